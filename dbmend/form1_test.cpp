@@ -38,7 +38,7 @@ class Form1Test : public vb::FormsTest {
   }
   // A Data.mdb of data version `v` in a folder of its own.
   fs::path Data_At(int v, const std::string& folder = "job") {
-    const fs::path file = dir / folder / "Data.mdb";
+    fs::path file = dir / folder / "Data.mdb";
     fs::create_directories(file.parent_path());
     fs::remove(file);
     mrx6::testing::New_DataMdb(file);

@@ -224,6 +224,7 @@ std::vector<std::string> Differences(db::Connection& updated, db::Connection& fr
       rs.Open(c, "SELECT * FROM " + db::QuoteIdent(table) + " ORDER BY rowid");
       for (; !rs.Eof(); rs.MoveNext()) {
         std::vector<std::string> row;
+        row.reserve(columns.size());
         for (const std::string& name : columns)
           row.push_back(db::ColumnExists(c, table, name) ? rs[name].AsString("null") : "absent");
         r.push_back(row);

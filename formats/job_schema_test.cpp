@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::string> Names(const std::vector<db::TableDef>& tables) {
   std::vector<std::string> names;
+  names.reserve(tables.size());
   for (const db::TableDef& t : tables) names.push_back(t.name);
   return names;
 }

@@ -69,7 +69,8 @@ Killed_Run Run_Killed_At(int kill_at, const std::function<void()>& work) {
   ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   int signal = 0;
   for (;;) {
-    ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+    // ptrace takes the signal to pass on, as it takes the size below, in its pointer argument.
+    ::ptrace(PTRACE_SYSCALL, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));  // NOLINT(performance-no-int-to-ptr)
     signal = 0;
     if (::waitpid(pid, &status, 0) < 0) throw helmcam::Error("lost the traced child");
     if (WIFEXITED(status)) {
@@ -84,7 +85,7 @@ Killed_Run Run_Killed_At(int kill_at, const std::function<void()>& work) {
       continue;
     }
     __ptrace_syscall_info call{};
-    ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void*>(sizeof call), &call);
+    ::ptrace(PTRACE_GET_SYSCALL_INFO, pid, reinterpret_cast<void*>(sizeof call), &call);  // NOLINT(performance-no-int-to-ptr)
     if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
       if (Changes_Files(call)) {
         ++run.Calls;

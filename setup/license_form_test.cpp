@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/dialogs/msgbox.h"
 #include "platform/forms/forms_fixture.h"
 #include "platform/process/printers.h"
 #include "setup/program_version.h"

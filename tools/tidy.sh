@@ -30,18 +30,6 @@ for f in sorted({e["file"] for e in json.load(open(sys.argv[1]))}):
 PY
 )
 fi
-# Files clang cannot read: the dialog of the area settings carries ㎡ in its names (展開㎡設定1_F), which g++
-# takes in an identifier and clang does not. They are named here, not found, so that a new file clang cannot
-# read still fails the run; each skipped file is reported.
-unreadable=(mrx6/development/settings/m2_settei_f.cpp mrx6/development/settings/m2_settei_f_test.cpp
-            mrx6/development/settings/settei_f_handlers.cpp)
-kept=()
-for f in "${files[@]}"; do
-  skip=0
-  for u in "${unreadable[@]}"; do [ "$f" = "$root/$u" ] || [ "$f" = "$u" ] && skip=1; done
-  if [ $skip = 1 ]; then echo "clang-tidy: skipped (clang cannot read its names): ${f#"$root"/}" >&2; else kept+=("$f"); fi
-done
-files=("${kept[@]}")
 log=$(mktemp -d)
 trap 'rm -rf "$log"' EXIT
 jobs=${TIDY_JOBS:-$(( $(nproc) > 6 ? 6 : $(nproc) ))}

@@ -83,9 +83,9 @@ class RuzaLanguageScreenTest : public ::testing::Test {
     for (vb::Control* c : form.Controls()) {
       auto* pages = dynamic_cast<vb::PageControl*>(c);
       if (pages == nullptr) continue;
-      for (int16_t i = 0; i < pages->PageCount(); ++i) {
+      for (int32_t i = 0; i < pages->PageCount(); ++i) {
         if (!pages->Pages()[static_cast<std::size_t>(i)]->TabVisible) continue;
-        pages->PageIndex = i;
+        pages->PageIndex = static_cast<int16_t>(i);
         look(pages->Pages()[static_cast<std::size_t>(i)]->Caption.get());
       }
     }
@@ -122,6 +122,7 @@ TEST_F(RuzaLanguageScreenTest, AnEnglishDesktopGetsRuzaInEnglish) {
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->headerItem()->text(0), QString("Log"));
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(log->topLevelItemCount()));
     for (int i = 0; i < log->topLevelItemCount(); ++i) lines.push_back(log->topLevelItem(i)->text(0).toStdString());
     const auto logged = [&lines](const std::string& start) {
       for (const std::string& line : lines)

@@ -33,7 +33,7 @@ inline vb::QtFormsHost* Ruza_Screen_Host() { return dynamic_cast<vb::QtFormsHost
 inline std::filesystem::path Fresh_Ruza_Home() {
   Reset_All_State();
   Install_Ruza();
-  const std::filesystem::path home = vb::testing::FreshTestFolder() / "home";
+  std::filesystem::path home = vb::testing::FreshTestFolder() / "home";
   std::filesystem::create_directories(home / "NESTData" / "1");
   std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
   setenv("HELMCAM_HOME", home.c_str(), 1);

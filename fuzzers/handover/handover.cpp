@@ -38,7 +38,7 @@ const std::map<std::string, std::string>& Sample_Files() {
 
 const fs::path& Job_Folder() {
   static const fs::path job = [] {
-    const fs::path p = helmcam::fuzz::Work_Folder() / "Data" / "Main";
+    fs::path p = helmcam::fuzz::Work_Folder() / "Data" / "Main";
     fs::create_directories(p);
     fs::copy_file(Sample() / "job" / "Data.mdb", p / "Data.mdb", fs::copy_options::overwrite_existing);
     return p;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int64_t count = records.RecordCount();
     if (count * width * 4 > static_cast<int64_t>(size)) std::abort();
     for (int64_t n = 1; n <= count + 1; ++n) {
-      if (records.Get(n).size() != static_cast<std::size_t>(width * 4)) std::abort();
+      if (records.Get(n).size() != static_cast<std::size_t>(width) * 4) std::abort();
     }
   });
   return 0;

@@ -10,6 +10,7 @@
 #include "mrx6/cadlink/cadlink_state_reset.h"
 #include "mrx6/cadlink/link_table.h"
 #include "platform/db/recordset.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
 
@@ -38,6 +39,7 @@ class CADLinkTest : public vb::FormsTest {
     std::vector<std::vector<db::Value>> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
       std::vector<db::Value> row;
+      row.reserve(static_cast<std::size_t>(rs.FieldCount()));
       for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
       rows.push_back(std::move(row));
     }

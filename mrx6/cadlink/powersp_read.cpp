@@ -39,6 +39,7 @@ std::optional<PowerSP_Table> Read_SQLite(const std::string& path) {
   for (int i = 0; i < rs.FieldCount(); ++i) t.columns.push_back(rs.FieldName(i));
   for (; !rs.Eof(); rs.MoveNext()) {
     std::vector<db::Value> row;
+    row.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
     t.rows.push_back(std::move(row));
   }

@@ -64,7 +64,7 @@ class PowerSPTest : public CADLinkTest {
   // A converted POWER-SP file: LINKBUZAI of the older 175-column layout with the given rows.
   std::filesystem::path Source(const std::vector<std::vector<std::pair<const char*, db::Value>>>& rows,
                                bool layout = true) {
-    const std::filesystem::path file = home_ / "POWERSP.mdb";
+    std::filesystem::path file = home_ / "POWERSP.mdb";
     std::filesystem::remove(file);
     db::Connection con;
     con.Open(file, db::OpenMode::Create);

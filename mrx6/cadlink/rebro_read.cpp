@@ -300,6 +300,13 @@ bool Rebro_Archive_Entry(std::string_view archive, const std::string& password, 
     error = "リンクファイルの内容が大きすぎます。";
     return false;
   }
+  // A method the library cannot undo is refused before the entry is opened: the library's own refusal
+  // of it leaves the reading chain it had begun behind.
+  if (((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && zip_encryption_method_supported(st.encryption_method, 0) == 0) ||
+      ((st.valid & ZIP_STAT_COMP_METHOD) && zip_compression_method_supported(st.comp_method, 0) == 0)) {
+    error = "リンクファイルを展開できません。";
+    return false;
+  }
   std::unique_ptr<zip_file_t, Zip_File_Close> file(
       zip_fopen_index_encrypted(zip.get(), static_cast<zip_uint64_t>(found), 0, password.c_str()));
   if (!file) {

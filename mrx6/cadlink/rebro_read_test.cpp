@@ -100,7 +100,7 @@ class RebroTest : public testing::CADLinkTest {
 
   std::filesystem::path Archive(const std::string& xml, zip_uint16_t method = ZIP_EM_AES_256,
                                 const std::string& name = "RebroLinkToBrenmore.xml") {
-    const std::filesystem::path file = home_ / "in" / "link.RebroLinkToBrenmore";
+    std::filesystem::path file = home_ / "in" / "link.RebroLinkToBrenmore";
     std::filesystem::create_directories(file.parent_path());
     Make_Zip(file, {{name, xml}}, kPassword, method);
     return file;

@@ -1,6 +1,7 @@
 #include "mrx6/cadlink/tfas_read.h"
 #include "mrx6/cadlink/link_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -366,6 +367,7 @@ std::vector<Tfas_Row> Tfas_Divide(const Tfas_Row& member, const Tfas_Division& d
   // Pieces carry no openings; a duct that stays whole once its short remainder is joined keeps them.
   if (n > 0) piece.openings = {};
   std::vector<Tfas_Row> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
   piece.data.Buzai_Code = 30010;
   piece.size.La = D;
   for (int i = 0; i < n; ++i) rows.push_back(piece);

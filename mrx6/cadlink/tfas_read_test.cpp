@@ -46,7 +46,7 @@ TEST(TfasPoints, three_numbers_or_zero_and_nothing_else) {
     EXPECT_FALSE(Tfas_PointRead(bad, p)) << bad;
 }
 
-Tfas_Member Member(double code, std::vector<const char*> keys, Tfas_Point P, Tfas_Point E2, Tfas_Point V1) {
+Tfas_Member Member(double code, const std::vector<const char*>& keys, Tfas_Point P, Tfas_Point E2, Tfas_Point V1) {
   Tfas_Member m;
   m.row.data.Buzai_Code = code;
   for (const char* k : keys) Tfas_KeyValue(m, k);

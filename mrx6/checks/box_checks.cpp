@@ -27,6 +27,8 @@ namespace mrx6 {
 
 namespace {
 
+using namespace Sym;
+
 // The opening of the top plate stays inside the plate: its diameter within the shorter side.
 void Opening_Within_Sides(double& r1) { r1 = Min_Of(Min_Of(Sumi_Size.W1, Sumi_Size.L1), r1); }
 

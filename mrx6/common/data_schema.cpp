@@ -577,7 +577,10 @@ void DataMdb_Rows(db::Connection& con) {
     Insert(con, "Spec_系統名", "系統ID, 系統名", "?, ?", {system++, name});
   // Consumables per side length, every 50 mm from 100 to 2500: bolts and nuts at a 150 mm pitch, clips at
   // 200, rivets at 100 and at 65, spiral screws at 150; an item cannot be registered without its row.
-  const auto per = [](int side, int pitch) { return static_cast<double>((side + pitch - 1) / pitch); };
+  const auto per = [](int side, int pitch) {
+    const int count = (side + pitch - 1) / pitch;  // whole pieces, the last one short
+    return static_cast<double>(count);
+  };
   for (int side = 100; side <= 2500; side += 50) {
     Insert(con, "Spec_ｻｲｽﾞ（BN）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 150)});
     Insert(con, "Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 200)});

@@ -3,6 +3,7 @@
 // kinds are stand-ins that record which one drew; the real ones are registered by their own families.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -196,6 +196,7 @@ std::vector<std::vector<db::Value>> Query_Rows(const std::string& sql, const std
   std::vector<std::vector<db::Value>> rows;
   for (; !rs.Eof(); rs.MoveNext()) {
     std::vector<db::Value> row;
+    row.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
     rows.push_back(std::move(row));
   }

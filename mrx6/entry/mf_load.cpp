@@ -18,6 +18,7 @@
 #include "platform/text/error.h"
 #include "platform/text/text_fold.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 

@@ -145,7 +145,7 @@ TEST_F(OddFittingCheckTest, WideAngleElbowsWithAnAngleOnlyASilentRunLetsThrough)
 }
 
 TEST_F(OddFittingCheckTest, WideAngleElbowBoxes) {
-  const std::string title = vb::App_Title();
+  const std::string& title = vb::App_Title();
   Run_Cases(kWide, {{W1, "400"}, {W2, "400"}}, {
       {"5 degrees is the least", {}, Sita1, "5", {}, {{Sita1, "5"}}, -1, 0},
       {"below 5 degrees", {}, Sita1, "4.9", {{"5度以上を入力して下さい！"}}, {{Sita1, "120"}}, Sita1, 0},

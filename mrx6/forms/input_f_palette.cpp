@@ -232,7 +232,8 @@ void Input_F_Form::Place_Palette() {
     auto& array = this->*c.array;
     for (int16_t i : array.Indexes()) {
       const auto cell = static_cast<int>(c.arrows[static_cast<std::size_t>(i)]);
-      array[i].Move(120 + Compass_Pitch_X * (cell % 3), 300 + Compass_Pitch_Y * (cell / 3), Compass_Button_W,
+      const int column = cell % 3, row = cell / 3;
+      array[i].Move(120 + Compass_Pitch_X * column, 300 + Compass_Pitch_Y * row, Compass_Button_W,
                     Compass_Button_H);
     }
   }

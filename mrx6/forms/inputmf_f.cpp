@@ -55,8 +55,10 @@ InputMF_F_Form::InputMF_F_Form() {
   Caption_All(CB_FG, std::array{"角ＦＧ", "ﾌﾞﾗｹｯﾄ"});
   Caption_All(CB_FG, std::array{"丸FG", "ﾌﾚ止め", "ｽﾞﾘ止め", "Wｱﾝｸﾞﾙ", "ｳﾏ架台", "ﾀﾞｸﾄ足", "共板FG"}, 3);
   const std::array<int16_t, 9> fg_order = {0, 1, 3, 4, 5, 6, 7, 8, 9};
-  for (std::size_t k = 0; k < fg_order.size(); ++k)
-    CB_FG[fg_order[k]].Move(100 + static_cast<double>(k % 3) * 740, 250 + static_cast<double>(k / 3) * 330, 720, 320);
+  for (std::size_t k = 0; k < fg_order.size(); ++k) {
+    const std::size_t column = k % 3, row = k / 3;
+    CB_FG[fg_order[k]].Move(100 + static_cast<double>(column) * 740, 250 + static_cast<double>(row) * 330, 720, 320);
+  }
   F_Hoka.Caption = "その他";
   F_Hoka.Move(120, 7850, 2400, 650);
   const std::array<int16_t, 3> hoka = {21, 31, 41};

@@ -14,7 +14,10 @@ constexpr double MaruDuct_Box_Height = 255, MaruDuct_Label_Height = 255;
 constexpr const char* MaruDuct_Thickness[6] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t"};
 constexpr const char* MaruDuct_Class_Names[4] = {"亜鉛鉄板", "SUS", "塩ビ両面", "鋼板"};
 
-double MaruDuct_Row_Top(int row) { return MaruDuct_Grid_Top + MaruDuct_Grid_Row * row + MaruDuct_Class_Gap * (row / 6); }
+double MaruDuct_Row_Top(int row) {
+  const int classes_above = row / 6;
+  return MaruDuct_Grid_Top + MaruDuct_Grid_Row * row + MaruDuct_Class_Gap * classes_above;
+}
 
 }  // namespace
 

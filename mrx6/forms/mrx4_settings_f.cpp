@@ -52,7 +52,10 @@ Sunpou_Settei_Form::Sunpou_Settei_Form(const char* caption, int boxes, std::vect
     : Box_Count(boxes), Texts(std::move(texts)) {
   Caption = caption;
   const int rows = (boxes + columns - 1) / columns;
-  for (int i = 0; i < boxes; ++i) txtサイズ[i].Move(2400 + 720.0 * (i % columns), 240 + 390.0 * (i / columns), 615, 330);
+  for (int i = 0; i < boxes; ++i) {
+    const int column = i % columns, row = i / columns;
+    txtサイズ[i].Move(2400 + 720.0 * column, 240 + 390.0 * row, 615, 330);
+  }
   const double text_top = 360 + 390.0 * rows;
   for (int i = 0; i < static_cast<int>(Texts.size()); ++i) {
     lblText[i].Caption = Texts[static_cast<std::size_t>(i)];

@@ -281,6 +281,7 @@ void TLine_List_Print() {
   TLine_PrintAt(5, y, Subtotal(length, area));
 
   std::vector<const vb::Picture*> pages;
+  pages.reserve(TLine_Pages.size());
   for (const vb::Picture& p : TLine_Pages) pages.push_back(&p);
   vb::PrintPages(pages, "シャーリングリスト");
 }

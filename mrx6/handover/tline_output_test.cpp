@@ -20,6 +20,7 @@
 #include "platform/process/launch.h"
 #include "platform/process/printers.h"
 #include "platform/text/cp932.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {
@@ -63,7 +64,7 @@ class TLineTest : public testing::HandoverTest {
     Data_Con.Execute("UPDATE Data_角_㎡数 SET ﾌﾟﾗｽﾞﾏ㎡数 = ? WHERE 入力ＩＤ = ?", {d.area, id});
     return id;
   }
-  static std::string Record(const std::string& item, std::vector<int16_t> values) {
+  static std::string Record(const std::string& item, const std::vector<int16_t>& values) {
     vb::RecordWriter w;
     w.Bytes(vb::ToCP932("第一工場増築工事") + std::string(24, ' '));  // 16 bytes of CP932, 24 blanks
     w.Bytes(item + std::string(40 - item.size(), ' '));

@@ -35,7 +35,7 @@ namespace mrx6::testing {
 class FreshCADLinkTest : public CADLinkImportTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ShellTest::SetUp();  // NOLINT(bugprone-parent-virtual-call): the set-ups between are passed over, as said above
     vb::MkDirs(Default_Data_Folder());
     New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
     New_Data3D(home / "3DData.mdb");

@@ -39,6 +39,7 @@ class CADLinkImportTest : public ProgramTest {
     std::vector<std::vector<db::Value>> out;
     for (; !rs.Eof(); rs.MoveNext()) {
       std::vector<db::Value> r;
+      r.reserve(static_cast<std::size_t>(rs.FieldCount()));
       for (int i = 0; i < rs.FieldCount(); ++i) r.push_back(rs[i].Get());
       out.push_back(r);
     }

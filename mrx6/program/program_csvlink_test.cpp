@@ -54,6 +54,7 @@ class CSVLinkProgramTest : public ProgramTest {
     std::vector<std::vector<db::Value>> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
       std::vector<db::Value> row;
+      row.reserve(static_cast<std::size_t>(rs.FieldCount()));
       for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
       rows.push_back(row);
     }

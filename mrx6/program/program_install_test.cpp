@@ -191,6 +191,7 @@ std::vector<Hook_Row> Hooks() {
 [[noreturn]] void Start_Up_Check() {
   const std::vector<Hook_Row> rows = Hooks();
   std::vector<std::string> before;
+  before.reserve(rows.size());
   for (const Hook_Row& row : rows) before.push_back(row.held());
   Install_MRX6();
   int faults = 0;

@@ -214,6 +214,7 @@ TEST_F(ProgramMRX4Test, AnUnknownClassIsNamedAndNotSent) {
 TEST_F(ProgramMRX4Test, BackAfterARunFlagsExactlyTheItemsWritten) {
   Data_Con.BeginTrans();
   std::vector<double> ids;
+  ids.reserve(150);
   for (int i = 0; i < 150; ++i) ids.push_back(Square(1, 2));
   Data_Con.CommitTrans();
   Folders(target);

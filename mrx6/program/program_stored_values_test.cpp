@@ -157,7 +157,7 @@ class StoredValuesTest : public testing::ShellTest {
       rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
       for (; !rs.Eof(); rs.MoveNext()) {
         out << table;
-        for (int16_t c = 0; c < rs.FieldCount(); ++c) out << '|' << rs[c].AsString("NULL");
+        for (int c = 0; c < rs.FieldCount(); ++c) out << '|' << rs[c].AsString("NULL");
         out << '\n';
       }
     }

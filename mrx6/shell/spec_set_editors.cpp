@@ -507,7 +507,8 @@ Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定") {
   CB_FG_Zai.Move(1200, 300, 2880, Box_Height);
   Frame1.Move(120, 720, 4080, 1200);
   for (int16_t i = 0; i < 4; ++i) {
-    const double column = (i % 2) * 2040.0, row = (i / 2) * 420.0;
+    const int across = i % 2, down = i / 2;
+    const double column = across * 2040.0, row = down * 420.0;
     L_FG_Size[i].Move(240 + column, 330 + row, 660, Label_Height);
     CB_FG_Size[i].Move(960 + column, 300 + row, 960, Box_Height);
   }

@@ -297,7 +297,7 @@ void Write_Whole(const fs::path& file, const std::string& bytes) {
 
 }  // namespace
 
-void Tovan_F_Entry::㎡以下抽出_M() {
+void Tovan_F_Entry::M2以下抽出_M() {
   const char* area = Hiroi_Setting[Hiroi_転送M2] == 1 ? "プラズマ㎡数" : "㎡数";
   db::Recordset rs;
   rs.Open(Data_Con, std::string("SELECT B.見積選択, B.系統, B.階, B.[") + area + "], B.数量, C.数量表示 "
@@ -336,7 +336,7 @@ void Tovan_F_Entry::CB_Send_Click() {
     Flange_Section(lines);
     if (PB_Tovan_05_10_App != 0) {
       db::Transaction tr(Data_Con);
-      ㎡以下抽出_M();
+      M2以下抽出_M();
       tr.Commit();
       Area_Class_Section(lines);
     }

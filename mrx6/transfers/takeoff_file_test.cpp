@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/shell/start_f.h"
 #include "mrx6/transfers/takeoff_fixture.h"
 #include "mrx6/transfers/tovan_f_entry.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {

@@ -29,7 +29,7 @@ class Tovan_F_Entry : public Tovan_F_Form {
   // 転送: the take-off file TovanData/<name>.txt in the documents folder (takeoff_file.cpp).
   void CB_Send_Click();
   // 拾い転送_㎡別数量 emptied and refilled with the chosen square ducts of 1 ㎡ or less by area class.
-  void ㎡以下抽出_M();
+  void M2以下抽出_M();
 
   void OB_M2_Click(int16_t index);
   void CK_M2Up_Click();

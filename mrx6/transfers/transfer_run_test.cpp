@@ -52,7 +52,7 @@ void Test_Sanmata_51() {
 
 // Little-endian images built field by field.
 std::string I16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
-std::string Pad(std::string s, std::size_t n) { return s + std::string(n - s.size(), '\0'); }
+std::string Pad(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), '\0'); }
 
 class TransferRunTest : public testing::TransfersTest {
  protected:

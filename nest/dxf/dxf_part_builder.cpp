@@ -77,28 +77,83 @@ PiercingSizes CurrentPiercing() {
   return s;
 }
 
-// The whole points of a region, over the box of its polygon, edges included.
-int32_t CountLatticePoints(const DXFRegion& region) {
-  const std::vector<IPoint>& pts = region.Points();
-  int32_t x1 = pts[0].x, x2 = pts[0].x, y1 = pts[0].y, y2 = pts[0].y;
-  for (const IPoint& p : pts) {
-    x1 = std::min(x1, p.x);
-    x2 = std::max(x2, p.x);
-    y1 = std::min(y1, p.y);
-    y2 = std::max(y2, p.y);
+using Wide = __int128;
+
+// floor(v / d) for d > 0.
+Wide FloorDiv(Wide v, Wide d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+
+// The sum of floor((a·i + b) / m) for i = 0 .. n - 1, m > 0: the lattice points under a line, counted in
+// as many steps as Euclid's algorithm takes on a and m, not one per i.
+Wide FloorSum(Wide n, Wide m, Wide a, Wide b) {
+  Wide sum = 0;
+  if (a < 0) {
+    const Wide q = FloorDiv(a, m);
+    sum += n * (n - 1) / 2 * q;
+    a -= q * m;
   }
-  int32_t count = 0;
-  for (int32_t y = y1; y <= y2; ++y) {
-    for (int32_t x = x1; x <= x2; ++x) {
-      if (region.Contains({x, y})) ++count;
+  if (b < 0) {
+    const Wide q = FloorDiv(b, m);
+    sum += n * q;
+    b -= q * m;
+  }
+  while (n > 0) {
+    if (a >= m) {
+      sum += n * (n - 1) / 2 * (a / m);
+      a %= m;
     }
+    if (b >= m) {
+      sum += n * (b / m);
+      b %= m;
+    }
+    const Wide top = a * n + b;
+    if (top < m) break;
+    n = top / m;
+    b = top % m;
+    std::swap(m, a);
   }
-  return count;
+  return sum;
 }
 
 }  // namespace
 
 // ---- regions ----
+
+// A whole point (x, y) stands for the square from it to (x + 1, y + 1) and lies in the region when the
+// middle of that square does. Row by row the middles inside are those left of the edges crossing upward
+// less those left of the edges crossing downward; summed over the rows an edge crosses, its share is a
+// sum of whole parts of a line, which FloorSum takes at once. So the count costs a few steps per vertex
+// whatever the part's size. It is exact for an outline that does not cross itself (either way round);
+// where an outline crosses itself the windings add up.
+double DXFRegion::InsideCount() const {
+  Wide sum = 0;
+  const std::size_t n = points_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const IPoint& a = points_[i];
+    const IPoint& b = points_[(i + 1) % n];
+    const Wide dy = static_cast<Wide>(b.y) - a.y;
+    if (dy == 0) continue;
+    const Wide dx = static_cast<Wide>(b.x) - a.x;
+    // The rows y (middles at y + 0.5) from the lower end up to the row below the upper end. In row
+    // y the middles left of the edge are those with x < X(y + 0.5) - 0.5, which is
+    // (2·a.x·dy + dx·(2·(y - a.y) + 1) - dy) / (2·dy); their number, from any column left of the whole
+    // outline, is the ceiling of it. The columns' start is the same for every edge and cancels out.
+    const Wide low = std::min(a.y, b.y);
+    const Wide rows = dy > 0 ? dy : -dy;
+    Wide top = 2 * static_cast<Wide>(a.x) * dy + dx * (2 * (low - a.y) + 1) - dy;
+    Wide step = 2 * dx;
+    Wide den = 2 * dy;
+    if (den < 0) {
+      top = -top;
+      step = -step;
+      den = -den;
+    }
+    // ceil(v / d) = -floor(-v / d).
+    const Wide ceilings = -FloorSum(rows, den, -step, -top);
+    sum += dy > 0 ? ceilings : -ceilings;
+  }
+  if (sum < 0) sum = -sum;
+  return static_cast<double>(sum);
+}
 
 bool DXFRegion::Contains(const IPoint& p) const {
   const double px = p.x + 0.5;
@@ -618,8 +673,7 @@ double T_DXFClass::GetPartArea(T_DXFPrimitiveData* head) {
   std::vector<IPoint> points;
   const std::shared_ptr<DXFRegion> region = head->GetRegion(&points);
   if (!region) return 0.0;
-  const int32_t count = CountLatticePoints(*region);
-  return (count + GetPolygonLengthMinusCount(points.data(), static_cast<int32_t>(points.size()))) * 0.000001;
+  return (region->InsideCount() + GetPolygonLengthMinusCount(points.data(), static_cast<int32_t>(points.size()))) * 0.000001;
 }
 
 void T_DXFClass::DumpDebug() {

@@ -219,6 +219,73 @@ TEST_F(DXFPartBuilderTest, SquareWithHoleAndName) {
   EXPECT_EQ(again, 7);
 }
 
+// A part's area by its outline, whatever its size or position: the whole points inside (each standing for
+// the square above and right of it, counted when the square's middle is inside) plus the outline's length
+// less its points (the ring's first point comes back at its end).
+TEST_F(DXFPartBuilderTest, PartAreaByItsOutline) {
+  const double root2 = std::sqrt(2.0);
+  struct Case {
+    const char* name;
+    std::vector<DPoint> outline;
+    double area_mm2;
+  } cases[] = {
+      // Middles (x + 0.5, y + 0.5) with x + y + 1 < 10: 1 + 2 + ... + 9 = 45; those on the slope, the
+      // outline's right side, are out.
+      // Length 10 + 10 + 10√2 over 4 points.
+      {"triangle", {{0, 0}, {10, 0}, {0, 10}}, 45 + 20 + 10 * root2 - 4},
+      {"triangle clockwise", {{0, 10}, {10, 0}, {0, 0}}, 45 + 20 + 10 * root2 - 4},
+      // An L of 20 x 10 and 10 x 10 left of and below the origin: 300 squares, length 80 over 7 points.
+      {"L below the origin", {{-20, -20}, {0, -20}, {0, -10}, {-10, -10}, {-10, 0}, {-20, 0}}, 300 + 80 - 7},
+      // Below a slope of 1 in 3 from (0, 0) to (30, 10), closed through (30, 0): row y has the middles
+      // with 3 (y + 0.5) <= x + 0.5 < 30, x = 3y + 1 ... 29, 29 - 3y of them (a middle on the outline's
+      // left side is in, one on its right side out, as each square is its lower left corner and not
+      // its upper right); for y = 0 ... 9 that is 290 - 135 = 155.
+      {"slope of 1 in 3", {{0, 0}, {30, 0}, {30, 10}}, 155 + 40 + std::sqrt(1000.0) - 4},
+      // A square kilometre: 10¹² squares, far beyond a 32-bit count, and 4 km of outline over 5 points.
+      {"square kilometre", {{0, 0}, {1e6, 0}, {1e6, 1e6}, {0, 1e6}}, 1e12 + 4e6 - 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reader->Reset();
+    Pairs polyline = {{0, "LWPOLYLINE"}, {8, "0"}, {90, std::to_string(c.outline.size())}, {70, "1"}};
+    for (const DPoint& p : c.outline) {
+      polyline.push_back({10, N(p.x)});
+      polyline.push_back({20, N(p.y)});
+    }
+    Build(WriteDXF("outline.dxf", Entities({polyline})));
+    ASSERT_EQ(Pool().PartRows.size(), 1u);
+    EXPECT_NEAR(reader->GetPartArea(Pool().PartRows[0]), c.area_mm2 * 1e-6, c.area_mm2 * 1e-15);
+  }
+}
+
+// The count of whole points inside, taken edge by edge, agrees with asking every point of the box one
+// by one, on star-shaped outlines of steep and shallow edges either way round.
+TEST(DXFRegionTest, InsideCountAgreesWithEveryPointAsked) {
+  uint32_t seed = 12345;
+  auto next = [&seed](int32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 16) % static_cast<uint32_t>(range));
+  };
+  for (int32_t shape = 0; shape < 40; ++shape) {
+    SCOPED_TRACE(shape);
+    const int32_t corners = 3 + next(10);
+    std::vector<IPoint> points;
+    for (int32_t k = 0; k < corners; ++k) {
+      const double angle = 2 * kPi * (k + 0.3 * next(3)) / corners;
+      const double radius = 20 + next(40);
+      points.push_back({static_cast<int32_t>(std::lround(radius * std::cos(angle))) - 7,
+                        static_cast<int32_t>(std::lround(radius * std::sin(angle))) + 3});
+    }
+    if (shape % 2 == 1) std::reverse(points.begin(), points.end());
+    const DXFRegion region(points);
+    int32_t asked = 0;
+    for (int32_t y = -80; y <= 80; ++y) {
+      for (int32_t x = -80; x <= 80; ++x) asked += region.Contains({x, y}) ? 1 : 0;
+    }
+    EXPECT_EQ(region.InsideCount(), asked);
+  }
+}
+
 // Circles by their size (dot 3 and no piercing 5 are raised to 20 and 30 here): a dot at the centre, a
 // cut without pierce line from the circle's right, or an outer circle pierced from outside; its way out
 // is the long pierce (2.5, 4.3) because 50 is less than its diameter of 80.

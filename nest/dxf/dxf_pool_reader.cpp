@@ -20,6 +20,9 @@ DXFPolylineState DXFPolyline;
 namespace {
 
 constexpr const char* kAllLayersName = "dxf_group";
+constexpr int32_t kWordFile = 2;               // ファイル
+constexpr int32_t kWordDXF = 81;               // DXF
+constexpr int32_t kWordValueRefused = 193;     // に図面にない値があります。
 
 DPoint D(const dxf::Point& p) { return {p.x, p.y}; }
 
@@ -84,6 +87,11 @@ void T_DXFClass::Report(const dxf::ReadNotice& notice) {
       break;
     case dxf::ReadNotice::Kind::InsertGroupSkipped:
       WarningNumber("group_data_next_000_code_sarch", notice.Code);
+      break;
+    case dxf::ReadNotice::Kind::ValueRefused:
+      // The file is damaged or made up: the user learns which file and which value.
+      WarningWordsBox(kWordDXF, kWordFile, kWordValueRefused, 0,
+                      FileName.string() + " : " + std::to_string(notice.Code) + " = " + notice.Value);
       break;
   }
 }

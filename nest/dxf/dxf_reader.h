@@ -70,6 +70,8 @@ class DXFRegion {
  public:
   explicit DXFRegion(std::vector<IPoint> points) : points_(std::move(points)) {}
   bool Contains(const IPoint& p) const;
+  // The number of whole points that lie in the region.
+  double InsideCount() const;
   const std::vector<IPoint>& Points() const { return points_; }
 
  private:

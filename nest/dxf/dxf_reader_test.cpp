@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "nest/dxf/dxf_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace nest {
 namespace reader_test {
@@ -311,6 +312,33 @@ TEST_F(DXFReaderTest, ReadErrorsKeepWhatWasRead) {
     EXPECT_EQ(MessageLog.front().Caption, c.error);
   }
   EXPECT_EQ(reader->ReadFile(home / "missing.dxf"), 1);
+}
+
+// A value no drawing has ends its file: a polyline that asks for more vertices than the rest of the file
+// holds, before any room is made for them, or a corner 10¹² km away. The box names the file, the group
+// and the value as written; the line before it stays.
+TEST_F(DXFReaderTest, ValueNoDrawingHasIsNamed) {
+  struct Case {
+    const char* name;
+    Pairs polyline;
+    const char* value;
+  } cases[] = {
+      {"vertex count",
+       {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "1000"}, {20, "500"}},
+       "90 = 2147483647"},
+      {"corner",
+       {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "1e18"}, {20, "500"}},
+       "10 = 1e18"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reader->Reset();
+    const auto path = WriteDXF("huge.dxf", Entities(Join({Line(0, 0, 10, 0), c.polyline})));
+    dialogs.Answer(vb::vbOK, "DXFファイルに図面にない値があります。( " + path.string() + " : " + c.value + " )");
+    EXPECT_EQ(reader->ReadFile(path), 0);
+    ASSERT_EQ(Records().size(), 1u);
+    ExpectPoint(Records()[0]->Second, 10, 0);
+  }
 }
 
 // The pool holds 20,000 records: the next line is system error 40, the reading of the file stops.

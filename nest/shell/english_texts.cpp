@@ -729,6 +729,7 @@ Button_Cansel=Cancel
 190=Cut length
 191=Brenmore5
 192=The printer information was updated.
+193=has a value no drawing has.
 )lng";
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "nest/shell/layout_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "nest/shell/message_log.h"
@@ -168,6 +169,7 @@ const LayoutKind* LayoutKindOf(const vb::Control& c) {
 // A string grid's column widths, in the layout file's pixels.
 std::vector<int32_t> GridColumnWidths(const vb::StringGrid& grid) {
   std::vector<int32_t> widths;
+  widths.reserve(static_cast<std::size_t>(std::max<int32_t>(grid.ColCount, 0)));
   for (int32_t i = 0; i < grid.ColCount; ++i) widths.push_back(Pixels(grid.ColWidths(i)));
   return widths;
 }

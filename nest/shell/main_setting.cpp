@@ -150,7 +150,7 @@ void T_MainSettingClass::SetReportFolderName(std::string_view text) {
 }
 std::string T_MainSettingClass::GetDXFFolderName() const {
   // A folder never chosen is DXF in Ruza's own folder, so that a new installation writes its DXF files.
-  const std::string stored = record_.Text(mso::DXFFolderName, kTextUnits);
+  std::string stored = record_.Text(mso::DXFFolderName, kTextUnits);
   if (!stored.empty() || NestFolder.empty()) return stored;
   return (NestFolder / "DXF").string();
 }

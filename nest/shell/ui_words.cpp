@@ -213,6 +213,7 @@ constexpr std::array<std::string_view, kWordCount> kBuiltInWords = {
     "切断長",  // 190
     "Brenmore５",  // 191
     "プリンタ情報が更新されました。",  // 192
+    "に図面にない値があります。",  // 193
 };
 
 std::array<std::string, kWordCount> BuiltInTable() {

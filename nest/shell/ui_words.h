@@ -17,11 +17,11 @@ class Form;
 
 namespace nest {
 
-constexpr int32_t kWordCount = 193;
+constexpr int32_t kWordCount = 194;
 
-// The words in use, index 0 to 192; the built-in Japanese words until LoadWordTable reads the file.
+// The words in use, index 0 to 193; the built-in Japanese words until LoadWordTable reads the file.
 extern std::array<std::string, kWordCount> WordTable;
-// The built-in word of an index (0 to 192).
+// The built-in word of an index (0 to 193).
 const std::string& BuiltInWord(int32_t index);
 
 // Set while Ruza runs in English: joined words get a blank between them (see JoinWords).

@@ -56,7 +56,7 @@ class UIWordsTest : public testing::ShellTest {
 };
 
 TEST_F(UIWordsTest, BuiltInWords) {
-  EXPECT_EQ(WordTable.size(), 193u);
+  EXPECT_EQ(WordTable.size(), 194u);
   EXPECT_EQ(GetWord(0), "");
   EXPECT_EQ(GetWord(-3), "");
   EXPECT_EQ(GetWord(1), "設定");
@@ -91,10 +91,10 @@ TEST_F(UIWordsTest, AFirstRunWritesEverySectionAndKeyInCP932WithCRLF) {
   EXPECT_EQ(file.Get("frmTest", "Label_Info"), "一行目＾二行目");
   EXPECT_EQ(file.Get("frmTest", "Combo_Kind"), "亜鉛,\"S U S\"");
   const std::vector<std::string> keys = file.Keys("Message");
-  ASSERT_EQ(keys.size(), 193u);
+  ASSERT_EQ(keys.size(), 194u);
   EXPECT_EQ(keys.front(), "000");
   EXPECT_EQ(keys[68], "068");
-  EXPECT_EQ(keys.back(), "192");
+  EXPECT_EQ(keys.back(), "193");
   EXPECT_EQ(file.Get("Message", "157"), "ファイルを読み込みました。(File load )");
 }
 
@@ -205,7 +205,7 @@ TEST_F(UIWordsTest, EnglishOpensItsOwnFileWrittenFromTheBuiltInEnglishTexts) {
   EXPECT_TRUE(vb::File_Exists(NestFolder / "Ruza_en.lng"));
   EXPECT_FALSE(vb::File_Exists(LngPath()));
   const vb::IniFile file = vb::IniFile::Load(NestFolder / "Ruza_en.lng", vb::TextEncoding::CP932);
-  for (int i = 1; i < 193; ++i) {
+  for (int i = 1; i < 194; ++i) {
     if (i == 147) continue;  // not used
     const std::string word = WordTable[static_cast<std::size_t>(i)];
     EXPECT_FALSE(word.empty()) << i;

@@ -18,6 +18,7 @@
 #include "nest/windows/sheet_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/text_file.h"
 #include "platform/process/printers.h"
 
 namespace nest {

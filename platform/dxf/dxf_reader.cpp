@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/text/cp932.h"
 
@@ -40,6 +41,7 @@ constexpr GroupRow kGroupRows[] = {
 
 constexpr double kMaxReasonable = 1e300;
 
+
 std::string TrimBlanks(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
@@ -67,6 +69,22 @@ bool ToDouble(std::string_view text, double& out) {
   if (*end != '\0' || !std::isfinite(v) || std::fabs(v) > kMaxReasonable) return false;
   out = v;
   return true;
+}
+
+// A value no drawing has, as the file has it.
+class ValueRefusedError : public std::runtime_error {
+ public:
+  ValueRefusedError(int32_t code, std::string value) : std::runtime_error("value"), Code(code), Value(std::move(value)) {}
+  int32_t Code;
+  std::string Value;
+};
+
+// A real of a group the reader keeps: a number, and within what a drawing holds.
+double DrawingValue(int32_t code, const std::string& text) {
+  double v = 0.0;
+  if (!ToDouble(text, v)) throw std::runtime_error("number");
+  if (std::fabs(v) > Reader::kMaxValue) throw ValueRefusedError(code, TrimBlanks(text));
+  return v;
 }
 
 bool SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
@@ -156,16 +174,12 @@ void Reader::StoreGroup(int32_t code, const std::string& value) {
     case kGroupString:
       Strings[e.Slot] = value;
       break;
-    case kGroupDouble: {
-      double v = 0.0;
-      if (!ToDouble(value, v)) throw std::runtime_error("number");
-      Doubles[e.Slot] = v;
+    case kGroupDouble:
+      Doubles[e.Slot] = DrawingValue(code, value);
       break;
-    }
     case kGroupXList:
     case kGroupYList: {
-      double v = 0.0;
-      if (!ToDouble(value, v)) throw std::runtime_error("number");
+      const double v = DrawingValue(code, value);
       if (e.Countdown > 0) {
         std::vector<double>& list = e.Kind == kGroupXList ? XList : YList;
         const Point shift = sink_.Shift();
@@ -182,7 +196,10 @@ void Reader::StoreGroup(int32_t code, const std::string& value) {
       if (!ToInteger(value, v)) throw std::runtime_error("number");
       Integers[e.Slot] = v;
       if (code == 90) {
-        // Every vertex of a polyline has its place, however many it has.
+        // Every vertex of a polyline has its place, as many as the rest of the file can hold: each takes
+        // a code and a value for x and for y.
+        const auto lines_left = static_cast<int64_t>(CurrentList->size()) - LineIndex;
+        if (v > kMaxVertices || static_cast<int64_t>(v) * 4 > lines_left) throw ValueRefusedError(code, TrimBlanks(value));
         Groups[10].Countdown = std::max(v, 0);
         Groups[20].Countdown = std::max(v, 0);
       }
@@ -227,6 +244,13 @@ int32_t Reader::ReadGroups() {
         if (value == "ENTITIES") InEntities = true;
       }
     }
+  } catch (const ValueRefusedError& e) {
+    ReadNotice notice;
+    notice.What = ReadNotice::Kind::ValueRefused;
+    notice.Line = LineIndex;
+    notice.Code = e.Code;
+    notice.Value = e.Value;
+    sink_.Report(notice);
   } catch (const std::runtime_error&) {
     ReadNotice notice;
     notice.What = ReadNotice::Kind::BrokenPair;
@@ -341,11 +365,12 @@ void Reader::ReadInsertGroups() {
       case 2: Strings[2] = value; break;
       case 6: Strings[5] = value; break;
       case 8: Strings[6] = value; break;
+      // A point that is no number is passed over; one beyond any drawing ends the file.
       case 10:
-        if (ToDouble(value, v)) XList[1] = v;
+        if (ToDouble(value, v)) XList[1] = DrawingValue(code, value);
         break;
       case 20:
-        if (ToDouble(value, v)) YList[1] = v;
+        if (ToDouble(value, v)) YList[1] = DrawingValue(code, value);
         break;
       default: {
         ReadNotice notice;

@@ -4,7 +4,10 @@
 // read; what the entities become is the sink's. Real-world files are taken as CAD programs write them:
 // blanks around numbers, CP932 texts (a line that is no CP932 stays as read), CR LF or LF, vertices past
 // the count of a polyline left out, a VIEWPORT ending the drawing. A broken pair ends the reading of the
-// file and is reported with the line reached; what was read before it stays.
+// file and is reported with the line reached; what was read before it stays. So does a value no drawing
+// has: a vertex count that the rest of the file cannot hold (each vertex takes four lines) or beyond
+// kMaxVertices, so that nothing is made ready for vertices that cannot come, or a coordinate, size or
+// angle beyond kMaxValue, which a part's whole-millimetre points could not hold.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -40,10 +43,15 @@ struct ReadNotice {
     InsertInBlock,
     // A group of an INSERT that the reader does not take (Code).
     InsertGroupSkipped,
+    // A value no drawing has (Code, and Value as the file has it): a vertex count beyond what the rest
+    // of the file holds or beyond kMaxVertices, a real beyond kMaxValue. The reading of the file ends;
+    // Line as for a broken pair.
+    ValueRefused,
   };
   Kind What = Kind::BrokenPair;
   int32_t Line = 0;
   int32_t Code = 0;
+  std::string Value;
   std::string Name;
 };
 
@@ -78,6 +86,11 @@ class EntitySink {
 
 class Reader {
  public:
+  // The most vertices one polyline may have: far beyond any drawn part, well within memory.
+  static constexpr int32_t kMaxVertices = 1000000;
+  // The largest coordinate, size or angle taken: 100 km in millimetres, far beyond any sheet or drawing.
+  static constexpr double kMaxValue = 1e8;
+
   explicit Reader(EntitySink& sink);
 
   // Reads a file into the sink: 1 when there is no such file or the sink stopped it, else 0 (also after

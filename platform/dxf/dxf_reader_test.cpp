@@ -39,7 +39,7 @@ class DXFReaderTest : public ::testing::Test {
       std::snprintf(c, sizeof c, "%3d", code);
       text += c + eol + value + eol;
     }
-    const fs::path path = folder / "drawing.dxf";
+    fs::path path = folder / "drawing.dxf";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
@@ -163,6 +163,45 @@ TEST_F(DXFReaderTest, ShiftAndViewport) {
   ASSERT_EQ(reader.ReadFile(Fixture("insert.dxf")), 0);
   EXPECT_EQ(sink.calls[0], "INSERT 0 (500,500)");
   EXPECT_EQ(sink.calls[1], "LINE 0 (1000,2000)-(1010,2000)");
+}
+
+// A value no drawing has ends the file with its notice naming the group and the value as written, before
+// room is made for vertices or the value goes on: a vertex count the rest of the file cannot hold (four
+// lines a vertex; this file ends with the two vertices, 8 lines after the count), down to one beyond its
+// lines, and a coordinate, radius or insertion point beyond 100 km. A count that fits the lines exactly
+// and a coordinate of 100 km are read. What came before stays.
+TEST_F(DXFReaderTest, ValuesNoDrawingHas) {
+  const Pairs two_vertices = {{10, "1"}, {20, "1"}, {10, "2"}, {20, "2"}};
+  struct Case {
+    const char* name;
+    Pairs tail;
+    const char* notice;  // nullptr: read as usual
+  } cases[] = {
+      // SECTION, ENTITIES, the LINE's 6 pairs, LWPOLYLINE and 90: 20 lines read when the count is.
+      {"largest count", {{0, "LWPOLYLINE"}, {90, "2147483647"}}, "NOTICE 3 line 20 code 90 value 2147483647"},
+      {"one vertex more than the lines", {{0, "LWPOLYLINE"}, {90, " 3"}}, "NOTICE 3 line 20 code 90 value 3"},
+      {"as many vertices as the lines", {{0, "LWPOLYLINE"}, {90, "2"}}, nullptr},
+      {"coordinate", {{0, "LINE"}, {10, "1e20"}}, "NOTICE 3 line 20 code 10 value 1e20"},
+      {"radius", {{0, "CIRCLE"}, {40, "-100000000.5"}}, "NOTICE 3 line 20 code 40 value -100000000.5"},
+      {"insertion point", {{0, "INSERT"}, {2, "B"}, {10, "0"}, {20, "2e8"}}, "NOTICE 3 line 18 code 20 value 2e8"},
+      {"100 km", {{0, "LINE"}, {10, "-1e8"}}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.calls.clear();
+    Pairs p = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "0"}};
+    p.insert(p.end(), c.tail.begin(), c.tail.end());
+    p.insert(p.end(), two_vertices.begin(), two_vertices.end());
+    EXPECT_EQ(reader.ReadFile(Write(p)), 0);
+    ASSERT_FALSE(sink.calls.empty());
+    EXPECT_EQ(sink.calls.front(), "LINE 0 (0,0)-(10,0)");
+    if (c.notice != nullptr) {
+      EXPECT_EQ(sink.calls.size(), 2u);
+      EXPECT_EQ(sink.calls.back(), c.notice);
+    } else {
+      EXPECT_EQ(sink.calls.size(), 1u);
+    }
+  }
 }
 
 // A broken pair ends the file with a notice of the line reached; what came before it stays. An entity

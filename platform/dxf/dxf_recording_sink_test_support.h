@@ -44,7 +44,8 @@ class RecordingSink : public EntitySink {
   void EntitiesEnd() override { Add("END"); }
   void Report(const ReadNotice& n) override {
     Add("NOTICE " + std::to_string(static_cast<int>(n.What)) + " line " + std::to_string(n.Line) + " code " +
-        std::to_string(n.Code) + " " + n.Name);
+        std::to_string(n.Code) + " " + n.Name +
+        (n.What == ReadNotice::Kind::ValueRefused ? "value " + n.Value : ""));
   }
   Point Shift() const override { return shift; }
 

@@ -44,7 +44,7 @@ fs::path Documents_Folder() {
   for (std::string line; std::getline(in, line);) {
     const std::string key = "XDG_DOCUMENTS_DIR=";
     if (line.rfind(key, 0) != 0) continue;
-    const fs::path folder = Xdg_Dir_Value(line.substr(key.size()), home);
+    fs::path folder = Xdg_Dir_Value(line.substr(key.size()), home);
     // A folder the same as home means the user has none of its own.
     if (!folder.empty() && folder.lexically_normal() != home.lexically_normal()) return folder;
   }

@@ -509,6 +509,7 @@ std::vector<int> HeadingStops(const ListControl& list, int frame) {
   std::sort(lefts.begin(), lefts.end());
   const QRect box = RectIn(list.Container.get(), list.Left, list.Top, list.Width, list.Height);
   std::vector<int> stops;
+  stops.reserve(lefts.size());
   for (double l : lefts) stops.push_back(RectIn(list.Container.get(), l, list.Top, 0, 0).left() - box.left() - frame);
   return stops;
 }

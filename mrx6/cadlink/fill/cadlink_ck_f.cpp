@@ -137,6 +137,7 @@ void CADLink_CK_F_Form::CB_Print_Click() {
   if (Msg_Answer == 2) return;
   const std::vector<vb::Picture> pages = CADLink_CheckPages(List_Data.Items());
   std::vector<const vb::Picture*> order;
+  order.reserve(pages.size());
   for (const vb::Picture& p : pages) order.push_back(&p);
   vb::PrintPages(order, "CADLinkチェック");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/beam_wrap/state.h"
@@ -116,7 +117,9 @@ void Uchi_Bend(Hari_Module& m, double spare, double across, double along, double
 void Hari_Geometry_R() {
   using namespace hari_geometry_detail;
   Hari_Module& m = Hari_M;
-  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
+  // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
+  const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
+  const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
   auto& Ang = m.Hari_Ang;
   auto& Ang2 = m.Hari_Ang2;
@@ -215,7 +218,9 @@ void Hari_Lengths_R() {
 void Hari_Geometry_Uchi() {
   using namespace hari_geometry_detail;
   Hari_Module& m = Hari_M;
-  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
+  // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
+  const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
+  const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
   auto& Ang = m.Hari_Ang;
   auto& Rad = m.Hari_Rad;

@@ -221,7 +221,7 @@ double Dist3(const std::array<double, 3>& a, const std::array<double, 3>& b) {
 // The path positions of the worked plate's division points: outer half A 8 pitches of (500 + 100π)/8 with
 // the tangent point at 500 between the fourth and fifth; inner 12 pitches of (1000 + 50π)/12 with both
 // tangent points; outer half B from P_s likewise.
-std::vector<double> Pitches(double L, int n, std::vector<double> tangents, double from = 0) {
+std::vector<double> Pitches(double L, int n, const std::vector<double>& tangents, double from = 0) {
   std::vector<double> s;
   for (int i = 1; i <= n; ++i) s.push_back(from + L * i / n);
   for (double t : tangents) s.push_back(t);

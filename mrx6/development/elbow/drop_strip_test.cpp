@@ -48,7 +48,7 @@ class Erubo_Drop_Strip_Test : public Erubo_Plate_Test {
 
   // The plate's corners in space, end A's outer corner at the origin: the outer edge's and the inner edge's
   // corners from end A to end B, each dropping in proportion to its plan length along its edge.
-  static std::vector<P3> Edge(std::vector<std::pair<double, double>> steps, double y0, double len, double drop) {
+  static std::vector<P3> Edge(const std::vector<std::pair<double, double>>& steps, double y0, double len, double drop) {
     std::vector<P3> c{{0, y0, 0}};
     double run = 0;
     for (const auto& [dx, dy] : steps) {

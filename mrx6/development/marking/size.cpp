@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"

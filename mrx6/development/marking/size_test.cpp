@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"

@@ -79,7 +79,7 @@ TEST_F(Hood_Test, SquareHood) {
   Item("ﾌｰﾄﾞ角", {{Sym::W1, 500}, {Sym::H1, 400}, {Sym::L1, 300}, {Sym::C1, 100}, {Sym::C2, 150}, {Sym::C3, 350},
                  {Sym::C4, 200}});
   Develop(Tenkai_Hood_KakuR);
-  EXPECT_NEAR(Kind_Now[9], (150000 - 150 * 200 / 2) / 1e6, 1e-9);
+  EXPECT_NEAR(Kind_Now[9], (150000 - 150 * 200 / 2.0) / 1e6, 1e-9);
   EXPECT_NEAR(Kind_Now[11], 0.28, 1e-9);
   const std::vector<Plate_Read> plates = Plates();
   for (const Plate_Read& p : plates) EXPECT_TRUE(Closes(p));

@@ -267,7 +267,7 @@ TEST_F(Sloped_Box_Test, UnseamedSidesAtDoubleJoints) {
     TumaIta_Bunkatu = 4;
     Box();
     Develop(Tenkai_KoubaiBox);
-    const std::vector<Plate_Read> r = Plates();
+    std::vector<Plate_Read> r = Plates();
     for (const Plate_Read& q : r) EXPECT_TRUE(Closes(q));
     return r;
   };

@@ -13,6 +13,7 @@
 #include "mrx6/development/settings/settei_f_handlers.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {

@@ -19,7 +19,7 @@ int16_t M2_Choice(vb::ControlArray<vb::OptionButton>& pair) { return pair[0].Val
 
 using P = Caption_Property;
 
-constexpr Caption_Row k展開㎡設定1_F_English[] = {
+constexpr Caption_Row k展開M2設定1_F_English[] = {
     Title("Expansion ㎡ set up"),
     Cap("Label2", 0, "Select whether to include expansion ㎡\r  ,seam ㎡,and connection port ㎡"),
     Cap("Frame1", "Seam ㎡"),
@@ -38,9 +38,9 @@ constexpr Caption_Row k展開㎡設定1_F_English[] = {
 
 }  // namespace
 
-void Lang_展開㎡設定1_F() { Apply_Captions(*展開㎡設定1_F, k展開㎡設定1_F_English); }
+void Lang_展開M2設定1_F() { Apply_Captions(*展開M2設定1_F, k展開M2設定1_F_English); }
 
-展開㎡設定1_F_Form::展開㎡設定1_F_Form() {
+展開M2設定1_F_Form::展開M2設定1_F_Form() {
   Caption = "展開㎡設定";
   Move(0, 0, 5400, 4200);
   Label2[0].Caption = "展開㎡にハゼ㎡と接続口㎡を含むかの選択";
@@ -74,7 +74,7 @@ void Lang_展開㎡設定1_F() { Apply_Captions(*展開㎡設定1_F, k展開㎡�
   CB_Exit.Click = [this] { CB_Exit_Click(); };
 }
 
-void 展開㎡設定1_F_Form::展開㎡設定_Set(const std::string& mode) {
+void 展開M2設定1_F_Form::展開M2設定_Set(const std::string& mode) {
   if (mode == "LOAD") {
     M2_Choice_Load(OB_Haze_M2, ハゼM2);
     M2_Choice_Load(OB_Setu_M2, 接続口M2);
@@ -87,13 +87,13 @@ void 展開㎡設定1_F_Form::展開㎡設定_Set(const std::string& mode) {
   }
 }
 
-void 展開㎡設定1_F_Form::Form_Load() {
-  Lang_展開㎡設定1_F();
-  展開㎡設定_Set("LOAD");
+void 展開M2設定1_F_Form::Form_Load() {
+  Lang_展開M2設定1_F();
+  展開M2設定_Set("LOAD");
 }
 
-void 展開㎡設定1_F_Form::CB_RePair_Click() { 展開㎡設定_Set("SAVE"); }
+void 展開M2設定1_F_Form::CB_RePair_Click() { 展開M2設定_Set("SAVE"); }
 
-void 展開㎡設定1_F_Form::CB_Exit_Click() { vb::Unload(*this); }
+void 展開M2設定1_F_Form::CB_Exit_Click() { vb::Unload(*this); }
 
 }  // namespace mrx6

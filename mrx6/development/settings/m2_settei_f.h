@@ -8,9 +8,9 @@
 
 namespace mrx6 {
 
-class 展開㎡設定1_F_Form : public vb::Form {
+class 展開M2設定1_F_Form : public vb::Form {
  public:
-  展開㎡設定1_F_Form();
+  展開M2設定1_F_Form();
 
   vb::ControlArray<vb::Label> Label2{this, "Label2", {vb::Range(0, 1)}};
   vb::Frame Frame1{this, "Frame1"};  // ハゼ㎡
@@ -24,16 +24,16 @@ class 展開㎡設定1_F_Form : public vb::Form {
 
   // "LOAD": the choices from the settings in memory (a value neither -1 nor 0 chooses nothing); "SAVE":
   // the choices into memory and 設定_㎡. Any other mode does nothing.
-  void 展開㎡設定_Set(const std::string& mode);
+  void 展開M2設定_Set(const std::string& mode);
 
   void Form_Load();
   void CB_RePair_Click();
   void CB_Exit_Click();
 };
 
-inline auto& 展開㎡設定1_F = vb::DefaultInstance<展開㎡設定1_F_Form>("展開㎡設定1_F");
+inline auto& 展開M2設定1_F = vb::DefaultInstance<展開M2設定1_F_Form>("展開㎡設定1_F");
 
 // English captions of the dialog (UI language "英語" only).
-void Lang_展開㎡設定1_F();
+void Lang_展開M2設定1_F();
 
 }  // namespace mrx6

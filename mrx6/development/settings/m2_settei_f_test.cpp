@@ -17,7 +17,7 @@ TEST_F(M2SetteiFormTest, RepairSavesAtOnceAndStaysOpen) {
   ハゼM2 = -1;
   接続口M2 = 0;
   M2表示 = -1;
-  auto& f = *展開㎡設定1_F;
+  auto& f = *展開M2設定1_F;
   f.Show();
   EXPECT_EQ(f.Caption.get(), "展開㎡設定");
   EXPECT_TRUE(f.OB_Haze_M2[0].Value.get());
@@ -41,9 +41,9 @@ TEST_F(M2SetteiFormTest, RepairSavesAtOnceAndStaysOpen) {
 TEST_F(M2SetteiFormTest, ExitLeavesTheSettingsAsTheyWere) {
   ハゼM2 = -1;
   TenkaiSet_M2("SAVE");
-  展開㎡設定1_F->Show();
-  展開㎡設定1_F->OB_Haze_M2[1].UserClick();
-  展開㎡設定1_F->CB_Exit.UserClick();
+  展開M2設定1_F->Show();
+  展開M2設定1_F->OB_Haze_M2[1].UserClick();
+  展開M2設定1_F->CB_Exit.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("展開㎡設定1_F"));
   EXPECT_EQ(ハゼM2, -1);
   EXPECT_TRUE(Stored("設定_㎡", "ハゼ㎡").AsBool());
@@ -53,14 +53,14 @@ TEST_F(M2SetteiFormTest, AValueThatIsNeitherChoosesNothing) {
   ハゼM2 = 1;
   接続口M2 = 5;
   M2表示 = -2;
-  展開㎡設定1_F->Show();
-  for (auto* pair : {&展開㎡設定1_F->OB_Haze_M2, &展開㎡設定1_F->OB_Setu_M2, &展開㎡設定1_F->OB_App_M2}) {
+  展開M2設定1_F->Show();
+  for (auto* pair : {&展開M2設定1_F->OB_Haze_M2, &展開M2設定1_F->OB_Setu_M2, &展開M2設定1_F->OB_App_M2}) {
     EXPECT_FALSE((*pair)[0].Value.get());
     EXPECT_FALSE((*pair)[1].Value.get());
   }
   // An unknown mode changes nothing.
-  展開㎡設定1_F->OB_Haze_M2[0].UserClick();
-  展開㎡設定1_F->展開㎡設定_Set("save");
+  展開M2設定1_F->OB_Haze_M2[0].UserClick();
+  展開M2設定1_F->展開M2設定_Set("save");
   EXPECT_EQ(ハゼM2, 1);
 }
 
@@ -73,8 +73,8 @@ TEST_F(M2SetteiFormTest, TheHubOpensIt) {
 
 TEST_F(M2SetteiFormTest, CaptionsByLanguage) {
   English();
-  展開㎡設定1_F->Show();
-  auto& f = *展開㎡設定1_F;
+  展開M2設定1_F->Show();
+  auto& f = *展開M2設定1_F;
   EXPECT_EQ(f.Caption.get(), "Expansion ㎡ set up");
   EXPECT_EQ(f.Label2[0].Caption.get(), "Select whether to include expansion ㎡\r  ,seam ㎡,and connection port ㎡");
   EXPECT_EQ(f.Label2[1].Caption.get(), "Select whether to display ㎡ according\r  to plasma from plate");
@@ -87,10 +87,10 @@ TEST_F(M2SetteiFormTest, CaptionsByLanguage) {
   f.CB_Exit.UserClick();
 
   UI_Language = "日本語";
-  展開㎡設定1_F->Show();
-  EXPECT_EQ(展開㎡設定1_F->Frame1.Caption.get(), "ハゼ㎡");
-  EXPECT_EQ(展開㎡設定1_F->OB_App_M2[1].Caption.get(), "非表示");
-  EXPECT_EQ(展開㎡設定1_F->CB_RePair.Caption.get(), "修　正");
+  展開M2設定1_F->Show();
+  EXPECT_EQ(展開M2設定1_F->Frame1.Caption.get(), "ハゼ㎡");
+  EXPECT_EQ(展開M2設定1_F->OB_App_M2[1].Caption.get(), "非表示");
+  EXPECT_EQ(展開M2設定1_F->CB_RePair.Caption.get(), "修　正");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_ItaSize, [] { 展開切断板サイズ_F->Show(); }},
     {&F::CB_EnkoBun, [] { 展開円弧分割設定_F->Show(); }},
     {&F::CB_Setudan, [] { 展開切断設定_F->Show(); }},
-    {&F::CB_Heibei, [] { 展開㎡設定1_F->Show(); }},
+    {&F::CB_Heibei, [] { 展開M2設定1_F->Show(); }},
     {&F::CB_Kirihaba, [] { 展開切幅補正設定_F->Show(); }},
     {&F::CB_SizeHosei, [] { 展開ダクトサイズ設定_F->Show(); }},
     {&F::CB_LSunHosei, [] { 展開L寸サイズ設定_F->Show(); }},

@@ -763,7 +763,7 @@ TEST_F(Kakumaru_Test, Run_Stores_The_Plates_Or_Nothing) {
   }
   KakuMaru_Set.Itadori = 7;
   Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text.find("7"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_NE(Tenkai_Error_Text.find('7'), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Item_Zahyou_Last[1], 0);
 }
 

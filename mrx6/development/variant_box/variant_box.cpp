@@ -153,7 +153,7 @@ Side_Rule End_Sides(bool fold_cuts, const char* cut, double nkStart, double nkTo
 Side_Rule Right_Half_Sides(double nk) {
   const std::string seam = Box_Unit.BoxHontaiHaze_W;
   return [=](int16_t, bool first, bool last, bool up) {
-    const Edge e{Cut_Slope, Cut_Slope, seam};
+    Edge e{Cut_Slope, Cut_Slope, seam};
     if (up && first) return With(e, Pattern_B(), Form::RB, nk, 0);
     if (up && last) return With(e, Pattern_B(), Form::RB, 0, 0);
     if (!up && first) return With(e, Pattern_B(), Form::RB, 0, nk);
@@ -166,7 +166,7 @@ Side_Rule Right_Half_Sides(double nk) {
 Side_Rule Left_Half_Sides(double nk) {
   const std::string seam = Box_Unit.BoxHontaiHaze_W;
   return [=](int16_t, bool first, bool last, bool up) {
-    const Edge e{Cut_Slope, Cut_Slope, seam};
+    Edge e{Cut_Slope, Cut_Slope, seam};
     if (up && first) return With(e, Pattern_B(), Form::RB, 0, last ? nk : 0);
     if (up && last) return With(e, Pattern_B(), Form::RB, 0, nk);
     if (!up && last) return With(e, Pattern_B(), Form::RB, nk, 0);
@@ -613,7 +613,7 @@ namespace hbox_u {
 void Top_Plates_Apart() {
   const Box_Unit_Data& u = Box_Unit;
   const Edge corner{Cut_Corner, Cut_Corner, u.BoxHontaiHaze_S};
-  const Side_Rule plain = [corner](int16_t, bool, bool, bool) { return corner; };
+  const Side_Rule plain = [c = corner](int16_t, bool, bool, bool) { return c; };
   const double valley_join = 2 * TunagiHazeSiro_W * u.Box_H1 / 1000000;
   Band_Plate_Write({3, 1, 1, [] { Face_Openings(1, Face_C1, 2, 2, 0, -1); }, plain, corner, corner, valley_join});
   Band_Plate_Write({4, 2, 4, nullptr, End_Sides(false, Cut_Slope, u.Nuki_Kasane_W, u.Nuki_Kasane_W),
@@ -968,7 +968,7 @@ namespace hbox_l {
 Band_Plate Face_Band_Plate(int16_t p, int16_t k, std::function<void()> openings) {
   const Box_Unit_Data& u = Box_Unit;
   const Edge plain{Cut_Corner, Cut_Corner, u.BoxHontaiHaze_S};
-  return {p, k, k, std::move(openings), [plain](int16_t, bool, bool, bool) { return plain; }, plain, plain,
+  return {p, k, k, std::move(openings), [e = plain](int16_t, bool, bool, bool) { return e; }, plain, plain,
           2 * TunagiHazeSiro_W * u.Box_H1 / 1000000};
 }
 

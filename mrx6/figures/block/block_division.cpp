@@ -107,7 +107,8 @@ void Blk_Piece_Make() {
   // Each short piece its own rest, in run order (the straight block: its one or two short pieces).
   std::vector<float> shorts;
   const bool straight = Shape_Name == "角ﾌﾞﾛｯｸ_直管";
-  for (int16_t k = 0; k <= (straight ? 1 : 2); ++k)
+  const int16_t last = straight ? 1 : 2;
+  for (int16_t k = 0; k <= last; ++k)
     if (straight ? Blk_Short_L[At(k)] >= 1 : Blk_Is_Short(Blk_Short_L[At(k)])) shorts.push_back(std::floor(Blk_Short_L[At(k)]));
 
   const Input_Blk_K_F_Form& f = *Input_Blk_K_F;

@@ -28,6 +28,7 @@
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/dialogs/scripted_dialog_host.h"
 #include "platform/picture/picture.h"
 

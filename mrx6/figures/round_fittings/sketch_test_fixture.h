@@ -121,7 +121,7 @@ class RoundSketchTest : public ::testing::Test {
     Byouga_Maru_Call();
   }
   // A printed figure of the kind as the single-item sheet draws it, with the stored values by box.
-  static void Print(Group group, const std::string& kind, std::vector<std::pair<int, double>> values = {}) {
+  static void Print(Group group, const std::string& kind, const std::vector<std::pair<int, double>>& values = {}) {
     Clear_Kinds();
     Group_Name(group) = kind;
     Set_SizeSlots();

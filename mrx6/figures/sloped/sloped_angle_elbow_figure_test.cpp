@@ -22,6 +22,7 @@
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {

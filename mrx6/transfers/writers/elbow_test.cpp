@@ -243,7 +243,7 @@ TEST_F(ElbowTest, HeadFlagsAndEndLettersByWriter) {
       Data_Con.Execute("DELETE FROM Data_角_単体設定");
       const double id = Elbow(c.columns, c.shape);
       for (const auto& [column, value] : extra) Column(id, column, value);
-      const std::string rec = Record(Run(), 1);
+      std::string rec = Record(Run(), 1);
       EXPECT_EQ(rec.substr(8, 2), c.code);
       return rec;
     };
