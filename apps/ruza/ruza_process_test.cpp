@@ -165,7 +165,7 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   EXPECT_EQ(language.Get("frmNestMain", "Action_自動ネスティングすべて"), "自動ネスティング　すべて");
   EXPECT_EQ(language.Get("frmNestMain", "Menu_ファイル_13"), "終了(&X)");
   std::vector<std::string> word_keys;
-  for (int i = 0; i < 193; ++i) {
+  for (int i = 0; i < 194; ++i) {
     char key[8];
     std::snprintf(key, sizeof key, "%03d", i);
     word_keys.push_back(key);
@@ -173,6 +173,7 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   EXPECT_EQ(language.Keys("Message"), word_keys);
   EXPECT_EQ(language.Get("Message", "156"), "ファイルが見つかりませんでした。");
   EXPECT_EQ(language.Get("Message", "192"), "プリンタ情報が更新されました。");
+  EXPECT_EQ(language.Get("Message", "193"), "に図面にない値があります。");
 
   const std::string settings = Slurp(ruza / "MainSetting.ini");
   Ruza second = Start({});
