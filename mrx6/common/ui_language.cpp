@@ -186,6 +186,12 @@ void Add_Word(vb::ListControl& list, const std::string& word) {
     if (kWords[i].word == &word) list.SetItemData(list.NewIndex(), static_cast<int32_t>(i + 1));
 }
 
+std::string Japanese_Word(const std::string& word) {
+  for (const Word_Row& row : kWords)
+    if (row.word == &word) return row.japanese;
+  return word;
+}
+
 std::string Stored_Word(int32_t code) {
   if (code < 1 || static_cast<std::size_t>(code) > std::size(kWords)) return std::string();
   return kWords[static_cast<std::size_t>(code) - 1].japanese;

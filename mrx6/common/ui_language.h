@@ -63,6 +63,9 @@ void Add_Word(vb::ListControl& list, const std::string& word);
 // The Japanese form of the word whose code an item keeps; empty when the code names no word (0, the
 // ItemData of an item that was added as plain text).
 std::string Stored_Word(int32_t code);
+// The Japanese form of `word` (one of the words above, not a copy of one), for a name the program keeps
+// in memory rather than in a box; any other text comes back as it is.
+std::string Japanese_Word(const std::string& word);
 
 // Caption procedure of the main menu: acts only in English. The main menu's form lives in a library
 // above this one, so its captions come through Start_F_Captions, which the main menu points at its own
