@@ -98,6 +98,28 @@ class StoredValuesTest : public testing::ShellTest {
     ASSERT_GT(Bukken_ID, 0);
   }
 
+  // The item number SA-`number` typed, no spare number.
+  static void Item_Number(const std::string& number) {
+    Input_F_Entry& f = *Input_F_E;
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type("SA\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(number + "\r");
+    f.TB_YobiNo.Type("\r");
+  }
+  // Every size box the form walks to with Enter typed by its symbol, the quantity 1 completed with "+".
+  static void Sizes_Completed(const std::map<std::string, std::string>& sizes) {
+    Input_F_Entry& f = *Input_F_E;
+    while (Size_Index <= 25) {
+      const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
+      ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
+      f.Size[Size_Index].Text = "";
+      f.Size[Size_Index].Type(it->second + "\r");
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+  }
+
   // A short duct W1 x H1, L1 long, completed with "+", its ends' joints chosen from their lists (共板 at
   // both ends unless named).
   static void Short_Duct(const std::string& number, const char* w1, const char* h1, const char* l1,
@@ -109,22 +131,11 @@ class StoredValuesTest : public testing::ShellTest {
                             const std::map<std::string, std::string>& sizes, const std::string* joint0,
                             const std::string* joint1) {
     Input_F_Entry& f = *Input_F_E;
-    f.TB_TanpinNbr1.Text = "";
-    f.TB_TanpinNbr1.Type("SA\r");
-    f.TB_TanpinNbr2.Text = "";
-    f.TB_TanpinNbr2.Type(number + "\r");
-    f.TB_YobiNo.Type("\r");
+    Item_Number(number);
     f.CB_Tyoku.UserClick();
     f.CBs_Choku[kind].UserClick();
     ASSERT_EQ(Shape_Name, shape);
-    while (Size_Index <= 25) {
-      const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
-      ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
-      f.Size[Size_Index].Text = "";
-      f.Size[Size_Index].Type(it->second + "\r");
-    }
-    f.Size[26].Type("1+");
-    ASSERT_EQ(Figure_Ready, -1);
+    Sizes_Completed(sizes);
     f.CB_Kuti[0].UserSelect(std::string_view(joint0 ? *joint0 : Word_TFD));
     f.CB_Kuti[3].UserSelect(std::string_view(joint1 ? *joint1 : Word_TFD));
   }
@@ -133,23 +144,11 @@ class StoredValuesTest : public testing::ShellTest {
   // the first shape of the list and typing the position and sizes.
   static void Box_With_Square_Opening(const std::string& number) {
     Input_F_Entry& f = *Input_F_E;
-    f.TB_TanpinNbr1.Text = "";
-    f.TB_TanpinNbr1.Type("SA\r");
-    f.TB_TanpinNbr2.Text = "";
-    f.TB_TanpinNbr2.Type(number + "\r");
-    f.TB_YobiNo.Type("\r");
+    Item_Number(number);
     f.CBF_Box.UserClick();
     f.CB_Box[0].UserClick();
     ASSERT_EQ(Shape_Name, "6面ﾎﾞｯｸｽ");
-    const std::map<std::string, std::string> sizes = {{"W1", "600"}, {"H1", "400"}, {"L1", "500"}};
-    while (Size_Index <= 25) {
-      const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
-      ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
-      f.Size[Size_Index].Text = "";
-      f.Size[Size_Index].Type(it->second + "\r");
-    }
-    f.Size[26].Type("1+");
-    ASSERT_EQ(Figure_Ready, -1);
+    Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
     f.CB_Kaikou.UserClick();
     Kaikou_F_Entry& k = Kaikou_F_E();
     ASSERT_TRUE(k.Visible);
