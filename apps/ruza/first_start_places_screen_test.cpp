@@ -1,7 +1,8 @@
 // Ruza's first start on a shop's screen of 1600 x 900 pixels (the virtual X server's screen in CTest): the
 // user says yes to setting the defaulted settings up, and the general settings and then the machine
 // settings open wholly on the screen; the property window stands docked in the main window's dock tab
-// set as its tab, and opens beside the strip, not over the main window's menu bar.
+// set as its tab, and opens beside the strip, not over the main window's menu bar, its grid's row names
+// shown whole.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +104,14 @@ TEST(FirstStartPlacesScreenTest, TheSettingsDialogsAndThePropertyWindowStandInVi
     EXPECT_EQ(property->width(), 202);
     EXPECT_GE(OnScreen(property).left(), OnScreen(strip).right());
     EXPECT_FALSE(OnScreen(property).intersects(OnScreen(bar)));
+    // Its grid of the part's values opens with the column of the row names whole at its left edge: the
+    // names are 100 pixels wide, and the values beside them run on past the window's right edge.
+    auto* grid = qobject_cast<QTableWidget*>(Host()->WidgetOf(frmDuctProperty->StringGrid_Parts));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+    EXPECT_EQ(grid->columnWidth(0), 100);
+    EXPECT_GT(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
     vb::testing::Screenshot(window, "ruza_first_start_property.png");
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
     EXPECT_FALSE(property->isVisible());

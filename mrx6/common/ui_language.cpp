@@ -22,6 +22,7 @@ std::string Word_Kind_TFD, Word_Kind_FG, Word_Kind_Insert;
 std::string Word_Tenchi_None, Word_Tenchi_Middle, Word_Bot_Even, Word_Top_Even, Word_Bot_Up, Word_Bot_Down,
     Word_Top_Up, Word_Top_Down;
 std::string Word_Div_None, Word_Div2, Word_Div3, Word_Div4, Word_Div5, Word_Div6;
+std::string Word_Open_Square, Word_Open_Round, Word_Open_Oval, Word_Open_Oval_W, Word_Open_Oval_H;
 std::string Cap_TopRight, Cap_TopDown, Cap_Angle, Cap_LAngle, Cap_RAngle, Cap_DrainHole, Cap_Pieces,
     Cap_UpAngle, Cap_DnAngle, Cap_Division, Cap_BoltHoles, Cap_BoltSize, Cap_CuffSeam, Cap_Material,
     Cap_Thickness, Cap_Seam, Cap_InSeam, Cap_Rib, Cap_PlateSize, Cap_EruboDire, Cap_FureDire, Cap_Hokyo,
@@ -123,6 +124,12 @@ constexpr Word_Row kWords[] = {
     {&Word_Div4, "4分割", "4 division"},
     {&Word_Div5, "5分割", "5 division"},
     {&Word_Div6, "6分割", "6 division"},
+    // Opening shapes
+    {&Word_Open_Square, "四角", "□"},
+    {&Word_Open_Round, "丸", "○"},
+    {&Word_Open_Oval, "ｵｰﾊﾞﾙ", "Oval"},
+    {&Word_Open_Oval_W, "ｵｰﾊﾞﾙ横指定", "Oval W"},
+    {&Word_Open_Oval_H, "ｵｰﾊﾞﾙ縦指定", "Oval H"},
     // Caption words
     {&Cap_TopRight, "天→", "Top→"},
     {&Cap_TopDown, "天↓", "Top↓"},
@@ -189,6 +196,12 @@ int32_t Word_Code(const std::string& word) {
 void Add_Word(vb::ListControl& list, const std::string& word) {
   list.AddItem(word);
   if (const int32_t code = Word_Code(word)) list.SetItemData(list.NewIndex(), code);
+}
+
+std::string Japanese_Word(const std::string& word) {
+  for (const Word_Row& row : kWords)
+    if (row.word == &word) return row.japanese;
+  return word;
 }
 
 std::string Stored_Word(int32_t code) {

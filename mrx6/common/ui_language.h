@@ -37,6 +37,8 @@ extern std::string Word_Tenchi_None, Word_Tenchi_Middle, Word_Bot_Even, Word_Top
     Word_Bot_Down, Word_Top_Up, Word_Top_Down;
 // Divisions.
 extern std::string Word_Div_None, Word_Div2, Word_Div3, Word_Div4, Word_Div5, Word_Div6;
+// Opening shapes.
+extern std::string Word_Open_Square, Word_Open_Round, Word_Open_Oval, Word_Open_Oval_W, Word_Open_Oval_H;
 // Caption words that follow Lang_Words_Set.
 extern std::string Cap_TopRight, Cap_TopDown, Cap_Angle, Cap_LAngle, Cap_RAngle, Cap_DrainHole, Cap_Pieces,
     Cap_UpAngle, Cap_DnAngle, Cap_Division, Cap_BoltHoles, Cap_BoltSize, Cap_CuffSeam, Cap_Material,
@@ -65,6 +67,9 @@ int32_t Word_Code(const std::string& word);
 // The Japanese form of the word whose code an item keeps; empty when the code names no word (0, the
 // ItemData of an item that was added as plain text).
 std::string Stored_Word(int32_t code);
+// The Japanese form of `word` (one of the words above, not a copy of one), for a name the program keeps
+// in memory rather than in a box; any other text comes back as it is.
+std::string Japanese_Word(const std::string& word);
 
 // Caption procedure of the main menu: acts only in English. The main menu's form lives in a library
 // above this one, so its captions come through Start_F_Captions, which the main menu points at its own

@@ -152,6 +152,7 @@ class ItemRecordsTest : public JobDataTest {
   static Accessory_Rec Frame(const char* name, double w, double h, const char* size) {
     Accessory_Rec a;
     a.Name = name;
+    a.Stored = name;
     a.W = w;
     a.H = h;
     a.SteelSize = size;

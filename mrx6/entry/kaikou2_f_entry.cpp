@@ -19,6 +19,7 @@
 #include "mrx6/forms/kaikou_f.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/text/vb_number.h"
@@ -33,8 +34,9 @@ constexpr int16_t Key_Enter = 13;
 // The characters a position or size box takes: no sign, so no negative position or size can be typed.
 constexpr const char* Allowed_Keys = "0123456789.";
 
-constexpr std::array<const char*, 5> Shapes_Japanese = {"四角", "丸", "ｵｰﾊﾞﾙ", "ｵｰﾊﾞﾙ横指定", "ｵｰﾊﾞﾙ縦指定"};
-constexpr std::array<const char*, 5> Shapes_English = {"□", "○", "Oval", "Oval W", "Oval H"};
+// The shape list in the order of the shape numbers (Keijyou_ID less 1).
+const std::array<const std::string*, 5> Shapes = {&Word_Open_Square, &Word_Open_Round, &Word_Open_Oval,
+                                                  &Word_Open_Oval_W, &Word_Open_Oval_H};
 constexpr std::array<const char*, 5> Base_Points = {"A", "B", "C", "D", "E"};
 constexpr int16_t Square = 0, Round = 1;  // list indexes of the shape list
 constexpr int16_t Base_E = 4;
@@ -126,13 +128,6 @@ int16_t Item_Or_None(const vb::ComboBox& list, int index) {
   return index >= 0 && index < list.ListCount() ? static_cast<int16_t>(index) : int16_t{-1};
 }
 
-std::string Stored_Shape_Name(const std::string& text) {
-  for (std::size_t i = 0; i < Shapes_English.size(); ++i) {
-    if (text == Shapes_English[i]) return Shapes_Japanese[i];
-  }
-  return text;
-}
-
 }  // namespace
 }  // namespace kaikou2_entry
 
@@ -181,11 +176,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   Kaikou_Mode = vb::Text_True;
   for (int16_t k = 0; k <= 9; ++k) {
     CBox_Kei[k].Clear();
-    if (UI_Language == "日本語") {
-      for (const char* item : Shapes_Japanese) CBox_Kei[k].AddItem(item);
-    } else if (UI_Language == "英語") {
-      for (const char* item : Shapes_English) CBox_Kei[k].AddItem(item);
-    }
+    for (const std::string* shape : Shapes) Add_Word(CBox_Kei[k], *shape);
     CBox_Kijyun[k].Clear();
     for (const char* item : Base_Points) CBox_Kijyun[k].AddItem(item);
     Fill_Origins(k, true);
@@ -292,7 +283,7 @@ void Kaikou2_F_Entry::Kaikou_DataInOut_Ver3(const std::string& mode, int16_t fac
       if (!accepted) continue;  // the stored opening of the row stays
       Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
       rec.Men = face;
-      rec.Keijyou = Stored_Shape_Name(CBox_Kei[k].Text);
+      rec.Keijyou = Stored_Name(CBox_Kei[k]);
       rec.X = Value_Of(TB_X[k]);
       rec.Y = Value_Of(TB_Y[k]);
       rec.X2 = Value_Of(TB_X2[k]);

@@ -18,6 +18,7 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
@@ -128,11 +129,10 @@ Kaikou_F_Entry::Kaikou_F_Entry() {
 bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   Input_Mode = vb::Text_False;
   Kaikou_Mode = vb::Text_True;
-  const bool english = UI_Language == "英語";
   for (int16_t k = 0; k <= 9; ++k) {
     CBox_Kei[k].Clear();
-    CBox_Kei[k].AddItem(english ? "□" : "四角");
-    CBox_Kei[k].AddItem(english ? "○" : "丸");
+    Add_Word(CBox_Kei[k], Word_Open_Square);
+    Add_Word(CBox_Kei[k], Word_Open_Round);
     for (vb::TextBox* box : {&TB_X[k], &TB_Y[k], &TB_Size1[k], &TB_Size2[k], &TB_X2[k], &TB_Y2[k]}) box->Text = "";
     L_XPlus[k].Caption = "";
     L_YPlus[k].Caption = "";
@@ -173,7 +173,7 @@ void Kaikou_F_Entry::Kaikou_DataInOut_Ver2(const std::string& mode, int16_t face
     for (int16_t k = 0; k <= 9; ++k) {
       const Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
       if (rec.Men <= 0) continue;
-      CBox_Kei[k].Text = rec.Keijyou;
+      Show_Stored(CBox_Kei[k], rec.Keijyou);
       TB_X[k].Text = vb::CStr(rec.X);
       TB_Y[k].Text = vb::CStr(rec.Y);
       TB_X2[k].Text = vb::CStr(rec.X2);
@@ -187,14 +187,15 @@ void Kaikou_F_Entry::Kaikou_DataInOut_Ver2(const std::string& mode, int16_t face
     Cur_Men = face;
   } else if (mode == "OUT") {
     for (int16_t k = 0; k <= 9; ++k) {
-      const std::string shape = CBox_Kei[k].Text;
+      // The shape is kept by its Japanese name whatever language the list shows.
+      const std::string shape = Stored_Name(CBox_Kei[k]);
       const double X = vb::Val(TB_X[k].Text.get()), Y = vb::Val(TB_Y[k].Text.get());
       const double X2 = vb::Val(TB_X2[k].Text.get()), Y2 = vb::Val(TB_Y2[k].Text.get());
       const double W = vb::Val(TB_Size1[k].Text.get()), H = vb::Val(TB_Size2[k].Text.get());
       if (!Kaikou_Row_Complete(shape, X, Y, X2, Y2, W, H)) continue;  // the stored entry stays
       Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
       rec.Men = face;
-      rec.Keijyou = shape == "□" ? "四角" : shape == "○" ? "丸" : shape;
+      rec.Keijyou = shape;
       rec.X = X, rec.Y = Y, rec.X2 = X2, rec.Y2 = Y2, rec.W = W, rec.H = H;
     }
   }
@@ -209,9 +210,9 @@ void Kaikou_F_Entry::OB_Men_Click(int16_t Index) {
 }
 
 void Kaikou_F_Entry::Size2_By_Shape(int16_t k) {
-  const std::string shape = CBox_Kei[k].Text;
-  if (shape == "□" || shape == "四角") TB_Size2[k].Visible = true;
-  if (shape == "○" || shape == "丸") TB_Size2[k].Visible = false;
+  const std::string shape = Stored_Name(CBox_Kei[k]);
+  if (shape == Japanese_Word(Word_Open_Square)) TB_Size2[k].Visible = true;
+  if (shape == Japanese_Word(Word_Open_Round)) TB_Size2[k].Visible = false;
 }
 
 void Kaikou_F_Entry::CBox_Kei_KeyPress(int16_t Index, int16_t& KeyAscii) {

@@ -219,6 +219,7 @@ TEST_F(BasePointFormTest, PicturesAndTheEnglishLists) {
   // In English the shape list has its own words and the origins are numbered; they are stored under the
   // system's names.
   UI_Language = "英語";
+  Lang_Words_All();
   Open();
   auto& f = F();
   EXPECT_EQ(f.CBox_Kei[0].List(3), "Oval W");

@@ -82,15 +82,13 @@ void Spec_ID_Resolve() {
       const Accessory_Rec& a = Accessory_List[i];
       if (a.Name.empty()) break;
       Hokyo_ID_Rec& h = s.Hokyo_IDs[i];
-      std::string kind = vb::RTrim(a.Name == Word_KD_FG ? Word_Don_FG : a.Name);
-      // A flange frame is named by its end's joint as the form shows it; the kinds are stored by their
-      // Japanese names, so an English joint name goes back to the joint method's own name first.
-      if (UI_Language == "英語")
-        Spec_Lookup(kJointMethods.table, kJointMethods.japanese_column, kJointMethods.english_column, kind);
+      // A flange frame is named by its end's joint; the kind is stored under the joint's Japanese name,
+      // the one the entry carries, and a KDFG end's frames are those of ﾄﾞﾝ付FG.
+      const std::string kind =
+          vb::RTrim(a.Stored == Japanese_Word(Word_KD_FG) ? Japanese_Word(Word_Don_FG) : a.Stored);
       h.Hokyo_ID = Item_Spec_ID("[Spec_補強名称]", "補強ID", "補強名", kind);
       h.Kouzai_Size_ID = Item_Spec_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", vb::RTrim(a.SteelSize));
-      const bool flange = a.Name == Word_FG || a.Name == Word_In_FG || a.Name == Word_Com_FG ||
-                          a.Name == Word_Don_FG || a.Name == Word_KD_FG;
+      const bool flange = Is_FG_Joint(a.Name);
       h.Kouzai_Zai_ID =
           Item_Spec_ID("[Spec_補強_材質]", "補強材質ID", "材質名", vb::RTrim(flange ? Angle_Zai : Job_Angle_Zai));
       const std::string dir = vb::RTrim(a.Dir);

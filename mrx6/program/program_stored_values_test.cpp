@@ -27,6 +27,7 @@
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_blk_k_f.h"
@@ -97,6 +98,28 @@ class StoredValuesTest : public testing::ShellTest {
     ASSERT_GT(Bukken_ID, 0);
   }
 
+  // The item number SA-`number` typed, no spare number.
+  static void Item_Number(const std::string& number) {
+    Input_F_Entry& f = *Input_F_E;
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type("SA\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(number + "\r");
+    f.TB_YobiNo.Type("\r");
+  }
+  // Every size box the form walks to with Enter typed by its symbol, the quantity 1 completed with "+".
+  static void Sizes_Completed(const std::map<std::string, std::string>& sizes) {
+    Input_F_Entry& f = *Input_F_E;
+    while (Size_Index <= 25) {
+      const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
+      ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
+      f.Size[Size_Index].Text = "";
+      f.Size[Size_Index].Type(it->second + "\r");
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+  }
+
   // A short duct W1 x H1, L1 long, completed with "+", its ends' joints chosen from their lists (共板 at
   // both ends unless named).
   static void Short_Duct(const std::string& number, const char* w1, const char* h1, const char* l1,
@@ -108,24 +131,36 @@ class StoredValuesTest : public testing::ShellTest {
                             const std::map<std::string, std::string>& sizes, const std::string* joint0,
                             const std::string* joint1) {
     Input_F_Entry& f = *Input_F_E;
-    f.TB_TanpinNbr1.Text = "";
-    f.TB_TanpinNbr1.Type("SA\r");
-    f.TB_TanpinNbr2.Text = "";
-    f.TB_TanpinNbr2.Type(number + "\r");
-    f.TB_YobiNo.Type("\r");
+    Item_Number(number);
     f.CB_Tyoku.UserClick();
     f.CBs_Choku[kind].UserClick();
     ASSERT_EQ(Shape_Name, shape);
-    while (Size_Index <= 25) {
-      const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
-      ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
-      f.Size[Size_Index].Text = "";
-      f.Size[Size_Index].Type(it->second + "\r");
-    }
-    f.Size[26].Type("1+");
-    ASSERT_EQ(Figure_Ready, -1);
+    Sizes_Completed(sizes);
     f.CB_Kuti[0].UserSelect(std::string_view(joint0 ? *joint0 : Word_TFD));
     f.CB_Kuti[3].UserSelect(std::string_view(joint1 ? *joint1 : Word_TFD));
+  }
+
+  // The box of the box palette, numbered SA-`number`, its opening entered on the opening form by choosing
+  // the first shape of the list and typing the position and sizes.
+  static void Box_With_Square_Opening(const std::string& number) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number(number);
+    f.CBF_Box.UserClick();
+    f.CB_Box[0].UserClick();
+    ASSERT_EQ(Shape_Name, "6面ﾎﾞｯｸｽ");
+    Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
+    f.CB_Kaikou.UserClick();
+    Kaikou_F_Entry& k = Kaikou_F_E();
+    ASSERT_TRUE(k.Visible);
+    k.CBox_Kei[0].SetFocus();
+    k.CBox_Kei[0].UserSelect(int16_t{0});
+    ASSERT_EQ(k.CBox_Kei[0].Text.get(), Word_Open_Square);
+    k.CBox_Kei[0].PressKey(13);
+    k.TB_X[0].Type("200\r");
+    k.TB_Y[0].Type("150\r");
+    k.TB_Size1[0].Type("200\r");
+    k.TB_Size2[0].Type("100\r");
+    k.CB_Exit.UserClick();
   }
 
   // 終了, then the program started on a new home folder (a new installation) in another language.
@@ -285,7 +320,7 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
 // installation each, the same items entered through the forms, their joints chosen from the lists the
 // program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), a
 // straight duct on a standard length of those lists, the flanged ends with their steel and so their
-// reinforcement rows, and a canvas joint of the secondary materials with its two joints, store the same
+// reinforcement rows, a box with an opening chosen from the opening form's shape list, and a canvas joint of the secondary materials with its two joints, store the same
 // rows and hand over the same files byte for byte.
 TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
   std::map<std::string, std::string> rows, mf_rows;
@@ -312,6 +347,11 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     ASSERT_EQ(Stored_Name(kStandardLengths, Input_F_E->CB_Choku_Size), "3尺");
     dialogs.Answer(answer, confirm, title);
     Register();
+    // A box 600 x 400, 500 long, with a square opening 200 x 100 on its face 1 (600 x 500), chosen from
+    // the opening form's shape list: shown "□" in English, 四角 behind it.
+    Box_With_Square_Opening("4");
+    dialogs.Answer(answer, confirm, title);
+    Register();
     Input_F_E->CB_Cancel.UserClick();
 
     Start_F->CB_MFINput.UserClick();
@@ -333,14 +373,18 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_ｷｬﾝﾊﾞｽ").AsInt32(), 1);
     mf.CB_Cancel.UserClick();
 
-    rows[language] = Item_Rows();
+    rows[language] = Item_Rows() + Rows_Of({"Data_角_開口"});
     mf_rows[language] = MF_Rows();
     files[language] = Handed_Over();
     ASSERT_FALSE(files[language].empty());
     if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
   }
-  // The flanged ends' reinforcement rows are there to compare.
+  // The flanged ends' reinforcement rows are there to compare, and the box's opening: shape 1, 四角 of
+  // the opening shapes, its W and H 200 and 100.
   EXPECT_NE(rows["ja"].find("Data_角_補強|"), std::string::npos);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_開口 WHERE 開口形状ID = 1 AND Ｗ（φ）ｻｲｽﾞ = 200 AND Ｈｻｲｽﾞ = 100")
+                .AsInt32(),
+            1);
   EXPECT_EQ(rows["en"], rows["ja"]);
   // The canvas's joints: FG 2 and ﾄﾞﾝ付FG 9 of the joint methods.
   EXPECT_NE(mf_rows["ja"].find("Data_丸副_ｷｬﾝﾊﾞｽ|"), std::string::npos);

@@ -38,6 +38,9 @@ constexpr int16_t Inner_Joint2_Steel = 10;
 // The joint-kind code of an FG joint in Accessory_AddS3Joint.
 constexpr int16_t Joint_Kind_FG = 2;
 
+// The FG-type joint methods.
+const std::string* const FG_Words[] = {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG};
+
 // Writes one entry at index p. Accessory_Last follows the entries actually written, so that an entry a
 // figure planned but never filled is not stored as an empty row.
 void Write_At(int16_t p, Accessory_Rec rec) {
@@ -49,10 +52,19 @@ void Write_At(int16_t p, Accessory_Rec rec) {
   Accessory_Last = std::max(Accessory_Last, p);
 }
 
+// The name an end's joint is stored under. The end holds its joint method as the form shows it, which
+// in English is the English form of one of the FG-type words; the kinds are stored by their Japanese names.
+std::string Stored_Joint_Name(const std::string& joint) {
+  for (const std::string* word : FG_Words)
+    if (joint == *word) return Japanese_Word(*word);
+  return joint;
+}
+
 // The end entry of end k + 1 with the given sizes.
 Accessory_Rec End_Entry(int16_t k, double w, double h) {
   Accessory_Rec rec;
   rec.Name = Setu_Names.at(static_cast<std::size_t>(k));
+  rec.Stored = Stored_Joint_Name(rec.Name);
   rec.W = w;
   rec.H = h;
   rec.Extra = Accessory_Extra;
@@ -65,6 +77,7 @@ Accessory_Rec End_Entry(int16_t k, double w, double h) {
 void Add_Joint_Angle(const Div_Joint_Size& joint, std::string steel) {
   Accessory_Rec rec;
   rec.Name = "FG";
+  rec.Stored = rec.Name;
   rec.W = vb::Int(joint.W);
   rec.H = vb::Int(joint.H);
   rec.Extra = Accessory_Extra;
@@ -107,8 +120,9 @@ std::vector<double> Size_Numbers(std::string_view s) {
 }  // namespace
 
 bool Is_FG_Joint(std::string_view joint) {
-  return joint == Word_FG || joint == Word_In_FG || joint == Word_Com_FG || joint == Word_Don_FG ||
-         joint == Word_KD_FG;
+  for (const std::string* word : FG_Words)
+    if (joint == *word) return true;
+  return false;
 }
 
 bool Steel_Size_Greater(std::string_view a, std::string_view b) {
@@ -205,6 +219,7 @@ void Accessory_AddYoko() {
     const Yoko_Hokyo_Rec& yoko = Yoko_Hokyo_List.at(static_cast<std::size_t>(i));
     Accessory_Rec rec;
     rec.Name = yoko.Name;
+    rec.Stored = yoko.Name;  // the reinforcement kinds are kept by their Japanese names
     rec.W = vb::Int(yoko.W);
     rec.H = vb::Int(yoko.H);
     rec.Extra = Accessory_Extra;
@@ -219,6 +234,7 @@ void Accessory_AddYoko() {
 void Accessory_AddTate() {
   Accessory_Rec rec;
   rec.Name = "縦補強";
+  rec.Stored = rec.Name;
   rec.L = 2 * vb::Int(Tate_Hokyo_Len[0]);
   rec.SteelSize = Accessory_Steel_Max;
   rec.Flag = Accessory_Flag;

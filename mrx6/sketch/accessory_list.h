@@ -22,6 +22,7 @@ namespace mrx6 {
 
 struct Accessory_Rec {
   std::string Name;       // joint method of an FG-type end, "FG", the reinforcement kind or "縦補強"
+  std::string Stored;     // Name as the databases hold it (Japanese), whatever language Name is shown in
   double W = 0;           // width, mm
   double H = 0;           // height, mm
   double L = 0;           // length, mm (vertical reinforcement only)

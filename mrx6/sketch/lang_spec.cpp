@@ -40,6 +40,16 @@ std::string Stored_Name(const vb::ComboBox& box) {
   return box.Text;
 }
 
+void Show_Stored(vb::ComboBox& box, const std::string& stored) {
+  for (int16_t i = 0; i < box.ListCount(); ++i) {
+    if (Stored_Word(box.ItemData(i)) == stored) {
+      box.ListIndex = i;
+      return;
+    }
+  }
+  box.Text = stored;
+}
+
 void Lang_Spec_All() {
   Input_F_Form& form = *Input_F;
   Show_English(kMaterials, form.CB_Tepp_Zai);

@@ -24,5 +24,8 @@ std::string Stored_Name(const Spec_Table& spec, const vb::ComboBox& box);
 // The name behind a box that is never translated as a whole: the Japanese form of the word behind its
 // chosen item (a list filled with Add_Word), else its own text (a name from the databases, or typed).
 std::string Stored_Name(const vb::ComboBox& box);
+// Shows the item of a word-filled list whose stored name is `stored`, in the language the list is in;
+// a name no item stands for is shown as it is.
+void Show_Stored(vb::ComboBox& box, const std::string& stored);
 
 }  // namespace mrx6

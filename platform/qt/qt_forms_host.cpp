@@ -1528,6 +1528,15 @@ struct QtFormsHost::Impl : QObject {
           if (!FindView(model) || col < model->FixedCols || row < model->FixedRows) return;
           RunUserCode([model, row, col] { model->UserSelectCell(col, row); });
         });
+        // A fixed column names the rows beside it: it stays in sight while the first column after it is
+        // current. Qt scrolls every column alike and, to bring a current cell a few pixels wider than the
+        // room left into view, would move the names partly out of the grid.
+        connect(t->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this, model, t] {
+          if (FindView(model)) KeepFixedColumnsShown(*t, model->FixedCols);
+        });
+        connect(t, &QTableWidget::currentCellChanged, this, [this, model, t] {
+          if (FindView(model)) KeepFixedColumnsShown(*t, model->FixedCols);
+        });
         connect(t, &QTableWidget::cellChanged, this, [this, model, t](int row, int col) {
           if (!FindView(model)) return;
           const std::string text = t->item(row, col) ? t->item(row, col)->text().toStdString() : std::string();
@@ -2113,6 +2122,7 @@ struct QtFormsHost::Impl : QObject {
           }
         }
         if (g.Row < q->rowCount() && g.Col < q->columnCount()) q->setCurrentCell(g.Row, g.Col);
+        KeepFixedColumnsShown(*q, g.FixedCols);
         break;
       }
       case Kind::Tree: {
@@ -2139,6 +2149,13 @@ struct QtFormsHost::Impl : QObject {
       }
       default: break;
     }
+  }
+
+  // A grid whose current cell lies in its fixed columns or in the first column after them stays at its
+  // left edge: scrolling it would only hide fixed columns. Further right Qt brings the cell into view.
+  static void KeepFixedColumnsShown(QTableWidget& q, int fixed_cols) {
+    if (fixed_cols <= 0 || q.currentColumn() > fixed_cols) return;
+    q.horizontalScrollBar()->setValue(0);
   }
 
   // ---- Text editing ---------------------------------------------------------------------------------
