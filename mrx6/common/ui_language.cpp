@@ -199,9 +199,8 @@ void Add_Word(vb::ListControl& list, const std::string& word) {
 }
 
 std::string Japanese_Word(const std::string& word) {
-  for (const Word_Row& row : kWords)
-    if (row.word == &word) return row.japanese;
-  return word;
+  const int32_t code = Word_Code(word);
+  return code != 0 ? Stored_Word(code) : word;
 }
 
 std::string Stored_Word(int32_t code) {
