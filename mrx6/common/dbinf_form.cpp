@@ -106,7 +106,7 @@ void Write_DataInf() {
 }
 
 void Show_Failure(const char* what, const helmcam::Error& e) {
-  vb::MsgBox(std::string(what) + "\r" + e.what(), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
+  vb::MsgBox(std::string(what) + "\r" + Msg_Error_Text(e), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "platform/files/error_log.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -138,6 +139,14 @@ constexpr Message kMessages[] = {
     {110, Btn::OK, "印刷エラー", "帳票の雛形 {Msg_Text1} を開けません。", "Print error", "The report template {Msg_Text1} cannot be opened."},
     {111, Btn::OK, "印刷エラー", "帳票 {Msg_Text1} を作成できません。ファイル名が長すぎます。物件の系統・階を短くしてください。", "Print error", "The report {Msg_Text1} cannot be made: its file name is too long.\rPlease shorten the job's system or floor."},
     {112, Btn::OK, "印刷エラー", "帳票の雛形 {Msg_Text1} は大きすぎるため開けません。", "Print error", "The report template {Msg_Text1} is too large to be opened."},
+    {113, Btn::OK, "データベースエラー", "フォルダ {Msg_Text1} がありません。", "Database error", "The folder {Msg_Text1} does not exist."},
+    {114, Btn::OK, "データベースエラー", "ファイル {Msg_Text1} がありません。", "Database error", "The file {Msg_Text1} does not exist."},
+    {115, Btn::OK, "データベースエラー", "{Msg_Text1} は読み取り専用のため書き込めません。", "Database error", "{Msg_Text1} is read-only and cannot be written."},
+    {116, Btn::OK, "データベースエラー", "ディスクに空きがないため {Msg_Text1} に書き込めません。", "Database error", "The disk is full: {Msg_Text1} cannot be written."},
+    {117, Btn::OK, "データベースエラー", "{Msg_Text1} は他のプログラムが使用中です。", "Database error", "{Msg_Text1} is in use by another program."},
+    {118, Btn::OK, "データベースエラー", "{Msg_Text1} は壊れているか、データベースではありません。", "Database error", "{Msg_Text1} is damaged or is not a database."},
+    {119, Btn::OK, "データベースエラー", "{Msg_Text1} を読み書きできません。", "Database error", "{Msg_Text1} cannot be read or written."},
+    {120, Btn::OK, "登録エラー", "物件を登録できませんでした。データは書き込まれていません。\r{Msg_Text1}", "Registration error", "The job could not be registered; nothing was written.\r{Msg_Text1}"},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},
@@ -290,6 +299,38 @@ int Check_MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     default:
       return vb::vbOK;
   }
+}
+
+namespace {
+
+// The message of a database error's cause, with Msg_Text1 set to what it names; the error's text logged.
+int16_t Db_Error_Message(const db::Error& e, const std::filesystem::path& file) {
+  vb::Error_Log_Write("MRX6", e.what());
+  const std::filesystem::path named = e.File().empty() ? file : e.File();
+  const db::Cause cause = db::Error_Cause(e, named);
+  // A folder gone is named itself: the file in it is not what the user has to look for.
+  Msg_Text1 = (cause == db::Cause::Folder_Missing ? named.parent_path() : named).string();
+  switch (cause) {
+    case db::Cause::Folder_Missing: return 113;
+    case db::Cause::File_Missing: return 114;
+    case db::Cause::Read_Only: return 115;
+    case db::Cause::Disk_Full: return 116;
+    case db::Cause::In_Use: return 117;
+    case db::Cause::Damaged: return 118;
+    case db::Cause::Other: break;
+  }
+  return 119;
+}
+
+}  // namespace
+
+void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file) { Msg_Show(Db_Error_Message(e, file)); }
+
+std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file) {
+  const auto* database = dynamic_cast<const db::Error*>(&e);
+  if (database == nullptr) return e.what();
+  const Message* message = Find_Message(Db_Error_Message(*database, file));
+  return Assemble(UI_Language == "英語" ? message->text_en : message->text_ja);
 }
 
 void Reset_Msg_State() {

@@ -1,7 +1,7 @@
-// What the user is told when a report cannot be written, in the program as its start-up leaves it: a
-// report whose file name the disk cannot take, a report template that would unpack without end. Each is a
-// message in the user's language naming the file; nothing of the job database changes and the program
-// goes on.
+// What the user is told when a report or a job cannot be written, in the program as its start-up leaves
+// it: a report whose file name the disk cannot take, a report template that would unpack without end, a
+// data folder removed while the program runs. Each is a message in the user's language naming the file or
+// folder; nothing of the job database changes and the program goes on.
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -13,6 +13,7 @@
 #include "mrx6/forms/print_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/files/error_log.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
@@ -97,6 +98,21 @@ TEST_F(ProgramRefusalsTest, AReportTemplateThatUnpacksBeyondAnyWorkbookIsRefused
   EXPECT_TRUE(Make_Report_Leaves_Data_Mdb());
   EXPECT_FALSE(fs::exists(fs::path(Data_Folder) / "第一工場増築RA3帳票.xlsx"));
   EXPECT_TRUE(fs::exists(tmpl));
+}
+
+// The data folder removed while the program runs: saving a job says that the folder is missing (SQLite
+// itself calls it a read-only database), the statement goes to the log only, and the menu stays.
+TEST_F(ProgramRefusalsTest, ADataFolderRemovedWhileRunningIsNamedAsMissing) {
+  const fs::path folder = Data_Folder;
+  fs::remove_all(folder);
+  dialogs.Answer(vb::vbOK,
+                 "物件を登録できませんでした。データは書き込まれていません。\rフォルダ " + folder.string() + " がありません。",
+                 "登録エラー");
+  EXPECT_FALSE(Job_With_Floor("3"));
+  EXPECT_EQ(Bukken_ID, 0);
+  EXPECT_TRUE(Start_F.IsLoaded());
+  ASSERT_TRUE(fs::exists(vb::Error_Log_Path("MRX6")));
+  EXPECT_FALSE(vb::ReadFileBytes(vb::Error_Log_Path("MRX6")).empty());
 }
 
 }  // namespace
