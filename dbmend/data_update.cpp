@@ -67,6 +67,7 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
   result.backup = backup;
   for (const Data_Step& step : steps) {
     if (stored > step.k) continue;
+    int changes = 0;
     try {
       db::Transaction tr(con);
       Step_Db db(con);
@@ -74,13 +75,14 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
       step.run(db);
       con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(step.k + 1)});
       tr.Commit();
+      changes = db.Changes();
     } catch (const std::exception& e) {
       result.failed_step = step.k;
       result.message = e.what();
       return result;
     }
     result.version = static_cast<int16_t>(step.k + 1);
-    if (watch.after_step) watch.after_step(step.k);
+    if (watch.after_step) watch.after_step(step.k, changes);
   }
   result.ok = true;
   return result;

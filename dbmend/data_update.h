@@ -20,10 +20,11 @@ struct Update_Result {
   std::filesystem::path backup;  // the copy made before the first step; empty when none was needed
 };
 
-// Hooks for the tests of the update: a step about to run (with the changes it may make), and a step done.
+// Hooks for the tests of the update: a step about to run (with the changes it may make), and a step done
+// (with the number of changes it made; its Step_Db is gone by then).
 struct Update_Watch {
   std::function<void(int16_t k, class Step_Db&)> before_step;
-  std::function<void(int16_t k)> after_step;
+  std::function<void(int16_t k, int changes)> after_step;
 };
 
 // The copy of `file` made before an update from `version`: <file>.v<version>.bak beside it, or

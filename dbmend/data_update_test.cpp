@@ -221,11 +221,9 @@ const Unbroken_Run& Unbroken(DataUpdateTest& t) {
     t.File_At(2);
     r.dump[1] = Dump(t.con);
     t.con.Execute("VACUUM INTO ?", {(r.folder / "after1.mdb").string()});
-    Step_Db* running = nullptr;
     Update_Watch watch;
-    watch.before_step = [&](int16_t, Step_Db& db) { running = &db; };
-    watch.after_step = [&](int16_t k) {
-      r.changes[k] = running->Changes();
+    watch.after_step = [&](int16_t k, int changes) {
+      r.changes[k] = changes;
       r.dump[k] = Dump(t.con);
       t.con.Execute("VACUUM INTO ?", {(r.folder / ("after" + std::to_string(k) + ".mdb")).string()});
     };

@@ -10,6 +10,7 @@
 #include "platform/db/recordset.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/error_log.h"
 #include "platform/picture/picture.h"
 #include "platform/process/launch.h"
 #include "platform/text/vb_number.h"
@@ -76,6 +77,27 @@ std::string Choose(const std::string& initial_folder, const std::string& file_na
   return *chosen;
 }
 
+// What Dbmend shows for an error with the database `file`: for a database error its cause in Dbmend's
+// words, naming the file (or its folder when that is gone), the error's own text with any statement going
+// to Dbmend's log; for any other error its own text.
+std::string Error_Words(const helmcam::Error& e, const fs::path& file) {
+  const auto* database = dynamic_cast<const db::Error*>(&e);
+  if (database == nullptr) return e.what();
+  vb::Error_Log_Write("Dbmend", e.what());
+  const fs::path named = database->File().empty() ? file : database->File();
+  const std::string name = named.string();
+  switch (db::Error_Cause(*database, named)) {
+    case db::Cause::Folder_Missing: return "フォルダ " + named.parent_path().string() + " がありません。";
+    case db::Cause::File_Missing: return "ファイル " + name + " がありません。";
+    case db::Cause::Read_Only: return name + " は読み取り専用のため書き込めません。";
+    case db::Cause::Disk_Full: return "ディスクに空きがないため " + name + " に書き込めません。";
+    case db::Cause::In_Use: return name + " は他のプログラムが使用中です。";
+    case db::Cause::Damaged: return name + " は壊れているか、データベースではありません。";
+    case db::Cause::Other: break;
+  }
+  return name + " を読み書きできません。";
+}
+
 // Opens the chosen file on `con`; a file that cannot be opened is reported and leaves nothing open.
 bool Open(db::Connection& con, const fs::path& file) {
   con.Close();
@@ -84,7 +106,7 @@ bool Open(db::Connection& con, const fs::path& file) {
     return true;
   } catch (const helmcam::Error& e) {
     con.Close();
-    vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
+    vb::MsgBox(Error_Words(e, file), vb::vbOKOnly + vb::vbCritical, Database_Error);
     return false;
   }
 }
@@ -101,7 +123,7 @@ void Service(void (*procedure)(Step_Db&)) {
     procedure(db);
     tr.Commit();
   } catch (const helmcam::Error& e) {
-    vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
+    vb::MsgBox(Error_Words(e, DataDB_Path()), vb::vbOKOnly + vb::vbCritical, Database_Error);
   }
 }
 
@@ -232,7 +254,7 @@ void Form1_Form::CB_DataDB_Click() {
     data_folder_lock.Release();
     L_Ver[0].Caption = Not_Chosen;
     CB_DB_Up.Visible = false;
-    vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
+    vb::MsgBox(Error_Words(e, DataDB_Path()), vb::vbOKOnly + vb::vbCritical, Database_Error);
     return;
   }
   // A file at the newest version or above gets no update: it is never lowered.
@@ -254,7 +276,7 @@ void Form1_Form::CB_TenkaiDB_Click() {
     TenkaiDB_Con.Close();
     L_Ver[1].Caption = Not_Chosen;
     CB_TenkaiDB_Up.Visible = false;
-    vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
+    vb::MsgBox(Error_Words(e, TenkaiDB_Path()), vb::vbOKOnly + vb::vbCritical, Database_Error);
     return;
   }
   // A file at the newest version or above (MRX6 raises its files further) gets no update.

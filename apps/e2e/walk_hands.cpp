@@ -100,6 +100,8 @@ long events_delivered = 0;
 
 class Event_Counter : public QObject {
  public:
+  // Owned by the application, so that it goes with it when the program ends.
+  explicit Event_Counter(QObject* application) : QObject(application) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::Timer) ++events_delivered;
     return false;
@@ -266,7 +268,7 @@ void Hands::Settle() {
   // The count of events each round on the GUI thread sees: a round is one event (its own call) when
   // nothing else came; two such rounds in a row with every input handled and the program is idle.
   static const bool counting = On_Gui([] {
-    qApp->installEventFilter(new Event_Counter);
+    qApp->installEventFilter(new Event_Counter(qApp));
     return true;
   });
   (void)counting;

@@ -5,6 +5,7 @@
 #include "mrx6/cadlink/csv_select.h"
 #include "mrx6/cadlink/settei_csv.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
@@ -65,7 +66,7 @@ CSV_Main_F_Form::CSV_Main_F_Form() {
     try {
       NestDB_OpenClose("Open");
     } catch (const helmcam::Error& e) {
-      vb::MsgBox("Ruza.mdbを開けません。\r" + NestDB_Path().string() + "\r" + e.what(), vb::vbOKOnly + vb::vbCritical,
+      vb::MsgBox("Ruza.mdbを開けません。\r" + NestDB_Path().string() + "\r" + Msg_Error_Text(e, NestDB_Path()), vb::vbOKOnly + vb::vbCritical,
                  "ファイルエラー");
       return;
     }
@@ -171,7 +172,7 @@ void CSV_Inf_Form::CB_DSave_Click() {
     Load_Save(1);
   } catch (const helmcam::Error& e) {
     SetteiCSV_OpenClose("Close");
-    vb::MsgBox(std::string("設定を保存できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical, "保存エラー");
+    vb::MsgBox(std::string("設定を保存できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "保存エラー");
     return;
   }
   SetteiCSV_OpenClose("Close");

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "mrx6/cadlink/settei_csv.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -119,7 +120,7 @@ void CSV_Start() {
   } catch (const helmcam::Error& e) {
     SetteiCSV_OpenClose("Close");
     SetteiCSV_Opened = 0;
-    vb::MsgBox(std::string("設定CSV.mdbファイルがありません\r") + e.what(), vb::vbOKOnly, "ファイルエラー");
+    vb::MsgBox(std::string("設定CSV.mdbファイルがありません\r") + Msg_Error_Text(e), vb::vbOKOnly, "ファイルエラー");
     return;
   }
   SetteiCSV_OpenClose("Close");

@@ -112,7 +112,16 @@ CSVLink_Member CSVLink_Fill(const std::vector<std::string>& given, const std::op
     }
     return text;
   };
-  auto V = [&](int place) { return Number(F(place)); };
+  // Sizes, lengths, the radius and the angle are never below 0: a member giving one is refused, not drawn
+  // inside out. The rise alone carries a sign (which end stands higher).
+  auto V = [&](int place) {
+    const double v = Number(F(place));
+    if (v < 0 && place != CSVLink_Rise_Place) {
+      if (!bad) error = "位置" + vb::CStr(map->places[place]) + "の寸法が負の値です";
+      bad = true;
+    }
+    return v;
+  };
   CADLink_Size_Rec& s = m.size;
   s.WA = V(4), s.HA = V(5), s.La = V(6), s.WB = V(7), s.HB = V(8), s.Lb = V(9), s.WC = V(10), s.HC = V(11), s.Lc = V(12);
   s.Ri = V(17);

@@ -15,6 +15,7 @@ namespace mrx6 {
 
 inline constexpr int CSVLink_Max_Fields = 101;  // fields 0 to 100
 inline constexpr int CSVLink_Field_Base = 21;   // position p is field 21 + p; field 21 reads 0
+inline constexpr int CSVLink_Rise_Place = 23;   // the shape row's place of the rise value
 
 // One member line: its line number in the file (the header is line 1) and its fields, or why it cannot be
 // read (the member is then refused with that text).
@@ -43,8 +44,8 @@ struct CSVLink_Member {
   CADLink_Size_Rec size;
   std::array<double, 5> fure_fg{}, fure_size{}, agari_fg{}, agari_size{};
 };
-// The member of a line: without a mapping member code 0; a position beyond the fields or a dimension that
-// is no number refuses the member (code 0) and gives the reason.
+// The member of a line: without a mapping member code 0; a position beyond the fields, a dimension that
+// is no number or one below 0 (the rise excepted) refuses the member (code 0) and gives the reason.
 CSVLink_Member CSVLink_Fill(const std::vector<std::string>& fields, const std::optional<CSVLink_Mapping>& map,
                             std::string& error);
 

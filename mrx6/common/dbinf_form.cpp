@@ -105,8 +105,8 @@ void Write_DataInf() {
   Start_F_Load_DBTxt(mode);
 }
 
-void Show_Failure(const char* what, const helmcam::Error& e) {
-  vb::MsgBox(std::string(what) + "\r" + e.what(), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
+void Show_Failure(const char* what, const helmcam::Error& e, const fs::path& file) {
+  vb::MsgBox(std::string(what) + "\r" + Msg_Error_Text(e, file), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
 }
 
 }  // namespace
@@ -265,7 +265,7 @@ void DBInf_F_Form::CB_Select_Click() {
   try {
     version = Version_Of(*folder / Data_DBName);
   } catch (const db::Error& e) {
-    Show_Failure("選択されたデータベースを開けませんでした。", e);
+    Show_Failure("選択されたデータベースを開けませんでした。", e, *folder / Data_DBName);
     return;
   }
   if (!version) {
@@ -291,7 +291,7 @@ void DBInf_F_Form::CB_Select_Click() {
     Data_Folder = saved;
     mode = "Open";
     DB_OpenClose(mode);
-    Show_Failure("選択されたデータベースを開けませんでした。元のデータベースを開きました。", e);
+    Show_Failure("選択されたデータベースを開けませんでした。元のデータベースを開きました。", e, *folder / Data_DBName);
     return;
   }
   Write_DataInf();
@@ -418,7 +418,7 @@ void DBInf_F_Form::CB_Del_Click() {
       deleted = true;
     }
   } catch (const helmcam::Error& e) {
-    Show_Failure("削除できませんでした。", e);
+    Show_Failure("削除できませんでした。", e, Data_Con.path());
   }
   if (deleted) Msg_Show(18);
   CK_Kind[3].Value = vb::vbUnchecked;

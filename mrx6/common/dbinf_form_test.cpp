@@ -151,7 +151,7 @@ TEST_F(DBInfTest, ALockedDatabaseIsReportedNotTakenForAForeignFile) {
   ASSERT_FALSE(dialogs.Transcript().empty());
   const std::string shown = dialogs.Transcript().back().prompt;
   EXPECT_EQ(shown.rfind("選択されたデータベースを開けませんでした。", 0), 0u) << shown;
-  EXPECT_NE(shown.find("locked"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(locked.string() + " は他のプログラムが使用中です。"), std::string::npos) << shown;
   EXPECT_EQ(Data_Con.path(), main_db);  // the working database stays open
   EXPECT_TRUE(datainf_writes.empty());
 }

@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "platform/files/error_log.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -135,11 +136,22 @@ constexpr Message kMessages[] = {
     {101, Btn::OK, "展開エラー", "{Msg_Text1}\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。", "Development error", "{Msg_Text1}\r\rThe plasma area cannot be computed, so the item is registered without it."},
     {102, Btn::OK, "作図エラー", "{Msg_Text1}", "Sketch error", "{Msg_Text1}"},
     {103, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダは他のMRX6が使用中のため開けません。", "Database error", "{Msg_Text1}\rAnother MRX6 is using this data folder, so it cannot be opened."},
+    {110, Btn::OK, "印刷エラー", "帳票の雛形 {Msg_Text1} を開けません。", "Print error", "The report template {Msg_Text1} cannot be opened."},
+    {111, Btn::OK, "印刷エラー", "帳票 {Msg_Text1} を作成できません。ファイル名が長すぎます。物件の系統・階を短くしてください。", "Print error", "The report {Msg_Text1} cannot be made: its file name is too long.\rPlease shorten the job's system or floor."},
+    {112, Btn::OK, "印刷エラー", "帳票の雛形 {Msg_Text1} は大きすぎるため開けません。", "Print error", "The report template {Msg_Text1} is too large to be opened."},
+    {113, Btn::OK, "データベースエラー", "フォルダ {Msg_Text1} がありません。", "Database error", "The folder {Msg_Text1} does not exist."},
+    {114, Btn::OK, "データベースエラー", "ファイル {Msg_Text1} がありません。", "Database error", "The file {Msg_Text1} does not exist."},
+    {115, Btn::OK, "データベースエラー", "{Msg_Text1} は読み取り専用のため書き込めません。", "Database error", "{Msg_Text1} is read-only and cannot be written."},
+    {116, Btn::OK, "データベースエラー", "ディスクに空きがないため {Msg_Text1} に書き込めません。", "Database error", "The disk is full: {Msg_Text1} cannot be written."},
+    {117, Btn::OK, "データベースエラー", "{Msg_Text1} は他のプログラムが使用中です。", "Database error", "{Msg_Text1} is in use by another program."},
+    {118, Btn::OK, "データベースエラー", "{Msg_Text1} は壊れているか、データベースではありません。", "Database error", "{Msg_Text1} is damaged or is not a database."},
+    {119, Btn::OK, "データベースエラー", "{Msg_Text1} を読み書きできません。", "Database error", "{Msg_Text1} cannot be read or written."},
     {120, Btn::OK, "データベースエラー", "{Msg_Text1}\rディスクの空き容量が足りないため、データベースを最適化せずに開きます。空き容量を増やしてください。", "Database error", "{Msg_Text1}\rThere is not enough free disk space to compact the database, so it is opened without compacting. Please free some disk space."},
     {121, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダには書き込めないため、読み取り専用で開きます。物件は表示できますが、登録・変更・削除はできません。", "Database error", "{Msg_Text1}\rThis data folder cannot be written, so it is opened read-only. Jobs can be viewed, but not registered, changed or deleted."},
     {122, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダは読み取り専用で開いているため、書き込めません。", "Database error", "{Msg_Text1}\rThis data folder is open read-only, so nothing can be written to it."},
     {123, Btn::OK_Cancel, "データベースエラー", "{Msg_Text1}\rこのデータフォルダにData.mdbがありません。削除または移動された可能性があります。\r空のデータベースを新しく作りますか？（キャンセルすると終了します）", "Database error", "{Msg_Text1}\rThere is no Data.mdb in this data folder: it may have been deleted or moved.\rDo you want to make a new empty database? (No ends the program.)"},
     {124, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータベースを開けないため、終了します。", "Database error", "{Msg_Text1}\rThis database cannot be opened, so the program ends."},
+    {125, Btn::OK, "登録エラー", "物件を登録できませんでした。データは書き込まれていません。\r{Msg_Text1}", "Registration error", "The job could not be registered; nothing was written.\r{Msg_Text1}"},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},
@@ -300,6 +312,38 @@ int Check_MsgBox(std::string_view prompt, int buttons, std::string_view title) {
     default:
       return vb::vbOK;
   }
+}
+
+namespace {
+
+// The message of a database error's cause, with Msg_Text1 set to what it names; the error's text logged.
+int16_t Db_Error_Message(const db::Error& e, const std::filesystem::path& file) {
+  vb::Error_Log_Write("MRX6", e.what());
+  const std::filesystem::path named = e.File().empty() ? file : e.File();
+  const db::Cause cause = db::Error_Cause(e, named);
+  // A folder gone is named itself: the file in it is not what the user has to look for.
+  Msg_Text1 = (cause == db::Cause::Folder_Missing ? named.parent_path() : named).string();
+  switch (cause) {
+    case db::Cause::Folder_Missing: return 113;
+    case db::Cause::File_Missing: return 114;
+    case db::Cause::Read_Only: return 115;
+    case db::Cause::Disk_Full: return 116;
+    case db::Cause::In_Use: return 117;
+    case db::Cause::Damaged: return 118;
+    case db::Cause::Other: break;
+  }
+  return 119;
+}
+
+}  // namespace
+
+void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file) { Msg_Show(Db_Error_Message(e, file)); }
+
+std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file) {
+  const auto* database = dynamic_cast<const db::Error*>(&e);
+  if (database == nullptr) return e.what();
+  const Message* message = Find_Message(Db_Error_Message(*database, file));
+  return Assemble(UI_Language == "英語" ? message->text_en : message->text_ja);
 }
 
 void Reset_Msg_State() {

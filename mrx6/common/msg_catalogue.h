@@ -3,10 +3,12 @@
 // for a question, reads Msg_Answer right after.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/db_error.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
@@ -194,6 +196,14 @@ enum class Figure_Msg : int16_t {
   Too_Few_Sizes,  // {1} the shape, {2} the sizes the figure reads, {3} the sizes it was handed
 };
 std::string Figure_Msg_Text(Figure_Msg id, const std::vector<std::string>& values);
+
+// A database error as the user is told it: the message of its cause (113 to 119, naming the file, or the
+// folder when the folder is gone) in UI_Language; the error's own text, with any statement in it, goes to
+// MRX6's log only. `file` names the database when the error itself names none. Sets Msg_Text1.
+void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file = {});
+// The text a box shows for an error caught where the user is told: for a database error the text of its
+// cause's message, as above (logged the same way), for any other error its own text.
+std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file = {});
 
 // The answer and the inserted values back to their state before the first message.
 void Reset_Msg_State();

@@ -244,8 +244,8 @@ void Mekura_Save_Alone() {
     // The item itself was stored by its own registration: saying that nothing was written would have
     // the user register it again, twice over.
     const bool english = UI_Language == "英語";
-    vb::MsgBox(english ? std::string("The closing plates could not be written; the item itself is stored, its plates are not.\n") + e.what()
-                       : std::string("閉止板を登録できませんでした。単品は登録されています。閉止板は書き込まれていません。\n") + e.what(),
+    vb::MsgBox(english ? std::string("The closing plates could not be written; the item itself is stored, its plates are not.\n") + Msg_Error_Text(e, Data_Con.path())
+                       : std::string("閉止板を登録できませんでした。単品は登録されています。閉止板は書き込まれていません。\n") + Msg_Error_Text(e, Data_Con.path()),
                vb::vbOKOnly + vb::vbCritical, english ? "Error" : "登録エラー");
   }
 }
@@ -256,12 +256,12 @@ void Item_Record_Failed(std::string_view what, const helmcam::Error& e) {
   // An imported member asks nobody: the import lists it as not transferred, with this reason, once 登録
   // has stored nothing.
   if (CADLink_Running == -1) {
-    Msg_Held = e.what();
+    Msg_Held = Msg_Error_Text(e, Data_Con.path());
     return;
   }
   const bool english = UI_Language == "英語";
-  const std::string prompt = english ? "The data could not be written (" + std::string(what) + "); nothing was stored.\n" + e.what()
-                                     : std::string(what) + "できませんでした。データは書き込まれていません。\n" + e.what();
+  const std::string prompt = english ? "The data could not be written (" + std::string(what) + "); nothing was stored.\n" + Msg_Error_Text(e, Data_Con.path())
+                                     : std::string(what) + "できませんでした。データは書き込まれていません。\n" + Msg_Error_Text(e, Data_Con.path());
   vb::MsgBox(prompt, vb::vbOKOnly + vb::vbCritical, english ? "Error" : "登録エラー");
 }
 

@@ -3,6 +3,8 @@
 #include "formats/job_schema.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/item_rows.h"
+#include "platform/files/error_log.h"
+#include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
@@ -25,6 +27,10 @@ Texts Text(const std::vector<db::Value>& row) {
   return t;
 }
 std::string S(double v) { return vb::CStr(v); }
+
+// What a box says of a statement the job database refused for no cause the user can act on: the file
+// named; the database's own words go to the log.
+std::string Refused_Text() { return Data_Con.path().string() + " を読み書きできません。"; }
 
 class ItemRegisterTest : public ItemRecordsTest {};
 
@@ -199,7 +205,8 @@ TEST_F(ItemRegisterTest, AFailureHalfWayWritesNothingAndTellsTheUser) {
   EXPECT_EQ(Touroku_Done, 0);
   EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "5");  // not advanced: the same numbers can be registered again
   EXPECT_EQ(Tanpin2_First, 0);
-  EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
+  EXPECT_NE(dialogs.Transcript().back().prompt.find(Refused_Text()), std::string::npos);
+    EXPECT_NE(vb::ReadFileBytes(vb::Error_Log_Path("MRX6")).find("disk full"), std::string::npos);
 
   // A modification that fails keeps the stored item whole, its old part rows included.
   Data_Con.Execute("DROP TRIGGER refuse");
@@ -256,7 +263,8 @@ TEST_F(ItemRegisterTest, AFaultInAnyTableRollsTheWholeRegistrationBack) {
   auto told = [this] {
     ASSERT_FALSE(dialogs.Transcript().empty());
     EXPECT_EQ(dialogs.Transcript().back().title, "登録エラー");
-    EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
+    EXPECT_NE(dialogs.Transcript().back().prompt.find(Refused_Text()), std::string::npos);
+    EXPECT_NE(vb::ReadFileBytes(vb::Error_Log_Path("MRX6")).find("disk full"), std::string::npos);
   };
 
   const auto empty = Everything();
@@ -333,7 +341,8 @@ TEST_F(ItemRegisterTest, PlatesThatFailOnTheirOwnLeaveTheItemAndNoHalfPlate) {
   const std::string prompt = dialogs.Transcript().back().prompt;
   EXPECT_NE(prompt.find("閉止板を登録できませんでした。"), std::string::npos) << prompt;
   EXPECT_NE(prompt.find("単品は登録されています"), std::string::npos) << prompt;
-  EXPECT_NE(prompt.find("disk full"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find(Refused_Text()), std::string::npos) << prompt;
+  EXPECT_NE(vb::ReadFileBytes(vb::Error_Log_Path("MRX6")).find("disk full"), std::string::npos);
 
   // With the fault gone both plates go in, of W1 x H1 each (a straight duct's ends are both end 1's).
   Data_Con.Execute("DROP TRIGGER refuse");

@@ -5,6 +5,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/handover/nest_items.h"
@@ -196,7 +197,7 @@ void Select_CheckNest_F_Form::CB_RePair_Click() {
   try {
     NestFlag_Set(2);
   } catch (const db::Error& e) {
-    vb::MsgBox(std::string("転送ﾌﾗｸﾞを戻せませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical, "復帰エラー");
+    vb::MsgBox(std::string("転送ﾌﾗｸﾞを戻せませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "復帰エラー");
   }
   CB_Exit_Click();
   SelectNest_F->Nest_List_Select(0);

@@ -125,6 +125,33 @@ TEST_F(CSVLinkProgramTest, TheGoldenFileGivesItsRows) {
   EXPECT_EQ(CADLink_Settings.CAD設定3, 0);
 }
 
+// A size below 0 refuses that member with its line and place in the error list, and the lines after it are
+// read; a rise below 0 (the far end lower) is a size the elbow takes.
+TEST_F(CSVLinkProgramTest, ASizeBelowZeroRefusesItsMemberAndTheRunGoesOn) {
+  Site_Rows();
+  const std::string pad = ",,,,,,,,,,";  // fields 11 to 20
+  Run("形状ID,,系統,番号,材質,はぜ,工法1,,,,工法2,...\r\n"
+      "20,,SA,1,GI0.8,ピッツ,TF,,,,TF" + pad + ",,-400,300,1000\r\n"
+      "20,,SA,2,GI0.8,ピッツ,TF,,,,TF" + pad + ",,400,300,-1000\r\n"
+      "11,,SA,3,GI0.8,ピッツ,TF,,,,フランジ" + pad + ",,300,250,200,200,500,400,150,-40,90\r\n"
+      "20,,SA,4,GI0.8,ピッツ,TF,,,,TF" + pad + ",,400,300,1000\r\n",
+      "", "");
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  EXPECT_EQ(CADLink_ErrList,
+            (std::vector<std::string>{"不可 2行目 位置1の寸法が負の値です", "不可 3行目 位置3の寸法が負の値です"}));
+  CADLinkERR_F->CB_OK.UserClick();
+  const auto rows = Rows("ID, Buzai_Code, Keitou_No, WA, La, Buzai_Agari_Fg1, Buzai_Agari_Size1");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][1].AsDouble(), 0);
+  EXPECT_EQ(rows[1][1].AsDouble(), 0);
+  EXPECT_EQ(rows[2][1].AsDouble(), 99910011);
+  EXPECT_EQ(rows[2][5].AsDouble(), 2);
+  EXPECT_EQ(rows[2][6].AsDouble(), -40);
+  EXPECT_EQ(rows[3][1].AsDouble(), 30001);
+  EXPECT_EQ(rows[3][3].AsDouble(), 400);
+  EXPECT_EQ(rows[3][4].AsDouble(), 1000);
+}
+
 TEST_F(CSVLinkProgramTest, WithoutTheMappingDatabaseTheRowsStay) {
   Site_Rows();
   Run("head\r\n20,,SA,1,GI0.8,ピッツ,TF,,,,TF,,,,,,,,,,,,400,300,1000\r\n", "CADデータの転送終了", "確認");

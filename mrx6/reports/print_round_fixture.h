@@ -30,8 +30,10 @@ class PrintRoundSheetTest : public PrintSheetTest {
     Size_Value.fill(0);
     for (const auto& [symbol, v] : sizes) {
       Print_Size[static_cast<std::size_t>(symbol)] = v;
+      // The stored slots past the symbols (the branch angles from 41 on) have no entry box.
+      if (symbol >= Size_Symbol_Count) continue;
       const int16_t box = Size_Map[static_cast<std::size_t>(symbol)];
-      if (box != 99) Size_Value[static_cast<std::size_t>(box)] = v;
+      if (box != Spare_Box) Size_Value[static_cast<std::size_t>(box)] = v;
     }
     Print_F->Pic1.Cls();
   }

@@ -173,26 +173,38 @@ void Print_Make(int16_t mode) {
   Print_DateTotals();
   vb::DoEvents();
 
+  // A workbook that cannot stand under its name in the data folder (a job's system and floor long
+  // enough to pass the longest file name the disk takes) is refused before anything is built or saved.
+  Report_BookName = Report_Safe_Name(Bukken_Prefix) + "帳票.xlsx";
+  Report_Book_Name = Report_BookName;
+  const fs::path book_path = Report_Book_Path();
+  std::error_code book_state;
+  const fs::file_status book_file = fs::status(book_path, book_state);
+  if (book_state == std::errc::filename_too_long) {
+    before.Restore();
+    Msg_Text1 = book_path.string();
+    Msg_Show(111);
+    return;
+  }
+
   // Without the template no sheet can be built: the user is told which file is missing, and the values
   // set above go back, so the entry forms draw boxes again instead of printed values.
   Report_TemplatePath = Report_Template();
   try {
     if (Report_TemplatePath.empty()) throw sheet::Error("no template");
     Report_TemplateBook = sheet::Workbook::Open(Report_TemplatePath);
-  } catch (const sheet::Error&) {
+  } catch (const sheet::Error& e) {
     const fs::path named = Report_TemplatePath.empty() ? vb::HomeFolder() / Template_Name : Report_TemplatePath;
     Release();
     before.Restore();
-    vb::MsgBox("帳票の雛形 " + named.string() + " を開けません。", vb::vbOKOnly, "印刷エラー");
+    Msg_Text1 = named.string();
+    Msg_Show(dynamic_cast<const sheet::TooLargeError*>(&e) != nullptr ? 112 : 110);
     return;
   }
   Print_DateFlags_Save();
 
-  Report_BookName = Report_Safe_Name(Bukken_Prefix) + "帳票.xlsx";
-  Report_Book_Name = Report_BookName;
-  const fs::path book_path = Report_Book_Path();
   try {
-    if (fs::exists(book_path)) {
+    if (fs::is_regular_file(book_file)) {
       Report_Book = sheet::Workbook::Open(book_path);
     } else {
       Report_Book = sheet::Workbook::Create();

@@ -9,6 +9,8 @@
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/error_log.h"
+#include "platform/files/text_file.h"
 
 namespace mrx6 {
 namespace {
@@ -281,10 +283,14 @@ TEST_F(JobFlowTest, AHeaderTheDatabaseRefusesStoresNothingAndKeepsTheCurrentJob)
     f.CBox_Place.Text = c.site;
     f.TB_Floor.Text = "9";
     f.CBox_YourN.Text = c.client;
-    dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+    // The box names the job database and what can be done; the database's own words go to the log.
+    dialogs.Answer(vb::vbOK,
+                   "物件を登録できませんでした。データは書き込まれていません。\r" + Data_Con.path().string() +
+                       " を読み書きできません。",
+                   "登録エラー");
     f.CB_Input.UserClick();
 
-    EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
+    EXPECT_NE(vb::ReadFileBytes(vb::Error_Log_Path("MRX6")).find("disk full"), std::string::npos);
     EXPECT_EQ(Jobs(), jobs);
     EXPECT_EQ(names("Spec_現場名"), sites);  // the appended names went back with the row
     EXPECT_EQ(names("Spec_客先名"), clients);

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/ui_language.h"
@@ -450,8 +451,8 @@ bool DataMain_Save() {
     Bukken_Name = name_before;
     Bukken_No = no_before;
     give_back_typed();
-    vb::MsgBox(std::string("物件を登録できませんでした。データは書き込まれていません。\n") + e.what(),
-               vb::vbOKOnly + vb::vbCritical, "登録エラー");
+    Msg_Text1 = Msg_Error_Text(e, Data_Con.path());
+    Msg_Show(125);
     return false;
   }
   Start_F_L_BName(" " + Bukken_Name);

@@ -756,6 +756,12 @@ void TfrmNestMain::SetDockForm(int32_t index, vb::Form& form) {
   InitDockFormEntry(DockForms[static_cast<std::size_t>(index)], form, [&action](bool checked) { action.Checked = checked; });
 }
 
+void TfrmNestMain::ForgetDockForm(const vb::Form& form) {
+  for (DockFormEntry& entry : DockForms) {
+    if (entry.Form == &form) entry.Form = nullptr;
+  }
+}
+
 void TfrmNestMain::ToggleDockEntry(int32_t index) {
   DockFormEntry& entry = DockForms[static_cast<std::size_t>(index)];
   // The log line stays only when the window was floating.

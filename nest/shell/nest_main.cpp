@@ -419,6 +419,8 @@ void TfrmNestMain::FormDestroy() {
     if (MainSetting) MainSetting->SaveToFile();
   }
   DoneGlobalProcess();
+  // The lists go after this window, no longer able to find it to take themselves out of its entries.
+  for (DockFormEntry& entry : DockForms) entry.Form = nullptr;
   FreeDataSetPool();
   NestDataBase.reset();
   MainSetting.reset();

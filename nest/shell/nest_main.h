@@ -236,6 +236,9 @@ class TfrmNestMain : public vb::MDIForm, public vb::Dockable {
   // A dockable list becomes entry `index` (0 parts list, 1 sheet list, 2 property window) with the check
   // mark of its view action.
   void SetDockForm(int32_t index, vb::Form& form);
+  // A dockable list that goes is named by no entry after it: the lists go one after the other when Ruza
+  // closes, and the dock site tells this window of each.
+  void ForgetDockForm(const vb::Form& form);
   bool IsDockableForm(const vb::Dockable& control) const;
   void ShowDockPanel(vb::Panel& panel, bool show);
   void UpdateDockActionChecks();

@@ -132,6 +132,7 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
 }
 
 TfrmDuctPartsList::~TfrmDuctPartsList() {
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) main->ForgetDockForm(*this);
   if (GetDuctPartsListServices() == services_.get()) Install_Duct_Parts_List_Services(nullptr);
   if (counting_list == this) {
     counting_list = nullptr;

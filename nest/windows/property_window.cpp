@@ -137,6 +137,10 @@ TfrmDuctProperty::TfrmDuctProperty() {
   }
 }
 
+TfrmDuctProperty::~TfrmDuctProperty() {
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) main->ForgetDockForm(*this);
+}
+
 void TfrmDuctProperty::FormStartDock(vb::DragDockObject& object) { object.Transparent = true; }
 
 void TfrmDuctProperty::StringGrid_PartsMouseMove(int16_t shift) {

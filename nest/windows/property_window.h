@@ -54,6 +54,7 @@ class TfrmDuctProperty : public vb::Form, public vb::Dockable {
   vb::StringGrid StringGrid_Parts{this, "StringGrid_Parts"};
 
   TfrmDuctProperty();
+  ~TfrmDuctProperty() override;
 
   void FormCreate();
   void FormDestroy();

@@ -192,6 +192,7 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
 }
 
 TfrmDuctSheetList::~TfrmDuctSheetList() {
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) main->ForgetDockForm(*this);
   // The windows go before the sheets they show, and so do the drawing sinks: the preview still draws the
   // store of the sheet chosen last, and a sink lets go of its store when it goes.
   windows_.clear();

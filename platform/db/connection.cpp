@@ -54,7 +54,7 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
   if (db_) throw Error("Database connection is already open: " + path_.string());
   std::error_code ec;
   if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path, ec))
-    throw Error("Database file not found: " + path.string());
+    throw Error("Database file not found: " + path.string(), path, SQLITE_CANTOPEN);
   int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
   Open_Handle(path, flags, false);
@@ -64,8 +64,9 @@ void Connection::Open_Handle(const std::filesystem::path& path, int flags, bool 
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+    const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     sqlite3_close_v2(db);
-    throw Error("Database " + path.string() + " will not open: " + msg);
+    throw Error("Database " + path.string() + " will not open: " + msg, path, code);
   }
   // Double quotes name columns only, so a misspelt name is an error instead of a text literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -77,10 +78,10 @@ void Connection::Open_Handle(const std::filesystem::path& path, int flags, bool 
     probe.Step();
   } catch (const Error&) {
     const std::string msg = sqlite3_errmsg(db);
-    const bool not_a_database = sqlite3_errcode(db) == SQLITE_NOTADB;
+    const int code = sqlite3_extended_errcode(db);
     sqlite3_close_v2(db);
-    if (not_a_database) throw NotADatabase("Database " + path.string() + " will not open: " + msg);
-    throw Error("Database " + path.string() + " will not open: " + msg);
+    if ((code & 0xFF) == SQLITE_NOTADB) throw NotADatabase("Database " + path.string() + " will not open: " + msg, path, code);
+    throw Error("Database " + path.string() + " will not open: " + msg, path, code);
   }
   db_ = db;
   path_ = path;

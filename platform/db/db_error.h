@@ -1,7 +1,11 @@
 // The exception of the data layer: a database that will not open, a statement SQLite refuses, an
 // unknown table or column, a value that does not convert. The message names the thing
-// at fault (file, table, column, statement text); it never holds a bound value or a password.
+// at fault (file, table, column, statement text); it never holds a bound value or a password. It is
+// for the log: what a user reads is told from the file and the cause (Error_Cause), never this text.
 #pragma once
+#include <filesystem>
+#include <string>
+
 #include "platform/text/error.h"
 
 namespace db {
@@ -9,6 +13,16 @@ namespace db {
 class Error : public helmcam::Error {
  public:
   using helmcam::Error::Error;
+  // An error of the database file `file`, with SQLite's extended result code when SQLite gave one (0
+  // when the layer itself refused).
+  Error(const std::string& what, std::filesystem::path file, int code)
+      : helmcam::Error(what), file_(std::move(file)), code_(code) {}
+  const std::filesystem::path& File() const { return file_; }
+  int Code() const { return code_; }
+
+ private:
+  std::filesystem::path file_;
+  int code_ = 0;
 };
 
 // A file that opens but holds no database at all (another program's file under the name). Apart from
@@ -31,5 +45,20 @@ class NoSpace : public Error {
  public:
   using Error::Error;
 };
+
+// Why a database could not be used, as a user can act on it.
+enum class Cause {
+  Folder_Missing,  // the folder that holds the file is gone (removed or renamed while open, or never made)
+  File_Missing,    // the file is gone, its folder is there
+  Read_Only,       // the file or its folder may not be written
+  Disk_Full,
+  In_Use,          // another program holds a lock on it
+  Damaged,         // unreadable as a database
+  Other,
+};
+
+// The cause of `e` for the file it names (or `file` when it names none): looked up on the disk first,
+// since SQLite reports a folder removed under an open database as a read-only one.
+Cause Error_Cause(const Error& e, const std::filesystem::path& file = {});
 
 }  // namespace db

@@ -41,7 +41,9 @@ void ThrowSqliteError(sqlite3* db, std::string_view what, std::string_view sql) 
     msg += sql;
     msg += ']';
   }
-  throw Error(msg);
+  const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+  throw Error(msg, file != nullptr ? std::filesystem::path(file) : std::filesystem::path(),
+              db ? sqlite3_extended_errcode(db) : 0);
 }
 
 Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) : db_(db), sql_(sql) {

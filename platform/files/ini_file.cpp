@@ -18,14 +18,30 @@ std::string_view TrimBlanks(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return lower(x) == lower(y);
-  });
+// Section and key names match without regard to ASCII letter case only; every other byte as it stands.
+std::string Folded(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  }
+  return out;
 }
 
 }  // namespace
+
+void IniFile::Section::Index_Keys() {
+  keys.clear();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].key.empty()) keys.try_emplace(Folded(lines[i].key), i);
+  }
+}
+
+void IniFile::Index_Sections() {
+  section_index_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    if (!sections_[i].header.empty()) section_index_.try_emplace(Folded(sections_[i].name), i);
+  }
+}
 
 IniFile IniFile::Parse(std::string_view text) {
   IniFile ini;
@@ -48,6 +64,7 @@ IniFile IniFile::Parse(std::string_view text) {
       Section s;
       s.name = std::string(TrimBlanks(line.substr(1, line.size() - 2)));
       s.header = std::string(raw);
+      ini.section_index_.try_emplace(Folded(s.name), ini.sections_.size());
       ini.sections_.push_back(std::move(s));
       continue;
     }
@@ -58,7 +75,9 @@ IniFile IniFile::Parse(std::string_view text) {
       l.key = std::string(TrimBlanks(line.substr(0, eq)));
       l.value = std::string(TrimBlanks(line.substr(eq + 1)));
     }
-    ini.sections_.back().lines.push_back(std::move(l));
+    Section& into = ini.sections_.back();
+    if (!l.key.empty()) into.keys.try_emplace(Folded(l.key), into.lines.size());
+    into.lines.push_back(std::move(l));
   }
   return ini;
 }
@@ -83,10 +102,8 @@ void IniFile::Save(const std::filesystem::path& path, TextEncoding encoding) con
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {
-  for (Section& s : sections_) {
-    if (!s.header.empty() && SameName(s.name, name)) return &s;
-  }
-  return nullptr;
+  const auto found = section_index_.find(Folded(name));
+  return found == section_index_.end() ? nullptr : &sections_[found->second];
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
@@ -96,10 +113,8 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const {
 const IniFile::Line* IniFile::FindLine(std::string_view section, std::string_view key) const {
   const Section* s = FindSection(section);
   if (s == nullptr) return nullptr;
-  for (const Line& l : s->lines) {
-    if (!l.key.empty() && SameName(l.key, key)) return &l;
-  }
-  return nullptr;
+  const auto found = s->keys.find(Folded(key));
+  return found == s->keys.end() ? nullptr : &s->lines[found->second];
 }
 
 bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -179,20 +194,23 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     Section added;
     added.name = std::string(section);
     added.header = "[" + added.name + "]";
+    section_index_.try_emplace(Folded(added.name), sections_.size());
     sections_.push_back(std::move(added));
     s = &sections_.back();
   }
-  for (Line& l : s->lines) {
-    if (!l.key.empty() && SameName(l.key, key)) {
-      l.value = std::string(value);
-      l.raw = l.key + "=" + l.value;
-      return;
-    }
+  std::string folded = Folded(key);
+  if (const auto found = s->keys.find(folded); found != s->keys.end()) {
+    Line& l = s->lines[found->second];
+    l.value = std::string(value);
+    l.raw = l.key + "=" + l.value;
+    return;
   }
-  // After the section's last key, so blank lines that part sections stay between them.
+  // After the section's last key, so blank lines that part sections stay between them. Only lines without
+  // a key stand after that place, so no key line moves.
   auto at = s->lines.end();
   while (at != s->lines.begin() && std::prev(at)->key.empty() && TrimBlanks(std::prev(at)->raw).empty()) --at;
   Line l{std::string(key), std::string(value), std::string(key) + "=" + std::string(value)};
+  s->keys.emplace(std::move(folded), static_cast<std::size_t>(at - s->lines.begin()));
   s->lines.insert(at, std::move(l));
 }
 
@@ -214,11 +232,17 @@ void IniFile::SetBinary(std::string_view section, std::string_view key, std::str
 void IniFile::RemoveKey(std::string_view section, std::string_view key) {
   Section* s = FindSection(section);
   if (s == nullptr) return;
-  std::erase_if(s->lines, [&](const Line& l) { return !l.key.empty() && SameName(l.key, key); });
+  const std::string folded = Folded(key);
+  if (!s->keys.contains(folded)) return;
+  std::erase_if(s->lines, [&](const Line& l) { return !l.key.empty() && Folded(l.key) == folded; });
+  s->Index_Keys();
 }
 
 void IniFile::RemoveSection(std::string_view section) {
-  std::erase_if(sections_, [&](const Section& s) { return !s.header.empty() && SameName(s.name, section); });
+  const std::string folded = Folded(section);
+  if (!section_index_.contains(folded)) return;
+  std::erase_if(sections_, [&](const Section& s) { return !s.header.empty() && Folded(s.name) == folded; });
+  Index_Sections();
 }
 
 std::vector<std::string> IniFile::Sections() const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/files/text_file.h"
@@ -55,16 +56,24 @@ class IniFile {
     std::string value;
     std::string raw;    // the line as read; rewritten as key=value once the value is set
   };
+  // Names folded to ASCII lower case, each to the place of the first section or key line under it: a
+  // settings file of a few thousand entries is looked up entry by entry, which a walk over every section
+  // and line would make quadratic.
+  using Name_Index = std::unordered_map<std::string, std::size_t>;
   struct Section {
     std::string name;   // empty for the lines before the first section
     std::string header; // the section line as read
     std::vector<Line> lines;
+    Name_Index keys;    // over `lines`
+    void Index_Keys();
   };
   Section* FindSection(std::string_view name);
   const Section* FindSection(std::string_view name) const;
   const Line* FindLine(std::string_view section, std::string_view key) const;
+  void Index_Sections();
 
   std::vector<Section> sections_;
+  Name_Index section_index_;  // over `sections_`, those with a section line
   std::string eol_ = "\n";
   bool bom_ = false;
 };

@@ -93,6 +93,56 @@ TEST(IniFile, ReadsLinesAsTheSizeFileReaderDoes) {
   EXPECT_EQ(ini.Keys("サイズ"), (std::vector<std::string>{"W1", "w1", "L1", "F1"}));
 }
 
+// A file with a section twice and a key twice, as hand-edited settings files have: the first section and
+// the first key of a name count for reading and setting; removing a key takes every line of it in that
+// section, removing a section takes every section of the name. Only ASCII letters fold.
+TEST(IniFile, DuplicateNamesAndCaseAcrossChanges) {
+  IniFile ini = IniFile::Parse(
+      "top=0\n"
+      "[Dock]\n"
+      "Left=1\n"
+      "LEFT=2\n"
+      "Ａ=full\n"
+      "\n"
+      "[dock]\n"
+      "Left=3\n"
+      "Top=4\n"
+      "[Ｄock]\n"
+      "Left=5\n");
+  EXPECT_FALSE(ini.HasKey("", "top"));  // lines before the first section belong to none
+  EXPECT_EQ(ini.Get("DOCK", "left"), "1");
+  EXPECT_FALSE(ini.HasKey("Dock", "Top"));  // only the first [Dock] is read
+  EXPECT_EQ(ini.Get("dock", "Ａ"), "full");
+  EXPECT_FALSE(ini.HasKey("dock", "ａ"));  // full-width letters stay as they are
+  EXPECT_EQ(ini.Get("Ｄock", "Left"), "5");
+  EXPECT_FALSE(ini.HasSection("ｄock"));
+
+  ini.Set("dock", "left", "10");   // the first line of the name in the first section
+  ini.Set("dock", "Width", "20");  // after the section's last key, before its blank line
+  ini.Set("Panel", "Height", "30");
+  EXPECT_EQ(ini.Get("Dock", "Left"), "10");
+  EXPECT_EQ(ini.Get("Dock", "WIDTH"), "20");
+  EXPECT_EQ(ini.Get("panel", "height"), "30");
+  EXPECT_EQ(ini.Keys("Dock"), (std::vector<std::string>{"Left", "LEFT", "Ａ", "Width"}));
+
+  ini.RemoveKey("Dock", "left");  // both lines of the name
+  EXPECT_EQ(ini.Keys("Dock"), (std::vector<std::string>{"Ａ", "Width"}));
+  EXPECT_EQ(ini.Get("Dock", "Width"), "20");
+  ini.RemoveSection("DOCK");  // both sections of the name, not [Ｄock]
+  EXPECT_FALSE(ini.HasSection("Dock"));
+  EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"Ｄock", "Panel"}));
+  EXPECT_EQ(ini.Get("Panel", "Height"), "30");
+  ini.Set("Dock", "Left", "7");  // a new section at the end
+  EXPECT_EQ(ini.Get("dock", "left"), "7");
+  EXPECT_EQ(ini.Text(), "top=0\n[Ｄock]\nLeft=5\n[Panel]\nHeight=30\n[Dock]\nLeft=7\n");
+
+  // A copy reads and changes on its own.
+  IniFile copy = ini;
+  copy.Set("Dock", "Left", "8");
+  EXPECT_EQ(copy.Get("Dock", "Left"), "8");
+  EXPECT_EQ(ini.Get("Dock", "Left"), "7");
+}
+
 TEST(IniFile, WholeAndFloatingNumbersWithTheirDefaults) {
   const struct {
     const char* value;

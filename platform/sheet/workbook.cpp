@@ -1118,6 +1118,21 @@ std::unique_ptr<Workbook> Workbook::Open(const fs::path& file) {
     throw Error("cannot open workbook " + file.string() + ": " + why);
   }
   const zip_int64_t n = zip_get_num_entries(z, 0);
+  // What the parts unpack to, as the archive declares it, is bounded before any is unpacked; each is then
+  // read to its declared size and no further.
+  std::uint64_t total = 0;
+  for (zip_int64_t i = 0; i < n; ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, i, 0, &st) != 0) continue;
+    const std::string name = (st.valid & ZIP_STAT_NAME) != 0 ? st.name : "";
+    const bool sized = (st.valid & ZIP_STAT_SIZE) != 0;
+    total += sized ? st.size : 0;
+    if (!sized || st.size > Max_Part_Bytes || total > Max_Workbook_Bytes) {
+      zip_close(z);
+      throw TooLargeError("workbook " + file.string() + " cannot be read: its part " + name +
+                          (sized ? " unpacks beyond what a workbook holds" : " declares no size"));
+    }
+  }
   for (zip_int64_t i = 0; i < n; ++i) {
     zip_stat_t st;
     if (zip_stat_index(z, i, 0, &st) != 0) continue;

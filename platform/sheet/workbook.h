@@ -38,6 +38,18 @@ class LockedError : public Error {
   using Error::Error;
 };
 
+// A workbook whose parts would unpack beyond what any report template or report holds (a damaged file, or
+// one made to exhaust the memory): refused before its parts are unpacked.
+class TooLargeError : public Error {
+ public:
+  using Error::Error;
+};
+
+// The most one part of a workbook, and all its parts together, may unpack to. A shop's template with every
+// sheet of the suite and its pictures unpacks to a few megabytes.
+inline constexpr std::uint64_t Max_Part_Bytes = 64ULL << 20;
+inline constexpr std::uint64_t Max_Workbook_Bytes = 256ULL << 20;
+
 struct CellRef {
   int32_t row = 0;
   int32_t col = 0;
@@ -131,7 +143,8 @@ struct WorkbookParts;
 
 class Workbook {
  public:
-  // Reads a workbook; a missing file or one that is no .xlsx is an Error naming it.
+  // Reads a workbook; a missing file or one that is no .xlsx is an Error naming it, one whose parts unpack
+  // beyond Max_Part_Bytes or Max_Workbook_Bytes a TooLargeError naming it.
   static std::unique_ptr<Workbook> Open(const std::filesystem::path& file);
   // A new workbook with one empty sheet "Sheet1".
   static std::unique_ptr<Workbook> Create();
