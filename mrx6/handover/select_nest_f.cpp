@@ -27,6 +27,7 @@
 #include "mrx6/shell/start_f.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
@@ -119,8 +120,7 @@ std::string Ansi_Or_Utf8(const std::string& text) {
 // 展開Path.dat of the home folder: the work folder, for whoever looks where the files were developed.
 void TenkaiPath_Write() {
   const std::filesystem::path file = vb::HomeFolder() / "展開Path.dat";
-  if (vb::File_Exists(file)) vb::Kill(file);
-  vb::WriteFileBytes(file, Ansi_Or_Utf8(Nest_Folder));
+  vb::Write_File_Whole(file, Ansi_Or_Utf8(Nest_Folder));
 }
 
 bool Zaisitu_Mode() { return Nest_Mode == Zaisitu_Nest; }

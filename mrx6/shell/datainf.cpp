@@ -5,7 +5,9 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_string.h"
 
@@ -85,9 +87,12 @@ void Load_DBTxt(int16_t& mode) {
     // Both fields are converted first, so a path the record cannot hold leaves the file as it was.
     const std::string image = Field_Bytes(DataInf_Rec.Data_Path, "Data_Path") +
                               Field_Bytes(DataInf_Rec.Tenkai_Path, "Tenkai_Path");
-    vb::BinaryFile file(DataInf_Path(), vb::FileMode::ReadWrite);
-    file.Put(image, 1);  // an older, longer file keeps its tail, which is never read
-    file.Close();
+    // The record is replaced whole beside the old one, so a kill mid-write never leaves half a folder name.
+    const std::filesystem::path path = DataInf_Path();
+    std::string bytes = vb::File_Exists(path) ? vb::ReadFileBytes(path) : std::string();
+    if (bytes.size() < image.size()) bytes.resize(image.size());
+    bytes.replace(0, image.size(), image);  // an older, longer file keeps its tail, which is never read
+    vb::Write_File_Whole(path, bytes);
   }
 }
 

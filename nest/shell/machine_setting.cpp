@@ -5,6 +5,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 
@@ -134,7 +135,7 @@ bool T_MachineSettingClass::LoadFromFile() {
   return defaulted;
 }
 
-void T_MachineSettingClass::SaveToFile() const { vb::WriteFileBytes(GetFileName(), record_.Bytes()); }
+void T_MachineSettingClass::SaveToFile() const { vb::Write_File_Whole(GetFileName(), record_.Bytes()); }
 
 std::filesystem::path T_MachineSettingClass::GetFileName() const {
   char name[32];
@@ -288,7 +289,7 @@ bool T_LaserSettingClass::LoadFromFile() {
   return true;
 }
 
-void T_LaserSettingClass::SaveToFile() const { vb::WriteFileBytes(GetFileName(), record_.Bytes()); }
+void T_LaserSettingClass::SaveToFile() const { vb::Write_File_Whole(GetFileName(), record_.Bytes()); }
 
 std::filesystem::path T_LaserSettingClass::GetFileName() const { return NestFolder / "LaserSetting.dat"; }
 

@@ -4,6 +4,7 @@
 
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -99,7 +100,7 @@ bool T_MainSettingClass::LoadFromFile() {
 }
 
 void T_MainSettingClass::SaveToFile() const {
-  vb::WriteFileBytes(GetFileName(), record_.Bytes());
+  vb::Write_File_Whole(GetFileName(), record_.Bytes());
   for (int32_t m = 1; m <= 9; ++m) machines_[static_cast<std::size_t>(m)]->SaveToFile();
   if (LaserSetting) LaserSetting->SaveToFile();
 }

@@ -1,3 +1,4 @@
+#include "platform/files/file_swap.h"
 #include "platform/files/ini_file.h"
 
 #include <algorithm>
@@ -98,7 +99,8 @@ std::string IniFile::Text() const {
 void IniFile::Save(const std::filesystem::path& path, TextEncoding encoding) const {
   std::string text = Text();
   if (encoding == TextEncoding::CP932 && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  WriteTextFile(path, text, encoding);
+  // Settings are replaced whole: a kill while they are written leaves the old file, never half of it.
+  Write_File_Whole(path, EncodeText(text, encoding, path));
 }
 
 IniFile::Section* IniFile::FindSection(std::string_view name) {

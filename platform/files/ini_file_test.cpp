@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/files/file_error.h"
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
@@ -74,6 +78,22 @@ TEST(IniFile, NewFileAndErrors) {
   ini.Set("言語", "Face", "😀");
   EXPECT_THROW(ini.Save(dir / "new.ini", TextEncoding::CP932), FileError);
   EXPECT_EQ(ReadFileBytes(dir / "new.ini"), "[言語]\nCaption=登  録\n");
+}
+
+// A save replaces the file whole beside the old one: a program reading the settings meanwhile reads the
+// old file to its end, and no temporary is left behind.
+TEST(IniFile, ASaveReplacesTheFileWhole) {
+  const auto dir = testing::FreshTestFolder();
+  const auto file = dir / "Setting.ini";
+  WriteFileBytes(file, "[Main]\nSheet=3600\n");
+  std::ifstream reader(file, std::ios::binary);
+  IniFile ini = IniFile::Load(file);
+  ini.Set("Main", "Sheet", "1829");
+  ini.Save(file);
+  const std::string old((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(old, "[Main]\nSheet=3600\n");
+  EXPECT_EQ(ReadFileBytes(file), "[Main]\nSheet=1829\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(IniFile, ReadsLinesAsTheSizeFileReaderDoes) {

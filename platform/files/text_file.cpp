@@ -39,18 +39,17 @@ std::string ReadTextFile(const std::filesystem::path& path, TextEncoding encodin
   return bytes;
 }
 
-void WriteTextFile(const std::filesystem::path& path, std::string_view text, TextEncoding encoding) {
-  if (encoding == TextEncoding::CP932) {
-    std::string bytes;
-    try {
-      bytes = ToCP932(text);
-    } catch (const RuntimeError& e) {
-      throw FileError(e.what(), path);
-    }
-    WriteFileBytes(path, bytes);
-  } else {
-    WriteFileBytes(path, text);
+std::string EncodeText(std::string_view text, TextEncoding encoding, const std::filesystem::path& path) {
+  if (encoding != TextEncoding::CP932) return std::string(text);
+  try {
+    return ToCP932(text);
+  } catch (const RuntimeError& e) {
+    throw FileError(e.what(), path);
   }
+}
+
+void WriteTextFile(const std::filesystem::path& path, std::string_view text, TextEncoding encoding) {
+  WriteFileBytes(path, EncodeText(text, encoding, path));
 }
 
 }  // namespace vb

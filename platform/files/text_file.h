@@ -15,6 +15,9 @@ std::string ReadTextFile(const std::filesystem::path& path, TextEncoding encodin
 // is touched, so a text CP932 cannot hold leaves the old file as it was.
 void WriteTextFile(const std::filesystem::path& path, std::string_view text,
                    TextEncoding encoding = TextEncoding::Utf8);
+// The bytes `text` (UTF-8) is written as in `encoding`; a text CP932 cannot hold is a FileError naming
+// the path it was meant for.
+std::string EncodeText(std::string_view text, TextEncoding encoding, const std::filesystem::path& path);
 
 // Whole files as raw bytes.
 std::string ReadFileBytes(const std::filesystem::path& path);
