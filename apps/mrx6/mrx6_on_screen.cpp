@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/shell/start_f.h"
@@ -10,6 +11,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/qt_forms_host.h"
 #include "setup/home_setup.h"
 #include "setup/license_form.h"
 
@@ -32,6 +34,9 @@ int Run_On_Screen(int& argc, char** argv) {
     return 1;
   }
   Install_MRX6();
+  // An error that reaches the top of an event is told as the program tells it where it catches one: a
+  // database error by its cause, naming the file, in the user's language; the raw text goes to the log.
+  vb::SetErrorWords([](const helmcam::Error& e) { return Msg_Error_Text(e); });
   // Ruza is started with the arguments MRX6 was started with.
   Mrx6_Args.assign(argv + 1, argv + argc);
   vb::App.Path = vb::HomeFolder().string();

@@ -570,6 +570,15 @@ class TabbedRows : public QStyledItemDelegate {
 
 // ---- The host's state ------------------------------------------------------------------------------
 
+namespace {
+std::function<std::string(const helmcam::Error&)>& Error_Words() {
+  static std::function<std::string(const helmcam::Error&)> words;
+  return words;
+}
+}  // namespace
+
+void SetErrorWords(std::function<std::string(const helmcam::Error&)> words) { Error_Words() = std::move(words); }
+
 struct QtFormsHost::Impl : QObject {
   struct View {
     Form* form = nullptr;
@@ -692,7 +701,7 @@ struct QtFormsHost::Impl : QObject {
     try {
       code();
     } catch (const helmcam::Error& e) {
-      ReportError(e.what());
+      ReportError(Error_Words() ? Error_Words()(e) : std::string(e.what()));
     } catch (const std::exception& e) {
       ReportError(std::string("Internal error: ") + e.what());
     }

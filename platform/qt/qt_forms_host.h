@@ -13,6 +13,7 @@
 
 #include "platform/dialogs/dialog_host.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/error.h"
 
 class QWidget;
 
@@ -69,6 +70,11 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   FormsHost* previous_forms_host_;
   DialogHost* previous_dialog_host_;
 };
+
+// How a program words an error of its own that escapes a user event, for the box the user sees (a
+// database error as its cause, naming the file, with the raw text only in the program's log). Unset, the
+// box shows the error's own text.
+void SetErrorWords(std::function<std::string(const helmcam::Error&)> words);
 
 // A file-dialog filter of the original ("Access (*.mdb)|*.mdb|All files (*.*)|*.*") as Qt writes it
 // ("Access (*.mdb);;All files (*.*)"): each description keeps its text and carries its patterns.

@@ -350,6 +350,11 @@ TEST_F(QtFormsHostTest, ClicksAndChoicesReachTheModel) {
   // An error escaping a handler is reported, and the program goes on.
   QTest::mouseClick(host_->WidgetOf(f.CB_Fail), Qt::LeftButton);
   EXPECT_EQ(errors_, (std::vector<std::string>{"Sample_F.CB_Fail: 型が一致しません"}));
+  // A program that words its errors for the user is asked for the words of each one.
+  SetErrorWords([](const helmcam::Error& e) { return std::string("データベースエラー: ") + e.what(); });
+  QTest::mouseClick(host_->WidgetOf(f.CB_Fail), Qt::LeftButton);
+  SetErrorWords(nullptr);
+  EXPECT_EQ(errors_.back(), "データベースエラー: Sample_F.CB_Fail: 型が一致しません");
 }
 
 // A log list: columns with their widths (twips / 15) and alignments, rows on top shown at once, a row
