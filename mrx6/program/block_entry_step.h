@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_apply.h"

@@ -241,6 +241,7 @@ TEST_F(FreshImportTest, AChambersPlatesGoWithItAndWhatIsRegisteredAfterIsListed)
   // Nest転送: the elbow, the chamber and both block pieces (all of the first thickness group).
   Start_F->CB_Purazuma.UserClick();
   std::vector<double> listed;
+  listed.reserve(Nest_Item_List.size());
   for (const Nest_Item_Rec& item : Nest_Item_List) listed.push_back(item.Key);
   EXPECT_EQ(listed, (std::vector<double>{rows[0][0].AsDouble(), chamber.AsDouble(), rows[4][0].AsDouble(),
                                          rows[5][0].AsDouble()}));

@@ -67,6 +67,7 @@ std::vector<Chain> Chains(const std::vector<Segment>& lines) {
     }
   }
   std::vector<Chain> chains;
+  chains.reserve(by_root.size());
   for (auto& [_, c] : by_root) chains.push_back(std::move(c));
   return chains;
 }

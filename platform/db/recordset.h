@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/db_error.h"
 #include "platform/db/schema.h"
 #include "platform/db/value.h"
 
@@ -181,8 +182,15 @@ class Recordset {
 class RecordsetGuard {
  public:
   explicit RecordsetGuard(Recordset& rs) : rs_(rs) {}
-  ~RecordsetGuard() {
-    if (rs_.IsOpen() && !rs_.EditPending()) rs_.Close();
+  // Only running out of memory is left to escape, which ends the program whatever is caught.
+  ~RecordsetGuard() {  // NOLINT(bugprone-exception-escape)
+    if (!rs_.IsOpen() || rs_.EditPending()) return;
+    try {
+      rs_.Close();
+    } catch (const Error&) {
+      // Closing a set with no edit pending only finishes its statement; should the database still refuse,
+      // the set is given up: a destructor must not throw over an error already on its way out.
+    }
   }
   RecordsetGuard(const RecordsetGuard&) = delete;
   RecordsetGuard& operator=(const RecordsetGuard&) = delete;

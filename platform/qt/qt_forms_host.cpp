@@ -2735,8 +2735,16 @@ QWidget* QtFormsHost::WindowOf(const Form& form) const {
 }
 
 QWidget* QtFormsHost::WidgetOf(const Control& control) const {
-  impl_->Realize(control.Parent());
   auto* v = impl_->FindView(&control);
+  if (v == nullptr && !impl_->waiting.empty()) {
+    // A control of a waiting form gets its widget now. The control is only compared, never read: a caller
+    // may ask after one that is gone (an unloaded array element), which has no widget.
+    for (const Form* f : std::vector<const Form*>(impl_->waiting.begin(), impl_->waiting.end())) {
+      const auto& controls = f->Controls();
+      if (std::find(controls.begin(), controls.end(), &control) != controls.end()) impl_->Realize(*f);
+    }
+    v = impl_->FindView(&control);
+  }
   return v ? v->widget : nullptr;
 }
 
