@@ -467,7 +467,7 @@ void CADLinkChange_F_Form::CB_Rerpair_Click() {
   try {
     Change_Data_Main(Change_ID, static_cast<double>(Change_ID.size()));
   } catch (const helmcam::Error& e) {
-    vb::MsgBox(std::string("修正できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "修正エラー");
+    Msg_Show_Failure(127, e);
     return;
   }
   Make_List(0);

@@ -66,8 +66,8 @@ CSV_Main_F_Form::CSV_Main_F_Form() {
     try {
       NestDB_OpenClose("Open");
     } catch (const helmcam::Error& e) {
-      vb::MsgBox("Ruza.mdbを開けません。\r" + NestDB_Path().string() + "\r" + Msg_Error_Text(e, NestDB_Path()), vb::vbOKOnly + vb::vbCritical,
-                 "ファイルエラー");
+      Msg_Text2 = NestDB_Path().string();
+      Msg_Show_Failure(128, e, NestDB_Path());
       return;
     }
     Select_CSV_Sheet_F->Show(vb::vbModeless);
@@ -172,7 +172,7 @@ void CSV_Inf_Form::CB_DSave_Click() {
     Load_Save(1);
   } catch (const helmcam::Error& e) {
     SetteiCSV_OpenClose("Close");
-    vb::MsgBox(std::string("設定を保存できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "保存エラー");
+    Msg_Show_Failure(129, e);
     return;
   }
   SetteiCSV_OpenClose("Close");

@@ -110,7 +110,7 @@ void CSV_Folder_Make() {
 void CSV_Start() {
   SetteiCSV_OpenClose("Open");
   if (SetteiCSV_Opened != -1) {
-    vb::MsgBox("設定CSV.mdbファイルがありません", vb::vbOKOnly, "ファイルエラー");
+    Msg_Show(137);
     return;
   }
   try {
@@ -120,7 +120,7 @@ void CSV_Start() {
   } catch (const helmcam::Error& e) {
     SetteiCSV_OpenClose("Close");
     SetteiCSV_Opened = 0;
-    vb::MsgBox(std::string("設定CSV.mdbファイルがありません\r") + Msg_Error_Text(e), vb::vbOKOnly, "ファイルエラー");
+    Msg_Show_Failure(126, e);
     return;
   }
   SetteiCSV_OpenClose("Close");

@@ -5,6 +5,7 @@
 
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/settei_csv.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -188,7 +189,7 @@ void CSVLink_Read() {
   // The mapping database first: without it nothing is read and the rows of the last import stay.
   SetteiCSV_OpenClose("Open");
   if (!SetteiCSV_Opened) {
-    vb::MsgBox("設定CSV.mdbファイルがありません", vb::vbOKOnly, "ファイルエラー");
+    Msg_Show(137);
     return;
   }
   std::string bytes;

@@ -105,10 +105,6 @@ void Write_DataInf() {
   Start_F_Load_DBTxt(mode);
 }
 
-void Show_Failure(const char* what, const helmcam::Error& e, const fs::path& file) {
-  vb::MsgBox(std::string(what) + "\r" + Msg_Error_Text(e, file), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
-}
-
 }  // namespace
 
 std::vector<Drive_Root> Drive_Roots_From_Mounts(std::string_view mounts) {
@@ -265,7 +261,7 @@ void DBInf_F_Form::CB_Select_Click() {
   try {
     version = Version_Of(*folder / Data_DBName);
   } catch (const db::Error& e) {
-    Show_Failure("選択されたデータベースを開けませんでした。", e, *folder / Data_DBName);
+    Msg_Show_Failure(133, e, *folder / Data_DBName);
     return;
   }
   if (!version) {
@@ -291,7 +287,7 @@ void DBInf_F_Form::CB_Select_Click() {
     Data_Folder = saved;
     mode = "Open";
     DB_OpenClose(mode);
-    Show_Failure("選択されたデータベースを開けませんでした。元のデータベースを開きました。", e, *folder / Data_DBName);
+    Msg_Show_Failure(134, e, *folder / Data_DBName);
     return;
   }
   Write_DataInf();
@@ -418,7 +414,7 @@ void DBInf_F_Form::CB_Del_Click() {
       deleted = true;
     }
   } catch (const helmcam::Error& e) {
-    Show_Failure("削除できませんでした。", e, Data_Con.path());
+    Msg_Show_Failure(135, e, Data_Con.path());
   }
   if (deleted) Msg_Show(18);
   CK_Kind[3].Value = vb::vbUnchecked;

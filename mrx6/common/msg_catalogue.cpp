@@ -152,6 +152,24 @@ constexpr Message kMessages[] = {
     {123, Btn::OK_Cancel, "データベースエラー", "{Msg_Text1}\rこのデータフォルダにData.mdbがありません。削除または移動された可能性があります。\r空のデータベースを新しく作りますか？（キャンセルすると終了します）", "Database error", "{Msg_Text1}\rThere is no Data.mdb in this data folder: it may have been deleted or moved.\rDo you want to make a new empty database? (No ends the program.)"},
     {124, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータベースを開けないため、終了します。", "Database error", "{Msg_Text1}\rThis database cannot be opened, so the program ends."},
     {125, Btn::OK, "登録エラー", "物件を登録できませんでした。データは書き込まれていません。\r{Msg_Text1}", "Registration error", "The job could not be registered; nothing was written.\r{Msg_Text1}"},
+    {126, Btn::OK, "ファイルエラー", "設定CSV.mdbファイルがありません\r{Msg_Text1}", "File error", "The file 設定CSV.mdb is missing or cannot be read.\r{Msg_Text1}"},
+    {127, Btn::OK, "修正エラー", "修正できませんでした。\r{Msg_Text1}", "Change error", "The items could not be changed.\r{Msg_Text1}"},
+    {128, Btn::OK, "ファイルエラー", "Ruza.mdbを開けません。\r{Msg_Text2}\r{Msg_Text1}", "File error", "Ruza.mdb cannot be opened.\r{Msg_Text2}\r{Msg_Text1}"},
+    {129, Btn::OK, "保存エラー", "設定を保存できませんでした。\r{Msg_Text1}", "Save error", "The settings could not be saved.\r{Msg_Text1}"},
+    {130, Btn::OK, "復帰エラー", "転送ﾌﾗｸﾞを戻せませんでした。\r{Msg_Text1}", "Restore error", "The transfer flags could not be put back.\r{Msg_Text1}"},
+    {131, Btn::OK, nullptr, "転送設定を保存できませんでした。\r{Msg_Text1}", nullptr, "The transfer settings could not be saved.\r{Msg_Text1}"},
+    {132, Btn::OK, "転送エラー", "転送できませんでした。\r{Msg_Text1}", "Transfer error", "The items could not be transferred.\r{Msg_Text1}"},
+    {133, Btn::OK, "データベースエラー", "選択されたデータベースを開けませんでした。\r{Msg_Text1}", "Database error", "The chosen database could not be opened.\r{Msg_Text1}"},
+    {134, Btn::OK, "データベースエラー", "選択されたデータベースを開けませんでした。元のデータベースを開きました。\r{Msg_Text1}", "Database error", "The chosen database could not be opened; the database open before was opened again.\r{Msg_Text1}"},
+    {135, Btn::OK, "データベースエラー", "削除できませんでした。\r{Msg_Text1}", "Database error", "The data could not be deleted.\r{Msg_Text1}"},
+    {136, Btn::OK, "転送エラー", "転送ﾌﾗｸﾞを戻せませんでした。「転送ﾌﾗｸﾞ復帰」で戻してください。\r{Msg_Text1}", "Transfer error", "The items stay marked as transferred: give them back with \"Return flag\".\r{Msg_Text1}"},
+    {137, Btn::OK, "ファイルエラー", "設定CSV.mdbファイルがありません", "File error", "The file 設定CSV.mdb is missing."},
+    {138, Btn::OK, "転送エラー", "ファイル名「{Msg_Text1}」にシフトJISで書けない文字があります。", "Transfer error", "The file name \"{Msg_Text1}\" has characters that cannot be written in Shift JIS."},
+    {139, Btn::OK, "転送エラー", "{Msg_Text2} の項目{Msg_Value1}「{Msg_Text1}」にコンマがあります。", "Transfer error", "Field {Msg_Value1} \"{Msg_Text1}\" of {Msg_Text2} contains a comma."},
+    {140, Btn::OK, "転送エラー", "{Msg_Text2} の項目{Msg_Value1}「{Msg_Text1}」にシフトJISで書けない文字があります。", "Transfer error", "Field {Msg_Value1} \"{Msg_Text1}\" of {Msg_Text2} has characters that cannot be written in Shift JIS."},
+    {141, Btn::OK, "転送エラー", "見積行が{Msg_Value1}行を超えます。物件を分けて転送して下さい。", "Transfer error", "The take-off has more than {Msg_Value1} lines. Please transfer the job in parts."},
+    {142, Btn::OK, "転送エラー", "{Msg_Text1} を作れません。", "Transfer error", "The folder {Msg_Text1} cannot be made."},
+    {143, Btn::OK, "転送エラー", "{Msg_Text1} を書けません。", "Transfer error", "{Msg_Text1} cannot be written."},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},
@@ -338,6 +356,11 @@ int16_t Db_Error_Message(const db::Error& e, const std::filesystem::path& file) 
 }  // namespace
 
 void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file) { Msg_Show(Db_Error_Message(e, file)); }
+
+void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesystem::path& file) {
+  Msg_Text1 = Msg_Error_Text(e, file);
+  Msg_Show(number);
+}
 
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file) {
   const auto* database = dynamic_cast<const db::Error*>(&e);

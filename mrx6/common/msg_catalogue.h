@@ -204,6 +204,9 @@ void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file = {});
 // The text a box shows for an error caught where the user is told: for a database error the text of its
 // cause's message, as above (logged the same way), for any other error its own text.
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file = {});
+// A step the user asked for has failed: message `number` (its own first line, then the cause) with
+// Msg_Text1 set to Msg_Error_Text(e, file), so that the whole box follows the user's language.
+void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesystem::path& file = {});
 
 // The answer and the inserted values back to their state before the first message.
 void Reset_Msg_State();

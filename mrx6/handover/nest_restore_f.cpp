@@ -197,7 +197,7 @@ void Select_CheckNest_F_Form::CB_RePair_Click() {
   try {
     NestFlag_Set(2);
   } catch (const db::Error& e) {
-    vb::MsgBox(std::string("転送ﾌﾗｸﾞを戻せませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "復帰エラー");
+    Msg_Show_Failure(130, e);
   }
   CB_Exit_Click();
   SelectNest_F->Nest_List_Select(0);

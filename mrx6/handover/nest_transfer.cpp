@@ -9,6 +9,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -309,10 +310,7 @@ void Nest_Items_Unflag() {
   try {
     NestFlag_Set(2);
   } catch (const db::Error& e) {
-    vb::MsgBox((English() ? "The items stay marked as transferred: give them back with \"Return flag\".\n"
-                          : "転送ﾌﾗｸﾞを戻せませんでした。「転送ﾌﾗｸﾞ復帰」で戻してください。\n") +
-                   std::string(e.what()),
-               vb::vbOKOnly + vb::vbCritical, English() ? "Transfer error" : "転送エラー");
+    Msg_Show_Failure(136, e, Data_Con.path());
   }
 }
 

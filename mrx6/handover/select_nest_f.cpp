@@ -130,7 +130,7 @@ void Save_Nest_Settings() {
   try {
     TenkaiSet_Nest("SAVE");
   } catch (const helmcam::Error& e) {
-    vb::MsgBox(std::string("転送設定を保存できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical);
+    Msg_Show_Failure(131, e);
   }
 }
 
@@ -586,7 +586,7 @@ void SelectNest_F_Form::CB_Send_Click() {
     TenkaiPath_Write();
     handed_over = Nest_Items_Handover();
   } catch (const helmcam::Error& e) {
-    vb::MsgBox(std::string("転送できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
+    Msg_Show_Failure(132, e);
   }
   // A Ruza that cannot start gets no items: their flags go back while the list still holds them, and
   // the remade list offers them again. The hand-over folder stays; the next transfer takes a new one.
@@ -623,7 +623,7 @@ void SelectNest_F_Form::CB_TW_CAD_Click() {
     TenkaiPath_Write();
     developed = Nest_Items_Develop();
   } catch (const helmcam::Error& e) {
-    vb::MsgBox(std::string("転送できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
+    Msg_Show_Failure(132, e);
   }
   if (developed && !Program_Start(TWCAD_Program, {})) Nest_Items_Unflag();
   Nest_List_Select(0);

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/common/takeoff_schema.h"
 #include "mrx6/transfers/takeoff_build.h"
@@ -25,6 +26,15 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
+
+namespace {
+
+// A take-off that cannot be written is refused with the catalogue's words in the user's language; the
+// caller has set the message's values.
+[[noreturn]] void Refuse(int16_t number) { throw Takeoff_File_Error(Msg_Text(number)); }
+
+}  // namespace
+
 namespace fs = std::filesystem;
 
 std::string Takeoff_Number_Text(double v) { return vb::CStr(v); }
@@ -38,7 +48,8 @@ Takeoff_Lines::Takeoff_Lines(const std::string& name) {
   try {
     bytes_ = vb::ToCP932(name) + "\r\n";
   } catch (const vb::RuntimeError&) {
-    throw Takeoff_File_Error("ファイル名「" + name + "」にシフトJISで書けない文字があります。");
+    Msg_Text1 = name;
+    Refuse(138);
   }
 }
 
@@ -46,18 +57,23 @@ std::string Takeoff_Lines::Value_Text(const db::Value& v, bool trimmed, int fiel
   if (v.IsNull()) return {};
   std::string text = v.type() == db::Value::Type::Text ? v.AsString() : Takeoff_Number_Text(v.AsDouble());
   if (trimmed) text = vb::Trim(text);
-  const std::string where = row + " の項目" + std::to_string(field) + "「" + text + "」";
-  if (text.find(',') != std::string::npos) throw Takeoff_File_Error(where + "にコンマがあります。");
+  Msg_Text1 = text;
+  Msg_Text2 = row;
+  Msg_Value1 = field;
+  if (text.find(',') != std::string::npos) Refuse(139);
   try {
     return vb::ToCP932(text);
   } catch (const vb::RuntimeError&) {
-    throw Takeoff_File_Error(where + "にシフトJISで書けない文字があります。");
+    Refuse(140);
   }
 }
 
 void Takeoff_Lines::Add(const Takeoff_Fields& fields, bool trimmed, const std::string& row) {
   if (number_ > Takeoff_Line_Limit)
-    throw Takeoff_File_Error("見積行が" + std::to_string(Takeoff_Line_Limit) + "行を超えます。物件を分けて転送して下さい。");
+  {
+    Msg_Value1 = Takeoff_Line_Limit;
+    Refuse(141);
+  }
   std::string line = std::to_string(number_);
   for (int f = 1; f <= 52; ++f) line += "," + Value_Text(fields[static_cast<std::size_t>(f)], trimmed, f, row);
   bytes_ += line + "\r\n";
@@ -285,7 +301,8 @@ void Write_Whole(const fs::path& file, const std::string& bytes) {
     if (!out) {
       std::error_code ec;
       fs::remove(part, ec);
-      throw Takeoff_File_Error(file.string() + " を書けません。");
+      Msg_Text1 = file.string();
+      Refuse(143);
     }
   }
   try {
@@ -344,13 +361,16 @@ void Tovan_F_Entry::CB_Send_Click() {
     std::error_code ec;
     // The documents folder itself may be missing on a fresh account: it is made with TovanData.
     if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec))
-      throw Takeoff_File_Error(folder.string() + " を作れません。");
+    {
+      Msg_Text1 = folder.string();
+      Refuse(142);
+    }
     Write_Whole(folder / (name + ".txt"), lines.Bytes());
   } catch (const Takeoff_File_Error& e) {
-    vb::MsgBox(std::string("転送できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbExclamation, "転送エラー");
+    Msg_Show_Failure(132, e);
     return;
   } catch (const db::Error& e) {
-    vb::MsgBox(std::string("転送できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbExclamation, "転送エラー");
+    Msg_Show_Failure(132, e, Data_Con.path());
     return;
   }
   vb::MsgBox("転送終了しました。", vb::vbOKOnly, "確認");

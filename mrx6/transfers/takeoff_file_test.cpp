@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/transfers/takeoff_fixture.h"
 #include "mrx6/transfers/tovan_f_entry.h"
@@ -427,6 +428,20 @@ TEST_F(TakeoffFileTest, RefusalsChangeNoFile) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++files;
   EXPECT_EQ(files, 1u);
+}
+
+// In English the refusal is English throughout: the box's own line and the reason after it.
+TEST_F(TakeoffFileTest, ARefusalIsWordedInTheUsersLanguage) {
+  Tovan_F_Entry& f = Open();
+  Base({{"見積選択", "-1"}, {"入力分類", "プラズマ"}, {"系統", "SA"}, {"階", "3,4"}});
+  f.Make_ListTovan();
+  UI_Language = "英語";
+  EXPECT_EQ(Send(f, "t", "Transfer error"), "");
+  const std::string prompt = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(prompt.rfind("The items could not be transferred.\r", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find("\"3,4F\""), std::string::npos) << prompt;  // the floor as the line writes it
+  EXPECT_NE(prompt.find("contains a comma."), std::string::npos) << prompt;
+  UI_Language = "日本語";
 }
 
 // The running number is counted past 16 bits no further than the estimating program reads.
