@@ -15,6 +15,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/dataapp_form.h"
+#include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_file.h"
@@ -64,6 +65,11 @@ TEST_F(DataFolderTest, ADiskWithoutRoomForTheCompactionOpensTheFolderUncompacted
   // can be mounted, no file may grow past two thirds of Data.mdb (展開Data.mdb, far smaller, still compacts).
   vb::testing::Small_Disk disk(Folder(), size * 3 / 2);
   New_Default_Databases();
+  {  // the shop has worked in it since it was made: a compaction has something to copy
+    db::Connection con;
+    con.Open(Folder() / "Data.mdb");
+    con.Execute("DELETE FROM Data_ﾒｲﾝ_設定");
+  }
   std::optional<vb::testing::File_Size_Limit> limit;
   if (!disk.Mounted()) limit.emplace(size * 2 / 3);
   if (limit && !limit->Ready()) GTEST_SKIP() << "neither a small disk nor a file size limit here";

@@ -4,6 +4,8 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
 #include <system_error>
 
 #include "platform/db/db_error.h"
@@ -38,6 +40,25 @@ void CheckCopy(const std::filesystem::path& copy) {
   detail::Statement st(h.db, "PRAGMA quick_check");
   if (!st.Step() || st.Column(0).AsString("") != "ok")
     throw Error("Compact: the compacted copy " + copy.string() + " fails its check");
+}
+
+// Whether the file is still as a compaction made it: nobody has committed to it since (SQLite counts every
+// commit in the header's change counter, and a compacted copy is born of one commit), it keeps no free
+// page and it is not a write-ahead log (whose commits the counter does not see). Compacting such a file
+// again makes the same file, so it is left as it is: the opening at every start then costs no copy.
+// Read under the exclusive lock, so nobody writes between the look and the decision.
+bool Still_Compacted(sqlite3* db, const std::filesystem::path& path) {
+  detail::Statement free_pages(db, "PRAGMA freelist_count");
+  if (!free_pages.Step() || free_pages.Column(0).AsDouble(-1) != 0) return false;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[100] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+  const auto word = [&header](int at) {
+    return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
+           uint32_t{header[at + 3]};
+  };
+  const bool rollback_journal = header[18] == 1 && header[19] == 1;
+  return rollback_journal && word(24) == 1 && word(92) == 1;
 }
 
 // The copy takes at most the file's own size. A folder with less free space is refused before a byte is
@@ -88,6 +109,7 @@ void Compact(const std::filesystem::path& path) {
       detail::Statement mode(src.db, "PRAGMA journal_mode");
       if (mode.Step() && mode.Column(0).AsString("") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
     }
+    if (Still_Compacted(src.db, path)) return;
     Require_Space(path);
     try {
       Run(src.db, "VACUUM INTO ?", {temp.string()});

@@ -3,7 +3,8 @@
 // and only then renamed over the original in one step. On any failure the original is left exactly
 // as it was, the partial copy is removed, and an Error says what failed; a NoSpace one when the folder
 // has less free space than the file's size, or the copy found no room (a full disk or quota, a file
-// size limit).
+// size limit). A file nobody has committed to since a compaction made it is left as it is: compacting it
+// again would make the same file.
 //
 // Every connection to the file must be closed first, this program's own included: close the
 // Connection, compact, open again. A program that holds the file in a transaction makes the

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -56,6 +58,39 @@ TEST(Compact, KeepsEveryRowAndGivesTheSpaceBack) {
   // The counter goes on after the largest id ever given, as before the compaction.
   con.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('new')");
   EXPECT_EQ(con.LastInsertId(), 2001);
+}
+
+// A file nobody has written since its compaction is what a compaction would make again: it is left as
+// it is (the same file, not a copy renamed over it). One commit later it is compacted again.
+TEST(Compact, AFileUnwrittenSinceItsCompactionIsLeftAsItIs) {
+  const auto path = MakeDatabase();
+  Compact(path);
+  const auto inode = [&path] {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_ino;
+  };
+  const auto compacted = inode();
+  const std::string bytes = Bytes(path);
+  {
+    Connection con;  // opened and read only: no commit
+    con.Open(path);
+    EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(10));
+  }
+  Compact(path);
+  EXPECT_EQ(inode(), compacted);
+  EXPECT_EQ(Bytes(path), bytes);
+  {
+    Connection con;
+    con.Open(path);
+    con.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 3");
+  }
+  Compact(path);
+  EXPECT_NE(inode(), compacted);
+  EXPECT_FALSE(LeftoverCopy(path));
+  Connection con;
+  con.Open(path);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(9));
 }
 
 TEST(Compact, AFailureLeavesTheOriginalIntact) {
