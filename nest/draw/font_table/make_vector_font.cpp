@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
     FT_Done_Face(wide.face);
     FT_Done_Face(narrow.face);
     FT_Done_FreeType(lib);
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // the program's top: any fault ends it with its words
     std::fprintf(stderr, "make_vector_font: %s\n", e.what());
     return 1;
   }
