@@ -222,8 +222,6 @@ void CSVLink_Read() {
         map = Map_Line(line.fields);
       } catch (const db::Error&) {
         error = "設定CSV.mdbを読めません";
-      } catch (const vb::RuntimeError&) {  // a shape number past what a number holds (Overflow)
-        error = "設定CSV.mdbを読めません";
       }
       if (error.empty()) m = CSVLink_Fill(line.fields, map, error);
     }
