@@ -10,7 +10,7 @@
 
 namespace scene3d {
 
-// A place on a texture, u across and v down it in [0, 1]: not a point of the scene.
+// A mesh point's place on its texture (u, v): not a point of the scene.
 struct Vec2 {
   float u = 0, v = 0;
   bool operator==(const Vec2&) const = default;
