@@ -520,7 +520,7 @@ class Joined_Files {
         if (failure) continue;
         try {
           Copy(job);
-        } catch (...) {
+        } catch (...) {  // carried to the thread that waits for the copy, which raises it: none may end a thread
           failure = std::current_exception();
         }
       }
