@@ -76,7 +76,7 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
       con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(step.k + 1)});
       tr.Commit();
       changes = db.Changes();
-    } catch (const std::exception& e) {
+    } catch (const helmcam::Error& e) {
       result.failed_step = step.k;
       result.message = e.what();
       return result;

@@ -58,7 +58,7 @@ Killed_Run Run_Killed_At(int kill_at, const std::function<void()>& work) {
     int code = 0;
     try {
       work();
-    } catch (...) {
+    } catch (...) {  // the copy ends here whatever stopped it, never in the caller's frames
       code = 2;
     }
     ::_exit(code);

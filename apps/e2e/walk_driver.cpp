@@ -42,6 +42,7 @@ void Begin_Walk() {
     } catch (const walk::Program_Closed&) {
       // The program closed under the script: the step it closed in is written, and the walk ends here.
     } catch (const std::exception& e) {
+      // The top of the script's thread: a fault that left it would end the program unlogged.
       walk::Log(program, "fail", "script", e.what());
     }
     walk::Log(program, "done", program, std::to_string(hands.Failures()));

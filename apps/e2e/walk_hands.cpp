@@ -203,13 +203,18 @@ bool Hands::Step(const std::string& name, const std::function<void()>& body) {
     Log(program_, "end", name, "");
     throw;
   } catch (const std::exception& e) {
+    // The top of a step: whatever stops it, the walk's own Stuck or a fault of the program, is a failed
+    // step in the log, and the walk goes on with the next one.
     ok = false;
     Check(false, std::string("stuck: ") + e.what());
     // The next step starts with no message box of this one left open.
     try {
       Dump(name + "-stuck.txt");
       Clear_Unexpected_Boxes();
-    } catch (const std::exception&) {
+    } catch (const Stuck&) {
+      // A box that will not go: the next step meets it and says so.
+    } catch (const Program_Closed&) {
+      // The program closed meanwhile: the next step's first wait ends the script.
     }
   }
   Log(program_, "end", name, "");

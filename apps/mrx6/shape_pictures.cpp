@@ -16,17 +16,17 @@
 #include <vector>
 
 #include "mrx6/entry/kaikou_pictures.h"
+#include "platform/geometry/point3.h"
 #include "platform/picture/picture.h"
 
 namespace {
 
-struct P3 {
-  double x, y, z;  // x along the item, y away from the viewer, z up
-};
+// Points of the item: x along it, y away from the viewer, z up.
+using vb::Point3;
 struct Face {
   int number;  // 0: a plate that takes no openings, drawn without a number
-  std::vector<P3> outline;
-  std::optional<P3> label_at = std::nullopt;  // where its number stands, when not by the rule below
+  std::vector<Point3> outline;
+  std::optional<Point3> label_at = std::nullopt;  // where its number stands, when not by the rule below
 };
 struct Drawing {
   const char* caption;
@@ -38,15 +38,15 @@ constexpr double Pi = 3.14159265358979323846;
 // The receding axis runs up and to the right at 30°, at half scale.
 const double Rx = 0.5 * std::cos(Pi / 6), Ry = 0.5 * std::sin(Pi / 6);
 
-double Px(const P3& p) { return p.x + Rx * p.y; }
-double Py(const P3& p) { return p.z + Ry * p.y; }
+double Px(const Point3& p) { return p.x + Rx * p.y; }
+double Py(const Point3& p) { return p.z + Ry * p.y; }
 
 // The outer normal of a face (Newell's sum; its outline runs counter-clockwise seen from outside).
-P3 Normal(const Face& f) {
-  P3 n{0, 0, 0};
+Point3 Normal(const Face& f) {
+  Point3 n{0, 0, 0};
   for (size_t i = 0; i < f.outline.size(); ++i) {
-    const P3& a = f.outline[i];
-    const P3& b = f.outline[(i + 1) % f.outline.size()];
+    const Point3& a = f.outline[i];
+    const Point3& b = f.outline[(i + 1) % f.outline.size()];
     n.x += (a.y - b.y) * (a.z + b.z);
     n.y += (a.z - b.z) * (a.x + b.x);
     n.z += (a.x - b.x) * (a.y + b.y);
@@ -56,20 +56,20 @@ P3 Normal(const Face& f) {
 
 // A face is seen when its outer side turns toward the viewer.
 bool Seen(const Face& f) {
-  const P3 n = Normal(f);
+  const Point3 n = Normal(f);
   return n.x * Rx - n.y + n.z * Ry > 1e-9;
 }
 
 // A rectangle on the plane x = const (seen from +x when `outward` is +1), y0..y1 × z0..z1.
-std::vector<P3> Yz(double x, double y0, double y1, double z0, double z1, int outward) {
+std::vector<Point3> Yz(double x, double y0, double y1, double z0, double z1, int outward) {
   if (outward > 0) return {{x, y0, z0}, {x, y1, z0}, {x, y1, z1}, {x, y0, z1}};
   return {{x, y0, z0}, {x, y0, z1}, {x, y1, z1}, {x, y1, z0}};
 }
-std::vector<P3> Xz(double y, double x0, double x1, double z0, double z1, int outward) {
+std::vector<Point3> Xz(double y, double x0, double x1, double z0, double z1, int outward) {
   if (outward < 0) return {{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}};
   return {{x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}};
 }
-std::vector<P3> Xy(double z, double x0, double x1, double y0, double y1, int outward) {
+std::vector<Point3> Xy(double z, double x0, double x1, double y0, double y1, int outward) {
   if (outward > 0) return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
   return {{x0, y0, z}, {x0, y1, z}, {x1, y1, z}, {x1, y0, z}};
 }
@@ -101,7 +101,7 @@ std::vector<Face> Slab(const std::vector<std::pair<double, double>>& outline, do
   std::vector<Face> faces = Prism(xy, t, 0, 0, std::vector<int>(outline.size(), 0));
   // Stand the prism up: (x, y, z) -> (x, t - z, -y): its top becomes the front.
   for (Face& f : faces)
-    for (P3& p : f.outline) p = {p.x, t - p.z, -p.y};
+    for (Point3& p : f.outline) p = {p.x, t - p.z, -p.y};
   faces.back().number = front;
   faces.front().number = back;
   if (band) {
@@ -109,8 +109,8 @@ std::vector<Face> Slab(const std::vector<std::pair<double, double>>& outline, do
     Face* best = nullptr;
     double longest = 0;
     for (size_t i = 1; i + 1 < faces.size(); ++i) {
-      const P3& a = faces[i].outline[0];
-      const P3& b = faces[i].outline[1];
+      const Point3& a = faces[i].outline[0];
+      const Point3& b = faces[i].outline[1];
       const double len = std::hypot(a.x - b.x, a.z - b.z);
       if (Seen(faces[i]) && len > longest) longest = len, best = &faces[i];
     }
@@ -169,7 +169,7 @@ std::map<std::string, Drawing> Drawings() {
     const double L1 = 1000, W1 = 450, H1 = 300, H2 = 150, F2 = 300, L2 = 400;
     std::vector<Face> f = Box(L1, W1, H1, 2, 0, 0, 0, 1, 0);
     for (Face& face : f)
-      for (P3& p : face.outline) p.z += H2;
+      for (Point3& p : face.outline) p.z += H2;
     f[4].outline = {{0, 0, H2},      {F2, 0, H2},      {F2, 0, 0},      {F2 + L2, 0, 0},
                     {F2 + L2, 0, H2}, {L1, 0, H2}, {L1, 0, H2 + H1}, {0, 0, H2 + H1}};
     f.push_back({0, Yz(F2, 0, 60, 0, H2, -1)});
@@ -200,15 +200,15 @@ std::map<std::string, Drawing> Drawings() {
   {
     std::vector<Face> f =
         Prism({{0, 0}, {1000, 0}, {1000, 300}, {350, 300}, {350, 700}, {0, 700}}, 300, 1, 2, {6, 0, 3, 4, 0, 5});
-    f.back().label_at = P3{650, 150, 300};  // on the foot, clear of the inner corner
+    f.back().label_at = Point3{650, 150, 300};  // on the foot, clear of the inner corner
     d["L型ﾎﾞｯｸｽ開口.jpg"] = {"変形ﾎﾞｯｸｽ_L", f};
   }
   {
     std::vector<Face> f =
         Prism({{0, 0}, {300, 0}, {300, 350}, {700, 350}, {700, 0}, {1000, 0}, {1000, 600}, {0, 600}}, 300, 1, 2,
               {0, 4, 5, 6, 0, 7, 0, 3});
-    f[4].label_at = P3{620, 40, 80};  // the inner band turned away: its number in the notch beside it
-    f.back().label_at = P3{850, 300, 300};  // on the right arm, clear of the notch
+    f[4].label_at = Point3{620, 40, 80};  // the inner band turned away: its number in the notch beside it
+    f.back().label_at = Point3{850, 300, 300};  // on the right arm, clear of the notch
     d["U型ﾎﾞｯｸｽ開口.jpg"] = {"変形ﾎﾞｯｸｽ_U", f};
   }
   {
@@ -251,19 +251,19 @@ void Draw(vb::Picture& pic, const Drawing& d) {
   pic.Box(0, 0, Width, Height, vb::vbWhite, true);
   double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
   for (const Face& f : d.faces)
-    for (const P3& p : f.outline) {
+    for (const Point3& p : f.outline) {
       x0 = std::min(x0, Px(p)), x1 = std::max(x1, Px(p));
       y0 = std::min(y0, Py(p)), y1 = std::max(y1, Py(p));
     }
   const double s = std::min((Width - 2 * Margin) / (x1 - x0), (Height - 2 * Margin - Caption_H) / (y1 - y0));
   const double ox = (Width - s * (x1 - x0)) / 2 - s * x0;
   const double oy = Margin + s * y1 + ((Height - 2 * Margin - Caption_H) - s * (y1 - y0)) / 2;
-  auto X = [&](const P3& p) { return ox + s * Px(p); };
-  auto Y = [&](const P3& p) { return oy - s * Py(p); };
+  auto X = [&](const Point3& p) { return ox + s * Px(p); };
+  auto Y = [&](const Point3& p) { return oy - s * Py(p); };
   auto edges = [&](const Face& f) {
     for (size_t i = 0; i < f.outline.size(); ++i) {
-      const P3& a = f.outline[i];
-      const P3& b = f.outline[(i + 1) % f.outline.size()];
+      const Point3& a = f.outline[i];
+      const Point3& b = f.outline[(i + 1) % f.outline.size()];
       pic.Line(X(a), Y(a), X(b), Y(b));
     }
   };
@@ -284,7 +284,7 @@ void Draw(vb::Picture& pic, const Drawing& d) {
   for (const Face& f : d.faces) {
     if (f.number <= 0) continue;
     double cx = 0, cy = 0;
-    for (const P3& p : f.outline) cx += X(p), cy += Y(p);
+    for (const Point3& p : f.outline) cx += X(p), cy += Y(p);
     cx /= static_cast<double>(f.outline.size());
     cy /= static_cast<double>(f.outline.size());
     const bool seen = Seen(f);
@@ -296,7 +296,7 @@ void Draw(vb::Picture& pic, const Drawing& d) {
     } else if (!seen) {
       // The number of a face turned away stands outside the drawing, on the side the face looks to,
       // where it cannot be taken for the number of the face in front of it.
-      const P3 n = Normal(f);
+      const Point3 n = Normal(f);
       double dx = n.x + Rx * n.y, dy = -(n.z + Ry * n.y);
       const double len = std::hypot(dx, dy);
       if (len < 1e-9) dx = 1, dy = -1; else dx /= len, dy /= len;

@@ -310,7 +310,7 @@ int main(int argc, char** argv) {
   }
   try {
     mrx6::Make_Sample(argv[argc - 1], rounded_plate);
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // the program's top: any fault ends it with its words
     std::fprintf(stderr, "make_handover_sample: %s\n", e.what());
     return 1;
   }

@@ -4,6 +4,7 @@
 #include "mrx6/cadlink/link_encoding.h"
 #include "mrx6/cadlink/link_table.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 #include "platform/text/error.h"
 
@@ -19,7 +20,7 @@ void CADEWA_Load() {
   std::string bytes;
   try {
     bytes = vb::ReadFileBytes(CADLink_FileName);
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     // A file that cannot be read leaves the rows of the last run as they are.
     vb::MsgBox(std::string(CADEWA_Data_Error) + "\r" + CADLink_FileName, vb::vbOKOnly, CADEWA_Data_Error_Title);
     return;

@@ -9,8 +9,10 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
@@ -195,7 +197,7 @@ void CSVLink_Read() {
   std::string bytes;
   try {
     bytes = vb::ReadFileBytes(CADLink_FileName);
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     SetteiCSV_OpenClose("Close");
     vb::MsgBox("CADLinkファイルがありません。", vb::vbOKOnly, "CADLinkエラー");
     return;
@@ -219,7 +221,7 @@ void CSVLink_Read() {
       std::optional<CSVLink_Mapping> map;
       try {
         map = Map_Line(line.fields);
-      } catch (const std::exception&) {
+      } catch (const db::Error&) {
         error = "設定CSV.mdbを読めません";
       }
       if (error.empty()) m = CSVLink_Fill(line.fields, map, error);

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <system_error>
 
+#include "platform/db/db_error.h"
 #include "platform/db/password_setting.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -38,7 +40,9 @@ void Link_MappingDB_Open(db::Connection& con, const std::filesystem::path& file,
   try {
     if (!vb::File_Exists(file)) Create_Mapping_DB(file, defs);
     con.Open(file, db::OpenMode::MustExist, db::PasswordSetting());
-  } catch (const std::exception&) {
+  } catch (const db::Error&) {
+    con.Close();
+  } catch (const vb::FileError&) {
     con.Close();
   }
 }
@@ -50,7 +54,7 @@ std::optional<int16_t> Link_MappingDB_Id(db::Connection& con, const char* sql, c
   const double v = rs[0].Get().AsDouble(0);
   if (!std::isfinite(v) || v < -32768 || v > 32767) return std::nullopt;
   return static_cast<int16_t>(std::nearbyint(v));
-} catch (const std::exception&) {
+} catch (const db::Error&) {
   return std::nullopt;
 }
 
@@ -78,7 +82,7 @@ bool Link_Load_File(const std::string& path, std::uintmax_t max_bytes, const std
   }
   try {
     bytes = vb::ReadFileBytes(path);
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     vb::MsgBox(noun + "を読めません。", vb::vbOKOnly, title);
     return false;
   }

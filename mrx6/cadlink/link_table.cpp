@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "mrx6/development/settings/nest_settings.h"
+#include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"
@@ -129,7 +131,12 @@ void BuzaiDB_Conn(const std::string& mode) {
     try {
       BuzaiDB_Create_If_Missing();
       BuzaiDB_Con.Open(BuzaiDB_Path());
-    } catch (const std::exception&) {
+    } catch (const db::Error&) {
+      BuzaiDB_Con.Close();
+      No_Link_File();
+      BuzaiDB_Open = 0;
+      return;
+    } catch (const vb::FileError&) {  // the new file could not be put in place
       BuzaiDB_Con.Close();
       No_Link_File();
       BuzaiDB_Open = 0;
@@ -138,7 +145,7 @@ void BuzaiDB_Conn(const std::string& mode) {
     BuzaiDB_Open = -1;
     try {
       LinkBuzai_AddNum();
-    } catch (const std::exception&) {
+    } catch (const db::Error&) {
       // A table that cannot take Num stays without it; the import reads a missing quantity as 1.
     }
   } else if (mode == "Close") {

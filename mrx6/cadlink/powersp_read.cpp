@@ -6,9 +6,11 @@
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/ui_language.h"
+#include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
@@ -24,7 +26,7 @@ bool Is_SQLite(const std::string& path) {
   try {
     const std::string head = vb::ReadFileBytes(path).substr(0, 16);
     return head == std::string("SQLite format 3\0", 16);
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     return false;
   }
 }
@@ -59,7 +61,7 @@ std::optional<PowerSP_Table> Read_Export(const std::string& path) {
   } catch (const vb::LaunchError&) {
     Export_Program_Missing = true;
     table.reset();
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     table.reset();
   }
   std::filesystem::remove(out, ec);
@@ -150,7 +152,7 @@ void PowerSP_Read() {
   if (readable) {
     try {
       source = Is_SQLite(CADLink_FileName) ? Read_SQLite(CADLink_FileName) : Read_Export(CADLink_FileName);
-    } catch (const std::exception&) {
+    } catch (const db::Error&) {
       source.reset();
     }
   }

@@ -13,8 +13,10 @@
 #include "mrx6/cadlink/link_xml.h"
 #include "mrx6/cadlink/rebro_checks.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/suite_layout.h"
@@ -182,7 +184,7 @@ std::optional<Rebro_ShapeRow> Rebro_Shape_Row(double id) try {
   row.End_Count = at(7);
   for (int s = 0; s < RD_Count; ++s) row.slot[s] = at(9 + s);
   return row;
-} catch (const std::exception&) {
+} catch (const db::Error&) {
   return std::nullopt;
 }
 
@@ -257,7 +259,7 @@ std::string Rebro_ZipPassword() {
     if (vb::File_Exists(home)) return First_Line(home);
     const std::filesystem::path shipped = vb::Find_Shipped_File(Rebro_Password_File, vb::Own_Program_Folder());
     if (!shipped.empty()) return First_Line(shipped);
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
   }
   return {};
 }

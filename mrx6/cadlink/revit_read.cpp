@@ -10,8 +10,10 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/link_xml.h"
 #include "mrx6/common/numeric.h"
+#include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/error.h"
@@ -48,7 +50,7 @@ std::optional<XML_ShapeRow> XML_Shape_Row(double id) try {
   row.C = at(6);
   for (int s = 0; s < XS_Count; ++s) row.slot[s] = at(8 + s);
   return row;
-} catch (const std::exception&) {
+} catch (const db::Error&) {
   return std::nullopt;
 }
 

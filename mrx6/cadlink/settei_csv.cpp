@@ -6,8 +6,10 @@
 #include "mrx6/cadlink/csv_settings.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/db/db_error.h"
 #include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
+#include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/vb_string.h"
@@ -40,7 +42,7 @@ void Copy_Joint_Methods(db::Connection& target) {
       to.Update();
     }
     copied = true;
-  } catch (const std::exception&) {
+  } catch (const db::Error&) {
     // Without the job database the table is made with the job database's columns and no rows.
   }
   if (copied) return;
@@ -106,7 +108,10 @@ void SetteiCSV_OpenClose(const std::string& mode) {
       Create_If_Missing();
       SetteiCSV_Con.Open(SetteiCSV_Path(), db::OpenMode::MustExist, db::PasswordSetting());
       SetteiCSV_Opened = -1;
-    } catch (const std::exception&) {
+    } catch (const db::Error&) {
+      SetteiCSV_Con.Close();
+      SetteiCSV_Opened = 0;
+    } catch (const vb::FileError&) {  // the new file could not be put in place
       SetteiCSV_Con.Close();
       SetteiCSV_Opened = 0;
     }

@@ -7,6 +7,7 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/tfas_read.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
@@ -24,7 +25,7 @@ bool Tfas_Read() {
   std::string bytes;
   try {
     bytes = vb::ReadFileBytes(CADLink_FileName);
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     vb::MsgBox("CADLinkファイルがありません。", vb::vbOKOnly, "CADLinkエラー");
     return false;
   }

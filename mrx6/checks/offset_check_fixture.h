@@ -16,6 +16,7 @@
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/dialogs/dialog_host.h"
 
 namespace mrx6::testing {
 
@@ -93,7 +94,7 @@ class OffsetCheckTest : public CheckTest {
       Next_Size_Index = 99;
       try {
         Enter(c.entered, c.text);
-      } catch (const std::exception& e) {
+      } catch (const vb::UnscriptedDialog& e) {
         ADD_FAILURE() << e.what();  // a box the case does not expect: named with the case
         continue;
       }

@@ -11,6 +11,7 @@
 
 #include "mrx6/common/job_data_fixture.h"
 #include "formats/job_schema.h"
+#include "platform/db/db_error.h"
 #include "platform/db/quote_ident.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/tenkai_schema.h"
@@ -419,7 +420,7 @@ TEST_F(DataSchemaTest, AFailedCreationLeavesNoHalfMadeFile) {
     bool failed = false;
     try {
       create(file);
-    } catch (const std::exception&) {
+    } catch (const db::Error&) {
       failed = true;
     }
     setrlimit(RLIMIT_FSIZE, &before);

@@ -173,7 +173,7 @@ TEST_F(CatalogueFigureTest, EveryCheckHandsItsFigureTheSizesItReads) {
     SCOPED_TRACE(shape);
     try {
       Choose(shape);
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // a shape that fails is told, and the walk goes on to the next
       ADD_FAILURE() << e.what();
     }
     const auto got = handed.find(shape);

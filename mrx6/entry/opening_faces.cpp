@@ -26,6 +26,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -181,9 +182,7 @@ void Kaikou_Men_HeisiFG() {
 
 // The sloped end plates: a trapezoid W1 wide, H1 high at the left and H2 at the right, in its flange
 // (width e) and, for 共板, its return (width b).
-struct Slope_Point {
-  double x = 0, y = 0;
-};
+using vb::Point2;
 
 void Sloped_End_Plate(bool kyoban) {
   const Kaikou_Size_Rec& s = Kaikou_Size;
@@ -198,7 +197,7 @@ void Sloped_End_Plate(bool kyoban) {
   const double theta = Atn_Deg(std::fabs(H2 - H1), W1);
   const double T = Mul_Tan(e, theta), K = Div_Cos(e, theta);
   const bool rising = H1 <= H2;
-  Slope_Point P[13];  // P[1] .. P[12]
+  Point2 P[13];  // P[1] .. P[12]
   const double y2 = rising ? H1 - T + K : H1 + T + K;
   const double y3 = rising ? H2 + T + K : H2 - T + K;
   P[1] = {-e, -e};

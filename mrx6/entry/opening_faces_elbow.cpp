@@ -20,6 +20,7 @@
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -30,14 +31,12 @@ namespace elbow_faces {
 
 constexpr int16_t Pen = 2;
 
-struct Pt {
-  double x = 0, y = 0;
-};
-void Line(Pt a, Pt b) { Pic_Line(a.x, a.y, b.x, b.y, Pen); }
+using vb::Point2;
+void Line(Point2 a, Point2 b) { Pic_Line(a.x, a.y, b.x, b.y, Pen); }
 void Label(double x, double y, const char* text) {
   if (!Kaikou_Printing()) Pic_TextCenter(x, y, text);
 }
-void Dim(int sym, Pt a, Pt b, double angle, double offset, double value) {
+void Dim(int sym, Point2 a, Point2 b, double angle, double offset, double value) {
   Kaikou_Dim(Kaikou_Box(sym), a.x, a.y, b.x, b.y, angle, offset, value);
 }
 double Positive(double v) { return v > 0 ? v : 0; }
@@ -78,7 +77,7 @@ void HenkeiTankan() {
   const std::string l1_text = vb::CStr(L1);
   if (face == 0) {
     Scale_BaseSize = static_cast<float>(Max_Of(W1 + F1, L1));
-    Pt P[11];
+    Point2 P[11];
     P[1] = {0, 20}, P[2] = {0, L1 - 20}, P[3] = {W1, L1 - 20}, P[4] = {W1, P[3].y - A4};
     if (R2 > 0) {
       P[5] = {P[4].x + r2, P[4].y - r2}, P[6] = {P[5].x + e2, P[5].y};
@@ -131,7 +130,7 @@ void HenkeiTankan() {
     Kaikou_Men_H = L1;
   } else if (face == 1) {
     Scale_BaseSize = static_cast<float>(Max_Of(W1 + F1, L1));
-    Pt P[11];
+    Point2 P[11];
     P[1] = {F1, 20}, P[2] = {F1, P[1].y + A1};
     if (R1 > 0) {
       P[3] = {P[2].x - r1, P[2].y + r1}, P[4] = {P[3].x - e1, P[3].y};
@@ -187,7 +186,7 @@ void HenkeiTankan() {
     Scale_BaseSize = static_cast<float>(Max_Of(H1, L1));
     const bool wall = face == 2;
     const double bottom = wall ? 20 : 0, top = wall ? L1 - 20 : W2, len = wall ? L1 : W2;
-    const Pt P1{0, bottom}, P2{0, top}, P3{H1, top}, P4{H1, bottom};
+    const Point2 P1{0, bottom}, P2{0, top}, P3{H1, top}, P4{H1, bottom};
     Line(P1, P2);
     Line(P3, P4);
     if (wall) {
@@ -292,7 +291,7 @@ void Plate_Lengths(Kind kind) {
 
 // The four sizes of a flat plate, on screen or on paper, from the dimension points of its layout.
 struct Flat_Dims {
-  Pt w1a, w1b, f1a, f1b, w2a, w2b, f2a, f2b;
+  Point2 w1a, w1b, f1a, f1b, w2a, w2b, f2a, f2b;
   double a_w1, a_f1, a_w2, a_f2;
   double o_w1, o_f1, o_w2, o_f2;
 };
@@ -311,7 +310,7 @@ void Flat_A(Kind kind) {
   const double W1 = k.W1, W2 = k.W2;
   Scale_BaseSize = static_cast<float>(Max_Of(W1 + k.F1, W2 + k.F2));
   const double X0 = Closed_End2(kind) ? 0 : 20;
-  Pt P[9];
+  Point2 P[9];
   P[1] = {X0 + e.F1a, 20};
   if (!Inner_Cut(kind)) {
     P[2] = {P[1].x, 20 + e.I1}, P[3] = {P[2].x - e.Ra, P[2].y + e.Ra}, P[4] = {P[3].x - e.I2, P[3].y};
@@ -359,7 +358,7 @@ void Flat_B(Kind kind) {
   const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
   const double W1 = k.W1, W2 = k.W2;
   Scale_BaseSize = static_cast<float>(Max_Of(W1 + k.F1, W2 + k.F2));
-  Pt P[9];
+  Point2 P[9];
   P[1] = {0, 20};
   if (!Outer_Cut(kind)) {
     P[2] = {0, 20 + e.O1}, P[3] = {e.Rb, P[2].y + e.Rb}, P[4] = {P[3].x + e.O2, P[3].y};
@@ -412,7 +411,7 @@ void Wrap_Plate(Kind kind, bool outer) {
   const double H1 = k.H1, G1 = FG_Siro[1].FG_W;
   const double L = outer ? e.Lout : e.Lin;
   Scale_BaseSize = static_cast<float>(L);
-  const Pt P1{0, 20}, P2{0, L - 20}, P3{H1, L - 20}, P4{H1, 20};
+  const Point2 P1{0, 20}, P2{0, L - 20}, P3{H1, L - 20}, P4{H1, 20};
   Line(P1, P2);
   Line(P3, P4);
   // Fold lines where a square corner or a straight cut bends the plate.
@@ -453,7 +452,7 @@ void Wrap_Plate(Kind kind, bool outer) {
 void End_Face() {
   const double W2 = Kaikou_Size.W2, H2 = Kaikou_Size.H2;
   Scale_BaseSize = static_cast<float>(Max_Of(W2, H2));
-  const Pt P1{0, 0}, P2{0, H2}, P3{W2, H2}, P4{W2, 0};
+  const Point2 P1{0, 0}, P2{0, H2}, P3{W2, H2}, P4{W2, 0};
   Line(P1, P2);
   Line(P2, P3);
   Line(P3, P4);

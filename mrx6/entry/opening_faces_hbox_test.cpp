@@ -11,14 +11,13 @@
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
+#include "platform/geometry/curves.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6::testing {
 namespace hbox_face_tests {
 
-struct Arc {
-  double x, y, r;
-};
+using vb::Circle2;  // written {x, y, r} in the tables
 
 class HBoxFacesTest : public OpeningTest {
  protected:
@@ -63,19 +62,19 @@ class HBoxFacesTest : public OpeningTest {
       if (t == text) return true;
     return false;
   }
-  static std::vector<Arc> Arcs() {
-    std::vector<Arc> out;
+  static std::vector<Circle2> Arcs() {
+    std::vector<Circle2> out;
     for (const vb::DrawOp& op : Ops())
       if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) out.push_back({MX(c->x), MY(c->y), c->radius / K()});
     return out;
   }
-  static void Expect_Arcs(const std::vector<Arc>& want) {
-    const std::vector<Arc> got = Arcs();
+  static void Expect_Arcs(const std::vector<Circle2>& want) {
+    const std::vector<Circle2> got = Arcs();
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
-      EXPECT_NEAR(got[i].x, want[i].x, 1e-6);
-      EXPECT_NEAR(got[i].y, want[i].y, 1e-6);
-      EXPECT_NEAR(got[i].r, want[i].r, 1e-6);
+      EXPECT_NEAR(got[i].centre.x, want[i].centre.x, 1e-6);
+      EXPECT_NEAR(got[i].centre.y, want[i].centre.y, 1e-6);
+      EXPECT_NEAR(got[i].radius, want[i].radius, 1e-6);
     }
   }
   // The picture y of a text's top.
@@ -198,7 +197,7 @@ TEST_F(HBoxFacesTest, UTopFacesAndTheOpeningOnTheLeftArm) {
   Kaikou_Mark(0, 125, 100, 0, 2);
   Figure_Origin(0);
   bool found = false;
-  for (const Arc& a : Arcs()) found = found || (std::fabs(a.x - 700) < 1e-6 && std::fabs(a.r - 50) < 1e-6);
+  for (const Circle2& a : Arcs()) found = found || (std::fabs(a.centre.x - 700) < 1e-6 && std::fabs(a.radius - 50) < 1e-6);
   EXPECT_TRUE(found);
 }
 

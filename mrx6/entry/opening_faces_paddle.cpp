@@ -18,6 +18,7 @@
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
@@ -31,20 +32,18 @@ constexpr int16_t Pen = 2;
 // The hopper prints its end-1 width this far from the edge: the double just below 230.
 constexpr double Hopper_Print_Offset = 229.99999999999997;
 
-struct Pt {
-  double x = 0, y = 0;
-};
+using vb::Point2;
 
 // The three segments of an edge through p0, p1, p3, p5 (p2 = p1, p4 = p3).
-void Fill_Edge(Kaikou_Edge& e, Pt p0, Pt p1, Pt p3, Pt p5) {
+void Fill_Edge(Kaikou_Edge& e, Point2 p0, Point2 p1, Point2 p3, Point2 p5) {
   e = {};
   e[1] = {p0.x, p0.y, p1.x, p1.y};
   e[2] = {p1.x, p1.y, p3.x, p3.y};
   e[3] = {p3.x, p3.y, p5.x, p5.y};
 }
-Pt P(const Kaikou_Edge& e, int k) {
+Point2 P(const Kaikou_Edge& e, int k) {
   const auto& row = e[1 + static_cast<std::size_t>(k / 2)];
-  return k % 2 == 0 ? Pt{row[0], row[1]} : Pt{row[2], row[3]};
+  return k % 2 == 0 ? Point2{row[0], row[1]} : Point2{row[2], row[3]};
 }
 void Draw_Edge(const Kaikou_Edge& e) {
   for (std::size_t r = 1; r <= 3; ++r) Pic_Line(e[r][0], e[r][1], e[r][2], e[r][3], Pen);
@@ -320,8 +319,8 @@ void HopperR() {
   const double W1 = k.W1, W2 = k.W2, L1 = k.L1, F1 = k.F1, F2 = k.F2, C5 = k.C5, C6 = k.C6;
   // A negative straight stretch is drawn 0 long (its size is the input check's to judge).
   const double c1 = std::max(k.C1, 0.0), c2 = std::max(k.C2, 0.0), c3 = std::max(k.C3, 0.0), c4 = std::max(k.C4, 0.0);
-  const Pt A{F1, 0}, B{F1, c1}, C{W1 + F1, 0}, D{W1 + F1, c3}, E{0, c1 + C5}, Pp{0, c1 + C5 + c2};
-  const Pt G{W1 + F1 + F2, c3 + C6}, Q{W1 + F1 + F2, c3 + C6 + c4};
+  const Point2 A{F1, 0}, B{F1, c1}, C{W1 + F1, 0}, D{W1 + F1, c3}, E{0, c1 + C5}, Pp{0, c1 + C5 + c2};
+  const Point2 G{W1 + F1 + F2, c3 + C6}, Q{W1 + F1 + F2, c3 + C6 + c4};
   const double M = std::max({0.0, Q.x, Q.y});
   Band band = Beyond;
   for (const Band& r : Bands) {
@@ -334,7 +333,7 @@ void HopperR() {
   Scale_BaseSize = static_cast<float>(M);
   struct DimRow {
     int sym;
-    Pt from, to;
+    Point2 from, to;
     int16_t sign;
     double angle, offset, value;
   };
@@ -344,10 +343,10 @@ void HopperR() {
       {Sym::F1, {0, 0}, A, 99, 270, b, F1},
       {Sym::F2, C, {Q.x, 0}, 99, 270, b, F2},
       {Sym::L1, {0, -20}, {0, Pp.y + 20}, 99, 180, 2 * b + 50, L1},
-      {Sym::C1, {0, -20}, k.C1 > 0 ? Pt{0, c1} : Pt{0, -20}, 99, 180, 3 * b + 50, k.C1},
-      {Sym::C2, {0, Pp.y + 20}, k.C2 > 0 ? Pt{0, E.y} : Pt{0, Pp.y + 20}, 99, 180, 3 * b + 50, k.C2},
-      {Sym::C3, {Q.x, -20}, k.C3 > 0 ? Pt{Q.x, c3} : Pt{Q.x, -20}, 99, 0, 2 * b + 50, k.C3},
-      {Sym::C4, {Q.x, Q.y + 20}, k.C4 > 0 ? Pt{Q.x, G.y} : Pt{Q.x, Q.y + 20}, 99, 0, 2 * b + 50, k.C4},
+      {Sym::C1, {0, -20}, k.C1 > 0 ? Point2{0, c1} : Point2{0, -20}, 99, 180, 3 * b + 50, k.C1},
+      {Sym::C2, {0, Pp.y + 20}, k.C2 > 0 ? Point2{0, E.y} : Point2{0, Pp.y + 20}, 99, 180, 3 * b + 50, k.C2},
+      {Sym::C3, {Q.x, -20}, k.C3 > 0 ? Point2{Q.x, c3} : Point2{Q.x, -20}, 99, 0, 2 * b + 50, k.C3},
+      {Sym::C4, {Q.x, Q.y + 20}, k.C4 > 0 ? Point2{Q.x, G.y} : Point2{Q.x, Q.y + 20}, 99, 0, 2 * b + 50, k.C4},
   };
   for (const DimRow& d : dims) {
     const int16_t box = Kaikou_Box(d.sym);

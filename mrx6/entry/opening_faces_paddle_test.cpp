@@ -18,6 +18,7 @@
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/geometry/curves.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
@@ -314,18 +315,15 @@ TEST_F(HopperRTest, OutlineArcsAndDimensionBands) {
   // A (100, 0), B (100, 100), C (700, 0), D (700, 80), E (0, 250), P (0, 300), G (1000, 170),
   // Q (1000, 230).
   Expect_Segments(Outlines(), {{100, 0, 100, 100}, {700, 0, 700, 80}, {0, 250, 0, 300}, {1000, 170, 1000, 230}});
-  struct Arc {
-    double cx, cy, r, start, end;
-  };
-  const Arc want[] = {{-100, 100, 200, 0, 30}, {100, 250, 100, 180.1, 220},
+  const vb::Arc2 want[] = {{-100, 100, 200, 0, 30}, {100, 250, 100, 180.1, 220},
                       {850, 80, 150, 155, 180}, {880, 170, 120, 324.9, 359.9}};
   const auto arcs = Arcs();
   ASSERT_EQ(arcs.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(MX(arcs[i].x), want[i].cx, 1e-9);
-    EXPECT_NEAR(MY(arcs[i].y), want[i].cy, 1e-9);
-    EXPECT_NEAR(arcs[i].radius, want[i].r * K(), 1e-9);
+    EXPECT_NEAR(MX(arcs[i].x), want[i].centre.x, 1e-9);
+    EXPECT_NEAR(MY(arcs[i].y), want[i].centre.y, 1e-9);
+    EXPECT_NEAR(arcs[i].radius, want[i].radius * K(), 1e-9);
     EXPECT_NEAR(Deg(*arcs[i].start), want[i].start, 1e-9);
     EXPECT_NEAR(Deg(*arcs[i].end), want[i].end, 1e-9);
   }

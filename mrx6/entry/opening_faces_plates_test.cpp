@@ -10,6 +10,7 @@
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
+#include "platform/geometry/curves.h"
 
 namespace mrx6::testing {
 namespace plate_face_tests {
@@ -27,19 +28,17 @@ class PlateFacesTest : public OpeningTest {
     Kaikou_Men_Set();
   }
   std::string Box_Text(int sym) { return Form().Size[Box(sym)].Text; }
-  struct Arc {
-    double cx, cy, r, start, end;
-  };
-  static void Expect_Arcs(const std::vector<Arc>& want) {
+  // Written {cx, cy, r, start, end} in the tables, the angles in degrees.
+  static void Expect_Arcs(const std::vector<vb::Arc2>& want) {
     std::vector<vb::CircleOp> got;
     for (const vb::DrawOp& op : Ops())
       if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) got.push_back(*c);
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
       SCOPED_TRACE(i);
-      EXPECT_NEAR(MX(got[i].x), want[i].cx, 1e-9);
-      EXPECT_NEAR(MY(got[i].y), want[i].cy, 1e-9);
-      EXPECT_NEAR(got[i].radius, want[i].r * K(), 1e-9);
+      EXPECT_NEAR(MX(got[i].x), want[i].centre.x, 1e-9);
+      EXPECT_NEAR(MY(got[i].y), want[i].centre.y, 1e-9);
+      EXPECT_NEAR(got[i].radius, want[i].radius * K(), 1e-9);
       EXPECT_NEAR(*got[i].start * 180 / std::numbers::pi, want[i].start, 1e-9);
       EXPECT_NEAR(*got[i].end * 180 / std::numbers::pi, want[i].end, 1e-9);
     }

@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -25,28 +26,23 @@ constexpr int16_t Reinforcement_Pen = 12;
 constexpr double Offset = 20;
 constexpr double Guide_Inset = 50;
 
-struct Pt {
-  double x, y;
-};
-Pt operator+(Pt p, Pt q) { return {p.x + q.x, p.y + q.y}; }
-Pt operator-(Pt p, Pt q) { return {p.x - q.x, p.y - q.y}; }
-Pt operator*(double k, Pt p) { return {k * p.x, k * p.y}; }
+using vb::Point2;
 
 // The unit vector at `angle`, exact along the axes.
-Pt Dir(double angle) { return {Cos_Deg(angle), Sin_Deg(angle)}; }
+Point2 Dir(double angle) { return {Cos_Deg(angle), Sin_Deg(angle)}; }
 
-void Line(Pt p, Pt q, int16_t pen) { Pic_Line(p.x, p.y, q.x, q.y, pen); }
+void Line(Point2 p, Point2 q, int16_t pen) { Pic_Line(p.x, p.y, q.x, q.y, pen); }
 
 // A division line with its direction u (from P1 towards P2) and its normal n.
 struct Frame {
-  Pt P1, P2, u, n;
+  Point2 P1, P2, u, n;
 };
 // The frame of a line whose direction is `angle`.
-Frame Along(Pt p1, Pt p2, double angle) { return {p1, p2, Dir(angle), Dir(angle + 90)}; }
+Frame Along(Point2 p1, Point2 p2, double angle) { return {p1, p2, Dir(angle), Dir(angle + 90)}; }
 
 void Bracket(const Frame& f) {
-  const Pt P3 = f.P1 + Offset * f.n, P4 = f.P2 + Offset * f.n;
-  const Pt P5 = P3 - Offset * f.u, P6 = P4 + Offset * f.u;
+  const Point2 P3 = f.P1 + Offset * f.n, P4 = f.P2 + Offset * f.n;
+  const Point2 P5 = P3 - Offset * f.u, P6 = P4 + Offset * f.u;
   Line(f.P1, f.P2, Reinforcement_Pen);
   Line(f.P1, P3, Reinforcement_Pen);
   Line(f.P2, P4, Reinforcement_Pen);
@@ -55,8 +51,8 @@ void Bracket(const Frame& f) {
 
 // The FG band: a rectangle 40 wide centred on the line and the line carried 20 past both ends.
 void Band(const Frame& f) {
-  const Pt B1 = f.P1 + Offset * f.n, B2 = f.P2 + Offset * f.n;
-  const Pt B3 = f.P1 - Offset * f.n, B4 = f.P2 - Offset * f.n;
+  const Point2 B1 = f.P1 + Offset * f.n, B2 = f.P2 + Offset * f.n;
+  const Point2 B3 = f.P1 - Offset * f.n, B4 = f.P2 - Offset * f.n;
   Line(B1, B2, Joint_Pen);
   Line(B3, B4, Joint_Pen);
   Line(B1, B3, Joint_Pen);
@@ -66,7 +62,7 @@ void Band(const Frame& f) {
 
 // The 共板 bar: the line carried 20 past both ends, with a cross bar 40 long at each end.
 void Bar(const Frame& f) {
-  const Pt E1 = f.P1 - Offset * f.u, E2 = f.P2 + Offset * f.u;
+  const Point2 E1 = f.P1 - Offset * f.u, E2 = f.P2 + Offset * f.u;
   Line(E1, E2, Joint_Pen);
   Line(E1 + Offset * f.n, E1 - Offset * f.n, Joint_Pen);
   Line(E2 + Offset * f.n, E2 - Offset * f.n, Joint_Pen);
@@ -97,8 +93,8 @@ bool Hari_Frame(double x1, double y1, double x2, double y2, double a, int16_t si
 }
 
 Frame Radial(double cx, double cy, double r, double a, double len) {
-  const Pt c{cx, cy}, u = Dir(a);
-  const Pt p1 = c + r * u;
+  const Point2 c{cx, cy}, u = Dir(a);
+  const Point2 p1 = c + r * u;
   return Along(p1, p1 + len * u, a);
 }
 
@@ -143,7 +139,7 @@ void Width_Label(const Frame& f, double w) {
   if (Input_Form_Name == "Input_Blk_K_F" || Print_Mode == vb::Text_True) return;
   double dx = 0, dy = 0;
   if (!Label_Offset(dx, dy)) return;
-  const Pt E2 = f.P2 + Offset * f.u;
+  const Point2 E2 = f.P2 + Offset * f.u;
   Pic_Text(E2.x + dx, E2.y + dy, vb::Str(vb::Int(w)));
 }
 
@@ -218,12 +214,12 @@ void Bunkatu_Mark_Edge(double x1, double y1, double x2, double y2) {
   }
   // The length of the edge whichever way it is drawn, level and upright edges included.
   Guide_Len = vb::CLng(length);
-  const Pt u{dx / length, dy / length};  // from P1 towards P2
+  const Point2 u{dx / length, dy / length};  // from P1 towards P2
   // The band's sides follow the edge's slope, the same whichever way the edge is drawn: the normal of
   // the slope angle (-90° to 90°) turned a quarter to the left.
   const double sign = dx < 0 ? -1 : 1;
-  const Pt n{-sign * dy / length, sign * dx / length};
-  const Pt Q1 = Pt{x1, y1} + Guide_Inset * u, Q2 = Pt{x2, y2} - Guide_Inset * u;
+  const Point2 n{-sign * dy / length, sign * dx / length};
+  const Point2 Q1 = Point2{x1, y1} + Guide_Inset * u, Q2 = Point2{x2, y2} - Guide_Inset * u;
   Line(Q1 + Offset * n, Q2 + Offset * n, Guide_Pen);
   Line(Q1 - Offset * n, Q2 - Offset * n, Guide_Pen);
   Line(Q1 + Offset * n, Q1 - Offset * n, Guide_Pen);

@@ -15,14 +15,13 @@
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/sketch/figure_test_fixture.h"
+#include "platform/geometry/curves.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
 namespace {
 
-struct Seg {
-  double x1, y1, x2, y2;
-};
+using vb::Segment2;  // written {x1, y1, x2, y2} in the tables
 
 const double c30 = std::sqrt(3.0) / 2;  // cos 30°; sin 30° is 0.5
 
@@ -41,23 +40,23 @@ class DivisionMarkTest : public testing::FigureTest {
   static double PX(double x) { return Figure_Origin_X + Pic_Scale(x); }
   static double PY(double y) { return Figure_Origin_Y - Pic_Scale(y); }
   // The lines drawn so far, in model millimetres.
-  static std::vector<Seg> Model_Lines() {
-    std::vector<Seg> out;
+  static std::vector<Segment2> Model_Lines() {
+    std::vector<Segment2> out;
     const double k = Pic_Scale(1);
     for (const vb::LineOp& l : Lines())
       out.push_back({(l.x1 - Figure_Origin_X) / k, (Figure_Origin_Y - l.y1) / k, (l.x2 - Figure_Origin_X) / k,
                      (Figure_Origin_Y - l.y2) / k});
     return out;
   }
-  static void Expect_Lines(const std::vector<Seg>& expected) {
-    const std::vector<Seg> got = Model_Lines();
+  static void Expect_Lines(const std::vector<Segment2>& expected) {
+    const std::vector<Segment2> got = Model_Lines();
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
       SCOPED_TRACE("line " + std::to_string(i));
-      EXPECT_NEAR(got[i].x1, expected[i].x1, 1e-6);
-      EXPECT_NEAR(got[i].y1, expected[i].y1, 1e-6);
-      EXPECT_NEAR(got[i].x2, expected[i].x2, 1e-6);
-      EXPECT_NEAR(got[i].y2, expected[i].y2, 1e-6);
+      EXPECT_NEAR(got[i].a.x, expected[i].a.x, 1e-6);
+      EXPECT_NEAR(got[i].a.y, expected[i].a.y, 1e-6);
+      EXPECT_NEAR(got[i].b.x, expected[i].b.x, 1e-6);
+      EXPECT_NEAR(got[i].b.y, expected[i].b.y, 1e-6);
     }
   }
   // Every line so far drawn as the primitive draws that pen.
@@ -104,10 +103,10 @@ TEST_F(DivisionMarkTest, ReinforcementBrackets) {
 TEST_F(DivisionMarkTest, StraightJointBandAndBar) {
   struct Case {
     const char* name;
-    Seg line;
+    Segment2 line;
     double a;
     int16_t code;
-    std::vector<Seg> lines;
+    std::vector<Segment2> lines;
   } cases[] = {
       {"FG at 0°", {0, 100, 400, 100}, 0, 2,
        {{0, 120, 400, 120}, {0, 80, 400, 80}, {0, 120, 0, 80}, {400, 120, 400, 80}, {-20, 100, 420, 100}}},
@@ -133,7 +132,7 @@ TEST_F(DivisionMarkTest, StraightJointBandAndBar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Clear();
-    Bunkatu_Mark_LR(c.line.x1, c.line.y1, c.line.x2, c.line.y2, c.a, c.code);
+    Bunkatu_Mark_LR(c.line.a.x, c.line.a.y, c.line.b.x, c.line.b.y, c.a, c.code);
     Expect_Lines(c.lines);
     if (!c.lines.empty()) Expect_Pen(2);
   }
@@ -147,13 +146,13 @@ TEST_F(DivisionMarkTest, SplitPipesMirrorTheirJoints) {
     Bunkatu_Mark_LR(0, 0, 200 * c30, 100, a, code);
     return Model_Lines();
   };
-  auto same = [](const std::vector<Seg>& p, const std::vector<Seg>& q) {
+  auto same = [](const std::vector<Segment2>& p, const std::vector<Segment2>& q) {
     ASSERT_EQ(p.size(), q.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
-      EXPECT_NEAR(p[i].x1, q[i].x1, 1e-9);
-      EXPECT_NEAR(p[i].y1, q[i].y1, 1e-9);
-      EXPECT_NEAR(p[i].x2, q[i].x2, 1e-9);
-      EXPECT_NEAR(p[i].y2, q[i].y2, 1e-9);
+      EXPECT_NEAR(p[i].a.x, q[i].a.x, 1e-9);
+      EXPECT_NEAR(p[i].a.y, q[i].a.y, 1e-9);
+      EXPECT_NEAR(p[i].b.x, q[i].b.x, 1e-9);
+      EXPECT_NEAR(p[i].b.y, q[i].b.y, 1e-9);
     }
   };
   for (int16_t code : {1, 2}) {
@@ -250,10 +249,10 @@ TEST_F(DivisionMarkTest, ElbowJointWidthLabel) {
 TEST_F(DivisionMarkTest, WrapJointOnTheNormal) {
   struct Case {
     const char* name;
-    Seg line;
+    Segment2 line;
     double a;
     int16_t code, side;
-    std::vector<Seg> lines;
+    std::vector<Segment2> lines;
   } cases[] = {
       {"FG side 2 at 90", {0, 0, 300, 0}, 90, 2, 2,
        {{0, 20, 300, 20}, {0, -20, 300, -20}, {0, 20, 0, -20}, {300, 20, 300, -20}, {-20, 0, 320, 0}}},
@@ -277,7 +276,7 @@ TEST_F(DivisionMarkTest, WrapJointOnTheNormal) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Clear();
-    Bunkatu_Mark_Hari(c.line.x1, c.line.y1, c.line.x2, c.line.y2, c.a, c.code, c.side);
+    Bunkatu_Mark_Hari(c.line.a.x, c.line.a.y, c.line.b.x, c.line.b.y, c.a, c.code, c.side);
     Expect_Lines(c.lines);
   }
 }
@@ -287,9 +286,9 @@ TEST_F(DivisionMarkTest, WrapJointOnTheNormal) {
 TEST_F(DivisionMarkTest, GuideBandAndLength) {
   struct Case {
     const char* name;
-    Seg edge;
+    Segment2 edge;
     int32_t length;
-    std::vector<Seg> lines;  // empty: not checked
+    std::vector<Segment2> lines;  // empty: not checked
   } cases[] = {
       // u = (0.6, 0.8), Q1 = (30, 40), Q2 = (270, 360), n = (-0.8, 0.6).
       {"rising to the right", {0, 0, 300, 400}, 500,
@@ -312,7 +311,7 @@ TEST_F(DivisionMarkTest, GuideBandAndLength) {
     SCOPED_TRACE(c.name);
     Clear();
     Guide_Len = -1;
-    Bunkatu_Mark_Edge(c.edge.x1, c.edge.y1, c.edge.x2, c.edge.y2);
+    Bunkatu_Mark_Edge(c.edge.a.x, c.edge.a.y, c.edge.b.x, c.edge.b.y);
     EXPECT_EQ(Guide_Len, c.length);
     EXPECT_EQ(Lines().size(), 4u);
     if (!c.lines.empty()) Expect_Lines(c.lines);

@@ -152,6 +152,30 @@ TEST_F(CSVLinkProgramTest, ASizeBelowZeroRefusesItsMemberAndTheRunGoesOn) {
   EXPECT_EQ(rows[3][4].AsDouble(), 1000);
 }
 
+// A mapping database that cannot answer a member's lookup (its seam table gone) lists every member as
+// unreadable, keeps each with code 0, and the run goes on to the end.
+TEST_F(CSVLinkProgramTest, AMappingDatabaseThatCannotAnswerListsTheMembers) {
+  Site_Rows();
+  {
+    db::Connection con;
+    con.Open(SetteiCSV_Path());
+    con.Execute("DROP TABLE CSV_はぜ名");
+  }
+  const std::string pad = ",,,,,,,,,,";  // fields 11 to 20
+  Run("形状ID,,系統,番号,材質,はぜ,工法1,,,,工法2,...\r\n"
+      "20,,SA,1,GI0.8,ピッツ,TF,,,,TF" + pad + ",,400,300,1000\r\n"
+      "20,,SA,2,GI0.8,ピッツ,TF,,,,TF" + pad + ",,500,300,1000\r\n",
+      "", "");
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  EXPECT_EQ(CADLink_ErrList,
+            (std::vector<std::string>{"不可 2行目 設定CSV.mdbを読めません", "不可 3行目 設定CSV.mdbを読めません"}));
+  CADLinkERR_F->CB_OK.UserClick();
+  const auto rows = Rows("ID, Buzai_Code");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][1].AsDouble(), 0);
+  EXPECT_EQ(rows[1][1].AsDouble(), 0);
+}
+
 TEST_F(CSVLinkProgramTest, WithoutTheMappingDatabaseTheRowsStay) {
   Site_Rows();
   Run("head\r\n20,,SA,1,GI0.8,ピッツ,TF,,,,TF,,,,,,,,,,,,400,300,1000\r\n", "CADデータの転送終了", "確認");

@@ -20,28 +20,26 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "platform/dxf/dxf_cad_view_test_support.h"
+#include "platform/geometry/curves.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 namespace {
 
 using testing::ProgramTest;
 
-struct Point {
-  double x, y;
-};
-struct Segment {
-  Point a, b;
-};
+using vb::Point2;
+using vb::Segment2;
 
 // The drawing's lines joined end to end (to 0.01) into connected groups, each with its end points' counts.
 struct Chain {
-  std::vector<Segment> segments;
+  std::vector<Segment2> segments;
   bool closed = true;  // every end point met by an even number of ends
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
 };
 
-std::vector<Chain> Chains(const std::vector<Segment>& lines) {
-  auto key = [](const Point& p) { return std::make_pair(std::lround(p.x * 100), std::lround(p.y * 100)); };
+std::vector<Chain> Chains(const std::vector<Segment2>& lines) {
+  auto key = [](const Point2& p) { return std::make_pair(std::lround(p.x * 100), std::lround(p.y * 100)); };
   std::map<std::pair<long, long>, std::size_t> group_of;
   std::vector<std::size_t> parent(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) parent[i] = i;
@@ -51,7 +49,7 @@ std::vector<Chain> Chains(const std::vector<Segment>& lines) {
   };
   std::map<std::pair<long, long>, int> ends;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (const Point& p : {lines[i].a, lines[i].b}) {
+    for (const Point2& p : {lines[i].a, lines[i].b}) {
       ++ends[key(p)];
       const auto [it, fresh] = group_of.emplace(key(p), i);
       if (!fresh) parent[find(i)] = find(it->second);
@@ -61,7 +59,7 @@ std::vector<Chain> Chains(const std::vector<Segment>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Chain& c = by_root[find(i)];
     c.segments.push_back(lines[i]);
-    for (const Point& p : {lines[i].a, lines[i].b}) {
+    for (const Point2& p : {lines[i].a, lines[i].b}) {
       c.closed = c.closed && ends[key(p)] % 2 == 0;
       c.x0 = std::min(c.x0, p.x), c.y0 = std::min(c.y0, p.y), c.x1 = std::max(c.x1, p.x), c.y1 = std::max(c.y1, p.y);
     }
@@ -120,7 +118,7 @@ TEST_F(ProgramTest, TheDXFTransferDrawsABoxsRoundOpeningClosedWhereItStandsOnIts
 
   const dxf::testing::CadView cad = dxf::testing::ReadWithEzdxf(drawing);
   EXPECT_EQ(cad.info.at("AUDIT"), std::vector<std::string>{"0"});
-  std::vector<Segment> lines;
+  std::vector<Segment2> lines;
   if (cad.entities.count("LINE")) {
     for (const auto& l : cad.entities.at("LINE"))
       lines.push_back({{std::stod(l[0]), std::stod(l[1])}, {std::stod(l[2]), std::stod(l[3])}});
@@ -131,8 +129,8 @@ TEST_F(ProgramTest, TheDXFTransferDrawsABoxsRoundOpeningClosedWhereItStandsOnIts
   // The opening: the chain of many short segments, the only one that is no plate.
   const auto circle = std::find_if(chains.begin(), chains.end(), [](const Chain& c) { return c.segments.size() > 20; });
   ASSERT_NE(circle, chains.end());
-  const Point centre{(circle->x0 + circle->x1) / 2, (circle->y0 + circle->y1) / 2};
-  for (const Segment& s : circle->segments)
+  const Point2 centre{(circle->x0 + circle->x1) / 2, (circle->y0 + circle->y1) / 2};
+  for (const Segment2& s : circle->segments)
     EXPECT_NEAR(std::hypot(s.a.x - centre.x, s.a.y - centre.y), 100, 0.01);
 
   // Its plate: the outline round it, drawn first. The face is the outline less its seam strips, whose
@@ -142,8 +140,8 @@ TEST_F(ProgramTest, TheDXFTransferDrawsABoxsRoundOpeningClosedWhereItStandsOnIts
   });
   ASSERT_NE(plate, chains.end());
   std::set<long> xs, ys;
-  for (const Segment& s : plate->segments) {
-    for (const Point& p : {s.a, s.b}) xs.insert(std::lround(p.x * 100)), ys.insert(std::lround(p.y * 100));
+  for (const Segment2& s : plate->segments) {
+    for (const Point2& p : {s.a, s.b}) xs.insert(std::lround(p.x * 100)), ys.insert(std::lround(p.y * 100));
   }
   ASSERT_GE(xs.size(), 4u);
   ASSERT_GE(ys.size(), 4u);

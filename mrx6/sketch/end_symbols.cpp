@@ -9,6 +9,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "platform/forms/form.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -26,19 +27,17 @@ constexpr int16_t Pen_Dotted = 6;
 constexpr int16_t Blank_Pen_Entry = 2;
 constexpr int16_t Blank_Pen_Print = 12;
 
-struct Pt {
-  double x, y;
-};
-Pt Move(Pt p, Pt dir, double length) { return {p.x + length * dir.x, p.y + length * dir.y}; }
-Pt Dir(double angle) { return {Cos_Deg(angle), Sin_Deg(angle)}; }
+using vb::Point2;
+Point2 Move(Point2 p, Point2 dir, double length) { return {p.x + length * dir.x, p.y + length * dir.y}; }
+Point2 Dir(double angle) { return {Cos_Deg(angle), Sin_Deg(angle)}; }
 
 // The points of an end's symbols (see the header for E, u and v).
 struct End {
-  Pt u, v;
-  Pt E, E2;    // the face line E-E'
-  Pt P1, P2;   // the face line moved 20 outwards
-  Pt F1, F2;   // the flange line, 20 longer than the face on each side
-  Pt D1, D2;   // the slanted stubs of the welded (ﾄﾞﾝ付) and insert symbols
+  Point2 u, v;
+  Point2 E, E2;    // the face line E-E'
+  Point2 P1, P2;   // the face line moved 20 outwards
+  Point2 F1, F2;   // the flange line, 20 longer than the face on each side
+  Point2 D1, D2;   // the slanted stubs of the welded (ﾄﾞﾝ付) and insert symbols
 };
 
 End End_Of(double X, double Y, double A, double S) {
@@ -57,7 +56,7 @@ End End_Of(double X, double Y, double A, double S) {
   return e;
 }
 
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
 bool Blanked() { return Setu_Blank_Flag == -1; }
 
@@ -237,7 +236,7 @@ void Setu_Don_TFD(double X, double Y, double A, double S) {
 
 void Setu_In_Bend2(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
-  const Pt a = Move(e.P1, e.u, Step), b = Move(e.P2, e.u, -Step);
+  const Point2 a = Move(e.P1, e.u, Step), b = Move(e.P2, e.u, -Step);
   Legs(e);
   Line(e.P1, a, Pen_Outline);
   Line(e.P2, b, Pen_Outline);

@@ -10,6 +10,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/form.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -52,17 +53,15 @@ void Show_Sign(int16_t k, double left, double top) { Show_At(Target().Control("F
 
 vb::Control& Entry_Control(std::string_view name, int index) { return vb::Forms::Get("Input_F").Control(name, index); }
 
-struct Point {
-  double x, y;
-};
+using vb::Point2;
 // A model point moved `by` mm along the angle.
-Point Along(double x, double y, double by, double a) { return {x + Mul_Cos(by, a), y + Mul_Sin(by, a)}; }
-Point Middle(Point p, Point q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+Point2 Along(double x, double y, double by, double a) { return {x + Mul_Cos(by, a), y + Mul_Sin(by, a)}; }
+Point2 Middle(Point2 p, Point2 q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
 double To_X(double x) { return Figure_Origin_X + Pic_Scale(x); }
 double To_Y(double y) { return Figure_Origin_Y - Pic_Scale(y); }
 
 // The line and its fixed-size end marks between two model points moved d along the angle.
-void Line_With_Marks(Point p1, Point p2, double a) {
+void Line_With_Marks(Point2 p1, Point2 p2, double a) {
   Pic_Line(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
   Pic_DimMark(p1.x, p1.y, a, Mark_Length, Dim_Pen);
   Pic_DimMark(p2.x, p2.y, a, Mark_Length, Dim_Pen);
@@ -199,10 +198,10 @@ void Fixed_Text(double X, double Y, double a, std::string_view text) {
 void Pic_DimLine(int16_t i, int16_t mode, double x1, double y1, double x2, double y2, int16_t k, double a,
                  double d) {
   if (Printing() && !(Slot_Value(i) > 0)) return;  // an empty slot leaves no line on the sheet
-  const Point p1 = Along(x1, y1, d, a), p2 = Along(x2, y2, d, a);
+  const Point2 p1 = Along(x1, y1, d, a), p2 = Along(x2, y2, d, a);
   Line_With_Marks(p1, p2, a);
-  const Point m = Middle(p1, p2);
-  const Point anchor = Along(m.x, m.y, Box_Distance, a);
+  const Point2 m = Middle(p1, p2);
+  const Point2 anchor = Along(m.x, m.y, Box_Distance, a);
   double X = To_X(anchor.x), Y = To_Y(anchor.y);
   Shift_Group(X, Y, a, BH());
   double h = 0;
@@ -245,7 +244,7 @@ void Pic_SizeBoxAbsX(int16_t i, double X, double y) {
 }
 
 void Pic_SetuNum(int16_t n, double x, double y, double a, double distance) {
-  const Point p = Along(x, y, distance, a);
+  const Point2 p = Along(x, y, distance, a);
   double X = To_X(p.x), Y = To_Y(p.y);
   const double SW = SetuLabel_Dims[0], SHt = SetuLabel_Dims[1];
   if (a == 90 || (180 < a && a <= 359)) {
@@ -263,8 +262,8 @@ void Pic_SetuNum(int16_t n, double x, double y, double a, double distance) {
 
 void Pic_TenchiFrame(int16_t n, double x1, double y1, double x2, double y2, double a, double d,
                      std::string_view code) {
-  const Point m = Middle({x1, y1}, {x2, y2});
-  const Point anchor = Along(m.x, m.y, d + Box_Distance, a);
+  const Point2 m = Middle({x1, y1}, {x2, y2});
+  const Point2 anchor = Along(m.x, m.y, d + Box_Distance, a);
   double X = To_X(anchor.x), Y = To_Y(anchor.y);
   const double TW = TenchiF_Dims[0], TH = TenchiF_Dims[1];
   if ((0 < a && a < 90) || (180 <= a && a < 270)) X -= TW;
@@ -302,18 +301,18 @@ void Pic_DimText(double x1, double y1, double x2, double y2, double a, double d,
 
 void Pic_DimTextOfs(double x1, double y1, double x2, double y2, double a, double d, std::string_view text,
                     double t) {
-  const Point p1 = Along(x1, y1, d, a), p2 = Along(x2, y2, d, a);
+  const Point2 p1 = Along(x1, y1, d, a), p2 = Along(x2, y2, d, a);
   Line_With_Marks(p1, p2, a);
-  const Point m = Middle(p1, p2);
-  const Point at = Along(m.x, m.y, t, a);
+  const Point2 m = Middle(p1, p2);
+  const Point2 at = Along(m.x, m.y, t, a);
   Fixed_Text(To_X(at.x), To_Y(at.y), a, text);
 }
 
 void Pic_DimTextFix(double x1, double y1, double x2, double y2, double a, double d, double t,
                     std::string_view text) {
   // Origin-based picture units, Y up: the offset is added after scaling.
-  const Point q1 = {Pic_Scale(x1) + Mul_Cos(d, a), Pic_Scale(y1) + Mul_Sin(d, a)};
-  const Point q2 = {Pic_Scale(x2) + Mul_Cos(d, a), Pic_Scale(y2) + Mul_Sin(d, a)};
+  const Point2 q1 = {Pic_Scale(x1) + Mul_Cos(d, a), Pic_Scale(y1) + Mul_Sin(d, a)};
+  const Point2 q2 = {Pic_Scale(x2) + Mul_Cos(d, a), Pic_Scale(y2) + Mul_Sin(d, a)};
   Pic_LineAbs(q1.x, q1.y, q2.x, q2.y, Dim_Pen);
   Pic_DimMarkAbs(q1.x, q1.y, a, Mark_Length, Dim_Pen);
   Pic_DimMarkAbs(q2.x, q2.y, a, Mark_Length, Dim_Pen);
@@ -328,10 +327,10 @@ namespace {
 
 // The line of a paired or layout-coded dimension with its two ticks across it, in model units, so the
 // ticks grow and shrink with the figure scale.
-void Model_Dim_Line(const Point& p1, const Point& p2, double a) {
+void Model_Dim_Line(const Point2& p1, const Point2& p2, double a) {
   Pic_Line(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
-  for (const Point& p : {p1, p2}) {
-    const Point out = Along(p.x, p.y, Mark_Length, a), in = Along(p.x, p.y, -Mark_Length, a);
+  for (const Point2& p : {p1, p2}) {
+    const Point2 out = Along(p.x, p.y, Mark_Length, a), in = Along(p.x, p.y, -Mark_Length, a);
     Pic_Line(out.x, out.y, in.x, in.y, Dim_Pen);
   }
 }
@@ -341,10 +340,10 @@ void Model_Dim_Line(const Point& p1, const Point& p2, double a) {
 void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y2, int16_t k, double a,
                  double o, double d) {
   if (Printing() && Slot_Value(i) == 0) return;
-  const Point p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
+  const Point2 p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
   Model_Dim_Line(p1, p2, a);
-  const Point m = Middle(p1, p2);
-  const Point anchor = Along(m.x, m.y, d, a);
+  const Point2 m = Middle(p1, p2);
+  const Point2 anchor = Along(m.x, m.y, d, a);
   double X = Pic_Scale(anchor.x) + Figure_Origin_X;
   double Y = Figure_Origin_Y - Pic_Scale(anchor.y);
   const bool half_lift = Shape_Name == "２又_KR-S" && L == 1;
@@ -356,8 +355,8 @@ void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y
 void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, double y2, int16_t k, double a,
                     double o, double d) {
   if (Printing() && Slot_Value(i) == 0) return;
-  const Point p1 = {Pic_Scale(x1) + Mul_Cos(o, a), Pic_Scale(y1) + Mul_Sin(o, a)};
-  const Point p2 = {Pic_Scale(x2) + Mul_Cos(o, a), Pic_Scale(y2) + Mul_Sin(o, a)};
+  const Point2 p1 = {Pic_Scale(x1) + Mul_Cos(o, a), Pic_Scale(y1) + Mul_Sin(o, a)};
+  const Point2 p2 = {Pic_Scale(x2) + Mul_Cos(o, a), Pic_Scale(y2) + Mul_Sin(o, a)};
   Pic_LineAbs(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
   Pic_DimMarkAbs(p1.x, p1.y, a, Mark_Length, Dim_Pen);
   Pic_DimMarkAbs(p2.x, p2.y, a, Mark_Length, Dim_Pen);
@@ -373,10 +372,10 @@ void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, doubl
 void Pic_DimLineMode(int16_t i, int16_t j, double x1, double y1, double x2, double y2, int16_t k, double a,
                      double o, int16_t L) {
   if (Printing() && Slot_Value(i) == 0) return;
-  const Point p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
+  const Point2 p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
   Model_Dim_Line(p1, p2, a);
-  const Point m = Middle(p1, p2);
-  const Point anchor = Along(m.x, m.y, Box_Distance, a);
+  const Point2 m = Middle(p1, p2);
+  const Point2 anchor = Along(m.x, m.y, Box_Distance, a);
   double X = Pic_Scale(anchor.x) + Figure_Origin_X;
   double Y = Figure_Origin_Y - Pic_Scale(anchor.y);
   Shift_Group(X, Y, a, BH());

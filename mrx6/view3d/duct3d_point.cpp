@@ -78,7 +78,7 @@ std::string Duct3DPointClass::GetPointString() const {
     const Point& p = PointAt(i);
     if (i > 0) text += ',';
     // Metres, with the viewer's y axis pointing the other way.
-    text += Number_Text(p.X / 1000) + ',' + Number_Text(p.Y / -1000) + ',' + Number_Text(p.Z / 1000);
+    text += Number_Text(p.x / 1000) + ',' + Number_Text(p.y / -1000) + ',' + Number_Text(p.z / 1000);
   }
   return text;
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry/point3.h"
+
 namespace mrx6 {
 
 class Duct3DPointClass {
@@ -24,9 +26,7 @@ class Duct3DPointClass {
   static constexpr int16_t TrInx_Capacity = 10001;
   static constexpr int16_t Joint_Capacity = 101;
 
-  struct Point {
-    double X = 0, Y = 0, Z = 0;
-  };
+  using Point = vb::Point3;
   struct TrInx {
     int16_t A = 0, B = 0, C = 0;
   };

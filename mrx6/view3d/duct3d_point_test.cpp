@@ -132,7 +132,7 @@ TEST_F(MeshFileTest, AFullListOrAStrayTriangleFailsTheExportAndLeavesNoFile) {
          m.SetPointData(1, 2, 3, Duct3DPointClass::Point_Capacity);
          m.SetPointData(4, 5, 6, 2);  // two copies refused
          EXPECT_EQ(m.PointCnt(), Duct3DPointClass::Point_Capacity);
-         EXPECT_EQ(m.PointAt(Duct3DPointClass::Point_Capacity - 1).Z, 3);
+         EXPECT_EQ(m.PointAt(Duct3DPointClass::Point_Capacity - 1).z, 3);
        }},
       {"３D三角形登録数最大",
        [](Duct3DPointClass& m) {

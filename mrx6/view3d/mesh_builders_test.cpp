@@ -36,7 +36,7 @@ class MeshBuilderTest : public vb::DialogTest {
   }
   static std::array<double, 3> At(int16_t entry) {
     const auto& p = Mesh_Collector.PointAt(entry);
-    return {p.X, p.Y, p.Z};
+    return {p.x, p.y, p.z};
   }
   static void Expect_Near(const std::array<double, 3>& got, const std::array<double, 3>& want, double tol) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)], tol) << "axis " << i;

@@ -24,7 +24,7 @@ struct Mesh_Data {
 
 inline Mesh_Data Mesh_Of(const Duct3DPointClass& m) {
   Mesh_Data d;
-  for (int16_t i = 0; i < m.PointCnt(); ++i) d.points.push_back({m.PointAt(i).X, m.PointAt(i).Y, m.PointAt(i).Z});
+  for (int16_t i = 0; i < m.PointCnt(); ++i) d.points.push_back({m.PointAt(i).x, m.PointAt(i).y, m.PointAt(i).z});
   for (int16_t i = 0; i < m.TrInxCnt(); ++i) d.triangles.push_back({m.TrInxAt(i).A, m.TrInxAt(i).B, m.TrInxAt(i).C});
   return d;
 }

@@ -32,7 +32,7 @@ class ElbowMeshTest : public vb::DialogTest {
   }
   static std::array<double, 3> At(int entry) {
     const auto& p = Mesh_Collector.PointAt(static_cast<int16_t>(entry));
-    return {p.X, p.Y, p.Z};
+    return {p.x, p.y, p.z};
   }
   static void Expect_Near(const std::array<double, 3>& got, const std::array<double, 3>& want, double tol) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tol) << "axis " << i;

@@ -12,6 +12,7 @@
 #include "nest/draw/vector_font.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shape/shape_record.h"
+#include "platform/geometry/point2.h"
 #include "platform/picture/picture.h"
 
 namespace nest {
@@ -66,10 +67,7 @@ constexpr int32_t kZoomLevels = 29;
 constexpr int32_t kZoomOneToOne = 14;
 extern const std::array<ZoomRatio, kZoomLevels> kZoomTable;
 
-struct TPoint {
-  int32_t x = 0, y = 0;
-  bool operator==(const TPoint&) const = default;
-};
+using TPoint = vb::Point2i;
 
 class T_DrawClass {
  public:

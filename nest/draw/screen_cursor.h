@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/geometry/point2.h"
+
 namespace nest {
 
-struct ScreenPoint {
-  int32_t x = 0, y = 0;
-  bool operator==(const ScreenPoint&) const = default;
-};
+using ScreenPoint = vb::Point2i;
 
 struct Screen_Cursor_Hooks {
   std::function<ScreenPoint()> Read;

@@ -37,8 +37,6 @@ std::string Formatted(const char* format, int32_t v) {
 }
 
 DPoint At(ShapeRecord r, int32_t x_offset) { return {r.Double(x_offset), r.Double(x_offset + 8)}; }
-dxf::Point P(const DPoint& p) { return {p.x, p.y}; }
-DPoint operator+(const DPoint& a, const DPoint& b) { return {a.x + b.x, a.y + b.y}; }
 
 }  // namespace
 
@@ -82,10 +80,10 @@ T_DXFOutClass::T_DXFOutClass()
 
 T_DXFOutClass::~T_DXFOutClass() = default;
 
-void T_DXFOutClass::WriteLine(const DPoint& a, const DPoint& b, int32_t pen) { Output.Line(P(a), P(b), pen); }
+void T_DXFOutClass::WriteLine(const DPoint& a, const DPoint& b, int32_t pen) { Output.Line(a, b, pen); }
 
 void T_DXFOutClass::WriteClosedBox(const std::array<DPoint, 4>& corners) {
-  Output.ClosedPolyline({P(corners[0]), P(corners[1]), P(corners[2]), P(corners[3])}, CurrentPen);
+  Output.ClosedPolyline({corners[0], corners[1], corners[2], corners[3]}, CurrentPen);
 }
 
 void T_DXFOutClass::BeginFile(const std::filesystem::path& header) {
@@ -180,12 +178,12 @@ int32_t T_DXFOutClass::OnLineTo(ShapeRecord r) {
 
 int32_t T_DXFOutClass::OnCircle(ShapeRecord r) {
   // The real radius: a hole of 25.4 mm must come out as 12.7, not as a whole millimetre.
-  Output.Circle(P(PenPoint + At(r, kCircleX)), r.Double(kCircleRadius), CurrentPen);
+  Output.Circle(PenPoint + At(r, kCircleX), r.Double(kCircleRadius), CurrentPen);
   return kResultGoOn;
 }
 
 int32_t T_DXFOutClass::OnCircleHere(ShapeRecord r) {
-  Output.Circle(P(Origin + At(r, kCircleX)), 500.0, CurrentPen);
+  Output.Circle(Origin + At(r, kCircleX), 500.0, CurrentPen);
   return kResultGoOn;
 }
 
@@ -210,7 +208,7 @@ int32_t T_DXFOutClass::OnTextV(ShapeRecord r) {
     const int32_t bytes = std::min<int32_t>(2 * r.I16(kTextVLength), kTextBytes);
     const std::string cp932(reinterpret_cast<const char*>(r.Bytes() + kTextVChars),
                             static_cast<std::size_t>(std::max(bytes, 0)));
-    Output.Text(P(p), TruncToInt(r.Double(kTextVHeightFactor) * 16.0), vb::FromCP932(cp932.substr(0, cp932.find('\0'))),
+    Output.Text(p, TruncToInt(r.Double(kTextVHeightFactor) * 16.0), vb::FromCP932(cp932.substr(0, cp932.find('\0'))),
                 angle, CurrentPen);
   } else {
     Font->DrawText(r.Bytes(), angle);

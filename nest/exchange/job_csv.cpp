@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <system_error>
 
 #include "nest/data/database.h"
@@ -187,7 +188,7 @@ int32_t UploadCSVFolder() {
       if (ec) return ec.value();
     }
     return ec ? ec.value() : 0;
-  } catch (const std::exception&) {
+  } catch (const fs::filesystem_error&) {  // an entry that cannot be looked at, or the listing broke off
     LogWarning(CSVFolder.string() + " ( 1 )");
     LogWarning(upload.string() + " ( 1 )");
     return 1;

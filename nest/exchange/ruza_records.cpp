@@ -248,7 +248,7 @@ void T_YadomeClass::WriteDuctcamRecords(const T_DuctPartsHeaderListClass& header
       SaveCounters(DataBase);
       con.CommitTrans();
     } catch (...) {
-      con.RollbackTrans();
+      con.RollbackTrans();  // the first error is the one that goes on, whatever this one was
     }
     throw;
   }

@@ -10,6 +10,7 @@
 #include "nest/shell/name_tables.h"
 #include "platform/files/ini_file.h"
 #include "platform/text/cp932.h"
+#include "platform/text/error.h"
 #include "platform/text/utf8.h"
 #include "platform/text/vb_string.h"
 
@@ -62,7 +63,7 @@ std::string FixedText40::Text() const {
   const std::size_t n = strnlen(Bytes.data(), Bytes.size());
   try {
     return vb::FromCP932(std::string_view(Bytes.data(), n));
-  } catch (const std::exception&) {
+  } catch (const vb::RuntimeError&) {
     return "";  // bytes that are no CP932 text read as no text
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,19 @@ class PartsModelTest : public ::testing::Test {
   }
   void TearDown() override { Reset_Nest_Model_State(); }
 };
+
+// A field holds CP932 up to its 0 byte; bytes that are no CP932 text (a lead byte without its trail)
+// read as no text at all, never as half a name.
+TEST(FixedText40, ReadsCP932ToItsEndAndNoTextFromBytesThatAreNone) {
+  FixedText40 t;
+  t.Set("系統A-1");
+  EXPECT_EQ(t.Text(), "系統A-1");
+  EXPECT_EQ(t.Bytes[7], '\0');  // 系 統 two bytes each, then A - 1
+  t.Bytes = {};
+  const char broken[] = "AB\x82";
+  std::copy(broken, broken + 3, t.Bytes.begin());
+  EXPECT_EQ(t.Text(), "");
+}
 
 TEST_F(PartsModelTest, HeaderTextsComeFromTheNameTables) {
   T_DuctPartsHeaderDataClass h;

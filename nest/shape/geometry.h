@@ -7,19 +7,13 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/geometry/point2.h"
+
 namespace nest {
 
-struct DPoint {
-  double x = 0.0;
-  double y = 0.0;
-  bool operator==(const DPoint&) const = default;
-};
+using DPoint = vb::Point2;
 
-struct IPoint {
-  int32_t x = 0;
-  int32_t y = 0;
-  bool operator==(const IPoint&) const = default;
-};
+using IPoint = vb::Point2i;
 
 // x1 <= x2, y1 <= y2.
 struct DRect {

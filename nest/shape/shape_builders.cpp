@@ -9,6 +9,7 @@
 
 #include "nest/shape/shape_data.h"
 #include "platform/text/cp932.h"
+#include "platform/text/error.h"
 
 namespace nest {
 
@@ -39,7 +40,7 @@ std::string Cp932Text(const uint8_t* bytes, int32_t n) {
   raw = raw.substr(0, raw.find('\0'));
   try {
     return vb::FromCP932(raw);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     for (char& c : raw) {
       if (static_cast<unsigned char>(c) >= 0x80) c = '?';
     }

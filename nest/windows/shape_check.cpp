@@ -9,14 +9,13 @@
 #include "nest/shape/part_table.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shell/message_log.h"
+#include "platform/geometry/curves.h"
 
 namespace nest {
 
 namespace {
 
-struct Segment {
-  DPoint First, Second;
-};
+using vb::Segment2;
 
 DPoint StepOf(ShapeRecord r) { return {r.Double(kStepX), r.Double(kStepY)}; }
 
@@ -45,7 +44,7 @@ bool T_ShapeDataCheckClass::CheckShape(ShapeRecord part) {
   }
 
   // Collecting first, changing afterwards: a part whose records run out keeps every bit it had.
-  std::vector<Segment> segments;
+  std::vector<Segment2> segments;
   std::vector<ShapeRecord> chosen;
   std::vector<ShapeRecord> walked;
   DPoint current, previous;
@@ -66,10 +65,10 @@ bool T_ShapeDataCheckClass::CheckShape(ShapeRecord part) {
       walked.push_back(r);
       previous = current;
       last_line = r;
-      Segment s{current, {}};
+      Segment2 s{current, {}};
       current = {current.x + r.Double(kStepX), current.y + r.Double(kStepY)};
       if (first_pending) {
-        s.Second = current;
+        s.b = current;
         segments.push_back(s);
         chosen.push_back(r);
         first_pending = false;
@@ -94,18 +93,18 @@ bool T_ShapeDataCheckClass::CheckShape(ShapeRecord part) {
     if (!ref || ref.Kind() == kKindEnd) return false;
     const DPoint step = StepOf(ref);
     segments.push_back({current, {current.x + step.x, current.y + step.y}});
-    current = segments.back().Second;
+    current = segments.back().b;
     ref = After(ref);
   }
 
   for (ShapeRecord r : walked) r.SetJointWord(r.JointWord() | kJointStartCandidate);
-  double a = segments[static_cast<std::size_t>(wanted)].First.x;
-  double b = segments[static_cast<std::size_t>(wanted) + 2].First.x;
+  double a = segments[static_cast<std::size_t>(wanted)].a.x;
+  double b = segments[static_cast<std::size_t>(wanted) + 2].a.x;
   double sign = 1.0;
   for (int32_t e = 0; e < wanted; ++e) {
-    const Segment& s = segments[static_cast<std::size_t>(e)];
+    const Segment2& s = segments[static_cast<std::size_t>(e)];
     const ShapeRecord r = chosen[static_cast<std::size_t>(e)];
-    const double x = sign * std::fabs(a - s.First.x);
+    const double x = sign * std::fabs(a - s.a.x);
     r.SetDouble(kStepX, x);
     r.SetDouble(kStepBaseX, x);
     uint32_t joint = 0;
@@ -116,7 +115,7 @@ bool T_ShapeDataCheckClass::CheckShape(ShapeRecord part) {
       joint = r.JointWord() & ~kJointCutLine;
       r.SetJointWord(r.JointWord() | kJointNoJoint);
     }
-    InsertLineToInPart(part, {sign * std::fabs(s.Second.x - a), 0.0}, joint, r);
+    InsertLineToInPart(part, {sign * std::fabs(s.b.x - a), 0.0}, joint, r);
     if (e % 2 == 1) {
       sign = -sign;
     } else {

@@ -7,6 +7,7 @@
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/error.h"
 
 namespace nest {
 namespace {
@@ -67,7 +68,7 @@ class StockPartsWindowTest : public testing::WindowsTest {
     for (int32_t id = 0; id < 100; ++id) {
       try {
         if (t.Node(id).Text == text) return id;
-      } catch (...) {
+      } catch (const vb::RuntimeError&) {  // no node of that number
       }
     }
     return -1;

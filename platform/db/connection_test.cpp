@@ -233,7 +233,7 @@ TEST_F(JobDb, ACopyOfTheProcessReadsThroughItsOwnReadOnlyConnection) {
         status += 20;
       } catch (const Error&) {
       }
-    } catch (...) {
+    } catch (...) {  // the copy ends here whatever stopped it, never in the test's frames
       status = 11;
     }
     ::_exit(status);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/text/cp932.h"
+#include "platform/text/error.h"
 
 namespace dxf {
 
@@ -93,7 +94,7 @@ bool SaveLines(const std::filesystem::path& path, const std::vector<std::string>
   for (const std::string& line : lines) {
     try {
       out << vb::ToCP932(line);
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {  // a character CP932 lacks: the line is written as it stands
       out << line;
     }
     out << "\r\n";
@@ -123,7 +124,7 @@ std::vector<std::string> LoadDXFLines(const std::filesystem::path& path) {
     const std::string_view raw(bytes.data() + start, end - start);
     try {
       lines.push_back(vb::FromCP932(raw));
-    } catch (const std::exception&) {
+    } catch (const vb::RuntimeError&) {  // bytes that are not CP932: the line is kept as it stands
       lines.emplace_back(raw);
     }
   };

@@ -204,6 +204,18 @@ TEST_F(DXFReaderTest, ValuesNoDrawingHas) {
   }
 }
 
+// A drawing's lines are CP932 text; a line whose bytes are not (a lead byte without its trail) is kept as
+// it stands rather than lost, and the lines after it are read. Line ends may be CR LF, LF or CR.
+TEST_F(DXFReaderTest, LinesThatAreNoCP932AreKeptAsTheyStand) {
+  const fs::path path = folder / "lines.dxf";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  // テスト is 83 65 83 58 83 67; ﾃ is the single byte C3.
+  const std::string bytes = "\x83\x65\x83\x58\x83\x67\r\nab\x82\ncd\r\xC3";
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  EXPECT_EQ(LoadDXFLines(path), (std::vector<std::string>{"テスト", "ab\x82", "cd", "ﾃ"}));
+}
+
 // A broken pair ends the file with a notice of the line reached; what came before it stays. An entity
 // the sink refuses stops the file, and a file that is not there is not read.
 TEST_F(DXFReaderTest, BrokenPairsRefusalsAndMissingFiles) {

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry/point2.h"
+
 namespace dxf {
 
-struct Point {
-  double x = 0.0;
-  double y = 0.0;
-};
+using Point = vb::Point2;
 
 class Writer {
  public:

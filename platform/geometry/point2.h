@@ -2,6 +2,8 @@
 // both: a point is the vector from the origin.
 #pragma once
 #include <cmath>
+#include <compare>
+#include <cstdint>
 
 namespace vb {
 
@@ -22,5 +24,12 @@ inline double Dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
 inline double Cross(Point2 a, Point2 b) { return a.x * b.y - a.y * b.x; }
 inline double Length(Point2 a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 inline double Distance(Point2 a, Point2 b) { return Length(b - a); }
+
+// A point on a grid of whole units: a pixel of a screen or a bitmap, a cell of a font's grid. Ordered by x,
+// then y, so that grid points can key a sorted map.
+struct Point2i {
+  int32_t x = 0, y = 0;
+  auto operator<=>(const Point2i&) const = default;
+};
 
 }  // namespace vb

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/picture/picture.h"
+#include "platform/geometry/point2.h"
 #include "platform/picture/picture_scene.h"
 #include "platform/text/error.h"
 
@@ -46,10 +47,8 @@ std::string Escape(std::string_view s) {
   return out;
 }
 
-struct Point {
-  double x, y;
-};
-Point OnEllipse(const scene::PathEl& a, double angle) {
+using vb::Point2;
+Point2 OnEllipse(const scene::PathEl& a, double angle) {
   return {a.x + a.rx * std::cos(angle), a.y - a.ry * std::sin(angle)};
 }
 
@@ -58,7 +57,7 @@ Point OnEllipse(const scene::PathEl& a, double angle) {
 std::string PathData(const std::vector<scene::PathEl>& path) {
   std::string d;
   bool has_point = false;
-  auto add = [&](char cmd, Point p) {
+  auto add = [&](char cmd, Point2 p) {
     if (!d.empty()) d += ' ';
     d += cmd;
     d += Num(p.x) + ' ' + Num(p.y);
@@ -74,7 +73,7 @@ std::string PathData(const std::vector<scene::PathEl>& path) {
         const double half = el.sweep / 2;
         for (int k = 1; k <= 2; ++k) {
           // Counter-clockwise on the screen is SVG's negative sweep direction (flag 0).
-          const Point p = OnEllipse(el, el.start + half * k);
+          const Point2 p = OnEllipse(el, el.start + half * k);
           d += " A" + Num(el.rx) + ' ' + Num(el.ry) + " 0 0 0 " + Num(p.x) + ' ' + Num(p.y);
         }
         break;

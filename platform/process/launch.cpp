@@ -83,6 +83,8 @@ int Fork_Awaited(const std::function<int()>& work) {
   try {
     status = work();
   } catch (...) {
+    // The copy ends here whatever stopped its work: an exception out of it would run on in the caller's
+    // frames, a second program in the first one's place.
   }
   ::_exit(status);
 }

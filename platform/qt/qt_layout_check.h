@@ -127,7 +127,7 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
     try {
       form = &Forms::Get(name);
       form->Show();
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // a form that fails to open is told, and the walk goes on
       ADD_FAILURE() << name << " does not open: " << e.what();
     }
     QCoreApplication::processEvents();

@@ -5,14 +5,6 @@
 
 namespace scene3d {
 
-float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float Length(const Vec3& a) { return std::sqrt(Dot(a, a)); }
-
 Vec3 Normalize(const Vec3& a) {
   const float len = Length(a);
   return len > 0 ? a * (1.0f / len) : Vec3{};

@@ -6,25 +6,20 @@
 #pragma once
 #include <array>
 
+#include "platform/geometry/point3.h"
+
 namespace scene3d {
 
+// A mesh point's place on its texture (u, v): not a point of the scene.
 struct Vec2 {
   float u = 0, v = 0;
   bool operator==(const Vec2&) const = default;
 };
 
-struct Vec3 {
-  float x = 0, y = 0, z = 0;
-  bool operator==(const Vec3&) const = default;
-  Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-  Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-  Vec3 operator*(float k) const { return {x * k, y * k, z * k}; }
-  Vec3 operator-() const { return {-x, -y, -z}; }
-};
-
-float Dot(const Vec3& a, const Vec3& b);
-Vec3 Cross(const Vec3& a, const Vec3& b);
-float Length(const Vec3& a);
+using Vec3 = vb::Point3f;
+using vb::Cross;
+using vb::Dot;
+using vb::Length;
 // The direction of `a` with length 1; a zero vector stays zero.
 Vec3 Normalize(const Vec3& a);
 

@@ -77,6 +77,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/db/quote_ident.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
@@ -234,7 +235,7 @@ int Develop_And_Hand_Over_Item(double id);
 int Develop_And_Hand_Over(double id) {
   try {
     return Develop_And_Hand_Over_Item(id);
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     const auto at = std::find(Job_Ids.begin(), Job_Ids.end(), id) - Job_Ids.begin();
     throw std::runtime_error("item " + std::to_string(at) + ": " + e.what());
   }
@@ -405,7 +406,7 @@ void Hand_Over_To(const std::filesystem::path& folder, const std::vector<int>& f
   std::string failure;
   try {
     Develop_Job();
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {  // the suite's errors, and an item's failure named by its place
     failure = e.what();
   }
   for (std::string_view name : Handover_File_Names) {
@@ -438,7 +439,7 @@ int main(int argc, char** argv) {
     } else {
       benchmark::RunSpecifiedBenchmarks();
     }
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // the program's top: any fault ends it with its words
     std::fprintf(stderr, "tenkai_job_bench: %s\n", e.what());
     status = 1;
   }

@@ -305,12 +305,12 @@ void TenkaiFile_Append() {
                            });
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
     }
-  } catch (const std::exception& e) {
+  } catch (const vb::FileError& e) {
     std::string unrestored;
     for (HF f : touched) {
       try {
         Handover_Restore(Handover_Files[Handover_Index(f)], before[Handover_Index(f)]);
-      } catch (const std::exception&) {
+      } catch (const vb::FileError&) {
         unrestored += (unrestored.empty() ? "" : ", ") + std::string(Handover_File_Names[Handover_Index(f)]);
       }
     }

@@ -242,7 +242,7 @@ class Background_Removal {
     };
     try {
       running_ = std::thread(remove);
-    } catch (const std::exception&) {
+    } catch (const std::system_error&) {
       remove();  // no thread to spare: removed here
     }
   }
@@ -520,7 +520,7 @@ class Joined_Files {
         if (failure) continue;
         try {
           Copy(job);
-        } catch (...) {
+        } catch (...) {  // carried to the thread that waits for the copy, which raises it: none may end a thread
           failure = std::current_exception();
         }
       }
@@ -773,11 +773,14 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
     }
   } catch (const No_User_Here::Asked&) {
   } catch (const std::exception& e) {
+    // The top of the slice's process: whatever stopped its items goes back to the run as a failed slice,
+    // with its words, and the run raises it as its own error: the run must hear why, not only that the
+    // process ended.
     Handover_Counter_Sink = nullptr;
     Handover_Runs_Sink = nullptr;
     try {
       TenkaiFile_Open("CLOSE");
-    } catch (const std::exception&) {
+    } catch (const vb::FileError&) {
     }
     r = {};
     r.kind = Slice_Result::Kind::Fail;

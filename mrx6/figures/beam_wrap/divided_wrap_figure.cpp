@@ -54,10 +54,6 @@ namespace {
 
 double RD3(double x) { return Round_Down(x, -3); }
 
-Figure_Point operator+(Figure_Point p, Figure_Point q) { return {p.x + q.x, p.y + q.y}; }
-Figure_Point operator-(Figure_Point p, Figure_Point q) { return {p.x - q.x, p.y - q.y}; }
-Figure_Point operator*(double k, Figure_Point p) { return {k * p.x, k * p.y}; }
-
 double Inner_Tangent(double R, double angle) { return R > 1 ? RD3(Mul_Tan(R, angle / 2)) : 0; }
 double Outer_Tangent(double r, double angle) {
   if (angle < 90) return RD3(Mul_Tan(r, angle / 2));

@@ -19,6 +19,7 @@
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 double Side_Aspect(double h, double d) {
@@ -143,13 +144,11 @@ void Draw_High_Side(const Erubo_Side_Geometry& g, bool left, double R1, double B
   }
 }
 
-struct Pt {
-  double u, v;
-};
-void Poly(std::initializer_list<Pt> pts, int16_t pen) {
-  const Pt* prev = nullptr;
-  for (const Pt& p : pts) {
-    if (prev) Pic_Line(prev->u, prev->v, p.u, p.v, pen);
+using vb::Point2;
+void Poly(std::initializer_list<Point2> pts, int16_t pen) {
+  const Point2* prev = nullptr;
+  for (const Point2& p : pts) {
+    if (prev) Pic_Line(prev->x, prev->y, p.x, p.y, pen);
     prev = &p;
   }
 }
@@ -157,8 +156,8 @@ void Poly(std::initializer_list<Pt> pts, int16_t pen) {
 void Draw_Outer_Corner(const Erubo_Side_Geometry& g, bool left, double H1, double T, double B, double F2,
                        double W2) {
   const double v1 = F2, v2 = F2 + W2, TH = g.b1;
-  const Pt o{0, 0}, e1{H1, 0}, pL{g.pL, v1}, pH{g.pH, v1}, qL{g.qL, v2}, qH{g.qH, v2};
-  const Pt n0{T, v1}, n1{TH, v1}, f0{T, v2}, f1{TH, v2};
+  const Point2 o{0, 0}, e1{H1, 0}, pL{g.pL, v1}, pH{g.pH, v1}, qL{g.qL, v2}, qH{g.qH, v2};
+  const Point2 n0{T, v1}, n1{TH, v1}, f0{T, v2}, f1{TH, v2};
   if (left) {
     Poly({o, qL, f0, f1, qH, e1}, 2);
     Poly({n0, f1}, 6);

@@ -27,6 +27,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -242,12 +243,10 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
   const double e07 = Printed() ? 0.7 * e : e;
 
   // The connection end W2 × H2 face on, right above the plan's connection end.
-  struct Pt {
-    double x, y;
-  };
-  const Pt P1{Xa, 0}, P2{Xa, H2}, P5{Xa + W2, 0}, P6{Xa + W2, H2};
-  const Pt P3{Xa + s.C2, s.C6}, P4{Xa + s.C2, H2 - s.C3}, P7{Xa + W2 - s.C5, s.C6}, P8{Xa + W2 - s.C5, H2 - s.C3};
-  auto line = [](const Pt& a, const Pt& b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); };
+  using vb::Point2;
+  const Point2 P1{Xa, 0}, P2{Xa, H2}, P5{Xa + W2, 0}, P6{Xa + W2, H2};
+  const Point2 P3{Xa + s.C2, s.C6}, P4{Xa + s.C2, H2 - s.C3}, P7{Xa + W2 - s.C5, s.C6}, P8{Xa + W2 - s.C5, H2 - s.C3};
+  auto line = [](const Point2& a, const Point2& b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); };
   if (collar) {
     Dim(Sym::W2, P2.x, P2.y, P6.x, P6.y, 90, 3 * d, e);
     Dim(Sym::H2, P1.x, P1.y, P2.x, P2.y, 180, 5 * d, e);
@@ -274,8 +273,8 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
     Figure_Origin_X = Figure_Base_X + 400;
     Figure_Origin_Y = Figure_Base_Y + (base <= 150 ? 350 : base <= 1000 ? 330 : 320);
   }
-  const Pt P9{Fo, 0}, P10{Fo, p.S1d}, P11{Xa, p.Lm + p.S1d}, P12{Xa, Ld};
-  const Pt P15{Fo + W1, 0}, P16{Fo + W1, p.S1d}, P17{Xb, p.Lm + p.S1d}, P18{Xb, Ld};
+  const Point2 P9{Fo, 0}, P10{Fo, p.S1d}, P11{Xa, p.Lm + p.S1d}, P12{Xa, Ld};
+  const Point2 P15{Fo + W1, 0}, P16{Fo + W1, p.S1d}, P17{Xb, p.Lm + p.S1d}, P18{Xb, Ld};
   Pic_DimPair(Size_Box(Sym::W1), 1, P9.x, P9.y, P15.x, P15.y, 0, 270, 0.5 * d, e);
   Dim(Sym::S1, P15.x, P15.y, P16.x, P16.y, 0, d, e);
   Dim(Sym::C1, Fo, 0, Fo, p.C1d, 180, 30, e);
@@ -298,7 +297,7 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
   line(P10, P11, 2);
   if (s.S2 > 0) line(P11, P12, 2);
   if (collar) {
-    const Pt P13{Xa + s.C2, Ld}, P14{Xa + s.C2, Ld + s.C4}, P19{Xb - s.C5, Ld}, P20{Xb - s.C5, Ld + s.C4};
+    const Point2 P13{Xa + s.C2, Ld}, P14{Xa + s.C2, Ld + s.C4}, P19{Xb - s.C5, Ld}, P20{Xb - s.C5, Ld + s.C4};
     line(P12, P18, 2), line(P13, P14, 2), line(P14, P20, 1), line(P20, P19, 2);
   } else {
     Setuzoku_Call(P12.x, P12.y, 0, W2, 1);

@@ -19,6 +19,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -110,10 +111,8 @@ double Koubai_Band(double W1) {
   return 1000;
 }
 
-struct Pt {
-  double x = 0, y = 0;
-};
-void Line(const Pt& a, const Pt& b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+using vb::Point2;
+void Line(const Point2& a, const Point2& b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
 }  // namespace
 
@@ -146,8 +145,8 @@ void Byouga_KoubaiHopper_Side(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
   Figure_Origin_Y = Figure_Base_Y + 1700;
   const double e = o < 0 ? std::fabs(o) : 0, x0 = p.x[0];
   const double X5 = s.W1 < s.W2 ? x0 - s.F1 : x0 + s.F1;
-  Pt P1{x0, e}, P2{x0 + s.W1, e}, P3{x0, e + gL1}, P4{x0 + s.W1, e + gR1};
-  Pt P5{X5, e + o}, P6{X5 + s.W2, e + o}, P7{X5, e + o + gL2}, P8{X5 + s.W2, e + o + gR2};
+  Point2 P1{x0, e}, P2{x0 + s.W1, e}, P3{x0, e + gL1}, P4{x0 + s.W1, e + gR1};
+  Point2 P5{X5, e + o}, P6{X5 + s.W2, e + o}, P7{X5, e + o + gL2}, P8{X5 + s.W2, e + o + gR2};
   for (auto [a, c] : {std::pair{P1, P2}, {P3, P4}, {P1, P3}, {P2, P4}, {P1, P4}, {P2, P3}}) Line(a, c, 2);
   Line(P5, P6, P1.y > P5.y || P2.y >= P6.y ? 2 : 6);
   Line(P7, P8, P3.y >= P7.y && P4.y >= P8.y ? 6 : 2);
@@ -177,13 +176,13 @@ void Byouga_KoubaiHopper_Side(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
   Figure_Origin_Y = Figure_Base_Y - 1700;
   const double m = Ld - p.S1d - p.S2d;
   const double X1 = t > 0 ? t : 0, X5s = X1 - t;
-  Pt Q1{X1, 0}, Q2{X1 + h1, 0}, Q3{X1, p.S1d}, Q4{X1 + h1, p.S1d};
-  Pt Q5{X5s, p.S1d + m}, Q6{X5s + h2, p.S1d + m}, Q7{X5s, p.S1d + m + p.S2d}, Q8{X5s + h2, p.S1d + m + p.S2d};
+  Point2 Q1{X1, 0}, Q2{X1 + h1, 0}, Q3{X1, p.S1d}, Q4{X1 + h1, p.S1d};
+  Point2 Q5{X5s, p.S1d + m}, Q6{X5s + h2, p.S1d + m}, Q7{X5s, p.S1d + m + p.S2d}, Q8{X5s + h2, p.S1d + m + p.S2d};
   double X9 = X1, X11 = X5s;
   if (muki == 1 || muki == 7) X11 = X5s - u;
   if (muki == 2 || muki == 6) X9 = X1 - u, X11 = X5s - u;
   if (muki == 3 || muki == 5) X9 = X1 - u;
-  Pt Q9{X9, Q1.y}, Q10{X9, Q3.y}, Q11{X11, Q5.y}, Q12{X11, Q7.y};
+  Point2 Q9{X9, Q1.y}, Q10{X9, Q3.y}, Q11{X11, Q5.y}, Q12{X11, Q7.y};
   Line(Q1, Q3, 2), Line(Q2, Q4, 2), Line(Q5, Q7, 2), Line(Q6, Q8, 2);
   int16_t pen = right_side ? 6 : 2;
   if (UP < 0) pen = pen == 6 ? 2 : 6;

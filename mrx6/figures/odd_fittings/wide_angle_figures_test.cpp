@@ -26,9 +26,6 @@ namespace mrx6 {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-double Dist(Figure_Point a, Figure_Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-double Dot(Figure_Point a, Figure_Point b) { return a.x * b.x + a.y * b.y; }
-Figure_Point Minus(Figure_Point a, Figure_Point b) { return {a.x - b.x, a.y - b.y}; }
 
 // 広角ｴﾙﾎﾞ of W 400/600, H 200, L 150/150 as the check works it out at a right angle (inner tangents
 // 150/150 and R1 150, outer 750/550 and R2 550) and straight through (R1 = C1 = 150, C2 300, R2 = C3 =
@@ -92,16 +89,16 @@ TEST_F(WideAngleFigure, WideElbowAtARightAngleByHand) {
     EXPECT_DOUBLE_EQ(g.d.x, right ? 1 : -1);
     EXPECT_DOUBLE_EQ(g.d.y, 0);
     // The oblique opening: √(600² + 100²) = 608.28, stated as 609 and tilted by 9.462°.
-    EXPECT_NEAR(Dist(g.I[6], g.O[6]), std::sqrt(600.0 * 600 + 100 * 100), 1e-9);
+    EXPECT_NEAR(vb::Distance(g.I[6], g.O[6]), std::sqrt(600.0 * 600 + 100 * 100), 1e-9);
     EXPECT_EQ(g.end.W, 609);
     EXPECT_DOUBLE_EQ(g.end.Angle, 9.462);
     // Each arc square to the straights at both its ends.
     const double side = right ? 1 : -1;
     const Figure_Point outer_c{g.O[2].x + side * 550, g.O[2].y}, inner_c{g.I[2].x + side * 150, g.I[2].y};
-    EXPECT_NEAR(Dist(outer_c, g.O[4]), 550, 1e-9);
-    EXPECT_NEAR(Dot(Minus(g.O[4], outer_c), g.d), 0, 1e-9);
-    EXPECT_NEAR(Dist(inner_c, g.I[4]), 150, 1e-9);
-    EXPECT_NEAR(Dot(Minus(g.I[4], inner_c), g.d), 0, 1e-9);
+    EXPECT_NEAR(vb::Distance(outer_c, g.O[4]), 550, 1e-9);
+    EXPECT_NEAR(Dot(g.O[4] - outer_c, g.d), 0, 1e-9);
+    EXPECT_NEAR(vb::Distance(inner_c, g.I[4]), 150, 1e-9);
+    EXPECT_NEAR(Dot(g.I[4] - inner_c, g.d), 0, 1e-9);
   }
   // (A + B) = 350 + 450 with both straights: 2·800·150 + 2·600·100 + 800·1400 mm².
   EXPECT_NEAR(Koukaku_Area(kRight), (2 * 800 * 150 + 2 * 600 * 100 + 800 * 1400) / 1e6, 1e-12);
@@ -213,12 +210,12 @@ TEST_F(WideAngleFigure, InnerCornerElbowAtARightAngleByHand) {
     Expect_Point(g.O[6], xo + s * 800, 850);
     Expect_Point(g.P, xi + s * 250, 0);
     // The oblique end 2 as wide as the opening: √(550² + 100²).
-    EXPECT_NEAR(Dist(g.I[5], g.O[6]), std::sqrt(550.0 * 550 + 100 * 100), 1e-9);
+    EXPECT_NEAR(vb::Distance(g.I[5], g.O[6]), std::sqrt(550.0 * 550 + 100 * 100), 1e-9);
     EXPECT_EQ(g.end.W, 559);
     // The outer arc about K, square to both straights.
-    EXPECT_NEAR(Dist(g.K, g.O[2]), 400, 1e-9);
-    EXPECT_NEAR(Dist(g.K, g.O[4]), 400, 1e-9);
-    EXPECT_NEAR(Dot(Minus(g.O[4], g.K), g.d), 0, 1e-9);
+    EXPECT_NEAR(vb::Distance(g.K, g.O[2]), 400, 1e-9);
+    EXPECT_NEAR(vb::Distance(g.K, g.O[4]), 400, 1e-9);
+    EXPECT_NEAR(Dot(g.O[4] - g.K, g.d), 0, 1e-9);
     EXPECT_NEAR(Uchikaku_Outer_Length(kInnerRight, g), kPi * 200 + 450 + 250 + 150, 1e-9);
   }
   // Centre legs W1/2 + L1 and W2/2 + L2: 450 + 575.
@@ -343,7 +340,7 @@ TEST_F(WideAngleFigure, PicturesOfBothHands) {
   inner.C3 = inner.C1 + (inner.W2 - inner.W1 * c) / sn;
   inner.C4 = inner.C2 + (inner.W1 - inner.W2 * c) / sn;
   const Uchikaku_Geometry closed = Uchikaku_Compute(inner, "左", false);
-  EXPECT_NEAR(Dist(closed.I[4], closed.P), inner.L2, 1e-9);  // the line across leg 2 reaches P
+  EXPECT_NEAR(vb::Distance(closed.I[4], closed.P), inner.L2, 1e-9);  // the line across leg 2 reaches P
   for (const char* hand : {"左", "右"}) {
     const std::string h = std::string(hand) == "左" ? "_L" : "_R";
     Elbow("広角ｴﾙﾎﾞ", hand);

@@ -8,12 +8,11 @@
 #include <optional>
 
 #include "mrx6/figures/round/round_frame.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
-struct Round_Pt {
-  double x = 0, y = 0;
-};
+using Round_Pt = vb::Point2;
 
 // ---- The side view's meeting curve ---------------------------------------------------------------------
 //

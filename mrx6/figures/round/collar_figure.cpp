@@ -17,6 +17,7 @@
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -28,10 +29,8 @@ using namespace Sym;
 constexpr int16_t Outline_Pen = 2, Centre_Pen = 25;
 constexpr std::array<int16_t, 10> kOCollarSlots = {W1, F1, S1, C1, C2, C3, C4, C5, L1, L2};
 
-struct Pt {
-  double x, y;
-};
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+using vb::Point2;
+void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
   Round_Figure_Start({Hp, Wp, Co + D});
   const bool printed = Round_Printed();
   const double h = D / 2, xp = Sr + Fw;
-  const Pt P1{0, 0}, P2{0, D}, P3{Sr, D}, P4{xp, D + Co}, P5{xp, D + Co + Mt}, P6{xp, -Mb}, P7{xp, 0}, P8{Sr, 0};
+  const Point2 P1{0, 0}, P2{0, D}, P3{Sr, D}, P4{xp, D + Co}, P5{xp, D + Co + Mt}, P6{xp, -Mb}, P7{xp, 0}, P8{Sr, 0};
 
   Pic_DimPairFix(Size_Box(W1), 0, P1.x, P1.y, P2.x, P2.y, 0, 180, 300, 100);
   Pic_DimPairFix(Size_Box(C1), 0, 0, D, 0, D + Co, 0, 180, 300, 100);
@@ -67,7 +66,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
     // The front view of the plate, the round part showing through the opening's lower end.
     Figure_Origin_X = Figure_Base_X + 4500;
     Figure_Origin_Y = Figure_Base_Y - 600;
-    const Pt E1{0, -Mb}, E2{0, -Mb + Hp}, E3{Wp, -Mb + Hp}, E4{Wp, -Mb};
+    const Point2 E1{0, -Mb}, E2{0, -Mb + Hp}, E3{Wp, -Mb + Hp}, E4{Wp, -Mb};
     Pic_Circle(h + Ml, h, h, 0, 357, 1, Outline_Pen);
     Pic_Circle(h + Ml, h + Co, h, 0, 180, 1, Outline_Pen);
     Pic_Line(Ml, h, Ml, h + Co, Outline_Pen);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/figures/round/elbow_geometry.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 namespace {
@@ -16,10 +17,8 @@ double Tan(double a) { return std::tan(a * kPi / 180); }
 double Cos(double a) { return std::cos(a * kPi / 180); }
 double Sin(double a) { return std::sin(a * kPi / 180); }
 
-struct XY {
-  double x, y;
-};
-void Expect_Points(const Maru_Pts& pts, const std::vector<XY>& want, double tol) {
+using vb::Point2;
+void Expect_Points(const Maru_Pts& pts, const std::vector<Point2>& want, double tol) {
   for (std::size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_NEAR(pts[i].Pt_X, want[i].x, tol);

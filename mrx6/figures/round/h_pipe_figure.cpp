@@ -14,6 +14,7 @@
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -29,14 +30,12 @@ constexpr std::array<int16_t, 17> kHKanSlots = {W1, W2, W3, W4, L1, L2, L3, L4, 
 // A piece the development keeps (switch exactly 1) is drawn solid, any other dotted.
 int16_t Piece_Pen(double sw) { return sw == 1 ? Outline_Pen : Hidden_Pen; }
 
-struct Pt {
-  double x = 0, y = 0;
-};
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
-void Dim(int sym, Pt a, Pt b, double angle, double offset, double distance) {
+using vb::Point2;
+void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+void Dim(int sym, Point2 a, Point2 b, double angle, double offset, double distance) {
   Pic_DimPairFix(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, offset, distance);
 }
-void Text_Dim(Pt a, Pt b, double angle, double offset, double distance, double value) {
+void Text_Dim(Point2 a, Point2 b, double angle, double offset, double distance, double value) {
   Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, vb::CStr(value));
 }
 
@@ -50,7 +49,7 @@ void Byouga_MaruHKan(Figure_Args a) {
   // left upright's lower end stands at 200.
   const double D = 200 + Max_Of(Clb, Crb) <= Lb ? Lb - Clb : 200;
   const double yU = D + Ll - Cla, yL = yU - Wc, xR = Wl + Lc;
-  std::array<Pt, 17> p{};
+  std::array<Point2, 17> p{};
   p[1] = {0, D};
   p[2] = {Wl, D};
   p[3] = {0, D + Ll};
@@ -157,28 +156,28 @@ void Byouga_MaruHKan(Figure_Args a) {
 
   // Where the pipes meet, by 15° stations round the smaller pipe. Sizes that never passed the check can
   // make a pipe wider than the one it runs into; such a root counts as 0 and the curve stays finite.
-  Pt left = p[6], right = p[8], branch = p[15];
+  Point2 left = p[6], right = p[8], branch = p[15];
   for (int i = 1; i <= 12; ++i) {
     const double ang = 15.0 * i;
     const double P3 = r3 - Mul_Cos(r3, ang), Q3 = Mul_Sin(r3, ang);
-    const Pt l{Wl - (r1 - Root0(r1 * r1 - Q3 * Q3)), yL + P3};
+    const Point2 l{Wl - (r1 - Root0(r1 * r1 - Q3 * Q3)), yL + P3};
     Line(left, l, Outline_Pen);
     left = l;
     if (Wr > 0) {
-      const Pt r{xR + (r2 - Root0(r2 * r2 - Q3 * Q3)), yL + P3};
+      const Point2 r{xR + (r2 - Root0(r2 * r2 - Q3 * Q3)), yL + P3};
       Line(right, r, Outline_Pen);
       right = r;
     }
     if (Wb > 0) {
       const double P4 = r4 - Mul_Cos(r4, ang), Q4 = Mul_Sin(r4, ang);
-      const Pt b{p[15].x + P4, yL + (r3 - Root0(r3 * r3 - Q4 * Q4))};
+      const Point2 b{p[15].x + P4, yL + (r3 - Root0(r3 * r3 - Q4 * Q4))};
       Line(branch, b, Outline_Pen);
       branch = b;
     }
   }
 
   // The end view along the cross pipe.
-  std::array<Pt, 13> e{};
+  std::array<Point2, 13> e{};
   const double hb = Root0(r3 * r3 - r4 * r4);
   e[1] = {0, yb};
   e[2] = {0, yC};

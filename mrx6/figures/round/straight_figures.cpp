@@ -17,6 +17,7 @@
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -50,10 +51,8 @@ void Printed_Diameter(double x_top, double D) {
 
 // A point at angle a on radius r of a ring centred on (c, c): angle 0 at the left, clockwise over the
 // top.
-struct Ring_Point {
-  double x, y;
-};
-Ring_Point On_Ring(double c, double r, double a) { return {c - Mul_Cos(r, a), c + Mul_Sin(r, a)}; }
+using vb::Point2;
+Point2 On_Ring(double c, double r, double a) { return {c - Mul_Cos(r, a), c + Mul_Sin(r, a)}; }
 
 }  // namespace
 
@@ -107,7 +106,7 @@ void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
   Store_Figure_Sizes(kRyoKakudoSlots, {D, Lm, Lleft, Lright, Llong, t1, t2, a[7], a[8], a[9]});
   Round_Figure_Start({D, Llong});
   const bool printed = Round_Printed();
-  const Ring_Point P1{Lleft, 0}, P2{0, D}, P3{Lleft, D}, P4{Lleft + Lm, D}, P5{Lleft + Lm + Lright, D},
+  const Point2 P1{Lleft, 0}, P2{0, D}, P3{Lleft, D}, P4{Lleft + Lm, D}, P5{Lleft + Lm + Lright, D},
       P6{Lleft + Lm, 0};
   const std::string long_side = vb::CStr(Round_Off(Llong, 0));
 
@@ -193,7 +192,7 @@ void Byouga_MaruFG(Figure_Args a) {
   }
 
   auto cut = [&](double angle) {
-    const Ring_Point out = On_Ring(c, c, angle), in = On_Ring(c, Wi / 2, angle);
+    const Point2 out = On_Ring(c, c, angle), in = On_Ring(c, Wi / 2, angle);
     Pic_Line(out.x, out.y, in.x, in.y, Outline_Pen);
   };
   if (division == 2) {
@@ -209,7 +208,7 @@ void Byouga_MaruFG(Figure_Args a) {
     const double step = 360 / holes;
     const double count = std::nearbyint(holes);
     for (int k = 1; k <= count; ++k) {
-      const Ring_Point h = On_Ring(c, Wb / 2, (k - 1) * step);
+      const Point2 h = On_Ring(c, Wb / 2, (k - 1) * step);
       Pic_FullCircle(h.x, h.y, hole_d / 2, Outline_Pen);
     }
   }

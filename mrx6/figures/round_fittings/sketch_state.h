@@ -4,12 +4,11 @@
 // later redraws; the plasma-cut sketches let some of them follow the box just entered. The dimensions
 // are shared by all the sketches, so a dimension a kind does not set keeps what the previous kind left.
 #pragma once
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
-struct Sketch_Point {
-  double x = 0, y = 0;
-};
+using Sketch_Point = vb::Point2;
 
 struct Maru_Sketch_State {
   // Diameters: the main (or only) diameter of every kind, the reduced end or plasma-cut branch and

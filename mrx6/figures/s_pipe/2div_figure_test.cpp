@@ -23,9 +23,6 @@ namespace mrx6 {
 namespace s_pipe_2div_test {
 
 double Dist(Figure_Point p, Figure_Point q) { return std::hypot(p.x - q.x, p.y - q.y); }
-double Dot(Figure_Point p, Figure_Point q) { return p.x * q.x + p.y * q.y; }
-double Cross(Figure_Point p, Figure_Point q) { return p.x * q.y - p.y * q.x; }
-Figure_Point Sub(Figure_Point p, Figure_Point q) { return {p.x - q.x, p.y - q.y}; }
 
 // The sizes the check hands over for W1, W2, W3, F1, L1 with end straights S1, S2 and inner radii R1, R2
 // (a negative radius here means "the fitting radius"): the solver's own radius, its angle unrounded, and
@@ -53,13 +50,13 @@ SKan2_Sizes Concentric() { return Item(500, 500, 500, 300, 800); }
 void Expect_Tangent(Figure_Point p, Figure_Point c, double r, Figure_Point d, const char* what) {
   SCOPED_TRACE(what);
   EXPECT_NEAR(Dist(p, c), r, 1e-6);
-  EXPECT_NEAR(Dot(Sub(p, c), d), 0, 1e-6 * (r + 1));
+  EXPECT_NEAR(Dot(p - c, d), 0, 1e-6 * (r + 1));
 }
 // q - p runs along d (or is empty).
 void Expect_Along(Figure_Point p, Figure_Point q, Figure_Point d, const char* what) {
   SCOPED_TRACE(what);
-  EXPECT_NEAR(Cross(Sub(q, p), d), 0, 1e-6);
-  EXPECT_GE(Dot(Sub(q, p), d), -1e-6);
+  EXPECT_NEAR(Cross(q - p, d), 0, 1e-6);
+  EXPECT_GE(Dot(q - p, d), -1e-6);
 }
 
 TEST(SKan2Geometry, ConcentricPipeByHand) {
@@ -87,8 +84,8 @@ TEST(SKan2Geometry, ConcentricPipeByHand) {
   // through both centres.
   EXPECT_NEAR(Dist(g.centre[3], g.centre[1]), 0, 1e-9);
   EXPECT_NEAR(Dist(g.centre[4], g.centre[2]), 0, 1e-9);
-  const Figure_Point axis = Sub(g.centre[2], g.centre[1]);
-  for (Figure_Point p : {g.A[5], g.B[5]}) EXPECT_NEAR(Cross(Sub(p, g.centre[1]), axis), 0, 1e-6);
+  const Figure_Point axis = g.centre[2] - g.centre[1];
+  for (Figure_Point p : {g.A[5], g.B[5]}) EXPECT_NEAR(Cross(p - g.centre[1], axis), 0, 1e-6);
 }
 
 // Every wall of every case: continuous from end 1 to end 2, tangent wherever an arc meets a straight,
@@ -122,7 +119,7 @@ TEST(SKan2Geometry, WallsAreTangentAndTheJointIsSquare) {
     // square joint: its corner is taken where a radius of 1 would start its arc.
     const Figure_Point a5 = s.R1 == 1 ? Figure_Point{A[5].x, A[5].y + g.t} : A[5];
     EXPECT_NEAR(Dist(a5, B[5]), s.W3, 1e-6);
-    EXPECT_NEAR(Dot(Sub(a5, B[5]), u), 0, 1e-6);
+    EXPECT_NEAR(Dot(a5 - B[5], u), 0, 1e-6);
     const Figure_Point P1{s.F1 + s.W1 / 2, s.S1 + s.Cc1};
     EXPECT_NEAR(Dist(Plus(P1, s.Cc2, u), Mid(a5, B[5])), 0, 0.01);
     // The outer walls are arcs in every case.

@@ -9,10 +9,6 @@
 namespace mrx6 {
 namespace skan3_geometry {
 
-Figure_Point operator+(Figure_Point p, Figure_Point q) { return {p.x + q.x, p.y + q.y}; }
-Figure_Point operator-(Figure_Point p, Figure_Point q) { return {p.x - q.x, p.y - q.y}; }
-Figure_Point operator*(double k, Figure_Point p) { return {k * p.x, k * p.y}; }
-
 // Sizes are kept to the hundredth below, as the shop's tables give them.
 double RD(double x) { return Round_Down(x, -2); }
 

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/geometry/point2.h"
+
 namespace {
 
 constexpr int kPositions = 7971;   // lead 0x81..0xAA, trail 0x40..0xFF, last lead 0xAA trail 0xA2
@@ -65,16 +67,12 @@ bool Render(const Font& f, unsigned long code, Bitmap& out) {
   return any;
 }
 
-struct Pt {
-  int x, y;  // grid, y upward
-  bool operator<(const Pt& o) const { return x != o.x ? x < o.x : y < o.y; }
-  bool operator==(const Pt& o) const { return x == o.x && y == o.y; }
-};
-using Segment = std::pair<Pt, Pt>;
+using vb::Point2i;  // a cell of the 16 × 16 grid, y upward
+using Segment = std::pair<Point2i, Point2i>;
 
 std::vector<Segment> Segments(const Bitmap& b) {
   auto on = [&b](int c, int r) { return c >= 0 && c < 16 && r >= 0 && r < 16 && b[r][c]; };
-  auto pt = [](int c, int r) { return Pt{c, 15 - r}; };
+  auto pt = [](int c, int r) { return Point2i{c, 15 - r}; };
   std::vector<Segment> segs;
   Bitmap covered{};
   for (int r = 0; r < 16; ++r) {  // horizontal runs
@@ -126,26 +124,26 @@ std::vector<Segment> Segments(const Bitmap& b) {
 }
 
 // Joins segments that meet end to end into polylines, so a glyph needs few pen lifts.
-std::vector<std::vector<Pt>> Polylines(const std::vector<Segment>& segs) {
-  std::map<Pt, std::vector<int>> at;
+std::vector<std::vector<Point2i>> Polylines(const std::vector<Segment>& segs) {
+  std::map<Point2i, std::vector<int>> at;
   for (int i = 0; i < static_cast<int>(segs.size()); ++i) {
     at[segs[i].first].push_back(i);
     at[segs[i].second].push_back(i);
   }
   std::vector<bool> used(segs.size(), false);
-  auto open_count = [&](const Pt& p) {
+  auto open_count = [&](const Point2i& p) {
     int n = 0;
     for (int i : at[p]) n += used[i] ? 0 : 1;
     return n;
   };
-  std::vector<std::vector<Pt>> lines;
+  std::vector<std::vector<Point2i>> lines;
   for (;;) {
     // Start where an odd number of unused segments meet, so that a path runs through as many as it can.
     int first = -1;
-    Pt start{};
+    Point2i start{};
     for (int i = 0; i < static_cast<int>(segs.size()) && first < 0; ++i) {
       if (used[i]) continue;
-      for (const Pt& p : {segs[i].first, segs[i].second}) {
+      for (const Point2i& p : {segs[i].first, segs[i].second}) {
         if (open_count(p) % 2 == 1) {
           first = i;
           start = p;
@@ -163,8 +161,8 @@ std::vector<std::vector<Pt>> Polylines(const std::vector<Segment>& segs) {
       }
     }
     if (first < 0) break;
-    std::vector<Pt> line{start};
-    Pt cur = start;
+    std::vector<Point2i> line{start};
+    Point2i cur = start;
     for (;;) {
       int next = -1;
       for (int i : at[cur]) {
@@ -183,7 +181,7 @@ std::vector<std::vector<Pt>> Polylines(const std::vector<Segment>& segs) {
   return lines;
 }
 
-uint8_t Byte(Pt p) {
+uint8_t Byte(Point2i p) {
   // (15, 0) would read as the pen-up mark: the corner pixel is drawn one step to the left.
   if (p.x == 15 && p.y == 0) p.x = 14;
   return static_cast<uint8_t>((p.y << 4) | p.x);
@@ -193,7 +191,7 @@ std::vector<uint8_t> Strokes(const Bitmap& b) {
   std::vector<uint8_t> out;
   for (const auto& line : Polylines(Segments(b))) {
     if (!out.empty()) out.push_back(kPenUp);
-    for (const Pt& p : line) out.push_back(Byte(p));
+    for (const Point2i& p : line) out.push_back(Byte(p));
   }
   return out;
 }
@@ -277,7 +275,7 @@ int main(int argc, char** argv) {
     FT_Done_Face(wide.face);
     FT_Done_Face(narrow.face);
     FT_Done_FreeType(lib);
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // the program's top: any fault ends it with its words
     std::fprintf(stderr, "make_vector_font: %s\n", e.what());
     return 1;
   }
