@@ -122,20 +122,6 @@ void Ear_Seam_Side(const std::string& side, int16_t c, double siro, double angle
   }
 }
 
-// The connection part between the two sides.
-void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears) {
-  const bool p1 = cut1 == Setu_Cut_Port, p2 = cut2 == Setu_Cut_Port;
-  if (p1 && p2) {
-    Setu_Side_PortCut(Setu_Side_Port, w, d);
-  } else if (p1 || p2) {
-    Setu_Side_PortCut(Setu_Side_Port, w / 2, d);
-  } else if (ears) {
-    Setu_Side_Slope(Setu_Side_Port);
-  } else {
-    Setu_Side_Step(Setu_Side_Port, "");
-  }
-}
-
 // 共板, the methods without their own form and ﾐﾐ付共板: the edge composed of the side patterns.
 void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const std::string& cut2,
                      double angle1, double angle2, double siro1, double siro2, int16_t haze_no) {
@@ -293,6 +279,19 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
 }
 
 }  // namespace
+
+void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears) {
+  const bool p1 = cut1 == Setu_Cut_Port, p2 = cut2 == Setu_Cut_Port;
+  if (p1 && p2) {
+    Setu_Side_PortCut(Setu_Side_Port, w, d);
+  } else if (p1 || p2) {
+    Setu_Side_PortCut(Setu_Side_Port, w / 2, d);
+  } else if (ears) {
+    Setu_Side_Slope(Setu_Side_Port);
+  } else {
+    Setu_Side_Step(Setu_Side_Port, "");
+  }
+}
 
 void Setu_Var_TFD(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
                   double siro1, double siro2) {

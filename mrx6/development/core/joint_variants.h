@@ -12,6 +12,10 @@
 
 namespace mrx6 {
 
+// The connection part between the two sides of an edge: the port cut at both corners or, with a port at
+// one corner, over half the width; else the ear slope where `ears`, the plain step otherwise.
+void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears);
+
 // The inner common plate drawn by Setu_Var_InTFD is the item's Naikyou_Work (core/joint_margins.h).
 
 // 共板: flange from the straight length.
