@@ -56,32 +56,13 @@ void Corner_Seam(const std::string& seam, int16_t& flag) {
   Setu_HazeNo = row;
 }
 
-// The ear setting of the seam row the edge ended on.
-int16_t Ear_Setting() {
-  if (Setu_HazeNo < 0 || Setu_HazeNo >= static_cast<int16_t>(Mimi_Set.size())) {
-    throw Tenkai_Error(Tenkai_Msg::Internal, "Mimi_Row " + std::to_string(Setu_HazeNo));
-  }
-  return Mimi_Set[static_cast<std::size_t>(Setu_HazeNo)];
-}
-
 bool Is_Butt(const std::string& k) { return k == Word_Don_TFD || k == Word_Don_FG || k == Word_KD_TFD || k == Word_KD_FG; }
 
-// A seam-cut corner of an eared edge: the angled side where the cut line meets the seam slope inside the
-// allowance, the corner is steep enough and the slope is allowed, else the stepped side at `tab_h`.
+// A seam-cut corner of an eared edge whose cut-check flag nothing reads.
 void Ear_Seam_Side(const std::string& side, int16_t c, double siro, double angle, const std::string& cut,
                    double tab_h) {
   int16_t flag = 0;
-  Setu_Cut_Check(Setu_CornerSiro, Setu_Ha1, siro, angle, cut, flag);
-  // A wide seam may only take the slope at a shallow corner.
-  const bool slope_ok = !(Haze_Siro > 20) || angle <= 20;
-  if (Setu_V(c, 4) >= 5 && flag == 0 && slope_ok) {
-    Setu_Side_Slope(side);
-  } else {
-    const double keep = Setu_TabH;
-    Setu_TabH = tab_h;
-    Setu_Side_Step(side, cut);
-    Setu_TabH = keep;
-  }
+  mrx6::Ear_Seam_Side(side, c, siro, angle, cut, tab_h, flag);
 }
 
 // The cut-check flag alone, for a side whose step height depends on it.
@@ -97,7 +78,7 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
   const FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W, R = rec.FG_Kaesi;
   const double Y0 = Setu_Tyoku;
-  const int16_t E = Ear_Setting();
+  const int16_t E = Mimi_Setting();
 
   Setu_Flange = tfd ? Y0 - F : F;
   Setu_Mimi = ((E == 2 || E == 3) && Setu_Flange > 10) ? -1 : 0;
@@ -231,7 +212,7 @@ void Setu_Hopper_Don(const Hopper_Edge_Args& e, double siro1, double siro2, int1
   const double K = Setu_Ha1;
   const double D = SetuKuti.ﾄﾞﾝ付カット幅;
   const double Y = Setu_Tyoku;
-  const int16_t E = Ear_Setting();
+  const int16_t E = Mimi_Setting();
 
   Setu_Flange = F - K;
   Setu_Mimi = ((E == 2 || E == 3) && Setu_Flange > 10 && std::abs(e.angle1) <= 30 && std::abs(e.angle2) <= 30)
@@ -296,7 +277,7 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
   const double S1 = Naikyou_Work.Size1, S2 = Naikyou_Work.Size2, S3 = Naikyou_Work.Size3,
                S4 = Naikyou_Work.Size4;
   const double Y = Setu_Tyoku, K = Setu_Ha1;
-  const int16_t E = Ear_Setting();
+  const int16_t E = Mimi_Setting();
   const int16_t pattern = SetuKuti.内共板設定;
   const double SL = Setu_SiroStart, SR = Setu_SiroEnd;
 
