@@ -473,7 +473,6 @@ void Reset_Tenkai_Tuma_Sirent_State() {
                                 &SirentBun_RPiece_Soto2, &SirentBun_RPiece_Uchi1, &SirentBun_RPiece_Uchi2}) {
     *t = {};
   }
-  Sirent_NeckEar = 0;
 }
 
 }  // namespace mrx6
