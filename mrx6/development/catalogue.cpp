@@ -9,10 +9,12 @@ namespace {
 
 constexpr Family kFamilies[] = {
     {"straight", Install_Straight},
+    {"sloped_pipe", Install_Sloped_Pipe},
     {"plates", Install_Plates},
     {"box", Install_Box},
     {"bl_box", Install_BL_Box},
     {"elbow", Install_Elbow},
+    {"silencer_elbow", Install_Silencer_Elbow},
     {"s_pipe", Install_S_Pipe},
     {"beam_wrap", Install_Beam_Wrap},
     {"u_pipe", Install_U_Pipe},
@@ -43,6 +45,13 @@ void Install_Catalogue(std::span<const Family> families) {
   for (const Family& family : families) family.install();
   Mark_Families_Installed();
   Mark_Tenkai_Installed();
+}
+
+void Install_Tenkai() { Install_Catalogue(); }
+
+void Tenkai_Call_Item() {
+  if (!Tenkai_Installed()) Install_Tenkai();
+  Tenkai_Run_Item();
 }
 
 }  // namespace mrx6

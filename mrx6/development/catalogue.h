@@ -18,11 +18,13 @@ struct Family {
 };
 
 // The installers, one per family, each in its family's folder (mrx6/development/<stem>/install.cpp).
-void Install_Straight();         // 定尺, 短管, ﾁｬﾝﾊﾞｰ and the sloped straight pieces (their development in sloped_pipe/)
+void Install_Straight();         // 定尺, 短管, ﾁｬﾝﾊﾞｰ and the sloped straight pieces
+void Install_Sloped_Pipe();      // the development of the sloped short piece 勾配_短管
 void Install_Plates();           // the closing and cut plates
 void Install_Box();              // the five- and six-face boxes, their openings, the deformed boxes
 void Install_BL_Box();           // the BL boxes and their openings
-void Install_Elbow();            // ｴﾙﾎﾞ, the taper, silencer and variable elbows (silencer development in silencer_elbow/)
+void Install_Elbow();            // ｴﾙﾎﾞ, the taper, silencer and variable elbows
+void Install_Silencer_Elbow();   // the development of the silencer elbows
 void Install_S_Pipe();           // the S pipes
 void Install_Beam_Wrap();        // the beam wraps
 void Install_U_Pipe();           // U字管
@@ -50,5 +52,14 @@ std::span<const Family> MRX6_Catalogue();
 // Runs the installers of `families`, then tells the dispatcher and the development run that the families
 // are in place (neither installs anything on first use afterwards).
 void Install_Catalogue(std::span<const Family> families = MRX6_Catalogue());
+
+// Installs every family of the catalogue (their checks and figures with their development procedures);
+// the development run does it on its first call after a reset unless the catalogue has run, tests may
+// call it.
+void Install_Tenkai();
+
+// The development run of the current item, where the hook Tenkai_Call (entry_seams.h) points: the
+// catalogue's families are installed first when the catalogue has not run since the last reset.
+void Tenkai_Call_Item();
 
 }  // namespace mrx6

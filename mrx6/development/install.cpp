@@ -1,6 +1,7 @@
 #include "mrx6/development/install.h"
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/window/purazuma_setup.h"
 #include "mrx6/common/tenkai_store.h"

@@ -14,7 +14,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/window/select.h"
+#include "mrx6/development/core/select.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/purazuma_f.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 

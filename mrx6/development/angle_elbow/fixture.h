@@ -1,5 +1,5 @@
 // An angle-elbow piece set up by hand as the part set-up leaves it: the elbow plates' seams and cuts
-// (elbow/plate_fixture.h), a variable elbow by radius not divided, both joint straights 30, sides 300
+// (plate_fixture.h), a variable elbow by radius not divided, both joint straights 30, sides 300
 // high, no ribs. A piece is given by its angle, width, the legs of the inner side as entered (to where
 // the inner side lines meet, joint straights included) and its radii; the outer legs follow from the
 // width, so the four side lines are those of a true elbow.
@@ -13,8 +13,8 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/angle_elbow/angle_elbow.h"
-#include "mrx6/development/elbow/plate_fixture.h"
-#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/plate_fixture.h"
+#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 
 namespace mrx6 {

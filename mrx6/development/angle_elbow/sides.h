@@ -1,6 +1,6 @@
 // The two curved side plates of an angle-elbow piece: the outer one along the outer side and the inner
 // one along the inner side, each as one contour of the current part, drawn by the curved side-plate
-// routine (elbow/curved_sides.h) from the edge records built here. A side with a radius (or the chamfer)
+// routine (core/curved_sides.h) from the edge records built here. A side with a radius (or the chamfer)
 // is one segment per long edge with the plate's whole drop; a sharp corner splits it into its two
 // straights, each rising in proportion to its length.
 #pragma once

@@ -17,7 +17,7 @@
 #include "mrx6/development/angle_elbow/fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/shapes_fixture.h"
 
 namespace mrx6 {

@@ -14,17 +14,18 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/beam_wrap/edges.h"
+#include "mrx6/development/core/beam_wrap_edges.h"
 #include "mrx6/development/beam_wrap/geometry.h"
 #include "mrx6/development/beam_wrap/ribs.h"
-#include "mrx6/development/beam_wrap/state.h"
+#include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/s_pipe/state.h"
-#include "mrx6/development/beam_wrap/sides.h"
+#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/beam_wrap_sides.h"
 
 namespace mrx6 {
 namespace hari_test {

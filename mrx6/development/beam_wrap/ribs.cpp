@@ -5,9 +5,9 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/beam_wrap/state.h"
-#include "mrx6/development/s_pipe/ribs.h"
-#include "mrx6/development/beam_wrap/sides.h"
+#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/s_pipe_ribs.h"
+#include "mrx6/development/core/beam_wrap_sides.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

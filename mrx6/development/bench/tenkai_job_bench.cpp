@@ -50,6 +50,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/common/small_masters.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"

@@ -5,7 +5,8 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/development/bl_box/common.h"
-#include "mrx6/development/box/plates.h"
+#include "mrx6/development/core/box_body.h"
+#include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -13,7 +14,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/straight/straight.h"
+#include "mrx6/development/core/straight_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
@@ -21,10 +22,6 @@
 namespace mrx6 {
 
 namespace {
-
-void P6_Not_Built() {
-  throw Tenkai_Error(Tenkai_Msg::BL5_Pattern6);
-}
 
 double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
@@ -61,8 +58,6 @@ void Side_Plate(int16_t face, double originX, double across, double up, const st
 }
 
 }  // namespace
-
-std::function<void()> Tenkai_BL5Box_P6 = P6_Not_Built;
 
 void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double e) {
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
@@ -243,10 +238,6 @@ void Tenkai_BL5Box() {
 
 void Register_Tenkai_BL5Box() {
   Register_Tenkai("Tenkai_BL5Box", [](Tenkai_Args&) { Tenkai_BL5Box(); });
-}
-
-void Reset_Tenkai_BL5Box_State() {
-  Tenkai_BL5Box_P6 = P6_Not_Built;
 }
 
 }  // namespace mrx6

@@ -20,13 +20,8 @@ void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double
 // Patterns 4 and 5: the closed face, then faces 4, 5, 1, 2 each on its own plate.
 void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, double e);
 
-// Pattern 6 is developed with the variant boxes, which point this hook at their procedure; until they
-// do, the pattern is a development error rather than a box that silently has no plates.
-extern std::function<void()> Tenkai_BL5Box_P6;
-
 // Registers the BL five-face box with the development run (core/run.h).
 void Register_Tenkai_BL5Box();
 
-void Reset_Tenkai_BL5Box_State();
 
 }  // namespace mrx6

@@ -1,11 +1,13 @@
 #include "mrx6/development/bl_box/bl_box5.h"
+#include "mrx6/development/core/box_body.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "mrx6/development/bl_box/fixture.h"
+#include "mrx6/development/bl_box_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/development/bl_box/fixture.h"
+#include "mrx6/development/bl_box_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/development/box/plates.h"
-#include "mrx6/development/straight/straight.h"
+#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/straight_plates.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6::bl_box {

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "mrx6/development/bl_box/bl_box6.h"
-#include "mrx6/development/bl_box/fixture.h"
-#include "mrx6/development/box/plates.h"
+#include "mrx6/development/bl_box_fixture.h"
+#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/sketch/arc_division.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "mrx6/development/box/box6.h"
+#include "mrx6/development/core/box_body.h"
 
 namespace mrx6 {
 

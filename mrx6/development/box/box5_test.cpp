@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/development/box/fixture.h"
+#include "mrx6/development/box_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"

@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/box/plates.h"
+#include "mrx6/development/core/box_body.h"
+#include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/classify.h"
-#include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/core/openings.h"
-#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/straight/straight.h"
+#include "mrx6/development/core/straight_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
@@ -21,19 +18,6 @@
 namespace mrx6 {
 
 namespace {
-
-double Slot6(std::size_t slot) { return Tenkai_Size[slot]; }
-
-// The side plates of each taking, in drawing order.
-constexpr std::array<Box_Side_Plate, 6> Six_Side_Plates{{
-    {1, {Box_Face(Box_Len::W, 6, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 4, false, true)}, 4, false, 0},
-    {2, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 4, true, true),
-         Box_Face(Box_Len::Half_W, 0, false, false)}, 5, true, 0},
-    {3, {Box_Face(Box_Len::W, 6, false, false), Box_Face(Box_Len::L, 3, false, true)}, 2, false, 0},
-    {3, {Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 4, false, true)}, 2, false, 0},
-    {4, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::Half_W, 0, false, false)}, 3, true, 0},
-    {4, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 4, true, true), Box_Face(Box_Len::Half_W, 0, false, false)}, 3, true, 0},
-}};
 
 // The single-face plates of taking 5: faces 3 and 4 (L) with single joining seams at both ends, faces
 // 5 and 6 (W) with double ones and fall prevention.
@@ -44,159 +28,7 @@ constexpr std::array<Box_Single_Plate, 4> Six_Single_Plates{{
     {6, Box_Len::W, Box_Join_W, true},
 }};
 
-bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < flags.size() && flags[i] == -1 && Rakka_Haze == -1; }
-
 }  // namespace
-
-double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face]); }
-
-double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
-
-std::span<const Box_Side_Plate> Box6_Side_Plates() { return Six_Side_Plates; }
-
-void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
-                    std::vector<Box_Opening>& openings) {
-  Box_Side_Lists(p, E, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face], lengths, flags, openings);
-}
-
-void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,
-                    std::vector<int16_t>& flags, std::vector<Box_Opening>& openings) {
-  double at = 0;
-  for (int i = 0; i < p.n; ++i) {
-    const Box_Side_Face& f = p.faces[static_cast<std::size_t>(i)];
-    const double len = Box_Side_Len(f.len, W, L);
-    lengths.push_back(len);
-    flags.push_back((E == -1 ? f.flag_ear : f.flag_no_ear) ? -1 : 0);
-    if (f.face != 0) openings.push_back({f.face, 1, 1, at, -1});
-    at += len;
-  }
-}
-
-void Box_Openings_Put(std::span<const Box_Opening> openings) {
-  for (const Box_Opening& o : openings) Kaikou_Outline(o.face, 0, o.offset, o.refX, o.refY, o.turn);
-}
-
-void Box_Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> flags, double sO, double wO) {
-  const std::size_t n = lengths.size();
-  Edge_Angle1 = Edge_Angle2 = 270;
-  for (std::size_t k = n; k-- > 0;) {
-    const int16_t notch = flags[k];
-    if (k + 1 == n) {
-      const char* ce = k > 0 && Six_Flag_On(flags, k - 1) ? Box_Slope_Cut : Box_V_Cut;
-      Box_HazeNuki_Edge(notch, lengths[k], Box_Slope_Cut, ce, "右", 2048, sO, "ハゼ抜き　前");
-    } else if (k > 0) {
-      const char* cs = Box_V_Cut;
-      const char* ce = Box_V_Cut;
-      if (Six_Flag_On(flags, k)) {
-        cs = Box_Slope_Cut;
-      } else if (Six_Flag_On(flags, k - 1)) {
-        ce = Box_Slope_Cut;
-      }
-      Box_HazeNuki_Edge(notch, lengths[k], cs, ce, "右", 0, 0, "ハゼ抜き　全部");
-    } else {
-      Box_HazeNuki_Edge(notch, lengths[k], Box_V_Cut, Box_Slope_Cut, "右", 1024, wO, "ハゼ抜き　後");
-    }
-  }
-}
-
-void Box_Body_Kei(std::span<const double> lengths, double H) {
-  const std::size_t n = lengths.size();
-  double S = 0;
-  for (double l : lengths) S += l;
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  Kei_Move(0, S);
-  Kei_Move(H, 0);
-  Kei_Move(0, -S);
-  Kei_Move(-H, 0);
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    Kei_Line(0, lengths[i]);
-    Kei_Move(H, 0);
-    Kei_Line(-H, 0);
-  }
-  for (std::size_t i = 0; i + 1 < n; ++i) Kei_Line(0, -lengths[i]);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-}
-
-void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
-                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
-                      std::span<const int16_t> flags, const std::string& join) {
-  const std::size_t n = lengths.size();
-  if (n == 0 || flags.size() != n) throw Tenkai_Error(Tenkai_Msg::Internal, "Box6_Side_Flags");
-  Ochi_CutLen_Set();
-  double w = 0, wO = 0, s = 0, sO = 0;
-  Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (join == Box_Centre_Join) w = wO = s = sO = 0;
-
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-
-  // Up the first long side.
-  Edge_Angle1 = Edge_Angle2 = 180;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int16_t notch = flags[i];
-    if (i == 0) {
-      Box_HazeNuki_Edge(notch, lengths[i], Box_Slope_Cut, Box_V_Cut, "左", 2048, wO, "ハゼ抜き　前");
-    } else if (i + 1 < n) {
-      const char* cs = Box_V_Cut;
-      const char* ce = Box_V_Cut;
-      if (Six_Flag_On(flags, i)) {
-        ce = Box_Slope_Cut;
-      } else if (Six_Flag_On(flags, i - 1)) {
-        cs = Box_Slope_Cut;
-      }
-      Box_HazeNuki_Edge(notch, lengths[i], cs, ce, "左", 0, 0, "ハゼ抜き　全部");
-    } else {
-      const char* cs = Six_Flag_On(flags, i - 1) ? Box_Slope_Cut : Box_V_Cut;
-      Box_HazeNuki_Edge(notch, lengths[i], cs, Box_Slope_Cut, "左", 1024, sO, "ハゼ抜き　後");
-    }
-  }
-  Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, s, s);
-
-  Box_Body_Second_Side(lengths, flags, sO, wO);
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-
-  Box_Body_Kei(lengths, H);
-}
-
-void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
-                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
-                      std::span<const int16_t> flags) {
-  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error(Tenkai_Msg::Internal, "Box6_Single_Face");
-  const double F = lengths[0];
-  double w = 0, wO = 0, s = 0, sO = 0;
-  Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (topSeam == Box_Join_S) {
-    w = s;
-    wO = sO;
-  }
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  // The overlap-avoiding unseamed part with the ear leaves no room for the notch.
-  const int16_t notch = (wO > 0 && Tuma_Set.ﾊｾﾞ抜きミミ == 1) ? 0 : flags[0];
-
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "左", 2048, wO, "ハゼ抜き　全部");
-  Edge_Flag = 2048;
-  Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, w, w);
-  Edge_Flag = 0;
-  Edge_Angle1 = Edge_Angle2 = 270;
-  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "右", 2048, wO, "ハゼ抜き　全部");
-  Edge_Flag = 2048;
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
-  Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  Kei_Move(0, F);
-  Kei_Move(H, 0);
-  Kei_Move(0, -F);
-  Kei_Move(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Rib_Line_Tyokkan(0, 0, 1);
-}
 
 void Tenkai_6Box() {
   Ochi_CutLen_Set();
@@ -208,12 +40,12 @@ void Tenkai_6Box() {
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
-  const double W = Slot6(0), L = Slot6(12), H = Slot6(1);
+  const double W = Tenkai_Size[0], L = Tenkai_Size[12], H = Tenkai_Size[1];
   // The end plates carry faces 1 and 2; each passes its face number as its ribs' start.
   Box_End_Plate(1, W, L, 1);
   Box_End_Plate(2, W, L, 2);
 
-  for (const Box_Side_Plate& p : Six_Side_Plates) {
+  for (const Box_Side_Plate& p : Box6_Side_Plates()) {
     if (p.kind != kind) continue;
     std::vector<double> lengths;
     std::vector<int16_t> flags;

@@ -1,4 +1,5 @@
 #include "mrx6/development/box/box6.h"
+#include "mrx6/development/core/box_body.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,8 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/box/fixture.h"
+#include "mrx6/development/box_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"

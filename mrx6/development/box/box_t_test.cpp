@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/development/box/fixture.h"
+#include "mrx6/development/box_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"

@@ -62,13 +62,16 @@ const std::string& Kouhou_Of(int end) {
   return Tenkai_Setu_Names[static_cast<std::size_t>(end)];
 }
 
-// The ear setting of the edge's seam side.
+}  // namespace
+
 int16_t Mimi_Setting() {
   if (Setu_HazeNo < 0 || Setu_HazeNo >= static_cast<int16_t>(Mimi_Set.size())) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Mimi_Row " + std::to_string(Setu_HazeNo));
   }
   return Mimi_Set[static_cast<std::size_t>(Setu_HazeNo)];
 }
+
+namespace {
 
 bool Ear_Setting() { return Mimi_Setting() == 2 || Mimi_Setting() == 3; }
 bool Half_Ears() { return Mimi_Setting() == 3; }
@@ -106,11 +109,12 @@ Port_Codes Port_Cut_Codes(const std::string& cut1, const std::string& cut2) {
 
 enum class Pattern_Kind { TFD, Std, Mimi };
 
-// A seam-cut corner of an eared edge: the angled side where the cut line meets the seam slope inside the
-// allowance and the corner is steep enough, else the stepped side at the variant's height `tab_h`.
+}  // namespace
+
 void Ear_Seam_Side(const std::string& side, int16_t c, double siro, double angle, const std::string& cut,
                    double tab_h, int16_t& flag) {
   Setu_Cut_Check(Setu_CornerSiro, Setu_Ha1, siro, angle, cut, flag);
+  // A wide seam may only take the slope at a shallow corner.
   const bool slope_ok = !(Haze_Siro > 20) || angle <= 20;
   if (Setu_V(c, 4) >= 5 && flag == 0 && slope_ok) {
     Setu_Side_Slope(side);
@@ -122,19 +126,7 @@ void Ear_Seam_Side(const std::string& side, int16_t c, double siro, double angle
   }
 }
 
-// The connection part between the two sides.
-void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears) {
-  const bool p1 = cut1 == Setu_Cut_Port, p2 = cut2 == Setu_Cut_Port;
-  if (p1 && p2) {
-    Setu_Side_PortCut(Setu_Side_Port, w, d);
-  } else if (p1 || p2) {
-    Setu_Side_PortCut(Setu_Side_Port, w / 2, d);
-  } else if (ears) {
-    Setu_Side_Slope(Setu_Side_Port);
-  } else {
-    Setu_Side_Step(Setu_Side_Port, "");
-  }
-}
+namespace {
 
 // 共板, the methods without their own form and ﾐﾐ付共板: the edge composed of the side patterns.
 void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const std::string& cut2,
@@ -293,6 +285,19 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
 }
 
 }  // namespace
+
+void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears) {
+  const bool p1 = cut1 == Setu_Cut_Port, p2 = cut2 == Setu_Cut_Port;
+  if (p1 && p2) {
+    Setu_Side_PortCut(Setu_Side_Port, w, d);
+  } else if (p1 || p2) {
+    Setu_Side_PortCut(Setu_Side_Port, w / 2, d);
+  } else if (ears) {
+    Setu_Side_Slope(Setu_Side_Port);
+  } else {
+    Setu_Side_Step(Setu_Side_Port, "");
+  }
+}
 
 void Setu_Var_TFD(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
                   double siro1, double siro2) {

@@ -12,6 +12,20 @@
 
 namespace mrx6 {
 
+// The connection part between the two sides of an edge: the port cut at both corners or, with a port at
+// one corner, over half the width; else the ear slope where `ears`, the plain step otherwise.
+void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears);
+
+// The ear setting (Mimi_Set) of the seam row the edge ended on (Setu_HazeNo); a row outside the table is an
+// internal error.
+int16_t Mimi_Setting();
+
+// A seam-cut corner of an eared edge: the angled side where the cut line meets the seam slope inside the
+// allowance and the corner is steep enough, else the stepped side at the height `tab_h`; `flag` is left as
+// the cut check set it.
+void Ear_Seam_Side(const std::string& side, int16_t c, double siro, double angle, const std::string& cut,
+                   double tab_h, int16_t& flag);
+
 // The inner common plate drawn by Setu_Var_InTFD is the item's Naikyou_Work (core/joint_margins.h).
 
 // 共板: flange from the straight length.

@@ -11,35 +11,15 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/bl_box/bl_box5.h"
-#include "mrx6/development/bl_box/bl_box6.h"
-#include "mrx6/development/bl_box/split.h"
-#include "mrx6/development/box/box5.h"
-#include "mrx6/development/box/box6.h"
-#include "mrx6/development/box/box_t.h"
-#include "mrx6/development/plates/plates.h"
-#include "mrx6/development/catalogue.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/development/core/connection_edges.h"
-#include "mrx6/development/elbow/elbow.h"
-#include "mrx6/development/elbow/state.h"
-#include "mrx6/development/elbow/two_plate.h"
-#include "mrx6/development/hopper/two_plate.h"
-#include "mrx6/development/hopper/hopper_r.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/development/beam_wrap/beam_wrap.h"
-#include "mrx6/development/u_pipe/u_pipe.h"
-#include "mrx6/development/s_pipe/s_pipe.h"
-#include "mrx6/development/sloped_pipe/sloped_pipe.h"
-#include "mrx6/development/straight/straight.h"
-#include "mrx6/development/straight/guru.h"
-#include "mrx6/development/tee_cross/tee_cross.h"
-#include "mrx6/development/silencer_elbow/silencer_elbow.h"
-#include "mrx6/development/fixture_pipe/fixture_pipe.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/startup.h"
@@ -672,12 +652,11 @@ const Tenkai_Row* Tenkai_Row_Of(std::string_view shape_name) {
   return nullptr;
 }
 
-void Install_Tenkai() { Install_Catalogue(); }
-
 void Mark_Tenkai_Installed() { Installed = true; }
 
-void Tenkai_Call_Item() {
-  if (!Installed) Install_Tenkai();
+bool Tenkai_Installed() { return Installed; }
+
+void Tenkai_Run_Item() {
   Run_Start();
   try {
     if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(*row);

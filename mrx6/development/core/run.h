@@ -225,16 +225,16 @@ bool Tenkai_Registered(std::string_view name);
 // The row of a shape name (exact text), nullptr when none.
 const Tenkai_Row* Tenkai_Row_Of(std::string_view shape_name);
 
-// Installs every family of the catalogue (their checks and figures with their development procedures);
-// the run does it on its first call after a reset unless the catalogue has run, tests may call it.
-void Install_Tenkai();
 // Called by the catalogue once it has installed the families: the run installs nothing on first use.
 void Mark_Tenkai_Installed();
+// Whether the catalogue has installed the families since the last reset.
+bool Tenkai_Installed();
 
 // ---- The run.
 
-// The development run of the current item, where the hook Tenkai_Call (entry_seams.h) points.
-void Tenkai_Call_Item();
+// The development run of the current item on the families installed (Tenkai_Call_Item, catalogue.h,
+// installs them first when the catalogue has not run).
+void Tenkai_Run_Item();
 
 // -1 when the slot remap must run for the item; cleared at the start of a run.
 extern int16_t Remap_Flag;

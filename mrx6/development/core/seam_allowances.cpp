@@ -9,6 +9,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/item_load.h"
@@ -109,6 +110,22 @@ void HazeSiro_Set_Item() {
 void Reset_Tenkai_Seam_Allowances_State() {
   Toridasi_HazeSiro_T = Toridasi_HazeSiro_Y = 0;
   Maru_SetuCut = 0;
+}
+
+void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
+  switch (Tuma_Set.ハゼ抜きパターン) {
+    case 1:
+      UW = Tuma_Set.ハゼ抜き長さ_W;
+      U = Tuma_Set.ハゼ抜き長さ;
+      break;
+    case 2:
+      UW = Tuma_Set.ハゼ抜き長さ_W;
+      UOW = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+      U = Tuma_Set.ハゼ抜き長さ;
+      UO = Tuma_Set.ハゼ抜き長さ_重ね回避;
+      break;
+    default: break;
+  }
 }
 
 }  // namespace mrx6

@@ -27,6 +27,9 @@ double HazeSiro_Of(int16_t k, int side);
 // Every seam allowance of the item afresh from the tables, whichever seam combo changed.
 void HazeSiro_Set_Item();
 
+// The unseamed lengths of the end plates' pattern ハゼ抜きパターン: 1 sets UW and U, 2 all four; others none.
+void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO);
+
 void Reset_Tenkai_Seam_Allowances_State();
 
 }  // namespace mrx6

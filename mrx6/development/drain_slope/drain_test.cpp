@@ -1,6 +1,7 @@
 // The drains developed, on the worked items of the shop: the side plates' areas by the chord polygon and
 // the segments, the wraps' lengths and areas, the hole, and the checks a shop trusts (the net profile
 // closes, the wraps are as long as the walls they close, the areas match a finely sampled profile).
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/drain.h"
 
 #include <gtest/gtest.h>

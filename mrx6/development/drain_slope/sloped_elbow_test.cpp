@@ -3,6 +3,7 @@
 // line as long as its 3D line, every edge segment its true length), the developed edges as long as the
 // side plates they seam to, the end edges closing the outlines; the flat plate's area by the textbook
 // formula; the leaning side plate's rungs and diagonals as long as in the duct.
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/sloped_elbow.h"
 
 #include <gtest/gtest.h>

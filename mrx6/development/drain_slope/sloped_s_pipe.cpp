@@ -18,10 +18,10 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/drain_slope/frame.h"
-#include "mrx6/development/elbow/curved_sides.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/curved_sides.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/marking/elbows.h"
-#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 

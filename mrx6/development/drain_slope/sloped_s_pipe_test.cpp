@@ -4,6 +4,7 @@
 // its triangles by Heron's formula plus its arcs' segments and joint strips; the wrap plates as long as
 // their walls; the flat bottom plate the plan area of the S; the cut kinds by the straights, offset and
 // radii; sizes that cannot be bent or laid are errors that store nothing.
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/sloped_s_pipe.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/cuts.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 
 namespace mrx6::erubo_drop_round_test {
 

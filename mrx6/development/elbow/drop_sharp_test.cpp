@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mrx6/development/elbow/cuts.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 
 namespace mrx6::erubo_drop_sharp_test {
 

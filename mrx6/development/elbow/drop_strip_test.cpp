@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
 
 namespace mrx6 {

@@ -9,7 +9,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/cuts.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/plate_state.h"
 
 namespace mrx6::erubo_flat_test {

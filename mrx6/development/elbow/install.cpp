@@ -2,19 +2,17 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/elbow.h"
 #include "mrx6/development/elbow/two_plate.h"
-#include "mrx6/development/silencer_elbow/silencer_elbow.h"
 #include "mrx6/figures/elbow/figure_registry.h"
 
 namespace mrx6 {
 
 // The elbow family is ｴﾙﾎﾞ with the taper, silencer and variable elbows: one check frame, one figure
-// registry. The silencer elbow's development has a folder of its own.
+// registry. The silencer elbow's development has a folder and a row of its own.
 void Install_Elbow() {
   Register_Elbow_Checks();
   Register_Elbow_Figures();
   Register_Tenkai_Erubo();
   Register_Tenkai_Erubo_2Mai();
-  Register_Tenkai_SirentE();
 }
 
 }  // namespace mrx6

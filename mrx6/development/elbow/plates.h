@@ -1,13 +1,12 @@
 // The plate routines the elbow driver calls, as the driver sees them: the top and bottom plate of each
 // plate kind, the two-piece taper elbow, the outer and inner side plates taken in one part, the outer side
 // plate split in two, and the wrap-around side plate of an elbow whose end 2 is closed. Each routine is
-// defined in its own file; the elbow module state (elbow/state.h) is their common input.
+// defined in its own file; the elbow module state (core/elbow_state.h) is their common input.
 //
-// The marking of an elbow piece belongs to the marking library: its builders stand here as hooks that do nothing
-// until it points them (a test may set them to watch the calls).
+// The marking of an elbow piece belongs to the marking library: its builders are hooks of the elbow module
+// (core/elbow_state.h).
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace mrx6 {
@@ -46,18 +45,5 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
 void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
 void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
 void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
-
-// ---- Marking hooks.
-// An elbow piece with separate side plates: leg B, outer length, inner length, straight A, straight B,
-// the outer plate's part count, the split plate's two values, the top and bottom plate's angle, then the
-// top plate's x, y and the bottom plate's x, y.
-extern std::function<void(double, double, double, double, double, double, double, double, double, double,
-                          double, double, double, double)>
-    Making_Erubo;
-// An elbow piece with a wrap-around side plate: leg B, outer length, inner length, straight A, straight B,
-// the part count.
-extern std::function<void(double, double, double, double, double, double)> Making_Erubo_Guru;
-// The two-piece taper elbow: the top/bottom, outer and inner plate offsets and three values not read.
-extern std::function<void(double, double, double, double, double, double)> Making_Erubo2Mai;
 
 }  // namespace mrx6

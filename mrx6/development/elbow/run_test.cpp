@@ -1,5 +1,6 @@
 // The elbow as the driver develops it: the piece's geometry from the development sizes, the top and
 // bottom plates by their kind, the side plates whole, split or wrapped round a closed end, the marking.
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/elbow.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"

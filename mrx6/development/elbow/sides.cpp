@@ -10,13 +10,13 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/elbow/side_cuts.h"
+#include "mrx6/development/core/side_cuts.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

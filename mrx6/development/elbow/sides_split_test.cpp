@@ -12,7 +12,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/elbow/sides.h"
 #include "mrx6/development/elbow/sides_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

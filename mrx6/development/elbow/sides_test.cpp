@@ -12,14 +12,14 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/elbow/side_cuts.h"
+#include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/elbow/sides_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

@@ -10,7 +10,7 @@
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"

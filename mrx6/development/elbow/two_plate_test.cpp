@@ -10,8 +10,9 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/settings/seam_settings.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
@@ -15,7 +16,7 @@
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 
 namespace mrx6 {
 namespace kigutan_test {

@@ -11,11 +11,11 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/hopper/state.h"
+#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/elbow/side_cuts.h"
+#include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/hopper/sides.h"
 #include "mrx6/sketch/size_slots.h"
 

@@ -9,7 +9,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/hopper/sides_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

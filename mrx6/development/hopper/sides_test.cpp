@@ -12,7 +12,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/hopper/sides_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

@@ -7,7 +7,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/elbow/plates.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/streams.h"

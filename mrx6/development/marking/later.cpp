@@ -11,7 +11,7 @@
 #include "mrx6/development/marking/texts_family.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
-#include "mrx6/development/silencer_elbow/sides.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"

@@ -12,7 +12,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/marking/round.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/streams.h"

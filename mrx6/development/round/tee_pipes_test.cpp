@@ -20,7 +20,7 @@
 #include "mrx6/development/round/branch_test_parts.h"
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/round.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 

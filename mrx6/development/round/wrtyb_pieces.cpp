@@ -15,7 +15,7 @@
 #include "mrx6/development/round/piece_parts.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/round/wrtyb.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 
 namespace mrx6 {
 

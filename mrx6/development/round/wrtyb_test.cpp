@@ -13,7 +13,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/round/branch_3d_fixture.h"
 #include "mrx6/development/round/reducing_fixture.h"

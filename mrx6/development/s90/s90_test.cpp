@@ -2,6 +2,7 @@
 // and the side plates measured as a shop would (closed contours, each drawn side as long as the side plate
 // seamed to it, areas by textbook formulas), the cut kinds of the corners, and the sizes whose warped
 // plate could not be rolled to fit ending in a development error with nothing stored.
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/s90/s90.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/s90/state.h"
 #include "mrx6/shell/spec_refresh.h"
 

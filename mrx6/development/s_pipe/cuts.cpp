@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

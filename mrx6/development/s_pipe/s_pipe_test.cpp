@@ -13,7 +13,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
@@ -21,10 +21,10 @@
 #include "mrx6/development/s_pipe/drop.h"
 #include "mrx6/development/s_pipe/geometry.h"
 #include "mrx6/development/s_pipe/mesh.h"
-#include "mrx6/development/s_pipe/ribs.h"
+#include "mrx6/development/core/s_pipe_ribs.h"
 #include "mrx6/development/s_pipe/sides.h"
-#include "mrx6/development/s_pipe/state.h"
-#include "mrx6/development/elbow/curved_sides.h"
+#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/curved_sides.h"
 
 namespace mrx6 {
 namespace skan_test {

@@ -8,12 +8,12 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
-#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/elbow/curved_sides.h"
+#include "mrx6/development/core/curved_sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 

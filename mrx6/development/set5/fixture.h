@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/set5/frame.h"

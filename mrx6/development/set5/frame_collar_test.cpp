@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mrx6/development/set5/fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::set5_test {

@@ -16,8 +16,10 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/later.h"
 #include "mrx6/development/set5/frame.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development/core/window_values.h"
+#include "mrx6/forms/purazuma_f.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/development/core/window_values.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "platform/text/vb_number.h"
 

@@ -11,8 +11,10 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/set5/fixture.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development/core/window_values.h"
+#include "mrx6/forms/purazuma_f.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/development/core/window_values.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/sketch/size_slots.h"
 

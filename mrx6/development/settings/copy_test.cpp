@@ -14,7 +14,6 @@
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
-#include "mrx6/development/core/round_shape.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/install.h"
@@ -125,17 +124,6 @@ TEST_F(Tenkai_Copy_Test, AFailedCopyIsReportedAndTheDatabaseIsOpenAgain) {
   EXPECT_FALSE(fs::exists(Target("失敗")));
   EXPECT_NE(dialogs.Transcript().back().prompt.find("作りかけのコピーは削除しました。"), std::string::npos);
   Expect_Open();
-}
-
-TEST(Round_Shape, OnlyTheTwentySevenRoundDuctNamesAreRound) {
-  for (const char* shape : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ", "丸WRE90°管", "丸FG", "丸短管"}) {
-    SCOPED_TRACE(shape);
-    EXPECT_EQ(Maru_Kei_Check(shape), -1);
-  }
-  for (const char* shape : {"角丸", "丸Oﾋﾟﾝｷｰ", "丸Oｶﾗｰ", "丸", "丸短管 ", "丸ＦＧ", ""}) {
-    SCOPED_TRACE(shape);
-    EXPECT_EQ(Maru_Kei_Check(shape), 0);
-  }
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ namespace mrx6 {
 
 Sirent_Piece_Table SirentE_RPiece_Soto, SirentE_RPiece_Uchi;
 Sirent_Piece_Table SirentBun_RPiece_Soto1, SirentBun_RPiece_Soto2, SirentBun_RPiece_Uchi1, SirentBun_RPiece_Uchi2;
-int16_t Sirent_NeckEar = 0;
 
 namespace tuma_sirent {
 
@@ -474,7 +473,6 @@ void Reset_Tenkai_Tuma_Sirent_State() {
                                 &SirentBun_RPiece_Soto2, &SirentBun_RPiece_Uchi1, &SirentBun_RPiece_Uchi2}) {
     *t = {};
   }
-  Sirent_NeckEar = 0;
 }
 
 }  // namespace mrx6

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 
 namespace mrx6 {
 
@@ -29,9 +29,6 @@ extern Sirent_Piece_Table SirentE_RPiece_Soto, SirentE_RPiece_Uchi;
 extern Sirent_Piece_Table SirentBun_RPiece_Soto1, SirentBun_RPiece_Soto2, SirentBun_RPiece_Uchi1,
     SirentBun_RPiece_Uchi2;
 
-// The ear by which a neck stands out beyond the duct width on each side; the silencer marking centres its
-// marks on the plate with it (x = ear + bottom width / 2).
-extern int16_t Sirent_NeckEar;
 
 // One curved plate of a silencer elbow developed in one piece. Neck2 and Neck1: the neck lengths at the
 // top and the bottom; Plain2 and Plain1: the unseamed body runs used instead of t on the inner plate of

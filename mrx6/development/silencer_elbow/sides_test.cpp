@@ -13,7 +13,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

@@ -12,6 +12,7 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
@@ -20,7 +21,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

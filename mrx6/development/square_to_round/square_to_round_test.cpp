@@ -3,6 +3,7 @@
 // Heron's formula over the true-length triangles), the one- and two-piece plates measured as a shop would
 // (closed contours, strips at their allowance from the seam lines, both sides of a cut alike), the nipple,
 // the markings, the refusals, and the run through the program's own dispatcher.
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/square_to_round/square_to_round.h"
 
 #include <gtest/gtest.h>

@@ -17,10 +17,12 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/straight_plates.h"
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/window/select.h"
+#include "mrx6/development/core/select.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -283,22 +285,6 @@ struct Wrap_Openings {
 void Openings_Put(const Wrap_Openings& o) { Kaikou_Outline(o.face, o.x, o.y, o.refX, o.refY, -1); }
 
 }  // namespace straight_guru_detail
-
-void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
-  switch (Tuma_Set.ハゼ抜きパターン) {
-    case 1:
-      UW = Tuma_Set.ハゼ抜き長さ_W;
-      U = Tuma_Set.ハゼ抜き長さ;
-      break;
-    case 2:
-      UW = Tuma_Set.ハゼ抜き長さ_W;
-      UOW = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-      U = Tuma_Set.ハゼ抜き長さ;
-      UO = Tuma_Set.ハゼ抜き長さ_重ね回避;
-      break;
-    default: break;
-  }
-}
 
 void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double offset) {
   using namespace straight_guru_detail;

@@ -21,9 +21,6 @@ void Tenkai_Guru_TumaIta(int16_t& plates, double& half, double& length);
 // ribs at the pitch 300 running on across the bends; the first rib starts from x = offset.
 void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double offset);
 
-// The unseamed lengths of the pattern ハゼ抜きパターン: 1 sets UW and U, 2 all four; others none.
-void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO);
-
 // Registers the development with the development table.
 void Register_Tenkai_Straight_Guru();
 

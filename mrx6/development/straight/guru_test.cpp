@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/window/select.h"
+#include "mrx6/development/core/select.h"
 #include "mrx6/forms/purazuma_f.h"
 
 namespace mrx6 {

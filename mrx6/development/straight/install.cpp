@@ -1,6 +1,5 @@
 #include "mrx6/checks/straight_checks.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/sloped_pipe/sloped_pipe.h"
 #include "mrx6/development/straight/guru.h"
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/figures/straight_figure.h"
@@ -12,8 +11,6 @@ void Install_Straight() {
   Register_Straight_Figures();
   Register_Tenkai_Straight();
   Register_Tenkai_Straight_Guru();
-  // The sloped short piece is a straight piece of the entry form; its development has a folder of its own.
-  Register_Tenkai_Sloped_Pipe();
 }
 
 }  // namespace mrx6

@@ -12,10 +12,6 @@ namespace mrx6 {
 // Develops the open straight duct, short pipe or chamber body into the open part.
 void Tenkai_Tyokkan();
 
-// The rib group of one plate of the given width, ribs across a plate length (none when the item has no
-// ribs or the length gives no station), the plate's first face at x0.
-void Rib_Line_Tyokkan(double width, double length, double x0);
-
 // Registers the straight-duct development with the development run (core/run.h).
 void Register_Tenkai_Straight();
 

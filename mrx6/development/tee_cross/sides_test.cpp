@@ -8,7 +8,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/shell/spec_refresh.h"
 

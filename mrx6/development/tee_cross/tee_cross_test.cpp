@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/handover/files.h"
@@ -18,7 +19,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/window/view.h"
+#include "mrx6/development/core/view.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/arc_division.h"
 #include "platform/files/text_file.h"

@@ -2,6 +2,7 @@
 // inner shape entry by entry, the side-plate edges, and every plate measured as a shop would (closed
 // contours, both edges walked as drawn against the developed lengths and the side-plate edges, the area by
 // the shoelace over the drawn plate).
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/u_pipe/u_pipe.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,14 @@
 #include <vector>
 
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/beam_wrap/edges.h"
-#include "mrx6/development/beam_wrap/state.h"
+#include "mrx6/development/core/beam_wrap_edges.h"
+#include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/beam_wrap/sides.h"
+#include "mrx6/development/core/beam_wrap_sides.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -1,6 +1,6 @@
 // The separated BL six-face box: box W1 600 × L1 800 × H1 400 with its short pipe W2 200 × L2 300 × H2 150
 // set in at F1 200, F2 250, opening correction 4, fold allowance 15, unseamed foot C1 20. The box seams
-// and cuts are 0 (bl_box/fixture.h), so each seam edge is one straight move of its length and an
+// and cuts are 0 (bl_box_fixture.h), so each seam edge is one straight move of its length and an
 // unseamed end is a move of its own.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/bl_box/fixture.h"
+#include "mrx6/development/bl_box_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"

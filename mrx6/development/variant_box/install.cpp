@@ -1,4 +1,4 @@
-#include "mrx6/development/bl_box/bl_box5.h"
+#include "mrx6/development/core/box_body.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/variant_box/variant_box.h"
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/bl_box/fixture.h"
+#include "mrx6/development/bl_box_fixture.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/development/box/fixture.h"
+#include "mrx6/development/box_fixture.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"

@@ -38,8 +38,6 @@
 namespace mrx6 {
 
 int16_t MaruOval_Itadori = 1;
-int16_t Jingasa_EditSide = 0;
-double TumaLong_UchiR = 0, TumaLong_SotoR = 0;
 
 namespace {
 

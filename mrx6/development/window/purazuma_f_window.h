@@ -10,19 +10,15 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/development/window/view.h"
-#include "mrx6/development/window/select.h"
+#include "mrx6/development/core/view.h"
+#include "mrx6/development/core/window_values.h"
+#include "mrx6/development/core/select.h"
 
 namespace mrx6 {
 
 // ---- Development values that only the window writes.
 // Plate taking of the oval round fittings (丸WOT, 丸Oﾋﾟﾝｷｰ, 丸Oｶﾗｰ): 1 one plate, 2 two.
 extern int16_t MaruOval_Itadori;
-// The joining-seam box of the caps left last: 0 S, 1 W.
-extern int16_t Jingasa_EditSide;
-// Developed lengths of the inner-R and outer-R end plates of an elbow, or of the right and left plate of
-// an S-pipe, as the elbow and S-pipe developments leave them; the outer one bounds the end-plate split.
-extern double TumaLong_UchiR, TumaLong_SotoR;
 
 class Purazuma_F_Window : public Purazuma_F_View {
  public:

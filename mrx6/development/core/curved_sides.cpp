@@ -1,0 +1,400 @@
+#include "mrx6/development/core/curved_sides.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+std::vector<SKanRib_Rec> SKanRib_Soto1(SKanRib_Max + 1), SKanRib_Soto2(SKanRib_Max + 1), SKanRib_Uchi1(SKanRib_Max + 1),
+    SKanRib_Uchi2(SKanRib_Max + 1);
+
+namespace {
+
+
+// How a piece of a long edge is drawn: a seam edge, a straight lead without seam allowance, or not at all.
+enum class Draw { Seam, Plain, Nothing };
+enum class Role { First, Middle, Last };
+
+// The S-pipe shapes whose straight leads next to a connection end may go without seam allowance: group A
+// seams the middle piece, group B draws no middle piece (its long edges have two pieces).
+enum class Group { A, B, Other };
+Group Group_Of() {
+  if (Tenkai_Shape == "S管_R_中直" || Tenkai_Shape == "S管_両角") return Group::A;
+  if (Tenkai_Shape == "S管_内角" || Tenkai_Shape == "S管_ﾀｲｺ") return Group::B;
+  return Group::Other;
+}
+
+// A lead next to end 1 (N1) or end 2 (N2): seamed for 0, plain for -1, and no value else draws it.
+Draw By_Flag(int16_t flag) {
+  if (flag == 0) return Draw::Seam;
+  if (flag == -1) return Draw::Plain;
+  return Draw::Nothing;
+}
+
+Draw Piece_Draw(int edge, bool soto, int h, int n) {
+  const Group g = Group_Of();
+  if (g == Group::Other) return Draw::Seam;
+  const bool nakachoku = Tenkai_Shape == "S管_R_中直";
+  Role role = h == 1 ? Role::First : h == n ? Role::Last : Role::Middle;
+  if (n == 1) {
+    // A single piece takes the rule of the lead it stands for.
+    role = (soto && (g == Group::A || edge == 2)) ? Role::Last : Role::First;
+  }
+  const int16_t N1 = Corner_RightCut_W[1], N2 = Corner_RightCut_W[2];
+  const auto seam_not_plain = [](Draw d) { return d == Draw::Plain ? Draw::Seam : d; };
+  if (soto) {
+    switch (role) {
+      case Role::First:
+        if (g == Group::B) return Draw::Seam;
+        return nakachoku ? seam_not_plain(By_Flag(N1)) : By_Flag(N1);
+      case Role::Middle: return g == Group::A ? Draw::Seam : Draw::Nothing;
+      case Role::Last: return By_Flag(N2);
+    }
+  }
+  switch (role) {
+    case Role::First: return By_Flag(N1);
+    case Role::Middle: return g == Group::A ? Draw::Seam : Draw::Nothing;
+    case Role::Last:
+      if (g == Group::B) return Draw::Seam;
+      return nakachoku ? seam_not_plain(By_Flag(N2)) : By_Flag(N2);
+  }
+  return Draw::Nothing;
+}
+
+// The kind of the bottom edge: 3 a connection end, 1 or 2 the joined end of a branch piece (extended by
+// 抱き合せ_S or _W), 0 none.
+int Bottom_Kind(bool soto) {
+  const int16_t p = Part_Count[1];
+  const bool side_set = Muki_LR2 == "左" || Muki_LR2 == "右";
+  const auto pick = [soto](int s, int u) { return soto ? s : u; };
+  if (Shape_Name == "２又_R-S") {
+    if (!side_set) return 0;
+    if (Fure_Kind == "内ﾌﾚ") return pick(3, 1);
+    if (Fure_Kind == "外ﾌﾚ") return pick(1, 3);
+    return Muki_LR2 == "左" ? pick(1, 3) : pick(3, 1);
+  }
+  if (Shape_Name == "２又_KR-S") {
+    if (p == 1) return pick(2, 3);
+    if (p == 2 && side_set && Fure_Kind == "内ﾌﾚ") return pick(3, 1);
+    if (p == 2 && side_set && Fure_Kind == "外ﾌﾚ") return pick(1, 3);
+    return 0;
+  }
+  if (Shape_Name == "２又_R-C") return pick(2, 3);
+  if (Shape_Name == "２又_KR-KR") {
+    if (p == 1) return pick(2, 3);
+    if (p == 2) return pick(1, 3);
+    return 0;
+  }
+  if (Shape_Name == "２又_S-S") {
+    if (p == 1) return pick(2, 3);
+    if (p == 2) return Tenkai_Size[Sym::F3] >= 0 ? pick(1, 3) : pick(3, 1);
+    return 0;
+  }
+  if (Shape_Name == "２又_S-C") {
+    if (p == 1) return pick(2, 3);
+    if (p == 2) return pick(3, 1);
+    return 0;
+  }
+  if (Shape_Name == "３又") {
+    if (p == 1 || p == 2) return pick(2, 3);
+    if (p == 3) return 1;
+    return 0;
+  }
+  return 3;
+}
+
+// Where the rib lines come from.
+enum class Rib_Source { None, SKan, Computed };
+Rib_Source Rib_Source_Of() {
+  static const char* const skan[] = {"S管_R", "S管_R_中直", "S管_内角"};
+  static const char* const computed[] = {"ｴﾙﾎﾞ",        "内ﾃｰﾊﾟｰｴﾙﾎﾞ",   "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内",
+                                         "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "S管_2分割",     "S管_3分割"};
+  for (const char* s : skan) {
+    if (Tenkai_Shape == s) return Rib_Source::SKan;
+  }
+  for (const char* s : computed) {
+    if (Tenkai_Shape == s) return Rib_Source::Computed;
+  }
+  return Rib_Source::None;
+}
+
+// Across the plate from the rib's place along it, on a long edge whose offset is `offset`, measured from
+// `base`: the edge leans by Y / tan(angle) towards the offset's side.
+double Rib_Across(double base, double offset, double y, double angle) {
+  if (offset == 0) return base;
+  const double t = std::tan(angle * PI / 180);
+  const double x = offset < 0 ? base + y / t : base - y / t;
+  if (!std::isfinite(x)) {
+    throw Tenkai_Error(Tenkai_Msg::Rib_Line_No_End, angle);
+  }
+  return x;
+}
+
+void Rib_Step(std::array<TumaRib_Rec, TumaRib_Max + 1>& table, int k) {
+  TumaRib_Rec& r = table[static_cast<std::size_t>(k)];
+  const TumaRib_Rec& prev = table[static_cast<std::size_t>(k - 1)];
+  r.dX = k == 1 ? r.X : r.X - prev.X;
+  r.dY = k == 1 ? r.Y : r.Y - prev.Y;
+}
+
+}  // namespace
+
+void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
+  const int n = a.PieceCount;
+  const bool soto = a.Side == "Soto";
+  if (!soto && a.Side != "Uchi") throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Kahen_Side " + a.Side);
+  if (n < 1 || n > 3) {
+    throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
+  }
+  Erubo_Edge_Table& table = soto ? Erubo_SotoEdge : Erubo_UchiEdge;
+  const double s52 = Tenkai_Size[Size_Slot::Tenchi_Top], s53 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
+
+  // Everything that decides whether the contour closes is known before the first entry: a plate that
+  // would stay open is refused whole.
+  std::array<std::array<Draw, 4>, 3> draw{};
+  for (int e = 1; e <= 2; ++e) {
+    for (int h = 1; h <= n; ++h) {
+      draw[static_cast<std::size_t>(e)][static_cast<std::size_t>(h)] = Piece_Draw(e, soto, h, n);
+      if (draw[static_cast<std::size_t>(e)][static_cast<std::size_t>(h)] == Draw::Nothing) {
+        throw Tenkai_Error(Tenkai_Msg::Side_Piece_No_Edge, Tenkai_Shape, e, h);
+      }
+    }
+  }
+  const int K = Bottom_Kind(soto);
+  if (K == 0) {
+    throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
+  }
+  const Rib_Source source = (a.RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
+  const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
+  const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
+  // The elbow's own pieces read its rib stations; the angle-elbow pieces read the angle elbow's rib
+  // lists, which are as long as its rib count, and draw as many ribs as the plate's point table takes.
+  const bool elbow_ribs = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
+  const int rib_max = source == Rib_Source::SKan ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
+                      : elbow_ribs               ? Erubo_RibMax
+                                                 : TumaRib_Max;
+  if (source != Rib_Source::None && a.RibCount > rib_max) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, rib_max);
+  }
+
+  const bool inner = a.InnerSeam == -1;
+  const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
+  const double W = inner ? UchiHazeSiro_W : HazeSiro_W;
+  const auto connection = [inner](double angle, int16_t end, double a1, double a2, const std::string& c1,
+                                  const std::string& c2, double len) {
+    if (inner) {
+      Setu_Edge_Uchi(angle, end, Tuma_Seam_Double, a1, a2, c1, c2, len, -1, -1);
+    } else {
+      Setu_Edge(angle, end, Tuma_Seam_Double, a1, a2, c1, c2, len);
+    }
+  };
+
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
+
+  int16_t pieces = a.PieceCount, edge1 = 1, edge2 = 2;
+  TumaR_Cut_Select(pieces, a.Side, edge1);
+  TumaR_Cut_Select(pieces, a.Side, edge2);
+  const std::array<std::string, 5>& cuts = soto ? Soto_Cut : Uchi_Cut;
+  SetuCut_B_Sta = cuts[1];
+  SetuCut_B_End = cuts[2];
+  SetuCut_A_Sta = cuts[3];
+  SetuCut_A_End = cuts[4];
+
+  // The inner plate of a variable elbow whose straight at an end is all straight lead: that end's
+  // corners are cut square and the first piece's seam runs on through the other end.
+  if (!soto && Tenkai_Shape == "可変ｴﾙﾎﾞ_内") {
+    Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
+    Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
+    if (Tenkai_Size[Sym::C1] == a.TyokuBottom) {
+      SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+      p11.Cut_S = Tuma_Cut_Slope, p11.Cut_E = Tuma_Cut_None;
+      p12.Cut_S = Tuma_Cut_None, p12.Cut_E = Tuma_Cut_Slope;
+      SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
+    }
+    if (Tenkai_Size[Sym::C2] == a.TyokuTop) {
+      SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
+      p11.Cut_S = Tuma_Cut_None, p11.Cut_E = Tuma_Cut_Slope;
+      p12.Cut_S = Tuma_Cut_Slope, p12.Cut_E = Tuma_Cut_None;
+      SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
+    }
+  }
+
+  Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(a.PlateLen, s52));
+  Setu_Ang2 = s53 > 0 ? std::fabs(Vec_Deg(a.PlateLen, s53)) : 0;
+
+  // Long edge 1 upwards.
+  for (int h = 1; h <= n; ++h) {
+    const Erubo_Edge_Rec& P = table[static_cast<std::size_t>(h)][1];
+    Edge_Angle1 = P.Angle_S;
+    Edge_Angle2 = P.Angle_E;
+    if (draw[1][static_cast<std::size_t>(h)] == Draw::Seam) {
+      Haze_Edge(P.dx, P.dy, P.Cut_S, P.Cut_E, seam, P.length);
+    } else {
+      Outline_Add(P.dx, P.dy, 0);
+      // A lead without allowance meets its connection end with square corners.
+      if (h == 1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+      if (h == n) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
+    }
+  }
+
+  // The top connection end.
+  if (soto && Corner_RightCut_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
+  connection(90, a.EndNoTop, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, a.WidthTop);
+
+  Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(a.PlateLen, s53));
+  Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(a.PlateLen, s52)) : 0;
+
+  // Long edge 2 downwards.
+  for (int h = n; h >= 1; --h) {
+    const Erubo_Edge_Rec& P = table[static_cast<std::size_t>(h)][2];
+    Edge_Angle1 = P.Angle_S;
+    Edge_Angle2 = P.Angle_E;
+    if (draw[2][static_cast<std::size_t>(h)] == Draw::Seam) {
+      Haze_Edge(P.dx, -P.dy, P.Cut_S, P.Cut_E, seam, P.length);
+    } else {
+      Outline_Add(P.dx, -P.dy, 0);
+    }
+  }
+
+  // The bottom edge.
+  if (K == 3) {
+    if (!soto && Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+    connection(270, a.EndNoBottom, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, a.WidthBottom);
+  } else if (K == 1) {
+    TumaIta_EdgeW_A(a.WidthBottom, a.TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
+  } else {
+    TumaIta_EdgeW_B(a.WidthBottom, a.TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
+  }
+
+  // Fold and finish lines: piece boundaries across the plate and the straight runs beyond both ends.
+  const bool start_uncut = SetuCut_B_End == Tuma_Cut_None;
+  double x0 = 0;
+  if (s52 > 0) {
+    x0 = s52 + (Tenkai_Shape == "S管_両角" && start_uncut ? W : 0);
+  } else if (s52 == 0) {
+    x0 = start_uncut ? W : 0;
+  } else {
+    x0 = start_uncut && (Tenkai_Shape == "S管_ﾀｲｺ" || Tenkai_Shape == "S管_両角") ? W : 0;
+  }
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
+  const auto P1 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][1]; };
+  const auto P2 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][2]; };
+  for (int h = 1; h <= n; ++h) {
+    Kei_Move(P1(h).dx, P1(h).dy);
+    if (h < n) {
+      const double C = h == 1 ? a.WidthBottom - P1(1).dx + P2(1).dx : P1(n).dx + a.WidthTop + P2(n).dx;
+      Kei_Move(C, 0);
+      Kei_Line(-C, 0);
+    }
+  }
+  Kei_Move(a.WidthTop, 0);
+  Kei_Line(-a.WidthTop, 0);
+  Kei_Move(0, a.TyokuTop);
+  Kei_Move(a.WidthTop, 0);
+  Kei_Move(0, -a.TyokuTop);
+  for (int h = n; h >= 1; --h) Kei_Move(P2(h).dx, -P2(h).dy);
+  Kei_Move(-a.WidthBottom, 0);
+  Kei_Line(a.WidthBottom, 0);
+  Kei_Move(0, -a.TyokuBottom);
+  Kei_Move(-a.WidthBottom, 0);
+  Kei_Move(0, a.TyokuBottom);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+
+  // Ribs, across the plate in a zigzag.
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  std::vector<std::pair<TumaRib_Rec, TumaRib_Rec>> ribs;
+  if (source == Rib_Source::SKan) {
+    const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
+    const auto& T2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
+    for (int i = 1; i <= a.RibCount; ++i) {
+      const SKanRib_Rec& a = T1[static_cast<std::size_t>(i)];
+      const SKanRib_Rec& b = T2[static_cast<std::size_t>(i)];
+      ribs.push_back({{a.X, a.Y, a.dX, a.dY}, {b.X, b.Y, b.dX, b.dY}});
+    }
+  } else if (source == Rib_Source::Computed) {
+    for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
+    for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
+    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
+      const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
+      const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
+      const bool from_far_end = elbow_ribs;
+      const int count = elbow_ribs ? a.RibCount : std::min<int>(a.RibCount, static_cast<int>(kakudo.size()) - 1);
+      for (int k = 1; k <= count; ++k) {
+        const std::size_t far = static_cast<std::size_t>(a.RibCount) + 1 - static_cast<std::size_t>(k);
+        TumaRib_Y = from_far_end ? a.PlateLen - pos(far) : pos(static_cast<std::size_t>(k));
+        TumaRib_X = Rib_Across(0, s52, TumaRib_Y, a.Ang1);
+        TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
+        TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;
+        Rib_Step(TumaRib_Pt1, k);
+        TumaRib_X = Rib_Across(Tenkai_Size[Sym::H1], s53, TumaRib_Y, a.Ang2);
+        TumaRib_Pt2[static_cast<std::size_t>(k)].X = TumaRib_X;
+        TumaRib_Pt2[static_cast<std::size_t>(k)].Y = TumaRib_Y;
+        Rib_Step(TumaRib_Pt2, k);
+        ribs.push_back({TumaRib_Pt1[static_cast<std::size_t>(k)], TumaRib_Pt2[static_cast<std::size_t>(k)]});
+      }
+    }
+  }
+  if (!ribs.empty()) {
+    const double r0 = s52 > 0 ? s52 : (s52 == 0 && start_uncut ? HazeSiro_W : 0);
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, r0, 0});
+    for (std::size_t i = 0; i < ribs.size(); ++i) {
+      const TumaRib_Rec& t1 = ribs[i].first;
+      const TumaRib_Rec& t2 = ribs[i].second;
+      if (i % 2 == 0) {
+        Rib_Move(t1.dX, t1.dY);
+        Rib_Line(t2.X - t1.X, t2.Y - t1.Y);
+      } else {
+        Rib_Move(t2.dX, t2.dY);
+        Rib_Line(t1.X - t2.X, t1.Y - t2.Y);
+      }
+    }
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+
+  // Sheet area: the plate's polygon, the straight runs beyond both ends, a branch's joined extension.
+  std::vector<double> xs{0}, ys{0};
+  double sx = 0, sy = 0;
+  const auto edge = [&](double dx, double dy) {
+    xs.push_back(dx), ys.push_back(dy);
+    sx += dx, sy += dy;
+  };
+  for (int h = 1; h <= n; ++h) edge(P1(h).dx, P1(h).dy);
+  edge(a.WidthTop, 0);
+  for (int h = n; h >= 1; --h) edge(P2(h).dx, -P2(h).dy);
+  edge(-sx, -sy);
+  const double A1 = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1)) / 1e6;
+  const double A2 = (a.TyokuTop * a.WidthTop + a.TyokuBottom * a.WidthBottom) / 1e6;
+  const double A3 =
+      K == 1 ? Mata23_Set.抱き合せ部_S * a.WidthBottom / 1e6 : K == 2 ? Mata23_Set.抱き合せ部_W * a.WidthBottom / 1e6 : 0;
+  Plate_Area(soto ? 3 : 4) = A1 + A2 + A3;
+}
+
+void Reset_Tenkai_Tuma_Kahen_State() {
+  for (auto* t : {&SKanRib_Soto1, &SKanRib_Soto2, &SKanRib_Uchi1, &SKanRib_Uchi2}) {
+    t->assign(SKanRib_Max + 1, SKanRib_Rec{});
+  }
+}
+
+}  // namespace mrx6

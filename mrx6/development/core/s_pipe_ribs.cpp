@@ -1,0 +1,210 @@
+#include "mrx6/development/core/s_pipe_ribs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+namespace skan_ribs_detail {
+
+constexpr double Pitch = 300;
+
+// The lengths of the curve that the layout walks.
+struct Curve {
+  double S1, S2, L, RA1, LA1, TA1, DXA1, DYA1, RA2, LA2, RB1, LB1, DXB1, DYB1, RB2, LB2, TB2, DA, DB, W1, W2, F2;
+  double r, s;  // side B over side A in the first half, side A over side B in the second
+  double a1, a2, a3, a4, a5, a6, b1, b2, b3, b4, b5, b6;
+};
+
+Curve Curve_Of(const SKan_Module& m) {
+  Curve c{};
+  c.S1 = m.SKan_S1, c.S2 = m.SKan_S2, c.L = m.SKan_L;
+  c.RA1 = m.SKan_ArcA1.R, c.LA1 = m.SKan_ArcA1.Len, c.TA1 = m.SKan_ArcA1.Ang;
+  c.DXA1 = m.SKan_ArcA1.DX, c.DYA1 = m.SKan_ArcA1.DY;
+  c.RA2 = m.SKan_ArcA2.R, c.LA2 = m.SKan_ArcA2.Len;
+  c.RB1 = m.SKan_ArcB1.R, c.LB1 = m.SKan_ArcB1.Len, c.DXB1 = m.SKan_ArcB1.DX, c.DYB1 = m.SKan_ArcB1.DY;
+  c.RB2 = m.SKan_ArcB2.R, c.LB2 = m.SKan_ArcB2.Len, c.TB2 = m.SKan_ArcB2.Ang;
+  c.DA = m.SKan_DiagA.Len, c.DB = m.SKan_DiagB.Len;
+  c.W1 = Tenkai_Size[Sym::W1], c.W2 = Tenkai_Size[Sym::W2], c.F2 = Tenkai_Size[Sym::F2];
+  const double halfA1 = c.DA / 2 + c.LA1, halfB1 = c.DB / 2 + c.LB1;
+  const double halfA2 = c.DA / 2 + c.LA2, halfB2 = c.DB / 2 + c.LB2;
+  if (!(halfA1 > 0) || !(halfB2 > 0)) {
+    throw Tenkai_Error(Tenkai_Msg::SKan_Rib_Half, Tenkai_Shape);
+  }
+  c.r = halfB1 / halfA1;
+  c.s = halfA2 / halfB2;
+  c.a1 = c.S1, c.a2 = c.a1 + c.LA1, c.a3 = c.a2 + c.DA / 2, c.a4 = c.a3 + c.DA / 2, c.a5 = c.a4 + c.LA2;
+  c.a6 = c.a5 + c.S2;
+  c.b1 = c.S1, c.b2 = c.b1 + c.LB1, c.b3 = c.b2 + c.DB / 2, c.b4 = c.b3 + c.DB / 2, c.b5 = c.b4 + c.LB2;
+  c.b6 = c.b5 + c.S2;
+  return c;
+}
+
+// A length x of pitch measured on side B's second half, as a length along side A: by s over that half,
+// one to one on the straight at end 2 beyond it.
+double On_A_From_B(const Curve& c, double x) {
+  const double halfB2 = c.DB / 2 + c.LB2;
+  return x <= halfB2 ? x * c.s : c.DA / 2 + c.LA2 + (x - halfB2);
+}
+
+struct Point {
+  double X = 0, Y = 0, Off = 0, Rest = 0, Ang = 0, step = 0;
+};
+
+Point Side_A(const Curve& c, double t) {
+  Point p;
+  if (t <= c.a1) {
+    p.Off = t, p.X = 0, p.Y = t, p.Rest = c.S1 - p.Off;
+    if (p.Rest >= Pitch || c.LA1 + c.DA >= Pitch - p.Rest) {
+      p.step = Pitch;
+    } else {
+      // Past bend 2: side A's half one to one, the rest measured on side B.
+      const double own = p.Rest + c.LA1 + c.DA / 2;
+      p.step = own + On_A_From_B(c, Pitch - own);
+    }
+  } else if (t <= c.a2) {
+    p.Off = t - c.a1;
+    p.Ang = Arc_Deg(p.Off, c.RA1);
+    p.X = c.RA1 - Mul_Cos(c.RA1, p.Ang);
+    p.Y = c.S1 + Mul_Sin(c.RA1, p.Ang);
+    p.Rest = c.LA1 - p.Off;
+    p.step = p.Rest >= Pitch || c.DA / 2 >= Pitch - p.Rest ? Pitch
+                                                            : p.Rest + c.DA / 2 + On_A_From_B(c, Pitch - p.Rest - c.DA / 2);
+  } else if (t <= c.a4) {
+    const bool first = t <= c.a3;
+    p.Off = t - (first ? c.a2 : c.a3);
+    const double along = (first ? 0 : c.DA / 2) + p.Off;
+    p.Ang = 90 - c.TA1;
+    p.X = c.DXA1 + Mul_Cos(along, p.Ang);
+    p.Y = c.S1 + c.DYA1 + Mul_Sin(along, p.Ang);
+    p.Rest = c.DA / 2 - p.Off;
+    const double p3 = Pitch * c.s;
+    if (first) {
+      p.step = p.Rest >= Pitch ? Pitch : p.Rest + On_A_From_B(c, Pitch - p.Rest);
+    } else {
+      p.step = p.Rest >= p3 || p3 - p.Rest <= c.LA2 ? p3 : p.Rest + c.LA2 + (p3 - p.Rest - c.LA2) / c.s;
+    }
+  } else if (t <= c.a5) {
+    p.Off = c.LA2 - (t - c.a4);
+    p.Ang = Arc_Deg(p.Off, c.RA2);
+    p.X = c.F2 - c.RA2 + Mul_Cos(c.RA2, p.Ang);
+    p.Y = c.S1 + c.L - Mul_Sin(c.RA2, p.Ang);
+    p.Rest = p.Off;
+    const double p3 = Pitch * c.s;
+    p.step = p.Rest >= p3 ? p3 : p.Rest + (p3 - p.Rest) / c.s;
+  } else {
+    p.Off = t - c.a5, p.X = c.F2, p.Y = c.S1 + c.L + p.Off, p.Rest = c.S2 - p.Off;
+    p.step = Pitch;
+  }
+  return p;
+}
+
+Point Side_B(const Curve& c, double t) {
+  Point p;
+  const double halfB1 = c.DB / 2 + c.LB1;
+  const double p2 = Pitch * c.r;
+  if (t <= c.b1) {
+    p.Off = t, p.X = c.W1, p.Y = t, p.Rest = c.S1 - p.Off;
+    if (p.Rest >= Pitch) {
+      p.step = Pitch;
+    } else if (halfB1 >= (Pitch - p.Rest) * c.r) {
+      p.step = p.Rest + (Pitch - p.Rest) * c.r;
+    } else {
+      p.step = p.Rest + halfB1 + (Pitch - p.Rest - halfB1 / c.r);
+    }
+  } else if (t <= c.b2) {
+    p.Off = t - c.b1;
+    p.Ang = Arc_Deg(p.Off, c.RB1);
+    p.X = c.W1 + c.RB1 - Mul_Cos(c.RB1, p.Ang);
+    p.Y = c.S1 + Mul_Sin(c.RB1, p.Ang);
+    p.Rest = c.LB1 - p.Off;
+    p.step = p.Rest >= p2 || c.DB / 2 >= p2 - p.Rest ? p2 : p.Rest + c.DB / 2 + (p2 - p.Rest - c.DB / 2) / c.r;
+  } else if (t <= c.b4) {
+    const bool first = t <= c.b3;
+    p.Off = t - (first ? c.b2 : c.b3);
+    const double along = (first ? 0 : c.DB / 2) + p.Off;
+    p.Ang = 90 - c.TB2;
+    p.X = c.W1 + c.DXB1 + Mul_Cos(along, p.Ang);
+    p.Y = c.S1 + c.DYB1 + Mul_Sin(along, p.Ang);
+    p.Rest = c.DB / 2 - p.Off;
+    p.step = !first ? Pitch : p.Rest >= p2 ? p2 : p.Rest + (p2 - p.Rest) / c.r;
+  } else if (t <= c.b5) {
+    p.Off = c.LB2 - (t - c.b4);
+    p.Ang = Arc_Deg(p.Off, c.RB2);
+    p.X = c.F2 + c.W2 - c.RB2 + Mul_Cos(c.RB2, p.Ang);
+    p.Y = c.S1 + c.L - Mul_Sin(c.RB2, p.Ang);
+    p.Rest = p.Off;
+    p.step = Pitch;
+  } else {
+    p.Off = t - c.b5, p.X = c.F2 + c.W2, p.Y = c.S1 + c.L + p.Off, p.Rest = c.S2 - p.Off;
+    p.step = Pitch;
+  }
+  return p;
+}
+
+template <typename Locate>
+void Pass(std::vector<SKan_RibRec>& table, int n, double t, const Curve& c, Locate locate) {
+  for (int i = 1; i <= n; ++i) {
+    const Point p = locate(c, t);
+    SKan_RibRec& r = table[static_cast<std::size_t>(i)];
+    const SKan_RibRec& prev = table[static_cast<std::size_t>(i - 1)];
+    r.X = p.X, r.Y = p.Y, r.Off = p.Off, r.Rest = p.Rest, r.Ang = p.Ang, r.Pos = t;
+    r.Step = i == 1 ? t : t - prev.Pos;
+    r.DX = i == 1 ? p.X : p.X - prev.X;
+    r.DY = i == 1 ? p.Y : p.Y - prev.Y;
+    t += p.step;
+  }
+}
+
+// Tables of ribs 1..n (element 0 empty), never smaller than ribs 1-15.
+template <typename Rec>
+void Size_For(std::vector<Rec>& table, int n) {
+  table.resize(std::max<std::size_t>(16, static_cast<std::size_t>(std::max(n, 0)) + 1));
+}
+
+}  // namespace skan_ribs_detail
+
+void SKan_Rib_Pos(int16_t& count) {
+  using namespace skan_ribs_detail;
+  SKan_Module& m = SKan_M;
+  const double T = (m.SKan_S1 + m.SKan_ArcA1.Len + m.SKan_DiagA.Len / 2) +
+                   (m.SKan_S2 + m.SKan_ArcB2.Len + m.SKan_DiagB.Len / 2);
+  const int n = vb::CInt(Round_Up(T / Pitch, 0)) - 1;
+  count = static_cast<int16_t>(n);
+  Size_For(m.SKan_RibPos1, n);
+  Size_For(m.SKan_RibPos2, n);
+  if (n <= 0) return;
+  const Curve c = Curve_Of(m);
+  const double first = (T - (n - 1) * Pitch) / 2;
+  Pass(m.SKan_RibPos1, n, first, c, Side_A);
+  // Side B starts where its first half takes the first rib by r; beyond that half it counts on its own.
+  double tB = first;
+  if (first > c.S1) {
+    const double halfA1 = c.DA / 2 + c.LA1, halfB1 = c.DB / 2 + c.LB1;
+    tB = first - c.S1 <= halfA1 ? c.S1 + (first - c.S1) * c.r : c.S1 + halfB1 + (first - c.S1 - halfA1);
+  }
+  Pass(m.SKan_RibPos2, n, tB, c, Side_B);
+}
+
+void SKan_Rib_Side(int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
+  using skan_ribs_detail::Size_For;
+  SKan_Module& m = SKan_M;
+  if (side != 1 && side != 2) return;
+  const std::vector<SKan_RibRec>& R = side == 1 ? m.SKan_RibPos1 : m.SKan_RibPos2;
+  std::vector<SKan_RibSideRec>& E1 = side == 1 ? m.SKan_RibEnd1A : m.SKan_RibEnd2A;
+  std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.SKan_RibEnd1B : m.SKan_RibEnd2B;
+  Size_For(E1, count);
+  Size_For(E2, count);
+  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::H1]);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,441 @@
+#include "mrx6/development/hopper/paddle2.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/side_cuts.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace tuma_hagoita2 {
+
+double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
+bool Taper() { return Hagoita_Case_Now() == Hagoita_Case::Taper; }
+double Start_X_In() { return Slot(52) < 0 ? -Slot(52) : 0; }
+double Start_X_Out() { return Slot(52) > 0 ? Slot(52) : 0; }
+
+// Where a piece's inner-shape and rib lists start: the contour's start, on the allowance when the bottom
+// end's start corner is uncut.
+double Body_X() { return Start_X_Out() + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0); }
+
+// A slope cut in place of the chosen one when the S1 straights are drawn without seam on a taper.
+const std::string* NoHaze_Slope() { return Taper() && Corner_RightCut_W[1] == -1 ? &Tuma_Cut_Slope : nullptr; }
+
+void Cut_Edge(double dx, double dy, const std::string& seam, double len) {
+  Edge_Flag = 3072;
+  Haze_Edge_Tuma(dx, dy, Tuma_Cut_Square, seam, len);
+  Edge_Flag = 0;
+}
+
+// The face-3 openings of side 1, measured as on the whole strip.
+void Side1_Openings(const Hagoita_Args& a) {
+  Kaikou_PosTable = {};
+  Tuma_KaikouOfs.fill(0);
+  Tuma_KaikouHaze.fill(0);
+  Tuma_KaikouFace.fill({});
+  Hop_KaikouFaceCnt[0] = 1;
+  Tuma_KaikouFace[1] = {3, 2, 1, 0};
+  Tuma_KaikouOfs[1] = 0;
+  Tuma_KaikouHaze[1] = SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0;
+  Hagoita_Face_Place(3, Tuma_KaikouOfs[1], Tuma_KaikouHaze[1], a);
+  Kaikou_Outline_Pos(3, 2, 1, 0);
+}
+
+// The face-4 openings of side 2, measured from the far end; ofs is where the crossing part's far half
+// begins on the piece's frame.
+void Side2_Openings(const Hagoita_Args& a, double ofs) {
+  Hop_KaikouFaceCnt[0] = 1;
+  Tuma_KaikouFace[1] = {4, 1, 2, 0};
+  Tuma_KaikouOfs[1] = ofs;
+  Tuma_KaikouHaze[1] = 0;
+  Hagoita_Face_Place(4, ofs, 0, a);
+  Kaikou_Outline_Pos(4, 1, 2, 0);
+}
+
+// The crossing part's openings (face 5) on one half of a strip cut at its centre: those that lie wholly on
+// `piece` are placed in its frame (piece 1 as on the whole strip, piece 2 from the centre cut); one that
+// the cut would split cannot be cut.
+void Center_Face5(int piece, const Hagoita_Args& a, double h, double haze1) {
+  auto& placed = Kaikou_PosTable[5];
+  placed = {};
+  const double side1 = a.Slope1 + a.Tyoku1 + a.Tyoku2;
+  bool any = false;
+  for (Tuma_KaikouNo = 0; Tuma_KaikouNo <= 9; ++Tuma_KaikouNo) {
+    const Kaikou_Rec& r = Kaikou_List[5][static_cast<std::size_t>(Tuma_KaikouNo)];
+    if (r.Keijyou_ID == 0) break;
+    // Turned a quarter on the strip: the opening's width runs along it.
+    const double lo = r.X2 - r.W / 2, hi = r.X2 + r.W / 2;
+    if (lo < h && hi > h) {
+      throw Tenkai_Error(Tenkai_Msg::Opening_Centre_Cut, Shape_Name, Tuma_KaikouNo + 1, lo, hi, h);
+    }
+    if (piece == 1 && hi <= h) {
+      Tuma_KaikouX = haze1 + r.Y2;
+      Tuma_KaikouY = side1 + r.X2;
+    } else if (piece == 2 && lo >= h) {
+      Tuma_KaikouX = Start_X_In() + r.Y2;
+      Tuma_KaikouY = r.X2 - h;
+    } else {
+      continue;
+    }
+    placed[static_cast<std::size_t>(Tuma_KaikouNo)] = {Tuma_KaikouX, Tuma_KaikouY};
+    any = true;
+  }
+  if (any) Kaikou_Outline_Pos(5, 2, 2, -1);
+}
+
+
+}  // namespace tuma_hagoita2
+
+void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
+  using namespace tuma_hagoita2;
+  Hagoita_Args a = args;  // the taper length is worked out anew into a copy
+  Hagoita_Prepare(a);
+  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2(), h = l2 / 2;
+  const bool hagoita = Shape_Name == "ﾊｺﾞｲﾀ";
+
+  // ---- Piece 1: side 1 and the first half of the crossing part.
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  Hagoita_Bottom_Cuts(a, false);
+  if (hagoita) {
+    Side1_Openings(a);
+    Center_Face5(1, a, h, Start_X_In() + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0));
+  }
+  double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, Start_X_Out(), 0});
+  Hagoita_Piece(1, a);
+  Hagoita_Piece(2, a, NoHaze_Slope());
+  Hagoita_Piece(3, a);
+  Hagoita_Angles(4, a);
+  Haze_Edge(0, h, TumaCut4_Sta, Tuma_Cut_Square, Tuma_Seam_Double, h);
+  Cut_Edge(s3, 0, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
+  Hagoita_Angles(11, a);
+  Haze_Edge(0, -h, Tuma_Cut_Square, TumaCut11_End, Tuma_Seam_Double, h);
+  Hagoita_Piece(12, a);
+  Hagoita_Piece(13, a, nullptr, NoHaze_Slope());
+  Hagoita_Piece(14, a);
+  Hagoita_Bottom_Edge(a);
+  Tuma_Contour_Check(start, "first piece of the end plate of " + Shape_Name);
+
+  // The centre cut gets no fold line: the body goes round it with moves only.
+  const double x1 = Body_X();
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
+  Hagoita_Kei_Side1_Up(a);
+  Kei_Move(0, h);
+  Kei_Move(s3, 0);
+  Kei_Move(0, -h);
+  Hagoita_Kei_Side1_Down(a);
+  Hagoita_Kei_Bottom(a);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+
+  // The crossing part's ribs at the 300 pitch, split between the halves; an odd middle one would lie on the
+  // centre cut and is drawn by neither.
+  const int16_t n = Hagoita_Cross_RibCount();
+  const double m = (l2 - (n - 1) * 300.0) / 2;
+  const int16_t k = n <= 1 ? 0 : static_cast<int16_t>(n % 2 == 0 ? n / 2 : (n - 1) / 2);
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  if (Rib_Ari == -1) {
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
+    Hagoita_Ribs_Side1();
+    const int16_t r = Rib_Pitch_Count;
+    const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
+    const TumaRib_Rec& last = r % 2 == 0 ? HopRib_Pt1[HopRib_Index(r, 1)] : HopRib_Pt2[HopRib_Index(r, 1)];
+    const double ax = r % 2 == 0 ? 0 : -s52 - last.X, ay = c - last.Y;
+    for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
+      if (Tuma_Idx == 1) {
+        Rib_Move(ax, ay + m);
+      } else {
+        Rib_Move(0, 300);
+      }
+      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
+    }
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+
+  const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
+  std::vector<std::pair<double, double>> st;
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
+  st.emplace_back(-s52, d1);
+  st.emplace_back(0, h + a.Tyoku2);
+  st.emplace_back(s3, 0);
+  st.emplace_back(0, -(h + a.Tyoku2));
+  st.emplace_back(s53, -d1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
+  st.emplace_back(-s1, 0);
+  Plate_Area(3) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W / 1000000;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End, Op::Piece_Start});
+
+  // ---- Piece 2: the second half of the crossing part and side 2, from the centre cut.
+  if (hagoita) {
+    Side2_Openings(a, Slot(2) / 2);
+    Center_Face5(2, a, h, 0);
+  }
+  const double x0 = Start_X_In();
+  start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
+  Hagoita_Angles(4, a);
+  Haze_Edge(0, h, Tuma_Cut_Square, TumaCut4_End, Tuma_Seam_Double, h);
+  Hagoita_Piece(5, a);
+  Hagoita_Piece(6, a, nullptr, NoHaze_Slope());
+  Hagoita_Piece(7, a);
+  Hagoita_Top_Edge(a);
+  Hagoita_Piece(8, a);
+  Hagoita_Piece(9, a, NoHaze_Slope());
+  Hagoita_Piece(10, a);
+  Hagoita_Angles(11, a);
+  Haze_Edge(0, -h, TumaCut11_Sta, Tuma_Cut_Square, Tuma_Seam_Double, h);
+  Cut_Edge(-s3, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
+  Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
+
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
+  Kei_Move(0, h);
+  Hagoita_Fold(s3);
+  Hagoita_Kei_Side2_Up(a);
+  Hagoita_Kei_Top_Joint(a);
+  Hagoita_Kei_Side2_Down(a);
+  Kei_Move(0, -h);
+  Kei_Move(-s3, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  if (Rib_Ari == -1) {
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x0, 0});
+    // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
+    // when the middle one fell on it.
+    const double first = n % 2 == 0 ? 150 : 300;
+    for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
+      Rib_Move(0, Tuma_Idx == 1 ? first : 300);
+      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
+    }
+    if (k == 0) {
+      Rib_Move(0, h);
+    } else if (k % 2 == 1) {
+      Rib_Move(-s3, m);
+    } else {
+      Rib_Move(0, m);
+    }
+    Hagoita_Ribs_Side2(a);
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+
+  st.clear();
+  st.emplace_back(0, h + a.Tyoku2);
+  st.emplace_back(s52, d2);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
+  st.emplace_back(s1, 0);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
+  st.emplace_back(-s53, -d2);
+  st.emplace_back(0, -(h + a.Tyoku2));
+  st.emplace_back(-s3, 0);
+  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S / 1000000;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+}
+
+Hagoita_Nuki Hagoita_Nuki_Now() {
+  Hagoita_Nuki hn;
+  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return hn;
+  const int16_t p = Tuma_Set.ハゼ抜きパターン;
+  if (p == 1 || p == 2) {
+    hn.HN1 = Tuma_Set.ハゼ抜き長さ;
+    hn.HN1W = Tuma_Set.ハゼ抜き長さ_W;
+  }
+  if (p == 2) {
+    hn.HN2 = Tuma_Set.ハゼ抜き長さ_重ね回避;
+    hn.HN2W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+  }
+  return hn;
+}
+
+void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cornerJoin) {
+  using namespace tuma_hagoita2;
+  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
+  const double t1 = a.Tyoku1, t2 = a.Tyoku2;
+  const bool taper = Taper();
+  const int16_t nh = Corner_RightCut_W[1];
+  const std::string& sl = Tuma_Cut_Slope;
+  const std::string& seam = Tuma_Seam_Double;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  Hagoita_Bottom_Cuts(a, false);
+  if (Shape_Name == "ﾊｺﾞｲﾀ") Side1_Openings(a);
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, Start_X_Out(), 0});
+
+  // Up side 1 to the cut: the slanted or step part runs into the cut when there is no S2.
+  Hagoita_Piece(1, a);
+  Hagoita_Angles(2, a);
+  if (t2 > 0) {
+    if (taper) {
+      Haze_Edge(-s52, a.Slope1, nh == -1 ? sl : TumaCut2_Sta, TumaCut2_End, seam, a.Edge1A);
+    } else if (f8 > 0) {
+      if (nh == 0) Haze_Edge(0, f8, TumaCut2_Sta, TumaCut2_End, seam, f8);
+      if (nh == -1) Haze_Edge(0, f8, sl, Tuma_Cut_V, seam, f8);
+    }
+  } else {
+    Haze_EdgeR_Box(-s52, a.Slope1, TumaCut2_Sta, sl, seam, a.Edge1A, 0, hn.HN2W);
+  }
+  if (t2 > 0) {
+    Hagoita_Angles(3, a);
+    Haze_EdgeR_Box(0, t2, TumaCut3_Sta, sl, seam, t2, 0, hn.HN2W);
+  }
+  // The cut edge, joined to the crossing part by the double joining seam.
+  Edge_Flag = 3072;
+  Haze_EdgeR_Box(s3, 0, sl, sl, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", s3, hn.HN1W, hn.HN1W);
+  Edge_Flag = 0;
+  // Down from the cut.
+  if (t2 > 0) {
+    Hagoita_Angles(12, a);
+    Haze_EdgeR_Box(0, -t2, sl, TumaCut12_End, seam, t2, hn.HN2W, 0);
+  }
+  Hagoita_Angles(13, a);
+  if (t2 > 0) {
+    if (taper) {
+      Haze_Edge(s53, -a.Slope1, TumaCut13_Sta, nh == -1 ? sl : TumaCut13_End, seam, a.Edge1B);
+    } else if (f8 > 0) {
+      if (nh == 0) Haze_Edge(0, -f8, TumaCut13_Sta, TumaCut13_End, seam, f8);
+      if (nh == -1) Haze_Edge(0, -f8, Tuma_Cut_V, sl, seam, f8);
+    }
+  } else if (taper) {
+    Haze_EdgeR_Box(s53, -a.Slope1, sl, TumaCut13_End, seam, a.Edge1B, hn.HN2W, 0);
+  } else if (f8 > 0) {
+    Haze_EdgeR_Box(0, -f8, cornerJoin ? sl : Tuma_Cut_Square, TumaCut13_End, seam, f8, hn.HN2W, 0);
+  }
+  Hagoita_Piece(14, a);
+  Hagoita_Bottom_Edge(a);
+  Tuma_Contour_Check(start, "side-1 piece of the end plate of " + Shape_Name);
+
+  // Fold lines: the bends of side 1, the pen crossing to the second long edge at the cut.
+  const double x1 = Body_X();
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
+  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
+  Hagoita_Kei_Bottom(a);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+
+  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
+}
+
+void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
+  using namespace tuma_hagoita2;
+  Hagoita_Args a = args;  // the taper length is worked out anew into a copy
+  Hagoita_Prepare(a);
+  const Hagoita_Nuki hn = Hagoita_Nuki_Now();
+  Hagoita_Side1_Piece(a, hn, true);
+
+  // ---- Piece 2: the crossing part from the cut, round the bend and up side 2.
+  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2();
+  const std::string& sl = Tuma_Cut_Slope;
+  const std::string& seam = Tuma_Seam_Double;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  if (Shape_Name == "ﾊｺﾞｲﾀ") {
+    Hop_KaikouFaceCnt[0] = 2;
+    Tuma_KaikouFace[1] = {5, 2, 2, -1};
+    Tuma_KaikouOfs[1] = 0;
+    Tuma_KaikouHaze[1] = Start_X_In();
+    Tuma_KaikouFace[2] = {4, 1, 2, 0};
+    Tuma_KaikouOfs[2] = Slot(2);
+    Tuma_KaikouHaze[2] = 0;
+    for (int row = 1; row <= 2; ++row) {
+      const auto r = static_cast<std::size_t>(row);
+      Hagoita_Face_Place(Tuma_KaikouFace[r].Face, Tuma_KaikouOfs[r], Tuma_KaikouHaze[r], a);
+    }
+    for (Hop_KaikouFaceCnt[1] = 1; Hop_KaikouFaceCnt[1] <= 2; ++Hop_KaikouFaceCnt[1]) {
+      const Tuma_KaikouFace_Rec& f = Tuma_KaikouFace[static_cast<std::size_t>(Hop_KaikouFaceCnt[1])];
+      Kaikou_Outline_Pos(f.Face, f.SideX, f.SideY, f.Turn);
+    }
+  } else if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+    Kaikou_Outline(1, Start_X_In(), 0, 1, 2, 0);
+  }
+  const double x2 = Start_X_In();
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x2, 0});
+  Hagoita_Angles(4, a);
+  if (Tuma_Set.ハゼ抜きパターン == 2) {
+    Haze_EdgeR_Box(0, l2, sl, TumaCut4_End, seam, l2, hn.HN2, 0);
+  } else {
+    Haze_Edge(0, l2, sl, TumaCut4_End, seam, l2);
+  }
+  Hagoita_Piece(5, a);
+  Hagoita_Piece(6, a, nullptr, NoHaze_Slope());
+  Hagoita_Piece(7, a);
+  Hagoita_Top_Edge(a);
+  Hagoita_Piece(8, a);
+  Hagoita_Piece(9, a, NoHaze_Slope());
+  Hagoita_Piece(10, a);
+  Hagoita_Angles(11, a);
+  if (Tuma_Set.Boxハゼ抜きパターン == 2) {
+    Haze_EdgeR_Box(0, -l2, TumaCut11_Sta, sl, seam, l2, 0, hn.HN2);
+  } else {
+    Haze_Edge(0, -l2, TumaCut11_Sta, sl, seam, l2);
+  }
+  // The cut edge, joined to side 1 by the single end-plate seam.
+  Edge_Flag = 3072;
+  Haze_EdgeR(-s3, 0, sl, sl, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", s3, hn.HN1, hn.HN1);
+  Edge_Flag = 0;
+  Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Shape_Name);
+
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x2, 0});
+  Kei_Move(0, l2);
+  Hagoita_Fold(s3);
+  Hagoita_Kei_Side2_Up(a);
+  Hagoita_Kei_Top_Joint(a);
+  Hagoita_Kei_Side2_Down(a);
+  Kei_Move(0, -l2);
+  Kei_Move(-s3, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  if (Rib_Ari == -1) {
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x2, 0});
+    // The crossing part's ribs at the 300 pitch centred on it, then on to the bend.
+    const int16_t n = Hagoita_Cross_RibCount();
+    const double m = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
+    for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
+      Rib_Move(0, Tuma_Idx == 1 ? m : 300);
+      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
+    }
+    if (n <= 0) {
+      Rib_Move(0, l2);
+    } else if (n % 2 == 1) {
+      Rib_Move(-s3, m);
+    } else {
+      Rib_Move(0, m);
+    }
+    Hagoita_Ribs_Side2(a);
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+
+  const double d2 = Hagoita_D2(a);
+  std::vector<std::pair<double, double>> st;
+  st.emplace_back(0, l2 + a.Tyoku2);
+  st.emplace_back(s52, d2);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
+  st.emplace_back(s1, 0);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
+  st.emplace_back(-s53, -d2);
+  st.emplace_back(0, -(l2 + a.Tyoku2));
+  st.emplace_back(-s3, 0);
+  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_S / 1000000;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+}
+
+}  // namespace mrx6

@@ -1,0 +1,92 @@
+# The development library's sub-folders form a line of their own (mrx6/development/README.md): a folder
+# includes only folders before it, and the shape families stand side by side on one step of the line,
+# none including another. Fails on
+#  - an #include "mrx6/development/<folder>/..." of a folder later in the line, or of another family;
+#  - an include of the library's top-level files (the catalogue, the library's install and reset, the
+#    shared test fixtures) from a sub-folder, except by a test or a test fixture (a *_test.cpp or a header
+#    named *fixture*): the tests start the program as it starts, through the top. A family's installer
+#    (install.cpp) includes the catalogue's header, which declares it.
+# The line names its steps in order; the step FAMILIES is every sub-folder the line does not name, so a new
+# family's folder joins it without being listed. The library's own top-level files stand after the line,
+# with the folders TOP names (the job benchmark, a program built on the library).
+# Usage: cmake -DROOT=<mrx6/development source dir> "-DLINE=<folder;...;FAMILIES;...>" "-DTOP=<folder;...>"
+#        -P check_development_layers.cmake
+cmake_policy(SET CMP0057 NEW)
+set(bad "")
+file(GLOB entries RELATIVE ${ROOT} ${ROOT}/*)
+set(families "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY ${ROOT}/${entry})
+    if(NOT entry IN_LIST LINE AND NOT entry IN_LIST TOP)
+      list(APPEND families ${entry})
+    endif()
+  endif()
+endforeach()
+list(FIND LINE FAMILIES family_step)
+if(family_step EQUAL -1)
+  message(FATAL_ERROR "The line names no FAMILIES step")
+endif()
+list(LENGTH LINE top_step)
+
+# The step of `folder` in the line, the top for the library's top-level files.
+function(step_of folder out)
+  if(folder STREQUAL "" OR folder IN_LIST TOP)
+    set(${out} ${top_step} PARENT_SCOPE)
+  elseif(folder IN_LIST families)
+    set(${out} ${family_step} PARENT_SCOPE)
+  else()
+    list(FIND LINE ${folder} at)
+    set(${out} ${at} PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+foreach(f IN LISTS files)
+  if(f MATCHES "^([^/]+)/")
+    set(folder ${CMAKE_MATCH_1})
+  else()
+    set(folder "")
+  endif()
+  step_of("${folder}" step)
+  get_filename_component(name ${f} NAME)
+  set(is_test FALSE)
+  if(name MATCHES "_test\\.cpp$" OR name MATCHES "fixture[^/]*\\.h$")
+    set(is_test TRUE)
+  endif()
+  file(STRINGS ${ROOT}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"mrx6/development/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"mrx6/development/([^\"]*)\".*$" "\\1" target "${line}")
+    if(target MATCHES "^([^/]+)/")
+      set(to ${CMAKE_MATCH_1})
+    else()
+      set(to "")
+    endif()
+    if(to STREQUAL folder)
+      continue()
+    endif()
+    step_of("${to}" to_step)
+    if(to STREQUAL "" AND (is_test OR (name STREQUAL "install.cpp" AND target STREQUAL "catalogue.h")))
+      continue()
+    endif()
+    if(to_step EQUAL -1)
+      list(APPEND bad "${f}: ${target} (no folder ${to} in the line)")
+    elseif(to_step GREATER step)
+      if(to STREQUAL "")
+        list(APPEND bad "${f}: ${target} (the library's top-level files stand above ${folder}, only tests include them)")
+      else()
+        list(APPEND bad "${f}: ${target} (${to} stands after ${folder})")
+      endif()
+    elseif(to_step EQUAL step AND step EQUAL family_step)
+      list(APPEND bad "${f}: ${target} (the families ${folder} and ${to} stand side by side)")
+    endif()
+  endforeach()
+endforeach()
+
+if(bad)
+  list(LENGTH bad count)
+  list(JOIN bad "\n" text)
+  message("${text}")
+  message(FATAL_ERROR "${count} includes against the line of the development's folders")
+endif()
+list(LENGTH families family_count)
+message(STATUS "mrx6/development: ${LINE} (${family_count} families side by side): each folder includes only those before it")
