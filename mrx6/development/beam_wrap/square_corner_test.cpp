@@ -34,6 +34,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   };
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Reset_Tenkai_Hari_State();
     folds_ = 0;
     TyokuSun_W1 = TyokuSun_W2 = 0;

@@ -28,6 +28,7 @@ class Box_T_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("変形ﾎﾞｯｸｽ_T");
     T(Symmetric);
     Part_Open();

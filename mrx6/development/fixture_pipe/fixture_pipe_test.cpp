@@ -36,6 +36,7 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     FG_Siro[1] = {"FG", 0, 0};
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2 = 15;
     Stub("器具短管", 400, 300, 150, 30);

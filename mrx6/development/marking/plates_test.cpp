@@ -154,7 +154,6 @@ class Marked_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
     Rakka_Haze = -1;
@@ -187,6 +186,7 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     HazeCut_Rec& w = HazeCut_Table[2];
     w.Vノッチ_ha1 = 10;
     w.Vノッチ_ha2 = 7;

@@ -31,6 +31,7 @@ class Maru_HKan_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     const double stock[] = {40, 40, 60, 60, 80, 80, 100, 100, 100, 100};
     for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = stock[r - 1];
     Maru_Cut = {};

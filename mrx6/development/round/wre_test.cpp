@@ -134,6 +134,7 @@ class Wre_Test : public Reducing_Test {
  protected:
   void SetUp() override {
     Reducing_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape(WRE);
   }
   // The sizes as the check stores them: slot 41 = (180 − θ) / 2, C1 = r1 / sin θ.
