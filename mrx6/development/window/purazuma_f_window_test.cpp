@@ -42,7 +42,6 @@ class Window_Test : public Tenkai_Shapes_Test {
     Input_F_Install();
     Lang_Words_All();
     Tenkai_Settings_Install();
-    Heibei_Calc = [](int16_t&) {};
     Teisyaku_Itadori = 1;
     TyokuSun_W1 = TyokuSun_W2 = Shapes_F;
     UchiHazeSiro_S = Shapes_S;
