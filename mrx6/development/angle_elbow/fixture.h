@@ -26,7 +26,6 @@ class Kakudo_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
-    Reset_Tenkai_SKan_State();
     Shape("可変ｴﾙﾎﾞ_半径");
     Bunkatu_Su = {1, 0};
     Part_Count = {1, 1};

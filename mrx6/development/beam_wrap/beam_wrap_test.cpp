@@ -88,7 +88,6 @@ class Hari_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_Hari_State();
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};

@@ -34,7 +34,6 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   };
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_Hari_State();
     folds_ = 0;
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;

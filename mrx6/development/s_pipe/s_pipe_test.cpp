@@ -42,7 +42,6 @@ class SKan_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
-    Reset_Tenkai_SKan_State();
     Item("S管_R", 500, 500, 300, 300, 1000);
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;

@@ -65,7 +65,6 @@ class UKan_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_Hari_State();
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};
