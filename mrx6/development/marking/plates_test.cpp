@@ -186,7 +186,6 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     HazeCut_Rec& w = HazeCut_Table[2];
     w.Vノッチ_ha1 = 10;
     w.Vノッチ_ha2 = 7;
@@ -203,10 +202,8 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
 TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Lang_Words_Set("日本語");
   Tenkai_Setu_Names[2] = "FG";
-  Tenkai_Size[16] = 150;
-  Tenkai_Size[17] = 550;
-  // Line 1 shows the sizes in centimetres, which a development run would have worked out.
-  for (std::size_t k = 0; k < Tenkai_Size.size(); ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
+  Input_Size[16] = 150;
+  Input_Size[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
   Tenkai_Erubo(ri, ro, leg);
@@ -222,9 +219,9 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
 // 2 × (400 + 300) = 1400 and the text stands on the top face past the first side face (300 + 400/2 = 500).
 TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
   Tenkai_Shape = "器具短管";
-  Tenkai_Size = {};
-  Tenkai_Size[0] = 400;
-  Tenkai_Size[1] = 300;
+  Input_Size = {};
+  Input_Size[0] = 400;
+  Input_Size[1] = 300;
   for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
   Kigu_Itadori = 3;
   Marking_Now = {};
