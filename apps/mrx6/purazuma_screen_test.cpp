@@ -55,9 +55,7 @@ class Purazuma_Screen_Test : public ::testing::Test {
     Data_Con.Open(home_ / "Data.mdb");
     Install_MRX6();
     // The item as the classification leaves it: seams S 8, W 10, FG ends of flange 15 and return 5; the
-    // development sizes as entered.
-    Tenkai_Size_Set_Hook = [] {};
-    Heibei_Calc = [](int16_t&) {};
+    // sizes as entered, the length 1030 over both flange margins, which the development takes off again.
     HazeSiro_S = 8;
     HazeSiro_W = 10;
     Mimi_Set = {0, 1, 1};
@@ -69,10 +67,9 @@ class Purazuma_Screen_Test : public ::testing::Test {
     KeijoBetu_Set.直管短管接続サイズ_その他 = 12;
     KeijoBetu_Set.接合部カットH_その他 = 6;
     Tenkai_Shape = Shape_Name = "定尺";
-    for (std::size_t s : {0, 2}) Tenkai_Size[s] = 400;
-    for (std::size_t s : {1, 3}) Tenkai_Size[s] = 300;
-    Tenkai_Size[12] = Input_Size[12] = 1000;
-    for (std::size_t s = 0; s < Tenkai_Size.size(); ++s) Tenkai_Size_M[s] = Tenkai_Size[s] / 1000;
+    Input_Size[0] = 400;
+    Input_Size[1] = 300;
+    Input_Size[12] = 1000 + 2 * 15;
     Teisyaku_Itadori = 1;
     Tenkai_Line_Show = -1;
   }

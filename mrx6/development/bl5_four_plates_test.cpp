@@ -38,7 +38,7 @@ class BL5_Four_Plates_Test : public BL_Box_Test {
     Tuma_Set.Box5面ハゼ抜きパターン = 1;
   }
   static void Box_Sizes(double c1) {
-    Tenkai_Size[0] = 450, Tenkai_Size[1] = 300, Tenkai_Size[12] = 1200, Tenkai_Size[16] = 50, Tenkai_Size[31] = c1;
+    Input_Size[0] = 450, Input_Size[1] = 300, Input_Size[12] = 1200, Input_Size[16] = 50, Input_Size[31] = c1;
     Sizes_M();
   }
   static void Develop() {

@@ -155,7 +155,6 @@ class Marked_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
     Rakka_Haze = -1;
@@ -204,10 +203,8 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
 TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Lang_Words_Set("日本語");
   Tenkai_Setu_Names[2] = "FG";
-  Tenkai_Size[16] = 150;
-  Tenkai_Size[17] = 550;
-  // Line 1 shows the sizes in centimetres, which a development run would have worked out.
-  for (std::size_t k = 0; k < Tenkai_Size.size(); ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
+  Input_Size[16] = 150;
+  Input_Size[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
   Tenkai_Erubo(ri, ro, leg);
@@ -223,9 +220,9 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
 // 2 × (400 + 300) = 1400 and the text stands on the top face past the first side face (300 + 400/2 = 500).
 TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
   Tenkai_Shape = "器具短管";
-  Tenkai_Size = {};
-  Tenkai_Size[0] = 400;
-  Tenkai_Size[1] = 300;
+  Input_Size = {};
+  Input_Size[0] = 400;
+  Input_Size[1] = 300;
   for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
   Kigu_Itadori = 3;
   Marking_Now = {};

@@ -296,7 +296,6 @@ class MaruDuctPatternRunTest : public Tenkai_Shapes_Test {
     Tenkai_Settings_Install();
     TenkaiDB_LoadAll();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Choose_Joint_Pattern(int16_t option) {
     Start_F->CB_TenkaiInf.UserClick();

@@ -1,9 +1,9 @@
 // The item of the straight-duct, short-pipe, chamber and plate tests, set up by hand as the part set-up
 // and the classification would leave it: a duct W 400 × H 300, 1000 long; single seam 8, double seam 10;
 // both ends FG with a flange of 15 and a return of 5, no ears; the connection cut between two faces of
-// one plate 12 wide and 6 + 5 = 11 deep. A new Data.mdb gives the part set-up its shape table; the
-// development sizes stay as the test sets them (the size step of the set-up is left out). Helpers read
-// the streams back as moves and walk a contour.
+// one plate 12 wide and 6 + 5 = 11 deep. A new Data.mdb gives the part set-up its shape table, and the
+// part set-up makes the development sizes from the entered ones as the program does. Helpers read the
+// streams back as moves and walk a contour.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -58,7 +58,6 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
     Tenkai_Settings_Test::SetUp();
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");
-    Tenkai_Size_Set_Hook = [] {};
     vb::Unload(Purazuma_F);
     HazeSiro_S = Shapes_S;
     HazeSiro_W = Shapes_D;
@@ -82,10 +81,11 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   }
 
   static void Shape(const std::string& name) { Tenkai_Shape = Shape_Name = name; }
-  // The development sizes, their metre copy for the base areas and the entered length.
+  // The entered sizes W, H and L, and the same as development sizes with their metre copy for a test that
+  // calls a plate's builder without the part set-up.
   static void Sizes(double w, double h, double l) {
-    for (std::size_t s : {0, 2}) Tenkai_Size[s] = w;
-    for (std::size_t s : {1, 3}) Tenkai_Size[s] = h;
+    for (std::size_t s : {0, 2}) Tenkai_Size[s] = Input_Size[s] = w;
+    for (std::size_t s : {1, 3}) Tenkai_Size[s] = Input_Size[s] = h;
     Tenkai_Size[Sym::L1] = Input_Size[Sym::L1] = l;
     Sizes_M();
   }

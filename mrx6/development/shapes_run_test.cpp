@@ -26,7 +26,6 @@ class Shapes_Run_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     Input_Size = {};
     Input_Size[0] = Shapes_W;
     Input_Size[1] = Shapes_H;

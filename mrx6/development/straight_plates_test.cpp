@@ -87,7 +87,13 @@ const std::vector<Taking_Case> Takings = {
     {4, {{S, {{W, S}, {H, D}, {W, S}, {H, D}}}}, {1.4 * 1.03}},
 };
 
-class Straight_Test : public Tenkai_Shapes_Test {};
+class Straight_Test : public Tenkai_Shapes_Test {
+ protected:
+  void SetUp() override {
+    Tenkai_Shapes_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
+  }
+};
 
 TEST_F(Straight_Test, EachPlateTakingGivesItsPlatesEdgesAndGroups) {
   Rib_Ari = -1;

@@ -25,7 +25,7 @@ class Kakudo_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_SKan_State();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("可変ｴﾙﾎﾞ_半径");
     Bunkatu_Su = {1, 0};
     Part_Count = {1, 1};

@@ -27,7 +27,10 @@ TEST(Kakudo_Mesh, TheCaseFollowsTheRadiiUsed) {
 
 TEST_F(Kakudo_Test, UnderThe3DCommandThePieceIsHandedToItsBuilder) {
   std::vector<int16_t> built;
-  KhenEru_Mesh_Builder = [&built](int16_t n) { built.push_back(n); };
+  KhenEru_Mesh_Builder = [&built, real = KhenEru_Mesh_Builder](int16_t n) {
+    built.push_back(n);
+    if (real) real(n);
+  };
   Tenkai_Setu_Names[1] = "FG";
   Setu_Steel_Sizes[0] = "5*40";
   Tenkai_Setu_Names[2] = "共板";

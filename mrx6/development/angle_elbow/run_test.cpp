@@ -30,7 +30,6 @@ class Kakudo_Run_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
     HazeCut_Table[2].勾配カット_ha1 = 10;
     Rib_Ari = -1;
     Muki_LR = Muki_LR2 = Muki_LR3 = "左";

@@ -23,6 +23,7 @@
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/core/beam_wrap_sides.h"
@@ -88,7 +89,6 @@ class Hari_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_Hari_State();
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};
@@ -99,15 +99,15 @@ class Hari_Test : public Erubo_Plate_Test {
   }
   static void Base(const std::string& shape) {
     Shape(shape);
-    Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = Tenkai_Size[4] = 400;
-    Tenkai_Size[1] = Tenkai_Size[3] = Tenkai_Size[5] = 200;
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = Input_Size[4] = 400;
+    Input_Size[1] = Input_Size[3] = Input_Size[5] = 200;
   }
   // ﾊﾘﾏｷ_内角 with both sides at 90: runs of 500, 300 and 500, offsets 300, radii 100 / 50 / 50 / 100, end
   // straights 100, no allowances.
   static void Uchi_Item() {
     Base("ﾊﾘﾏｷ_内角");
-    auto& s = Tenkai_Size;
+    auto& s = Input_Size;
     s[8] = s[9] = s[10] = s[11] = 300;
     s[12] = s[14] = 500, s[13] = 300;
     s[16] = 100, s[17] = 50, s[18] = 50, s[19] = 100;
@@ -120,7 +120,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // 316.667 travels (228, 304), the inner one of 100 travels (72, 96).
   static void Curve_Item(double middle = 500) {
     Base("ﾊﾘﾏｷ_R");
-    auto& s = Tenkai_Size;
+    auto& s = Input_Size;
     s[8] = s[9] = s[10] = s[11] = 300;
     s[12] = s[14] = 415, s[13] = middle;
     s[16] = s[17] = s[18] = s[19] = 100;
@@ -133,7 +133,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // 100 - 100) = 200; clearances G1 60, G2 10, G3 50, G4 100, G5 60, G6 10, G7 50, G8 100.
   static void Square_Item() {
     Curve_Item();
-    auto& s = Tenkai_Size;
+    auto& s = Input_Size;
     s[38] = 90;
     s[16] = 40, s[17] = 0;
     s[20] = s[21] = 500;
@@ -300,7 +300,7 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
 
 // ﾊﾘﾏｷ_内角 with sloped sides: the tangent arcs solved per bend, the plate measured as a shop would.
 TEST_F(Hari_Test, InnerCornerWrapSlopedSidesMeasured) {
-  Tenkai_Size[38] = Tenkai_Size[39] = 45;
+  Input_Size[38] = Input_Size[39] = 45;
   Develop("hari_uchi_sloped");
   const Hari_Module& m = Hari_M;
   // Each tangent leaves its arc along the tangent and reaches the offset at the end of the run.
@@ -401,7 +401,7 @@ TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
 // line crosses the plate from edge to edge and both side plates carry the ribs at their positions.
 TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
   Curve_Item(5000);
-  auto& s = Tenkai_Size;
+  auto& s = Input_Size;
   s[28] = s[29] = 315;
   s[12] = s[14] = 715;
   Sizes_M();
@@ -437,7 +437,7 @@ TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
 // so both lines run 2 · (220 + 120π) + 500 and the sharp bends split side plate 1 into three edges.
 TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
   Square_Item();
-  auto& s = Tenkai_Size;
+  auto& s = Input_Size;
   s[39] = 90;
   s[18] = 0, s[19] = 40;
   s[22] = s[23] = 500;
@@ -455,7 +455,7 @@ TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
 // both sides, measured as a shop would; the tangent angles are cut down to 3 decimals.
 TEST_F(Hari_Test, RadiusedWrapWithSharpBendsMeasured) {
   Curve_Item();
-  auto& s = Tenkai_Size;
+  auto& s = Input_Size;
   for (std::size_t k = 16; k <= 19; ++k) s[k] = 0;
   for (std::size_t k = 20; k <= 23; ++k) s[k] = 1000;
   Sizes_M();
@@ -544,6 +544,7 @@ TEST_F(Hari_Test, RibLayoutByHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Curve_Item();
+    Tenkai_Size_Set();  // the ribs are laid out without a part set-up: its sizes as it makes them
     Hari_M = Hari_Module{};
     Hari_Module& m = Hari_M;
     m.Hari_EndCut1 = m.Hari_EndCut2 = c.ec;
@@ -649,7 +650,7 @@ TEST_F(Hari_Test, ShortEndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Uchi_Item();
-    Tenkai_Size[31] = c.s31;
+    Input_Size[31] = c.s31;
     Mimi_Set = {0, c.mimiS, c.mimiW};
     FG_Siro[1].Kouhou = c.tfd ? Word_TFD : "FG";
     Corner_RightCut_S = {0, 0, 0};
@@ -669,9 +670,9 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   // Side 1's sharp bend with an outer radius of 310 over a run of 300 (315 less the joint's 15) and an
   // offset of 300: the point lies inside the arc's circle, √(10² + 300²) < 310, so there is no tangent.
   Curve_Item();
-  Tenkai_Size[17] = 0;
-  Tenkai_Size[12] = 315;
-  Tenkai_Size[20] = 310;
+  Input_Size[17] = 0;
+  Input_Size[12] = 315;
+  Input_Size[20] = 310;
   Part_Next();
   int16_t flag = 0;
   try {
@@ -682,9 +683,9 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   }
   // Side 2 of two edges with both end bends sharp while both side angles are not 90 has no layout.
   Curve_Item();
-  Tenkai_Size[16] = Tenkai_Size[19] = 0;
-  Tenkai_Size[21] = Tenkai_Size[22] = 500;
-  Tenkai_Size[28] = 30;
+  Input_Size[16] = Input_Size[19] = 0;
+  Input_Size[21] = Input_Size[22] = 500;
+  Input_Size[28] = 30;
   try {
     Develop();
     ADD_FAILURE() << "no error";
@@ -700,9 +701,9 @@ TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   Curve_Item();
-  Tenkai_Size[17] = 0;
-  Tenkai_Size[12] = 315;
-  Tenkai_Size[20] = 310;
+  Input_Size[17] = 0;
+  Input_Size[12] = 315;
+  Input_Size[20] = 310;
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text.find("の1側の"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Part_Count[0], 0);

@@ -34,7 +34,6 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   };
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_Hari_State();
     folds_ = 0;
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
@@ -45,7 +44,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     // Ends 400 × 200, the middle 400 × 200, drops of 300 over runs of 500 on both sides, the middle run
     // 300; collars of 100 at all four ends and no straights beside the middle: every slope is a 300-400-500
     // triangle.
-    auto& s = Tenkai_Size;
+    auto& s = Input_Size;
     s = {};
     s[0] = s[2] = s[4] = 400;
     s[1] = s[3] = s[5] = 200;
@@ -257,13 +256,13 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
 // corner cut at its start and a square end, and the middle starts at 90. Without the collar the slope
 // starts the line with the oblique cut.
 TEST_F(Hari_Ryo_Test, CollarAsLongAsItsRunAndNoCollar) {
-  Tenkai_Size[31] = 500;
+  Input_Size[31] = 500;
   Develop();
   Expect_Edges(1, 1, {{0, 500, 500, N, C, 180, 180}, {300, 0, 300, C, G, 180, 90}});
   EXPECT_EQ(Hari_M.Hari_WrapEdgeTbl[1][1][3].Ang_S, 90);
 
   SetUp();
-  Tenkai_Size[31] = 0;
+  Input_Size[31] = 0;
   Develop();
   const double t = 180 - std::atan(300.0 / 500) * 180 / PI;
   Expect_Edges(1, 1, {{300, 500, std::hypot(300, 500), KO, G, 180, t}});
@@ -286,7 +285,7 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    auto& s = Tenkai_Size;
+    auto& s = Input_Size;
     s[10] = c.s10, s[11] = c.s11, s[33] = c.s33, s[34] = c.s34;
     s[32] = 80, s[35] = 70;  // collars of line 2 unlike those of line 1
     Sizes_M();
@@ -343,9 +342,9 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
 // its end-1 edge, finds its middle panel turned by the skewed end-1 panels and turns the unskewed end-2
 // part with it: both middle edges stay parallel, 300 and 300 long, and the end-2 edge square to them.
 TEST_F(Hari_Ryo_Test, SkewAtOneEndAloneTurnsTheSquarePartAsOne) {
-  Tenkai_Size[10] = 50;
-  Tenkai_Size[4] = 450;
-  Tenkai_Size[32] = 80;
+  Input_Size[10] = 50;
+  Input_Size[4] = 450;
+  Input_Size[32] = 80;
   Sizes_M();
   Develop();
   const auto& p2 = Hari_M.Hari_WrapEdgeTbl[2];
@@ -372,7 +371,7 @@ TEST_F(Hari_Ryo_Test, PlateEndCutByTheEarSetting) {
   for (const auto& [ear, cut] : {std::pair<int16_t, std::string>{1, "ハゼ直角カット"}, {2, G}, {3, G}}) {
     SetUp();
     Mimi_Set[2] = ear;
-    Tenkai_Size[35] = 0;
+    Input_Size[35] = 0;
     Develop();
     const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[1][2][1];
     EXPECT_EQ(Hari_M.Hari_PlateOut[7], 1) << ear;
@@ -394,8 +393,8 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
   for (const Case& c : {Case{31, 600, Tenkai_Msg::Hari_Collar_Long, 1}, Case{9, 0, Tenkai_Msg::Hari_Collar_No_Drop, 2},
                         Case{31, 0, Tenkai_Msg::Hari_Skew_No_Collar, 1}}) {
     SetUp();
-    Tenkai_Size[10] = 50;
-    Tenkai_Size[static_cast<std::size_t>(c.slot)] = c.value;
+    Input_Size[10] = 50;
+    Input_Size[static_cast<std::size_t>(c.slot)] = c.value;
     Part_Next();
     int16_t flag = 0;
     try {

@@ -21,9 +21,9 @@ class BL5_Box_Test : public BL_Box_Test {
   void SetUp() override {
     BL_Box_Test::SetUp();
     Shape("BL5面ﾎﾞｯｸｽ");
-    Tenkai_Size[0] = 500, Tenkai_Size[1] = 300, Tenkai_Size[12] = 800, Tenkai_Size[31] = 20;
-    Tenkai_Size[64] = 501, Tenkai_Size[65] = 502, Tenkai_Size[66] = 301, Tenkai_Size[67] = 302;
-    Tenkai_Size[68] = 801, Tenkai_Size[69] = 802;
+    Input_Size[0] = 500, Input_Size[1] = 300, Input_Size[12] = 800, Input_Size[31] = 20;
+    Input_Size[64] = 501, Input_Size[65] = 502, Input_Size[66] = 301, Input_Size[67] = 302;
+    Input_Size[68] = 801, Input_Size[69] = 802;
     Sizes_M();
     Input_Size[16] = 40;
   }

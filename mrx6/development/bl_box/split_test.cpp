@@ -30,6 +30,7 @@ class BL6_Split_Test : public BL_Box_Test {
  protected:
   void SetUp() override {
     BL_Box_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("BL6面ﾎﾞｯｸｽ分割");
     Box(80, 120, 1700, 700, 700, 600);
     Input_Size[16] = 15;

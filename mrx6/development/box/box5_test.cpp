@@ -22,6 +22,7 @@ class Box5_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
     Tenkai_Size[31] = A;

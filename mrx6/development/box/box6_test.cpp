@@ -248,7 +248,6 @@ class Box6_Run_Test : public Box6_Test {
   void SetUp() override {
     Box6_Test::SetUp();
     Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     Input_Size = {};
     Input_Size[0] = W;
     Input_Size[1] = H;

@@ -34,18 +34,18 @@ class Box_T_Test : public Tenkai_Box_Test {
     Part_Open();
   }
   static void T(const T_Sizes& t) {
-    Tenkai_Size = {};
-    Tenkai_Size[0] = t.W;
-    Tenkai_Size[1] = T_H;
-    Tenkai_Size[12] = t.L;
-    Tenkai_Size[29] = t.a_start;
-    Tenkai_Size[33] = t.b_start;
-    Tenkai_Size[9] = t.rise_start;
-    Tenkai_Size[32] = t.stem;
-    Tenkai_Size[8] = t.drop_far;
-    Tenkai_Size[31] = t.b_far;
-    Tenkai_Size[28] = t.a_far;
-    Sizes_M();
+    Input_Size = {};
+    Input_Size[0] = t.W;
+    Input_Size[1] = T_H;
+    Input_Size[12] = t.L;
+    Input_Size[29] = t.a_start;
+    Input_Size[33] = t.b_start;
+    Input_Size[9] = t.rise_start;
+    Input_Size[32] = t.stem;
+    Input_Size[8] = t.drop_far;
+    Input_Size[31] = t.b_far;
+    Input_Size[28] = t.a_far;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
 };
 
@@ -230,6 +230,7 @@ TEST_F(Box_T_Test, Takings_And_Sizes_That_Cannot_Close_Are_Development_Errors) {
 
 TEST_F(Box_T_Test, Slot_Copy_Is_For_The_T_Box_Only) {
   Shape("変形ﾎﾞｯｸｽ_U");
+  Tenkai_Size_Set();  // the U box's sizes as its part set-up makes them
   HBox_Size_Copy();
   EXPECT_EQ(Tenkai_Size[54], 0);
   Shape("変形ﾎﾞｯｸｽ_T");
@@ -242,9 +243,6 @@ TEST_F(Box_T_Test, Slot_Copy_Is_For_The_T_Box_Only) {
 // each taking.
 TEST_F(Box_T_Test, Run_Develops_The_T_Box_And_Reports_A_Refused_Taking) {
   Lang_Words_Set("日本語");
-  Input_Size = {};
-  for (std::size_t s : {0, 1, 8, 9, 12, 28, 29, 31, 32, 33}) Input_Size[s] = Tenkai_Size[s];
-  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
   EnkoBun_Tbl[1].最大サイズ = 100000;
   EnkoBun_Tbl[1].分割数 = 72;
   struct Case {

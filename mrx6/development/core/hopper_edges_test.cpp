@@ -74,7 +74,6 @@ class Hopper_Edges_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
-    Reset_UI_Language_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& seam1, const std::string& seam2,

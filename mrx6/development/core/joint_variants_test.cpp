@@ -90,7 +90,6 @@ class Joint_Variants_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
-    Reset_UI_Language_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",

@@ -162,7 +162,10 @@ TEST_F(Tenkai_Mirror_Test, AMirroredPieceIsTheHandMirroredPlate) {
   Tenkai_Shape = "ﾌｰﾄﾞ角";  // ウラ面: piece 1 only
   Hanten_Sentaku = -1;
   std::vector<std::pair<int16_t, double>> rotated;
-  Marking_Rotate = [&](int16_t n, double w, double) { rotated.emplace_back(n, w); };
+  Marking_Rotate = [&, real = Marking_Rotate](int16_t n, double w, double h) {
+    rotated.emplace_back(n, w);
+    if (real) real(n, w, h);
+  };
   Fill(Outline_List, {98, 7, 99,
                       // the square opening 30 × 10 at x 20-50, y 5-15, cut clockwise from its left side
                       5, 20, 10, 2049, 0, 5, 1, 30, 0, 1, 0, -10, 1, -30, 0, 1025, 0, 5,

@@ -199,9 +199,10 @@ TEST_F(Tenkai_Run_Test, SetBacksAreTheItemsWhenTheSizesAreMade) {
   Tenkai_Shape = Shape_Name = "２又_R-R";
   std::array<double, 4> seen{};
   double cut = 0;
-  Tenkai_Size_Set_Hook = [&] {
+  Tenkai_Size_Set_Hook = [&, real = Tenkai_Size_Set_Hook] {
     seen = Hikae_Leg;
     cut = Maru_CutWidth;
+    real();
   };
   Tenkai_ItaAtsu = {"", "0.5", "0.5", "0.5"};
   Tenkai_ItemSetup();

@@ -28,7 +28,6 @@ class Set4_Test : public Tenkai_Shapes_Test {
   void Set4_SetUp(double joint_straight) {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     UchiHazeSiro_S = Set4_Uchi_S;
     UchiHazeSiro_W = Set4_Uchi_W;
     TyokuSun_W1 = TyokuSun_W2 = joint_straight;

@@ -33,6 +33,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     // The double-seam cuts of the side plates as a shop sets them: V notches 10 wide and 7 deep, slope
     // runs of 10, skew cuts set back 30 degrees.
     HazeCut_Rec& w = HazeCut_Table[2];
@@ -46,14 +47,18 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     Bunkatu_Su = {1, 0};
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
     TumaIta_Bunkatu = 0;
-    Making_Erubo = [this](double a, double b, double c, double d, double e, double f, double g, double h, double i,
-                          double j, double k, double l, double m, double n) {
+    // The marking builders are watched on their way through: each call is counted and goes on to the
+    // builder the library holds.
+    Making_Erubo = [this, real = Making_Erubo](double a, double b, double c, double d, double e, double f, double g,
+                                               double h, double i, double j, double k, double l, double m, double n) {
       ++marking_.calls;
       marking_.args = {a, b, c, d, e, f, g, h, i, j, k, l, m, n};
+      if (real) real(a, b, c, d, e, f, g, h, i, j, k, l, m, n);
     };
-    Making_Erubo_Guru = [this](double a, double b, double c, double d, double e, double f) {
+    Making_Erubo_Guru = [this, real = Making_Erubo_Guru](double a, double b, double c, double d, double e, double f) {
       ++guru_marking_.calls;
       guru_marking_.args = {a, b, c, d, e, f};
+      if (real) real(a, b, c, d, e, f);
     };
   }
 

@@ -33,12 +33,12 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("外ﾃｰﾊﾟｰｴﾙﾎﾞ");
-    Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = 300;
-    Tenkai_Size[1] = Tenkai_Size[3] = 200;
-    Tenkai_Size[8] = Tenkai_Size[9] = 400;
-    Tenkai_Size[16] = 100;
-    Tenkai_Size[31] = Tenkai_Size[32] = 200;
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = 300;
+    Input_Size[1] = Input_Size[3] = 200;
+    Input_Size[8] = Input_Size[9] = 400;
+    Input_Size[16] = 100;
+    Input_Size[31] = Input_Size[32] = 200;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 30;
     Tenkai_Setu_Names[3] = "FG";
     FG_Siro[3] = {"FG", Shapes_F, Shapes_K};
@@ -119,7 +119,6 @@ TEST_F(Erubo_2Mai_Test, PlatesOfAnOuterTaperPiece) {
 // end edge is W1 long, piece 1's W2, equal here, so both pieces have the same areas.
 TEST_F(Erubo_2Mai_Test, RunDevelopsTwoPieces) {
   Bunkatu_Su[0] = 2;
-  Input_Size = Tenkai_Size;
   Tenkai_Call_Item();
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 2);
@@ -150,7 +149,7 @@ TEST_F(Erubo_2Mai_Test, EveryPlateOfBothPiecesCloses) {
     for (int16_t piece : {int16_t{1}, int16_t{2}}) {
       SCOPED_TRACE(std::string(c.shape) + " S " + std::to_string(c.S) + " piece " + std::to_string(piece));
       Shape(c.shape);
-      Tenkai_Size[28] = Tenkai_Size[29] = c.S;
+      Input_Size[28] = Input_Size[29] = c.S;
       Lists_Empty();
       Kind_Now = {};
       Tenkai_Erubo_2Mai(piece);
@@ -177,7 +176,7 @@ TEST_F(Erubo_2Mai_Test, EveryPlateOfBothPiecesCloses) {
 TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
   Seam_Cuts();
   Shape("両ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  Tenkai_Size[28] = Tenkai_Size[29] = 100;
+  Input_Size[28] = Input_Size[29] = 100;
   Tenkai_Erubo_2Mai(1);
   const double c45 = std::cos(PI / 4), J = 349.999, K = 78.786, t = 30 * c45;
   const std::vector<double> top = {99,   4,  182.132 * c45 + 6, 0,     1,      0,  70, 1, -128.786, 128.786,
@@ -198,7 +197,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
   EXPECT_NEAR(Kind_Now[11], (581.421 * 200 + 12000) / 1e6, 1e-12);
   EXPECT_NEAR(Kind_Now[12], (252.132 * 200 + 12000) / 1e6, 1e-12);
 
-  Tenkai_Size[28] = Tenkai_Size[29] = 0;
+  Input_Size[28] = Input_Size[29] = 0;
   Lists_Empty();
   Kind_Now = {};
   Tenkai_Erubo_2Mai(1);
@@ -210,7 +209,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
 // The side plates are H1 across at the split joint and H2 at the piece's end, between straight long
 // edges: different heights would leave them open, so they are refused before anything is drawn.
 TEST_F(Erubo_2Mai_Test, DifferentHeightsAreRefused) {
-  Tenkai_Size[3] = 250;
+  Input_Size[3] = 250;
   EXPECT_THROW(Tenkai_Erubo_2Mai(1), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }

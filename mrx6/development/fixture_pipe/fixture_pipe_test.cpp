@@ -14,7 +14,9 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/view.h"
 
@@ -43,12 +45,12 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
   }
   static void Stub(const std::string& shape, double w1, double h1, double l1, double c1) {
     Shape(shape);
-    Tenkai_Size = {};
-    Tenkai_Size[0] = w1, Tenkai_Size[1] = h1, Tenkai_Size[12] = l1, Tenkai_Size[31] = c1;
-    Tenkai_Size[2] = 300, Tenkai_Size[3] = 200;
-    for (std::size_t k = 32; k <= 35; ++k) Tenkai_Size[k] = 50;
-    Tenkai_Size[36] = 10;
-    Sizes_M();
+    Input_Size = {};
+    Input_Size[0] = w1, Input_Size[1] = h1, Input_Size[12] = l1, Input_Size[31] = c1;
+    Input_Size[2] = 300, Input_Size[3] = 200;
+    for (std::size_t k = 32; k <= 35; ++k) Input_Size[k] = 50;
+    Input_Size[36] = 10;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
   static void Develop(int16_t plates) {
     Lists_Empty();
@@ -110,7 +112,7 @@ TEST_F(KiguTan_Test, FourPlatesEdgeMarksAndInnerShape) {
                     1, 0, 0, 1, 400, 0, 1, 0, 0, 1, 0, -150, 254};
   for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_EQ(Kei_List[i], kei[i]) << "kei entry " << i;
 
-  Tenkai_Size[31] = 0;
+  Input_Size[31] = 0;
   Develop(1);
   plate1 = Contours().at(0);
   EXPECT_EQ(std::vector<double>(plate1.end() - 4, plate1.end()), (std::vector<double>{1, -400, 0, 253}));
@@ -148,7 +150,7 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
   // A profile that does not span its face leaves the plate open: a development error naming the item,
   // the face and both spans. Face 1 (H 300): lead C5 60 + collar 200 + tail C4 50 = 310.
   FG_Siro[1] = {Word_In_Bend2, 20, 0};
-  Tenkai_Size[35] = 60;
+  Input_Size[35] = 60;
   try {
     Develop(3);
     ADD_FAILURE() << "no error";
@@ -162,7 +164,7 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
 TEST_F(KiguTan_Test, NoLayoutAndNegativeBand) {
   Develop(0);
   EXPECT_EQ(Outline_Cnt, 0);
-  Tenkai_Size[31] = -5;
+  Input_Size[31] = -5;
   try {
     Develop(1);
     ADD_FAILURE() << "no error";
@@ -182,12 +184,12 @@ class KiguTanFure_Test : public KiguTan_Test {
   }
   static void Fure(double w1, double w2, double f1, double f2, double s1, double s2, double t, double b) {
     Shape("器具短管ﾌﾚ");
-    Tenkai_Size = {};
+    Input_Size = {};
     // The top end is as much higher than the bottom as the top plate rises above the bottom plate.
-    Tenkai_Size[0] = w1, Tenkai_Size[1] = 200, Tenkai_Size[3] = 200 + t - b, Tenkai_Size[2] = w2;
-    Tenkai_Size[8] = f1, Tenkai_Size[9] = f2, Tenkai_Size[12] = 200;
-    Tenkai_Size[28] = s1, Tenkai_Size[29] = s2, Tenkai_Size[52] = t, Tenkai_Size[53] = b;
-    Sizes_M();
+    Input_Size[0] = w1, Input_Size[1] = 200, Input_Size[3] = 200 + t - b, Input_Size[2] = w2;
+    Input_Size[8] = f1, Input_Size[9] = f2, Input_Size[12] = 200;
+    Input_Size[28] = s1, Input_Size[29] = s2, Tenchi_Top[0] = t, Tenchi_Bottom[0] = b;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
   static void Develop_Fure() {
     Lists_Empty();
@@ -216,7 +218,7 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
   EXPECT_NEAR(Plate_Area(2), 0.0495, 1e-12);
   Expect_Closed(4);
   // A top that does not meet the bottom through the offsets: a development error.
-  Tenkai_Size[9] = 40;
+  Input_Size[9] = 40;
   EXPECT_THROW(Develop_Fure(), Tenkai_Error);
   // F1 = -30 under a wider bottom: Fa = -30 (and Fb = 130 to meet it), the plate starts at x = 30.
   Fure(300, 200, -30, 130, 20, 30, 0, 0);
@@ -230,7 +232,7 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
 // 200): refused, the message naming the shape to enter instead.
 TEST_F(KiguTanFure_Test, PlainStubJoinedWithACollarIsRefusedWithTheShapeToEnter) {
   FG_Siro[1] = {Word_In_Bend2, 20, 0};
-  Tenkai_Size[4] = 200;
+  Input_Size[4] = 200;
   try {
     Develop_Fure();
     ADD_FAILURE() << "no error";
@@ -261,7 +263,8 @@ TEST_F(KiguTanFure_Test, CutSlotTable) {
        }) {
     SCOPED_TRACE(c.name);
     Fure(c.w1, c.w2, c.f1, c.f2, c.s1, c.s2, 0, 0);
-    Tenkai_Size[31] = c.c1;
+    Input_Size[31] = c.c1;
+    Tenkai_Size_Set();
     Cut_Slots_Clear();
     KiguTanFure_Cuts(c.off);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Cut_Slots[i], c.slots[i]) << "slot " << i;

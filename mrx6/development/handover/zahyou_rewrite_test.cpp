@@ -53,7 +53,10 @@ class Zahyou_Rewrite_Test : public testing::Tenkai_Home_Test {
     Nest_Folder = folder_.string();
     EnkoBun_Tbl[1] = {1000, 4, 0};
     Seigyoban_Kind = 0;
-    NestData_Handover = [this] { ++handovers_; };
+    NestData_Handover = [this, real = NestData_Handover] {
+      ++handovers_;
+      real();
+    };
   }
   void TearDown() override {
     Kei_Name_List[5].clear();

@@ -41,6 +41,7 @@ class HopperR_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
       Tenkai_Setu_Names[e] = "FG";

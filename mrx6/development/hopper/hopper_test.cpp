@@ -52,7 +52,6 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
       Tenkai_Setu_Names[e] = "FG";

@@ -30,7 +30,6 @@ class Tuma_Hopper_Split_Test : public Tuma_Hopper_Test {
   }
   void TearDown() override {
     Tuma_Hopper_Test::TearDown();
-    Reset_UI_Language_State();
   }
   // Part `part` of plate `no`, the dividing line `w2_part1` from the left at end 2.
   static void Split_Plate(int16_t part, int16_t no, double w2_part1) {

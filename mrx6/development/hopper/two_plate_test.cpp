@@ -37,9 +37,9 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
   }
   static void Hopper(double w1, double h1, double w2, double h2, double f1, double l1, double s1, double s2) {
     Shape("ﾎｯﾊﾟｰ2枚取り");
-    Tenkai_Size = {};
-    Tenkai_Size[0] = w1, Tenkai_Size[1] = h1, Tenkai_Size[2] = w2, Tenkai_Size[3] = h2;
-    Tenkai_Size[8] = f1, Tenkai_Size[12] = l1, Tenkai_Size[28] = s1, Tenkai_Size[29] = s2;
+    Input_Size = {};
+    Input_Size[0] = w1, Input_Size[1] = h1, Input_Size[2] = w2, Input_Size[3] = h2;
+    Input_Size[8] = f1, Input_Size[12] = l1, Input_Size[28] = s1, Input_Size[29] = s2;
     Sizes_M();
   }
   // The development on its own, with the ears the run sets.

@@ -46,8 +46,8 @@ class Maru_HKan_Test : public Tenkai_Shapes_Test {
     double C1 = 300, C3 = 0, C5 = 0;
   };
   static void Sizes(const Pipes& p) {
-    Tenkai_Size = {};
-    auto& t = Tenkai_Size;
+    Input_Size = {};
+    auto& t = Input_Size;
     t[Sym::W1] = p.W1, t[Sym::W2] = p.W2, t[Sym::W3] = p.W3, t[Sym::W4] = p.W4;
     t[Sym::L1] = p.L1, t[Sym::L2] = p.L2, t[Sym::L3] = p.L3, t[Sym::L4] = p.L4;
     t[Sym::S1] = p.S1, t[Sym::S2] = p.S2, t[Sym::S3] = p.S3;
@@ -261,11 +261,9 @@ class Maru_HKan_Run_Test : public Maru_HKan_Test {
   void SetUp() override {
     Maru_HKan_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run(const Pipes& p) {
     Sizes(p);
-    Input_Size = Tenkai_Size;
     Shape("丸H管");
     Tenkai_Call_Item();
   }

@@ -77,7 +77,6 @@ class OCollar_Test : public Reducing_Test {
     Shape("丸Oｶﾗｰ");
     Maru_Duct = {};
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
     // The shop's collar: J 7, T 19, U_S 13, U_W 17, J_W 11; V 37 × 41 at every corner.
     Allowances(7, 11, 13, 17);
     Maru_Haze_TY = 19;

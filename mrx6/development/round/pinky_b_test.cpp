@@ -75,11 +75,11 @@ class Maru_Pinky_B_Test : public Tenkai_Shapes_Test {
   }
   // W1 300, W2 200, F1 110, F2 = D / 2, pad C1 = C2 = c, C3 50, L1 340.
   static void Item(double theta, double c) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 300, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::Sita1] = theta;
-    Tenkai_Size[Sym::F1] = 110, Tenkai_Size[Sym::F2] = 150;
-    Tenkai_Size[Sym::C1] = c, Tenkai_Size[Sym::C2] = c, Tenkai_Size[Sym::C3] = c == 0 ? 0 : 50;
-    Tenkai_Size[Sym::L1] = c == 0 ? 0 : 340;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 300, Input_Size[Sym::W2] = 200, Input_Size[Sym::Sita1] = theta;
+    Input_Size[Sym::F1] = 110, Input_Size[Sym::F2] = 150;
+    Input_Size[Sym::C1] = c, Input_Size[Sym::C2] = c, Input_Size[Sym::C3] = c == 0 ? 0 : 50;
+    Input_Size[Sym::L1] = c == 0 ? 0 : 340;
   }
   static void Develop() {
     Shape("丸ﾋﾟﾝｷｰ");
@@ -310,10 +310,8 @@ class Maru_Pinky_B_Run_Test : public Maru_Pinky_B_Test {
   void SetUp() override {
     Maru_Pinky_B_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
     Shape("丸ﾋﾟﾝｷｰ");
     Tenkai_Call_Item();
   }

@@ -44,9 +44,9 @@ class Ikei_Test : public Reducing_Test {
   }
   // The reducing-elbow figure's slots.
   static void Elbow(double D1, double D2, double R1, double S1, double S2, double theta, double P) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D1, Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::R1] = R1;
-    Tenkai_Size[Sym::S1] = S1, Tenkai_Size[Sym::S2] = S2, Tenkai_Size[Sym::C1] = P, Tenkai_Size[Sym::Sita1] = theta;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::R1] = R1;
+    Input_Size[Sym::S1] = S1, Input_Size[Sym::S2] = S2, Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta;
   }
   static void Develop() {
     Lists_Clear();
@@ -200,9 +200,9 @@ TEST_F(Ikei_Test, EqualDiametersDevelopAsThePlainElbow) {
   Cuts(1, 1);
   Develop();
   const Entries reducing = Outlines().at(0);
-  Tenkai_Size[Sym::Sita2] = 15;
-  Tenkai_Size[Sym::L1] = 450 * std::tan(15 * Deg), Tenkai_Size[Sym::L2] = 900 * std::tan(15 * Deg);
-  Tenkai_Size[Sym::L3] = 750 * std::tan(15 * Deg), Tenkai_Size[Sym::L4] = 1500 * std::tan(15 * Deg);
+  Input_Size[Sym::Sita2] = 15;
+  Input_Size[Sym::L1] = 450 * std::tan(15 * Deg), Input_Size[Sym::L2] = 900 * std::tan(15 * Deg);
+  Input_Size[Sym::L3] = 750 * std::tan(15 * Deg), Input_Size[Sym::L4] = 1500 * std::tan(15 * Deg);
   Shape("丸ｴﾙﾎﾞ_内繋ぎ");
   Lists_Empty();
   Tenkai_MaruErubo();
@@ -435,10 +435,8 @@ class Ikei_Run_Test : public Ikei_Test {
   void SetUp() override {
     Ikei_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
     Shape(Ikei);
     Tenkai_Call_Item();
   }

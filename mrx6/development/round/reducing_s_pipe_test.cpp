@@ -40,13 +40,13 @@ class IkeiS_Test : public Reducing_Test {
     const double L3 = L - L1 - L2, theta = std::atan(H / L3) / Deg, a = theta / (P - 1);
     const double R1 = L1 / std::tan(theta / 2 * Deg) - D1 / 2, R2 = L2 / std::tan(theta / 2 * Deg) - D2 / 2;
     const double t = std::tan(a * Deg);
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D1, Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::F1] = H, Tenkai_Size[Sym::F2] = e;
-    Tenkai_Size[Sym::L1] = L, Tenkai_Size[Sym::L2] = L1, Tenkai_Size[Sym::L3] = L2, Tenkai_Size[Sym::L4] = L3;
-    Tenkai_Size[Sym::R1] = R1, Tenkai_Size[Sym::R2] = R2, Tenkai_Size[Sym::S1] = S, Tenkai_Size[Sym::S2] = S;
-    Tenkai_Size[Sym::C1] = P, Tenkai_Size[Sym::Sita1] = theta, Tenkai_Size[Sym::Sita2] = a;
-    Tenkai_Size[Sym::C2] = R1 * t, Tenkai_Size[Sym::C3] = (R1 + D1) * t;
-    Tenkai_Size[Sym::C4] = R2 * t, Tenkai_Size[Sym::C5] = (R2 + D2) * t;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = H, Input_Size[Sym::F2] = e;
+    Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = L1, Input_Size[Sym::L3] = L2, Input_Size[Sym::L4] = L3;
+    Input_Size[Sym::R1] = R1, Input_Size[Sym::R2] = R2, Input_Size[Sym::S1] = S, Input_Size[Sym::S2] = S;
+    Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::Sita2] = a;
+    Input_Size[Sym::C2] = R1 * t, Input_Size[Sym::C3] = (R1 + D1) * t;
+    Input_Size[Sym::C4] = R2 * t, Input_Size[Sym::C5] = (R2 + D2) * t;
   }
   // The input form's defaults for D1 200.
   static void Defaults(double e = 25, double P = 3) { Pipe(200, 150, 200, e, 400, 125, 125, 60, P); }
@@ -360,10 +360,8 @@ class IkeiS_Run_Test : public IkeiS_Test {
   void SetUp() override {
     IkeiS_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
     Shape(IkeiS);
     Tenkai_Call_Item();
   }

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/marking/round.h"
 #include "mrx6/development/settings/round_settings.h"
+#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/shapes_fixture.h"
 
 namespace mrx6 {
@@ -63,20 +64,21 @@ class Maru_Test : public Tenkai_Shapes_Test {
   // The round-elbow figure's slots of an elbow D with throat radius R1 bent by θ in P pieces.
   static void Elbow(double D, double R1, double theta, double P, double S1, double S2) {
     const double a = theta / (2 * (P - 1));
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D, Tenkai_Size[Sym::R1] = R1, Tenkai_Size[Sym::S1] = S1, Tenkai_Size[Sym::S2] = S2;
-    Tenkai_Size[Sym::C1] = P, Tenkai_Size[Sym::Sita1] = theta, Tenkai_Size[Sym::Sita2] = a;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D, Input_Size[Sym::R1] = R1, Input_Size[Sym::S1] = S1, Input_Size[Sym::S2] = S2;
+    Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::Sita2] = a;
     Throat_Heel(R1 * std::tan(a * Deg), (R1 + D) * std::tan(a * Deg));
   }
   static void Throat_Heel(double Lt, double Lh) {
-    Tenkai_Size[Sym::L1] = Lt, Tenkai_Size[Sym::L2] = 2 * Lt, Tenkai_Size[Sym::L3] = Lh, Tenkai_Size[Sym::L4] = 2 * Lh;
+    Input_Size[Sym::L1] = Lt, Input_Size[Sym::L2] = 2 * Lt, Input_Size[Sym::L3] = Lh, Input_Size[Sym::L4] = 2 * Lh;
+    Tenkai_Size_Set();  // for the frame and the cut tables read without a part set-up
   }
   // The sizes of a shop's worked areas: D 300 in 8 arcs (row 4 set to 8), α 11.25°.
   static void Worked(double P, double Lt, double Lh, double S1, double S2) {
     EnkoBun_Tbl[4].丸ダクト分割数 = 8;
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 300, Tenkai_Size[Sym::C1] = P, Tenkai_Size[Sym::Sita2] = 11.25;
-    Tenkai_Size[Sym::S1] = S1, Tenkai_Size[Sym::S2] = S2;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 300, Input_Size[Sym::C1] = P, Input_Size[Sym::Sita2] = 11.25;
+    Input_Size[Sym::S1] = S1, Input_Size[Sym::S2] = S2;
     Throat_Heel(Lt, Lh);
   }
   static void Develop(const std::string& shape) {
@@ -280,7 +282,7 @@ TEST_F(Maru_Test, APieceCountOutsideOneToEightIsRefused) {
   for (double P : {0.0, 0.5, 8.6, 9.0, -3.0}) {
     SCOPED_TRACE(P);
     Elbow(300, 450, 90, 4, 50, 50);
-    Tenkai_Size[Sym::C1] = P;
+    Input_Size[Sym::C1] = P;
     try {
       Develop(Uchi);
       ADD_FAILURE();
@@ -288,7 +290,7 @@ TEST_F(Maru_Test, APieceCountOutsideOneToEightIsRefused) {
       EXPECT_EQ(e.id(), Tenkai_Msg::Maru_Pieces_Range);
     }
   }
-  Tenkai_Size[Sym::C1] = 8.5;  // rounds to 8, halves to even
+  Input_Size[Sym::C1] = 8.5;  // rounds to 8, halves to even
   Develop(Uchi);
   EXPECT_EQ(Maru_Piece_List[1].Count, 8);
 }
@@ -412,7 +414,7 @@ TEST_F(Maru_Test, StripCutsNotchesAndMarkingLinesPieceByPiece) {
     Allowances(7, 8, c.us, c.uw);
     Cuts(c.kp, c.cp);
     Maru_Marking_Mode = c.ms;
-    Tenkai_Size[Sym::C1] = c.shape == Naigai ? 4 : 3;
+    Input_Size[Sym::C1] = c.shape == Naigai ? 4 : 3;
     Develop(c.shape);
     std::vector<double> got;
     if (c.rib) {
@@ -606,11 +608,9 @@ class Maru_Run_Test : public Maru_Test {
   void SetUp() override {
     Maru_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Entered(double P) {
     Elbow(300, 450, 90, P, 50, 50);
-    Input_Size = Tenkai_Size;
   }
 };
 

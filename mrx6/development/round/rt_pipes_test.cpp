@@ -61,11 +61,11 @@ class Maru_RT_Test : public Tenkai_Shapes_Test {
   // D1 400 600 long with the branch D3 at Pos across it, 200 from the start end, square to the main pipe
   // unless said; the concentric reducer to D2 200 over 300 and the outlet 250 long.
   static void RT(double Pos, double D3, double theta = 90) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::W3] = D3;
-    Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = Pos, Tenkai_Size[Sym::F3] = 200, Tenkai_Size[Sym::F4] = 200;
-    Tenkai_Size[Sym::L1] = 600, Tenkai_Size[Sym::L2] = 300, Tenkai_Size[Sym::L3] = 250;
-    Tenkai_Size[Sym::C1] = 200, Tenkai_Size[Sym::C2] = 600 - 200 - D3, Tenkai_Size[Sym::Sita1] = theta;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = D3;
+    Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = Pos, Input_Size[Sym::F3] = 200, Input_Size[Sym::F4] = 200;
+    Input_Size[Sym::L1] = 600, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 250;
+    Input_Size[Sym::C1] = 200, Input_Size[Sym::C2] = 600 - 200 - D3, Input_Size[Sym::Sita1] = theta;
   }
   static void Develop(void (*entry)()) {
     Shape("丸RT管");
@@ -286,7 +286,7 @@ TEST_F(Maru_RT_Test, TheReducerTheBranchPlateTheOutletAndTheMarks) {
   for (double L3 : {250.0, 0.0}) {
     SCOPED_TRACE(L3);
     RT(200, 150);
-    Tenkai_Size[Sym::L3] = L3;
+    Input_Size[Sym::L3] = L3;
     Develop(Tenkai_MaruRTKan_B);
     EXPECT_EQ(Outline().size(), L3 > 0 ? 4u : 3u);
     if (L3 == 0) {
@@ -360,10 +360,8 @@ class Maru_RT_Run_Test : public Maru_RT_Test {
   void SetUp() override {
     Maru_RT_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
     Shape("丸RT管");
     Tenkai_Call_Item();
   }

@@ -70,20 +70,20 @@ class Maru_SKan_Test : public Tenkai_Shapes_Test {
   // The S pipe as its check stores it: D, H, overall L, the legs L1 and L2, the middle run L3, the
   // straights, P and θ = atan(H / L3).
   static void Pipe(double D, double H, double L, double L1, double L2, double S, double P) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D, Tenkai_Size[Sym::F1] = H, Tenkai_Size[Sym::L1] = L, Tenkai_Size[Sym::L2] = L1;
-    Tenkai_Size[Sym::L3] = L2, Tenkai_Size[Sym::L4] = L - L1 - L2, Tenkai_Size[Sym::S1] = S;
-    Tenkai_Size[Sym::S2] = S, Tenkai_Size[Sym::C1] = P;
-    Tenkai_Size[Sym::Sita1] = std::atan(H / (L - L1 - L2)) / Deg;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D, Input_Size[Sym::F1] = H, Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = L1;
+    Input_Size[Sym::L3] = L2, Input_Size[Sym::L4] = L - L1 - L2, Input_Size[Sym::S1] = S;
+    Input_Size[Sym::S2] = S, Input_Size[Sym::C1] = P;
+    Input_Size[Sym::Sita1] = std::atan(H / (L - L1 - L2)) / Deg;
   }
   // The round elbow as its figure stores it.
   static void Elbow(double D, double R1, double theta, double P, double S) {
     const double a = theta / (2 * (P - 1));
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D, Tenkai_Size[Sym::R1] = R1, Tenkai_Size[Sym::S1] = S, Tenkai_Size[Sym::S2] = S;
-    Tenkai_Size[Sym::C1] = P, Tenkai_Size[Sym::Sita1] = theta, Tenkai_Size[Sym::Sita2] = a;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D, Input_Size[Sym::R1] = R1, Input_Size[Sym::S1] = S, Input_Size[Sym::S2] = S;
+    Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::Sita2] = a;
     const double Lt = R1 * std::tan(a * Deg), Lh = (R1 + D) * std::tan(a * Deg);
-    Tenkai_Size[Sym::L1] = Lt, Tenkai_Size[Sym::L2] = 2 * Lt, Tenkai_Size[Sym::L3] = Lh, Tenkai_Size[Sym::L4] = 2 * Lh;
+    Input_Size[Sym::L1] = Lt, Input_Size[Sym::L2] = 2 * Lt, Input_Size[Sym::L3] = Lh, Input_Size[Sym::L4] = 2 * Lh;
   }
   static void Develop(const std::string& shape) {
     Shape(shape);
@@ -505,7 +505,6 @@ class Maru_SKan_Run_Test : public Maru_SKan_Test {
   void SetUp() override {
     Maru_SKan_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
     for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 32;
   }
 };
@@ -531,7 +530,6 @@ TEST_F(Maru_SKan_Run_Test, PicturesOfTheStripsAndTheSPipe) {
     } else {
       Pipe(200, 300, 900, 300, 300, 60, c.P);
     }
-    Input_Size = Tenkai_Size;
     Shape(c.shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
@@ -540,7 +538,6 @@ TEST_F(Maru_SKan_Run_Test, PicturesOfTheStripsAndTheSPipe) {
   }
   // A count the S pipe has no pieces for is refused through the run and stores nothing.
   Pipe(200, 300, 900, 300, 300, 60, 4);
-  Input_Size = Tenkai_Size;
   Shape(SKan);
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text.find("ﾋﾟｰｽ数"), std::string::npos) << Tenkai_Error_Text;

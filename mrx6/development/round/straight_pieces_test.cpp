@@ -43,23 +43,23 @@ class Maru_Straight_Test : public Tenkai_Shapes_Test {
     Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
   }
   static void Short_Pipe(double D, double L, double NP, double ND, double theta) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D, Tenkai_Size[Sym::L1] = L, Tenkai_Size[Sym::C1] = NP, Tenkai_Size[Sym::C2] = ND;
-    Tenkai_Size[Sym::Sita1] = theta;
-    Tenkai_Size[Sym::L2] = L + std::floor(D / std::tan(theta * Deg));
+    Input_Size = {};
+    Input_Size[Sym::W1] = D, Input_Size[Sym::L1] = L, Input_Size[Sym::C1] = NP, Input_Size[Sym::C2] = ND;
+    Input_Size[Sym::Sita1] = theta;
+    Input_Size[Sym::L2] = L + std::floor(D / std::tan(theta * Deg));
   }
   static void Both_Angled(double D, double L, double t1, double t2, double e1, double e2, double J) {
-    Tenkai_Size = {};
+    Input_Size = {};
     const double r1 = D * std::tan(t1 * Deg), r2 = D * std::tan(t2 * Deg);
-    Tenkai_Size[Sym::W1] = D, Tenkai_Size[Sym::L1] = L, Tenkai_Size[Sym::L2] = r1, Tenkai_Size[Sym::L3] = r2;
-    Tenkai_Size[Sym::L4] = r1 + L + r2;
-    Tenkai_Size[Sym::C1] = e1, Tenkai_Size[Sym::C2] = e2, Tenkai_Size[Sym::C3] = J;
-    Tenkai_Size[Sym::Sita1] = t1, Tenkai_Size[Sym::Sita2] = t2;
+    Input_Size[Sym::W1] = D, Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = r1, Input_Size[Sym::L3] = r2;
+    Input_Size[Sym::L4] = r1 + L + r2;
+    Input_Size[Sym::C1] = e1, Input_Size[Sym::C2] = e2, Input_Size[Sym::C3] = J;
+    Input_Size[Sym::Sita1] = t1, Input_Size[Sym::Sita2] = t2;
   }
   static void Flange(double D, double Do, double Dp, double Nd, double Nh, double dh) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D, Tenkai_Size[Sym::W2] = Do, Tenkai_Size[Sym::W3] = Dp;
-    Tenkai_Size[Sym::C1] = Nd, Tenkai_Size[Sym::C2] = Nh, Tenkai_Size[Sym::C3] = dh;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D, Input_Size[Sym::W2] = Do, Input_Size[Sym::W3] = Dp;
+    Input_Size[Sym::C1] = Nd, Input_Size[Sym::C2] = Nh, Input_Size[Sym::C3] = dh;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -425,7 +425,6 @@ class Maru_Straight_Run_Test : public Maru_Straight_Test {
   void SetUp() override {
     Maru_Straight_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
     // One arc-division band for the arcs the part's close divides.
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
@@ -451,7 +450,6 @@ TEST_F(Maru_Straight_Run_Test, PicturesThroughTheRun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     c.sizes();
-    Input_Size = Tenkai_Size;
     Shape(c.shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");

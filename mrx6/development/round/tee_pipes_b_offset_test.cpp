@@ -47,9 +47,9 @@ class Maru_Tee_B_Offset_Test : public Tenkai_Shapes_Test {
     Maru_Haze_TY = 0;
   }
   static void Develop(double P, int16_t pattern, double HS1, double HS2) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 100, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = P;
-    Tenkai_Size[Sym::L1] = 300, Tenkai_Size[Sym::L2] = 300, Tenkai_Size[Sym::L3] = L;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 100, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = P;
+    Input_Size[Sym::L1] = 300, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = L;
     Maru_Cut.重ねシロハゼカットパターン = pattern;
     UchiHazeSiro_S_Org = HS1, UchiHazeSiro_W_Org = HS2;
     Shape("丸T管");

@@ -46,15 +46,15 @@ class Maru_Tee_B_Test : public Tenkai_Shapes_Test {
   }
   // D1 400, D2 200 at P across the main pipe, H 100, 300 before and after the branch.
   static void Tee(double P) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = P;
-    Tenkai_Size[Sym::L1] = 300, Tenkai_Size[Sym::L2] = 300, Tenkai_Size[Sym::L3] = 800;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = P;
+    Input_Size[Sym::L1] = 300, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 800;
   }
   static void Wye(double D2, double P, double alpha) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = P;
-    Tenkai_Size[Sym::L1] = 1000, Tenkai_Size[Sym::L2] = 300, Tenkai_Size[Sym::L3] = 1000 - 300 - D2;
-    Tenkai_Size[Sym::Sita1] = alpha;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = P;
+    Input_Size[Sym::L1] = 1000, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 1000 - 300 - D2;
+    Input_Size[Sym::Sita1] = alpha;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -180,11 +180,11 @@ TEST_F(Maru_Tee_B_Test, TheWyesEnlargementKeepsTheHoleWithinTheMainPipe) {
 // from the seam; the lower branch is enlarged only where it stays clear of both sides of the main pipe.
 TEST_F(Maru_Tee_B_Test, ACrossCutsItsUpperHoleOpenAndItsLowerOneOppositeIt) {
   auto cross = [](double C1, double C2, double D3) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::W3] = D3, Tenkai_Size[Sym::L1] = 1200;
-    Tenkai_Size[Sym::C1] = 300, Tenkai_Size[Sym::C2] = 700, Tenkai_Size[Sym::C3] = 700;
-    Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 100, Tenkai_Size[Sym::F3] = C1, Tenkai_Size[Sym::F4] = C2;
-    Tenkai_Size[Sym::Sita1] = 90, Tenkai_Size[Sym::Sita2] = 90;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = D3, Input_Size[Sym::L1] = 1200;
+    Input_Size[Sym::C1] = 300, Input_Size[Sym::C2] = 700, Input_Size[Sym::C3] = 700;
+    Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 100, Input_Size[Sym::F3] = C1, Input_Size[Sym::F4] = C2;
+    Input_Size[Sym::Sita1] = 90, Input_Size[Sym::Sita2] = 90;
   };
   Maru_Duct.T管開口補正ｻｲｽﾞ = 10;
   cross(200, 200, 200);
@@ -220,10 +220,8 @@ class Maru_Tee_B_Run_Test : public Maru_Tee_B_Test {
   void SetUp() override {
     Maru_Tee_B_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run(const std::string& shape) {
-    Input_Size = Tenkai_Size;
     Shape(shape);
     Tenkai_Call_Item();
   }
@@ -244,11 +242,11 @@ TEST_F(Maru_Tee_B_Run_Test, PatternBDevelopsTheTeeTheWyeAndTheCross) {
   Run("丸Y管");
   ASSERT_EQ(Tenkai_Error_Text, "");
   Png(1, "maru_y_kan_b");
-  Tenkai_Size = {};
-  Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::W3] = 150, Tenkai_Size[Sym::L1] = 1200;
-  Tenkai_Size[Sym::C1] = 300, Tenkai_Size[Sym::C2] = 700, Tenkai_Size[Sym::C3] = 700;
-  Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 80, Tenkai_Size[Sym::F3] = 200, Tenkai_Size[Sym::F4] = 230;
-  Tenkai_Size[Sym::Sita1] = 90, Tenkai_Size[Sym::Sita2] = 60;
+  Input_Size = {};
+  Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = 150, Input_Size[Sym::L1] = 1200;
+  Input_Size[Sym::C1] = 300, Input_Size[Sym::C2] = 700, Input_Size[Sym::C3] = 700;
+  Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 80, Input_Size[Sym::F3] = 200, Input_Size[Sym::F4] = 230;
+  Input_Size[Sym::Sita1] = 90, Input_Size[Sym::Sita2] = 60;
   Run("丸ｸﾛｽ管");
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_GT(Item_Kind[1][11], 0);

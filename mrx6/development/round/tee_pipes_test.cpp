@@ -62,25 +62,25 @@ class Maru_Tee_Test : public Tenkai_Shapes_Test {
     Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
   }
   static void Tee(double D1, double D2, double P, double H, double L1, double L2) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D1, Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::F1] = H, Tenkai_Size[Sym::F2] = P;
-    Tenkai_Size[Sym::L1] = L1, Tenkai_Size[Sym::L2] = L2, Tenkai_Size[Sym::L3] = L1 + D2 + L2;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = H, Input_Size[Sym::F2] = P;
+    Input_Size[Sym::L1] = L1, Input_Size[Sym::L2] = L2, Input_Size[Sym::L3] = L1 + D2 + L2;
   }
   static void Wye(double D1, double D2, double P, double H, double L, double L1, double alpha) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D1, Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::F1] = H, Tenkai_Size[Sym::F2] = P;
-    Tenkai_Size[Sym::L1] = L, Tenkai_Size[Sym::L2] = L1, Tenkai_Size[Sym::Sita1] = alpha;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = H, Input_Size[Sym::F2] = P;
+    Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = L1, Input_Size[Sym::Sita1] = alpha;
   }
   struct Branch {
     double D, H, C, P, A;
   };
   static void Cross(double D1, double L, Branch u, Branch l) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D1, Tenkai_Size[Sym::L1] = L;
-    Tenkai_Size[Sym::W2] = u.D, Tenkai_Size[Sym::F1] = u.H, Tenkai_Size[Sym::F3] = u.C, Tenkai_Size[Sym::C1] = u.P,
-    Tenkai_Size[Sym::Sita1] = u.A;
-    Tenkai_Size[Sym::W3] = l.D, Tenkai_Size[Sym::F2] = l.H, Tenkai_Size[Sym::F4] = l.C, Tenkai_Size[Sym::C2] = l.P,
-    Tenkai_Size[Sym::Sita2] = l.A;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D1, Input_Size[Sym::L1] = L;
+    Input_Size[Sym::W2] = u.D, Input_Size[Sym::F1] = u.H, Input_Size[Sym::F3] = u.C, Input_Size[Sym::C1] = u.P,
+    Input_Size[Sym::Sita1] = u.A;
+    Input_Size[Sym::W3] = l.D, Input_Size[Sym::F2] = l.H, Input_Size[Sym::F4] = l.C, Input_Size[Sym::C2] = l.P,
+    Input_Size[Sym::Sita2] = l.A;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -449,10 +449,8 @@ class Maru_Tee_Run_Test : public Maru_Tee_Test {
   void SetUp() override {
     Maru_Tee_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run(const std::string& shape) {
-    Input_Size = Tenkai_Size;
     Shape(shape);
     Tenkai_Call_Item();
   }
@@ -547,17 +545,17 @@ class Maru_Reducer_Test : public Maru_Tee_Test {
     return l;
   }
   static void Reducer_Sizes(double D1, double D2, double L2, double p8, double p9, double L28, double L29, double sheets) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = D1, Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::L1] = L2;
-    Tenkai_Size[Sym::F1] = p8, Tenkai_Size[Sym::F2] = p9, Tenkai_Size[Sym::S1] = L28, Tenkai_Size[Sym::S2] = L29;
-    Tenkai_Size[Sym::C1] = sheets;
+    Input_Size = {};
+    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::L1] = L2;
+    Input_Size[Sym::F1] = p8, Input_Size[Sym::F2] = p9, Input_Size[Sym::S1] = L28, Input_Size[Sym::S2] = L29;
+    Input_Size[Sym::C1] = sheets;
   }
   static void RT_Sizes(double L3) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::W3] = 150;
-    Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 200, Tenkai_Size[Sym::F3] = 200, Tenkai_Size[Sym::F4] = 200;
-    Tenkai_Size[Sym::L1] = 600, Tenkai_Size[Sym::L2] = 300, Tenkai_Size[Sym::L3] = L3;
-    Tenkai_Size[Sym::C1] = 200, Tenkai_Size[Sym::Sita1] = 90;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = 150;
+    Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 200, Input_Size[Sym::F3] = 200, Input_Size[Sym::F4] = 200;
+    Input_Size[Sym::L1] = 600, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = L3;
+    Input_Size[Sym::C1] = 200, Input_Size[Sym::Sita1] = 90;
   }
   static void Expect_Closed(const std::vector<Figure>& f) {
     for (std::size_t k = 0; k < f.size(); ++k) {
@@ -918,7 +916,6 @@ class Maru_Reducer_Run_Test : public Maru_Reducer_Test {
   void SetUp() override {
     Maru_Reducer_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
 };
 
@@ -930,7 +927,6 @@ TEST_F(Maru_Reducer_Run_Test, PicturesOfTheRTPipeAndTheReducers) {
   R_Corners(1, 2, 1, 2);
   Maru_Marking_Mode = 2;
   const auto picture = [](const std::string& shape, const char* file) {
-    Input_Size = Tenkai_Size;
     Shape(shape);
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");

@@ -71,13 +71,13 @@ class Maru_TY_B_Test : public Tenkai_Shapes_Test {
   }
   // W1 350, W2 250, θ 45, R1 250, F1 300, F2 400, F3 700, L1 1000, with the computed F4, C1, C2, C3.
   static void Item(double F2 = 400) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 350, Tenkai_Size[Sym::W2] = 250, Tenkai_Size[Sym::Sita1] = 45;
-    Tenkai_Size[Sym::R1] = 250, Tenkai_Size[Sym::F1] = 300, Tenkai_Size[Sym::F2] = F2, Tenkai_Size[Sym::F3] = 700;
-    Tenkai_Size[Sym::F4] = 700 - F2;
-    Tenkai_Size[Sym::L1] = 1000;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 350, Input_Size[Sym::W2] = 250, Input_Size[Sym::Sita1] = 45;
+    Input_Size[Sym::R1] = 250, Input_Size[Sym::F1] = 300, Input_Size[Sym::F2] = F2, Input_Size[Sym::F3] = 700;
+    Input_Size[Sym::F4] = 700 - F2;
+    Input_Size[Sym::L1] = 1000;
     const double C1 = 300 + 175 - 125 / std::sin(45 * Deg), C2 = 250 / std::sin(45 * Deg);
-    Tenkai_Size[Sym::C1] = C1, Tenkai_Size[Sym::C2] = C2, Tenkai_Size[Sym::C3] = 1000 - C1 - C2;
+    Input_Size[Sym::C1] = C1, Input_Size[Sym::C2] = C2, Input_Size[Sym::C3] = 1000 - C1 - C2;
   }
   static void Develop() {
     Shape("丸TY管");
@@ -374,7 +374,6 @@ class Maru_TY_B_Run_Test : public Maru_TY_B_Test {
   void SetUp() override {
     Maru_TY_B_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
 };
 
@@ -384,7 +383,6 @@ TEST_F(Maru_TY_B_Run_Test, TheRunDevelopsItInPatternBIntoFourPlates) {
   Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
   Maru_Cut.センターカットパターン = 1, Maru_Cut.センターカットVカット_W = 6, Maru_Cut.センターカットVカット_H = 4;
   Maru_Marking_Mode = 2;
-  Input_Size = Tenkai_Size;
   Shape("丸TY管");
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
@@ -483,7 +481,7 @@ class Maru_RTY_B_Test : public Maru_TY_B_Test {
   // The TY's item with the branch as W3 250, the cone to W2 250 over L2 200 and the collar L3.
   static void RTY_Item(double L3) {
     Item();
-    Tenkai_Size[Sym::W3] = 250, Tenkai_Size[Sym::L2] = 200, Tenkai_Size[Sym::L3] = L3;
+    Input_Size[Sym::W3] = 250, Input_Size[Sym::L2] = 200, Input_Size[Sym::L3] = L3;
   }
   static void Develop() {
     Shape("丸RTY管");
@@ -543,10 +541,8 @@ TEST_F(Maru_RTY_B_Test, SixPlatesEachClosedTheMainPlateOverTheConeAndTheCollar) 
 
 TEST_F(Maru_RTY_B_Test, TheRunDevelopsItInPatternB) {
   Install_Catalogue();
-  Tenkai_Item_Setup_Install();
   Maru_Cut.重ねシロハゼカットパターン = 1;
   Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-  Input_Size = Tenkai_Size;
   Shape("丸RTY管");
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");

@@ -58,22 +58,22 @@ class Maru_TY_Test : public Tenkai_Shapes_Test {
   // D1 400, D2 200 at θ, bend radius Rb, the outlet axis F2 600 along the main from the branch axis, the
   // outlet leg 400 from the bend vertex, the hole at 300 on a main pipe 1000 long.
   static void TY(double theta, double Rb) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::F2] = 600, Tenkai_Size[Sym::F4] = 400;
-    Tenkai_Size[Sym::L1] = 1000, Tenkai_Size[Sym::C1] = 300, Tenkai_Size[Sym::Sita1] = theta, Tenkai_Size[Sym::R1] = Rb;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F2] = 600, Input_Size[Sym::F4] = 400;
+    Input_Size[Sym::L1] = 1000, Input_Size[Sym::C1] = 300, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::R1] = Rb;
   }
   // The RTY pipe: main D1 400 reduced to D2 over L2 300, the TY branch of D3, the outlet L3.
   static void RTY(double D2, double D3, double L3) {
     TY(45, 300);
-    Tenkai_Size[Sym::W2] = D2, Tenkai_Size[Sym::W3] = D3;
-    Tenkai_Size[Sym::L1] = 1000, Tenkai_Size[Sym::L2] = 300, Tenkai_Size[Sym::L3] = L3;
+    Input_Size[Sym::W2] = D2, Input_Size[Sym::W3] = D3;
+    Input_Size[Sym::L1] = 1000, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = L3;
   }
   // The collar: D1 400, D2 200 at θ, H_b 110, centred, margins m31, m32, m33, the plate length L1.
   static void Collar(double theta, double m31, double m32, double m33, double L1) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::F1] = 110, Tenkai_Size[Sym::F2] = 200;
-    Tenkai_Size[Sym::Sita1] = theta, Tenkai_Size[Sym::L1] = L1;
-    Tenkai_Size[Sym::C1] = m31, Tenkai_Size[Sym::C2] = m32, Tenkai_Size[Sym::C3] = m33;
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F1] = 110, Input_Size[Sym::F2] = 200;
+    Input_Size[Sym::Sita1] = theta, Input_Size[Sym::L1] = L1;
+    Input_Size[Sym::C1] = m31, Input_Size[Sym::C2] = m32, Input_Size[Sym::C3] = m33;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -241,7 +241,7 @@ TEST_F(Maru_TY_Test, TheBendPiecesOnEightArcsStreamByStream) {
 // both strips.
 TEST_F(Maru_TY_Test, NeighbouringBendPiecesMeetOnCurvesOfOneLength) {
   TY(30, 300);
-  Tenkai_Size[Sym::F2] = 1000;
+  Input_Size[Sym::F2] = 1000;
   Develop("丸TY管", Tenkai_MaruTYKan);
   const std::vector<Figure> f = Outline();
   ASSERT_EQ(f.size(), 4u);
@@ -452,10 +452,8 @@ class Maru_TY_Run_Test : public Maru_TY_Test {
   void SetUp() override {
     Maru_TY_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run(const std::string& shape) {
-    Input_Size = Tenkai_Size;
     Shape(shape);
     Tenkai_Call_Item();
   }

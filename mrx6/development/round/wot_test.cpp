@@ -368,7 +368,6 @@ class Wot_Run_Test : public Wot_Test {
   void SetUp() override {
     Wot_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
     Input_Size = Tenkai_Size;

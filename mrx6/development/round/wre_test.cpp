@@ -139,14 +139,14 @@ class Wre_Test : public Reducing_Test {
   // The sizes as the check stores them: slot 41 = (180 − θ) / 2, C1 = r1 / sin θ.
   static void Item(double W1, double W2, double W3, double th, double F1, double F2, double F3,
                    std::array<double, 6> C = {}) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = W1, Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::W3] = W3;
-    Tenkai_Size[Sym::Sita1] = th;
-    Tenkai_Size[Sym::F1] = F1, Tenkai_Size[Sym::F2] = F2, Tenkai_Size[Sym::F3] = F3;
-    Tenkai_Size[Size_Slot::SitaR1] = (180 - th) / 2;
-    Tenkai_Size[Sym::C1] = W1 / 2 / std::sin(th * Deg);
+    Input_Size = {};
+    Input_Size[Sym::W1] = W1, Input_Size[Sym::W2] = W2, Input_Size[Sym::W3] = W3;
+    Input_Size[Sym::Sita1] = th;
+    Input_Size[Sym::F1] = F1, Input_Size[Sym::F2] = F2, Input_Size[Sym::F3] = F3;
+    Input_Size[Size_Slot::SitaR1] = (180 - th) / 2;
+    Input_Size[Sym::C1] = W1 / 2 / std::sin(th * Deg);
     const int slots[] = {Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::C7};
-    for (std::size_t k = 0; k < 6; ++k) Tenkai_Size[static_cast<std::size_t>(slots[k])] = C[k];
+    for (std::size_t k = 0; k < 6; ++k) Input_Size[static_cast<std::size_t>(slots[k])] = C[k];
   }
   static void Default_Item(std::array<double, 6> C = {}) { Item(400, 300, 300, 30, 300, 400, 400, C); }
   static void Develop() {
@@ -552,10 +552,8 @@ class Wre_Run_Test : public Wre_Test {
   void SetUp() override {
     Wre_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
     Shape(WRE);
     Tenkai_Call_Item();
   }

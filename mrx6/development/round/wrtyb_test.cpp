@@ -634,7 +634,6 @@ class Wrtyb_Run_Test : public Wrtyb_Test {
   void SetUp() override {
     Wrtyb_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
   }
   static void Run() {
     Input_Size = Tenkai_Size;

@@ -30,6 +30,7 @@ class S90_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("S90");
     TyokuSun_W1 = TyokuSun_W2 = 30;
     Mimi_Set = {0, 1, 1};

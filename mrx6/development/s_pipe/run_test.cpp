@@ -25,7 +25,6 @@ class SKan_Run_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Install_Catalogue();
-    Tenkai_Item_Setup_Install();
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
     HazeCut_Table[2].勾配カット_ha1 = 10;

@@ -41,7 +41,7 @@ class SKan_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Reset_Tenkai_SKan_State();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Item("S管_R", 500, 500, 300, 300, 1000);
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
@@ -1494,7 +1494,10 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
 // nothing changes and nothing is built.
 TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   std::vector<int16_t> built;
-  SKan_Mesh_Builder = [&](int16_t n) { built.push_back(n); };
+  SKan_Mesh_Builder = [&, real = SKan_Mesh_Builder](int16_t n) {
+    built.push_back(n);
+    if (real) real(n);
+  };
   Mesh3D_Mode = -1;
   const SKan_Module& m = SKan_M;
   const auto same = [](const Mesh3D_Arc& r, const SKan_Arc& a) {

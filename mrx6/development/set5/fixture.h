@@ -26,7 +26,6 @@ class Set5_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     Input_Size = {};
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;
     for (std::size_t e : {1, 2}) FG_Siro[e] = {"FG", 0, 0};

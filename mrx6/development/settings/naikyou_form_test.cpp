@@ -63,8 +63,14 @@ TEST_F(Naikyou_Dialog_Test, ASizeSumAboveTheReturnMarginIsRefusedLineByLine) {
 
 TEST_F(Naikyou_Dialog_Test, EqualSumsPassAndTheStoreWritesBothTablesAndRefreshesTheWorkingValues) {
   std::vector<std::string> calls;
-  Naikyou_Set = [&] { calls.push_back("Naikyou_Set " + vb::CStr(Naikyou_Ary[2].Kaesi_Siro)); };
-  Naikyou_Pattern_Get = [&] { calls.push_back("Naikyou_Pattern_Get " + vb::CStr(SetuKuti.内共板設定)); };
+  Naikyou_Set = [&, real = Naikyou_Set] {
+    calls.push_back("Naikyou_Set " + vb::CStr(Naikyou_Ary[2].Kaesi_Siro));
+    real();
+  };
+  Naikyou_Pattern_Get = [&, real = Naikyou_Pattern_Get] {
+    calls.push_back("Naikyou_Pattern_Get " + vb::CStr(SetuKuti.内共板設定));
+    real();
+  };
   展開内共板設定_F->Show();
   auto& f = *展開内共板設定_F;
   EXPECT_TRUE(f.OB_Pattern[0].Value);

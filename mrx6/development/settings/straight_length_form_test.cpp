@@ -22,7 +22,10 @@ class Straight_Length_Dialog_Test : public testing::Tenkai_Settings_Test {
 TEST_F(Straight_Length_Dialog_Test, StoresWholeNumbersReloadsAndRefreshesTheLastItem) {
   // The straight-length step must see the table as stored.
   double seen = -1;
-  TyokuSun_Set = [&] { seen = TyokuSun_Ary[10][8]; };
+  TyokuSun_Set = [&, real = TyokuSun_Set] {
+    seen = TyokuSun_Ary[10][8];
+    real();
+  };
   展開接合部形状別直寸法設定_F->Show();
   auto& f = *展開接合部形状別直寸法設定_F;
   EXPECT_EQ(Box(0).Text.get(), "40");

@@ -39,6 +39,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     UchiHazeSiro_S = Inner_S;
     UchiHazeSiro_W = Inner_S;
     for (std::size_t e = 1; e <= 3; ++e) {

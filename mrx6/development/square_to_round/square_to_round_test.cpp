@@ -118,7 +118,6 @@ class Kakumaru_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     Shape("角丸");
     TyokuSun_W1 = 0;
     KakuMaru_Set = {};

@@ -25,6 +25,7 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Word_Close = "ｸﾞﾙ巻き";
     Close_End(2);
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 2500;

@@ -379,7 +379,6 @@ TEST_F(BL6_Separated_Test, PipePlateTakingOutsideOneTwoFourIsAnError) {
 // As the development run develops it: two parts, the box and the pipe, each numbering its plates from 1,
 // the item's seam allowances unchanged after the run; drawn for a person to look at.
 TEST_F(BL6_Separated_Test, TheRunDevelopsBothPartsAndIsDrawn) {
-  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
   const double s = HazeSiro_S, w = HazeSiro_W;
   for (int16_t kind = 1; kind <= 5; ++kind) {
     for (double plates : {1.0, 2.0, 4.0}) {

@@ -36,6 +36,7 @@ class L_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("変形ﾎﾞｯｸｽ_L");
     TunagiHazeSiro_S = TunagiHazeSiro_W = TumaHazeSiro_S = TumaHazeSiro_W = 0;
     TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;

@@ -335,7 +335,6 @@ TEST_F(Louvre_Box_Test, OtherPatternsLeaveNoUnseamedEnds) {
 
 // As the development run develops it, whole and split, drawn for a person to look at.
 TEST_F(Louvre_Box_Test, TheRunDevelopsItAndIsDrawn) {
-  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
   HazeSiro_S = 8, HazeSiro_W = 10;
   for (double c1 : {0.0, 1.0}) {
     Louvre b;

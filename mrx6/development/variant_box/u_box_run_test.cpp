@@ -29,7 +29,6 @@ class U_Box_Run_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     TunagiHazeSiro_S = TumaHazeSiro_S = 7;
     TunagiHazeSiro_W = TumaHazeSiro_W = 12;
     TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;

@@ -53,6 +53,7 @@ class Variant_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("変形ﾎﾞｯｸｽ_U");
     // The development window fills the end-plate allowances of a box from its corner joining seams.
     TunagiHazeSiro_S = TumaHazeSiro_S = Join_S7;

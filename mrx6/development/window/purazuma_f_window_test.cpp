@@ -42,7 +42,6 @@ class Window_Test : public Tenkai_Shapes_Test {
     Input_F_Install();
     Lang_Words_All();
     Tenkai_Settings_Install();
-    Heibei_Calc = [](int16_t&) {};
     Teisyaku_Itadori = 1;
     TyokuSun_W1 = TyokuSun_W2 = Shapes_F;
     UchiHazeSiro_S = Shapes_S;
@@ -568,11 +567,11 @@ TEST_F(Window_Test, EnglishCaptionsFollowTheVisibleFramesAndTheToggles) {
 // item takes the kind its band length asks for.
 TEST_F(Window_Test, UBoxBandButtonsStoreTheirKindAndRedevelop) {
   Shape("変形ﾎﾞｯｸｽ_U");
-  Tenkai_Size = {};
+  Input_Size = {};
   const std::pair<int, double> sizes[] = {{Sym::W1, 800}, {Sym::H1, 300}, {Sym::F1, 300}, {Sym::F2, 200},
                                           {Sym::F3, 700}, {Sym::F4, 500}, {Sym::L1, 1000}, {Sym::C1, 300},
                                           {Sym::C2, 400}, {Sym::C3, 300}};
-  for (const auto& [slot, v] : sizes) Tenkai_Size[static_cast<std::size_t>(slot)] = v;
+  for (const auto& [slot, v] : sizes) Input_Size[static_cast<std::size_t>(slot)] = v;
   TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;
   TumaHago_Set.ﾂﾏ板長さ_2枚取 = 6000;
   Box_ItaTori = 0;
@@ -630,11 +629,10 @@ TEST_F(Window_Test, TheDevelopmentFillsThePictureWhateverThePartsSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape(c.shape);
-    Tenkai_Size = {};
     Input_Size = {};
-    for (std::size_t slot : {0, 2}) Tenkai_Size[slot] = Input_Size[slot] = c.w;
-    for (std::size_t slot : {1, 3}) Tenkai_Size[slot] = Input_Size[slot] = c.h;
-    Tenkai_Size[Sym::L1] = Input_Size[Sym::L1] = c.l;
+    for (std::size_t slot : {0, 2}) Input_Size[slot] = c.w;
+    for (std::size_t slot : {1, 3}) Input_Size[slot] = c.h;
+    Input_Size[Sym::L1] = c.l;
     Purazuma_F_Form& w = Open();
     if (c.box_button >= 0) w.CB_6Box[c.box_button].UserClick();
     ASSERT_EQ(Pieces(), c.pieces);
