@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <system_error>
@@ -317,11 +318,14 @@ bool Rebro_Archive_Entry(std::string_view archive, const std::string& password, 
                                                                   : "リンクファイルを展開できません。";
     return false;
   }
-  // The declared size is read and one byte more: an entry that holds more than it declared is refused.
-  xml.assign(static_cast<size_t>(st.size) + 1, '\0');
-  size_t got = 0;
+  // The entry is read as it comes, block by block, never sized by the size it declares: an archive of a
+  // few bytes that declares a huge entry costs only what it really holds. One byte more than declared is
+  // asked for, so an entry that holds more than it declared is refused.
+  const size_t wanted = static_cast<size_t>(st.size) + 1;
+  std::string block(std::size_t{64} << 10, '\0');
+  xml.clear();
   for (;;) {
-    const zip_int64_t n = zip_fread(file.get(), xml.data() + got, xml.size() - got);
+    const zip_int64_t n = zip_fread(file.get(), block.data(), std::min(block.size(), wanted - xml.size()));
     if (n < 0) {
       const int code = zip_error_code_zip(zip_file_get_error(file.get()));
       error = code == ZIP_ER_CRC || code == ZIP_ER_WRONGPASSWD ? "リンクファイルのパスワードが違います。"
@@ -330,15 +334,14 @@ bool Rebro_Archive_Entry(std::string_view archive, const std::string& password, 
       return false;
     }
     if (n == 0) break;
-    got += static_cast<size_t>(n);
-    if (got == xml.size()) break;
+    xml.append(block.data(), static_cast<size_t>(n));
+    if (xml.size() == wanted) break;
   }
-  if (got != st.size) {
+  if (xml.size() != st.size) {
     error = "リンクファイルが壊れています。";
     xml.clear();
     return false;
   }
-  xml.resize(got);
   return true;
 }
 
