@@ -16,47 +16,14 @@ cd "$(dirname "$0")/.."
 before=${1:-main}
 after=${2:-HEAD}
 rounds=${3:-1}
-jobs=${BUILD_JOBS:-6}
-keep=${MEASURE_DIR:+yes}
-work=${MEASURE_DIR:-$(mktemp -d /tmp/helmcam-bench-compare.XXXXXX)}
-mkdir -p "$work"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$work}
-fi
-bench_dirs=(mrx6/development/bench nest/nesting/bench nest/exchange/bench)
+# shellcheck source=tools/bench-lib.sh
+. tools/bench-lib.sh
+bench_begin compare
+BENCH_DIRS=(mrx6/development/bench nest/nesting/bench nest/exchange/bench)
 
-cleanup() {
-  for name in before after; do
-    [ -d "$work/$name-src" ] && git worktree remove --force "$work/$name-src" >/dev/null 2>&1 || true
-  done
-  [ -z "$keep" ] && rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-
-after_sha=$(git rev-parse --short "$after")
-build() {
-  local name=$1 commit=$2 sha src
-  sha=$(git rev-parse --short "$commit")
-  echo "== building $name ($sha)"
-  src="$work/$name-src"
-  [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
-  git worktree add --detach "$src" "$sha" >/dev/null
-  if [ "${BENCH_SOURCES:-after}" != own ]; then
-    for d in "${bench_dirs[@]}"; do
-      rm -rf "${src:?}/$d"
-      git archive "$after_sha" "$d" | tar -x -C "$src"
-    done
-  fi
-  cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELMCAM_SHOP_WALK=OFF \
-    "${launcher[@]}" >/dev/null
-  cmake --build "$work/$name-build" -j "$jobs" --target tenkai_job_bench nesting_engine_bench \
-    >"$work/$name-build.log" || { tail -30 "$work/$name-build.log"; echo "the benchmarks of $name do not build"; exit 1; }
-}
-build before "$before"
-build after "$after"
+[ "${BENCH_SOURCES:-after}" != own ] && BENCH_SOURCE=$(git rev-parse --short "$after")
+bench_build before "$before" Release tenkai_job_bench nesting_engine_bench
+bench_build after "$after" Release tenkai_job_bench nesting_engine_bench
 
 # One benchmark run as CSV rows "name,real_ms,extra counters..." of the benchmark's own output.
 run() {

@@ -26,6 +26,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Run under the virtual screen by the measuring below: starts of one MRX6 on new homes, one line each.
+# shellcheck source=tools/bench-lib.sh
+. tools/bench-lib.sh
 if [ "${1:-}" = --first-starts ]; then
   shift
   starts=$1
@@ -37,15 +39,13 @@ if [ "${1:-}" = --first-starts ]; then
     HELMCAM_HOME=$home setsid "$mrx6" >"$home.log" 2>&1 &
     pid=$!
     while :; do
-      for id in $(xwininfo -root -children 2>/dev/null | awk '/\("mrx6" "mrx6"\)/ { print $1 }'); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
-          now=$(date +%s%N)
-          kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
-          wait "$pid" 2>/dev/null || true
-          echo $(((now - start) / 1000000))
-          return 0
-        fi
-      done
+      if bench_window_viewable '("mrx6" "mrx6")'; then
+        now=$(date +%s%N)
+        kill -- -"$pid" 2>/dev/null || kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        echo $(((now - start) / 1000000))
+        return 0
+      fi
       if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - start > 60000000000)); then
         kill -- -"$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -80,60 +80,19 @@ before=${1:-d356088a}
 after=${2:-HEAD}
 rounds=${3:-3}
 starts=${4:-7}
-jobs=${BUILD_JOBS:-6}
 reps=${REPS:-5}
-keep=${MEASURE_DIR:+yes}
-work=${MEASURE_DIR:-$(mktemp -d /tmp/helmcam-bench-databases.XXXXXX)}
-mkdir -p "$work"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$work}
-fi
+bench_begin databases
 for tool in sqlite3 xvfb-run xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (sqlite3, xvfb, x11-utils)"; exit 1; }
 done
 
-cleanup() {
-  for name in before after; do
-    [ -d "$work/$name-src" ] && git worktree remove --force "$work/$name-src" >/dev/null 2>&1 || true
-  done
-  [ -z "$keep" ] && rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-
 bench_dir=mrx6/common/bench
-bench_source=$([ "$after" = . ] && echo . || git rev-parse --short "$after")
-# The benchmark and MRX6 of one commit ("." for the working tree).
-build() {
-  local name=$1 commit=$2 src
-  if [ "$commit" = . ]; then
-    src=$PWD
-    echo "== building $name (working tree at $(git rev-parse --short HEAD)$(git diff --quiet HEAD || echo ', changed'))"
-  else
-    local sha
-    sha=$(git rev-parse --short "$commit")
-    echo "== building $name ($sha)"
-    src="$work/$name-src"
-    [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
-    git worktree add --detach "$src" "$sha" >/dev/null
-    rm -rf "${src:?}/$bench_dir"
-    if [ "$bench_source" = . ]; then
-      cp -r "$bench_dir" "$src/$bench_dir"
-    else
-      git archive "$bench_source" "$bench_dir" | tar -x -C "$src"
-    fi
-    grep -q 'add_subdirectory(bench)' "$src/mrx6/common/CMakeLists.txt" ||
-      echo 'add_subdirectory(bench)' >>"$src/mrx6/common/CMakeLists.txt"
-  fi
-  cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHELMCAM_SHOP_WALK=OFF \
-    "${launcher[@]}" >/dev/null
-  cmake --build "$work/$name-build" -j "$jobs" --target database_creation_bench mrx6 >"$work/$name-build.log" ||
-    { tail -30 "$work/$name-build.log"; echo "$name does not build"; exit 1; }
-}
-build before "$before"
-build after "$after"
+BENCH_DIRS=("$bench_dir")
+BENCH_SOURCE=$([ "$after" = . ] && echo . || git rev-parse --short "$after")
+BENCH_ADD_TO=mrx6/common/CMakeLists.txt
+# The benchmark and MRX6 of each commit.
+bench_build before "$before" RelWithDebInfo database_creation_bench mrx6
+bench_build after "$after" RelWithDebInfo database_creation_bench mrx6
 bench() { echo "$work/$1-build/$bench_dir/database_creation_bench"; }
 
 echo "== the files each build makes"

@@ -19,48 +19,19 @@ cd "$(dirname "$0")/.."
 before=${1:-main}
 after=${2:-HEAD}
 rounds=${3:-5}
-jobs=${BUILD_JOBS:-6}
 cpu=${CPU:-0}
 sets=${SETS:-250 500 1000 2000}
-keep=${MEASURE_DIR:+yes}
-work=${MEASURE_DIR:-$(mktemp -d /tmp/helmcam-bench-nesting.XXXXXX)}
-mkdir -p "$work"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$work}
-fi
+# shellcheck source=tools/bench-lib.sh
+. tools/bench-lib.sh
+bench_begin nesting
 bench_dir=nest/nesting/bench
 threads=()
 [ -n "${THREADS:-}" ] && threads=(--threads="$THREADS")
 
-cleanup() {
-  for name in before after; do
-    [ -d "$work/$name-src" ] && git worktree remove --force "$work/$name-src" >/dev/null 2>&1 || true
-  done
-  [ -z "$keep" ] && rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-
-after_sha=$(git rev-parse --short "$after")
-build() {
-  local name=$1 commit=$2 sha src
-  sha=$(git rev-parse --short "$commit")
-  echo "== building $name ($sha)"
-  src="$work/$name-src"
-  [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
-  git worktree add --detach "$src" "$sha" >/dev/null 2>&1
-  rm -rf "${src:?}/$bench_dir"
-  git archive "$after_sha" "$bench_dir" | tar -x -C "$src"
-  cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELMCAM_SHOP_WALK=OFF \
-    "${launcher[@]}" >/dev/null
-  cmake --build "$work/$name-build" -j "$jobs" --target nesting_engine_bench \
-    >"$work/$name-build.log" ||
-    { tail -30 "$work/$name-build.log"; echo "the benchmark of $name does not build"; exit 1; }
-}
-build before "$before"
-build after "$after"
+BENCH_DIRS=("$bench_dir")
+BENCH_SOURCE=$(git rev-parse --short "$after")
+bench_build before "$before" Release nesting_engine_bench
+bench_build after "$after" Release nesting_engine_bench
 
 load() { uptime | sed 's/.*load average: //'; }
 

@@ -48,14 +48,10 @@ new_home() {
   echo "$version" >"$1/.local/share/helmcam/LicenseAccepted.txt"
 }
 
+# shellcheck source=tools/bench-lib.sh
+. "$(dirname "$0")/bench-lib.sh"
 # Whether a top-level window whose title starts with $1 is on screen (mapped, not only made).
-viewable() {
-  local id
-  for id in $(xwininfo -root -children 2>/dev/null | awk -v t="\"$1" 'index($0, t) { print $1 }'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
-  done
-  return 1
-}
+viewable() { bench_window_viewable "\"$1"; }
 
 # Milliseconds from the start of a program to a window whose title starts with $2 being on screen.
 time_to_window() {
