@@ -1,21 +1,50 @@
-// The catalogue of shape families: one row per family, its stem (the one English name its folders carry
-// in mrx6/checks, mrx6/figures and mrx6/development) and its installer. An installer registers everything
-// of its family and nothing else registers it: the input checks by the routing table's check names, the
-// sketch figures by shape name with the number of sizes each reads, the development procedures by the
-// development table's names. The program's start-up runs the catalogue once (Install_MRX6); the
-// routing table says what each shape has once it has run, and the catalogue's test holds the two together.
+// The catalogue of shape families: one row per family, the family's descriptor (mrx6/common/shape_family.h):
+// its stem (the one English name its folders carry in mrx6/checks, mrx6/figures and mrx6/development), its
+// installer and its shapes with their rows of the shape-keyed tables. Each family defines its descriptor
+// in its folder (mrx6/development/<stem>/descriptor.cpp) and its installer beside it (install.cpp). An
+// installer registers everything of its family and nothing else registers it: the input checks by the
+// routing table's check names, the sketch figures by shape name with the number of sizes each reads, the
+// development procedures by the development table's names. The program's start-up runs the catalogue once
+// (Install_MRX6), which registers the descriptors for the shared code to read; the routing table says what
+// each shape has once it has run, and the catalogue's test holds the two together.
 //
 // The S pipe's 3D mesh hook is not a registration of this kind: the 3D view stands above the development
 // and installs it itself (SKan_Mesh_Install).
 #pragma once
 #include <span>
 
+#include "mrx6/common/shape_family.h"
+
 namespace mrx6 {
 
-struct Family {
-  const char* stem;
-  void (*install)();
-};
+using Family = Shape_Family;
+
+// The descriptors, one per family, each in its family's folder (mrx6/development/<stem>/descriptor.cpp).
+extern const Shape_Family Straight_Family;
+extern const Shape_Family Plates_Family;
+extern const Shape_Family Box_Family;
+extern const Shape_Family BL_Box_Family;
+extern const Shape_Family Elbow_Family;
+extern const Shape_Family S_Pipe_Family;
+extern const Shape_Family Beam_Wrap_Family;
+extern const Shape_Family U_Pipe_Family;
+extern const Shape_Family Hopper_Family;
+extern const Shape_Family Tee_Cross_Family;
+extern const Shape_Family Fixture_Pipe_Family;
+extern const Shape_Family Branch_Family;
+extern const Shape_Family Square_To_Round_Family;
+extern const Shape_Family Sleeve_Family;
+extern const Shape_Family Hood_Family;
+extern const Shape_Family Odd_Fittings_Family;
+extern const Shape_Family Drain_Slope_Family;
+extern const Shape_Family Variant_Box_Family;
+extern const Shape_Family Later_Box_Family;
+extern const Shape_Family S90_Family;
+extern const Shape_Family Site_Fittings_Family;
+extern const Shape_Family Set5_Family;
+extern const Shape_Family Angle_Elbow_Family;
+extern const Shape_Family Round_Family;
+extern const Shape_Family Round_Fittings_Family;
 
 // The installers, one per family, each in its family's folder (mrx6/development/<stem>/install.cpp).
 void Install_Straight();         // 定尺, 短管, ﾁｬﾝﾊﾞｰ and the sloped straight pieces (their development in sloped_pipe/)

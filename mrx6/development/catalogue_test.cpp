@@ -12,6 +12,7 @@
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/shape_routes.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/run.h"
 
@@ -87,6 +88,81 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
   std::map<std::string, int> stems;
   for (const Family& family : MRX6_Catalogue()) ++stems[family.stem];
   for (const auto& [stem, count] : stems) EXPECT_EQ(count, 1) << stem;
+}
+
+// Every routed shape stands in the descriptor of one family, which the catalogue registers, and that
+// family installed on its own gives the shape what its row says it has. The parts another family brings
+// are named.
+TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
+  Reset_Registries();
+  Install_Catalogue();
+  ASSERT_EQ(Shape_Families().size(), MRX6_Catalogue().size());
+  for (const Route& route : Shape_Routes) {
+    for (const char* name : route.names) {
+      if (name == nullptr) continue;
+      SCOPED_TRACE(name);
+      int holders = 0;
+      for (const Shape_Family& family : Shape_Families())
+        for (const Family_Shape& shape : family.shapes) holders += std::string_view(shape.name) == name ? 1 : 0;
+      EXPECT_EQ(holders, 1);
+      ASSERT_NE(Family_Shape_Of(name), nullptr);
+      EXPECT_EQ(Family_Shape_Of(name)->name, std::string_view(name));
+    }
+  }
+  // A shape of no family, and the registry after a reset, find none.
+  EXPECT_EQ(Family_Of("S管"), nullptr);
+  Reset_Shape_Family_State();
+  EXPECT_EQ(Family_Of("U字管"), nullptr);
+
+  std::vector<std::string> elsewhere;
+  for (const Family& family : MRX6_Catalogue()) {
+    Reset_Registries();
+    family.install();
+    Mark_Families_Installed();
+    for (const Family_Shape& shape : family.shapes) {
+      const Built now = testing::Has_Now(shape.name);
+      for (const auto& [part, word] : testing::Built_Parts)
+        if (Has(Route_Of(shape.name)->built, part) && !Has(now, part))
+          elsewhere.push_back(std::string(family.stem) + ": " + shape.name + "'s " + word);
+    }
+  }
+  Reset_Registries();
+  EXPECT_EQ(elsewhere, (std::vector<std::string>{
+                           "elbow: 可変ｴﾙﾎﾞ_半径's development",
+                           "elbow: 可変ｴﾙﾎﾞ_内's development",
+                           "elbow: 可変ｴﾙﾎﾞ_芯's development",
+                           "elbow: 可変ｴﾙﾎﾞ_高さ's development",
+                           "elbow: 可変ｴﾙﾎﾞ_対角's development",
+                           "s_pipe: S管_2分割's development",
+                           "s_pipe: S管_3分割's development",
+                           "beam_wrap: ﾊﾘﾏｷ_分割's development",
+                           "hopper: 勾配_ﾎｯﾊﾟｰ's development",
+                           "odd_fittings: 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型's development",
+                           "odd_fittings: 広角ｴﾙﾎﾞ's development",
+                           "odd_fittings: 広角内角ｴﾙﾎﾞ's development",
+                           "odd_fittings: 短管_管末勾配's development",
+                           "odd_fittings: 片Rﾊｺﾞｲﾀ's development",
+                           "odd_fittings: 半円ﾊｺﾞｲﾀ's development",
+                           "odd_fittings: 額縁's development",
+                           "odd_fittings: Y管's development",
+                           "later_box: BL6面ﾎﾞｯｸｽ分離's development",
+                           "later_box: ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型's development",
+                           "later_box: 内共板面指定's development",
+                           "site_fittings: 勾配ﾎﾞｯｸｽ's development",
+                           "site_fittings: 勾配閉止板_FG's development",
+                           "site_fittings: 勾配閉止板_共板's development",
+                           "site_fittings: ﾌｰﾄﾞ角's development",
+                           "site_fittings: ﾌｰﾄﾞR's development",
+                           "site_fittings: 陣笠_丸's development",
+                           "site_fittings: 陣笠_角's development",
+                           "site_fittings: 消音短管's development",
+                           "site_fittings: 変形短管's development",
+                           "site_fittings: S90's development",
+                           "site_fittings: 変形ﾎﾞｯｸｽ_U's development",
+                           "site_fittings: 変形ﾎﾞｯｸｽ_L's development",
+                           "angle_elbow: 勾配角度ｴﾙﾎﾞ_R's figure",
+                           "angle_elbow: 勾配角度ｴﾙﾎﾞ_内's figure",
+                       }));
 }
 
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development

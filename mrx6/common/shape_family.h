@@ -1,0 +1,44 @@
+// A shape family's descriptor: the family's stem (the one English name its folders carry in mrx6/checks,
+// mrx6/figures and mrx6/development), its installer, and its shapes, each with the family's rows of the
+// tables the shared code keys by shape. A family defines its descriptor in its development folder
+// (mrx6/development/<stem>/descriptor.cpp); the catalogue lists the descriptors and, at start-up,
+// registers them here before it runs their installers. The shared code asks the registry about a shape
+// instead of naming shapes itself.
+//
+// The descriptor holds data and names only, so that every library above this one may read it.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace mrx6 {
+
+// One shape of a family, by its exact name, with its rows.
+struct Family_Shape {
+  const char* name = nullptr;
+  // The item is joined to its neighbours as a duct is: the hand-over to the nesting lists its joint
+  // sizes although no end is an inner flange.
+  bool joined_as_duct = false;
+  // Which of its family's 3D mesh builders draws the shape (1-4); 0 when it has none.
+  int8_t mesh_variant = 0;
+};
+
+struct Shape_Family {
+  const char* stem = nullptr;
+  // Registers the family's checks, figures and development procedures, and nothing else.
+  void (*install)() = nullptr;
+  std::span<const Family_Shape> shapes;
+};
+
+// Makes `families` the registered families (the catalogue that ran).
+void Register_Shape_Families(std::span<const Shape_Family> families);
+// The registered families, in the catalogue's order.
+std::span<const Shape_Family> Shape_Families();
+// The registered family holding a shape name (exact text), nullptr when none.
+const Shape_Family* Family_Of(std::string_view shape_name);
+// The row of a shape name (exact text) in its registered family, nullptr when no family holds it.
+const Family_Shape* Family_Shape_Of(std::string_view shape_name);
+
+void Reset_Shape_Family_State();
+
+}  // namespace mrx6

@@ -1,0 +1,20 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kBL_Box_Shapes[] = {
+    {"BL5面ﾎﾞｯｸｽ"},
+    {"BL6面ﾎﾞｯｸｽ"},
+    {"BL6面ﾎﾞｯｸｽ分割"},
+    {"BL5面ﾎﾞｯｸｽ_開口"},
+    {"BL6面ﾎﾞｯｸｽ_開口"},
+};
+
+}  // namespace
+
+// The BL boxes and their openings.
+constinit const Shape_Family BL_Box_Family{"bl_box", Install_BL_Box, kBL_Box_Shapes};
+
+}  // namespace mrx6

@@ -1,0 +1,16 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kSquare_To_Round_Shapes[] = {
+    {"角丸"},
+};
+
+}  // namespace
+
+// The square-to-round piece.
+constinit const Shape_Family Square_To_Round_Family{"square_to_round", Install_Square_To_Round, kSquare_To_Round_Shapes};
+
+}  // namespace mrx6

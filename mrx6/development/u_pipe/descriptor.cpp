@@ -1,0 +1,16 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kU_Pipe_Shapes[] = {
+    {"U字管"},
+};
+
+}  // namespace
+
+// The U pipe.
+constinit const Shape_Family U_Pipe_Family{"u_pipe", Install_U_Pipe, kU_Pipe_Shapes};
+
+}  // namespace mrx6
