@@ -60,14 +60,14 @@ void Install_Tee_Cross();        // T管 and ｸﾛｽ管
 void Install_Fixture_Pipe();     // 器具短管 and 器具短管ﾌﾚ
 void Install_Branch();           // the two- and three-way branches (no development yet)
 void Install_Square_To_Round();  // 角丸
-void Install_S90();              // S90
+void Install_S90();              // S90 and the 90°S管 names (S90 developed)
 void Install_Sleeve();           // the sleeves (no development yet)
 void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no development yet)
 void Install_Odd_Fittings();     // the wide-angle elbows, paddles, 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型, 短管_管末勾配, 額縁, Y管 (額縁 developed in set5/)
 void Install_Drain_Slope();      // the drains (developed), sloped elbows, 勾配_S管_R and 角度ﾎｯﾊﾟｰ
-void Install_Variant_Box();      // the developments of 変形ﾎﾞｯｸｽ_U/L, 内共板面指定, BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型 and the four-plate BL5面ﾎﾞｯｸｽ (checks and sketches elsewhere)
+void Install_Variant_Box();      // 変形ﾎﾞｯｸｽ_U/L, the developments of 内共板面指定, BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型 (checks and sketches in later_box/) and the four-plate BL5面ﾎﾞｯｸｽ
 void Install_Later_Box();        // BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型, 内共板面指定 (their developments in variant_box/)
-void Install_Site_Fittings();    // 勾配ﾎﾞｯｸｽ, 勾配閉止板, the hoods R/角, 陣笠, 消音短管, 変形短管, S90/90°S管, 変形ﾎﾞｯｸｽ_U/L (checks; S90 developed in s90/, 消音短管 and 勾配閉止板 in set5/, 変形ﾎﾞｯｸｽ_U/L in variant_box/)
+void Install_Site_Fittings();    // 勾配ﾎﾞｯｸｽ, 勾配閉止板, the hoods R/角, 陣笠, 消音短管, 変形短管 (checks and sketches; developed in set5/)
 void Install_Set5();             // the developments of the later special shapes (額縁, 消音短管, 勾配閉止板)
 void Install_Angle_Elbow();      // the bent pieces of the variable elbows, divided elbows, S pipes, wraps and branch legs
 void Install_Round();            // the round (丸) ducts: checks, size stores and the round elbow developed

@@ -157,9 +157,6 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
                            "site_fittings: 陣笠_角's development",
                            "site_fittings: 消音短管's development",
                            "site_fittings: 変形短管's development",
-                           "site_fittings: S90's development",
-                           "site_fittings: 変形ﾎﾞｯｸｽ_U's development",
-                           "site_fittings: 変形ﾎﾞｯｸｽ_L's development",
                            "angle_elbow: 勾配角度ｴﾙﾎﾞ_R's figure",
                            "angle_elbow: 勾配角度ｴﾙﾎﾞ_内's figure",
                        }));

@@ -2,8 +2,18 @@
 
 namespace mrx6 {
 
-// The S90: the entry form routes no shape to this family (its shapes are
-// served by the families that check them).
-constinit const Shape_Family S90_Family{"s90", Install_S90, {}};
+namespace {
+
+constexpr Family_Shape kS90_Shapes[] = {
+    {"90°S管_R"},
+    {"90°S管_内角"},
+    {"90°S管_両角"},
+    {"S90"},
+};
+
+}  // namespace
+
+// The 90-degree S pipes.
+constinit const Shape_Family S90_Family{"s90", Install_S90, kS90_Shapes};
 
 }  // namespace mrx6

@@ -14,12 +14,6 @@ constexpr Family_Shape kSite_Fittings_Shapes[] = {
     {"陣笠_角"},
     {"消音短管"},
     {"変形短管"},
-    {"90°S管_R"},
-    {"90°S管_内角"},
-    {"90°S管_両角"},
-    {"S90"},
-    {"変形ﾎﾞｯｸｽ_U"},
-    {"変形ﾎﾞｯｸｽ_L"},
 };
 
 }  // namespace
