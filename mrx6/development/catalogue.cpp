@@ -26,7 +26,6 @@ std::span<const Family> MRX6_Catalogue() {
       Odd_Fittings_Family,
       Drain_Slope_Family,
       Variant_Box_Family,
-      Later_Box_Family,
       S90_Family,
       Site_Fittings_Family,
       Set5_Family,
