@@ -35,11 +35,9 @@ extern const Shape_Family Branch_Family;
 extern const Shape_Family Square_To_Round_Family;
 extern const Shape_Family Sleeve_Family;
 extern const Shape_Family Hood_Family;
-extern const Shape_Family Odd_Fittings_Family;
 extern const Shape_Family Drain_Slope_Family;
 extern const Shape_Family Variant_Box_Family;
 extern const Shape_Family S90_Family;
-extern const Shape_Family Site_Fittings_Family;
 extern const Shape_Family Set5_Family;
 extern const Shape_Family Angle_Elbow_Family;
 extern const Shape_Family Round_Family;
@@ -62,11 +60,9 @@ void Install_Square_To_Round();  // 角丸
 void Install_S90();              // S90 and the 90°S管 names (S90 developed)
 void Install_Sleeve();           // the sleeves (no development yet)
 void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no development yet)
-void Install_Odd_Fittings();     // the wide-angle elbows, paddles, 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型, 短管_管末勾配, 額縁, Y管 (額縁 developed in set5/)
 void Install_Drain_Slope();      // the drains (developed), sloped elbows, 勾配_S管_R and 角度ﾎｯﾊﾟｰ
 void Install_Variant_Box();      // 変形ﾎﾞｯｸｽ_U/L, 内共板面指定, BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型 and the four-plate BL5面ﾎﾞｯｸｽ
-void Install_Site_Fittings();    // 勾配ﾎﾞｯｸｽ, 勾配閉止板, the hoods R/角, 陣笠, 消音短管, 変形短管 (checks and sketches; developed in set5/)
-void Install_Set5();             // the developments of the later special shapes (額縁, 消音短管, 勾配閉止板)
+void Install_Set5();             // the later special shapes: the odd fittings (広角ｴﾙﾎﾞ, ﾊｺﾞｲﾀ, 額縁, Y管 ...) and the fittings made to site sizes (勾配ﾎﾞｯｸｽ, 陣笠, 消音短管 ...)
 void Install_Angle_Elbow();      // the bent pieces of the variable elbows, divided elbows, S pipes, wraps and branch legs
 void Install_Round();            // the round (丸) ducts: checks, size stores and the round elbow developed
 void Install_Round_Fittings();   // the sketches of the round fittings and flexible ducts of the secondary-material form
