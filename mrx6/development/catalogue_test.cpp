@@ -137,8 +137,6 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
                            "s_pipe: S管_3分割's development",
                            "beam_wrap: ﾊﾘﾏｷ_分割's development",
                            "hopper: 勾配_ﾎｯﾊﾟｰ's development",
-                           "angle_elbow: 勾配角度ｴﾙﾎﾞ_R's figure",
-                           "angle_elbow: 勾配角度ｴﾙﾎﾞ_内's figure",
                        }));
 }
 
