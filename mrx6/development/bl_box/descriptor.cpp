@@ -7,7 +7,7 @@ namespace {
 constexpr Family_Shape kBL_Box_Shapes[] = {
     {"BL5面ﾎﾞｯｸｽ"},
     {"BL6面ﾎﾞｯｸｽ"},
-    {"BL6面ﾎﾞｯｸｽ分割"},
+    {.name = "BL6面ﾎﾞｯｸｽ分割", .joined_as_duct = true},
     {"BL5面ﾎﾞｯｸｽ_開口"},
     {"BL6面ﾎﾞｯｸｽ_開口"},
 };

@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -163,7 +164,8 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
 }  // namespace
 
 bool Joined_As_Duct(const std::string& shape) {
-  return Classify_Shape_Among(shape, {"定尺", "短管", "器具短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管内ﾋｮｯﾄｺ", "BL6面ﾎﾞｯｸｽ分割"});
+  const Family_Shape* row = Family_Shape_Of(shape);
+  return row != nullptr && row->joined_as_duct;
 }
 
 void Kei_Classify_Item() {

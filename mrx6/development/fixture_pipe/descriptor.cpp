@@ -5,8 +5,8 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
-    {"器具短管"},
-    {"器具短管内ﾋｮｯﾄｺ"},
+    {.name = "器具短管", .joined_as_duct = true},
+    {.name = "器具短管内ﾋｮｯﾄｺ", .joined_as_duct = true},
     {"器具短管ﾌﾚ"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ"},
 };

@@ -12,7 +12,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {"ﾎｯﾊﾟｰ縦分割"},
     {"勾配_ﾎｯﾊﾟｰ"},
     {"ﾎｯﾊﾟｰR"},
-    {"ﾎｯﾊﾟｰ2枚取り"},
+    {.name = "ﾎｯﾊﾟｰ2枚取り", .joined_as_duct = true},
     {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"},
 };
 

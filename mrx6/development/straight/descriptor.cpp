@@ -5,8 +5,8 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kStraight_Shapes[] = {
-    {"定尺"},
-    {"短管"},
+    {.name = "定尺", .joined_as_duct = true},
+    {.name = "短管", .joined_as_duct = true},
     {"勾配_直管"},
     {"勾配_短管"},
     {"ﾁｬﾝﾊﾞｰ"},
