@@ -5,11 +5,11 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
-    {"S管_R"},
-    {"S管_内角"},
-    {"S管_両角"},
-    {"S管_ﾀｲｺ"},
-    {"S管_R_中直"},
+    {.name = "S管_R", .mesh_variant = 1},
+    {.name = "S管_内角", .mesh_variant = 2},
+    {.name = "S管_両角", .mesh_variant = 3},
+    {.name = "S管_ﾀｲｺ", .mesh_variant = 4},
+    {.name = "S管_R_中直", .mesh_variant = 1},
     {"S管_2分割"},
     {"S管_3分割"},
 };
