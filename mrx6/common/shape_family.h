@@ -8,10 +8,33 @@
 // The descriptor holds data and names only, so that every library above this one may read it.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
 namespace mrx6 {
+
+// The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
+// face (omote) when the item is mirrored: the same pieces whatever the direction, or by the direction
+// Muki_LR (左 or 右; neither mirrors nothing). A shape without such a row leaves the choice to the rule of
+// its development.
+struct Mirror_Faces {
+  enum class When : uint8_t { No_Row, Always, By_Direction };
+  When when = When::No_Row;
+  uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
+};
+constexpr uint32_t Piece_Bits(std::initializer_list<int> pieces) {
+  uint32_t bits = 0;
+  for (int p : pieces) bits |= uint32_t{1} << p;
+  return bits;
+}
+constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) {
+  return {Mirror_Faces::When::Always, ura, omote, 0, 0};
+}
+constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_left, uint32_t ura_right,
+                                           uint32_t omote_right) {
+  return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
+}
 
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
@@ -21,6 +44,8 @@ struct Family_Shape {
   bool joined_as_duct = false;
   // Which of its family's 3D mesh builders draws the shape (1-4); 0 when it has none.
   int8_t mesh_variant = 0;
+  // The pieces the mirroring turns over.
+  Mirror_Faces mirror{};
 };
 
 struct Shape_Family {

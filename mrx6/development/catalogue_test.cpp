@@ -109,6 +109,13 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
       EXPECT_EQ(Family_Shape_Of(name)->name, std::string_view(name));
     }
   }
+  // No name stands in two descriptors, a name the development alone uses (可変ｴﾙﾎﾞ, the pieces of the
+  // divided shapes) included.
+  std::map<std::string, int> names;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes) ++names[shape.name];
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
+  EXPECT_EQ(names.count("可変ｴﾙﾎﾞ"), 1u);
   // A shape of no family, and the registry after a reset, find none.
   EXPECT_EQ(Family_Of("S管"), nullptr);
   Reset_Shape_Family_State();
@@ -120,9 +127,11 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
     family.install();
     Mark_Families_Installed();
     for (const Family_Shape& shape : family.shapes) {
+      const Route* route = Route_Of(shape.name);
+      if (route == nullptr) continue;  // a name the development alone uses
       const Built now = testing::Has_Now(shape.name);
       for (const auto& [part, word] : testing::Built_Parts)
-        if (Has(Route_Of(shape.name)->built, part) && !Has(now, part))
+        if (Has(route->built, part) && !Has(now, part))
           elsewhere.push_back(std::string(family.stem) + ": " + shape.name + "'s " + word);
     }
   }

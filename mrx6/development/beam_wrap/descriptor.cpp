@@ -5,9 +5,9 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kBeam_Wrap_Shapes[] = {
-    {"ﾊﾘﾏｷ_R"},
-    {"ﾊﾘﾏｷ_内角"},
-    {"ﾊﾘﾏｷ_両角"},
+    {.name = "ﾊﾘﾏｷ_R", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
+    {.name = "ﾊﾘﾏｷ_内角", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
+    {.name = "ﾊﾘﾏｷ_両角", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
     {"ﾊﾘﾏｷ_分割"},
 };
 

@@ -5,9 +5,11 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kBL_Box_Shapes[] = {
-    {"BL5面ﾎﾞｯｸｽ"},
-    {"BL6面ﾎﾞｯｸｽ"},
-    {.name = "BL6面ﾎﾞｯｸｽ分割", .joined_as_duct = true},
+    {.name = "BL5面ﾎﾞｯｸｽ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "BL6面ﾎﾞｯｸｽ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "BL6面ﾎﾞｯｸｽ分割",
+     .joined_as_duct = true,
+     .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0)},
     {"BL5面ﾎﾞｯｸｽ_開口"},
     {"BL6面ﾎﾞｯｸｽ_開口"},
 };

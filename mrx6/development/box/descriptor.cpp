@@ -5,11 +5,11 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kBox_Shapes[] = {
-    {"6面ﾎﾞｯｸｽ"},
-    {"5面ﾎﾞｯｸｽ"},
+    {.name = "6面ﾎﾞｯｸｽ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "5面ﾎﾞｯｸｽ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
     {"6面ﾎﾞｯｸｽ_開口"},
     {"5面ﾎﾞｯｸｽ_開口"},
-    {"変形ﾎﾞｯｸｽ_T"},
+    {.name = "変形ﾎﾞｯｸｽ_T", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
     {"変形ﾎﾞｯｸｽ_山"},
 };
 

@@ -4,14 +4,22 @@ namespace mrx6 {
 
 namespace {
 
+// A sloped elbow turns its side plates 1 and 3 to the back in the left hand, 2 and 4 in the right.
+constexpr Mirror_Faces kBend_Mirror =
+    Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
+
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
-    {"ﾄﾞﾚﾝRR"},
-    {"ﾄﾞﾚﾝ直直"},
-    {"ﾄﾞﾚﾝR直"},
-    {"勾配_ｴﾙﾎﾞ"},
-    {"勾配ｴﾙﾎﾞ立"},
-    {"角度ﾎｯﾊﾟｰ"},
-    {"勾配_S管_R"},
+    {.name = "ﾄﾞﾚﾝRR",
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1}))},
+    {.name = "ﾄﾞﾚﾝ直直",
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1}))},
+    {.name = "ﾄﾞﾚﾝR直",
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1}))},
+    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror},
+    {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror},
+    {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
+    {.name = "勾配_S管_R",
+     .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
 };
 
 }  // namespace

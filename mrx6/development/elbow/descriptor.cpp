@@ -4,16 +4,20 @@ namespace mrx6 {
 
 namespace {
 
+// A variable elbow turns its side plates 1 and 3 to the back in the left hand, 2 and 4 in the right.
+constexpr Mirror_Faces kBend_Mirror =
+    Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
+
 constexpr Family_Shape kElbow_Shapes[] = {
     {"ｴﾙﾎﾞ"},
     {"消音ｴﾙﾎﾞ内Ｒ"},
     {"消音ｴﾙﾎﾞ内角"},
     {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"},
-    {"可変ｴﾙﾎﾞ_半径"},
-    {"可変ｴﾙﾎﾞ_内"},
-    {"可変ｴﾙﾎﾞ_芯"},
-    {"可変ｴﾙﾎﾞ_高さ"},
-    {"可変ｴﾙﾎﾞ_対角"},
+    {.name = "可変ｴﾙﾎﾞ_半径", .mirror = kBend_Mirror},
+    {.name = "可変ｴﾙﾎﾞ_内", .mirror = kBend_Mirror},
+    {.name = "可変ｴﾙﾎﾞ_芯", .mirror = kBend_Mirror},
+    {.name = "可変ｴﾙﾎﾞ_高さ", .mirror = kBend_Mirror},
+    {.name = "可変ｴﾙﾎﾞ_対角", .mirror = kBend_Mirror},
     {"ﾃｰﾊﾟｰｴﾙﾎﾞ"},
     {"内ﾃｰﾊﾟｰｴﾙﾎﾞ"},
     {"外ﾃｰﾊﾟｰｴﾙﾎﾞ"},

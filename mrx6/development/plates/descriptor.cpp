@@ -5,13 +5,13 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kPlates_Shapes[] = {
-    {"閉止板FG"},
-    {"閉止板共板"},
-    {"切板_角"},
-    {"切板_丸"},
-    {"切板_角角"},
-    {"切板_角R"},
-    {"切板_角直"},
+    {.name = "閉止板FG", .mirror = Mirror_Always(0, 0)},
+    {.name = "閉止板共板", .mirror = Mirror_Always(0, 0)},
+    {.name = "切板_角", .mirror = Mirror_Always(0, 0)},
+    {.name = "切板_丸", .mirror = Mirror_Always(0, 0)},
+    {.name = "切板_角角", .mirror = Mirror_Always(Piece_Bits({1}), 0)},
+    {.name = "切板_角R", .mirror = Mirror_Always(Piece_Bits({1}), 0)},
+    {.name = "切板_角直", .mirror = Mirror_Always(Piece_Bits({1}), 0)},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {"丸S管_一筆書き"},
     {"丸ﾋﾟﾝｷｰ"},
     {"丸異径S管"},
-    {"丸FG"},
+    {.name = "丸FG", .mirror = Mirror_Always(0, 0)},
     {"丸WRTYB管"},
     {"丸WRE管"},
     {"丸WOT"},

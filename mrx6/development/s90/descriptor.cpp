@@ -8,7 +8,8 @@ constexpr Family_Shape kS90_Shapes[] = {
     {"90°S管_R"},
     {"90°S管_内角"},
     {"90°S管_両角"},
-    {"S90"},
+    {.name = "S90",
+     .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
 };
 
 }  // namespace

@@ -4,12 +4,16 @@ namespace mrx6 {
 
 namespace {
 
+// An S pipe turns its side plates 2 and 3 to the back in the left hand, 1 and 4 in the right.
+constexpr Mirror_Faces kS_Mirror =
+    Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
+
 constexpr Family_Shape kS_Pipe_Shapes[] = {
-    {.name = "S管_R", .mesh_variant = 1},
-    {.name = "S管_内角", .mesh_variant = 2},
-    {.name = "S管_両角", .mesh_variant = 3},
-    {.name = "S管_ﾀｲｺ", .mesh_variant = 4},
-    {.name = "S管_R_中直", .mesh_variant = 1},
+    {.name = "S管_R", .mesh_variant = 1, .mirror = kS_Mirror},
+    {.name = "S管_内角", .mesh_variant = 2, .mirror = kS_Mirror},
+    {.name = "S管_両角", .mesh_variant = 3, .mirror = kS_Mirror},
+    {.name = "S管_ﾀｲｺ", .mesh_variant = 4, .mirror = kS_Mirror},
+    {.name = "S管_R_中直", .mesh_variant = 1, .mirror = kS_Mirror},
     {"S管_2分割"},
     {"S管_3分割"},
 };

@@ -5,12 +5,13 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kSquare_To_Round_Shapes[] = {
-    {"角丸"},
+    {.name = "角丸", .mirror = Mirror_Always(0, 0)},
 };
 
 }  // namespace
 
 // The square-to-round piece.
-constinit const Shape_Family Square_To_Round_Family{"square_to_round", Install_Square_To_Round, kSquare_To_Round_Shapes};
+constinit const Shape_Family Square_To_Round_Family{"square_to_round", Install_Square_To_Round,
+                                                    kSquare_To_Round_Shapes};
 
 }  // namespace mrx6

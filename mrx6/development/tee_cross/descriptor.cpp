@@ -6,15 +6,15 @@ namespace {
 
 constexpr Family_Shape kTee_Cross_Shapes[] = {
     {"T管"},
-    {"T管両R"},
-    {"T管Rﾃｰﾊﾟｰ"},
-    {"T管ﾃｰﾊﾟｰR"},
-    {"T管両ﾃｰﾊﾟｰ"},
+    {.name = "T管両R", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
+    {.name = "T管Rﾃｰﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
+    {.name = "T管ﾃｰﾊﾟｰR", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
+    {.name = "T管両ﾃｰﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
     {"ｸﾛｽ管"},
-    {"ｸﾛｽ管両R"},
-    {"ｸﾛｽ管Rﾃｰﾊﾟｰ"},
-    {"ｸﾛｽ管ﾃｰﾊﾟｰR"},
-    {"ｸﾛｽ管両ﾃｰﾊﾟｰ"},
+    {.name = "ｸﾛｽ管両R", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
+    {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
+    {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
+    {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}))},
 };
 
 }  // namespace

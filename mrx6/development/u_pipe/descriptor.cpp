@@ -5,7 +5,7 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kU_Pipe_Shapes[] = {
-    {"U字管"},
+    {.name = "U字管", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
 };
 
 }  // namespace

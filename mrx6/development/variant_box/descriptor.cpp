@@ -5,11 +5,11 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kVariant_Box_Shapes[] = {
-    {"変形ﾎﾞｯｸｽ_U"},
-    {"変形ﾎﾞｯｸｽ_L"},
+    {.name = "変形ﾎﾞｯｸｽ_U", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "変形ﾎﾞｯｸｽ_L", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
     {"BL6面ﾎﾞｯｸｽ分離"},
     {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"},
-    {"内共板面指定"},
+    {.name = "内共板面指定", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4}))},
 };
 
 }  // namespace
