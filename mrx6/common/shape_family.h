@@ -36,6 +36,15 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
   return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
 }
 
+// Which slots of the development sizes the size correction grows, and by which section's values: the
+// shape's correction row; Other for a shape the correction names in no row.
+enum class Size_Correction : uint8_t {
+  Other, Straight, Chamber, Box6, Box5, HBox_U, HBox_L, HBox_T, Closing, BL5, BL6, BL6_Split, Cut_Square,
+  Cut_Round, Cut_R, Cut_Chamfer, Harimaki, U_Pipe, Nothing, Elbow, Variable_Elbow, Wide_Elbow, S_Pipe, S90,
+  S_Split3, Drain, Silencer_Elbow, Silencer_Pipe, Silencer_Box, Slope_Box, T_Pipe, Cross_Pipe, Slope_Short,
+  Hopper2, Hagoita, Deformed_Short, Inner_Face
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -46,6 +55,8 @@ struct Family_Shape {
   int8_t mesh_variant = 0;
   // The pieces the mirroring turns over.
   Mirror_Faces mirror{};
+  // The row of the size correction.
+  Size_Correction size_correction = Size_Correction::Other;
 };
 
 struct Shape_Family {

@@ -5,9 +5,15 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kBeam_Wrap_Shapes[] = {
-    {.name = "ﾊﾘﾏｷ_R", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
-    {.name = "ﾊﾘﾏｷ_内角", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
-    {.name = "ﾊﾘﾏｷ_両角", .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}))},
+    {.name = "ﾊﾘﾏｷ_R",
+     .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
+     .size_correction = Size_Correction::Harimaki},
+    {.name = "ﾊﾘﾏｷ_内角",
+     .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
+     .size_correction = Size_Correction::Harimaki},
+    {.name = "ﾊﾘﾏｷ_両角",
+     .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
+     .size_correction = Size_Correction::Harimaki},
     {"ﾊﾘﾏｷ_分割"},
 };
 

@@ -5,8 +5,12 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kBL_Box_Shapes[] = {
-    {.name = "BL5面ﾎﾞｯｸｽ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
-    {.name = "BL6面ﾎﾞｯｸｽ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "BL5面ﾎﾞｯｸｽ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::BL5},
+    {.name = "BL6面ﾎﾞｯｸｽ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::BL6},
     {.name = "BL6面ﾎﾞｯｸｽ分割",
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0)},

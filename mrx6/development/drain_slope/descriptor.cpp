@@ -10,16 +10,20 @@ constexpr Mirror_Faces kBend_Mirror =
 
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
-     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1}))},
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+     .size_correction = Size_Correction::Drain},
     {.name = "ﾄﾞﾚﾝ直直",
-     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1}))},
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+     .size_correction = Size_Correction::Drain},
     {.name = "ﾄﾞﾚﾝR直",
-     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1}))},
-    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror},
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+     .size_correction = Size_Correction::Drain},
+    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Elbow},
     {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror},
     {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
     {.name = "勾配_S管_R",
-     .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
+     .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .size_correction = Size_Correction::S_Pipe},
 };
 
 }  // namespace

@@ -9,19 +9,19 @@ constexpr Mirror_Faces kBend_Mirror =
     Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
 
 constexpr Family_Shape kElbow_Shapes[] = {
-    {"ｴﾙﾎﾞ"},
-    {"消音ｴﾙﾎﾞ内Ｒ"},
-    {"消音ｴﾙﾎﾞ内角"},
-    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"},
-    {.name = "可変ｴﾙﾎﾞ_半径", .mirror = kBend_Mirror},
-    {.name = "可変ｴﾙﾎﾞ_内", .mirror = kBend_Mirror},
-    {.name = "可変ｴﾙﾎﾞ_芯", .mirror = kBend_Mirror},
-    {.name = "可変ｴﾙﾎﾞ_高さ", .mirror = kBend_Mirror},
-    {.name = "可変ｴﾙﾎﾞ_対角", .mirror = kBend_Mirror},
+    {.name = "ｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow},
+    {.name = "消音ｴﾙﾎﾞ内Ｒ", .size_correction = Size_Correction::Silencer_Elbow},
+    {.name = "消音ｴﾙﾎﾞ内角", .size_correction = Size_Correction::Silencer_Elbow},
+    {.name = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", .size_correction = Size_Correction::Silencer_Elbow},
+    {.name = "可変ｴﾙﾎﾞ_半径", .mirror = kBend_Mirror, .size_correction = Size_Correction::Variable_Elbow},
+    {.name = "可変ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .size_correction = Size_Correction::Variable_Elbow},
+    {.name = "可変ｴﾙﾎﾞ_芯", .mirror = kBend_Mirror, .size_correction = Size_Correction::Variable_Elbow},
+    {.name = "可変ｴﾙﾎﾞ_高さ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Variable_Elbow},
+    {.name = "可変ｴﾙﾎﾞ_対角", .mirror = kBend_Mirror, .size_correction = Size_Correction::Variable_Elbow},
     {"ﾃｰﾊﾟｰｴﾙﾎﾞ"},
-    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ"},
-    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ"},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ"},
+    {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow},
+    {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow},
+    {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow},
 };
 
 }  // namespace

@@ -5,10 +5,20 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
-    {.name = "器具短管", .joined_as_duct = true, .mirror = Mirror_Always(0, 0)},
-    {.name = "器具短管内ﾋｮｯﾄｺ", .joined_as_duct = true, .mirror = Mirror_Always(0, 0)},
-    {.name = "器具短管ﾌﾚ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
-    {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
+    {.name = "器具短管",
+     .joined_as_duct = true,
+     .mirror = Mirror_Always(0, 0),
+     .size_correction = Size_Correction::Nothing},
+    {.name = "器具短管内ﾋｮｯﾄｺ",
+     .joined_as_duct = true,
+     .mirror = Mirror_Always(0, 0),
+     .size_correction = Size_Correction::Nothing},
+    {.name = "器具短管ﾌﾚ",
+     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .size_correction = Size_Correction::Nothing},
+    {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
+     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .size_correction = Size_Correction::Nothing},
 };
 
 }  // namespace

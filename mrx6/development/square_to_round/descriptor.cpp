@@ -5,7 +5,7 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kSquare_To_Round_Shapes[] = {
-    {.name = "角丸", .mirror = Mirror_Always(0, 0)},
+    {.name = "角丸", .mirror = Mirror_Always(0, 0), .size_correction = Size_Correction::Nothing},
 };
 
 }  // namespace

@@ -5,11 +5,19 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kStraight_Shapes[] = {
-    {.name = "定尺", .joined_as_duct = true, .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
-    {.name = "短管", .joined_as_duct = true, .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "定尺",
+     .joined_as_duct = true,
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::Straight},
+    {.name = "短管",
+     .joined_as_duct = true,
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::Straight},
     {"勾配_直管"},
-    {"勾配_短管"},
-    {.name = "ﾁｬﾝﾊﾞｰ", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
+    {.name = "勾配_短管", .size_correction = Size_Correction::Slope_Short},
+    {.name = "ﾁｬﾝﾊﾞｰ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::Chamber},
 };
 
 }  // namespace

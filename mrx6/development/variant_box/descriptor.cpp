@@ -5,11 +5,17 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kVariant_Box_Shapes[] = {
-    {.name = "変形ﾎﾞｯｸｽ_U", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
-    {.name = "変形ﾎﾞｯｸｽ_L", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}))},
-    {"BL6面ﾎﾞｯｸｽ分離"},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"},
-    {.name = "内共板面指定", .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4}))},
+    {.name = "変形ﾎﾞｯｸｽ_U",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::HBox_U},
+    {.name = "変形ﾎﾞｯｸｽ_L",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::HBox_L},
+    {.name = "BL6面ﾎﾞｯｸｽ分離", .size_correction = Size_Correction::BL6_Split},
+    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", .size_correction = Size_Correction::Nothing},
+    {.name = "内共板面指定",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
+     .size_correction = Size_Correction::Inner_Face},
 };
 
 }  // namespace
