@@ -45,6 +45,16 @@ enum class Size_Correction : uint8_t {
   Hopper2, Hagoita, Deformed_Short, Inner_Face
 };
 
+// The sketch a printed single-item sheet draws for a plate, hood or sleeve: the figure procedure the
+// shape's registration stands for, the arguments it takes from the stored sizes (as the redraw reads
+// them: "N" the item-size slot N) and whether it reads the copied size block instead. A shape without one
+// has no procedure.
+struct Plate_Sketch {
+  const char* procedure = nullptr;
+  const char* arguments = "";
+  bool copy = false;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -57,6 +67,8 @@ struct Family_Shape {
   Mirror_Faces mirror{};
   // The row of the size correction.
   Size_Correction size_correction = Size_Correction::Other;
+  // The printed sheet's sketch.
+  Plate_Sketch plate_sketch{};
 };
 
 struct Shape_Family {

@@ -5,8 +5,8 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kHood_Shapes[] = {
-    {"ﾌｰﾄﾞ箱形"},
-    {"ﾌｰﾄﾞ山形"},
+    {.name = "ﾌｰﾄﾞ箱形", .plate_sketch = {"Byouga_Hood_Hako", "0 1 12"}},
+    {.name = "ﾌｰﾄﾞ山形", .plate_sketch = {"Byouga_Hood_Yama", "0 1 12 31 32 33 34 35 36 28 29"}},
 };
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
-    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無"},
-    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付"},
+    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", .plate_sketch = {"Byouga_Sleeb", "0 1 12"}},
+    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", .plate_sketch = {"Byouga_Sleeb_Tsuba", "0 1 12 31"}},
 };
 
 }  // namespace
