@@ -55,6 +55,10 @@ struct Plate_Sketch {
   bool copy = false;
 };
 
+// What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
+// inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
+enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -69,6 +73,8 @@ struct Family_Shape {
   Size_Correction size_correction = Size_Correction::Other;
   // The printed sheet's sketch.
   Plate_Sketch plate_sketch{};
+  // End 1 of a fixture stub in the hand-over.
+  Stub_End stub_end = Stub_End::Not_A_Stub;
 };
 
 struct Shape_Family {
