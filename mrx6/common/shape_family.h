@@ -59,6 +59,13 @@ struct Plate_Sketch {
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
 enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
 
+// How the classification takes the plates of an item from the shop's plate-taking settings: a straight
+// duct by its size and wrap, the six- and five-face boxes by their perimeter, the square-to-round piece
+// by its perimeter and thickness, the BL boxes by their development pattern, the deformed boxes by their
+// unrolled length (the U box's with its flange); other shapes by none.
+enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_Round, BL5, BL6, Deformed_Box,
+                                    Deformed_Box_U };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -75,6 +82,10 @@ struct Family_Shape {
   Plate_Sketch plate_sketch{};
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
+  // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
+  bool ears_one = false;
+  // The classification's plate taking.
+  Plate_Taking plate_taking = Plate_Taking::None;
 };
 
 struct Shape_Family {

@@ -7,15 +7,18 @@ namespace {
 constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Box6},
+     .size_correction = Size_Correction::Box6,
+     .plate_taking = Plate_Taking::Box6},
     {.name = "5面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Box5},
+     .size_correction = Size_Correction::Box5,
+     .plate_taking = Plate_Taking::Box5},
     {"6面ﾎﾞｯｸｽ_開口"},
     {"5面ﾎﾞｯｸｽ_開口"},
     {.name = "変形ﾎﾞｯｸｽ_T",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::HBox_T},
+     .size_correction = Size_Correction::HBox_T,
+     .plate_taking = Plate_Taking::Deformed_Box},
     {"変形ﾎﾞｯｸｽ_山"},
 };
 

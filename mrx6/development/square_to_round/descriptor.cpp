@@ -5,7 +5,10 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kSquare_To_Round_Shapes[] = {
-    {.name = "角丸", .mirror = Mirror_Always(0, 0), .size_correction = Size_Correction::Nothing},
+    {.name = "角丸",
+     .mirror = Mirror_Always(0, 0),
+     .size_correction = Size_Correction::Nothing,
+     .plate_taking = Plate_Taking::Square_To_Round},
 };
 
 }  // namespace
