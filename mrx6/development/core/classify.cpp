@@ -1,6 +1,5 @@
 #include "mrx6/development/core/classify.h"
 
-#include <initializer_list>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"

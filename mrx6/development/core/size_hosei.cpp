@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_shape_state.h"
