@@ -92,7 +92,9 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
 
 // Every routed shape stands in the descriptor of one family, which the catalogue registers, and that
 // family installed on its own gives the shape what its row says it has. The parts another family brings
-// are named.
+// are named: the variable elbows and the divided shapes develop through the angle elbow's bent pieces
+// (with the U pipe's and the hopper's for the divided wrap and S pipe), and the sloped hopper, checked
+// with the hoppers, develops with the drains.
 TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
   Reset_Registries();
   Install_Catalogue();
