@@ -66,6 +66,13 @@ enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
 enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_Round, BL5, BL6, Deformed_Box,
                                     Deformed_Box_U };
 
+// How an opening's position moves with the size correction of the faces it is cut in: as on a straight
+// duct (by the plate taking) or a chamber, as on a flat plate or a round one, a paddle, the six- and
+// five-face boxes, the deformed boxes, the BL boxes; not at all for the shapes developed from their
+// entered sizes; by the W and H faces' corrections for any other shape.
+enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
+                                     Deformed_Box, BL5, BL6, None };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -86,6 +93,8 @@ struct Family_Shape {
   bool ears_one = false;
   // The classification's plate taking.
   Plate_Taking plate_taking = Plate_Taking::None;
+  // How the openings cut in the shape move with its size correction.
+  Opening_Shift opening_shift = Opening_Shift::By_Faces;
 };
 
 struct Shape_Family {

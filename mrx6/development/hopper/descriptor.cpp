@@ -6,14 +6,14 @@ namespace {
 
 constexpr Family_Shape kHopper_Shapes[] = {
     {"ﾎｯﾊﾟｰ"},
-    {.name = "ﾊｺﾞｲﾀ", .size_correction = Size_Correction::Hagoita},
+    {.name = "ﾊｺﾞｲﾀ", .size_correction = Size_Correction::Hagoita, .opening_shift = Opening_Shift::Paddle},
     {.name = "ﾎｯﾊﾟｰ天地分割", .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5}))},
     {.name = "ﾎｯﾊﾟｰﾂﾏ分割", .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4}))},
     {.name = "ﾎｯﾊﾟｰ縦分割", .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6}))},
     {.name = "勾配_ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
     {"ﾎｯﾊﾟｰR"},
     {.name = "ﾎｯﾊﾟｰ2枚取り", .joined_as_duct = true, .size_correction = Size_Correction::Hopper2},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"},
+    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", .opening_shift = Opening_Shift::None},
 };
 
 }  // namespace
