@@ -73,6 +73,10 @@ enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_R
 enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
                                      Deformed_Box, BL5, BL6, None };
 
+// Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T
+// row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
+enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -95,6 +99,12 @@ struct Family_Shape {
   Plate_Taking plate_taking = Plate_Taking::None;
   // How the openings cut in the shape move with its size correction.
   Opening_Shift opening_shift = Opening_Shift::By_Faces;
+  // The seams run along a bend: a seam kind takes its bent-seam class.
+  bool bent_seams = false;
+  // The box body takes the duct's seam allowances instead of the box seams'.
+  bool duct_seams_on_box = false;
+  // The take-off seam of a round fitting.
+  Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
 };
 
 struct Shape_Family {

@@ -10,9 +10,9 @@ constexpr Mirror_Faces kBend_Mirror =
 
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
-    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror},
-    {.name = "勾配角度ｴﾙﾎﾞ_R", .mirror = kBend_Mirror},
-    {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror},
+    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true},
+    {.name = "勾配角度ｴﾙﾎﾞ_R", .mirror = kBend_Mirror, .bent_seams = true},
+    {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .bent_seams = true},
 };
 
 }  // namespace

@@ -7,14 +7,16 @@ namespace {
 constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_R",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
-     .size_correction = Size_Correction::Harimaki},
+     .size_correction = Size_Correction::Harimaki,
+     .bent_seams = true},
     {.name = "ﾊﾘﾏｷ_内角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
-     .size_correction = Size_Correction::Harimaki},
+     .size_correction = Size_Correction::Harimaki,
+     .bent_seams = true},
     {.name = "ﾊﾘﾏｷ_両角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki},
-    {"ﾊﾘﾏｷ_分割"},
+    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true},
 };
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::HBox_T,
      .plate_taking = Plate_Taking::Deformed_Box,
-     .opening_shift = Opening_Shift::Deformed_Box},
+     .opening_shift = Opening_Shift::Deformed_Box,
+     .duct_seams_on_box = true},
     {"変形ﾎﾞｯｸｽ_山"},
 };
 

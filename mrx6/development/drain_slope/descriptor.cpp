@@ -11,19 +11,23 @@ constexpr Mirror_Faces kBend_Mirror =
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = Size_Correction::Drain},
+     .size_correction = Size_Correction::Drain,
+     .bent_seams = true},
     {.name = "ﾄﾞﾚﾝ直直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = Size_Correction::Drain},
+     .size_correction = Size_Correction::Drain,
+     .bent_seams = true},
     {.name = "ﾄﾞﾚﾝR直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = Size_Correction::Drain},
-    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Elbow},
+     .size_correction = Size_Correction::Drain,
+     .bent_seams = true},
+    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Elbow, .bent_seams = true},
     {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror},
     {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
     {.name = "勾配_S管_R",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = Size_Correction::S_Pipe},
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰﾂﾏ分割", .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4}))},
     {.name = "ﾎｯﾊﾟｰ縦分割", .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6}))},
     {.name = "勾配_ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
-    {"ﾎｯﾊﾟｰR"},
+    {.name = "ﾎｯﾊﾟｰR", .bent_seams = true},
     {.name = "ﾎｯﾊﾟｰ2枚取り", .joined_as_duct = true, .size_correction = Size_Correction::Hopper2},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", .opening_shift = Opening_Shift::None},
 };

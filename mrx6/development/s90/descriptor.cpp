@@ -10,7 +10,8 @@ constexpr Family_Shape kS90_Shapes[] = {
     {"90°S管_両角"},
     {.name = "S90",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = Size_Correction::S90},
+     .size_correction = Size_Correction::S90,
+     .bent_seams = true},
 };
 
 }  // namespace

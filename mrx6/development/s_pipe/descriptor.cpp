@@ -9,13 +9,29 @@ constexpr Mirror_Faces kS_Mirror =
     Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
-    {.name = "S管_R", .mesh_variant = 1, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
-    {.name = "S管_内角", .mesh_variant = 2, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
+    {.name = "S管_R",
+     .mesh_variant = 1,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_内角",
+     .mesh_variant = 2,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
     {.name = "S管_両角", .mesh_variant = 3, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
-    {.name = "S管_ﾀｲｺ", .mesh_variant = 4, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
-    {.name = "S管_R_中直", .mesh_variant = 1, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
-    {.name = "S管_2分割", .size_correction = Size_Correction::Variable_Elbow},
-    {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3},
+    {.name = "S管_ﾀｲｺ",
+     .mesh_variant = 4,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_R_中直",
+     .mesh_variant = 1,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_2分割", .size_correction = Size_Correction::Variable_Elbow, .bent_seams = true},
+    {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3, .bent_seams = true},
 };
 
 }  // namespace
