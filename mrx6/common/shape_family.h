@@ -77,6 +77,12 @@ enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Ro
 // row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
 enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
 
+// Which joining-seam allowance of the end-plate settings a shape's plates are joined with: the general
+// corner pair (the silencer elbows' too), the elbow's rule (corner when end 2 is wrapped, else by the outer
+// radius), the general centre pair, the paddle's by its end-plate split, the branch's by the outer radius,
+// the five- and six-face boxes' by their plate taking, the box corner pair.
+enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -105,6 +111,10 @@ struct Family_Shape {
   bool duct_seams_on_box = false;
   // The take-off seam of a round fitting.
   Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
+  // The joining seam of its plates.
+  Joining_Seam joining_seam = Joining_Seam::Corner;
+  // The development window's face caption names the part (本目) when the item has several.
+  bool numbered_parts = false;
 };
 
 struct Shape_Family {

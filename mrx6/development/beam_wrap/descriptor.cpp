@@ -16,7 +16,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_両角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki},
-    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true},
+    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true, .numbered_parts = true},
 };
 
 }  // namespace

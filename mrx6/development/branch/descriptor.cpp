@@ -5,15 +5,15 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kBranch_Shapes[] = {
-    {"２又_R-R"},
-    {"２又_R-S"},
-    {"２又_S-S"},
-    {"２又_C-C"},
-    {"２又_KR-KR"},
-    {"２又_KR-S"},
-    {"２又_R-C"},
-    {"２又_S-C"},
-    {"３又"},
+    {.name = "２又_R-R", .joining_seam = Joining_Seam::Branch, .numbered_parts = true},
+    {.name = "２又_R-S", .joining_seam = Joining_Seam::Branch, .numbered_parts = true},
+    {.name = "２又_S-S", .numbered_parts = true},
+    {.name = "２又_C-C", .numbered_parts = true},
+    {.name = "２又_KR-KR", .numbered_parts = true},
+    {.name = "２又_KR-S", .numbered_parts = true},
+    {.name = "２又_R-C", .numbered_parts = true},
+    {.name = "２又_S-C", .numbered_parts = true},
+    {.name = "３又", .joining_seam = Joining_Seam::Branch, .numbered_parts = true},
 };
 
 }  // namespace

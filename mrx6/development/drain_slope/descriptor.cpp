@@ -23,7 +23,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .bent_seams = true},
     {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Elbow, .bent_seams = true},
     {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror},
-    {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
+    {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})), .numbered_parts = true},
     {.name = "勾配_S管_R",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S_Pipe,

@@ -9,10 +9,17 @@ constexpr Mirror_Faces kBend_Mirror =
     Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
 
 constexpr Family_Shape kElbow_Shapes[] = {
-    {.name = "ｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow, .bent_seams = true},
-    {.name = "消音ｴﾙﾎﾞ内Ｒ", .size_correction = Size_Correction::Silencer_Elbow, .bent_seams = true},
+    {.name = "ｴﾙﾎﾞ",
+     .size_correction = Size_Correction::Elbow,
+     .bent_seams = true,
+     .joining_seam = Joining_Seam::Elbow,
+     .numbered_parts = true},
+    {.name = "消音ｴﾙﾎﾞ内Ｒ",
+     .size_correction = Size_Correction::Silencer_Elbow,
+     .bent_seams = true,
+     .numbered_parts = true},
     {.name = "消音ｴﾙﾎﾞ内角", .size_correction = Size_Correction::Silencer_Elbow},
-    {.name = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", .size_correction = Size_Correction::Silencer_Elbow},
+    {.name = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", .size_correction = Size_Correction::Silencer_Elbow, .numbered_parts = true},
     {.name = "可変ｴﾙﾎﾞ_半径",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
@@ -34,9 +41,18 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = Size_Correction::Variable_Elbow,
      .bent_seams = true},
     {"ﾃｰﾊﾟｰｴﾙﾎﾞ"},
-    {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow, .bent_seams = true},
-    {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow},
-    {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ", .size_correction = Size_Correction::Elbow},
+    {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
+     .size_correction = Size_Correction::Elbow,
+     .bent_seams = true,
+     .joining_seam = Joining_Seam::Elbow},
+    {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
+     .size_correction = Size_Correction::Elbow,
+     .joining_seam = Joining_Seam::Centre,
+     .numbered_parts = true},
+    {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
+     .size_correction = Size_Correction::Elbow,
+     .joining_seam = Joining_Seam::Centre,
+     .numbered_parts = true},
 };
 
 }  // namespace

@@ -30,8 +30,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true},
-    {.name = "S管_2分割", .size_correction = Size_Correction::Variable_Elbow, .bent_seams = true},
-    {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3, .bent_seams = true},
+    {.name = "S管_2分割", .size_correction = Size_Correction::Variable_Elbow, .bent_seams = true, .numbered_parts = true},
+    {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3, .bent_seams = true, .numbered_parts = true},
 };
 
 }  // namespace
