@@ -19,6 +19,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/spec_name_id.h"
@@ -62,6 +63,7 @@ void Reset_Common_State() {
   Reset_Report_State();
   Reset_Report_Figure_State();
   Reset_Settings_Tables_State();
+  Reset_Shape_Family_State();
   Reset_Shipped_Files_State();
   Reset_Size_Block_State();
   Reset_Spec_Name_Cache_State();

@@ -5,43 +5,39 @@
 
 namespace mrx6 {
 
-namespace {
-
-constexpr Family kFamilies[] = {
-    {"straight", Install_Straight},
-    {"sloped_pipe", Install_Sloped_Pipe},
-    {"plates", Install_Plates},
-    {"box", Install_Box},
-    {"bl_box", Install_BL_Box},
-    {"elbow", Install_Elbow},
-    {"silencer_elbow", Install_Silencer_Elbow},
-    {"s_pipe", Install_S_Pipe},
-    {"beam_wrap", Install_Beam_Wrap},
-    {"u_pipe", Install_U_Pipe},
-    {"hopper", Install_Hopper},
-    {"tee_cross", Install_Tee_Cross},
-    {"fixture_pipe", Install_Fixture_Pipe},
-    {"branch", Install_Branch},
-    {"square_to_round", Install_Square_To_Round},
-    {"sleeve", Install_Sleeve},
-    {"hood", Install_Hood},
-    {"odd_fittings", Install_Odd_Fittings},
-    {"drain_slope", Install_Drain_Slope},
-    {"variant_box", Install_Variant_Box},
-    {"later_box", Install_Later_Box},
-    {"s90", Install_S90},
-    {"site_fittings", Install_Site_Fittings},
-    {"set5", Install_Set5},
-    {"angle_elbow", Install_Angle_Elbow},
-    {"round", Install_Round},
-    {"round_fittings", Install_Round_Fittings},
-};
-
-}  // namespace
-
-std::span<const Family> MRX6_Catalogue() { return kFamilies; }
+std::span<const Family> MRX6_Catalogue() {
+  // Copied on the first call, when every family's descriptor holds its constant value.
+  static const Family families[] = {
+      Straight_Family,
+      Sloped_Pipe_Family,
+      Plates_Family,
+      Box_Family,
+      BL_Box_Family,
+      Elbow_Family,
+      Silencer_Elbow_Family,
+      S_Pipe_Family,
+      Beam_Wrap_Family,
+      U_Pipe_Family,
+      Hopper_Family,
+      Tee_Cross_Family,
+      Fixture_Pipe_Family,
+      Branch_Family,
+      Square_To_Round_Family,
+      Sleeve_Family,
+      Hood_Family,
+      Drain_Slope_Family,
+      Variant_Box_Family,
+      S90_Family,
+      Set5_Family,
+      Angle_Elbow_Family,
+      Round_Family,
+      Round_Fittings_Family,
+  };
+  return families;
+}
 
 void Install_Catalogue(std::span<const Family> families) {
+  Register_Shape_Families(families);
   for (const Family& family : families) family.install();
   Mark_Families_Installed();
   Mark_Tenkai_Installed();

@@ -1,21 +1,49 @@
-// The catalogue of shape families: one row per family, its stem (the one English name its folders carry
-// in mrx6/checks, mrx6/figures and mrx6/development) and its installer. An installer registers everything
-// of its family and nothing else registers it: the input checks by the routing table's check names, the
-// sketch figures by shape name with the number of sizes each reads, the development procedures by the
-// development table's names. The program's start-up runs the catalogue once (Install_MRX6); the
-// routing table says what each shape has once it has run, and the catalogue's test holds the two together.
+// The catalogue of shape families: one row per family, the family's descriptor (mrx6/common/shape_family.h):
+// its stem (the one English name its folders carry in mrx6/checks, mrx6/figures and mrx6/development), its
+// installer and its shapes with their rows of the shape-keyed tables. Each family defines its descriptor
+// in its folder (mrx6/development/<stem>/descriptor.cpp) and its installer beside it (install.cpp). An
+// installer registers everything of its family and nothing else registers it: the input checks by the
+// routing table's check names, the sketch figures by shape name with the number of sizes each reads, the
+// development procedures by the development table's names. The program's start-up runs the catalogue once
+// (Install_MRX6), which registers the descriptors for the shared code to read; the routing table says what
+// each shape has once it has run, and the catalogue's test holds the two together.
 //
 // The S pipe's 3D mesh hook is not a registration of this kind: the 3D view stands above the development
 // and installs it itself (SKan_Mesh_Install).
 #pragma once
 #include <span>
 
+#include "mrx6/common/shape_family.h"
+
 namespace mrx6 {
 
-struct Family {
-  const char* stem;
-  void (*install)();
-};
+using Family = Shape_Family;
+
+// The descriptors, one per family, each in its family's folder (mrx6/development/<stem>/descriptor.cpp).
+extern const Shape_Family Straight_Family;
+extern const Shape_Family Sloped_Pipe_Family;
+extern const Shape_Family Plates_Family;
+extern const Shape_Family Box_Family;
+extern const Shape_Family BL_Box_Family;
+extern const Shape_Family Elbow_Family;
+extern const Shape_Family Silencer_Elbow_Family;
+extern const Shape_Family S_Pipe_Family;
+extern const Shape_Family Beam_Wrap_Family;
+extern const Shape_Family U_Pipe_Family;
+extern const Shape_Family Hopper_Family;
+extern const Shape_Family Tee_Cross_Family;
+extern const Shape_Family Fixture_Pipe_Family;
+extern const Shape_Family Branch_Family;
+extern const Shape_Family Square_To_Round_Family;
+extern const Shape_Family Sleeve_Family;
+extern const Shape_Family Hood_Family;
+extern const Shape_Family Drain_Slope_Family;
+extern const Shape_Family Variant_Box_Family;
+extern const Shape_Family S90_Family;
+extern const Shape_Family Set5_Family;
+extern const Shape_Family Angle_Elbow_Family;
+extern const Shape_Family Round_Family;
+extern const Shape_Family Round_Fittings_Family;
 
 // The installers, one per family, each in its family's folder (mrx6/development/<stem>/install.cpp).
 void Install_Straight();         // 定尺, 短管, ﾁｬﾝﾊﾞｰ and the sloped straight pieces
@@ -33,15 +61,12 @@ void Install_Tee_Cross();        // T管 and ｸﾛｽ管
 void Install_Fixture_Pipe();     // 器具短管 and 器具短管ﾌﾚ
 void Install_Branch();           // the two- and three-way branches (no development yet)
 void Install_Square_To_Round();  // 角丸
-void Install_S90();              // S90
+void Install_S90();              // S90 and the 90°S管 names (S90 developed)
 void Install_Sleeve();           // the sleeves (no development yet)
 void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no development yet)
-void Install_Odd_Fittings();     // the wide-angle elbows, paddles, 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型, 短管_管末勾配, 額縁, Y管 (額縁 developed in set5/)
 void Install_Drain_Slope();      // the drains (developed), sloped elbows, 勾配_S管_R and 角度ﾎｯﾊﾟｰ
-void Install_Variant_Box();      // the developments of 変形ﾎﾞｯｸｽ_U/L, 内共板面指定, BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型 and the four-plate BL5面ﾎﾞｯｸｽ (checks and sketches elsewhere)
-void Install_Later_Box();        // BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型, 内共板面指定 (their developments in variant_box/)
-void Install_Site_Fittings();    // 勾配ﾎﾞｯｸｽ, 勾配閉止板, the hoods R/角, 陣笠, 消音短管, 変形短管, S90/90°S管, 変形ﾎﾞｯｸｽ_U/L (checks; S90 developed in s90/, 消音短管 and 勾配閉止板 in set5/, 変形ﾎﾞｯｸｽ_U/L in variant_box/)
-void Install_Set5();             // the developments of the later special shapes (額縁, 消音短管, 勾配閉止板)
+void Install_Variant_Box();      // 変形ﾎﾞｯｸｽ_U/L, 内共板面指定, BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型 and the four-plate BL5面ﾎﾞｯｸｽ
+void Install_Set5();             // the later special shapes: the odd fittings (広角ｴﾙﾎﾞ, ﾊｺﾞｲﾀ, 額縁, Y管 ...) and the fittings made to site sizes (勾配ﾎﾞｯｸｽ, 陣笠, 消音短管 ...)
 void Install_Angle_Elbow();      // the bent pieces of the variable elbows, divided elbows, S pipes, wraps and branch legs
 void Install_Round();            // the round (丸) ducts: checks, size stores and the round elbow developed
 void Install_Round_Fittings();   // the sketches of the round fittings and flexible ducts of the secondary-material form

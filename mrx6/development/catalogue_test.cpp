@@ -12,6 +12,7 @@
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/shape_routes.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/run.h"
 
@@ -87,6 +88,72 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
   std::map<std::string, int> stems;
   for (const Family& family : MRX6_Catalogue()) ++stems[family.stem];
   for (const auto& [stem, count] : stems) EXPECT_EQ(count, 1) << stem;
+}
+
+// Every routed shape stands in the descriptor of one family, which the catalogue registers, and that
+// family installed on its own gives the shape what its row says it has. The parts another family brings
+// are named: the sloped short piece and the silencer elbows develop in folders of their own (sloped_pipe,
+// silencer_elbow), the variable elbows and the divided shapes develop through the angle elbow's bent pieces
+// (with the U pipe's and the hopper's for the divided wrap and S pipe), and the sloped hopper, checked
+// with the hoppers, develops with the drains.
+TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
+  Reset_Registries();
+  Install_Catalogue();
+  ASSERT_EQ(Shape_Families().size(), MRX6_Catalogue().size());
+  for (const Route& route : Shape_Routes) {
+    for (const char* name : route.names) {
+      if (name == nullptr) continue;
+      SCOPED_TRACE(name);
+      int holders = 0;
+      for (const Shape_Family& family : Shape_Families())
+        for (const Family_Shape& shape : family.shapes) holders += std::string_view(shape.name) == name ? 1 : 0;
+      EXPECT_EQ(holders, 1);
+      ASSERT_NE(Family_Shape_Of(name), nullptr);
+      EXPECT_EQ(Family_Shape_Of(name)->name, std::string_view(name));
+    }
+  }
+  // No name stands in two descriptors, a name the development alone uses (可変ｴﾙﾎﾞ, the pieces of the
+  // divided shapes) included.
+  std::map<std::string, int> names;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes) ++names[shape.name];
+  for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << name;
+  EXPECT_EQ(names.count("可変ｴﾙﾎﾞ"), 1u);
+  // A shape of no family, and the registry after a reset, find none.
+  EXPECT_EQ(Family_Of("S管"), nullptr);
+  Reset_Shape_Family_State();
+  EXPECT_EQ(Family_Of("U字管"), nullptr);
+
+  std::vector<std::string> elsewhere;
+  for (const Family& family : MRX6_Catalogue()) {
+    Reset_Registries();
+    family.install();
+    Mark_Families_Installed();
+    for (const Family_Shape& shape : family.shapes) {
+      const Route* route = Route_Of(shape.name);
+      if (route == nullptr) continue;  // a name the development alone uses
+      const Built now = testing::Has_Now(shape.name);
+      for (const auto& [part, word] : testing::Built_Parts)
+        if (Has(route->built, part) && !Has(now, part))
+          elsewhere.push_back(std::string(family.stem) + ": " + shape.name + "'s " + word);
+    }
+  }
+  Reset_Registries();
+  EXPECT_EQ(elsewhere, (std::vector<std::string>{
+                           "straight: 勾配_短管's development",
+                           "elbow: 消音ｴﾙﾎﾞ内Ｒ's development",
+                           "elbow: 消音ｴﾙﾎﾞ内角's development",
+                           "elbow: 消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ's development",
+                           "elbow: 可変ｴﾙﾎﾞ_半径's development",
+                           "elbow: 可変ｴﾙﾎﾞ_内's development",
+                           "elbow: 可変ｴﾙﾎﾞ_芯's development",
+                           "elbow: 可変ｴﾙﾎﾞ_高さ's development",
+                           "elbow: 可変ｴﾙﾎﾞ_対角's development",
+                           "s_pipe: S管_2分割's development",
+                           "s_pipe: S管_3分割's development",
+                           "beam_wrap: ﾊﾘﾏｷ_分割's development",
+                           "hopper: 勾配_ﾎｯﾊﾟｰ's development",
+                       }));
 }
 
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
@@ -57,6 +58,8 @@ class Tenkai_Sampler_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The mirroring reads the pieces of the shape from its family's descriptor, as the start-up registers it.
+    Register_Shape_Families(MRX6_Catalogue());
     vb::Unload(Purazuma_F);
     EnkoBun_Tbl[1] = {100000, 72, 72};  // arcs in steps of 5 degrees
     Tenkai_Shape = "定尺";

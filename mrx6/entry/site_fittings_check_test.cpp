@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/figures/site_fittings/shaped_figures.h"
 #include "mrx6/figures/site_fittings/store_figures.h"
 
 namespace mrx6 {
@@ -49,7 +50,7 @@ enum LBox { lW1, lH1, lF1, lF2, lC1, lC2, lL1, lR1, lR2 };
 
 class SiteFittingCheckTest : public testing::OffsetCheckTest {
  protected:
-  SiteFittingCheckTest() : OffsetCheckTest({Register_Site_Fitting_Checks}) {}
+  SiteFittingCheckTest() : OffsetCheckTest({Register_Site_Fitting_Checks, Register_S90_Checks, Register_U_L_Box_Checks}) {}
   void SetUp() override {
     OffsetCheckTest::SetUp();
     FG_Siro[1].FG_W = 0;
@@ -613,6 +614,8 @@ TEST_F(SiteFittingCheckTest, StoredItemsOutsideEveryLimitAreReevaluatedWithoutAW
 
 TEST_F(SiteFittingCheckTest, FiguresStoreEachSizeInTheSlotOfItsSymbol) {
   Register_Site_Fitting_Figures();
+  Register_S90_Sketch();
+  Register_U_L_Box_Sketches();
   Choose(kBox);
   EXPECT_EQ(Input_Size[H1], 400);
   EXPECT_EQ(Input_Size[L2], 380);

@@ -10,6 +10,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -162,9 +163,11 @@ int NestItem_Develop_Append(double id) {
     Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
-  if (Shape_Name == "器具短管内ﾋｮｯﾄｺ" || Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ") {
+  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
+  const Stub_End stub = shape == nullptr ? Stub_End::Not_A_Stub : shape->stub_end;
+  if (stub == Stub_End::Inner_Bend) {
     Mekura_End[1].Joint = Word_In_Bend2;
-  } else if (Shape_Name == "器具短管" || Shape_Name == "器具短管ﾌﾚ") {
+  } else if (stub == Stub_End::Own_Joint) {
     Mekura_End[1].Joint = Tenkai_Setu_Names[1];
   }
   {

@@ -13,6 +13,7 @@
 #include "mrx6/common/item_copies_fixture.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -54,6 +55,8 @@ class NestTransferTest : public testing::ItemRecordsTest {
     ItemRecordsTest::SetUp();
     Data_Con.Execute("UPDATE Spec_分割数 SET 分割数 = '無' WHERE 分割数ID = 1");
     Handover_Install();
+    // The hand-over reads the shapes' rows from their families' descriptors, as the start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     for (const char* nbr2 : {"1", "2", "3"}) {
       Straight_Item();
       Input_F_E->TB_TanpinNbr2.Text = nbr2;

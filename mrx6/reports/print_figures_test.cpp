@@ -12,6 +12,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/figures/bl_box/bl_box_figure.h"
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/box_opening/box_opening_figure.h"
@@ -45,6 +46,8 @@ class PrintFigures : public testing::PrintSheetTest {
     Register_Plate_Figures();
     Register_Hood_Figures();
     Register_Sleeve_Figures();
+    // The plates, hoods and sleeves draw the sketch of their families' descriptor rows.
+    Register_Shape_Families(MRX6_Catalogue());
   }
 
   // The stored item: its sizes by slot, and the values printed in place of its boxes.

@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/size_slots.h"
@@ -139,28 +140,6 @@ constexpr Redraw_Case Redraw_Table[] = {
   /* 88 */ {{"丸H管"}, Prep::None, false, "Byouga_MaruHKan", "0 2 4 6 12 13 14 15 31 32 33 34 35 36 28 29 30"},
 };
 
-// The closing and cut plates, hoods and sleeves, each drawn by its own figure from its stored sizes
-// (the entry checks of these shapes would read the entry form's boxes instead, and overwrite the sizes
-// the entry form remembers). The cut plates with corners read the size block.
-struct Plate_Figure {
-  const char* name;
-  const char* procedure;
-  const char* arguments;
-  bool copy;
-};
-constexpr Plate_Figure Plate_Figures[] = {
-    {"閉止板FG", "Byouga_Heishiban", "0 1", false},
-    {"切板_角", "Byouga_Heishiban", "0 1", false},
-    {"閉止板共板", "Byouga_Heishiban_Tomo", "0 1 31 32", false},
-    {"切板_丸", "Byouga_Kiriita_Maru", "16", false},
-    {"切板_角角", "Byouga_Kiriita_Kakukaku", "", true},
-    {"切板_角直", "Byouga_Kiriita_Kakukaku", "", true},
-    {"切板_角R", "Byouga_Kiriita_Kakukaku", "", true},
-    {"ﾌｰﾄﾞ箱形", "Byouga_Hood_Hako", "0 1 12", false},
-    {"ﾌｰﾄﾞ山形", "Byouga_Hood_Yama", "0 1 12 31 32 33 34 35 36 28 29", false},
-    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "Byouga_Sleeb", "0 1 12", false},
-    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "Byouga_Sleeb_Tsuba", "0 1 12 31", false},
-};
 // clang-format on
 
 double& Redraw_Slot(int n) {
@@ -321,10 +300,13 @@ std::vector<double> Offset_Fixture_Arguments() {
   return {X1, Y1, X2, Y2, X2 - Prep - Q, Y2 - R - S, E, G, 400, 400 - H - J, H, J, T, Prep, R, 30, Q, S};
 }
 
-const Plate_Figure* Plate_Figure_Of(std::string_view name) {
-  for (const Plate_Figure& p : Plate_Figures)
-    if (name == p.name) return &p;
-  return nullptr;
+// The closing and cut plates, hoods and sleeves are each drawn by their own figure from their stored
+// sizes (the entry checks of these shapes would read the entry form's boxes instead, and overwrite the
+// sizes the entry form remembers): the plate sketch of the shape's descriptor row. The cut plates with
+// corners read the size block.
+const Plate_Sketch* Plate_Figure_Of(std::string_view name) {
+  const Family_Shape* shape = Family_Shape_Of(name);
+  return shape != nullptr && shape->plate_sketch.procedure != nullptr ? &shape->plate_sketch : nullptr;
 }
 
 void Redraw_Draw(std::string_view shape, const std::vector<double>& args) {
@@ -351,7 +333,7 @@ std::vector<double> Redraw_Arguments(const Redraw_Case& c) {
       if (std::string_view(c.procedure) == "Byouga_Cross") return {Input_Size[2] + Input_Size[12] + Input_Size[13]};
       return {};
     case Prep::Plate: {
-      const Plate_Figure* p = Plate_Figure_Of(Shape_Name);
+      const Plate_Sketch* p = Plate_Figure_Of(Shape_Name);
       return p ? Redraw_Arguments_Of(p->arguments) : std::vector<double>{};
     }
     default: return Redraw_Arguments_Of(c.arguments);
@@ -376,7 +358,7 @@ void PrintSize_Call(int16_t) {
       break;
     case Prep::Hopper: Hopper_Rule(); break;
     case Prep::Plate:
-      if (const Plate_Figure* p = Plate_Figure_Of(shape); p && p->copy) {
+      if (const Plate_Sketch* p = Plate_Figure_Of(shape); p && p->copy) {
         // Besides the copied slots, the corner cut plates read their corner radius and last cut size.
         Input_Size_FromPrint();
         Input_Size[23] = Print_Size[23];

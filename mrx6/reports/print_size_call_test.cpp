@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -22,6 +23,8 @@ class Redraw_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Reports_State();
+    // The plates' sketches are their families' descriptor rows, as the start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Print_Size.fill(0);
     Size_Value.fill(0);
     Size_Map.fill(Spare_Box);

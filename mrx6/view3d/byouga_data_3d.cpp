@@ -1,6 +1,7 @@
 #include "mrx6/view3d/byouga_data_3d.h"
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/view3d/mesh_steps.h"
@@ -30,11 +31,14 @@ void Reset_ByougaData_3D_State() {
 }
 
 Mesh_Builder SKan_Mesh_Choice(std::string_view tenkai_shape) {
-  if (tenkai_shape == "S管_R" || tenkai_shape == "S管_R_中直") return Mesh_Builder::SKan_1;
-  if (tenkai_shape == "S管_内角") return Mesh_Builder::SKan_2;
-  if (tenkai_shape == "S管_両角") return Mesh_Builder::SKan_3;
-  if (tenkai_shape == "S管_ﾀｲｺ") return Mesh_Builder::SKan_4;
-  return Mesh_Builder::None;
+  const Family_Shape* row = Family_Shape_Of(tenkai_shape);
+  switch (row == nullptr ? 0 : row->mesh_variant) {
+    case 1: return Mesh_Builder::SKan_1;
+    case 2: return Mesh_Builder::SKan_2;
+    case 3: return Mesh_Builder::SKan_3;
+    case 4: return Mesh_Builder::SKan_4;
+    default: return Mesh_Builder::None;
+  }
 }
 
 Mesh_Builder KhenEru_Mesh_Choice(double A, double B) {

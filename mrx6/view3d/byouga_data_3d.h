@@ -207,7 +207,8 @@ struct KhenEru4_Block {
 // The joint head of each block: Mesh_Joint_Head (mrx6/common/mesh_joint_head.h).
 
 enum class Mesh_Builder { None, SKan_1, SKan_2, SKan_3, SKan_4, KhenEru_1, KhenEru_2, KhenEru_3, KhenEru_4 };
-// The S-pipe development's choice by its shape name; None for a shape without a mesh.
+// The S-pipe development's choice by its shape name, the mesh builder its family's descriptor gives the
+// shape; None for a shape without a mesh.
 Mesh_Builder SKan_Mesh_Choice(std::string_view tenkai_shape);
 // The variable-elbow development's choice by its inner bend radius A and outer bend radius B alone.
 Mesh_Builder KhenEru_Mesh_Choice(double A, double B);

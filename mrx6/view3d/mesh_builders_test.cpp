@@ -7,6 +7,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/view3d/byouga_data_3d.h"
 #include "mrx6/view3d/mesh_check_fixture.h"
@@ -22,6 +23,8 @@ class MeshBuilderTest : public vb::DialogTest {
   void SetUp() override {
     setenv("HELMCAM_HOME", home.c_str(), 1);
     Reset_View3d_State();
+    // The builders are chosen by the families' descriptors, which the start-up registers.
+    Register_Shape_Families(MRX6_Catalogue());
   }
   void TearDown() override {
     Reset_View3d_State();

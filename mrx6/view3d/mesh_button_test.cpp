@@ -7,6 +7,7 @@
 
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/registration_fixture.h"
 #include "mrx6/view3d/byouga_data_3d.h"
@@ -28,6 +29,9 @@ class MeshButtonTest : public testing::RegistrationTest {
   void Reset_Tested_State() override { Reset_View3d_State(); }
   void SetUp() override {
     RegistrationTest::SetUp();
+    // The stand-in development below picks its builder by the families' descriptors, as the start-up
+    // registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     const auto file = home / "3DData.mdb";
     testing::New_Data3D(file);
     Data3D_Con.Open(file);

@@ -9,9 +9,13 @@
 
 namespace mrx6 {
 
-// Registers the checks under their routing names. The family's installer in the development calls it,
-// and a test below the development calls it for the family it drives.
+// Register the checks under their routing names: the sloped box, sloped closing plate, hoods, rain caps,
+// silencer duct and deformed short duct; the S90's; the U and L deformed boxes'. The installer of the
+// family that develops the shapes calls each, and a test below the development calls it for the family it
+// drives.
 void Register_Site_Fitting_Checks();
+void Register_S90_Checks();
+void Register_U_L_Box_Checks();
 
 void NumSet_KoubaiBox();        // 勾配ﾎﾞｯｸｽ
 void NumSet_KoubaiHeishiban();  // 勾配閉止板_FG, 勾配閉止板_共板

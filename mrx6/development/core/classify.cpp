@@ -1,12 +1,12 @@
 #include "mrx6/development/core/classify.h"
 
-#include <initializer_list>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -33,12 +33,6 @@ int16_t Tyoku_SetuSize_Tomo = 0, Tyoku_SetuSize_Sonota = 0;
 double ItaAtsu_Hosei2 = 0;
 
 namespace {
-
-bool Classify_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
 
 // A looked-up id as a whole number: no row, an empty cell or a text that is no number gives 0 (no
 // class), as does a number no Integer holds.
@@ -69,8 +63,15 @@ void Material_Class() {
   Item_MaterialID = Zai_ItaAtsuID;
 }
 
+// The classification's rows of the current shape in its family's descriptor.
+const Family_Shape& Shape_Rows() {
+  static constexpr Family_Shape kNone{};
+  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
+  return shape == nullptr ? kNone : *shape;
+}
+
 void Ears_And_Cuts() {
-  if (Classify_Shape_Among(Shape_Name, {"定尺", "短管", "閉止板FG", "閉止板共板"})) {
+  if (Shape_Rows().ears_one) {
     Mimi_Set[1] = Mimi_Set[2] = 1;
   } else {
     Mimi_Set[1] = SetuKuti.接合部カットパターン_S;
@@ -90,7 +91,7 @@ void Duct_Plate_Taking(double w1, double h1, double l1) {
   Tyoku_SetuSize_Sonota = 0;
   const double m = Max_Of(w1, h1);
   const KeijoBetu_Rec& k = KeijoBetu_Set;
-  if (Classify_Shape_Among(Shape_Name, {"定尺", "短管"})) {
+  if (Shape_Rows().plate_taking == Plate_Taking::Straight_Duct) {
     if (Tenkai_Setu_Names[1] == Word_Close || Tenkai_Setu_Names[2] == Word_Close) {
       // A wrapped duct takes its end plate with the body: two pieces once it outgrows one plate.
       if (2 * l1 + w1 > Tuma_Set.ﾂﾏ板長さ_1枚取) {
@@ -113,7 +114,8 @@ void Duct_Plate_Taking(double w1, double h1, double l1) {
 
 void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
   const double o = 2 * (l1 + w1);
-  if (Classify_Shape_Among(Shape_Name, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
+  const Plate_Taking taking = Shape_Rows().plate_taking;
+  if (taking == Plate_Taking::Box6) {
     const ItaTori6Men_Rec& s = ItaTori6Men_Set;
     if (o <= s.ﾂﾏ板長さ_3枚取) {
       if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 5) Box_ItaTori = s.繋ぎ_3枚;
@@ -123,7 +125,7 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
       Box_ItaTori = 5;
     }
     Rakka_Haze = s.落ち防止カット;
-  } else if (Shape_Name == "5面ﾎﾞｯｸｽ") {
+  } else if (taking == Plate_Taking::Box5) {
     const ItaTori5Men_Rec& s = ItaTori5Men_Set;
     if (o <= s.ﾂﾏ板長さ_2枚取) {
       if (s.繋ぎ_2枚 >= 1 && s.繋ぎ_2枚 <= 6) Box_ItaTori = s.繋ぎ_2枚;
@@ -133,7 +135,7 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
       Box_ItaTori = 6;
     }
     Rakka_Haze = s.落ち防止カット;
-  } else if (Shape_Name == "角丸") {
+  } else if (taking == Plate_Taking::Square_To_Round) {
     const ItaToriKakuMaru_Rec& s = ItaToriKakuMaru_Set;
     KakuMaru_Set.Haze_S = s.繋ぎﾊｾﾞ_S;
     KakuMaru_Set.Haze_W = s.繋ぎﾊｾﾞ_W;
@@ -148,12 +150,12 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
     if (p <= s.上限_1枚取) KakuMaru_Set.Itadori = 1;
     else if (p <= s.上限_2枚取) KakuMaru_Set.Itadori = 2;
     else if (p <= s.上限_4枚取) KakuMaru_Set.Itadori = vb::CInt(s.種類_4枚取り);
-  } else if (Shape_Name == "BL5面ﾎﾞｯｸｽ") {
+  } else if (taking == Plate_Taking::BL5) {
     BLBox_Itadori = ItaToriBL_Set[1].展開ﾊﾟﾀｰﾝ;
-  } else if (Classify_Shape_Among(Shape_Name, {"BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割"})) {
+  } else if (taking == Plate_Taking::BL6) {
     BLBox_Itadori = ItaToriBL_Set[2].展開ﾊﾟﾀｰﾝ;
-  } else if (Classify_Shape_Among(Shape_Name, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T"})) {
-    const double t = Shape_Name == "変形ﾎﾞｯｸｽ_U" ? 2 * l1 + 2 * w1 + 2 * f1 : 2 * l1 + 2 * w1;
+  } else if (taking == Plate_Taking::Deformed_Box || taking == Plate_Taking::Deformed_Box_U) {
+    const double t = taking == Plate_Taking::Deformed_Box_U ? 2 * l1 + 2 * w1 + 2 * f1 : 2 * l1 + 2 * w1;
     // A plate taking chosen in the development window stays.
     if (Box_ItaTori == 0) Box_ItaTori = t > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
     Rakka_Haze = 落ち防止カット;
@@ -163,7 +165,8 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
 }  // namespace
 
 bool Joined_As_Duct(const std::string& shape) {
-  return Classify_Shape_Among(shape, {"定尺", "短管", "器具短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管内ﾋｮｯﾄｺ", "BL6面ﾎﾞｯｸｽ分割"});
+  const Family_Shape* row = Family_Shape_Of(shape);
+  return row != nullptr && row->joined_as_duct;
 }
 
 void Kei_Classify_Item() {

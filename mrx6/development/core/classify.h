@@ -22,8 +22,8 @@ extern int16_t Zai_TenkaiID;
 extern int16_t Zai_ItaAtsuID;
 // The item's copies of the connection sizes of straight and short ducts (形状別設定).
 extern int16_t Tyoku_SetuSize_Tomo, Tyoku_SetuSize_Sonota;
-// The shapes joined as straight ducts, which take those connection sizes: straight and short ducts,
-// fixture short pipes, two-plate hoppers and divided BL six-face boxes.
+// The shapes joined as straight ducts, which take those connection sizes: those their family's descriptor
+// marks (straight and short ducts, fixture short pipes, two-plate hoppers and divided BL six-face boxes).
 bool Joined_As_Duct(const std::string& shape);
 // Twice the cut-width correction of the item's thickness.
 extern double ItaAtsu_Hosei2;

@@ -12,6 +12,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/core/item_setup.h"
@@ -55,6 +56,9 @@ class ClassifyTest : public EndsOptionsTest {
     Input_F_Install();
     Reset_Development_State();
     EndsOptionsTest::SetUp();
+    // The classification reads the families' descriptors, which the start-up registers with the catalogue;
+    // the families' checks stay out, so that no check answers the entries these tests make.
+    Register_Shape_Families(MRX6_Catalogue());
     Lang_Caption_Words();
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);

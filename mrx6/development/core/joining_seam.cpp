@@ -1,12 +1,12 @@
 #include "mrx6/development/core/joining_seam.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -21,10 +21,11 @@ namespace mrx6 {
 
 namespace {
 
-bool Joining_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
+// The rows of the current shape in its family's descriptor.
+const Family_Shape& Joining_Rows() {
+  static constexpr Family_Shape kNone{};
+  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
+  return shape == nullptr ? kNone : *shape;
 }
 
 struct Seam_Pair {
@@ -49,30 +50,29 @@ void TunagiHaze_Set(int16_t target) {
   const Seam_Pair box5_centre{s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
   const Seam_Pair box5_corner{s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
   Seam_Pair pair = corner;
-  const std::string& shape = Shape_Name;
-  if (Joining_Shape_Among(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
-    if (Tenkai_Setu_Names[2] == Word_Close) pair = corner;
-    else By_Outer_Radius(pair, centre, corner);
-  } else if (Joining_Shape_Among(shape, {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "陣笠_角", "陣笠_丸"})) {
-    pair = centre;
-  } else if (Joining_Shape_Among(shape, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
-    pair = corner;
-  } else if (Joining_Shape_Among(shape, {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) {
-    if (TumaIta_Bunkatu == 2) pair = corner;       // 2角
-    else if (TumaIta_Bunkatu == 3) pair = centre;  // 2中
-  } else if (Joining_Shape_Among(shape, {"２又_R-R", "２又_R-S", "３又"})) {
-    By_Outer_Radius(pair, centre, corner);
-  } else if (shape == "5面ﾎﾞｯｸｽ") {
-    if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box5_centre;
-    else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5 || Box_ItaTori == 6) pair = box5_corner;
-    else pair = {};
-  } else if (Joining_Shape_Among(shape, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
-    if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box_centre;
-    else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5) pair = box_corner;
-    else pair = {};
-  } else if (Joining_Shape_Among(shape, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ",
-                               "BL6面ﾎﾞｯｸｽ分割"})) {
-    pair = box_corner;
+  switch (Joining_Rows().joining_seam) {
+    case Joining_Seam::Elbow:
+      if (Tenkai_Setu_Names[2] == Word_Close) pair = corner;
+      else By_Outer_Radius(pair, centre, corner);
+      break;
+    case Joining_Seam::Centre: pair = centre; break;
+    case Joining_Seam::Paddle:
+      if (TumaIta_Bunkatu == 2) pair = corner;       // 2角
+      else if (TumaIta_Bunkatu == 3) pair = centre;  // 2中
+      break;
+    case Joining_Seam::Branch: By_Outer_Radius(pair, centre, corner); break;
+    case Joining_Seam::Box5:
+      if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box5_centre;
+      else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5 || Box_ItaTori == 6) pair = box5_corner;
+      else pair = {};
+      break;
+    case Joining_Seam::Box6:
+      if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box_centre;
+      else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5) pair = box_corner;
+      else pair = {};
+      break;
+    case Joining_Seam::Box_Corner: pair = box_corner; break;
+    case Joining_Seam::Corner: break;
   }
   TunagiHazeSiro_S = TumaHazeSiro_S = pair.S;
   TunagiHazeSiro_W = TumaHazeSiro_W = pair.W;
@@ -87,11 +87,7 @@ void TunagiHaze_Set(int16_t target) {
 
 void Face_Caption_Set() {
   std::string suffix;
-  if (Part_Count[1] > 0 &&
-      Joining_Shape_Among(Shape_Name, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "３又",
-                             "S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ",
-                             "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "角度ﾎｯﾊﾟｰ",
-                             "２又_R-C", "２又_S-C", "BL6面ﾎﾞｯｸｽ分離"})) {
+  if (Part_Count[1] > 0 && Joining_Rows().numbered_parts) {
     suffix = "    " + vb::CStr(Tenkai_Bun_No) + Cap_Honme;
   }
   if (Hanten_Sentaku == -1) Purazuma_F->L_Mode.Caption = Cap_Ura + suffix;

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -29,102 +30,8 @@ namespace {
 
 // Pieces 1-20 as bits.
 using Piece_Set = uint32_t;
-constexpr Piece_Set Pcs(std::initializer_list<int> pieces) {
-  Piece_Set s = 0;
-  for (int p : pieces) s |= Piece_Set{1} << p;
-  return s;
-}
+constexpr Piece_Set Pcs(std::initializer_list<int> pieces) { return Piece_Bits(pieces); }
 constexpr Piece_Set None = 0;
-
-// Shapes whose pieces depend on nothing or only on the direction Muki_LR. For an Always row the 左 pair
-// holds. A direction row mirrors nothing when the direction is neither 左 nor 右.
-enum class Mirror_When { Always, By_Direction };
-struct Mirror_Row {
-  std::string_view shape;
-  Mirror_When when;
-  Piece_Set ura_left, omote_left, ura_right, omote_right;
-};
-
-constexpr Piece_Set P1to6 = Pcs({1, 2, 3, 4, 5, 6});
-
-// clang-format off
-constexpr Mirror_Row Mirror_Table[] = {
-    {"定尺",            Mirror_When::Always, None, P1to6, None, None},
-    {"短管",            Mirror_When::Always, None, P1to6, None, None},
-    {"ﾁｬﾝﾊﾞｰ",          Mirror_When::Always, None, P1to6, None, None},
-    {"6面ﾎﾞｯｸｽ",        Mirror_When::Always, None, P1to6, None, None},
-    {"5面ﾎﾞｯｸｽ",        Mirror_When::Always, None, P1to6, None, None},
-    {"BL5面ﾎﾞｯｸｽ",      Mirror_When::Always, None, P1to6, None, None},
-    {"BL6面ﾎﾞｯｸｽ",      Mirror_When::Always, None, P1to6, None, None},
-    {"変形ﾎﾞｯｸｽ_U",     Mirror_When::Always, None, P1to6, None, None},
-    {"変形ﾎﾞｯｸｽ_T",     Mirror_When::Always, None, P1to6, None, None},
-    {"変形ﾎﾞｯｸｽ_L",     Mirror_When::Always, None, P1to6, None, None},
-    {"閉止板FG",        Mirror_When::Always, None, None, None, None},
-    {"閉止板共板",      Mirror_When::Always, None, None, None, None},
-    {"角丸",            Mirror_When::Always, None, None, None, None},
-    {"切板_丸",         Mirror_When::Always, None, None, None, None},
-    {"切板_角",         Mirror_When::Always, None, None, None, None},
-    {"器具短管",        Mirror_When::Always, None, None, None, None},
-    {"器具短管内ﾋｮｯﾄｺ", Mirror_When::Always, None, None, None, None},
-    {"丸FG",            Mirror_When::Always, None, None, None, None},
-    {"内共板面指定",    Mirror_When::Always, None, Pcs({1, 2, 3, 4}), None, None},
-    {"可変ｴﾙﾎﾞ",        Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"可変ｴﾙﾎﾞ_半径",   Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"可変ｴﾙﾎﾞ_内",     Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"可変ｴﾙﾎﾞ_芯",     Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"可変ｴﾙﾎﾞ_高さ",   Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"可変ｴﾙﾎﾞ_対角",   Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"勾配角度ｴﾙﾎﾞ_内", Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"勾配角度ｴﾙﾎﾞ_R",  Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"勾配_ｴﾙﾎﾞ",       Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"勾配ｴﾙﾎﾞ立",      Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
-    {"広角ｴﾙﾎﾞ",        Mirror_When::By_Direction, Pcs({2}), Pcs({1}), Pcs({1}), Pcs({2})},
-    {"広角内角ｴﾙﾎﾞ",    Mirror_When::By_Direction, Pcs({2}), Pcs({1}), Pcs({1}), Pcs({2})},
-    {"S管_R",           Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"S管_ﾀｲｺ",         Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"S管_内角",        Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"S管_両角",        Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"S管_R_中直",      Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"S90",             Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"勾配_S管_R",      Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
-    {"ﾊﾘﾏｷ_R",          Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
-    {"ﾊﾘﾏｷ_内角",       Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
-    {"ﾊﾘﾏｷ_両角",       Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
-    {"U字管",           Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
-    {"勾配_ﾎｯﾊﾟｰ",      Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
-    {"角度ﾎｯﾊﾟｰ",       Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
-    {"ﾎｯﾊﾟｰ天地分割",   Mirror_When::Always, Pcs({1, 2, 6}), Pcs({3, 4, 5}), None, None},
-    {"ﾎｯﾊﾟｰﾂﾏ分割",     Mirror_When::Always, Pcs({1, 5, 6}), Pcs({2, 3, 4}), None, None},
-    {"ﾎｯﾊﾟｰ縦分割",     Mirror_When::Always, Pcs({1, 2, 7, 8}), Pcs({3, 4, 5, 6}), None, None},
-    {"片Rﾊｺﾞｲﾀ",        Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"半円ﾊｺﾞｲﾀ",       Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"T管両R",          Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"T管Rﾃｰﾊﾟｰ",       Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"T管ﾃｰﾊﾟｰR",       Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"T管両ﾃｰﾊﾟｰ",      Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"ｸﾛｽ管両R",        Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"ｸﾛｽ管Rﾃｰﾊﾟｰ",     Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"ｸﾛｽ管ﾃｰﾊﾟｰR",     Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"ｸﾛｽ管両ﾃｰﾊﾟｰ",    Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"短管_管末勾配",   Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"Y管",             Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"ﾌｰﾄﾞR",           Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"ﾌｰﾄﾞ角",          Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
-    {"器具短管ﾌﾚ",      Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
-    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
-    {"ﾄﾞﾚﾝRR",          Mirror_When::By_Direction, Pcs({1}), Pcs({2}), Pcs({2}), Pcs({1})},
-    {"ﾄﾞﾚﾝR直",         Mirror_When::By_Direction, Pcs({1}), Pcs({2}), Pcs({2}), Pcs({1})},
-    {"ﾄﾞﾚﾝ直直",        Mirror_When::By_Direction, Pcs({1}), Pcs({2}), Pcs({2}), Pcs({1})},
-    {"切板_角角",       Mirror_When::Always, Pcs({1}), None, None, None},
-    {"切板_角直",       Mirror_When::Always, Pcs({1}), None, None, None},
-    {"切板_角R",        Mirror_When::Always, Pcs({1}), None, None, None},
-    {"勾配閉止板_共板", Mirror_When::Always, Pcs({1}), None, None, None},
-    {"勾配閉止板_FG",   Mirror_When::Always, Pcs({1}), None, None, None},
-    {"BL6面ﾎﾞｯｸｽ分割",  Mirror_When::Always, P1to6, None, None, None},
-    {"勾配ﾎﾞｯｸｽ",       Mirror_When::Always, Pcs({2}), Pcs({1, 3, 4, 5, 6}), None, None},
-};
-// clang-format on
 
 // A choice between the two faces.
 struct Face_Pair {
@@ -229,9 +136,13 @@ Face_Pair Mirror_Special(const std::string& s, bool& found) {
 
 Piece_Set Mirror_Choice(bool ura) {
   const std::string& s = Tenkai_Shape;
-  for (const Mirror_Row& row : Mirror_Table) {
-    if (row.shape != s) continue;
-    if (row.when == Mirror_When::Always || Muki_LR == "左") return ura ? row.ura_left : row.omote_left;
+  // The pieces that depend on nothing or only on the direction are the shape's row in its family's
+  // descriptor; for an Always row the 左 pair holds, and a direction row mirrors nothing when the
+  // direction is neither 左 nor 右.
+  const Family_Shape* shape = Family_Shape_Of(s);
+  if (shape != nullptr && shape->mirror.when != Mirror_Faces::When::No_Row) {
+    const Mirror_Faces& row = shape->mirror;
+    if (row.when == Mirror_Faces::When::Always || Muki_LR == "左") return ura ? row.ura_left : row.omote_left;
     if (Muki_LR == "右") return ura ? row.ura_right : row.omote_right;
     return None;
   }

@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -24,6 +25,8 @@ class Tenkai_Mirror_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The pieces each shape mirrors are its family's descriptor rows, which the start-up registers.
+    Register_Shape_Families(MRX6_Catalogue());
     Lang_Init();  // Word_Close is the joint word ｸﾞﾙ巻き
   }
   void TearDown() override { Reset_Development_State(); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -46,12 +47,6 @@ void Kaikou_Face_Walk(int16_t face, int16_t turn, Pick pick) {
   }
 }
 
-bool One_Of(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
-
 }  // namespace
 
 void Kaikou_Outline(int16_t face, double originX, double originY, int16_t refX, int16_t refY, int16_t turn) {
@@ -88,10 +83,11 @@ void Kaikou_Outline_List(int16_t last) {
 }
 
 void Kaikou_PosHosei(double& x, double& y, int16_t face) {
-  const std::string& s = Tenkai_Shape;
+  const Family_Shape* shape = Family_Shape_Of(Tenkai_Shape);
+  const Opening_Shift shift = shape == nullptr ? Opening_Shift::By_Faces : shape->opening_shift;
   const bool wFace = face == 1 || face == 2;
   const bool hFace = face == 3 || face == 4;
-  if (s == "定尺" || s == "短管") {
+  if (shift == Opening_Shift::Straight_Duct) {
     const int16_t t = Teisyaku_Itadori;
     if (t == 3 || t == 4) {
       if (face >= 0 && face <= 4) x += Hosei_Face[static_cast<std::size_t>(face)] / 2;
@@ -100,26 +96,26 @@ void Kaikou_PosHosei(double& x, double& y, int16_t face) {
       if (hFace) x += Hosei_H / 2;
     }
     if (Hosei_L != 0) y += Hosei_L / 2;
-  } else if (s == "ﾁｬﾝﾊﾞｰ") {
+  } else if (shift == Opening_Shift::Chamber) {
     if (wFace) x += Hosei_W / 2;
     if (hFace) x += Hosei_H / 2;
     if (Hosei_L != 0) y += Hosei_L / 2;
-  } else if (One_Of(s, {"閉止板共板", "閉止板FG", "切板_角", "切板_角角", "切板_角R", "切板_角直"})) {
+  } else if (shift == Opening_Shift::Plate) {
     x += Hosei_PlateW / 2;
     y += Hosei_PlateH / 2;
-  } else if (s == "切板_丸") {
+  } else if (shift == Opening_Shift::Round_Plate) {
     x += Hosei_PlateW / 2;
     y += Hosei_PlateW / 2;
-  } else if (s == "ﾊｺﾞｲﾀ") {
+  } else if (shift == Opening_Shift::Paddle) {
     x += (wFace ? Hosei_W : Hosei_H) / 2;
-  } else if (s == "6面ﾎﾞｯｸｽ") {
+  } else if (shift == Opening_Shift::Box6) {
     if (wFace) {
       x += Hosei_W / 2;
       y += Hosei_W / 2;
     } else if (face >= 3 && face <= 6) {
       x += Hosei_H / 2;
     }
-  } else if (s == "5面ﾎﾞｯｸｽ") {
+  } else if (shift == Opening_Shift::Box5) {
     // Plate-taking kind 5 carries the W faces on the sides: faces 2 and 3 are the W faces there.
     const bool w = Box_ItaTori == 5 ? (face == 2 || face == 3) : face == 1;
     const bool h = Box_ItaTori == 5 ? (face == 1 || face == 4 || face == 5) : (face >= 2 && face <= 5);
@@ -129,14 +125,14 @@ void Kaikou_PosHosei(double& x, double& y, int16_t face) {
     } else if (h) {
       x += Hosei_H / 2;
     }
-  } else if (One_Of(s, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ"})) {
+  } else if (shift == Opening_Shift::Deformed_Box) {
     if (wFace) {
       x += Hosei_W / 2;
       y += Hosei_W / 2;
     } else {
       x += Hosei_H / 2;
     }
-  } else if (s == "BL5面ﾎﾞｯｸｽ") {
+  } else if (shift == Opening_Shift::BL5) {
     const int16_t t = BLBox_Itadori;
     if (t == 2) {
       if (wFace) {
@@ -155,13 +151,13 @@ void Kaikou_PosHosei(double& x, double& y, int16_t face) {
         y += other / 2;
       }
     }
-  } else if (s == "BL6面ﾎﾞｯｸｽ") {
+  } else if (shift == Opening_Shift::BL6) {
     if (face == 2 && (BLBox_Itadori == 2 || BLBox_Itadori == 3)) {
       const double a = BLBox_Itadori == 2 ? Hosei_W : Hosei_H;
       x += a / 2;
       y += a / 2;
     }
-  } else if (One_Of(s, {"BL6面ﾎﾞｯｸｽ分割", "勾配閉止板_共板", "勾配閉止板_FG", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) {
+  } else if (shift == Opening_Shift::None) {
     // Developed from the entered sizes: nothing moves.
   } else {
     if (wFace) x += Hosei_W / 2;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/size_hosei.h"
 
@@ -14,6 +15,11 @@ namespace {
 
 class Openings_Test : public Tenkai_Shapes_Test {
  protected:
+  void SetUp() override {
+    Tenkai_Shapes_Test::SetUp();
+    // How an opening moves is its shape's row in its family's descriptor, as the start-up registers it.
+    Register_Shape_Families(MRX6_Catalogue());
+  }
   static Kaikou_Rec& Opening(int16_t face, std::size_t n, const std::string& kind, double x, double y, double w,
                              double h) {
     Kaikou_Rec& e = Kaikou_List[static_cast<std::size_t>(face)][n];

@@ -1,12 +1,12 @@
 #include "mrx6/development/core/seam_allowances.h"
 
 #include <cstddef>
-#include <initializer_list>
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -22,21 +22,11 @@ int16_t Maru_SetuCut = 0;
 
 namespace {
 
-bool Seam_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
-
-// Shapes whose seams run along a bend.
-bool Is_Bent(const std::string& shape) {
-  return Seam_Shape_Among(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰR", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯",
-                           "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "S管_R",
-                           "S管_ﾀｲｺ", "S管_内角", "S管_R_中直", "S管_2分割", "S管_3分割", "勾配_S管_R", "ﾊﾘﾏｷ_R",
-                           "ﾊﾘﾏｷ_内角", "U字管", "ﾊﾘﾏｷ_分割", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ",
-                           "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝ直直",
-                           "勾配_ｴﾙﾎﾞ", "変形短管", "Y管", "半円ﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", "S90", "勾配角度ｴﾙﾎﾞ_内",
-                           "勾配角度ｴﾙﾎﾞ_R"});
+// The seam rows of the current shape in its family's descriptor.
+const Family_Shape& Seam_Rows() {
+  static constexpr Family_Shape kNone{};
+  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
+  return shape == nullptr ? kNone : *shape;
 }
 
 // One side (1 S, 2 W) of a seam class's row for the item; 0 outside the table.
@@ -55,7 +45,7 @@ double Round_Cell(int side, int row, int t) {
 }  // namespace
 
 int16_t Haze_Kind_No(const std::string& seam) {
-  const bool bent = Is_Bent(Shape_Name);
+  const bool bent = Seam_Rows().bent_seams;
   struct Row {
     const std::string* word;
     int16_t straight, bent;
@@ -83,7 +73,7 @@ void HazeSiro_Set_Item() {
   const int box = k == 1 ? 1 : (k == 3 || k == 4) ? 3 : k == 5 ? 5 : 0;
   BoxHazeSiro_S = Seam_Cell(m, box, 1, t);
   BoxHazeSiro_W = Seam_Cell(m, box, 2, t);
-  if (Seam_Shape_Among(Shape_Name, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_L"})) {
+  if (Seam_Rows().duct_seams_on_box) {
     BoxHazeSiro_S = HazeSiro_S;
     BoxHazeSiro_W = HazeSiro_W;
   }
@@ -98,12 +88,13 @@ void HazeSiro_Set_Item() {
   const int take_off = m >= 1 && m <= 4 ? 8 + 2 * m - 1 : 0;
   Toridasi_HazeSiro_T = Round_Cell(1, take_off, t);
   Toridasi_HazeSiro_Y = Round_Cell(1, take_off == 0 ? 0 : take_off + 1, t);
-  if (Seam_Shape_Among(Shape_Name, {"丸T管", "丸ﾋﾟﾝｷｰ", "丸ｸﾛｽ管", "丸Oｶﾗｰ", "丸Oﾋﾟﾝｷｰ", "丸WOT", "丸H管"})) {
-    Maru_Haze_TY = Toridasi_HazeSiro_T;
-  } else if (Seam_Shape_Among(Shape_Name, {"丸Y管", "丸WRTYB管", "丸TY管", "丸RTY管"})) {
-    Maru_Haze_TY = Toridasi_HazeSiro_Y;
-  } else if (Shape_Name == "丸RT管") {
-    Maru_Haze_TY = Input_Size[Sym::Sita1] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
+  switch (Seam_Rows().takeoff_seam) {
+    case Takeoff_Seam::T: Maru_Haze_TY = Toridasi_HazeSiro_T; break;
+    case Takeoff_Seam::Y: Maru_Haze_TY = Toridasi_HazeSiro_Y; break;
+    case Takeoff_Seam::By_Angle:
+      Maru_Haze_TY = Input_Size[Sym::Sita1] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
+      break;
+    case Takeoff_Seam::None: break;
   }
 }
 

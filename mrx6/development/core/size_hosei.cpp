@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_remap.h"
@@ -76,87 +76,13 @@ void Add_If_Positive(std::initializer_list<int> slots, double v) {
   }
 }
 
-// The rows of the correction: which slots of which shapes grow by the values of which section.
-enum class Row {
-  Straight, Chamber, Box6, Box5, HBox_U, HBox_L, HBox_T, Closing, BL5, BL6, BL6_Split, Cut_Square,
-  Cut_Round, Cut_R, Cut_Chamfer, Harimaki, U_Pipe, Nothing, Elbow, Variable_Elbow, Wide_Elbow, S_Pipe,
-  S90, S_Split3, Drain, Silencer_Elbow, Silencer_Pipe, Silencer_Box, Slope_Box, T_Pipe, Cross_Pipe,
-  Slope_Short, Hopper2, Hagoita, Deformed_Short, Inner_Face, Other
-};
-
-struct Row_Shape {
-  std::string_view name;
-  Row row;
-};
-
-// First row naming the shape wins; a shape not named takes Row::Other.
-constexpr Row_Shape Row_Shapes[] = {
-    {"定尺", Row::Straight}, {"短管", Row::Straight},
-    {"ﾁｬﾝﾊﾞｰ", Row::Chamber},
-    {"6面ﾎﾞｯｸｽ", Row::Box6},
-    {"5面ﾎﾞｯｸｽ", Row::Box5},
-    {"変形ﾎﾞｯｸｽ_U", Row::HBox_U},
-    {"変形ﾎﾞｯｸｽ_L", Row::HBox_L},
-    {"変形ﾎﾞｯｸｽ_T", Row::HBox_T},
-    {"閉止板共板", Row::Closing}, {"閉止板FG", Row::Closing}, {"勾配閉止板_共板", Row::Closing},
-    {"勾配閉止板_FG", Row::Closing},
-    {"BL5面ﾎﾞｯｸｽ", Row::BL5},
-    {"BL6面ﾎﾞｯｸｽ", Row::BL6},
-    {"BL6面ﾎﾞｯｸｽ分離", Row::BL6_Split},
-    {"切板_角", Row::Cut_Square}, {"切板_角角", Row::Cut_Square},
-    {"切板_丸", Row::Cut_Round},
-    {"切板_角R", Row::Cut_R},
-    {"切板_角直", Row::Cut_Chamfer},
-    {"ﾊﾘﾏｷ_R", Row::Harimaki}, {"ﾊﾘﾏｷ_両角", Row::Harimaki}, {"ﾊﾘﾏｷ_内角", Row::Harimaki},
-    {"U字管", Row::U_Pipe},
-    {"角丸", Row::Nothing}, {"半円ﾊｺﾞｲﾀ", Row::Nothing}, {"片Rﾊｺﾞｲﾀ", Row::Nothing}, {"額縁", Row::Nothing},
-    {"丸FG", Row::Nothing}, {"陣笠_丸", Row::Nothing}, {"陣笠_角", Row::Nothing},
-    {"丸ｴﾙﾎﾞ_内繋ぎ", Row::Nothing}, {"丸ｴﾙﾎﾞ_内外繋ぎ", Row::Nothing}, {"丸ｴﾙﾎﾞ_一筆書き", Row::Nothing},
-    {"丸ｴﾙﾎﾞ_外繋ぎ", Row::Nothing}, {"丸ｴﾙﾎﾞ_分割", Row::Nothing}, {"丸異径ｴﾙﾎﾞ", Row::Nothing},
-    {"丸R管", Row::Nothing}, {"丸T管", Row::Nothing}, {"丸RT管", Row::Nothing}, {"丸Y管", Row::Nothing},
-    {"丸S管", Row::Nothing}, {"丸ｸﾛｽ管", Row::Nothing}, {"丸ﾈｯｸ", Row::Nothing}, {"丸ﾈｯｸ板付", Row::Nothing},
-    {"丸短管", Row::Nothing}, {"丸S管_一筆書き", Row::Nothing}, {"丸異径S管", Row::Nothing},
-    {"丸ﾋﾟﾝｷｰ", Row::Nothing}, {"丸WRE管", Row::Nothing}, {"丸WRE90°管", Row::Nothing},
-    {"丸RTB管", Row::Nothing}, {"丸WRTYB管", Row::Nothing}, {"丸WOT", Row::Nothing},
-    {"丸Oﾋﾟﾝｷｰ", Row::Nothing}, {"丸Oｶﾗｰ", Row::Nothing}, {"丸TY管", Row::Nothing},
-    {"丸RTY管", Row::Nothing}, {"丸RB管", Row::Nothing}, {"丸両角度短管", Row::Nothing},
-    {"丸H管", Row::Nothing}, {"ﾌｰﾄﾞR", Row::Nothing}, {"ﾌｰﾄﾞ角", Row::Nothing},
-    {"丸ｴﾙﾎﾞ_横繋ぎ", Row::Nothing},
-    {"ｴﾙﾎﾞ", Row::Elbow}, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", Row::Elbow}, {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", Row::Elbow},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", Row::Elbow}, {"勾配_ｴﾙﾎﾞ", Row::Elbow},
-    {"可変ｴﾙﾎﾞ_半径", Row::Variable_Elbow}, {"可変ｴﾙﾎﾞ_内", Row::Variable_Elbow},
-    {"可変ｴﾙﾎﾞ_芯", Row::Variable_Elbow}, {"可変ｴﾙﾎﾞ_高さ", Row::Variable_Elbow},
-    {"可変ｴﾙﾎﾞ_対角", Row::Variable_Elbow},
-    {"広角ｴﾙﾎﾞ", Row::Wide_Elbow}, {"広角内角ｴﾙﾎﾞ", Row::Wide_Elbow},
-    {"S管_R", Row::S_Pipe}, {"S管_R_中直", Row::S_Pipe}, {"S管_内角", Row::S_Pipe}, {"S管_両角", Row::S_Pipe},
-    {"S管_ﾀｲｺ", Row::S_Pipe}, {"勾配_S管_R", Row::S_Pipe},
-    {"S90", Row::S90},
-    {"S管_2分割", Row::Variable_Elbow},
-    {"S管_3分割", Row::S_Split3},
-    {"ﾄﾞﾚﾝRR", Row::Drain}, {"ﾄﾞﾚﾝ直直", Row::Drain}, {"ﾄﾞﾚﾝR直", Row::Drain},
-    {"消音ｴﾙﾎﾞ内Ｒ", Row::Silencer_Elbow}, {"消音ｴﾙﾎﾞ内角", Row::Silencer_Elbow},
-    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", Row::Silencer_Elbow},
-    {"消音短管", Row::Silencer_Pipe},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", Row::Silencer_Box},
-    {"勾配ﾎﾞｯｸｽ", Row::Slope_Box},
-    {"T管両R", Row::T_Pipe}, {"T管Rﾃｰﾊﾟｰ", Row::T_Pipe}, {"T管ﾃｰﾊﾟｰR", Row::T_Pipe}, {"T管両ﾃｰﾊﾟｰ", Row::T_Pipe},
-    {"ｸﾛｽ管両R", Row::Cross_Pipe}, {"ｸﾛｽ管Rﾃｰﾊﾟｰ", Row::Cross_Pipe}, {"ｸﾛｽ管ﾃｰﾊﾟｰR", Row::Cross_Pipe},
-    {"ｸﾛｽ管両ﾃｰﾊﾟｰ", Row::Cross_Pipe},
-    {"勾配_短管", Row::Slope_Short},
-    {"器具短管", Row::Nothing}, {"器具短管内ﾋｮｯﾄｺ", Row::Nothing}, {"器具短管ﾌﾚ", Row::Nothing},
-    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Row::Nothing},
-    {"ﾎｯﾊﾟｰ2枚取り", Row::Hopper2},
-    {"ﾊｺﾞｲﾀ", Row::Hagoita},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", Row::Nothing},
-    {"変形短管", Row::Deformed_Short},
-    {"内共板面指定", Row::Inner_Face},
-};
+// The rows of the correction: which slots of which shapes grow by the values of which section. Each
+// shape's row is its family's descriptor's (Size_Correction); a shape of no family takes Row::Other.
+using Row = Size_Correction;
 
 Row Row_Of(const std::string& name) {
-  for (const Row_Shape& r : Row_Shapes) {
-    if (name == r.name) return r.row;
-  }
-  return Row::Other;
+  const Family_Shape* shape = Family_Shape_Of(name);
+  return shape == nullptr ? Row::Other : shape->size_correction;
 }
 
 // Half the correction turned through half an angle: how far a corner point moves along a bent edge.

@@ -16,6 +16,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/heibei.h"
@@ -42,6 +43,8 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
   void SetUp() override {
     vb::FormsTest::SetUp();
     Reset_Development_State();
+    // The size correction reads each shape's row from its family's descriptor, as the start-up registers it.
+    Register_Shape_Families(MRX6_Catalogue());
     Word_BP = "BP";
     Word_Pittsburgh = "三井";
     for (std::size_t g = 1; g <= 6; ++g) {

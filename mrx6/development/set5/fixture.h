@@ -25,6 +25,8 @@ class Set5_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    // The size correction reads each shape's row from its family's descriptor, as the start-up registers it.
+    Register_Shape_Families(MRX6_Catalogue());
     Lang_Words_Set("日本語");
     Input_Size = {};
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;

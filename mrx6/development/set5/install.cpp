@@ -1,3 +1,5 @@
+#include "mrx6/checks/odd_fittings/odd_fittings_check.h"
+#include "mrx6/checks/site_fittings/site_fittings_check.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/set5/deformed_duct.h"
@@ -12,13 +14,20 @@
 #include "mrx6/development/set5/silencer_box.h"
 #include "mrx6/development/set5/sloped_box.h"
 #include "mrx6/development/set5/sloped_end_duct.h"
+#include "mrx6/figures/odd_fittings/odd_fittings_figures.h"
+#include "mrx6/figures/site_fittings/store_figures.h"
 
 namespace mrx6 {
 
-// The later special shapes whose plates are built: their checks and figures are their families' (the
-// frame collar's in odd_fittings); the others of the set stay unregistered, and the run tells the user
-// they are not developed yet.
+// The later special shapes: the odd fittings (the wide-angle elbows, the paddles, the box silencer elbow,
+// the sloped-end short pipe, the frame collar and the Y pipe) and the fittings made to site sizes (the
+// sloped box and closing plate, the hoods, the rain caps, the silencer duct and the deformed short duct),
+// their checks and sketches by those two names, their developments here.
 void Install_Set5() {
+  Register_Odd_Fitting_Checks();
+  Register_Odd_Fitting_Figures();
+  Register_Site_Fitting_Checks();
+  Register_Site_Fitting_Figures();
   Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args&) { Tenkai_Gakubuchi(); });
   Register_Tenkai("Tenkai_SirentTankan", [](Tenkai_Args&) { Tenkai_SirentTankan(); });
   Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });

@@ -199,7 +199,7 @@ TEST_F(S90Figure, PrintedSheetCodesAndNoSideView) {
 }
 
 TEST_F(S90Figure, EveryNameDrawsThroughTheTable) {
-  Register_Site_Fitting_Figures();
+  Register_S90_Sketch();
   Muki_LR = "右";
   for (const char* name : {"S90", "90°S管_R", "90°S管_内角", "90°S管_両角"}) {
     SCOPED_TRACE(name);

@@ -424,6 +424,9 @@ void Byouga_HBox_L(const LB& s) {
 
 void Register_Shaped_Site_Sketches() {
   Register_Figure("変形短管", 11, [](Figure_Args a) { Byouga_HenkeiTankan(HenkeiTankan_Sizes::From(a)); });
+}
+
+void Register_U_L_Box_Sketches() {
   Register_Figure("変形ﾎﾞｯｸｽ_U", 12, [](Figure_Args a) { Byouga_HBox_U(HBoxU_Sizes::From(a)); });
   Register_Figure("変形ﾎﾞｯｸｽ_L", 9, [](Figure_Args a) { Byouga_HBox_L(HBoxL_Sizes::From(a)); });
 }

@@ -88,7 +88,9 @@ void Byouga_HenkeiTankan(const HenkeiTankan_Sizes& s);
 void Byouga_HBox_U(const HBoxU_Sizes& s);
 void Byouga_HBox_L(const HBoxL_Sizes& s);
 
+// 変形短管; the U and L deformed boxes; S90 and the 90°S管 names.
 void Register_Shaped_Site_Sketches();
+void Register_U_L_Box_Sketches();
 void Register_S90_Sketch();
 
 }  // namespace mrx6

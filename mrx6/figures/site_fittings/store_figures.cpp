@@ -8,7 +8,6 @@ namespace mrx6 {
 void Register_Site_Fitting_Figures() {
   Register_Site_Sketches();
   Register_Shaped_Site_Sketches();
-  Register_S90_Sketch();
 }
 
 }  // namespace mrx6

@@ -365,7 +365,7 @@ TEST_F(SlopedAngleElbow, EndViewsReduceHeightsOnly) {
 }
 
 TEST_F(SlopedAngleElbow, RegisteredUnderBothNames) {
-  Register_Sloped_Figures();
+  Register_Sloped_Angle_Elbow_Figure();
   for (const char* name : {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"}) {
     SCOPED_TRACE(name);
     Elbow(name, "左", 0);

@@ -139,7 +139,9 @@ void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s);
 void Byouga_KoubaiErubo_End(double W1, double W2, const std::array<double, 13>& X, const std::array<double, 13>& Y,
                             double H1, double H2, double UP);
 
-// Puts the four sketches into the dispatcher's table under their shape names.
+// Put the sketches into the dispatcher's table under their shape names: the sloped elbows' and the sloped
+// S pipe's, with the drains' family; the sloped angle elbow's, with the angle elbow's.
 void Register_Sloped_Figures();
+void Register_Sloped_Angle_Elbow_Figure();
 
 }  // namespace mrx6

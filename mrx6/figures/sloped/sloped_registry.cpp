@@ -16,6 +16,9 @@ void Register_Sloped_Figures() {
     const std::array<double, 15> back = s.As_Args();
     std::copy(back.begin(), back.end(), a.begin());
   });
+}
+
+void Register_Sloped_Angle_Elbow_Figure() {
   for (Routed_Shape shape : {Routed_Shape("勾配角度ｴﾙﾎﾞ_内"), Routed_Shape("勾配角度ｴﾙﾎﾞ_R")})
     Register_Figure(shape, 20, [](Figure_Args a) { Byouga_KoubaiErubo(Sloped_Angle_Elbow_Sizes::From(a)); });
 }

@@ -1,0 +1,35 @@
+#include "mrx6/common/shape_family.h"
+
+#include <vector>
+
+namespace mrx6 {
+
+namespace {
+
+std::vector<Shape_Family> Registered;
+
+}  // namespace
+
+void Register_Shape_Families(std::span<const Shape_Family> families) {
+  Registered.assign(families.begin(), families.end());
+}
+
+std::span<const Shape_Family> Shape_Families() { return Registered; }
+
+const Shape_Family* Family_Of(std::string_view shape_name) {
+  for (const Shape_Family& family : Registered)
+    for (const Family_Shape& shape : family.shapes)
+      if (shape_name == shape.name) return &family;
+  return nullptr;
+}
+
+const Family_Shape* Family_Shape_Of(std::string_view shape_name) {
+  for (const Shape_Family& family : Registered)
+    for (const Family_Shape& shape : family.shapes)
+      if (shape_name == shape.name) return &shape;
+  return nullptr;
+}
+
+void Reset_Shape_Family_State() { Registered.clear(); }
+
+}  // namespace mrx6

@@ -1,0 +1,138 @@
+// A shape family's descriptor: the family's stem (the one English name its folders carry in mrx6/checks,
+// mrx6/figures and mrx6/development), its installer, and its shapes, each with the family's rows of the
+// tables the shared code keys by shape. A family defines its descriptor in its development folder
+// (mrx6/development/<stem>/descriptor.cpp); the catalogue lists the descriptors and, at start-up,
+// registers them here before it runs their installers. The shared code asks the registry about a shape
+// instead of naming shapes itself.
+//
+// The descriptor holds data and names only, so that every library above this one may read it.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+namespace mrx6 {
+
+// The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
+// face (omote) when the item is mirrored: the same pieces whatever the direction, or by the direction
+// Muki_LR (左 or 右; neither mirrors nothing). A shape without such a row leaves the choice to the rule of
+// its development.
+struct Mirror_Faces {
+  enum class When : uint8_t { No_Row, Always, By_Direction };
+  When when = When::No_Row;
+  uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
+};
+constexpr uint32_t Piece_Bits(std::initializer_list<int> pieces) {
+  uint32_t bits = 0;
+  for (int p : pieces) bits |= uint32_t{1} << p;
+  return bits;
+}
+constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) {
+  return {Mirror_Faces::When::Always, ura, omote, 0, 0};
+}
+constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_left, uint32_t ura_right,
+                                           uint32_t omote_right) {
+  return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
+}
+
+// Which slots of the development sizes the size correction grows, and by which section's values: the
+// shape's correction row; Other for a shape the correction names in no row.
+enum class Size_Correction : uint8_t {
+  Other, Straight, Chamber, Box6, Box5, HBox_U, HBox_L, HBox_T, Closing, BL5, BL6, BL6_Split, Cut_Square,
+  Cut_Round, Cut_R, Cut_Chamfer, Harimaki, U_Pipe, Nothing, Elbow, Variable_Elbow, Wide_Elbow, S_Pipe, S90,
+  S_Split3, Drain, Silencer_Elbow, Silencer_Pipe, Silencer_Box, Slope_Box, T_Pipe, Cross_Pipe, Slope_Short,
+  Hopper2, Hagoita, Deformed_Short, Inner_Face
+};
+
+// The sketch a printed single-item sheet draws for a plate, hood or sleeve: the figure procedure the
+// shape's registration stands for, the arguments it takes from the stored sizes (as the redraw reads
+// them: "N" the item-size slot N) and whether it reads the copied size block instead. A shape without one
+// has no procedure.
+struct Plate_Sketch {
+  const char* procedure = nullptr;
+  const char* arguments = "";
+  bool copy = false;
+};
+
+// What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
+// inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
+enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
+
+// How the classification takes the plates of an item from the shop's plate-taking settings: a straight
+// duct by its size and wrap, the six- and five-face boxes by their perimeter, the square-to-round piece
+// by its perimeter and thickness, the BL boxes by their development pattern, the deformed boxes by their
+// unrolled length (the U box's with its flange); other shapes by none.
+enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_Round, BL5, BL6, Deformed_Box,
+                                    Deformed_Box_U };
+
+// How an opening's position moves with the size correction of the faces it is cut in: as on a straight
+// duct (by the plate taking) or a chamber, as on a flat plate or a round one, a paddle, the six- and
+// five-face boxes, the deformed boxes, the BL boxes; not at all for the shapes developed from their
+// entered sizes; by the W and H faces' corrections for any other shape.
+enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
+                                     Deformed_Box, BL5, BL6, None };
+
+// Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T
+// row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
+enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
+
+// Which joining-seam allowance of the end-plate settings a shape's plates are joined with: the general
+// corner pair (the silencer elbows' too), the elbow's rule (corner when end 2 is wrapped, else by the outer
+// radius), the general centre pair, the paddle's by its end-plate split, the branch's by the outer radius,
+// the five- and six-face boxes' by their plate taking, the box corner pair.
+enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
+
+// One shape of a family, by its exact name, with its rows.
+struct Family_Shape {
+  const char* name = nullptr;
+  // The item is joined to its neighbours as a duct is: the hand-over to the nesting lists its joint
+  // sizes although no end is an inner flange.
+  bool joined_as_duct = false;
+  // Which of its family's 3D mesh builders draws the shape (1-4); 0 when it has none.
+  int8_t mesh_variant = 0;
+  // The pieces the mirroring turns over.
+  Mirror_Faces mirror{};
+  // The row of the size correction.
+  Size_Correction size_correction = Size_Correction::Other;
+  // The printed sheet's sketch.
+  Plate_Sketch plate_sketch{};
+  // End 1 of a fixture stub in the hand-over.
+  Stub_End stub_end = Stub_End::Not_A_Stub;
+  // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
+  bool ears_one = false;
+  // The classification's plate taking.
+  Plate_Taking plate_taking = Plate_Taking::None;
+  // How the openings cut in the shape move with its size correction.
+  Opening_Shift opening_shift = Opening_Shift::By_Faces;
+  // The seams run along a bend: a seam kind takes its bent-seam class.
+  bool bent_seams = false;
+  // The box body takes the duct's seam allowances instead of the box seams'.
+  bool duct_seams_on_box = false;
+  // The take-off seam of a round fitting.
+  Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
+  // The joining seam of its plates.
+  Joining_Seam joining_seam = Joining_Seam::Corner;
+  // The development window's face caption names the part (本目) when the item has several.
+  bool numbered_parts = false;
+};
+
+struct Shape_Family {
+  const char* stem = nullptr;
+  // Registers the family's checks, figures and development procedures, and nothing else.
+  void (*install)() = nullptr;
+  std::span<const Family_Shape> shapes;
+};
+
+// Makes `families` the registered families (the catalogue that ran).
+void Register_Shape_Families(std::span<const Shape_Family> families);
+// The registered families, in the catalogue's order.
+std::span<const Shape_Family> Shape_Families();
+// The registered family holding a shape name (exact text), nullptr when none.
+const Shape_Family* Family_Of(std::string_view shape_name);
+// The row of a shape name (exact text) in its registered family, nullptr when no family holds it.
+const Family_Shape* Family_Shape_Of(std::string_view shape_name);
+
+void Reset_Shape_Family_State();
+
+}  // namespace mrx6

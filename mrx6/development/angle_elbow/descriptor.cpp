@@ -1,0 +1,23 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+// A bent piece turns its side plates 1 and 3 to the back in the left hand, 2 and 4 in the right.
+constexpr Mirror_Faces kBend_Mirror =
+    Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
+
+constexpr Family_Shape kAngle_Elbow_Shapes[] = {
+    // The pieces of the divided elbows and S pipes develop under this name.
+    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true},
+    {.name = "勾配角度ｴﾙﾎﾞ_R", .mirror = kBend_Mirror, .bent_seams = true},
+    {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .bent_seams = true},
+};
+
+}  // namespace
+
+// The bent pieces of the variable elbows and the sloped angle elbow.
+constinit const Shape_Family Angle_Elbow_Family{"angle_elbow", Install_Angle_Elbow, kAngle_Elbow_Shapes};
+
+}  // namespace mrx6

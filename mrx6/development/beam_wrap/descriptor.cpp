@@ -1,0 +1,27 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kBeam_Wrap_Shapes[] = {
+    {.name = "ﾊﾘﾏｷ_R",
+     .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
+     .size_correction = Size_Correction::Harimaki,
+     .bent_seams = true},
+    {.name = "ﾊﾘﾏｷ_内角",
+     .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
+     .size_correction = Size_Correction::Harimaki,
+     .bent_seams = true},
+    {.name = "ﾊﾘﾏｷ_両角",
+     .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
+     .size_correction = Size_Correction::Harimaki},
+    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true, .numbered_parts = true},
+};
+
+}  // namespace
+
+// The beam wraps.
+constinit const Shape_Family Beam_Wrap_Family{"beam_wrap", Install_Beam_Wrap, kBeam_Wrap_Shapes};
+
+}  // namespace mrx6

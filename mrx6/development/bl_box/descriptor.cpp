@@ -1,0 +1,34 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kBL_Box_Shapes[] = {
+    {.name = "BL5面ﾎﾞｯｸｽ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::BL5,
+     .plate_taking = Plate_Taking::BL5,
+     .opening_shift = Opening_Shift::BL5},
+    {.name = "BL6面ﾎﾞｯｸｽ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::BL6,
+     .plate_taking = Plate_Taking::BL6,
+     .opening_shift = Opening_Shift::BL6,
+     .joining_seam = Joining_Seam::Box_Corner},
+    {.name = "BL6面ﾎﾞｯｸｽ分割",
+     .joined_as_duct = true,
+     .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
+     .plate_taking = Plate_Taking::BL6,
+     .opening_shift = Opening_Shift::None,
+     .joining_seam = Joining_Seam::Box_Corner},
+    {"BL5面ﾎﾞｯｸｽ_開口"},
+    {"BL6面ﾎﾞｯｸｽ_開口"},
+};
+
+}  // namespace
+
+// The BL boxes and their openings.
+constinit const Shape_Family BL_Box_Family{"bl_box", Install_BL_Box, kBL_Box_Shapes};
+
+}  // namespace mrx6

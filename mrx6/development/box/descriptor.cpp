@@ -1,0 +1,37 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kBox_Shapes[] = {
+    {.name = "6面ﾎﾞｯｸｽ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::Box6,
+     .plate_taking = Plate_Taking::Box6,
+     .opening_shift = Opening_Shift::Box6,
+     .joining_seam = Joining_Seam::Box6},
+    {.name = "5面ﾎﾞｯｸｽ",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::Box5,
+     .plate_taking = Plate_Taking::Box5,
+     .opening_shift = Opening_Shift::Box5,
+     .joining_seam = Joining_Seam::Box5},
+    {"6面ﾎﾞｯｸｽ_開口"},
+    {"5面ﾎﾞｯｸｽ_開口"},
+    {.name = "変形ﾎﾞｯｸｽ_T",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::HBox_T,
+     .plate_taking = Plate_Taking::Deformed_Box,
+     .opening_shift = Opening_Shift::Deformed_Box,
+     .duct_seams_on_box = true,
+     .joining_seam = Joining_Seam::Box_Corner},
+    {"変形ﾎﾞｯｸｽ_山"},
+};
+
+}  // namespace
+
+// The five- and six-face boxes, their openings and the deformed T and ridge boxes.
+constinit const Shape_Family Box_Family{"box", Install_Box, kBox_Shapes};
+
+}  // namespace mrx6

@@ -1,0 +1,38 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+// A sloped elbow turns its side plates 1 and 3 to the back in the left hand, 2 and 4 in the right.
+constexpr Mirror_Faces kBend_Mirror =
+    Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
+
+constexpr Family_Shape kDrain_Slope_Shapes[] = {
+    {.name = "ﾄﾞﾚﾝRR",
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+     .size_correction = Size_Correction::Drain,
+     .bent_seams = true},
+    {.name = "ﾄﾞﾚﾝ直直",
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+     .size_correction = Size_Correction::Drain,
+     .bent_seams = true},
+    {.name = "ﾄﾞﾚﾝR直",
+     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+     .size_correction = Size_Correction::Drain,
+     .bent_seams = true},
+    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Elbow, .bent_seams = true},
+    {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror},
+    {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})), .numbered_parts = true},
+    {.name = "勾配_S管_R",
+     .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+};
+
+}  // namespace
+
+// The drains, sloped elbows, sloped S pipe and angle hopper.
+constinit const Shape_Family Drain_Slope_Family{"drain_slope", Install_Drain_Slope, kDrain_Slope_Shapes};
+
+}  // namespace mrx6

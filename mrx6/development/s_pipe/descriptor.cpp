@@ -1,0 +1,42 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+// An S pipe turns its side plates 2 and 3 to the back in the left hand, 1 and 4 in the right.
+constexpr Mirror_Faces kS_Mirror =
+    Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
+
+constexpr Family_Shape kS_Pipe_Shapes[] = {
+    {.name = "S管_R",
+     .mesh_variant = 1,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_内角",
+     .mesh_variant = 2,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_両角", .mesh_variant = 3, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
+    {.name = "S管_ﾀｲｺ",
+     .mesh_variant = 4,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_R_中直",
+     .mesh_variant = 1,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .bent_seams = true},
+    {.name = "S管_2分割", .size_correction = Size_Correction::Variable_Elbow, .bent_seams = true, .numbered_parts = true},
+    {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3, .bent_seams = true, .numbered_parts = true},
+};
+
+}  // namespace
+
+// The S pipes.
+constinit const Shape_Family S_Pipe_Family{"s_pipe", Install_S_Pipe, kS_Pipe_Shapes};
+
+}  // namespace mrx6

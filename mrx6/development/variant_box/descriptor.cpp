@@ -1,0 +1,39 @@
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family_Shape kVariant_Box_Shapes[] = {
+    {.name = "変形ﾎﾞｯｸｽ_U",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::HBox_U,
+     .plate_taking = Plate_Taking::Deformed_Box_U,
+     .opening_shift = Opening_Shift::Deformed_Box,
+     .duct_seams_on_box = true,
+     .joining_seam = Joining_Seam::Box_Corner},
+    {.name = "変形ﾎﾞｯｸｽ_L",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+     .size_correction = Size_Correction::HBox_L,
+     .plate_taking = Plate_Taking::Deformed_Box,
+     .opening_shift = Opening_Shift::Deformed_Box,
+     .duct_seams_on_box = true,
+     .joining_seam = Joining_Seam::Box_Corner},
+    {.name = "BL6面ﾎﾞｯｸｽ分離",
+     .size_correction = Size_Correction::BL6_Split,
+     .plate_taking = Plate_Taking::Box6,
+     .joining_seam = Joining_Seam::Box6,
+     .numbered_parts = true},
+    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", .size_correction = Size_Correction::Nothing},
+    {.name = "内共板面指定",
+     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
+     .size_correction = Size_Correction::Inner_Face},
+};
+
+}  // namespace
+
+// The U and L deformed boxes, the separated BL box, the louvre chamber box and the duct with chosen
+// inner-flange faces, with the BL five-face box's four-plate taking.
+constinit const Shape_Family Variant_Box_Family{"variant_box", Install_Variant_Box, kVariant_Box_Shapes};
+
+}  // namespace mrx6
