@@ -5,7 +5,7 @@
 #  - an include of the library's top-level files (the catalogue, the library's install and reset, the
 #    shared test fixtures) from a sub-folder, except by a test or a test fixture (a *_test.cpp or a header
 #    named *fixture*): the tests start the program as it starts, through the top. A family's installer
-#    (install.cpp) includes the catalogue's header, which declares it.
+#    (install.cpp) and descriptor (descriptor.cpp) include the catalogue's header, which declares them.
 # The line names its steps in order; the step FAMILIES is every sub-folder the line does not name, so a new
 # family's folder joins it without being listed. The library's own top-level files stand after the line,
 # with the folders TOP names (the job benchmark, a program built on the library).
@@ -65,7 +65,7 @@ foreach(f IN LISTS files)
       continue()
     endif()
     step_of("${to}" to_step)
-    if(to STREQUAL "" AND (is_test OR (name STREQUAL "install.cpp" AND target STREQUAL "catalogue.h")))
+    if(to STREQUAL "" AND (is_test OR ((name STREQUAL "install.cpp" OR name STREQUAL "descriptor.cpp") AND target STREQUAL "catalogue.h")))
       continue()
     endif()
     if(to_step EQUAL -1)
