@@ -188,6 +188,7 @@ bool Places_Account_For(const Handover_Counter_Places& places, std::size_t parts
 
 int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& step) {
   int64_t parts = 0;
+  const Handover_Writes_Held held;
   TenkaiFile_Open("OPEN");
   try {
     for (double id : ids) parts += step(id);
@@ -625,10 +626,13 @@ struct Item_End {
   int parts = 0;
 };
 
-std::array<off_t, Handover_File_Count> Lengths_Without_End_Mark(const std::filesystem::path& folder) {
+// The open files' lengths without their end marks, as the appends have left them.
+std::array<off_t, Handover_File_Count> Appended_Lengths() {
   std::array<off_t, Handover_File_Count> lengths{};
-  for (std::size_t k = 0; k < Handover_File_Count; ++k)
-    lengths[k] = Length_Without_End_Mark(Fd(folder / std::string(Handover_File_Names[k]), O_RDONLY));
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const int64_t length = TenkaiFile_Length(static_cast<HF>(k));
+    lengths[k] = length == 0 ? 0 : static_cast<off_t>(length - static_cast<int64_t>(formats::End_Mark_Bytes));
+  }
   return lengths;
 }
 
@@ -714,6 +718,7 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
   Slice_Result r;
   r.kind = Slice_Result::Kind::Ok;
   std::vector<Item_End> ends;
+  const Handover_Writes_Held held;
   Handover_Counter_Sink = &r.places;
   Handover_Runs_Sink = &r.runs;
   try {
@@ -737,16 +742,17 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
       r.counted += Tenkai_Item_Seq - seq_before;
       if (!numbers_true) {
         Item_End e;
-        e.end = Lengths_Without_End_Mark(s.folder);
+        e.end = Appended_Lengths();
         for (std::size_t k = 0; k < Handover_File_Count; ++k) e.places[k] = r.places[k].size();
         e.counted = Tenkai_Item_Seq - seq_before;
         e.parts = appended;
         ends.push_back(e);
       }
     }
+    // The held writes go to the files on closing: what they write is counted among the runs.
+    TenkaiFile_Open("CLOSE");
     Handover_Counter_Sink = nullptr;
     Handover_Runs_Sink = nullptr;
-    TenkaiFile_Open("CLOSE");
     if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) Write_Beside(s.folder / "notes", how.slice_notes());
     // The result is there before the slice learns its true numbers: most slices have nothing to do again.
     Write_Result(s.folder, r);
