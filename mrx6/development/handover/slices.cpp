@@ -72,11 +72,11 @@ std::string Number_Text(double v) {
   return text;
 }
 
-void Write_Beside(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path fresh = path;
-  fresh += ".new";
-  vb::WriteFileBytes(fresh, bytes);
-  std::filesystem::rename(fresh, path);
+// The nine files of a slice (or of an item developed again) on the disk before the result that tells of
+// them is written: a result never stands for files that are not whole.
+void Sync_Slice_Files(const std::filesystem::path& folder) {
+  for (std::string_view name : Handover_File_Names) vb::Sync_File(folder / std::string(name));
+  vb::Sync_Folder(folder);
 }
 
 // The result goes from a copy of this very program to it: its numbers and places as they lie in memory.
@@ -118,7 +118,8 @@ void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
     case Slice_Result::Kind::Whole: out = "whole\n" + r.text; break;
     case Slice_Result::Kind::None: break;
   }
-  Write_Beside(folder / "result", out);
+  // Read only once it stands whole: written beside, on the disk, then renamed into place.
+  vb::Write_File_Whole(folder / "result", out);
 }
 
 Slice_Result Read_Result(const std::filesystem::path& folder) {
@@ -685,6 +686,7 @@ bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids
       ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
     }
   }
+  Sync_Slice_Files(again);
   r.splices.insert(r.splices.begin(), splice);
   return true;
 }
@@ -753,7 +755,8 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
     TenkaiFile_Open("CLOSE");
     Handover_Counter_Sink = nullptr;
     Handover_Runs_Sink = nullptr;
-    if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) Write_Beside(s.folder / "notes", how.slice_notes());
+    Sync_Slice_Files(s.folder);
+    if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) vb::Write_File_Whole(s.folder / "notes", how.slice_notes());
     // The result is there before the slice learns its true numbers: most slices have nothing to do again.
     Write_Result(s.folder, r);
     Tell(channel, Slice_Ready);
