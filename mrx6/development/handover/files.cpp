@@ -246,13 +246,15 @@ constexpr int64_t End_Mark_Length = static_cast<int64_t>(formats::End_Mark_Bytes
 
 // While a job's development holds the writes, the appends wait in memory and go to the files in one
 // write a file when the files close, or once they hold this many bytes together: a job of a thousand
-// items writes each file a few times instead of a thousand times over, each time after reading its
-// length and end mark back.
-constexpr std::size_t Handover_Held_Bytes = std::size_t{64} << 20;
+// items writes each file a few dozen times instead of a thousand times over, each time after reading its
+// length and end mark back. Blocks of this size stay in the processor's cache between items; much
+// larger ones are fresh memory the system must hand over page by page.
+constexpr std::size_t Handover_Held_Bytes = std::size_t{4} << 20;
 int Handover_Held_Writes = 0;
 
 // What each file holds on disk since its last write, and the bytes appended since: they stand from
-// byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long.
+// byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long. Open from
+// the first append after the files are opened until they close or a write fails.
 struct Handover_Pending_Bytes {
   bool open = false;
   std::array<Handover_File_Before, Handover_File_Count> before;
@@ -292,7 +294,7 @@ void Handover_Pending_Start() {
 // fails puts every file back as it stood before them, and the bytes are dropped.
 void Handover_Pending_Write() {
   Handover_Pending_Bytes& p = Handover_Pending;
-  if (!p.open) return;
+  if (!p.open || std::all_of(p.bytes.begin(), p.bytes.end(), [](const std::string& b) { return b.empty(); })) return;
   std::vector<HF> touched;
   try {
     for (HF f : Handover_Append_Order) {
@@ -327,8 +329,15 @@ void Handover_Pending_Write() {
     }
     throw;
   }
-  p.open = false;
-  for (std::string& bytes : p.bytes) bytes.clear();
+  // The files now end where the bytes did: the next appends go on from there without reading them back.
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    std::string& bytes = p.bytes[k];
+    p.before[k].length = p.length[k];
+    // Every append brings each file its records and its end mark.
+    p.before[k].end_mark = bytes.substr(bytes.size() - static_cast<std::size_t>(End_Mark_Length));
+    p.from[k] = p.length[k] == 0 ? 0 : p.length[k] - End_Mark_Length;
+    bytes.clear();
+  }
 }
 
 }  // namespace
