@@ -194,7 +194,12 @@ int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& s
   try {
     for (double id : ids) parts += step(id);
   } catch (...) {
-    TenkaiFile_Open("CLOSE");
+    // The items before the failing one go to the files as they would have one by one; a write failing
+    // on the way leaves the files as their last write left them, and the item's own failure is told.
+    try {
+      TenkaiFile_Open("CLOSE");
+    } catch (const std::exception&) {
+    }
     throw;
   }
   TenkaiFile_Open("CLOSE");
