@@ -3,13 +3,16 @@
 # job database, developed and appended to the nine hand-over files) before and after a change, in one run
 # on one machine: builds the benchmark of both commits with RelWithDebInfo in temporary worktrees (with
 # ccache when present), then runs the two binaries in turn, round after round, so that a busy moment of
-# the machine falls on both. Each run registers the job once and times the whole job REPS times on one
-# thread; the figures are the medians of those, wall time and CPU time.
+# the machine falls on both. Each run registers the job once and times the whole job REPS times, in one
+# process pinned to one core and in SLICES slices pinned to as many cores; the figures are the medians
+# of those, wall time and CPU time, and the wall time over that of writing the job's bytes whole.
 # Usage: tools/bench-development.sh [before-commit] [after-commit] [rounds]
 #   defaults: b40062f (the statement cache per connection), HEAD, 2 rounds
 #   an after-commit of "." builds the current working tree as it stands, uncommitted changes included
 # Environment: BUILD_JOBS (default 6) for the builds; ITEMS (default 1000) items in the job; REPS (default 5)
-#   timed jobs per run; MEASURE_DIR (default a new temporary folder, removed at the end unless given).
+#   timed jobs per run; SLICES (default 6) the slices of the second measure, CORES (default 0-5) the cores
+#   they are pinned to, the first of them taking the one-process measure; MEASURE_DIR (default a new
+#   temporary folder, removed at the end unless given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-b40062f}
@@ -18,6 +21,8 @@ rounds=${3:-2}
 jobs=${BUILD_JOBS:-6}
 items=${ITEMS:-1000}
 reps=${REPS:-5}
+SLICES=${SLICES:-6}
+CORES=${CORES:-0-5}
 keep=${MEASURE_DIR:+yes}
 work=${MEASURE_DIR:-$(mktemp -d /tmp/helmcam-bench-development.XXXXXX)}
 mkdir -p "$work"
@@ -58,32 +63,39 @@ build() {
 build before "$before"
 build after "$after"
 
-# Milliseconds of one whole job, wall and CPU: the medians of the run's timed jobs. The benchmark runs on
-# one thread; it is not pinned to a core, which another program may be busy on.
+# Milliseconds of one whole job, wall and CPU, and the job's wall time over the time of writing its files'
+# bytes whole in one write, measured in the same run: the medians of the run's timed jobs. One process
+# runs pinned to the first of the cores given, the slices each on a core of their own.
 run() {
-  local name=$1
-  "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" \
-    --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true --benchmark_format=csv \
-    >"$work/$name-run.csv" 2>"$work/$name-run.err" ||
+  local name=$1 slices=$2 cores=$3
+  taskset -c "$cores" "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" --slices="$slices" \
+    --benchmark_filter=BM_Job --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$work/$name-run.csv" 2>"$work/$name-run.err" ||
     { cat "$work/$name-run.err"; echo "the benchmark of $name failed"; exit 1; }
-  # name,iterations,real_time,cpu_time,time_unit,...: the row of the median
-  awk -F, '/_median"?,/ { printf "%.0f/%.0f\n", $3, $4 }' "$work/$name-run.csv"
+  # name,iterations,real_time,cpu_time,time_unit,...,"times_whole_write","whole_write_ms": the median's row
+  awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i } }
+           /_median"?,/ { printf "%.0f/%.0f/%.1f\n", $3, $4, $3 / $col["whole_write_ms"] }' "$work/$name-run.csv"
 }
 
+first_core=${CORES%%[-,]*}
 declare -A times
 for ((r = 1; r <= rounds; ++r)); do
-  for name in before after; do
-    ms=$(run "$name")
-    times[$name]+="$ms "
-    echo "   round $r $name: ${ms%/*} ms wall, ${ms#*/} ms CPU for $items items"
+  for slices in 1 "$SLICES"; do
+    cores=$([ "$slices" = 1 ] && echo "$first_core" || echo "$CORES")
+    for name in before after; do
+      ms=$(run "$name" "$slices" "$cores")
+      times[$name-$slices]+="$ms "
+      IFS=/ read -r wall cpu ratio <<<"$ms"
+      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write"
+    done
   done
 done
 
 # The best median of each build: the run least disturbed by the rest of the machine.
-best() { tr ' ' '\n' <<<"$1" | grep -v '^$' | cut -d/ -f"$2" | sort -n | head -1; }
+best() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -t/ -k1,1n | head -1; }
 echo "== whole job of $items items, best of $rounds runs (median of $reps jobs each)"
-for field in 1 2; do
-  b=$(best "${times[before]}" $field)
-  a=$(best "${times[after]}" $field)
-  echo "   $([ $field = 1 ] && echo 'wall' || echo 'CPU '): before $b ms, after $a ms ($(echo "scale=2; $b / $a" | bc)x)"
+for slices in 1 "$SLICES"; do
+  IFS=/ read -r bw bc br <<<"$(best "${times[before-$slices]}")"
+  IFS=/ read -r aw ac ar <<<"$(best "${times[after-$slices]}")"
+  echo "   $slices slice(s): before $bw ms wall (${br}x the whole write), after $aw ms wall (${ar}x the whole write): $(echo "scale=2; $bw / $aw" | bc)x faster"
 done

@@ -659,6 +659,18 @@ bool DataKaku_Load(double& id) {
                vb::vbOKOnly + vb::vbExclamation, english ? "Data select error" : "データ選択エラー");
     return false;
   }
+  // An item loaded to be turned into data is shown to no one: its sketch's figures still run, for they
+  // place the boxes and compute the sizes the load reads back, but draw nothing.
+  struct Sketch_Unseen {
+    vb::PictureBox& pic = Input_F->Pic1;
+    bool recording = pic.Recording;
+    Sketch_Unseen() {
+      if (Load_Stored_Names == -1) pic.Recording = false;
+    }
+    ~Sketch_Unseen() { pic.Recording = recording; }
+    Sketch_Unseen(const Sketch_Unseen&) = delete;
+    Sketch_Unseen& operator=(const Sketch_Unseen&) = delete;
+  } unseen;
   Header_And_Sizes(stored);
   Restore_Form(stored);
   return true;

@@ -80,7 +80,8 @@ struct Item_Id_Span {
 extern std::optional<Item_Id_Span> Loads_Ahead_Span;
 
 // -1 while items are loaded to be turned into data rather than shown (the hand-over develops them into
-// files): a load in English then leaves the specification names as they are stored, untranslated.
+// files): a load in English then leaves the specification names as they are stored, untranslated, and
+// the item's sketch is not drawn.
 extern int16_t Load_Stored_Names;
 
 void Reset_Item_Load_State();

@@ -20,20 +20,26 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/program/block_entry_step.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/nest_transfer.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/program/program_state_reset.h"
@@ -394,6 +400,92 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     SCOPED_TRACE(name);
     ASSERT_EQ(files["en"].count(name), 1u);
     EXPECT_TRUE(files["en"].at(name) == bytes);
+  }
+}
+
+// A hand-over loads its items for no one to see: each item's sketch is left undrawn, and what the load
+// leaves for the development is what the user's load leaves, sketch drawn. Handed over twice on a new
+// installation, the second time each item loaded again the user's way right before its development (as
+// the hand-over then reads its ends from the form), the files are the same byte for byte: short ducts
+// with flanged and common-plate ends, a straight duct on a standard length, a box with an opening and a
+// variable elbow.
+TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const auto Registered = [this] {
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+  };
+  Short_Duct("1", "500", "300", "600", &Word_Don_FG, &Word_FG);
+  for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+  Registered();
+  Short_Duct("2", "700", "400", "800");
+  Registered();
+  Straight_Kind(0, "定尺", "3", {{"W1", "500"}, {"H1", "300"}}, nullptr, nullptr);
+  Registered();
+  Box_With_Square_Opening("4");
+  Registered();
+  // A 可変ｴﾙﾎﾞ_半径 of 60°, 400 x 300 at both ends, radii 200 and 600; the other boxes as the check offers.
+  Item_Number("5");
+  f.CB_FErubo.UserClick();
+  f.CB_KhenEru[0].UserClick();
+  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_半径");
+  const std::map<std::string, std::string> typed{{"W1", "400"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"},
+                                                 {"R1", "200"}, {"R2", "600"}, {"θ", "60"}};
+  while (Size_Index <= 25) {
+    const auto it = typed.find(f.LabelN[Size_Index].Caption.get());
+    if (it != typed.end()) f.Size[Size_Index].Text = "";
+    const int16_t before = Size_Index;
+    f.Size[Size_Index].Type((it == typed.end() ? std::string() : it->second) + "\r");
+    ASSERT_NE(Size_Index, before);
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+  Registered();
+  f.CB_Cancel.UserClick();
+
+  const auto develop = Tenkai_Call;
+  std::vector<std::string> undrawn;
+  Tenkai_Call = [&](int16_t& mode) {
+    if (Input_F->Pic1.DisplayList().empty()) undrawn.push_back(Shape_Name);
+    develop(mode);
+  };
+  const std::map<std::string, std::string> unseen = Handed_Over();
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_半径"}));
+
+  // The user's load draws each sketch.
+  std::vector<std::string> drawn;
+  Tenkai_Call = [&](int16_t& mode) {
+    double id = Nyuryoku_ID;
+    const int16_t names = Load_Stored_Names;
+    Load_Stored_Names = 0;
+    Silent_Check = -1;
+    ASSERT_TRUE(DataKaku_Load(id));
+    Kaikou_Load(id);
+    TenkaiSetting_Load(id);
+    Material_Classify_Item();
+    Handover_Connection_Sizes();
+    Silent_Check = 0;
+    Load_Stored_Names = names;
+    if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
+    for (int16_t end = 1; end <= 4; ++end) {
+      Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
+      Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+    }
+    develop(mode);
+  };
+  const std::map<std::string, std::string> seen = Handed_Over(true);
+  Tenkai_Call = develop;
+  EXPECT_EQ(drawn, undrawn);
+  ASSERT_FALSE(unseen.empty());
+  ASSERT_EQ(seen.size(), unseen.size());
+  for (const auto& [name, bytes] : unseen) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(seen.count(name), 1u);
+    EXPECT_TRUE(seen.at(name) == bytes);
   }
 }
 

@@ -4,7 +4,9 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
@@ -364,11 +366,32 @@ std::optional<double> Evaluate(const Rule& rule, const Inputs& in) {
 }
 
 // The rule of the first row that lists the name, or nullptr.
-const Rule* Find(std::span<const Row> table, std::string_view name) {
+const Rule* Find_In(std::span<const Row> table, std::string_view name) {
   for (const Row& row : table) {
     if (Name_In(row.names, name)) return &row.rule;
   }
   return nullptr;
+}
+
+// The same, remembered: a figure asks for its scale at every point it draws, always under the same shape
+// name, and the tables never change. The last name asked of each table is kept with its row.
+const Rule* Find(std::span<const Row> table, std::string_view name) {
+  struct Found {
+    const Row* table;
+    std::string name;
+    const Rule* rule;
+  };
+  static thread_local std::vector<Found> found;
+  for (Found& f : found) {
+    if (f.table != table.data()) continue;
+    if (f.name != name) {
+      f.name = name;
+      f.rule = Find_In(table, name);
+    }
+    return f.rule;
+  }
+  found.push_back({table.data(), std::string(name), Find_In(table, name)});
+  return found.back().rule;
 }
 
 // The block entry form: the figure fills the picture's width or height less a margin, cut down to

@@ -156,30 +156,30 @@ void Picture::Cls() {
   ops_.clear();
   CurrentX = 0;
   CurrentY = 0;
-  Record({ClsOp{}, state, {}});
+  if (Recording) Record({ClsOp{}, state, {}});
 }
 
 void Picture::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
-  Record({LineOp{x1, y1, x2, y2, color.value_or(state.ForeColor)}, state, {}});
+  if (Recording) Record({LineOp{x1, y1, x2, y2, color.value_or(state.ForeColor)}, state, {}});
   CurrentX = x2;
   CurrentY = y2;
 }
 
 void Picture::Box(double x1, double y1, double x2, double y2, std::optional<Color> color, bool filled) {
-  Record({BoxOp{x1, y1, x2, y2, color.value_or(state.ForeColor), filled}, state, {}});
+  if (Recording) Record({BoxOp{x1, y1, x2, y2, color.value_or(state.ForeColor), filled}, state, {}});
   CurrentX = x2;
   CurrentY = y2;
 }
 
 void Picture::Circle(double x, double y, double radius, std::optional<Color> color, std::optional<double> start,
                      std::optional<double> end, std::optional<double> aspect) {
-  Record({CircleOp{x, y, radius, color.value_or(state.ForeColor), start, end, aspect.value_or(1.0)}, state, {}});
+  if (Recording) Record({CircleOp{x, y, radius, color.value_or(state.ForeColor), start, end, aspect.value_or(1.0)}, state, {}});
   CurrentX = x;
   CurrentY = y;
 }
 
 void Picture::PSet(double x, double y, std::optional<Color> color) {
-  Record({PSetOp{x, y, color.value_or(state.ForeColor)}, state, {}});
+  if (Recording) Record({PSetOp{x, y, color.value_or(state.ForeColor)}, state, {}});
   CurrentX = x;
   CurrentY = y;
 }
@@ -196,7 +196,7 @@ void Picture::Print(std::string_view text, bool keep_line) {
       CurrentX = scale_left_;
       CurrentY += line_down;
     }
-    if (!lines[i].empty()) Record({TextOp{CurrentX, CurrentY, std::string(lines[i])}, state, {}});
+    if (Recording && !lines[i].empty()) Record({TextOp{CurrentX, CurrentY, std::string(lines[i])}, state, {}});
   }
   if (keep_line) {
     CurrentX += HalfEms(lines.back()) * half_em_across;

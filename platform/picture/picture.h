@@ -90,6 +90,10 @@ class Picture {
   DrawState state;  // DrawWidth, DrawStyle, ForeColor, FillColor, FillStyle, FontName, FontSize
   Color BackColor = vbWhite;
   bool AutoRedraw = false;
+  // False for a picture drawn for no one (an entry form's sketch while its item is turned into data):
+  // the drawing calls move the current point as they would and leave nothing in the display list, which
+  // a clear still empties.
+  bool Recording = true;
 
   // Size of the surface in twips, and its scale (ScaleMode 1 = twips: ScaleWidth == width in twips).
   double PictureWidth() const { return width_; }

@@ -164,6 +164,28 @@ TEST(PictureTest, ClsEmptiesTheListAndTheHookSeesEveryChange) {
   EXPECT_EQ(Elements(ToSvg(pic), "path").size(), 1u);
 }
 
+// A picture drawn for no one moves its current point as a drawn one does and records nothing, and a
+// clear still empties what it held.
+TEST(PictureTest, APictureNotRecordingMovesItsPointAndKeepsNoDrawing) {
+  Picture pic;
+  int changes = 0;
+  pic.SetChangedHook([](void* ctx) { ++*static_cast<int*>(ctx); }, &changes);
+  pic.Line(0, 0, 10, 10);
+  pic.Recording = false;
+  pic.state.FontSize = 12;  // a line of text 1.2 em = 288 twips
+  pic.Line(10, 10, 30, 40);
+  EXPECT_EQ(pic.CurrentX, 30);
+  EXPECT_EQ(pic.CurrentY, 40);
+  pic.Print("A");
+  EXPECT_EQ(pic.CurrentY, 40 + 288);
+  pic.Circle(5, 6, 2);
+  EXPECT_EQ(pic.CurrentX, 5);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(pic.DisplayList().size(), 1u);
+  pic.Cls();
+  EXPECT_TRUE(pic.DisplayList().empty());
+}
+
 TEST(PictureTest, ScaleModesGiveTheSurfaceInTheirUnits) {
   struct Case {
     int16_t mode;

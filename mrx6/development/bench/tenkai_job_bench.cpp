@@ -311,6 +311,11 @@ double Whole_Write_Ms(std::uintmax_t bytes) {
 
 // The whole job into the hand-over files of Nest_Folder, in slices side by side: the parts handed over.
 int64_t Develop_Job() {
+  // The items are loaded to be turned into files, as the hand-over loads them.
+  struct Stored_Names_Scope {
+    Stored_Names_Scope() { Load_Stored_Names = -1; }
+    ~Stored_Names_Scope() { Load_Stored_Names = 0; }
+  } stored_names;
   const Handover_Slicing how{Job_Slices, {}, {}};
   if (Handover_Slice_Count(Job_Ids.size(), Job_Slices) > 1) return Handover_Develop_Items(Job_Ids, Develop_And_Hand_Over, how);
   // In this process, the job's reads in one transaction of each database, as a caller developing a

@@ -239,16 +239,125 @@ void Handover_Restore(vb::BinaryFile& file, const Handover_File_Before& before) 
   if (!before.end_mark.empty()) file.Put(before.end_mark, before.length - 7);
 }
 
+
+// ---- The bytes appended and not yet written.
+
+constexpr int64_t End_Mark_Length = static_cast<int64_t>(formats::End_Mark_Bytes);
+
+// While a job's development holds the writes, the appends wait in memory and go to the files in one
+// write a file when the files close, or once they hold this many bytes together: a job of a thousand
+// items writes each file a few dozen times instead of a thousand times over, each time after reading its
+// length and end mark back. Blocks of this size stay in the processor's cache between items; much
+// larger ones are fresh memory the system must hand over page by page.
+constexpr std::size_t Handover_Held_Bytes = std::size_t{4} << 20;
+int Handover_Held_Writes = 0;
+
+// What each file holds on disk since its last write, and the bytes appended since: they stand from
+// byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long. Open from
+// the first append after the files are opened until they close or a write fails.
+struct Handover_Pending_Bytes {
+  bool open = false;
+  std::array<Handover_File_Before, Handover_File_Count> before;
+  std::array<int64_t, Handover_File_Count> from{}, length{};
+  std::array<std::string, Handover_File_Count> bytes;
+};
+Handover_Pending_Bytes Handover_Pending;
+
+void Handover_Pending_Drop() {
+  Handover_Pending.open = false;
+  for (std::string& bytes : Handover_Pending.bytes) {
+    bytes.clear();
+    bytes.shrink_to_fit();
+  }
+}
+
+// Each file starts on its own end mark, or at its first byte when it is empty.
+void Handover_Pending_Start() {
+  Handover_Pending_Bytes& p = Handover_Pending;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    Handover_File_Before& before = p.before[k];
+    before = {};
+    before.length = Handover_Files[k].LOF();
+    if (before.length > 0) {
+      if (before.length < End_Mark_Length)
+        throw vb::FileError("Hand-over file is shorter than its end mark", Handover_Files[k].Path());
+      before.end_mark = Handover_Files[k].Get(End_Mark_Length, before.length - 7);
+    }
+    p.from[k] = before.length == 0 ? 0 : before.length - End_Mark_Length;
+    p.length[k] = before.length;
+    p.bytes[k].clear();
+  }
+  p.open = true;
+}
+
+// The bytes appended since the last write go to the nine files, in the order of an append. A write that
+// fails puts every file back as it stood before them, and the bytes are dropped.
+void Handover_Pending_Write() {
+  Handover_Pending_Bytes& p = Handover_Pending;
+  if (!p.open || std::all_of(p.bytes.begin(), p.bytes.end(), [](const std::string& b) { return b.empty(); })) return;
+  std::vector<HF> touched;
+  try {
+    for (HF f : Handover_Append_Order) {
+      const std::size_t k = Handover_Index(f);
+      vb::BinaryFile& file = Handover_Files[k];
+      touched.push_back(f);
+      std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[k] : nullptr;
+      Handover_Write_Image(p.bytes[k], p.from[k], p.before[k].length,
+                           [&file, runs](int64_t offset, std::string_view bytes) {
+                             file.Put(bytes, offset + 1);
+                             if (runs == nullptr) return;
+                             const auto n = static_cast<int64_t>(bytes.size());
+                             if (!runs->empty() && runs->back().at + runs->back().length >= offset)
+                               runs->back().length = std::max(runs->back().length, offset + n - runs->back().at);
+                             else
+                               runs->push_back({offset, n});
+                           });
+      if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
+    }
+  } catch (const vb::FileError& e) {
+    std::string unrestored;
+    for (HF f : touched) {
+      try {
+        Handover_Restore(Handover_Files[Handover_Index(f)], p.before[Handover_Index(f)]);
+      } catch (const vb::FileError&) {
+        unrestored += (unrestored.empty() ? "" : ", ") + std::string(Handover_File_Names[Handover_Index(f)]);
+      }
+    }
+    Handover_Pending_Drop();
+    if (!unrestored.empty()) {
+      throw vb::FileError(std::string(e.what()) + "; could not be put back as before: " + unrestored, Nest_Folder);
+    }
+    throw;
+  }
+  // The files now end where the bytes did: the next appends go on from there without reading them back.
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    std::string& bytes = p.bytes[k];
+    p.before[k].length = p.length[k];
+    // Every append brings each file its records and its end mark.
+    p.before[k].end_mark = bytes.substr(bytes.size() - static_cast<std::size_t>(End_Mark_Length));
+    p.from[k] = p.length[k] == 0 ? 0 : p.length[k] - End_Mark_Length;
+    bytes.clear();
+  }
+}
+
 }  // namespace
 
 void TenkaiFile_Open(const std::string& mode) {
   Handover_Compute_Paths();
   if (mode == "OPEN") {
+    Handover_Pending_Drop();
     Handover_Open_All();
   } else if (mode == "CLOSE") {
     Handover_Images = {};
-    // Every file is closed even when one fails to; the first failure is raised afterwards.
+    // The appends still held go to the files first; every file is closed even when that or a close
+    // fails, and the first failure is raised afterwards.
     std::exception_ptr failure;
+    try {
+      Handover_Pending_Write();
+    } catch (const vb::FileError&) {
+      failure = std::current_exception();
+    }
+    Handover_Pending_Drop();
     for (HF f : Handover_Close_Order) {
       try {
         Handover_Files[Handover_Index(f)].Close();
@@ -267,68 +376,42 @@ void TenkaiFile_Append() {
   const int parts = Part_Count[0];
   if (parts > Handover_Max_Parts) throw Tenkai_Error(Tenkai_Msg::Too_Many_Parts, parts);
 
-  // Each file starts on its own end mark, or at its first byte when it is empty.
-  std::array<Handover_File_Before, Handover_File_Count> before;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    before[k].length = Handover_Files[k].LOF();
-    if (before[k].length == 0) continue;
-    if (before[k].length < static_cast<int64_t>(formats::End_Mark_Bytes))
-      throw vb::FileError("Hand-over file is shorter than its end mark", Handover_Files[k].Path());
-    before[k].end_mark = Handover_Files[k].Get(formats::End_Mark_Bytes, before[k].length - 7);
-  }
-  // Each file's records and its new end mark go in one write.
+  // The first append since the files were last written finds each file's length and end mark on disk;
+  // the appends after it while the writes are held go on from the lengths they left.
+  if (!Handover_Pending.open) Handover_Pending_Start();
+  // Each file's records and its new end mark, built whole before anything is kept.
   Handover_Counter_Places places;
   std::array<std::string, Handover_File_Count> data =
       Handover_Part_Data(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
-  // Whatever happens to the writes, the images' storage serves the next append.
-  struct Keep_Images {
-    std::array<std::string, Handover_File_Count>& data;
-    ~Keep_Images() { Handover_Images = std::move(data); }
-  } keep{data};
-
-  std::vector<HF> touched;
-  try {
-    for (HF f : Handover_Append_Order) {
-      vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
-      const int64_t length = before[Handover_Index(f)].length;
-      touched.push_back(f);
-      std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[Handover_Index(f)] : nullptr;
-      Handover_Write_Image(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 0 : length - 8, length,
-                           [&file, runs](int64_t offset, std::string_view bytes) {
-                             file.Put(bytes, offset + 1);
-                             if (runs == nullptr) return;
-                             const auto n = static_cast<int64_t>(bytes.size());
-                             if (!runs->empty() && runs->back().at + runs->back().length >= offset)
-                               runs->back().length = std::max(runs->back().length, offset + n - runs->back().at);
-                             else
-                               runs->push_back({offset, n});
-                           });
-      if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
-    }
-  } catch (const vb::FileError& e) {
-    std::string unrestored;
-    for (HF f : touched) {
-      try {
-        Handover_Restore(Handover_Files[Handover_Index(f)], before[Handover_Index(f)]);
-      } catch (const vb::FileError&) {
-        unrestored += (unrestored.empty() ? "" : ", ") + std::string(Handover_File_Names[Handover_Index(f)]);
-      }
-    }
-    if (!unrestored.empty()) {
-      throw vb::FileError(std::string(e.what()) + "; could not be put back as before: " + unrestored, Nest_Folder);
-    }
-    throw;
-  }
-  if (Handover_Counter_Sink != nullptr) {
-    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      const auto f = static_cast<HF>(k);
-      const int64_t length = before[k].length;
-      const int64_t start = length == 0 ? 0 : length - static_cast<int64_t>(formats::End_Mark_Bytes);
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const auto f = static_cast<HF>(k);
+    const std::string& image = data[Handover_Index(Handover_Image_Of(f))];
+    std::string& bytes = Handover_Pending.bytes[k];
+    // The item starts on the end mark the item before it left, or at the first byte of an empty file.
+    const int64_t start = Handover_Pending.length[k] == 0 ? 0 : Handover_Pending.length[k] - End_Mark_Length;
+    bytes.resize(static_cast<std::size_t>(start - Handover_Pending.from[k]));
+    bytes += image;
+    Handover_Pending.length[k] = start + static_cast<int64_t>(image.size());
+    if (Handover_Counter_Sink != nullptr) {
       for (const Handover_Counter_Place& p : places[Handover_Index(Handover_Image_Of(f))])
         (*Handover_Counter_Sink)[k].push_back({start + p.at, p.value});
     }
   }
+  // The images' storage serves the next append.
+  Handover_Images = std::move(data);
+  std::size_t held = 0;
+  for (const std::string& bytes : Handover_Pending.bytes) held += bytes.size();
+  if (Handover_Held_Writes <= 0 || held >= Handover_Held_Bytes) Handover_Pending_Write();
 }
+
+int64_t TenkaiFile_Length(Handover_File file) {
+  const std::size_t k = Handover_Index(file);
+  if (Handover_Pending.open) return Handover_Pending.length[k];
+  return Handover_Files[k].IsOpen() ? Handover_Files[k].LOF() : 0;
+}
+
+Handover_Writes_Held::Handover_Writes_Held() { ++Handover_Held_Writes; }
+Handover_Writes_Held::~Handover_Writes_Held() { --Handover_Held_Writes; }
 
 void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write) {
@@ -364,6 +447,8 @@ void Reset_Tenkai_Handover_Files_State() {
   for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
   Handover_Paths = {};
   Handover_Images = {};
+  Handover_Pending_Drop();
+  Handover_Held_Writes = 0;
   Marking_SmallSize_Adjust = [] {};
   Marking_Moji2_Adjust = [] {};
   TenkaiFile_Write_Check = nullptr;

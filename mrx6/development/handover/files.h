@@ -40,7 +40,23 @@ void TenkaiFile_Open(const std::string& mode);
 // files. Raises vb::FileError when a file is not open, shorter than its end mark or cannot be written,
 // Tenkai_Error when the item's data cannot be read (more than five parts, a fold code past the list);
 // either way every file keeps exactly what it held before the call.
+// While a Handover_Writes_Held lives, the appended bytes are kept in memory and written when the files
+// close (TenkaiFile_Open "CLOSE", which then raises a write's failure) or once they grow large: a write
+// that fails leaves every file as its last write left it, without the held items, and those are dropped.
 void TenkaiFile_Append();
+
+// Holds the appends' writes for as long as it lives: a job's development appends item after item and
+// writes each file whole, or in a few large blocks, instead of once an item.
+class Handover_Writes_Held {
+ public:
+  Handover_Writes_Held();
+  ~Handover_Writes_Held();
+  Handover_Writes_Held(const Handover_Writes_Held&) = delete;
+  Handover_Writes_Held& operator=(const Handover_Writes_Held&) = delete;
+};
+
+// The length of an open file as the appends have left it, held bytes included; 0 when it is not open.
+int64_t TenkaiFile_Length(Handover_File file);
 
 // Writes 板ｻｲｽﾞ.dat (ItaSize_Dat_Path) anew: eight rows of (X, Y), row 0 zero, rows 1-7 the sheet sizes of
 // ItaSize_Table. The file is written beside, flushed and moved into place, so it holds the old sizes or

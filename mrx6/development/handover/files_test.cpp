@@ -323,6 +323,51 @@ TEST_F(Tenkai_Handover_Files_Test, AFailureAtAnyFileLeavesAllNineAsTheyWere) {
   }
 }
 
+// Held, a job's appends reach the files only when they close, and then as the same appends unheld leave
+// them; a write that fails on closing is raised by the close and leaves all nine as they were before the
+// held appends.
+TEST_F(Tenkai_Handover_Files_Test, HeldAppendsAreWrittenOnClosingOrNotAtAll) {
+  Make_Handover_Item(1);
+  Hand_Over();
+  Make_Handover_Item(3);
+  Hand_Over();
+  const auto plain = Snapshot();
+
+  for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+  {
+    const Handover_Writes_Held held;
+    TenkaiFile_Open("OPEN");
+    const auto opened = Snapshot();
+    Make_Handover_Item(1);
+    TenkaiFile_Append();
+    Make_Handover_Item(3);
+    TenkaiFile_Append();
+    Expect_Same(Snapshot(), opened);
+    // Two items of two parts: four 312-byte kind records and the end mark.
+    EXPECT_EQ(TenkaiFile_Length(Handover_File::種類), 4 * 312 + 8);
+    EXPECT_EQ(std::filesystem::file_size(work_ / "種類.dat"), 0u);
+    TenkaiFile_Open("CLOSE");
+  }
+  Expect_Same(Snapshot(), plain);
+
+  for (std::string_view failing : {Handover_File_Names[0], Handover_File_Names[8]}) {
+    SCOPED_TRACE(std::string(failing));
+    const auto before = Snapshot();
+    const Handover_Writes_Held held;
+    TenkaiFile_Open("OPEN");
+    Make_Handover_Item(5);
+    TenkaiFile_Append();
+    Make_Handover_Item(7);
+    TenkaiFile_Append();
+    TenkaiFile_Write_Check = [&](const std::filesystem::path& p) {
+      if (p.filename() == failing) throw vb::FileError("Disk full", p);
+    };
+    EXPECT_THROW(TenkaiFile_Open("CLOSE"), vb::FileError);
+    TenkaiFile_Write_Check = nullptr;
+    Expect_Same(Snapshot(), before);
+  }
+}
+
 // Whatever stops an append before or while it writes leaves the files as they were.
 TEST_F(Tenkai_Handover_Files_Test, BadFilesAndItemsChangeNothing) {
   Make_Handover_Item(1);

@@ -72,11 +72,11 @@ std::string Number_Text(double v) {
   return text;
 }
 
-void Write_Beside(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path fresh = path;
-  fresh += ".new";
-  vb::WriteFileBytes(fresh, bytes);
-  std::filesystem::rename(fresh, path);
+// The nine files of a slice (or of an item developed again) on the disk before the result that tells of
+// them is written: a result never stands for files that are not whole.
+void Sync_Slice_Files(const std::filesystem::path& folder) {
+  for (std::string_view name : Handover_File_Names) vb::Sync_File(folder / std::string(name));
+  vb::Sync_Folder(folder);
 }
 
 // The result goes from a copy of this very program to it: its numbers and places as they lie in memory.
@@ -118,7 +118,8 @@ void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
     case Slice_Result::Kind::Whole: out = "whole\n" + r.text; break;
     case Slice_Result::Kind::None: break;
   }
-  Write_Beside(folder / "result", out);
+  // Read only once it stands whole: written beside, on the disk, then renamed into place.
+  vb::Write_File_Whole(folder / "result", out);
 }
 
 Slice_Result Read_Result(const std::filesystem::path& folder) {
@@ -188,11 +189,17 @@ bool Places_Account_For(const Handover_Counter_Places& places, std::size_t parts
 
 int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& step) {
   int64_t parts = 0;
+  const Handover_Writes_Held held;
   TenkaiFile_Open("OPEN");
   try {
     for (double id : ids) parts += step(id);
   } catch (...) {
-    TenkaiFile_Open("CLOSE");
+    // The items before the failing one go to the files as they would have one by one; a write failing
+    // on the way leaves the files as their last write left them, and the item's own failure is told.
+    try {
+      TenkaiFile_Open("CLOSE");
+    } catch (const vb::FileError&) {
+    }
     throw;
   }
   TenkaiFile_Open("CLOSE");
@@ -625,10 +632,13 @@ struct Item_End {
   int parts = 0;
 };
 
-std::array<off_t, Handover_File_Count> Lengths_Without_End_Mark(const std::filesystem::path& folder) {
+// The open files' lengths without their end marks, as the appends have left them.
+std::array<off_t, Handover_File_Count> Appended_Lengths() {
   std::array<off_t, Handover_File_Count> lengths{};
-  for (std::size_t k = 0; k < Handover_File_Count; ++k)
-    lengths[k] = Length_Without_End_Mark(Fd(folder / std::string(Handover_File_Names[k]), O_RDONLY));
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const int64_t length = TenkaiFile_Length(static_cast<HF>(k));
+    lengths[k] = length == 0 ? 0 : static_cast<off_t>(length - static_cast<int64_t>(formats::End_Mark_Bytes));
+  }
   return lengths;
 }
 
@@ -681,6 +691,7 @@ bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids
       ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
     }
   }
+  Sync_Slice_Files(again);
   r.splices.insert(r.splices.begin(), splice);
   return true;
 }
@@ -714,6 +725,7 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
   Slice_Result r;
   r.kind = Slice_Result::Kind::Ok;
   std::vector<Item_End> ends;
+  const Handover_Writes_Held held;
   Handover_Counter_Sink = &r.places;
   Handover_Runs_Sink = &r.runs;
   try {
@@ -737,17 +749,19 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
       r.counted += Tenkai_Item_Seq - seq_before;
       if (!numbers_true) {
         Item_End e;
-        e.end = Lengths_Without_End_Mark(s.folder);
+        e.end = Appended_Lengths();
         for (std::size_t k = 0; k < Handover_File_Count; ++k) e.places[k] = r.places[k].size();
         e.counted = Tenkai_Item_Seq - seq_before;
         e.parts = appended;
         ends.push_back(e);
       }
     }
+    // The held writes go to the files on closing: what they write is counted among the runs.
+    TenkaiFile_Open("CLOSE");
     Handover_Counter_Sink = nullptr;
     Handover_Runs_Sink = nullptr;
-    TenkaiFile_Open("CLOSE");
-    if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) Write_Beside(s.folder / "notes", how.slice_notes());
+    Sync_Slice_Files(s.folder);
+    if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) vb::Write_File_Whole(s.folder / "notes", how.slice_notes());
     // The result is there before the slice learns its true numbers: most slices have nothing to do again.
     Write_Result(s.folder, r);
     Tell(channel, Slice_Ready);
