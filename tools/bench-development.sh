@@ -18,50 +18,16 @@ cd "$(dirname "$0")/.."
 before=${1:-b40062f}
 after=${2:-HEAD}
 rounds=${3:-2}
-jobs=${BUILD_JOBS:-6}
 items=${ITEMS:-1000}
 reps=${REPS:-5}
 SLICES=${SLICES:-6}
 CORES=${CORES:-0-5}
-keep=${MEASURE_DIR:+yes}
-work=${MEASURE_DIR:-$(mktemp -d /tmp/helmcam-bench-development.XXXXXX)}
-mkdir -p "$work"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$work}
-fi
-
-cleanup() {
-  for name in before after; do
-    [ -d "$work/$name-src" ] && git worktree remove --force "$work/$name-src" >/dev/null 2>&1 || true
-  done
-  [ -z "$keep" ] && rm -rf "$work"
-  return 0
-}
-trap cleanup EXIT
-
-# The benchmark's binary of one commit ("." for the working tree), built with optimisation and symbols.
-build() {
-  local name=$1 commit=$2 src
-  if [ "$commit" = . ]; then
-    src=$PWD
-    echo "== building $name (working tree at $(git rev-parse --short HEAD)$(git diff --quiet HEAD || echo ', changed'))"
-  else
-    local sha
-    sha=$(git rev-parse --short "$commit")
-    echo "== building $name ($sha)"
-    src="$work/$name-src"
-    [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
-    git worktree add --detach "$src" "$sha" >/dev/null
-  fi
-  cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-  cmake --build "$work/$name-build" -j "$jobs" --target tenkai_job_bench >"$work/$name-build.log" ||
-    { tail -30 "$work/$name-build.log"; echo "the benchmark of $name does not build"; exit 1; }
-}
-
-build before "$before"
-build after "$after"
+# shellcheck source=tools/bench-lib.sh
+. tools/bench-lib.sh
+bench_begin development
+# The benchmark's binary of each commit, built with optimisation and symbols.
+bench_build before "$before" RelWithDebInfo tenkai_job_bench
+bench_build after "$after" RelWithDebInfo tenkai_job_bench
 
 # Milliseconds of one whole job, wall and CPU, and the job's wall time over the time of writing its files'
 # bytes whole in one write, measured in the same run: the medians of the run's timed jobs. One process
