@@ -33,6 +33,14 @@ namespace {
 // caller has set the message's values.
 [[noreturn]] void Refuse(int16_t number) { throw Takeoff_File_Error(Msg_Text(number)); }
 
+// A field's value refused, the message naming its row, its field and its text.
+[[noreturn]] void Refuse_Field(int16_t number, const std::string& text, const std::string& row, int field) {
+  Msg_Text1 = text;
+  Msg_Text2 = row;
+  Msg_Value1 = field;
+  Refuse(number);
+}
+
 }  // namespace
 
 namespace fs = std::filesystem;
@@ -57,14 +65,11 @@ std::string Takeoff_Lines::Value_Text(const db::Value& v, bool trimmed, int fiel
   if (v.IsNull()) return {};
   std::string text = v.type() == db::Value::Type::Text ? v.AsString() : Takeoff_Number_Text(v.AsDouble());
   if (trimmed) text = vb::Trim(text);
-  Msg_Text1 = text;
-  Msg_Text2 = row;
-  Msg_Value1 = field;
-  if (text.find(',') != std::string::npos) Refuse(139);
+  if (text.find(',') != std::string::npos) Refuse_Field(139, text, row, field);
   try {
     return vb::ToCP932(text);
   } catch (const vb::RuntimeError&) {
-    Refuse(140);
+    Refuse_Field(140, text, row, field);
   }
 }
 
