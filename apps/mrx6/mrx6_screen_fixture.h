@@ -141,7 +141,14 @@ class Mrx6ScreenTest : public ShellTest {
   }
 
   // What the user does.
-  static void Click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton); }
+  // A click on a window that is not the active one makes it active first, as a desktop's window manager
+  // does; the virtual X server has none, and a window just shown may not be active yet, so the keys typed
+  // next would otherwise go to the window before it.
+  static void Click(QWidget& w) {
+    QWidget* window = w.window();
+    if (window && !window->isActiveWindow()) Activate(*window);
+    QTest::mouseClick(&w, Qt::LeftButton);
+  }
   // Keys typed where the keyboard focus is on screen.
   static void Type_Here(const char* text) {
     QWidget* f = QApplication::focusWidget();
