@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/common/tenkai_row.h"
+
 namespace mrx6 {
 
 // The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
@@ -122,6 +124,8 @@ struct Shape_Family {
   // Registers the family's checks, figures and development procedures, and nothing else.
   void (*install)() = nullptr;
   std::span<const Family_Shape> shapes;
+  // The family's rows of the development table: which procedure develops which of its shapes.
+  std::span<const Tenkai_Row> tenkai;
 };
 
 // Makes `families` the registered families (the catalogue that ran).

@@ -29,6 +29,8 @@ void Reset_Registries() {
 // rest of the catalogue lacks it.
 testing::Part_Owners Owners() {
   testing::Part_Owners owners;
+  // The development rows are the descriptors': the families installed one by one read them.
+  Register_Shape_Families(MRX6_Catalogue());
   const auto each_part = [](const auto& fn) {
     for (const Route& route : Shape_Routes)
       for (const char* name : route.names)
@@ -123,6 +125,19 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
   EXPECT_EQ(Family_Of("S管"), nullptr);
   Reset_Shape_Family_State();
   EXPECT_EQ(Family_Of("U字管"), nullptr);
+  Register_Shape_Families(MRX6_Catalogue());
+  // Each family's development rows name only shapes of its own descriptor, so that a misspelt name in a
+  // row stands out here rather than leaving a shape undeveloped.
+  for (const Family& family : MRX6_Catalogue()) {
+    for (const Tenkai_Row& row : family.tenkai) {
+      for (const char* name : row.names) {
+        if (name == nullptr) continue;
+        bool own = false;
+        for (const Family_Shape& shape : family.shapes) own = own || std::string_view(shape.name) == name;
+        EXPECT_TRUE(own) << family.stem << ": " << name;
+      }
+    }
+  }
 
   std::vector<std::string> elsewhere;
   for (const Family& family : MRX6_Catalogue()) {

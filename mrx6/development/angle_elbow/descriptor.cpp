@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -15,9 +17,20 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .bent_seams = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kAngle_Elbow_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 2>{{
+      {{"可変ｴﾙﾎﾞ"}, E::Kahen_Div, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"}, E::Remap, "Tenkai_KoubaiErubo", nullptr, nullptr, PS(s0, s2)},
+  }};
+}();
+
 }  // namespace
 
 // The bent pieces of the variable elbows and the sloped angle elbow.
-constinit const Shape_Family Angle_Elbow_Family{"angle_elbow", Install_Angle_Elbow, kAngle_Elbow_Shapes};
+constinit const Shape_Family Angle_Elbow_Family{"angle_elbow", Install_Angle_Elbow, kAngle_Elbow_Shapes, kAngle_Elbow_Tenkai};
 
 }  // namespace mrx6

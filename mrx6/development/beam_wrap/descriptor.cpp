@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -19,9 +21,20 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true, .numbered_parts = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kBeam_Wrap_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 2>{{
+      {{"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角"}, E::Plain, "Tenkai_Hari", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, "Tenkai_KahenErubo", "Tenkai_UjiKan", nullptr, None()},
+  }};
+}();
+
 }  // namespace
 
 // The beam wraps.
-constinit const Shape_Family Beam_Wrap_Family{"beam_wrap", Install_Beam_Wrap, kBeam_Wrap_Shapes};
+constinit const Shape_Family Beam_Wrap_Family{"beam_wrap", Install_Beam_Wrap, kBeam_Wrap_Shapes, kBeam_Wrap_Tenkai};
 
 }  // namespace mrx6

@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -26,9 +28,21 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     {"BL6面ﾎﾞｯｸｽ_開口"},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kBL_Box_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 3>{{
+      {{"BL5面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_BL5Box", nullptr, nullptr, PS(s0_12, Z)},
+      {{"BL6面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_BL6Box", nullptr, nullptr, PS(s0_12, Z)},
+      {{"BL6面ﾎﾞｯｸｽ分割"}, E::BL6_Bunkatu, "Tenkai_BL6Box_Bunkatu", nullptr, nullptr, None()},
+  }};
+}();
+
 }  // namespace
 
 // The BL boxes and their openings.
-constinit const Shape_Family BL_Box_Family{"bl_box", Install_BL_Box, kBL_Box_Shapes};
+constinit const Shape_Family BL_Box_Family{"bl_box", Install_BL_Box, kBL_Box_Shapes, kBL_Box_Tenkai};
 
 }  // namespace mrx6

@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -29,9 +31,21 @@ constexpr Family_Shape kBox_Shapes[] = {
     {"変形ﾎﾞｯｸｽ_山"},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kBox_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 3>{{
+      {{"6面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_6Box", nullptr, nullptr, PS(s0, Z)},
+      {{"5面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_5Box", nullptr, nullptr, PS(s0, Z)},
+      {{"変形ﾎﾞｯｸｽ_T"}, E::Plain, "Tenkai_HBox_T", nullptr, nullptr, PS(Sl(12), Z)},
+  }};
+}();
+
 }  // namespace
 
 // The five- and six-face boxes, their openings and the deformed T and ridge boxes.
-constinit const Shape_Family Box_Family{"box", Install_Box, kBox_Shapes};
+constinit const Shape_Family Box_Family{"box", Install_Box, kBox_Shapes, kBox_Tenkai};
 
 }  // namespace mrx6

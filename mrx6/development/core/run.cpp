@@ -10,6 +10,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -270,8 +271,8 @@ void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const 
 }
 
 void Branch(const std::string& shape) {
-  using tenkai_table_detail::PS;
-  using tenkai_table_detail::Sl;
+  using tenkai_scale::PS;
+  using tenkai_scale::Sl;
   const std::string same = Muki_LR2;
   if (shape == "２又_R-R") {
     const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
@@ -518,8 +519,8 @@ void Run_Entry(const Tenkai_Row& row) {
       break;
     }
     case E::Hari_Div: {
-      using tenkai_table_detail::PS;
-      using tenkai_table_detail::Sl;
+      using tenkai_scale::PS;
+      using tenkai_scale::Sl;
       const std::array<Scale_Rule, 3> scales{PS(Sl(1), Sl(4)), PS(Sl(4), Sl(6)), PS(Sl(3), Sl(6))};
       for (int16_t k = 1; k <= 3; ++k) {
         if (k == 1) {
@@ -632,23 +633,38 @@ void Run_Start() {
 
 }  // namespace
 
-void Register_Tenkai(Tenkai_Proc_Name name, Tenkai_Proc proc) {
-  if (!Is_Tenkai_Proc(name.name())) {
-    throw std::invalid_argument("No row of the development table calls " + std::string(name.name()));
+bool Is_Tenkai_Proc(std::string_view name) {
+  for (const Shape_Family& family : Shape_Families()) {
+    for (const Tenkai_Row& row : family.tenkai) {
+      if (row.proc != nullptr && name == row.proc) return true;
+      if (row.proc2 != nullptr && name == row.proc2) return true;
+    }
+  }
+  for (const char* p : Tenkai_Branch_Procs)
+    if (name == p) return true;
+  return false;
+}
+
+void Register_Tenkai(std::string_view name, Tenkai_Proc proc) {
+  // A family installed before any descriptor is registered (a test of the family alone) is held to its
+  // rows when the catalogue installs it.
+  if (!Shape_Families().empty() && !Is_Tenkai_Proc(name)) {
+    throw std::invalid_argument("No row of the development table calls " + std::string(name));
   }
   if (proc) {
-    Registry()[std::string(name.name())] = std::move(proc);
+    Registry()[std::string(name)] = std::move(proc);
   } else {
-    Registry().erase(std::string(name.name()));
+    Registry().erase(std::string(name));
   }
 }
 
 bool Tenkai_Registered(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
 const Tenkai_Row* Tenkai_Row_Of(std::string_view shape_name) {
-  for (const Tenkai_Row& row : Tenkai_Table)
-    for (const char* name : row.names)
-      if (name != nullptr && shape_name == name) return &row;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Tenkai_Row& row : family.tenkai)
+      for (const char* name : row.names)
+        if (name != nullptr && shape_name == name) return &row;
   return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -46,9 +47,10 @@ class Tenkai_Run_Test : public testing::Tenkai_Settings_Test {
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
     Install_Tenkai();
-    for (const Tenkai_Row& row : Tenkai_Table)
-      for (const char* proc : {row.proc, row.proc2})
-        if (proc != nullptr) Register_Tenkai(std::string_view(proc), {});
+    for (const Shape_Family& family : Shape_Families())
+      for (const Tenkai_Row& row : family.tenkai)
+        for (const char* proc : {row.proc, row.proc2})
+          if (proc != nullptr) Register_Tenkai(std::string_view(proc), {});
     Lang_Words_Set("日本語");
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");
@@ -265,12 +267,14 @@ TEST_F(Tenkai_Run_Test, BlankGroupsAndRibPitch) {
 
 TEST_F(Tenkai_Run_Test, TheTableHoldsEveryShapeOnceAndKnowsItsProcedures) {
   std::vector<std::string> seen;
-  for (const Tenkai_Row& row : Tenkai_Table) {
-    EXPECT_NE(row.names[0], nullptr);
-    for (const char* n : row.names) {
-      if (n == nullptr) continue;
-      for (const std::string& s : seen) EXPECT_NE(s, n);
-      seen.emplace_back(n);
+  for (const Shape_Family& family : Shape_Families()) {
+    for (const Tenkai_Row& row : family.tenkai) {
+      EXPECT_NE(row.names[0], nullptr);
+      for (const char* n : row.names) {
+        if (n == nullptr) continue;
+        for (const std::string& s : seen) EXPECT_NE(s, n);
+        seen.emplace_back(n);
+      }
     }
   }
   EXPECT_EQ(Tenkai_Row_Of("ﾁｬﾝﾊﾞｰ")->entry, Tenkai_Entry::Chamber);

@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -30,9 +32,24 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .bent_seams = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kDrain_Slope_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 6>{{
+      {{"角度ﾎｯﾊﾟｰ"}, E::Plain, "Tenkai_KakudoHopper", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配_S管_R"}, E::Plain, "Tenkai_KoubaiSKan", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直"}, E::Plain, "Tenkai_Doren", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾄﾞﾚﾝ直直"}, E::Plain, "Tenkai_Doren_ChokuChoku", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配_ｴﾙﾎﾞ"}, E::Remap, "Tenkai_KoubaiErubo_Yoko", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配ｴﾙﾎﾞ立"}, E::Remap, "Tenkai_KoubaiErubo_Tate", nullptr, nullptr, PS(s0, s2)},
+  }};
+}();
+
 }  // namespace
 
 // The drains, sloped elbows, sloped S pipe and angle hopper.
-constinit const Shape_Family Drain_Slope_Family{"drain_slope", Install_Drain_Slope, kDrain_Slope_Shapes};
+constinit const Shape_Family Drain_Slope_Family{"drain_slope", Install_Drain_Slope, kDrain_Slope_Shapes, kDrain_Slope_Tenkai};
 
 }  // namespace mrx6

@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -55,9 +57,24 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .numbered_parts = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kElbow_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 6>{{
+      {{"ｴﾙﾎﾞ"}, E::Erubo, "Tenkai_Erubo", "Tenkai_KahenErubo", nullptr, PS(s0, s2)},
+      {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, E::Plain, "Tenkai_Erubo", nullptr, nullptr, PS(s0, s2)},
+      {{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, E::Taper_Div, "Tenkai_Erubo", "Tenkai_Erubo_2Mai", nullptr, PS(s0, s2)},
+      {{"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"}, E::Kahen_Div, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
+      {{"可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, E::Plain, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
+      {{"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}, E::Sirent_Div, "Tenkai_SirentE", "Tenkai_SirentE_Bun", nullptr, PS(s0, s2)},
+  }};
+}();
+
 }  // namespace
 
 // The elbows with the taper, silencer and variable elbows.
-constinit const Shape_Family Elbow_Family{"elbow", Install_Elbow, kElbow_Shapes};
+constinit const Shape_Family Elbow_Family{"elbow", Install_Elbow, kElbow_Shapes, kElbow_Tenkai};
 
 }  // namespace mrx6

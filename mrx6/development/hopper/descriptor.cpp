@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -25,9 +27,24 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", .opening_shift = Opening_Shift::None, .joining_seam = Joining_Seam::Paddle},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kHopper_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 6>{{
+      {{"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}, E::Hopper_Div, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾎｯﾊﾟｰ2枚取り"}, E::Ears, "Tenkai_Hopper_2Mai", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配_ﾎｯﾊﾟｰ"}, E::Plain, "Tenkai_KoubaiHopper", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾊｺﾞｲﾀ"}, E::Plain, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾎｯﾊﾟｰR"}, E::HopperR, "Tenkai_Hopper", "Tenkai_HopperR", nullptr, PS(s0, s2)},
+      {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, E::Remap, "Tenkai_Hopper", nullptr, "ﾊｺﾞｲﾀ", PS(s0, s2)},
+  }};
+}();
+
 }  // namespace
 
 // The hoppers, ﾊｺﾞｲﾀ and ｶﾞﾗﾘﾁｬﾝﾊﾞｰ.
-constinit const Shape_Family Hopper_Family{"hopper", Install_Hopper, kHopper_Shapes};
+constinit const Shape_Family Hopper_Family{"hopper", Install_Hopper, kHopper_Shapes, kHopper_Tenkai};
 
 }  // namespace mrx6

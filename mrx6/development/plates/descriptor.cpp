@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -44,9 +46,22 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .opening_shift = Opening_Shift::Plate},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kPlates_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 4>{{
+      {{"閉止板FG", "閉止板共板"}, E::Ears, "Tenkai_Heishiban", nullptr, nullptr, PS(s0, s2)},
+      {{"切板_丸"}, E::Text, "Tenkai_Kiriita", nullptr, "切板_丸", PS(Sl(16), Z)},
+      {{"切板_角"}, E::Text, "Tenkai_Kiriita", nullptr, "切板_角", PS(s0, Z)},
+      {{"切板_角角", "切板_角直", "切板_角R"}, E::Plain, "Tenkai_Kiriita_Kakukaku", nullptr, nullptr, PS(s0, Z)},
+  }};
+}();
+
 }  // namespace
 
 // The closing and cut plates.
-constinit const Shape_Family Plates_Family{"plates", Install_Plates, kPlates_Shapes};
+constinit const Shape_Family Plates_Family{"plates", Install_Plates, kPlates_Shapes, kPlates_Tenkai};
 
 }  // namespace mrx6

@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -14,9 +16,19 @@ constexpr Family_Shape kS90_Shapes[] = {
      .bent_seams = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kS90_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 1>{{
+      {{"S90"}, E::Plain, "Tenkai_S90", nullptr, nullptr, PS(s0_12, Sl(8, 4, 9))},
+  }};
+}();
+
 }  // namespace
 
 // The 90-degree S pipes.
-constinit const Shape_Family S90_Family{"s90", Install_S90, kS90_Shapes};
+constinit const Shape_Family S90_Family{"s90", Install_S90, kS90_Shapes, kS90_Tenkai};
 
 }  // namespace mrx6

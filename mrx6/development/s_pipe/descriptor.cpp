@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -34,9 +36,21 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
     {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3, .bent_seams = true, .numbered_parts = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kS_Pipe_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 3>{{
+      {{"S管_R", "S管_ﾀｲｺ", "S管_内角", "S管_両角", "S管_R_中直"}, E::Plain, "Tenkai_SKan", nullptr, nullptr, PS(s0, s2)},
+      {{"S管_2分割"}, E::SKan_2, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
+      {{"S管_3分割"}, E::SKan_3, "Tenkai_KahenErubo", "Tenkai_Hopper", nullptr, PS(s0, s2)},
+  }};
+}();
+
 }  // namespace
 
 // The S pipes.
-constinit const Shape_Family S_Pipe_Family{"s_pipe", Install_S_Pipe, kS_Pipe_Shapes};
+constinit const Shape_Family S_Pipe_Family{"s_pipe", Install_S_Pipe, kS_Pipe_Shapes, kS_Pipe_Tenkai};
 
 }  // namespace mrx6

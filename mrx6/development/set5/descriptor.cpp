@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -52,9 +54,33 @@ constexpr Family_Shape kSet5_Shapes[] = {
     {.name = "変形短管", .size_correction = Size_Correction::Deformed_Short, .bent_seams = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kSet5_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 15>{{
+      {{"勾配閉止板_FG", "勾配閉止板_共板"}, E::Ears, "Tenkai_KoubaiHeishiban", nullptr, nullptr, {Scale_Kind::PS_Max, s0, Sl(1, 3), 0}},
+      {{"広角ｴﾙﾎﾞ"}, E::Plain, "Tenkai_KoukakuErubo", nullptr, nullptr, PS2(s0, s2)},
+      {{"広角内角ｴﾙﾎﾞ"}, E::Plain, "Tenkai_KoukakuNaikakuErubo", nullptr, nullptr, PS2(s0, s2)},
+      {{"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}, E::Plain, "Tenkai_SirentE_Box", nullptr, nullptr, PS(s0, Sl(6))},
+      {{"消音短管"}, E::Plain, "Tenkai_SirentTankan", nullptr, nullptr, PS(s0, Sl(6))},
+      {{"片Rﾊｺﾞｲﾀ"}, E::Plain, "Tenkai_KataRHagoita", nullptr, nullptr, PS(s0, s0)},
+      {{"半円ﾊｺﾞｲﾀ"}, E::Plain, "Tenkai_HanenHagoita", nullptr, nullptr, PS(s0, s0)},
+      {{"額縁"}, E::Plain, "Tenkai_Gakubuchi", nullptr, nullptr, PS(s0, Sl(1))},
+      {{"短管_管末勾配"}, E::Plain, "Tenkai_Tankan_Kanmatsu", nullptr, nullptr, PS(s0, s0)},
+      {{"Y管"}, E::Plain, "Tenkai_YKan", nullptr, nullptr, PS(s0, Sl(1))},
+      {{"勾配ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_KoubaiBox", nullptr, nullptr, PS(s0, s0)},
+      {{"ﾌｰﾄﾞR", "ﾌｰﾄﾞ角"}, E::Plain, "Tenkai_Food", nullptr, nullptr, PS(s0, Sl(12))},
+      {{"陣笠_丸"}, E::Plain, "Tenkai_Jingasa_Maru", nullptr, nullptr, PS(s0, Sl(12))},
+      {{"陣笠_角"}, E::Plain, "Tenkai_Jingasa_Kaku", nullptr, nullptr, PS(s0, Sl(12))},
+      {{"変形短管"}, E::Plain, "Tenkai_HenkeiTankan", nullptr, nullptr, PS(s0, Sl(1))},
+  }};
+}();
+
 }  // namespace
 
 // The later special shapes: the odd fittings and the fittings made to site sizes.
-constinit const Shape_Family Set5_Family{"set5", Install_Set5, kSet5_Shapes};
+constinit const Shape_Family Set5_Family{"set5", Install_Set5, kSet5_Shapes, kSet5_Tenkai};
 
 }  // namespace mrx6

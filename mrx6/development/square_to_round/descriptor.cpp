@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -11,10 +13,20 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .plate_taking = Plate_Taking::Square_To_Round},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kSquare_To_Round_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 1>{{
+      {{"角丸"}, E::Plain, "Tenkai_Kakumaru", nullptr, nullptr, PS(s0, s0)},
+  }};
+}();
+
 }  // namespace
 
 // The square-to-round piece.
 constinit const Shape_Family Square_To_Round_Family{"square_to_round", Install_Square_To_Round,
-                                                    kSquare_To_Round_Shapes};
+                                                    kSquare_To_Round_Shapes, kSquare_To_Round_Tenkai};
 
 }  // namespace mrx6

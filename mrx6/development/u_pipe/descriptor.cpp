@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -11,9 +13,19 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .bent_seams = true},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kU_Pipe_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 1>{{
+      {{"U字管"}, E::Plain, "Tenkai_UjiKan", nullptr, nullptr, PS(s0, s2)},
+  }};
+}();
+
 }  // namespace
 
 // The U pipe.
-constinit const Shape_Family U_Pipe_Family{"u_pipe", Install_U_Pipe, kU_Pipe_Shapes};
+constinit const Shape_Family U_Pipe_Family{"u_pipe", Install_U_Pipe, kU_Pipe_Shapes, kU_Pipe_Tenkai};
 
 }  // namespace mrx6

@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 
+#include <array>
+
 namespace mrx6 {
 
 namespace {
@@ -30,10 +32,24 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_correction = Size_Correction::Inner_Face},
 };
 
+// The development table's rows of the family: which procedure develops which of its shapes, how, and
+// at which view scale.
+constexpr auto kVariant_Box_Tenkai = [] {
+  using namespace tenkai_scale;
+  using E = Tenkai_Entry;
+  return std::array<Tenkai_Row, 5>{{
+      {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}, E::Plain, "Tenkai_GarariBox", nullptr, nullptr, PS(s0, Sl(12))},
+      {{"BL6面ﾎﾞｯｸｽ分離"}, E::BL6_Bunri, "Tenkai_BL6Box_Bunri1", "Tenkai_BL6Box_Bunri2", nullptr, PS(s0_12, Z)},
+      {{"変形ﾎﾞｯｸｽ_U"}, E::Plain, "Tenkai_HBox_U", nullptr, nullptr, PS(Sl(0, 12, 10), Z)},
+      {{"変形ﾎﾞｯｸｽ_L"}, E::Plain, "Tenkai_HBox_L", nullptr, nullptr, PS(Sl(0, 12, 8, 9), Z)},
+      {{"内共板面指定"}, E::Plain, "Tenkai_Naikyou_Men", nullptr, nullptr, PS(s0, Sl(1))},
+  }};
+}();
+
 }  // namespace
 
 // The U and L deformed boxes, the separated BL box, the louvre chamber box and the duct with chosen
 // inner-flange faces, with the BL five-face box's four-plate taking.
-constinit const Shape_Family Variant_Box_Family{"variant_box", Install_Variant_Box, kVariant_Box_Shapes};
+constinit const Shape_Family Variant_Box_Family{"variant_box", Install_Variant_Box, kVariant_Box_Shapes, kVariant_Box_Tenkai};
 
 }  // namespace mrx6
