@@ -19,6 +19,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/input_f_captions.h"
@@ -229,10 +230,10 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const auto found = S.figures.find(shape_name);
   if (found == S.figures.end()) {
-    // A shape whose figure is not built yet has nothing to draw; one whose row promises a figure the
-    // start-up did not install is a fault.
-    const Route* route = Route_Of(shape_name);
-    if (S.families_installed && route != nullptr && Has(route->built, Built::F)) {
+    // A shape whose figure is not built yet has nothing to draw; a routed shape whose descriptor row
+    // promises a figure the start-up did not install is a fault.
+    const Family_Shape* shape = Family_Shape_Of(shape_name);
+    if (S.families_installed && Route_Of(shape_name) != nullptr && shape != nullptr && shape->sketch_figure) {
       Figure_Error(Figure_Msg::Not_Installed, {std::string(shape_name)});
     }
     return;

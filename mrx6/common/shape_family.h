@@ -117,6 +117,9 @@ struct Family_Shape {
   Joining_Seam joining_seam = Joining_Seam::Corner;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
+  // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
+  // yet, so that no missing figure is told for it.
+  bool sketch_figure = true;
 };
 
 struct Shape_Family {

@@ -1,4 +1,4 @@
-// What the shapes have in the registries as they stand, against what their routing rows say: the
+// What the shapes have in the registries as they stand, against what their rows promise: the
 // catalogue's test and the program's start-up test hold the families to the rows with it. Header only,
 // for test executables.
 #pragma once
@@ -11,6 +11,8 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/shape_routes.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 
 namespace mrx6::testing {
@@ -27,6 +29,25 @@ inline bool Developed(std::string_view shape) {
   return p1 || p2;
 }
 
+// What the program's catalogue promises a shape: its check when the routing table names one, its figure
+// when it is routed and its descriptor row does not say it has none yet, its development when its
+// family's development row names a procedure. Read from the program's descriptors, not the registered
+// ones, so that a catalogue left without a family still owes that family's shapes their parts.
+inline Built Promised(std::string_view shape) {
+  uint8_t built = 0;
+  const bool routed = Route_Of(shape) != nullptr;
+  if (routed) built |= static_cast<uint8_t>(Built::C);
+  for (const Family& family : MRX6_Catalogue()) {
+    for (const Family_Shape& row : family.shapes)
+      if (routed && shape == row.name && row.sketch_figure) built |= static_cast<uint8_t>(Built::F);
+    for (const Tenkai_Row& row : family.tenkai)
+      for (const char* name : row.names)
+        if (name != nullptr && shape == name && (row.proc != nullptr || row.proc2 != nullptr))
+          built |= static_cast<uint8_t>(Built::T);
+  }
+  return static_cast<Built>(built);
+}
+
 inline Built Has_Now(std::string_view shape) {
   uint8_t built = 0;
   if (Route_Check(shape) != nullptr) built |= static_cast<uint8_t>(Built::C);
@@ -41,20 +62,21 @@ inline constexpr std::pair<Built, const char*> Built_Parts[] = {
 // The family that gives a shape a part, by shape and part.
 using Part_Owners = std::map<std::pair<std::string, Built>, std::string>;
 
-// One line per difference: "<family>: <shape> has no <part>" for a part the row promises and the
+// One line per difference: "<family>: <shape> has no <part>" for a part the rows promise and the
 // registries lack (the family from `owners`, "no family" when none gives it), "<shape> has a <part> its
-// row does not say" for one the row leaves out.
+// row does not say" for one the rows leave out.
 inline std::vector<std::string> Route_Faults(const Part_Owners& owners = {}) {
   std::vector<std::string> faults;
   for (const Route& route : Shape_Routes) {
     for (const char* name : route.names) {
       if (name == nullptr) continue;
       const Built now = Has_Now(name);
+      const Built promised = Promised(name);
       for (const auto& [part, word] : Built_Parts) {
-        if (Has(route.built, part) && !Has(now, part)) {
+        if (Has(promised, part) && !Has(now, part)) {
           const auto owner = owners.find({name, part});
           faults.push_back((owner == owners.end() ? std::string("no family") : owner->second) + ": " + name + " has no " + word);
-        } else if (!Has(route.built, part) && Has(now, part)) {
+        } else if (!Has(promised, part) && Has(now, part)) {
           faults.push_back(std::string(name) + " has a " + word + " its row does not say");
         }
       }

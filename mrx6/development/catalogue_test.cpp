@@ -1,5 +1,5 @@
-// The catalogue against the routing table: every shape has, once the catalogue has run, what its row says
-// it has (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue is
+// The catalogue against its rows: every routed shape has, once the catalogue has run, what its routing
+// and descriptor rows promise (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue is
 // the one place the checks are registered from.
 #include "mrx6/development/catalogue.h"
 
@@ -63,7 +63,7 @@ testing::Part_Owners Owners() {
   return owners;
 }
 
-// The faults of a catalogue against the routing table (Route_Faults), each missing part named with the
+// The faults of a catalogue against the rows of the program's catalogue (Route_Faults), each missing part named with the
 // family that gives it in the program's catalogue.
 std::vector<std::string> Catalogue_Faults(std::span<const Family> catalogue) {
   const testing::Part_Owners owners = Owners();
@@ -93,7 +93,7 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
 }
 
 // Every routed shape stands in the descriptor of one family, which the catalogue registers, and that
-// family installed on its own gives the shape what its row says it has. The parts another family brings
+// family installed on its own gives the shape what its rows promise. The parts another family brings
 // are named: the sloped short piece and the silencer elbows develop in folders of their own (sloped_pipe,
 // silencer_elbow), the variable elbows and the divided shapes develop through the angle elbow's bent pieces
 // (with the U pipe's and the hopper's for the divided wrap and S pipe), and the sloped hopper, checked
@@ -145,11 +145,10 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
     family.install();
     Mark_Families_Installed();
     for (const Family_Shape& shape : family.shapes) {
-      const Route* route = Route_Of(shape.name);
-      if (route == nullptr) continue;  // a name the development alone uses
+      if (Route_Of(shape.name) == nullptr) continue;  // a name the development alone uses
       const Built now = testing::Has_Now(shape.name);
       for (const auto& [part, word] : testing::Built_Parts)
-        if (Has(route->built, part) && !Has(now, part))
+        if (Has(testing::Promised(shape.name), part) && !Has(now, part))
           elsewhere.push_back(std::string(family.stem) + ": " + shape.name + "'s " + word);
     }
   }
@@ -195,7 +194,8 @@ TEST(Catalogue, TheCatalogueAloneRegistersEveryRoutedCheck) {
   Install_Catalogue();
   for (const Route& route : Shape_Routes)
     for (const char* name : route.names)
-      if (name != nullptr && Has(route.built, Built::C) && Route_Check(name) == nullptr) missing.push_back(name);
+      if (name != nullptr && Has(testing::Promised(name), Built::C) && Route_Check(name) == nullptr)
+        missing.push_back(name);
   EXPECT_EQ(missing, std::vector<std::string>{});
   Reset_Registries();
 }
@@ -241,9 +241,8 @@ TEST_F(CatalogueFigureTest, EveryCheckHandsItsFigureTheSizesItReads) {
       {"5面ﾎﾞｯｸｽ", 7}, {"BL5面ﾎﾞｯｸｽ", 10}, {"BL6面ﾎﾞｯｸｽ", 10}, {"BL6面ﾎﾞｯｸｽ_開口", 11}};
   std::map<std::string, std::size_t> registered, handed;
   for (const Route& route : Shape_Routes) {
-    if (!Has(route.built, Built::CF)) continue;
     for (const char* name : route.names) {
-      if (name == nullptr) continue;
+      if (name == nullptr || !Has(testing::Promised(name), Built::CF)) continue;
       const std::string shape = name;
       registered[shape] = Figure_Arg_Count(shape).value_or(0);
       Register_Figure(shape, [&handed, shape](Figure_Args a) { handed.emplace(shape, a.size()); });

@@ -42,7 +42,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
      .bent_seams = true},
-    {"ﾃｰﾊﾟｰｴﾙﾎﾞ"},
+    {.name = "ﾃｰﾊﾟｰｴﾙﾎﾞ", .sketch_figure = false},
     {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .size_correction = Size_Correction::Elbow,
      .bent_seams = true,
