@@ -46,7 +46,7 @@ TEST(CADLinkChangeTexts, NumbersAndSeamsAsTheListShowsThem) {
 }
 
 TEST(CADLinkChangeMethods, ListsByShapeGroup) {
-  Reset_UI_Language_State();
+  Reset_CADLink_State();
   Lang_Init();
   bool known = false;
   auto has = [](const Texts& l, const std::string& w) { return std::find(l.begin(), l.end(), w) != l.end(); };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "mrx6/cadlink/cadlink_state_reset.h"
 #include "mrx6/cadlink/rebro_checks.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/development/settings/joint_settings.h"
@@ -177,7 +178,7 @@ TEST(RebroSizeAdjust, two_way_riser_exchanges_branches_for_the_right_hand) {
   EXPECT_EQ(Riser_SizeErr, -1);
   EXPECT_EQ(l.Buzai_Fure_Fg1, 21);
   EXPECT_EQ(l.V(RD_WB), 300);
-  Reset_Rebro_Geometry_State();
+  Reset_CADLink_State();
 }
 
 TEST(RebroFureSize, overall_width_height_and_offsets) {
@@ -204,7 +205,7 @@ TEST(RebroFureSize, overall_width_height_and_offsets) {
     Rebro_FureSize1(A, B, 999, V);
     EXPECT_EQ(FureSize_H, want) << A << " " << B << " " << V;
   }
-  Reset_Rebro_Geometry_State();
+  Reset_CADLink_State();
 }
 
 // ---- The checks.
@@ -370,7 +371,7 @@ TEST(RebroChecks, material_and_hopper_openings) {
   EXPECT_EQ(h.Kaikou[2].Y, 700);
   EXPECT_EQ(h.Kaikou[2].Width, 200);
   EXPECT_EQ(h.Kaikou[2].Height, 300);
-  Reset_Rebro_Geometry_State();
+  Reset_CADLink_State();
 }
 
 }  // namespace

@@ -368,7 +368,6 @@ TEST_F(RebroTest, seeded_mutations_of_the_archive_and_the_link_file_are_refused_
       }
     }
   }
-  Reset_Rebro_Geometry_State();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "mrx6/common/common_state_reset.h"
 #include "platform/files/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +40,7 @@ class ShippedFilesTest : public ::testing::Test {
     Shipped_Files_Folder = shipped;
   }
   void TearDown() override {
-    Reset_Shipped_Files_State();
+    Reset_Common_State();
     ::unsetenv("HELMCAM_HOME");
   }
   fs::path home, shipped;

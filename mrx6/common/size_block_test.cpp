@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 
@@ -11,11 +12,11 @@ namespace {
 class SizeBlockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Size_Block_State();
+    Reset_Common_State();
     Input_Size.fill(-7);  // a marker no copy writes
   }
   void TearDown() override {
-    Reset_Size_Block_State();
+    Reset_Common_State();
     Input_Size.fill(0);
     Print_Size.fill(0);
   }

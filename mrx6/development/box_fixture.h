@@ -54,13 +54,14 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
     Kaikou_List_Erase();
   }
 
-  // The box sizes as the development copy holds them for the six- and five-face boxes.
+  // The box sizes as entered, and the development sizes the part set-up makes of them for the plates
+  // built without one (the six- and five-face boxes take their face sizes from W and L).
   static void Box_Sizes(double w, double l, double h) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = Tenkai_Size[Box_Slot::W_Face] = w;
-    Tenkai_Size[Sym::L1] = Tenkai_Size[Box_Slot::L_Face] = l;
-    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = h;
-    Sizes_M();
+    Input_Size = {};
+    Input_Size[Sym::W1] = w;
+    Input_Size[Sym::L1] = l;
+    Input_Size[Sym::H1] = Input_Size[Sym::H2] = h;
+    Tenkai_Size_Set();
   }
   static void Part_Open() {
     Lists_Empty();

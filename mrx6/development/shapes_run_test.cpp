@@ -13,6 +13,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/sizes.h"
+#include "mrx6/development/install.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/forms/input_f.h"
 
@@ -167,7 +168,7 @@ TEST_F(Shapes_Run_Test, CutPlatesAndTheSlopedShortPipe) {
 // Registering an item stores the plasma area its development gives: the four plates of the straight
 // duct, 0.41 + 0.41 + 0.31 + 0.31.
 TEST_F(Shapes_Run_Test, ARegisteredStraightDuctCarriesItsPlasmaArea) {
-  Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
+  Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Teisyaku_Itadori = 1;
   Shape_Name = "定尺";
   Heibei_Calc_Item();

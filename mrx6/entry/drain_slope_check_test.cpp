@@ -39,7 +39,6 @@ class DrainSlopeCheckTest : public testing::OffsetCheckTest {
     OffsetCheckTest::SetUp();
     FG_Siro[1].FG_W = 0;
     FG_Siro[2].FG_W = 0;
-    Reset_FT_Work_State();
     for (const char* name : {kRR, kStraight, kRStraight, kElbow, kElbowUp, kSPipe, kHopper}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {

@@ -27,7 +27,6 @@ class ItemLoadTest : public ItemRecordsTest {
  protected:
   void SetUp() override {
     ItemRecordsTest::SetUp();
-    Reset_Item_Load_State();
     Target_Form = &Input_F.Instance();
     Input_Form_Name = "Input_F";
     Print_Mode = "False";
@@ -39,7 +38,6 @@ class ItemLoadTest : public ItemRecordsTest {
     Job_Siel_Zai.clear();
     Silent_Check = 0;
     Renban_Mode = 0;
-    Reset_Item_Load_State();
     ItemRecordsTest::TearDown();
   }
   // Registers a straight duct numbered `number`, as `vary` leaves the form after the fixture's; its id.

@@ -2,10 +2,10 @@
 // English captions when it loads, and keeps its design in Japanese.
 #include <gtest/gtest.h>
 
-#include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_pads.h"
 #include "platform/forms/forms_fixture.h"
@@ -17,14 +17,12 @@ class ListPadCaptionsTest : public vb::FormsTest {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
-    Reset_Common_State();
-    Reset_Renzoku_State();
+    Reset_Entry_State();
     Caption_Strict = true;  // also proves every row names a control the form has
   }
   void TearDown() override {
     vb::Forms::Reset();
-    Reset_Common_State();
-    Reset_Renzoku_State();
+    Reset_Entry_State();
     vb::FormsTest::TearDown();
   }
 };

@@ -155,7 +155,6 @@ TEST_F(KaikouFormTest, TheShippedPictureIsCopiedHomeOnceAndTheShopsOwnIsKept) {
     std::getline(in, content);
     EXPECT_EQ(content, c.shown);
   }
-  Reset_Shipped_Files_State();
 }
 
 TEST_F(KaikouFormTest, RowsAreCheckedAgainstTheFace) {

@@ -13,6 +13,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_register.h"
@@ -29,21 +30,17 @@ namespace {
 
 class ShapeRecalc : public ElbowFigureTest {
  protected:
+  void Reset_Tested_State() override { Reset_Entry_State(); }
   void SetUp() override {
     ElbowFigureTest::SetUp();
-    Reset_Shape_Dispatch_State();
-    Reset_Shape_Recalc_State();
-    Reset_Item_Load_State();
     Register_Elbow_Figures();
     Item_Records_Install();  // points the hook Shape_Recalc at the recomputation
     Silent_Check = -1;       // the item load holds it
   }
   void TearDown() override {
     Silent_Check = 0;
-    Shape_Recalc = [] {};
-    Reset_Entry_Seams_State();
-    Reset_Shape_Dispatch_State();
     ElbowFigureTest::TearDown();
+    Reset_Entry_State();
   }
 
   // Figures that record the arguments they get and write into the first, as a figure may.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_folders.h"
+#include "mrx6/shell/shell_state_reset.h"
 #include "platform/dialogs/dialog_fixture.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
@@ -24,7 +25,7 @@ class DataInfTest : public vb::DialogTest {
   void SetUp() override {
     home = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    Reset_Data_Folders_State();
+    Reset_Shell_State();
     data_default = (home / "Data" / "Main").string();
     tenkai_default = (home / "TenkaiData" / "Main").string();
     fs::create_directories(data_default);
@@ -33,7 +34,7 @@ class DataInfTest : public vb::DialogTest {
   void TearDown() override {
     vb::DialogTest::TearDown();
     ::unsetenv("HELMCAM_HOME");
-    Reset_Data_Folders_State();
+    Reset_Shell_State();
   }
   fs::path File() const { return home / "DataInf.txt"; }
   // A field as another writer made it: the text's CP932 bytes padded to 200 with `pad`.

@@ -12,6 +12,7 @@
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/sketch_state_reset.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
@@ -21,13 +22,8 @@ class AccessoryList : public ::testing::Test {
  protected:
   void SetUp() override {
     vb::Forms::Reset();
+    Reset_Sketch_State();
     Lang_Init();
-    Reset_Entry_Values_State();
-    Reset_Entry_Figure_State();
-    Reset_Entry_Shape_State();
-    Reset_Figure_State();
-    Reset_Tenchi_State();
-    Reset_Accessory_State();
     Hokyo_Sizes = {};
     Input_F->CB_Kuti[7].Text = "L-40";
     Input_F->CB_Kuti[10].Text = "L-50";

@@ -11,6 +11,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/sketch_state_reset.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
@@ -20,12 +21,7 @@ constexpr double Tol = 1e-9;
 
 class ArcDivision : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Reset_Figure_State();
-    Reset_Development_Input_State();
-    Reset_Tenchi_State();
-    Reset_Arc_Division_State();
-  }
+  void SetUp() override { Reset_Sketch_State(); }
 
   // An elbow of the input copy.
   void Elbow(double w1, double h1, double w2, double h2, double f1, double f2, double r1, double sita1,

@@ -21,6 +21,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/sketch_state_reset.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
@@ -34,18 +35,8 @@ class EntryReset : public ::testing::Test {
  protected:
   void SetUp() override {
     vb::Forms::Reset();
+    Reset_Sketch_State();
     Lang_Init();
-    Reset_Entry_Values_State();
-    Reset_Entry_Figure_State();
-    Reset_Entry_Shape_State();
-    Reset_Figure_State();
-    Reset_Report_Figure_State();
-    Reset_Menu_Entry_State();
-    Reset_Size_Slots_State();
-    Reset_Tenchi_State();
-    Reset_Opening_State();
-    Reset_Development_Input_State();
-    Reset_Entry_Reset_State();
     Print_Mode = "False";
     Input_Form_Name = "Input_F";
     Target_Form = &Input_F.Instance();

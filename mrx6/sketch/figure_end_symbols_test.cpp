@@ -23,7 +23,7 @@ class EndSymbols : public FigureTest {
     Setu_Names = {"", "", "", ""};
   }
   void TearDown() override {
-    Reset_UI_Language_State();
+    Reset_Tested_State();
     FigureTest::TearDown();
   }
   // Width and style of each line drawn since `from`.

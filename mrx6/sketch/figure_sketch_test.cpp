@@ -43,7 +43,7 @@ class Sketch : public FigureTest {
     Input_Form_Name = "Input_F";
   }
   void TearDown() override {
-    Reset_UI_Language_State();
+    Reset_Tested_State();
     FigureTest::TearDown();
   }
 

@@ -14,6 +14,7 @@
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/sketch/sketch_state_reset.h"
 
 namespace mrx6 {
 namespace {
@@ -22,13 +23,7 @@ class SizeSlots : public ::testing::Test {
  protected:
   void SetUp() override {
     vb::Forms::Reset();
-    Reset_Size_Slots_State();
-    Reset_Entry_Figure_State();
-    Reset_Entry_Shape_State();
-    Reset_Figure_State();
-    Reset_Report_Figure_State();
-    Reset_Menu_Entry_State();
-    Reset_Development_Input_State();
+    Reset_Sketch_State();
     Print_Mode = "False";
     Input_Form_Name = "Input_F";
     Target_Form = &Input_F.Instance();

@@ -8,6 +8,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/sketch_state_reset.h"
 
 namespace mrx6 {
 namespace {
@@ -16,9 +17,8 @@ class TenchiOffsets : public ::testing::Test {
  protected:
   void SetUp() override {
     vb::Forms::Reset();
+    Reset_Sketch_State();
     Lang_Init();
-    Reset_Tenchi_State();
-    Reset_Entry_Shape_State();
   }
   void TearDown() override { vb::Forms::Reset(); }
 };

@@ -31,7 +31,6 @@ class SlopedAngleElbowCheckTest : public testing::OffsetCheckTest {
     OffsetCheckTest::SetUp();
     FG_Siro[1].FG_W = 30;
     FG_Siro[2].FG_W = 30;
-    Reset_FT_Work_State();
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
     for (const char* name : {kUchi, kR}) {
       const std::string shape = name;

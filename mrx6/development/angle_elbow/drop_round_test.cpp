@@ -49,7 +49,7 @@ class Kakudo_Drop_Test : public Kakudo_Test {
   // The worked piece (90°, W 300, R1 200, R2 500, all four straights 69.99) with its top plate dropping.
   static void Worked(double top) {
     Piece(90, 300, 300, 300, 200, 500);
-    Tenkai_Size[Size_Slot::Tenchi_Top] = top;
+    Tenchi_Top[0] = top;
   }
   // The top plate's net outline (its shape lines up to the end-1 strip) comes back to O.
   void Expect_Net_Closed() {
@@ -191,8 +191,8 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
     const bool chamfer = c.r1 == 1;
     Piece(c.angle, 300, c.in1, c.in2, c.r1, 500);
     // Both plates drop alike, so the side plates keep their heights.
-    Tenkai_Size[Size_Slot::Tenchi_Top] = c.drop;
-    Tenkai_Size[Size_Slot::Tenchi_Bottom] = c.drop;
+    Tenchi_Top[0] = c.drop;
+    Tenchi_Bottom[0] = c.drop;
     Develop();
     const SKan_Module& m = SKan_M;
     const Kakudo_Drop_Layout& L = Kakudo_DropW;
@@ -260,12 +260,12 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
 // A drop of -d gives the plate of d; the top plate (element 1) and the bottom (element 2) alike.
 TEST_F(Kakudo_Drop_Test, ARiseGivesThePlateOfTheSameDrop) {
   Worked(100);
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+  Tenchi_Bottom[0] = 100;
   Develop();
   const std::vector<double> down = Stream(Outline_List, Outline_Cnt);
   const double area = Plate_Area(1);
   Worked(-100);
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = -100;
+  Tenchi_Bottom[0] = -100;
   Develop();
   const std::vector<double> up = Stream(Outline_List, Outline_Cnt);
   const std::vector<std::vector<double>> a = Split_Contours(down), b = Split_Contours(up);
@@ -306,8 +306,8 @@ TEST_F(Kakudo_Drop_Test, TheFoldLinesOfBothKindsAsWorkedOutByHand) {
   for (const double r1 : {200.0, 1.0}) {
     SCOPED_TRACE(r1);
     Worked(100);
-    Tenkai_Size[Sym::R1] = r1;
-    Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+    Input_Size[Sym::R1] = r1;
+    Tenchi_Bottom[0] = 100;
     Develop();
     const std::vector<double>& want = r1 == 1 ? golden_chamfer : golden_radius;
     const std::vector<double> ori = Stream(Ori_List, Ori_Cnt);
@@ -419,8 +419,8 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.r1);
     Worked(100);
-    Tenkai_Size[Sym::R1] = k.r1;
-    Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+    Input_Size[Sym::R1] = k.r1;
+    Tenchi_Bottom[0] = 100;
     Rib_Ari = -1;
     Develop();
     const std::vector<double> outline = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
@@ -481,7 +481,7 @@ TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Piece(90, 300, c.in1, c.in2, c.r1, 500);
-    Tenkai_Size[Size_Slot::Tenchi_Top] = Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+    Tenchi_Top[0] = Tenchi_Bottom[0] = 100;
     Develop();
     const std::vector<double> outline = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
     const Kakudo_Drop_Layout& L = Kakudo_DropW;

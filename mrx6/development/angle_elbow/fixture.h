@@ -16,6 +16,7 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 
@@ -25,7 +26,6 @@ class Kakudo_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("可変ｴﾙﾎﾞ_半径");
     Bunkatu_Su = {1, 0};
     Part_Count = {1, 1};
@@ -36,16 +36,17 @@ class Kakudo_Test : public Erubo_Plate_Test {
     HazeCut_Table[2].勾配カット_ha1 = 10;
   }
   static void Piece(double angle, double w, double in1, double in2, double r1, double r2) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = Tenkai_Size[Sym::W2] = w;
-    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = Kakudo_H;
-    Tenkai_Size[Sym::R1] = r1;
-    Tenkai_Size[Sym::R2] = r2;
+    Input_Size = {};
+    Input_Size[Sym::W1] = Input_Size[Sym::W2] = w;
+    Input_Size[Sym::H1] = Input_Size[Sym::H2] = Kakudo_H;
+    Input_Size[Sym::R1] = r1;
+    Input_Size[Sym::R2] = r2;
     const double t = std::tan(angle / 2 * PI / 180);
-    Tenkai_Size[Sym::C1] = in1, Tenkai_Size[Sym::C2] = in2;
-    Tenkai_Size[Sym::C3] = in1 + w / 2 * t, Tenkai_Size[Sym::C4] = in2 + w / 2 * t;
-    Tenkai_Size[Sym::C5] = in1 + w * t, Tenkai_Size[Sym::C6] = in2 + w * t;
-    Tenkai_Size[Sym::Sita1] = angle;
+    Input_Size[Sym::C1] = in1, Input_Size[Sym::C2] = in2;
+    Input_Size[Sym::C3] = in1 + w / 2 * t, Input_Size[Sym::C4] = in2 + w / 2 * t;
+    Input_Size[Sym::C5] = in1 + w * t, Input_Size[Sym::C6] = in2 + w * t;
+    Input_Size[Sym::Sita1] = angle;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   // The whole piece into a fresh part.
   static void Develop() {

@@ -36,7 +36,7 @@ TEST_F(Kakudo_Test, UnderThe3DCommandThePieceIsHandedToItsBuilder) {
   Tenkai_Setu_Names[2] = "共板";
   Setu_Steel_Sizes[1] = "5*50";
   Piece(90, 300, 300, 300, 200, 500);
-  Tenkai_Size[Sym::F1] = 40;  // 10 added beyond the joint straight of 30
+  Input_Size[Sym::F1] = 40;  // 10 added beyond the joint straight of 30
   // Not under the 3D command: nothing handed over.
   Develop();
   EXPECT_TRUE(built.empty());

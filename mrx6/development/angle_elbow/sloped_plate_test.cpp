@@ -32,28 +32,30 @@ class Koubai_Plate_Test : public Kakudo_Test {
     Kakudo_Test::SetUp();
     Shape("勾配角度ｴﾙﾎﾞ_R");
   }
-  // A stored "勾配角度ｴﾙﾎﾞ_R" as its figure leaves the development copy: W at both ends, H high, the bend
+  // A stored "勾配角度ｴﾙﾎﾞ_R" as its figure enters it: W at both ends, H high, the bend
   // θ placed by the straights L1 and L2, the corner offsets and the radius limits by the check's
   // formulas, the radii, the rise; direction and slope code.
   static void Stored(double w, double th, double l1, double l2, double r1, double r2, double h, double up,
                      const char* lr, int16_t code) {
-    Tenkai_Size = {};
+    Input_Size = {};
     const double t = std::tan(th * Deg), c = std::cos(th * Deg);
     const auto C = [&](double a, double b) { return (a / c - b) / t; };
-    Tenkai_Size[Sym::W1] = Tenkai_Size[Sym::W2] = w;
-    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = h;
-    Tenkai_Size[Sym::Sita1] = th;
-    Tenkai_Size[Sym::L1] = l1, Tenkai_Size[Sym::L2] = l2;
-    Tenkai_Size[Sym::R1] = r1, Tenkai_Size[Sym::R2] = r2;
-    Tenkai_Size[Sym::C1] = C(l2, l1), Tenkai_Size[Sym::C2] = C(l1, l2);
-    Tenkai_Size[Sym::C3] = C(w / 2 + l2, w / 2 + l1), Tenkai_Size[Sym::C4] = C(w / 2 + l1, w / 2 + l2);
-    Tenkai_Size[Sym::C5] = C(l2 + w, l1 + w), Tenkai_Size[Sym::C6] = C(l1 + w, l2 + w);
+    Input_Size[Sym::W1] = Input_Size[Sym::W2] = w;
+    Input_Size[Sym::H1] = Input_Size[Sym::H2] = h;
+    Input_Size[Sym::Sita1] = th;
+    Input_Size[Sym::L1] = l1, Input_Size[Sym::L2] = l2;
+    Input_Size[Sym::R1] = r1, Input_Size[Sym::R2] = r2;
+    Input_Size[Sym::C1] = C(l2, l1), Input_Size[Sym::C2] = C(l1, l2);
+    Input_Size[Sym::C3] = C(w / 2 + l2, w / 2 + l1), Input_Size[Sym::C4] = C(w / 2 + l1, w / 2 + l2);
+    Input_Size[Sym::C5] = C(l2 + w, l1 + w), Input_Size[Sym::C6] = C(l1 + w, l2 + w);
     const double half = std::tan(th / 2 * Deg);
-    Tenkai_Size[49] = std::min(Tenkai_Size[Sym::C1], Tenkai_Size[Sym::C2]) / half;
-    Tenkai_Size[50] = std::min(Tenkai_Size[Sym::C5], Tenkai_Size[Sym::C6]) / half;
-    Tenkai_Size[Sym::UP] = up;
+    Input_Size[49] = std::min(Input_Size[Sym::C1], Input_Size[Sym::C2]) / half;
+    Input_Size[50] = std::min(Input_Size[Sym::C5], Input_Size[Sym::C6]) / half;
+    Input_Size[Sym::UP] = up;
     Muki_LR = lr;
     Koubai_Muki = code;
+    Tenchi_Top[0] = Tenchi_Bottom[0] = 0;  // it rises by its own slot, with no top or bottom drop
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   // The worked plate: W 400, θ 60, L 300 (straights 56.60 on every side, Ri 150, Ro 550), H 200.
   static void Worked(double up, const char* lr, int16_t code) { Stored(400, 60, 300, 300, 150, 550, 200, up, lr, code); }
@@ -354,8 +356,8 @@ TEST_F(Koubai_Plate_Test, BendsOfNinetyAndBeyondClose) {
   for (double th : {90.0, 120.0}) {
     SCOPED_TRACE(th);
     Stored(400, th, 300, 300, 150, 550, 200, 30, "左", 2);
-    Tenkai_Size[Sym::C1] = Tenkai_Size[Sym::C2] = 300;
-    Tenkai_Size[Sym::C5] = Tenkai_Size[Sym::C6] = 300 + 400 * std::tan(th / 2 * Deg);
+    Input_Size[Sym::C1] = Input_Size[Sym::C2] = 300;
+    Input_Size[Sym::C5] = Input_Size[Sym::C6] = 300 + 400 * std::tan(th / 2 * Deg);
     Develop();
     // The plan cuts its straights to hundredths: at these angles the inner and outer ones differ by 0.01,
     // and so does the end-2 edge from its width on the slope.
@@ -393,8 +395,9 @@ TEST_F(Koubai_Plate_Test, ChainsBeyondTheListsAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Stored(c.w, c.th, 300, 300, c.r1, 550, 200, 30, "左", 1);
     const double t = std::tan(c.th / 2 * Deg);
-    Tenkai_Size[Sym::C1] = c.c1, Tenkai_Size[Sym::C2] = c.c2;
-    Tenkai_Size[Sym::C5] = c.c1 + c.w * t, Tenkai_Size[Sym::C6] = c.c2 + c.w * t;
+    Input_Size[Sym::C1] = c.c1, Input_Size[Sym::C2] = c.c2;
+    Input_Size[Sym::C5] = c.c1 + c.w * t, Input_Size[Sym::C6] = c.c2 + c.w * t;
+    Tenkai_Size_Set();
     Lists_Empty();
     Part_Next();
     const double counts[] = {Outline_Cnt, Kei_Cnt, Ori_Cnt, Rib_Cnt};
@@ -448,7 +451,7 @@ TEST_F(Koubai_Plate_Test, TheWorkStateResetsLeaveNothingOfTheLastItem) {
 
   Shape("可変ｴﾙﾎﾞ_半径");
   Piece(90, 300, 300, 300, 200, 500);
-  Tenkai_Size[Size_Slot::Tenchi_Top] = 100;
+  Tenchi_Top[0] = 100;
   Kakudo_Test::Develop();
   SKan_Module& m = SKan_M;
   EXPECT_NE(m.Piece_EndNo[1], 0);

@@ -28,7 +28,8 @@ class Koubai_Test : public Kakudo_Test {
   // The worked piece (90°, W 300, legs 300, outer radius 500) with the chamfer, sloped by h.
   static void Sloped(const char* lr, int16_t code, double h) {
     Piece(90, 300, 300, 300, 1, 500);
-    Tenkai_Size[Sym::UP] = h;
+    Input_Size[Sym::UP] = h;
+    Tenkai_Size_Set();
     Muki_LR = lr;
     Koubai_Muki = code;
   }
@@ -71,12 +72,14 @@ TEST_F(Koubai_Test, HeightsByTheSlopeDirection) {
   EXPECT_NEAR(s, 316.228, 5e-4);
   // A bottom drop below 0 raises the heights at end 2, above 0 those at end 1.
   Sloped("左", 2, 100);
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = -50;
+  Tenchi_Bottom[0] = -50;
+  Tenkai_Size_Set();
   Koubai_Heights();
   EXPECT_EQ(Koubai_M.HgtOut2, 450);
   EXPECT_EQ(Koubai_M.HgtIn2, 350);
   EXPECT_EQ(Koubai_M.HgtOut1, 400);
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = 50;
+  Tenchi_Bottom[0] = 50;
+  Tenkai_Size_Set();
   Koubai_Heights();
   EXPECT_EQ(Koubai_M.HgtOut1, 450);
   EXPECT_EQ(Koubai_M.HgtIn1, 350);
@@ -157,7 +160,8 @@ TEST_F(Koubai_Test, SizesWithoutATopPlateAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sloped("左", c.code, 100);
-    Tenkai_Size[Sym::R1] = c.r1;
+    Input_Size[Sym::R1] = c.r1;
+    Tenkai_Size_Set();
     try {
       Develop_Sloped();
       ADD_FAILURE() << "developed";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "mrx6/development/angle_elbow/sides.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/run.h"
 
 namespace mrx6 {
 namespace kakudo_tables_test {
@@ -57,7 +59,8 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   for (const Case& c : std::vector<Case>{{30, 300, 0}, {29, 270, 0}, {0, 270, 0}, {80, 300, 50}}) {
     SCOPED_TRACE(c.entered);
     Piece(90, 300, 300, 300, 200, 500);
-    Tenkai_Size[Sym::F1] = c.entered;
+    Input_Size[Sym::F1] = c.entered;
+    Tenkai_Size_Set();
     Kakudo_Piece_Ends();
     Kakudo_Plan();
     EXPECT_EQ(SKan_M.Kakudo_InLeg1, c.leg);
@@ -65,14 +68,16 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   }
   // Straights are cut to hundredths, not rounded: a leg of 12.349 beside a sharp corner is 12.34.
   Piece(90, 300, 12.349, 300, 0, 500);
-  Tenkai_Size[Sym::F1] = Kakudo_T;
+  Input_Size[Sym::F1] = Kakudo_T;
+  Tenkai_Size_Set();
   Kakudo_Piece_Ends();
   Kakudo_Plan();
   EXPECT_DOUBLE_EQ(SKan_M.Kakudo_InStr1, 12.34);
   // A radius too large for the shorter leg shrinks to it: the tangent is the leg, the straight only the
   // added part.
   Piece(60, 300, 130, 330, 400, 900);
-  Tenkai_Size[Sym::F1] = 80;
+  Input_Size[Sym::F1] = 80;
+  Tenkai_Size_Set();
   Kakudo_Piece_Ends();
   Kakudo_Plan();
   EXPECT_NEAR(SKan_M.Kakudo_InR, 130 / std::tan(30 * PI / 180), 1e-9);
@@ -109,7 +114,8 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tenkai_Size[Sym::R1] = c.r1, Tenkai_Size[Sym::R2] = c.r2, Tenkai_Size[Size_Slot::Tenchi_Top] = c.drop;
+    Input_Size[Sym::R1] = c.r1, Input_Size[Sym::R2] = c.r2, Tenchi_Top[0] = c.drop;
+    Tenkai_Size_Set();
     Mimi_Set[1] = c.ears;
     SKan_Module& m = SKan_M;
     m.Kakudo_InStr1 = c.i1, m.Kakudo_InStr2 = c.i2, m.Kakudo_OutStr2 = c.o2, m.Kakudo_OutStr1 = c.o1;
@@ -124,7 +130,8 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
     EXPECT_EQ(got, c.cuts);
   }
   // The bottom plate takes its own drop.
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = 25;
+  Tenchi_Bottom[0] = 25;
+  Tenkai_Size_Set();
   Edge_CutKind_Set("Chi");
   EXPECT_EQ(SKan_M.Kakudo_Drop, 25);
 }
@@ -148,8 +155,9 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Piece(90, 300, c.in1, c.in2, c.r1, c.r2);
-    Tenkai_Size[Size_Slot::Tenchi_Top] = c.top, Tenkai_Size[Size_Slot::Tenchi_Bottom] = c.bottom;
-    Tenkai_Size[Sym::F1] = c.straight1;
+    Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
+    Input_Size[Sym::F1] = c.straight1;
+    Tenkai_Size_Set();
     try {
       Develop();
       ADD_FAILURE() << "developed";
@@ -158,9 +166,11 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
     }
   }
   EXPECT_EQ(Kakudo_Plate_Kind(20), "");  // the last case's radii: sharp inner corner
-  Tenkai_Size[Sym::R1] = 200;
+  Input_Size[Sym::R1] = 200;
+  Tenkai_Size_Set();
   EXPECT_EQ(Kakudo_Plate_Kind(20), "落ち両R角度ｴﾙﾎﾞ");
-  Tenkai_Size[Sym::R1] = 1;
+  Input_Size[Sym::R1] = 1;
+  Tenkai_Size_Set();
   EXPECT_EQ(Kakudo_Plate_Kind(-20), "落ち内直外R角度ｴﾙﾎﾞ");
   EXPECT_EQ(Kakudo_Plate_Kind(0), "平角度ｴﾙﾎﾞ");
   // Plain "可変ｴﾙﾎﾞ" in two pieces has no piece sizes.
@@ -179,10 +189,12 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
 // the plate's drop.
 TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
   Piece(75, 300, 400, 500, 0, 0);
-  Tenkai_Size[Size_Slot::Tenchi_Top] = 36;
-  Tenkai_Size[Size_Slot::Tenchi_Bottom] = -24;
+  Tenchi_Top[0] = 36;
+  Tenchi_Bottom[0] = -24;
+  Tenkai_Size_Set();
   // The top falling by 36 and the bottom by -24 leave end 2 300 + 36 + 24 high.
-  Tenkai_Size[Sym::H2] = 360;
+  Input_Size[Sym::H2] = 360;
+  Tenkai_Size_Set();
   Kakudo_Piece_Ends();
   Kakudo_Plan();
   Lists_Empty();
@@ -226,10 +238,20 @@ TEST_F(Kakudo_Test, PiecesAsAShopChecksThem) {
                  std::to_string(c.r2));
     Shape(c.shape);
     if (std::string(c.shape) == "ｴﾙﾎﾞ") Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
+    // Each row a new item, undivided until the division below, as the run starts one.
+    Part_Count = {1, 1};
+    Bunkatu_Su = {1, 0};
+    Remap_Flag = 0;
+    Piece(c.angle, 300, c.in1, c.in2, c.r1, c.r2);
+    // A divided shape's row is one piece of it, with the sizes the division gives that piece: the
+    // part set-up would divide the entered sizes again, so that piece keeps the sizes made above.
+    const bool divided = c.N > 1 || std::string(c.shape) == "ｴﾙﾎﾞ";
+    const std::function<void()> size_set = Tenkai_Size_Set_Hook;
+    if (divided) Tenkai_Size_Set_Hook = nullptr;
     Part_Count = {c.N, c.n};
     Bunkatu_Su = {c.N, 0};
-    Piece(c.angle, 300, c.in1, c.in2, c.r1, c.r2);
     Develop();
+    Tenkai_Size_Set_Hook = size_set;
     const SKan_Module& m = SKan_M;
     // Each plate closes within the hundredths its straights are cut to (two straights of one side, when
     // the two sides' straights are cut apart).

@@ -30,17 +30,19 @@ class BL6_Split_Test : public BL_Box_Test {
  protected:
   void SetUp() override {
     BL_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("BL6面ﾎﾞｯｸｽ分割");
-    Box(80, 120, 1700, 700, 700, 600);
     Input_Size[16] = 15;
+    Box(80, 120, 1700, 700, 700, 600);
     Bunkatu_Su[0] = 3;
     HazeSiro_S = 8;
   }
+  // The entered sizes, and the development sizes the part set-up makes of them for the plates built
+  // without one.
   static void Box(double F1, double F2, double L2, double C1, double C2, double C3) {
-    auto& z = Tenkai_Size;
+    auto& z = Input_Size;
     z[0] = 600, z[1] = 300, z[2] = 400, z[3] = 100, z[8] = F1, z[9] = F2, z[12] = 2000, z[13] = L2;
     z[31] = C1, z[32] = C2, z[33] = C3;
+    Tenkai_Size_Set();
   }
   static void Fresh() {
     Lists_Empty();

@@ -10,6 +10,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
+#include "mrx6/entry/item_load.h"
 
 namespace mrx6 {
 namespace box5_tests {
@@ -22,10 +23,10 @@ class Box5_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
-    Tenkai_Size[31] = A;
+    Input_Size[31] = A;
+    Tenkai_Size_Set();
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha1 = Nuki;
     Part_Open();
   }
@@ -153,9 +154,9 @@ TEST_F(Box5_Test, Every_Taking_Keeps_Its_Groups_In_Step_And_Closes) {
 // top opening shifted by half the size correction.
 TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   for (int16_t f = 1; f <= 5; ++f) Kaikou_List[static_cast<std::size_t>(f)][0] = {f, "丸", 50, 20, 60, 30, 10.0 * f, 0};
-  Tenkai_Size[16] = 100;  // φ
-  Tenkai_Size[28] = 150;  // X
-  Tenkai_Size[29] = 200;  // Y
+  Input_Size[16] = 100;  // φ
+  Input_Size[28] = 150;  // X
+  Input_Size[29] = 200;  // Y
   struct Opening {
     double d, x, y;
   };
@@ -195,8 +196,8 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   // The top opening stays where the shop measured it on a corrected plate: half the width correction
   // across and along on the top plate, half the height correction across the folded plate.
   Kaikou_List_Erase();
-  Hosei_W = 4;
-  Hosei_H = 6;
+  SizeHosei_Box[1][2][1][Tenkai_ItaAtsu_Code] = 4;  // the five-face box's width and height corrections
+  SizeHosei_Box[1][2][2][Tenkai_ItaAtsu_Code] = 6;
   for (int16_t taking : {1, 5}) {
     Part_Open();
     Box_ItaTori = taking;
@@ -206,7 +207,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
               taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 200}));
   }
   // Without a diameter there is no top opening.
-  Tenkai_Size[16] = 0;
+  Input_Size[16] = 0;
   Kaikou_List_Erase();
   Part_Open();
   Box_ItaTori = 1;
@@ -228,7 +229,6 @@ class Box5_Run_Test : public Box5_Test {
  protected:
   void SetUp() override {
     Box5_Test::SetUp();
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
     Input_Size = {};
     Input_Size[0] = W;
     Input_Size[1] = H;

@@ -27,6 +27,7 @@
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/install.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
@@ -496,7 +497,7 @@ TEST_F(Tenkai_Run_Test, ADividedElbowGivesItsPieces) {
 
 // Registering an item stores the plasma area that the development gives it.
 TEST_F(Tenkai_Run_Test, ARegisteredItemCarriesItsPlasmaArea) {
-  Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
+  Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Register_Tenkai("Tenkai_Tyokkan", One_Plate);
   Shape_Name = "定尺";
   Heibei_Calc_Item();

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
@@ -33,7 +34,6 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     // The double-seam cuts of the side plates as a shop sets them: V notches 10 wide and 7 deep, slope
     // runs of 10, skew cuts set back 30 degrees.
     HazeCut_Rec& w = HazeCut_Table[2];
@@ -60,6 +60,25 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
       guru_marking_.args = {a, b, c, d, e, f};
       if (real) real(a, b, c, d, e, f);
     };
+  }
+
+  // The elbow entered as the form holds it, from the sizes its development reads: the development turns an
+  // elbow end for end, its heights, legs and the drops of its top and bottom plates with it (the drops
+  // negated, but on the double taper), and a taper elbow's straights (inner) or outer legs (outer) too.
+  // End B is as much lower as the drops take it.
+  static void Enter(double r1, double r2, double s28 = 0, double s29 = 0, double s31 = 0, double s32 = 0,
+                    double top = 0, double bottom = 0) {
+    const std::string shape = Shape_Name;
+    const bool inner = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
+    const bool outer = shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
+    const double turned = shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ? 1 : -1;
+    Input_Size[Sym::R1] = r1, Input_Size[Sym::R2] = r2;
+    Input_Size[inner ? 29 : 28] = s28, Input_Size[inner ? 28 : 29] = s29;
+    Input_Size[outer ? 32 : 31] = s31, Input_Size[outer ? 31 : 32] = s32;
+    Tenchi_Top[0] = turned * top, Tenchi_Bottom[0] = turned * bottom;
+    Input_Size[Sym::H1] = Shapes_H - top + bottom;
+    Input_Size[Sym::H2] = Shapes_H;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
 
   // Develops the piece into a fresh part, checks that every list has one group per plate and that every
@@ -134,18 +153,10 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape(c.shape);
-    Tenkai_Size[16] = c.R1;
-    Tenkai_Size[17] = c.R2;
-    Tenkai_Size[28] = c.s28;
-    Tenkai_Size[29] = c.s29;
-    Tenkai_Size[31] = c.s31;
-    Tenkai_Size[32] = c.s32;
-    Tenkai_Size[52] = c.top;
-    Tenkai_Size[53] = c.bottom;
-    // The height at end B is what the drops leave of the height at end A.
-    Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
-    LSun_Hosei_Out = 3;
-    LSun_Hosei_In = 2;
+    // The L-size corrections of the outer and inner side, as the seam settings hold them.
+    LSun_Hosei[2][static_cast<std::size_t>(Tenkai_ItaAtsu_Code)] = 3;
+    LSun_Hosei[1][static_cast<std::size_t>(Tenkai_ItaAtsu_Code)] = 2;
+    Enter(c.R1, c.R2, c.s28, c.s29, c.s31, c.s32, c.top, c.bottom);
     Part_Next();
     double ri = 0, ro = 0, leg = 0;
     Tenkai_Erubo(ri, ro, leg);
@@ -194,8 +205,7 @@ TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape("ｴﾙﾎﾞ");
-    Tenkai_Size[16] = 150;
-    Tenkai_Size[17] = 550;
+    Enter(150, 550);
     TumaIta_Bunkatu = c.chosen;
     Tuma_Set.ﾂﾏ板長さ_1枚取 = c.one_len;
     TumaLong_Split[0] = c.split;
@@ -221,8 +231,7 @@ TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
 TEST_F(Erubo_Run_Test, TheRunDevelopsTheElbowAsOnePart) {
   Lang_Words_Set("日本語");
   Shape("ｴﾙﾎﾞ");
-  Tenkai_Size[16] = 150;
-  Tenkai_Size[17] = 550;
+  Enter(150, 550);
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
@@ -247,14 +256,7 @@ TEST_F(Erubo_Run_Test, TaperElbowsDropWithASharpOrTaperedOuterCorner) {
     for (bool run : {false, true}) {
       Lang_Words_Set("日本語");
       Shape(c.shape);
-      Tenkai_Size[16] = 1;
-      Tenkai_Size[17] = 0;
-      Tenkai_Size[28] = Tenkai_Size[29] = c.s28;
-      Tenkai_Size[31] = c.s31;
-      Tenkai_Size[32] = c.s32;
-      Tenkai_Size[52] = 100;
-      Tenkai_Size[53] = 0;
-      Tenkai_Size[3] = Tenkai_Size[1] - 100;  // end B is as much lower as the top drops
+      Enter(1, 0, c.s28, c.s28, c.s31, c.s32, 100);
       marking_ = {};
       if (run) {
         Tenkai_Call_Item();
@@ -294,7 +296,6 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
       {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 500, 500, 100, 0, 100, 0},
       {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 500, 500, 0, -80, 0, -80},
   };
-  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " top " + std::to_string(c.top) + " bottom " + std::to_string(c.bottom));
     Lang_Words_Set("日本語");
@@ -376,10 +377,7 @@ TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
     Lang_Words_Set("日本語");
     Shape(c.shape);
     Tenkai_Setu_Names[2] = Word_Close;
-    Tenkai_Size[16] = c.R1;
-    Tenkai_Size[17] = c.R2;
-    Tenkai_Size[31] = c.s31;
-    Tenkai_Size[32] = c.s32;
+    Enter(c.R1, c.R2, 0, 0, c.s31, c.s32);
     TumaIta_Bunkatu = c.chosen;
     guru_marking_ = {};
     Develop(2 + c.chosen);
@@ -404,10 +402,7 @@ TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
 // start: a cut corner's connection tab must not carry the seam allowance past the plate's corner.
 TEST_F(Erubo_Run_Test, DroppingPlatesCloseWithTheDriversCuts) {
   Shape("ｴﾙﾎﾞ");
-  Tenkai_Size[16] = 150;
-  Tenkai_Size[17] = 550;
-  Tenkai_Size[52] = 100;
-  Tenkai_Size[3] = Tenkai_Size[1] - 100;
+  Enter(150, 550, 0, 0, 0, 0, 100);
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
   Tenkai_Erubo(ri, ro, leg);
@@ -451,16 +446,7 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
     Lang_Words_Set("日本語");
     Shape(c.shape);
     Tenkai_Setu_Names[2] = c.closed ? Word_Close : "FG";
-    Tenkai_Size[16] = c.R1;
-    Tenkai_Size[17] = c.R2;
-    Tenkai_Size[28] = c.s28;
-    Tenkai_Size[29] = c.s29;
-    Tenkai_Size[31] = c.s31;
-    Tenkai_Size[32] = c.s32;
-    Tenkai_Size[52] = c.top;
-    Tenkai_Size[53] = c.bottom;
-    // The height at end B is what the drops leave of the height at end A.
-    Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
+    Enter(c.R1, c.R2, c.s28, c.s29, c.s31, c.s32, c.top, c.bottom);
     TumaIta_Bunkatu = c.split;
     TumaLong_Split[0] = TumaLong_Split[1] = 0;
     Develop(c.plates, std::string("erubo_run_") + c.name);
@@ -497,14 +483,7 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
         Shape(c.shape);
         Mimi_Set = {0, ears, ears};
         Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
-        Tenkai_Size[16] = c.R1;
-        Tenkai_Size[17] = c.R2;
-        Tenkai_Size[28] = c.s28;
-        Tenkai_Size[29] = c.s29;
-        Tenkai_Size[31] = c.s31;
-        Tenkai_Size[32] = c.s32;
-        Tenkai_Size[52] = drop;
-        Tenkai_Size[3] = Tenkai_Size[1] - drop;
+        Enter(c.R1, c.R2, c.s28, c.s29, c.s31, c.s32, drop);
         TumaIta_Bunkatu = 1;
         TumaLong_Split[0] = TumaLong_Split[1] = 0;
         Develop(4);
@@ -544,12 +523,7 @@ TEST_F(Erubo_Run_Test, InnerTaperWithAShortStraightDevelops) {
     Lang_Words_Set("日本語");
     Shape(c.shape);
     Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
-    Tenkai_Size[16] = 1;
-    Tenkai_Size[17] = c.R2;
-    Tenkai_Size[28] = c.s28;
-    Tenkai_Size[29] = c.s29;
-    Tenkai_Size[31] = c.s31;
-    Tenkai_Size[32] = c.s32;
+    Enter(1, c.R2, c.s28, c.s29, c.s31, c.s32);
     TumaIta_Bunkatu = 1;
     TumaLong_Split[0] = TumaLong_Split[1] = 0;
     Develop(4, std::string("erubo_run_short_straight_") + (c.flagA ? "A" : "B") + (c.s28 && c.s29 ? "3" : "2") +

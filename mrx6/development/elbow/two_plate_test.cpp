@@ -72,8 +72,10 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
 
 TEST_F(Erubo_2Mai_Test, PlatesOfAnOuterTaperPiece) {
   std::vector<double> marking;
-  Making_Erubo2Mai = [&](double a, double b, double c, double t1, double t2, double t3) {
+  // The marking builder is watched on its way through: the call is recorded and goes on to the builder.
+  Making_Erubo2Mai = [&, real = Making_Erubo2Mai](double a, double b, double c, double t1, double t2, double t3) {
     marking = {a, b, c, t1, t2, t3};
+    if (real) real(a, b, c, t1, t2, t3);
   };
   Tenkai_Erubo_2Mai(1);
   // Areas: plates 1 and 2 the polygon (0, 300), (-8.075, 19.496), (229.289, 229.289), (78.786, -78.786),

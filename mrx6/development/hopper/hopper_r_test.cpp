@@ -21,6 +21,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/hopper/sides_r.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 namespace hopper_r_test {
@@ -41,7 +42,6 @@ class HopperR_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
       Tenkai_Setu_Names[e] = "FG";
@@ -62,18 +62,17 @@ class HopperR_Test : public Tenkai_Shapes_Test {
   static void Item(const std::string& shape, double f1, double f2, double c1, double c2, double c3, double c4,
                    double top, double bottom = 0) {
     Shape(shape);
-    Tenkai_Size = {};
-    Tenkai_Size[0] = W1, Tenkai_Size[2] = W1 + f1 + f2;
-    Tenkai_Size[1] = H, Tenkai_Size[3] = H + top - bottom;
-    Tenkai_Size[8] = f1, Tenkai_Size[9] = f2;
-    Tenkai_Size[12] = L1;
-    Tenkai_Size[16] = Tenkai_Size[18] = R1;
-    Tenkai_Size[31] = c1, Tenkai_Size[32] = c2, Tenkai_Size[33] = c3, Tenkai_Size[34] = c4;
+    Input_Size = {};
+    Input_Size[0] = W1, Input_Size[2] = W1 + f1 + f2;
+    Input_Size[1] = H, Input_Size[3] = H + top - bottom;
+    Input_Size[8] = f1, Input_Size[9] = f2;
+    Input_Size[12] = L1;
+    Input_Size[16] = Input_Size[18] = R1;
+    Input_Size[31] = c1, Input_Size[32] = c2, Input_Size[33] = c3, Input_Size[34] = c4;
     // The stored bend angles, read only by a side without a straight run at end 1.
-    Tenkai_Size[41] = Tenkai_Size[43] = Theta;
-    Tenkai_Size[52] = top, Tenkai_Size[53] = bottom;
-    for (std::size_t k = 0; k < 70; ++k) Input_Size[k] = Tenkai_Size[k];
-    Sizes_M();
+    Input_Size[41] = Input_Size[43] = Theta;
+    Tenchi_Top[0] = top, Tenchi_Bottom[0] = bottom;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {
     Lists_Empty();
@@ -212,7 +211,7 @@ TEST_F(HopperR_Test, FlatPlateByHand) {
 // 400, so each side is 100 + 400 θ + rb θ + 100 long and each side plate as high.
 TEST_F(HopperR_Test, LongBodyRibsReachBothSidePlates) {
   Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
-  Tenkai_Size[12] = 3500;
+  Input_Size[12] = 3500;
   Develop();
   ASSERT_EQ(HopR_RibPos.size(), 12u);
   EXPECT_EQ(HopR_RibPos[1], 200);
@@ -549,7 +548,6 @@ TEST_F(HopperR_Test, WrapAroundSplitChosenByLength) {
 // sloped plates with ribs and of a wrap-around item for a person to look at.
 TEST_F(HopperR_Test, RunHandOverAndPictures) {
   Item("ﾎｯﾊﾟｰR", 0, 0, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
-  Tenkai_Size[2] = W1;
   Input_Size[2] = W1;
   Shape_Name = "ﾎｯﾊﾟｰR";
   Tenkai_Call_Item();

@@ -12,6 +12,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/development_state_reset.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_string.h"
 
@@ -23,13 +24,7 @@ class Marking_Round_Test : public ::testing::Test {
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
-    Reset_Development_Input_State();
-    Reset_Tenkai_Setting_State();
-    Reset_Tenkai_Round_Settings_State();
-    Reset_Tenkai_Nest_Settings_State();
-    Reset_Tenkai_Item_Setup_State();
-    Reset_Tenkai_Streams_State();
-    Reset_Tenkai_Marking_State();
+    Reset_Development_State();
     Marking_ItemText = "12";
   }
   static void Lines_On() {

@@ -13,6 +13,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/development_state_reset.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -23,15 +24,7 @@ inline const std::string Size_Key_WH = "マーキングW×H";
 inline const std::string Size_Key_HW = "マーキングH×W";
 
 inline void Reset_Marking_Texts_Inputs() {
-  Reset_Development_Input_State();
-  Reset_Tenkai_Setting_State();
-  Reset_Tenkai_Nest_Settings_State();
-  Reset_Tenkai_Item_Setup_State();
-  Reset_Tenkai_Connection_Edges_State();
-  Reset_Tenkai_Plate_Settings_State();
-  Reset_Tenkai_Streams_State();
-  Reset_Tenkai_Marking_State();
-  Reset_Tenkai_Marking_Size_State();
+  Reset_Development_State();
 }
 
 class Marking_Texts_Test : public ::testing::Test {

@@ -19,6 +19,7 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/s90/state.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 namespace s90_test {
@@ -30,7 +31,6 @@ class S90_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("S90");
     TyokuSun_W1 = TyokuSun_W2 = 30;
     Mimi_Set = {0, 1, 1};
@@ -43,14 +43,13 @@ class S90_Test : public Erubo_Plate_Test {
   // each end, the legs 900 apart (600 clear), inner radii 100 and outer 400 at both bends.
   static void Item(double w1, double h1, double w2, double w3, double f1, double f2, double l1, double r1,
                    double r2, double r3, double r4, double top_up = 0, double bottom_up = 0) {
-    auto& s = Tenkai_Size;
+    auto& s = Input_Size;
     s.fill(0);
     s[Sym::W1] = w1, s[Sym::H1] = h1, s[Sym::W2] = w2, s[Sym::H2] = h1 + top_up - bottom_up, s[Sym::W3] = w3;
     s[Sym::F1] = f1, s[Sym::F2] = f2, s[Sym::L1] = l1, s[Sym::L2] = l1 - w2;
     s[Sym::R1] = r1, s[Sym::R2] = r2, s[Sym::R3] = r3, s[Sym::R4] = r4;
-    s[Size_Slot::Tenchi_Top] = top_up, s[Size_Slot::Tenchi_Bottom] = bottom_up;
-    Input_Size = s;
-    Sizes_M();
+    Tenchi_Top[0] = top_up, Tenchi_Bottom[0] = bottom_up;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {
     Part_Next();

@@ -25,6 +25,7 @@
 #include "mrx6/development/s_pipe/sides.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/core/curved_sides.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 namespace skan_test {
@@ -41,7 +42,6 @@ class SKan_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Item("S管_R", 500, 500, 300, 300, 1000);
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
@@ -50,12 +50,12 @@ class SKan_Test : public Erubo_Plate_Test {
   }
   static void Item(const std::string& shape, double w1, double w2, double f1, double f2, double l1) {
     Shape(shape);
-    Tenkai_Size = {};
-    Tenkai_Size[0] = w1, Tenkai_Size[2] = w2, Tenkai_Size[1] = Tenkai_Size[3] = 300;
-    Tenkai_Size[8] = f1, Tenkai_Size[9] = f2, Tenkai_Size[12] = Input_Size[12] = l1;
-    for (std::size_t k = 16; k <= 19; ++k) Tenkai_Size[k] = 100;  // the sketch's radii: all above 0
-    Input_Size[0] = w1, Input_Size[2] = w2;
-    Sizes_M();
+    Input_Size = {};
+    Input_Size[0] = w1, Input_Size[2] = w2, Input_Size[1] = Input_Size[3] = 300;
+    Input_Size[8] = f1, Input_Size[9] = f2, Input_Size[12] = l1;
+    for (std::size_t k = 16; k <= 19; ++k) Input_Size[k] = 100;  // the sketch's radii: all above 0
+    Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
 
   // The driver into a fresh part: each list one group per plate (two top/bottom plates when flat, two
@@ -101,8 +101,9 @@ class SKan_Test : public Erubo_Plate_Test {
   // The drops of plate 1 and plate 2 with the side plates' height at end 2 that they leave (H2 = H1 + D1
   // - D2, the side plates' long edges falling by -D1 and D2).
   static void Drops(double d1, double d2) {
-    Tenkai_Size[52] = d1, Tenkai_Size[53] = d2;
-    Tenkai_Size[3] = Tenkai_Size[1] + d1 - d2;
+    Tenchi_Top[0] = d1, Tenchi_Bottom[0] = d2;
+    Input_Size[3] = Input_Size[1] + d1 - d2;
+    Tenkai_Size_Set();
     Double_Seam_Cut();
   }
 
@@ -214,7 +215,8 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
   {
     SCOPED_TRACE("S管_R_中直");
     Item("S管_R_中直", 500, 500, 300, 300, 1000);
-    Tenkai_Size[16] = Tenkai_Size[18] = 200;
+    Input_Size[16] = Input_Size[18] = 200;
+    Tenkai_Size_Set();
     SKan_M.SKan_L = 1000;
     SKan_Curve_Solve();
     SKan_Side_Lengths();
@@ -234,9 +236,10 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
   {
     SCOPED_TRACE("S管_内角");
     Item("S管_内角", 500, 500, 300, 300, 1000);
-    Tenkai_Size[17] = Tenkai_Size[19] = 200;
-    Tenkai_Size[42] = Tenkai_Size[44] = 90;
-    Tenkai_Size[31] = Tenkai_Size[32] = 400;
+    Input_Size[17] = Input_Size[19] = 200;
+    Input_Size[42] = Input_Size[44] = 90;
+    Input_Size[31] = Input_Size[32] = 400;
+    Tenkai_Size_Set();
     SKan_Curve_Solve();
     SKan_Side_Lengths();
     EXPECT_NEAR(m.SKan_TanA, 200, 1e-9);
@@ -257,7 +260,8 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
   {
     SCOPED_TRACE("S管_両角");
     Item("S管_両角", 500, 500, 300, 300, 1000);
-    Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+    Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+    Tenkai_Size_Set();
     SKan_M.SKan_L = 1000;
     SKan_Curve_Solve();
     SKan_Side_Lengths();
@@ -313,7 +317,8 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Item(c.shape, 500, 500, c.f, c.f, c.l1);
-    Tenkai_Size[16] = c.r1, Tenkai_Size[18] = c.r3;
+    Input_Size[16] = c.r1, Input_Size[18] = c.r3;
+    Tenkai_Size_Set();
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
@@ -484,7 +489,8 @@ TEST_F(SKan_Test, FlatRadiusedPipeByShopChecks) {
 // rib at m = 307.40, on bend 1 of side A at φ = 207.40 / 400 rad; side B starts 100 + 207.40·(100 / 400).
 TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
-  Tenkai_Size[28] = 130;
+  Input_Size[28] = 130;
+  Tenkai_Size_Set();
   TyokuSun_W1 = 30;
   Rib_Ari = -1;
   Develop(4, "skan_r_small");
@@ -534,7 +540,8 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
 // 500 × 1000 plus the 300 × 100 the offset corners shift: 0.53 m².
 TEST_F(SKan_Test, FlatSquarePipe) {
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+  Tenkai_Size_Set();
   Develop(4, "skan_ryokaku");
   EXPECT_NEAR(area_[0], 0.53, 1e-9);
   const double d = std::hypot(300, 700);
@@ -581,7 +588,8 @@ TEST_F(SKan_Test, EveryVariantDevelops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
-    for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
+    for (const auto& [k, v] : c.slots) Input_Size[k] = v;
+    Tenkai_Size_Set();
     Rib_Ari = -1;
     Develop(4, std::string("skan_") + std::to_string(&c - cases));
     // Sides as drawn as long as the side plates' long edges; the area as the shop measures the plan.
@@ -629,7 +637,8 @@ TEST_F(SKan_Test, EarsOnTheSeamKeepEveryPlateClosed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
-    for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
+    for (const auto& [k, v] : c.slots) Input_Size[k] = v;
+    Tenkai_Size_Set();
     Mimi_Set[1] = 2;
     Develop(4);
     EXPECT_EQ(SKan_M.Setu_CutKind_2S, c.cut2s);
@@ -666,10 +675,11 @@ TEST_F(SKan_Test, ShortEndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.fg));
     Item(c.shape, 500, 500, 300, 300, 1000);
-    Tenkai_Size[17] = Tenkai_Size[19] = 200;
-    Tenkai_Size[42] = Tenkai_Size[44] = 90;
-    Tenkai_Size[31] = Tenkai_Size[32] = 400;
-    Tenkai_Size[28] = c.s28;
+    Input_Size[17] = Input_Size[19] = 200;
+    Input_Size[42] = Input_Size[44] = 90;
+    Input_Size[31] = Input_Size[32] = 400;
+    Input_Size[28] = c.s28;
+    Tenkai_Size_Set();
     TyokuSun_W1 = 20;
     FG_Siro[1].FG_W = c.fg;
     Mimi_Set[1] = c.mimi_s, Mimi_Set[2] = c.mimi_w;
@@ -711,8 +721,9 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.ka1) + " " + std::to_string(c.ka2) + " plate " + std::to_string(c.plate) + " " +
                  std::to_string(c.drop));
-    Tenkai_Size[52] = c.plate == 1 ? c.drop : 0;
-    Tenkai_Size[53] = c.plate == 2 ? c.drop : 0;
+    Tenchi_Top[0] = c.plate == 1 ? c.drop : 0;
+    Tenchi_Bottom[0] = c.plate == 2 ? c.drop : 0;
+    Tenkai_Size_Set();
     m.SKan_KakuA1 = c.ka1, m.SKan_KakuA2 = c.ka2, m.SKan_DiagA.Len = 700;
     m.SKan_SotoRun = 700;
     SKan_Drop_Angles();
@@ -737,7 +748,8 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
   m = SKan_Module{};
   m.SKan_ArcA1.Len = 400, m.SKan_S1 = 0, m.SKan_DiagA.Len = 200, m.SKan_S2 = 200, m.SKan_SotoLen = 800;
   m.SKan_UchiLen = 800;
-  Tenkai_Size[52] = 0, Tenkai_Size[53] = 60;
+  Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
+  Tenkai_Size_Set();
   SKan_Drop_Angles();
   Erubo_Edge_Clear(Erubo_SotoEdge);
   ASSERT_EQ(SKan_Side_Edge(true, 2), 2);
@@ -761,8 +773,9 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
 TEST_F(SKan_Test, LongPipeCarriesAllItsRibs) {
   for (const double drop : {0.0, 100.0}) {
     SCOPED_TRACE(drop);
-    Tenkai_Size[28] = 4000;
-    Tenkai_Size[12] = 5000;
+    Input_Size[28] = 4000;
+    Input_Size[12] = 5000;
+    Tenkai_Size_Set();
     // Dropping, plate 1 takes its 17 rib points from its developed sides.
     if (drop > 0) Drops(drop, 0);
     Rib_Ari = -1;
@@ -880,7 +893,8 @@ std::vector<Kei_Entry> Kei_Entries(const std::vector<double>& g) {
 TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   Double_Seam_Cut();
   Item("S管_両角", 400, 400, 300, 300, 1000);
-  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+  Tenkai_Size_Set();
   Drops(150, 0);
   Develop(4, "skan_ryokaku_drop");
   const double c1 = std::hypot(150, std::hypot(300, 700)), c2 = std::sqrt(100 * 100 + 800 * 800 + 150 * 150);
@@ -920,7 +934,8 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   // W2 300 (F2 400), C3 150, C4 120: the triangles leave ψ = 0.389°, and the area as drawn, the end-2
   // edge tilted with its part, is 368,404.3 mm² (the untilted (W2, 0) would give 367,280.8).
   Item("S管_両角", 400, 300, 300, 400, 1000);
-  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 150, Tenkai_Size[34] = 120;
+  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 150, Input_Size[34] = 120;
+  Tenkai_Size_Set();
   Drops(0, 150);
   Develop(4);
   const std::vector<Kei_Entry> k2 = Kei_Entries(Group(kei_, 2, 254));
@@ -1138,7 +1153,8 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
-    for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
+    for (const auto& [k, v] : c.slots) Input_Size[k] = v;
+    Tenkai_Size_Set();
     Drops(c.plate == 1 ? c.drop : 0, c.plate == 2 ? c.drop : 0);
     Rib_Ari = -1;
     Develop(4, std::string("skan_drop_") + std::to_string(&c - cases));
@@ -1233,7 +1249,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateAgainstItsPlateInSpace) {
     Item("S管_内角", 500, 500, 300, 300, 1000);
     for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
              {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}}) {
-      Tenkai_Size[k] = v;
+      Input_Size[k] = v;
     }
     Drops(0, drop);
     Develop(4);
@@ -1298,7 +1314,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
     Item("S管_内角", 500, 500, 300, 300, 1100);
     for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
              {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}}) {
-      Tenkai_Size[k] = v;
+      Input_Size[k] = v;
     }
     Drops(plate == 1 ? 50 : 0, plate == 2 ? 60 : 0);
     Develop(4);
@@ -1335,7 +1351,8 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
 // 4q) get 40 + q² / 10 = 400 + ρ² / 10, A2 and B1 over (20, q) get 10 + q² / 40 = 100 + ρ² / 40.
 TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
-  Tenkai_Size[28] = 130;
+  Input_Size[28] = 130;
+  Tenkai_Size_Set();
   TyokuSun_W1 = 30;
   Drops(60, 0);
   Develop(4, "skan_r_small_drop");
@@ -1403,7 +1420,8 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
 // distances from the side plates' plate-2 edges.
 TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   SKan_Module& m = SKan_M;
-  Tenkai_Size[0] = 300;
+  Input_Size[0] = 300;
+  Tenkai_Size_Set();
   const double q = 50 * PI;
   for (auto* side : {&m.SKan_DevA, &m.SKan_DevB}) {
     const double x0 = side == &m.SKan_DevA ? 0 : 300;
@@ -1451,7 +1469,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
   Item("S管_内角", 500, 500, 300, 300, 1250);
   for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
            {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}, {29, 150}}) {
-    Tenkai_Size[k] = v;
+    Input_Size[k] = v;
   }
   Drops(0, 1e-4);
   Develop(4);
@@ -1471,7 +1489,8 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
 TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Double_Seam_Cut();
   Item("S管_R_中直", 500, 500, 300, 300, 1000);
-  Tenkai_Size[16] = 0;
+  Input_Size[16] = 0;
+  Tenkai_Size_Set();
   Drops(100, 0);
   Part_Next();
   int16_t flag = 0;
@@ -1506,8 +1525,9 @@ TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   };
 
   Item("S管_R", 500, 500, 300, 300, 1000);
-  Tenkai_Size[52] = 40;
-  Tenkai_Size[3] = 340;
+  Tenchi_Top[0] = 40;
+  Input_Size[3] = 340;
+  Tenkai_Size_Set();
   Double_Seam_Cut();
   Develop(4);
   EXPECT_EQ(built, (std::vector<int16_t>{1}));
@@ -1558,7 +1578,8 @@ TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
 
   // 両角: the corner straights and diagonals, the run left alone.
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+  Tenkai_Size_Set();
   Mesh3D_SKanKaku.L = 999;
   built.clear();
   Develop(4);
@@ -1575,8 +1596,9 @@ TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
 
   // 内角: arc A1 with the straight before it, arc B2 with the one after it.
   Item("S管_内角", 500, 500, 300, 300, 1000);
-  Tenkai_Size[17] = Tenkai_Size[19] = 200, Tenkai_Size[42] = Tenkai_Size[44] = 90;
-  Tenkai_Size[31] = Tenkai_Size[32] = 400;
+  Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
+  Input_Size[31] = Input_Size[32] = 400;
+  Tenkai_Size_Set();
   built.clear();
   Develop(4);
   EXPECT_EQ(built, (std::vector<int16_t>{2}));
@@ -1589,7 +1611,8 @@ TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   Mesh3D_Mode = 0;
   built.clear();
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Tenkai_Size[31] = 50;
+  Input_Size[31] = 50;
+  Tenkai_Size_Set();
   Develop(4);
   EXPECT_TRUE(built.empty());
   EXPECT_EQ(Mesh3D_SKanKaku.KakuB1, 100);

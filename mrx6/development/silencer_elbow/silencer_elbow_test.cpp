@@ -39,7 +39,6 @@ class SirentE_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     UchiHazeSiro_S = Inner_S;
     UchiHazeSiro_W = Inner_S;
     for (std::size_t e = 1; e <= 3; ++e) {
@@ -53,21 +52,24 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     EnkoBun_Tbl[1].分割数 = 72;
     Elbow("消音ｴﾙﾎﾞ内角", 0, 0, 0);
   }
-  // W1, H1, F1, L1 of end 1 go to slots 2, 3, 9, 13; end 2's to 0, 1, 8, 12. The chamfer's C2, C1 to 31, 32.
+  // Entered: W1, H1, F1, L1 of end 1 in slots 0, 1, 8, 12, end 2's in 2, 3, 9, 13, C1 - C4 in 31 - 34. The
+  // part set-up exchanges the ends, so end 2 comes to the end-1 slots, and the chamfer elbow's C1 and C2
+  // with them: the development holds the chamfer's C2, C1 in 31, 32.
   static void Elbow(const std::string& shape, double r1, double c1, double c2, double c3 = 0, double c4 = 0) {
     Shape(shape);
-    Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = 300;
-    Tenkai_Size[1] = Tenkai_Size[3] = 200;
-    Tenkai_Size[8] = Tenkai_Size[9] = 600;
-    Tenkai_Size[12] = Tenkai_Size[13] = 100;
-    Tenkai_Size[16] = r1;
-    Tenkai_Size[28] = 25;
-    Tenkai_Size[31] = c2;
-    Tenkai_Size[32] = c1;
-    Tenkai_Size[33] = c3;
-    Tenkai_Size[34] = c4;
-    Sizes_M();
+    const bool chamfer = shape == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = 300;
+    Input_Size[1] = Input_Size[3] = 200;
+    Input_Size[8] = Input_Size[9] = 600;
+    Input_Size[12] = Input_Size[13] = 100;
+    Input_Size[16] = r1;
+    Input_Size[28] = 25;
+    Input_Size[31] = chamfer ? c1 : c2;
+    Input_Size[32] = chamfer ? c2 : c1;
+    Input_Size[33] = c3;
+    Input_Size[34] = c4;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {
     Lists_Empty();
@@ -331,7 +333,8 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
   {
     SCOPED_TRACE("round corner, end 2 wider: W1 = 300, W2 = 350, R1 = 100");
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
-    Tenkai_Size[0] = 350;  // W2 (the ends come exchanged)
+    Input_Size[2] = 350;  // W2
+    Tenkai_Size_Set();
     FG_Siro[3] = {Word_TFD, 0, 10};
     // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
     // with a = p + 475: 2a² + 1250 = 10000, a = √4375, the point (a - 475, a - 475) seen from the centre
@@ -383,7 +386,8 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
   for (const double F1 : {700.0, 600.0}) {
     SCOPED_TRACE("chamfer with C1 = 0, C2 = 100, F1 = " + std::to_string(F1));
     Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
-    Tenkai_Size[9] = F1;
+    Input_Size[8] = F1;
+    Tenkai_Size_Set();
     FG_Siro[3] = {Word_TFD, 0, 10};
     const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
     const double q1 = 25 * std::hypot(u1, u2) / u1;
@@ -595,7 +599,8 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
     SCOPED_TRACE(c.name);
     const bool round = std::string(c.shape) == R;
     Elbow(c.shape, c.R1, c.C1, c.C2, c.C3, c.C4);
-    Tenkai_Size[0] = c.W2, Tenkai_Size[2] = c.W1, Tenkai_Size[8] = c.F2, Tenkai_Size[9] = c.F1;
+    Input_Size[0] = c.W1, Input_Size[2] = c.W2, Input_Size[8] = c.F1, Input_Size[9] = c.F2;
+    Tenkai_Size_Set();
     FG_Siro[3] = {c.joint, c.A3, c.B3};
     接続口M2 = c.m2;
     const Sirent_Plan plan = Plan_Of(round, c.W1, c.W2, c.F1, c.F2, c.R1, c.C1, c.C2, c.C3, c.C4, c.A3);
@@ -675,7 +680,6 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
 // straight on leg 1 and with an outer chord of 120 × 80, developed by the run with its own size set-up:
 // two parts, every stored contour closed, and each piece's top plate stored with its plan area.
 TEST_F(SirentE_Test, DividedAsymmetricThroughTheRun) {
-  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
   Shape("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
   Input_Size = {};
   Input_Size[0] = 300, Input_Size[1] = 200, Input_Size[2] = 350, Input_Size[3] = 200;  // W1, H1, W2, H2
@@ -716,7 +720,8 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   }
   // A division that passes the inner corner and both its straights leaves the piece no inner edge.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
-  Tenkai_Size[0] = 2000;
+  Input_Size[2] = 2000;
+  Tenkai_Size_Set();
   try {
     Develop_Piece(1);
     ADD_FAILURE() << "no error";
@@ -755,7 +760,8 @@ TEST_F(SirentE_Test, RunPictures) {
                               (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "") + (c.c4 != 100 ? "_chord" : "");
     SCOPED_TRACE(name);
     Elbow(c.shape, c.r1, c.c1, c.c2, 100, c.c4);
-    Tenkai_Size[0] = c.w2;
+    Input_Size[2] = c.w2;
+    Tenkai_Size_Set();
     Shape_Name = c.shape;
     Bunkatu_Su[0] = c.div;
     Tenkai_Call_Item();

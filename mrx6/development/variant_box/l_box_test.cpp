@@ -36,7 +36,6 @@ class L_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("変形ﾎﾞｯｸｽ_L");
     TunagiHazeSiro_S = TunagiHazeSiro_W = TumaHazeSiro_S = TumaHazeSiro_W = 0;
     TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;
@@ -45,11 +44,11 @@ class L_Box_Test : public Tenkai_Box_Test {
     Sizes(Worked);
   }
   static void Sizes(const L_Sizes& s) {
-    Tenkai_Size = {};
-    Tenkai_Size[0] = s.W1, Tenkai_Size[1] = s.H1, Tenkai_Size[8] = s.F1, Tenkai_Size[9] = s.F2;
-    Tenkai_Size[12] = s.L1, Tenkai_Size[16] = s.R1, Tenkai_Size[17] = s.R2, Tenkai_Size[31] = s.C1;
-    Tenkai_Size[32] = s.C2;
-    Sizes_M();
+    Input_Size = {};
+    Input_Size[0] = s.W1, Input_Size[1] = s.H1, Input_Size[8] = s.F1, Input_Size[9] = s.F2;
+    Input_Size[12] = s.L1, Input_Size[16] = s.R1, Input_Size[17] = s.R2, Input_Size[31] = s.C1;
+    Input_Size[32] = s.C2;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {
     Lists_Empty();

@@ -53,7 +53,6 @@ class Variant_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     Shape("変形ﾎﾞｯｸｽ_U");
     // The development window fills the end-plate allowances of a box from its corner joining seams.
     TunagiHazeSiro_S = TumaHazeSiro_S = Join_S7;
@@ -68,20 +67,20 @@ class Variant_Box_Test : public Tenkai_Box_Test {
     Sizes(Worked);
   }
   static void Sizes(const U_Sizes& s) {
-    Tenkai_Size = {};
-    Tenkai_Size[Sym::W1] = s.W1;
-    Tenkai_Size[Sym::H1] = s.H1;
-    Tenkai_Size[Sym::F1] = s.F1;
-    Tenkai_Size[Sym::F2] = s.F2;
-    Tenkai_Size[Sym::F3] = s.F3();
-    Tenkai_Size[Sym::F4] = s.F4();
-    Tenkai_Size[Sym::L1] = s.L1;
-    Tenkai_Size[Sym::R1] = s.R1;
-    Tenkai_Size[Sym::R2] = s.R2;
-    Tenkai_Size[Sym::C1] = s.C1;
-    Tenkai_Size[Sym::C2] = s.C2;
-    Tenkai_Size[Sym::C3] = s.C3;
-    Sizes_M();
+    Input_Size = {};
+    Input_Size[Sym::W1] = s.W1;
+    Input_Size[Sym::H1] = s.H1;
+    Input_Size[Sym::F1] = s.F1;
+    Input_Size[Sym::F2] = s.F2;
+    Input_Size[Sym::F3] = s.F3();
+    Input_Size[Sym::F4] = s.F4();
+    Input_Size[Sym::L1] = s.L1;
+    Input_Size[Sym::R1] = s.R1;
+    Input_Size[Sym::R2] = s.R2;
+    Input_Size[Sym::C1] = s.C1;
+    Input_Size[Sym::C2] = s.C2;
+    Input_Size[Sym::C3] = s.C3;
+    Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {
     Part_Open();

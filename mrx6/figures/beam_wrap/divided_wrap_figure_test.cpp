@@ -364,7 +364,6 @@ TEST_F(DividedWrapFigure, PrintedSheet) {
 }
 
 TEST_F(DividedWrapFigure, TheCheckReachesItByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_Wrap_Figures();
   double v[52];
   Pack(Bun_Right_Angles(), v);
@@ -374,7 +373,6 @@ TEST_F(DividedWrapFigure, TheCheckReachesItByShapeName) {
                             v[39], v[40], v[41], v[42], v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51]});
   EXPECT_EQ(Input_Size[15], 900);
   EXPECT_EQ(Input_Size[20], 250);  // rT1 = R1 + min(H1, Wa) at 90
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace

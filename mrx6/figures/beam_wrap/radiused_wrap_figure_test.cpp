@@ -389,7 +389,6 @@ TEST_F(RadiusedWrapFigure, InnerCornerPrintedSheet) {
 }
 
 TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_Wrap_Figures();
   Shape_Name = "ﾊﾘﾏｷ_R";
   Set_SizeSlots();
@@ -406,7 +405,6 @@ TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
   Call_Figure("ﾊﾘﾏｷ_内角", {u[0],  u[1],  u[2],  u[3],  u[4],  u[5],  u[6],  u[7],  u[8],  u[9],  u[10], u[11],
                             u[12], u[13], u[14], u[15], u[16], u[17], u[18], u[19], u[20], u[21], u[22]});
   EXPECT_EQ(Input_Size[42], 90);
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace

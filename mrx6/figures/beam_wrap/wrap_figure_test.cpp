@@ -435,7 +435,6 @@ TEST_F(WrapFigure, LeavesTheLargestSidesForTheSpecificationCheck) {
 }
 
 TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_Wrap_Figures();
   Register_U_Pipe_Figures();
   Choose("U字管");
@@ -446,7 +445,6 @@ TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
   Call_Figure("ﾊﾘﾏｷ_両角", {400, 200, 400, 200, 500, 200, 400, 300, 400, 1100, 200, 150, 100, 100, 97, 50, 47,
                             63, 50, 113, 0});
   EXPECT_EQ(Input_Size[36], 113);  // C6
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace

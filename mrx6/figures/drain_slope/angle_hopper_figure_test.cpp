@@ -265,13 +265,11 @@ TEST_F(AngleHopperFigure, PrintedSheetScalesByItsOwnLengthAndShowsTheSetting) {
 }
 
 TEST_F(AngleHopperFigure, ChecksReachTheSketchByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_Angle_Hopper_Figure();
   const std::array<double, 13> args = Defaults().As_Args();
   Call_Figure("角度ﾎｯﾊﾟｰ", std::span<const double>(args));
   EXPECT_EQ(Input_Size[Sym::L4], 450);
   EXPECT_EQ(Figure_Arg_Count("角度ﾎｯﾊﾟｰ"), 13u);
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace

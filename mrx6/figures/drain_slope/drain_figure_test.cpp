@@ -437,7 +437,6 @@ TEST_F(DrainFigure, NoSizeToScaleByDrawsNothing) {
 }
 
 TEST_F(DrainFigure, ChecksReachTheSketchByShapeNameWithACopy) {
-  Reset_Shape_Dispatch_State();
   Register_Drain_Figures();
   Shape("ﾄﾞﾚﾝRR", "左");
   const Doren_Sizes s = RR_Defaults();
@@ -447,7 +446,6 @@ TEST_F(DrainFigure, ChecksReachTheSketchByShapeNameWithACopy) {
   EXPECT_NEAR(Input_Size[Sym::R3], 187.5, 1e-9);
   EXPECT_NEAR(Input_Size[Sym::R4], 187.5, 1e-9);
   EXPECT_EQ(Figure_Arg_Count("ﾄﾞﾚﾝ直直"), 17u);
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace

@@ -391,7 +391,6 @@ TEST_F(ElbowFigure, SideViewDrawsTheLegWithItsOffsets) {
 }
 
 TEST_F(ElbowFigure, ChecksReachTheFiguresByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_Elbow_Figures();
   Call_Figure("ｴﾙﾎﾞ", {400, 300, 400, 300, 250, 250, 150, 550, 0, 0, 0, 550});
   EXPECT_EQ(Input_Size[17], 550);
@@ -403,7 +402,6 @@ TEST_F(ElbowFigure, ChecksReachTheFiguresByShapeName) {
   EXPECT_EQ(Input_Size[13], 60);  // L2
   Call_Figure("ｴﾙﾎﾞ", {1, 2});    // too few sizes: nothing drawn or stored
   EXPECT_EQ(Input_Size[0], 400);
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace

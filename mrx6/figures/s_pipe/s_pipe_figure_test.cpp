@@ -837,7 +837,6 @@ TEST_F(SPipeReinforcement, DivisionJointAcrossTheMiddleLine) {
 }
 
 TEST_F(SPipeFigure, ChecksAndTheRecalculationReachTheSketchByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_SPipe_Figures();
   Shape_Name = "S管_R_中直";
   Set_SizeSlots();
@@ -847,7 +846,6 @@ TEST_F(SPipeFigure, ChecksAndTheRecalculationReachTheSketchByShapeName) {
   EXPECT_EQ(Input_Size[17], 500);
   EXPECT_EQ(Input_Size[19], 500);
   EXPECT_GT(Input_Size[41], 0);
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace s_pipe_test

@@ -688,7 +688,6 @@ TEST_F(VariableElbowFigure, AreaAndOuterLength) {
 }
 
 TEST_F(VariableElbowFigure, ChecksReachTheFigureByShapeName) {
-  Reset_Shape_Dispatch_State();
   Register_Elbow_Figures();
   const KhenEru_Sizes s = Sample();
   for (const char* shape : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}) {
@@ -703,7 +702,6 @@ TEST_F(VariableElbowFigure, ChecksReachTheFigureByShapeName) {
   Input_Size = {};
   Call_Figure("可変ｴﾙﾎﾞ_内", {400, 300});  // too few sizes: nothing
   EXPECT_EQ(Input_Size[0], 0);
-  Reset_Shape_Dispatch_State();
 }
 
 }  // namespace
