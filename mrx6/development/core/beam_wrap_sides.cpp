@@ -9,6 +9,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -282,13 +283,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
     for (Tuma_Idx = 1; Tuma_Idx <= a.RibCnt; ++Tuma_Idx) {
       const TumaRib_Rec& a = p1[static_cast<std::size_t>(Tuma_Idx)];
       const TumaRib_Rec& b = p2[static_cast<std::size_t>(Tuma_Idx)];
-      if (Tuma_Idx % 2 == 1) {
-        Rib_Move(a.dX, a.dY);
-        Rib_Line(b.X - a.X, b.Y - a.Y);
-      } else {
-        Rib_Move(b.dX, b.dY);
-        Rib_Line(a.X - b.X, a.Y - b.Y);
-      }
+      Rib_Zigzag_Line(Tuma_Idx, a, b);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

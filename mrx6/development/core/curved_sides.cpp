@@ -16,6 +16,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -361,13 +362,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     for (std::size_t i = 0; i < ribs.size(); ++i) {
       const TumaRib_Rec& t1 = ribs[i].first;
       const TumaRib_Rec& t2 = ribs[i].second;
-      if (i % 2 == 0) {
-        Rib_Move(t1.dX, t1.dY);
-        Rib_Line(t2.X - t1.X, t2.Y - t1.Y);
-      } else {
-        Rib_Move(t2.dX, t2.dY);
-        Rib_Line(t1.X - t2.X, t1.Y - t2.Y);
-      }
+      Rib_Zigzag_Line(static_cast<int>(i + 1), t1, t2);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -182,13 +183,7 @@ void Tuma_Erubo_RibZigzag(int16_t first, int16_t last) {
   for (int16_t i = first; i <= last; ++i) {
     const TumaRib_Rec& a = TumaRib_Pt1[static_cast<std::size_t>(i)];
     const TumaRib_Rec& b = TumaRib_Pt2[static_cast<std::size_t>(i)];
-    if (i % 2 == 1) {
-      Rib_Move(a.dX, a.dY);
-      Rib_Line(b.X - a.X, b.Y - a.Y);
-    } else {
-      Rib_Move(b.dX, b.dY);
-      Rib_Line(a.X - b.X, a.Y - b.Y);
-    }
+    Rib_Zigzag_Line(i, a, b);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -646,13 +647,7 @@ void Rib_Zigzag(const HopRib_Table& p1, const HopRib_Table& p2, int plate, int16
   for (Tuma_Idx = 1; Tuma_Idx <= count; ++Tuma_Idx) {
     const TumaRib_Rec& p = p1[HopRib_Index(Tuma_Idx, plate)];
     const TumaRib_Rec& q = p2[HopRib_Index(Tuma_Idx, plate)];
-    if (Tuma_Idx % 2 == 1) {
-      Rib_Move(p.dX, p.dY);
-      Rib_Line(q.X - p.X, q.Y - p.Y);
-    } else {
-      Rib_Move(q.dX, q.dY);
-      Rib_Line(p.X - q.X, p.Y - q.Y);
-    }
+    Rib_Zigzag_Line(Tuma_Idx, p, q);
   }
 }
 

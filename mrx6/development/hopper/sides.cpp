@@ -16,6 +16,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -376,13 +377,7 @@ void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t Pl
     for (Tuma_Idx = 1; Tuma_Idx <= Rib_Pitch_Count; ++Tuma_Idx) {
       const TumaRib_Rec& P = pt1[HopRib_Index(Tuma_Idx, PlateNo)];
       const TumaRib_Rec& Q = pt2[HopRib_Index(Tuma_Idx, PlateNo)];
-      if (Tuma_Idx % 2 == 1) {
-        Rib_Move(P.dX, P.dY);
-        Rib_Line(Q.X - P.X, Q.Y - P.Y);
-      } else {
-        Rib_Move(Q.dX, Q.dY);
-        Rib_Line(P.X - Q.X, P.Y - Q.Y);
-      }
+      Rib_Zigzag_Line(Tuma_Idx, P, Q);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
