@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -266,11 +267,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   Kei_Move(a.Width2, 0);
   Kei_Move(0, -a.Tyoku2);
   for (Tuma_Idx = 1; Tuma_Idx <= a.EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
-  Kei_Move(-a.Width1, 0);
-  Kei_Line(a.Width1, 0);
-  Kei_Move(0, -a.Tyoku1);
-  Kei_Move(-a.Width1, 0);
-  Kei_Move(0, a.Tyoku1);
+  Kei_End_Straight(-a.Width1, -a.Tyoku1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs of a round wrap whose both sides are offset and whose ends are not square.
@@ -333,11 +330,7 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Kei_Move(WidthB, 0);
   Kei_Move(0, -TyokuB);
   for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
-  Kei_Move(-WidthA, 0);
-  Kei_Line(WidthA, 0);
-  Kei_Move(0, -TyokuA);
-  Kei_Move(-WidthA, 0);
-  Kei_Move(0, TyokuA);
+  Kei_End_Straight(-WidthA, -TyokuA);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // U-pipe plates carry no ribs.

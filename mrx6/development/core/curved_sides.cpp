@@ -13,6 +13,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
@@ -308,17 +309,9 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
       Kei_Line(-C, 0);
     }
   }
-  Kei_Move(a.WidthTop, 0);
-  Kei_Line(-a.WidthTop, 0);
-  Kei_Move(0, a.TyokuTop);
-  Kei_Move(a.WidthTop, 0);
-  Kei_Move(0, -a.TyokuTop);
+  Kei_End_Straight(a.WidthTop, a.TyokuTop);
   for (int h = n; h >= 1; --h) Kei_Move(P2(h).dx, -P2(h).dy);
-  Kei_Move(-a.WidthBottom, 0);
-  Kei_Line(a.WidthBottom, 0);
-  Kei_Move(0, -a.TyokuBottom);
-  Kei_Move(-a.WidthBottom, 0);
-  Kei_Move(0, a.TyokuBottom);
+  Kei_End_Straight(-a.WidthBottom, -a.TyokuBottom);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs, across the plate in a zigzag.

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/openings.h"
@@ -280,11 +281,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
     Kei_Move(Erubo_OutTaperLegA, -Erubo_OutTaperLegB);
   }
   if (Erubo_OutStraightB > 0) Kei_Move(0, -Erubo_OutStraightB);
-  Kei_Move(-W2, 0);
-  Kei_Line(W2, 0);
-  Kei_Move(0, -Erubo_StraightB);
-  Kei_Move(-W2, 0);
-  Kei_Move(0, Erubo_StraightB);
+  Kei_End_Straight(-W2, -Erubo_StraightB);
   if (IB > 0) Kei_Move(0, IB);
   if (inner_r) {
     if (R1 > 0) Arc_Edge(-Erubo_Ri, 0, -Erubo_Ri, Erubo_Ri, "2");

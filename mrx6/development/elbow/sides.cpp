@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
@@ -251,17 +252,9 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
       Kei_Line(-across, 0);
     }
   }
-  Kei_Move(a.Width1, 0);
-  Kei_Line(-a.Width1, 0);
-  Kei_Move(0, a.SetuTyoku1);
-  Kei_Move(a.Width1, 0);
-  Kei_Move(0, -a.SetuTyoku1);
+  Kei_End_Straight(a.Width1, a.SetuTyoku1);
   for (int16_t h = n; h >= 1; --h) Kei_Move(P(h, 2).dx, -P(h, 2).dy);
-  Kei_Move(-a.Width2, 0);
-  Kei_Line(a.Width2, 0);
-  Kei_Move(0, -a.SetuTyoku2);
-  Kei_Move(-a.Width2, 0);
-  Kei_Move(0, a.SetuTyoku2);
+  Kei_End_Straight(-a.Width2, -a.SetuTyoku2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs across the plate, starting where the body starts on the side's own allowance.

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -213,11 +214,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kei_Move(t3x, -t3y);
     if (K > 0) Kei_Move(Kx, -Ky);
     Kei_Move(0, -O);
-    Kei_Move(-We, 0);
-    Kei_Line(We, 0);
-    Kei_Move(0, -Ep);
-    Kei_Move(-We, 0);
-    Kei_Move(0, Ep);
+    Kei_End_Straight(-We, -Ep);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
@@ -267,11 +264,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kei_Move(0, -t3);
     if (K > 0) Kei_Move(0, -K);
     Kei_Move(0, -O);
-    Kei_Move(-H1, 0);
-    Kei_Line(H1, 0);
-    Kei_Move(0, -Ep);
-    Kei_Move(-H1, 0);
-    Kei_Move(0, Ep);
+    Kei_End_Straight(-H1, -Ep);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
@@ -325,18 +318,10 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
       Kei_Line(-H2, 0);
     }
     Kei_Move(0, along);
-    Kei_Move(H2, 0);
-    Kei_Line(-H2, 0);
-    Kei_Move(0, t3);
-    Kei_Move(H2, 0);
-    Kei_Move(0, -t3);
+    Kei_End_Straight(H2, t3);
     Kei_Move(0, -along);
     if (!outer && P > 0) Kei_Move(0, -P);
-    Kei_Move(-H2, 0);
-    Kei_Line(H2, 0);
-    Kei_Move(0, -Ep);
-    Kei_Move(-H2, 0);
-    Kei_Move(0, Ep);
+    Kei_End_Straight(-H2, -Ep);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 

@@ -11,6 +11,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/hopper_state.h"
@@ -633,11 +634,7 @@ void Hagoita_Kei_Side1_Down(const Hagoita_Args& a) {
 
 void Hagoita_Kei_Bottom(const Hagoita_Args& a) {
   const double s1 = tuma_hagoita::Slot(1);
-  Kei_Move(-s1, 0);
-  Kei_Line(s1, 0);
-  Kei_Move(0, -a.SetuTyoku1);
-  Kei_Move(-s1, 0);
-  Kei_Move(0, a.SetuTyoku1);
+  Kei_End_Straight(-s1, -a.SetuTyoku1);
 }
 
 namespace tuma_hagoita {

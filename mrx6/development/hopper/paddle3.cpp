@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -136,11 +137,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double x1 = (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
-  Kei_Move(-s1, 0);
-  Kei_Line(s1, 0);
-  Kei_Move(0, -TyokuSun_W1);
-  Kei_Move(-s1, 0);
-  Kei_Move(0, TyokuSun_W1);
+  Kei_End_Straight(-s1, -TyokuSun_W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);

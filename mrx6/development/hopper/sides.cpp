@@ -10,6 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/hopper_state.h"
@@ -313,11 +314,7 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, start_x, 0});
   // The end-2 joint-allowance line, then round the allowance to the right-hand corner.
   auto top = [&] {
-    Kei_Move(w3, 0);
-    Kei_Line(-w3, 0);
-    Kei_Move(0, Allow2);
-    Kei_Move(w3, 0);
-    Kei_Move(0, -Allow2);
+    Kei_End_Straight(w3, Allow2);
   };
   if (taper) {
     if (T1 > 0) {
@@ -357,11 +354,7 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
     }
   }
   // The end-1 joint-allowance line.
-  Kei_Move(-w1, 0);
-  Kei_Line(w1, 0);
-  Kei_Move(0, -Allow1);
-  Kei_Move(-w1, 0);
-  Kei_Move(0, Allow1);
+  Kei_End_Straight(-w1, -Allow1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 

@@ -8,6 +8,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -215,11 +216,7 @@ void Tenkai_Hopper_2Mai() {
   const double faces2[] = {s.W2, s.H2, s.W2};
   for (int f = 0; f < 3; ++f) {
     const double w = faces2[f];
-    Kei_Move(w, 0);
-    Kei_Line(-w, 0);
-    Kei_Move(0, s.St2);
-    Kei_Move(w, 0);
-    Kei_Move(0, -s.St2);
+    Kei_End_Straight(w, s.St2);
     if (f < 2) {
       Kei_Move(0, -s.Lb);
       Kei_Line(0, s.Lb);
@@ -229,11 +226,7 @@ void Tenkai_Hopper_2Mai() {
   Kei_Move(F1, -Lr);
   if (C1 > 0) Kei_Move(0, -C1);
   for (const double w : {s.W1, s.H1, s.W1}) {
-    Kei_Move(-w, 0);
-    Kei_Line(w, 0);
-    Kei_Move(0, -s.St1);
-    Kei_Move(-w, 0);
-    Kei_Move(0, s.St1);
+    Kei_End_Straight(-w, -s.St1);
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Empty_Groups();
@@ -286,19 +279,11 @@ void Tenkai_Hopper_2Mai() {
     Kei_Line(-s.H2, 0);
     Kei_Move(0, C2);
   }
-  Kei_Move(s.H2, 0);
-  Kei_Line(-s.H2, 0);
-  Kei_Move(0, s.St2);
-  Kei_Move(s.H2, 0);
-  Kei_Move(0, -s.St2);
+  Kei_End_Straight(s.H2, s.St2);
   if (C2 > 0) Kei_Move(0, -C2);
   Kei_Move(0, -Slant);
   if (C1 > 0) Kei_Move(0, -C1);
-  Kei_Move(-s.H1, 0);
-  Kei_Line(s.H1, 0);
-  Kei_Move(0, -s.St1);
-  Kei_Move(-s.H1, 0);
-  Kei_Move(0, s.St1);
+  Kei_End_Straight(-s.H1, -s.St1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Empty_Groups();
   Plate_Area(2) = (C1 + Slant + C2) * s.H1 / 1000000 + (s.H2 * s.St2 + s.H1 * s.St1) / 1000000;

@@ -11,6 +11,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
@@ -224,11 +225,7 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
   HK_Shape_Start(HazeSiro_S);
   const double m1 = HK_M1(), m2 = HK_M2();
   Kei_Move(0, Dev5.Len[1]);
-  Kei_Move(d.W1, 0);
-  Kei_Line(-d.W1, 0);
-  Kei_Move(0, m2);
-  Kei_Move(d.W1, 0);
-  Kei_Move(0, -m2);
+  Kei_End_Straight(d.W1, m2);
   for (const HK_Plate::Step& s : side) {
     if (s.arc) {
       Arc_Edge(s.cx, s.cy, s.dx, s.dy, "2");
@@ -236,11 +233,7 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
       Kei_Move(s.dx, s.dy);
     }
   }
-  Kei_Move(-d.W1, 0);
-  Kei_Line(d.W1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-d.W1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Straight(-d.W1, -m1);
   HK_Shape_End();
 
   // The fillets lie inside their chords.
@@ -265,17 +258,9 @@ void HK_Flat() {
   const double m1 = HK_M1(), m2 = HK_M2();
   HK_Shape_Start(HazeSiro_W);
   Kei_Move(0, len);
-  Kei_Move(d.H1, 0);
-  Kei_Line(-d.H1, 0);
-  Kei_Move(0, m2);
-  Kei_Move(d.H1, 0);
-  Kei_Move(0, -m2);
+  Kei_End_Straight(d.H1, m2);
   Kei_Move(0, -len);
-  Kei_Move(-d.H1, 0);
-  Kei_Line(d.H1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-d.H1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Straight(-d.H1, -m1);
   HK_Shape_End();
   Plate_Area(3) = len * d.H1 / 1000000 + (Dev5.TyokuSun1 * d.H1 + Dev5.TyokuSun2 * d.H1) / 1000000;
 }
@@ -429,11 +414,7 @@ void HK_Piece_End1(const HenkeiTankan_Values& v, int16_t k, bool openings) {
     if (j != k) Kei_Line(-h1, 0);
   }
   for (int16_t j = k; j >= 1; --j) Kei_Move(0, -v.SegLen[static_cast<std::size_t>(j)]);
-  Kei_Move(-h1, 0);
-  Kei_Line(h1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-h1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Straight(-h1, -m1);
   HK_Shape_End();
   Plate_Area(4) = sum * h1 / 1000000 + Dev5.TyokuSun1 * h1 / 1000000 + TumaHazeSiro_W * h1 / 1000000;
 }

@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -173,11 +174,7 @@ void Sirent_Kei_Top(double t, double Ta, double Wt, double Neck2) {
   Kei_Move(Wt, 0);
   Kei_Line(-Wt, 0);
   Kei_Move(0, Neck2);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
-  Kei_Move(0, FG_Siro[2].FG_W);
-  Kei_Move(Wt, 0);
-  Kei_Move(0, -FG_Siro[2].FG_W);
+  Kei_End_Straight(Wt, FG_Siro[2].FG_W);
   Kei_Move(0, -Neck2);
   Kei_Line(t, -Ta);
 }
@@ -458,11 +455,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
   }
   Kei_Line(-t, -U);
   Kei_Move(0, -N);
-  Kei_Move(-W, 0);
-  Kei_Line(W, 0);
-  Kei_Move(0, -fg.FG_W);
-  Kei_Move(-W, 0);
-  Kei_Move(0, fg.FG_W);
+  Kei_End_Straight(-W, -fg.FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Sirent_No_Ribs();
   Plate_Area(Side == "Soto" ? 3 : 4) = poly.Area();

@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -170,11 +171,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Kei_Move(-W1, 0);
   Kei_Line(W1, 0);
   Kei_Move(0, -e1);
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
-  Kei_Move(0, -s.A1);
-  Kei_Move(-W1, 0);
-  Kei_Move(0, s.A1);
+  Kei_End_Straight(-W1, -s.A1);
   Kei_Line(0, e1);
   if (taper) {
     Kei_Line(-s.q1, T);

@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -111,11 +112,7 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   Kei_Move(r.u, 0);
   Kei_Move(0, -r.t1);
   for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) Kei_Move(E(Tuma_Idx, 2).dx, -E(Tuma_Idx, 2).dy);
-  Kei_Move(-r.w2, 0);
-  Kei_Line(r.w2, 0);
-  Kei_Move(0, -r.t2);
-  Kei_Move(-r.w2, 0);
-  Kei_Move(0, r.t2);
+  Kei_End_Straight(-r.w2, -r.t2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // No rib lines on these plates.

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -135,11 +136,7 @@ void Tenkai_BL5Box_4Mai() {
   Kei_Open();
   Side_Lines(L1, R1, C1);
   Kei_Move(0, H1 - C1);
-  Kei_Move(L1, 0);
-  Kei_Line(-L1, 0);
-  Kei_Move(0, W1);
-  Kei_Move(L1, 0);
-  Kei_Move(0, -W1);
+  Kei_End_Straight(L1, W1);
   Kei_Move(0, -side);
   Kei_Move(-L1, 0);
   Kei_Close();

@@ -20,6 +20,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
@@ -107,11 +108,7 @@ void Lists_Close() {
 // The end-1 edge and the joint strip below it, on the inner shape, from the end of the second side.
 void Kei_End1(double w) {
   const double c = Box_Unit.Box_Choku1;
-  Kei_Move(-w, 0);
-  Kei_Line(w, 0);
-  Kei_Move(0, -c);
-  Kei_Move(-w, 0);
-  Kei_Move(0, c);
+  Kei_End_Straight(-w, -c);
 }
 
 // The cut kinds of the long edges of a plate whose sides are tilted as given; `slope` names the cut of a
