@@ -19,6 +19,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/side_plate_area.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
@@ -273,20 +274,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Area: the net outline, the straight of each end and a joined end's extension.
-  std::vector<double> dx(1, 0), dy(1, 0);
-  for (int16_t h = 1; h <= n; ++h) {
-    dx.push_back(P(h, 1).dx);
-    dy.push_back(P(h, 1).dy);
-  }
-  dx.push_back(a.Width1);
-  dy.push_back(0);
-  for (int16_t h = n; h >= 1; --h) {
-    dx.push_back(P(h, 2).dx);
-    dy.push_back(-P(h, 2).dy);
-  }
-  dx.push_back(-a.Width2);
-  dy.push_back(0);
-  const double a1 = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000;
+  const double a1 = Side_Plate_Net_Area(n, P, a.Width1, a.Width2);
   const double a2 = (a.SetuTyoku1 * a.Width1 + a.SetuTyoku2 * a.Width2) / 1000000;
   const double a3 = Tuma_Erubo_End2Area(kind, a.Width2);
   Plate_Area(soto ? 3 : (TumaIta_Bunkatu == 2 ? 5 : 4)) = a1 + a2 + a3;

@@ -9,6 +9,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/side_plate_area.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -120,20 +121,7 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 
   // The net plate and both ends' straight parts.
-  std::vector<double> dx(1, 0), dy(1, 0);
-  for (int16_t k = 1; k <= n; ++k) {
-    dx.push_back(E(k, 1).dx);
-    dy.push_back(E(k, 1).dy);
-  }
-  dx.push_back(r.w1);
-  dy.push_back(0);
-  for (int16_t k = n; k >= 1; --k) {
-    dx.push_back(E(k, 2).dx);
-    dy.push_back(-E(k, 2).dy);
-  }
-  dx.push_back(-r.w2);
-  dy.push_back(0);
-  Plate_Area(AreaIdx) = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 +
+  Plate_Area(AreaIdx) = Side_Plate_Net_Area(n, E, r.w1, r.w2) +
                         (r.t1 * r.w1 + r.t2 * r.w2) / 1000000;
 }
 
