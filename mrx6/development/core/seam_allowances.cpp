@@ -119,4 +119,10 @@ void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
   }
 }
 
+void Tuma_HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
+  UW = UOW = U = UO = 0;
+  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
+  HazeNuki_Lengths(UW, UOW, U, UO);
+}
+
 }  // namespace mrx6

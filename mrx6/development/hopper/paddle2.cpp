@@ -15,6 +15,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -252,16 +253,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
 
 Hagoita_Nuki Hagoita_Nuki_Now() {
   Hagoita_Nuki hn;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return hn;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) {
-    hn.HN1 = Tuma_Set.ハゼ抜き長さ;
-    hn.HN1W = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (p == 2) {
-    hn.HN2 = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    hn.HN2W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-  }
+  Tuma_HazeNuki_Lengths(hn.HN1W, hn.HN2W, hn.HN1, hn.HN2);
   return hn;
 }
 

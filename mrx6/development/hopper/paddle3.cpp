@@ -14,6 +14,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -39,16 +40,7 @@ struct Seam_Free {
 
 Seam_Free Seam_Free_Now() {
   Seam_Free f;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return f;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) {
-    f.HN1 = Tuma_Set.ハゼ抜き長さ;
-    f.HN1W = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (p == 2) {
-    f.HN2 = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    f.HN2W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-  }
+  Tuma_HazeNuki_Lengths(f.HN1W, f.HN2W, f.HN1, f.HN2);
   return f;
 }
 

@@ -15,6 +15,7 @@
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -172,11 +173,8 @@ void HopR_Ribs_Close() {
 // Seam-free lengths of the cut edges (NW) and of the long edges beside them (OW): none unless both
 // end-plate seam allowances are set.
 void HopR_Free(double& NW, double& OW) {
-  NW = OW = 0;
-  if (TumaHazeSiro_S == 0 || TumaHazeSiro_W == 0) return;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) NW = Tuma_Set.ハゼ抜き長さ_W;
-  if (p == 2) OW = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+  double single = 0, single_overlap = 0;
+  Tuma_HazeNuki_Lengths(NW, OW, single, single_overlap);
 }
 
 bool HopR_Ribs_On() { return Rib_Ari == -1; }

@@ -14,6 +14,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -193,16 +194,7 @@ struct Sirent_Free {
 };
 Sirent_Free Sirent_Free_Lengths() {
   Sirent_Free f;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return f;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) {
-    f.NS = Tuma_Set.ハゼ抜き長さ;
-    f.NW = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (p == 2) {
-    f.OS = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    f.OW = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-  }
+  Tuma_HazeNuki_Lengths(f.NW, f.OW, f.NS, f.OS);
   return f;
 }
 
