@@ -403,12 +403,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
 
   // ---- The contour, from O up the inner side, across end 2, back down the outer side, across end 1.
   // The fitted arcs end exactly on the flat points they were fitted through, so the contour closes.
-  const int16_t through = Arc_Through;
-  Arc_Through = -1;
-  struct Restore {
-    int16_t v;
-    ~Restore() { Arc_Through = v; }
-  } restore{through};
+  const Arcs_Through through;
   const auto& c = m.Edge_CutKind;
   L.X0 = std::fabs(efx) + 50;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, L.X0, 0});

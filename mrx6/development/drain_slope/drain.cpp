@@ -398,11 +398,7 @@ std::pair<double, double> Wrap_Plates(const Drain& v) {
 void Develop(Form form) {
   // The arcs end on the profile's own points, so the side plates close and their walls are exactly as
   // long as the wraps that close them.
-  struct Through {
-    int16_t was = Arc_Through;
-    Through() { Arc_Through = -1; }
-    ~Through() { Arc_Through = was; }
-  } through;
+  const Arcs_Through through;
   const Drain v = Drain_Start(form);
   Side_Cuts(v);
   const double side_x = Side_Plates(v);

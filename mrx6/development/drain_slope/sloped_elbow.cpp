@@ -371,11 +371,7 @@ namespace {
 
 void Develop(bool tate) {
   // The folded plates' arcs end on their own developed points, so each outline closes.
-  struct Through {
-    int16_t was = Arc_Through;
-    Through() { Arc_Through = -1; }
-    ~Through() { Arc_Through = was; }
-  } through;
+  const Arcs_Through through;
   Dev4_Start(true);
   Piece_SetuEnds_Clear();
   Koubai_Erubo e = Koubai_Erubo_Values(tate);
