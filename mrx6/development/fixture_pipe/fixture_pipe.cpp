@@ -18,6 +18,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/sizes_guard.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/fixture_pipe/sides.h"
@@ -111,15 +112,6 @@ Fure_Sizes Fure_Sizes_Of() {
   z.s1 = std::sqrt(z.h * z.h + z.F1 * z.F1);
   z.s2 = std::sqrt(z.h * z.h + z.F2 * z.F2);
   return z;
-}
-
-template <typename F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
-  }
 }
 
 }  // namespace kigutan
@@ -313,7 +305,7 @@ void Tenkai_KiguTan() {
   Tyoku_Len1 = FG_Siro[1].FG_W;
   Setu_No1 = 1;
   const std::string cut = Collar_End() ? Cut_Word_Square : Cut_Word_None;
-  Guarded([&] {
+  Sizes_Guarded([&] {
     switch (Kigu_Itadori) {
       case 1:
         KiguTan_4Mai(cut);
@@ -406,7 +398,7 @@ void KiguTanFure_Cuts(const double& off) {
 void Tenkai_KiguTan_Fure() {
   using namespace kigutan;
   Tenkai_ItemSetup();
-  Guarded([] {
+  Sizes_Guarded([] {
     const Fure_Sizes z = Fure_Sizes_Of();
     Tyoku_Len1 = z.A;
     Setu_No1 = 1;

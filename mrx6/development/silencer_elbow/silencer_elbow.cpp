@@ -23,6 +23,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/sizes_guard.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
@@ -386,17 +387,6 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Plate_Area(p) = poly.Area() - segment;
 }
 
-// A fault of the toolbox's arithmetic (a degenerate chamfer or arc) ends the run as a development error
-// that names the item, like any other size that cannot be developed.
-template <typename F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
-  }
-}
-
 }  // namespace sirent
 
 Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
@@ -579,7 +569,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
 void Tenkai_SirentE(int16_t& /*piece*/) {
   using namespace sirent;
   Tenkai_ItemSetup();
-  Guarded([] {
+  Sizes_Guarded([] {
     const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
     Inner_Slots(s);
     Plate(s, 1);
@@ -629,7 +619,7 @@ void Tenkai_SirentE(int16_t& /*piece*/) {
 void Tenkai_SirentE_Bun(int16_t& piece) {
   using namespace sirent;
   Tenkai_ItemSetup();
-  Guarded([&] {
+  Sizes_Guarded([&] {
     const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
     if (s.corner == Sirent_Corner::Square) {
       throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
