@@ -262,10 +262,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
       Kei_Move(e.dx, e.dy);
     }
   }
-  Line_Across(a.Width2);
-  Kei_Move(0, a.Tyoku2);
-  Kei_Move(a.Width2, 0);
-  Kei_Move(0, -a.Tyoku2);
+  Kei_End_Straight(a.Width2, a.Tyoku2);
   for (Tuma_Idx = 1; Tuma_Idx <= a.EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
   Kei_End_Straight(-a.Width1, -a.Tyoku1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
