@@ -208,10 +208,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   SetuCut_A_Sta = cut[3];
   SetuCut_A_End = cut[4];
 
-  Kaikou_PosTable = {};
-  Tuma_KaikouOfs.fill(0);
-  Tuma_KaikouHaze.fill(0);
-  Tuma_KaikouFace.fill({});
+  Tuma_Kaikou_Clear();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (R_Elbow_Shape(Tenkai_Shape)) R_Openings(a.Side, soto ? 3 : 4, a.SetuTyoku2);
   const double start = Outline_Cnt;

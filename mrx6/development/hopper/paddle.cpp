@@ -688,10 +688,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     // The louvre face sits on side 1 where its S2 part begins.
     Kaikou_Outline(1, in52 + haze, a.Tyoku1 + a.Slope1, 1, 2, 0);
   } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
-    Kaikou_PosTable = {};
-    Tuma_KaikouOfs.fill(0);
-    Tuma_KaikouHaze.fill(0);
-    Tuma_KaikouFace.fill({});
+    Tuma_Kaikou_Clear();
     Hop_KaikouFaceCnt[0] = 3;
     const double side1 = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     Tuma_KaikouFace[1] = {3, 2, 1, 0};

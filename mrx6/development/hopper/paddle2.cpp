@@ -46,10 +46,7 @@ void Cut_Edge(double dx, double dy, const std::string& seam, double len) {
 
 // The face-3 openings of side 1, measured as on the whole strip.
 void Side1_Openings(const Hagoita_Args& a) {
-  Kaikou_PosTable = {};
-  Tuma_KaikouOfs.fill(0);
-  Tuma_KaikouHaze.fill(0);
-  Tuma_KaikouFace.fill({});
+  Tuma_Kaikou_Clear();
   Hop_KaikouFaceCnt[0] = 1;
   Tuma_KaikouFace[1] = {3, 2, 1, 0};
   Tuma_KaikouOfs[1] = 0;

@@ -48,10 +48,7 @@ Seam_Free Seam_Free_Now() {
 // afresh, the others keep the positions placed before them.
 void One_Face(int16_t face, int16_t sideX, int16_t sideY, int16_t turn, double haze, bool fresh) {
   if (fresh) {
-    Kaikou_PosTable = {};
-    Tuma_KaikouOfs.fill(0);
-    Tuma_KaikouHaze.fill(0);
-    Tuma_KaikouFace.fill({});
+    Tuma_Kaikou_Clear();
   }
   Hop_KaikouFaceCnt[0] = 1;
   Tuma_KaikouOfs[1] = 0;

@@ -100,10 +100,7 @@ int16_t Bottom_Kind(int16_t PlateNo) {
 // The openings of the plate's face: along the plate, an opening on the taper is stretched onto the
 // slanted plate; one in the end-2 straight part is measured on from the top of the taper.
 void Openings(int16_t PlateNo, double Allow1) {
-  Kaikou_PosTable = {};
-  Tuma_KaikouOfs.fill(0);
-  Tuma_KaikouHaze.fill(0);
-  Tuma_KaikouFace.fill({});
+  Tuma_Kaikou_Clear();
   Hop_KaikouFaceCnt[0] = 1;
   const bool p1 = PlateNo == 1;
   const int16_t face = p1 ? 3 : 4;
