@@ -331,8 +331,7 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // U-pipe plates carry no ribs.
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   Plate_Area(Plate + 2) = Plate_Net_Area(Plate, EdgeCnt1, EdgeCnt2, WidthB, WidthA, TyokuB, TyokuA);
 }

@@ -19,4 +19,9 @@ void Rib_Zigzag_Line(int n, const TumaRib_Rec& first, const TumaRib_Rec& second)
   Rib_Zigzag_Line(n, first.X, first.Y, first.dX, first.dY, second.X, second.Y, second.dX, second.dY);
 }
 
+void Rib_Fold_Groups_Empty() {
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+}
+
 }  // namespace mrx6

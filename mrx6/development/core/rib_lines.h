@@ -14,4 +14,7 @@ void Rib_Zigzag_Line(int n, double x1, double y1, double dx1, double dy1, double
 // The same for ends held as the plates' rib records.
 void Rib_Zigzag_Line(int n, const TumaRib_Rec& first, const TumaRib_Rec& second);
 
+// A plate without rib lines or folds: its rib group and its fold group, each empty.
+void Rib_Fold_Groups_Empty();
+
 }  // namespace mrx6

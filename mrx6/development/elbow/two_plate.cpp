@@ -15,6 +15,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -52,10 +53,7 @@ struct Mai2_Polygon {
 };
 
 void Mai2_Groups() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 

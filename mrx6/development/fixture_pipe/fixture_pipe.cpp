@@ -14,6 +14,7 @@
 #include "mrx6/development/marking/later.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -47,10 +48,7 @@ void Plate_End(double start, const std::string& plate) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 void No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // A collar profile that does not span its face leaves the top of the plate short or long of the corner.

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/streams.h"
@@ -142,10 +143,7 @@ void Cross_Line(double W) {
 }
 
 void Empty_Ribs_And_Folds() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {

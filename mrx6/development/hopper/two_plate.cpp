@@ -14,6 +14,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/texts_family.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
@@ -41,11 +42,6 @@ void Run_Edge(double dy, const std::string& cut1, const std::string& cut2, const
   } else {
     Haze_Edge(0, dy, cut1, cut2, seam, std::fabs(dy));
   }
-}
-
-void Empty_Groups() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 }
 
 void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
@@ -229,7 +225,7 @@ void Tenkai_Hopper_2Mai() {
     Kei_End_Straight(-w, -s.St1);
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Empty_Groups();
+  Rib_Fold_Groups_Empty();
 
   std::vector<double> dx(1, 0), dy(1, 0);
   auto inc = [&](double x, double y) {
@@ -285,7 +281,7 @@ void Tenkai_Hopper_2Mai() {
   if (C1 > 0) Kei_Move(0, -C1);
   Kei_End_Straight(-s.H1, -s.St1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Empty_Groups();
+  Rib_Fold_Groups_Empty();
   Plate_Area(2) = (C1 + Slant + C2) * s.H1 / 1000000 + (s.H2 * s.St2 + s.H1 * s.St1) / 1000000;
 
   Making_Hopper_2Mai(s.St1, allowA, allowB);

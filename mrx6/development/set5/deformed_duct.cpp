@@ -15,6 +15,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/later.h"
@@ -135,8 +136,7 @@ void HK_Shape_Start(double x0) { Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start,
 
 void HK_Shape_End() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 double HK_M1() { return FG_Siro[1].FG_W; }

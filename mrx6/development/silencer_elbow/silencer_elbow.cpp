@@ -20,6 +20,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
@@ -69,10 +70,7 @@ double Corner_Angle(double ax, double ay, double bx, double by) {
 }
 
 void No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The inner cut words: slot 0 ends the leg-1 inner edge, slot 1 starts the leg-2 inner edge.

@@ -8,6 +8,7 @@
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/side_plate_area.h"
 #include "mrx6/development/core/streams.h"
@@ -117,8 +118,7 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // No rib lines on these plates.
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // The net plate and both ends' straight parts.
   Plate_Area(AreaIdx) = Side_Plate_Net_Area(n, E, r.w1, r.w2) +

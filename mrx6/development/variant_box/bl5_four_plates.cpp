@@ -12,6 +12,7 @@
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
@@ -74,10 +75,7 @@ void Outline_Close() { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End}); }
 void Kei_Open() { Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0}); }
 void Kei_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The bare rectangle w × h of the plate's net outline into plate p's area.

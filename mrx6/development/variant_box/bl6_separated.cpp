@@ -20,6 +20,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
@@ -55,10 +56,7 @@ void Size_Copy() {
 
 void Plate_Lists_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The rectangle w × h (w along x) as the plate's area increments; returns its area in m².

@@ -25,6 +25,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/special_seams.h"
@@ -99,10 +100,7 @@ void Plate_Area_Store(double joint_width) {
 
 void Lists_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The end-1 edge and the joint strip below it, on the inner shape, from the end of the second side.

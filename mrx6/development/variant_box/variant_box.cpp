@@ -19,6 +19,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
@@ -204,10 +205,7 @@ void Bottom_Half_Openings(bool right_half, double offset) {
 // Ends the plate's inner shape; the plates of the box have no rib or fold lines, so their groups stay empty.
 void Plate_Lists_End() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 void Area_Add(double dx, double dy) {
