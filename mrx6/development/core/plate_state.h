@@ -24,6 +24,8 @@ inline const std::string Tuma_Cut_Square = "ハゼ直角カット";
 inline const std::string Tuma_Cut_Slope = "ハゼ勾配カット";
 inline const std::string Tuma_Cut_Skew = "ハゼ勾配斜めカット";
 inline const std::string Tuma_Cut_V = "ハゼVノッチカット";
+inline const std::string Tuma_Cut_Corner = "ハゼコーナーカット";
+inline const std::string Tuma_Cut_Joint = "接続口ｶｯﾄ";
 inline const std::string Tuma_Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 inline const std::string Tuma_Seam_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
 
