@@ -15,6 +15,7 @@
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -399,10 +400,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
     for (int i = 1; i <= ribCount; ++i) {
       const Hari_RibRec& a = m.Hari_RibA[static_cast<std::size_t>(i)];
       const Hari_RibRec& b = m.Hari_RibB[static_cast<std::size_t>(i)];
-      const Hari_RibRec& from = i % 2 == 1 ? a : b;
-      const Hari_RibRec& to = i % 2 == 1 ? b : a;
-      Rib_Move(from.DX, from.DY);
-      Rib_Line(to.X - from.X, to.Y - from.Y);
+      Rib_Zigzag_Line(i, a.X, a.Y, a.DX, a.DY, b.X, b.Y, b.DX, b.DY);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
