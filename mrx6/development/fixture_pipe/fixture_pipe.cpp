@@ -47,10 +47,6 @@ void Plate_End(double start, const std::string& plate) {
   Tuma_Contour_Check(start, plate + " of the " + Tenkai_Shape);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
-void No_Ribs() {
-  Rib_Fold_Groups_Empty();
-}
-
 // A collar profile that does not span its face leaves the top of the plate short or long of the corner.
 // No share of the difference can be given to the lead or the tail on a guess: both are entered sizes of
 // the collar's place on the face, so the item is refused with the spans the user must make agree.
@@ -170,7 +166,7 @@ void KiguTan_4Mai(const std::string& cut) {
     }
     Kei_Move(0, -h);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    No_Ribs();
+    Rib_Fold_Groups_Empty();
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
@@ -230,7 +226,7 @@ void KiguTan_2Mai(const std::string& cut) {
     }
     Kei_Move(0, -h);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    No_Ribs();
+    Rib_Fold_Groups_Empty();
     Plate_Area(n) = (h - C1) * (H1 + W1) / 1000000 + (A > 0 ? (H1 + W1) * A / 1000000 : 0) + step_h + step_w;
   }
 }
@@ -292,7 +288,7 @@ void KiguTan_1Mai(const std::string& cut) {
   }
   Kei_Move(0, -h);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  No_Ribs();
+  Rib_Fold_Groups_Empty();
   const double girth = 2 * (W1 + H1);
   Plate_Area(1) = girth * (h - C1) / 1000000 + (A > 0 ? girth * A / 1000000 : 0) + steps;
 }
@@ -544,7 +540,7 @@ void Tenkai_KiguTan_Fure() {
       if (z.S1 > 0) Kei_Move(0, -z.S1);
       Kei_Line(-z.W1, 0);
       Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-      No_Ribs();
+      Rib_Fold_Groups_Empty();
 
       std::vector<double> dx{0}, dy{0};
       auto add = [&](double x, double y) {

@@ -142,10 +142,6 @@ void Cross_Line(double W) {
   Kei_Line(-W, 0);
 }
 
-void Empty_Ribs_And_Folds() {
-  Rib_Fold_Groups_Empty();
-}
-
 void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {
   for (const auto& [name, v] : lengths) {
     if (v < 0) {
@@ -348,7 +344,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Kei_Line(-s1, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Empty_Ribs_And_Folds();
+  Rib_Fold_Groups_Empty();
 
   // Area: the body's polygon, the connection end's straight (the raised top's too) and the raised profile.
   std::array<double, 9> dx{}, dy{};  // index 0 is not read
@@ -425,7 +421,7 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   Kei_Move(0, -PlateLen);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Empty_Ribs_And_Folds();
+  Rib_Fold_Groups_Empty();
 
   double area = s1 * PlateLen / 1000000;
   if (SetuTyoku1 > 0) area += s1 * SetuTyoku1 / 1000000;

@@ -181,10 +181,6 @@ void Sirent_Kei_Top(double t, double Ta, double Wt, double Neck2) {
   Kei_Line(t, -Ta);
 }
 
-void Sirent_No_Ribs() {
-  Rib_Fold_Groups_Empty();
-}
-
 // Seam-free lengths of the split outer plate's joint and long edges (single NS and OS, double NW and OW):
 // none unless both end-plate seam allowances are set.
 struct Sirent_Free {
@@ -260,7 +256,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
   Kei_Move(-Wb, 0);
   Kei_Move(0, FG_Siro[1].FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
 
   // The inner plate follows the outer plate's one or two elements.
   int element = 3;
@@ -325,7 +321,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Move(-Wb, 0);
   Kei_Move(0, FG_Siro[1].FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
   Plate_Area(3) = poly1.Area() + Wb * TumaHazeSiro_S / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -368,7 +364,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Move(b2.dx, -b2.dy);
   Kei_Move(-across, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
   Plate_Area(4) = poly2.Area() + Wb * TumaHazeSiro_W / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
@@ -447,7 +443,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
   Kei_Move(0, -N);
   Kei_End_Straight(-W, -fg.FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
   Plate_Area(Side == "Soto" ? 3 : 4) = poly.Area();
 }
 

@@ -69,10 +69,6 @@ double Corner_Angle(double ax, double ay, double bx, double by) {
   return 180 - std::min(turn, 360 - turn);
 }
 
-void No_Ribs() {
-  Rib_Fold_Groups_Empty();
-}
-
 // The inner cut words: slot 0 ends the leg-1 inner edge, slot 1 starts the leg-2 inner edge.
 void Inner_Slots(const Sirent_Sizes& s) {
   Cut_Slots_Clear();
@@ -192,7 +188,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Kei_Move(0, W2);
   Kei_Line(s.A2, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  No_Ribs();
+  Rib_Fold_Groups_Empty();
 
   // The area counts the joint allowance B only where connection strips count as plate (接続口㎡).
   const double a1 = 接続口M2 == -1 ? s.A1 + s.B1 : s.A1;
@@ -362,7 +358,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Kei_Move(-v.W, 0);
   Kei_Line(0, v.A);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  No_Ribs();
+  Rib_Fold_Groups_Empty();
 
   // A 共板 division joint counts as plate across the division line by A3, and by B3 too with 接続口㎡; a
   // stepped joint counts its whole flange either way. The steps over the seam allowances lie off the plate
