@@ -15,6 +15,7 @@
 #include "mrx6/development/bl_box/common.h"
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
@@ -505,11 +506,9 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Kei_Move(-P, 0);
   bl_box::Plate_Area(12, first, collar * fold);
   Kei_Line(0, H1);
-  Kei_Move(P, 0);
-  Kei_Line(-P, 0);
+  Kei_Across(P);
   Kei_Line(0, w);
-  Kei_Move(collar, 0);
-  Kei_Line(-collar, 0);
+  Kei_Across(collar);
   Kei_Line(0, -(H1 + w));
   Kei_End();
 }

@@ -98,12 +98,6 @@ std::string RyoKaku_Plate2_Cut(double D, double P, double N, double R, double ty
   return By_Sign(R, Tuma_HazeCut, Tuma_Cut_None);
 }
 
-// A line across the plate w wide at the pen, the pen back on long side 1.
-void Line_Across(double w) {
-  Kei_Move(w, 0);
-  Kei_Line(-w, 0);
-}
-
 // The net plate from its edges, with both ends' straight parts, in m².
 double Plate_Net_Area(int16_t plate, int16_t n1, int16_t n2, double wEnd, double wStart, double tEnd, double tStart) {
   std::vector<double> dx(1, 0), dy(1, 0);
@@ -232,18 +226,18 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
     const Hari_Edge_Rec& e = E(1, k);
     if (!ryo) {
       Kei_Move(e.dx, e.dy);
-      if (k < a.EdgeCnt1) Line_Across(a.Width2);
+      if (k < a.EdgeCnt1) Kei_Across(a.Width2);
     } else if (a.EdgeCnt1 == 1) {  // NOLINT(bugprone-branch-clone): a one-edge side ahead of the count tests
       Kei_Move(e.dx, e.dy);
     } else if (k <= a.SegA - 1) {
       Kei_Move(e.dx, e.dy);
-      if (f1) Line_Across(s0);
+      if (f1) Kei_Across(s0);
     } else if (k == a.SegA) {
       Kei_Move(e.dx, e.dy);
-      if (f1) Line_Across(s4);
+      if (f1) Kei_Across(s4);
     } else if (k == a.SegA + a.SegB) {
       Kei_Move(e.dx, e.dy);
-      if (f2) Line_Across(s4);
+      if (f2) Kei_Across(s4);
     } else if (k == a.SegA + a.SegB + 1) {
       if (!f2) {
         Kei_Move(e.dx, e.dy);
@@ -251,11 +245,11 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
         // The line across end 2's width stands where long side 2 starts, h below the end of this edge.
         const double h = a.EdgeCnt2 > 0 ? E(2, 1).dy : 0;
         Kei_Move(e.dx, e.dy + h);
-        Line_Across(s2);
+        Kei_Across(s2);
         Kei_Move(0, -h);
       } else {
         Kei_Move(e.dx, e.dy);
-        Line_Across(s2);
+        Kei_Across(s2);
       }
     } else {
       // The pen follows every edge, so that the lines after it stand where the plate bends.
@@ -320,9 +314,9 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt1; ++Tuma_Idx) {
     Kei_Move(E(1, Tuma_Idx).dx, E(1, Tuma_Idx).dy);
-    if (Tuma_Idx < EdgeCnt1) Line_Across(WidthB);
+    if (Tuma_Idx < EdgeCnt1) Kei_Across(WidthB);
   }
-  Line_Across(WidthB);
+  Kei_Across(WidthB);
   Kei_Move(0, TyokuB);
   Kei_Move(WidthB, 0);
   Kei_Move(0, -TyokuB);

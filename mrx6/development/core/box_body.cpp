@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
@@ -110,8 +111,7 @@ void Body_Kei(std::span<const double> lengths, double H) {
   Kei_Move(-H, 0);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     Kei_Line(0, lengths[i]);
-    Kei_Move(H, 0);
-    Kei_Line(-H, 0);
+    Kei_Across(H);
   }
   for (std::size_t i = 0; i + 1 < n; ++i) Kei_Line(0, -lengths[i]);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});

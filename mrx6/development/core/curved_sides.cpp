@@ -305,8 +305,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     Kei_Move(P1(h).dx, P1(h).dy);
     if (h < n) {
       const double C = h == 1 ? a.WidthBottom - P1(1).dx + P2(1).dx : P1(n).dx + a.WidthTop + P2(n).dx;
-      Kei_Move(C, 0);
-      Kei_Line(-C, 0);
+      Kei_Across(C);
     }
   }
   Kei_End_Straight(a.WidthTop, a.TyokuTop);

@@ -4,9 +4,13 @@
 
 namespace mrx6 {
 
-void Kei_End_Straight(double width, double straight) {
+void Kei_Across(double width) {
   Kei_Move(width, 0);
   Kei_Line(-width, 0);
+}
+
+void Kei_End_Straight(double width, double straight) {
+  Kei_Across(width);
   Kei_Move(0, straight);
   Kei_Move(width, 0);
   Kei_Move(0, -straight);

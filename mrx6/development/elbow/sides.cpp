@@ -246,8 +246,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   for (int16_t w = 1; w <= n; ++w) {
     Kei_Move(P(w, 1).dx, P(w, 1).dy);
     if (w < n) {
-      Kei_Move(across, 0);
-      Kei_Line(-across, 0);
+      Kei_Across(across);
     }
   }
   Kei_End_Straight(a.Width1, a.SetuTyoku1);

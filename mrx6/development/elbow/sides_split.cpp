@@ -205,8 +205,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, lowerX, 0});
   if (n == 3) {
     Kei_Move(P(1, 1).dx, P(1, 1).dy);
-    Kei_Move(a.Width1, 0);
-    Kei_Line(-a.Width1, 0);
+    Kei_Across(a.Width1);
   }
   Kei_Move(g.X1a, g.L1);
   Kei_Move(g.W, 0);
@@ -289,8 +288,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, upperX, 0});
   Kei_Move(g.X1b, g.L2);
   if (n == 3) {
-    Kei_Move(a.Width2, 0);
-    Kei_Line(-a.Width2, 0);
+    Kei_Across(a.Width2);
     Kei_Move(P(3, 1).dx, P(3, 1).dy);
   }
   Kei_End_Straight(a.Width1, a.SetuTyoku1);

@@ -250,12 +250,10 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
 
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
     Kei_Move(0, O);
-    Kei_Move(H1, 0);
-    Kei_Line(-H1, 0);
+    Kei_Across(H1);
     if (K > 0) {
       Kei_Move(0, K);
-      Kei_Move(H1, 0);
-      Kei_Line(-H1, 0);
+      Kei_Across(H1);
     }
     Kei_Move(0, t3);
     Kei_Move(H1, 0);
@@ -312,8 +310,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x4, 0});
     if (!outer && P > 0) {
       Kei_Move(0, P);
-      Kei_Move(H2, 0);
-      Kei_Line(-H2, 0);
+      Kei_Across(H2);
     }
     Kei_Move(0, along);
     Kei_End_Straight(H2, t3);

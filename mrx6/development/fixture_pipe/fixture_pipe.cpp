@@ -8,6 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -69,14 +70,12 @@ void Kei_Band_And_Top(double width, double h, double C1) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (C1 > 0) {
     Kei_Move(0, C1);
-    Kei_Move(width, 0);
-    Kei_Line(-width, 0);
+    Kei_Across(width);
     Kei_Move(0, h - C1);
   } else {
     Kei_Move(0, h);
   }
-  Kei_Move(width, 0);
-  Kei_Line(-width, 0);
+  Kei_Across(width);
 }
 void Kei_Profile(const KiguTan_Face& f) {
   Kei_Line(f.lead, f.rise);
@@ -505,27 +504,22 @@ void Tenkai_KiguTan_Fure() {
       if (z.S1 > 0) {
         if (z.C1 > 0) {
           Kei_Move(0, z.C1);
-          Kei_Move(z.W1, 0);
-          Kei_Line(-z.W1, 0);
+          Kei_Across(z.W1);
           if (z.S1 > z.C1) {
             Kei_Move(0, z.S1 - z.C1);
-            Kei_Move(z.W1, 0);
-            Kei_Line(-z.W1, 0);
+            Kei_Across(z.W1);
           }
         } else if (z.C1 == 0) {
           Kei_Move(0, z.S1);
-          Kei_Move(z.W1, 0);
-          Kei_Line(-z.W1, 0);
+          Kei_Across(z.W1);
         }
       }
       Kei_Move(z.Fa, s);
       if (z.U > 0) {
-        Kei_Move(z.W2, 0);
-        Kei_Line(-z.W2, 0);
+        Kei_Across(z.W2);
         Kei_Move(0, z.U);
       }
-      Kei_Move(z.W2, 0);
-      Kei_Line(-z.W2, 0);
+      Kei_Across(z.W2);
       if (collar) {
         Kei_Line(lead, rise);
         Kei_Move(z.W3, 0);

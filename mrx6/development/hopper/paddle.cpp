@@ -500,18 +500,13 @@ void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Arg
   }
 }
 
-void Hagoita_Fold(double w) {
-  Kei_Move(w, 0);
-  Kei_Line(-w, 0);
-}
-
 void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1, double t2, double s1, double s3,
                          double s52, double s53) {
   if (!taper && f8 > 0) {
     Kei_Move(0, t1);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     Kei_Move(0, f8);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     Kei_Move(0, t2);
     Kei_Move(s3, 0);
     Kei_Move(0, -t2);
@@ -524,7 +519,7 @@ void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1
   } else {
     if (t1 > 0) {
       Kei_Move(0, t1);
-      Hagoita_Fold(s1);
+      Kei_Across(s1);
     }
     Kei_Move(-s52, a.Slope1);
     Kei_Move(s3, 0);
@@ -546,24 +541,24 @@ void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) {
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
     if (t1 > 0) {
       Kei_Move(0, t1);
-      Hagoita_Fold(s1);
+      Kei_Across(s1);
     }
     Kei_Move(-Slot(52), a.Slope1);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     if (t2 > 0) {
       Kei_Move(0, t2);
-      Hagoita_Fold(s3);
+      Kei_Across(s3);
     }
   } else if (f8 > 0) {
     Kei_Move(0, t1);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     Kei_Move(0, f8);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     Kei_Move(0, t2);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
   } else {
     Kei_Move(0, t1 + t2);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
   }
 }
 
@@ -573,24 +568,24 @@ void Hagoita_Kei_Side2_Up(const Hagoita_Args& a) {
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
     if (t2 > 0) {
       Kei_Move(0, t2);
-      Hagoita_Fold(s3);
+      Kei_Across(s3);
     }
     Kei_Move(Slot(52), a.Slope2);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     if (t1 > 0) {
       Kei_Move(0, t1);
-      Hagoita_Fold(s1);
+      Kei_Across(s1);
     }
   } else if (f9 > 0) {
     Kei_Move(0, t2);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     Kei_Move(0, f9);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     Kei_Move(0, t1);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
   } else {
     Kei_Move(0, t1 + t2);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
   }
 }
 
@@ -724,7 +719,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xs, 0});
   Hagoita_Kei_Side1_Up(a);
   Kei_Move(0, l2);
-  Hagoita_Fold(s3);
+  Kei_Across(s3);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);

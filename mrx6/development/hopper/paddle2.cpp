@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
@@ -204,7 +205,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   Kei_Move(0, h);
-  Hagoita_Fold(s3);
+  Kei_Across(s3);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);
@@ -382,7 +383,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x2, 0});
   Kei_Move(0, l2);
-  Hagoita_Fold(s3);
+  Kei_Across(s3);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);

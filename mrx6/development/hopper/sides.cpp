@@ -316,13 +316,11 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
   if (taper) {
     if (T1 > 0) {
       Kei_Move(0, T1);
-      Kei_Move(w1, 0);
-      Kei_Line(-w1, 0);
+      Kei_Across(w1);
     }
     Kei_Move(up_dx, Hop_Len);
     if (T2 > 0) {
-      Kei_Move(w3, 0);
-      Kei_Line(-w3, 0);
+      Kei_Across(w3);
       Kei_Move(0, T2);
     }
     top();
@@ -332,11 +330,9 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
   } else {
     if (off > 0) {
       Kei_Move(0, T1);
-      Kei_Move(w1, 0);
-      Kei_Line(-w1, 0);
+      Kei_Across(w1);
       Kei_Move(0, off);
-      Kei_Move(w3, 0);
-      Kei_Line(-w3, 0);
+      Kei_Across(w3);
       Kei_Move(0, T2);
     } else {
       Kei_Move(0, T1 + T2);

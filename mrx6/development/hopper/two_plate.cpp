@@ -266,13 +266,11 @@ void Tenkai_Hopper_2Mai() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Setu_Cut1 == N || F1 == 0 ? allowB : 0, 0});
   if (C1 > 0) {
     Kei_Move(0, C1);
-    Kei_Move(s.H1, 0);
-    Kei_Line(-s.H1, 0);
+    Kei_Across(s.H1);
   }
   Kei_Move(0, Slant);
   if (C2 > 0) {
-    Kei_Move(s.H2, 0);
-    Kei_Line(-s.H2, 0);
+    Kei_Across(s.H2);
     Kei_Move(0, C2);
   }
   Kei_End_Straight(s.H2, s.St2);

@@ -351,12 +351,10 @@ void HK_Wall_One(const HenkeiTankan_Values& v) {
   HK_End();
   const double m1 = HK_M1(), m2 = HK_M2();
   HK_Shape_Start(c1 == HK_Square ? 0 : HazeSiro_W);
-  Kei_Move(h1, 0);
-  Kei_Line(-h1, 0);
+  Kei_Across(h1);
   for (int16_t j = 1; j <= v.N; ++j) {
     Kei_Move(0, v.SegLen[static_cast<std::size_t>(j)]);
-    Kei_Move(h1, 0);
-    Kei_Line(-h1, 0);
+    Kei_Across(h1);
   }
   Kei_Move(0, m2);
   Kei_Move(h1, 0);
@@ -468,8 +466,7 @@ void HK_Piece_End2(const HenkeiTankan_Values& v, int16_t plate, bool three) {
   HK_Shape_Start(0);
   for (int16_t j = f; j <= v.N; ++j) {
     Kei_Move(0, v.SegLen[static_cast<std::size_t>(j)]);
-    Kei_Move(h1, 0);
-    Kei_Line(-h1, 0);
+    Kei_Across(h1);
   }
   Kei_Move(0, m2);
   Kei_Move(h1, 0);

@@ -158,11 +158,9 @@ const Erubo_Edge_Rec& Sirent_Piece(const Sirent_Piece_Table& t, int h, int e) {
 // entry to the line across the body where the seamed part begins.
 void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, t + Neck1});
-  Kei_Move(Wb, 0);
-  Kei_Line(-Wb, 0);
+  Kei_Across(Wb);
   Kei_Move(0, Neck1);
-  Kei_Move(Wb, 0);
-  Kei_Line(-Wb, 0);
+  Kei_Across(Wb);
   Kei_Line(-t, Tb);
   Kei_Move(2 * t + Wb, 0);
   Kei_Line(-(2 * t + Wb), 0);
@@ -173,8 +171,7 @@ void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
 // the neck and the other shoulder.
 void Sirent_Kei_Top(double t, double Ta, double Wt, double Neck2) {
   Kei_Line(t, Ta);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
+  Kei_Across(Wt);
   Kei_Move(0, Neck2);
   Kei_End_Straight(Wt, FG_Siro[2].FG_W);
   Kei_Move(0, -Neck2);
@@ -358,8 +355,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
 
   // Plate 2's lines go on from where plate 1's ended, without a new start entry.
   Kei_Move(a2.dx, a2.dy);
-  Kei_Move(across, 0);
-  Kei_Line(-across, 0);
+  Kei_Across(across);
   Sirent_Kei_Top(t, Ta, Wt, Neck2);
   Kei_Move(b2.dx, -b2.dy);
   Kei_Move(-across, 0);
@@ -421,8 +417,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, 0});
   Kei_Move(0, N);
-  Kei_Move(W, 0);
-  Kei_Line(-W, 0);
+  Kei_Across(W);
   Kei_Line(-t, U);
   Kei_Move(2 * t + W, 0);
   Kei_Line(-(2 * t + W), 0);

@@ -326,11 +326,9 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  Kei_Move(v.W, 0);
-  Kei_Line(-v.W, 0);
+  Kei_Across(v.W);
   Kei_Line(0, v.e);
-  Kei_Move(v.W, 0);
-  Kei_Line(-v.W, 0);
+  Kei_Across(v.W);
   Kei_Line(-T, T);
   Kei_Move(0, v.oc);
   Kei_Move(h.hx, h.hy);

@@ -107,8 +107,7 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, CutS1Sta == Tuma_Cut_None ? allowance : 0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
     Kei_Move(E(Tuma_Idx, 1).dx, E(Tuma_Idx, 1).dy);
-    Kei_Move(r.c, 0);
-    Kei_Line(-r.c, 0);
+    Kei_Across(r.c);
   }
   Kei_Move(0, r.t1);
   Kei_Move(r.u, 0);

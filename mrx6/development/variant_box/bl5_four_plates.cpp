@@ -92,12 +92,10 @@ void Rect_Area(int16_t p, double w, double h) {
 // The lines across a side plate at the strip's top (R1) and, when the foot is given, at R1 + C1.
 void Side_Lines(double L1, double R1, double C1) {
   Kei_Move(0, R1);
-  Kei_Move(L1, 0);
-  Kei_Line(-L1, 0);
+  Kei_Across(L1);
   if (C1 > 0) {
     Kei_Move(0, C1);
-    Kei_Move(L1, 0);
-    Kei_Line(-L1, 0);
+    Kei_Across(L1);
   }
 }
 
@@ -181,8 +179,7 @@ void Tenkai_BL5Box_4Mai() {
     Outline_Close();
     Kei_Open();
     Kei_Move(0, C1);
-    Kei_Move(W1, 0);
-    Kei_Line(-W1, 0);
+    Kei_Across(W1);
     Kei_Move(0, up);
     Kei_Move(W1, 0);
     Kei_Move(0, -H1);

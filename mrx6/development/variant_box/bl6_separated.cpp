@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
@@ -174,8 +175,7 @@ void Body_Plate_Write(const Body_Plate& bp) {
   for (std::size_t i = 0; i < bp.up.size(); ++i) {
     Kei_Move(0, bp.up[i].len);
     if (i + 1 < bp.up.size()) {
-      Kei_Move(H1, 0);
-      Kei_Line(-H1, 0);
+      Kei_Across(H1);
     }
   }
   Kei_Move(H1, 0);
@@ -324,11 +324,9 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
   // each fold between faces.
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, f});
   Kei_Move(0, C1);
-  Kei_Move(P, 0);
-  Kei_Line(-P, 0);
+  Kei_Across(P);
   Kei_Move(0, H2 - C1 - FG1);
-  Kei_Move(P, 0);
-  Kei_Line(-P, 0);
+  Kei_Across(P);
   Kei_Move(0, FG1);
   for (std::size_t i = 0; i < faces.size(); ++i) {
     Kei_Move(faces[i], 0);

@@ -239,13 +239,11 @@ void Top_Bottom_Plate(int16_t k) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, X0, 0});
   if (D1 > 0) {
     Kei_Move(0, D1);
-    Kei_Move(W1, 0);
-    Kei_Line(-W1, 0);
+    Kei_Across(W1);
   }
   Kei_Move(-F2, step1 ? 0 : q);
   if (S2 > 0) {
-    Kei_Move(W2, 0);
-    Kei_Line(-W2, 0);
+    Kei_Across(W2);
     Kei_Move(0, S2);
   }
   Kei_Move(W2, 0);
@@ -362,8 +360,7 @@ double Side_X0() { return Box_Unit.Setu_Cut2 == CN ? HazeSiro_W : 0; }
 void Side_Kei_First(const Side& s, double w1, double w2) {
   if (s.D1 > 0) {
     Kei_Move(0, s.D1);
-    Kei_Move(w1, 0);
-    Kei_Line(-w1, 0);
+    Kei_Across(w1);
   }
   if (s.step) {
     Kei_Move(0, std::fabs(s.Fw));
@@ -371,8 +368,7 @@ void Side_Kei_First(const Side& s, double w1, double w2) {
     Kei_Move(s.F3, s.q);
   }
   if (s.S2 > 0) {
-    Kei_Move(w2, 0);
-    Kei_Line(-w2, 0);
+    Kei_Across(w2);
     Kei_Move(0, s.S2);
   }
 }

@@ -15,6 +15,7 @@
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
@@ -246,8 +247,7 @@ void Band_Plate_Write(const Band_Plate& bp) {
   for (std::size_t i = 0; i < n; ++i) {
     Kei_Move(0, len(segs[i]));
     if (i + 1 < n) {
-      Kei_Move(H, 0);
-      Kei_Line(-H, 0);
+      Kei_Across(H);
     }
   }
   Kei_Move(H, 0);
