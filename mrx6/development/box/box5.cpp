@@ -92,12 +92,7 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
     Edge_Flag = 0;
     Edge_Angle1 = Edge_Angle2 = 180;
-    Haze_EdgeR(0, H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, a, 0);
-    Edge_Flag = 3072;
-    Haze_Edge(Lf, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, Lf);
-    Edge_Flag = 0;
-    Haze_EdgeR(0, -H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, 0, a);
-    Outline_Add(-Lf, 0, 3072);
+    Box_Open_Side_Edges(Lf, H, Box_Corner_Cut, Box_Body_S, a);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Box_Kei_Rectangle(Lf, H);
     Rib_Line_Tyokkan(0, 0, 1);

@@ -138,6 +138,15 @@ void Kei_Area(double& result, double first, double last) {
   result = Polygon_Area(dy, dx, n) / 1000000;
 }
 
+void Box_Open_Side_Edges(double L, double H, const std::string& openCut, const std::string& seam, double foot) {
+  Haze_EdgeR(0, H, openCut, Box_Corner_Cut, seam, H, foot, 0);
+  Edge_Flag = 3072;
+  Haze_Edge(L, 0, Box_Corner_Cut, Box_Corner_Cut, seam, L);
+  Edge_Flag = 0;
+  Haze_EdgeR(0, -H, Box_Corner_Cut, openCut, seam, H, 0, foot);
+  Outline_Add(-L, 0, 3072);
+}
+
 void Box_Kei_Rectangle(double w, double h) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, h);

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
@@ -140,12 +141,7 @@ void Tenkai_BL5Box_4Mai() {
 
   // Plate 2: face 1.
   Plate_Open({{1, 2, 1, R1, 0}});
-  Haze_EdgeR(0, side, Slope, Corner, S, side, foot, 0);
-  Edge_Flag = 3072;
-  Haze_Edge(L1, 0, Corner, Corner, S, L1);
-  Edge_Flag = 0;
-  Haze_EdgeR(0, -side, Corner, Slope, S, side, 0, foot);
-  Outline_Add(-L1, 0, 3072);
+  Box_Open_Side_Edges(L1, side, Slope, S, foot);
   Outline_Close();
   Kei_Open();
   Side_Lines(L1, R1, C1);
