@@ -11,6 +11,7 @@
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -63,20 +64,7 @@ int16_t Box_HazeNuki_Pattern(bool earCheck) {
 }
 
 void Box_HazeNuki_Lengths(double& w, double& wOverlap, double& s, double& sOverlap) {
-  switch (Box_HazeNuki_Pattern(false)) {
-    case 1:
-      w = Tuma_Set.ハゼ抜き長さ_W;
-      s = Tuma_Set.ハゼ抜き長さ;
-      break;
-    case 2:
-      w = Tuma_Set.ハゼ抜き長さ_W;
-      wOverlap = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-      s = Tuma_Set.ハゼ抜き長さ;
-      sOverlap = Tuma_Set.ハゼ抜き長さ_重ね回避;
-      break;
-    default:
-      break;
-  }
+  HazeNuki_Lengths_Of(Box_HazeNuki_Pattern(false), w, wOverlap, s, sOverlap);
 }
 
 void Box_NukiMimi_Check(int16_t& result) {

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
@@ -38,16 +39,7 @@ int16_t Pattern() { return Tuma_Set.Box5面ハゼ抜きパターン; }
 // seamed, so nothing of an earlier development's lengths reaches these plates.
 void Nuki_Set() {
   Box_Unit_Data& u = Box_Unit;
-  u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
-  const int16_t p = Pattern();
-  if (p != 1 && p != 2) return;
-  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
-  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
-  if (p == 2) {
-    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
-  }
+  Tuma_HazeNuki_Lengths_Of(Pattern(), u.Nuki_W, u.Nuki_Kasane_W, u.Nuki_S, u.Nuki_Kasane_S);
 }
 
 // A box seam edge whose unseamed ends may carry an ear: `ears` names them (10 the end, 11 both).

@@ -26,6 +26,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/special_seams.h"
@@ -556,14 +557,7 @@ void Front_Plate(int16_t face, double h, const std::array<Front_Edge, 4>& e) {
 void Nuki_Set() {
   Box_Unit_Data& u = Box_Unit;
   u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
-  const int16_t p = Pattern();
-  if (p != 1 && p != 2) return;
-  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
-  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
-  if (p == 2) {
-    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
-  }
+  HazeNuki_Lengths_Of(Pattern(), u.Nuki_W, u.Nuki_Kasane_W, u.Nuki_S, u.Nuki_Kasane_S);
 }
 
 }  // namespace

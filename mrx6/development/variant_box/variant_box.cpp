@@ -22,6 +22,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
@@ -500,15 +501,7 @@ void Size_Copy() {
 // for "なし" or a pattern never set.
 void Nuki_Set() {
   Box_Unit_Data& u = Box_Unit;
-  const int16_t p = Nuki_Pattern();
-  u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0 || (p != 1 && p != 2)) return;
-  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
-  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
-  if (p == 2) {
-    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
-  }
+  Tuma_HazeNuki_Lengths_Of(Nuki_Pattern(), u.Nuki_W, u.Nuki_Kasane_W, u.Nuki_S, u.Nuki_Kasane_S);
 }
 
 // The band is laid on the profile moved inwards by half the box correction on every side: the item
