@@ -16,6 +16,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/later.h"
@@ -479,11 +480,7 @@ void HK_Piece_End2(const HenkeiTankan_Values& v, int16_t plate, bool three) {
 }
 
 void HK_Nuki(HenkeiTankan_Values& v) {
-  const Tuma_Rec& t = Tuma_Set;
-  v.NukiS = v.NukiW = v.KaihiS = v.KaihiW = 0;
-  if (TumaHazeSiro_S == 0 || TumaHazeSiro_W == 0) return;
-  if (t.ハゼ抜きパターン == 1 || t.ハゼ抜きパターン == 2) v.NukiS = t.ハゼ抜き長さ, v.NukiW = t.ハゼ抜き長さ_W;
-  if (t.ハゼ抜きパターン == 2) v.KaihiS = t.ハゼ抜き長さ_重ね回避, v.KaihiW = t.ハゼ抜き長さ_重ね回避_W;
+  Tuma_HazeNuki_Lengths(v.NukiW, v.KaihiW, v.NukiS, v.KaihiS);
 }
 
 }  // namespace
