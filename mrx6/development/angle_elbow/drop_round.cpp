@@ -13,6 +13,7 @@
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -402,12 +403,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
 
   // ---- The contour, from O up the inner side, across end 2, back down the outer side, across end 1.
   // The fitted arcs end exactly on the flat points they were fitted through, so the contour closes.
-  const int16_t through = Arc_Through;
-  Arc_Through = -1;
-  struct Restore {
-    int16_t v;
-    ~Restore() { Arc_Through = v; }
-  } restore{through};
+  const Arcs_Through through;
   const auto& c = m.Edge_CutKind;
   L.X0 = std::fabs(efx) + 50;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, L.X0, 0});
@@ -517,11 +513,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     if (e.Arc) Arc_Edge(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, "3");
     else Kei_Move(e.DX, e.DY);
   }
-  Kei_Move(-f.End1, 0);
-  Kei_Line(f.End1, 0);
-  Kei_Move(0, -T1);
-  Kei_Move(-f.End1, 0);
-  Kei_Move(0, T1);
+  Kei_End_Straight(-f.End1, -T1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Fold lines along the three fans; the rays O-M and M-E, where the fans meet, are the strong ones.

@@ -1,9 +1,7 @@
 #include "mrx6/development/angle_elbow/mesh.h"
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/entry_shape_state.h"
-#include "mrx6/common/mesh_joint_head.h"
+#include "mrx6/development/core/piece_mesh_head.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/sketch/size_slots.h"
@@ -20,13 +18,7 @@ namespace kakudo_mesh_detail {
 
 void Head(Mesh3D_KhenEruHead& h) {
   const SKan_Module& m = SKan_M;
-  h.Shape = Shape_Name;
-  h.Muki = Muki_LR;
-  h.TyokuSun1 = m.Piece_TyokuSun1;
-  h.TyokuSun2 = m.Piece_TyokuSun2;
-  Mesh_Joint_Head(Tenkai_Setu_Names[1], Setu_Steel_Sizes[0], Tenkai_Setu_Names[2], Setu_Steel_Sizes[1], h.JointKind1,
-                  h.JointKind2, h.FlangeW1, h.FlangeW2);
-  h.W1 = Tenkai_Size[Sym::W1], h.H1 = Tenkai_Size[Sym::H1], h.W2 = Tenkai_Size[Sym::W2], h.H2 = Tenkai_Size[Sym::H2];
+  Piece_Mesh_Head(h);
   h.AddTyoku1 = m.Kakudo_AddTyoku1, h.AddTyoku2 = m.Kakudo_AddTyoku2;
   h.Angle = Tenkai_Size[Sym::Sita1];
   h.Drop1 = Tenkai_Size[Size_Slot::Tenchi_Top], h.Drop2 = Tenkai_Size[Size_Slot::Tenchi_Bottom];

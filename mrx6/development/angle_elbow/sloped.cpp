@@ -14,10 +14,12 @@
 #include "mrx6/development/angle_elbow/flat.h"
 #include "mrx6/development/angle_elbow/ribs.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -74,20 +76,11 @@ void Side_Plate(bool inner, double len, double drop, double h1, double h2, int16
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(sign_top * drop, len);
-  Kei_Move(h2, 0);
-  Kei_Line(-h2, 0);
-  Kei_Move(0, T2);
-  Kei_Move(h2, 0);
-  Kei_Move(0, -T2);
+  Kei_End_Straight(h2, T2);
   Kei_Move(sb * b, -len);
-  Kei_Move(-h1, 0);
-  Kei_Line(h1, 0);
-  Kei_Move(0, -T1);
-  Kei_Move(-h1, 0);
-  Kei_Move(0, T1);
+  Kei_End_Straight(-h1, -T1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
   const std::vector<double> dy{0, len, 0, -len, 0}, dx{0, sign_top * drop, h2, sb * b, -h1};
   Plate_Area(element) = Polygon_Area(dy, dx, 4) / 1e6 + (h2 * T2 + h1 * T1) / 1e6;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

@@ -13,7 +13,9 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/beam_wrap_edges.h"
 #include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -382,17 +384,9 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, s1 = m.Hari_S1, s3 = m.Hari_S3;
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_S, 0});
   Shape(l1);
-  Kei_Move(s3, 0);
-  Kei_Line(-s3, 0);
-  Kei_Move(0, A2);
-  Kei_Move(s3, 0);
-  Kei_Move(0, -A2);
+  Kei_End_Straight(s3, A2);
   Shape(l2);
-  Kei_Move(-s1, 0);
-  Kei_Line(s1, 0);
-  Kei_Move(0, -A1);
-  Kei_Move(-s1, 0);
-  Kei_Move(0, A1);
+  Kei_End_Straight(-s1, -A1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Ribs of a ribbed ﾊﾘﾏｷ_R, drawn in alternate directions; no fold lines.
@@ -406,10 +400,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
     for (int i = 1; i <= ribCount; ++i) {
       const Hari_RibRec& a = m.Hari_RibA[static_cast<std::size_t>(i)];
       const Hari_RibRec& b = m.Hari_RibB[static_cast<std::size_t>(i)];
-      const Hari_RibRec& from = i % 2 == 1 ? a : b;
-      const Hari_RibRec& to = i % 2 == 1 ? b : a;
-      Rib_Move(from.DX, from.DY);
-      Rib_Line(to.X - from.X, to.Y - from.Y);
+      Rib_Zigzag_Line(i, a.X, a.Y, a.DX, a.DY, b.X, b.Y, b.DX, b.DY);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

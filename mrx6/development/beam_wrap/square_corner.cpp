@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/beam_wrap_edges.h"
 #include "mrx6/development/core/beam_wrap_state.h"
@@ -534,11 +535,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   Kei_Move(ex, ey);
   Kei_Move(Mul_Sin(a2, p), -Mul_Cos(a2, p));
   for (int k = 1; k <= last2; ++k) Kei_Move(W2(k).dx, W2(k).dy);
-  Kei_Move(-s1, 0);
-  Kei_Line(s1, 0);
-  Kei_Move(0, -a1);
-  Kei_Move(-s1, 0);
-  Kei_Move(0, a1);
+  Kei_End_Straight(-s1, -a1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs; the fold lines between the corners of the two long edges, drawn from the plate origin.

@@ -79,41 +79,41 @@ void Tenkai_BL6Box_U(const std::string& seam, double fold) {
   Outline_Add(0, H2, 0);
   if (E > 0) {
     bl_box::Plain_Steps(BL_Shoulder_Steps(E, w, -1, +1, true));
-    H(H1, bl_box::Slope, bl_box::VNotch);
+    H(H1, Tuma_Cut_Slope, Tuma_Cut_V);
   } else if (w > 0) {
-    H(w, bl_box::Slope, bl_box::VNotch);
-    H(H1, bl_box::VNotch, bl_box::VNotch);
+    H(w, Tuma_Cut_Slope, Tuma_Cut_V);
+    H(H1, Tuma_Cut_V, Tuma_Cut_V);
   } else {
-    H(H1, bl_box::Slope, bl_box::VNotch);
+    H(H1, Tuma_Cut_Slope, Tuma_Cut_V);
   }
-  H(W1, bl_box::VNotch, bl_box::VNotch);
-  H(H1, bl_box::VNotch, (!(E > 0) && t > 0) ? bl_box::VNotch : bl_box::Slope);
+  H(W1, Tuma_Cut_V, Tuma_Cut_V);
+  H(H1, Tuma_Cut_V, (!(E > 0) && t > 0) ? Tuma_Cut_V : Tuma_Cut_Slope);
   if (E > 0) {
     bl_box::Plain_Steps(BL_Shoulder_Steps(E, t, +1, +1, false));
   } else if (t > 0) {
-    H(t, bl_box::VNotch, bl_box::Slope);
+    H(t, Tuma_Cut_V, Tuma_Cut_Slope);
   }
   Outline_Add(0, H2, 0);
   Collar_End_Far(L2, fold);
   Outline_Add(0, -H2, 0);
   if (F2 > 0) {
     bl_box::Plain_Steps(BL_Shoulder_Steps(F2, t, +1, -1, true));
-    H(-H1, bl_box::Slope, bl_box::VNotch);
+    H(-H1, Tuma_Cut_Slope, Tuma_Cut_V);
   } else if (t > 0) {
-    H(-t, bl_box::Slope, bl_box::VNotch);
-    H(-H1, bl_box::VNotch, bl_box::VNotch);
+    H(-t, Tuma_Cut_Slope, Tuma_Cut_V);
+    H(-H1, Tuma_Cut_V, Tuma_Cut_V);
   } else {
-    H(-H1, bl_box::Slope, bl_box::VNotch);
+    H(-H1, Tuma_Cut_Slope, Tuma_Cut_V);
   }
-  H(-W1, bl_box::VNotch, bl_box::VNotch);
+  H(-W1, Tuma_Cut_V, Tuma_Cut_V);
   if (F2 > 0) {
-    H(-H1, bl_box::VNotch, bl_box::Slope);
+    H(-H1, Tuma_Cut_V, Tuma_Cut_Slope);
     bl_box::Plain_Steps(BL_Shoulder_Steps(F2, w, -1, -1, false));
   } else if (w > 0) {
-    H(-H1, bl_box::VNotch, bl_box::VNotch);
-    H(-w, bl_box::VNotch, bl_box::Slope);
+    H(-H1, Tuma_Cut_V, Tuma_Cut_V);
+    H(-w, Tuma_Cut_V, Tuma_Cut_Slope);
   } else {
-    H(-H1, bl_box::VNotch, bl_box::Slope);
+    H(-H1, Tuma_Cut_V, Tuma_Cut_Slope);
   }
   Outline_Add(0, -H2, 0);
   Collar_End_Near(L2, fold);
@@ -168,34 +168,34 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold) {
     if (C == 0) {
       // The collar wall meets the box end wall in one plane: its edges turn square corners.
       Angles(90);
-      Haze_Edge(0, H2, bl_box::Square, bl_box::Slope, bl_box::Cover, H2);
-      if (A > 0) Haze_Edge(-A, 0, bl_box::Slope, bl_box::Slope, bl_box::Body_S, A);
+      Haze_Edge(0, H2, Tuma_Cut_Square, Tuma_Cut_Slope, bl_box::Cover, H2);
+      if (A > 0) Haze_Edge(-A, 0, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, A);
       Angles(180);
     } else {
-      Haze_Edge(0, H2, bl_box::Square, bl_box::Slope, bl_box::Cover, H2);
+      Haze_Edge(0, H2, Tuma_Cut_Square, Tuma_Cut_Slope, bl_box::Cover, H2);
       if (A == 0) {
-        Haze_Edge(0, C, bl_box::Slope, bl_box::Slope, bl_box::Body_S, C);
+        Haze_Edge(0, C, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, C);
       } else {
         Outline_Add(-A, C, 0);
       }
     }
-    Haze_EdgeR_Box(0, H1, bl_box::Slope, bl_box::Corner, wall, H1, 0, sOverlap);
+    Haze_EdgeR_Box(0, H1, Tuma_Cut_Slope, Tuma_Cut_Corner, wall, H1, 0, sOverlap);
     Edge_Flag = 3072;
-    Haze_EdgeR_Box(W1, 0, bl_box::Corner, bl_box::Corner, seam, W1, s, s);
+    Haze_EdgeR_Box(W1, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, seam, W1, s, s);
     Edge_Flag = 0;
-    Haze_EdgeR_Box(0, -H1, bl_box::Corner, bl_box::Slope, wall, H1, sOverlap, 0);
+    Haze_EdgeR_Box(0, -H1, Tuma_Cut_Corner, Tuma_Cut_Slope, wall, H1, sOverlap, 0);
     if (C == 0) {
       Angles(90);
-      if (B > 0) Haze_Edge(-B, 0, bl_box::Slope, bl_box::Slope, bl_box::Body_S, B);
-      Haze_Edge(0, -H2, bl_box::Slope, bl_box::Square, bl_box::Cover, H2);
+      if (B > 0) Haze_Edge(-B, 0, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, B);
+      Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Cover, H2);
       Angles(180);
     } else {
       if (B == 0) {
-        Haze_Edge(0, -C, bl_box::Slope, bl_box::Slope, bl_box::Body_S, C);
+        Haze_Edge(0, -C, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, C);
       } else {
         Outline_Add(-B, -C, 0);
       }
-      Haze_Edge(0, -H2, bl_box::Slope, bl_box::Square, bl_box::Cover, H2);
+      Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Cover, H2);
     }
     Collar_End_Near(W2, fold);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -231,13 +231,13 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(2, 0, 0, 2, 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-    Haze_EdgeR_Box(0, Wc, bl_box::Corner, bl_box::Corner, seamA, Wc, wOverlap, wOverlap);
+    Haze_EdgeR_Box(0, Wc, Tuma_Cut_Corner, Tuma_Cut_Corner, seamA, Wc, wOverlap, wOverlap);
     Edge_Flag = 3072;
-    Haze_EdgeR_Box(Lc, 0, bl_box::Corner, bl_box::Corner, seamA, Lc, w, w);
+    Haze_EdgeR_Box(Lc, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, seamA, Lc, w, w);
     Edge_Flag = 0;
-    Haze_EdgeR_Box(0, -Wc, bl_box::Corner, bl_box::Corner, seamA, Wc, wOverlap, wOverlap);
+    Haze_EdgeR_Box(0, -Wc, Tuma_Cut_Corner, Tuma_Cut_Corner, seamA, Wc, wOverlap, wOverlap);
     Edge_Flag = 3072;
-    Haze_EdgeR_Box(-Lc, 0, bl_box::Corner, bl_box::Corner, seamA, Lc, w, w);
+    Haze_EdgeR_Box(-Lc, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, seamA, Lc, w, w);
     Edge_Flag = 0;
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const double first = bl_box::Kei_Open(0);
@@ -265,24 +265,24 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     Outline_Add(0, H2, 0);
     if (P > 0) {
       bl_box::Plain_Steps(BL_Shoulder_Steps(P, m, -1, +1, true));
-      Haze_EdgeR_Box(0, H1, bl_box::Slope, bl_box::Corner, bl_box::Join_D, H1, 0, wOverlap);
+      Haze_EdgeR_Box(0, H1, Tuma_Cut_Slope, Tuma_Cut_Corner, bl_box::Join_D, H1, 0, wOverlap);
     } else if (m > 0) {
-      Haze_EdgeR_Box(0, m, bl_box::Slope, bl_box::VNotch, bl_box::Join_D, m, 0, 0);
-      Haze_EdgeR_Box(0, H1, bl_box::VNotch, bl_box::Corner, bl_box::Join_D, H1, 0, wOverlap);
+      Haze_EdgeR_Box(0, m, Tuma_Cut_Slope, Tuma_Cut_V, bl_box::Join_D, m, 0, 0);
+      Haze_EdgeR_Box(0, H1, Tuma_Cut_V, Tuma_Cut_Corner, bl_box::Join_D, H1, 0, wOverlap);
     } else {
-      Haze_EdgeR_Box(0, H1, bl_box::Slope, bl_box::Corner, bl_box::Join_D, H1, 0, wOverlap);
+      Haze_EdgeR_Box(0, H1, Tuma_Cut_Slope, Tuma_Cut_Corner, bl_box::Join_D, H1, 0, wOverlap);
     }
     Edge_Flag = 3072;
-    Haze_EdgeR_Box(L1, 0, bl_box::Corner, bl_box::Corner, seamB, L1, w, w);
+    Haze_EdgeR_Box(L1, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, seamB, L1, w, w);
     Edge_Flag = 0;
     if (Q > 0) {
-      Haze_EdgeR_Box(0, -H1, bl_box::Corner, bl_box::Slope, bl_box::Join_D, H1, wOverlap, 0);
+      Haze_EdgeR_Box(0, -H1, Tuma_Cut_Corner, Tuma_Cut_Slope, bl_box::Join_D, H1, wOverlap, 0);
       bl_box::Plain_Steps(BL_Shoulder_Steps(Q, m, -1, -1, false));
     } else if (m > 0) {
-      Haze_EdgeR_Box(0, -H1, bl_box::Corner, bl_box::VNotch, bl_box::Join_D, H1, wOverlap, 0);
-      Haze_EdgeR_Box(0, -m, bl_box::VNotch, bl_box::Slope, bl_box::Join_D, m, 0, 0);
+      Haze_EdgeR_Box(0, -H1, Tuma_Cut_Corner, Tuma_Cut_V, bl_box::Join_D, H1, wOverlap, 0);
+      Haze_EdgeR_Box(0, -m, Tuma_Cut_V, Tuma_Cut_Slope, bl_box::Join_D, m, 0, 0);
     } else {
-      Haze_EdgeR_Box(0, -H1, bl_box::Corner, bl_box::Slope, bl_box::Join_D, H1, wOverlap, 0);
+      Haze_EdgeR_Box(0, -H1, Tuma_Cut_Corner, Tuma_Cut_Slope, bl_box::Join_D, H1, wOverlap, 0);
     }
     Outline_Add(0, -H2, 0);
     Collar_End_Near(L2, fold);
@@ -325,12 +325,12 @@ void Tenkai_BL6Box_Collar(double fold, int slot) {
   // Up the joint at a corner, across the open end with its fold margin, down the other side of the
   // joint, and back along the foot face by face with a V notch at each fold.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  Haze_Edge(0, H2, bl_box::Slope, bl_box::Slope, bl_box::Join_S, H2);
+  Haze_Edge(0, H2, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Join_S, H2);
   Collar_End_Far(G, fold);
-  Haze_Edge(0, -H2, bl_box::Slope, bl_box::Slope, bl_box::Join_D, H2);
+  Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Join_D, H2);
   for (int k = 3; k >= 0; --k) {
     const double len = faces[k];
-    Haze_Edge(-len, 0, k == 3 ? bl_box::Slope : bl_box::VNotch, k == 0 ? bl_box::Slope : bl_box::VNotch,
+    Haze_Edge(-len, 0, k == 3 ? Tuma_Cut_Slope : Tuma_Cut_V, k == 0 ? Tuma_Cut_Slope : Tuma_Cut_V,
               bl_box::Body_S, len);
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

@@ -1,5 +1,6 @@
-// What the BL box developments share: the seam and cut words of their edges and the small steps of the
-// box plate frame (net outline start, area from the net outline, end of a plate's groups).
+// What the BL box developments share: the seam words of their edges (their cut words are the plates'
+// own, core/plate_state.h) and the small steps of the box plate frame (net outline start, area from the
+// net outline, end of a plate's groups).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/straight_plates.h"
 #include "mrx6/development/core/streams.h"
 
@@ -17,11 +19,6 @@ inline const std::string Body_D = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ
 inline const std::string Join_S = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";
 inline const std::string Join_D = "ﾎﾞｯｸｽ繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
 inline const std::string Cover = "ﾊｾﾞかぶせ";
-inline const std::string Slope = "ハゼ勾配カット";
-inline const std::string VNotch = "ハゼVノッチカット";
-inline const std::string Corner = "ハゼコーナーカット";
-inline const std::string Square = "ハゼ直角カット";
-inline const std::string JointCut = "接続口ｶｯﾄ";
 
 inline void Plain_Steps(const std::vector<std::pair<double, double>>& steps) {
   for (const auto& [dx, dy] : steps) Outline_Add(dx, dy, 0);

@@ -94,30 +94,30 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   // Where the collar wall and the box end wall lie in one plane the edges between them turn square
   // corners; the angles stay square until the collar edge on the other side puts them back.
   if (C == 0) Edge_Angle1 = Edge_Angle2 = 90;
-  Haze_Edge(0, H2, bl_box::Square, bl_box::Slope, bl_box::Cover, H2);
+  Haze_Edge(0, H2, Tuma_Cut_Square, Tuma_Cut_Slope, bl_box::Cover, H2);
   Edge_Angle1 = Edge_Angle2 = 180;
   if (A == 0 && C > 0) {
-    Haze_Edge(0, C, bl_box::Slope, bl_box::Square, bl_box::Body_S, C);
+    Haze_Edge(0, C, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Body_S, C);
   } else if (C == 0 && A != 0) {
     Edge_Angle1 = Edge_Angle2 = 90;
-    Haze_Edge(-A, 0, bl_box::Slope, bl_box::Slope, bl_box::Body_S, A);
+    Haze_Edge(-A, 0, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, A);
   } else if (!(C == 0 && A == 0)) {
     Outline_Add(-A, C, 0);
   }
-  Haze_Edge(0, H1, bl_box::Slope, bl_box::Corner, seamH, H1);
+  Haze_Edge(0, H1, Tuma_Cut_Slope, Tuma_Cut_Corner, seamH, H1);
   Edge_Flag = 3072;
-  Haze_Edge(W1, 0, bl_box::Corner, bl_box::Corner, seamA, W1);
+  Haze_Edge(W1, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, seamA, W1);
   Edge_Flag = 0;
-  Haze_Edge(0, -H1, bl_box::Corner, bl_box::Slope, seamH, H1);
+  Haze_Edge(0, -H1, Tuma_Cut_Corner, Tuma_Cut_Slope, seamH, H1);
   if (B == 0 && C > 0) {
-    Haze_Edge(0, -C, bl_box::Slope, bl_box::Slope, bl_box::Body_S, C);
+    Haze_Edge(0, -C, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, C);
   } else if (C == 0 && B != 0) {
     Edge_Angle1 = Edge_Angle2 = 90;
-    Haze_Edge(-B, 0, bl_box::Slope, bl_box::Slope, bl_box::Body_S, B);
+    Haze_Edge(-B, 0, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Body_S, B);
   } else if (!(C == 0 && B == 0)) {
     Outline_Add(-B, -C, 0);
   }
-  Haze_Edge(0, -H2, bl_box::Slope, bl_box::Square, bl_box::Cover, H2);
+  Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Cover, H2);
   Edge_Angle1 = Edge_Angle2 = 180;
   Outline_Add(0, -fold, 0);
   Outline_Add(-W2, 0, 3072);

@@ -15,6 +15,7 @@
 #include "mrx6/development/bl_box/common.h"
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
@@ -71,7 +72,7 @@ void Joint_Edge(double dy, const std::string& cutStart, const std::string& cutEn
 // return margin, a plain edge without one, and left out when the margin is negative.
 void Cover_Edge(double dy, double R1) {
   if (R1 > 0) {
-    Haze_Edge(0, dy, bl_box::Slope, bl_box::Slope, bl_box::Cover, std::fabs(dy));
+    Haze_Edge(0, dy, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Cover, std::fabs(dy));
   } else if (R1 == 0) {
     Outline_Add(0, dy, 0);
   }
@@ -88,7 +89,7 @@ void Joint_Column(const std::vector<Seg>& segs, double R1) {
       case Seg_Kind::Joint: {
         const bool before = i > 0 && segs[i - 1].kind == Seg_Kind::Joint;
         const bool after = i + 1 < segs.size() && segs[i + 1].kind == Seg_Kind::Joint;
-        Joint_Edge(g.dy, before ? bl_box::JointCut : bl_box::Square, after ? bl_box::JointCut : bl_box::Square);
+        Joint_Edge(g.dy, before ? Tuma_Cut_Joint : Tuma_Cut_Square, after ? Tuma_Cut_Joint : Tuma_Cut_Square);
         break;
       }
     }
@@ -101,21 +102,21 @@ void W1_Joint_End(double dy, double R1) {
   if (R1 == 0) {
     Outline_Add(0, dy, 0);
   } else {
-    Joint_Edge(dy, bl_box::JointCut, bl_box::JointCut);
+    Joint_Edge(dy, Tuma_Cut_Joint, Tuma_Cut_Joint);
   }
 }
 
 // A long edge seamed to the neighbouring plate; the ear of the unseamed pattern only where noEar is 0.
 void Long_Seam(double dx, const std::string& seam, double u, int16_t noEarStart, int16_t noEarEnd) {
   Edge_Flag = 3072;
-  Haze_EdgeR_BL(dx, 0, bl_box::Corner, bl_box::Corner, seam, std::fabs(dx), u, u, noEarStart, noEarEnd);
+  Haze_EdgeR_BL(dx, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, seam, std::fabs(dx), u, u, noEarStart, noEarEnd);
   Edge_Flag = 0;
 }
 
 // A plate edge seamed to the end wall.
 void Box_End_Seam(double dy, const std::string& seam, double uStart, double uEnd) {
   Edge_Flag = 0;
-  Haze_EdgeR_Box(0, dy, bl_box::Slope, bl_box::Slope, seam, std::fabs(dy), uStart, uEnd);
+  Haze_EdgeR_Box(0, dy, Tuma_Cut_Slope, Tuma_Cut_Slope, seam, std::fabs(dy), uStart, uEnd);
 }
 
 void Plain(double dx, double dy, double flags = 0) { Outline_Add(dx, dy, flags); }
@@ -254,20 +255,20 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
       if (!flush) {
         bl_box::Plain_Steps(BL_Shoulder_Steps(S, t, -1, +1, true));
       } else if (t != 0) {
-        wall(t, bl_box::Slope, bl_box::VNotch);
+        wall(t, Tuma_Cut_Slope, Tuma_Cut_V);
       } else {
         Plain(0, t);
       }
-      wall(H1, flush && t != 0 ? bl_box::VNotch : bl_box::Slope, bl_box::VNotch);
-      wall(W1, bl_box::VNotch, bl_box::VNotch);
+      wall(H1, flush && t != 0 ? Tuma_Cut_V : Tuma_Cut_Slope, Tuma_Cut_V);
+      wall(W1, Tuma_Cut_V, Tuma_Cut_V);
       if (!flush) {
-        wall(H1, bl_box::VNotch, bl_box::Slope);
+        wall(H1, Tuma_Cut_V, Tuma_Cut_Slope);
         bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, +1, false));
       } else if (w != 0) {
-        wall(H1, bl_box::VNotch, bl_box::VNotch);
-        wall(w, bl_box::VNotch, bl_box::Slope);
+        wall(H1, Tuma_Cut_V, Tuma_Cut_V);
+        wall(w, Tuma_Cut_V, Tuma_Cut_Slope);
       } else {
-        wall(H1, bl_box::VNotch, bl_box::Slope);
+        wall(H1, Tuma_Cut_V, Tuma_Cut_Slope);
         Plain(0, w);
       }
       Plain(0, H2);
@@ -312,9 +313,9 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
       Plain(0, -fold);
       Plain(0, -H2);
       bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, -1, true));
-      wall(-H1, bl_box::Slope, bl_box::VNotch);
-      wall(-W1, bl_box::VNotch, bl_box::VNotch);
-      wall(-H1, bl_box::VNotch, bl_box::Slope);
+      wall(-H1, Tuma_Cut_Slope, Tuma_Cut_V);
+      wall(-W1, Tuma_Cut_V, Tuma_Cut_V);
+      wall(-H1, Tuma_Cut_V, Tuma_Cut_Slope);
       if (S > 0) {
         bl_box::Plain_Steps(BL_Shoulder_Steps(S, t, -1, -1, false));
         Plain(0, -H2);
@@ -505,11 +506,9 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Kei_Move(-P, 0);
   bl_box::Plate_Area(12, first, collar * fold);
   Kei_Line(0, H1);
-  Kei_Move(P, 0);
-  Kei_Line(-P, 0);
+  Kei_Across(P);
   Kei_Line(0, w);
-  Kei_Move(collar, 0);
-  Kei_Line(-collar, 0);
+  Kei_Across(collar);
   Kei_Line(0, -(H1 + w));
   Kei_End();
 }

@@ -92,12 +92,7 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
     Edge_Flag = 0;
     Edge_Angle1 = Edge_Angle2 = 180;
-    Haze_EdgeR(0, H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, a, 0);
-    Edge_Flag = 3072;
-    Haze_Edge(Lf, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, Lf);
-    Edge_Flag = 0;
-    Haze_EdgeR(0, -H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, 0, a);
-    Outline_Add(-Lf, 0, 3072);
+    Box_Open_Side_Edges(Lf, H, Box_Corner_Cut, Box_Body_S, a);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Box_Kei_Rectangle(Lf, H);
     Rib_Line_Tyokkan(0, 0, 1);
@@ -109,59 +104,13 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
 void Tenkai_5Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double a,
                       std::span<const int16_t> flags, const std::string& join) {
-  const std::size_t n = lengths.size();
-  if (n == 0 || flags.size() != n) throw Tenkai_Error(Tenkai_Msg::Internal, "Box5_Side_Flags");
-  Ochi_CutLen_Set();
-  double w = 0, wO = 0, s = 0, sO = 0;
-  Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (join == Box_Centre_Join) w = wO = s = sO = 0;
-
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-
-  // Up the open edge: a cut-out of depth a on each side of every fold.
-  Edge_Angle1 = Edge_Angle2 = 180;
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool first = i == 0, last = i + 1 == n;
-    Haze_Edge_5Box(0, lengths[i], first ? 0 : 1, last ? 0 : 1, first ? 0 : a, last ? 0 : a,
-                   first ? 2048 : last ? 1024 : 0, lengths[i]);
-  }
-  Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, a, s);
-  Box_Body_Second_Side(lengths, flags, sO, wO);
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  Box_Body_Kei(lengths, H);
+  Box_Body_Plate(lengths, H, topSeam, bottomSeam, openings, flags, join, {true, a}, "Box5_Side_Flags");
 }
 
 void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double a,
                       std::span<const int16_t> flags) {
-  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error(Tenkai_Msg::Internal, "Box5_Single_Face");
-  const double F = lengths[0];
-  double w = 0, wO = 0, s = 0, sO = 0;
-  Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (topSeam == Box_Join_S) {
-    w = s;
-    wO = sO;
-  }
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Edge_Flag = 2048;
-  Outline_Add(0, F, 2048);
-  Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, a, w);
-  Edge_Angle1 = Edge_Angle2 = 270;
-  // The overlap-avoiding unseamed part with the ear leaves no room for the notch.
-  const int16_t notch = (wO > 0 && Tuma_Set.ﾊｾﾞ抜きミミ == 1) ? 0 : flags[0];
-  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "右", 2048, wO, "ハゼ抜き　全部");
-  Edge_Flag = 2048;
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
-  Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  Box_Kei_Rectangle(H, F);
-  Rib_Line_Tyokkan(0, 0, 1);
+  Box_Body_Single(lengths, H, topSeam, bottomSeam, openings, flags, {true, a}, "Box5_Single_Face");
 }
 
 void Tenkai_5Box() {

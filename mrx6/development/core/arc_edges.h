@@ -20,6 +20,20 @@ extern int16_t ArcHaze_Uchi;
 // snapped onto the axis).
 extern int16_t Arc_Through;
 
+// Arcs drawn through their given end points (Arc_Through -1) while one of these lives, the flag as it was
+// after: a plate that lays out its own points and fits its arcs through them has each arc end where the
+// next edge starts, so its cutting contour closes exactly.
+class Arcs_Through {
+ public:
+  Arcs_Through() : was_(Arc_Through) { Arc_Through = -1; }
+  ~Arcs_Through() { Arc_Through = was_; }
+  Arcs_Through(const Arcs_Through&) = delete;
+  Arcs_Through& operator=(const Arcs_Through&) = delete;
+
+ private:
+  int16_t was_;
+};
+
 // An arc from the current point to (ex, ey) about the centre (cx, cy), both relative to the current point,
 // direction "2" counter-clockwise or "3" clockwise, with its seam strip: the start cut's move, the arc on
 // the seam line (the allowance outside the arc for "3", inside for "2") and the end cut's move, then the

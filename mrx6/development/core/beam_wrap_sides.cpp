@@ -8,7 +8,9 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -94,12 +96,6 @@ std::string RyoKaku_Plate2_Cut(double D, double P, double N, double R, double ty
   if (D > 0) return None_Or_Cut((R > 0 ? P : N) > tyoku);
   if (P > tyoku) return Tuma_Cut_None;
   return By_Sign(R, Tuma_HazeCut, Tuma_Cut_None);
-}
-
-// A line across the plate w wide at the pen, the pen back on long side 1.
-void Line_Across(double w) {
-  Kei_Move(w, 0);
-  Kei_Line(-w, 0);
 }
 
 // The net plate from its edges, with both ends' straight parts, in m².
@@ -230,18 +226,18 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
     const Hari_Edge_Rec& e = E(1, k);
     if (!ryo) {
       Kei_Move(e.dx, e.dy);
-      if (k < a.EdgeCnt1) Line_Across(a.Width2);
+      if (k < a.EdgeCnt1) Kei_Across(a.Width2);
     } else if (a.EdgeCnt1 == 1) {  // NOLINT(bugprone-branch-clone): a one-edge side ahead of the count tests
       Kei_Move(e.dx, e.dy);
     } else if (k <= a.SegA - 1) {
       Kei_Move(e.dx, e.dy);
-      if (f1) Line_Across(s0);
+      if (f1) Kei_Across(s0);
     } else if (k == a.SegA) {
       Kei_Move(e.dx, e.dy);
-      if (f1) Line_Across(s4);
+      if (f1) Kei_Across(s4);
     } else if (k == a.SegA + a.SegB) {
       Kei_Move(e.dx, e.dy);
-      if (f2) Line_Across(s4);
+      if (f2) Kei_Across(s4);
     } else if (k == a.SegA + a.SegB + 1) {
       if (!f2) {
         Kei_Move(e.dx, e.dy);
@@ -249,27 +245,20 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
         // The line across end 2's width stands where long side 2 starts, h below the end of this edge.
         const double h = a.EdgeCnt2 > 0 ? E(2, 1).dy : 0;
         Kei_Move(e.dx, e.dy + h);
-        Line_Across(s2);
+        Kei_Across(s2);
         Kei_Move(0, -h);
       } else {
         Kei_Move(e.dx, e.dy);
-        Line_Across(s2);
+        Kei_Across(s2);
       }
     } else {
       // The pen follows every edge, so that the lines after it stand where the plate bends.
       Kei_Move(e.dx, e.dy);
     }
   }
-  Line_Across(a.Width2);
-  Kei_Move(0, a.Tyoku2);
-  Kei_Move(a.Width2, 0);
-  Kei_Move(0, -a.Tyoku2);
+  Kei_End_Straight(a.Width2, a.Tyoku2);
   for (Tuma_Idx = 1; Tuma_Idx <= a.EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
-  Kei_Move(-a.Width1, 0);
-  Kei_Line(a.Width1, 0);
-  Kei_Move(0, -a.Tyoku1);
-  Kei_Move(-a.Width1, 0);
-  Kei_Move(0, a.Tyoku1);
+  Kei_End_Straight(-a.Width1, -a.Tyoku1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs of a round wrap whose both sides are offset and whose ends are not square.
@@ -282,13 +271,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
     for (Tuma_Idx = 1; Tuma_Idx <= a.RibCnt; ++Tuma_Idx) {
       const TumaRib_Rec& a = p1[static_cast<std::size_t>(Tuma_Idx)];
       const TumaRib_Rec& b = p2[static_cast<std::size_t>(Tuma_Idx)];
-      if (Tuma_Idx % 2 == 1) {
-        Rib_Move(a.dX, a.dY);
-        Rib_Line(b.X - a.X, b.Y - a.Y);
-      } else {
-        Rib_Move(b.dX, b.dY);
-        Rib_Line(a.X - b.X, a.Y - b.Y);
-      }
+      Rib_Zigzag_Line(Tuma_Idx, a, b);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
@@ -331,23 +314,18 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt1; ++Tuma_Idx) {
     Kei_Move(E(1, Tuma_Idx).dx, E(1, Tuma_Idx).dy);
-    if (Tuma_Idx < EdgeCnt1) Line_Across(WidthB);
+    if (Tuma_Idx < EdgeCnt1) Kei_Across(WidthB);
   }
-  Line_Across(WidthB);
+  Kei_Across(WidthB);
   Kei_Move(0, TyokuB);
   Kei_Move(WidthB, 0);
   Kei_Move(0, -TyokuB);
   for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
-  Kei_Move(-WidthA, 0);
-  Kei_Line(WidthA, 0);
-  Kei_Move(0, -TyokuA);
-  Kei_Move(-WidthA, 0);
-  Kei_Move(0, TyokuA);
+  Kei_End_Straight(-WidthA, -TyokuA);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // U-pipe plates carry no ribs.
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   Plate_Area(Plate + 2) = Plate_Net_Area(Plate, EdgeCnt1, EdgeCnt2, WidthB, WidthA, TyokuB, TyokuA);
 }

@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
@@ -71,7 +72,11 @@ void Box_Openings_Put(std::span<const Box_Opening> openings) {
   for (const Box_Opening& o : openings) Kaikou_Outline(o.face, 0, o.offset, o.refX, o.refY, o.turn);
 }
 
-void Box_Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> flags, double sO, double wO) {
+namespace {
+
+// The second long side coming down from the top end: V notches at the folds, slope cuts and the tab at a
+// fold marked for fall prevention, the overlap-avoiding unseamed parts sO at the top and wO at the bottom.
+void Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> flags, double sO, double wO) {
   const std::size_t n = lengths.size();
   Edge_Angle1 = Edge_Angle2 = 270;
   for (std::size_t k = n; k-- > 0;) {
@@ -94,7 +99,8 @@ void Box_Body_Second_Side(std::span<const double> lengths, std::span<const int16
   }
 }
 
-void Box_Body_Kei(std::span<const double> lengths, double H) {
+// The net outline with the folds between the faces in the inner-shape lines.
+void Body_Kei(std::span<const double> lengths, double H) {
   const std::size_t n = lengths.size();
   double S = 0;
   for (double l : lengths) S += l;
@@ -105,33 +111,20 @@ void Box_Body_Kei(std::span<const double> lengths, double H) {
   Kei_Move(-H, 0);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     Kei_Line(0, lengths[i]);
-    Kei_Move(H, 0);
-    Kei_Line(-H, 0);
+    Kei_Across(H);
   }
   for (std::size_t i = 0; i + 1 < n; ++i) Kei_Line(0, -lengths[i]);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
-void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
-                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
-                      std::span<const int16_t> flags, const std::string& join) {
+// The first long side seamed with the double body seam, up from the bottom end.
+void Body_Seamed_First_Side(std::span<const double> lengths, std::span<const int16_t> flags, double s_start,
+                            double s_end) {
   const std::size_t n = lengths.size();
-  if (n == 0 || flags.size() != n) throw Tenkai_Error(Tenkai_Msg::Internal, "Box6_Side_Flags");
-  Ochi_CutLen_Set();
-  double w = 0, wO = 0, s = 0, sO = 0;
-  Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (join == Box_Centre_Join) w = wO = s = sO = 0;
-
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-
-  // Up the first long side.
-  Edge_Angle1 = Edge_Angle2 = 180;
   for (std::size_t i = 0; i < n; ++i) {
     const int16_t notch = flags[i];
     if (i == 0) {
-      Box_HazeNuki_Edge(notch, lengths[i], Box_Slope_Cut, Box_V_Cut, "左", 2048, wO, "ハゼ抜き　前");
+      Box_HazeNuki_Edge(notch, lengths[i], Box_Slope_Cut, Box_V_Cut, "左", 2048, s_start, "ハゼ抜き　前");
     } else if (i + 1 < n) {
       const char* cs = Box_V_Cut;
       const char* ce = Box_V_Cut;
@@ -143,22 +136,60 @@ void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::stri
       Box_HazeNuki_Edge(notch, lengths[i], cs, ce, "左", 0, 0, "ハゼ抜き　全部");
     } else {
       const char* cs = Six_Flag_On(flags, i - 1) ? Box_Slope_Cut : Box_V_Cut;
-      Box_HazeNuki_Edge(notch, lengths[i], cs, Box_Slope_Cut, "左", 1024, sO, "ハゼ抜き　後");
+      Box_HazeNuki_Edge(notch, lengths[i], cs, Box_Slope_Cut, "左", 1024, s_end, "ハゼ抜き　後");
     }
   }
-  Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, s, s);
-
-  Box_Body_Second_Side(lengths, flags, sO, wO);
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-
-  Box_Body_Kei(lengths, H);
 }
 
-void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
-                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
-                      std::span<const int16_t> flags) {
-  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error(Tenkai_Msg::Internal, "Box6_Single_Face");
+// The first long side as the open edge: a cut-out of depth a on each side of every fold.
+void Body_Open_First_Side(std::span<const double> lengths, double a) {
+  const std::size_t n = lengths.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool first = i == 0, last = i + 1 == n;
+    Haze_Edge_5Box(0, lengths[i], first ? 0 : 1, last ? 0 : 1, first ? 0 : a, last ? 0 : a,
+                   first ? 2048 : last ? 1024 : 0, lengths[i]);
+  }
+}
+
+}  // namespace
+
+void Box_Body_Plate(std::span<const double> lengths, double H, const std::string& topSeam,
+                    const std::string& bottomSeam, std::span<const Box_Opening> openings,
+                    std::span<const int16_t> flags, const std::string& join, const Box_First_Side& first,
+                    const char* what) {
+  const std::size_t n = lengths.size();
+  if (n == 0 || flags.size() != n) throw Tenkai_Error(Tenkai_Msg::Internal, what);
+  Ochi_CutLen_Set();
+  double w = 0, wO = 0, s = 0, sO = 0;
+  Box_HazeNuki_Lengths(w, wO, s, sO);
+  if (join == Box_Centre_Join) w = wO = s = sO = 0;
+
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  Box_Openings_Put(openings);
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
+
+  // Up the first long side; the top end's corner after it is left unseamed by the open-edge cut-out or by
+  // the single joining seam's unseamed part.
+  Edge_Angle1 = Edge_Angle2 = 180;
+  if (first.open) {
+    Body_Open_First_Side(lengths, first.open_cut);
+    Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, first.open_cut, s);
+  } else {
+    Body_Seamed_First_Side(lengths, flags, wO, sO);
+    Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, s, s);
+  }
+
+  Body_Second_Side(lengths, flags, sO, wO);
+  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, first.open ? first.open_cut : w);
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+
+  Body_Kei(lengths, H);
+}
+
+void Box_Body_Single(std::span<const double> lengths, double H, const std::string& topSeam,
+                     const std::string& bottomSeam, std::span<const Box_Opening> openings,
+                     std::span<const int16_t> flags, const Box_First_Side& first, const char* what) {
+  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error(Tenkai_Msg::Internal, what);
   const double F = lengths[0];
   double w = 0, wO = 0, s = 0, sO = 0;
   Box_HazeNuki_Lengths(w, wO, s, sO);
@@ -173,24 +204,38 @@ void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::stri
   const int16_t notch = (wO > 0 && Tuma_Set.ﾊｾﾞ抜きミミ == 1) ? 0 : flags[0];
 
   Edge_Angle1 = Edge_Angle2 = 180;
-  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "左", 2048, wO, "ハゼ抜き　全部");
-  Edge_Flag = 2048;
-  Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, w, w);
+  if (first.open) {
+    // The open edge a plain line.
+    Edge_Flag = 2048;
+    Outline_Add(0, F, 2048);
+    Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, first.open_cut, w);
+  } else {
+    Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "左", 2048, wO, "ハゼ抜き　全部");
+    Edge_Flag = 2048;
+    Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, w, w);
+  }
   Edge_Flag = 0;
   Edge_Angle1 = Edge_Angle2 = 270;
   Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "右", 2048, wO, "ハゼ抜き　全部");
   Edge_Flag = 2048;
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
+  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, first.open ? first.open_cut : w);
   Edge_Flag = 0;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  Kei_Move(0, F);
-  Kei_Move(H, 0);
-  Kei_Move(0, -F);
-  Kei_Move(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Box_Kei_Rectangle(H, F);
   Rib_Line_Tyokkan(0, 0, 1);
+}
+
+void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
+                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
+                      std::span<const int16_t> flags, const std::string& join) {
+  Box_Body_Plate(lengths, H, topSeam, bottomSeam, openings, flags, join, {}, "Box6_Side_Flags");
+}
+
+void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
+                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
+                      std::span<const int16_t> flags) {
+  Box_Body_Single(lengths, H, topSeam, bottomSeam, openings, flags, {}, "Box6_Single_Face");
 }
 
 void Reset_Tenkai_BL5Box_State() {

@@ -79,12 +79,24 @@ void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::stri
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double spare,
                       std::span<const int16_t> flags);
 
-// The parts of a body plate that the five-face box shares: the second long side coming down from the top
-// end (V notches at the folds, slope cuts and the tab at a fold marked for fall prevention, the
-// overlap-avoiding unseamed parts sO at the top and wO at the bottom), and the net outline with the
-// folds between the faces in the inner-shape lines.
-void Box_Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> flags, double sO, double wO);
-void Box_Body_Kei(std::span<const double> lengths, double H);
+// How a body plate's first long side runs: seamed with the double body seam, as the six-face box's, or
+// (open) the open edge of the five-face box, cut out to depth open_cut beside every fold and left
+// open_cut unseamed at the corners of the two ends.
+struct Box_First_Side {
+  bool open = false;
+  double open_cut = 0;
+};
+// A body plate of several faces, as Tenkai_6Box_Body, its first long side as `first` says; `what` names
+// the plate in the development error of lengths and flags that do not pair up.
+void Box_Body_Plate(std::span<const double> lengths, double H, const std::string& topSeam,
+                    const std::string& bottomSeam, std::span<const Box_Opening> openings,
+                    std::span<const int16_t> flags, const std::string& join, const Box_First_Side& first,
+                    const char* what);
+// A side plate of one face, as Tenkai_6Box_Side, its first long side as `first` says (an open edge is a
+// plain line).
+void Box_Body_Single(std::span<const double> lengths, double H, const std::string& topSeam,
+                     const std::string& bottomSeam, std::span<const Box_Opening> openings,
+                     std::span<const int16_t> flags, const Box_First_Side& first, const char* what);
 
 // The BL five-face box's pattern 6 is developed with the variant boxes, which point this hook at their
 // procedure; until they do, the pattern is a development error rather than a box that silently has no

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -63,20 +64,7 @@ int16_t Box_HazeNuki_Pattern(bool earCheck) {
 }
 
 void Box_HazeNuki_Lengths(double& w, double& wOverlap, double& s, double& sOverlap) {
-  switch (Box_HazeNuki_Pattern(false)) {
-    case 1:
-      w = Tuma_Set.ハゼ抜き長さ_W;
-      s = Tuma_Set.ハゼ抜き長さ;
-      break;
-    case 2:
-      w = Tuma_Set.ハゼ抜き長さ_W;
-      wOverlap = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-      s = Tuma_Set.ハゼ抜き長さ;
-      sOverlap = Tuma_Set.ハゼ抜き長さ_重ね回避;
-      break;
-    default:
-      break;
-  }
+  HazeNuki_Lengths_Of(Box_HazeNuki_Pattern(false), w, wOverlap, s, sOverlap);
 }
 
 void Box_NukiMimi_Check(int16_t& result) {
@@ -136,6 +124,15 @@ void Kei_Area(double& result, double first, double last) {
     dy[static_cast<std::size_t>(n)] = at(i + 2);
   }
   result = Polygon_Area(dy, dx, n) / 1000000;
+}
+
+void Box_Open_Side_Edges(double L, double H, const std::string& openCut, const std::string& seam, double foot) {
+  Haze_EdgeR(0, H, openCut, Box_Corner_Cut, seam, H, foot, 0);
+  Edge_Flag = 3072;
+  Haze_Edge(L, 0, Box_Corner_Cut, Box_Corner_Cut, seam, L);
+  Edge_Flag = 0;
+  Haze_EdgeR(0, -H, Box_Corner_Cut, openCut, seam, H, 0, foot);
+  Outline_Add(-L, 0, 3072);
 }
 
 void Box_Kei_Rectangle(double w, double h) {

@@ -62,6 +62,11 @@ void Kei_Area(double& result, double first, double last);
 // point (4, 0, 0), the four sides and 254.
 void Box_Kei_Rectangle(double w, double h);
 
+// A box side plate of one face, L along and H up, from its start point on the open edge: up the first end
+// (the cut `openCut` at the open edge, the corner cut at the top, `foot` left unseamed at the open edge),
+// along the top with the fold flag, down the second end the same way back, and the open edge home.
+void Box_Open_Side_Edges(double L, double H, const std::string& openCut, const std::string& seam, double foot);
+
 // A box's end plate W × L carrying face `face`: the face's openings and, when phi is above 0, a round port
 // of diameter phi at (X, Y) from the plate's corner; corner-cut single body seams on all four edges; the
 // net rectangle; the rib section, measured from x0.

@@ -13,9 +13,11 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -303,21 +305,12 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     Kei_Move(P1(h).dx, P1(h).dy);
     if (h < n) {
       const double C = h == 1 ? a.WidthBottom - P1(1).dx + P2(1).dx : P1(n).dx + a.WidthTop + P2(n).dx;
-      Kei_Move(C, 0);
-      Kei_Line(-C, 0);
+      Kei_Across(C);
     }
   }
-  Kei_Move(a.WidthTop, 0);
-  Kei_Line(-a.WidthTop, 0);
-  Kei_Move(0, a.TyokuTop);
-  Kei_Move(a.WidthTop, 0);
-  Kei_Move(0, -a.TyokuTop);
+  Kei_End_Straight(a.WidthTop, a.TyokuTop);
   for (int h = n; h >= 1; --h) Kei_Move(P2(h).dx, -P2(h).dy);
-  Kei_Move(-a.WidthBottom, 0);
-  Kei_Line(a.WidthBottom, 0);
-  Kei_Move(0, -a.TyokuBottom);
-  Kei_Move(-a.WidthBottom, 0);
-  Kei_Move(0, a.TyokuBottom);
+  Kei_End_Straight(-a.WidthBottom, -a.TyokuBottom);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs, across the plate in a zigzag.
@@ -361,13 +354,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     for (std::size_t i = 0; i < ribs.size(); ++i) {
       const TumaRib_Rec& t1 = ribs[i].first;
       const TumaRib_Rec& t2 = ribs[i].second;
-      if (i % 2 == 0) {
-        Rib_Move(t1.dX, t1.dY);
-        Rib_Line(t2.X - t1.X, t2.Y - t1.Y);
-      } else {
-        Rib_Move(t2.dX, t2.dY);
-        Rib_Line(t1.X - t2.X, t1.Y - t2.Y);
-      }
+      Rib_Zigzag_Line(static_cast<int>(i + 1), t1, t2);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

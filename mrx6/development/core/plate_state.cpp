@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/openings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
@@ -175,6 +176,13 @@ void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate)
   if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
     throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, x, y);
   }
+}
+
+void Tuma_Kaikou_Clear() {
+  Kaikou_PosTable = {};
+  Tuma_KaikouOfs.fill(0);
+  Tuma_KaikouHaze.fill(0);
+  Tuma_KaikouFace.fill({});
 }
 
 void Reset_Tenkai_Plate_State() {

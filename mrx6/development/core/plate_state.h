@@ -24,6 +24,8 @@ inline const std::string Tuma_Cut_Square = "ハゼ直角カット";
 inline const std::string Tuma_Cut_Slope = "ハゼ勾配カット";
 inline const std::string Tuma_Cut_Skew = "ハゼ勾配斜めカット";
 inline const std::string Tuma_Cut_V = "ハゼVノッチカット";
+inline const std::string Tuma_Cut_Corner = "ハゼコーナーカット";
+inline const std::string Tuma_Cut_Joint = "接続口ｶｯﾄ";
 inline const std::string Tuma_Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 inline const std::string Tuma_Seam_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
 
@@ -95,6 +97,9 @@ extern std::array<double, 8> Tuma_KaikouHaze;  // by face: seam allowance added 
 extern double Tuma_KaikouPos;   // the opening's place along the plate less the plate's start offset
 extern int16_t Tuma_KaikouSide; // 1 or 2: the side the first coordinate is measured from
 extern double Tuma_KaikouRef;   // the opening's first coordinate from that side
+// A plate's openings start afresh: no centre placed (Kaikou_PosTable), every face's offset, seam allowance
+// and row empty.
+void Tuma_Kaikou_Clear();
 
 // Corner cut kinds of the curved plates, written by the cut selection and read by the plate routines:
 // cuts 1 and 2 go to connection end 1 (start and end corner), cuts 3 and 4 to connection end 2. For the

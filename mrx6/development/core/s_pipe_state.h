@@ -18,6 +18,7 @@
 
 #include "mrx6/development/core/window_values.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6 {
@@ -200,13 +201,7 @@ void SKan_Zigzag_Ribs(const std::vector<RibPoint>& side_a, const std::vector<Rib
   for (SKan_M.SKan_RibIdx = 1; SKan_M.SKan_RibIdx <= count; ++SKan_M.SKan_RibIdx) {
     const RibPoint& a = side_a[static_cast<std::size_t>(SKan_M.SKan_RibIdx)];
     const RibPoint& b = side_b[static_cast<std::size_t>(SKan_M.SKan_RibIdx)];
-    if (SKan_M.SKan_RibIdx % 2 == 1) {
-      Rib_Move(a.DX, a.DY);
-      Rib_Line(b.X - a.X, b.Y - a.Y);
-    } else {
-      Rib_Move(b.DX, b.DY);
-      Rib_Line(a.X - b.X, a.Y - b.Y);
-    }
+    Rib_Zigzag_Line(SKan_M.SKan_RibIdx, a.X, a.Y, a.DX, a.DY, b.X, b.Y, b.DX, b.DY);
   }
 }
 

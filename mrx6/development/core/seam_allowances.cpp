@@ -104,7 +104,11 @@ void Reset_Tenkai_Seam_Allowances_State() {
 }
 
 void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
-  switch (Tuma_Set.ハゼ抜きパターン) {
+  HazeNuki_Lengths_Of(Tuma_Set.ハゼ抜きパターン, UW, UOW, U, UO);
+}
+
+void HazeNuki_Lengths_Of(int16_t pattern, double& UW, double& UOW, double& U, double& UO) {
+  switch (pattern) {
     case 1:
       UW = Tuma_Set.ハゼ抜き長さ_W;
       U = Tuma_Set.ハゼ抜き長さ;
@@ -117,6 +121,16 @@ void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
       break;
     default: break;
   }
+}
+
+void Tuma_HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
+  Tuma_HazeNuki_Lengths_Of(Tuma_Set.ハゼ抜きパターン, UW, UOW, U, UO);
+}
+
+void Tuma_HazeNuki_Lengths_Of(int16_t pattern, double& UW, double& UOW, double& U, double& UO) {
+  UW = UOW = U = UO = 0;
+  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
+  HazeNuki_Lengths_Of(pattern, UW, UOW, U, UO);
 }
 
 }  // namespace mrx6

@@ -29,6 +29,12 @@ void HazeSiro_Set_Item();
 
 // The unseamed lengths of the end plates' pattern ハゼ抜きパターン: 1 sets UW and U, 2 all four; others none.
 void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO);
+// The same by the unseamed pattern given (the box groups and variant boxes keep patterns of their own).
+void HazeNuki_Lengths_Of(int16_t pattern, double& UW, double& UOW, double& U, double& UO);
+// The same for the plates seamed to end plates: all four 0 unless both end-plate seam allowances
+// (TumaHazeSiro_S and TumaHazeSiro_W) are set.
+void Tuma_HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO);
+void Tuma_HazeNuki_Lengths_Of(int16_t pattern, double& UW, double& UOW, double& U, double& UO);
 
 void Reset_Tenkai_Seam_Allowances_State();
 

@@ -1,3 +1,4 @@
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/strips.h"
 
 #include <cmath>
@@ -187,8 +188,7 @@ double Strip_Write(const Strip_Plate& s) {
     Kei_Move(0, s.Segments[i].Length);
     const bool fold = s.Folds == Strip_Folds::After_Each ? i + 1 < n : i == 0 && n > 1;
     if (fold) {
-      Kei_Move(w1, 0);
-      Kei_Line(-w1, 0);
+      Kei_Across(w1);
     }
   }
   for (const auto& [x, y] : s.Left.Steps) Kei_Move(x, y);

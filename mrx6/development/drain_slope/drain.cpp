@@ -9,6 +9,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
@@ -305,11 +306,7 @@ double Side_Plates(const Drain& v) {
     Kei_Move(0, W2);
     Kei_Move(d.Tyoku_B, 0);
     Outer_Lines(v);
-    Kei_Move(-W1, 0);
-    Kei_Line(W1, 0);
-    Kei_Move(0, -d.Tyoku_A);
-    Kei_Move(-W1, 0);
-    Kei_Move(0, d.Tyoku_A);
+    Kei_End_Straight(-W1, -d.Tyoku_A);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Rib_Blank_Add(1);
     Ori_Blank_Add(1);
@@ -401,11 +398,7 @@ std::pair<double, double> Wrap_Plates(const Drain& v) {
 void Develop(Form form) {
   // The arcs end on the profile's own points, so the side plates close and their walls are exactly as
   // long as the wraps that close them.
-  struct Through {
-    int16_t was = Arc_Through;
-    Through() { Arc_Through = -1; }
-    ~Through() { Arc_Through = was; }
-  } through;
+  const Arcs_Through through;
   const Drain v = Drain_Start(form);
   Side_Cuts(v);
   const double side_x = Side_Plates(v);

@@ -13,6 +13,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
@@ -222,11 +223,7 @@ void KoubaiErubo_HiraIta(const Koubai_Erubo& e) {
   if (T2 > 0) Kei_Move(T2, 0);
   if (Ro > 0) Arc_Edge(0, -Ro, Ro, -Ro, "3");
   if (T1 > 0) Kei_Move(0, -T1);
-  Kei_Move(-Wb, 0);
-  Kei_Line(Wb, 0);
-  Kei_Move(0, -TB);
-  Kei_Move(-Wb, 0);
-  Kei_Move(0, TB);
+  Kei_End_Straight(-Wb, -TB);
   if (U1 > 0) Kei_Move(0, U1);
   if (Ri > 0) Arc_Edge(-Ri, 0, -Ri, Ri, "2");
   if (U2 > 0) Kei_Move(-U2, 0);
@@ -374,11 +371,7 @@ namespace {
 
 void Develop(bool tate) {
   // The folded plates' arcs end on their own developed points, so each outline closes.
-  struct Through {
-    int16_t was = Arc_Through;
-    Through() { Arc_Through = -1; }
-    ~Through() { Arc_Through = was; }
-  } through;
+  const Arcs_Through through;
   Dev4_Start(true);
   Piece_SetuEnds_Clear();
   Koubai_Erubo e = Koubai_Erubo_Values(tate);

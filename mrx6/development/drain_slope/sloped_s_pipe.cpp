@@ -357,11 +357,7 @@ double Slope_Angle(double L, double O) { return std::fabs(O) > 0 ? std::atan(L /
 
 void Tenkai_KoubaiSKan(int16_t& /*flag*/) {
   // The rebuilt arcs end on their own developed points, so each outline closes.
-  struct Through {
-    int16_t was = Arc_Through;
-    Through() { Arc_Through = -1; }
-    ~Through() { Arc_Through = was; }
-  } through;
+  const Arcs_Through through;
   Dev4_Start();
   Piece_SetuEnds_Clear();
   Koubai_SKan s = Koubai_SKan_Values();

@@ -14,6 +14,7 @@
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -503,14 +504,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, y0});
     for (int16_t i = 1; i <= ribs; ++i) {
       const Ochi_RibEnd_Rec &o = Ochi_RibOut[i], &n = Ochi_RibIn[i];
-      // Consecutive rib lines start from alternate edges, so the pen never travels back empty.
-      if (i % 2 == 1) {
-        Rib_Move(o.du, o.dv);
-        Rib_Line(n.u - o.u, n.v - o.v);
-      } else {
-        Rib_Move(n.du, n.dv);
-        Rib_Line(o.u - n.u, o.v - n.v);
-      }
+      Rib_Zigzag_Line(i, o.u, o.v, o.du, o.dv, n.u, n.v, n.du, n.dv);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

@@ -19,10 +19,12 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -279,11 +281,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
     Kei_Move(Erubo_OutTaperLegA, -Erubo_OutTaperLegB);
   }
   if (Erubo_OutStraightB > 0) Kei_Move(0, -Erubo_OutStraightB);
-  Kei_Move(-W2, 0);
-  Kei_Line(W2, 0);
-  Kei_Move(0, -Erubo_StraightB);
-  Kei_Move(-W2, 0);
-  Kei_Move(0, Erubo_StraightB);
+  Kei_End_Straight(-W2, -Erubo_StraightB);
   if (IB > 0) Kei_Move(0, IB);
   if (inner_r) {
     if (R1 > 0) Arc_Edge(-Erubo_Ri, 0, -Erubo_Ri, Erubo_Ri, "2");
@@ -307,13 +305,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
     for (int16_t i = 1; i <= Erubo_RibCount; ++i) {
       const Erubo_Rib_Rec& o = Erubo_RibOut.at(static_cast<std::size_t>(i));
       const Erubo_Rib_Rec& n = Erubo_RibIn.at(static_cast<std::size_t>(i));
-      if (i % 2 == 1) {
-        Rib_Move(o.dx, o.dy);
-        Rib_Line(n.x - o.x, n.y - o.y);
-      } else {
-        Rib_Move(n.dx, n.dy);
-        Rib_Line(o.x - n.x, o.y - n.y);
-      }
+      Rib_Zigzag_Line(i, o.x, o.y, o.dx, o.dy, n.x, n.y, n.dx, n.dy);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

@@ -8,15 +8,18 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/side_plate_area.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
@@ -182,13 +185,7 @@ void Tuma_Erubo_RibZigzag(int16_t first, int16_t last) {
   for (int16_t i = first; i <= last; ++i) {
     const TumaRib_Rec& a = TumaRib_Pt1[static_cast<std::size_t>(i)];
     const TumaRib_Rec& b = TumaRib_Pt2[static_cast<std::size_t>(i)];
-    if (i % 2 == 1) {
-      Rib_Move(a.dX, a.dY);
-      Rib_Line(b.X - a.X, b.Y - a.Y);
-    } else {
-      Rib_Move(b.dX, b.dY);
-      Rib_Line(a.X - b.X, a.Y - b.Y);
-    }
+    Rib_Zigzag_Line(i, a, b);
   }
 }
 
@@ -211,10 +208,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   SetuCut_A_Sta = cut[3];
   SetuCut_A_End = cut[4];
 
-  Kaikou_PosTable = {};
-  Tuma_KaikouOfs.fill(0);
-  Tuma_KaikouHaze.fill(0);
-  Tuma_KaikouFace.fill({});
+  Tuma_Kaikou_Clear();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (R_Elbow_Shape(Tenkai_Shape)) R_Openings(a.Side, soto ? 3 : 4, a.SetuTyoku2);
   const double start = Outline_Cnt;
@@ -252,21 +246,12 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   for (int16_t w = 1; w <= n; ++w) {
     Kei_Move(P(w, 1).dx, P(w, 1).dy);
     if (w < n) {
-      Kei_Move(across, 0);
-      Kei_Line(-across, 0);
+      Kei_Across(across);
     }
   }
-  Kei_Move(a.Width1, 0);
-  Kei_Line(-a.Width1, 0);
-  Kei_Move(0, a.SetuTyoku1);
-  Kei_Move(a.Width1, 0);
-  Kei_Move(0, -a.SetuTyoku1);
+  Kei_End_Straight(a.Width1, a.SetuTyoku1);
   for (int16_t h = n; h >= 1; --h) Kei_Move(P(h, 2).dx, -P(h, 2).dy);
-  Kei_Move(-a.Width2, 0);
-  Kei_Line(a.Width2, 0);
-  Kei_Move(0, -a.SetuTyoku2);
-  Kei_Move(-a.Width2, 0);
-  Kei_Move(0, a.SetuTyoku2);
+  Kei_End_Straight(-a.Width2, -a.SetuTyoku2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs across the plate, starting where the body starts on the side's own allowance.
@@ -285,20 +270,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Area: the net outline, the straight of each end and a joined end's extension.
-  std::vector<double> dx(1, 0), dy(1, 0);
-  for (int16_t h = 1; h <= n; ++h) {
-    dx.push_back(P(h, 1).dx);
-    dy.push_back(P(h, 1).dy);
-  }
-  dx.push_back(a.Width1);
-  dy.push_back(0);
-  for (int16_t h = n; h >= 1; --h) {
-    dx.push_back(P(h, 2).dx);
-    dy.push_back(-P(h, 2).dy);
-  }
-  dx.push_back(-a.Width2);
-  dy.push_back(0);
-  const double a1 = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000;
+  const double a1 = Side_Plate_Net_Area(n, P, a.Width1, a.Width2);
   const double a2 = (a.SetuTyoku1 * a.Width1 + a.SetuTyoku2 * a.Width2) / 1000000;
   const double a3 = Tuma_Erubo_End2Area(kind, a.Width2);
   Plate_Area(soto ? 3 : (TumaIta_Bunkatu == 2 ? 5 : 4)) = a1 + a2 + a3;

@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
@@ -204,18 +205,13 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, lowerX, 0});
   if (n == 3) {
     Kei_Move(P(1, 1).dx, P(1, 1).dy);
-    Kei_Move(a.Width1, 0);
-    Kei_Line(-a.Width1, 0);
+    Kei_Across(a.Width1);
   }
   Kei_Move(g.X1a, g.L1);
   Kei_Move(g.W, 0);
   Kei_Move(g.X2a, -g.L1);
   if (n == 3) Kei_Move(P(1, 2).dx, -P(1, 2).dy);
-  Kei_Move(-a.Width2, 0);
-  Kei_Line(a.Width2, 0);
-  Kei_Move(0, -a.SetuTyoku2);
-  Kei_Move(-a.Width2, 0);
-  Kei_Move(0, a.SetuTyoku2);
+  Kei_End_Straight(-a.Width2, -a.SetuTyoku2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // The ribs of the whole plate, divided at the joint: below it the lower piece's, on it none.
@@ -292,15 +288,10 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, upperX, 0});
   Kei_Move(g.X1b, g.L2);
   if (n == 3) {
-    Kei_Move(a.Width2, 0);
-    Kei_Line(-a.Width2, 0);
+    Kei_Across(a.Width2);
     Kei_Move(P(3, 1).dx, P(3, 1).dy);
   }
-  Kei_Move(a.Width1, 0);
-  Kei_Line(-a.Width1, 0);
-  Kei_Move(0, a.SetuTyoku1);
-  Kei_Move(a.Width1, 0);
-  Kei_Move(0, -a.SetuTyoku1);
+  Kei_End_Straight(a.Width1, a.SetuTyoku1);
   if (n == 3) Kei_Move(P(3, 2).dx, -P(3, 2).dy);
   Kei_Move(g.X2b, -g.L2);
   Kei_Move(-g.W, 0);

@@ -11,9 +11,11 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -51,10 +53,7 @@ struct Mai2_Polygon {
 };
 
 void Mai2_Groups() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
@@ -213,11 +212,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kei_Move(t3x, -t3y);
     if (K > 0) Kei_Move(Kx, -Ky);
     Kei_Move(0, -O);
-    Kei_Move(-We, 0);
-    Kei_Line(We, 0);
-    Kei_Move(0, -Ep);
-    Kei_Move(-We, 0);
-    Kei_Move(0, Ep);
+    Kei_End_Straight(-We, -Ep);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
@@ -255,23 +250,17 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
 
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
     Kei_Move(0, O);
-    Kei_Move(H1, 0);
-    Kei_Line(-H1, 0);
+    Kei_Across(H1);
     if (K > 0) {
       Kei_Move(0, K);
-      Kei_Move(H1, 0);
-      Kei_Line(-H1, 0);
+      Kei_Across(H1);
     }
     Kei_Move(0, t3);
     Kei_Move(H1, 0);
     Kei_Move(0, -t3);
     if (K > 0) Kei_Move(0, -K);
     Kei_Move(0, -O);
-    Kei_Move(-H1, 0);
-    Kei_Line(H1, 0);
-    Kei_Move(0, -Ep);
-    Kei_Move(-H1, 0);
-    Kei_Move(0, Ep);
+    Kei_End_Straight(-H1, -Ep);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
@@ -321,22 +310,13 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x4, 0});
     if (!outer && P > 0) {
       Kei_Move(0, P);
-      Kei_Move(H2, 0);
-      Kei_Line(-H2, 0);
+      Kei_Across(H2);
     }
     Kei_Move(0, along);
-    Kei_Move(H2, 0);
-    Kei_Line(-H2, 0);
-    Kei_Move(0, t3);
-    Kei_Move(H2, 0);
-    Kei_Move(0, -t3);
+    Kei_End_Straight(H2, t3);
     Kei_Move(0, -along);
     if (!outer && P > 0) Kei_Move(0, -P);
-    Kei_Move(-H2, 0);
-    Kei_Line(H2, 0);
-    Kei_Move(0, -Ep);
-    Kei_Move(-H2, 0);
-    Kei_Move(0, Ep);
+    Kei_End_Straight(-H2, -Ep);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 

@@ -8,16 +8,19 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/later.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/sizes_guard.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/fixture_pipe/sides.h"
@@ -45,13 +48,6 @@ void Plate_End(double start, const std::string& plate) {
   Tuma_Contour_Check(start, plate + " of the " + Tenkai_Shape);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
-void No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-}
-
 // A collar profile that does not span its face leaves the top of the plate short or long of the corner.
 // No share of the difference can be given to the lead or the tail on a guess: both are entered sizes of
 // the collar's place on the face, so the item is refused with the spans the user must make agree.
@@ -74,14 +70,12 @@ void Kei_Band_And_Top(double width, double h, double C1) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (C1 > 0) {
     Kei_Move(0, C1);
-    Kei_Move(width, 0);
-    Kei_Line(-width, 0);
+    Kei_Across(width);
     Kei_Move(0, h - C1);
   } else {
     Kei_Move(0, h);
   }
-  Kei_Move(width, 0);
-  Kei_Line(-width, 0);
+  Kei_Across(width);
 }
 void Kei_Profile(const KiguTan_Face& f) {
   Kei_Line(f.lead, f.rise);
@@ -111,15 +105,6 @@ Fure_Sizes Fure_Sizes_Of() {
   z.s1 = std::sqrt(z.h * z.h + z.F1 * z.F1);
   z.s2 = std::sqrt(z.h * z.h + z.F2 * z.F2);
   return z;
-}
-
-template <typename F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
-  }
 }
 
 }  // namespace kigutan
@@ -180,7 +165,7 @@ void KiguTan_4Mai(const std::string& cut) {
     }
     Kei_Move(0, -h);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    No_Ribs();
+    Rib_Fold_Groups_Empty();
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
@@ -240,7 +225,7 @@ void KiguTan_2Mai(const std::string& cut) {
     }
     Kei_Move(0, -h);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    No_Ribs();
+    Rib_Fold_Groups_Empty();
     Plate_Area(n) = (h - C1) * (H1 + W1) / 1000000 + (A > 0 ? (H1 + W1) * A / 1000000 : 0) + step_h + step_w;
   }
 }
@@ -302,7 +287,7 @@ void KiguTan_1Mai(const std::string& cut) {
   }
   Kei_Move(0, -h);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  No_Ribs();
+  Rib_Fold_Groups_Empty();
   const double girth = 2 * (W1 + H1);
   Plate_Area(1) = girth * (h - C1) / 1000000 + (A > 0 ? girth * A / 1000000 : 0) + steps;
 }
@@ -313,7 +298,7 @@ void Tenkai_KiguTan() {
   Tyoku_Len1 = FG_Siro[1].FG_W;
   Setu_No1 = 1;
   const std::string cut = Collar_End() ? Cut_Word_Square : Cut_Word_None;
-  Guarded([&] {
+  Sizes_Guarded([&] {
     switch (Kigu_Itadori) {
       case 1:
         KiguTan_4Mai(cut);
@@ -406,7 +391,7 @@ void KiguTanFure_Cuts(const double& off) {
 void Tenkai_KiguTan_Fure() {
   using namespace kigutan;
   Tenkai_ItemSetup();
-  Guarded([] {
+  Sizes_Guarded([] {
     const Fure_Sizes z = Fure_Sizes_Of();
     Tyoku_Len1 = z.A;
     Setu_No1 = 1;
@@ -519,27 +504,22 @@ void Tenkai_KiguTan_Fure() {
       if (z.S1 > 0) {
         if (z.C1 > 0) {
           Kei_Move(0, z.C1);
-          Kei_Move(z.W1, 0);
-          Kei_Line(-z.W1, 0);
+          Kei_Across(z.W1);
           if (z.S1 > z.C1) {
             Kei_Move(0, z.S1 - z.C1);
-            Kei_Move(z.W1, 0);
-            Kei_Line(-z.W1, 0);
+            Kei_Across(z.W1);
           }
         } else if (z.C1 == 0) {
           Kei_Move(0, z.S1);
-          Kei_Move(z.W1, 0);
-          Kei_Line(-z.W1, 0);
+          Kei_Across(z.W1);
         }
       }
       Kei_Move(z.Fa, s);
       if (z.U > 0) {
-        Kei_Move(z.W2, 0);
-        Kei_Line(-z.W2, 0);
+        Kei_Across(z.W2);
         Kei_Move(0, z.U);
       }
-      Kei_Move(z.W2, 0);
-      Kei_Line(-z.W2, 0);
+      Kei_Across(z.W2);
       if (collar) {
         Kei_Line(lead, rise);
         Kei_Move(z.W3, 0);
@@ -554,7 +534,7 @@ void Tenkai_KiguTan_Fure() {
       if (z.S1 > 0) Kei_Move(0, -z.S1);
       Kei_Line(-z.W1, 0);
       Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-      No_Ribs();
+      Rib_Fold_Groups_Empty();
 
       std::vector<double> dx{0}, dy{0};
       auto add = [&](double x, double y) {

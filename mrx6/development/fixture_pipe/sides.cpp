@@ -11,9 +11,11 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/streams.h"
@@ -134,18 +136,6 @@ void Top_Shape(bool raised, double W, double Wo, double SetuTyoku1, const KiguTa
     Kei_Move(W, 0);
     Kei_Move(0, -SetuTyoku1);
   }
-}
-// A line across the body at the current height.
-void Cross_Line(double W) {
-  Kei_Move(W, 0);
-  Kei_Line(-W, 0);
-}
-
-void Empty_Ribs_And_Folds() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {
@@ -327,22 +317,22 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     if (K > 0) {
       // A free run longer than the straight part ends with it.
       Kei_Move(0, std::min(K, Tyoku1));
-      Cross_Line(s1);
+      Kei_Across(s1);
       if (Tyoku1 > K) {
         Kei_Move(0, Tyoku1 - K);
-        Cross_Line(s1);
+        Kei_Across(s1);
       }
     } else {
       Kei_Move(0, Tyoku1);
-      Cross_Line(s1);
+      Kei_Across(s1);
     }
   }
   Kei_Move(-f1, FureH);
   if (Tyoku2 > 0) {
-    Cross_Line(s3);
+    Kei_Across(s3);
     Kei_Move(0, Tyoku2);
   }
-  Cross_Line(s3);
+  Kei_Across(s3);
   Top_Shape(raised, s3, s5, SetuTyoku1, notch);
   if (Tyoku2 > 0) Kei_Move(0, -Tyoku2);
   Kei_Move(f2, -FureH);
@@ -350,7 +340,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Kei_Line(-s1, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Empty_Ribs_And_Folds();
+  Rib_Fold_Groups_Empty();
 
   // Area: the body's polygon, the connection end's straight (the raised top's too) and the raised profile.
   std::array<double, 9> dx{}, dy{};  // index 0 is not read
@@ -415,19 +405,19 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (K > 0) {
     Kei_Move(0, K);
-    Cross_Line(s1);
+    Kei_Across(s1);
     Kei_Move(0, PlateLen - K);
-    Cross_Line(s1);
+    Kei_Across(s1);
   } else {
     Kei_Move(0, PlateLen);
-    Cross_Line(s1);
+    Kei_Across(s1);
   }
-  Cross_Line(s1);
+  Kei_Across(s1);
   Top_Shape(raised, s1, s3, SetuTyoku1, notch);
   Kei_Move(0, -PlateLen);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Empty_Ribs_And_Folds();
+  Rib_Fold_Groups_Empty();
 
   double area = s1 * PlateLen / 1000000;
   if (SetuTyoku1 > 0) area += s1 * SetuTyoku1 / 1000000;

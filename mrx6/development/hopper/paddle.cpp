@@ -11,12 +11,14 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -498,18 +500,13 @@ void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Arg
   }
 }
 
-void Hagoita_Fold(double w) {
-  Kei_Move(w, 0);
-  Kei_Line(-w, 0);
-}
-
 void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1, double t2, double s1, double s3,
                          double s52, double s53) {
   if (!taper && f8 > 0) {
     Kei_Move(0, t1);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     Kei_Move(0, f8);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     Kei_Move(0, t2);
     Kei_Move(s3, 0);
     Kei_Move(0, -t2);
@@ -522,7 +519,7 @@ void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1
   } else {
     if (t1 > 0) {
       Kei_Move(0, t1);
-      Hagoita_Fold(s1);
+      Kei_Across(s1);
     }
     Kei_Move(-s52, a.Slope1);
     Kei_Move(s3, 0);
@@ -544,24 +541,24 @@ void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) {
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
     if (t1 > 0) {
       Kei_Move(0, t1);
-      Hagoita_Fold(s1);
+      Kei_Across(s1);
     }
     Kei_Move(-Slot(52), a.Slope1);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     if (t2 > 0) {
       Kei_Move(0, t2);
-      Hagoita_Fold(s3);
+      Kei_Across(s3);
     }
   } else if (f8 > 0) {
     Kei_Move(0, t1);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     Kei_Move(0, f8);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     Kei_Move(0, t2);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
   } else {
     Kei_Move(0, t1 + t2);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
   }
 }
 
@@ -571,24 +568,24 @@ void Hagoita_Kei_Side2_Up(const Hagoita_Args& a) {
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
     if (t2 > 0) {
       Kei_Move(0, t2);
-      Hagoita_Fold(s3);
+      Kei_Across(s3);
     }
     Kei_Move(Slot(52), a.Slope2);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     if (t1 > 0) {
       Kei_Move(0, t1);
-      Hagoita_Fold(s1);
+      Kei_Across(s1);
     }
   } else if (f9 > 0) {
     Kei_Move(0, t2);
-    Hagoita_Fold(s3);
+    Kei_Across(s3);
     Kei_Move(0, f9);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
     Kei_Move(0, t1);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
   } else {
     Kei_Move(0, t1 + t2);
-    Hagoita_Fold(s1);
+    Kei_Across(s1);
   }
 }
 
@@ -632,11 +629,7 @@ void Hagoita_Kei_Side1_Down(const Hagoita_Args& a) {
 
 void Hagoita_Kei_Bottom(const Hagoita_Args& a) {
   const double s1 = tuma_hagoita::Slot(1);
-  Kei_Move(-s1, 0);
-  Kei_Line(s1, 0);
-  Kei_Move(0, -a.SetuTyoku1);
-  Kei_Move(-s1, 0);
-  Kei_Move(0, a.SetuTyoku1);
+  Kei_End_Straight(-s1, -a.SetuTyoku1);
 }
 
 namespace tuma_hagoita {
@@ -646,13 +639,7 @@ void Rib_Zigzag(const HopRib_Table& p1, const HopRib_Table& p2, int plate, int16
   for (Tuma_Idx = 1; Tuma_Idx <= count; ++Tuma_Idx) {
     const TumaRib_Rec& p = p1[HopRib_Index(Tuma_Idx, plate)];
     const TumaRib_Rec& q = p2[HopRib_Index(Tuma_Idx, plate)];
-    if (Tuma_Idx % 2 == 1) {
-      Rib_Move(p.dX, p.dY);
-      Rib_Line(q.X - p.X, q.Y - p.Y);
-    } else {
-      Rib_Move(q.dX, q.dY);
-      Rib_Line(p.X - q.X, p.Y - q.Y);
-    }
+    Rib_Zigzag_Line(Tuma_Idx, p, q);
   }
 }
 
@@ -696,10 +683,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     // The louvre face sits on side 1 where its S2 part begins.
     Kaikou_Outline(1, in52 + haze, a.Tyoku1 + a.Slope1, 1, 2, 0);
   } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
-    Kaikou_PosTable = {};
-    Tuma_KaikouOfs.fill(0);
-    Tuma_KaikouHaze.fill(0);
-    Tuma_KaikouFace.fill({});
+    Tuma_Kaikou_Clear();
     Hop_KaikouFaceCnt[0] = 3;
     const double side1 = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     Tuma_KaikouFace[1] = {3, 2, 1, 0};
@@ -735,7 +719,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xs, 0});
   Hagoita_Kei_Side1_Up(a);
   Kei_Move(0, l2);
-  Hagoita_Fold(s3);
+  Kei_Across(s3);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);

@@ -82,8 +82,6 @@ void Hagoita_Bottom_Edge(const Hagoita_Args& a);
 // Places the openings of `face` (3 side 1, 5 the crossing part, 4 side 2) into Kaikou_PosTable: ofs is
 // added along the strip, haze across it. Stops at the first empty opening.
 void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Args& a);
-// A fold line w wide across the strip at the pen, the pen back on the first long edge.
-void Hagoita_Fold(double w);
 // The fold lines of side 1 from the pen on its first long edge: the bends at S1 and S3 on a straight side
 // with an offset F8, one crossing on a straight side without, the taper's slope with its folds otherwise;
 // the pen ends where it started.

@@ -9,12 +9,14 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -45,10 +47,7 @@ void Cut_Edge(double dx, double dy, const std::string& seam, double len) {
 
 // The face-3 openings of side 1, measured as on the whole strip.
 void Side1_Openings(const Hagoita_Args& a) {
-  Kaikou_PosTable = {};
-  Tuma_KaikouOfs.fill(0);
-  Tuma_KaikouHaze.fill(0);
-  Tuma_KaikouFace.fill({});
+  Tuma_Kaikou_Clear();
   Hop_KaikouFaceCnt[0] = 1;
   Tuma_KaikouFace[1] = {3, 2, 1, 0};
   Tuma_KaikouOfs[1] = 0;
@@ -206,7 +205,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   Kei_Move(0, h);
-  Hagoita_Fold(s3);
+  Kei_Across(s3);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);
@@ -252,16 +251,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
 
 Hagoita_Nuki Hagoita_Nuki_Now() {
   Hagoita_Nuki hn;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return hn;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) {
-    hn.HN1 = Tuma_Set.ハゼ抜き長さ;
-    hn.HN1W = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (p == 2) {
-    hn.HN2 = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    hn.HN2W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-  }
+  Tuma_HazeNuki_Lengths(hn.HN1W, hn.HN2W, hn.HN1, hn.HN2);
   return hn;
 }
 
@@ -393,7 +383,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x2, 0});
   Kei_Move(0, l2);
-  Hagoita_Fold(s3);
+  Kei_Across(s3);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);

@@ -9,10 +9,12 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -38,16 +40,7 @@ struct Seam_Free {
 
 Seam_Free Seam_Free_Now() {
   Seam_Free f;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return f;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) {
-    f.HN1 = Tuma_Set.ハゼ抜き長さ;
-    f.HN1W = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (p == 2) {
-    f.HN2 = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    f.HN2W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-  }
+  Tuma_HazeNuki_Lengths(f.HN1W, f.HN2W, f.HN1, f.HN2);
   return f;
 }
 
@@ -55,10 +48,7 @@ Seam_Free Seam_Free_Now() {
 // afresh, the others keep the positions placed before them.
 void One_Face(int16_t face, int16_t sideX, int16_t sideY, int16_t turn, double haze, bool fresh) {
   if (fresh) {
-    Kaikou_PosTable = {};
-    Tuma_KaikouOfs.fill(0);
-    Tuma_KaikouHaze.fill(0);
-    Tuma_KaikouFace.fill({});
+    Tuma_Kaikou_Clear();
   }
   Hop_KaikouFaceCnt[0] = 1;
   Tuma_KaikouOfs[1] = 0;
@@ -136,11 +126,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double x1 = (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
-  Kei_Move(-s1, 0);
-  Kei_Line(s1, 0);
-  Kei_Move(0, -TyokuSun_W1);
-  Kei_Move(-s1, 0);
-  Kei_Move(0, TyokuSun_W1);
+  Kei_End_Straight(-s1, -TyokuSun_W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/elbow_state.h"
@@ -300,13 +301,7 @@ void Rib_Lines(double x) {
   const std::size_t n = std::min(m.Rib_PointL.size(), m.Rib_PointR.size());
   for (std::size_t i = 1; i < n; ++i) {
     const TumaRib_Rec &P = m.Rib_PointL[i], &Q = m.Rib_PointR[i];
-    if (i % 2 == 1) {
-      Rib_Move(P.dX, P.dY);
-      Rib_Line(Q.X - P.X, Q.Y - P.Y);
-    } else {
-      Rib_Move(Q.dX, Q.dY);
-      Rib_Line(P.X - Q.X, P.Y - Q.Y);
-    }
+    Rib_Zigzag_Line(i, P, Q);
   }
 }
 

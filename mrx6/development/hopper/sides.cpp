@@ -10,12 +10,14 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
@@ -98,10 +100,7 @@ int16_t Bottom_Kind(int16_t PlateNo) {
 // The openings of the plate's face: along the plate, an opening on the taper is stretched onto the
 // slanted plate; one in the end-2 straight part is measured on from the top of the taper.
 void Openings(int16_t PlateNo, double Allow1) {
-  Kaikou_PosTable = {};
-  Tuma_KaikouOfs.fill(0);
-  Tuma_KaikouHaze.fill(0);
-  Tuma_KaikouFace.fill({});
+  Tuma_Kaikou_Clear();
   Hop_KaikouFaceCnt[0] = 1;
   const bool p1 = PlateNo == 1;
   const int16_t face = p1 ? 3 : 4;
@@ -312,22 +311,16 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, start_x, 0});
   // The end-2 joint-allowance line, then round the allowance to the right-hand corner.
   auto top = [&] {
-    Kei_Move(w3, 0);
-    Kei_Line(-w3, 0);
-    Kei_Move(0, Allow2);
-    Kei_Move(w3, 0);
-    Kei_Move(0, -Allow2);
+    Kei_End_Straight(w3, Allow2);
   };
   if (taper) {
     if (T1 > 0) {
       Kei_Move(0, T1);
-      Kei_Move(w1, 0);
-      Kei_Line(-w1, 0);
+      Kei_Across(w1);
     }
     Kei_Move(up_dx, Hop_Len);
     if (T2 > 0) {
-      Kei_Move(w3, 0);
-      Kei_Line(-w3, 0);
+      Kei_Across(w3);
       Kei_Move(0, T2);
     }
     top();
@@ -337,11 +330,9 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
   } else {
     if (off > 0) {
       Kei_Move(0, T1);
-      Kei_Move(w1, 0);
-      Kei_Line(-w1, 0);
+      Kei_Across(w1);
       Kei_Move(0, off);
-      Kei_Move(w3, 0);
-      Kei_Line(-w3, 0);
+      Kei_Across(w3);
       Kei_Move(0, T2);
     } else {
       Kei_Move(0, T1 + T2);
@@ -356,11 +347,7 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
     }
   }
   // The end-1 joint-allowance line.
-  Kei_Move(-w1, 0);
-  Kei_Line(w1, 0);
-  Kei_Move(0, -Allow1);
-  Kei_Move(-w1, 0);
-  Kei_Move(0, Allow1);
+  Kei_End_Straight(-w1, -Allow1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
@@ -376,13 +363,7 @@ void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t Pl
     for (Tuma_Idx = 1; Tuma_Idx <= Rib_Pitch_Count; ++Tuma_Idx) {
       const TumaRib_Rec& P = pt1[HopRib_Index(Tuma_Idx, PlateNo)];
       const TumaRib_Rec& Q = pt2[HopRib_Index(Tuma_Idx, PlateNo)];
-      if (Tuma_Idx % 2 == 1) {
-        Rib_Move(P.dX, P.dY);
-        Rib_Line(Q.X - P.X, Q.Y - P.Y);
-      } else {
-        Rib_Move(Q.dX, Q.dY);
-        Rib_Line(P.X - Q.X, P.Y - Q.Y);
-      }
+      Rib_Zigzag_Line(Tuma_Idx, P, Q);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});

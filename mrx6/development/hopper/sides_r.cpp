@@ -14,6 +14,8 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -50,13 +52,7 @@ void HopR_Wall_Ribs(const HopRRib_Table& p1, const HopRRib_Table& p2, int16_t Ri
   for (Tuma_Idx = 1; Tuma_Idx <= RibCnt; ++Tuma_Idx) {
     const TumaRib_Rec& a = p1[static_cast<std::size_t>(Tuma_Idx)];
     const TumaRib_Rec& b = p2[static_cast<std::size_t>(Tuma_Idx)];
-    if (Tuma_Idx % 2 == 1) {
-      Rib_Move(a.dX, a.dY);
-      Rib_Line(b.X - a.X, b.Y - a.Y);
-    } else {
-      Rib_Move(b.dX, b.dY);
-      Rib_Line(a.X - b.X, a.Y - b.Y);
-    }
+    Rib_Zigzag_Line(Tuma_Idx, a, b);
   }
 }
 
@@ -177,11 +173,8 @@ void HopR_Ribs_Close() {
 // Seam-free lengths of the cut edges (NW) and of the long edges beside them (OW): none unless both
 // end-plate seam allowances are set.
 void HopR_Free(double& NW, double& OW) {
-  NW = OW = 0;
-  if (TumaHazeSiro_S == 0 || TumaHazeSiro_W == 0) return;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) NW = Tuma_Set.ハゼ抜き長さ_W;
-  if (p == 2) OW = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+  double single = 0, single_overlap = 0;
+  Tuma_HazeNuki_Lengths(NW, OW, single, single_overlap);
 }
 
 bool HopR_Ribs_On() { return Rib_Ari == -1; }

@@ -8,11 +8,13 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/texts_family.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
@@ -40,11 +42,6 @@ void Run_Edge(double dy, const std::string& cut1, const std::string& cut2, const
   } else {
     Haze_Edge(0, dy, cut1, cut2, seam, std::fabs(dy));
   }
-}
-
-void Empty_Groups() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 }
 
 void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
@@ -215,11 +212,7 @@ void Tenkai_Hopper_2Mai() {
   const double faces2[] = {s.W2, s.H2, s.W2};
   for (int f = 0; f < 3; ++f) {
     const double w = faces2[f];
-    Kei_Move(w, 0);
-    Kei_Line(-w, 0);
-    Kei_Move(0, s.St2);
-    Kei_Move(w, 0);
-    Kei_Move(0, -s.St2);
+    Kei_End_Straight(w, s.St2);
     if (f < 2) {
       Kei_Move(0, -s.Lb);
       Kei_Line(0, s.Lb);
@@ -229,14 +222,10 @@ void Tenkai_Hopper_2Mai() {
   Kei_Move(F1, -Lr);
   if (C1 > 0) Kei_Move(0, -C1);
   for (const double w : {s.W1, s.H1, s.W1}) {
-    Kei_Move(-w, 0);
-    Kei_Line(w, 0);
-    Kei_Move(0, -s.St1);
-    Kei_Move(-w, 0);
-    Kei_Move(0, s.St1);
+    Kei_End_Straight(-w, -s.St1);
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Empty_Groups();
+  Rib_Fold_Groups_Empty();
 
   std::vector<double> dx(1, 0), dy(1, 0);
   auto inc = [&](double x, double y) {
@@ -277,30 +266,20 @@ void Tenkai_Hopper_2Mai() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Setu_Cut1 == N || F1 == 0 ? allowB : 0, 0});
   if (C1 > 0) {
     Kei_Move(0, C1);
-    Kei_Move(s.H1, 0);
-    Kei_Line(-s.H1, 0);
+    Kei_Across(s.H1);
   }
   Kei_Move(0, Slant);
   if (C2 > 0) {
-    Kei_Move(s.H2, 0);
-    Kei_Line(-s.H2, 0);
+    Kei_Across(s.H2);
     Kei_Move(0, C2);
   }
-  Kei_Move(s.H2, 0);
-  Kei_Line(-s.H2, 0);
-  Kei_Move(0, s.St2);
-  Kei_Move(s.H2, 0);
-  Kei_Move(0, -s.St2);
+  Kei_End_Straight(s.H2, s.St2);
   if (C2 > 0) Kei_Move(0, -C2);
   Kei_Move(0, -Slant);
   if (C1 > 0) Kei_Move(0, -C1);
-  Kei_Move(-s.H1, 0);
-  Kei_Line(s.H1, 0);
-  Kei_Move(0, -s.St1);
-  Kei_Move(-s.H1, 0);
-  Kei_Move(0, s.St1);
+  Kei_End_Straight(-s.H1, -s.St1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Empty_Groups();
+  Rib_Fold_Groups_Empty();
   Plate_Area(2) = (C1 + Slant + C2) * s.H1 / 1000000 + (s.H2 * s.St2 + s.H1 * s.St1) / 1000000;
 
   Making_Hopper_2Mai(s.St1, allowA, allowB);

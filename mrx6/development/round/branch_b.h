@@ -73,6 +73,16 @@ void Maru2_SlopePoint(double d, double x0, double y0, double angle, double& outX
 // has one.
 double Maru2_Quarter_Flag(std::size_t q, std::size_t r, std::size_t last);
 
+// The rows of a quarter of n divisions, n rounded to whole: at least 1, a development error naming the
+// plate (`what`) otherwise.
+std::size_t Maru2_Rows(double n, const char* what);
+
+// The sheet of a branch plate as a polygon of steps from (0, 0), begun afresh in the module's area steps
+// (Maru2_AreaX / Maru2_AreaY); Maru2_Sheet_Area closes it and keeps its area (m²) in Maru2_AreaLen.
+void Maru2_Sheet_Begin();
+void Maru2_Sheet_Step(double dx, double dy);
+double Maru2_Sheet_Area();
+
 // ---- The TY fittings' branch.
 
 // The depth tables and the stub quarters of the TY branch (radius r, axis at F across the main pipe of

@@ -131,10 +131,8 @@ void Plate(const Line& line, bool offset, const Maru_Quarters<Eda_Row>& e, std::
 
   // The sheet: strips and body as full rectangles up to the traced line, notches and corners not taken
   // off.
-  std::vector<double>& ax = m.Maru2_AreaX;
-  std::vector<double>& ay = m.Maru2_AreaY;
-  ax.assign(1, 0), ay.assign(1, 0);
-  auto inc = [&](double dx, double dy) { ax.push_back(dx), ay.push_back(dy); };
+  Maru2_Sheet_Begin();
+  const auto inc = Maru2_Sheet_Step;
   inc(0, t);
   if (S > 0) inc(S, 0);
   for (std::size_t k = 1; k <= 4; ++k)
@@ -142,16 +140,10 @@ void Plate(const Line& line, bool offset, const Maru_Quarters<Eda_Row>& e, std::
   if (W > 0) inc(W, 0);
   inc(0, -t_end);
   inc(-(S + a + W), 0);
-  m.Maru2_Idx4 = vb::CInt(static_cast<double>(ax.size()) - 1);
-  m.Maru2_AreaLen = Polygon_Area(ay, ax, m.Maru2_Idx4) / 1000000;
-  Kind_Now[static_cast<std::size_t>(8 + area_k)] = m.Maru2_AreaLen;
+  Kind_Now[static_cast<std::size_t>(8 + area_k)] = Maru2_Sheet_Area();
 }
 
-std::size_t Rows(double n) {
-  const double q = std::nearbyint(n);
-  if (!(q >= 1)) throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2 plate n " + vb::CStr(n));
-  return static_cast<std::size_t>(vb::CInt(q));
-}
+std::size_t Rows(double n) { return Maru2_Rows(n, "Maru2 plate n "); }
 
 int Single_Area() { return Shape_Name == "丸RT管" ? 3 : 2; }
 
@@ -174,6 +166,29 @@ void Cross_Plate(int branch, bool haze) {
 }
 
 }  // namespace maru2_plates
+
+std::size_t Maru2_Rows(double n, const char* what) {
+  const double q = std::nearbyint(n);
+  if (!(q >= 1)) throw Tenkai_Error(Tenkai_Msg::Internal, what + vb::CStr(n));
+  return static_cast<std::size_t>(vb::CInt(q));
+}
+
+void Maru2_Sheet_Begin() {
+  Maru2_State& m = Maru_M.Maru2;
+  m.Maru2_AreaX.assign(1, 0), m.Maru2_AreaY.assign(1, 0);
+}
+
+void Maru2_Sheet_Step(double dx, double dy) {
+  Maru2_State& m = Maru_M.Maru2;
+  m.Maru2_AreaX.push_back(dx), m.Maru2_AreaY.push_back(dy);
+}
+
+double Maru2_Sheet_Area() {
+  Maru2_State& m = Maru_M.Maru2;
+  m.Maru2_Idx4 = vb::CInt(static_cast<double>(m.Maru2_AreaX.size()) - 1);
+  m.Maru2_AreaLen = Polygon_Area(m.Maru2_AreaY, m.Maru2_AreaX, m.Maru2_Idx4) / 1000000;
+  return m.Maru2_AreaLen;
+}
 
 double Maru2_Quarter_Flag(std::size_t q, std::size_t r, std::size_t last) {
   constexpr double Curve_First = 256, Curve_Last = 512;

@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -507,8 +508,7 @@ void Piece_Inner(const Piece_Plan& p, Kind kind) {
       break;
     case Kind::Last:
       Kei_Move(0, p.Lk);
-      Kei_Move(G2, 0);
-      Kei_Line(-G2, 0);
+      Kei_Across(G2);
       Kei_Move(0, m.S2);
       Kei_Move(G2, 0);
       Kei_Move(0, -(p.Lk + m.S2));

@@ -23,11 +23,7 @@ namespace maru2_ty {
 
 constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
-std::size_t Rows(double n) {
-  const double q = std::nearbyint(n);
-  if (!(q >= 1)) throw Tenkai_Error(Tenkai_Msg::Internal, "Maru2 TY n " + vb::CStr(n));
-  return static_cast<std::size_t>(vb::CInt(q));
-}
+std::size_t Rows(double n) { return Maru2_Rows(n, "Maru2 TY n "); }
 
 // The upper edge's flags: curve runs Q1, Q2 with Q3, and Q4; the first row's test first, and Q1 starts its
 // run only where no strip's corner stands before it.
@@ -159,10 +155,8 @@ void Stub_Plate(bool haze, double pitch, double girth) {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // The sheet without the corner cuts and the notch.
-  std::vector<double>& ax = m.Maru2_AreaX;
-  std::vector<double>& ay = m.Maru2_AreaY;
-  ax.assign(1, 0), ay.assign(1, 0);
-  auto inc = [&](double dx, double dy) { ax.push_back(dx), ay.push_back(dy); };
+  Maru2_Sheet_Begin();
+  const auto inc = Maru2_Sheet_Step;
   inc(0, H);
   if (s) inc(S, 0);
   for (std::size_t k = 1; k <= 4; ++k)
@@ -172,9 +166,7 @@ void Stub_Plate(bool haze, double pitch, double girth) {
   for (std::size_t k = 4; k >= 1; --k)
     for (std::size_t i = n; i >= 1; --i) inc(-pitch, t[k][i].DShift);
   if (s) inc(-S, 0);
-  m.Maru2_Idx4 = vb::CInt(static_cast<double>(ax.size()) - 1);
-  m.Maru2_AreaLen = Polygon_Area(ay, ax, m.Maru2_Idx4) / 1000000;
-  Kind_Now[12] = m.Maru2_AreaLen;
+  Kind_Now[12] = Maru2_Sheet_Area();
 }
 
 }  // namespace maru2_ty

@@ -285,12 +285,7 @@ void Tenkai_S90_RisePlate(double plate, double /*rise*/) {
   const double alpha = m.S90_End2Ang;
 
   // The arcs were fitted through points this plate laid out itself: each ends exactly where it was given.
-  const int16_t through = Arc_Through;
-  Arc_Through = -1;
-  struct Restore {
-    int16_t v;
-    ~Restore() { Arc_Through = v; }
-  } restore{through};
+  const Arcs_Through through;
 
   // ---- Outline, side A from end 1, end 2, side B back to end 1, end 1.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});

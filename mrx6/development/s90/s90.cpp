@@ -13,6 +13,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -261,8 +262,7 @@ void Tenkai_S90_FlatPlate(double plate) {
     }
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // Convex corners (the outer arcs) add their segments to the chord polygon, concave ones take theirs off.
   m.S90_AreaPoly = S90_Area_Polygon();
@@ -300,8 +300,7 @@ void Tenkai_S90_SidePlate(double side) {
   Kei_Move(dB, -L);
   Kei_End_Box(H1, -1, 0, FG_Siro[1].FG_W, 0, -1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // The polygon as appended: it is the plate only when H2 = H1 + 天板UP − 地板UP, which the check keeps.
   S90_Area_Clear();

@@ -12,6 +12,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/s_pipe/drop_detail.h"
 #include "mrx6/development/s_pipe/plate.h"
@@ -223,10 +224,7 @@ void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs and no folds on the drum plate.
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // ---- Area: the quadrilateral of the four corners, both arcs' segments bulging out, the end boxes.
   const std::vector<double> xs{0, d.Ae.x, E2x, W1 - d.Be.x, -W1}, ys{0, d.Ae.y, E2y, -d.Be.y, 0};

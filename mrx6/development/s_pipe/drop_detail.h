@@ -4,24 +4,21 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/sizes_guard.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6::skan_drop_detail {
 
 inline const std::string Drop_Seam = "ﾊｾﾞｼﾝｸﾞﾙ";
 
-// Runs the layout; circles that do not meet, points on one line or any other value without a number end
-// the run naming the plate, so nothing of the item is stored.
+// Runs the layout of the plate `what` names (core/sizes_guard.h).
 template <class Fn>
 void Guarded([[maybe_unused]] const std::string& what, Fn&& fn) {
-  try {
-    fn();
-  } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
-  }
+  Sizes_Guarded(std::forward<Fn>(fn));
 }
 inline void Finite_Or_Throw(std::initializer_list<double> values) {
   for (double v : values) {

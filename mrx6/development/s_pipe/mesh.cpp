@@ -1,9 +1,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/entry_shape_state.h"
-#include "mrx6/common/mesh_joint_head.h"
+#include "mrx6/development/core/piece_mesh_head.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/entry/entry_seams.h"
@@ -21,15 +19,8 @@ std::function<void(int16_t)> SKan_Mesh_Builder;
 namespace skan_mesh_detail {
 
 void Head(Mesh3D_SKanHead& h) {
-  const SKan_Module& m = SKan_M;
-  h.Shape = Shape_Name;
-  h.Muki = Muki_LR;
-  h.TyokuSun1 = m.Piece_TyokuSun1;
-  h.TyokuSun2 = m.Piece_TyokuSun2;
-  h.W1 = Tenkai_Size[Sym::W1], h.H1 = Tenkai_Size[Sym::H1], h.W2 = Tenkai_Size[Sym::W2], h.H2 = Tenkai_Size[Sym::H2];
+  Piece_Mesh_Head(h);
   h.F1 = Tenkai_Size[Sym::F1], h.F2 = Tenkai_Size[Sym::F2], h.L1 = Tenkai_Size[Sym::L1];
-  Mesh_Joint_Head(Tenkai_Setu_Names[1], Setu_Steel_Sizes[0], Tenkai_Setu_Names[2], Setu_Steel_Sizes[1], h.JointKind1,
-                  h.JointKind2, h.FlangeW1, h.FlangeW2);
 }
 
 void Arc(Mesh3D_Arc& r, const SKan_Arc& a) {

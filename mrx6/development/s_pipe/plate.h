@@ -17,19 +17,5 @@ namespace mrx6 {
 // ribCount: the rib count of the layout (0 without ribs); plateNo: 1 or 2, the Part_Area entry written.
 void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo);
 
-// Every S-pipe plate, flat or dropping, draws its arcs through the end points it gives them while one of these
-// lives (core/arc_edges.h): each arc then ends where the next edge starts, and the cutting contour closes
-// exactly, whatever the radius and however near an axis the arc's ends lie.
-class Arcs_Through {
- public:
-  Arcs_Through() : was_(Arc_Through) { Arc_Through = -1; }
-  ~Arcs_Through() { Arc_Through = was_; }
-  Arcs_Through(const Arcs_Through&) = delete;
-  Arcs_Through& operator=(const Arcs_Through&) = delete;
-
- private:
-  int16_t was_;
-};
-
 
 }  // namespace mrx6

@@ -11,9 +11,12 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/later.h"
@@ -134,8 +137,7 @@ void HK_Shape_Start(double x0) { Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start,
 
 void HK_Shape_End() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 double HK_M1() { return FG_Siro[1].FG_W; }
@@ -224,11 +226,7 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
   HK_Shape_Start(HazeSiro_S);
   const double m1 = HK_M1(), m2 = HK_M2();
   Kei_Move(0, Dev5.Len[1]);
-  Kei_Move(d.W1, 0);
-  Kei_Line(-d.W1, 0);
-  Kei_Move(0, m2);
-  Kei_Move(d.W1, 0);
-  Kei_Move(0, -m2);
+  Kei_End_Straight(d.W1, m2);
   for (const HK_Plate::Step& s : side) {
     if (s.arc) {
       Arc_Edge(s.cx, s.cy, s.dx, s.dy, "2");
@@ -236,11 +234,7 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
       Kei_Move(s.dx, s.dy);
     }
   }
-  Kei_Move(-d.W1, 0);
-  Kei_Line(d.W1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-d.W1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Straight(-d.W1, -m1);
   HK_Shape_End();
 
   // The fillets lie inside their chords.
@@ -265,17 +259,9 @@ void HK_Flat() {
   const double m1 = HK_M1(), m2 = HK_M2();
   HK_Shape_Start(HazeSiro_W);
   Kei_Move(0, len);
-  Kei_Move(d.H1, 0);
-  Kei_Line(-d.H1, 0);
-  Kei_Move(0, m2);
-  Kei_Move(d.H1, 0);
-  Kei_Move(0, -m2);
+  Kei_End_Straight(d.H1, m2);
   Kei_Move(0, -len);
-  Kei_Move(-d.H1, 0);
-  Kei_Line(d.H1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-d.H1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Straight(-d.H1, -m1);
   HK_Shape_End();
   Plate_Area(3) = len * d.H1 / 1000000 + (Dev5.TyokuSun1 * d.H1 + Dev5.TyokuSun2 * d.H1) / 1000000;
 }
@@ -366,12 +352,10 @@ void HK_Wall_One(const HenkeiTankan_Values& v) {
   HK_End();
   const double m1 = HK_M1(), m2 = HK_M2();
   HK_Shape_Start(c1 == HK_Square ? 0 : HazeSiro_W);
-  Kei_Move(h1, 0);
-  Kei_Line(-h1, 0);
+  Kei_Across(h1);
   for (int16_t j = 1; j <= v.N; ++j) {
     Kei_Move(0, v.SegLen[static_cast<std::size_t>(j)]);
-    Kei_Move(h1, 0);
-    Kei_Line(-h1, 0);
+    Kei_Across(h1);
   }
   Kei_Move(0, m2);
   Kei_Move(h1, 0);
@@ -429,11 +413,7 @@ void HK_Piece_End1(const HenkeiTankan_Values& v, int16_t k, bool openings) {
     if (j != k) Kei_Line(-h1, 0);
   }
   for (int16_t j = k; j >= 1; --j) Kei_Move(0, -v.SegLen[static_cast<std::size_t>(j)]);
-  Kei_Move(-h1, 0);
-  Kei_Line(h1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-h1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Straight(-h1, -m1);
   HK_Shape_End();
   Plate_Area(4) = sum * h1 / 1000000 + Dev5.TyokuSun1 * h1 / 1000000 + TumaHazeSiro_W * h1 / 1000000;
 }
@@ -487,8 +467,7 @@ void HK_Piece_End2(const HenkeiTankan_Values& v, int16_t plate, bool three) {
   HK_Shape_Start(0);
   for (int16_t j = f; j <= v.N; ++j) {
     Kei_Move(0, v.SegLen[static_cast<std::size_t>(j)]);
-    Kei_Move(h1, 0);
-    Kei_Line(-h1, 0);
+    Kei_Across(h1);
   }
   Kei_Move(0, m2);
   Kei_Move(h1, 0);
@@ -501,11 +480,7 @@ void HK_Piece_End2(const HenkeiTankan_Values& v, int16_t plate, bool three) {
 }
 
 void HK_Nuki(HenkeiTankan_Values& v) {
-  const Tuma_Rec& t = Tuma_Set;
-  v.NukiS = v.NukiW = v.KaihiS = v.KaihiW = 0;
-  if (TumaHazeSiro_S == 0 || TumaHazeSiro_W == 0) return;
-  if (t.ハゼ抜きパターン == 1 || t.ハゼ抜きパターン == 2) v.NukiS = t.ハゼ抜き長さ, v.NukiW = t.ハゼ抜き長さ_W;
-  if (t.ハゼ抜きパターン == 2) v.KaihiS = t.ハゼ抜き長さ_重ね回避, v.KaihiW = t.ハゼ抜き長さ_重ね回避_W;
+  Tuma_HazeNuki_Lengths(v.NukiW, v.KaihiW, v.NukiS, v.KaihiS);
 }
 
 }  // namespace

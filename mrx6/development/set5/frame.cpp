@@ -9,6 +9,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -185,8 +186,7 @@ void Dev5_Plate::Jump(double dx, double dy) { Kei_Line(dx, dy); }
 
 void Dev5_Plate::Shape_End() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 void Reset_Dev5_State() { Dev5 = {}; }

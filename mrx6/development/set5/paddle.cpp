@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/texts_family.h"
@@ -152,15 +153,7 @@ void KataRHagoita_Tuma1(double a, double b) {
 void KataRHagoita_Tuma2(double a, double b) {
   // The unseamed lengths of the joint: J and K across it, E and D along the long sides beside it.
   double j = 0, k = 0, e = 0, dd = 0;
-  if (TumaHazeSiro_W != 0 && TumaHazeSiro_S != 0) {
-    const int16_t pattern = Tuma_Set.ハゼ抜きパターン;
-    if (pattern == 1 || pattern == 2) {
-      j = Tuma_Set.ハゼ抜き長さ_W, k = Tuma_Set.ハゼ抜き長さ;
-    }
-    if (pattern == 2) {
-      e = Tuma_Set.ハゼ抜き長さ_重ね回避_W, dd = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    }
-  }
+  Tuma_HazeNuki_Lengths(j, e, k, dd);
   const double h1 = Dev5.Dims.H1;
 
   PD_Strip_Start();

@@ -7,6 +7,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
@@ -94,11 +95,8 @@ std::vector<Profile_Edge> SB_Face_Edges(const SirentE_Box_Cuts& a, const SirentE
 // The seam-free lengths of the strip by ハゼ抜きパターン: j at both ends of a joint edge, e on the long edges
 // beside a joint; none while either end-plate allowance is 0.
 void SB_Unseamed(double& j, double& e) {
-  j = e = 0;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
-  const int16_t pattern = Tuma_Set.ハゼ抜きパターン;
-  if (pattern == 1 || pattern == 2) j = Tuma_Set.ハゼ抜き長さ_W;
-  if (pattern == 2) e = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+  double single = 0, single_overlap = 0;
+  Tuma_HazeNuki_Lengths(j, e, single, single_overlap);
 }
 
 // The reference edge across the strip by 反転選択: the reverse measures from the second edge; any other

@@ -9,6 +9,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
@@ -55,12 +56,8 @@ struct KB_Unseamed {
 KB_Unseamed KB_Unseamed_Get() {
   KB_Unseamed u;
   u.pattern = Tuma_Set.Boxハゼ抜きパターン;
-  if (TumaHazeSiro_S == 0 || TumaHazeSiro_W == 0) return u;
-  if (u.pattern == 1 || u.pattern == 2) {
-    u.n = Tuma_Set.ハゼ抜き長さ;
-    u.nw = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (u.pattern == 2) u.k = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+  double single_overlap = 0;
+  Tuma_HazeNuki_Lengths_Of(u.pattern, u.nw, u.k, u.n, single_overlap);
   return u;
 }
 

@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/later.h"
@@ -50,13 +51,8 @@ Strip_End SD_Connection(int16_t end, double tyoku, const std::string& cut) {
 // The unseamed lengths of the two-piece wrap: u1 across the single joint, uw across the double one, uk
 // along the long face beside it; none while either end-plate allowance is 0.
 void SD_Unseamed(double& u1, double& uw, double& uk) {
-  u1 = uw = uk = 0;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
-  const int16_t pattern = Tuma_Set.ハゼ抜きパターン;
-  if (pattern != 1 && pattern != 2) return;
-  u1 = Tuma_Set.ハゼ抜き長さ;
-  uw = Tuma_Set.ハゼ抜き長さ_W;
-  if (pattern == 2) uk = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+  double single_overlap = 0;
+  Tuma_HazeNuki_Lengths(uw, uk, u1, single_overlap);
 }
 
 }  // namespace

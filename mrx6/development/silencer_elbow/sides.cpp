@@ -9,10 +9,13 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -155,11 +158,9 @@ const Erubo_Edge_Rec& Sirent_Piece(const Sirent_Piece_Table& t, int h, int e) {
 // entry to the line across the body where the seamed part begins.
 void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, t + Neck1});
-  Kei_Move(Wb, 0);
-  Kei_Line(-Wb, 0);
+  Kei_Across(Wb);
   Kei_Move(0, Neck1);
-  Kei_Move(Wb, 0);
-  Kei_Line(-Wb, 0);
+  Kei_Across(Wb);
   Kei_Line(-t, Tb);
   Kei_Move(2 * t + Wb, 0);
   Kei_Line(-(2 * t + Wb), 0);
@@ -170,23 +171,11 @@ void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
 // the neck and the other shoulder.
 void Sirent_Kei_Top(double t, double Ta, double Wt, double Neck2) {
   Kei_Line(t, Ta);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
+  Kei_Across(Wt);
   Kei_Move(0, Neck2);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
-  Kei_Move(0, FG_Siro[2].FG_W);
-  Kei_Move(Wt, 0);
-  Kei_Move(0, -FG_Siro[2].FG_W);
+  Kei_End_Straight(Wt, FG_Siro[2].FG_W);
   Kei_Move(0, -Neck2);
   Kei_Line(t, -Ta);
-}
-
-void Sirent_No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 // Seam-free lengths of the split outer plate's joint and long edges (single NS and OS, double NW and OW):
@@ -196,16 +185,7 @@ struct Sirent_Free {
 };
 Sirent_Free Sirent_Free_Lengths() {
   Sirent_Free f;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return f;
-  const int16_t p = Tuma_Set.ハゼ抜きパターン;
-  if (p == 1 || p == 2) {
-    f.NS = Tuma_Set.ハゼ抜き長さ;
-    f.NW = Tuma_Set.ハゼ抜き長さ_W;
-  }
-  if (p == 2) {
-    f.OS = Tuma_Set.ハゼ抜き長さ_重ね回避;
-    f.OW = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-  }
+  Tuma_HazeNuki_Lengths(f.NW, f.OW, f.NS, f.OS);
   return f;
 }
 
@@ -273,7 +253,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
   Kei_Move(-Wb, 0);
   Kei_Move(0, FG_Siro[1].FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
 
   // The inner plate follows the outer plate's one or two elements.
   int element = 3;
@@ -338,7 +318,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Move(-Wb, 0);
   Kei_Move(0, FG_Siro[1].FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
   Plate_Area(3) = poly1.Area() + Wb * TumaHazeSiro_S / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -375,13 +355,12 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
 
   // Plate 2's lines go on from where plate 1's ended, without a new start entry.
   Kei_Move(a2.dx, a2.dy);
-  Kei_Move(across, 0);
-  Kei_Line(-across, 0);
+  Kei_Across(across);
   Sirent_Kei_Top(t, Ta, Wt, Neck2);
   Kei_Move(b2.dx, -b2.dy);
   Kei_Move(-across, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
   Plate_Area(4) = poly2.Area() + Wb * TumaHazeSiro_W / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
@@ -438,8 +417,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, 0});
   Kei_Move(0, N);
-  Kei_Move(W, 0);
-  Kei_Line(-W, 0);
+  Kei_Across(W);
   Kei_Line(-t, U);
   Kei_Move(2 * t + W, 0);
   Kei_Line(-(2 * t + W), 0);
@@ -458,13 +436,9 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
   }
   Kei_Line(-t, -U);
   Kei_Move(0, -N);
-  Kei_Move(-W, 0);
-  Kei_Line(W, 0);
-  Kei_Move(0, -fg.FG_W);
-  Kei_Move(-W, 0);
-  Kei_Move(0, fg.FG_W);
+  Kei_End_Straight(-W, -fg.FG_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Sirent_No_Ribs();
+  Rib_Fold_Groups_Empty();
   Plate_Area(Side == "Soto" ? 3 : 4) = poly.Area();
 }
 

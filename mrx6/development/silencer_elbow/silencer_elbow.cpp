@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -19,9 +20,11 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/sizes_guard.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
@@ -64,13 +67,6 @@ void Table_Fill(Sirent_Piece_Table& t, const Table_Segs& segs) {
 double Corner_Angle(double ax, double ay, double bx, double by) {
   const double turn = std::fabs(Vec_Deg(bx, by) - Vec_Deg(ax, ay));
   return 180 - std::min(turn, 360 - turn);
-}
-
-void No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 // The inner cut words: slot 0 ends the leg-1 inner edge, slot 1 starts the leg-2 inner edge.
@@ -170,11 +166,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Kei_Move(-W1, 0);
   Kei_Line(W1, 0);
   Kei_Move(0, -e1);
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
-  Kei_Move(0, -s.A1);
-  Kei_Move(-W1, 0);
-  Kei_Move(0, s.A1);
+  Kei_End_Straight(-W1, -s.A1);
   Kei_Line(0, e1);
   if (taper) {
     Kei_Line(-s.q1, T);
@@ -196,7 +188,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Kei_Move(0, W2);
   Kei_Line(s.A2, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  No_Ribs();
+  Rib_Fold_Groups_Empty();
 
   // The area counts the joint allowance B only where connection strips count as plate (接続口㎡).
   const double a1 = 接続口M2 == -1 ? s.A1 + s.B1 : s.A1;
@@ -334,11 +326,9 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  Kei_Move(v.W, 0);
-  Kei_Line(-v.W, 0);
+  Kei_Across(v.W);
   Kei_Line(0, v.e);
-  Kei_Move(v.W, 0);
-  Kei_Line(-v.W, 0);
+  Kei_Across(v.W);
   Kei_Line(-T, T);
   Kei_Move(0, v.oc);
   Kei_Move(h.hx, h.hy);
@@ -366,7 +356,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Kei_Move(-v.W, 0);
   Kei_Line(0, v.A);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  No_Ribs();
+  Rib_Fold_Groups_Empty();
 
   // A 共板 division joint counts as plate across the division line by A3, and by B3 too with 接続口㎡; a
   // stepped joint counts its whole flange either way. The steps over the seam allowances lie off the plate
@@ -387,17 +377,6 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   const double segment =
       !taper && h.middle ? Round_Off(Segment_Area(h.ar, h.aa, h.adx, h.ady) / 1000000, -5) : 0;
   Plate_Area(p) = poly.Area() - segment;
-}
-
-// A fault of the toolbox's arithmetic (a degenerate chamfer or arc) ends the run as a development error
-// that names the item, like any other size that cannot be developed.
-template <typename F>
-void Guarded(F&& body) {
-  try {
-    body();
-  } catch (const MathError& e) {
-    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
-  }
 }
 
 }  // namespace sirent
@@ -582,7 +561,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
 void Tenkai_SirentE(int16_t& /*piece*/) {
   using namespace sirent;
   Tenkai_ItemSetup();
-  Guarded([] {
+  Sizes_Guarded([] {
     const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
     Inner_Slots(s);
     Plate(s, 1);
@@ -632,7 +611,7 @@ void Tenkai_SirentE(int16_t& /*piece*/) {
 void Tenkai_SirentE_Bun(int16_t& piece) {
   using namespace sirent;
   Tenkai_ItemSetup();
-  Guarded([&] {
+  Sizes_Guarded([&] {
     const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
     if (s.corner == Sirent_Corner::Square) {
       throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);

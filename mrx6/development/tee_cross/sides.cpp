@@ -5,9 +5,12 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/side_plate_area.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -104,39 +107,20 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, CutS1Sta == Tuma_Cut_None ? allowance : 0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
     Kei_Move(E(Tuma_Idx, 1).dx, E(Tuma_Idx, 1).dy);
-    Kei_Move(r.c, 0);
-    Kei_Line(-r.c, 0);
+    Kei_Across(r.c);
   }
   Kei_Move(0, r.t1);
   Kei_Move(r.u, 0);
   Kei_Move(0, -r.t1);
   for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) Kei_Move(E(Tuma_Idx, 2).dx, -E(Tuma_Idx, 2).dy);
-  Kei_Move(-r.w2, 0);
-  Kei_Line(r.w2, 0);
-  Kei_Move(0, -r.t2);
-  Kei_Move(-r.w2, 0);
-  Kei_Move(0, r.t2);
+  Kei_End_Straight(-r.w2, -r.t2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // No rib lines on these plates.
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // The net plate and both ends' straight parts.
-  std::vector<double> dx(1, 0), dy(1, 0);
-  for (int16_t k = 1; k <= n; ++k) {
-    dx.push_back(E(k, 1).dx);
-    dy.push_back(E(k, 1).dy);
-  }
-  dx.push_back(r.w1);
-  dy.push_back(0);
-  for (int16_t k = n; k >= 1; --k) {
-    dx.push_back(E(k, 2).dx);
-    dy.push_back(-E(k, 2).dy);
-  }
-  dx.push_back(-r.w2);
-  dy.push_back(0);
-  Plate_Area(AreaIdx) = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 +
+  Plate_Area(AreaIdx) = Side_Plate_Net_Area(n, E, r.w1, r.w2) +
                         (r.t1 * r.w1 + r.t2 * r.w2) / 1000000;
 }
 

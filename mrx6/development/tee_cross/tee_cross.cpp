@@ -12,6 +12,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/texts_family.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
@@ -193,8 +194,7 @@ void Plate(const TKan_Sizes& s, const std::vector<TKan_Edge>& body, int16_t p) {
     }
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // Area: the body polygon over the arcs' chords, less the circular segments beyond the chords, plus the
   // collars.

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/elbows.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -303,8 +304,7 @@ void UKan_Plate(double x0, double y0, int16_t side) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs and no fold lines on a U plate.
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 
   // ---- Area: the polygon of the chords, the segments of the outer arcs added and of the inner arcs
   // taken off, and the joint allowances of both ends as rectangles.

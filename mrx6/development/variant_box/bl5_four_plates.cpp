@@ -9,8 +9,12 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
@@ -35,16 +39,7 @@ int16_t Pattern() { return Tuma_Set.Box5面ハゼ抜きパターン; }
 // seamed, so nothing of an earlier development's lengths reaches these plates.
 void Nuki_Set() {
   Box_Unit_Data& u = Box_Unit;
-  u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
-  const int16_t p = Pattern();
-  if (p != 1 && p != 2) return;
-  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
-  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
-  if (p == 2) {
-    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
-  }
+  Tuma_HazeNuki_Lengths_Of(Pattern(), u.Nuki_W, u.Nuki_Kasane_W, u.Nuki_S, u.Nuki_Kasane_S);
 }
 
 // A box seam edge whose unseamed ends may carry an ear: `ears` names them (10 the end, 11 both).
@@ -73,10 +68,7 @@ void Outline_Close() { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End}); }
 void Kei_Open() { Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0}); }
 void Kei_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The bare rectangle w × h of the plate's net outline into plate p's area.
@@ -93,12 +85,10 @@ void Rect_Area(int16_t p, double w, double h) {
 // The lines across a side plate at the strip's top (R1) and, when the foot is given, at R1 + C1.
 void Side_Lines(double L1, double R1, double C1) {
   Kei_Move(0, R1);
-  Kei_Move(L1, 0);
-  Kei_Line(-L1, 0);
+  Kei_Across(L1);
   if (C1 > 0) {
     Kei_Move(0, C1);
-    Kei_Move(L1, 0);
-    Kei_Line(-L1, 0);
+    Kei_Across(L1);
   }
 }
 
@@ -135,11 +125,7 @@ void Tenkai_BL5Box_4Mai() {
   Kei_Open();
   Side_Lines(L1, R1, C1);
   Kei_Move(0, H1 - C1);
-  Kei_Move(L1, 0);
-  Kei_Line(-L1, 0);
-  Kei_Move(0, W1);
-  Kei_Move(L1, 0);
-  Kei_Move(0, -W1);
+  Kei_End_Straight(L1, W1);
   Kei_Move(0, -side);
   Kei_Move(-L1, 0);
   Kei_Close();
@@ -147,12 +133,7 @@ void Tenkai_BL5Box_4Mai() {
 
   // Plate 2: face 1.
   Plate_Open({{1, 2, 1, R1, 0}});
-  Haze_EdgeR(0, side, Slope, Corner, S, side, foot, 0);
-  Edge_Flag = 3072;
-  Haze_Edge(L1, 0, Corner, Corner, S, L1);
-  Edge_Flag = 0;
-  Haze_EdgeR(0, -side, Corner, Slope, S, side, 0, foot);
-  Outline_Add(-L1, 0, 3072);
+  Box_Open_Side_Edges(L1, side, Slope, S, foot);
   Outline_Close();
   Kei_Open();
   Side_Lines(L1, R1, C1);
@@ -186,8 +167,7 @@ void Tenkai_BL5Box_4Mai() {
     Outline_Close();
     Kei_Open();
     Kei_Move(0, C1);
-    Kei_Move(W1, 0);
-    Kei_Line(-W1, 0);
+    Kei_Across(W1);
     Kei_Move(0, up);
     Kei_Move(W1, 0);
     Kei_Move(0, -H1);

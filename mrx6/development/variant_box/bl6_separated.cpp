@@ -16,10 +16,12 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
@@ -55,10 +57,7 @@ void Size_Copy() {
 
 void Plate_Lists_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The rectangle w × h (w along x) as the plate's area increments; returns its area in m².
@@ -176,8 +175,7 @@ void Body_Plate_Write(const Body_Plate& bp) {
   for (std::size_t i = 0; i < bp.up.size(); ++i) {
     Kei_Move(0, bp.up[i].len);
     if (i + 1 < bp.up.size()) {
-      Kei_Move(H1, 0);
-      Kei_Line(-H1, 0);
+      Kei_Across(H1);
     }
   }
   Kei_Move(H1, 0);
@@ -326,11 +324,9 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
   // each fold between faces.
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, f});
   Kei_Move(0, C1);
-  Kei_Move(P, 0);
-  Kei_Line(-P, 0);
+  Kei_Across(P);
   Kei_Move(0, H2 - C1 - FG1);
-  Kei_Move(P, 0);
-  Kei_Line(-P, 0);
+  Kei_Across(P);
   Kei_Move(0, FG1);
   for (std::size_t i = 0; i < faces.size(); ++i) {
     Kei_Move(faces[i], 0);

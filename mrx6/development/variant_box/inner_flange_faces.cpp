@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
@@ -93,17 +94,9 @@ void Plate_Write(int16_t p, const Plate_Def& d) {
   // The body and the two straight parts, the line between body and straight part drawn once per end.
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, a, 0});
   Kei_Move(0, body);
-  Kei_Move(w2, 0);
-  Kei_Line(-w2, 0);
-  Kei_Move(0, t2);
-  Kei_Move(w2, 0);
-  Kei_Move(0, -t2);
+  Kei_End_Straight(w2, t2);
   Kei_Move(0, -body);
-  Kei_Move(-w1, 0);
-  Kei_Line(w1, 0);
-  Kei_Move(0, -t1);
-  Kei_Move(-w1, 0);
-  Kei_Move(0, t1);
+  Kei_End_Straight(-w1, -t1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // A plate with ribs opens its rib group twice, as the shop's lists have always held it.

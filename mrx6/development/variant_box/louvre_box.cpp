@@ -20,10 +20,13 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/special_seams.h"
@@ -98,20 +101,13 @@ void Plate_Area_Store(double joint_width) {
 
 void Lists_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 // The end-1 edge and the joint strip below it, on the inner shape, from the end of the second side.
 void Kei_End1(double w) {
   const double c = Box_Unit.Box_Choku1;
-  Kei_Move(-w, 0);
-  Kei_Line(w, 0);
-  Kei_Move(0, -c);
-  Kei_Move(-w, 0);
-  Kei_Move(0, c);
+  Kei_End_Straight(-w, -c);
 }
 
 // The cut kinds of the long edges of a plate whose sides are tilted as given; `slope` names the cut of a
@@ -244,13 +240,11 @@ void Top_Bottom_Plate(int16_t k) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, X0, 0});
   if (D1 > 0) {
     Kei_Move(0, D1);
-    Kei_Move(W1, 0);
-    Kei_Line(-W1, 0);
+    Kei_Across(W1);
   }
   Kei_Move(-F2, step1 ? 0 : q);
   if (S2 > 0) {
-    Kei_Move(W2, 0);
-    Kei_Line(-W2, 0);
+    Kei_Across(W2);
     Kei_Move(0, S2);
   }
   Kei_Move(W2, 0);
@@ -367,8 +361,7 @@ double Side_X0() { return Box_Unit.Setu_Cut2 == CN ? HazeSiro_W : 0; }
 void Side_Kei_First(const Side& s, double w1, double w2) {
   if (s.D1 > 0) {
     Kei_Move(0, s.D1);
-    Kei_Move(w1, 0);
-    Kei_Line(-w1, 0);
+    Kei_Across(w1);
   }
   if (s.step) {
     Kei_Move(0, std::fabs(s.Fw));
@@ -376,8 +369,7 @@ void Side_Kei_First(const Side& s, double w1, double w2) {
     Kei_Move(s.F3, s.q);
   }
   if (s.S2 > 0) {
-    Kei_Move(w2, 0);
-    Kei_Line(-w2, 0);
+    Kei_Across(w2);
     Kei_Move(0, s.S2);
   }
 }
@@ -565,14 +557,7 @@ void Front_Plate(int16_t face, double h, const std::array<Front_Edge, 4>& e) {
 void Nuki_Set() {
   Box_Unit_Data& u = Box_Unit;
   u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
-  const int16_t p = Pattern();
-  if (p != 1 && p != 2) return;
-  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
-  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
-  if (p == 2) {
-    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
-  }
+  HazeNuki_Lengths_Of(Pattern(), u.Nuki_W, u.Nuki_Kasane_W, u.Nuki_S, u.Nuki_Kasane_S);
 }
 
 }  // namespace

@@ -15,11 +15,14 @@
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
@@ -204,10 +207,7 @@ void Bottom_Half_Openings(bool right_half, double offset) {
 // Ends the plate's inner shape; the plates of the box have no rib or fold lines, so their groups stay empty.
 void Plate_Lists_End() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 
 void Area_Add(double dx, double dy) {
@@ -248,8 +248,7 @@ void Band_Plate_Write(const Band_Plate& bp) {
   for (std::size_t i = 0; i < n; ++i) {
     Kei_Move(0, len(segs[i]));
     if (i + 1 < n) {
-      Kei_Move(H, 0);
-      Kei_Line(-H, 0);
+      Kei_Across(H);
     }
   }
   Kei_Move(H, 0);
@@ -502,15 +501,7 @@ void Size_Copy() {
 // for "なし" or a pattern never set.
 void Nuki_Set() {
   Box_Unit_Data& u = Box_Unit;
-  const int16_t p = Nuki_Pattern();
-  u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
-  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0 || (p != 1 && p != 2)) return;
-  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
-  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
-  if (p == 2) {
-    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
-    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
-  }
+  Tuma_HazeNuki_Lengths_Of(Nuki_Pattern(), u.Nuki_W, u.Nuki_Kasane_W, u.Nuki_S, u.Nuki_Kasane_S);
 }
 
 // The band is laid on the profile moved inwards by half the box correction on every side: the item
