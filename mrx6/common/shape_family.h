@@ -83,6 +83,14 @@ enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
 // the five- and six-face boxes' by their plate taking, the box corner pair.
 enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
 
+// What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
+// plate taking; the standard length's title gives its length, and its opening sheet draws the face at that
+// length; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
+// origin stand 40 in from the plate's edge; the paddle's stand above its seam by L1-S2; the BL boxes' face
+// 1 mark stands H2 up, and on the six-face BL box the origin too.
+enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
+                                  BL6_Box };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -115,6 +123,8 @@ struct Family_Shape {
   Joining_Seam joining_seam = Joining_Seam::Corner;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
+  // What the printed single-item sheets add for the shape.
+  Sheet_Rule sheet_rule = Sheet_Rule::Plain;
 };
 
 struct Shape_Family {
