@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/common/mrx4_select.h"
+
 namespace mrx6 {
 
 // The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
@@ -125,6 +127,8 @@ struct Family_Shape {
   bool numbered_parts = false;
   // What the printed single-item sheets add for the shape.
   Sheet_Rule sheet_rule = Sheet_Rule::Plain;
+  // The rows that choose the MRX4 transfer's writer of the item; none: the item gets no record.
+  std::span<const mrx4::Select_Row> mrx4_rows{};
 };
 
 struct Shape_Family {

@@ -2,6 +2,16 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the BL boxes.
+constexpr Select_Row kBL5_Rows[] = {{{}, "Inp_KiguBox1_B2"}};
+constexpr Select_Row kBL6_Rows[] = {{{}, "Inp_Linear_81"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kBL_Box_Shapes[] = {
@@ -10,14 +20,16 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_correction = Size_Correction::BL5,
      .plate_taking = Plate_Taking::BL5,
      .opening_shift = Opening_Shift::BL5,
-     .sheet_rule = Sheet_Rule::BL_Box},
+     .sheet_rule = Sheet_Rule::BL_Box,
+     .mrx4_rows = mrx4::kBL5_Rows},
     {.name = "BL6面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::BL6,
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::BL6,
      .joining_seam = Joining_Seam::Box_Corner,
-     .sheet_rule = Sheet_Rule::BL6_Box},
+     .sheet_rule = Sheet_Rule::BL6_Box,
+     .mrx4_rows = mrx4::kBL6_Rows},
     {.name = "BL6面ﾎﾞｯｸｽ分割",
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
@@ -25,8 +37,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Box_Corner,
      .sheet_rule = Sheet_Rule::BL_Box},
-    {"BL5面ﾎﾞｯｸｽ_開口"},
-    {"BL6面ﾎﾞｯｸｽ_開口"},
+    {.name = "BL5面ﾎﾞｯｸｽ_開口", .mrx4_rows = mrx4::kBL5_Rows},
+    {.name = "BL6面ﾎﾞｯｸｽ_開口", .mrx4_rows = mrx4::kBL6_Rows},
 };
 
 }  // namespace

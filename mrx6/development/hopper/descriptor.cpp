@@ -2,15 +2,28 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the hoppers and paddles.
+constexpr Select_Row kHopper_Rows[] = {{{}, "Inp_Hopper_31"}};
+constexpr Select_Row kPaddle_Rows[] = {{{}, "Inp_Hagoita_32"}};
+constexpr Select_Row kGarari_Rows[] = {{{T(Eq("2工法ID", 13))}, "Inp_GarariChamber_32"}, {{}, "Inp_GarariChamber_31"}};
+constexpr Select_Row kSloped_Hopper_Rows[] = {{{}, "Inp_KoubaiHopper_C6"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kHopper_Shapes[] = {
-    {.name = "ﾎｯﾊﾟｰ", .numbered_parts = true},
+    {.name = "ﾎｯﾊﾟｰ", .numbered_parts = true, .mrx4_rows = mrx4::kHopper_Rows},
     {.name = "ﾊｺﾞｲﾀ",
      .size_correction = Size_Correction::Hagoita,
      .opening_shift = Opening_Shift::Paddle,
      .joining_seam = Joining_Seam::Paddle,
-     .sheet_rule = Sheet_Rule::Hagoita},
+     .sheet_rule = Sheet_Rule::Hagoita,
+     .mrx4_rows = mrx4::kPaddle_Rows},
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
      .numbered_parts = true},
@@ -20,10 +33,15 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ縦分割",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6})),
      .numbered_parts = true},
-    {.name = "勾配_ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}))},
+    {.name = "勾配_ﾎｯﾊﾟｰ",
+     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .mrx4_rows = mrx4::kSloped_Hopper_Rows},
     {.name = "ﾎｯﾊﾟｰR", .bent_seams = true},
     {.name = "ﾎｯﾊﾟｰ2枚取り", .joined_as_duct = true, .size_correction = Size_Correction::Hopper2},
-    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", .opening_shift = Opening_Shift::None, .joining_seam = Joining_Seam::Paddle},
+    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
+     .opening_shift = Opening_Shift::None,
+     .joining_seam = Joining_Seam::Paddle,
+     .mrx4_rows = mrx4::kGarari_Rows},
 };
 
 }  // namespace

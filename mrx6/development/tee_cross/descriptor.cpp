@@ -2,6 +2,27 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the T and cross pipes.
+constexpr Select_Row kTee_RR_Rows[] = {
+    {{R1_0, R2_Over_0}, "Inp_TKan_KakuR_76"},
+    {{R1_Over_0, R2_0}, "Inp_TKan_KakuR_76"},
+    {{R1_0, R2_0}, "Inp_TKan_KakuKaku_75"},
+    {{R1_Over_0, R2_Over_0}, "Inp_TKan_RR_74"},
+};
+constexpr Select_Row kTee_Tapers_Rows[] = {{{}, "Inp_TKan_ChokuChoku_79"}};
+constexpr Select_Row kTee_Taper_Rows[] = {
+    {{T(Gt("C1", 0)), R2_0}, "Inp_TKan_ChokuKaku_78"},
+    {{T(Gt("C2", 0)), R1_0}, "Inp_TKan_ChokuKaku_78"},
+    {{}, "Inp_TKan_ChokuR_77"},
+};
+constexpr Select_Row kCross_RR_Rows[] = {{{}, "Inp_Cross_E1"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kTee_Cross_Shapes[] = {
@@ -9,24 +30,29 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_RR_Rows},
     {.name = "T管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_Taper_Rows},
     {.name = "T管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_Taper_Rows},
     {.name = "T管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_Tapers_Rows},
     {"ｸﾛｽ管"},
     {.name = "ｸﾛｽ管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kCross_RR_Rows},
     {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,

@@ -2,6 +2,16 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the deformed boxes.
+constexpr Select_Row kU_Box_Rows[] = {{{}, "Inp_UBox_C3"}};
+constexpr Select_Row kL_Box_Rows[] = {{{}, "Inp_LBox_C2"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kVariant_Box_Shapes[] = {
@@ -11,14 +21,16 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .plate_taking = Plate_Taking::Deformed_Box_U,
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner},
+     .joining_seam = Joining_Seam::Box_Corner,
+     .mrx4_rows = mrx4::kU_Box_Rows},
     {.name = "変形ﾎﾞｯｸｽ_L",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::HBox_L,
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner},
+     .joining_seam = Joining_Seam::Box_Corner,
+     .mrx4_rows = mrx4::kL_Box_Rows},
     {.name = "BL6面ﾎﾞｯｸｽ分離",
      .size_correction = Size_Correction::BL6_Split,
      .plate_taking = Plate_Taking::Box6,
