@@ -33,6 +33,19 @@ constexpr Cmp Le(const char* l, double v) { return {l, Op::Le, v}; }
 constexpr Cmp Ne_Col(const char* l, const char* r) { return {l, Op::Ne, 0, r}; }
 constexpr Term T(Cmp a, Cmp b = {}, Cmp c = {}) { return {a, b, c}; }
 
+// The transfer's other rules of a shape: the rows of the correction table (補正表) its seams take, the
+// element of the end-plate table (TumaBun) that is its spot-weld allowance, the element of the straight-length
+// table (ChokuSun) a butt end takes whatever the writer's code says, and whether it is a closing plate whose
+// depth the depth table (深し) gives. A shape without the rule keeps the code's or none.
+enum class Correction_Rows : uint8_t { Other, Straight, Box, Fixture };
+enum class Closing_Depth : uint8_t { None, Flange, Kyoita };
+struct Item_Rules {
+  Correction_Rows correction = Correction_Rows::Other;
+  int8_t spot_element = -1;
+  int8_t straight_element = -1;
+  Closing_Depth closing = Closing_Depth::None;
+};
+
 // The joint methods of the item's ends 1 and 2, as the transfer reads them.
 constexpr const char* K1 = "Inp_Koho(1)";
 constexpr const char* K2 = "Inp_Koho(2)";

@@ -129,6 +129,8 @@ struct Family_Shape {
   Sheet_Rule sheet_rule = Sheet_Rule::Plain;
   // The rows that choose the MRX4 transfer's writer of the item; none: the item gets no record.
   std::span<const mrx4::Select_Row> mrx4_rows{};
+  // The MRX4 transfer's other rules of the item.
+  mrx4::Item_Rules mrx4_item{};
 };
 
 struct Shape_Family {

@@ -121,15 +121,6 @@ std::string Item_Text(db::Recordset& rs, bool round) {
   return "単品番号 " + text(nbr1) + "-" + text(nbr2) + " (" + vb::Trim(text("形状名")) + ", " + key + " " + text(key) + ")";
 }
 
-// The boxes that take the ﾎﾞｯｸｽ類 rows of the correction table.
-bool Shape_Is_Box() {
-  static constexpr const char* boxes[] = {"5面ﾎﾞｯｸｽ",   "5面ﾎﾞｯｸｽ_開口",   "6面ﾎﾞｯｸｽ",   "6面ﾎﾞｯｸｽ_開口",
-                                          "BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ_開口"};
-  for (const char* b : boxes)
-    if (Inp_Shape == b) return true;
-  return false;
-}
-
 void Write_Src_File(const fs::path& file, const std::string& bytes) { vb::WriteFileBytes(file, bytes); }
 
 bool Not_Ready(const std::error_code& ec) {
@@ -192,13 +183,14 @@ void Inp_Hosei_Set() {
   Hosei_S = {};
   Hosei_W = {};
   int s_row = 5;  // その他
-  if (Inp_Shape == "定尺" || Inp_Shape == "短管") {
-    Inp_TankanKind_Set();
-    s_row = Inp_TankanKind == 2 ? 1 : 3;
-  } else if (Shape_Is_Box()) {
-    s_row = 7;
-  } else if (Inp_Shape == "器具短管") {
-    s_row = 9;
+  switch (Inp_Shape_Rules().correction) {
+    case Correction_Rows::Straight:
+      Inp_TankanKind_Set();
+      s_row = Inp_TankanKind == 2 ? 1 : 3;
+      break;
+    case Correction_Rows::Box: s_row = 7; break;  // ﾎﾞｯｸｽ類
+    case Correction_Rows::Fixture: s_row = 9; break;
+    case Correction_Rows::Other: break;
   }
   for (int k = 1; k <= 3; ++k) {
     const int32_t t = Row_Long(Tensou_Kaku_Rs, "板厚ＩＤ" + std::to_string(k));

@@ -24,11 +24,13 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-R",
      .joining_seam = Joining_Seam::Branch,
      .numbered_parts = true,
-     .mrx4_rows = mrx4::kBranch_RR_Rows},
+     .mrx4_rows = mrx4::kBranch_RR_Rows,
+     .mrx4_item = {.straight_element = 9}},
     {.name = "２又_R-S",
      .joining_seam = Joining_Seam::Branch,
      .numbered_parts = true,
-     .mrx4_rows = mrx4::kBranch_RS_Rows},
+     .mrx4_rows = mrx4::kBranch_RS_Rows,
+     .mrx4_item = {.straight_element = 9}},
     {.name = "２又_S-S", .numbered_parts = true},
     {.name = "２又_C-C", .numbered_parts = true},
     {.name = "２又_KR-KR", .numbered_parts = true},
@@ -38,7 +40,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "３又",
      .joining_seam = Joining_Seam::Branch,
      .numbered_parts = true,
-     .mrx4_rows = mrx4::kThree_Way_Rows},
+     .mrx4_rows = mrx4::kThree_Way_Rows,
+     .mrx4_item = {.straight_element = 10}},
 };
 
 }  // namespace

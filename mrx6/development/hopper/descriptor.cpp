@@ -17,7 +17,10 @@ constexpr Select_Row kSloped_Hopper_Rows[] = {{{}, "Inp_KoubaiHopper_C6"}};
 namespace {
 
 constexpr Family_Shape kHopper_Shapes[] = {
-    {.name = "ﾎｯﾊﾟｰ", .numbered_parts = true, .mrx4_rows = mrx4::kHopper_Rows},
+    {.name = "ﾎｯﾊﾟｰ",
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kHopper_Rows,
+     .mrx4_item = {.spot_element = 16}},
     {.name = "ﾊｺﾞｲﾀ",
      .size_correction = Size_Correction::Hagoita,
      .opening_shift = Opening_Shift::Paddle,

@@ -29,7 +29,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
-     .sheet_rule = Sheet_Rule::Standard_Length},
+     .sheet_rule = Sheet_Rule::Standard_Length,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Straight}},
     {.name = "短管",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
@@ -38,7 +39,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
      .sheet_rule = Sheet_Rule::Short_Pipe,
-     .mrx4_rows = mrx4::kShort_Pipe_Rows},
+     .mrx4_rows = mrx4::kShort_Pipe_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15}},
     {.name = "勾配_直管", .mrx4_rows = mrx4::kSloped_Straight_Rows},
     {.name = "勾配_短管",
      .size_correction = Size_Correction::Slope_Short,
@@ -48,7 +50,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_correction = Size_Correction::Chamber,
      .opening_shift = Opening_Shift::Chamber,
      .sheet_rule = Sheet_Rule::Chamber,
-     .mrx4_rows = mrx4::kChamber_Rows},
+     .mrx4_rows = mrx4::kChamber_Rows,
+     .mrx4_item = {.spot_element = 15}},
 };
 
 }  // namespace
