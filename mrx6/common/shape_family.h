@@ -7,6 +7,7 @@
 //
 // The descriptor holds data and names only, so that every library above this one may read it.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -93,6 +94,13 @@ enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5,
 enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
                                   BL6_Box };
 
+// Which joint methods the CAD link's change form offers at each of an item's four ends: the general list
+// (A), that list with 閉止 (B), that list without the KD joints (C), 閉止 alone, none, TFD or FG, the
+// inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
+enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
+using Link_End_Lists = std::array<Link_Ends, 4>;
+constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -131,6 +139,8 @@ struct Family_Shape {
   std::span<const mrx4::Select_Row> mrx4_rows{};
   // The MRX4 transfer's other rules of the item.
   mrx4::Item_Rules mrx4_item{};
+  // The joint methods the CAD link's change form offers at each end.
+  Link_End_Lists link_ends{};
 };
 
 struct Shape_Family {

@@ -19,16 +19,19 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
      .bent_seams = true,
-     .mrx4_rows = mrx4::kWrap_R_Rows},
+     .mrx4_rows = mrx4::kWrap_R_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾊﾘﾏｷ_内角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾊﾘﾏｷ_両角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
-     .mrx4_rows = mrx4::kWrap_Square_Rows},
-    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true, .numbered_parts = true},
+     .mrx4_rows = mrx4::kWrap_Square_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true, .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
 };
 
 }  // namespace

@@ -17,10 +17,14 @@ constexpr Select_Row kSleeve_Rows[] = {
 namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
-    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", .plate_sketch = {"Byouga_Sleeb", "0 1 12"}, .mrx4_rows = mrx4::kSleeve_Rows},
+    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
+     .plate_sketch = {"Byouga_Sleeb", "0 1 12"},
+     .mrx4_rows = mrx4::kSleeve_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
      .plate_sketch = {"Byouga_Sleeb_Tsuba", "0 1 12 31"},
-     .mrx4_rows = mrx4::kSleeve_Rows},
+     .mrx4_rows = mrx4::kSleeve_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 }  // namespace
