@@ -101,6 +101,10 @@ enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 
 using Link_End_Lists = std::array<Link_Ends, 4>;
 constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
 
+// How the hand-over's item list shows a shape: its W and H; the standard length left off when the shop
+// sends no standard lengths (Teisyaku_Send 2); a round plate by its R1 alone.
+enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -141,6 +145,8 @@ struct Family_Shape {
   mrx4::Item_Rules mrx4_item{};
   // The joint methods the CAD link's change form offers at each end.
   Link_End_Lists link_ends{};
+  // How the hand-over's item list shows it.
+  Nest_Listing nest_listing = Nest_Listing::Plain;
 };
 
 struct Shape_Family {
