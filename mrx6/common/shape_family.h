@@ -105,6 +105,11 @@ constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
 // sends no standard lengths (Teisyaku_Send 2); a round plate by its R1 alone.
 enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
 
+// How the take-off file for the estimating program takes a square item beyond its converted name: the six-
+// and five-face boxes also give their area (and plasma area) as box area; the round short pipe is a nipple
+// up to 1.2t and a straight pipe by its length above.
+enum class Takeoff_Rule : uint8_t { Plain, Box, Round_Short };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -147,6 +152,8 @@ struct Family_Shape {
   Link_End_Lists link_ends{};
   // How the hand-over's item list shows it.
   Nest_Listing nest_listing = Nest_Listing::Plain;
+  // The take-off file's rule.
+  Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
 };
 
 struct Shape_Family {
