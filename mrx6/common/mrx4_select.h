@@ -33,10 +33,10 @@ constexpr Cmp Le(const char* l, double v) { return {l, Op::Le, v}; }
 constexpr Cmp Ne_Col(const char* l, const char* r) { return {l, Op::Ne, 0, r}; }
 constexpr Term T(Cmp a, Cmp b = {}, Cmp c = {}) { return {a, b, c}; }
 
-// The transfer's other rules of a shape: the rows of the correction table (補正表) its seams take, the
-// element of the end-plate table (TumaBun) that is its spot-weld allowance, the element of the straight-length
-// table (ChokuSun) a butt end takes whatever the writer's code says, and whether it is a closing plate whose
-// depth the depth table (深し) gives. A shape without the rule keeps the code's or none.
+// The transfer's other rules of a shape: the rows of the correction table (補正表) its seams take; the
+// element of the end-plate table (TumaBun_Tbl) that is its spot-weld allowance (-1: none); the element of
+// the straight-length table (ChokuSun_Tbl) its 共板 ends take instead of the writer code's (-1: the code's);
+// whether it is a closing plate whose フカシ the depth table gives, and which.
 enum class Correction_Rows : uint8_t { Other, Straight, Box, Fixture };
 enum class Closing_Depth : uint8_t { None, Flange, Kyoita };
 struct Item_Rules {

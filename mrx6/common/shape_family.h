@@ -95,8 +95,8 @@ enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, C
                                   BL6_Box };
 
 // Which joint methods the CAD link's change form offers at each of an item's four ends: the general list
-// (A), that list with 閉止 (B), that list without the KD joints (C), 閉止 alone, none, TFD or FG, the
-// inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
+// (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone, none, 共板 or FG,
+// the inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
 enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
 using Link_End_Lists = std::array<Link_Ends, 4>;
 constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
