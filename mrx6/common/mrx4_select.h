@@ -36,7 +36,8 @@ constexpr Term T(Cmp a, Cmp b = {}, Cmp c = {}) { return {a, b, c}; }
 // The transfer's other rules of a shape: the rows of the correction table (補正表) its seams take; the
 // element of the end-plate table (TumaBun_Tbl) that is its spot-weld allowance (-1: none); the element of
 // the straight-length table (ChokuSun_Tbl) its 共板 ends take instead of the writer code's (-1: the code's);
-// whether it is a closing plate whose フカシ the depth table gives, and which.
+// whether it is a closing plate whose フカシ the depth table gives, and which; the shape it is sent as when
+// the straight-duct settings cut it by plasma (nullptr: its own).
 enum class Correction_Rows : uint8_t { Other, Straight, Box, Fixture };
 enum class Closing_Depth : uint8_t { None, Flange, Kyoita };
 struct Item_Rules {
@@ -44,6 +45,7 @@ struct Item_Rules {
   int8_t spot_element = -1;
   int8_t straight_element = -1;
   Closing_Depth closing = Closing_Depth::None;
+  const char* plasma_cut_as = nullptr;
 };
 
 // The joint methods of the item's ends 1 and 2, as the transfer reads them.

@@ -171,7 +171,8 @@ void Inp_Koho_Set() {
 }
 
 void Inp_Teijaku_Set() {
-  if (Tyokkan_Rec.Plasma_Cut == 1 && Inp_Shape == "定尺") Inp_Shape = "短管";
+  const char* as = Inp_Shape_Rules().plasma_cut_as;
+  if (Tyokkan_Rec.Plasma_Cut == 1 && as != nullptr) Inp_Shape = as;
 }
 
 void Inp_TankanKind_Set() {

@@ -30,7 +30,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
      .sheet_rule = Sheet_Rule::Standard_Length,
-     .mrx4_item = {.correction = mrx4::Correction_Rows::Straight},
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
      .link_ends = Link_All(Link_Ends::A),
      .nest_listing = Nest_Listing::Standard_Length},
     {.name = "短管",
