@@ -87,8 +87,8 @@ enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
 enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
 
 // What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
-// plate taking; the standard length's title gives its length, and its opening sheet draws the face at that
-// length; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
+// plate taking; the standard length's title gives its length, its opening sheet draws the face at that
+// length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
 // origin stand 40 in from the plate's edge; the paddle's stand above its seam by L1-S2; the BL boxes' face
 // 1 mark stands H2 up, and on the six-face BL box the origin too.
 enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,

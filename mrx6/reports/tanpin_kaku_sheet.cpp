@@ -456,7 +456,10 @@ void Print_Tanpin_Kaku(int16_t) {
     } else {
       group = Last_Group{};
     }
-    if (without_teisyaku && shape == "定尺") print = false;
+    if (without_teisyaku) {
+      const Family_Shape* shape_row = Family_Shape_Of(shape);
+      if (shape_row != nullptr && shape_row->sheet_rule == Sheet_Rule::Standard_Length) print = false;
+    }
     if (print) print = Kaku_Flag(main, M::Date_Flag);
     if (!print) continue;
 
