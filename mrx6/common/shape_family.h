@@ -101,8 +101,9 @@ enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 
 using Link_End_Lists = std::array<Link_Ends, 4>;
 constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
 
-// How the hand-over's item list shows a shape: its W and H; the standard length left off when the shop
-// sends no standard lengths (Teisyaku_Send 2); a round plate by its R1 alone.
+// How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
+// standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
+// round plate by its R1 alone.
 enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
 
 // How the take-off file for the estimating program takes a square item beyond its converted name: the six-
