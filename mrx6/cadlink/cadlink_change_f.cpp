@@ -8,6 +8,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/shell/spec_lists.h"
 #include "platform/db/connection.h"
@@ -86,45 +87,16 @@ std::vector<std::string> List_C() {
   return c;
 }
 
-enum class Ends { A, B, C, Close, None, TFD_FG, In_Bend2 };
-struct Method_Group {
-  std::vector<const char*> shapes;
-  Ends ends[4];
-};
-
-// Which list each end's combo offers, by shape; shapes compare as exact texts.
-const std::vector<Method_Group>& Method_Groups() {
-  static const std::vector<Method_Group> groups = {
-      {{"短管"}, {Ends::B, Ends::B, Ends::B, Ends::B}},
-      {{"短管_管末勾配", "ﾎｯﾊﾟｰR", "ｴﾙﾎﾞ"}, {Ends::A, Ends::B, Ends::A, Ends::A}},
-      {{"T管", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}, {Ends::A, Ends::A, Ends::B, Ends::A}},
-      {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}, {Ends::A, Ends::Close, Ends::None, Ends::None}},
-      {{"BL6面ﾎﾞｯｸｽ分割"}, {Ends::TFD_FG, Ends::TFD_FG, Ends::TFD_FG, Ends::TFD_FG}},
-      {{"器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}, {Ends::In_Bend2, Ends::In_Bend2, Ends::In_Bend2, Ends::In_Bend2}},
-      {{"角丸"}, {Ends::C, Ends::C, Ends::C, Ends::C}},
-      {{"定尺", "勾配_直管", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ2枚取り", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "勾配_ﾎｯﾊﾟｰ",
-        "角度ﾎｯﾊﾟｰ", "器具短管", "器具短管ﾌﾚ", "勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
-        "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "勾配角度ｴﾙﾎﾞ_内",
-        "勾配角度ｴﾙﾎﾞ_R", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "勾配_S管_R",
-        "S管_R_中直", "S管_2分割", "S管_3分割", "90°S管_R", "90°S管_内角", "90°S管_両角", "ﾁｬﾝﾊﾞｰ", "ﾊﾘﾏｷ_R",
-        "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割", "２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR",
-        "２又_KR-S", "２又_R-C", "２又_S-C", "３又", "ｸﾛｽ管", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR",
-        "ｸﾛｽ管両ﾃｰﾊﾟｰ", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音短管",
-        "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "Y管", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角", "勾配_短管"},
-       {Ends::A, Ends::A, Ends::A, Ends::A}},
-  };
-  return groups;
-}
-
-std::vector<std::string> Methods(Ends e) {
+std::vector<std::string> Methods(Link_Ends e) {
   switch (e) {
-    case Ends::A: return List_A();
-    case Ends::B: return List_B();
-    case Ends::C: return List_C();
-    case Ends::Close: return {Word_Close};
-    case Ends::None: return {};
-    case Ends::TFD_FG: return {Word_TFD, Word_FG};
-    case Ends::In_Bend2: return {Word_In_Bend2};
+    case Link_Ends::A: return List_A();
+    case Link_Ends::B: return List_B();
+    case Link_Ends::C: return List_C();
+    case Link_Ends::Close: return {Word_Close};
+    case Link_Ends::No_Row:
+    case Link_Ends::None: return {};
+    case Link_Ends::TFD_FG: return {Word_TFD, Word_FG};
+    case Link_Ends::In_Bend2: return {Word_In_Bend2};
   }
   return {};
 }
@@ -174,13 +146,11 @@ std::string Change_List_Line(const Change_List_Rec& r) {
 
 std::array<std::vector<std::string>, 4> Change_Methods_Of(std::string_view shape, bool& known) {
   std::array<std::vector<std::string>, 4> lists;
-  known = false;
-  for (const Method_Group& g : Method_Groups()) {
-    if (std::find(g.shapes.begin(), g.shapes.end(), shape) == g.shapes.end()) continue;
-    known = true;
-    for (int k = 0; k < 4; ++k) lists[static_cast<std::size_t>(k)] = Methods(g.ends[k]);
-    break;
-  }
+  // Which list each end's combo offers is the shape's descriptor row; shapes compare as exact texts.
+  const Family_Shape* row = Family_Shape_Of(shape);
+  known = row != nullptr && row->link_ends[0] != Link_Ends::No_Row;
+  if (!known) return lists;
+  for (std::size_t k = 0; k < 4; ++k) lists[k] = Methods(row->link_ends[k]);
   return lists;
 }
 

@@ -14,7 +14,9 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/text/vb_string.h"
 
@@ -48,6 +50,8 @@ TEST(CADLinkChangeTexts, NumbersAndSeamsAsTheListShowsThem) {
 TEST(CADLinkChangeMethods, ListsByShapeGroup) {
   Reset_CADLink_State();
   Lang_Init();
+  // The lists are the shapes' descriptor rows, as the program's start-up registers them.
+  Register_Shape_Families(MRX6_Catalogue());
   bool known = false;
   auto has = [](const Texts& l, const std::string& w) { return std::find(l.begin(), l.end(), w) != l.end(); };
   auto lists = Change_Methods_Of("ｴﾙﾎﾞ", known);
@@ -82,6 +86,7 @@ class CADLinkChangeTest : public testing::JobDataTest {
   void SetUp() override {
     JobDataTest::SetUp();
     CADLink_Install();
+    Register_Shape_Families(MRX6_Catalogue());
     Siyo_NameList_Load();
     for (auto [id, name] : {std::pair{0, "なし"}, {1, "共板"}, {2, "FG"}, {14, "ﾒｯﾂ"}})
       Data_Con.Execute("INSERT OR REPLACE INTO Spec_工法 (工法ＩＤ, 工法名) VALUES (?, ?)", {id, name});

@@ -7,11 +7,13 @@
 //
 // The descriptor holds data and names only, so that every library above this one may read it.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
+#include "mrx6/common/mrx4_select.h"
 #include "mrx6/common/tenkai_row.h"
 
 namespace mrx6 {
@@ -85,6 +87,31 @@ enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
 // the five- and six-face boxes' by their plate taking, the box corner pair.
 enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
 
+// What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
+// plate taking; the standard length's title gives its length, its opening sheet draws the face at that
+// length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
+// origin stand 40 in from the plate's edge; the paddle's stand above its seam by L1-S2; the BL boxes' face
+// 1 mark stands H2 up, and on the six-face BL box the origin too.
+enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
+                                  BL6_Box };
+
+// Which joint methods the CAD link's change form offers at each of an item's four ends: the general list
+// (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone, none, 共板 or FG,
+// the inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
+enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
+using Link_End_Lists = std::array<Link_Ends, 4>;
+constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
+
+// How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
+// standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
+// round plate by its R1 alone.
+enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
+
+// How the take-off file for the estimating program takes a square item beyond its converted name: the six-
+// and five-face boxes also give their area (and plasma area) as box area; the round short pipe is a nipple
+// up to 1.2t and a straight pipe by its length above.
+enum class Takeoff_Rule : uint8_t { Plain, Box, Round_Short };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -120,6 +147,18 @@ struct Family_Shape {
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
   // yet, so that no missing figure is told for it.
   bool sketch_figure = true;
+  // What the printed single-item sheets add for the shape.
+  Sheet_Rule sheet_rule = Sheet_Rule::Plain;
+  // The rows that choose the MRX4 transfer's writer of the item; none: the item gets no record.
+  std::span<const mrx4::Select_Row> mrx4_rows{};
+  // The MRX4 transfer's other rules of the item.
+  mrx4::Item_Rules mrx4_item{};
+  // The joint methods the CAD link's change form offers at each end.
+  Link_End_Lists link_ends{};
+  // How the hand-over's item list shows it.
+  Nest_Listing nest_listing = Nest_Listing::Plain;
+  // The take-off file's rule.
+  Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
 };
 
 struct Shape_Family {

@@ -7,6 +7,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -145,7 +146,8 @@ void Select_CheckNest_F_Form::List_Build() {
   rs.Open(Data_Con, Square_Query, {Bukken_ID});
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string shape = rs["shape"].AsString("");
-    const bool plate = shape == "切板_丸";
+    const Family_Shape* shape_row = Family_Shape_Of(shape);
+    const bool plate = shape_row != nullptr && shape_row->nest_listing == Nest_Listing::Round;
     const double size1 = rs[plate ? "R1" : "W1"].AsDouble(0);
     const double size2 = plate ? 0 : rs["H1"].AsDouble(0);
     List_Data.AddItem(Restore_Row_Text(false, rs["nbr1"].AsString(""), vb::CStr(rs["nbr2"].AsDouble(0)),

@@ -13,6 +13,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -379,14 +380,16 @@ void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
           {Bukken_ID, first_id, last_id});
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string shape = rs["形状名"].AsString("");
-    if (shape == "定尺" && Teisyaku_Send == "2") continue;
+    const Family_Shape* shape_row = Family_Shape_Of(shape);
+    const Nest_Listing listing = shape_row != nullptr ? shape_row->nest_listing : Nest_Listing::Plain;
+    if (listing == Nest_Listing::Standard_Length && Teisyaku_Send == "2") continue;
     Nest_Row_Fields r;
     r.nbr1 = rs["単品番号1"].AsString("");
     r.nbr2 = vb::CStr(rs["単品番号2"].AsDouble(0));
     r.shape = english ? rs["形状名_英語"].AsString("") : shape;
     r.material = rs[english ? "材質名_英語" : "材質名"].AsString("");
     r.thickness = rs["板厚名"].AsString("");
-    if (shape == "切板_丸") {
+    if (listing == Nest_Listing::Round) {
       r.size1 = rs["R1"].AsDouble(0);
     } else {
       r.size1 = rs["W1"].AsDouble(0);

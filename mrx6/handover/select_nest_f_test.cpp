@@ -78,6 +78,23 @@ class SelectNestTest : public testing::TransferFormTest {
   }
 };
 
+// A round cut plate is listed by its R1 alone; with standard lengths not sent, the 定尺 rows are left off.
+TEST_F(SelectNestTest, ARoundPlateShowsItsR1AndUnsentStandardLengthsAreLeftOff) {
+  const double plate = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（角）] WHERE 形状名 = '切板_丸'").AsDouble();
+  Data_Con.Execute("UPDATE [Spec_形状名（角）] SET 展開ﾌﾗｸﾞ = -1 WHERE 形状名 = '切板_丸'");
+  Set(ids[1], "形状名ID", plate);
+  Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET R1 = 450 WHERE 入力ＩＤ = ?", {ids[1]});
+  Teisyaku_Send = "2";
+  Open();
+  SelectNest_F_Form& f = Form();
+  ASSERT_EQ(f.List_Data.ListCount(), 1);
+  EXPECT_EQ(Nest_Item_List[0].Key, ids[1]);
+  const std::string row = f.List_Data.List(0);
+  EXPECT_NE(row.find("\t  450"), std::string::npos) << row;
+  EXPECT_EQ(row.find("500"), std::string::npos) << row;
+  EXPECT_EQ(row.find("300"), std::string::npos) << row;
+}
+
 TEST_F(SelectNestTest, TheMenuOpensTheFirstThicknessGroupThatHasItems) {
   // SA 1 and SA 2 1.5t, SA 3 1.6t: nothing in groups 0 and 1.
   Set(ids[0], "板厚ＩＤ1", 6);

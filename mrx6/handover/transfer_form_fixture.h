@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -35,6 +37,8 @@ class TransferFormTest : public ItemRecordsTest {
     Data_Con.Execute("UPDATE Spec_分割数 SET 分割数 = '無' WHERE 分割数ID = 1");
     Rows("Spec_板厚", "板厚ＩＤ, 板厚名", {{4, "1.0"}, {6, "1.5"}, {7, "1.6"}});
     Handover_Install();
+    // The item list reads the shapes' rows from the families' descriptors, as the start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     const char* quantities[] = {"2", "3", "4"};
     for (int i = 0; i < 3; ++i) {
       Straight_Item(quantities[i]);

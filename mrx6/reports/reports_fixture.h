@@ -12,9 +12,11 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_f_entry.h"
@@ -38,6 +40,9 @@ class ReportsTest : public JobDataTest {
     Tenkai_Con.Open(home / "展開Data.mdb");
     Shipped_Files_Folder = std::filesystem::path(HELMCAM_BASESHEET).parent_path();
     Print_F_Install();
+    // The sheets read the shapes' rows from the families' descriptors, as the program's start-up
+    // registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     job = Job();
     Bukken_ID = job;
     Bukken_Prefix = "A工事";

@@ -14,6 +14,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/opening_sketch.h"
@@ -212,29 +213,28 @@ void Print_Tanpin_Kaikou(int16_t) {
     Kaikou_Men_Index = static_cast<int16_t>(face - 1);
 
     Kaikou_Mark_DX = 0, Kaikou_Mark_DY = 0;
-    const bool bl_box = Shape_Name == "BL6面ﾎﾞｯｸｽ" || Shape_Name == "BL5面ﾎﾞｯｸｽ" || Shape_Name == "BL6面ﾎﾞｯｸｽ分割" ||
-                        Shape_Name == "BL6面ﾎﾞｯｸｽ分離";
-    if (bl_box) {
-      Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0;
-    } else if (Shape_Name == "閉止板共板") {
-      Kaikou_Mark_DX = Kaikou_Mark_DY = 40;
-    } else if (Shape_Name == "定尺") {
-      Size_Value[2] = Kaikou_Size.L1;
-    } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
-      Kaikou_Mark_DY = Kaikou_Size.L1 - Kaikou_Size.S2;
+    const Family_Shape* shape_row = Family_Shape_Of(Shape_Name);
+    const Sheet_Rule rule = shape_row != nullptr ? shape_row->sheet_rule : Sheet_Rule::Plain;
+    switch (rule) {
+      case Sheet_Rule::BL_Box:
+      case Sheet_Rule::BL6_Box: Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0; break;
+      case Sheet_Rule::Closing_Plate: Kaikou_Mark_DX = Kaikou_Mark_DY = 40; break;
+      case Sheet_Rule::Standard_Length: Size_Value[2] = Kaikou_Size.L1; break;
+      case Sheet_Rule::Hagoita: Kaikou_Mark_DY = Kaikou_Size.L1 - Kaikou_Size.S2; break;
+      default: break;
     }
 
     // The opening origin: where X and Y are measured from on the drawn face.
     Kaikou_Org_X = 0, Kaikou_Org_Y = 0;
-    if (Shape_Name == "BL6面ﾎﾞｯｸｽ") {
-      Kaikou_Org_Y = Kaikou_Size.H2;
-    } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
-      Kaikou_Org_Y = Kaikou_Size.L1 - Kaikou_Size.S2;
-    } else if (Shape_Name == "閉止板共板") {
-      Kaikou_Org_X = Kaikou_Org_Y = 40;
-    } else if (Shape_Name == "ﾁｬﾝﾊﾞｰ") {
-      // A 共板 end stands 40 beyond the face's drawn edge.
-      if ((face == 5 && joint1 == Word_TFD) || (face == 6 && joint2 == Word_TFD)) Kaikou_Org_Y = 40;
+    switch (rule) {
+      case Sheet_Rule::BL6_Box: Kaikou_Org_Y = Kaikou_Size.H2; break;
+      case Sheet_Rule::Hagoita: Kaikou_Org_Y = Kaikou_Size.L1 - Kaikou_Size.S2; break;
+      case Sheet_Rule::Closing_Plate: Kaikou_Org_X = Kaikou_Org_Y = 40; break;
+      case Sheet_Rule::Chamber:
+        // A 共板 end stands 40 beyond the face's drawn edge.
+        if ((face == 5 && joint1 == Word_TFD) || (face == 6 && joint2 == Word_TFD)) Kaikou_Org_Y = 40;
+        break;
+      default: break;
     }
 
     Kaikou_Men_Set();

@@ -48,7 +48,7 @@ void Set_Teisyaku_Header_Cells() {
 
 // The first two characters of the item's plate-taking pattern name. An item without development
 // settings shows none; a value that names no pattern ends the list.
-std::string Plate_Taking(int32_t item) {
+std::string Plate_Taking_Name(int32_t item) {
   db::Recordset rs;
   rs.Open(Data_Con, Plate_Taking_Query, {item});
   if (rs.Eof()) return {};
@@ -122,7 +122,7 @@ void Report_TeisyakuList() {
     }
     if (!items["日付フラグ"].AsBool(false)) continue;
 
-    const std::string plate_taking = Plate_Taking(items["入力ＩＤ"].AsInt32(0));
+    const std::string plate_taking = Plate_Taking_Name(items["入力ＩＤ"].AsInt32(0));
     next_line();
     if (first_member) {
       line.printed = true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/transfers/transfer_settings.h"
 #include "mrx6/transfers/transfer_state.h"
 #include "platform/text/vb_number.h"
@@ -16,12 +17,6 @@ bool Code_In(std::initializer_list<std::string_view> codes) {
     if (Inp_Code == c) return true;
   return false;
 }
-bool Shape_In(std::initializer_list<std::string_view> shapes) {
-  for (std::string_view s : shapes)
-    if (Inp_Shape == s) return true;
-  return false;
-}
-
 // An id column of the current item row; Null matches no row of a table, as an unknown id does.
 std::optional<int32_t> Row_Id(const std::string& column) {
   const db::Field f = Tensou_Kaku_Rs[column];
@@ -48,6 +43,12 @@ const ChokuSun_Row ChokuSun_Rows[] = {
 constexpr int16_t ChokuSun_Default = 30;
 
 }  // namespace
+
+const Item_Rules& Inp_Shape_Rules() {
+  static constexpr Item_Rules kNone{};
+  const Family_Shape* shape = Family_Shape_Of(Inp_Shape);
+  return shape == nullptr ? kNone : shape->mrx4_item;
+}
 
 int16_t Int16_Of(double value, const char* what) {
   if (!(value >= -32768.5 && value <= 32767.5)) throw Transfer_Stop(std::string(what) + " " + vb::CStr(value) + " は 16 ビットに入りません");
@@ -77,8 +78,8 @@ void Inp_ChokuSun_Set() {
       length = ChokuSun_Tbl[row.element];
       break;
     }
-  if (Shape_In({"２又_R-R", "２又_R-S"})) length = ChokuSun_Tbl[9];
-  if (Inp_Shape == "３又") length = ChokuSun_Tbl[10];
+  const int8_t own = Inp_Shape_Rules().straight_element;
+  if (own >= 0) length = ChokuSun_Tbl[static_cast<std::size_t>(own)];
   for (int i = 1; i <= 4; ++i)
     if (Inp_SetuKind[i] == 1) Inp_ChokuSun[i] = length;
 }
@@ -103,16 +104,8 @@ void Inp_TumaBun_Set() {
 }
 
 void Inp_SpotSiro_Set() {
-  Spot_Siro = 0;
-  if (Shape_In({"短管", "ﾁｬﾝﾊﾞｰ"})) {
-    Spot_Siro = TumaBun_Tbl[15];
-  } else if (Inp_Shape == "ﾎｯﾊﾟｰ") {
-    Spot_Siro = TumaBun_Tbl[16];
-  } else if (Shape_In({"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ_開口", "6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ_開口", "BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ_開口"})) {
-    Spot_Siro = TumaBun_Tbl[17];
-  } else if (Inp_Shape == "器具短管") {
-    Spot_Siro = TumaBun_Tbl[18];
-  }
+  const int8_t element = Inp_Shape_Rules().spot_element;
+  Spot_Siro = element >= 0 ? TumaBun_Tbl[static_cast<std::size_t>(element)] : 0;
 }
 
 int16_t Inp_LargerI2(int16_t a, int16_t b) { return b > a ? b : a; }
@@ -154,8 +147,9 @@ std::optional<int16_t> Inp_BunAngle_Get() {
 }
 
 void Inp_Heishiban_Fukasi(char& thickness_code, int16_t& fukasi, int16_t& kaesi) {
-  const bool kyoita = Inp_Shape == "閉止板共板";
-  if (!kyoita && Inp_Shape != "閉止板FG") return;
+  const Closing_Depth closing = Inp_Shape_Rules().closing;
+  if (closing == Closing_Depth::None) return;
+  const bool kyoita = closing == Closing_Depth::Kyoita;
   int column = 0;
   switch (thickness_code) {
     case '2': column = 1; break;

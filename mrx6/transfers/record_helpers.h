@@ -9,7 +9,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "mrx6/common/mrx4_select.h"
+
 namespace mrx6::mrx4 {
+
+// The transfer's rules of Inp_Shape, from its descriptor row; a shape no family holds has none.
+const Item_Rules& Inp_Shape_Rules();
 
 // Inp_SetuKind(1..4) from Inp_Koho and Inp_Code.
 void Inp_SetuKind_Set();
@@ -18,7 +23,7 @@ void Inp_SetuKind_Set();
 void Inp_ChokuSun_Set();
 // TumaBun_Size and TumaBun_Tunagi(1..2) by Inp_Code.
 void Inp_TumaBun_Set();
-// Spot_Siro by Inp_Shape.
+// Spot_Siro by Inp_Shape: its spot element of TumaBun_Tbl, or 0.
 void Inp_SpotSiro_Set();
 // The larger of the two; a when they are equal.
 int16_t Inp_LargerI2(int16_t a, int16_t b);
@@ -30,7 +35,7 @@ std::optional<int16_t> Inp_FGPlus_Get();
 std::optional<int16_t> Inp_BunAngle_Get();
 // The angle width of a steel-size id: 0 for 0, 25 ... 75 for 1-8, no value for any other.
 std::optional<int16_t> Angle_Width(int32_t steel_size_id);
-// For 閉止板共板 and 閉止板FG: fukasi := the one-side フカシ of the thickness code's column; for 閉止板共板
+// For the closing plates (閉止板共板 and 閉止板FG): fukasi := the one-side フカシ of the thickness code's column; for 閉止板共板
 // also kaesi := the 共板返しシロ. Other shapes, and a thickness code without a column ("1.5t" has none),
 // set nothing.
 void Inp_Heishiban_Fukasi(char& thickness_code, int16_t& fukasi, int16_t& kaesi);

@@ -10,6 +10,8 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_data_fixture.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/transfers/job_select.h"
 #include "mrx6/transfers/takeoff_build.h"
@@ -25,6 +27,8 @@ class TakeoffTest : public JobDataTest {
   void SetUp() override {
     JobDataTest::SetUp();
     Job_Select_Install();
+    // The take-off reads the shapes' rows from the families' descriptors, as the start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Date_Today = [] { return std::string("2024-09-30"); };
     db::Transaction tr(Data_Con);  // the starting rows in one commit
     // The names every listed job refers to: system 1, client 1, 仕様 set 1.

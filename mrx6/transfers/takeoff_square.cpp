@@ -4,6 +4,7 @@
 
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/takeoff_schema.h"
 #include "mrx6/transfers/takeoff_build.h"
 #include "platform/db/db_error.h"
@@ -227,7 +228,9 @@ void Square_Row(db::Recordset& q, db::Recordset& base, db::Recordset& fg) {
     base["相FG"] = kg > 0 ? kg * qty : 0.0;
   }
 
-  const bool box = Is(shape, "6面ﾎﾞｯｸｽ") || Is(shape, "5面ﾎﾞｯｸｽ");
+  const Family_Shape* shape_row = shape.IsNull() ? nullptr : Family_Shape_Of(shape.AsString());
+  const Takeoff_Rule rule = shape_row != nullptr ? shape_row->takeoff_rule : Takeoff_Rule::Plain;
+  const bool box = rule == Takeoff_Rule::Box;
   base[39] = box ? area * qty : 0.0;
   base[40] = box ? plasma * qty : 0.0;
   base["開口数"] = q["開口ﾌﾗｸﾞ"].AsBool(false) ? 開口数_M(item) * qty : 0.0;
@@ -239,7 +242,7 @@ void Square_Row(db::Recordset& q, db::Recordset& base, db::Recordset& fg) {
                           "ダクトシール㎡", "ダクトシール㎡（プラズマ）"})
     base[col] = 0;
   base["数量表示"] = Trimmed(q["数量表示"].Get());
-  if (Is(shape, "丸短管")) {
+  if (rule == Takeoff_Rule::Round_Short) {
     if (thickness() <= 1.2) {
       base["拾い形状名"] = "ニップル";
     } else {

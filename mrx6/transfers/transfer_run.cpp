@@ -1,8 +1,11 @@
 #include "mrx6/transfers/transfer_run.h"
 
 #include <map>
+#include <span>
 #include <system_error>
 
+#include "mrx6/common/mrx4_select.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/transfers/hole_file.h"
 #include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/record_helpers.h"
@@ -24,128 +27,20 @@ namespace {
 std::map<std::string, MRX4_Writer, std::less<>> Writers;
 std::string Run_Folder;  // the transfer folder of the run, from MRX変換_Init
 
-// ---- The selection tables. A row takes the item when every term holds; a term holds when one of its
-// comparisons does. A comparison with a Null column holds for no operator.
-enum class Op { Eq, Ne, Gt, Le };
-struct Cmp {
-  const char* left = nullptr;   // a column of the item row, or Inp_Koho(1), Inp_Koho(2), Inp_TankanKind, ItaKazu_Kigu
-  Op op = Op::Eq;
-  double value = 0;
-  const char* right = nullptr;  // a column compared instead of the value
-};
-struct Term {
-  Cmp a, b, c;
-};
-struct Select_Row {
-  std::array<const char*, 3> shapes;
-  std::array<Term, 7> all;  // a term whose first comparison is empty is no term
-  const char* writer;       // nullptr: no writer, the item gets no record
+// ---- The selection. A square item's rows stand in its shape's descriptor row (mrx4_select.h says how
+// they take an item); the round secondary materials, whose names no shape family holds, have one writer
+// each, named here.
+struct Maru_Writer {
+  std::array<const char*, 2> shapes;
+  const char* writer;
 };
 
-constexpr Cmp Eq(const char* l, double v) { return {l, Op::Eq, v}; }
-constexpr Cmp Ne(const char* l, double v) { return {l, Op::Ne, v}; }
-constexpr Cmp Gt(const char* l, double v) { return {l, Op::Gt, v}; }
-constexpr Cmp Le(const char* l, double v) { return {l, Op::Le, v}; }
-constexpr Cmp Ne_Col(const char* l, const char* r) { return {l, Op::Ne, 0, r}; }
-constexpr Term T(Cmp a, Cmp b = {}, Cmp c = {}) { return {a, b, c}; }
-
-constexpr const char* K1 = "Inp_Koho(1)";
-constexpr const char* K2 = "Inp_Koho(2)";
-constexpr Term Koho_6 = T(Eq(K1, 6), Eq(K2, 6));
-constexpr Term Koho_10 = T(Eq(K1, 10), Eq(K2, 10));
-constexpr Term Bun_Over_3 = T(Gt("分割数", 3));
-constexpr Term R1_0 = T(Eq("R1", 0)), R2_0 = T(Eq("R2", 0)), R1_Not_0 = T(Ne("R1", 0)), R2_Not_0 = T(Ne("R2", 0));
-constexpr Term R1_Over_0 = T(Gt("R1", 0)), R2_Over_0 = T(Gt("R2", 0));
-constexpr Term F1_0 = T(Eq("F1", 0)), F2_0 = T(Eq("F2", 0)), Ten_0 = T(Eq("天板UP(1)", 0)), Ji_0 = T(Eq("地板UP(1)", 0));
-constexpr Term Nimata_Elbow = T(Eq("二又ｴﾙﾎﾞ向きID", 1));
-constexpr Term Nimata_Fure = T(Eq("二又ﾌﾚ設定ID", 1), Eq("二又ﾌﾚ設定ID", 2), Eq("二又ﾌﾚ設定ID", 3));
-
-using Shapes = std::array<const char*, 3>;
-constexpr Shapes Kahen{"可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_半径"};
-constexpr Shapes Sleeve{"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付"};
-constexpr Shapes TKan_Taper{"T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR"};
-
-const Select_Row Kaku_Rows[] = {
-    {{"定尺"}, {}, nullptr},
-    {{"短管"}, {Koho_6, T(Eq("Inp_TankanKind", 2))}, "Inp_Tankan_71"},
-    {{"短管"}, {Koho_6}, "Inp_TankanHopper_31"},
-    {{"短管"}, {T(Ne(K1, 13)), T(Ne(K2, 13))}, "Inp_Tankan_71"},
-    {{"短管"}, {}, "Inp_TankanHopper_32"},
-    {{"ｴﾙﾎﾞ"}, {T(Eq(K1, 13)), R1_0}, "Inp_UchiKakuErubo_A1"},
-    {{"ｴﾙﾎﾞ"}, {T(Eq(K1, 13))}, "Inp_Erubo_27"},
-    {{"ｴﾙﾎﾞ"}, {R1_0, R2_Not_0}, "Inp_UchiKakuErubo_12"},
-    {{"ｴﾙﾎﾞ"}, {R1_Not_0, R2_0}, "Inp_SotoKakuErubo_13"},
-    {{"ｴﾙﾎﾞ"}, {R1_0, R2_0}, "Inp_UchiSotoKakuErubo_14"},
-    {{"ｴﾙﾎﾞ"}, {Bun_Over_3, T(Ne_Col("F1", "R1"), Ne_Col("F2", "R1"))}, "Inp_Erubo_BunPiece_18"},
-    {{"ｴﾙﾎﾞ"}, {Bun_Over_3}, "Inp_Erubo_Bun_18"},
-    {{"ｴﾙﾎﾞ"}, {}, "Inp_Erubo_11"},
-    {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {R2_0}, "Inp_UchiTaperSotoKaku_16"},
-    {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {}, "Inp_UchiTaperErubo_15"},
-    {{"外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {}, "Inp_SotoTaperErubo_A8"},
-    {Kahen, {R1_0}, "Inp_KahenUchiKaku_12"},
-    {{"可変ｴﾙﾎﾞ_芯"}, {}, "Inp_KahenSin_18"},
-    {{"可変ｴﾙﾎﾞ_内"}, {}, "Inp_KahenUchi_17"},
-    {{"可変ｴﾙﾎﾞ_半径"}, {}, "Inp_KahenHankei_19"},
-    {{"S管_R"}, {}, "Inp_SCurve_41"},
-    {{"S管_両角"}, {}, "Inp_Crank_43"},
-    {{"S管_ﾀｲｺ"}, {}, "Inp_Taiko_42"},
-    {{"ﾊﾘﾏｷ_R"}, {}, "Inp_Harimaki_72"},
-    {{"ﾊﾘﾏｷ_両角"}, {}, "Inp_HarimakiKaku_73"},
-    {{"２又_R-S"}, {Nimata_Elbow, Nimata_Fure, T(Eq("向きID", 0))}, "Inp_Nimata_RS_52"},
-    {{"２又_R-S"}, {Nimata_Elbow, Nimata_Fure, T(Eq("向きID", 1))}, "Inp_Nimata_RS_51"},
-    {{"２又_R-S"}, {}, nullptr},
-    {{"２又_R-R"}, {Nimata_Elbow}, "Inp_Nimata_RR_51"},
-    {{"２又_R-R"}, {}, nullptr},
-    {{"３又"}, {}, "Inp_Sanmata_51"},
-    {{"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ_開口"}, {}, "Inp_KiguBox2_B6"},
-    {{"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ_開口"}, {}, "Inp_Box_83"},
-    {{"BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ_開口"}, {}, "Inp_KiguBox1_B2"},
-    {{"BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ_開口"}, {}, "Inp_Linear_81"},
-    {{"変形ﾎﾞｯｸｽ_U"}, {}, "Inp_UBox_C3"},
-    {{"変形ﾎﾞｯｸｽ_L"}, {}, "Inp_LBox_C2"},
-    {{"変形ﾎﾞｯｸｽ_T"}, {}, "Inp_TBox_C4"},
-    {{"角丸"}, {}, "Inp_KakuMaru_61"},
-    {{"切板_角", "閉止板FG"}, {}, "Inp_PartsKaku_B3"},
-    {{"閉止板共板"}, {}, "Inp_PartsKakuKaku_B7"},
-    {{"切板_丸"}, {}, "Inp_PartsMaru_B4"},
-    {Sleeve, {T(Eq("1工法ID", 5), Eq("2工法ID", 5))}, "Inp_SleeveTankan_71"},
-    {Sleeve, {}, "Inp_SleeveHopper_31"},
-    {{"ﾎｯﾊﾟｰ"}, {}, "Inp_Hopper_31"},
-    {{"ﾊｺﾞｲﾀ"}, {}, "Inp_Hagoita_32"},
-    {{"器具短管"}, {F1_0, F2_0, Ten_0, Ji_0, Koho_10, T(Le("ItaKazu_Kigu", 2))}, "Inp_Fukidashi1_34"},
-    {{"器具短管"}, {F1_0, F2_0, Ten_0, Ji_0, Koho_10, T(Gt("ItaKazu_Kigu", 2))}, "Inp_Fukidashi3_36"},
-    {{"器具短管"}, {F1_0, F2_0, Ten_0, Ji_0, T(Ne(K1, 10)), T(Ne(K2, 10)), T(Le("ItaKazu_Kigu", 2))}, "Inp_Fukidashi2_35"},
-    {{"器具短管"}, {F1_0, F2_0, Ten_0, Ji_0, T(Ne(K1, 10)), T(Ne(K2, 10)), T(Gt("ItaKazu_Kigu", 2))}, "Inp_Fukidashi4_37"},
-    {{"器具短管"}, {Koho_10}, "Inp_Fukidashi3Fure_36"},
-    {{"器具短管"}, {}, "Inp_Fukidashi4Fure_37"},
-    {{"T管両R"}, {R1_0, R2_Over_0}, "Inp_TKan_KakuR_76"},
-    {{"T管両R"}, {R1_Over_0, R2_0}, "Inp_TKan_KakuR_76"},
-    {{"T管両R"}, {R1_0, R2_0}, "Inp_TKan_KakuKaku_75"},
-    {{"T管両R"}, {R1_Over_0, R2_Over_0}, "Inp_TKan_RR_74"},
-    {{"T管両R"}, {}, nullptr},
-    {{"T管両ﾃｰﾊﾟｰ"}, {}, "Inp_TKan_ChokuChoku_79"},
-    {TKan_Taper, {T(Gt("C1", 0)), R2_0}, "Inp_TKan_ChokuKaku_78"},
-    {TKan_Taper, {T(Gt("C2", 0)), R1_0}, "Inp_TKan_ChokuKaku_78"},
-    {TKan_Taper, {}, "Inp_TKan_ChokuR_77"},
-    {{"ｸﾛｽ管両R"}, {}, "Inp_Cross_E1"},
-    {{"ﾁｬﾝﾊﾞｰ"}, {}, "Inp_Chamber_71"},
-    {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, {T(Eq("2工法ID", 13))}, "Inp_GarariChamber_32"},
-    {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, {}, "Inp_GarariChamber_31"},
-    {{"勾配_短管", "勾配_直管"}, {}, "Inp_KoubaiTankan_C8"},
-    {{"勾配_ｴﾙﾎﾞ"}, {}, "Inp_KoubaiErubo_C5"},
-    {{"勾配_S管_R"}, {}, "Inp_KoubaiSCurve_C7"},
-    {{"勾配_ﾎｯﾊﾟｰ"}, {}, "Inp_KoubaiHopper_C6"},
-    {{"消音ｴﾙﾎﾞ内Ｒ"}, {}, "Inp_SyouonErubo_23"},
-    {{"消音ｴﾙﾎﾞ内角"}, {}, "Inp_SyouonErubo_25"},
-    {{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}, {}, "Inp_SyouonErubo_24"},
-};
-
-const Select_Row Maru_Rows[] = {
-    {{"丸_ｴﾙﾎﾞ"}, {}, "Inp_MaruErubo_65"},
-    {{"丸_S"}, {}, "Inp_MaruS_63"},
-    {{"丸_T", "丸_Y"}, {}, "Inp_MaruT_64"},
-    {{"丸_ﾚｼﾞｭｰｻｰ"}, {}, "Inp_MaruReducer_62"},
-    {{"丸_ﾆｯﾌﾟﾙ"}, {}, "Inp_MaruNipple_94"},
+const Maru_Writer Maru_Writers[] = {
+    {{"丸_ｴﾙﾎﾞ"}, "Inp_MaruErubo_65"},
+    {{"丸_S"}, "Inp_MaruS_63"},
+    {{"丸_T", "丸_Y"}, "Inp_MaruT_64"},
+    {{"丸_ﾚｼﾞｭｰｻｰ"}, "Inp_MaruReducer_62"},
+    {{"丸_ﾆｯﾌﾟﾙ"}, "Inp_MaruNipple_94"},
 };
 
 std::optional<double> Operand(db::Recordset& rs, const char* name) {
@@ -173,9 +68,6 @@ bool Holds(db::Recordset& rs, const Cmp& c) {
 }
 
 bool Takes(db::Recordset& rs, const Select_Row& row) {
-  bool named = false;
-  for (const char* s : row.shapes) named = named || (s != nullptr && Inp_Shape == s);
-  if (!named) return false;
   for (const Term& t : row.all) {
     if (t.a.left == nullptr) continue;
     if (!Holds(rs, t.a) && !(t.b.left != nullptr && Holds(rs, t.b)) && !(t.c.left != nullptr && Holds(rs, t.c)))
@@ -184,10 +76,22 @@ bool Takes(db::Recordset& rs, const Select_Row& row) {
   return true;
 }
 
-template <std::size_t N>
-const char* Writer_Of(db::Recordset& rs, const Select_Row (&rows)[N]) {
+const char* Writer_Of(db::Recordset& rs, std::span<const Select_Row> rows) {
   for (const Select_Row& row : rows)
     if (Takes(rs, row)) return row.writer;
+  return nullptr;
+}
+
+// The writer of the square item: by the rows of its shape's descriptor.
+const char* Kaku_Writer_Of(db::Recordset& rs) {
+  const Family_Shape* shape = Family_Shape_Of(Inp_Shape);
+  return shape == nullptr ? nullptr : Writer_Of(rs, shape->mrx4_rows);
+}
+
+const char* Maru_Writer_Of() {
+  for (const Maru_Writer& m : Maru_Writers)
+    for (const char* s : m.shapes)
+      if (s != nullptr && Inp_Shape == s) return m.writer;
   return nullptr;
 }
 
@@ -215,15 +119,6 @@ std::string Item_Text(db::Recordset& rs, bool round) {
     return f.Get().type() == db::Value::Type::Text ? f.AsString() : vb::CStr(f.AsDouble());
   };
   return "単品番号 " + text(nbr1) + "-" + text(nbr2) + " (" + vb::Trim(text("形状名")) + ", " + key + " " + text(key) + ")";
-}
-
-// The boxes that take the ﾎﾞｯｸｽ類 rows of the correction table.
-bool Shape_Is_Box() {
-  static constexpr const char* boxes[] = {"5面ﾎﾞｯｸｽ",   "5面ﾎﾞｯｸｽ_開口",   "6面ﾎﾞｯｸｽ",   "6面ﾎﾞｯｸｽ_開口",
-                                          "BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ_開口"};
-  for (const char* b : boxes)
-    if (Inp_Shape == b) return true;
-  return false;
 }
 
 void Write_Src_File(const fs::path& file, const std::string& bytes) { vb::WriteFileBytes(file, bytes); }
@@ -261,8 +156,8 @@ const MRX4_Writer* Find_MRX4_Writer(std::string_view name) {
   return it == Writers.end() ? nullptr : &it->second;
 }
 
-const char* MRX変換_Kaku_Writer() { return Writer_Of(Tensou_Kaku_Rs, Kaku_Rows); }
-const char* MRX変換_Maru_Writer() { return Writer_Of(Tensou_Maru_Rs, Maru_Rows); }
+const char* MRX変換_Kaku_Writer() { return Kaku_Writer_Of(Tensou_Kaku_Rs); }
+const char* MRX変換_Maru_Writer() { return Maru_Writer_Of(); }
 bool MRX変換_Kaku_Select() { return Call(MRX変換_Kaku_Writer()); }
 bool MRX変換_Maru_Select() { return Call(MRX変換_Maru_Writer()); }
 
@@ -276,7 +171,8 @@ void Inp_Koho_Set() {
 }
 
 void Inp_Teijaku_Set() {
-  if (Tyokkan_Rec.Plasma_Cut == 1 && Inp_Shape == "定尺") Inp_Shape = "短管";
+  const char* as = Inp_Shape_Rules().plasma_cut_as;
+  if (Tyokkan_Rec.Plasma_Cut == 1 && as != nullptr) Inp_Shape = as;
 }
 
 void Inp_TankanKind_Set() {
@@ -288,13 +184,14 @@ void Inp_Hosei_Set() {
   Hosei_S = {};
   Hosei_W = {};
   int s_row = 5;  // その他
-  if (Inp_Shape == "定尺" || Inp_Shape == "短管") {
-    Inp_TankanKind_Set();
-    s_row = Inp_TankanKind == 2 ? 1 : 3;
-  } else if (Shape_Is_Box()) {
-    s_row = 7;
-  } else if (Inp_Shape == "器具短管") {
-    s_row = 9;
+  switch (Inp_Shape_Rules().correction) {
+    case Correction_Rows::Straight:
+      Inp_TankanKind_Set();
+      s_row = Inp_TankanKind == 2 ? 1 : 3;
+      break;
+    case Correction_Rows::Box: s_row = 7; break;  // ﾎﾞｯｸｽ類
+    case Correction_Rows::Fixture: s_row = 9; break;
+    case Correction_Rows::Other: break;
   }
   for (int k = 1; k <= 3; ++k) {
     const int32_t t = Row_Long(Tensou_Kaku_Rs, "板厚ＩＤ" + std::to_string(k));

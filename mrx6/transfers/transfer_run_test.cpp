@@ -280,5 +280,22 @@ TEST_F(TransferRunTest, WritersAreChosenByTheSelectionTablesWithNullFailingEvery
   }
 }
 
+// The straight-duct settings that cut by plasma send a standard length as a short pipe; other shapes, and a
+// standard length without plasma cutting, keep their names.
+TEST_F(TransferRunTest, APlasmaCutStandardLengthIsSentAsAShortPipe) {
+  const struct {
+    int16_t plasma;
+    const char* shape;
+    const char* sent_as;
+  } cases[] = {{1, "定尺", "短管"}, {0, "定尺", "定尺"}, {1, "短管", "短管"}, {1, "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.plasma));
+    Tyokkan_Rec.Plasma_Cut = c.plasma;
+    Inp_Shape = c.shape;
+    Inp_Teijaku_Set();
+    EXPECT_EQ(Inp_Shape, c.sent_as);
+  }
+}
+
 }  // namespace
 }  // namespace mrx6::mrx4

@@ -6,6 +6,8 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_data_fixture.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/transfers/transfer_state.h"
 #include "mrx6/transfers/transfers_state_reset.h"
 #include "platform/files/text_file.h"
@@ -27,6 +29,9 @@ class TransfersTest : public JobDataTest {
     tr.Commit();
     mrx4::Tensou_Zai_ID = 1;
     mrx4::Tensou_Ita_Jouken = "<=5";
+    // A square item's writer is chosen by its shape's descriptor rows, as the program's start-up
+    // registers them.
+    Register_Shape_Families(MRX6_Catalogue());
   }
 
   // The id of a square (round) shape name, added as developable when the master lacks it.

@@ -4,6 +4,17 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the boxes.
+constexpr Select_Row kBox5_Rows[] = {{{}, "Inp_KiguBox2_B6"}};
+constexpr Select_Row kBox6_Rows[] = {{{}, "Inp_Box_83"}};
+constexpr Select_Row kT_Box_Rows[] = {{{}, "Inp_TBox_C4"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kBox_Shapes[] = {
@@ -12,22 +23,33 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_correction = Size_Correction::Box6,
      .plate_taking = Plate_Taking::Box6,
      .opening_shift = Opening_Shift::Box6,
-     .joining_seam = Joining_Seam::Box6},
+     .joining_seam = Joining_Seam::Box6,
+     .mrx4_rows = mrx4::kBox6_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
+     .takeoff_rule = Takeoff_Rule::Box},
     {.name = "5面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::Box5,
      .plate_taking = Plate_Taking::Box5,
      .opening_shift = Opening_Shift::Box5,
-     .joining_seam = Joining_Seam::Box5},
-    {"6面ﾎﾞｯｸｽ_開口"},
-    {"5面ﾎﾞｯｸｽ_開口"},
+     .joining_seam = Joining_Seam::Box5,
+     .mrx4_rows = mrx4::kBox5_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
+     .takeoff_rule = Takeoff_Rule::Box},
+    {.name = "6面ﾎﾞｯｸｽ_開口",
+     .mrx4_rows = mrx4::kBox6_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17}},
+    {.name = "5面ﾎﾞｯｸｽ_開口",
+     .mrx4_rows = mrx4::kBox5_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17}},
     {.name = "変形ﾎﾞｯｸｽ_T",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::HBox_T,
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner},
+     .joining_seam = Joining_Seam::Box_Corner,
+     .mrx4_rows = mrx4::kT_Box_Rows},
     {"変形ﾎﾞｯｸｽ_山"},
 };
 

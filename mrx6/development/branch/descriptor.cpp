@@ -4,18 +4,49 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the branches.
+constexpr Term Nimata_Elbow = T(Eq("二又ｴﾙﾎﾞ向きID", 1));
+constexpr Term Nimata_Fure = T(Eq("二又ﾌﾚ設定ID", 1), Eq("二又ﾌﾚ設定ID", 2), Eq("二又ﾌﾚ設定ID", 3));
+constexpr Select_Row kBranch_RS_Rows[] = {
+    {{Nimata_Elbow, Nimata_Fure, T(Eq("向きID", 0))}, "Inp_Nimata_RS_52"},
+    {{Nimata_Elbow, Nimata_Fure, T(Eq("向きID", 1))}, "Inp_Nimata_RS_51"},
+};
+constexpr Select_Row kBranch_RR_Rows[] = {{{Nimata_Elbow}, "Inp_Nimata_RR_51"}};
+constexpr Select_Row kThree_Way_Rows[] = {{{}, "Inp_Sanmata_51"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kBranch_Shapes[] = {
-    {.name = "２又_R-R", .joining_seam = Joining_Seam::Branch, .numbered_parts = true},
-    {.name = "２又_R-S", .joining_seam = Joining_Seam::Branch, .numbered_parts = true},
-    {.name = "２又_S-S", .numbered_parts = true},
-    {.name = "２又_C-C", .numbered_parts = true},
-    {.name = "２又_KR-KR", .numbered_parts = true},
-    {.name = "２又_KR-S", .numbered_parts = true},
-    {.name = "２又_R-C", .numbered_parts = true},
-    {.name = "２又_S-C", .numbered_parts = true},
-    {.name = "３又", .joining_seam = Joining_Seam::Branch, .numbered_parts = true},
+    {.name = "２又_R-R",
+     .joining_seam = Joining_Seam::Branch,
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kBranch_RR_Rows,
+     .mrx4_item = {.straight_element = 9},
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_R-S",
+     .joining_seam = Joining_Seam::Branch,
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kBranch_RS_Rows,
+     .mrx4_item = {.straight_element = 9},
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_S-S", .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_C-C", .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_KR-KR", .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_KR-S", .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_R-C", .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "２又_S-C", .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "３又",
+     .joining_seam = Joining_Seam::Branch,
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kThree_Way_Rows,
+     .mrx4_item = {.straight_element = 10},
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

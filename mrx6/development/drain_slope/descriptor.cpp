@@ -4,6 +4,16 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the sloped elbow and S pipe.
+constexpr Select_Row kSloped_Elbow_Rows[] = {{{}, "Inp_KoubaiErubo_C5"}};
+constexpr Select_Row kSloped_S_Pipe_Rows[] = {{{}, "Inp_KoubaiSCurve_C7"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 // A sloped elbow turns its side plates 1 and 3 to the back in the left hand, 2 and 4 in the right.
@@ -14,22 +24,35 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾄﾞﾚﾝ直直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾄﾞﾚﾝR直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
-     .bent_seams = true},
-    {.name = "勾配_ｴﾙﾎﾞ", .mirror = kBend_Mirror, .size_correction = Size_Correction::Elbow, .bent_seams = true},
-    {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror},
-    {.name = "角度ﾎｯﾊﾟｰ", .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})), .numbered_parts = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配_ｴﾙﾎﾞ",
+     .mirror = kBend_Mirror,
+     .size_correction = Size_Correction::Elbow,
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kSloped_Elbow_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "角度ﾎｯﾊﾟｰ",
+     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .numbered_parts = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配_S管_R",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

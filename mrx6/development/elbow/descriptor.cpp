@@ -4,6 +4,34 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the elbows.
+constexpr Term Bun_Over_3 = T(Gt("分割数", 3));
+constexpr Select_Row kElbow_Rows[] = {
+    {{T(Eq(K1, 13)), R1_0}, "Inp_UchiKakuErubo_A1"},
+    {{T(Eq(K1, 13))}, "Inp_Erubo_27"},
+    {{R1_0, R2_Not_0}, "Inp_UchiKakuErubo_12"},
+    {{R1_Not_0, R2_0}, "Inp_SotoKakuErubo_13"},
+    {{R1_0, R2_0}, "Inp_UchiSotoKakuErubo_14"},
+    {{Bun_Over_3, T(Ne_Col("F1", "R1"), Ne_Col("F2", "R1"))}, "Inp_Erubo_BunPiece_18"},
+    {{Bun_Over_3}, "Inp_Erubo_Bun_18"},
+    {{}, "Inp_Erubo_11"},
+};
+constexpr Select_Row kInner_Taper_Rows[] = {{{R2_0}, "Inp_UchiTaperSotoKaku_16"}, {{}, "Inp_UchiTaperErubo_15"}};
+constexpr Select_Row kOuter_Taper_Rows[] = {{{}, "Inp_SotoTaperErubo_A8"}};
+// A variable elbow with a square inner corner has one writer whatever its kind.
+constexpr Select_Row kVariable_Centre_Rows[] = {{{R1_0}, "Inp_KahenUchiKaku_12"}, {{}, "Inp_KahenSin_18"}};
+constexpr Select_Row kVariable_Inner_Rows[] = {{{R1_0}, "Inp_KahenUchiKaku_12"}, {{}, "Inp_KahenUchi_17"}};
+constexpr Select_Row kVariable_Radius_Rows[] = {{{R1_0}, "Inp_KahenUchiKaku_12"}, {{}, "Inp_KahenHankei_19"}};
+constexpr Select_Row kSilencer_R_Rows[] = {{{}, "Inp_SyouonErubo_23"}};
+constexpr Select_Row kSilencer_Square_Rows[] = {{{}, "Inp_SyouonErubo_25"}};
+constexpr Select_Row kSilencer_Taper_Rows[] = {{{}, "Inp_SyouonErubo_24"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 // A variable elbow turns its side plates 1 and 3 to the back in the left hand, 2 and 4 in the right.
@@ -15,46 +43,70 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = Size_Correction::Elbow,
      .bent_seams = true,
      .joining_seam = Joining_Seam::Elbow,
-     .numbered_parts = true},
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kElbow_Rows,
+     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A}},
     {.name = "消音ｴﾙﾎﾞ内Ｒ",
      .size_correction = Size_Correction::Silencer_Elbow,
      .bent_seams = true,
-     .numbered_parts = true},
-    {.name = "消音ｴﾙﾎﾞ内角", .size_correction = Size_Correction::Silencer_Elbow},
-    {.name = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", .size_correction = Size_Correction::Silencer_Elbow, .numbered_parts = true},
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kSilencer_R_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "消音ｴﾙﾎﾞ内角",
+     .size_correction = Size_Correction::Silencer_Elbow,
+     .mrx4_rows = mrx4::kSilencer_Square_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ",
+     .size_correction = Size_Correction::Silencer_Elbow,
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kSilencer_Taper_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "可変ｴﾙﾎﾞ_半径",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kVariable_Radius_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "可変ｴﾙﾎﾞ_内",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kVariable_Inner_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "可変ｴﾙﾎﾞ_芯",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kVariable_Centre_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "可変ｴﾙﾎﾞ_高さ",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "可変ｴﾙﾎﾞ_対角",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾃｰﾊﾟｰｴﾙﾎﾞ", .sketch_figure = false},
     {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .size_correction = Size_Correction::Elbow,
      .bent_seams = true,
-     .joining_seam = Joining_Seam::Elbow},
+     .joining_seam = Joining_Seam::Elbow,
+     .mrx4_rows = mrx4::kInner_Taper_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .size_correction = Size_Correction::Elbow,
      .joining_seam = Joining_Seam::Centre,
-     .numbered_parts = true},
+     .numbered_parts = true,
+     .mrx4_rows = mrx4::kOuter_Taper_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .size_correction = Size_Correction::Elbow,
      .joining_seam = Joining_Seam::Centre,
-     .numbered_parts = true},
+     .numbered_parts = true,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

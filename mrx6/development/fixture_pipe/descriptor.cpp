@@ -4,6 +4,24 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the fixture stubs.
+constexpr Term Koho_10 = T(Eq(K1, 10), Eq(K2, 10));
+constexpr Term F1_0 = T(Eq("F1", 0)), F2_0 = T(Eq("F2", 0)), Ten_0 = T(Eq("天板UP(1)", 0)), Ji_0 = T(Eq("地板UP(1)", 0));
+constexpr Select_Row kFixture_Rows[] = {
+    {{F1_0, F2_0, Ten_0, Ji_0, Koho_10, T(Le("ItaKazu_Kigu", 2))}, "Inp_Fukidashi1_34"},
+    {{F1_0, F2_0, Ten_0, Ji_0, Koho_10, T(Gt("ItaKazu_Kigu", 2))}, "Inp_Fukidashi3_36"},
+    {{F1_0, F2_0, Ten_0, Ji_0, T(Ne(K1, 10)), T(Ne(K2, 10)), T(Le("ItaKazu_Kigu", 2))}, "Inp_Fukidashi2_35"},
+    {{F1_0, F2_0, Ten_0, Ji_0, T(Ne(K1, 10)), T(Ne(K2, 10)), T(Gt("ItaKazu_Kigu", 2))}, "Inp_Fukidashi4_37"},
+    {{Koho_10}, "Inp_Fukidashi3Fure_36"},
+    {{}, "Inp_Fukidashi4Fure_37"},
+};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
@@ -11,20 +29,26 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
-     .stub_end = Stub_End::Own_Joint},
+     .stub_end = Stub_End::Own_Joint,
+     .mrx4_rows = mrx4::kFixture_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Fixture, .spot_element = 18},
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "器具短管内ﾋｮｯﾄｺ",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
-     .stub_end = Stub_End::Inner_Bend},
+     .stub_end = Stub_End::Inner_Bend,
+     .link_ends = Link_All(Link_Ends::In_Bend2)},
     {.name = "器具短管ﾌﾚ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
-     .stub_end = Stub_End::Own_Joint},
+     .stub_end = Stub_End::Own_Joint,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
-     .stub_end = Stub_End::Inner_Bend},
+     .stub_end = Stub_End::Inner_Bend,
+     .link_ends = Link_All(Link_Ends::In_Bend2)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

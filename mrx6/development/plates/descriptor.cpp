@@ -4,6 +4,17 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the plates.
+constexpr Select_Row kSquare_Plate_Rows[] = {{{}, "Inp_PartsKaku_B3"}};
+constexpr Select_Row kClosing_Kyoita_Rows[] = {{{}, "Inp_PartsKakuKaku_B7"}};
+constexpr Select_Row kRound_Plate_Rows[] = {{{}, "Inp_PartsMaru_B4"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kPlates_Shapes[] = {
@@ -12,23 +23,31 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Closing,
      .plate_sketch = {"Byouga_Heishiban", "0 1"},
      .ears_one = true,
-     .opening_shift = Opening_Shift::Plate},
+     .opening_shift = Opening_Shift::Plate,
+     .mrx4_rows = mrx4::kSquare_Plate_Rows,
+     .mrx4_item = {.closing = mrx4::Closing_Depth::Flange}},
     {.name = "閉止板共板",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Closing,
      .plate_sketch = {"Byouga_Heishiban_Tomo", "0 1 31 32"},
      .ears_one = true,
-     .opening_shift = Opening_Shift::Plate},
+     .opening_shift = Opening_Shift::Plate,
+     .sheet_rule = Sheet_Rule::Closing_Plate,
+     .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
+     .mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita}},
     {.name = "切板_角",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Cut_Square,
      .plate_sketch = {"Byouga_Heishiban", "0 1"},
-     .opening_shift = Opening_Shift::Plate},
+     .opening_shift = Opening_Shift::Plate,
+     .mrx4_rows = mrx4::kSquare_Plate_Rows},
     {.name = "切板_丸",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Cut_Round,
      .plate_sketch = {"Byouga_Kiriita_Maru", "16"},
-     .opening_shift = Opening_Shift::Round_Plate},
+     .opening_shift = Opening_Shift::Round_Plate,
+     .mrx4_rows = mrx4::kRound_Plate_Rows,
+     .nest_listing = Nest_Listing::Round},
     {.name = "切板_角角",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_Square,

@@ -15,7 +15,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸異径ｴﾙﾎﾞ", .size_correction = Size_Correction::Nothing},
     {.name = "丸R管", .size_correction = Size_Correction::Nothing},
     {.name = "丸T管", .size_correction = Size_Correction::Nothing, .takeoff_seam = Takeoff_Seam::T},
-    {.name = "丸短管", .size_correction = Size_Correction::Nothing},
+    {.name = "丸短管", .size_correction = Size_Correction::Nothing, .takeoff_rule = Takeoff_Rule::Round_Short},
     {.name = "丸Y管", .size_correction = Size_Correction::Nothing, .takeoff_seam = Takeoff_Seam::Y},
     {.name = "丸ｸﾛｽ管", .size_correction = Size_Correction::Nothing, .takeoff_seam = Takeoff_Seam::T},
     {.name = "丸RT管", .size_correction = Size_Correction::Nothing, .takeoff_seam = Takeoff_Seam::By_Angle},

@@ -4,6 +4,17 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the S pipes.
+constexpr Select_Row kS_Curve_Rows[] = {{{}, "Inp_SCurve_41"}};
+constexpr Select_Row kCrank_Rows[] = {{{}, "Inp_Crank_43"}};
+constexpr Select_Row kTaiko_Rows[] = {{{}, "Inp_Taiko_42"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 // An S pipe turns its side plates 2 and 3 to the back in the left hand, 1 and 4 in the right.
@@ -15,25 +26,44 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_variant = 1,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kS_Curve_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_内角",
      .mesh_variant = 2,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
-     .bent_seams = true},
-    {.name = "S管_両角", .mesh_variant = 3, .mirror = kS_Mirror, .size_correction = Size_Correction::S_Pipe},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "S管_両角",
+     .mesh_variant = 3,
+     .mirror = kS_Mirror,
+     .size_correction = Size_Correction::S_Pipe,
+     .mrx4_rows = mrx4::kCrank_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_ﾀｲｺ",
      .mesh_variant = 4,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTaiko_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_R_中直",
      .mesh_variant = 1,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
-     .bent_seams = true},
-    {.name = "S管_2分割", .size_correction = Size_Correction::Variable_Elbow, .bent_seams = true, .numbered_parts = true},
-    {.name = "S管_3分割", .size_correction = Size_Correction::S_Split3, .bent_seams = true, .numbered_parts = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "S管_2分割",
+     .size_correction = Size_Correction::Variable_Elbow,
+     .bent_seams = true,
+     .numbered_parts = true,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "S管_3分割",
+     .size_correction = Size_Correction::S_Split3,
+     .bent_seams = true,
+     .numbered_parts = true,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

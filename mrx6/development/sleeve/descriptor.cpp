@@ -2,11 +2,29 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the sleeves.
+constexpr Select_Row kSleeve_Rows[] = {
+    {{T(Eq("1工法ID", 5), Eq("2工法ID", 5))}, "Inp_SleeveTankan_71"},
+    {{}, "Inp_SleeveHopper_31"},
+};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
-    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", .plate_sketch = {"Byouga_Sleeb", "0 1 12"}},
-    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", .plate_sketch = {"Byouga_Sleeb_Tsuba", "0 1 12 31"}},
+    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
+     .plate_sketch = {"Byouga_Sleeb", "0 1 12"},
+     .mrx4_rows = mrx4::kSleeve_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
+     .plate_sketch = {"Byouga_Sleeb_Tsuba", "0 1 12 31"},
+     .mrx4_rows = mrx4::kSleeve_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 }  // namespace

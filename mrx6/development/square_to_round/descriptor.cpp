@@ -4,13 +4,24 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the square-to-round piece.
+constexpr Select_Row kSquare_To_Round_Rows[] = {{{}, "Inp_KakuMaru_61"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kSquare_To_Round_Shapes[] = {
     {.name = "角丸",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
-     .plate_taking = Plate_Taking::Square_To_Round},
+     .plate_taking = Plate_Taking::Square_To_Round,
+     .mrx4_rows = mrx4::kSquare_To_Round_Rows,
+     .link_ends = Link_All(Link_Ends::C)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -4,6 +4,23 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the straight ducts.
+constexpr Term Koho_6 = T(Eq(K1, 6), Eq(K2, 6));
+constexpr Select_Row kShort_Pipe_Rows[] = {
+    {{Koho_6, T(Eq("Inp_TankanKind", 2))}, "Inp_Tankan_71"},
+    {{Koho_6}, "Inp_TankanHopper_31"},
+    {{T(Ne(K1, 13)), T(Ne(K2, 13))}, "Inp_Tankan_71"},
+    {{}, "Inp_TankanHopper_32"},
+};
+constexpr Select_Row kChamber_Rows[] = {{{}, "Inp_Chamber_71"}};
+constexpr Select_Row kSloped_Straight_Rows[] = {{{}, "Inp_KoubaiTankan_C8"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kStraight_Shapes[] = {
@@ -13,20 +30,35 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_correction = Size_Correction::Straight,
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
-     .opening_shift = Opening_Shift::Straight_Duct},
+     .opening_shift = Opening_Shift::Straight_Duct,
+     .sheet_rule = Sheet_Rule::Standard_Length,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
+     .link_ends = Link_All(Link_Ends::A),
+     .nest_listing = Nest_Listing::Standard_Length},
     {.name = "短管",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::Straight,
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
-     .opening_shift = Opening_Shift::Straight_Duct},
-    {"勾配_直管"},
-    {.name = "勾配_短管", .size_correction = Size_Correction::Slope_Short},
+     .opening_shift = Opening_Shift::Straight_Duct,
+     .sheet_rule = Sheet_Rule::Short_Pipe,
+     .mrx4_rows = mrx4::kShort_Pipe_Rows,
+     .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15},
+     .link_ends = Link_All(Link_Ends::B)},
+    {.name = "勾配_直管", .mrx4_rows = mrx4::kSloped_Straight_Rows, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配_短管",
+     .size_correction = Size_Correction::Slope_Short,
+     .mrx4_rows = mrx4::kSloped_Straight_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾁｬﾝﾊﾞｰ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::Chamber,
-     .opening_shift = Opening_Shift::Chamber},
+     .opening_shift = Opening_Shift::Chamber,
+     .sheet_rule = Sheet_Rule::Chamber,
+     .mrx4_rows = mrx4::kChamber_Rows,
+     .mrx4_item = {.spot_element = 15},
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -4,43 +4,77 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the T and cross pipes.
+constexpr Select_Row kTee_RR_Rows[] = {
+    {{R1_0, R2_Over_0}, "Inp_TKan_KakuR_76"},
+    {{R1_Over_0, R2_0}, "Inp_TKan_KakuR_76"},
+    {{R1_0, R2_0}, "Inp_TKan_KakuKaku_75"},
+    {{R1_Over_0, R2_Over_0}, "Inp_TKan_RR_74"},
+};
+constexpr Select_Row kTee_Tapers_Rows[] = {{{}, "Inp_TKan_ChokuChoku_79"}};
+constexpr Select_Row kTee_Taper_Rows[] = {
+    {{T(Gt("C1", 0)), R2_0}, "Inp_TKan_ChokuKaku_78"},
+    {{T(Gt("C2", 0)), R1_0}, "Inp_TKan_ChokuKaku_78"},
+    {{}, "Inp_TKan_ChokuR_77"},
+};
+constexpr Select_Row kCross_RR_Rows[] = {{{}, "Inp_Cross_E1"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kTee_Cross_Shapes[] = {
-    {"T管"},
+    {.name = "T管", .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_RR_Rows,
+     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_Taper_Rows,
+     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_Taper_Rows,
+     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
-     .bent_seams = true},
-    {"ｸﾛｽ管"},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kTee_Tapers_Rows,
+     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
+    {.name = "ｸﾛｽ管", .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .mrx4_rows = mrx4::kCross_RR_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

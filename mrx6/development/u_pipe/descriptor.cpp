@@ -10,7 +10,8 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
     {.name = "U字管",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::U_Pipe,
-     .bent_seams = true},
+     .bent_seams = true,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -4,6 +4,16 @@
 
 namespace mrx6 {
 
+namespace mrx4 {
+namespace {
+
+// The MRX4 transfer's writers of the deformed boxes.
+constexpr Select_Row kU_Box_Rows[] = {{{}, "Inp_UBox_C3"}};
+constexpr Select_Row kL_Box_Rows[] = {{{}, "Inp_LBox_C2"}};
+
+}  // namespace
+}  // namespace mrx4
+
 namespace {
 
 constexpr Family_Shape kVariant_Box_Shapes[] = {
@@ -13,20 +23,25 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .plate_taking = Plate_Taking::Deformed_Box_U,
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner},
+     .joining_seam = Joining_Seam::Box_Corner,
+     .mrx4_rows = mrx4::kU_Box_Rows},
     {.name = "変形ﾎﾞｯｸｽ_L",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::HBox_L,
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner},
+     .joining_seam = Joining_Seam::Box_Corner,
+     .mrx4_rows = mrx4::kL_Box_Rows},
     {.name = "BL6面ﾎﾞｯｸｽ分離",
      .size_correction = Size_Correction::BL6_Split,
      .plate_taking = Plate_Taking::Box6,
      .joining_seam = Joining_Seam::Box6,
-     .numbered_parts = true},
-    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", .size_correction = Size_Correction::Nothing},
+     .numbered_parts = true,
+     .sheet_rule = Sheet_Rule::BL_Box},
+    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
+     .size_correction = Size_Correction::Nothing,
+     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None}},
     {.name = "内共板面指定",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
      .size_correction = Size_Correction::Inner_Face},
