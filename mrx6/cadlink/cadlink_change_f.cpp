@@ -133,7 +133,7 @@ std::string Change_Seam_Text(double value) {
 }
 
 std::string Change_List_Line(const Change_List_Rec& r) {
-  std::vector<std::string> f = {Fix_Width2(r.単品番号1, 16), "   " + r.単品番号2, "   " + Fix_Width2(r.形状名, 20),
+  std::vector<std::string> f = {Fix_Width2(r.単品番号1, 16), "   " + r.単品番号2, "   " + Fix_Width2(r.形状名_表示, 20),
                                 r.W1_Text, r.H1_Text, r.Quantity_Text};
   for (const std::string& t : r.Thickness_Names) f.push_back(" " + t);
   f.push_back(" " + Fix_Width2(r.材質名, 12));
@@ -266,7 +266,9 @@ void CADLinkChange_F_Form::Make_List(int16_t) {
     r.入力ID = rs["入力ＩＤ"].AsDouble(0);
     r.単品番号1 = rs["単品番号1"].AsString("");
     r.単品番号2 = vb::CStr(rs["単品番号2"].AsDouble(0));
-    r.形状名 = rs[english ? "形状名_英語" : "形状名"].AsString("");
+    // The stored name chooses the shape's joint lists; the shown one follows the language.
+    r.形状名 = rs["形状名"].AsString("");
+    r.形状名_表示 = english ? rs["形状名_英語"].AsString("") : r.形状名;
     const double w1 = rs["W1"].AsDouble(-1);
     if (w1 > 0) r.W1_Text = Change_Number_Text(w1, false);
     if (w1 == 0) r.W1_Text = Change_Number_Text(rs["R1"].AsDouble(0), false);
@@ -310,7 +312,7 @@ void CADLinkChange_F_Form::Select_List(double row_index) {
   if (row_index < 0 || row_index >= static_cast<double>(Change_List.size())) return;
   const Change_List_Rec& r = Change_List[static_cast<std::size_t>(row_index)];
   TB_Name[0].Text = r.単品番号1;
-  L_Name[2].Caption = r.形状名;
+  L_Name[2].Caption = r.形状名_表示;
   L_Name[3].Caption = r.W1_Text;
   L_Name[4].Caption = r.H1_Text;
   L_Name[5].Caption = r.Quantity_Text;
@@ -358,8 +360,9 @@ void CADLinkChange_F_Form::Select_List(double row_index) {
 }
 
 void CADLinkChange_F_Form::工法_全形状表示(int16_t row_index) {
+  const Change_List_Rec& r = Change_List[static_cast<std::size_t>(row_index)];
   bool known = false;
-  const auto lists = Change_Methods_Of(L_Name[2].Caption.get(), known);
+  const auto lists = Change_Methods_Of(r.形状名, known);
   if (!known) return;
   for (int16_t k = 4; k <= 7; ++k) CB_List[k].Clear();
   // The number of shown combos decides which are filled, not the ends they stand for.
@@ -368,7 +371,6 @@ void CADLinkChange_F_Form::工法_全形状表示(int16_t row_index) {
     if (CB_List[k].Visible) ++shown;
   for (int16_t k = 1; k <= shown; ++k)
     for (const std::string& m : lists[static_cast<std::size_t>(k - 1)]) CB_List[3 + k].AddItem(m);
-  const Change_List_Rec& r = Change_List[static_cast<std::size_t>(row_index)];
   for (int16_t k = 1; k <= 4; ++k) {
     vb::ComboBox& c = CB_List[3 + k];
     if (!c.Visible) continue;

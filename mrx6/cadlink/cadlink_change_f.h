@@ -21,6 +21,7 @@ namespace mrx6 {
 struct Change_List_Rec {
   double 入力ID = 0;
   std::string 単品番号1, 単品番号2, 形状名;
+  std::string 形状名_表示;  // the shape's name as the list and the label show it, in the user's language
   std::string W1_Text, H1_Text, Quantity_Text;
   std::array<std::string, 3> Thickness_Names;
   std::string 材質名;

@@ -170,6 +170,24 @@ TEST_F(CADLinkChangeTest, TheMenuListsTheJobNewestFirstAndShowsRowZero) {
   EXPECT_EQ(f.TB_Size[0].SelLength.get(), 4);
 }
 
+// In English the list and the label show the shape's English name, and the joint lists still come from
+// the shape the item stores: the elbow's ends get their lists as in Japanese.
+TEST_F(CADLinkChangeTest, InEnglishTheElbowShowsItsEnglishNameAndStillGetsItsJointLists) {
+  UI_Language = "英語";
+  const std::string english = Data_Con.Scalar("SELECT 形状名_英語 FROM [Spec_形状名(角）] WHERE 形状名ＩＤ = 3").AsString("");
+  ASSERT_FALSE(english.empty());
+  ASSERT_NE(english, "ｴﾙﾎﾞ");
+  Start_F->Command2.UserClick();
+  CADLinkChange_F_Form& f = *CADLinkChange_F;
+  f.List_Data.UserSelect(1);
+  EXPECT_EQ(f.L_Name[2].Caption.get(), english);
+  EXPECT_NE(f.List_Data.List(1).find(english), std::string::npos);
+  EXPECT_EQ(f.CB_List[4].ListCount(), 18);  // end 1, list A
+  EXPECT_EQ(f.CB_List[5].ListCount(), 19);  // end 2, list B
+  EXPECT_EQ(f.CB_List[6].ListCount(), 18);
+  UI_Language = "日本語";
+}
+
 // 単体: one item gets the edited thicknesses, material, both numbers and the seams; an untouched seam box
 // writes the stored 7.26, not the list's 7.3; a plate the item lacks stays absent.
 TEST_F(CADLinkChangeTest, SingleModeWritesTheOneItem) {
