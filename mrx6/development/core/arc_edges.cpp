@@ -14,6 +14,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -46,10 +47,7 @@ double Arc_Seam_Radius(double r, const std::string& direction) {
   return 0;
 }
 
-struct Arc_Point {
-  double x = 0, y = 0;
-};
-Arc_Point Arc_Polar(double r, double angle) { return {Mul_Cos(r, angle), Mul_Sin(r, angle)}; }
+vb::Point2 Arc_Polar(double r, double angle) { return {Mul_Cos(r, angle), Mul_Sin(r, angle)}; }
 
 // The radius the arc is drawn at: kept to 4 decimals, or as it is for an arc drawn through its points.
 double Drawn_Radius(double cx, double cy) { return Arc_Through == -1 ? std::hypot(cx, cy) : Arc_Radius(cx, cy); }
@@ -124,10 +122,10 @@ void Haze_Arc(const double& cx, const double& cy, const double& ex, const double
     s = a1 + ds;
     e = a2 - de;
   }
-  const Arc_Point p1 = Arc_Polar(r + off_s, a1);
-  const Arc_Point p2 = Arc_Polar(r2, s);
-  const Arc_Point p3 = Arc_Polar(r2, e);
-  const Arc_Point p4 = Arc_Polar(r + off_e, a2);
+  const vb::Point2 p1 = Arc_Polar(r + off_s, a1);
+  const vb::Point2 p2 = Arc_Polar(r2, s);
+  const vb::Point2 p3 = Arc_Polar(r2, e);
+  const vb::Point2 p4 = Arc_Polar(r + off_e, a2);
 
   if (cutStart != Arc_Cut_None) Tenkai_Add(p2.x - p1.x, p2.y - p1.y, code_s, Outline_List, Outline_Cnt);
   Outline_Add5(p3.x - p2.x, p3.y - p2.y, -p2.x, -p2.y, d);
@@ -148,8 +146,8 @@ void Arc_Edge(const double& cx, const double& cy, const double& ex, const double
   const double d = vb::Val(direction);
   const double a1 = Drawn_Angle(Line_Angle(cx, cy, 0, 0, d), -cx, -cy);
   const double a2 = Drawn_Angle(Line_Angle(cx, cy, ex, ey, d), ex - cx, ey - cy);
-  const Arc_Point p2 = Arc_Polar(r2, a1);
-  const Arc_Point p3 = Arc_Polar(r2, a2);
+  const vb::Point2 p2 = Arc_Polar(r2, a1);
+  const vb::Point2 p3 = Arc_Polar(r2, a2);
   std::size_t i = Arc_List_Slot(Kei_Cnt, 5);
   for (double v : {d, p3.x - p2.x, p3.y - p2.y, -p2.x, -p2.y}) Kei_List[i++] = v;
   Kei_Cnt += 5;

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
@@ -92,13 +93,11 @@ constexpr std::array<Garari_Seam_Row, 4> Garari_Seams{{
     {"ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", Maru_Siro::Tuma_W, 2},
 }};
 
-struct Point {
-  double x = 0, y = 0;
-};
+using vb::Point2;
 
 // (0, dy) turned by angle: the seam's rise at an end of the chain.
-Point Turned_Rise(double dy, double angle) {
-  Point p;
+Point2 Turned_Rise(double dy, double angle) {
+  Point2 p;
   Rotate_Point(0, 0, 0, dy, angle, p.x, p.y);
   return p;
 }
@@ -138,7 +137,7 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
 
   // The rise off the plate edge at the start: both cuts taken here rise square; "カットなし" leaves the strip
   // starting on the plate edge, so nothing is appended, but the offset lines still start at the rise.
-  Point sc;
+  Point2 sc;
   if (s * a != 0) {
     sc = Turned_Rise(s * a, deg_first);
     Edge_Deg = deg_first;
@@ -151,7 +150,7 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
       Edge_Moves_Add(deg_first, m);
     }
   }
-  Point ec;
+  Point2 ec;
   if (s * a != 0) {
     ec = Turned_Rise(-s * a, deg_last);
     Edge_Deg = deg_last;
@@ -160,19 +159,19 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
   // The offset lines, a on the left of the walk, each ended where it meets the next.
   Offset_Seg[0][0] = sc.x;
   Offset_Seg[0][1] = sc.y;
-  Point P;
-  Point prev_s, prev_e;
+  Point2 P;
+  Point2 prev_s, prev_e;
   for (std::size_t j = 0; j < n; ++j) {
     const std::size_t i = index(j);
     const double wx = s * X[i], wy = s * Y[i];
     const double theta = Vec_Deg(wx, wy);
-    Point S, E;
+    Point2 S, E;
     Rotate_Point(P.x, P.y, P.x, P.y + a, theta, S.x, S.y);
     P.x += wx;
     P.y += wy;
     Rotate_Point(P.x, P.y, P.x, P.y + a, theta, E.x, E.y);
     if (j > 0) {
-      Point C;
+      Point2 C;
       if (prev_e.x == S.x && prev_e.y == S.y) {
         C = S;
       } else {

@@ -1,28 +1,21 @@
 #include "mrx6/development/drain_slope/zigzag.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
 
 namespace mrx6 {
 
-namespace {
-double Distance(const Zigzag_Point3& a, const Zigzag_Point3& b) {
-  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
-}
-}  // namespace
-
 Zigzag_Lengths Zigzag_Lengths_Of(const std::vector<Zigzag_Point3>& P, const std::vector<Zigzag_Point3>& Q) {
   Zigzag_Lengths l;
   const std::size_t n = std::min(P.size(), Q.size());
   for (std::size_t k = 0; k < n; ++k) {
-    l.Rung.push_back(Distance(P[k], Q[k]));
+    l.Rung.push_back(vb::Distance(P[k], Q[k]));
     if (k + 1 < n) {
-      l.P_Seg.push_back(Distance(P[k], P[k + 1]));
-      l.Q_Seg.push_back(Distance(Q[k], Q[k + 1]));
-      l.Diag.push_back(Distance(P[k], Q[k + 1]));
+      l.P_Seg.push_back(vb::Distance(P[k], P[k + 1]));
+      l.Q_Seg.push_back(vb::Distance(Q[k], Q[k + 1]));
+      l.Diag.push_back(vb::Distance(P[k], Q[k + 1]));
     }
   }
   return l;

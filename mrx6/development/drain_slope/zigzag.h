@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/geometry/point2.h"
+#include "platform/geometry/point3.h"
+
 namespace mrx6 {
 
-struct Zigzag_Point {
-  double x = 0, y = 0;
-};
+using Zigzag_Point = vb::Point2;
 
 // The true lengths of a strip of m panels between the chains P (first edge) and Q (second edge), both
 // of m + 1 points numbered from the start of the strip: P_Seg[k] = |P(k+1) - P(k)|, Q_Seg[k] =
@@ -23,9 +24,7 @@ struct Zigzag_Lengths {
 
 // The lengths from the two chains of 3D points (chords between the points); a chain whose segments
 // follow a curve may put its own path lengths into P_Seg and Q_Seg afterwards.
-struct Zigzag_Point3 {
-  double x = 0, y = 0, z = 0;
-};
+using Zigzag_Point3 = vb::Point3;
 Zigzag_Lengths Zigzag_Lengths_Of(const std::vector<Zigzag_Point3>& P, const std::vector<Zigzag_Point3>& Q);
 
 // The developed chains: P(0) at the origin, Q(0) at (Rung[0], 0); then for each panel Q(k+1) on the

@@ -13,15 +13,14 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/round.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
 namespace maru2_cut {
 
-struct Pt {
-  double x = 0, y = 0;
-};
+using Pt = vb::Point2;
 
 Pt Offset(double h, const Eda_Row& r, double alpha) {
   Pt p;

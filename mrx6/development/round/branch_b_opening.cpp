@@ -14,6 +14,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/round.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -47,22 +48,21 @@ bool Select(const Maru2_State& m, Selection& s) {
   return true;
 }
 
-struct Pt {
-  double P = 0, S = 0;
-};
+// A point of the opening table: x its H (along the pipe), y its S (round it).
+using Pt = vb::Point2;
 
 // Where the step from `in` (S up to a) to `out` (S beyond a) crosses the seam line S = a.
 Pt Crossing(Pt in, Pt out, double a) {
-  const double d = a - in.S;
-  return {in.P + d * (out.P - in.P) / (out.S - in.S), a};
+  const double d = a - in.y;
+  return {in.x + d * (out.x - in.x) / (out.y - in.y), a};
 }
 
 std::vector<Ana_Row> Steps(const std::vector<Pt>& pts) {
   std::vector<Ana_Row> h(pts.size());
   for (std::size_t i = 0; i < pts.size(); ++i) {
-    h[i].H = pts[i].P;
-    h[i].S = pts[i].S;
-    if (i > 0) h[i].DH = pts[i].P - pts[i - 1].P, h[i].DS = pts[i].S - pts[i - 1].S;
+    h[i].H = pts[i].x;
+    h[i].S = pts[i].y;
+    if (i > 0) h[i].DH = pts[i].x - pts[i - 1].x, h[i].DS = pts[i].y - pts[i - 1].y;
   }
   return h;
 }
@@ -99,14 +99,14 @@ bool Straddle(Maru2_State& m, const Maru_Quarters<Ana_Row>& q, int first_q, int 
   const int N = static_cast<int>(w.pts.size());
   int j1 = -1;
   for (int j = 0; j < N; ++j)
-    if (w.pts[static_cast<std::size_t>(j)].S <= a) {
+    if (w.pts[static_cast<std::size_t>(j)].y <= a) {
       j1 = j;
       break;
     }
   if (j1 <= 0) return false;
   int j2 = N;
   for (int j = j1 + 1; j < N; ++j)
-    if (w.pts[static_cast<std::size_t>(j)].S > a) {
+    if (w.pts[static_cast<std::size_t>(j)].y > a) {
       j2 = j;
       break;
     }

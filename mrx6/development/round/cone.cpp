@@ -12,8 +12,6 @@ namespace mrx6 {
 
 namespace maru_cone {
 
-Cone_Pt operator+(Cone_Pt a, Cone_Pt b) { return {a.x + b.x, a.y + b.y}; }
-Cone_Pt operator-(Cone_Pt a, Cone_Pt b) { return {a.x - b.x, a.y - b.y}; }
 Cone_Pt At(const Cone_Dev_Row& r) { return {r.x, r.y}; }
 
 double True_Len(double plan, double L) { return Sqrt_Checked(plan * plan + L * L); }

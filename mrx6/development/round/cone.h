@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/geometry/point2.h"
+
 namespace mrx6 {
 
-struct Cone_Pt {
-  double x = 0, y = 0;
-};
+using Cone_Pt = vb::Point2;
 
 struct Maru_Cone_Input {
   double L = 0, r1 = 0, r2 = 0;

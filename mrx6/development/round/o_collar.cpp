@@ -22,6 +22,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -30,11 +31,7 @@ namespace maru_ocollar {
 
 constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
-struct P {
-  double x = 0, y = 0;
-};
-P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
+using P = vb::Point2;
 P Mir(P p) { return {-p.x, p.y}; }
 
 // The collar's quarter in its own frame: the round end B and the oval end C with their allowance lines

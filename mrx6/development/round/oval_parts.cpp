@@ -15,6 +15,7 @@
 #include "mrx6/development/round/wot.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -23,12 +24,7 @@ namespace maru_oval {
 
 constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
-struct P {
-  double x = 0, y = 0;
-};
-P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-P operator*(double k, P a) { return {k * a.x, k * a.y}; }
+using P = vb::Point2;
 P Fin(const Oval_Pt& p) { return {p.X, p.Y}; }
 P Cut(const Oval_Pt& p) { return {p.CX, p.CY}; }
 

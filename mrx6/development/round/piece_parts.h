@@ -10,21 +10,16 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/round/round.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6::maru_pieces {
 
-struct Pt {
-  double x = 0, y = 0;
-};
-inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+using Pt = vb::Point2;
 // The mirror image in the left half of a band.
 inline Pt Mir(Pt a) { return {-a.x, a.y}; }
-inline double Len(Pt a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 // The unit vector from a to b; two equal points give no direction, which no cut can be laid along.
 inline Pt Unit(Pt a, Pt b) {
-  const double d = Len(b - a);
+  const double d = Length(b - a);
   if (!(d > 0)) throw MathError("Division by zero");
   return {(b.x - a.x) / d, (b.y - a.y) / d};
 }

@@ -19,6 +19,7 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -27,12 +28,7 @@ namespace maru_rejyu {
 
 constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
-struct Pt {
-  double x = 0, y = 0;
-};
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+using Pt = vb::Point2;
 Pt Of(const Rejyu_Point& p) { return {p.x, p.y}; }
 Pt Unit(Pt d) {
   const double l = std::hypot(d.x, d.y);

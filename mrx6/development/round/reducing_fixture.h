@@ -11,15 +11,14 @@
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6::reducing_test {
 
 inline constexpr double Deg = PI / 180;
 using Entries = std::vector<double>;
 
-struct Pt2 {
-  double x, y;
-};
+using Pt2 = vb::Point2;
 inline double Dist(Pt2 a, Pt2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 // Signed distance of p from the line through a and b (positive on its left going from a to b).
 inline double Side(Pt2 a, Pt2 b, Pt2 p) { return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Dist(a, b); }

@@ -107,8 +107,8 @@ void End_Curves(int P) {
     t.IkeiS_End2[0] = {far_end - t.S2Lh2, 0};
     for (int i = 1; i <= n; ++i) {
       const auto j = At(n - i);
-      t.IkeiS_End1[At(i)] = {c1[At(i)] + t.IkeiS_End1[0].X, d1[At(i)] + t.IkeiS_End1[0].Y};
-      t.IkeiS_End2[At(i)] = {t.S2Lh2 - t.Lt2S2 - c2[j] + t.IkeiS_End2[0].X, t.D2 - d2[j] + t.IkeiS_End2[0].Y};
+      t.IkeiS_End1[At(i)] = {c1[At(i)] + t.IkeiS_End1[0].x, d1[At(i)] + t.IkeiS_End1[0].y};
+      t.IkeiS_End2[At(i)] = {t.S2Lh2 - t.Lt2S2 - c2[j] + t.IkeiS_End2[0].x, t.D2 - d2[j] + t.IkeiS_End2[0].y};
     }
     return;
   }
@@ -139,11 +139,11 @@ void True_Lengths() {
   auto zR1 = [&](int i) { return zc + (i == 0 ? 0 : Mul_Sin(t.D1 / 2, side(i))); };
   const std::vector<IkeiS_Pt>&E1 = t.IkeiS_End1, &E2 = t.IkeiS_End2;
   for (int i = n; i >= 0; --i) {
-    const double v = std::hypot(E2[At(i)].X - E1[At(i)].X, E2[At(i)].Y - E1[At(i)].Y);
+    const double v = std::hypot(E2[At(i)].x - E1[At(i)].x, E2[At(i)].y - E1[At(i)].y);
     t.gL[At(i)] = std::sqrt((zL2(i) - zL1(i)) * (zL2(i) - zL1(i)) + v * v);
     t.gR[At(i)] = std::sqrt((zR2(i) - zR1(i)) * (zR2(i) - zR1(i)) + v * v);
     if (i < n) {
-      const double w = std::hypot(E2[At(i)].X - E1[At(i + 1)].X, E2[At(i)].Y - E1[At(i + 1)].Y);
+      const double w = std::hypot(E2[At(i)].x - E1[At(i + 1)].x, E2[At(i)].y - E1[At(i + 1)].y);
       t.kL[At(i)] = std::sqrt((zL2(i) - zL1(i + 1)) * (zL2(i) - zL1(i + 1)) + w * w);
       t.kR[At(i)] = std::sqrt((zR2(i) - zR1(i + 1)) * (zR2(i) - zR1(i + 1)) + w * w);
       const double dc1 = t.IkeiS_Cut1[At(i + 1)] - t.IkeiS_Cut1[At(i)];

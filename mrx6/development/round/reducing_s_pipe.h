@@ -9,13 +9,12 @@
 #include <vector>
 
 #include "mrx6/development/round/reducing_elbow.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
 // A side-view point of the middle piece's end curves.
-struct IkeiS_Pt {
-  double X = 0, Y = 0;
-};
+using IkeiS_Pt = vb::Point2;
 // A developed point of the middle piece: its place, the move from the row before and that move's slope.
 struct IkeiS_DevPt {
   double X = 0, Y = 0, DX = 0, DY = 0, Slope = 0;

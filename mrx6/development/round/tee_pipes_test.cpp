@@ -23,6 +23,7 @@
 #include "mrx6/development/core/view.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 namespace maru_tee_test {
@@ -676,9 +677,7 @@ TEST_F(Maru_Reducer_Test, AnEightArcConeStreamByHandForEachCornerPattern) {
   Seams(10, 10, 0);
   const Maru_Rejyu& built = Cone(400, 200, 300, 30, -20, 7, 9);
   const auto& T = built.Rejyu_Ten;
-  struct P {
-    double x, y;
-  };
+  using P = vb::Point2;
   auto pt = [&](std::size_t k, int i) { return P{T[k][static_cast<std::size_t>(i)].x, T[k][static_cast<std::size_t>(i)].y}; };
   auto dist = [](P a, P b) { return std::hypot(b.x - a.x, b.y - a.y); };
   // The triangles: girth steps π·D / 8 at both ends, generators and diagonals at their true lengths.

@@ -27,9 +27,6 @@ namespace maru_wre {
 constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
 using P2 = Wre_Pt;
-P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
-P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
-P2 operator-(P2 a) { return {-a.x, -a.y}; }
 
 Maru_Wre& St() { return Maru_M.WRE; }
 

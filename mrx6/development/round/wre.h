@@ -11,15 +11,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/geometry/point2.h"
+
 namespace mrx6 {
 
 using Wre_Row14 = std::array<double, 14>;
 using Wre_Row15 = std::array<double, 15>;
 
 // One plane point of a branch piece (layout coordinates).
-struct Wre_Pt {
-  double x = 0, y = 0;
-};
+using Wre_Pt = vb::Point2;
 
 // The allowance geometry of one branch piece: seam lines, corners, crotch steps and corner treatments.
 struct Wre_Corners {

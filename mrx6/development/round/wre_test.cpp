@@ -20,6 +20,7 @@
 #include "mrx6/development/round/reducing_fixture.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
+#include "platform/geometry/point3.h"
 
 namespace mrx6 {
 namespace maru_wre_test {
@@ -28,14 +29,7 @@ namespace {
 using namespace reducing_test;
 const std::string WRE = "丸WRE管";
 
-struct V3 {
-  double x = 0, y = 0, z = 0;
-};
-V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-V3 operator*(double k, V3 a) { return {k * a.x, k * a.y, k * a.z}; }
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double Len3(V3 a) { return std::sqrt(Dot(a, a)); }
+using V3 = vb::Point3;
 
 // The fitting in space: x across the main pipe from its W2-side generator, y up its axis from the free
 // end, z square to the plane of the axes. The crotch point K lies on the main axis at F1; the W2 axis
@@ -207,9 +201,9 @@ TEST_F(Wre_Test, TrianglesAreAsLongAsTheirEdgesInSpace) {
         const std::vector<Pt2>& J = mirror ? n.JB : n.J;
         for (int i = 0; i <= m.H; ++i) {
           const auto u = static_cast<std::size_t>(i);
-          EXPECT_NEAR(Dist(E[u], J[u]), Len3(m.End(k, i) - m.Join(k, i)), 1e-6) << "generator " << i;
+          EXPECT_NEAR(Dist(E[u], J[u]), Length(m.End(k, i) - m.Join(k, i)), 1e-6) << "generator " << i;
           if (i == 0) continue;
-          EXPECT_NEAR(Dist(E[u - 1], J[u]), Len3(m.End(k, i - 1) - m.Join(k, i)), 1e-6) << "diagonal " << i;
+          EXPECT_NEAR(Dist(E[u - 1], J[u]), Length(m.End(k, i - 1) - m.Join(k, i)), 1e-6) << "diagonal " << i;
           EXPECT_NEAR(Dist(J[u - 1], J[u]), m.Join_Segment(k, i), 1e-6) << "junction " << i;
           EXPECT_NEAR(Dist(E[u - 1], E[u]), pk, 1e-6) << "end " << i;
         }

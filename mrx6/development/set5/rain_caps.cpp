@@ -31,10 +31,9 @@ namespace {
 
 using Pt = Jk_Pt;
 
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
-double Length(Pt a) { return std::hypot(a.x, a.y); }
+// The flap directions are scaled by the hypot length, which can differ from the plane's own length in the
+// last digit.
+double Hypot(Pt a) { return std::hypot(a.x, a.y); }
 
 // The unit step at `angle` degrees from +x.
 Pt Unit(double angle) { return {std::cos(PI / 180 * angle), std::sin(PI / 180 * angle)}; }
@@ -493,7 +492,7 @@ void Face_Pair_Lines(Dev5_Plate& p, Pt a, Pt b, Pt c, Pt qb, Pt qc) {
 Flap S_Flap() {
   const Dev5_JkWork_Rec& k = Jk();
   const Pt dir = k.P[0] - k.P[5];
-  return {k.SeamS > 0, k.P[5], (1 / Length(dir)) * dir, k.SF[1], k.SF[2]};
+  return {k.SeamS > 0, k.P[5], (1 / Hypot(dir)) * dir, k.SF[1], k.SF[2]};
 }
 
 }  // namespace
@@ -551,7 +550,7 @@ void JingasaKaku_1Mai() {
   const auto& D = k.D;
   const Pt to_p4 = P[4] - P[5];
   Flaps_Fit("陣笠_角", k.SeamS, k.SeamW, S_Flap(),
-            {k.SeamW > 0, P[5], (1 / Length(to_p4)) * to_p4, k.WF[2], k.WF[1]}, k.Gap);
+            {k.SeamW > 0, P[5], (1 / Hypot(to_p4)) * to_p4, k.WF[2], k.WF[1]}, k.Gap);
 
   const double x0 = Start_X(), y0 = Start_Y();
   Dev5_Plate p(1);
@@ -615,7 +614,7 @@ void JingasaKaku_2Mai() {
     C2 = Cross_First(cut_base_top, P[2], cut_p_top, P[5]);
   }
   const Pt to_p2 = P[2] - P[5];
-  Flaps_Fit("陣笠_角", k.SeamS, k.SeamW, S_Flap(), {k.SeamW > 0, P[5], (1 / Length(to_p2)) * to_p2, C2, C1},
+  Flaps_Fit("陣笠_角", k.SeamS, k.SeamW, S_Flap(), {k.SeamW > 0, P[5], (1 / Hypot(to_p2)) * to_p2, C2, C1},
             360 - k.FaceW - k.FaceL);
 
   const double x0 = Start_X(), y0 = Start_Y();

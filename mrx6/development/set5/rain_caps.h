@@ -16,6 +16,8 @@
 #pragma once
 #include <array>
 
+#include "platform/geometry/point2.h"
+
 namespace mrx6 {
 
 // The entries.
@@ -28,9 +30,7 @@ void JingasaKaku_2Mai();
 // ---- The square cap's work record: the fan, skirt, tab and flap geometry one run computes and its
 // plates read. The point and move lists are cleared at the start of every run; the single values keep
 // what the last run left until a run computes them again.
-struct Jk_Pt {
-  double x = 0, y = 0;
-};
+using Jk_Pt = vb::Point2;
 struct Dev5_JkWork_Rec {
   double HalfW = 0, HalfL = 0;
   double Hip = 0;                  // apex to base corner

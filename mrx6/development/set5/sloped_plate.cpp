@@ -14,16 +14,9 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
-
-namespace {
-
-struct Pt {
-  double x = 0, y = 0;
-};
-
-}  // namespace
 
 void Tenkai_KoubaiHeishiban() {
   Dev5_Start(Dev5_Entry::KoubaiHeishiban);
@@ -47,7 +40,7 @@ void Tenkai_KoubaiHeishiban() {
   const bool falls = d.H1 > d.H2;
   const double sa = falls ? a : -a;
 
-  std::array<Pt, 13> P{};  // P[1] .. P[n]
+  std::array<vb::Point2, 13> P{};  // P[1] .. P[n]
   int n = 0;
   if (tomo_plate && k > 0) {
     n = 12;
