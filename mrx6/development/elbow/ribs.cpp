@@ -13,6 +13,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
@@ -20,9 +21,7 @@ namespace {
 
 constexpr double kPitch = 300;
 
-struct Point {
-  double x, y;
-};
+using Point = vb::Point2;
 
 void Station_Count_Check(int16_t count) {
   if (count > Erubo_RibMax) {

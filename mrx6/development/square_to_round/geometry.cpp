@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
+#include "platform/geometry/point2.h"
 #include "mrx6/development/square_to_round/state.h"
 
 namespace mrx6 {
@@ -10,9 +11,7 @@ namespace kakumaru_geometry {
 
 using namespace KM;
 
-struct Flat {
-  double x, y;
-};
+using Flat = vb::Point2;
 
 // The true length of a line with plan offsets dx, dy rising by the transition's height.
 double True_Len(double dx, double dy, double h) { return std::sqrt(dx * dx + dy * dy + h * h); }

@@ -8,15 +8,11 @@
 
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/square_to_round/state.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6::kakumaru {
 
-struct V2 {
-  double x = 0, y = 0;
-};
-inline V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
-inline V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
-inline V2 operator-(V2 a) { return {-a.x, -a.y}; }
+using V2 = vb::Point2;
 inline V2 Of(const std::array<double, 2>& a) { return {a[0], a[1]}; }
 
 // Key point k, fan rows by number, and a row's flat point, net step and allowance chord and point.
