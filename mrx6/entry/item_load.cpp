@@ -258,6 +258,35 @@ void Open_Row(db::Recordset& rs, int n, double id, bool chained) {
   if (rs.Eof()) throw Incomplete_Item("query " + std::to_string(n) + " has no row");
 }
 
+// The positions of the columns the load reads by name (the sizes table's columns stand where that
+// table puts them), found once for rows read many times: -1 where no column has the very name, and the
+// load then asks the record set by name as for rows read once.
+struct Named_Columns {
+  int yobi = -1, check = -1, sita2 = -1;
+  std::array<int, Load_Size_Fields.size()> sizes = Unfound();
+
+  static constexpr std::array<int, Load_Size_Fields.size()> Unfound() {
+    std::array<int, Load_Size_Fields.size()> none{};
+    none.fill(-1);
+    return none;
+  }
+
+  static int Position(const db::Recordset& rs, std::string_view name) {
+    for (int i = 0; i < rs.FieldCount(); ++i)
+      if (rs.FieldName(i) == name) return i;
+    return -1;
+  }
+  void Find(const db::Recordset& q1, const db::Recordset& q2) {
+    yobi = Position(q1, "単品予備");
+    check = Position(q1, "チェック項目");
+    sita2 = Position(q2, "Sita2");
+    for (std::size_t k = 0; k < Load_Size_Fields.size(); ++k) sizes[k] = Position(q2, Load_Size_Fields[k].name);
+  }
+};
+
+// The field at a position found before, else the one of that name.
+db::Field Named(db::Recordset& rs, int position, std::string_view name) { return position >= 0 ? rs[position] : rs[name]; }
+
 // The four queries over every item of the current job at once, read when a job's items are loaded one
 // after another (a second load finds the job database as the first left it): a job's development reads
 // each query once instead of once an item. Good while the database keeps its stamp; an item it lacks
@@ -269,6 +298,7 @@ struct Job_Rows_Ahead {
   std::optional<Item_Id_Span> span;
   std::array<db::Recordset, 4> rows;
   std::array<std::unordered_map<double, int64_t>, 4> at;  // item id -> row position, -1 when repeated
+  Named_Columns columns;
 
   void Clear() {
     built = false;
@@ -278,6 +308,7 @@ struct Job_Rows_Ahead {
     for (db::Recordset& rs : rows)
       if (rs.IsOpen()) rs.Close();
     for (auto& m : at) m.clear();
+    columns = {};
   }
 };
 Job_Rows_Ahead Rows_Ahead;
@@ -306,6 +337,7 @@ void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
       if (!fresh) it->second = -1;
     }
   }
+  Rows_Ahead.columns.Find(Rows_Ahead.rows[0], Rows_Ahead.rows[1]);
   Rows_Ahead.built = true;
   Rows_Ahead.job = job;
   Rows_Ahead.stamp = stamp;
@@ -328,7 +360,8 @@ db::Recordset& Item_Row(db::Recordset& own, int n, double id, bool ahead) {
 }
 
 // Everything the load takes from the item's row of each query.
-Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, db::Recordset& q4) {
+Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, db::Recordset& q4,
+                      const Named_Columns& at = {}) {
   Stored_Item s;
   s.shape = Need_Text(1, q1[2]);
   s.material = Need_Text(1, q1[4]);
@@ -350,13 +383,16 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
     for (int j = 0; j < 3 && j < s.tate_su; ++j) s.tate_list[j] = Need_Int(1, q1[19 + j]);
   }
   for (int k = 0; k < 3; ++k) s.bunkatu_kouhou[k] = Need_Int(1, q1[23 + k]);
-  s.yobi = q1["単品予備"].AsString("");  // the query names the column: a database without it fails there
-  s.check = Flag(q1["チェック項目"]);
+  s.yobi = Named(q1, at.yobi, "単品予備").AsString("");  // the query names the column: a database without it fails there
+  s.check = Flag(Named(q1, at.check, "チェック項目"));
 
   for (int k = 0; k < 3; ++k) s.thickness[k] = Need_Text(2, q2[3 + k]);
   for (const Box_Source& b : Box_Sources) s.box[b.symbol] = Need_Number(2, q2[b.position]);
-  s.box[Sym::Sita2] = Need_Number(2, q2["Sita2"]);
-  for (const Load_Size_Field& f : Load_Size_Fields) s.sizes.*f.field = Need_Number(2, q2[f.name]);
+  s.box[Sym::Sita2] = Need_Number(2, Named(q2, at.sita2, "Sita2"));
+  for (std::size_t k = 0; k < Load_Size_Fields.size(); ++k) {
+    const Load_Size_Field& f = Load_Size_Fields[k];
+    s.sizes.*f.field = Need_Number(2, Named(q2, at.sizes[k], f.name));
+  }
   s.l1 = s.box[Sym::L1];
   s.c3 = s.box[Sym::C3];
   s.c4 = s.box[Sym::C4];
@@ -400,7 +436,17 @@ Stored_Item Read_Item(double id) {
   db::Recordset& q2 = Item_Row(own[1], 2, id, ahead);
   db::Recordset& q3 = Item_Row(own[2], 3, id, ahead);
   db::Recordset& q4 = Item_Row(own[3], 4, id, ahead);
-  return Take_Item(q1, q2, q3, q4);
+  // The positions found in the rows read ahead hold for those rows only.
+  Named_Columns at;
+  if (&q1 == &Rows_Ahead.rows[0]) {
+    at.yobi = Rows_Ahead.columns.yobi;
+    at.check = Rows_Ahead.columns.check;
+  }
+  if (&q2 == &Rows_Ahead.rows[1]) {
+    at.sita2 = Rows_Ahead.columns.sita2;
+    at.sizes = Rows_Ahead.columns.sizes;
+  }
+  return Take_Item(q1, q2, q3, q4, at);
 }
 
 // The item by its own queries in the engine's spelling.

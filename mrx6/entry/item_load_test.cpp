@@ -161,6 +161,8 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
                                  f.CB_Kuti[0].Text.get(), f.CB_Kuti[3].Text.get(),
                                  f.CB_Tepp_Zai.Text.get(), Tenkai_ItaAtsu[1]})
       text += "|" + v;
+    // The sizes the load reads by column name, as the development takes them.
+    text += "|" + vb::CStr(Load_Size.W1) + "x" + vb::CStr(Load_Size.H1);
     return text;
   };
   std::vector<std::string> alone;
@@ -168,7 +170,7 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
     Reset_Item_Load_State();  // nothing loaded before: the item's own queries
     alone.push_back(shown(id));
   }
-  EXPECT_EQ(alone[1], "loaded|定尺|SA|2|2|450|230|FG|FG|ｶﾞﾙﾊﾞ|0.5");
+  EXPECT_EQ(alone[1], "loaded|定尺|SA|2|2|450|230|FG|FG|ｶﾞﾙﾊﾞ|0.5|450x230");
   EXPECT_EQ(alone[3].substr(0, alone[3].find("|ｶﾞﾙﾊﾞ")), "loaded|定尺|SA|4|2|550|290|FG|共板");
   Reset_Item_Load_State();
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1;

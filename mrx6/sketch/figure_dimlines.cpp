@@ -8,6 +8,7 @@
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/form.h"
 #include "platform/geometry/point2.h"
@@ -311,8 +312,9 @@ void Pic_DimTextOfs(double x1, double y1, double x2, double y2, double a, double
 void Pic_DimTextFix(double x1, double y1, double x2, double y2, double a, double d, double t,
                     std::string_view text) {
   // Origin-based picture units, Y up: the offset is added after scaling.
-  const Point2 q1 = {Pic_Scale(x1) + Mul_Cos(d, a), Pic_Scale(y1) + Mul_Sin(d, a)};
-  const Point2 q2 = {Pic_Scale(x2) + Mul_Cos(d, a), Pic_Scale(y2) + Mul_Sin(d, a)};
+  const double f = Figure_Scale(0);  // one scale for the four coordinates
+  const Point2 q1 = {f * x1 + Mul_Cos(d, a), f * y1 + Mul_Sin(d, a)};
+  const Point2 q2 = {f * x2 + Mul_Cos(d, a), f * y2 + Mul_Sin(d, a)};
   Pic_LineAbs(q1.x, q1.y, q2.x, q2.y, Dim_Pen);
   Pic_DimMarkAbs(q1.x, q1.y, a, Mark_Length, Dim_Pen);
   Pic_DimMarkAbs(q2.x, q2.y, a, Mark_Length, Dim_Pen);
@@ -355,8 +357,10 @@ void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y
 void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, double y2, int16_t k, double a,
                     double o, double d) {
   if (Printing() && Slot_Value(i) == 0) return;
-  const Point2 p1 = {Pic_Scale(x1) + Mul_Cos(o, a), Pic_Scale(y1) + Mul_Sin(o, a)};
-  const Point2 p2 = {Pic_Scale(x2) + Mul_Cos(o, a), Pic_Scale(y2) + Mul_Sin(o, a)};
+  // One scale for the four coordinates: nothing between them changes it.
+  const double f = Figure_Scale(0);
+  const Point2 p1 = {f * x1 + Mul_Cos(o, a), f * y1 + Mul_Sin(o, a)};
+  const Point2 p2 = {f * x2 + Mul_Cos(o, a), f * y2 + Mul_Sin(o, a)};
   Pic_LineAbs(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
   Pic_DimMarkAbs(p1.x, p1.y, a, Mark_Length, Dim_Pen);
   Pic_DimMarkAbs(p2.x, p2.y, a, Mark_Length, Dim_Pen);

@@ -72,14 +72,31 @@ void Set_Pen_Color(int16_t code, Drawn drawn) {
   }
 }
 
-// The picture point of a model point.
-double To_X(double x) { return Figure_Origin_X + Pic_Scale(x); }
-double To_Y(double y) { return Figure_Origin_Y - Pic_Scale(y); }
+// The picture points of model points at the figure's scale, found once for all the points of one
+// primitive: nothing between them changes what the scale is worked out from, and the scale is worked out
+// from the shape and its sizes anew at every call.
+struct On_Picture {
+  double scale = Figure_Scale(0);
+  double X(double x) const { return Figure_Origin_X + scale * x; }
+  double Y(double y) const { return Figure_Origin_Y - scale * y; }
+};
+
+// Pic_Pen on the picture already found: a figure strokes hundreds of lines, each on the same picture.
+void Pen_On(vb::PictureBox& pic, int16_t code) {
+  pic.state.DrawStyle = 0;
+  // The last character of the code's decimal text: a negative code goes by its last digit too.
+  const Pen_Digit_Row& row = Pen_Digits[std::abs(static_cast<int>(code)) % 10];
+  pic.state.DrawWidth = row.width;
+  pic.state.DrawStyle = row.style;
+  Pen_Code = code;
+  if (Target_Is_Print_Form()) pic.state.DrawWidth = 1;  // dash-dot and dot keep their style
+}
 
 void Stroke(double X1, double Y1, double X2, double Y2, int16_t pen) {
-  Pic_Pen(pen);
+  vb::PictureBox& pic = Target_Picture();
+  Pen_On(pic, pen);
   Set_Pen_Color(pen, Drawn::Line);
-  Target_Picture().Line(X1, Y1, X2, Y2, Pen_Color);
+  pic.Line(X1, Y1, X2, Y2, Pen_Color);
 }
 
 void Mark(double X, double Y, double angle, double length, int16_t pen) {
@@ -100,19 +117,11 @@ void Print_At(double X, double Y, std::string_view text) {
 
 double Pic_Scale(double x) { return Figure_Scale(0) * x; }
 
-void Pic_Pen(int16_t code) {
-  vb::PictureBox& pic = Target_Picture();
-  pic.state.DrawStyle = 0;
-  // The last character of the code's decimal text: a negative code goes by its last digit too.
-  const Pen_Digit_Row& row = Pen_Digits[std::abs(static_cast<int>(code)) % 10];
-  pic.state.DrawWidth = row.width;
-  pic.state.DrawStyle = row.style;
-  Pen_Code = code;
-  if (Target_Is_Print_Form()) pic.state.DrawWidth = 1;  // dash-dot and dot keep their style
-}
+void Pic_Pen(int16_t code) { Pen_On(Target_Picture(), code); }
 
 void Pic_Line(double x1, double y1, double x2, double y2, int16_t pen) {
-  Stroke(To_X(x1), To_Y(y1), To_X(x2), To_Y(y2), pen);
+  const On_Picture at;
+  Stroke(at.X(x1), at.Y(y1), at.X(x2), at.Y(y2), pen);
 }
 
 void Pic_LineAbs(double ua, double va, double ub, double vb, int16_t pen) {
@@ -122,14 +131,17 @@ void Pic_LineAbs(double ua, double va, double ub, double vb, int16_t pen) {
 }
 
 void Pic_Box(double x1, double y1, double x2, double y2, int16_t pen) {
-  const double X1 = To_X(x1), Y1 = To_Y(y1), X2 = To_X(x2), Y2 = To_Y(y2);
-  Pic_Pen(pen);
+  const On_Picture at;
+  const double X1 = at.X(x1), Y1 = at.Y(y1), X2 = at.X(x2), Y2 = at.Y(y2);
+  vb::PictureBox& pic = Target_Picture();
+  Pen_On(pic, pen);
   Set_Pen_Color(pen, Drawn::Line);
-  Target_Picture().Box(X1, Y1, X2, Y2, Pen_Color);
+  pic.Box(X1, Y1, X2, Y2, Pen_Color);
 }
 
 void Pic_DimMark(double x, double y, double angle, double length, int16_t pen) {
-  Mark(To_X(x), To_Y(y), angle, length, pen);
+  const On_Picture at;
+  Mark(at.X(x), at.Y(y), angle, length, pen);
 }
 
 void Pic_DimMarkAbs(double ua, double va, double angle, double length, int16_t pen) {
@@ -138,23 +150,29 @@ void Pic_DimMarkAbs(double ua, double va, double angle, double length, int16_t p
 
 void Pic_Circle(double x, double y, double r, double start, double end, double aspect, int16_t pen) {
   if (!(r > 0)) return;
-  const double X = To_X(x), Y = To_Y(y), R = Pic_Scale(r);
-  Pic_Pen(pen);
+  const On_Picture at;
+  const double X = at.X(x), Y = at.Y(y), R = at.scale * r;
+  vb::PictureBox& pic = Target_Picture();
+  Pen_On(pic, pen);
   Set_Pen_Color(pen, Drawn::Arc);
-  Target_Picture().Circle(X, Y, R, Pen_Color, Deg_Rad(start), Deg_Rad(end), aspect);
+  pic.Circle(X, Y, R, Pen_Color, Deg_Rad(start), Deg_Rad(end), aspect);
 }
 
 void Pic_FullCircle(double x, double y, double r, int16_t pen) {
-  const double X = To_X(x), Y = To_Y(y), R = Pic_Scale(r);
-  Pic_Pen(pen);
-  Set_Pen_Color(pen, Drawn::Circle);
+  const On_Picture at;
+  const double X = at.X(x), Y = at.Y(y), R = at.scale * r;
   vb::PictureBox& pic = Target_Picture();
+  Pen_On(pic, pen);
+  Set_Pen_Color(pen, Drawn::Circle);
   pic.state.FillColor = Pen_Color;
   pic.state.FillStyle = 1;
   pic.Circle(X, Y, R, Pen_Color);
 }
 
-void Pic_Text(double x, double y, std::string_view text) { Print_At(To_X(x), To_Y(y), text); }
+void Pic_Text(double x, double y, std::string_view text) {
+  const On_Picture at;
+  Print_At(at.X(x), at.Y(y), text);
+}
 
 void Pic_TextAbs(double X, double Y, std::string_view text) {
   Print_At(X, Form_Picture("Input_F").Height - Y, text);
@@ -163,14 +181,16 @@ void Pic_TextAbs(double X, double Y, std::string_view text) {
 void Pic_TextCenter(double x, double y, std::string_view text) {
   const double F = Form_Picture("Input_F").FontSize;
   const double n = vb::Len(text);
-  Print_At(To_X(x) - F * n * 5, To_Y(y) - F / 2, text);
+  const On_Picture at;
+  Print_At(at.X(x) - F * n * 5, at.Y(y) - F / 2, text);
 }
 
 void Print_Text(std::string_view text, double x, double y, double angle, double distance) {
   const double xm = x + Mul_Cos(distance, angle);
   const double ym = y + Mul_Sin(distance, angle);
-  double X = To_X(xm);
-  double Y = To_Y(ym);
+  const On_Picture at;
+  double X = at.X(xm);
+  double Y = at.Y(ym);
   const double a = angle;
   if (0 <= a && a < 90) {
     X += 250;

@@ -394,6 +394,17 @@ const Rule* Find(std::span<const Row> table, std::string_view name) {
   return found.back().rule;
 }
 
+// Whether the name is a block item's, remembered for the last name asked, as the rows of Find are.
+bool Block_Shape(std::string_view name) {
+  struct Known {
+    std::string name;
+    bool block = false;
+  };
+  static thread_local std::optional<Known> last;
+  if (!last || last->name != name) last = Known{std::string(name), Name_In(Block_Shapes, name)};
+  return last->block;
+}
+
 // The block entry form: the figure fills the picture's width or height less a margin, cut down to
 // one decimal. No value when the axis is unknown or the factor would not be positive.
 std::optional<double> Block_Entry_Scale(double B) {
@@ -438,7 +449,7 @@ double Figure_Scale(int16_t) {
     if (const Rule* rule = Find(printing ? kind.print : kind.entry, kind.name)) result = Evaluate(*rule, in);
   }
 
-  if (Name_In(Block_Shapes, Shape_Name)) {
+  if (Block_Shape(Shape_Name)) {
     std::optional<double> block;
     if (printing) {
       if (const Rule* rule = Find(Block_Print, Shape_Name)) block = Evaluate(*rule, in);

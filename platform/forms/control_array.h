@@ -82,8 +82,8 @@ class ControlArray : public ControlArrayBase {
   T& operator[](int index) const { return static_cast<T&>(Element(index)); }
   T& operator()(int index) const { return (*this)[index]; }
   Control* Find(int index) const override {
-    auto it = elements_.find(static_cast<int16_t>(index));
-    return it == elements_.end() ? nullptr : it->second.get();
+    return index >= 0 && static_cast<std::size_t>(index) < by_index_.size() ? by_index_[static_cast<std::size_t>(index)]
+                                                                            : nullptr;
   }
   std::vector<int16_t> Indexes() const override {
     std::vector<int16_t> out;
@@ -125,6 +125,7 @@ class ControlArray : public ControlArrayBase {
     T& c = (*this)[index];
     if (design_.count(static_cast<int16_t>(index))) throw ErrorAt(index, "can't unload controls created at design time");
     Removing(c);
+    by_index_[static_cast<std::size_t>(index)] = nullptr;
     elements_.erase(static_cast<int16_t>(index));
   }
 
@@ -154,11 +155,16 @@ class ControlArray : public ControlArrayBase {
     T& ref = *c;
     Wire(ref);
     elements_[static_cast<int16_t>(index)] = std::move(c);
+    if (by_index_.size() <= static_cast<std::size_t>(index)) by_index_.resize(static_cast<std::size_t>(index) + 1, nullptr);
+    by_index_[static_cast<std::size_t>(index)] = &ref;
     if (design) design_.insert(static_cast<int16_t>(index));
     return ref;
   }
   Place place_;
   std::map<int16_t, std::unique_ptr<T>> elements_;
+  // The elements by index for the lookups the code makes on every reference to an element: an index
+  // the array does not hold is nullptr. The indexes run to 32767 at most.
+  std::vector<T*> by_index_;
   std::set<int16_t> design_;
 };
 

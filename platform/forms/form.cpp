@@ -10,7 +10,7 @@ namespace vb {
 namespace {
 
 struct Registry {
-  std::map<std::string, FormHandleBase*, std::less<>> handles;
+  std::unordered_map<std::string, FormHandleBase*, NameHash, std::equal_to<>> handles;
   std::vector<Form*> loaded;
   std::vector<std::unique_ptr<Form>> unloaded;  // released default instances, disposed at a safe point
   Form* active = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/control_array.h"
@@ -31,6 +32,12 @@ constexpr int16_t vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog 
                   vbSizableToolWindow = 5;
 // ZOrder's positions: in front of the sibling windows, or behind them.
 constexpr int16_t vbBringToFront = 0, vbSendToBack = 1;
+
+// The hash of the tables of forms and controls by name, looked up by a name's view as by the name.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
 
 // A rectangle in a form's units (twips).
 struct Rect {
@@ -187,8 +194,10 @@ class Form : public Component {
   void ShowForm(int16_t modal);
 
   std::vector<vb::Control*> controls_;
-  std::map<std::string, vb::Control*, std::less<>> singles_;
-  std::map<std::string, ControlArrayBase*, std::less<>> arrays_;
+  // Controls by name, hashed: the figures look their boxes and pictures up by name many times a sketch,
+  // and an ordered map compared the long names byte by byte on every step of the way.
+  std::unordered_map<std::string, vb::Control*, NameHash, std::equal_to<>> singles_;
+  std::unordered_map<std::string, ControlArrayBase*, NameHash, std::equal_to<>> arrays_;
   vb::Control* active_control_ = nullptr;
   int16_t next_tab_index_ = 0;
   bool loaded_ = false;

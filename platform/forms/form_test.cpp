@@ -150,6 +150,11 @@ TEST_F(FormTest, ASparseControlArrayLoadsAndUnloadsElementsAtRunTime) {
   size.Unload(30);
   EXPECT_FALSE(size.Exists(30));
   EXPECT_EQ(size.Count(), 28);
+  EXPECT_EQ(ErrorOf([&] { Test_F->Control("Size", 30); }), "Test_F.Size(30): control array element does not exist (Size has 0-26, 99)");
+  // Loaded again, the index is the new element's.
+  auto& again = size.Load(30);
+  EXPECT_EQ(&size[30], &again);
+  size.Unload(30);
   EXPECT_EQ(ErrorOf([&] { size.Unload(5); }), "Test_F.Size(5): can't unload controls created at design time");
 }
 
