@@ -503,14 +503,15 @@ class Joined_Files {
   }
 
   void Finish() {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const std::lock_guard<std::mutex> held(files_[k].lock);
+      files_[k].end_mark_at = length_[k];
+    }
     Stop();
     for (File& f : files_)
       if (f.failure) std::rethrow_exception(f.failure);
-    const std::string end_mark = formats::End_Mark_Image();
-    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      Write_At(*files_[k].out, end_mark.data(), end_mark.size(), length_[k]);
-      files_[k].out->Close();
-    }
+    for (File& f : files_) f.out->Close();
+    // Each file is on the disk already: the swap's own flush finds nothing left to write.
     try {
       for (std::size_t k = 0; k < Handover_File_Count; ++k) vb::Swap_Into_Place(fresh_[k], targets_[k]);
     } catch (const vb::FileError& e) {
@@ -542,6 +543,7 @@ class Joined_Files {
     std::condition_variable woken;
     std::deque<Job> jobs;
     bool ending = false;
+    off_t end_mark_at = -1;  // where the end mark goes once every job is in; none when the join is dropped
     std::exception_ptr failure;  // the first, in item order; the copying stops there
     std::vector<char> buffer;
 
@@ -558,16 +560,28 @@ class Joined_Files {
         {
           std::unique_lock<std::mutex> held(lock);
           woken.wait(held, [this] { return !jobs.empty() || ending; });
-          if (jobs.empty()) return;
+          if (jobs.empty()) break;
           job = std::move(jobs.front());
           jobs.pop_front();
         }
         if (failure) continue;
         try {
           Copy(job);
+          // The disk starts on the job's bytes while the later slices still develop: the flush before
+          // the swap then waits for the last of them only.
+          ::sync_file_range(out->get(), job.at, job.length, SYNC_FILE_RANGE_WRITE);
         } catch (...) {  // carried to the thread that waits for the copy, which raises it: none may end a thread
           failure = std::current_exception();
         }
+      }
+      if (failure || end_mark_at < 0) return;
+      // The end mark, and the file flushed here, the nine side by side.
+      try {
+        const std::string end_mark = formats::End_Mark_Image();
+        Write_At(*out, end_mark.data(), end_mark.size(), end_mark_at);
+        if (::fdatasync(out->get()) != 0) out->Fail("Cannot write file");
+      } catch (...) {
+        failure = std::current_exception();
       }
     }
     // The job's bytes read into memory source by source, a span of runs at a time, its numbers checked
