@@ -74,13 +74,6 @@ std::string Number_Text(double v) {
   return text;
 }
 
-// The nine files of a slice (or of an item developed again) on the disk before the result that tells of
-// them is written: a result never stands for files that are not whole.
-void Sync_Slice_Files(const std::filesystem::path& folder) {
-  for (std::string_view name : Handover_File_Names) vb::Sync_File(folder / std::string(name));
-  vb::Sync_Folder(folder);
-}
-
 // The result goes from a copy of this very program to it: its numbers and places as they lie in memory.
 template <class T>
 void Put_Raw(std::string& out, const T& v) {
@@ -95,6 +88,10 @@ bool Take_Raw(const std::string& in, std::size_t& at, T& v) {
   return true;
 }
 
+// A slice's files are not flushed to the disk before its result is written: this process reads them
+// through the same page cache the copy wrote them to, and nothing reads a slices folder after a power cut,
+// which ends the run that would join them (the next run makes a fresh folder; the hand-over files keep
+// what they held until the joined ones are swapped in, flushed).
 void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
   std::string out;
   switch (r.kind) {
@@ -806,7 +803,6 @@ bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids
       ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
     }
   }
-  Sync_Slice_Files(again);
   r.splices.insert(r.splices.begin(), splice);
   return true;
 }
@@ -875,7 +871,6 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
     TenkaiFile_Open("CLOSE");
     Handover_Counter_Sink = nullptr;
     Handover_Runs_Sink = nullptr;
-    Sync_Slice_Files(s.folder);
     if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) vb::Write_File_Whole(s.folder / "notes", how.slice_notes());
     // The result is there before the slice learns its true numbers: most slices have nothing to do again.
     Write_Result(s.folder, r);
