@@ -508,8 +508,10 @@ class Joined_Files {
     for (File& f : files_)
       if (f.failure) std::rethrow_exception(f.failure);
     for (File& f : files_) f.out->Close();
-    // Each file is on the disk already: the swap's own flush finds nothing left to write.
     try {
+      for (File& f : files_)
+        if (f.flush_failure) std::rethrow_exception(f.flush_failure);
+      // Each file is on the disk already: the swap's own flush finds nothing left to write.
       for (std::size_t k = 0; k < Handover_File_Count; ++k) vb::Swap_Into_Place(fresh_[k], targets_[k]);
     } catch (const vb::FileError& e) {
       throw vb::FileError(std::string("Cannot write the hand-over files (") + e.what() + ")", Nest_Folder);
@@ -542,6 +544,7 @@ class Joined_Files {
     bool ending = false;
     off_t end_mark_at = -1;  // where the end mark goes once every job is in; none when the join is dropped
     std::exception_ptr failure;  // the first, in item order; the copying stops there
+    std::exception_ptr flush_failure;  // the flush once every job is in: told as a failing swap is
     std::vector<char> buffer;
 
     void Push(Job job) {
@@ -576,9 +579,14 @@ class Joined_Files {
       try {
         const std::string end_mark = formats::End_Mark_Image();
         Write_At(*out, end_mark.data(), end_mark.size(), end_mark_at);
-        if (::fdatasync(out->get()) != 0) out->Fail("Cannot write file");
       } catch (...) {
         failure = std::current_exception();
+        return;
+      }
+      try {
+        if (::fdatasync(out->get()) != 0) out->Fail("Cannot flush file to the disk");
+      } catch (...) {
+        flush_failure = std::current_exception();
       }
     }
     // The job's bytes read into memory source by source, a span of runs at a time, its numbers checked
