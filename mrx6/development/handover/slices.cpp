@@ -817,6 +817,10 @@ bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids
 
 // What a slice's copy tells this process on its channel: its result is written.
 constexpr char Slice_Ready = 'r';
+// What this process tells every copy once all are started: they may begin. A copy that ran at once would
+// take a core from this process while it starts the next ones (the copies are one a core), and the last
+// slice would begin well after the first.
+constexpr char Slices_Go = 'g';
 
 void Tell(int channel, char what) { ::send(channel, &what, 1, MSG_NOSIGNAL); }
 
@@ -942,6 +946,10 @@ void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, co
       ::close(ends[0]);
       for (const Slice& e : earlier)
         if (e.channel >= 0) ::close(e.channel);
+      char go = 0;
+      while (::recv(ends[1], &go, 1, 0) < 0 && errno == EINTR) {
+      }
+      if (go != Slices_Go) return 0;  // the run ended before the slices began
       Develop_Slice(s, ids, serial_gap, step, how, user_there, numbers_true, ends[1]);
       return 0;
     });
@@ -1059,6 +1067,7 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
       s.folder = removal.folder / std::to_string(k);
       Start_Slice(s, ids, serial_gap, step, how, k == 0, slices);
     }
+    for (const Slice& s : slices) Tell(s.channel, Slices_Go);
     // Joined in item order as they end, while the later ones still develop.
     Joined_Files joined;
     double first = seq;
