@@ -575,7 +575,8 @@ class Joined_Files {
         }
       }
       if (failure || end_mark_at < 0) return;
-      // The end mark, and the file flushed here, the nine side by side.
+      // The end mark, and the file flushed here, the nine side by side, its times and size with it: the
+      // swap's own flush then has nothing left to commit.
       try {
         const std::string end_mark = formats::End_Mark_Image();
         Write_At(*out, end_mark.data(), end_mark.size(), end_mark_at);
@@ -584,7 +585,7 @@ class Joined_Files {
         return;
       }
       try {
-        if (::fdatasync(out->get()) != 0) out->Fail("Cannot flush file to the disk");
+        if (::fsync(out->get()) != 0) out->Fail("Cannot flush file to the disk");
       } catch (...) {
         flush_failure = std::current_exception();
       }
