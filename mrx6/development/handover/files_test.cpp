@@ -542,6 +542,47 @@ TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhe
     EXPECT_NE(entry.path().extension(), ".new") << entry.path();
 }
 
+// The join takes a slice's running numbers only where they stand as the slice said: a slice whose file
+// holds other bytes there (here written over in the copy once its items are in) fails the run, the first
+// slice with its numbers as they are as well as a later one with its numbers raised, and the files keep
+// what they held.
+TEST_F(Tenkai_Handover_Files_Test, ASliceWhoseNumbersAreNotWhereItSaysFailsTheJoin) {
+  std::vector<double> stepped;
+  const Handover_Item_Step step = Two_Part_Step(stepped, [](double) {});
+  EXPECT_EQ(Handover_Develop_Items({11}, step, {1, {}, {}}), 2);
+  const auto held = Snapshot();
+  const struct {
+    double item;  // the item of the slice written over
+    const char* file;
+  } cases[] = {{12, "種類.dat"}, {14, "折線.dat"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Tenkai_Item_Seq = Part_Serial = 3;
+    stepped.clear();
+    const pid_t caller = ::getpid();
+    const Handover_Slicing sliced{3,
+                                  [&] {
+                                    const std::filesystem::path file = std::filesystem::path(Nest_Folder) / c.file;
+                                    if (::getpid() != caller && stepped == std::vector<double>{c.item})
+                                      vb::WriteFileBytes(file, std::string(std::filesystem::file_size(file) - 8, 'x') + End_255);
+                                    return std::string();
+                                  },
+                                  [](const std::string&) {}};
+    try {
+      Handover_Develop_Items({12, 13, 14}, step, sliced);
+      ADD_FAILURE() << "the slices joined";
+    } catch (const Handover_Slice_Error& e) {
+      const std::string text = e.what();
+      EXPECT_EQ(text.rfind("The slice files of ", 0), 0u) << text;
+      EXPECT_TRUE(text.ends_with(" do not match their numbers")) << text;
+    }
+    EXPECT_EQ(Tenkai_Item_Seq, 3);
+    Expect_Same(Snapshot(), held);
+    for (const auto& entry : std::filesystem::directory_iterator(work_))
+      EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+  }
+}
+
 // A slice whose item would ask the user leaves the whole job to this process, where the question is
 // answered; a job database in the middle of a transaction holds changes only its own connection sees, so
 // that job is developed here too.

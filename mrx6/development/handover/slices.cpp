@@ -1,8 +1,10 @@
 #include "mrx6/development/handover/slices.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,13 +74,6 @@ std::string Number_Text(double v) {
   return text;
 }
 
-// The nine files of a slice (or of an item developed again) on the disk before the result that tells of
-// them is written: a result never stands for files that are not whole.
-void Sync_Slice_Files(const std::filesystem::path& folder) {
-  for (std::string_view name : Handover_File_Names) vb::Sync_File(folder / std::string(name));
-  vb::Sync_Folder(folder);
-}
-
 // The result goes from a copy of this very program to it: its numbers and places as they lie in memory.
 template <class T>
 void Put_Raw(std::string& out, const T& v) {
@@ -93,6 +88,10 @@ bool Take_Raw(const std::string& in, std::size_t& at, T& v) {
   return true;
 }
 
+// A slice's files are not flushed to the disk before its result is written: this process reads them
+// through the same page cache the copy wrote them to, and nothing reads a slices folder after a power cut,
+// which ends the run that would join them (the next run makes a fresh folder; the hand-over files keep
+// what they held until the joined ones are swapped in, flushed).
 void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
   std::string out;
   switch (r.kind) {
@@ -344,16 +343,52 @@ void Copy_Run(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
   }
 }
 
-// Bytes [from, to) of `src` copied to `at` of `dst`, its data runs only: the appends leave long runs of
-// zeros unwritten, and those stay unwritten (the end mark written after them gives the file its length).
-void Copy_Data(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
+// The runs of bytes [from, to) of a file that hold data, in order: the appends leave long runs of zeros
+// unwritten, and those read +0 without being stored.
+void Data_Extents(const Fd& f, off_t from, off_t to, std::vector<std::pair<off_t, off_t>>& extents) {
   for (off_t pos = from; pos < to;) {
-    const off_t begin = ::lseek(src.get(), pos, SEEK_DATA);
+    const off_t begin = ::lseek(f.get(), pos, SEEK_DATA);
     if (begin < 0 || begin >= to) break;  // the rest is a hole
-    off_t end = ::lseek(src.get(), begin, SEEK_HOLE);
+    off_t end = ::lseek(f.get(), begin, SEEK_HOLE);
     if (end < 0 || end > to) end = to;
-    Copy_Run(src, begin, end, dst, at + (begin - from));
+    extents.emplace_back(begin, end);
     pos = end;
+  }
+}
+
+// Bytes [from, to) of `src` copied to `at` of `dst`, its data runs only: the holes stay unwritten (the end
+// mark written after them gives the file its length).
+void Copy_Data(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
+  std::vector<std::pair<off_t, off_t>> extents;
+  Data_Extents(src, from, to, extents);
+  for (const auto& [begin, end] : extents) Copy_Run(src, begin, end, dst, at + (begin - from));
+}
+
+// Runs of a slice's file at most this far apart are read in one read, the zeros between them with them:
+// a read of a few KiB more costs less than a call of its own.
+constexpr off_t Read_Across = 16 * 1024;
+
+// The most pieces one write takes (the system's limit of a vectored write).
+constexpr std::size_t Max_Pieces_A_Write = IOV_MAX;
+
+// The pieces written one after another from `at` of the file, in one vectored write where the system
+// takes them all at once.
+void Write_Pieces(const Fd& to, std::vector<iovec>& pieces, off_t at) {
+  std::size_t first = 0;
+  while (first < pieces.size()) {
+    const ssize_t n = ::pwritev(to.get(), pieces.data() + first, static_cast<int>(pieces.size() - first), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) to.Fail("Cannot write file");
+    at += n;
+    // What a short write left of the pieces.
+    for (auto done = static_cast<std::size_t>(n); done > 0;) {
+      const std::size_t take = std::min(done, pieces[first].iov_len);
+      pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + take;
+      pieces[first].iov_len -= take;
+      done -= take;
+      if (pieces[first].iov_len == 0) ++first;
+    }
+    while (first < pieces.size() && pieces[first].iov_len == 0) ++first;
   }
 }
 
@@ -465,15 +500,18 @@ class Joined_Files {
   }
 
   void Finish() {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const std::lock_guard<std::mutex> held(files_[k].lock);
+      files_[k].end_mark_at = length_[k];
+    }
     Stop();
     for (File& f : files_)
       if (f.failure) std::rethrow_exception(f.failure);
-    const std::string end_mark = formats::End_Mark_Image();
-    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      Write_At(*files_[k].out, end_mark.data(), end_mark.size(), length_[k]);
-      files_[k].out->Close();
-    }
+    for (File& f : files_) f.out->Close();
     try {
+      for (File& f : files_)
+        if (f.flush_failure) std::rethrow_exception(f.flush_failure);
+      // Each file is on the disk already: the swap's own flush finds nothing left to write.
       for (std::size_t k = 0; k < Handover_File_Count; ++k) vb::Swap_Into_Place(fresh_[k], targets_[k]);
     } catch (const vb::FileError& e) {
       throw vb::FileError(std::string("Cannot write the hand-over files (") + e.what() + ")", Nest_Folder);
@@ -504,7 +542,9 @@ class Joined_Files {
     std::condition_variable woken;
     std::deque<Job> jobs;
     bool ending = false;
+    off_t end_mark_at = -1;  // where the end mark goes once every job is in; none when the join is dropped
     std::exception_ptr failure;  // the first, in item order; the copying stops there
+    std::exception_ptr flush_failure;  // the flush once every job is in: told as a failing swap is
     std::vector<char> buffer;
 
     void Push(Job job) {
@@ -520,48 +560,129 @@ class Joined_Files {
         {
           std::unique_lock<std::mutex> held(lock);
           woken.wait(held, [this] { return !jobs.empty() || ending; });
-          if (jobs.empty()) return;
+          if (jobs.empty()) break;
           job = std::move(jobs.front());
           jobs.pop_front();
         }
         if (failure) continue;
         try {
           Copy(job);
+          // The disk starts on the job's bytes while the later slices still develop: the flush before
+          // the swap then waits for the last of them only.
+          ::sync_file_range(out->get(), job.at, job.length, SYNC_FILE_RANGE_WRITE);
         } catch (...) {  // carried to the thread that waits for the copy, which raises it: none may end a thread
           failure = std::current_exception();
         }
       }
+      if (failure || end_mark_at < 0) return;
+      // The end mark, and the file flushed here, the nine side by side, its times and size with it: the
+      // swap's own flush then has nothing left to commit.
+      try {
+        const std::string end_mark = formats::End_Mark_Image();
+        Write_At(*out, end_mark.data(), end_mark.size(), end_mark_at);
+      } catch (...) {
+        failure = std::current_exception();
+        return;
+      }
+      try {
+        if (::fsync(out->get()) != 0) out->Fail("Cannot flush file to the disk");
+      } catch (...) {
+        flush_failure = std::current_exception();
+      }
     }
+    // The job's bytes read into memory source by source, a span of runs at a time, its numbers checked
+    // and raised there, and written in as few writes as the holes between its runs allow: joined file
+    // by file, counter by counter, the job would cost a system call for every 8 bytes.
     void Copy(const Job& job) {
+      if (job.places.empty() && job.raise == 0) {
+        // Bytes taken as they are (what the files held before the job): copied in the kernel.
+        for (const Source& run : job.runs) Copy_Data(*run.file, run.from, run.to, *out, job.at + run.at);
+        return;
+      }
+      pieces.clear();
+      std::size_t used = 0;
       for (const Source& run : job.runs) {
-        if (!run.written) {
-          Copy_Data(*run.file, run.from, run.to, *out, job.at + run.at);
-          continue;
+        extents.clear();
+        if (run.written) {
+          for (const Handover_Run& w : *run.written) {
+            const off_t begin = std::max<off_t>(run.from, static_cast<off_t>(w.at));
+            const off_t end = std::min<off_t>(run.to, static_cast<off_t>(w.at + w.length));
+            if (begin < end) extents.push_back({begin, end});
+          }
+        } else {
+          Data_Extents(*run.file, run.from, run.to, extents);
         }
-        // Only what was written, each run read and written whole.
-        for (const Handover_Run& w : *run.written) {
-          const off_t begin = std::max<off_t>(run.from, static_cast<off_t>(w.at));
-          const off_t end = std::min<off_t>(run.to, static_cast<off_t>(w.at + w.length));
-          if (begin >= end) continue;
-          buffer.resize(static_cast<std::size_t>(end - begin));
-          Read_At(*run.file, buffer.data(), buffer.size(), begin);
-          Write_At(*out, buffer.data(), buffer.size(), job.at + run.at + (begin - run.from));
+        // Runs a short hole apart are read in one go, the hole's zeros with them.
+        for (std::size_t e = 0; e < extents.size();) {
+          std::size_t last = e;
+          while (last + 1 < extents.size() && extents[last + 1].first - extents[last].second <= Read_Across) ++last;
+          const off_t begin = extents[e].first, end = extents[last].second;
+          if (buffer.size() < used + static_cast<std::size_t>(end - begin))
+            buffer.resize(std::max(buffer.size() * 2, used + static_cast<std::size_t>(end - begin)));
+          Read_At(*run.file, buffer.data() + used, static_cast<std::size_t>(end - begin), begin);
+          for (; e <= last; ++e)
+            pieces.push_back({run.at + (extents[e].first - run.from), used + static_cast<std::size_t>(extents[e].first - begin),
+                              static_cast<std::size_t>(extents[e].second - extents[e].first)});
+          used += static_cast<std::size_t>(end - begin);
         }
       }
+      // Each number where the slice said it wrote it, raised in the bytes read. One that lies outside what
+      // was read (never, in files a slice wrote whole) is read and written alone.
+      strays.clear();
       for (const Handover_Counter_Place& p : job.places) {
+        const auto after = std::upper_bound(pieces.begin(), pieces.end(), static_cast<off_t>(p.at),
+                                            [](off_t at, const Piece& piece) { return at < piece.at; });
         double v = 0;
-        const auto in = std::find_if(job.runs.begin(), job.runs.end(), [&p](const Source& run) {
-          return p.at >= run.at && p.at + static_cast<int64_t>(sizeof(double)) <= run.at + (run.to - run.from);
-        });
-        if (in == job.runs.end())
-          throw Handover_Slice_Error("The slice files of " + job.folder.string() + " do not match their numbers");
-        Read_At(*in->file, reinterpret_cast<char*>(&v), sizeof v, in->from + static_cast<off_t>(p.at - in->at));
+        char* in_buffer = nullptr;
+        if (after != pieces.begin()) {
+          const Piece& piece = *std::prev(after);
+          if (p.at + static_cast<int64_t>(sizeof v) <= piece.at + static_cast<off_t>(piece.length))
+            in_buffer = buffer.data() + piece.offset + static_cast<std::size_t>(p.at - piece.at);
+        }
+        if (in_buffer != nullptr) {
+          std::memcpy(&v, in_buffer, sizeof v);
+        } else {
+          const auto in = std::find_if(job.runs.begin(), job.runs.end(), [&p](const Source& run) {
+            return p.at >= run.at && p.at + static_cast<int64_t>(sizeof(double)) <= run.at + (run.to - run.from);
+          });
+          if (in == job.runs.end())
+            throw Handover_Slice_Error("The slice files of " + job.folder.string() + " do not match their numbers");
+          Read_At(*in->file, reinterpret_cast<char*>(&v), sizeof v, in->from + static_cast<off_t>(p.at - in->at));
+        }
         if (v != p.value)
           throw Handover_Slice_Error("The slice files of " + job.folder.string() + " do not match their numbers");
         v += job.raise;
-        if (job.raise != 0) Write_At(*out, reinterpret_cast<const char*>(&v), sizeof v, job.at + static_cast<off_t>(p.at));
+        if (in_buffer != nullptr) std::memcpy(in_buffer, &v, sizeof v);
+        else if (job.raise != 0) strays.push_back({p.at, v});
       }
+      // The pieces that meet, from one source or the next, in one write each.
+      iov.clear();
+      off_t write_at = 0, write_end = 0;
+      const auto Flush = [&] {
+        if (!iov.empty()) Write_Pieces(*out, iov, job.at + write_at);
+        iov.clear();
+      };
+      for (const Piece& piece : pieces) {
+        if (iov.empty() || piece.at != write_end || iov.size() == Max_Pieces_A_Write) {
+          Flush();
+          write_at = piece.at;
+        }
+        iov.push_back({buffer.data() + piece.offset, piece.length});
+        write_end = piece.at + static_cast<off_t>(piece.length);
+      }
+      Flush();
+      for (const Handover_Counter_Place& p : strays)
+        Write_At(*out, reinterpret_cast<const char*>(&p.value), sizeof p.value, job.at + static_cast<off_t>(p.at));
     }
+    // Bytes of the buffer that go to `at` of the job's bytes.
+    struct Piece {
+      off_t at = 0;
+      std::size_t offset = 0, length = 0;
+    };
+    std::vector<std::pair<off_t, off_t>> extents;
+    std::vector<Piece> pieces;
+    std::vector<Handover_Counter_Place> strays;
+    std::vector<iovec> iov;
   };
 
   // Every thread ended once its file's runs are copied.
@@ -691,13 +812,16 @@ bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids
       ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
     }
   }
-  Sync_Slice_Files(again);
   r.splices.insert(r.splices.begin(), splice);
   return true;
 }
 
 // What a slice's copy tells this process on its channel: its result is written.
 constexpr char Slice_Ready = 'r';
+// What this process tells every copy once all are started: they may begin. A copy that ran at once would
+// take a core from this process while it starts the next ones (the copies are one a core), and the last
+// slice would begin well after the first.
+constexpr char Slices_Go = 'g';
 
 void Tell(int channel, char what) { ::send(channel, &what, 1, MSG_NOSIGNAL); }
 
@@ -760,7 +884,6 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
     TenkaiFile_Open("CLOSE");
     Handover_Counter_Sink = nullptr;
     Handover_Runs_Sink = nullptr;
-    Sync_Slice_Files(s.folder);
     if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) vb::Write_File_Whole(s.folder / "notes", how.slice_notes());
     // The result is there before the slice learns its true numbers: most slices have nothing to do again.
     Write_Result(s.folder, r);
@@ -824,6 +947,10 @@ void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, co
       ::close(ends[0]);
       for (const Slice& e : earlier)
         if (e.channel >= 0) ::close(e.channel);
+      char go = 0;
+      while (::recv(ends[1], &go, 1, 0) < 0 && errno == EINTR) {
+      }
+      if (go != Slices_Go) return 0;  // the run ended before the slices began
       Develop_Slice(s, ids, serial_gap, step, how, user_there, numbers_true, ends[1]);
       return 0;
     });
@@ -941,6 +1068,7 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
       s.folder = removal.folder / std::to_string(k);
       Start_Slice(s, ids, serial_gap, step, how, k == 0, slices);
     }
+    for (const Slice& s : slices) Tell(s.channel, Slices_Go);
     // Joined in item order as they end, while the later ones still develop.
     Joined_Files joined;
     double first = seq;
