@@ -177,16 +177,24 @@ int Handover_Held_Writes = 0;
 // What each file holds on disk since its last write, and the bytes appended since: they stand from
 // byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long. Open from
 // the first append after the files are opened until they close or a write fails.
+// The parts' unwritten rests, most of the fold file, are held as runs of zeros beside the bytes rather
+// than in them (Handover_Write_Image): `bytes` is the rest of the appended bytes, in order.
 struct Handover_Pending_Bytes {
   bool open = false;
   std::array<Handover_File_Before, Handover_File_Count> before;
   std::array<int64_t, Handover_File_Count> from{}, length{};
   std::array<std::string, Handover_File_Count> bytes;
-  // The runs of `bytes` that are a part's unwritten rest, in order (offsets in `bytes`): zero by how
-  // they were made, so the write knows them for holes without reading them.
+  // The zero runs among the appended bytes, in order, by their offsets from `from`, and their bytes.
   std::array<std::vector<Handover_Run>, Handover_File_Count> zeros;
+  std::array<int64_t, Handover_File_Count> zero_bytes{};
 };
+
 Handover_Pending_Bytes Handover_Pending;
+
+// The bytes appended to file k since its last write, zero runs included.
+int64_t Handover_Held_Size(std::size_t k) {
+  return static_cast<int64_t>(Handover_Pending.bytes[k].size()) + Handover_Pending.zero_bytes[k];
+}
 
 void Handover_Pending_Drop() {
   Handover_Pending.open = false;
@@ -195,6 +203,7 @@ void Handover_Pending_Drop() {
     bytes.shrink_to_fit();
   }
   for (std::vector<Handover_Run>& zeros : Handover_Pending.zeros) zeros.clear();
+  Handover_Pending.zero_bytes = {};
 }
 
 // Each file starts on its own end mark, or at its first byte when it is empty.
@@ -213,6 +222,7 @@ void Handover_Pending_Start() {
     p.length[k] = before.length;
     p.bytes[k].clear();
     p.zeros[k].clear();
+    p.zero_bytes[k] = 0;
   }
   p.open = true;
 }
@@ -229,7 +239,7 @@ void Handover_Pending_Write() {
       vb::BinaryFile& file = Handover_Files[k];
       touched.push_back(f);
       std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[k] : nullptr;
-      Handover_Write_Image(p.bytes[k], p.from[k], p.before[k].length, p.zeros[k],
+      Handover_Write_Image(p.bytes[k], p.zeros[k], p.from[k], p.before[k].length,
                            [&file, runs](int64_t offset, std::string_view bytes) {
                              file.Put(bytes, offset + 1);
                              if (runs == nullptr) return;
@@ -265,34 +275,34 @@ void Handover_Pending_Write() {
     p.from[k] = p.length[k] == 0 ? 0 : p.length[k] - End_Mark_Length;
     bytes.clear();
     p.zeros[k].clear();
+    p.zero_bytes[k] = 0;
   }
 }
 
 // ---- An item's bytes, built onto the bytes held for each file.
 
 // Builds onto the end of a file's held bytes: records and values through a writer of its own, whose
-// storage serves item after item, and a part's unwritten rest as zeros put straight into the bytes and
-// noted as a zero run.
+// storage serves item after item, and a part's unwritten rest as a zero run.
 class Handover_Appender {
  public:
-  Handover_Appender(std::string& bytes, std::vector<Handover_Run>& zeros, vb::RecordWriter& records)
-      : bytes_(bytes), zeros_(zeros), records_(records) {}
+  explicit Handover_Appender(std::size_t k, vb::RecordWriter& records)
+      : bytes_(Handover_Pending.bytes[k]), zeros_(Handover_Pending.zeros[k]), zero_bytes_(Handover_Pending.zero_bytes[k]),
+        records_(records) {}
   ~Handover_Appender() { Flush(); }
   Handover_Appender(const Handover_Appender&) = delete;
   Handover_Appender& operator=(const Handover_Appender&) = delete;
 
   vb::RecordWriter& Records() { return records_; }
-  // Where the next byte lands, as an offset in the held bytes.
-  std::size_t Size() const { return bytes_.size() + records_.Size(); }
+  // Where the next byte lands, as an offset from the held bytes' start in the file.
+  int64_t Size() const { return static_cast<int64_t>(bytes_.size() + records_.Size()) + zero_bytes_; }
   void Zeros(int64_t n) {
     if (n <= 0) return;
-    Flush();
-    const auto at = static_cast<int64_t>(bytes_.size());
+    const int64_t at = Size();
     if (!zeros_.empty() && zeros_.back().at + zeros_.back().length == at)
       zeros_.back().length += n;
     else
       zeros_.push_back({at, n});
-    bytes_.resize(bytes_.size() + static_cast<std::size_t>(n));
+    zero_bytes_ += n;
   }
   void Flush() {
     if (records_.Size() == 0) return;
@@ -303,6 +313,7 @@ class Handover_Appender {
  private:
   std::string& bytes_;
   std::vector<Handover_Run>& zeros_;
+  int64_t& zero_bytes_;
   vb::RecordWriter& records_;
 };
 vb::RecordWriter Handover_Records;
@@ -313,7 +324,7 @@ void Handover_Values_Put(Handover_Appender& out, const Handover_Values& part, in
                          std::vector<Handover_Counter_Place>* places) {
   const std::vector<double>& values = part.values;
   if (places != nullptr && values.size() >= 2 && values[0] == Op::Part_Head)
-    places->push_back({from + static_cast<int64_t>(out.Size() + formats::Double_Bytes), values[1]});
+    places->push_back({from + out.Size() + static_cast<int64_t>(formats::Double_Bytes), values[1]});
   out.Records().Doubles(values);
   out.Zeros(part.zeros * static_cast<int64_t>(formats::Double_Bytes));
 }
@@ -327,11 +338,11 @@ void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
   const auto Put = [&](HF f, const auto& body) {
     const std::size_t k = Handover_Index(f);
     std::vector<Handover_Counter_Place>* at = places != nullptr ? &(*places)[k] : nullptr;
-    Handover_Appender out(pending.bytes[k], pending.zeros[k], Handover_Records);
+    Handover_Appender out(k, Handover_Records);
     const int64_t from = pending.from[k];
     // A record's counter, by its double's position in the record.
     const auto field = [&](std::size_t i, double value) {
-      if (at != nullptr) at->push_back({from + static_cast<int64_t>(out.Size() + i * formats::Double_Bytes), value});
+      if (at != nullptr) at->push_back({from + out.Size() + static_cast<int64_t>(i * formats::Double_Bytes), value});
     };
     body(out, from, at, field);
     out.Records().Double(formats::End_Mark);
@@ -421,30 +432,34 @@ void TenkaiFile_Append() {
   Marking_SmallSize_Adjust();
   Marking_Moji2_Adjust();
 
-  // The item starts on the end mark the item before it left, or at the first byte of an empty file.
+  // The item starts on the end mark the item before it left, or at the first byte of an empty file: the
+  // held bytes lose that end mark, the last of them when there are any.
   std::array<int64_t, Handover_File_Count> start{};
-  std::array<std::size_t, Handover_File_Count> held{}, zero_runs{};
+  std::array<std::size_t, Handover_File_Count> kept{}, zero_runs{};
+  std::array<bool, Handover_File_Count> marked{};
+  std::array<int64_t, Handover_File_Count> zero_bytes = pending.zero_bytes;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
     start[k] = pending.length[k] == 0 ? 0 : pending.length[k] - End_Mark_Length;
-    held[k] = pending.bytes[k].size();
+    kept[k] = pending.bytes[k].size() -
+              static_cast<std::size_t>(Handover_Held_Size(k) - (start[k] - pending.from[k]));
     zero_runs[k] = pending.zeros[k].size();
+    marked[k] = Handover_Held_Size(k) > 0;
   }
   Handover_Counter_Places places;
   try {
-    for (std::size_t k = 0; k < Handover_File_Count; ++k)
-      pending.bytes[k].resize(static_cast<std::size_t>(start[k] - pending.from[k]));
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) pending.bytes[k].resize(kept[k]);
     Handover_Item_Put(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
     // The CAD copies take the bytes of the files they copy, from their own starts.
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
       const auto f = static_cast<HF>(k);
       const std::size_t of = Handover_Index(Handover_Image_Of(f));
       if (of == k) continue;
-      const auto base = static_cast<std::size_t>(start[of] - pending.from[of]);
-      const auto shift = (start[k] - pending.from[k]) - static_cast<int64_t>(base);
-      pending.bytes[k].append(pending.bytes[of], base, std::string::npos);
+      const int64_t shift = (start[k] - pending.from[k]) - (start[of] - pending.from[of]);
+      pending.bytes[k].append(pending.bytes[of], kept[of], std::string::npos);
       for (std::size_t r = zero_runs[of]; r < pending.zeros[of].size(); ++r) {
         const Handover_Run& run = pending.zeros[of][r];
         pending.zeros[k].push_back({run.at + shift, run.length});
+        pending.zero_bytes[k] += run.length;
       }
       for (const Handover_Counter_Place& p : places[of])
         places[k].push_back({p.at + (start[k] - start[of]), p.value});
@@ -453,22 +468,24 @@ void TenkaiFile_Append() {
     // The held bytes go back as they stood, their end marks included.
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
       std::string& bytes = pending.bytes[k];
-      bytes.resize(static_cast<std::size_t>(start[k] - pending.from[k]));
-      if (held[k] > bytes.size()) bytes += formats::End_Mark_Image();
+      bytes.resize(kept[k]);
+      if (marked[k]) bytes += formats::End_Mark_Image();
       pending.zeros[k].resize(zero_runs[k]);
     }
+    pending.zero_bytes = zero_bytes;
     throw;
   }
-  std::size_t total = 0;
+  // What the files hold in memory, zero runs left out, decides when they are written.
+  std::size_t held = 0;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    pending.length[k] = pending.from[k] + static_cast<int64_t>(pending.bytes[k].size());
-    total += pending.bytes[k].size();
+    pending.length[k] = pending.from[k] + Handover_Held_Size(k);
+    held += pending.bytes[k].size();
     if (Handover_Counter_Sink != nullptr) {
       std::vector<Handover_Counter_Place>& sink = (*Handover_Counter_Sink)[k];
       sink.insert(sink.end(), places[k].begin(), places[k].end());
     }
   }
-  if (Handover_Held_Writes <= 0 || total >= Handover_Held_Bytes) Handover_Pending_Write();
+  if (Handover_Held_Writes <= 0 || held >= Handover_Held_Bytes) Handover_Pending_Write();
 }
 
 int64_t TenkaiFile_Length(Handover_File file) {
@@ -482,28 +499,109 @@ Handover_Writes_Held::~Handover_Writes_Held() { --Handover_Held_Writes; }
 
 void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write) {
-  Handover_Write_Image(image, at, length, {}, write);
+  Handover_Write_Image(image, {}, at, length, write);
 }
 
-void Handover_Write_Image(std::string_view image, int64_t at, int64_t length, std::span<const Handover_Run> zeros,
+namespace {
+
+// An image held as its bytes without its zero runs: the image is `bytes` with each run's zeros put back
+// at its offset.
+class Handover_Sparse_Image {
+ public:
+  Handover_Sparse_Image(std::string_view bytes, std::span<const Handover_Run> zeros) : bytes_(bytes), zeros_(zeros) {
+    before_.reserve(zeros.size() + 1);
+    int64_t sum = 0;
+    for (const Handover_Run& run : zeros) {
+      before_.push_back(sum);
+      sum += run.length;
+    }
+    before_.push_back(sum);
+    size_ = static_cast<int64_t>(bytes.size()) + sum;
+  }
+  int64_t Size() const { return size_; }
+  // Whether the image's bytes lo to hi lie within one zero run.
+  bool In_Zeros(int64_t lo, int64_t hi) const {
+    const std::size_t r = Run_After(lo);
+    return r < zeros_.size() && zeros_[r].at <= lo && hi <= zeros_[r].at + zeros_[r].length;
+  }
+  // The image's bytes lo to hi, in order, as pieces of `bytes` (data(view)) and of zero runs (zeros(n)).
+  template <class Data, class Zeros>
+  void Walk(int64_t lo, int64_t hi, const Data& data, const Zeros& zeros) const {
+    std::size_t r = Run_After(lo);
+    for (int64_t pos = lo; pos < hi;) {
+      if (r < zeros_.size() && zeros_[r].at <= pos) {
+        const int64_t end = std::min(hi, zeros_[r].at + zeros_[r].length);
+        zeros(end - pos);
+        pos = end;
+        ++r;
+        continue;
+      }
+      const int64_t end = r < zeros_.size() ? std::min(hi, zeros_[r].at) : hi;
+      data(bytes_.substr(static_cast<std::size_t>(pos - before_[r]), static_cast<std::size_t>(end - pos)));
+      pos = end;
+    }
+  }
+
+ private:
+  // The first run that ends after byte `at`.
+  std::size_t Run_After(int64_t at) const {
+    return static_cast<std::size_t>(
+        std::upper_bound(zeros_.begin(), zeros_.end(), at,
+                         [](int64_t v, const Handover_Run& run) { return v < run.at + run.length; }) -
+        zeros_.begin());
+  }
+  std::string_view bytes_;
+  std::span<const Handover_Run> zeros_;
+  std::vector<int64_t> before_;  // the zero bytes before each run, and in all
+  int64_t size_ = 0;
+};
+
+}  // namespace
+
+void Handover_Write_Image(std::string_view bytes, std::span<const Handover_Run> zeros, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write) {
   constexpr int64_t Block = 4096;
   static const std::string zero_block(static_cast<std::size_t>(Block), '\0');
-  const auto size = static_cast<int64_t>(image.size());
+  const Handover_Sparse_Image image(bytes, zeros);
+  const int64_t size = image.Size();
+  const auto zero = [&](int64_t b) {
+    if (image.In_Zeros(b, b + Block)) return true;
+    bool all = true;
+    const auto data = [&](std::string_view piece) {
+      all = all && piece.compare(0, piece.size(), zero_block, 0, piece.size()) == 0;
+    };
+    image.Walk(b, b + Block, data, [](int64_t) {});
+    return all;
+  };
+  // A run of the image goes in one write: straight from the bytes when it lies within them, else put
+  // together with its zeros.
+  std::string joined;
+  const auto put = [&](int64_t lo, int64_t hi) {
+    int pieces = 0;
+    bool zeros_met = false;
+    std::string_view only;
+    const auto data = [&](std::string_view piece) {
+      ++pieces;
+      only = piece;
+    };
+    image.Walk(lo, hi, data, [&](int64_t) { zeros_met = true; });
+    if (pieces == 1 && !zeros_met) {
+      write(at + lo, only);
+      return;
+    }
+    joined.clear();
+    image.Walk(lo, hi, [&](std::string_view piece) { joined += piece; },
+               [&](int64_t n) { joined.append(static_cast<std::size_t>(n), '\0'); });
+    write(at + lo, joined);
+  };
   int64_t from = 0;  // the start of the bytes still to write
-  std::size_t run = 0;  // the first zero run that does not end before the block
   // Blocks on the file's own 4 KiB boundaries, the last one never left out.
   for (int64_t b = (at / Block + 1) * Block - at; b + Block < size; b += Block) {
-    if (at + b < length) continue;
-    while (run < zeros.size() && zeros[run].at + zeros[run].length < b + Block) ++run;
-    const bool known = run < zeros.size() && zeros[run].at <= b;
-    const bool hole =
-        known || image.compare(static_cast<std::size_t>(b), static_cast<std::size_t>(Block), zero_block) == 0;
-    if (!hole) continue;
-    if (b > from) write(at + from, image.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(b - from)));
+    if (at + b < length || !zero(b)) continue;
+    if (b > from) put(from, b);
     from = b + Block;
   }
-  if (from < size) write(at + from, image.substr(static_cast<std::size_t>(from)));
+  if (from < size) put(from, size);
 }
 
 void ItaSize_Save() {

@@ -106,9 +106,10 @@ extern Handover_Written_Runs* Handover_Runs_Sink;
 // image's last block is always written.
 void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write);
-// The same, told `zeros`, runs of the image (offsets in it, in order) known to hold zeros: a block within
-// one is taken for zeros without reading it. Any other block is read as above.
-void Handover_Write_Image(std::string_view image, int64_t at, int64_t length, std::span<const Handover_Run> zeros,
+// The same for an image held without its runs of zeros: the image is `bytes` with each run of `zeros`
+// (offsets in the image, in order) put back. A block within a run is left out without being read; a
+// run of the image goes in one write either way.
+void Handover_Write_Image(std::string_view bytes, std::span<const Handover_Run> zeros, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write);
 
 void Reset_Tenkai_Handover_Files_State();
