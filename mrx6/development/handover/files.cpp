@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "mrx6/common/data_folders.h"
@@ -288,7 +289,6 @@ class Handover_Appender {
   explicit Handover_Appender(std::size_t k, vb::RecordWriter& records)
       : bytes_(Handover_Pending.bytes[k]), zeros_(Handover_Pending.zeros[k]), zero_bytes_(Handover_Pending.zero_bytes[k]),
         records_(records) {}
-  ~Handover_Appender() { Flush(); }
   Handover_Appender(const Handover_Appender&) = delete;
   Handover_Appender& operator=(const Handover_Appender&) = delete;
 
@@ -304,6 +304,7 @@ class Handover_Appender {
       zeros_.push_back({at, n});
     zero_bytes_ += n;
   }
+  // The records written so far join the held bytes; called before a zero run and at the end.
   void Flush() {
     if (records_.Size() == 0) return;
     bytes_ += records_.Image();
@@ -317,6 +318,26 @@ class Handover_Appender {
   vb::RecordWriter& records_;
 };
 vb::RecordWriter Handover_Records;
+
+// The 40-byte fields of the texts the appends have met. A job's parts carry the same few texts over and
+// over (a size, the kind of a duct), and turning one into CP932 costs more than the rest of its record.
+// Kept while the program runs, and begun afresh once it holds more texts than a job of that kind has.
+struct Handover_Text_Hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+std::unordered_map<std::string, std::string, Handover_Text_Hash, std::equal_to<>> Handover_Text_Fields;
+constexpr std::size_t Handover_Text_Fields_Kept = 4096;
+
+void Handover_Text_Put(vb::RecordWriter& w, std::string_view utf8) {
+  if (const auto kept = Handover_Text_Fields.find(utf8); kept != Handover_Text_Fields.end()) {
+    w.Bytes(kept->second);
+    return;
+  }
+  if (Handover_Text_Fields.size() >= Handover_Text_Fields_Kept) Handover_Text_Fields.clear();
+  const auto made = Handover_Text_Fields.emplace(std::string(utf8), formats::Text_Field(utf8)).first;
+  w.Bytes(made->second);
+}
 
 // A part's stream values and their zero rest; the counter after the part's 98 header, when the values
 // open with one, into `places` at its offset in the file (the held bytes stand from byte `from`).
@@ -346,8 +367,9 @@ void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
     };
     body(out, from, at, field);
     out.Records().Double(formats::End_Mark);
+    out.Flush();
   };
-  const auto text = formats::Text_Field_Put;
+  const auto text = Handover_Text_Put;
   Put(HF::座標, [&](Handover_Appender& out, int64_t from, auto* at, auto&) {
     for (int p = 1; p <= parts; ++p) Handover_Values_Put(out, Handover_Gathered.zahyou[P(p)], from, at);
   });
@@ -473,6 +495,7 @@ void TenkaiFile_Append() {
       pending.zeros[k].resize(zero_runs[k]);
     }
     pending.zero_bytes = zero_bytes;
+    Handover_Records = {};
     throw;
   }
   // What the files hold in memory, zero runs left out, decides when they are written.
@@ -623,6 +646,7 @@ void Reset_Tenkai_Handover_Files_State() {
   Handover_Paths = {};
   Handover_Gathered = {};
   Handover_Records = {};
+  Handover_Text_Fields.clear();
   Handover_Pending_Drop();
   Handover_Held_Writes = 0;
   Marking_SmallSize_Adjust = [] {};
