@@ -76,9 +76,7 @@ std::vector<double> Doubles_Of(std::string_view bytes) {
 std::string End_Mark_Image() { return vb::RecordWriter().Double(End_Mark).Image(); }
 
 std::string Text_Field(std::string_view utf8) {
-  vb::RecordWriter w;
-  Text_Field_Put(w, utf8);
-  return std::move(w).Take();
+  return vb::RecordWriter().Text(utf8, static_cast<int32_t>(Text_Bytes)).Image();
 }
 
 void Kind_Record_Write(vb::RecordWriter& w, const Kind_Record& r) { Doubles_Write(w, r); }

@@ -75,8 +75,6 @@ std::string End_Mark_Image();
 // A text as a 40-byte field: CP932, cut before a double-byte character that would not fit, padded with
 // blanks. The records below hold their texts as these bytes.
 std::string Text_Field(std::string_view utf8);
-// The same field put straight into a record being built.
-inline void Text_Field_Put(vb::RecordWriter& w, std::string_view utf8) { w.Text(utf8, static_cast<int32_t>(Text_Bytes)); }
 
 // ---- 種類.dat, 種類CAD.dat: 39 Doubles per part.
 inline constexpr std::size_t Kind_Record_Doubles = 39;
@@ -135,7 +133,7 @@ inline constexpr std::size_t Marking_Record_Bytes = marking::Record_Bytes;
 
 void Marking_Record_Write(vb::RecordWriter& w, const Marking_Record& r);
 // The fields of a record with the members of Marking_Record, in file order, its texts put by
-// `text(w, t)` as 40-byte fields: a writer that holds its texts in UTF-8 puts them with Text_Field_Put
+// `text(w, t)` as 40-byte fields: a writer that holds its texts in UTF-8 puts their Text_Field bytes
 // and builds no Marking_Record on the way.
 template <class Record, class Text_Put>
 void Marking_Record_Put(vb::RecordWriter& w, const Record& r, Text_Put text) {
