@@ -20,11 +20,8 @@ std::string Field_Bytes(const std::string& field) {
   return out;
 }
 
-void Entry_Write(vb::RecordWriter& w, const Marking_Entry& e) {
-  w.Bytes(Field_Bytes(e.Text1)).Bytes(Field_Bytes(e.Text2));
-  w.Double(e.X1).Double(e.Y1).Double(e.X2).Double(e.Y2).Double(e.Angle);
-  w.Int16(e.Len1).Int16(e.Len2);
-}
+// Puts a field of a record in memory, already 40 bytes of CP932, as it stands.
+void Field_Put(vb::RecordWriter& w, const std::string& field) { w.Bytes(Field_Bytes(field)); }
 
 Marking_Entry Entry_Read(vb::RecordReader& r) {
   Marking_Entry e;
@@ -88,14 +85,7 @@ Kind_Record Kind_Record_Read(std::string_view bytes, std::size_t at) {
   return Doubles_Read<Kind_Record_Doubles>(Record_At(bytes, at, Kind_Record_Bytes, "Kind"));
 }
 
-void Marking_Record_Write(vb::RecordWriter& w, const Marking_Record& r) {
-  w.Double(r.Mark).Double(r.Part_Total);
-  for (const Marking_Entry& e : r.Print) Entry_Write(w, e);
-  for (const Marking_Entry& e : r.Marking) Entry_Write(w, e);
-  w.Double(r.End_Mark).Double(r.ﾏｰｷﾝｸﾞ横).Double(r.ﾏｰｷﾝｸﾞ縦).Double(r.印刷表示横).Double(r.印刷表示縦);
-  for (const auto& p : r.Ref_Point) w.Double(p[0]).Double(p[1]);
-  w.Int16(r.ﾏｰｷﾝｸﾞ印字設定);
-}
+void Marking_Record_Write(vb::RecordWriter& w, const Marking_Record& r) { Marking_Record_Put(w, r, Field_Put); }
 
 Marking_Record Marking_Record_Read(std::string_view bytes, std::size_t at) {
   vb::RecordReader in = Record_At(bytes, at, Marking_Record_Bytes, "Marking");
@@ -117,10 +107,7 @@ Marking_Record Marking_Record_Read(std::string_view bytes, std::size_t at) {
   return r;
 }
 
-void Report_Record_Write(vb::RecordWriter& w, const Report_Record& r) {
-  w.Bytes(Field_Bytes(r.現場名)).Bytes(Field_Bytes(r.単品番号1));
-  w.Double(r.単品番号2).Double(r.W1).Double(r.W2).Double(r.H1).Double(r.H2).Double(r.Ita_Kind);
-}
+void Report_Record_Write(vb::RecordWriter& w, const Report_Record& r) { Report_Record_Put(w, r, Field_Put); }
 
 Report_Record Report_Record_Read(std::string_view bytes, std::size_t at) {
   vb::RecordReader in = Record_At(bytes, at, Report_Record_Bytes, "Report");

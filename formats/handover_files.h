@@ -132,6 +132,24 @@ inline constexpr std::size_t Mark = 0, Part_Total = Mark + Double_Bytes, Print =
 inline constexpr std::size_t Marking_Record_Bytes = marking::Record_Bytes;
 
 void Marking_Record_Write(vb::RecordWriter& w, const Marking_Record& r);
+// The fields of a record with the members of Marking_Record, in file order, its texts put by
+// `text(w, t)` as 40-byte fields: a writer that holds its texts in UTF-8 puts their Text_Field bytes
+// and builds no Marking_Record on the way.
+template <class Record, class Text_Put>
+void Marking_Record_Put(vb::RecordWriter& w, const Record& r, Text_Put text) {
+  w.Double(r.Mark).Double(r.Part_Total);
+  const auto entry = [&](const auto& e) {
+    text(w, e.Text1);
+    text(w, e.Text2);
+    w.Double(e.X1).Double(e.Y1).Double(e.X2).Double(e.Y2).Double(e.Angle);
+    w.Int16(e.Len1).Int16(e.Len2);
+  };
+  for (const auto& e : r.Print) entry(e);
+  for (const auto& e : r.Marking) entry(e);
+  w.Double(r.End_Mark).Double(r.ﾏｰｷﾝｸﾞ横).Double(r.ﾏｰｷﾝｸﾞ縦).Double(r.印刷表示横).Double(r.印刷表示縦);
+  for (const auto& p : r.Ref_Point) w.Double(p[0]).Double(p[1]);
+  w.Int16(r.ﾏｰｷﾝｸﾞ印字設定);
+}
 Marking_Record Marking_Record_Read(std::string_view bytes, std::size_t at);
 
 // ---- 展開帳票.dat: the report data of a part.
@@ -149,6 +167,13 @@ inline constexpr std::size_t 現場名 = 0, 単品番号1 = 現場名 + Text_Byt
 inline constexpr std::size_t Report_Record_Bytes = report::Record_Bytes;
 
 void Report_Record_Write(vb::RecordWriter& w, const Report_Record& r);
+// The fields of a record with the members of Report_Record, as Marking_Record_Put puts a marking record.
+template <class Record, class Text_Put>
+void Report_Record_Put(vb::RecordWriter& w, const Record& r, Text_Put text) {
+  text(w, r.現場名);
+  text(w, r.単品番号1);
+  w.Double(r.単品番号2).Double(r.W1).Double(r.W2).Double(r.H1).Double(r.H2).Double(r.Ita_Kind);
+}
 Report_Record Report_Record_Read(std::string_view bytes, std::size_t at);
 
 // ---- 表示順.dat: 130 Doubles per part: 99.0, the item's sequence number, its 入力ＩＤ, entries 0-20 of

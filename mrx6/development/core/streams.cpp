@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "mrx6/development/core/connection_edges.h"
@@ -63,16 +64,28 @@ bool Is_Blank(double v) { return v == 0 && !std::signbit(v); }
 int Written_End(const Tenkai_List& list) { return List_Written_End(list); }
 
 // One past the last entry whose bits, masked by `mask`, are not all 0: +0 is no bits at all, -0 the
-// sign bit alone.
+// sign bit alone. Every part's close walks its lists this way several times, and most of each list is
+// the empty rest: that is passed over a block at a time, two entries to a vector register, which the
+// compiler does not make of a plain loop at this optimisation level.
 int List_End(std::span<const double> list, uint64_t mask) {
-  auto bits = [&](std::size_t i) { return std::bit_cast<uint64_t>(list[i]) & mask; };
+  using Lanes = uint64_t __attribute__((vector_size(16)));
+  constexpr std::size_t Block = 32;
+  constexpr std::size_t Block_Bytes = Block * sizeof(double);
   std::size_t end = list.size();
-  for (; end >= 8; end -= 8) {
-    uint64_t any = 0;
-    for (std::size_t k = end - 8; k < end; ++k) any |= bits(k);
-    if (any != 0) break;
+  for (; end >= Block; end -= Block) {
+    const auto* from = reinterpret_cast<const unsigned char*>(list.data() + (end - Block));
+    Lanes a{}, b{};
+    for (std::size_t k = 0; k < Block_Bytes; k += 2 * sizeof(Lanes)) {
+      Lanes v, w;
+      std::memcpy(&v, from + k, sizeof v);
+      std::memcpy(&w, from + k + sizeof v, sizeof w);
+      a |= v;
+      b |= w;
+    }
+    a |= b;
+    if (((a[0] | a[1]) & mask) != 0) break;
   }
-  while (end > 0 && bits(end - 1) == 0) --end;
+  while (end > 0 && (std::bit_cast<uint64_t>(list[end - 1]) & mask) == 0) --end;
   return static_cast<int>(end);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "mrx6/common/data_folders.h"
@@ -31,9 +32,6 @@ using HF = Handover_File;
 
 std::array<vb::BinaryFile, Handover_File_Count> Handover_Files;
 std::array<std::filesystem::path, Handover_File_Count> Handover_Paths;
-// The images of the last append, kept while the files are open: the next item's images are built in
-// their storage instead of in fresh memory that grows (and is copied) as each image grows.
-std::array<std::string, Handover_File_Count> Handover_Images;
 
 constexpr std::size_t Handover_Index(HF f) { return static_cast<std::size_t>(f); }
 
@@ -83,7 +81,7 @@ void Handover_Open_All() {
   }
 }
 
-// ---- The part data of each file, built in memory before any file is touched.
+// ---- The part data of each file, gathered before any file's bytes are touched.
 
 // The number of whole positions from j to last; 0 when j is past it.
 int Handover_Count_To(int j, double last) {
@@ -96,35 +94,34 @@ bool Handover_Zero_From(const Tenkai_Item_Stream& stream, int part, int j, doubl
   return j >= stream.Reach(part) && last < static_cast<double>(Tenkai_List_Size);
 }
 
-// The counter after a part's 98 header, when the part's values open with one, into `places` (image
-// offsets) when they are gathered.
-void Handover_Head_Place(std::vector<Handover_Counter_Place>* places, std::size_t part_at,
-                         const std::vector<double>& values) {
-  if (places != nullptr && values.size() >= 2 && values[0] == Op::Part_Head)
-    places->push_back({static_cast<int64_t>(part_at + formats::Double_Bytes), values[1]});
-}
+// A part's values of a stream file as they go on file: the values, then `zeros` +0 Doubles for the
+// part's unwritten rest.
+struct Handover_Values {
+  std::vector<double> values;
+  int64_t zeros = 0;
+};
+// The item's parts, slot 0 unused, for each stream file; kept from item to item for their storage.
+struct Handover_Item_Values {
+  std::array<Handover_Values, Tenkai_Part_Slots> zahyou, rib, ori;
+};
+Handover_Item_Values Handover_Gathered;
 
-void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last,
-                            std::vector<Handover_Counter_Place>* places) {
-  // The part's values stand one in six in the stream: gathered first, they go to the record in one run;
-  // the part's unwritten rest, +0 every one, as zero bytes.
-  static thread_local std::vector<double> values;
-  values.clear();
+void Handover_Stream_Values(Handover_Values& out, const Tenkai_Item_Stream& stream, int part, double last) {
+  // The part's values stand one in six in the stream: gathered first, they go to the file in one run.
+  out.values.clear();
   int j = 0;
-  for (; j <= last && !Handover_Zero_From(stream, part, j, last); ++j) values.push_back(stream(part, j));
-  Handover_Head_Place(places, w.Size(), values);
-  w.Doubles(values);
-  w.Fill(static_cast<int32_t>(Handover_Count_To(j, last) * formats::Double_Bytes));
+  for (; j <= last && !Handover_Zero_From(stream, part, j, last); ++j) out.values.push_back(stream(part, j));
+  out.zeros = Handover_Count_To(j, last);
 }
 
 // The fold lines as Ruza takes them: a part header (98, n) passes as a pair; a move (4, x, y) passes with
 // the entry after it only when that entry is a fold of kind 2 or 3 (20, 30), else both are dropped. Values
 // are taken one at a time, so an operand equal to 98 or 4 counts as a code. The list runs to near its
-// end whatever the part holds: the values that pass are gathered and go to the record in one run, and
-// the unwritten rest, +0 values that pass one by one, as zero bytes.
-void Handover_Fold_Values(vb::RecordWriter& w, int part, double last, std::vector<Handover_Counter_Place>* places) {
+// end whatever the part holds: the values that pass are gathered, and the unwritten rest, +0 values that
+// pass one by one, go as zero bytes.
+void Handover_Fold_Values(Handover_Values& out, int part, double last) {
   const Tenkai_Item_Stream& folds = Item_Ori;
-  static thread_local std::vector<double> values;
+  std::vector<double>& values = out.values;
   values.clear();
   int j = 0;
   while (j <= last && !Handover_Zero_From(folds, part, j, last)) {
@@ -144,87 +141,13 @@ void Handover_Fold_Values(vb::RecordWriter& w, int part, double last, std::vecto
       j += 1;
     }
   }
-  Handover_Head_Place(places, w.Size(), values);
-  w.Doubles(values);
-  w.Fill(static_cast<int32_t>(Handover_Count_To(j, last) * formats::Double_Bytes));
-}
-
-// The item's marking and report records carry their texts in UTF-8; on file they are 40-byte fields.
-formats::Marking_Entry Handover_Marking_Entry(const Tenkai_Marking_Entry& e) {
-  return {formats::Text_Field(e.Text1), formats::Text_Field(e.Text2), e.X1, e.Y1, e.X2, e.Y2, e.Angle, e.Len1, e.Len2};
-}
-
-formats::Marking_Record Handover_Marking_Record(const Tenkai_Marking_Rec& r) {
-  formats::Marking_Record m;
-  m.Mark = r.Mark;
-  m.Part_Total = r.Part_Total;
-  for (std::size_t k = 0; k < m.Print.size(); ++k) m.Print[k] = Handover_Marking_Entry(r.Print[k]);
-  for (std::size_t k = 0; k < m.Marking.size(); ++k) m.Marking[k] = Handover_Marking_Entry(r.Marking[k]);
-  m.End_Mark = r.End_Mark;
-  m.ﾏｰｷﾝｸﾞ横 = r.ﾏｰｷﾝｸﾞ横;
-  m.ﾏｰｷﾝｸﾞ縦 = r.ﾏｰｷﾝｸﾞ縦;
-  m.印刷表示横 = r.印刷表示横;
-  m.印刷表示縦 = r.印刷表示縦;
-  m.Ref_Point = r.Ref_Point;
-  m.ﾏｰｷﾝｸﾞ印字設定 = r.ﾏｰｷﾝｸﾞ印字設定;
-  return m;
-}
-
-formats::Report_Record Handover_Report_Record(const Tenkai_Report_Rec& r) {
-  return {formats::Text_Field(r.現場名), formats::Text_Field(r.単品番号1), r.単品番号2, r.W1, r.W2, r.H1, r.H2, r.Ita_Kind};
+  out.zeros = Handover_Count_To(j, last);
 }
 
 // The file whose image a file takes: the CAD copies take the image of the file they copy, every other
 // file its own.
 constexpr HF Handover_Image_Of(HF f) {
   return f == HF::座標CAD ? HF::座標 : f == HF::種類CAD ? HF::種類 : f;
-}
-
-// Each file's records followed by the new end mark; the CAD copies' images are left empty, their files
-// take the images they copy.
-// `places`, when given, gathers the counters' places in each image.
-std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts, Handover_Counter_Places* places) {
-  std::array<vb::RecordWriter, Handover_File_Count> w;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k) w[k] = vb::RecordWriter(std::move(Handover_Images[k]));
-  const auto P = [](int part) { return static_cast<std::size_t>(part); };
-  const auto At = [&](HF f) { return places != nullptr ? &(*places)[Handover_Index(f)] : nullptr; };
-  // A record's counter, by its double's position in the record.
-  const auto Field = [&](HF f, std::size_t field, double value) {
-    if (places != nullptr)
-      At(f)->push_back({static_cast<int64_t>(w[Handover_Index(f)].Size() + field * formats::Double_Bytes), value});
-  };
-  for (int p = 1; p <= parts; ++p)
-    Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)], At(HF::座標));
-  for (int p = 1; p <= parts; ++p) {
-    Field(HF::種類, 1, Item_Kind[P(p)][1]);
-    Field(HF::種類, 6, Item_Kind[P(p)][6]);
-    formats::Kind_Record_Write(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
-  }
-  Marking_SmallSize_Adjust();
-  Marking_Moji2_Adjust();
-  for (int p = 1; p <= parts; ++p) {
-    Field(HF::ﾏｰｷﾝｸﾞ, 1, Item_Marking[P(p)].Part_Total);
-    formats::Marking_Record_Write(w[Handover_Index(HF::ﾏｰｷﾝｸﾞ)], Handover_Marking_Record(Item_Marking[P(p)]));
-  }
-  for (int p = 1; p <= parts; ++p)
-    formats::Report_Record_Write(w[Handover_Index(HF::展開帳票)], Handover_Report_Record(Item_Report[P(p)]));
-  for (int p = 1; p <= parts; ++p)
-    Handover_Stream_Values(w[Handover_Index(HF::ﾘﾌﾞ線)], Item_Rib, p, Item_Rib_Last[P(p)], At(HF::ﾘﾌﾞ線));
-  for (int p = 1; p <= parts; ++p)
-    Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)], At(HF::折線));
-  for (int p = 1; p <= parts; ++p) {
-    Field(HF::表示順, 1, Item_Order[P(p)][1]);
-    formats::Order_Record_Write(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
-  }
-  const std::string end_mark = formats::End_Mark_Image();
-  std::array<std::string, Handover_File_Count> data;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    const auto f = static_cast<HF>(k);
-    if (Handover_Image_Of(f) != f) continue;
-    w[k].Bytes(end_mark);
-    data[k] = std::move(w[k]).Take();
-  }
-  return data;
 }
 
 // What a file held before the append: enough to put it back, since an append only rewrites the end mark
@@ -255,13 +178,24 @@ int Handover_Held_Writes = 0;
 // What each file holds on disk since its last write, and the bytes appended since: they stand from
 // byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long. Open from
 // the first append after the files are opened until they close or a write fails.
+// The parts' unwritten rests, most of the fold file, are held as runs of zeros beside the bytes rather
+// than in them (Handover_Write_Image): `bytes` is the rest of the appended bytes, in order.
 struct Handover_Pending_Bytes {
   bool open = false;
   std::array<Handover_File_Before, Handover_File_Count> before;
   std::array<int64_t, Handover_File_Count> from{}, length{};
   std::array<std::string, Handover_File_Count> bytes;
+  // The zero runs among the appended bytes, in order, by their offsets from `from`, and their bytes.
+  std::array<std::vector<Handover_Run>, Handover_File_Count> zeros;
+  std::array<int64_t, Handover_File_Count> zero_bytes{};
 };
+
 Handover_Pending_Bytes Handover_Pending;
+
+// The bytes appended to file k since its last write, zero runs included.
+int64_t Handover_Held_Size(std::size_t k) {
+  return static_cast<int64_t>(Handover_Pending.bytes[k].size()) + Handover_Pending.zero_bytes[k];
+}
 
 void Handover_Pending_Drop() {
   Handover_Pending.open = false;
@@ -269,6 +203,8 @@ void Handover_Pending_Drop() {
     bytes.clear();
     bytes.shrink_to_fit();
   }
+  for (std::vector<Handover_Run>& zeros : Handover_Pending.zeros) zeros.clear();
+  Handover_Pending.zero_bytes = {};
 }
 
 // Each file starts on its own end mark, or at its first byte when it is empty.
@@ -286,6 +222,8 @@ void Handover_Pending_Start() {
     p.from[k] = before.length == 0 ? 0 : before.length - End_Mark_Length;
     p.length[k] = before.length;
     p.bytes[k].clear();
+    p.zeros[k].clear();
+    p.zero_bytes[k] = 0;
   }
   p.open = true;
 }
@@ -302,7 +240,7 @@ void Handover_Pending_Write() {
       vb::BinaryFile& file = Handover_Files[k];
       touched.push_back(f);
       std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[k] : nullptr;
-      Handover_Write_Image(p.bytes[k], p.from[k], p.before[k].length,
+      Handover_Write_Image(p.bytes[k], p.zeros[k], p.from[k], p.before[k].length,
                            [&file, runs](int64_t offset, std::string_view bytes) {
                              file.Put(bytes, offset + 1);
                              if (runs == nullptr) return;
@@ -337,7 +275,132 @@ void Handover_Pending_Write() {
     p.before[k].end_mark = bytes.substr(bytes.size() - static_cast<std::size_t>(End_Mark_Length));
     p.from[k] = p.length[k] == 0 ? 0 : p.length[k] - End_Mark_Length;
     bytes.clear();
+    p.zeros[k].clear();
+    p.zero_bytes[k] = 0;
   }
+}
+
+// ---- An item's bytes, built onto the bytes held for each file.
+
+// Builds onto the end of a file's held bytes: records and values through a writer of its own, whose
+// storage serves item after item, and a part's unwritten rest as a zero run.
+class Handover_Appender {
+ public:
+  explicit Handover_Appender(std::size_t k, vb::RecordWriter& records)
+      : bytes_(Handover_Pending.bytes[k]), zeros_(Handover_Pending.zeros[k]), zero_bytes_(Handover_Pending.zero_bytes[k]),
+        records_(records) {}
+  Handover_Appender(const Handover_Appender&) = delete;
+  Handover_Appender& operator=(const Handover_Appender&) = delete;
+
+  vb::RecordWriter& Records() { return records_; }
+  // Where the next byte lands, as an offset from the held bytes' start in the file.
+  int64_t Size() const { return static_cast<int64_t>(bytes_.size() + records_.Size()) + zero_bytes_; }
+  void Zeros(int64_t n) {
+    if (n <= 0) return;
+    const int64_t at = Size();
+    if (!zeros_.empty() && zeros_.back().at + zeros_.back().length == at)
+      zeros_.back().length += n;
+    else
+      zeros_.push_back({at, n});
+    zero_bytes_ += n;
+  }
+  // The records written so far join the held bytes; called before a zero run and at the end.
+  void Flush() {
+    if (records_.Size() == 0) return;
+    bytes_ += records_.Image();
+    records_ = vb::RecordWriter(std::move(records_).Take());
+  }
+
+ private:
+  std::string& bytes_;
+  std::vector<Handover_Run>& zeros_;
+  int64_t& zero_bytes_;
+  vb::RecordWriter& records_;
+};
+vb::RecordWriter Handover_Records;
+
+// The 40-byte fields of the texts the appends have met. A job's parts carry the same few texts over and
+// over (a size, the kind of a duct), and turning one into CP932 costs more than the rest of its record.
+// Kept while the program runs, and begun afresh once it holds more texts than a job of that kind has.
+struct Handover_Text_Hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+std::unordered_map<std::string, std::string, Handover_Text_Hash, std::equal_to<>> Handover_Text_Fields;
+constexpr std::size_t Handover_Text_Fields_Kept = 4096;
+
+void Handover_Text_Put(vb::RecordWriter& w, std::string_view utf8) {
+  if (const auto kept = Handover_Text_Fields.find(utf8); kept != Handover_Text_Fields.end()) {
+    w.Bytes(kept->second);
+    return;
+  }
+  if (Handover_Text_Fields.size() >= Handover_Text_Fields_Kept) Handover_Text_Fields.clear();
+  const auto made = Handover_Text_Fields.emplace(std::string(utf8), formats::Text_Field(utf8)).first;
+  w.Bytes(made->second);
+}
+
+// A part's stream values and their zero rest; the counter after the part's 98 header, when the values
+// open with one, into `places` at its offset in the file (the held bytes stand from byte `from`).
+void Handover_Values_Put(Handover_Appender& out, const Handover_Values& part, int64_t from,
+                         std::vector<Handover_Counter_Place>* places) {
+  const std::vector<double>& values = part.values;
+  if (places != nullptr && values.size() >= 2 && values[0] == Op::Part_Head)
+    places->push_back({from + out.Size() + static_cast<int64_t>(formats::Double_Bytes), values[1]});
+  out.Records().Doubles(values);
+  out.Zeros(part.zeros * static_cast<int64_t>(formats::Double_Bytes));
+}
+
+// Each file's records of the item's `parts` parts followed by the new end mark, onto the held bytes of
+// the files whose image is their own (the CAD copies are left alone), which stand on the item's start.
+// `places`, when given, gathers the counters' places in each file.
+void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
+  Handover_Pending_Bytes& pending = Handover_Pending;
+  const auto P = [](int part) { return static_cast<std::size_t>(part); };
+  const auto Put = [&](HF f, const auto& body) {
+    const std::size_t k = Handover_Index(f);
+    std::vector<Handover_Counter_Place>* at = places != nullptr ? &(*places)[k] : nullptr;
+    Handover_Appender out(k, Handover_Records);
+    const int64_t from = pending.from[k];
+    // A record's counter, by its double's position in the record.
+    const auto field = [&](std::size_t i, double value) {
+      if (at != nullptr) at->push_back({from + out.Size() + static_cast<int64_t>(i * formats::Double_Bytes), value});
+    };
+    body(out, from, at, field);
+    out.Records().Double(formats::End_Mark);
+    out.Flush();
+  };
+  const auto text = Handover_Text_Put;
+  Put(HF::座標, [&](Handover_Appender& out, int64_t from, auto* at, auto&) {
+    for (int p = 1; p <= parts; ++p) Handover_Values_Put(out, Handover_Gathered.zahyou[P(p)], from, at);
+  });
+  Put(HF::種類, [&](Handover_Appender& out, int64_t, auto*, const auto& field) {
+    for (int p = 1; p <= parts; ++p) {
+      field(formats::kind::Part_No, Item_Kind[P(p)][formats::kind::Part_No]);
+      field(formats::kind::Part_Counter, Item_Kind[P(p)][formats::kind::Part_Counter]);
+      formats::Kind_Record_Write(out.Records(), Item_Kind[P(p)]);
+    }
+  });
+  Put(HF::ﾏｰｷﾝｸﾞ, [&](Handover_Appender& out, int64_t, auto*, const auto& field) {
+    for (int p = 1; p <= parts; ++p) {
+      field(1, Item_Marking[P(p)].Part_Total);
+      formats::Marking_Record_Put(out.Records(), Item_Marking[P(p)], text);
+    }
+  });
+  Put(HF::展開帳票, [&](Handover_Appender& out, int64_t, auto*, auto&) {
+    for (int p = 1; p <= parts; ++p) formats::Report_Record_Put(out.Records(), Item_Report[P(p)], text);
+  });
+  Put(HF::ﾘﾌﾞ線, [&](Handover_Appender& out, int64_t from, auto* at, auto&) {
+    for (int p = 1; p <= parts; ++p) Handover_Values_Put(out, Handover_Gathered.rib[P(p)], from, at);
+  });
+  Put(HF::折線, [&](Handover_Appender& out, int64_t from, auto* at, auto&) {
+    for (int p = 1; p <= parts; ++p) Handover_Values_Put(out, Handover_Gathered.ori[P(p)], from, at);
+  });
+  Put(HF::表示順, [&](Handover_Appender& out, int64_t, auto*, const auto& field) {
+    for (int p = 1; p <= parts; ++p) {
+      field(formats::order::Sequence, Item_Order[P(p)][formats::order::Sequence]);
+      formats::Order_Record_Write(out.Records(), Item_Order[P(p)]);
+    }
+  });
 }
 
 }  // namespace
@@ -348,7 +411,6 @@ void TenkaiFile_Open(const std::string& mode) {
     Handover_Pending_Drop();
     Handover_Open_All();
   } else if (mode == "CLOSE") {
-    Handover_Images = {};
     // The appends still held go to the files first; every file is closed even when that or a close
     // fails, and the first failure is raised afterwards.
     std::exception_ptr failure;
@@ -379,28 +441,73 @@ void TenkaiFile_Append() {
   // The first append since the files were last written finds each file's length and end mark on disk;
   // the appends after it while the writes are held go on from the lengths they left.
   if (!Handover_Pending.open) Handover_Pending_Start();
-  // Each file's records and its new end mark, built whole before anything is kept.
-  Handover_Counter_Places places;
-  std::array<std::string, Handover_File_Count> data =
-      Handover_Part_Data(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
+  Handover_Pending_Bytes& pending = Handover_Pending;
+
+  // Everything that can refuse the item is read before any held byte changes: the streams' values, then
+  // the marking adjustments.
+  const auto P = [](int part) { return static_cast<std::size_t>(part); };
+  for (int p = 1; p <= parts; ++p) {
+    Handover_Stream_Values(Handover_Gathered.zahyou[P(p)], Item_Zahyou, p, Item_Zahyou_Last[P(p)]);
+    Handover_Stream_Values(Handover_Gathered.rib[P(p)], Item_Rib, p, Item_Rib_Last[P(p)]);
+    Handover_Fold_Values(Handover_Gathered.ori[P(p)], p, Item_Ori_Last[P(p)]);
+  }
+  Marking_SmallSize_Adjust();
+  Marking_Moji2_Adjust();
+
+  // The item starts on the end mark the item before it left, or at the first byte of an empty file: the
+  // held bytes lose that end mark, the last of them when there are any.
+  std::array<int64_t, Handover_File_Count> start{};
+  std::array<std::size_t, Handover_File_Count> kept{}, zero_runs{};
+  std::array<bool, Handover_File_Count> marked{};
+  std::array<int64_t, Handover_File_Count> zero_bytes = pending.zero_bytes;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    const auto f = static_cast<HF>(k);
-    const std::string& image = data[Handover_Index(Handover_Image_Of(f))];
-    std::string& bytes = Handover_Pending.bytes[k];
-    // The item starts on the end mark the item before it left, or at the first byte of an empty file.
-    const int64_t start = Handover_Pending.length[k] == 0 ? 0 : Handover_Pending.length[k] - End_Mark_Length;
-    bytes.resize(static_cast<std::size_t>(start - Handover_Pending.from[k]));
-    bytes += image;
-    Handover_Pending.length[k] = start + static_cast<int64_t>(image.size());
+    start[k] = pending.length[k] == 0 ? 0 : pending.length[k] - End_Mark_Length;
+    kept[k] = pending.bytes[k].size() -
+              static_cast<std::size_t>(Handover_Held_Size(k) - (start[k] - pending.from[k]));
+    zero_runs[k] = pending.zeros[k].size();
+    marked[k] = Handover_Held_Size(k) > 0;
+  }
+  Handover_Counter_Places places;
+  try {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) pending.bytes[k].resize(kept[k]);
+    Handover_Item_Put(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
+    // The CAD copies take the bytes of the files they copy, from their own starts.
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const auto f = static_cast<HF>(k);
+      const std::size_t of = Handover_Index(Handover_Image_Of(f));
+      if (of == k) continue;
+      const int64_t shift = (start[k] - pending.from[k]) - (start[of] - pending.from[of]);
+      pending.bytes[k].append(pending.bytes[of], kept[of], std::string::npos);
+      for (std::size_t r = zero_runs[of]; r < pending.zeros[of].size(); ++r) {
+        const Handover_Run& run = pending.zeros[of][r];
+        pending.zeros[k].push_back({run.at + shift, run.length});
+        pending.zero_bytes[k] += run.length;
+      }
+      for (const Handover_Counter_Place& p : places[of])
+        places[k].push_back({p.at + (start[k] - start[of]), p.value});
+    }
+  } catch (...) {
+    // The held bytes go back as they stood, their end marks included.
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      std::string& bytes = pending.bytes[k];
+      bytes.resize(kept[k]);
+      if (marked[k]) bytes += formats::End_Mark_Image();
+      pending.zeros[k].resize(zero_runs[k]);
+    }
+    pending.zero_bytes = zero_bytes;
+    Handover_Records = {};
+    throw;
+  }
+  // What the files hold in memory, zero runs left out, decides when they are written.
+  std::size_t held = 0;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    pending.length[k] = pending.from[k] + Handover_Held_Size(k);
+    held += pending.bytes[k].size();
     if (Handover_Counter_Sink != nullptr) {
-      for (const Handover_Counter_Place& p : places[Handover_Index(Handover_Image_Of(f))])
-        (*Handover_Counter_Sink)[k].push_back({start + p.at, p.value});
+      std::vector<Handover_Counter_Place>& sink = (*Handover_Counter_Sink)[k];
+      sink.insert(sink.end(), places[k].begin(), places[k].end());
     }
   }
-  // The images' storage serves the next append.
-  Handover_Images = std::move(data);
-  std::size_t held = 0;
-  for (const std::string& bytes : Handover_Pending.bytes) held += bytes.size();
   if (Handover_Held_Writes <= 0 || held >= Handover_Held_Bytes) Handover_Pending_Write();
 }
 
@@ -415,18 +522,109 @@ Handover_Writes_Held::~Handover_Writes_Held() { --Handover_Held_Writes; }
 
 void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write) {
+  Handover_Write_Image(image, {}, at, length, write);
+}
+
+namespace {
+
+// An image held as its bytes without its zero runs: the image is `bytes` with each run's zeros put back
+// at its offset.
+class Handover_Sparse_Image {
+ public:
+  Handover_Sparse_Image(std::string_view bytes, std::span<const Handover_Run> zeros) : bytes_(bytes), zeros_(zeros) {
+    before_.reserve(zeros.size() + 1);
+    int64_t sum = 0;
+    for (const Handover_Run& run : zeros) {
+      before_.push_back(sum);
+      sum += run.length;
+    }
+    before_.push_back(sum);
+    size_ = static_cast<int64_t>(bytes.size()) + sum;
+  }
+  int64_t Size() const { return size_; }
+  // Whether the image's bytes lo to hi lie within one zero run.
+  bool In_Zeros(int64_t lo, int64_t hi) const {
+    const std::size_t r = Run_After(lo);
+    return r < zeros_.size() && zeros_[r].at <= lo && hi <= zeros_[r].at + zeros_[r].length;
+  }
+  // The image's bytes lo to hi, in order, as pieces of `bytes` (data(view)) and of zero runs (zeros(n)).
+  template <class Data, class Zeros>
+  void Walk(int64_t lo, int64_t hi, const Data& data, const Zeros& zeros) const {
+    std::size_t r = Run_After(lo);
+    for (int64_t pos = lo; pos < hi;) {
+      if (r < zeros_.size() && zeros_[r].at <= pos) {
+        const int64_t end = std::min(hi, zeros_[r].at + zeros_[r].length);
+        zeros(end - pos);
+        pos = end;
+        ++r;
+        continue;
+      }
+      const int64_t end = r < zeros_.size() ? std::min(hi, zeros_[r].at) : hi;
+      data(bytes_.substr(static_cast<std::size_t>(pos - before_[r]), static_cast<std::size_t>(end - pos)));
+      pos = end;
+    }
+  }
+
+ private:
+  // The first run that ends after byte `at`.
+  std::size_t Run_After(int64_t at) const {
+    return static_cast<std::size_t>(
+        std::upper_bound(zeros_.begin(), zeros_.end(), at,
+                         [](int64_t v, const Handover_Run& run) { return v < run.at + run.length; }) -
+        zeros_.begin());
+  }
+  std::string_view bytes_;
+  std::span<const Handover_Run> zeros_;
+  std::vector<int64_t> before_;  // the zero bytes before each run, and in all
+  int64_t size_ = 0;
+};
+
+}  // namespace
+
+void Handover_Write_Image(std::string_view bytes, std::span<const Handover_Run> zeros, int64_t at, int64_t length,
+                          const std::function<void(int64_t offset, std::string_view bytes)>& write) {
   constexpr int64_t Block = 4096;
-  static const std::string zeros(static_cast<std::size_t>(Block), '\0');
-  const auto size = static_cast<int64_t>(image.size());
+  static const std::string zero_block(static_cast<std::size_t>(Block), '\0');
+  const Handover_Sparse_Image image(bytes, zeros);
+  const int64_t size = image.Size();
+  const auto zero = [&](int64_t b) {
+    if (image.In_Zeros(b, b + Block)) return true;
+    bool all = true;
+    const auto data = [&](std::string_view piece) {
+      all = all && piece.compare(0, piece.size(), zero_block, 0, piece.size()) == 0;
+    };
+    image.Walk(b, b + Block, data, [](int64_t) {});
+    return all;
+  };
+  // A run of the image goes in one write: straight from the bytes when it lies within them, else put
+  // together with its zeros.
+  std::string joined;
+  const auto put = [&](int64_t lo, int64_t hi) {
+    int pieces = 0;
+    bool zeros_met = false;
+    std::string_view only;
+    const auto data = [&](std::string_view piece) {
+      ++pieces;
+      only = piece;
+    };
+    image.Walk(lo, hi, data, [&](int64_t) { zeros_met = true; });
+    if (pieces == 1 && !zeros_met) {
+      write(at + lo, only);
+      return;
+    }
+    joined.clear();
+    image.Walk(lo, hi, [&](std::string_view piece) { joined += piece; },
+               [&](int64_t n) { joined.append(static_cast<std::size_t>(n), '\0'); });
+    write(at + lo, joined);
+  };
   int64_t from = 0;  // the start of the bytes still to write
   // Blocks on the file's own 4 KiB boundaries, the last one never left out.
   for (int64_t b = (at / Block + 1) * Block - at; b + Block < size; b += Block) {
-    const bool hole = at + b >= length && image.compare(static_cast<std::size_t>(b), static_cast<std::size_t>(Block), zeros) == 0;
-    if (!hole) continue;
-    if (b > from) write(at + from, image.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(b - from)));
+    if (at + b < length || !zero(b)) continue;
+    if (b > from) put(from, b);
     from = b + Block;
   }
-  if (from < size) write(at + from, image.substr(static_cast<std::size_t>(from)));
+  if (from < size) put(from, size);
 }
 
 void ItaSize_Save() {
@@ -446,7 +644,9 @@ const std::filesystem::path& TenkaiFile_Path(Handover_File file) { return Handov
 void Reset_Tenkai_Handover_Files_State() {
   for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
   Handover_Paths = {};
-  Handover_Images = {};
+  Handover_Gathered = {};
+  Handover_Records = {};
+  Handover_Text_Fields.clear();
   Handover_Pending_Drop();
   Handover_Held_Writes = 0;
   Marking_SmallSize_Adjust = [] {};

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,11 @@ extern Handover_Written_Runs* Handover_Runs_Sink;
 // once anything after them is written (most of the fold file is the +0 rest of each part's list). The
 // image's last block is always written.
 void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
+                          const std::function<void(int64_t offset, std::string_view bytes)>& write);
+// The same for an image held without its runs of zeros: the image is `bytes` with each run of `zeros`
+// (offsets in the image, in order) put back. A block within a run is left out without being read; a
+// run of the image goes in one write either way.
+void Handover_Write_Image(std::string_view bytes, std::span<const Handover_Run> zeros, int64_t at, int64_t length,
                           const std::function<void(int64_t offset, std::string_view bytes)>& write);
 
 void Reset_Tenkai_Handover_Files_State();

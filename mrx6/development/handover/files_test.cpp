@@ -456,31 +456,46 @@ Handover_Item_Step Two_Part_Step(std::vector<double>& stepped, std::function<voi
 
 // The runs the appends say they wrote are the file's bytes: in order and apart, every byte outside them +0,
 // the first item's end mark written over by the second; the fold file's +0 rest of each list is left out.
+// Appended item by item or held and written at the closing, the fold file's unwritten rests stay holes.
 TEST_F(Tenkai_Handover_Files_Test, TheWrittenRunsHoldEveryByteTheFilesHold) {
-  Handover_Written_Runs runs;
-  Handover_Runs_Sink = &runs;
-  Make_Handover_Item(1);
-  Hand_Over();
-  Make_Handover_Item(3);
-  Hand_Over();
-  Handover_Runs_Sink = nullptr;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    const std::string_view name = Handover_File_Names[k];
-    SCOPED_TRACE(std::string(name));
-    const std::string bytes = File_Bytes(work_ / name);
-    std::string outside = bytes;
-    int64_t end = 0, written = 0;
-    for (const Handover_Run& run : runs[k]) {
-      EXPECT_GT(run.at, end == 0 ? -1 : end);  // apart: two that met would be one
-      end = run.at + run.length;
-      written += run.length;
-      outside.replace(static_cast<std::size_t>(run.at), static_cast<std::size_t>(run.length),
-                      static_cast<std::size_t>(run.length), '\0');
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "item by item");
+    for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+    Handover_Written_Runs runs;
+    Handover_Runs_Sink = &runs;
+    if (held) {
+      const Handover_Writes_Held hold;
+      TenkaiFile_Open("OPEN");
+      for (double n : {1.0, 3.0}) {
+        Make_Handover_Item(n);
+        TenkaiFile_Append();
+      }
+      TenkaiFile_Open("CLOSE");
+    } else {
+      Make_Handover_Item(1);
+      Hand_Over();
+      Make_Handover_Item(3);
+      Hand_Over();
     }
-    EXPECT_EQ(end, static_cast<int64_t>(bytes.size()));  // the last run ends with the end mark
-    EXPECT_EQ(outside, std::string(bytes.size(), '\0'));
-    if (name == "折線.dat") EXPECT_LT(written * 4, static_cast<int64_t>(bytes.size()));
-    else EXPECT_EQ(runs[k].size(), 1u);
+    Handover_Runs_Sink = nullptr;
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const std::string_view name = Handover_File_Names[k];
+      SCOPED_TRACE(std::string(name));
+      const std::string bytes = File_Bytes(work_ / name);
+      std::string outside = bytes;
+      int64_t end = 0, written = 0;
+      for (const Handover_Run& run : runs[k]) {
+        EXPECT_GT(run.at, end == 0 ? -1 : end);  // apart: two that met would be one
+        end = run.at + run.length;
+        written += run.length;
+        outside.replace(static_cast<std::size_t>(run.at), static_cast<std::size_t>(run.length),
+                        static_cast<std::size_t>(run.length), '\0');
+      }
+      EXPECT_EQ(end, static_cast<int64_t>(bytes.size()));  // the last run ends with the end mark
+      EXPECT_EQ(outside, std::string(bytes.size(), '\0'));
+      if (name == "折線.dat") EXPECT_LT(written * 4, static_cast<int64_t>(bytes.size()));
+      else EXPECT_EQ(runs[k].size(), 1u);
+    }
   }
 }
 
@@ -639,6 +654,50 @@ TEST(Tenkai_Handover_Write_Image, OnlyWholeZeroBlocksPastTheEndAreLeftOut) {
     });
     EXPECT_EQ(writes, c.writes);
     EXPECT_TRUE(file.substr(static_cast<std::size_t>(c.at)) == image);
+  }
+}
+
+// An image held without its zero runs is written as the whole image would be, write for write, whether
+// a run covers whole blocks (left out unread), parts of blocks (read with the bytes beside them) or bytes
+// within the file's old length (written as zeros).
+TEST(Tenkai_Handover_Write_Image, AnImageHeldWithoutItsZeroRunsIsWrittenAsTheWholeImage) {
+  struct Case {
+    const char* what;
+    int64_t at, length;
+    std::vector<Handover_Run> zeros;  // in the whole image
+    std::size_t size;                 // of the whole image
+  };
+  const std::vector<Case> cases = {
+      {"no runs", 0, 0, {}, 3 * 4096 + 8},
+      {"a run over two whole blocks", 0, 0, {{16, 3 * 4096 - 16}}, 3 * 4096 + 8},
+      {"a run ending inside a block of data", 0, 0, {{16, 4096 + 100}}, 3 * 4096 + 8},
+      {"two runs meeting data inside one block", 0, 0, {{16, 4096}, {4096 + 40, 2 * 4096}}, 4 * 4096 + 8},
+      {"runs within the old length", 4088, 6 * 4096, {{4088 + 16, 4096}, {3 * 4096, 4096}}, 5 * 4096},
+      {"a run at the very start", 4096, 4096, {{0, 2 * 4096}}, 3 * 4096 + 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Data everywhere outside the runs (a 1 in every eighth byte), an end mark last.
+    std::string image(c.size, '\0');
+    for (std::size_t i = 0; i < c.size; i += 8) image[i] = 1;
+    for (const Handover_Run& run : c.zeros)
+      image.replace(static_cast<std::size_t>(run.at), static_cast<std::size_t>(run.length),
+                    static_cast<std::size_t>(run.length), '\0');
+    image.replace(c.size - 8, 8, End_255);
+    std::string bytes;
+    int64_t at = 0;
+    for (const Handover_Run& run : c.zeros) {
+      bytes += image.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(run.at - at));
+      at = run.at + run.length;
+    }
+    bytes += image.substr(static_cast<std::size_t>(at));
+    std::vector<std::pair<int64_t, std::string>> whole, held;
+    Handover_Write_Image(image, c.at, c.length,
+                         [&](int64_t offset, std::string_view b) { whole.emplace_back(offset, std::string(b)); });
+    Handover_Write_Image(bytes, c.zeros, c.at, c.length,
+                         [&](int64_t offset, std::string_view b) { held.emplace_back(offset, std::string(b)); });
+    EXPECT_TRUE(held == whole);
+    EXPECT_EQ(held.size(), whole.size());
   }
 }
 

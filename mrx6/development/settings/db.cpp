@@ -148,6 +148,14 @@ struct Lookup_Cache {
 };
 Lookup_Cache Lookups;
 
+// Each material's row of plate-thickness codes as last read, kept while the settings database stays as
+// it was: every part of a job asks for its code, and most parts of a job share a material.
+struct Code_Rows_Cache {
+  db::DataStamp stamp;
+  std::unordered_map<int16_t, std::vector<db::Value>> rows;  // empty: the material has no row
+};
+Code_Rows_Cache Code_Rows;
+
 db::Value Lookup(std::string_view table, std::string_view value_column, std::string_view key_column,
                  const db::Value& key) {
   try {
@@ -228,21 +236,34 @@ int16_t ZaiItaCode_Get(int16_t zai_itaatsu_id, double thickness) {
   };
   static constexpr Code_Column Columns[] = {{0.5, "05"}, {0.6, "06"}, {0.8, "08"}, {1.0, "10"},
                                             {1.2, "12"}, {1.5, "15"}, {1.6, "16"}, {2.3, "23"}};
-  const char* column = nullptr;
+  const Code_Column* column = nullptr;
   for (const Code_Column& c : Columns)
     if (thickness == c.thickness) {  // exact: 1.6000001 is no plate thickness of the table
-      column = c.column;
+      column = &c;
       break;
     }
   if (column == nullptr) return 0;
-  db::Recordset rs;
-  rs.Open(Tenkai_Con,
-          "SELECT 材質名ID, [05], [06], [08], [10], [12], [15], [16], [23] FROM 設定_材質板厚ｺｰﾄﾞ WHERE 材質名ID = ?",
-          {zai_itaatsu_id});
+  const db::DataStamp stamp = Tenkai_Con.Stamp();
+  if (!(stamp == Code_Rows.stamp)) {
+    Code_Rows.rows.clear();
+    Code_Rows.stamp = stamp;
+  }
+  auto row = Code_Rows.rows.find(zai_itaatsu_id);
+  if (row == Code_Rows.rows.end()) {
+    db::Recordset rs;
+    rs.Open(Tenkai_Con,
+            "SELECT 材質名ID, [05], [06], [08], [10], [12], [15], [16], [23] FROM 設定_材質板厚ｺｰﾄﾞ WHERE 材質名ID = ?",
+            {zai_itaatsu_id});
+    std::vector<db::Value> codes;
+    if (!rs.Eof()) {
+      for (const Code_Column& c : Columns) codes.push_back(rs[c.column].Get());
+    }
+    rs.Close();
+    row = Code_Rows.rows.emplace(zai_itaatsu_id, std::move(codes)).first;
+  }
   // A material without a row of codes, or an empty code, marks its parts with 0.
-  const int16_t code = rs.Eof() ? int16_t{0} : rs[column].AsInt16(0);
-  rs.Close();
-  return code;
+  if (row->second.empty()) return 0;
+  return row->second[static_cast<std::size_t>(column - Columns)].AsInt16(0);
 }
 
 db::Value TenkaiDB_Lookup(std::string_view table, std::string_view value_column, std::string_view key_column,
@@ -258,6 +279,7 @@ db::Value TenkaiDB_Lookup_Num(std::string_view table, std::string_view value_col
 void Reset_Tenkai_DB_State() {
   Tenkai_Con.Close();
   Lookups = {};
+  Code_Rows = {};
   Tenkai_ConStr.clear();
   Zai_Names = {"", "亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"};
   Tenkai_FolderName.clear();

@@ -289,6 +289,11 @@ TEST_F(Tenkai_DB_Test, TheMaterialCodeIsTheColumnOfTheExactThickness) {
     EXPECT_EQ(ZaiItaCode_Get(13, c.thickness), c.code);
   }
   EXPECT_EQ(ZaiItaCode_Get(14, 1.5), 0);  // no codes for that material
+  // Codes edited, or given to a material that had none, count from the next part on.
+  Tenkai_Con.Execute("UPDATE 設定_材質板厚ｺｰﾄﾞ SET [15] = 215 WHERE 材質名ID = 13");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [15]) VALUES (14, 315)");
+  EXPECT_EQ(ZaiItaCode_Get(13, 1.5), 215);
+  EXPECT_EQ(ZaiItaCode_Get(14, 1.5), 315);
 }
 
 // Every plate material a new job database offers is known to a new settings file by its name: its class
