@@ -99,6 +99,21 @@ void Center_Face5(int piece, const Hagoita_Args& a, double h, double haze1) {
 }
 
 
+// The fold lines of a piece that stands on the cut below side 2: from (x, 0) up `rise`, across the
+// plate, up side 2, the top joint, down side 2 and back down to the cut.
+void Side2_Piece_Folds(double x, double rise, const Hagoita_Args& a) {
+  const double s3 = Slot(3);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x, 0});
+  Kei_Move(0, rise);
+  Kei_Across(s3);
+  Hagoita_Kei_Side2_Up(a);
+  Hagoita_Kei_Top_Joint(a);
+  Hagoita_Kei_Side2_Down(a);
+  Kei_Move(0, -rise);
+  Kei_Move(-s3, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+}
+
 }  // namespace tuma_hagoita2
 
 void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
@@ -203,15 +218,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   Cut_Edge(-s3, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
   Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
 
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
-  Kei_Move(0, h);
-  Kei_Across(s3);
-  Hagoita_Kei_Side2_Up(a);
-  Hagoita_Kei_Top_Joint(a);
-  Hagoita_Kei_Side2_Down(a);
-  Kei_Move(0, -h);
-  Kei_Move(-s3, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Side2_Piece_Folds(x0, h, a);
 
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
@@ -381,15 +388,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
   Edge_Flag = 0;
   Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Shape_Name);
 
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x2, 0});
-  Kei_Move(0, l2);
-  Kei_Across(s3);
-  Hagoita_Kei_Side2_Up(a);
-  Hagoita_Kei_Top_Joint(a);
-  Hagoita_Kei_Side2_Down(a);
-  Kei_Move(0, -l2);
-  Kei_Move(-s3, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Side2_Piece_Folds(x2, l2, a);
 
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
