@@ -49,16 +49,6 @@ enum class Size_Correction : uint8_t {
   Hopper2, Hagoita, Deformed_Short, Inner_Face
 };
 
-// The sketch a printed single-item sheet draws for a plate, hood or sleeve: the figure procedure the
-// shape's registration stands for, the arguments it takes from the stored sizes (as the redraw reads
-// them: "N" the item-size slot N) and whether it reads the copied size block instead. A shape without one
-// has no procedure.
-struct Plate_Sketch {
-  const char* procedure = nullptr;
-  const char* arguments = "";
-  bool copy = false;
-};
-
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
 enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
@@ -95,6 +85,29 @@ enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5,
 enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
                                   BL6_Box };
 
+// How the redraw of a printed single-item sheet prepares the stored sizes before it calls the figure: not
+// at all; the size block copied from them first, for the figures that read it (the cross pipes also take
+// their body length by value from it, the corner cut plates their corner radius and last cut besides);
+// fixed proportions written into the size block (the T-shaped deformed box); the arm lengths of ２又_KR-KR, or the middle arm
+// of ３又, capped by W1 at a right angle; L1 capped by the size the sketch before left (U字管); a short
+// straight piece drawn at least 200 long; the hopper widened when small and its length rescaled into bands;
+// the fixture pipes' fixed proportions from the comparisons of their sizes.
+enum class Sketch_Prep : uint8_t { None, Copy, Copy_Cross, Copy_Corner_Plate, T_Box, Branch_Caps_A, Branch_Caps_B,
+                                   U_Pipe_Cap, Straight, Hopper, Fixture, Offset_Fixture };
+
+// The sketch a printed single-item sheet redraws for a stored item: the figure procedure(s) the shape's
+// registration stands for, the arguments in the figure's parameter order ("N" the item-size slot N, "0d" a
+// Double 0, "0i" an Integer 0, "#V" the constant V, "A-B" or "A-B-C" slot A less the others, "C" and "L"
+// the box rule's fixed proportions, which the printed C1 and L1 choose), whether the figure draws its
+// fixed default proportions (First_Pass raised first), and the preparation of the sizes. A shape without a
+// procedure is not redrawn.
+struct Sheet_Sketch {
+  const char* procedure = nullptr;
+  const char* arguments = "";
+  bool first_pass = false;
+  Sketch_Prep prep = Sketch_Prep::None;
+};
+
 // Which joint methods the CAD link's change form offers at each of an item's four ends: the general list
 // (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone, none, 共板 or FG,
 // the inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
@@ -124,8 +137,6 @@ struct Family_Shape {
   Mirror_Faces mirror{};
   // The row of the size correction.
   Size_Correction size_correction = Size_Correction::Other;
-  // The printed sheet's sketch.
-  Plate_Sketch plate_sketch{};
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
@@ -149,6 +160,8 @@ struct Family_Shape {
   bool sketch_figure = true;
   // What the printed single-item sheets add for the shape.
   Sheet_Rule sheet_rule = Sheet_Rule::Plain;
+  // The sketch the printed single-item sheet redraws.
+  Sheet_Sketch sheet_sketch{};
   // The rows that choose the MRX4 transfer's writer of the item; none: the item gets no record.
   std::span<const mrx4::Select_Row> mrx4_rows{};
   // The MRX4 transfer's other rules of the item.

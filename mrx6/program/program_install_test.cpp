@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
@@ -38,6 +41,8 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_install.h"
+#include "mrx6/program/program_state_reset.h"
+#include "mrx6/reports/print_size_call.h"
 #include "mrx6/reports/report_run.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -216,6 +221,135 @@ std::vector<Hook_Row> Hooks() {
     }
   }
   std::exit(faults);
+}
+
+// The printed single-item sheets redraw each shape by the figure procedure of its family's descriptor row,
+// as the program's start-up registers the rows: the shapes, grouped by the procedure that draws them.
+TEST(Mrx6StartUp, GivesEachPrintedShapeItsSheetSketch) {
+  Reset_All_State();
+  Install_MRX6();
+  struct Drawn {
+    const char* procedure;
+    std::vector<std::string> shapes;
+  };
+  const Drawn drawn[] = {
+      {"Byouga_Box_Side", {"5面ﾎﾞｯｸｽ"}},
+      {"Byouga_Box", {"6面ﾎﾞｯｸｽ"}},
+      {"Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", {"BL5面ﾎﾞｯｸｽ"}},
+      {"Byouga_Box_Kaikou_Side", {"5面ﾎﾞｯｸｽ_開口"}},
+      {"Byouga_Box_Kaikou_Side", {"6面ﾎﾞｯｸｽ_開口"}},
+      {"Byouga_BLBox_Kaikou", {"BL5面ﾎﾞｯｸｽ_開口"}},
+      {"Byouga_HBox_U", {"変形ﾎﾞｯｸｽ_U"}},
+      {"Byouga_HBox_L", {"変形ﾎﾞｯｸｽ_L"}},
+      {"Byouga_HBox_T", {"変形ﾎﾞｯｸｽ_T"}},
+      {"Byouga_KhenEru", {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}},
+      {"Byouga_KoukakuErubo", {"広角ｴﾙﾎﾞ"}},
+      {"Byouga_KoukakuUchikakuErubo", {"広角内角ｴﾙﾎﾞ"}},
+      {"Byouga_KoubaiErubo", {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"}},
+      {"Byouga_2Mata_RR", {"２又_R-R"}},
+      {"Byouga_2Mata_RS", {"２又_R-S"}},
+      {"Byouga_2Mata_SS", {"２又_S-S"}},
+      {"Byouga_2Mata_SC", {"２又_S-C"}},
+      {"Byouga_2Mata_CC", {"２又_C-C"}},
+      {"Byouga_2Mata_KRKR", {"２又_KR-KR"}},
+      {"Byouga_2Mata_KRS", {"２又_KR-S"}},
+      {"Byouga_2Mata_RC", {"２又_R-C"}},
+      {"Byouga_3Mata", {"３又"}},
+      {"Byouga_Hari_R", {"ﾊﾘﾏｷ_R"}},
+      {"Byouga_Hari_Uchikaku", {"ﾊﾘﾏｷ_内角"}},
+      {"Byouga_Hari_Ryoukaku", {"ﾊﾘﾏｷ_両角"}},
+      {"Byouga_UjiKan", {"U字管"}},
+      {"Byouga_Hari_Bun", {"ﾊﾘﾏｷ_分割"}},
+      {"Byouga_Doren", {"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝ直直"}},
+      {"Byouga_Heishiban", {"閉止板FG"}},
+      {"Byouga_Heishiban_Tomo", {"閉止板共板"}},
+      {"Byouga_Heishiban", {"切板_角"}},
+      {"Byouga_Kiriita_Maru", {"切板_丸"}},
+      {"Byouga_Kiriita_Kakukaku", {"切板_角角"}},
+      {"Byouga_Kiriita_Kakukaku", {"切板_角直"}},
+      {"Byouga_Kiriita_Kakukaku", {"切板_角R"}},
+      {"Byouga_Hood_Hako", {"ﾌｰﾄﾞ箱形"}},
+      {"Byouga_Hood_Yama", {"ﾌｰﾄﾞ山形"}},
+      {"Byouga_Sleeb", {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無"}},
+      {"Byouga_Sleeb_Tsuba", {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付"}},
+      {"Byouga_Tyokkan", {"定尺", "勾配_直管", "短管", "勾配_短管", "ﾁｬﾝﾊﾞｰ"}},
+      {"Byouga_Tankan_KanmatuKoubai", {"短管_管末勾配"}},
+      {"Byouga_Erubo", {"ｴﾙﾎﾞ"}},
+      {"Byouga_EruboK", {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"}},
+      {"Byouga_EruTeper", {"ﾃｰﾊﾟｰｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}},
+      {"Byouga_SirentE", {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}},
+      {"Byouga_SirentE_Box", {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}},
+      {"Byouga_SirentTankan", {"消音短管"}},
+      {"Byouga_SKan", {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"}},
+      {"Byouga_KoubaiSKan", {"勾配_S管_R"}},
+      {"Byouga_SKan_2Bun", {"S管_2分割"}},
+      {"Byouga_SKan_3Bun", {"S管_3分割"}},
+      {"Byouga_Hopper_2Mai", {"ﾎｯﾊﾟｰ2枚取り"}},
+      {"Byouga_HopperR", {"ﾎｯﾊﾟｰR"}},
+      {"Byouga_Hopper", {"勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}},
+      {"Byouga_KakudoHopper", {"角度ﾎｯﾊﾟｰ"}},
+      {"Byouga_BL6Box_Side, Byouga_BL6Box_Print", {"BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ分割"}},
+      {"Byouga_BLBox_Kaikou_Side", {"BL6面ﾎﾞｯｸｽ_開口"}},
+      {"Byouga_Kakumaru", {"角丸"}},
+      {"Byouga_KataRHagoita", {"片Rﾊｺﾞｲﾀ"}},
+      {"Byouga_HanenHagoita", {"半円ﾊｺﾞｲﾀ"}},
+      {"Byouga_Gakubuchi", {"額縁"}},
+      {"Byouga_YKan", {"Y管"}},
+      {"Byouga_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}},
+      {"Byouga_Hood_KakuR", {"ﾌｰﾄﾞR", "ﾌｰﾄﾞ角"}},
+      {"Byouga_Jingasa", {"陣笠_丸", "陣笠_角"}},
+      {"Byouga_KoubaiHeishiban", {"勾配閉止板_共板", "勾配閉止板_FG"}},
+      {"Byouga_KiguTan", {"器具短管", "器具短管内ﾋｮｯﾄｺ"}},
+      {"Byouga_KiguTan_Fure", {"器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}},
+      {"Byouga_TKan", {"T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}},
+      {"Byouga_Cross", {"ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}},
+      {"Byouga_Garari", {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}},
+      {"Byouga_Garari_Box", {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}},
+      {"Byouga_HenkeiTankan", {"変形短管"}},
+      {"Byouga_S90", {"S90"}},
+      {"Byouga_UtiTomoMen", {"内共板面指定"}},
+      {"Byouga_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}},
+      {"Byouga_MaruIkeiErubo", {"丸異径ｴﾙﾎﾞ"}},
+      {"Byouga_MaruRKan", {"丸R管"}},
+      {"Byouga_MaruTKan", {"丸T管"}},
+      {"Byouga_MaruTankan", {"丸短管"}},
+      {"Byouga_MaruYKan", {"丸Y管"}},
+      {"Byouga_MaruCross", {"丸ｸﾛｽ管"}},
+      {"Byouga_MaruRTKan", {"丸RT管"}},
+      {"Byouga_MaruSKan", {"丸S管", "丸S管_一筆書き"}},
+      {"Byouga_MaruPinky", {"丸ﾋﾟﾝｷｰ"}},
+      {"Byouga_MaruIkeiSKan", {"丸異径S管"}},
+      {"Byouga_MaruFG", {"丸FG"}},
+      {"Byouga_MaruWRTYB", {"丸WRTYB管"}},
+      {"Byouga_MaruWRE", {"丸WRE管"}},
+      {"Byouga_MaruWOT", {"丸WOT"}},
+      {"Byouga_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}},
+      {"Byouga_MaruOCollar", {"丸Oｶﾗｰ"}},
+      {"Byouga_MaruTYKan", {"丸TY管"}},
+      {"Byouga_MaruRTYKan", {"丸RTY管"}},
+      {"Byouga_MaruRyoKakudoTankan", {"丸両角度短管"}},
+      {"Byouga_MaruHKan", {"丸H管"}},
+  };
+  std::set<std::string> expected;
+  for (const Drawn& d : drawn) {
+    for (const std::string& shape : d.shapes) {
+      SCOPED_TRACE(shape);
+      EXPECT_TRUE(expected.insert(shape).second);
+      const Sheet_Sketch* sketch = Sheet_Sketch_Of(shape);
+      ASSERT_NE(sketch, nullptr);
+      EXPECT_STREQ(sketch->procedure, d.procedure);
+      // Every argument list reads.
+      Shape_Name = shape;
+      EXPECT_NO_THROW(Redraw_Arguments(*sketch));
+    }
+  }
+  EXPECT_EQ(expected.size(), 140u);
+  // No other shape of the catalogue is redrawn.
+  std::set<std::string> sketched;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.sheet_sketch.procedure != nullptr) sketched.insert(shape.name);
+  EXPECT_EQ(sketched, expected);
 }
 
 TEST(Mrx6StartUp, LeavesNoHookOfTheProgramEmpty) {

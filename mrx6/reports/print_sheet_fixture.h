@@ -1,5 +1,6 @@
 // A single-item sheet drawn as the report run draws it: the print form as the target, its base point, the
-// print mode on; and what a test reads back from the printed picture.
+// print mode on, the shapes' descriptor rows registered as the program's start-up registers them (the
+// redraw takes each shape's sketch from its row); and what a test reads back from the printed picture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/reports_state_reset.h"
@@ -19,6 +22,7 @@ class PrintSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Reports_State();
+    Register_Shape_Families(MRX6_Catalogue());
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     Print_Base_X = 1250;

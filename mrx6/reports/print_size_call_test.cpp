@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/size_slots.h"
@@ -45,24 +45,22 @@ class Redraw_Test : public ::testing::Test {
   std::map<std::string, std::vector<double>> calls;
 };
 
-TEST_F(Redraw_Test, TableHoldsTheCasesInOrderAndEachNameOnce) {
-  const auto cases = Redraw_Cases();
-  ASSERT_EQ(cases.size(), 88u);
-  EXPECT_STREQ(cases[0].names[0], "5面ﾎﾞｯｸｽ");
-  EXPECT_STREQ(cases[9].procedure, "Byouga_KhenEru");
-  EXPECT_STREQ(cases[28].names[6], "切板_角R");
-  EXPECT_STREQ(cases[31].names[0], "定尺");
-  EXPECT_STREQ(cases[87].names[0], "丸H管");
-  std::set<std::string> seen;
-  for (const Redraw_Case& c : cases) {
-    for (const char* name : c.names) {
-      if (name == nullptr) continue;
-      EXPECT_TRUE(seen.insert(name).second) << name;
-      // Every argument list reads.
-      Shape_Name = name;
-      EXPECT_NO_THROW(Redraw_Arguments(c)) << name;
-    }
-  }
+TEST_F(Redraw_Test, SketchIsTheRowOfTheShapesRegisteredFamily) {
+  // A family the catalogue does not hold: its shape is redrawn from its own row, as no table names it.
+  static constexpr Family_Shape shapes[] = {
+      {.name = "試験ﾎﾞｯｸｽ", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "3 1-2 #40", .first_pass = true}},
+      {.name = "試験板"},
+  };
+  static const Shape_Family families[] = {{.stem = "test", .shapes = shapes}};
+  Register_Shape_Families(families);
+  Print_Size[1] = 700, Print_Size[2] = 250, Print_Size[3] = 90;
+  First_Pass = "False";
+  EXPECT_EQ(Redraw("試験ﾎﾞｯｸｽ"), (std::vector<double>{90, 450, 40}));
+  EXPECT_EQ(First_Pass, "True");
+  // A row without a sketch, and a shape of a family no longer registered, are not redrawn.
+  EXPECT_TRUE(Redraw("試験板").empty());
+  EXPECT_EQ(Sheet_Sketch_Of("ｴﾙﾎﾞ"), nullptr);
+  EXPECT_TRUE(Redraw("ｴﾙﾎﾞ").empty());
 }
 
 TEST_F(Redraw_Test, ArgumentsInTheFiguresParameterOrder) {

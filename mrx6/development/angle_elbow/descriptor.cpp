@@ -10,11 +10,23 @@ namespace {
 constexpr Mirror_Faces kBend_Mirror =
     Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
 
+// The printed sheets' sketch of the sloped angle elbows.
+constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
+                                              .arguments = "0 1 2 3 8 9 16 17 38 31 32 33 34 35 36 12 13 49 50 40"};
+
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
     {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true},
-    {.name = "勾配角度ｴﾙﾎﾞ_R", .mirror = kBend_Mirror, .bent_seams = true, .link_ends = Link_All(Link_Ends::A)},
-    {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .bent_seams = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配角度ｴﾙﾎﾞ_R",
+     .mirror = kBend_Mirror,
+     .bent_seams = true,
+     .sheet_sketch = kKoubaiErubo_Sketch,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配角度ｴﾙﾎﾞ_内",
+     .mirror = kBend_Mirror,
+     .bent_seams = true,
+     .sheet_sketch = kKoubaiErubo_Sketch,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

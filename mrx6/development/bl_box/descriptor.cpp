@@ -16,6 +16,10 @@ constexpr Select_Row kBL6_Rows[] = {{{}, "Inp_Linear_81"}};
 
 namespace {
 
+// The printed sheets' sketch of the six-face BL boxes, which read the size block.
+constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print",
+                                              .prep = Sketch_Prep::Copy};
+
 constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL5面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
@@ -23,6 +27,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .plate_taking = Plate_Taking::BL5,
      .opening_shift = Opening_Shift::BL5,
      .sheet_rule = Sheet_Rule::BL_Box,
+     .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .prep = Sketch_Prep::Copy},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17}},
     {.name = "BL6面ﾎﾞｯｸｽ",
@@ -32,6 +37,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .opening_shift = Opening_Shift::BL6,
      .joining_seam = Joining_Seam::Box_Corner,
      .sheet_rule = Sheet_Rule::BL6_Box,
+     .sheet_sketch = kBL6Box_Side_Sketch,
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box}},
     {.name = "BL6面ﾎﾞｯｸｽ分割",
@@ -41,11 +47,14 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Box_Corner,
      .sheet_rule = Sheet_Rule::BL_Box,
+     .sheet_sketch = kBL6Box_Side_Sketch,
      .link_ends = Link_All(Link_Ends::TFD_FG)},
     {.name = "BL5面ﾎﾞｯｸｽ_開口",
+     .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou", .arguments = "#400 #1500 #800 #0 #0 #0 #0 #0 #750 #200 #200"},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17}},
     {.name = "BL6面ﾎﾞｯｸｽ_開口",
+     .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "12 13 1 3 8 9 28 29 16"},
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box}},
 };

@@ -20,37 +20,51 @@ namespace {
 constexpr Mirror_Faces kBend_Mirror =
     Mirror_By_Direction(Piece_Bits({1, 3}), Piece_Bits({2, 4}), Piece_Bits({2, 4}), Piece_Bits({1, 3}));
 
+// The printed sheets' sketch of the drains, drawn in its default proportions.
+constexpr Sheet_Sketch kDoren_Sketch = {.procedure = "Byouga_Doren",
+                                        .arguments = "0 1 2 3 8 9 10 16 17 18 31 32 33 34 20 28 29",
+                                        .first_pass = true};
+
+// The printed sheets' sketch of the sloped elbows.
+constexpr Sheet_Sketch kEruboK_Sketch = {.procedure = "Byouga_EruboK", .arguments = "0 1 2 3 8 9 16 17 40"};
+
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
      .bent_seams = true,
+     .sheet_sketch = kDoren_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾄﾞﾚﾝ直直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
      .bent_seams = true,
+     .sheet_sketch = kDoren_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾄﾞﾚﾝR直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
      .bent_seams = true,
+     .sheet_sketch = kDoren_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配_ｴﾙﾎﾞ",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Elbow,
      .bent_seams = true,
+     .sheet_sketch = kEruboK_Sketch,
      .mrx4_rows = mrx4::kSloped_Elbow_Rows,
      .link_ends = Link_All(Link_Ends::A)},
-    {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror, .sheet_sketch = kEruboK_Sketch, .link_ends = Link_All(Link_Ends::A)},
     {.name = "角度ﾎｯﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .numbered_parts = true,
+     .sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配_S管_R",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
+     .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
      .link_ends = Link_All(Link_Ends::A)},
 };

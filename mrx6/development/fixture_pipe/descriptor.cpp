@@ -24,12 +24,19 @@ constexpr Select_Row kFixture_Rows[] = {
 
 namespace {
 
+// The printed sheets' sketch of the fixture stubs, in fixed proportions.
+constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .prep = Sketch_Prep::Fixture};
+
+// The printed sheets' sketch of the offset fixture stubs, in fixed proportions.
+constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .prep = Sketch_Prep::Offset_Fixture};
+
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Own_Joint,
+     .sheet_sketch = kKiguTan_Sketch,
      .mrx4_rows = mrx4::kFixture_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Fixture, .spot_element = 18},
      .link_ends = Link_All(Link_Ends::A)},
@@ -38,16 +45,19 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Inner_Bend,
+     .sheet_sketch = kKiguTan_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2)},
     {.name = "器具短管ﾌﾚ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Own_Joint,
+     .sheet_sketch = kKiguTan_Fure_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Inner_Bend,
+     .sheet_sketch = kKiguTan_Fure_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2)},
 };
 

@@ -17,52 +17,60 @@ constexpr Select_Row kRound_Plate_Rows[] = {{{}, "Inp_PartsMaru_B4"}};
 
 namespace {
 
+// The printed sheets' sketch of a flat square plate, drawn from its stored sizes.
+constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = "0 1", .first_pass = true};
+
+// The printed sheets' sketch of the corner cut plates, which read the size block.
+constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_Kakukaku",
+                                                   .first_pass = true,
+                                                   .prep = Sketch_Prep::Copy_Corner_Plate};
+
 constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "閉止板FG",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Closing,
-     .plate_sketch = {"Byouga_Heishiban", "0 1"},
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
+     .sheet_sketch = kHeishiban_Sketch,
      .mrx4_rows = mrx4::kSquare_Plate_Rows,
      .mrx4_item = {.closing = mrx4::Closing_Depth::Flange}},
     {.name = "閉止板共板",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Closing,
-     .plate_sketch = {"Byouga_Heishiban_Tomo", "0 1 31 32"},
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
      .sheet_rule = Sheet_Rule::Closing_Plate,
+     .sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true},
      .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
      .mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita}},
     {.name = "切板_角",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Cut_Square,
-     .plate_sketch = {"Byouga_Heishiban", "0 1"},
      .opening_shift = Opening_Shift::Plate,
+     .sheet_sketch = kHeishiban_Sketch,
      .mrx4_rows = mrx4::kSquare_Plate_Rows},
     {.name = "切板_丸",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Cut_Round,
-     .plate_sketch = {"Byouga_Kiriita_Maru", "16"},
      .opening_shift = Opening_Shift::Round_Plate,
+     .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
      .mrx4_rows = mrx4::kRound_Plate_Rows,
      .nest_listing = Nest_Listing::Round},
     {.name = "切板_角角",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_Square,
-     .plate_sketch = {"Byouga_Kiriita_Kakukaku", "", true},
-     .opening_shift = Opening_Shift::Plate},
+     .opening_shift = Opening_Shift::Plate,
+     .sheet_sketch = kKiriita_Kakukaku_Sketch},
     {.name = "切板_角R",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_R,
-     .plate_sketch = {"Byouga_Kiriita_Kakukaku", "", true},
-     .opening_shift = Opening_Shift::Plate},
+     .opening_shift = Opening_Shift::Plate,
+     .sheet_sketch = kKiriita_Kakukaku_Sketch},
     {.name = "切板_角直",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_Chamfer,
-     .plate_sketch = {"Byouga_Kiriita_Kakukaku", "", true},
-     .opening_shift = Opening_Shift::Plate},
+     .opening_shift = Opening_Shift::Plate,
+     .sheet_sketch = kKiriita_Kakukaku_Sketch},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

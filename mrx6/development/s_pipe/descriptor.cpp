@@ -21,12 +21,18 @@ namespace {
 constexpr Mirror_Faces kS_Mirror =
     Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
 
+// The printed sheets' sketch of the S pipes in one piece.
+constexpr Sheet_Sketch kSKan_Sketch = {.procedure = "Byouga_SKan",
+                                       .arguments = "0 1 2 3 12 13 28 29 9 8 16 41 17 "
+                                                    "42 18 43 19 44 31 32 33 34 0i 40"};
+
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     {.name = "S管_R",
      .mesh_variant = 1,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kS_Curve_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_内角",
@@ -34,11 +40,13 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kSKan_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_両角",
      .mesh_variant = 3,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
+     .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kCrank_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_ﾀｲｺ",
@@ -46,6 +54,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kTaiko_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_R_中直",
@@ -53,16 +62,22 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kSKan_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_2分割",
      .size_correction = Size_Correction::Variable_Elbow,
      .bent_seams = true,
      .numbered_parts = true,
+     .sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
+                      .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_3分割",
      .size_correction = Size_Correction::S_Split3,
      .bent_seams = true,
      .numbered_parts = true,
+     .sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
+                      .arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 "
+                                   "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A)},
 };
 

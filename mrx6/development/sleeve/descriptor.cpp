@@ -18,11 +18,11 @@ namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
-     .plate_sketch = {"Byouga_Sleeb", "0 1 12"},
+     .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
-     .plate_sketch = {"Byouga_Sleeb_Tsuba", "0 1 12 31"},
+     .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "0 1 12 31", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A)},
 };

@@ -23,6 +23,11 @@ constexpr Select_Row kSloped_Straight_Rows[] = {{{}, "Inp_KoubaiTankan_C8"}};
 
 namespace {
 
+// The printed sheets' sketch of the straight pieces, drawn at least 200 long.
+constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
+                                          .arguments = "0 1 12 40",
+                                          .prep = Sketch_Prep::Straight};
+
 constexpr Family_Shape kStraight_Shapes[] = {
     {.name = "定尺",
      .joined_as_duct = true,
@@ -32,6 +37,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
      .sheet_rule = Sheet_Rule::Standard_Length,
+     .sheet_sketch = kTyokkan_Sketch,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
      .link_ends = Link_All(Link_Ends::A),
      .nest_listing = Nest_Listing::Standard_Length},
@@ -43,12 +49,17 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
      .sheet_rule = Sheet_Rule::Short_Pipe,
+     .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kShort_Pipe_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15},
      .link_ends = Link_All(Link_Ends::B)},
-    {.name = "勾配_直管", .mrx4_rows = mrx4::kSloped_Straight_Rows, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配_直管",
+     .sheet_sketch = kTyokkan_Sketch,
+     .mrx4_rows = mrx4::kSloped_Straight_Rows,
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配_短管",
      .size_correction = Size_Correction::Slope_Short,
+     .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾁｬﾝﾊﾞｰ",
@@ -56,6 +67,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_correction = Size_Correction::Chamber,
      .opening_shift = Opening_Shift::Chamber,
      .sheet_rule = Sheet_Rule::Chamber,
+     .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kChamber_Rows,
      .mrx4_item = {.spot_element = 15},
      .link_ends = Link_All(Link_Ends::A)},

@@ -27,30 +27,40 @@ constexpr Select_Row kCross_RR_Rows[] = {{{}, "Inp_Cross_E1"}};
 
 namespace {
 
+// The printed sheets' sketch of the T pipes, which read the size block.
+constexpr Sheet_Sketch kTKan_Sketch = {.procedure = "Byouga_TKan", .prep = Sketch_Prep::Copy};
+
+// The printed sheets' sketch of the cross pipes: the size block, and the body length by value.
+constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .prep = Sketch_Prep::Copy_Cross};
+
 constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管", .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_RR_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_Taper_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_Taper_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "T管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_Tapers_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A}},
     {.name = "ｸﾛｽ管", .link_ends = Link_All(Link_Ends::A)},
@@ -58,22 +68,26 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kCross_Sketch,
      .mrx4_rows = mrx4::kCross_RR_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kCross_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kCross_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .bent_seams = true,
+     .sheet_sketch = kCross_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
 };
 
