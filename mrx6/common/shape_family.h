@@ -112,6 +112,50 @@ enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
 // up to 1.2t and a straight pipe by its length above.
 enum class Takeoff_Rule : uint8_t { Plain, Box, Round_Short };
 
+// The development window's main option frame for a shape: the common frame (without the joint-cut
+// frame, or with the end-plate division while no plate taking is set, as on a straight duct), none at all,
+// the square-to-round frame, or a box frame by its kind (the box frames last).
+enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Square_To_Round, Box6, Box5, BL5, BL6,
+                                    BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
+// The end-plate division the window offers: none; plain; in two or three; in two when end 2 is wrapped;
+// by the elbow's rules (in one piece only: three when end 2 is wrapped, else plain) or the taper elbow's
+// (two when wrapped, else plain); plain for an item in one part; plain when end 2 is wrapped.
+enum class Window_End_Plates : uint8_t { None, Plain, Two, Three, Two_When_Wrapped, Elbow, Taper_Elbow, One_Part,
+                                         Plain_When_Wrapped };
+// The window's part buttons: none; always; a forked duct's legs, or an S90's parts, with the branch
+// margins; when the item has several parts (the first lit); when the elbow is divided.
+enum class Window_Parts : uint8_t { None, Always, Forked, Branch_Margins, Several, Divided };
+// The option frame of the shape a part is developed as: the two-plate hopper's seam, the fixture stub's
+// plate taking, the division seams (always, or when the louvre box's C1 is 1), the silencer elbows' (the
+// common joint frame hidden), the frame's plate taking, the rain caps' (the square cap's plate taking too).
+enum class Window_Option : uint8_t { None, Hopper_Seam, Stub_Plates, Division, Division_By_C1, Silencer,
+                                     Frame_Plates, Cap_Round, Cap_Square };
+// The round frame in round-duct entry by the shape a part is developed as: the plain one (with its outer
+// seams hidden, or the one-stroke division besides), the tee's, the branch fittings', none.
+enum class Window_Round : uint8_t { Plain, Bare, One_Stroke, Tee, Branch, None };
+// The end plates' lengths shown for the shape a part is developed as: none, the elbow's by its radii and
+// the split lengths, the split lengths alone, the S pipe's inner and outer.
+enum class Window_End_Lengths : uint8_t { None, Elbow, Split, S_Pipe };
+
+// How the development window is set up for an item: the rows by the item's shape (the frame, the
+// end-plate division, the part buttons and captions) and those by the shape a part is developed as (the
+// option frame, the round frame, the end plates' lengths).
+struct Window_Setup {
+  Window_Frame frame = Window_Frame::Public;
+  Window_End_Plates end_plates = Window_End_Plates::None;
+  Window_Parts parts = Window_Parts::None;
+  // A forked duct whose legs are developed as elbows: the split length is shown whatever the outer
+  // radius, and no split choice.
+  bool elbow_legs = false;
+  // The third part's joint caption names it the second division.
+  bool second_division = false;
+  // Ends 1 and 2 take no flange margins.
+  bool bare_ends_1_2 = false;
+  Window_Option option = Window_Option::None;
+  Window_Round round = Window_Round::Plain;
+  Window_End_Lengths end_lengths = Window_End_Lengths::None;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -144,6 +188,8 @@ struct Family_Shape {
   Joining_Seam joining_seam = Joining_Seam::Corner;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
+  // How the development window is set up for the shape.
+  Window_Setup window{};
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
   // yet, so that no missing figure is told for it.
   bool sketch_figure = true;
