@@ -156,6 +156,22 @@ struct Window_Setup {
   Window_End_Lengths end_lengths = Window_End_Lengths::None;
 };
 
+// What the marking of a developed part shows for a shape. Line 1's size text: none, W×H, W by the body
+// length S12, the diameter S16. The texts of a straight duct's or a box's plates, by the plate taking where
+// it matters: none, the straight duct's, the six- and five-face boxes', a round plate's, the closing
+// plates' (共板 or FG), the chamber's, the BL boxes' (the divided six-face one by part), a cut plate's,
+// the deformed boxes', the sloped short duct's. A small piece gives up line 1 on its first part: none, a
+// paddle shorter than 100, a straight duct shorter than 70 with a wrapped end.
+struct Marking_Rows {
+  enum class Size_Text : uint8_t { None, W_H, W_L, Diameter };
+  enum class Plates : uint8_t { None, Straight, Box6, Box5, Round_Plate, Closing_TFD, Closing_FG, Chamber, BL5,
+                                BL6, BL6_Split, Cut_Plate, Deformed_Box, Sloped_Short };
+  enum class Small_Piece : uint8_t { None, Paddle, Straight };
+  Size_Text size_text = Size_Text::None;
+  Plates plates = Plates::None;
+  Small_Piece small_piece = Small_Piece::None;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -190,6 +206,8 @@ struct Family_Shape {
   bool numbered_parts = false;
   // How the development window is set up for the shape.
   Window_Setup window{};
+  // What the marking shows for the shape.
+  Marking_Rows marking{};
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
   // yet, so that no missing figure is told for it.
   bool sketch_figure = true;

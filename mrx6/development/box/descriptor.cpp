@@ -25,6 +25,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .opening_shift = Opening_Shift::Box6,
      .joining_seam = Joining_Seam::Box6,
      .window = {.frame = Window_Frame::Box6},
+     .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box6},
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .takeoff_rule = Takeoff_Rule::Box},
@@ -35,6 +36,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .opening_shift = Opening_Shift::Box5,
      .joining_seam = Joining_Seam::Box5,
      .window = {.frame = Window_Frame::Box5},
+     .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box5},
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .takeoff_rule = Takeoff_Rule::Box},
@@ -52,6 +54,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .duct_seams_on_box = true,
      .joining_seam = Joining_Seam::Box_Corner,
      .window = {.frame = Window_Frame::Box_T},
+     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Deformed_Box},
      .mrx4_rows = mrx4::kT_Box_Rows},
     {"変形ﾎﾞｯｸｽ_山"},
 };

@@ -30,6 +30,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .opening_shift = Opening_Shift::Paddle,
      .joining_seam = Joining_Seam::Paddle,
      .window = {.end_plates = Window_End_Plates::Two},
+     .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
      .sheet_rule = Sheet_Rule::Hagoita,
      .mrx4_rows = mrx4::kPaddle_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None}},
@@ -65,6 +66,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Paddle,
      .window = {.end_plates = Window_End_Plates::Two},
+     .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
      .mrx4_rows = mrx4::kGarari_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None}},
 };
