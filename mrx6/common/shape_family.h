@@ -122,9 +122,9 @@ enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Squar
 // (two when wrapped, else plain); plain for an item in one part; plain when end 2 is wrapped.
 enum class Window_End_Plates : uint8_t { None, Plain, Two, Three, Two_When_Wrapped, Elbow, Taper_Elbow, One_Part,
                                          Plain_When_Wrapped };
-// The window's part buttons: none; always; a forked duct's legs, or an S90's parts, with the branch
-// margins; when the item has several parts (the first lit); when the elbow is divided.
-enum class Window_Parts : uint8_t { None, Always, Forked, Branch_Margins, Several, Divided };
+// The window's part buttons: none; always; with the branch margins (a forked duct's legs, an S90's parts);
+// when the item has several parts (the first lit); when the elbow is divided.
+enum class Window_Parts : uint8_t { None, Always, Branch_Margins, Several, Divided };
 // The option frame of the shape a part is developed as: the two-plate hopper's seam, the fixture stub's
 // plate taking, the division seams (always, or when the louvre box's C1 is 1), the silencer elbows' (the
 // common joint frame hidden), the frame's plate taking, the rain caps' (the square cap's plate taking too).
@@ -208,6 +208,14 @@ struct Family_Shape {
   Window_Setup window{};
   // What the marking shows for the shape.
   Marking_Rows marking{};
+  // The item is a forked duct: its parts are its legs, each developed in the thickness of its own part;
+  // the window shows no end-plate lengths for it and names no part a division.
+  bool forked = false;
+  // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
+  // the name itself has no row there.
+  const char* master_name = nullptr;
+  // The part is handed over with no rib mark whatever the shop's rib setting.
+  bool no_rib_mark = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
   // yet, so that no missing figure is told for it.
   bool sketch_figure = true;
@@ -242,6 +250,8 @@ std::span<const Shape_Family> Shape_Families();
 const Shape_Family* Family_Of(std::string_view shape_name);
 // The row of a shape name (exact text) in its registered family, nullptr when no family holds it.
 const Family_Shape* Family_Shape_Of(std::string_view shape_name);
+// The same row, or the rows of a shape no family holds (every field its default) when none holds it.
+const Family_Shape& Family_Rows_Of(std::string_view shape_name);
 
 void Reset_Shape_Family_State();
 

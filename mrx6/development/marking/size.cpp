@@ -42,8 +42,7 @@ constexpr std::array<Size_Key_Row, 4> Size_Key_Rows = {{
 
 // A shape's own line 1, from its descriptor row.
 std::optional<Size_Text_Row> Shape_Size_Text(const std::string& shape) {
-  const Family_Shape* row = Family_Shape_Of(shape);
-  switch (row == nullptr ? Marking_Rows::Size_Text::None : row->marking.size_text) {
+  switch (Family_Rows_Of(shape).marking.size_text) {
     case Marking_Rows::Size_Text::W_H: return Size_Text_Row{0, 1};
     case Marking_Rows::Size_Text::W_L: return Size_Text_Row{0, 12};
     case Marking_Rows::Size_Text::Diameter: return Size_Text_Row{16, -1};
@@ -62,12 +61,6 @@ std::string Size_Text_Of(const std::string& kind) {
   if (!slots) return "";
   if (slots->Second < 0) return Size_Text_Slot(slots->First) + "φ";
   return Size_Text_Slot(slots->First) + "ｘ" + Size_Text_Slot(slots->Second);
-}
-
-// The small-piece rule of the item's shape.
-Marking_Rows::Small_Piece Small_Piece_Of() {
-  const Family_Shape* row = Family_Shape_Of(Shape_Name);
-  return row == nullptr ? Marking_Rows::Small_Piece::None : row->marking.small_piece;
 }
 
 // Line 1 hidden, line 2 moved to height y, on plates 1 and 2 of the item's first part.
@@ -101,7 +94,7 @@ void Marking_SizeText(std::string& Text, const std::string& Kind) {
 
 void Marking_SmallSize_Adjust_Item() {
   const double length = Input_Size[Sym::L1];
-  const Marking_Rows::Small_Piece rule = Small_Piece_Of();
+  const Marking_Rows::Small_Piece rule = Family_Rows_Of(Shape_Name).marking.small_piece;
   if (rule == Marking_Rows::Small_Piece::Paddle && length < 100) {
     Small_Size_Hide_Line1(-20.0);
   } else if (rule == Marking_Rows::Small_Piece::Straight &&

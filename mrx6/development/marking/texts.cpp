@@ -198,12 +198,6 @@ constexpr std::array<Box_Row, 31> Box_Rows = {{
        {4, L::右板, "", Half_H2_E3, nullptr, Slope_Sides}}}},
 }};
 
-// The plates' texts of the shape developed, from its descriptor row.
-MP Plates_Of_Shape() {
-  const Family_Shape* row = Family_Shape_Of(Tenkai_Shape);
-  return row == nullptr ? MP::None : row->marking.plates;
-}
-
 bool Row_Serves(const Box_Row& row, MP plates) {
   if (plates == MP::None || row.plates != plates) return false;
   int16_t kind = 0;
@@ -235,7 +229,8 @@ Marking_Texts Tyokkan_Box_Texts() {
   const Box_Sizes s{Tenkai_Size,    Tenkai_Size[Sym::W1],        Tenkai_Size[Sym::H1],        Tenkai_Size[Sym::W2],
                     Tenkai_Size[Sym::H2], Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
   Marking_Texts texts;
-  const MP plates = Plates_Of_Shape();
+  // The plates' texts of the shape developed, from its descriptor row.
+  const MP plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
   for (const Box_Row& row : Box_Rows) {
     if (!Row_Serves(row, plates)) continue;
     std::string key = Tenkai_Shape;

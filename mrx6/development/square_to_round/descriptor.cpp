@@ -22,6 +22,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .plate_taking = Plate_Taking::Square_To_Round,
      .window = {.frame = Window_Frame::Square_To_Round},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H},
+     .no_rib_mark = true,
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
      .link_ends = Link_All(Link_Ends::C)},
 };

@@ -43,12 +43,6 @@ using Option = Window_Option;
 using Round = Window_Round;
 using End_Lengths = Window_End_Lengths;
 
-// The window's rows of a shape in its family's descriptor; a shape no family holds takes the defaults.
-const Window_Setup& Window_Rows(const std::string& shape) {
-  static constexpr Window_Setup kNone{};
-  const Family_Shape* row = Family_Shape_Of(shape);
-  return row == nullptr ? kNone : row->window;
-}
 
 std::string Text_Of(double v) { return vb::CStr(v); }
 
@@ -90,7 +84,6 @@ Purazuma_F_Window& Window() {
   return *w;
 }
 
-bool Is_Forked(const Window_Setup& item) { return item.parts == Parts::Forked; }
 
 double Setup_TyokuSun(int n) {
   switch (n) {
@@ -222,7 +215,7 @@ void Round_Frames(Purazuma_F_Window& f, Round round) {
   }
 }
 
-void End_Plate_Lengths(Purazuma_F_Window& f, const Window_Setup& item, End_Lengths lengths) {
+void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, End_Lengths lengths) {
   f.F_TumaLong.Visible = false;
   for (int16_t k = 0; k <= 3; ++k) f.L_Tuma[k].Visible = false;
   f.L_TumaLong_Size[0].Caption = "";
@@ -244,11 +237,11 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Window_Setup& item, End_Lengt
     f.L_Tuma[3].Visible = true;
     f.F_TumaLong.Visible = true;
   }
-  if (Is_Forked(item)) f.F_TumaLong.Visible = false;
+  if (item.forked) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
   if (lengths == End_Lengths::Elbow || lengths == End_Lengths::Split) {
-    const bool branch = item.elbow_legs;
+    const bool branch = item.window.elbow_legs;
     if (branch || Input_Size[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
       f.L_TumaLong_Size[2].Caption = Text_Of(Round_Off(TumaLong_Split[1], -2));
@@ -262,8 +255,9 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Window_Setup& item, End_Lengt
 void Purazuma_Setup_Run() {
   Purazuma_F_Window& f = Window();
   // The rows of the item's shape, and of the shape its part was developed as.
-  const Window_Setup& item = Window_Rows(Shape_Name);
-  const Window_Setup& dev = Window_Rows(Tenkai_Shape);
+  const Family_Shape& shape = Family_Rows_Of(Shape_Name);
+  const Window_Setup& item = shape.window;
+  const Window_Setup& dev = Family_Rows_Of(Tenkai_Shape).window;
 
   // Values whatever the shape.
   for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Tenkai_Setu_Names[n + 1];
@@ -360,7 +354,7 @@ void Purazuma_Setup_Run() {
   f.F_23Mata.Visible = false;
   if (item.parts == Parts::Always) {
     f.F_BunNum.Visible = true;
-  } else if (Is_Forked(item) || item.parts == Parts::Branch_Margins) {
+  } else if (item.parts == Parts::Branch_Margins) {
     f.F_BunNum.Visible = true;
     f.F_23Mata.Visible = true;
     f.L_23Mata_Siro[0].Caption = Text_Of(Mata23_Set.抱き合せ部_S);
@@ -420,7 +414,7 @@ void Purazuma_Setup_Run() {
       f.TB_FG_Kaesi[n].Visible = false;
       f.TB_FG_TyokuSun[n].Visible = false;
     }
-  if (Part_Count[1] > 1 && !Is_Forked(item)) f.L_Kind[2].Caption = "分①";
+  if (Part_Count[1] > 1 && !shape.forked) f.L_Kind[2].Caption = "分①";
   if (item.second_division) f.L_Kind[3].Caption = "分②";
   // The first box to edit along the window's Enter chain, from end 1's flange margin on.
   if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);
@@ -464,7 +458,7 @@ void Purazuma_Setup_Run() {
     f.F_Jingasa.Visible = false;
   }
   Round_Frames(f, dev.round);
-  End_Plate_Lengths(f, item, dev.end_lengths);
+  End_Plate_Lengths(f, shape, dev.end_lengths);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
   // An item that could not be developed leaves an empty drawing: the user is told why.
