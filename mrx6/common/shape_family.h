@@ -172,6 +172,11 @@ struct Marking_Rows {
   Small_Piece small_piece = Small_Piece::None;
 };
 
+// How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
+// hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
+// thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
+enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -208,9 +213,8 @@ struct Family_Shape {
   Window_Setup window{};
   // What the marking shows for the shape.
   Marking_Rows marking{};
-  // The item is a forked duct: its parts are its legs, each developed in the thickness of its own part;
-  // the window shows no end-plate lengths for it and names no part a division.
-  bool forked = false;
+  // How the legs of a forked duct are developed; None for an item that is no forked duct.
+  Fork_Legs fork_legs = Fork_Legs::None;
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.
   const char* master_name = nullptr;

@@ -237,7 +237,7 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, End_Lengt
     f.L_Tuma[3].Visible = true;
     f.F_TumaLong.Visible = true;
   }
-  if (item.forked) f.F_TumaLong.Visible = false;
+  if (item.fork_legs != Fork_Legs::None) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
   if (lengths == End_Lengths::Elbow || lengths == End_Lengths::Split) {
@@ -414,7 +414,7 @@ void Purazuma_Setup_Run() {
       f.TB_FG_Kaesi[n].Visible = false;
       f.TB_FG_TyokuSun[n].Visible = false;
     }
-  if (Part_Count[1] > 1 && !shape.forked) f.L_Kind[2].Caption = "分①";
+  if (Part_Count[1] > 1 && shape.fork_legs == Fork_Legs::None) f.L_Kind[2].Caption = "分①";
   if (item.second_division) f.L_Kind[3].Caption = "分②";
   // The first box to edit along the window's Enter chain, from end 1's flange margin on.
   if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);
