@@ -31,6 +31,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_両角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
+     .marking = {.square_bends = true},
      .mrx4_rows = mrx4::kWrap_Square_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾊﾘﾏｷ_分割",

@@ -42,6 +42,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .marking = {.square_bends = true},
      .mrx4_rows = mrx4::kCrank_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S管_ﾀｲｺ",
