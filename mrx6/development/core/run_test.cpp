@@ -16,6 +16,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -154,11 +155,7 @@ TEST_F(Tenkai_Run_Test, SetUpFillsTheThreeRecords) {
 // mark and the sloped elbow, which the shape master spells 勾配_ｴﾙﾎ, finds no shape id; registered, the
 // part takes its own 0.6 mm (code 69), 角丸 is handed over without ribs and the elbow takes row 58.
 TEST_F(Tenkai_Run_Test, SetUpTakesItsShapeRulesFromTheDescriptors) {
-  std::vector<Shape_Family> without;
-  for (const Shape_Family& family : MRX6_Catalogue()) {
-    const std::string_view stem = family.stem;
-    if (stem != "branch" && stem != "square_to_round" && stem != "drain_slope") without.push_back(family);
-  }
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"branch", "square_to_round", "drain_slope"});
   Rib_Ari = -1;
   for (const bool registered : {false, true}) {
     SCOPED_TRACE(registered);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/sizes.h"
@@ -200,9 +201,7 @@ TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
 // row left out of the catalogue a standard length is a shape the marking has no texts for; registered
 // again, its top plate takes the middle of W past the corner allowance and its line 1 reads W×H.
 TEST_F(Marking_Texts_Test, TheShapesDescriptorRowChoosesItsTexts) {
-  std::vector<Shape_Family> without;
-  for (const Shape_Family& family : MRX6_Catalogue())
-    if (std::string_view(family.stem) != "straight") without.push_back(family);
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"straight"});
   Allowances(10, 4, 5);
   Sizes(400, 200);
   Tenkai_Size_CM[0] = 40, Tenkai_Size_CM[1] = 20;

@@ -18,6 +18,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -172,10 +173,7 @@ TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
 // catalogue, a closing plate gets the common frame like any shape no family holds, and a branch leg
 // developed as an elbow shows no end-plate lengths; registered again, each is set up by its row.
 TEST_F(PurazumaSetupTest, TheSetUpIsTheShapesDescriptorRow) {
-  std::vector<Shape_Family> without;
-  for (const Shape_Family& family : MRX6_Catalogue())
-    if (std::string_view(family.stem) != "plates" && std::string_view(family.stem) != "elbow")
-      without.push_back(family);
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"plates", "elbow"});
   for (const bool registered : {false, true}) {
     SCOPED_TRACE(registered);
     if (registered) Register_Shape_Families(MRX6_Catalogue());
