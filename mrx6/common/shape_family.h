@@ -125,6 +125,75 @@ enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
 // up to 1.2t and a straight pipe by its length above.
 enum class Takeoff_Rule : uint8_t { Plain, Box, Round_Short };
 
+// The development window's main option frame for a shape: the common frame (without the joint-cut
+// frame, or with the end-plate division while no plate taking is set, as on a straight duct), none at all,
+// the square-to-round frame, or a box frame by its kind (the box frames last).
+enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Square_To_Round, Box6, Box5, BL5, BL6,
+                                    BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
+// The end-plate division the window offers: none; plain; in two or three; in two when end 2 is wrapped;
+// by the elbow's rules (in one piece only: three when end 2 is wrapped, else plain) or the taper elbow's
+// (two when wrapped, else plain); plain for an item in one part; plain when end 2 is wrapped.
+enum class Window_End_Plates : uint8_t { None, Plain, Two, Three, Two_When_Wrapped, Elbow, Taper_Elbow, One_Part,
+                                         Plain_When_Wrapped };
+// The window's part buttons: none; always; with the branch margins (a forked duct's legs, an S90's parts);
+// when the item has several parts (the first lit); when the elbow is divided.
+enum class Window_Parts : uint8_t { None, Always, Branch_Margins, Several, Divided };
+// The option frame of the shape a part is developed as: the two-plate hopper's seam, the fixture stub's
+// plate taking, the division seams (always, or when the louvre box's C1 is 1), the silencer elbows' (the
+// common joint frame hidden), the frame's plate taking, the rain caps' (the square cap's plate taking too).
+enum class Window_Option : uint8_t { None, Hopper_Seam, Stub_Plates, Division, Division_By_C1, Silencer,
+                                     Frame_Plates, Cap_Round, Cap_Square };
+// The round frame in round-duct entry by the shape a part is developed as: the plain one (with its outer
+// seams hidden, or the one-stroke division besides), the tee's, the branch fittings', none.
+enum class Window_Round : uint8_t { Plain, Bare, One_Stroke, Tee, Branch, None };
+// The end plates' lengths shown for the shape a part is developed as: none, the elbow's by its radii and
+// the split lengths, the split lengths alone, the S pipe's inner and outer.
+enum class Window_End_Lengths : uint8_t { None, Elbow, Split, S_Pipe };
+
+// How the development window is set up for an item: the rows by the item's shape (the frame, the
+// end-plate division, the part buttons and captions) and those by the shape a part is developed as (the
+// option frame, the round frame, the end plates' lengths).
+struct Window_Setup {
+  Window_Frame frame = Window_Frame::Public;
+  Window_End_Plates end_plates = Window_End_Plates::None;
+  Window_Parts parts = Window_Parts::None;
+  // A forked duct whose legs are developed as elbows: the split length is shown whatever the outer
+  // radius, and no split choice.
+  bool elbow_legs = false;
+  // The third part's joint caption names it the second division.
+  bool second_division = false;
+  // Ends 1 and 2 take no flange margins.
+  bool bare_ends_1_2 = false;
+  Window_Option option = Window_Option::None;
+  Window_Round round = Window_Round::Plain;
+  Window_End_Lengths end_lengths = Window_End_Lengths::None;
+};
+
+// What the marking of a developed part shows for a shape. Line 1's size text: none, W×H, W by the body
+// length S12, the diameter S16. The texts of a straight duct's or a box's plates, by the plate taking where
+// it matters: none, the straight duct's, the six- and five-face boxes', a round plate's, the closing
+// plates' (共板 or FG), the chamber's, the BL boxes' (the divided six-face one by part), a cut plate's,
+// the deformed boxes', the sloped short duct's, a fixture stub's by its plate taking or a flanged stub's.
+// A small piece gives up line 1 on its first part: none, a paddle shorter than 100, a straight duct
+// shorter than 70 with a wrapped end.
+struct Marking_Rows {
+  enum class Size_Text : uint8_t { None, W_H, W_L, Diameter };
+  enum class Plates : uint8_t { None, Straight, Box6, Box5, Round_Plate, Closing_TFD, Closing_FG, Chamber, BL5,
+                                BL6, BL6_Split, Cut_Plate, Deformed_Box, Sloped_Short, Stub, Flanged_Stub };
+  enum class Small_Piece : uint8_t { None, Paddle, Straight };
+  Size_Text size_text = Size_Text::None;
+  Plates plates = Plates::None;
+  Small_Piece small_piece = Small_Piece::None;
+  // The S pipe's or the beam wrap's bends are square on both sides (両角): its texts stand where that
+  // shape's plates start.
+  bool square_bends = false;
+};
+
+// How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
+// hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
+// thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
+enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -155,6 +224,17 @@ struct Family_Shape {
   Joining_Seam joining_seam = Joining_Seam::Corner;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
+  // How the development window is set up for the shape.
+  Window_Setup window{};
+  // What the marking shows for the shape.
+  Marking_Rows marking{};
+  // How the legs of a forked duct are developed; None for an item that is no forked duct.
+  Fork_Legs fork_legs = Fork_Legs::None;
+  // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
+  // the name itself has no row there.
+  const char* master_name = nullptr;
+  // The part is handed over with no rib mark whatever the shop's rib setting.
+  bool no_rib_mark = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
   // yet, so that no missing figure is told for it.
   bool sketch_figure = true;
@@ -191,6 +271,8 @@ std::span<const Shape_Family> Shape_Families();
 const Shape_Family* Family_Of(std::string_view shape_name);
 // The row of a shape name (exact text) in its registered family, nullptr when no family holds it.
 const Family_Shape* Family_Shape_Of(std::string_view shape_name);
+// The same row, or the rows of a shape no family holds (every field its default) when none holds it.
+const Family_Shape& Family_Rows_Of(std::string_view shape_name);
 
 void Reset_Shape_Family_State();
 

@@ -3,6 +3,7 @@
 // for test executables.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +17,18 @@
 #include "mrx6/development/core/run.h"
 
 namespace mrx6::testing {
+
+// The program's catalogue without the families of the given stems, in its order: the descriptors a
+// start-up would register had those families' rows been left out.
+inline std::vector<Shape_Family> Catalogue_Without(std::initializer_list<std::string_view> stems) {
+  std::vector<Shape_Family> families;
+  for (const Shape_Family& family : MRX6_Catalogue()) {
+    bool left_out = false;
+    for (std::string_view stem : stems) left_out = left_out || stem == family.stem;
+    if (!left_out) families.push_back(family);
+  }
+  return families;
+}
 
 // A shape is developed when its development row names a registered procedure; a row whose every
 // development runs both of its procedures (the divided wrap's elbow ends and U pipe, the three-piece S

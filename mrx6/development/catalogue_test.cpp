@@ -173,9 +173,7 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development
 // are missing, and the divided beam wrap, whose middle piece is a U pipe, has no development either.
 TEST(Catalogue, ACatalogueWithoutAFamilyNamesIt) {
-  std::vector<Family> without;
-  for (const Family& family : MRX6_Catalogue())
-    if (std::string_view(family.stem) != "u_pipe") without.push_back(family);
+  const std::vector<Family> without = testing::Catalogue_Without({"u_pipe"});
   ASSERT_EQ(without.size() + 1, MRX6_Catalogue().size());
   EXPECT_EQ(Catalogue_Faults(without), (std::vector<std::string>{"u_pipe: U字管 has no check", "u_pipe: U字管 has no figure",
                                                                  "u_pipe: U字管 has no development",

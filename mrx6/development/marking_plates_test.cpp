@@ -219,6 +219,9 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
 // the plate taking cuts them, the texts from the stub's own builder. Taken in one sheet the girth is
 // 2 × (400 + 300) = 1400 and the text stands on the top face past the first side face (300 + 400/2 = 500).
 TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
+  // The stub's builder reads the shape's marking row from its family's descriptor, as the start-up
+  // registers it.
+  Register_Shape_Families(MRX6_Catalogue());
   Tenkai_Shape = "器具短管";
   Input_Size = {};
   Input_Size[0] = 400;

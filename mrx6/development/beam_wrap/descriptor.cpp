@@ -38,6 +38,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_両角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
+     .marking = {.square_bends = true},
      .sheet_sketch = {.procedure = "Byouga_Hari_Ryoukaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 31 32 33 34 35 36 0i",
                       .first_pass = true},
@@ -46,6 +47,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_分割",
      .bent_seams = true,
      .numbered_parts = true,
+     .window = {.parts = Window_Parts::Always, .second_division = true},
      .sheet_sketch = {.procedure = "Byouga_Hari_Bun",
                       .arguments = "0 1 3 5 12 13 14 15 8 9 10 11 28 29 16 17 18 19 38 39 31 32 33 34 35 36 37 30 "
                                    "12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48",

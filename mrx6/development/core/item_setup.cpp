@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/development/core/round_shape.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -42,15 +43,6 @@ std::function<void()> Tenkai_Size_Set_Hook;
 
 namespace {
 
-// The branch shapes take the thickness of the part being developed; every other shape that of part 1.
-constexpr std::string_view Branch_Shapes[] = {"３又",       "２又_R-R",  "２又_R-S", "２又_S-S", "２又_C-C",
-                                              "２又_KR-KR", "２又_KR-S", "２又_R-C", "２又_S-C"};
-
-bool Is_Branch_Shape(const std::string& name) {
-  for (std::string_view s : Branch_Shapes)
-    if (name == s) return true;
-  return false;
-}
 
 double Hikae_Of(const std::string& thickness) {
   const Mata23_Rec& m = Mata23_Set;
@@ -88,17 +80,20 @@ double Piece_Thick(int16_t p) {
 void Tenkai_ItemSetup() {
   const int16_t piece = Part_Count[1];
 
+  const Family_Shape& developed = Family_Rows_Of(Tenkai_Shape);
   std::optional<int16_t> shape_id = Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Tenkai_Shape);
-  // The shape master spells the top-sloped elbow 勾配_ｴﾙﾎ (its row 58, without the voiced mark).
-  if (!shape_id && Tenkai_Shape == "勾配_ｴﾙﾎﾞ")
-    shape_id = Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", "勾配_ｴﾙﾎ");
+  // The shape master spells a few shapes its own way (the top-sloped elbow without the voiced mark).
+  if (!shape_id && developed.master_name != nullptr)
+    shape_id = Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", developed.master_name);
   if (!shape_id) {
     // Ruza finds a part's shape by this id; a part without one would be handed over as nothing.
     throw Tenkai_Error(Tenkai_Msg::Shape_No_Row, Tenkai_Shape);
   }
 
-  // An item that is not split (part 0) takes part 1's thickness, a branch too.
-  const double thickness = Piece_Thick(Is_Branch_Shape(Shape_Name) && piece >= 1 ? piece : int16_t{1});
+  // A forked duct's leg takes the thickness of its own part; an item that is not split (part 0) and any
+  // other shape take part 1's.
+  const bool leg = Family_Rows_Of(Shape_Name).fork_legs != Fork_Legs::None && piece >= 1;
+  const double thickness = Piece_Thick(leg ? piece : int16_t{1});
   int16_t code = ZaiItaCode_Get(Item_MaterialID, thickness);
   if (Nest_Mode == 0 && code >= 70) code = static_cast<int16_t>(code % 10 + 10);
 
@@ -114,7 +109,7 @@ void Tenkai_ItemSetup() {
   for (std::size_t s = 9; s <= 16; ++s) Kind_Now[s] = 0;
 
   Kind_Now[19] = Rib_Ari == -1 ? 1.0 : 0.0;
-  if (Maru_Kei_Check(Tenkai_Shape) != 0 || Tenkai_Shape == "角丸") Kind_Now[19] = 0.0;
+  if (Maru_Kei_Check(Tenkai_Shape) != 0 || developed.no_rib_mark) Kind_Now[19] = 0.0;
   // The cut face: the outer face up hands over 0, the inner face up 1.
   if (Hanten_Sentaku == -1) {
     Kind_Now[20] = 0.0;

@@ -244,7 +244,7 @@ void S_Pipe(const std::string& side) {
   Call("Tenkai_SKan");
 }
 
-// The second part of "２又_S-S" and "２又_KR-S": by the offset kind, the centre leg or an S pipe to one side.
+// The second leg of the S-S and KR-S forks: by the offset kind, the centre leg or an S pipe to one side.
 void S_Second_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& centre) {
   if (Fure_Kind == "芯ﾌﾚ") {
     Centre_Leg(s1, s2, centre);
@@ -270,11 +270,11 @@ void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const 
   Part_Close();
 }
 
-void Branch(const std::string& shape) {
+void Branch(Fork_Legs legs) {
   using tenkai_scale::PS;
   using tenkai_scale::Sl;
   const std::string same = Muki_LR2;
-  if (shape == "２又_R-R") {
+  if (legs == Fork_Legs::R_R) {
     const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
     const Scale_Rule s1 = known ? PS(Sl(2), Sl(28)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
     const Scale_Rule s2 = known ? PS(Sl(4), Sl(29)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
@@ -290,7 +290,7 @@ void Branch(const std::string& shape) {
       Tenkai_Args a = Args();
       Elbow_By_Slot(18, a);
     }, &s2);
-  } else if (shape == "２又_R-S") {
+  } else if (legs == Fork_Legs::R_S) {
     Fure_Set(10, 11);
     if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
     const bool yoko = Muki_Tate == "横";
@@ -347,7 +347,7 @@ void Branch(const std::string& shape) {
         S_Pipe(Other_Side(same));
       }
     });
-  } else if (shape == "２又_S-S") {
+  } else if (legs == Fork_Legs::S_S) {
     Fure_Set(10, 11);
     Branch_Part(1, 2, [&] {
       Tenkai_Shape = "S管_R_中直";
@@ -362,19 +362,19 @@ void Branch(const std::string& shape) {
       if (Muki_LR2 == "右") centre[2] = Mata_A2;
       S_Second_Leg(10, 11, centre);
     });
-  } else if (shape == "２又_S-C") {
+  } else if (legs == Fork_Legs::S_C) {
     Branch_Part(1, 2, [&] { S_Pipe(same); });
     Branch_Part(2, 2, [&] {
       Tenkai_Shape = "ﾎｯﾊﾟｰ";
       Call("Tenkai_Hopper");
     });
-  } else if (shape == "２又_C-C") {
+  } else if (legs == Fork_Legs::C_C) {
     Branch_Part(1, 2, [&] {
       Tenkai_Shape = "ﾎｯﾊﾟｰ";
       Call("Tenkai_Hopper");
     });
     Branch_Part(2, 2, [&] { Call("Tenkai_Hopper"); });
-  } else if (shape == "２又_KR-KR") {
+  } else if (legs == Fork_Legs::KR_KR) {
     Branch_Part(1, 2, [&] {
       Muki_LR = "左";
       Tenkai_Args a = Args();
@@ -385,7 +385,7 @@ void Branch(const std::string& shape) {
       Tenkai_Args a = Args();
       Leg_By_Angle(39, 18, a);
     });
-  } else if (shape == "２又_KR-S" || shape == "２又_R-C") {
+  } else if (legs == Fork_Legs::KR_S || legs == Fork_Legs::R_C) {
     Branch_Part(1, 2, [&] {
       Muki_LR = same;
       Tenkai_Args a = Args();
@@ -394,7 +394,7 @@ void Branch(const std::string& shape) {
       Mata_A2 = a.V[1];
       Mata_A3 = a.V[2];
     });
-    if (shape == "２又_KR-S") {
+    if (legs == Fork_Legs::KR_S) {
       Fure_Set(8, 9);
       Branch_Part(2, 2, [&] { S_Second_Leg(8, 9, Pair_By_Side(Mata_A2, Mata_A3)); });
     } else {
@@ -403,7 +403,7 @@ void Branch(const std::string& shape) {
         Call("Tenkai_Hopper");
       });
     }
-  } else if (shape == "３又") {
+  } else if (legs == Fork_Legs::Three) {
     Branch_Part(1, 3, [&] {
       Muki_LR = "左";
       Tenkai_Args a = Args();
@@ -555,7 +555,7 @@ void Run_Entry(const Tenkai_Row& row) {
       Bunkatu_Su[0] = 2;
       Divided(2, row.scale, [&](int16_t k) { Call(k == 1 ? row.proc : row.proc2); });
       break;
-    case E::Branch: Branch(Tenkai_Shape); break;
+    case E::Branch: Branch(Family_Rows_Of(Tenkai_Shape).fork_legs); break;
     case E::Maru_AB: {
       const double pattern = Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定;
       if (pattern == 0) {

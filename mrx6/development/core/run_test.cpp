@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
@@ -15,6 +16,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -145,6 +147,37 @@ TEST_F(Tenkai_Run_Test, SetUpFillsTheThreeRecords) {
     order[2] = 812;
     order[129] = 254;
     EXPECT_EQ(Order_Now, order);
+  }
+}
+
+// The set-up's shape rules are the descriptors' rows: with the branch, square-to-round and sloped families
+// left out of the catalogue, a fork's part 2 takes part 1's 0.5 mm (code 75 → 15), 角丸 keeps the rib
+// mark and the sloped elbow, which the shape master spells 勾配_ｴﾙﾎ, finds no shape id; registered, the
+// part takes its own 0.6 mm (code 69), 角丸 is handed over without ribs and the elbow takes row 58.
+TEST_F(Tenkai_Run_Test, SetUpTakesItsShapeRulesFromTheDescriptors) {
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"branch", "square_to_round", "drain_slope"});
+  Rib_Ari = -1;
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    if (registered) Register_Shape_Families(MRX6_Catalogue());
+    else Register_Shape_Families(without);
+    Shape_Name = "２又_R-S";
+    Tenkai_Shape = "ｴﾙﾎﾞ";
+    Part_Count = {2, 2};
+    Tenkai_ItemSetup();
+    EXPECT_EQ(Kind_Now[7], registered ? 69 : 15);
+    Shape_Name = Tenkai_Shape = "角丸";
+    Part_Count = {0, 0};
+    Tenkai_ItemSetup();
+    EXPECT_EQ(Kind_Now[19], registered ? 0.0 : 1.0);
+    Shape_Name = Tenkai_Shape = "勾配_ｴﾙﾎﾞ";
+    if (registered) {
+      Tenkai_ItemSetup();
+      EXPECT_EQ(Kind_Now[4], Shape_Id("勾配_ｴﾙﾎ"));
+      EXPECT_EQ(Kind_Now[4], 58);
+    } else {
+      EXPECT_THROW(Tenkai_ItemSetup(), Tenkai_Error);
+    }
   }
 }
 

@@ -51,6 +51,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Elbow,
      .bent_seams = true,
+     .master_name = "勾配_ｴﾙﾎ",
      .sheet_sketch = kEruboK_Sketch,
      .mrx4_rows = mrx4::kSloped_Elbow_Rows,
      .link_ends = Link_All(Link_Ends::A)},

@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -177,7 +178,7 @@ Marking_Texts KoukakuErubo_Texts(double rise) {
 
 Marking_Texts SKan_Texts() {
   if (Muki_LR != "左" && Muki_LR != "右") return {};
-  const bool both_angled = Tenkai_Shape == "S管_両角";
+  const bool both_angled = Family_Rows_Of(Tenkai_Shape).marking.square_bends;
   // The left-hand pipe is marked at the top anchor, where a square-cornered pipe without offset has no seam.
   const double x = Elbow_S(0) / 2 + (Muki_LR == "左" && both_angled && Elbow_S(31) == 0 ? 0 : HazeSiro_S);
   const double half = Elbow_S(1) / 2;
@@ -203,7 +204,7 @@ Marking_Texts KoubaiSKan_Texts(double top_width, double left_width, double right
 Marking_Texts Hari_Texts() {
   double x12 = Elbow_S(1) / 2 + HazeSiro_S;
   double x34 = Elbow_S(0) / 2 + HazeSiro_W;
-  if (Tenkai_Shape == "ﾊﾘﾏｷ_両角") {
+  if (Family_Rows_Of(Tenkai_Shape).marking.square_bends) {
     x12 = Elbow_S(1) / 2;
     const double d = Elbow_S(4) - Elbow_S(0) + Elbow_S(10);
     if (d > 0) x34 = d / 2 + Elbow_S(0) / 2 + HazeSiro_W;

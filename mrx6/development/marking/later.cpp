@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/texts_family.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -141,12 +142,13 @@ Marking_Texts HopperR_Guru_Texts() {
 
 Marking_Texts KiguTan_Texts() {
   const double W = Later_S(0), H = Later_S(1);
-  if (Tenkai_Shape == "器具短管ﾌﾚ" || Tenkai_Shape == "器具短管ﾌﾚ内ﾋｮｯﾄｺ") {
+  const Marking_Rows::Plates stub = Family_Rows_Of(Tenkai_Shape).marking.plates;
+  if (stub == Marking_Rows::Plates::Flanged_Stub) {
     const double side = H / 2 + (Later_S(52) > 0 ? Later_S(52) : 0.0);
     const double top = Marking_Rule_T(W);
     return Later_Four_Plates(top, side, side);
   }
-  if (Tenkai_Shape != "器具短管" && Tenkai_Shape != "器具短管内ﾋｮｯﾄｺ") return {};
+  if (stub != Marking_Rows::Plates::Stub) return {};
   // Taken in one or two sheets, the stub's text stands on the top face, past the first side face.
   switch (Kigu_Itadori) {
     case 1: return Later_Four_Plates(W / 2, H / 2, H / 2);

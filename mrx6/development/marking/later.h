@@ -29,7 +29,7 @@ Marking_Texts SirentE_Bun_Texts(int16_t piece, double s);
 // plate in TumaIta_Bunkatu pieces).
 Marking_Texts HopperR_Texts();
 Marking_Texts HopperR_Guru_Texts();
-// The fixture stubs, by the development's shape name and, for the plain stubs, by Kigu_Itadori.
+// The fixture stubs, flanged or plain by the developed shape's descriptor row, the plain ones by Kigu_Itadori.
 Marking_Texts KiguTan_Texts();
 // The drains: a shifts the top and bottom plates, b the left, c the right.
 Marking_Texts Doren_Texts(double a, double b, double c);

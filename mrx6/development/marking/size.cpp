@@ -1,11 +1,13 @@
 #include "mrx6/development/marking/size.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -23,47 +25,42 @@ namespace {
 
 // Which two centimetre slots a kind shows, first row first; a diameter kind shows one slot and "φ".
 struct Size_Text_Row {
-  std::string_view Kind;
   int First, Second;  // Second < 0: a diameter
 };
 
-constexpr std::array<Size_Text_Row, 25> Size_Text_Rows = {{
-    {"定尺", 0, 1},
-    {"短管", 0, 1},
-    {"閉止板共板", 0, 1},
-    {"閉止板FG", 0, 1},
-    {"ﾁｬﾝﾊﾞｰ", 0, 1},
-    {"BL5面ﾎﾞｯｸｽ", 0, 1},
-    {"BL6面ﾎﾞｯｸｽ", 0, 1},
-    {"切板_角", 0, 1},
-    {"変形ﾎﾞｯｸｽ_U", 0, 1},
-    {"変形ﾎﾞｯｸｽ_T", 0, 1},
-    {"変形ﾎﾞｯｸｽ_L", 0, 1},
-    {"勾配_短管", 0, 1},
-    {"マーキングW×H", 0, 1},
-    {"切板_角角", 0, 1},
-    {"切板_角直", 0, 1},
-    {"切板_角R", 0, 1},
-    {"BL6面ﾎﾞｯｸｽ分割", 0, 1},
-    {"角丸", 0, 1},
-    {"マーキングW2×H2", 2, 3},
-    {"マーキングH×W", 1, 0},
-    {"マーキングH2×W2", 3, 2},
-    {"6面ﾎﾞｯｸｽ", 0, 12},
-    {"5面ﾎﾞｯｸｽ", 0, 12},
-    {"陣笠_角", 0, 12},
-    {"切板_丸", 16, -1},
+// The size keys the marking builders name for a plate's line 1.
+struct Size_Key_Row {
+  std::string_view Key;
+  Size_Text_Row Slots;
+};
+constexpr std::array<Size_Key_Row, 4> Size_Key_Rows = {{
+    {"マーキングW×H", {0, 1}},
+    {"マーキングW2×H2", {2, 3}},
+    {"マーキングH×W", {1, 0}},
+    {"マーキングH2×W2", {3, 2}},
 }};
+
+// A shape's own line 1, from its descriptor row.
+std::optional<Size_Text_Row> Shape_Size_Text(const std::string& shape) {
+  switch (Family_Rows_Of(shape).marking.size_text) {
+    case Marking_Rows::Size_Text::W_H: return Size_Text_Row{0, 1};
+    case Marking_Rows::Size_Text::W_L: return Size_Text_Row{0, 12};
+    case Marking_Rows::Size_Text::Diameter: return Size_Text_Row{16, -1};
+    case Marking_Rows::Size_Text::None: break;
+  }
+  return std::nullopt;
+}
 
 std::string Size_Text_Slot(int slot) { return vb::CStr(Tenkai_Size_CM[static_cast<std::size_t>(slot)]); }
 
 std::string Size_Text_Of(const std::string& kind) {
-  for (const Size_Text_Row& row : Size_Text_Rows) {
-    if (row.Kind != kind) continue;
-    if (row.Second < 0) return Size_Text_Slot(row.First) + "φ";
-    return Size_Text_Slot(row.First) + "ｘ" + Size_Text_Slot(row.Second);
-  }
-  return "";
+  std::optional<Size_Text_Row> slots;
+  for (const Size_Key_Row& row : Size_Key_Rows)
+    if (row.Key == kind) slots = row.Slots;
+  if (!slots) slots = Shape_Size_Text(kind);
+  if (!slots) return "";
+  if (slots->Second < 0) return Size_Text_Slot(slots->First) + "φ";
+  return Size_Text_Slot(slots->First) + "ｘ" + Size_Text_Slot(slots->Second);
 }
 
 // Line 1 hidden, line 2 moved to height y, on plates 1 and 2 of the item's first part.
@@ -97,9 +94,10 @@ void Marking_SizeText(std::string& Text, const std::string& Kind) {
 
 void Marking_SmallSize_Adjust_Item() {
   const double length = Input_Size[Sym::L1];
-  if ((Shape_Name == "ﾊｺﾞｲﾀ" || Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") && length < 100) {
+  const Marking_Rows::Small_Piece rule = Family_Rows_Of(Shape_Name).marking.small_piece;
+  if (rule == Marking_Rows::Small_Piece::Paddle && length < 100) {
     Small_Size_Hide_Line1(-20.0);
-  } else if ((Shape_Name == "定尺" || Shape_Name == "短管") &&
+  } else if (rule == Marking_Rows::Small_Piece::Straight &&
              (Small_Size_Wrapped_End(1) || Small_Size_Wrapped_End(2)) && length < 70) {
     Small_Size_Hide_Line1(0.0);
   }

@@ -7,7 +7,9 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -19,7 +21,15 @@
 namespace mrx6 {
 namespace {
 
-using Tenkai_Marking_Size_Test = testing::Tenkai_Home_Test;
+class Tenkai_Marking_Size_Test : public testing::Tenkai_Home_Test {
+ protected:
+  void SetUp() override {
+    testing::Tenkai_Home_Test::SetUp();
+    // A shape's size text and small-piece rule are rows of its family's descriptor, as the start-up
+    // registers it.
+    Register_Shape_Families(MRX6_Catalogue());
+  }
+};
 
 TEST_F(Tenkai_Marking_Size_Test, SizeTextByKind) {
   // W 500, H 300, W2 450, H2 250, length 1820 mm; a cut round plate keeps its diameter in mm.

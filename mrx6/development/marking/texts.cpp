@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
@@ -57,7 +58,7 @@ struct Box_Entry {
 };
 
 struct Box_Row {
-  std::array<std::string_view, 4> shapes;
+  Marking_Rows::Plates plates;
   Kind_Source source;
   std::array<int16_t, 3> kinds;  // -1 fills the unused places
   Part_Pick part;
@@ -68,6 +69,7 @@ constexpr std::array<int16_t, 3> Kinds(int16_t a, int16_t b = -1, int16_t c = -1
 constexpr std::array<int16_t, 3> No_Kinds = {-1, -1, -1};
 
 using L = Plate_Letter;
+using MP = Marking_Rows::Plates;
 constexpr auto K = Kind_Source::Any;
 constexpr auto KT = Kind_Source::Teisyaku;
 constexpr auto KB = Kind_Source::Box;
@@ -101,105 +103,103 @@ constexpr Box_Value BL_Back = [](const Box_Sizes& s) { return s.W - s.W2 - s.S[8
 constexpr Box_Value BL_Far = [](const Box_Sizes& s) { return s.S[12] - s.S[13] - s.S[9] + s.S[13] / 2; };
 
 constexpr std::array<Box_Row, 31> Box_Rows = {{
-    {{"定尺", "短管"}, KT, Kinds(0, 1, 6), PA,
+    {MP::Straight, KT, Kinds(0, 1, 6), PA,
      {{{1, L::天板, "", Half_W_E1, nullptr, Turn_W_Below150},
        {2, L::地板, "", Half_W_E1, nullptr, Turn_W_Below150},
        {3, L::左板, "", Half_H_E3, nullptr, Turn_H_To150, true},
        {4, L::右板, "", Half_H_E3, nullptr, Turn_H_To150, true}}}},
-    {{"定尺", "短管"}, KT, Kinds(2), PA,
+    {MP::Straight, KT, Kinds(2), PA,
      {{{1, L::Label_Only, "", Half_W_E1}, {2, L::Label_Only, "", Half_W_E1}}}},
-    {{"定尺", "短管"}, KT, Kinds(3), PA,
+    {MP::Straight, KT, Kinds(3), PA,
      {{{1, L::Label_Only, "", [](const Box_Sizes& s) { return s.H + s.E1 + s.W / 2; }},
        {2, L::Label_Only, "", [](const Box_Sizes& s) { return s.W / 2 + s.E2; }, nullptr, Turn_W_To150}}}},
-    {{"定尺", "短管"}, KT, Kinds(4), PA,
+    {MP::Straight, KT, Kinds(4), PA,
      {{{1, L::Label_Only, "", [](const Box_Sizes& s) { return s.W / 2 + s.E1 + s.W + s.H; }}}}},
-    {{"定尺", "短管"}, KT, Kinds(5), PA,
+    {MP::Straight, KT, Kinds(5), PA,
      {{{1, L::天板, "", Half_W, nullptr, Turn_W_To150},
        {2, L::地板, "", Half_W, nullptr, Turn_W_To150},
        {3, L::ツマ, "", Half_H_E3, nullptr, Turn_H_To150, true}}}},
-    {{"6面ﾎﾞｯｸｽ"}, KB, Kinds(1, 2), PA,
+    {MP::Box6, KB, Kinds(1, 2), PA,
      {{{1, L::天板, "", Half_W}, {2, L::地板, "", Half_W}, {3, L::ツマ, "", Half_H}}}},
-    {{"6面ﾎﾞｯｸｽ"}, KB, Kinds(3, 4), PA,
+    {MP::Box6, KB, Kinds(3, 4), PA,
      {{{1, L::天板, "", Half_W}, {2, L::地板, "", Half_W}, {3, L::ツマ, "Ａ", Half_H}, {4, L::ツマ, "Ｂ", Half_H}}}},
-    {{"6面ﾎﾞｯｸｽ"}, KB, Kinds(5), PA,
+    {MP::Box6, KB, Kinds(5), PA,
      {{{1, L::天板, "", Half_W},
        {2, L::地板, "", Half_W},
        {3, L::左板, "", Half_H},
        {4, L::右板, "", Half_H},
        {5, L::前板, "", Half_H},
        {6, L::後板, "", Half_H}}}},
-    {{"5面ﾎﾞｯｸｽ"}, KB, Kinds(1, 2), PA, {{{1, L::天板, "", Half_W}, {2, L::ツマ, "", Half_H}}}},
-    {{"5面ﾎﾞｯｸｽ"}, KB, Kinds(3, 4), PA,
+    {MP::Box5, KB, Kinds(1, 2), PA, {{{1, L::天板, "", Half_W}, {2, L::ツマ, "", Half_H}}}},
+    {MP::Box5, KB, Kinds(3, 4), PA,
      {{{1, L::天板, "", Half_W}, {2, L::ツマ, "Ａ", Half_H}, {3, L::ツマ, "Ｂ", Half_H}}}},
-    {{"5面ﾎﾞｯｸｽ"}, KB, Kinds(5), PA,
+    {MP::Box5, KB, Kinds(5), PA,
      {{{1, L::天板, "", Half_W}, {2, L::左板, "", Half_S12}, {3, L::右板, "", Half_S12}}}},
-    {{"5面ﾎﾞｯｸｽ"}, KB, Kinds(6), PA,
+    {MP::Box5, KB, Kinds(6), PA,
      {{{1, L::天板, "", Half_W},
        {2, L::左板, "", Half_H},
        {3, L::右板, "", Half_H},
        {4, L::前板, "", Half_H},
        {5, L::後板, "", Half_H}}}},
-    {{"切板_丸"}, K, No_Kinds, PA, {{{1, L::Label_Only, "", Half_S16, Half_S16}}}},
-    {{"閉止板共板"}, K, No_Kinds, PA,
+    {MP::Round_Plate, K, No_Kinds, PA, {{{1, L::Label_Only, "", Half_S16, Half_S16}}}},
+    {MP::Closing_TFD, K, No_Kinds, PA,
      {{{1, L::Label_Only, "", Half_W,
         [](const Box_Sizes&) { return Heishiban_Set.共板立上シロ + Heishiban_Set.共板返しシロ; }}}}},
-    {{"閉止板FG"}, K, No_Kinds, PA,
+    {MP::Closing_FG, K, No_Kinds, PA,
      {{{1, L::Label_Only, "", Half_W, [](const Box_Sizes&) { return Heishiban_Set.フランジふかしシロ; }}}}},
-    {{"ﾁｬﾝﾊﾞｰ"}, K, No_Kinds, PA,
+    {MP::Chamber, K, No_Kinds, PA,
      {{{1, L::天板, "", Half_W}, {2, L::地板, "", Half_W}, {4, L::右板, "", Half_H}, {3, L::左板, "", Half_H}}}},
-    {{"BL5面ﾎﾞｯｸｽ"}, KBL, Kinds(1, 2), PA,
+    {MP::BL5, KBL, Kinds(1, 2), PA,
      {{{1, L::天板, "", Half_W}, {2, L::ツマ, "１", Half_S12}, {3, L::ツマ, "２", Half_S12}}}},
-    {{"BL5面ﾎﾞｯｸｽ"}, KBL, Kinds(3), PA,
+    {MP::BL5, KBL, Kinds(3), PA,
      {{{1, L::天板, "", Half_S12}, {2, L::ツマ, "１", Half_W}, {3, L::ツマ, "２", Half_W}}}},
-    {{"BL5面ﾎﾞｯｸｽ"}, KBL, Kinds(4, 5), PA,
+    {MP::BL5, KBL, Kinds(4, 5), PA,
      {{{1, L::天板, "", Half_S12},
        {2, L::前板, "", Half_W},
        {3, L::後板, "", Half_W},
        {4, L::右板, "", Half_S12},
        {5, L::左板, "", Half_S12}}}},
-    {{"BL6面ﾎﾞｯｸｽ"}, KBL, Kinds(1), PA,
+    {MP::BL6, KBL, Kinds(1), PA,
      {{{1, L::天板, "", BL_Far}, {2, L::前板, "", BL_Front}, {3, L::後板, "", BL_Back}}}},
-    {{"BL6面ﾎﾞｯｸｽ"}, KBL, Kinds(2, 3), PA,
+    {MP::BL6, KBL, Kinds(2, 3), PA,
      {{{1, L::天板, "", Half_S12},
        {2, L::前板, "", BL_Front},
        {3, L::後板, "", BL_Back},
        {4, L::右板, "", BL_Far},
        {5, L::左板, "", [](const Box_Sizes& s) { return s.S[13] / 2 + s.S[9]; }}}}},
-    {{"BL6面ﾎﾞｯｸｽ分割"}, KBL, Kinds(1), Part_Pick::First,
+    {MP::BL6_Split, KBL, Kinds(1), Part_Pick::First,
      {{{2, L::天板, "", [](const Box_Sizes& s) { return (s.S[31] - s.S[9]) / 2 + s.S[9]; }},
        {1, L::前板, "", BL_Front}}}},
-    {{"BL6面ﾎﾞｯｸｽ分割"}, KBL, Kinds(1), Part_Pick::Last,
+    {MP::BL6_Split, KBL, Kinds(1), Part_Pick::Last,
      {{{2, L::天板, "", [](const Box_Sizes& s) { return (s.S[32] - s.S[11]) / 2; }},
        {1, L::後板, "", [](const Box_Sizes& s) { return s.W2 / 2 + s.S[10]; }}}}},
-    {{"BL6面ﾎﾞｯｸｽ分割"}, KBL, Kinds(1), Part_Pick::Middle, {{{1, L::天板, "", Half_S33}}}},
-    {{"BL6面ﾎﾞｯｸｽ分割"}, KBL, Kinds(2, 3), Part_Pick::First,
+    {MP::BL6_Split, KBL, Kinds(1), Part_Pick::Middle, {{{1, L::天板, "", Half_S33}}}},
+    {MP::BL6_Split, KBL, Kinds(2, 3), Part_Pick::First,
      {{{3, L::天板, "", Half_S31},
        {1, L::前板, "", BL_Front},
        {2, L::右板, "", [](const Box_Sizes& s) { return (s.S[31] - s.S[8]) / 2 + s.S[8]; }},
        {4, L::左板, "", Half_S31}}}},
-    {{"BL6面ﾎﾞｯｸｽ分割"}, KBL, Kinds(2, 3), Part_Pick::Last,
+    {MP::BL6_Split, KBL, Kinds(2, 3), Part_Pick::Last,
      {{{3, L::天板, "", Half_S32},
        {1, L::後板, "", [](const Box_Sizes& s) { return s.W2 / 2 + s.S[10]; }},
        {2, L::右板, "", [](const Box_Sizes& s) { return (s.S[32] - s.S[8]) / 2; }},
        {4, L::左板, "", Half_S32}}}},
-    {{"BL6面ﾎﾞｯｸｽ分割"}, KBL, Kinds(2, 3), Part_Pick::Middle,
+    {MP::BL6_Split, KBL, Kinds(2, 3), Part_Pick::Middle,
      {{{2, L::天板, "", Half_S33}, {1, L::右板, "", Half_S33}, {3, L::左板, "", Half_S33}}}},
-    {{"切板_角", "切板_角角", "切板_角直", "切板_角R"}, K, No_Kinds, PA, {{{1, L::Label_Only, "", Half_W}}}},
-    {{"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_L"}, KB, Kinds(1), PA,
+    {MP::Cut_Plate, K, No_Kinds, PA, {{{1, L::Label_Only, "", Half_W}}}},
+    {MP::Deformed_Box, KB, Kinds(1), PA,
      {{{1, L::天板, "", Half_S12}, {2, L::地板, "", Half_S12}, {3, L::ツマ, "", Half_H}}}},
-    {{"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_L"}, KB, Kinds(2), PA,
+    {MP::Deformed_Box, KB, Kinds(2), PA,
      {{{1, L::天板, "", Half_S12}, {2, L::地板, "", Half_S12}, {3, L::ツマ, "１", Half_H}, {4, L::ツマ, "２", Half_H}}}},
-    {{"勾配_短管"}, K, No_Kinds, PA,
+    {MP::Sloped_Short, K, No_Kinds, PA,
      {{{1, L::天板, "", Half_W_E1, nullptr, Slope_TopBottom},
        {2, L::地板, "", Half_W2_E1, nullptr, Slope_TopBottom},
        {3, L::左板, "", Half_H_E3, nullptr, Slope_Sides},
        {4, L::右板, "", Half_H2_E3, nullptr, Slope_Sides}}}},
 }};
 
-bool Row_Serves(const Box_Row& row) {
-  bool shape = false;
-  for (std::string_view s : row.shapes) shape = shape || (!s.empty() && s == Tenkai_Shape);
-  if (!shape) return false;
+bool Row_Serves(const Box_Row& row, MP plates) {
+  if (plates == MP::None || row.plates != plates) return false;
   int16_t kind = 0;
   switch (row.source) {
     case Kind_Source::Any: break;
@@ -229,8 +229,10 @@ Marking_Texts Tyokkan_Box_Texts() {
   const Box_Sizes s{Tenkai_Size,    Tenkai_Size[Sym::W1],        Tenkai_Size[Sym::H1],        Tenkai_Size[Sym::W2],
                     Tenkai_Size[Sym::H2], Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
   Marking_Texts texts;
+  // The plates' texts of the shape developed, from its descriptor row.
+  const MP plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
   for (const Box_Row& row : Box_Rows) {
-    if (!Row_Serves(row)) continue;
+    if (!Row_Serves(row, plates)) continue;
     std::string key = Tenkai_Shape;
     for (const Box_Entry& e : row.entries) {
       if (e.N == 0) break;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
@@ -25,6 +27,8 @@ inline const std::string Size_Key_HW = "マーキングH×W";
 
 inline void Reset_Marking_Texts_Inputs() {
   Reset_Development_State();
+  // The builders read each shape's marking rows from its family's descriptor, as the start-up registers it.
+  Register_Shape_Families(MRX6_Catalogue());
 }
 
 class Marking_Texts_Test : public ::testing::Test {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -192,6 +195,30 @@ TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
   EXPECT_EQ(Marking_Now.Marking[4].Len2, 4);
   EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);  // a plate the duct has not stays empty
   EXPECT_EQ(Marking_Now.Print[1].Len2, 4);
+}
+
+// The plates' texts and line 1's size text follow the registered descriptors: with the straight family's
+// row left out of the catalogue a standard length is a shape the marking has no texts for; registered
+// again, its top plate takes the middle of W past the corner allowance and its line 1 reads W×H.
+TEST_F(Marking_Texts_Test, TheShapesDescriptorRowChoosesItsTexts) {
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"straight"});
+  Allowances(10, 4, 5);
+  Sizes(400, 200);
+  Tenkai_Size_CM[0] = 40, Tenkai_Size_CM[1] = 20;
+  Marking_Settings.文字列2_サイズ = 1;
+  Tenkai_Shape = "定尺";
+  Teisyaku_Itadori = 4;
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    if (registered) Register_Shape_Families(MRX6_Catalogue());
+    else Register_Shape_Families(without);
+    std::string text = "old";
+    Marking_SizeText(text, "定尺");
+    EXPECT_EQ(text, registered ? "40ｘ20" : "");
+    // One sheet: the label alone at W/2 + E1 + W + H along the wrap.
+    EXPECT_EQ(Tyokkan_Box_Texts(),
+              registered ? (Marking_Texts{{1, "定尺", "12", 200 + 10 + 400 + 200, 0, 0}}) : Marking_Texts{});
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -442,9 +443,11 @@ void Purazuma_F_Window::CB_TumaBun_Click(int16_t Index) {
   TumaIta_Bun_Select(Index);
   TumaIta_Bunkatu = static_cast<int16_t>(Index + 1);
   TunagiHaze_Set(2);
-  // The split length is asked only for an elbow split in two with an outer R.
-  F_TumaBun_L.Visible =
-      TumaIta_Bunkatu == 2 && (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") && Input_Size[Sym::R2] != 0;
+  // The split length is asked only for an elbow split in two with an outer R: a shape whose end plates
+  // show their split lengths.
+  const Window_End_Lengths lengths = Family_Rows_Of(Shape_Name).window.end_lengths;
+  const bool split_lengths = lengths == Window_End_Lengths::Elbow || lengths == Window_End_Lengths::Split;
+  F_TumaBun_L.Visible = TumaIta_Bunkatu == 2 && split_lengths && Input_Size[Sym::R2] != 0;
   Redevelop();
 }
 

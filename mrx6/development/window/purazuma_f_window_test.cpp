@@ -1,3 +1,4 @@
+#include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 
 #include <gtest/gtest.h>
@@ -560,6 +561,30 @@ TEST_F(Window_Test, EnglishCaptionsFollowTheVisibleFramesAndTheToggles) {
   EXPECT_EQ(w.CB_TumaBun2[1].Caption.get(), "2 Cor");
   EXPECT_EQ(w.L_Tuma[3].Caption.get(), "Left");
   EXPECT_EQ(w.CB_TumaBun2[0].Caption.get(), "1");  // never named
+}
+
+// An elbow's end plates split in two ask for the split length only while the elbow has an outer R; なし
+// hides the length again.
+TEST_F(Window_Test, AnElbowSplitInTwoAsksForTheSplitLengthWithAnOuterR) {
+  // One arc-division band, as the settings store loads it.
+  EnkoBun_Tbl[1].最大サイズ = 100000;
+  EnkoBun_Tbl[1].分割数 = 72;
+  for (const double outer_r : {500.0, 0.0}) {
+    SCOPED_TRACE(outer_r);
+    Shape("ｴﾙﾎﾞ");
+    Input_Size = {};
+    const std::pair<int, double> sizes[] = {{Sym::W1, 400}, {Sym::H1, 250}, {Sym::W2, 300}, {Sym::H2, 250},
+                                            {9, 640},       {8, 550},       {Sym::R1, 200}, {Sym::R2, outer_r}};
+    for (const auto& [slot, v] : sizes) Input_Size[static_cast<std::size_t>(slot)] = v;
+    Purazuma_F_Form& w = Open();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    w.CB_TumaBun[1].UserClick();
+    EXPECT_EQ(TumaIta_Bunkatu, 2);
+    EXPECT_EQ(w.F_TumaBun_L.Visible.get(), outer_r != 0);
+    w.CB_TumaBun[0].UserClick();
+    EXPECT_FALSE(w.F_TumaBun_L.Visible);
+    vb::Unload(Purazuma_F);
+  }
 }
 
 // The U box's band buttons: the kind stored is the index + 1 and the band follows, one plate round the

@@ -13,6 +13,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -35,11 +36,13 @@ namespace {
 
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
-bool Among(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
+using Frame = Window_Frame;
+using End_Plates = Window_End_Plates;
+using Parts = Window_Parts;
+using Option = Window_Option;
+using Round = Window_Round;
+using End_Lengths = Window_End_Lengths;
+
 
 std::string Text_Of(double v) { return vb::CStr(v); }
 
@@ -81,13 +84,6 @@ Purazuma_F_Window& Window() {
   return *w;
 }
 
-const char* const Two_Way_Branches[] = {"２又_R-R", "２又_R-S", "２又_S-S", "２又_C-C", "２又_KR-KR",
-                                        "２又_KR-S", "２又_R-C", "２又_S-C", "３又"};
-bool Is_Branch(const std::string& s) {
-  for (const char* n : Two_Way_Branches)
-    if (s == n) return true;
-  return false;
-}
 
 double Setup_TyokuSun(int n) {
   switch (n) {
@@ -98,60 +94,62 @@ double Setup_TyokuSun(int n) {
   }
 }
 
-void Box_Frames(Purazuma_F_Window& f) {
+bool Is_Box(Frame frame) { return frame >= Frame::Box6; }
+
+void Box_Frames(Purazuma_F_Window& f, Frame frame) {
   f.F_Box.Visible = true;
   for (vb::Frame* fr : {&f.F_6Box, &f.F_5Box, &f.F_BL5Box, &f.F_BL6Box, &f.F_HBox, &f.F_Ubox, &f.F_Lbox})
     fr->Visible = false;
   f.F_Box_Tunagi.Visible = true;
   f.CB_Box_Rakka.Visible = true;
-  const std::string& s = Shape_Name;
-  if (s == "6面ﾎﾞｯｸｽ") {
+  const bool split = frame == Frame::BL6_Split, separate = frame == Frame::BL6_Separate;
+  if (frame == Frame::Box6) {
     f.F_6Box.Visible = true;
     f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  } else if (s == "5面ﾎﾞｯｸｽ") {
+  } else if (frame == Frame::Box5) {
     f.F_5Box.Visible = true;
     f.BoxKind_5_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  } else if (s == "BL5面ﾎﾞｯｸｽ") {
+  } else if (frame == Frame::BL5) {
     f.F_BL5Box.Visible = true;
     f.BoxKind_BL5_Select(static_cast<int16_t>(BLBox_Itadori - 1));
     f.CB_Box_Rakka.Visible = false;
     f.F_Box_Tunagi.Visible = false;
-  } else if (s == "BL6面ﾎﾞｯｸｽ" || s == "BL6面ﾎﾞｯｸｽ分割") {
+  } else if (frame == Frame::BL6 || split) {
     f.F_BL6Box.Visible = true;
     f.BoxKind_BL6_Select(static_cast<int16_t>(BLBox_Itadori - 1));
     f.CB_Box_Rakka.Visible = false;
     f.F_Box_Tunagi.Visible = BLBox_Itadori != 1;
-    if (s == "BL6面ﾎﾞｯｸｽ分割") {
+    if (split) {
       f.F_BLBun.Visible = true;
       f.F_BLBun_Num.Visible = true;
       f.CB_SelectBun_BL_Select(0);
     }
-  } else if (s == "BL6面ﾎﾞｯｸｽ分離") {
+  } else if (separate) {
     f.F_6Box.Visible = true;
     f.F_BLSep.Visible = true;
     f.F_BLBun_Num.Visible = true;
     f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
     f.CB_SelectBun_BL_Select(0);
     f.CB_Box_Rakka.Visible = false;
-  } else if (s == "勾配ﾎﾞｯｸｽ") {
+  } else if (frame == Frame::Sloped_Box) {
     f.F_KBox_Bun.Visible = true;
     f.BoxKind_K_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
     f.CB_Box_Rakka.Visible = false;
-  } else if (s == "変形ﾎﾞｯｸｽ_U") {
+  } else if (frame == Frame::Box_U) {
     f.F_Ubox.Visible = true;
     f.UBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
     f.CB_Box_Rakka.Visible = false;
-  } else if (s == "変形ﾎﾞｯｸｽ_L") {
+  } else if (frame == Frame::Box_L) {
     f.F_Lbox.Visible = true;
     f.LBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
     f.CB_Box_Rakka.Visible = false;
-  } else if (s == "変形ﾎﾞｯｸｽ_T") {
+  } else if (frame == Frame::Box_T) {
     f.F_HBox.Visible = true;
     f.HBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
   }
-  if (s == "BL6面ﾎﾞｯｸｽ分割") f.TB_Box_Bun[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-  if (s == "BL6面ﾎﾞｯｸｽ分離") f.TB_Box_Sep[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-  if (s == "BL6面ﾎﾞｯｸｽ分割" || s == "BL6面ﾎﾞｯｸｽ分離")
+  if (split) f.TB_Box_Bun[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
+  if (separate) f.TB_Box_Sep[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
+  if (split || separate)
     for (int16_t k = 2; k <= 4; ++k) f.CB_SlectBun_BL[k].Visible = Part_Count[0] >= k + 1;
   f.TB_Box_Haze[0].Text = Text_Of(BoxHazeSiro_S);
   f.TB_Box_Haze[1].Text = Text_Of(BoxHazeSiro_W);
@@ -168,43 +166,41 @@ void Box_Frames(Purazuma_F_Window& f) {
 
 enum class TumaDiv { None, Plain, Two, Three };
 
-TumaDiv End_Plate_Division() {
-  const std::string& s = Shape_Name;
+TumaDiv End_Plate_Division(End_Plates rule) {
   const bool wraps = Tenkai_Setu_Names[2] == Word_Close;
-  if (Among(s, {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) return TumaDiv::Two;
-  if (s == "ﾎｯﾊﾟｰR") return wraps ? TumaDiv::Two : TumaDiv::None;
-  if (s == "ｴﾙﾎﾞ") return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Three : TumaDiv::Plain;
-  if (Among(s, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"}))
-    return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Two : TumaDiv::Plain;
-  if (s == "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型") return TumaDiv::Plain;
-  if (Among(s, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}))
-    return Part_Count[1] == 1 ? TumaDiv::Plain : TumaDiv::None;
-  if (Among(s, {"半円ﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ"})) return TumaDiv::Plain;
-  if (s == "短管_管末勾配") return wraps ? TumaDiv::Plain : TumaDiv::None;
-  if (s == "変形短管") return TumaDiv::Three;
+  switch (rule) {
+    case End_Plates::Plain: return TumaDiv::Plain;
+    case End_Plates::Two: return TumaDiv::Two;
+    case End_Plates::Three: return TumaDiv::Three;
+    case End_Plates::Two_When_Wrapped: return wraps ? TumaDiv::Two : TumaDiv::None;
+    case End_Plates::Elbow: return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Three : TumaDiv::Plain;
+    case End_Plates::Taper_Elbow: return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Two : TumaDiv::Plain;
+    case End_Plates::One_Part: return Part_Count[1] == 1 ? TumaDiv::Plain : TumaDiv::None;
+    case End_Plates::Plain_When_Wrapped: return wraps ? TumaDiv::Plain : TumaDiv::None;
+    case End_Plates::None: break;
+  }
   return TumaDiv::None;
 }
 
-void Round_Frames(Purazuma_F_Window& f) {
+void Round_Frames(Purazuma_F_Window& f, Round round) {
   for (vb::Frame* fr : {&f.F_Maru, &f.F_Maru_Ver2, &f.F_Maru_Ver3, &f.F_Maru_Ver4, &f.F_Maru_ItaBun, &f.F_MaruOval})
     fr->Visible = false;
   if (Input_Kind != "角ダクト入力") return;
-  const std::string& t = Tenkai_Shape;
   f.F_Public.Visible = false;
-  if (Among(t, {"丸T管", "丸Y管", "丸ｸﾛｽ管", "丸ﾋﾟﾝｷｰ", "丸H管"})) {
+  if (round == Round::Tee) {
     f.F_Maru_Ver2.Visible = true;
     f.TB_Maru_Haze_TY[0].Text = Text_Of(UchiHazeSiro_S_Org);
     f.TB_Maru_Haze_TY[1].Text = Text_Of(UchiHazeSiro_W_Org);
     f.TB_Maru_Haze_TY[2].Text = Text_Of(Maru_Haze_TY);
     Focus_Select(f, f.TB_Maru_Haze_TY[0]);
-  } else if (Among(t, {"丸RT管", "丸WRTYB管", "丸WOT", "丸Oﾋﾟﾝｷｰ", "丸Oｶﾗｰ", "丸TY管", "丸RTY管"})) {
+  } else if (round == Round::Branch) {
     f.F_Maru_Ver3.Visible = true;
     const double v[5] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org, Maru_Haze_TY};
     for (int16_t k = 0; k <= 4; ++k) f.TB_Maru_Haze_RT[k].Text = Text_Of(v[k]);
     Focus_Select(f, f.TB_Maru_Haze_RT[0]);
-  } else if (t != "丸FG") {
+  } else if (round != Round::None) {
     f.F_Maru.Visible = true;
-    if (t == "丸ｴﾙﾎﾞ_一筆書き") {
+    if (round == Round::One_Stroke) {
       f.F_Maru_ItaBun.Visible = true;
       if (Maru_Bun >= 1 && Maru_Bun <= 2) f.OB_Maru_Bun[Maru_Bun - 1].Value = true;
       f.OB_Maru_Bun[0].Caption = "分割なし";
@@ -212,20 +208,19 @@ void Round_Frames(Purazuma_F_Window& f) {
     }
     const double v[4] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org};
     for (int16_t k = 0; k <= 3; ++k) f.TB_Maru_Haze[k].Text = Text_Of(v[k]);
-    const bool bare = Among(t, {"丸WRE管", "丸短管", "丸両角度短管"});
+    const bool bare = round == Round::Bare;
     f.TB_Maru_Haze[0].Visible = !bare;
     f.TB_Maru_Haze[1].Visible = !bare;
     Focus_Select(f, f.TB_Maru_Haze[bare ? 2 : 0]);
   }
 }
 
-void End_Plate_Lengths(Purazuma_F_Window& f) {
+void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, End_Lengths lengths) {
   f.F_TumaLong.Visible = false;
   for (int16_t k = 0; k <= 3; ++k) f.L_Tuma[k].Visible = false;
   f.L_TumaLong_Size[0].Caption = "";
   f.L_TumaLong_Size[1].Caption = "";
-  const std::string& t = Tenkai_Shape;
-  if (t == "ｴﾙﾎﾞ") {
+  if (lengths == End_Lengths::Elbow) {
     if (Input_Size[Sym::R1] > 1) {
       f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
       f.L_Tuma[0].Visible = true;
@@ -235,18 +230,18 @@ void End_Plate_Lengths(Purazuma_F_Window& f) {
       f.L_Tuma[1].Visible = true;
     }
     if (Input_Size[Sym::R1] > 1 || Input_Size[Sym::R2] > 1) f.F_TumaLong.Visible = true;
-  } else if (Among(t, {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"})) {
+  } else if (lengths == End_Lengths::S_Pipe) {
     f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
     f.L_Tuma[2].Visible = true;
     f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
     f.L_Tuma[3].Visible = true;
     f.F_TumaLong.Visible = true;
   }
-  if (Is_Branch(Shape_Name)) f.F_TumaLong.Visible = false;
+  if (item.fork_legs != Fork_Legs::None) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
-  if (t == "ｴﾙﾎﾞ" || t == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    const bool branch = Among(Shape_Name, {"２又_R-R", "２又_R-S", "３又"});
+  if (lengths == End_Lengths::Elbow || lengths == End_Lengths::Split) {
+    const bool branch = item.window.elbow_legs;
     if (branch || Input_Size[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
       f.L_TumaLong_Size[2].Caption = Text_Of(Round_Off(TumaLong_Split[1], -2));
@@ -259,8 +254,10 @@ void End_Plate_Lengths(Purazuma_F_Window& f) {
 
 void Purazuma_Setup_Run() {
   Purazuma_F_Window& f = Window();
-  const std::string& s = Shape_Name;
-  const std::string& t = Tenkai_Shape;
+  // The rows of the item's shape, and of the shape its part was developed as.
+  const Family_Shape& shape = Family_Rows_Of(Shape_Name);
+  const Window_Setup& item = shape.window;
+  const Window_Setup& dev = Family_Rows_Of(Tenkai_Shape).window;
 
   // Values whatever the shape.
   for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Tenkai_Setu_Names[n + 1];
@@ -289,7 +286,7 @@ void Purazuma_Setup_Run() {
     f.TyokuKind_Select(static_cast<int16_t>(Teisyaku_Itadori - 1));
   } else {
     f.F_ItaTori.Visible = false;
-    if (s == "短管" || s == "定尺") f.F_TumaBun.Visible = true;
+    if (item.frame == Frame::Straight) f.F_TumaBun.Visible = true;
   }
   // Ears and flange cuts: the S side's buttons come first in each group, the W side's after them, and
   // each side keeps its own choice lit. The lists show the item's settings without their selection
@@ -321,22 +318,19 @@ void Purazuma_Setup_Run() {
   f.F_SetuCut.Visible = true;
 
   // The main frame by shape.
-  if (Among(s, {"6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T",
-                "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離", "勾配ﾎﾞｯｸｽ"})) {
-    Box_Frames(f);
-  } else if (Among(s, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
-    f.F_Public.Visible = true;
-  } else if (Among(s, {"閉止板共板", "閉止板FG", "切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直"})) {
+  if (Is_Box(item.frame)) {
+    Box_Frames(f, item.frame);
+  } else if (item.frame == Frame::Bare) {
     // closing and cut plates have no options
   } else {
     f.F_Public.Visible = true;
-    if (Among(s, {"短管", "定尺", "ﾎｯﾊﾟｰ2枚取り", "器具短管内ﾋｮｯﾄｺ", "器具短管", "S管_ﾀｲｺ"})) f.F_SetuCut.Visible = false;
+    if (item.frame == Frame::Straight || item.frame == Frame::Public_No_Cut) f.F_SetuCut.Visible = false;
   }
 
   // End-plate division.
   f.F_Tuma_BunNum2.Visible = false;
   f.F_Tuma_BunNum3.Visible = false;
-  switch (End_Plate_Division()) {
+  switch (End_Plate_Division(item.end_plates)) {
     case TumaDiv::Plain:
       f.F_TumaBun.Visible = true;
       f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
@@ -358,25 +352,24 @@ void Purazuma_Setup_Run() {
   // Part buttons and branch margins.
   f.F_BunNum.Visible = false;
   f.F_23Mata.Visible = false;
-  if (Among(s, {"ﾁｬﾝﾊﾞｰ", "S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離"})) {
+  if (item.parts == Parts::Always) {
     f.F_BunNum.Visible = true;
-  } else if (Is_Branch(s) || Among(s, {"90°S管_R", "90°S管_内角", "90°S管_両角"})) {
+  } else if (item.parts == Parts::Branch_Margins) {
     f.F_BunNum.Visible = true;
     f.F_23Mata.Visible = true;
     f.L_23Mata_Siro[0].Caption = Text_Of(Mata23_Set.抱き合せ部_S);
     f.L_23Mata_Siro[1].Caption = Text_Of(Mata23_Set.抱き合せ部_W);
-  } else if (Among(s, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割",
-                       "ﾎｯﾊﾟｰ縦分割", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"})) {
+  } else if (item.parts == Parts::Several) {
     if (Part_Count[1] > 1) {
       f.F_BunNum.Visible = true;
       f.CB_SelectBun_Select(0);
     }
-  } else if (Among(s, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
+  } else if (item.parts == Parts::Divided) {
     if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
   }
 
   // Square-to-round.
-  if (s == "角丸") {
+  if (item.frame == Frame::Square_To_Round) {
     f.F_Kakumaru.Visible = true;
     f.F_Public.Visible = false;
     const KakuMaru_Set_Type& k = KakuMaru_Set;
@@ -415,35 +408,35 @@ void Purazuma_Setup_Run() {
       f.TB_FG_Kaesi[n - 1].Visible = false;
     }
   }
-  if (s == "内共板面指定")
+  if (item.bare_ends_1_2)
     for (int16_t n = 0; n <= 1; ++n) {
       f.TB_FG_Siro[n].Visible = false;
       f.TB_FG_Kaesi[n].Visible = false;
       f.TB_FG_TyokuSun[n].Visible = false;
     }
-  if (Part_Count[1] > 1 && !Is_Branch(s)) f.L_Kind[2].Caption = "分①";
-  if (s == "S管_3分割" || s == "ﾊﾘﾏｷ_分割") f.L_Kind[3].Caption = "分②";
+  if (Part_Count[1] > 1 && shape.fork_legs == Fork_Legs::None) f.L_Kind[2].Caption = "分①";
+  if (item.second_division) f.L_Kind[3].Caption = "分②";
   // The first box to edit along the window's Enter chain, from end 1's flange margin on.
   if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);
 
   // Further frames by the shape the development ran under.
-  f.F_Hopper_Haze.Visible = t == "ﾎｯﾊﾟｰ2枚取り";
-  if (t == "ﾎｯﾊﾟｰ2枚取り") f.CB_SelectHopper_Haze_Select(Hopper2Mai_Pattern);
-  f.F_KiguTan_Ita.Visible = t == "器具短管" || t == "器具短管内ﾋｮｯﾄｺ";
+  f.F_Hopper_Haze.Visible = dev.option == Option::Hopper_Seam;
+  if (dev.option == Option::Hopper_Seam) f.CB_SelectHopper_Haze_Select(Hopper2Mai_Pattern);
+  f.F_KiguTan_Ita.Visible = dev.option == Option::Stub_Plates;
   if (f.F_KiguTan_Ita.Visible) f.CB_KiguTan_Ita_Select(static_cast<int16_t>(Kigu_Itadori - 1));
   f.F_BunKatu.Visible = false;
-  if (Among(t, {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"})) {
+  if (dev.option == Option::Division) {
     f.F_BunKatu.Visible = true;
     f.Bunkatu_Select(TumaIta_Bunkatu);
-  } else if (t == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型" && Tenkai_Size[Sym::C1] == 1) {
+  } else if (dev.option == Option::Division_By_C1 && Tenkai_Size[Sym::C1] == 1) {
     f.F_BunKatu.Visible = true;
   }
   Face_Caption_Set();
-  if (Among(t, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
+  if (dev.option == Option::Silencer) {
     f.Frame2.Visible = false;
     Focus_Select(f, f.TB_Haze_Siro[0]);
   }
-  if (t == "額縁") {
+  if (dev.option == Option::Frame_Plates) {
     f.F_Gaku.Visible = true;
     f.F_Public.Visible = false;
     f.CB_Gaku_Ita_Select(Teisyaku_Itadori);
@@ -451,21 +444,21 @@ void Purazuma_Setup_Run() {
     f.F_Gaku.Visible = false;
   }
   f.F_Jingasa_Kaku.Visible = false;
-  if (t == "陣笠_角" || t == "陣笠_丸") {
+  if (dev.option == Option::Cap_Square || dev.option == Option::Cap_Round) {
     f.F_Public.Visible = false;
     f.F_Jingasa.Visible = true;
     f.TB_Jingasa[0].Text = Text_Of(TunagiHazeSiro_S);
     f.TB_Jingasa[1].Text = Text_Of(TunagiHazeSiro_W);
     Focus_Select(f, f.TB_Jingasa[0]);
-    if (t == "陣笠_角") {
+    if (dev.option == Option::Cap_Square) {
       f.F_Jingasa_Kaku.Visible = true;
       f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
     }
   } else {
     f.F_Jingasa.Visible = false;
   }
-  Round_Frames(f);
-  End_Plate_Lengths(f);
+  Round_Frames(f, dev.round);
+  End_Plate_Lengths(f, shape, dev.end_lengths);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
   // An item that could not be developed leaves an empty drawing: the user is told why.

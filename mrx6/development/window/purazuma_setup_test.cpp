@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -46,6 +50,8 @@ class PurazumaSetupTest : public ::testing::Test {
   // The development values as a new item in square-duct entry with every end 共板 leaves them.
   static void Fresh() {
     Reset_Development_State();
+    // The window reads each shape's set-up from its family's descriptor, as the start-up registers it.
+    Register_Shape_Families(MRX6_Catalogue());
     UI_Language = "日本語";
     Lang_Words_All();
     Input_Kind = "丸ダクト入力";  // square-duct entry
@@ -161,6 +167,30 @@ TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_BunNum));
   EXPECT_FALSE(Shown(F().F_TumaBun));
+}
+
+// The set-up follows the registered descriptors: with the plates' and the elbows' rows left out of the
+// catalogue, a closing plate gets the common frame like any shape no family holds, and a branch leg
+// developed as an elbow shows no end-plate lengths; registered again, each is set up by its row.
+TEST_F(PurazumaSetupTest, TheSetUpIsTheShapesDescriptorRow) {
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"plates", "elbow"});
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    if (registered) Register_Shape_Families(MRX6_Catalogue());
+    else Register_Shape_Families(without);
+    Shape_Name = Tenkai_Shape = "閉止板共板";
+    Purazuma_Setup_Run();
+    EXPECT_EQ(Shown(F().F_Public), !registered);
+    EXPECT_EQ(Shown(F().F_SetuCut), !registered);
+    // The leg of a forked duct: the fork's own row hides the lengths frame, the elbow's row fills the split.
+    Shape_Name = "２又_R-R";
+    Tenkai_Shape = "ｴﾙﾎﾞ";
+    TumaLong_Split = {120.456, 80};
+    F().TB_TumaLong_Num.Text = "";
+    Purazuma_Setup_Run();
+    EXPECT_FALSE(Shown(F().F_TumaLong));
+    EXPECT_EQ(F().TB_TumaLong_Num.Text.get(), registered ? "120.46" : "");
+  }
 }
 
 // Round items only under round-duct entry: 丸短管 shows its inner seams alone.
