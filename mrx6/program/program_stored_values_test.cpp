@@ -406,9 +406,11 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
 // A hand-over loads its items for no one to see: each item's sketch is left undrawn, and what the load
 // leaves for the development is what the user's load leaves, sketch drawn. Handed over twice on a new
 // installation, the second time each item loaded again the user's way right before its development (as
-// the hand-over then reads its ends from the form), the files are the same byte for byte: short ducts
-// with flanged and common-plate ends, a straight duct on a standard length, a box with an opening and a
-// variable elbow.
+// the hand-over then reads its ends from the form it loaded the item into, the entry form built anew
+// after 取消 closed the one the items were entered on), the files are the same byte for byte: short
+// ducts with flanged and common-plate ends, a straight duct on a standard length, a box with an opening,
+// a variable elbow, and chambers whose two ends the entry closes by plates, with common-plate and with
+// flanged ends.
 TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -444,6 +446,23 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   ASSERT_EQ(Figure_Ready, -1);
   for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
   Registered();
+  // A chamber 600 x 400, 500 long, with 共板 ends and one 700 x 500, 600 long, with FG ends and their
+  // steel: the entry closes both ends of a chamber by plates.
+  const std::string* const chamber_joints[] = {&Word_TFD, &Word_FG};
+  const std::map<std::string, std::string> chamber_sizes[] = {{{"W1", "600"}, {"H1", "400"}, {"L1", "500"}},
+                                                              {{"W1", "700"}, {"H1", "500"}, {"L1", "600"}}};
+  for (std::size_t c = 0; c < 2; ++c) {
+    Item_Number(std::to_string(6 + c));
+    f.CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed(chamber_sizes[c]);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(*chamber_joints[c]));
+    if (c == 1)
+      for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+    ASSERT_EQ(f.CK_Mekura[0].Value.get(), vb::vbChecked);
+    ASSERT_EQ(f.CK_Mekura[1].Value.get(), vb::vbChecked);
+    Registered();
+  }
   f.CB_Cancel.UserClick();
 
   const auto develop = Tenkai_Call;
@@ -454,7 +473,7 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   };
   const std::map<std::string, std::string> unseen = Handed_Over();
   if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_半径"}));
+  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_半径", "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"}));
 
   // The user's load draws each sketch.
   std::vector<std::string> drawn;
@@ -471,9 +490,10 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
     Silent_Check = 0;
     Load_Stored_Names = names;
     if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
+    Input_F_Entry& loaded = *Input_F_E;
     for (int16_t end = 1; end <= 4; ++end) {
-      Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-      Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+      Mekura_End[end].Blanked = loaded.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
+      Mekura_End[end].Joint = loaded.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
     }
     develop(mode);
   };
