@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -35,6 +38,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/program/block_entry_step.h"
 #include "mrx6/forms/purazuma_f.h"
@@ -506,6 +510,167 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
     SCOPED_TRACE(name);
     ASSERT_EQ(seen.count(name), 1u);
     EXPECT_TRUE(seen.at(name) == bytes);
+  }
+}
+
+// One contour of a development stream, walked from its start point: its corner points, and the length of
+// each straight segment under the flag that marks its edge.
+struct Walked_Contour {
+  std::vector<std::pair<double, double>> points;
+  std::vector<std::pair<double, double>> segments;  // (flagged code, length)
+
+  bool Closed() const {
+    return std::fabs(points.back().first - points.front().first) < 1e-9 &&
+           std::fabs(points.back().second - points.front().second) < 1e-9;
+  }
+  double Extent(bool y) const {
+    double lo = 1e300, hi = -1e300;
+    for (const auto& p : points) {
+      lo = std::min(lo, y ? p.second : p.first);
+      hi = std::max(hi, y ? p.second : p.first);
+    }
+    return hi - lo;
+  }
+  // Twice the signed area by the shoelace formula, halved and made positive.
+  double Area() const {
+    double twice = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      twice += points[i].first * points[i + 1].second - points[i + 1].first * points[i].second;
+    return std::fabs(twice) / 2;
+  }
+};
+
+// The plates of stored part `part` of the item: every group from 99 to its end mark (253 in the outlines,
+// after the part header 98, n; 254 in the inner shape, which has no header), walked from its start point
+// (4, x, y) by its straight segments (code, dx, dy); the inner shape's pen-up moves (20) move without a
+// segment.
+std::vector<Walked_Contour> Plates_Of(const Tenkai_Item_Stream& stream, int part, double end_mark) {
+  std::vector<Walked_Contour> plates;
+  int j = end_mark == Op::Piece_End ? 2 : 0;
+  while (stream(part, j) == Op::Piece_Start) {
+    Walked_Contour c;
+    double x = stream(part, j + 2), y = stream(part, j + 3);
+    c.points.push_back({x, y});
+    for (j += 4; stream(part, j) != end_mark; j += 3) {
+      const double code = stream(part, j), dx = stream(part, j + 1), dy = stream(part, j + 2);
+      x += dx;
+      y += dy;
+      c.points.push_back({x, y});
+      if (code != Op::Kei_Pen_Move || end_mark != Op::Kei_Piece_End) c.segments.push_back({code, std::hypot(dx, dy)});
+    }
+    plates.push_back(c);
+    ++j;
+  }
+  return plates;
+}
+
+// A Double of a hand-over file at byte `at`.
+double Double_At(const std::string& bytes, std::size_t at) {
+  double v = 0;
+  std::memcpy(&v, bytes.data() + at, sizeof v);
+  return v;
+}
+
+// A chamber W 600 x H 400, L 500 long, with 共板 at both ends and both ends closed by plates, as the entry
+// offers it, handed over on a new installation. Worked out by hand:
+// - three parts: the body, then a closing plate 閉止板共板 for each of the two ends;
+// - the body wrapped by four plates (the chamber takes no plate-taking of its own): W, W, H, H, each as
+//   long as the chamber, its seams single on the W plates and double on the H plates (the allowances
+//   of the installation's settings), its two connection edges each as long as its face;
+// - the plate areas W·L, W·L, H·L, H·L = 0.30, 0.30, 0.20, 0.20 m² (a 共板 end has no flange margin
+//   and the installation counts no seam or joint strips), each closing plate W·H = 0.24 m² (the closing
+//   plates of a chamber count their face alone);
+// - the report: both widths 600 and both heights 400 on every part, the body of sheet kind 1 and the
+//   closing plates of kind 2.
+TEST_F(StoredValuesTest, AChamberHandsOverItsFourPlatesAndAClosingPlateForEachEnd) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  f.CB_Cyanba.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+  Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  f.CB_Cancel.UserClick();
+  const double id = Data_Con.Scalar("SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE 単品番号2 = '1'").AsDouble();
+  const std::map<std::string, std::string> files = Handed_Over();
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ASSERT_EQ(files.count("種類.dat"), 1u);
+  ASSERT_EQ(files.count("展開帳票.dat"), 1u);
+
+  const auto shape_id = [](const char* name) {
+    return Data_Con.Scalar("SELECT 形状名ＩＤ FROM [Spec_形状名(角）] WHERE 形状名 = ?", {std::string(name)}).AsDouble();
+  };
+  struct Part {
+    const char* shape;
+    std::vector<double> areas;  // plates ① to ⑧
+    double sheet_kind;
+  };
+  const Part parts[] = {{"ﾁｬﾝﾊﾞｰ", {0.30, 0.30, 0.20, 0.20, 0, 0, 0, 0}, 1},
+                        {"閉止板共板", {0.24, 0, 0, 0, 0, 0, 0, 0}, 2},
+                        {"閉止板共板", {0.24, 0, 0, 0, 0, 0, 0, 0}, 2}};
+  const std::string& kinds = files.at("種類.dat");
+  const std::string& reports = files.at("展開帳票.dat");
+  ASSERT_EQ(kinds.size(), 3 * 312u + 8);
+  ASSERT_EQ(reports.size(), 3 * 128u + 8);
+  for (std::size_t p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p + 1);
+    const std::size_t k = 312 * p, r = 128 * p;
+    EXPECT_EQ(Double_At(kinds, k + 8 * 2), 1);  // quantity
+    EXPECT_EQ(Double_At(kinds, k + 8 * 3), id);
+    EXPECT_EQ(Double_At(kinds, k + 8 * 4), shape_id(parts[p].shape));
+    EXPECT_EQ(Double_At(kinds, k + 8 * 5), static_cast<double>(p + 1));  // part index
+    for (std::size_t a = 0; a < 8; ++a) EXPECT_NEAR(Double_At(kinds, k + 8 * (9 + a)), parts[p].areas[a], 1e-9) << a + 1;
+    // 単品番号2, then W1, W2, H1, H2 and the sheet kind.
+    const std::vector<double> report{Double_At(reports, r + 80),  Double_At(reports, r + 88),  Double_At(reports, r + 96),
+                                     Double_At(reports, r + 104), Double_At(reports, r + 112), Double_At(reports, r + 120)};
+    EXPECT_EQ(report, (std::vector<double>{1, 600, 600, 400, 400, parts[p].sheet_kind}));
+  }
+
+  // The flat patterns, as the last item handed over leaves them.
+  ASSERT_EQ(Part_Count[0], 3);
+  const std::vector<Walked_Contour> body = Plates_Of(Item_Zahyou, 1, Op::Piece_End);
+  const std::vector<Walked_Contour> body_inner = Plates_Of(Item_Kei, 1, Op::Kei_Piece_End);
+  ASSERT_EQ(body.size(), 4u);
+  ASSERT_EQ(body_inner.size(), 4u);
+  const double faces[] = {600, 600, 400, 400};
+  const double seams[] = {HazeSiro_S, HazeSiro_S, HazeSiro_W, HazeSiro_W};
+  // The item's seam allowances as the installation's settings give them: told apart, so that each plate
+  // shows which seam it takes.
+  ASSERT_NE(HazeSiro_S, HazeSiro_W);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE("plate " + std::to_string(i + 1));
+    EXPECT_TRUE(body[i].Closed());
+    // Across: the face and a seam allowance on either side.
+    EXPECT_NEAR(body[i].Extent(false), faces[i] + 2 * seams[i], 1e-9);
+    // The connection edge of each end as long as the face it closes (the run marked at both of its ends).
+    std::vector<double> ends;
+    for (const auto& [code, length] : body[i].segments)
+      if (code == Op::Line_Mark_Both) ends.push_back(length);
+    EXPECT_EQ(ends, (std::vector<double>{faces[i], faces[i]}));
+    // The plate's body in the inner shape: the face by the chamber's length.
+    EXPECT_NEAR(body_inner[i].Extent(false), faces[i], 1e-9);
+    EXPECT_NEAR(body_inner[i].Extent(true), 500, 1e-9);
+  }
+
+  // Each closing plate the end's 600 x 400 with the closing-plate settings' rise and return on every side
+  // (none on a new installation): closed, as long around as the end, W·H in area.
+  const double margin = Heishiban_Set.共板立上シロ + Heishiban_Set.共板返しシロ;
+  for (int p : {2, 3}) {
+    SCOPED_TRACE("part " + std::to_string(p));
+    const std::vector<Walked_Contour> plate = Plates_Of(Item_Zahyou, p, Op::Piece_End);
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_TRUE(plate[0].Closed());
+    EXPECT_NEAR(plate[0].Extent(false), 600 + 2 * margin, 1e-9);
+    EXPECT_NEAR(plate[0].Extent(true), 400 + 2 * margin, 1e-9);
+    if (margin == 0) {
+      double around = 0;
+      for (const auto& seg : plate[0].segments) around += seg.second;
+      EXPECT_NEAR(around, 2 * (600 + 400), 1e-9);
+      EXPECT_NEAR(plate[0].Area(), 600 * 400, 1e-6);
+    }
   }
 }
 
