@@ -412,7 +412,8 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
 // installation, the second time each item loaded again the user's way right before its development (as
 // the hand-over then reads its ends from the form it loaded the item into, the entry form built anew
 // after 取消 closed the one the items were entered on), the files are the same byte for byte: short
-// ducts with flanged and common-plate ends, a straight duct on a standard length, a box with an opening,
+// ducts with flanged and common-plate ends, straight ducts on a standard length with common-plate and
+// with flanged ends, a box with an opening,
 // a variable elbow, and chambers whose two ends the entry closes by plates, with common-plate and with
 // flanged ends.
 TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
@@ -431,6 +432,10 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   Straight_Kind(0, "定尺", "3", {{"W1", "500"}, {"H1", "300"}}, nullptr, nullptr);
   Registered();
   Box_With_Square_Opening("4");
+  Registered();
+  // A straight duct 600 x 400 on a standard length with FG ends and their steel.
+  Straight_Kind(0, "定尺", "8", {{"W1", "600"}, {"H1", "400"}}, &Word_FG, &Word_FG);
+  for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
   Registered();
   // A 可変ｴﾙﾎﾞ_半径 of 60°, 400 x 300 at both ends, radii 200 and 600; the other boxes as the check offers.
   Item_Number("5");
@@ -477,7 +482,7 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   };
   const std::map<std::string, std::string> unseen = Handed_Over();
   if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_半径", "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"}));
+  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "定尺", "可変ｴﾙﾎﾞ_半径", "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"}));
 
   // The user's load draws each sketch.
   std::vector<std::string> drawn;
