@@ -413,9 +413,8 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
 // the hand-over then reads its ends from the form it loaded the item into, the entry form built anew
 // after 取消 closed the one the items were entered on), the files are the same byte for byte: short
 // ducts with flanged and common-plate ends, straight ducts on a standard length with common-plate and
-// with flanged ends, a box with an opening,
-// a variable elbow, and chambers whose two ends the entry closes by plates, with common-plate and with
-// flanged ends.
+// with flanged ends, a box with an opening, a variable elbow, and chambers whose two ends the entry
+// closes by plates, with common-plate and with flanged ends.
 TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -536,7 +535,7 @@ struct Walked_Contour {
     }
     return hi - lo;
   }
-  // Twice the signed area by the shoelace formula, halved and made positive.
+  // The area enclosed, by the shoelace formula.
   double Area() const {
     double twice = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
@@ -545,10 +544,10 @@ struct Walked_Contour {
   }
 };
 
-// The plates of stored part `part` of the item: every group from 99 to its end mark (253 in the outlines,
-// after the part header 98, n; 254 in the inner shape, which has no header), walked from its start point
-// (4, x, y) by its straight segments (code, dx, dy); the inner shape's pen-up moves (20) move without a
-// segment.
+// The plates of stored part `part` of an item without openings: every group from 99 to its end mark (253
+// in the outlines, after the part header 98, n; 254 in the inner shape, which has no header), walked from
+// its start point (4, x, y) by its straight segments (code, dx, dy); the inner shape's pen-up moves (20)
+// move without a segment.
 std::vector<Walked_Contour> Plates_Of(const Tenkai_Item_Stream& stream, int part, double end_mark) {
   std::vector<Walked_Contour> plates;
   int j = end_mark == Op::Piece_End ? 2 : 0;
@@ -660,22 +659,21 @@ TEST_F(StoredValuesTest, AChamberHandsOverItsFourPlatesAndAClosingPlateForEachEn
     EXPECT_NEAR(body_inner[i].Extent(true), 500, 1e-9);
   }
 
-  // Each closing plate the end's 600 x 400 with the closing-plate settings' rise and return on every side
-  // (none on a new installation): closed, as long around as the end, W·H in area.
-  const double margin = Heishiban_Set.共板立上シロ + Heishiban_Set.共板返しシロ;
+  // A new installation gives a common-plate closing plate no rise and no return, so each closing plate
+  // is the end itself: closed, 600 x 400, as long around as the end and W·H in area.
+  ASSERT_EQ(Heishiban_Set.共板立上シロ, 0);
+  ASSERT_EQ(Heishiban_Set.共板返しシロ, 0);
   for (int p : {2, 3}) {
     SCOPED_TRACE("part " + std::to_string(p));
     const std::vector<Walked_Contour> plate = Plates_Of(Item_Zahyou, p, Op::Piece_End);
     ASSERT_EQ(plate.size(), 1u);
     EXPECT_TRUE(plate[0].Closed());
-    EXPECT_NEAR(plate[0].Extent(false), 600 + 2 * margin, 1e-9);
-    EXPECT_NEAR(plate[0].Extent(true), 400 + 2 * margin, 1e-9);
-    if (margin == 0) {
-      double around = 0;
-      for (const auto& seg : plate[0].segments) around += seg.second;
-      EXPECT_NEAR(around, 2 * (600 + 400), 1e-9);
-      EXPECT_NEAR(plate[0].Area(), 600 * 400, 1e-6);
-    }
+    EXPECT_NEAR(plate[0].Extent(false), 600, 1e-9);
+    EXPECT_NEAR(plate[0].Extent(true), 400, 1e-9);
+    double around = 0;
+    for (const auto& seg : plate[0].segments) around += seg.second;
+    EXPECT_NEAR(around, 2 * (600 + 400), 1e-9);
+    EXPECT_NEAR(plate[0].Area(), 600 * 400, 1e-6);
   }
 }
 
