@@ -575,105 +575,120 @@ double Double_At(const std::string& bytes, std::size_t at) {
   return v;
 }
 
-// A chamber W 600 x H 400, L 500 long, with 共板 at both ends and both ends closed by plates, as the entry
-// offers it, handed over on a new installation. Worked out by hand:
-// - three parts: the body, then a closing plate 閉止板共板 for each of the two ends;
+// Chambers whose two ends are closed by plates, as the entry offers them, each handed over on a new
+// installation: W 600 x H 400, L 500 long, with 共板 ends, and W 700 x H 500, L 600 long, with FG ends.
+// Worked out by hand:
+// - three parts: the body, then a closing plate for each end, 閉止板共板 or 閉止板FG by its joint;
 // - the body wrapped by four plates (the chamber takes no plate-taking of its own): W, W, H, H, each as
 //   long as the chamber, its seams single on the W plates and double on the H plates (the allowances
 //   of the installation's settings), its two connection edges each as long as its face;
-// - the plate areas W·L, W·L, H·L, H·L = 0.30, 0.30, 0.20, 0.20 m² (a 共板 end has no flange margin
-//   and the installation counts no seam or joint strips), each closing plate W·H = 0.24 m² (the closing
-//   plates of a chamber count their face alone);
-// - the report: both widths 600 and both heights 400 on every part, the body of sheet kind 1 and the
+// - the plate areas W·L, W·L, H·L, H·L with L the chamber's length (the development takes the ends'
+//   flange margins off the length and the area counts them again), and W·H for each closing plate (the
+//   closing plates of a chamber count their face alone, and the installation counts no seam or joint
+//   strips): 0.30, 0.30, 0.20, 0.20 and 0.24 m², and 0.42, 0.42, 0.30, 0.30 and 0.35 m²;
+// - the report: both widths W and both heights H on every part, the body of sheet kind 1 and the
 //   closing plates of kind 2.
 TEST_F(StoredValuesTest, AChamberHandsOverItsFourPlatesAndAClosingPlateForEachEnd) {
-  New_Job();
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  Item_Number("1");
-  f.CB_Cyanba.UserClick();
-  ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
-  Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
-  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
-  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-  Register();
-  f.CB_Cancel.UserClick();
-  const double id = Data_Con.Scalar("SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE 単品番号2 = '1'").AsDouble();
-  const std::map<std::string, std::string> files = Handed_Over();
-  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-  ASSERT_EQ(files.count("種類.dat"), 1u);
-  ASSERT_EQ(files.count("展開帳票.dat"), 1u);
-
+  struct Chamber {
+    const std::string* joint;
+    double w, h, l;
+    const char* plate;
+    std::vector<double> body_areas, plate_area;
+  };
+  const Chamber chambers[] = {
+      {&Word_TFD, 600, 400, 500, "閉止板共板", {0.30, 0.30, 0.20, 0.20}, {0.24}},
+      {&Word_FG, 700, 500, 600, "閉止板FG", {0.42, 0.42, 0.30, 0.30}, {0.35}},
+  };
   const auto shape_id = [](const char* name) {
     return Data_Con.Scalar("SELECT 形状名ＩＤ FROM [Spec_形状名(角）] WHERE 形状名 = ?", {std::string(name)}).AsDouble();
   };
-  struct Part {
-    const char* shape;
-    std::vector<double> areas;  // plates ① to ⑧
-    double sheet_kind;
-  };
-  const Part parts[] = {{"ﾁｬﾝﾊﾞｰ", {0.30, 0.30, 0.20, 0.20, 0, 0, 0, 0}, 1},
-                        {"閉止板共板", {0.24, 0, 0, 0, 0, 0, 0, 0}, 2},
-                        {"閉止板共板", {0.24, 0, 0, 0, 0, 0, 0, 0}, 2}};
-  const std::string& kinds = files.at("種類.dat");
-  const std::string& reports = files.at("展開帳票.dat");
-  ASSERT_EQ(kinds.size(), 3 * 312u + 8);
-  ASSERT_EQ(reports.size(), 3 * 128u + 8);
-  for (std::size_t p = 0; p < 3; ++p) {
-    SCOPED_TRACE(p + 1);
-    const std::size_t k = 312 * p, r = 128 * p;
-    EXPECT_EQ(Double_At(kinds, k + 8 * 2), 1);  // quantity
-    EXPECT_EQ(Double_At(kinds, k + 8 * 3), id);
-    EXPECT_EQ(Double_At(kinds, k + 8 * 4), shape_id(parts[p].shape));
-    EXPECT_EQ(Double_At(kinds, k + 8 * 5), static_cast<double>(p + 1));  // part index
-    for (std::size_t a = 0; a < 8; ++a) EXPECT_NEAR(Double_At(kinds, k + 8 * (9 + a)), parts[p].areas[a], 1e-9) << a + 1;
-    // 単品番号2, then W1, W2, H1, H2 and the sheet kind.
-    const std::vector<double> report{Double_At(reports, r + 80),  Double_At(reports, r + 88),  Double_At(reports, r + 96),
-                                     Double_At(reports, r + 104), Double_At(reports, r + 112), Double_At(reports, r + 120)};
-    EXPECT_EQ(report, (std::vector<double>{1, 600, 600, 400, 400, parts[p].sheet_kind}));
-  }
+  for (std::size_t c = 0; c < std::size(chambers); ++c) {
+    const Chamber& ch = chambers[c];
+    SCOPED_TRACE(*ch.joint);
+    // Each on a new installation of its own, the only item of its job.
+    if (c > 0) Fresh_Start("ja");
+    New_Job();
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("1");
+    f.CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed({{"W1", vb::CStr(ch.w)}, {"H1", vb::CStr(ch.h)}, {"L1", vb::CStr(ch.l)}});
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(*ch.joint));
+    if (*ch.joint == Word_FG)
+      for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+    const double id = Nyuryoku_ID;
+    f.CB_Cancel.UserClick();
+    const std::map<std::string, std::string> files = Handed_Over();
+    if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+    ASSERT_EQ(files.count("種類.dat"), 1u);
+    ASSERT_EQ(files.count("展開帳票.dat"), 1u);
 
-  // The flat patterns, as the last item handed over leaves them.
-  ASSERT_EQ(Part_Count[0], 3);
-  const std::vector<Walked_Contour> body = Plates_Of(Item_Zahyou, 1, Op::Piece_End);
-  const std::vector<Walked_Contour> body_inner = Plates_Of(Item_Kei, 1, Op::Kei_Piece_End);
-  ASSERT_EQ(body.size(), 4u);
-  ASSERT_EQ(body_inner.size(), 4u);
-  const double faces[] = {600, 600, 400, 400};
-  const double seams[] = {HazeSiro_S, HazeSiro_S, HazeSiro_W, HazeSiro_W};
-  // The item's seam allowances as the installation's settings give them: told apart, so that each plate
-  // shows which seam it takes.
-  ASSERT_NE(HazeSiro_S, HazeSiro_W);
-  for (std::size_t i = 0; i < 4; ++i) {
-    SCOPED_TRACE("plate " + std::to_string(i + 1));
-    EXPECT_TRUE(body[i].Closed());
-    // Across: the face and a seam allowance on either side.
-    EXPECT_NEAR(body[i].Extent(false), faces[i] + 2 * seams[i], 1e-9);
-    // The connection edge of each end as long as the face it closes (the run marked at both of its ends).
-    std::vector<double> ends;
-    for (const auto& [code, length] : body[i].segments)
-      if (code == Op::Line_Mark_Both) ends.push_back(length);
-    EXPECT_EQ(ends, (std::vector<double>{faces[i], faces[i]}));
-    // The plate's body in the inner shape: the face by the chamber's length.
-    EXPECT_NEAR(body_inner[i].Extent(false), faces[i], 1e-9);
-    EXPECT_NEAR(body_inner[i].Extent(true), 500, 1e-9);
-  }
+    const std::string& kinds = files.at("種類.dat");
+    const std::string& reports = files.at("展開帳票.dat");
+    ASSERT_EQ(kinds.size(), 3 * 312u + 8);
+    ASSERT_EQ(reports.size(), 3 * 128u + 8);
+    for (std::size_t p = 0; p < 3; ++p) {
+      SCOPED_TRACE(p + 1);
+      const std::size_t k = 312 * p, r = 128 * p;
+      EXPECT_EQ(Double_At(kinds, k + 8 * 2), 1);  // quantity
+      EXPECT_EQ(Double_At(kinds, k + 8 * 3), id);
+      EXPECT_EQ(Double_At(kinds, k + 8 * 4), shape_id(p == 0 ? "ﾁｬﾝﾊﾞｰ" : ch.plate));
+      EXPECT_EQ(Double_At(kinds, k + 8 * 5), static_cast<double>(p + 1));  // part index
+      std::vector<double> areas = p == 0 ? ch.body_areas : ch.plate_area;
+      areas.resize(8, 0.0);
+      for (std::size_t a = 0; a < 8; ++a) EXPECT_NEAR(Double_At(kinds, k + 8 * (9 + a)), areas[a], 1e-9) << a + 1;
+      // 単品番号2, then W1, W2, H1, H2 and the sheet kind.
+      const std::vector<double> report{Double_At(reports, r + 80),  Double_At(reports, r + 88),
+                                       Double_At(reports, r + 96),  Double_At(reports, r + 104),
+                                       Double_At(reports, r + 112), Double_At(reports, r + 120)};
+      EXPECT_EQ(report, (std::vector<double>{1, ch.w, ch.w, ch.h, ch.h, p == 0 ? 1.0 : 2.0}));
+    }
 
-  // A new installation gives a common-plate closing plate no rise and no return, so each closing plate
-  // is the end itself: closed, 600 x 400, as long around as the end and W·H in area.
-  ASSERT_EQ(Heishiban_Set.共板立上シロ, 0);
-  ASSERT_EQ(Heishiban_Set.共板返しシロ, 0);
-  for (int p : {2, 3}) {
-    SCOPED_TRACE("part " + std::to_string(p));
-    const std::vector<Walked_Contour> plate = Plates_Of(Item_Zahyou, p, Op::Piece_End);
-    ASSERT_EQ(plate.size(), 1u);
-    EXPECT_TRUE(plate[0].Closed());
-    EXPECT_NEAR(plate[0].Extent(false), 600, 1e-9);
-    EXPECT_NEAR(plate[0].Extent(true), 400, 1e-9);
-    double around = 0;
-    for (const auto& seg : plate[0].segments) around += seg.second;
-    EXPECT_NEAR(around, 2 * (600 + 400), 1e-9);
-    EXPECT_NEAR(plate[0].Area(), 600 * 400, 1e-6);
+    // The flat patterns, as the item just handed over leaves them.
+    ASSERT_EQ(Part_Count[0], 3);
+    const std::vector<Walked_Contour> body = Plates_Of(Item_Zahyou, 1, Op::Piece_End);
+    const std::vector<Walked_Contour> body_inner = Plates_Of(Item_Kei, 1, Op::Kei_Piece_End);
+    ASSERT_EQ(body.size(), 4u);
+    ASSERT_EQ(body_inner.size(), 4u);
+    const double faces[] = {ch.w, ch.w, ch.h, ch.h};
+    // The item's seam allowances as the installation's settings give them: told apart, so that each
+    // plate shows which seam it takes.
+    ASSERT_NE(HazeSiro_S, HazeSiro_W);
+    const double seams[] = {HazeSiro_S, HazeSiro_S, HazeSiro_W, HazeSiro_W};
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE("plate " + std::to_string(i + 1));
+      EXPECT_TRUE(body[i].Closed());
+      // Across: the face and a seam allowance on either side.
+      EXPECT_NEAR(body[i].Extent(false), faces[i] + 2 * seams[i], 1e-9);
+      // The connection edge of each end as long as the face it closes (the run marked at both of its ends).
+      std::vector<double> ends;
+      for (const auto& [code, length] : body[i].segments)
+        if (code == Op::Line_Mark_Both) ends.push_back(length);
+      EXPECT_EQ(ends, (std::vector<double>{faces[i], faces[i]}));
+      // The plate's body in the inner shape: the face by the chamber's length.
+      EXPECT_NEAR(body_inner[i].Extent(false), faces[i], 1e-9);
+      EXPECT_NEAR(body_inner[i].Extent(true), ch.l, 1e-9);
+    }
+    // A new installation gives a closing plate no rise, return or flange margin of its own, so each
+    // closing plate is the end itself: closed, W x H, as long around as the end and W·H in area.
+    ASSERT_EQ(Heishiban_Set.共板立上シロ, 0);
+    ASSERT_EQ(Heishiban_Set.共板返しシロ, 0);
+    ASSERT_EQ(Heishiban_Set.フランジふかしシロ, 0);
+    for (int p : {2, 3}) {
+      SCOPED_TRACE("part " + std::to_string(p));
+      const std::vector<Walked_Contour> plate = Plates_Of(Item_Zahyou, p, Op::Piece_End);
+      ASSERT_EQ(plate.size(), 1u);
+      EXPECT_TRUE(plate[0].Closed());
+      EXPECT_NEAR(plate[0].Extent(false), ch.w, 1e-9);
+      EXPECT_NEAR(plate[0].Extent(true), ch.h, 1e-9);
+      double around = 0;
+      for (const auto& seg : plate[0].segments) around += seg.second;
+      EXPECT_NEAR(around, 2 * (ch.w + ch.h), 1e-9);
+      EXPECT_NEAR(plate[0].Area(), ch.w * ch.h, 1e-6);
+    }
   }
 }
 
