@@ -409,12 +409,12 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
 
 // A hand-over loads its items for no one to see: each item's sketch is left undrawn, and what the load
 // leaves for the development is what the user's load leaves, sketch drawn. Handed over twice on a new
-// installation, the second time each item loaded again the user's way right before its development (as
-// the hand-over then reads its ends from the form it loaded the item into, the entry form built anew
-// after 取消 closed the one the items were entered on), the files are the same byte for byte: short
-// ducts with flanged and common-plate ends, straight ducts on a standard length with common-plate and
-// with flanged ends, a box with an opening, a variable elbow, and chambers whose two ends the entry
-// closes by plates, with common-plate and with flanged ends.
+// installation, the second time each item loaded again the user's way right before its development (its
+// ends blanked or not with their joints as the load leaves them from the stored rows, as the hand-over
+// develops them), the files are the same byte for byte: short ducts with flanged and common-plate ends,
+// straight ducts on a standard length with common-plate and with flanged ends, a box with an opening, a
+// variable elbow, and chambers whose two ends the entry closes by plates, with common-plate and with
+// flanged ends.
 TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -498,11 +498,6 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
     Silent_Check = 0;
     Load_Stored_Names = names;
     if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
-    Input_F_Entry& loaded = *Input_F_E;
-    for (int16_t end = 1; end <= 4; ++end) {
-      Mekura_End[end].Blanked = loaded.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-      Mekura_End[end].Joint = loaded.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
-    }
     develop(mode);
   };
   const std::map<std::string, std::string> seen = Handed_Over(true);
@@ -690,6 +685,50 @@ TEST_F(StoredValuesTest, AChamberHandsOverItsFourPlatesAndAClosingPlateForEachEn
       EXPECT_NEAR(plate[0].Area(), ch.w * ch.h, 1e-6);
     }
   }
+}
+
+// A chamber's ends are closed by the plates its closing-plate boxes chose when it was registered: the
+// entry ticks both, and an end the user unticks is registered open, without a closing-plate item. Loaded
+// again, the chamber's form ticks both boxes as the entry does, whatever the item stores; the hand-over
+// closes the ends the item stores as closed. Three chambers 600 x 400, 500 long, with 共板 ends, closed at
+// both ends, at end 1 alone and at neither, hand over the body and a 閉止板共板 for each closed end, as
+// many closing plates as were registered: parts 1, 2, 3; parts 1, 2; and the body alone, an item that is
+// not split, as part 0.
+TEST_F(StoredValuesTest, AChamberHandsOverTheClosingPlatesItWasRegisteredWith) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<std::vector<int16_t>> unticked = {{}, {1}, {0, 1}};
+  for (const std::vector<int16_t>& open : unticked) {
+    Item_Number("1");
+    f.CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+    for (int16_t end : open) {
+      ASSERT_EQ(f.CK_Mekura[end].Value.get(), vb::vbChecked);
+      f.CK_Mekura[end].UserClick();
+      ASSERT_EQ(f.CK_Mekura[end].Value.get(), vb::vbUnchecked);
+    }
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+  }
+  f.CB_Cancel.UserClick();
+  // The three chambers and their three closing-plate items.
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 6);
+
+  const std::map<std::string, std::string> files = Handed_Over();
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ASSERT_EQ(files.count("種類.dat"), 1u);
+  const std::string& kinds = files.at("種類.dat");
+  // Shape id and part index of each part handed over.
+  std::vector<std::pair<double, double>> parts;
+  for (std::size_t k = 0; k + 312 <= kinds.size(); k += 312) parts.push_back({Double_At(kinds, k + 8 * 4), Double_At(kinds, k + 8 * 5)});
+  const auto shape_id = [](const char* name) {
+    return Data_Con.Scalar("SELECT 形状名ＩＤ FROM [Spec_形状名(角）] WHERE 形状名 = ?", {std::string(name)}).AsDouble();
+  };
+  const double body = shape_id("ﾁｬﾝﾊﾞｰ"), plate = shape_id("閉止板共板");
+  EXPECT_EQ(parts, (std::vector<std::pair<double, double>>{{body, 1}, {plate, 2}, {plate, 3}, {body, 1}, {plate, 2}, {body, 0}}));
 }
 
 // Items registered one after another through the entry form and the block conversion each store the
