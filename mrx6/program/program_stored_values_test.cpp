@@ -330,8 +330,9 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
 // installation each, the same items entered through the forms, their joints chosen from the lists the
 // program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), a
 // straight duct on a standard length of those lists, the flanged ends with their steel and so their
-// reinforcement rows, a box with an opening chosen from the opening form's shape list, and a canvas joint of the secondary materials with its two joints, store the same
-// rows and hand over the same files byte for byte.
+// reinforcement rows, a box with an opening chosen from the opening form's shape list, a chamber whose
+// common-plate ends are closed by plates, and a canvas joint of the secondary materials with its two
+// joints, store the same rows and hand over the same files byte for byte.
 TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
   std::map<std::string, std::string> rows, mf_rows;
   std::map<std::string, std::map<std::string, std::string>> files;
@@ -360,6 +361,14 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     // A box 600 x 400, 500 long, with a square opening 200 x 100 on its face 1 (600 x 500), chosen from
     // the opening form's shape list: shown "□" in English, 四角 behind it.
     Box_With_Square_Opening("4");
+    dialogs.Answer(answer, confirm, title);
+    Register();
+    // A chamber 600 x 400, 500 long, with 共板 ends, both closed by the plates the entry offers.
+    Item_Number("5");
+    Input_F_E->CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
+    for (int16_t k : {0, 3}) Input_F_E->CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
     dialogs.Answer(answer, confirm, title);
     Register();
     Input_F_E->CB_Cancel.UserClick();
@@ -399,6 +408,9 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
   // The canvas's joints: FG 2 and ﾄﾞﾝ付FG 9 of the joint methods.
   EXPECT_NE(mf_rows["ja"].find("Data_丸副_ｷｬﾝﾊﾞｽ|"), std::string::npos);
   EXPECT_EQ(mf_rows["en"], mf_rows["ja"]);
+  // One part for each item, three for the chamber: its body and a 閉止板共板 for each end.
+  ASSERT_EQ(files["ja"].count("展開帳票.dat"), 1u);
+  EXPECT_EQ(files["ja"].at("展開帳票.dat").size(), (4 + 3) * 128u + 8);
   ASSERT_EQ(files["en"].size(), files["ja"].size());
   for (const auto& [name, bytes] : files["ja"]) {
     SCOPED_TRACE(name);
