@@ -155,13 +155,10 @@ int NestItem_Develop_Append(double id) {
     Handover_Connection_Sizes();
   }
   NestItem_Marking_Texts(id);
-  // As the development button: the first part, each end blanked or not with its joint.
-  Input_F_Entry& f = *Input_F_E;
+  // As the development button: the first part. Each end is blanked or not with its joint as the item
+  // stores it, as the load left them: the form's closing-plate boxes are not the item's, for a chamber's
+  // form ticks both of its ends whatever the item was registered with.
   Tenkai_Bun_No = 1;
-  for (int16_t end = 1; end <= 4; ++end) {
-    Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-    Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
-  }
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
   const Family_Shape* shape = Family_Shape_Of(Shape_Name);
   const Stub_End stub = shape == nullptr ? Stub_End::Not_A_Stub : shape->stub_end;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -35,6 +38,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/program/block_entry_step.h"
 #include "mrx6/forms/purazuma_f.h"
@@ -326,8 +330,9 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
 // installation each, the same items entered through the forms, their joints chosen from the lists the
 // program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), a
 // straight duct on a standard length of those lists, the flanged ends with their steel and so their
-// reinforcement rows, a box with an opening chosen from the opening form's shape list, and a canvas joint of the secondary materials with its two joints, store the same
-// rows and hand over the same files byte for byte.
+// reinforcement rows, a box with an opening chosen from the opening form's shape list, a chamber whose
+// common-plate ends are closed by plates, and a canvas joint of the secondary materials with its two
+// joints, store the same rows and hand over the same files byte for byte.
 TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
   std::map<std::string, std::string> rows, mf_rows;
   std::map<std::string, std::map<std::string, std::string>> files;
@@ -356,6 +361,14 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     // A box 600 x 400, 500 long, with a square opening 200 x 100 on its face 1 (600 x 500), chosen from
     // the opening form's shape list: shown "□" in English, 四角 behind it.
     Box_With_Square_Opening("4");
+    dialogs.Answer(answer, confirm, title);
+    Register();
+    // A chamber 600 x 400, 500 long, with 共板 ends, both closed by the plates the entry offers.
+    Item_Number("5");
+    Input_F_E->CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
+    for (int16_t k : {0, 3}) Input_F_E->CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
     dialogs.Answer(answer, confirm, title);
     Register();
     Input_F_E->CB_Cancel.UserClick();
@@ -395,6 +408,9 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
   // The canvas's joints: FG 2 and ﾄﾞﾝ付FG 9 of the joint methods.
   EXPECT_NE(mf_rows["ja"].find("Data_丸副_ｷｬﾝﾊﾞｽ|"), std::string::npos);
   EXPECT_EQ(mf_rows["en"], mf_rows["ja"]);
+  // One part for each item, three for the chamber: its body and a 閉止板共板 for each end.
+  ASSERT_EQ(files["ja"].count("展開帳票.dat"), 1u);
+  EXPECT_EQ(files["ja"].at("展開帳票.dat").size(), (4 + 3) * 128u + 8);
   ASSERT_EQ(files["en"].size(), files["ja"].size());
   for (const auto& [name, bytes] : files["ja"]) {
     SCOPED_TRACE(name);
@@ -405,10 +421,12 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
 
 // A hand-over loads its items for no one to see: each item's sketch is left undrawn, and what the load
 // leaves for the development is what the user's load leaves, sketch drawn. Handed over twice on a new
-// installation, the second time each item loaded again the user's way right before its development (as
-// the hand-over then reads its ends from the form), the files are the same byte for byte: short ducts
-// with flanged and common-plate ends, a straight duct on a standard length, a box with an opening and a
-// variable elbow.
+// installation, the second time each item loaded again the user's way right before its development (its
+// ends blanked or not with their joints as the load leaves them from the stored rows, as the hand-over
+// develops them), the files are the same byte for byte: short ducts with flanged and common-plate ends,
+// straight ducts on a standard length with common-plate and with flanged ends, a box with an opening, a
+// variable elbow, and chambers whose two ends the entry closes by plates, with common-plate and with
+// flanged ends.
 TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoadWould) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -425,6 +443,10 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   Straight_Kind(0, "定尺", "3", {{"W1", "500"}, {"H1", "300"}}, nullptr, nullptr);
   Registered();
   Box_With_Square_Opening("4");
+  Registered();
+  // A straight duct 600 x 400 on a standard length with FG ends and their steel.
+  Straight_Kind(0, "定尺", "8", {{"W1", "600"}, {"H1", "400"}}, &Word_FG, &Word_FG);
+  for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
   Registered();
   // A 可変ｴﾙﾎﾞ_半径 of 60°, 400 x 300 at both ends, radii 200 and 600; the other boxes as the check offers.
   Item_Number("5");
@@ -444,6 +466,23 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   ASSERT_EQ(Figure_Ready, -1);
   for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
   Registered();
+  // A chamber 600 x 400, 500 long, with 共板 ends and one 700 x 500, 600 long, with FG ends and their
+  // steel: the entry closes both ends of a chamber by plates.
+  const std::string* const chamber_joints[] = {&Word_TFD, &Word_FG};
+  const std::map<std::string, std::string> chamber_sizes[] = {{{"W1", "600"}, {"H1", "400"}, {"L1", "500"}},
+                                                              {{"W1", "700"}, {"H1", "500"}, {"L1", "600"}}};
+  for (std::size_t c = 0; c < 2; ++c) {
+    Item_Number(std::to_string(6 + c));
+    f.CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed(chamber_sizes[c]);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(*chamber_joints[c]));
+    if (c == 1)
+      for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+    ASSERT_EQ(f.CK_Mekura[0].Value.get(), vb::vbChecked);
+    ASSERT_EQ(f.CK_Mekura[1].Value.get(), vb::vbChecked);
+    Registered();
+  }
   f.CB_Cancel.UserClick();
 
   const auto develop = Tenkai_Call;
@@ -454,7 +493,7 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   };
   const std::map<std::string, std::string> unseen = Handed_Over();
   if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_半径"}));
+  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "定尺", "可変ｴﾙﾎﾞ_半径", "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"}));
 
   // The user's load draws each sketch.
   std::vector<std::string> drawn;
@@ -471,10 +510,6 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
     Silent_Check = 0;
     Load_Stored_Names = names;
     if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
-    for (int16_t end = 1; end <= 4; ++end) {
-      Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
-      Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
-    }
     develop(mode);
   };
   const std::map<std::string, std::string> seen = Handed_Over(true);
@@ -487,6 +522,225 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
     ASSERT_EQ(seen.count(name), 1u);
     EXPECT_TRUE(seen.at(name) == bytes);
   }
+}
+
+// One contour of a development stream, walked from its start point: its corner points, and the length of
+// each straight segment under the flag that marks its edge.
+struct Walked_Contour {
+  std::vector<std::pair<double, double>> points;
+  std::vector<std::pair<double, double>> segments;  // (flagged code, length)
+
+  bool Closed() const {
+    return std::fabs(points.back().first - points.front().first) < 1e-9 &&
+           std::fabs(points.back().second - points.front().second) < 1e-9;
+  }
+  double Extent(bool y) const {
+    double lo = 1e300, hi = -1e300;
+    for (const auto& p : points) {
+      lo = std::min(lo, y ? p.second : p.first);
+      hi = std::max(hi, y ? p.second : p.first);
+    }
+    return hi - lo;
+  }
+  // The area enclosed, by the shoelace formula.
+  double Area() const {
+    double twice = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      twice += points[i].first * points[i + 1].second - points[i + 1].first * points[i].second;
+    return std::fabs(twice) / 2;
+  }
+};
+
+// The plates of stored part `part` of an item without openings: every group from 99 to its end mark (253
+// in the outlines, after the part header 98, n; 254 in the inner shape, which has no header), walked from
+// its start point (4, x, y) by its straight segments (code, dx, dy); the inner shape's pen-up moves (20)
+// move without a segment.
+std::vector<Walked_Contour> Plates_Of(const Tenkai_Item_Stream& stream, int part, double end_mark) {
+  std::vector<Walked_Contour> plates;
+  int j = end_mark == Op::Piece_End ? 2 : 0;
+  while (stream(part, j) == Op::Piece_Start) {
+    Walked_Contour c;
+    double x = stream(part, j + 2), y = stream(part, j + 3);
+    c.points.push_back({x, y});
+    for (j += 4; stream(part, j) != end_mark; j += 3) {
+      const double code = stream(part, j), dx = stream(part, j + 1), dy = stream(part, j + 2);
+      x += dx;
+      y += dy;
+      c.points.push_back({x, y});
+      if (code != Op::Kei_Pen_Move || end_mark != Op::Kei_Piece_End) c.segments.push_back({code, std::hypot(dx, dy)});
+    }
+    plates.push_back(c);
+    ++j;
+  }
+  return plates;
+}
+
+// A Double of a hand-over file at byte `at`.
+double Double_At(const std::string& bytes, std::size_t at) {
+  double v = 0;
+  std::memcpy(&v, bytes.data() + at, sizeof v);
+  return v;
+}
+
+// Chambers whose two ends are closed by plates, as the entry offers them, each handed over on a new
+// installation: W 600 x H 400, L 500 long, with 共板 ends, and W 700 x H 500, L 600 long, with FG ends.
+// Worked out by hand:
+// - three parts: the body, then a closing plate for each end, 閉止板共板 or 閉止板FG by its joint;
+// - the body wrapped by four plates (the chamber takes no plate-taking of its own): W, W, H, H, each as
+//   long as the chamber, its seams single on the W plates and double on the H plates (the allowances
+//   of the installation's settings), its two connection edges each as long as its face;
+// - the plate areas W·L, W·L, H·L, H·L with L the chamber's length (the development takes the ends'
+//   flange margins off the length and the area counts them again), and W·H for each closing plate (the
+//   closing plates of a chamber count their face alone, and the installation counts no seam or joint
+//   strips): 0.30, 0.30, 0.20, 0.20 and 0.24 m², and 0.42, 0.42, 0.30, 0.30 and 0.35 m²;
+// - the report: both widths W and both heights H on every part, the body of sheet kind 1 and the
+//   closing plates of kind 2.
+TEST_F(StoredValuesTest, AChamberHandsOverItsFourPlatesAndAClosingPlateForEachEnd) {
+  struct Chamber {
+    const std::string* joint;
+    double w, h, l;
+    const char* plate;
+    std::vector<double> body_areas, plate_area;
+  };
+  const Chamber chambers[] = {
+      {&Word_TFD, 600, 400, 500, "閉止板共板", {0.30, 0.30, 0.20, 0.20}, {0.24}},
+      {&Word_FG, 700, 500, 600, "閉止板FG", {0.42, 0.42, 0.30, 0.30}, {0.35}},
+  };
+  const auto shape_id = [](const char* name) {
+    return Data_Con.Scalar("SELECT 形状名ＩＤ FROM [Spec_形状名(角）] WHERE 形状名 = ?", {std::string(name)}).AsDouble();
+  };
+  for (std::size_t c = 0; c < std::size(chambers); ++c) {
+    const Chamber& ch = chambers[c];
+    SCOPED_TRACE(*ch.joint);
+    // Each on a new installation of its own, the only item of its job.
+    if (c > 0) Fresh_Start("ja");
+    New_Job();
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("1");
+    f.CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed({{"W1", vb::CStr(ch.w)}, {"H1", vb::CStr(ch.h)}, {"L1", vb::CStr(ch.l)}});
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(*ch.joint));
+    if (*ch.joint == Word_FG)
+      for (int16_t k : {1, 2, 4, 5}) f.CB_Kuti[k].UserSelect(int16_t{0});
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+    const double id = Nyuryoku_ID;
+    f.CB_Cancel.UserClick();
+    const std::map<std::string, std::string> files = Handed_Over();
+    if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+    ASSERT_EQ(files.count("種類.dat"), 1u);
+    ASSERT_EQ(files.count("展開帳票.dat"), 1u);
+
+    const std::string& kinds = files.at("種類.dat");
+    const std::string& reports = files.at("展開帳票.dat");
+    ASSERT_EQ(kinds.size(), 3 * 312u + 8);
+    ASSERT_EQ(reports.size(), 3 * 128u + 8);
+    for (std::size_t p = 0; p < 3; ++p) {
+      SCOPED_TRACE(p + 1);
+      const std::size_t k = 312 * p, r = 128 * p;
+      EXPECT_EQ(Double_At(kinds, k + 8 * 2), 1);  // quantity
+      EXPECT_EQ(Double_At(kinds, k + 8 * 3), id);
+      EXPECT_EQ(Double_At(kinds, k + 8 * 4), shape_id(p == 0 ? "ﾁｬﾝﾊﾞｰ" : ch.plate));
+      EXPECT_EQ(Double_At(kinds, k + 8 * 5), static_cast<double>(p + 1));  // part index
+      std::vector<double> areas = p == 0 ? ch.body_areas : ch.plate_area;
+      areas.resize(8, 0.0);
+      for (std::size_t a = 0; a < 8; ++a) EXPECT_NEAR(Double_At(kinds, k + 8 * (9 + a)), areas[a], 1e-9) << a + 1;
+      // 単品番号2, then W1, W2, H1, H2 and the sheet kind.
+      const std::vector<double> report{Double_At(reports, r + 80),  Double_At(reports, r + 88),
+                                       Double_At(reports, r + 96),  Double_At(reports, r + 104),
+                                       Double_At(reports, r + 112), Double_At(reports, r + 120)};
+      EXPECT_EQ(report, (std::vector<double>{1, ch.w, ch.w, ch.h, ch.h, p == 0 ? 1.0 : 2.0}));
+    }
+
+    // The flat patterns, as the item just handed over leaves them.
+    ASSERT_EQ(Part_Count[0], 3);
+    const std::vector<Walked_Contour> body = Plates_Of(Item_Zahyou, 1, Op::Piece_End);
+    const std::vector<Walked_Contour> body_inner = Plates_Of(Item_Kei, 1, Op::Kei_Piece_End);
+    ASSERT_EQ(body.size(), 4u);
+    ASSERT_EQ(body_inner.size(), 4u);
+    const double faces[] = {ch.w, ch.w, ch.h, ch.h};
+    // The item's seam allowances as the installation's settings give them: told apart, so that each
+    // plate shows which seam it takes.
+    ASSERT_NE(HazeSiro_S, HazeSiro_W);
+    const double seams[] = {HazeSiro_S, HazeSiro_S, HazeSiro_W, HazeSiro_W};
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE("plate " + std::to_string(i + 1));
+      EXPECT_TRUE(body[i].Closed());
+      // Across: the face and a seam allowance on either side.
+      EXPECT_NEAR(body[i].Extent(false), faces[i] + 2 * seams[i], 1e-9);
+      // The connection edge of each end as long as the face it closes (the run marked at both of its ends).
+      std::vector<double> ends;
+      for (const auto& [code, length] : body[i].segments)
+        if (code == Op::Line_Mark_Both) ends.push_back(length);
+      EXPECT_EQ(ends, (std::vector<double>{faces[i], faces[i]}));
+      // The plate's body in the inner shape: the face by the chamber's length.
+      EXPECT_NEAR(body_inner[i].Extent(false), faces[i], 1e-9);
+      EXPECT_NEAR(body_inner[i].Extent(true), ch.l, 1e-9);
+    }
+    // A new installation gives a closing plate no rise, return or flange margin of its own, so each
+    // closing plate is the end itself: closed, W x H, as long around as the end and W·H in area.
+    ASSERT_EQ(Heishiban_Set.共板立上シロ, 0);
+    ASSERT_EQ(Heishiban_Set.共板返しシロ, 0);
+    ASSERT_EQ(Heishiban_Set.フランジふかしシロ, 0);
+    for (int p : {2, 3}) {
+      SCOPED_TRACE("part " + std::to_string(p));
+      const std::vector<Walked_Contour> plate = Plates_Of(Item_Zahyou, p, Op::Piece_End);
+      ASSERT_EQ(plate.size(), 1u);
+      EXPECT_TRUE(plate[0].Closed());
+      EXPECT_NEAR(plate[0].Extent(false), ch.w, 1e-9);
+      EXPECT_NEAR(plate[0].Extent(true), ch.h, 1e-9);
+      double around = 0;
+      for (const auto& seg : plate[0].segments) around += seg.second;
+      EXPECT_NEAR(around, 2 * (ch.w + ch.h), 1e-9);
+      EXPECT_NEAR(plate[0].Area(), ch.w * ch.h, 1e-6);
+    }
+  }
+}
+
+// A chamber's ends are closed by the plates its closing-plate boxes chose when it was registered: the
+// entry ticks both, and an end the user unticks is registered open, without a closing-plate item. Loaded
+// again, the chamber's form ticks both boxes as the entry does, whatever the item stores; the hand-over
+// closes the ends the item stores as closed. Three chambers 600 x 400, 500 long, with 共板 ends, closed at
+// both ends, at end 1 alone and at neither, hand over the body and a 閉止板共板 for each closed end, as
+// many closing plates as were registered: parts 1, 2, 3; parts 1, 2; and the body alone, an item that is
+// not split, as part 0.
+TEST_F(StoredValuesTest, AChamberHandsOverTheClosingPlatesItWasRegisteredWith) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  const std::vector<std::vector<int16_t>> unticked = {{}, {1}, {0, 1}};
+  for (const std::vector<int16_t>& open : unticked) {
+    Item_Number("1");
+    f.CB_Cyanba.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+    Sizes_Completed({{"W1", "600"}, {"H1", "400"}, {"L1", "500"}});
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+    for (int16_t end : open) {
+      ASSERT_EQ(f.CK_Mekura[end].Value.get(), vb::vbChecked);
+      f.CK_Mekura[end].UserClick();
+      ASSERT_EQ(f.CK_Mekura[end].Value.get(), vb::vbUnchecked);
+    }
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+  }
+  f.CB_Cancel.UserClick();
+  // The three chambers and their three closing-plate items.
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 6);
+
+  const std::map<std::string, std::string> files = Handed_Over();
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  ASSERT_EQ(files.count("種類.dat"), 1u);
+  const std::string& kinds = files.at("種類.dat");
+  // Shape id and part index of each part handed over.
+  std::vector<std::pair<double, double>> parts;
+  for (std::size_t k = 0; k + 312 <= kinds.size(); k += 312) parts.push_back({Double_At(kinds, k + 8 * 4), Double_At(kinds, k + 8 * 5)});
+  const auto shape_id = [](const char* name) {
+    return Data_Con.Scalar("SELECT 形状名ＩＤ FROM [Spec_形状名(角）] WHERE 形状名 = ?", {std::string(name)}).AsDouble();
+  };
+  const double body = shape_id("ﾁｬﾝﾊﾞｰ"), plate = shape_id("閉止板共板");
+  EXPECT_EQ(parts, (std::vector<std::pair<double, double>>{{body, 1}, {plate, 2}, {plate, 3}, {body, 1}, {plate, 2}, {body, 0}}));
 }
 
 // Items registered one after another through the entry form and the block conversion each store the
