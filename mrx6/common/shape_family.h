@@ -95,9 +95,9 @@ enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5,
 enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
                                   BL6_Box };
 
-// Which joint methods the CAD link's change form offers at each of an item's four ends: the general list
-// (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone, none, 共板 or FG,
-// the inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
+// Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
+// the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
+// none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
 enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
 using Link_End_Lists = std::array<Link_Ends, 4>;
 constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
@@ -153,8 +153,12 @@ struct Family_Shape {
   std::span<const mrx4::Select_Row> mrx4_rows{};
   // The MRX4 transfer's other rules of the item.
   mrx4::Item_Rules mrx4_item{};
-  // The joint methods the CAD link's change form offers at each end.
+  // The joint methods the CAD link's change form and the entry form offer at each end.
   Link_End_Lists link_ends{};
+  // The entry form starts each end it fills at 共板FG instead of its list's first joint.
+  bool fg_joint_first = false;
+  // The entry form's joint lists also offer the insert joints 差込S and 差込W.
+  bool insert_joints = false;
   // How the hand-over's item list shows it.
   Nest_Listing nest_listing = Nest_Listing::Plain;
   // The take-off file's rule.

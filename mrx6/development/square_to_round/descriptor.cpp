@@ -21,7 +21,9 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .size_correction = Size_Correction::Nothing,
      .plate_taking = Plate_Taking::Square_To_Round,
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
-     .link_ends = Link_All(Link_Ends::C)},
+     .link_ends = Link_All(Link_Ends::C),
+     .fg_joint_first = true,
+     .insert_joints = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -12,6 +12,7 @@
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/angle_editor_form.h"
 #include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_master_fixture.h"
@@ -32,6 +33,7 @@ class SpecPresetsTest : public testing::SpecMasterTest {
  protected:
   void SetUp() override {
     SpecMasterTest::SetUp();
+    testing::Shape_Rows_On_The_Plain_Forms();
     Input_Form_Name = "Input_F";
     // Thickness bands up to 450, 750, 1500, 2200, 3000; joint codes 1-5 (positions 0-4 of list A);
     // steel bands up to 300, 600, 1000, 1500, 2000 with classes 1-5.
