@@ -159,6 +159,10 @@ struct Family_Shape {
   bool fg_joint_first = false;
   // The entry form's joint lists also offer the insert joints 差込S and 差込W.
   bool insert_joints = false;
+  // The family code (1-12) of the job's square-metre coefficient row (仕様_㎡係数, the row after the
+  // code) whose factor each leg's sheet area takes (左, 右, 中); 0, the straight ducts' row, for a leg the
+  // shape does not name.
+  std::array<int8_t, 3> area_coefficient{};
   // How the hand-over's item list shows it.
   Nest_Listing nest_listing = Nest_Listing::Plain;
   // The take-off file's rule.

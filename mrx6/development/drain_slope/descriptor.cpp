@@ -41,7 +41,8 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = Size_Correction::Elbow,
      .bent_seams = true,
      .mrx4_rows = mrx4::kSloped_Elbow_Rows,
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {1, 0, 0}},
     {.name = "勾配ｴﾙﾎﾞ立", .mirror = kBend_Mirror, .link_ends = Link_All(Link_Ends::A)},
     {.name = "角度ﾎｯﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
@@ -53,7 +54,8 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {4, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

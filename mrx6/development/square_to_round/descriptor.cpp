@@ -23,7 +23,8 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
      .link_ends = Link_All(Link_Ends::C),
      .fg_joint_first = true,
-     .insert_joints = true},
+     .insert_joints = true,
+     .area_coefficient = {8, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

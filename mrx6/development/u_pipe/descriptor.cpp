@@ -11,7 +11,8 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::U_Pipe,
      .bent_seams = true,
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {5, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
