@@ -102,6 +102,21 @@ enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 
 using Link_End_Lists = std::array<Link_Ends, 4>;
 constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
 
+// How applying the job's specification presets the shape on the entry form: the legs whose plate
+// thickness follows their maximum sizes (0: a sleeve, the list's seventh thickness); how its ends' joint
+// methods are chosen (each by the thickness band of its size; each its list's first entry; end 1 by band,
+// end 2 its first entry and ends 3 and 4 as they are), and the list position end 1 takes after that (-1:
+// none); the seam the box plate-taking settings give a box (the six- or five-face box's, the BL boxes'
+// first or second; none for a shape that takes the job's seam).
+struct Spec_Preset {
+  enum class Joints : uint8_t { By_Band, First, Chamber };
+  enum class Box_Seam : uint8_t { None, Six, Five, BL1, BL2 };
+  int8_t thickness_legs = 1;
+  Joints joints = Joints::By_Band;
+  int8_t end1_joint = -1;
+  Box_Seam box_seam = Box_Seam::None;
+};
+
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
 // round plate by its R1 alone.
@@ -163,6 +178,8 @@ struct Family_Shape {
   // code) whose factor each leg's sheet area takes (左, 右, 中); 0, the straight ducts' row, for a leg the
   // shape does not name.
   std::array<int8_t, 3> area_coefficient{};
+  // How applying the job's specification presets it on the entry form.
+  Spec_Preset spec_preset{};
   // How the hand-over's item list shows it.
   Nest_Listing nest_listing = Nest_Listing::Plain;
   // The take-off file's rule.

@@ -255,6 +255,26 @@ TEST_F(SpecPresetsTest, BoxSeamFromPlateTakingCodes) {
   }
 }
 
+TEST_F(SpecPresetsTest, FixtureStubsTakeTheirFirstJointAndTheSeparatedBoxItsFourth) {
+  auto& f = *Input_F;
+  // A size of 1600 is band 3, code 4: 内共板 where an end follows the band.
+  EndSize_List = {1600, 1600, 0, 0};
+  Shape("器具短管", 2);
+  Siyo_Apply_Input();
+  EXPECT_EQ(f.CB_Kuti[0].Text, "共板");
+  EXPECT_EQ(f.CB_Kuti[3].Text, "共板");
+
+  // The separated BL box keeps the list the specification gave its end; end 1 takes the fourth entry
+  // whatever its band (100: band 0, 共板), its seam the six-face box's setting.
+  Shape("BL6面ﾎﾞｯｸｽ分離", 1);
+  Fill(f.CB_Kuti[0], {"共板", "FG", "共板FG", "内共板", "内FG"});
+  EndSize_List = {100, 0, 0, 0};
+  ItaTori6Men_Haze = 2;
+  Siyo_Apply_Input();
+  EXPECT_EQ(f.CB_Kuti[0].Text, "内共板");
+  EXPECT_EQ(f.CB_Haze.Text, "ｽﾎﾟｯﾄ溶接");
+}
+
 TEST_F(SpecPresetsTest, ThicknessMaterialRunsItsHandler) {
   int clicks = 0;
   Input_F->CB_Tepp_Zai.Click = [&] { ++clicks; };

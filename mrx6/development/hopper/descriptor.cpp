@@ -33,7 +33,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .sheet_rule = Sheet_Rule::Hagoita,
      .mrx4_rows = mrx4::kPaddle_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
-     .area_coefficient = {3, 0, 0}},
+     .area_coefficient = {3, 0, 0},
+     .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
      .numbered_parts = true,
@@ -73,7 +74,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .joining_seam = Joining_Seam::Paddle,
      .mrx4_rows = mrx4::kGarari_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
-     .area_coefficient = {3, 0, 0}},
+     .area_coefficient = {3, 0, 0},
+     .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

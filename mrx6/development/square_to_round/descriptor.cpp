@@ -24,7 +24,8 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .link_ends = Link_All(Link_Ends::C),
      .fg_joint_first = true,
      .insert_joints = true,
-     .area_coefficient = {8, 0, 0}},
+     .area_coefficient = {8, 0, 0},
+     .spec_preset = {.end1_joint = 2}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
