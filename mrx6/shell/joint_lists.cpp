@@ -7,7 +7,6 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
-#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 
@@ -53,8 +52,7 @@ Words List_Of(KList list) {
   return {};
 }
 
-// The list an end offers, as the shape's descriptor names it for the CAD link's change form: the entry
-// form offers the same lists at the same ends.
+// The list an end offers, as the shape's descriptor row names it.
 KList List_Of_End(Link_Ends end) {
   switch (end) {
     case Link_Ends::A: return KList::A;
@@ -82,6 +80,12 @@ void Set_Setu_Name(std::size_t k, const std::string& word) {
 constexpr int16_t Kuti_Method_Combos[] = {0, 3, 6, 9};
 
 }  // namespace
+
+std::vector<std::string> Joint_Methods_Of(Link_Ends end) {
+  std::vector<std::string> methods;
+  for (const std::string* w : List_Of(List_Of_End(end))) methods.push_back(*w);
+  return methods;
+}
 
 void Kuti_Group_Set() {
   // The shape's lists by end are its descriptor row; a shape without one leaves the combos as they are.
