@@ -117,6 +117,11 @@ struct Spec_Preset {
   Box_Seam box_seam = Box_Seam::None;
 };
 
+// The list the specification's first fill gives each end of a straight duct or a hopper before the
+// shape's lists by end replace it: 共板 and FG; the general list up to 外曲げ; that list with ｸﾞﾙ巻き; none
+// for any other shape.
+enum class First_End_List : uint8_t { None, TFD_FG, Up_To_Out_Bend, Up_To_Out_Bend_Close };
+
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
 // round plate by its R1 alone.
@@ -174,6 +179,10 @@ struct Family_Shape {
   bool fg_joint_first = false;
   // The entry form's joint lists also offer the insert joints 差込S and 差込W.
   bool insert_joints = false;
+  // The list the specification's first fill gives each end.
+  First_End_List first_end_list = First_End_List::None;
+  // The entry form's lists that start at 共板 take neither ﾐﾐ付共板 nor ﾊｾﾞ抜き.
+  bool no_rim_joints = false;
   // The family code (1-12) of the job's square-metre coefficient row (仕様_㎡係数, the row after the
   // code) whose factor each leg's sheet area takes (左, 右, 中); 0, the straight ducts' row, for a leg the
   // shape does not name.

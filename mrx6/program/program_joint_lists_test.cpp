@@ -127,7 +127,8 @@ TEST_F(JointListsTest, ListSetFillsOneEndAndCounts) {
   const struct {
     const char* shape;
     Words list;
-  } cases[] = {{"定尺", D}, {"勾配_短管", D}, {"ﾎｯﾊﾟｰ", E}};
+  } cases[] = {{"定尺", D}, {"勾配_短管", D}, {"勾配_直管", D}, {"BL6面ﾎﾞｯｸｽ分割", D},
+               {"ﾎｯﾊﾟｰ", E}, {"ﾎｯﾊﾟｰ2枚取り", E}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     Input_F->CB_Kuti[3].Clear();

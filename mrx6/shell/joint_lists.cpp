@@ -112,7 +112,7 @@ void Kuti_Extra_Set() {
   for (int16_t off : Kuti_Method_Combos) {
     vb::ComboBox& combo = form.CB_Kuti[off];
     if (combo.FindItem(Word_TFD_FG) >= 0) Add_Word(combo, Word_Metz);
-    if (combo.ListCount() > 0 && combo.List(0) == Word_TFD && Shape_Name != "BL6面ﾎﾞｯｸｽ分離") {
+    if (combo.ListCount() > 0 && combo.List(0) == Word_TFD && !(row && row->no_rim_joints)) {
       Add_Word(combo, Word_Op_TFD);
       Add_Word(combo, Word_No_Seam);
     }
@@ -124,17 +124,21 @@ void Kuti_Extra_Set() {
 }
 
 void Kuti_List_Set(int16_t Off, int16_t& K) {
+  const Family_Shape* row = Family_Shape_Of(Shape_Name);
   Words words;
-  if (Shape_Name == "定尺" || Shape_Name == "勾配_直管" || Shape_Name == "勾配_短管" ||
-      Shape_Name == "BL6面ﾎﾞｯｸｽ分割") {
-    words = List_Of(KList::D);
-  } else if (Shape_Name == "短管") {
-    words = List_Of(KList::E);
-    words.push_back(&Word_Close);
-  } else if (Shape_Name == "ﾎｯﾊﾟｰ" || Shape_Name == "ﾎｯﾊﾟｰ2枚取り") {
-    words = List_Of(KList::E);
-  } else {
-    return;
+  switch (row ? row->first_end_list : First_End_List::None) {
+    case First_End_List::TFD_FG:
+      words = List_Of(KList::D);
+      break;
+    case First_End_List::Up_To_Out_Bend_Close:
+      words = List_Of(KList::E);
+      words.push_back(&Word_Close);
+      break;
+    case First_End_List::Up_To_Out_Bend:
+      words = List_Of(KList::E);
+      break;
+    case First_End_List::None:
+      return;
   }
   Add_Words(Input_F->CB_Kuti[Off], words);
   Set_Setu_Name(static_cast<std::size_t>(std::max<int16_t>(K, 0)), Word_TFD);

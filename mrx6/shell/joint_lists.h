@@ -21,8 +21,8 @@ void Kuti_Group_Set();
 // Adds ﾒｯﾂ, ﾐﾐ付共板, ﾊｾﾞ抜き and 差込S / 差込W to the four joint-method combos as their contents and
 // the shape allow, whatever Setu_Count is.
 void Kuti_Extra_Set();
-// Fills the joint-method combo CB_Kuti(Off) for the straight, short-pipe and hopper shapes, sets
-// Setu_Names(K) to 共板 and counts K up; any other shape changes nothing.
+// Fills the joint-method combo CB_Kuti(Off) with the shape's first list (the straight, short-pipe and
+// hopper shapes), sets Setu_Names(K) to 共板 and counts K up; any other shape changes nothing.
 void Kuti_List_Set(int16_t Off, int16_t& K);
 
 }  // namespace mrx6

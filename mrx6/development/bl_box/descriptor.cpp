@@ -46,6 +46,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joining_seam = Joining_Seam::Box_Corner,
      .sheet_rule = Sheet_Rule::BL_Box,
      .link_ends = Link_All(Link_Ends::TFD_FG),
+     .first_end_list = First_End_List::TFD_FG,
      .area_coefficient = {11, 0, 0},
      .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL2}},
     {.name = "BL5面ﾎﾞｯｸｽ_開口",

@@ -41,6 +41,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .joining_seam = Joining_Seam::Box6,
      .numbered_parts = true,
      .sheet_rule = Sheet_Rule::BL_Box,
+     .no_rim_joints = true,
      .spec_preset = {.end1_joint = 3, .box_seam = Spec_Preset::Box_Seam::Six}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
      .size_correction = Size_Correction::Nothing,
