@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/program/program_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
+
+using testing::ProgramTest;
 
 class HeibeiTest : public testing::CheckTest {
  protected:
@@ -108,6 +112,24 @@ TEST_F(HeibeiTest, EachShapeTakesItsFamilysRowOnEveryLeg) {
       {"３又", {1, 1, 4}},
   };
   for (const auto& b : branches) EXPECT_EQ(Heibei_Family(b.shape), b.legs) << b.shape;
+}
+
+// Through the program: the shop's elbow coefficient reaches the elbow the palette chooses, and a short
+// pipe keeps the straight ducts' row a new installation makes (1).
+TEST_F(ProgramTest, ThePaletteShapeTakesItsFamilysCoefficient) {
+  Exec("UPDATE 仕様_㎡係数 SET [05t] = 1.1, [06t] = 1.1, [08t] = 1.1, [10t] = 1.1, [12t] = 1.1, [16t] = 1.1 "
+       "WHERE 仕様名 = 'エルボ類'");
+  Spec_LoadAll();
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_Erubo.UserClick();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  EXPECT_FLOAT_EQ(Heibei_Keisu[0], 1.1f);
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  EXPECT_FLOAT_EQ(Heibei_Keisu[0], 1);
 }
 
 }  // namespace
