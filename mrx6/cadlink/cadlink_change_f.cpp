@@ -10,6 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_lists.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -69,38 +70,6 @@ constexpr const char* List_Query =
     "INNER JOIN Spec_工法 AS k4 ON k4.工法ＩＤ = c.[4工法ID] "
     "WHERE s.ﾃﾞｰﾀＩＤ = ? ORDER BY z.入力ＩＤ DESC";
 
-// The method lists of the method view.
-std::vector<std::string> List_A() {
-  return {Word_TFD,     Word_FG,      Word_TFD_FG,   Word_In_TFD, Word_In_FG,   Word_Free_Seam,
-          Word_Com_FG,  Word_Don_TFD, Word_Don_FG,   Word_KD_TFD, Word_KD_FG,   Word_In_Bend,
-          Word_Out_Bend, Word_Metz,   Word_Op_TFD,   Word_No_Seam, Word_In_S,   Word_In_W};
-}
-std::vector<std::string> List_B() {
-  std::vector<std::string> b = List_A();
-  b.insert(std::find(b.begin(), b.end(), Word_Metz), Word_Close);
-  return b;
-}
-std::vector<std::string> List_C() {
-  std::vector<std::string> c = List_A();
-  std::erase(c, Word_KD_TFD);
-  std::erase(c, Word_KD_FG);
-  return c;
-}
-
-std::vector<std::string> Methods(Link_Ends e) {
-  switch (e) {
-    case Link_Ends::A: return List_A();
-    case Link_Ends::B: return List_B();
-    case Link_Ends::C: return List_C();
-    case Link_Ends::Close: return {Word_Close};
-    case Link_Ends::No_Row:
-    case Link_Ends::None: return {};
-    case Link_Ends::TFD_FG: return {Word_TFD, Word_FG};
-    case Link_Ends::In_Bend2: return {Word_In_Bend2};
-  }
-  return {};
-}
-
 std::string Right_Aligned(const std::string& text) {
   // Five characters wide; a longer number shows whole rather than losing its leading digits.
   return vb::Len(text) >= 5 ? text : vb::Space(5 - vb::Len(text)) + text;
@@ -150,7 +119,7 @@ std::array<std::vector<std::string>, 4> Change_Methods_Of(std::string_view shape
   const Family_Shape* row = Family_Shape_Of(shape);
   known = row != nullptr && row->link_ends[0] != Link_Ends::No_Row;
   if (!known) return lists;
-  for (std::size_t k = 0; k < 4; ++k) lists[k] = Methods(row->link_ends[k]);
+  for (std::size_t k = 0; k < 4; ++k) lists[k] = Joint_Methods_Of(row->link_ends[k]);
   return lists;
 }
 

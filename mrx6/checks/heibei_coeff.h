@@ -1,5 +1,6 @@
 // The square-metre coefficients of the current item: one factor per leg (左, 右, 中) by which its figure
-// multiplies the sheet area, taken from the job's 仕様_㎡係数 rows by shape family and plate thickness.
+// multiplies the sheet area, taken from the job's 仕様_㎡係数 rows by the shape's descriptor row and the
+// plate thickness.
 #pragma once
 #include <array>
 #include <string_view>
@@ -9,7 +10,7 @@ namespace mrx6 {
 // Element 0 左, 1 右, 2 中.
 extern std::array<float, 3> Heibei_Keisu;
 
-// The family code (0-12) of each leg of a shape; the coefficient row is code + 1.
+// The family code (0-12) of each leg of a shape, from its descriptor row; the coefficient row is code + 1.
 std::array<int, 3> Heibei_Family(std::string_view shape_name);
 // The thickness column (0 = 05t ... 5 = 16t) of a combo text, and of a member thickness.
 int Heibei_Column(std::string_view thickness_text);

@@ -108,12 +108,32 @@ struct Sheet_Sketch {
   Sketch_Prep prep = Sketch_Prep::None;
 };
 
-// Which joint methods the CAD link's change form offers at each of an item's four ends: the general list
-// (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone, none, 共板 or FG,
-// the inner bend; a shape without the row (No_Row at end 1) is one the form does not know.
+// Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
+// the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
+// none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
 enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
 using Link_End_Lists = std::array<Link_Ends, 4>;
 constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
+
+// How applying the job's specification presets the shape on the entry form: the legs whose plate
+// thickness follows their maximum sizes (0: a sleeve, the list's seventh thickness); how its ends' joint
+// methods are chosen (each by the thickness band of its size; each its list's first entry; end 1 by band,
+// end 2 its first entry and ends 3 and 4 as they are), and the list position end 1 takes after that (-1:
+// none); the seam the box plate-taking settings give a box (the six- or five-face box's, the BL boxes'
+// first or second; none for a shape that takes the job's seam).
+struct Spec_Preset {
+  enum class Joints : uint8_t { By_Band, First, Chamber };
+  enum class Box_Seam : uint8_t { None, Six, Five, BL1, BL2 };
+  int8_t thickness_legs = 1;
+  Joints joints = Joints::By_Band;
+  int8_t end1_joint = -1;
+  Box_Seam box_seam = Box_Seam::None;
+};
+
+// The list the specification's first fill gives each end of a straight duct or a hopper before the
+// shape's lists by end replace it: 共板 and FG; the general list up to 外曲げ; that list with ｸﾞﾙ巻き; none
+// for any other shape.
+enum class First_End_List : uint8_t { None, TFD_FG, Up_To_Out_Bend, Up_To_Out_Bend_Close };
 
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
@@ -246,8 +266,22 @@ struct Family_Shape {
   std::span<const mrx4::Select_Row> mrx4_rows{};
   // The MRX4 transfer's other rules of the item.
   mrx4::Item_Rules mrx4_item{};
-  // The joint methods the CAD link's change form offers at each end.
+  // The joint methods the CAD link's change form and the entry form offer at each end.
   Link_End_Lists link_ends{};
+  // The entry form starts each end it fills at 共板FG instead of its list's first joint.
+  bool fg_joint_first = false;
+  // The entry form's joint lists also offer the insert joints 差込S and 差込W.
+  bool insert_joints = false;
+  // The list the specification's first fill gives each end.
+  First_End_List first_end_list = First_End_List::None;
+  // The entry form's lists that start at 共板 take neither ﾐﾐ付共板 nor ﾊｾﾞ抜き.
+  bool no_rim_joints = false;
+  // The family code (1-12) of the job's square-metre coefficient row (仕様_㎡係数, the row after the
+  // code) whose factor each leg's sheet area takes (左, 右, 中); 0, the straight ducts' row, for a leg the
+  // shape does not name.
+  std::array<int8_t, 3> area_coefficient{};
+  // How applying the job's specification presets it on the entry form.
+  Spec_Preset spec_preset{};
   // How the hand-over's item list shows it.
   Nest_Listing nest_listing = Nest_Listing::Plain;
   // The take-off file's rule.

@@ -3,8 +3,16 @@
 // method by its position in that list and the CAD-link import looks the imported text up in it.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/shape_family.h"
 
 namespace mrx6 {
+
+// The joint methods an end offers whose descriptor row names `end`, in the list's order: the entry form
+// and the CAD link's change form offer the same.
+std::vector<std::string> Joint_Methods_Of(Link_Ends end);
 
 // Sorts Shape_Name into its shape group and replaces the lists of the four joint-method combos by the
 // group's lists, for the first Setu_Count ends; each filled end's default joint goes to Setu_Names.
@@ -13,8 +21,8 @@ void Kuti_Group_Set();
 // Adds ﾒｯﾂ, ﾐﾐ付共板, ﾊｾﾞ抜き and 差込S / 差込W to the four joint-method combos as their contents and
 // the shape allow, whatever Setu_Count is.
 void Kuti_Extra_Set();
-// Fills the joint-method combo CB_Kuti(Off) for the straight, short-pipe and hopper shapes, sets
-// Setu_Names(K) to 共板 and counts K up; any other shape changes nothing.
+// Fills the joint-method combo CB_Kuti(Off) with the shape's first list (the straight, short-pipe and
+// hopper shapes), sets Setu_Names(K) to 共板 and counts K up; any other shape changes nothing.
 void Kuti_List_Set(int16_t Off, int16_t& K);
 
 }  // namespace mrx6

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
@@ -46,13 +47,6 @@ void Select_Entry(vb::ListControl& box, int position) {
 
 namespace {
 
-bool One_Of(const std::string& name, std::span<const std::string_view> names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-bool One_Of(const std::string& name, std::initializer_list<std::string_view> names) {
-  return One_Of(name, std::span<const std::string_view>(names.begin(), names.size()));
-}
-
 // The joint-method code of the band (a 1-based list position) selected in the combo.
 void Select_By_Thickness_Band(vb::ListControl& combo, double size) {
   const int16_t band = Spec_Band(size, Job_ItaThick);
@@ -69,40 +63,19 @@ void Select_Thickness(vb::ListControl& combo, double size) {
   if (band >= 0) Select_Entry(combo, band);
 }
 
-// How the joint methods of a shape's ends are preset.
-enum class End_Rule : int8_t { Band, First, Unchanged };
-constexpr std::string_view First_Entry_Shapes[] = {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "器具短管",
-                                                   "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"};
-constexpr std::string_view Chamber_Shapes[] = {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"};
-struct Joint_Rule {
-  std::span<const std::string_view> shapes;
-  End_Rule end1, end2, end3_4;
-};
-constexpr Joint_Rule Joint_Rules[] = {
-    {First_Entry_Shapes, End_Rule::First, End_Rule::First, End_Rule::First},
-    {Chamber_Shapes, End_Rule::Band, End_Rule::First, End_Rule::Unchanged},
-};
-
-// Box shapes whose seam comes from the box plate-taking settings.
-enum class Box_Seam : int8_t { Six, Five, BL1, BL2 };
-struct Box_Seam_Row {
-  std::string_view shape;
-  Box_Seam source;
-};
-constexpr Box_Seam_Row Box_Seams[] = {
-    {"6面ﾎﾞｯｸｽ", Box_Seam::Six},        {"BL6面ﾎﾞｯｸｽ分離", Box_Seam::Six}, {"5面ﾎﾞｯｸｽ", Box_Seam::Five},
-    {"BL5面ﾎﾞｯｸｽ", Box_Seam::BL1},      {"BL6面ﾎﾞｯｸｽ", Box_Seam::BL2},     {"BL6面ﾎﾞｯｸｽ分割", Box_Seam::BL2},
-};
+// The shape's preset row; a shape no family holds takes the row of a shape the presets do not name.
+Spec_Preset Preset_Of(const std::string& shape) {
+  const Family_Shape* row = Family_Shape_Of(shape);
+  return row ? row->spec_preset : Spec_Preset{};
+}
 
 int16_t Box_Seam_Code() {
-  for (const Box_Seam_Row& r : Box_Seams) {
-    if (r.shape != Shape_Name) continue;
-    switch (r.source) {
-      case Box_Seam::Six: return ItaTori6Men_Haze;
-      case Box_Seam::Five: return ItaTori5Men_Haze;
-      case Box_Seam::BL1: return ItaToriBL_Haze[0];
-      case Box_Seam::BL2: return ItaToriBL_Haze[1];
-    }
+  switch (Preset_Of(Shape_Name).box_seam) {
+    case Spec_Preset::Box_Seam::Six: return ItaTori6Men_Haze;
+    case Spec_Preset::Box_Seam::Five: return ItaTori5Men_Haze;
+    case Spec_Preset::Box_Seam::BL1: return ItaToriBL_Haze[0];
+    case Spec_Preset::Box_Seam::BL2: return ItaToriBL_Haze[1];
+    case Spec_Preset::Box_Seam::None: break;
   }
   return 5;
 }
@@ -177,34 +150,28 @@ void Siyo_Apply_Input() {
   }
 
   // Plate thickness, per leg for the branches.
-  if (One_Of(Shape_Name, {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付"})) {
+  const Spec_Preset preset = Preset_Of(Shape_Name);
+  if (preset.thickness_legs == 0) {
     Select_Entry(f.CB_Tepp_Size[0], 6);
   } else {
-    int legs = 1;
-    if (One_Of(Shape_Name, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "２又_R-C",
-                            "２又_S-C"}))
-      legs = 2;
-    if (Shape_Name == "３又") legs = 3;
-    for (int k = 0; k < legs; ++k) Select_Thickness(f.CB_Tepp_Size[k], MaxSize_List[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < preset.thickness_legs; ++k)
+      Select_Thickness(f.CB_Tepp_Size[k], MaxSize_List[static_cast<std::size_t>(k)]);
   }
 
   // Round items follow the round-duct maximum sizes.
   if (Input_Kind == "角ダクト入力") ItaAtsu_Maru_Set(RoundMax_Size);
 
   // Joint method of each end.
-  const Joint_Rule* rule = nullptr;
-  for (const Joint_Rule& r : Joint_Rules)
-    if (One_Of(Shape_Name, r.shapes)) rule = &r;
+  using Joints = Spec_Preset::Joints;
   for (int16_t e = 0; e < ends; ++e) {
-    const End_Rule how = !rule ? End_Rule::Band : e == 0 ? rule->end1 : e == 1 ? rule->end2 : rule->end3_4;
     vb::ComboBox& joint = f.CB_Kuti[3 * e];
-    if (how == End_Rule::Band)
+    const bool by_band = preset.joints == Joints::By_Band || (preset.joints == Joints::Chamber && e == 0);
+    if (by_band)
       Select_By_Thickness_Band(joint, EndSize_List[static_cast<std::size_t>(e)]);
-    else if (how == End_Rule::First)
+    else if (preset.joints == Joints::First || e == 1)
       Select_Entry(joint, 0);
   }
-  if (Shape_Name == "角丸") Select_Entry(f.CB_Kuti[0], 2);
-  if (Shape_Name == "BL6面ﾎﾞｯｸｽ分離") Select_Entry(f.CB_Kuti[0], 3);
+  if (preset.end1_joint >= 0) Select_Entry(f.CB_Kuti[0], preset.end1_joint);
 
   Choku_Size_Set();
   Bunkatu_Kind_Set();
@@ -215,7 +182,7 @@ void Siyo_Apply_Input() {
     Select_Steel_Size(f.CB_Kuti[3 * e + 1], EndSize_List[static_cast<std::size_t>(e)], Job_Angle_Size);
 
   f.CB_Lib.Text = Job_Lib;
-  if (One_Of(Shape_Name, {"5面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離"})) {
+  if (preset.box_seam != Spec_Preset::Box_Seam::None) {
     std::string word;
     Box_Haze_Word(word);
     f.CB_Haze.Text = word;

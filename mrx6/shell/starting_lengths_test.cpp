@@ -15,12 +15,6 @@ namespace {
 
 using testing::ShellTest;
 
-std::vector<std::string> Items(const vb::ListControl& box) {
-  std::vector<std::string> items;
-  for (int16_t i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
-  return items;
-}
-
 TEST_F(ShellTest, ANewInstallationsOtherSettingsOfferLengths) {
   Start();
   Start_F->CB_Set.UserClick();
@@ -35,7 +29,7 @@ TEST_F(ShellTest, ANewInstallationsOtherSettingsOfferLengths) {
   const std::vector<std::string>* expected[] = {&bends, &bends, &shorts, &stretches, &shorts};
   for (int16_t c = 0; c < 5; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(Items(f.CB_Size[c]), *expected[c]);
+    EXPECT_EQ(f.CB_Size[c].Items(), *expected[c]);
   }
 }
 

@@ -16,7 +16,10 @@ constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
 
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
-    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true},
+    {.name = "可変ｴﾙﾎﾞ",
+     .mirror = kBend_Mirror,
+     .bent_seams = true,
+     .insert_joints = true},
     {.name = "勾配角度ｴﾙﾎﾞ_R",
      .mirror = kBend_Mirror,
      .bent_seams = true,

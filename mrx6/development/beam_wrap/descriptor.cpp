@@ -26,7 +26,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                                    "42 18 43 19 44 28 29 38 39 31 32 33 34 0i",
                       .first_pass = true},
      .mrx4_rows = mrx4::kWrap_R_Rows,
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {5, 0, 0}},
     {.name = "ﾊﾘﾏｷ_内角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
@@ -34,7 +35,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_Hari_Uchikaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 17 18 19 31 32 38 39 0i",
                       .first_pass = true},
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {5, 0, 0}},
     {.name = "ﾊﾘﾏｷ_両角",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::Harimaki,
@@ -43,7 +45,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 31 32 33 34 35 36 0i",
                       .first_pass = true},
      .mrx4_rows = mrx4::kWrap_Square_Rows,
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {5, 0, 0}},
     {.name = "ﾊﾘﾏｷ_分割",
      .bent_seams = true,
      .numbered_parts = true,
@@ -52,7 +55,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                       .arguments = "0 1 3 5 12 13 14 15 8 9 10 11 28 29 16 17 18 19 38 39 31 32 33 34 35 36 37 30 "
                                    "12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48",
                       .first_pass = true},
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {5, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

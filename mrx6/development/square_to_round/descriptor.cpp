@@ -25,7 +25,11 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .no_rib_mark = true,
      .sheet_sketch = {.procedure = "Byouga_Kakumaru", .arguments = "0 1 12 16 8 9 31 32"},
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
-     .link_ends = Link_All(Link_Ends::C)},
+     .link_ends = Link_All(Link_Ends::C),
+     .fg_joint_first = true,
+     .insert_joints = true,
+     .area_coefficient = {8, 0, 0},
+     .spec_preset = {.end1_joint = 2}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

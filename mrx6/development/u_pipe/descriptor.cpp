@@ -15,7 +15,8 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
                       .arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25",
                       .first_pass = true,
                       .prep = Sketch_Prep::U_Pipe_Cap},
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .area_coefficient = {5, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

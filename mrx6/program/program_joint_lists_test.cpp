@@ -1,5 +1,7 @@
+// The joint methods the entry form offers at each end, from the shapes' rows the program registers.
 #include "mrx6/shell/joint_lists.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,13 +9,18 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/program/program_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_master_fixture.h"
 
 namespace mrx6 {
 namespace {
 
+using testing::ProgramTest;
 using Words = std::vector<std::string>;
 
 // The base lists, position 0 first.
@@ -29,7 +36,13 @@ const Words E = {"共板",   "FG",   "共板FG", "内共板", "内FG",   "切放
 
 Words Items(int16_t off) { return Input_F->CB_Kuti[off].Items(); }
 
-class JointListsTest : public testing::SpecMasterTest {};
+class JointListsTest : public testing::SpecMasterTest {
+ protected:
+  void SetUp() override {
+    SpecMasterTest::SetUp();
+    testing::Shape_Rows_On_The_Plain_Forms();
+  }
+};
 
 TEST_F(JointListsTest, GroupListsPerEndAndDefaults) {
   struct Case {
@@ -114,7 +127,8 @@ TEST_F(JointListsTest, ListSetFillsOneEndAndCounts) {
   const struct {
     const char* shape;
     Words list;
-  } cases[] = {{"定尺", D}, {"勾配_短管", D}, {"ﾎｯﾊﾟｰ", E}};
+  } cases[] = {{"定尺", D}, {"勾配_短管", D}, {"勾配_直管", D}, {"BL6面ﾎﾞｯｸｽ分割", D},
+               {"ﾎｯﾊﾟｰ", E}, {"ﾎｯﾊﾟｰ2枚取り", E}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     Input_F->CB_Kuti[3].Clear();
@@ -142,6 +156,47 @@ TEST_F(JointListsTest, ListSetFillsOneEndAndCounts) {
   Kuti_List_Set(6, k);
   EXPECT_EQ(k, 0);
   EXPECT_TRUE(Items(6).empty());
+}
+
+TEST_F(JointListsTest, EveryShapeOffersTheCADLinksListsAtEachEnd) {
+  // The entry form and the CAD link's change form read one row per shape: at each of the four ends the
+  // same methods in the same order, which the import's search by position relies on.
+  int shapes = 0;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& row : family.shapes) {
+      bool known = false;
+      const std::array<Words, 4> link = Change_Methods_Of(row.name, known);
+      if (!known) continue;
+      SCOPED_TRACE(row.name);
+      ++shapes;
+      Shape_Name = row.name;
+      Setu_Count = 4;
+      Kuti_Group_Set();
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(Items(static_cast<int16_t>(3 * k)), link[static_cast<std::size_t>(k)]) << k;
+    }
+  // Every shape the entry form used to sort into its eight groups.
+  EXPECT_EQ(shapes, 87);
+}
+
+// Through the program: a new job's entry form fills the ends of the shape a palette button chooses.
+TEST_F(ProgramTest, ThePaletteShapesJointListsAreTheirRows) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_Erubo.UserClick();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  // End 1 the general list, end 2 the one with ｸﾞﾙ巻き, the two further ends empty.
+  EXPECT_EQ(f.CB_Kuti[0].Items(), A);
+  EXPECT_EQ(f.CB_Kuti[3].Items(), B);
+  EXPECT_EQ(f.CB_Kuti[6].ListCount(), 0);
+  EXPECT_EQ(f.CB_Kuti[9].ListCount(), 0);
+  EXPECT_EQ(f.CB_Kuti[3].List(13), "ｸﾞﾙ巻き");
+
+  f.CB_Kakumaru.UserClick();
+  ASSERT_EQ(Shape_Name, "角丸");
+  EXPECT_EQ(f.CB_Kuti[0].Items(), C);
+  ASSERT_FALSE(Setu_Names.empty());
+  EXPECT_EQ(Setu_Names[0], "共板FG");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"
@@ -87,6 +89,9 @@ class ItemRoundTrip : public ShellTest {
     Register_Branch_Checks();
     Register_Elbow_Figures();
     Item_Records_Install();
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
+    Input_F_Install();
+    Register_Shape_Families(MRX6_Catalogue());
     New_Default_Databases();
     Start();
     Shop_Data();

@@ -10,6 +10,7 @@
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/spec_test_fixture.h"
 #include "mrx6/sketch/size_slots.h"
@@ -28,6 +29,7 @@ class ApplyTest : public SpecTest {
  protected:
   void SetUp() override {
     SpecTest::SetUp();
+    testing::Shape_Rows_On_The_Plain_Forms();
     Name_List("ﾊｾﾞ名称", {"ﾎﾞﾀﾝ", "ﾋﾟｯﾂ", "BP", "三井"});
     Name_List("ﾘﾌﾞ名称", {"ﾘﾌﾞ無", "ﾘﾌﾞ有"});
     Name_List("ｱﾝｸﾞﾙｻｲｽﾞ", {"3*25", "3*30", "3*40", "5*40", "4*50"});

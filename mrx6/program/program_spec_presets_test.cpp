@@ -12,6 +12,7 @@
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/angle_editor_form.h"
 #include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_master_fixture.h"
@@ -32,6 +33,7 @@ class SpecPresetsTest : public testing::SpecMasterTest {
  protected:
   void SetUp() override {
     SpecMasterTest::SetUp();
+    testing::Shape_Rows_On_The_Plain_Forms();
     Input_Form_Name = "Input_F";
     // Thickness bands up to 450, 750, 1500, 2200, 3000; joint codes 1-5 (positions 0-4 of list A);
     // steel bands up to 300, 600, 1000, 1500, 2000 with classes 1-5.
@@ -251,6 +253,26 @@ TEST_F(SpecPresetsTest, BoxSeamFromPlateTakingCodes) {
     EXPECT_EQ(Input_F->CB_Haze.Text, c.seam);
     EXPECT_EQ(Input_F->CB_Haze2.Text, "ﾎﾞﾀﾝ");
   }
+}
+
+TEST_F(SpecPresetsTest, FixtureStubsTakeTheirFirstJointAndTheSeparatedBoxItsFourth) {
+  auto& f = *Input_F;
+  // A size of 1600 is band 3, code 4: 内共板 where an end follows the band.
+  EndSize_List = {1600, 1600, 0, 0};
+  Shape("器具短管", 2);
+  Siyo_Apply_Input();
+  EXPECT_EQ(f.CB_Kuti[0].Text, "共板");
+  EXPECT_EQ(f.CB_Kuti[3].Text, "共板");
+
+  // The separated BL box keeps the list the specification gave its end; end 1 takes the fourth entry
+  // whatever its band (100: band 0, 共板), its seam the six-face box's setting.
+  Shape("BL6面ﾎﾞｯｸｽ分離", 1);
+  Fill(f.CB_Kuti[0], {"共板", "FG", "共板FG", "内共板", "内FG"});
+  EndSize_List = {100, 0, 0, 0};
+  ItaTori6Men_Haze = 2;
+  Siyo_Apply_Input();
+  EXPECT_EQ(f.CB_Kuti[0].Text, "内共板");
+  EXPECT_EQ(f.CB_Haze.Text, "ｽﾎﾟｯﾄ溶接");
 }
 
 TEST_F(SpecPresetsTest, ThicknessMaterialRunsItsHandler) {

@@ -18,7 +18,9 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/block_records.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/dataselectbk_f.h"
@@ -64,6 +66,9 @@ class BlockRecords : public ShellTest {
     Register_Straight_Figures();
     Item_Records_Install();
     Input_Blk_K_F_Install();
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
+    Input_F_Install();
+    Register_Shape_Families(MRX6_Catalogue());
     New_Default_Databases();
     Start();
     Shop_Data();

@@ -1,0 +1,26 @@
+// For the tests of the libraries below the development that read the shapes' rows (the entry forms'
+// lists the shell fills, the checks' coefficients): the rows registered as the program's start-up
+// registers them first, on the entry forms without the entry's procedures, as those libraries see them
+// (a test of the program before may have attached them). Header only, for the program's tests.
+#pragma once
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
+
+namespace mrx6::testing {
+
+// The entry forms as the libraries below the entry build them, for a fixture that builds them itself.
+inline void Plain_Entry_Forms() {
+  Input_F.Build_As<Input_F_Form>();
+  InputMF_F.Build_As<InputMF_F_Form>();
+  Input_Blk_K_F.Build_As<Input_Blk_K_F_Form>();
+}
+
+inline void Shape_Rows_On_The_Plain_Forms() {
+  Register_Shape_Families(MRX6_Catalogue());
+  Plain_Entry_Forms();
+}
+
+}  // namespace mrx6::testing
