@@ -30,6 +30,12 @@ const Family_Shape* Family_Shape_Of(std::string_view shape_name) {
   return nullptr;
 }
 
+const Family_Shape& Family_Rows_Of(std::string_view shape_name) {
+  static constexpr Family_Shape kNone{};
+  const Family_Shape* shape = Family_Shape_Of(shape_name);
+  return shape == nullptr ? kNone : *shape;
+}
+
 void Reset_Shape_Family_State() { Registered.clear(); }
 
 }  // namespace mrx6

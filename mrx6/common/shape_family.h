@@ -142,6 +142,13 @@ struct Family_Shape {
   Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
   // The joining seam of its plates.
   Joining_Seam joining_seam = Joining_Seam::Corner;
+  // The row of the shop's straight-length table (1-10) a common-plate end's straight length is taken from;
+  // 0 for a shape without one.
+  int8_t straight_group = 0;
+  // Ends 1 and 2 keep no straight length: the duct has no bend for one to run up to.
+  bool no_end_straights = false;
+  // End 1 takes no flange margin: the part stands open there.
+  bool open_end1 = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
@@ -178,6 +185,9 @@ std::span<const Shape_Family> Shape_Families();
 const Shape_Family* Family_Of(std::string_view shape_name);
 // The row of a shape name (exact text) in its registered family, nullptr when no family holds it.
 const Family_Shape* Family_Shape_Of(std::string_view shape_name);
+// The rows of a shape name in its registered family; the default rows, those of a shape the tables do not
+// name, when no family holds it.
+const Family_Shape& Family_Rows_Of(std::string_view shape_name);
 
 void Reset_Shape_Family_State();
 

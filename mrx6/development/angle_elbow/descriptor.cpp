@@ -12,7 +12,7 @@ constexpr Mirror_Faces kBend_Mirror =
 
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
-    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true},
+    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true, .straight_group = 4},
     {.name = "勾配角度ｴﾙﾎﾞ_R", .mirror = kBend_Mirror, .bent_seams = true, .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .bent_seams = true, .link_ends = Link_All(Link_Ends::A)},
 };

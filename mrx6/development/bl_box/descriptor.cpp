@@ -40,6 +40,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Box_Corner,
+     .open_end1 = true,
      .sheet_rule = Sheet_Rule::BL_Box,
      .link_ends = Link_All(Link_Ends::TFD_FG)},
     {.name = "BL5面ﾎﾞｯｸｽ_開口",

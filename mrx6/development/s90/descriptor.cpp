@@ -13,7 +13,8 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "S90",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S90,
-     .bent_seams = true},
+     .bent_seams = true,
+     .straight_group = 5},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -20,6 +20,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .plate_taking = Plate_Taking::Square_To_Round,
+     .straight_group = 3,
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
      .link_ends = Link_All(Link_Ends::C)},
 };

@@ -11,6 +11,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::U_Pipe,
      .bent_seams = true,
+     .straight_group = 8,
      .link_ends = Link_All(Link_Ends::A)},
 };
 

@@ -37,6 +37,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_correction = Size_Correction::BL6_Split,
      .plate_taking = Plate_Taking::Box6,
      .joining_seam = Joining_Seam::Box6,
+     .straight_group = 3,
      .numbered_parts = true,
      .sheet_rule = Sheet_Rule::BL_Box},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
