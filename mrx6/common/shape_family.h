@@ -87,6 +87,12 @@ enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
 // the five- and six-face boxes' by their plate taking, the box corner pair.
 enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
 
+// How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
+// last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
+// elbows, the T pipes); that, and the common-plate flange running straight down past its allowance (the
+// straight ducts and pieces, the fixture stubs, the two-plate hopper).
+enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
+
 // What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
 // plate taking; the standard length's title gives its length, its opening sheet draws the face at that
 // length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
@@ -149,6 +155,11 @@ struct Family_Shape {
   bool no_end_straights = false;
   // End 1 takes no flange margin: the part stands open there.
   bool open_end1 = false;
+  // How the uncut sides of its connection edges' flanges stand.
+  Flange_Sides flange_sides = Flange_Sides::Stepped;
+  // An inner common plate end rises by the pattern's flange margin before the pattern: the straight ducts'
+  // ends, which stand on no bend.
+  bool inner_common_rise = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

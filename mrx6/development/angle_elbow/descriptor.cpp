@@ -12,9 +12,21 @@ constexpr Mirror_Faces kBend_Mirror =
 
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
-    {.name = "可変ｴﾙﾎﾞ", .mirror = kBend_Mirror, .bent_seams = true, .straight_group = 4},
-    {.name = "勾配角度ｴﾙﾎﾞ_R", .mirror = kBend_Mirror, .bent_seams = true, .link_ends = Link_All(Link_Ends::A)},
-    {.name = "勾配角度ｴﾙﾎﾞ_内", .mirror = kBend_Mirror, .bent_seams = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "可変ｴﾙﾎﾞ",
+     .mirror = kBend_Mirror,
+     .bent_seams = true,
+     .straight_group = 4,
+     .flange_sides = Flange_Sides::Own_Corner},
+    {.name = "勾配角度ｴﾙﾎﾞ_R",
+     .mirror = kBend_Mirror,
+     .bent_seams = true,
+     .flange_sides = Flange_Sides::Own_Corner,
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "勾配角度ｴﾙﾎﾞ_内",
+     .mirror = kBend_Mirror,
+     .bent_seams = true,
+     .flange_sides = Flange_Sides::Own_Corner,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

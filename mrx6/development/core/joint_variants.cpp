@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
@@ -10,6 +9,7 @@
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -27,23 +27,8 @@ namespace mrx6 {
 namespace {
 
 
-bool In(const std::string& s, std::initializer_list<const char*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* t) { return s == t; });
-}
-
-// Straight-duct shapes whose plain flange sides keep no straight length below the step.
-bool Shape_List_A(const std::string& s) {
-  return In(s, {"定尺", "短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管", "器具短管内ﾋｮｯﾄｺ", "勾配_直管", "勾配_短管"});
-}
-bool Shape_List_B(const std::string& s) {
-  return In(s, {"定尺", "短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管", "器具短管内ﾋｮｯﾄｺ"});
-}
-// Shapes whose inner flange steps over the corner's own allowance rather than the last seam's.
-bool Shape_List_C(const std::string& s) {
-  return In(s, {"定尺", "短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管", "器具短管内ﾋｮｯﾄｺ", "勾配_直管", "勾配_短管",
-                "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_対角",
-                "勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"});
-}
+// How the uncut flange sides of the developed shape stand.
+Flange_Sides Sides_Of(const std::string& shape) { return Family_Rows_Of(shape).flange_sides; }
 
 FG_Siro_Rec& End_Rec(int end) {
   if (end < 0 || end >= static_cast<int>(FG_Siro.size())) {
@@ -244,17 +229,14 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
     auto plain_side = [&](const std::string& side) {
       if (kind == Pattern_Kind::TFD) {
         Setu_Tyoku = Setu_Flange;
-        if (!Shape_List_A(shape)) {
+        if (Sides_Of(shape) != Flange_Sides::Straight) {
           Setu_Side_Plain(side);
         } else {
           Setu_Side_Length(side, 0, R + F);
         }
       } else if (kind == Pattern_Kind::Std) {
-        if (!Shape_List_B(shape)) {
-          Setu_Side_Plain(side);
-        } else {
-          Setu_Side_Length(side, metz ? Metz_Of(end) + F : F, R);
-        }
+        // Setu_Tyoku and Setu_FGSiro hold the flange (with the ﾒｯﾂ set-back) and the return here.
+        Setu_Side_Plain(side);
       } else {
         Setu_Side_Length(side, 0, R + F);
       }
@@ -317,7 +299,7 @@ void Setu_Var_Mimi(int end, const std::string& cut1, const std::string& cut2, do
 void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2) {
   const FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W, K = rec.FG_Kaesi;
-  const bool own = Shape_List_C(Tenkai_Shape);
+  const bool own = Sides_Of(Tenkai_Shape) >= Flange_Sides::Own_Corner;
   if (cut1 == Setu_Cut_None) Setu_Work_Add(own ? Setu_SiroStart : Haze_Siro, 0, 1);
   if (cut1 != Setu_Cut_Port) Setu_Work_Add(0, F, 1);
   Setu_Work_Add(K, K, 1);
@@ -340,7 +322,7 @@ void Setu_Var_InTFD(double /*length*/, const std::string& cut1, const std::strin
   Setu_SlopeRun = T - FS - H1;
   if (Setu_SlopeRun < 5) Setu_SlopeRun = 0;
   const bool ear = Ear_Setting() && Setu_SlopeRun > 0;
-  const bool short_end = In(Shape_Name, {"短管", "定尺", "勾配_短管"});
+  const bool short_end = Family_Rows_Of(Shape_Name).inner_common_rise;
 
   if (pattern == 1 || pattern == 2) {
     if (cut1 == Setu_Cut_None) Setu_Work_Add(Setu_SiroStart, 0, 1);

@@ -61,6 +61,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .joined_as_duct = true,
      .size_correction = Size_Correction::Hopper2,
      .straight_group = 3,
+     .flange_sides = Flange_Sides::Straight,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
      .opening_shift = Opening_Shift::None,
