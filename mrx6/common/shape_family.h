@@ -93,6 +93,14 @@ enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5,
 // straight ducts and pieces, the fixture stubs, the two-plate hopper).
 enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
 
+// How the reports count the plates of a developed part (its plate kind 1, 2 or 3) and whether its second
+// sizes are its first: one plate; a straight duct in two when its plate taking is 4, its ends alike; a
+// chamber in one, its ends alike; a flat or one-stroke plate in two; a fixture stub in two when its plate
+// taking is 3; the square hood in two when it is taken in one; the square-to-round piece in three when it
+// is taken in one.
+enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture_Pipe, Square_Hood,
+                                     Square_To_Round };
+
 // What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
 // plate taking; the standard length's title gives its length, its opening sheet draws the face at that
 // length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
@@ -160,6 +168,8 @@ struct Family_Shape {
   // An inner common plate end rises by the pattern's flange margin before the pattern: the straight ducts'
   // ends, which stand on no bend.
   bool inner_common_rise = false;
+  // How the reports count its plates.
+  Report_Plates report_plates = Report_Plates::One;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

@@ -21,6 +21,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .size_correction = Size_Correction::Nothing,
      .plate_taking = Plate_Taking::Square_To_Round,
      .straight_group = 3,
+     .report_plates = Report_Plates::Square_To_Round,
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
      .link_ends = Link_All(Link_Ends::C)},
 };
