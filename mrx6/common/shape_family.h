@@ -101,6 +101,13 @@ enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
 enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture_Pipe, Square_Hood,
                                      Square_To_Round };
 
+// How a box body's joining strip takes its ears and keeps its unseamed end pieces: as any other plate by
+// the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
+// the divided six-face BL box by the double joining seam, keeping the pieces always; the five-face BL box
+// by the ends the edge asks ears at; the five-face box likewise, keeping the end piece the ear is not asked
+// at without the joining seams. The five-face box's bottom edges are notched by the seam-free cut too.
+enum class Box_Strip : uint8_t { Plain, Box6, BL6_Split, BL5, Box5 };
+
 // What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
 // plate taking; the standard length's title gives its length, its opening sheet draws the face at that
 // length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
@@ -170,6 +177,10 @@ struct Family_Shape {
   bool inner_common_rise = false;
   // How the reports count its plates.
   Report_Plates report_plates = Report_Plates::One;
+  // How its box body's joining strips take their ears and unseamed end pieces.
+  Box_Strip box_strip = Box_Strip::Plain;
+  // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
+  bool wide_slope_cuts = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

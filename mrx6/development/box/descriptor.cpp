@@ -24,6 +24,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .plate_taking = Plate_Taking::Box6,
      .opening_shift = Opening_Shift::Box6,
      .joining_seam = Joining_Seam::Box6,
+     .box_strip = Box_Strip::Box6,
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .takeoff_rule = Takeoff_Rule::Box},
@@ -33,6 +34,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .plate_taking = Plate_Taking::Box5,
      .opening_shift = Opening_Shift::Box5,
      .joining_seam = Joining_Seam::Box5,
+     .box_strip = Box_Strip::Box5,
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .takeoff_rule = Takeoff_Rule::Box},
@@ -49,6 +51,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,
      .joining_seam = Joining_Seam::Box_Corner,
+     .box_strip = Box_Strip::Box6,
      .mrx4_rows = mrx4::kT_Box_Rows},
     {"変形ﾎﾞｯｸｽ_山"},
 };
