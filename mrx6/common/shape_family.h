@@ -108,6 +108,23 @@ enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture
 // at without the joining seams. The five-face box's bottom edges are notched by the seam-free cut too.
 enum class Box_Strip : uint8_t { Plain, Box6, BL6_Split, BL5, Box5 };
 
+// Which curved side plates a shape's bends take, with their seam cuts: the elbow's (the inner, outer or
+// both sides tapered), the variable elbow's (its cut rule by the radii; the divided S pipes' bends too),
+// the round S pipe's, the S pipe's with a middle straight, the inner-cornered, the both-cornered and the
+// drum S pipe's; None for a shape without them. The S pipes with a middle straight or both corners seam
+// the middle piece of a long edge; the inner-cornered and drum ones draw none.
+enum class Curved_Side : uint8_t { None, Elbow, Elbow_Inner_Taper, Elbow_Outer_Taper, Elbow_Both_Tapers, Variable,
+                                   S_Round, S_Middle_Straight, S_Inner_Corner, S_Both_Corners, S_Drum };
+
+// Where the rib lines of a curved side plate come from: the S pipe's rib tables, worked out from the
+// bend, or none.
+enum class Side_Ribs : uint8_t { None, S_Pipe, Computed };
+
+// Which bottom edges the curved side plates of a branch's parts take, by the branch's legs (R, KR, S, C;
+// the three-way branch): a connection end, or the joined end of one leg that the fitting's joining
+// allowance extends; None for a shape that is no branch, whose bottom edges are its connection ends.
+enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Three_Way };
+
 // What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
 // plate taking; the standard length's title gives its length, its opening sheet draws the face at that
 // length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
@@ -181,6 +198,12 @@ struct Family_Shape {
   Box_Strip box_strip = Box_Strip::Plain;
   // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
   bool wide_slope_cuts = false;
+  // The curved side plates of its bends.
+  Curved_Side curved_side = Curved_Side::None;
+  // Where its curved side plates' rib lines come from.
+  Side_Ribs side_ribs = Side_Ribs::None;
+  // The bottom edges of its curved side plates, for a branch.
+  Branch_Bottom branch_bottom = Branch_Bottom::None;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

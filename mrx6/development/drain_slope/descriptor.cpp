@@ -55,6 +55,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
+     .curved_side = Curved_Side::S_Round,
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
      .link_ends = Link_All(Link_Ends::A)},
 };
