@@ -89,8 +89,9 @@ enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5,
 
 // How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
 // last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
-// elbows, the T pipes); that, and the common-plate flange running straight down past its allowance (the
-// straight ducts and pieces, the fixture stubs, the two-plate hopper).
+// elbows, the T pipes); that, and the common-plate flange standing straight up from the step over its
+// allowance, with no straight length below it (the straight ducts and pieces, the fixture stubs, the
+// two-plate hopper).
 enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
 
 // How the reports count the plates of a developed part (its plate kind 1, 2 or 3) and whether its second
@@ -105,7 +106,8 @@ enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture
 // the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
 // the divided six-face BL box by the double joining seam, keeping the pieces always; the five-face BL box
 // by the ends the edge asks ears at; the five-face box likewise, keeping the end piece the ear is not asked
-// at without the joining seams. The five-face box's bottom edges are notched by the seam-free cut too.
+// at without the joining seams. The five-face box's bottom edges are notched by the double row's
+// seam-free cut and book no seam area.
 enum class Box_Strip : uint8_t { Plain, Box6, BL6_Split, BL5, Box5 };
 
 // Which curved side plates a shape's bends take, with their seam cuts: the elbow's (the inner, outer or

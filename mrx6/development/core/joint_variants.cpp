@@ -423,6 +423,24 @@ void Kizami_Moves(int32_t count, double end_piece, double depth, const std::stri
   }
 }
 
+namespace {
+
+// The run of a butt joint between its end cuts `d` wide: one straight run for ﾄﾞﾝ付, the V-notched run of
+// notches `depth` deep for KD.
+void Butt_Run(const std::string& joint, double length, double d, double depth, double code, const std::string& cut1,
+              const std::string& cut2) {
+  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
+    Setu_Work_Add(length - 2 * d, 0, code);
+  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
+    int32_t n = 0;
+    double e = 0;
+    Kizami_Layout(length, n, e);
+    Kizami_Moves(n, e, depth, cut1, cut2);
+  }
+}
+
+}  // namespace
+
 void Setu_Var_Don(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
                   double length, double siro1, double siro2, const std::string& joint) {
   const FG_Siro_Rec& rec = End_Rec(end);
@@ -452,14 +470,7 @@ void Setu_Var_Don(int end, const std::string& cut1, const std::string& cut2, dou
     Setu_Work_Add(0, T, 1);
   }
   Setu_Work_Add(D, K, 1);
-  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
-    Setu_Work_Add(length - 2 * D, 0, c);
-  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
-    int32_t n = 0;
-    double e = 0;
-    Kizami_Layout(length, n, e);
-    Kizami_Moves(n, e, K, cut1, cut2);
-  }
+  Butt_Run(joint, length, D, K, c, cut1, cut2);
   Setu_Work_Add(D, -K, 1);
   Setu_CornerSiro = Half_Ears() ? Setu_Mimi_Long() : siro2;
   if (cut2 == Setu_Cut_None) {
@@ -491,14 +502,7 @@ void Setu_Var_DonDuct(double fg, double kaesi, double length, const std::string&
   } else if (cut1 == Setu_Cut_Port) {
     Setu_Work_Add(Dr, Kp, 1);
   }
-  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
-    Setu_Work_Add(length - 2 * Dr, 0, c);
-  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
-    int32_t n = 0;
-    double e = 0;
-    Kizami_Layout(length, n, e);
-    Kizami_Moves(n, e, Kp, cut1, cut2);
-  }
+  Butt_Run(joint, length, Dr, Kp, c, cut1, cut2);
   if (cut2 == Setu_Cut_None) {
     Setu_Work_Add(Dr, -kaesi, 1);
     Setu_Work_Add(Setu_Siro, 0, 1);
