@@ -206,6 +206,11 @@ struct Family_Shape {
   Side_Ribs side_ribs = Side_Ribs::None;
   // The bottom edges of its curved side plates, for a branch.
   Branch_Bottom branch_bottom = Branch_Bottom::None;
+  // An end of its inner side plate whose straight is all straight lead is cut square there, the first
+  // piece's seam running on through the other end.
+  bool square_lead_ends = false;
+  // The side plates of its bent parts draw no rib lines worked out from the bend.
+  bool bends_unribbed = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

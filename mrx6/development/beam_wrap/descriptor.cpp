@@ -39,6 +39,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_分割",
      .bent_seams = true,
      .straight_group = 8,
+     .bends_unribbed = true,
      .numbered_parts = true,
      .link_ends = Link_All(Link_Ends::A)},
 };

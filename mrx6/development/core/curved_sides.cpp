@@ -212,7 +212,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
 
   // The inner plate of a variable elbow whose straight at an end is all straight lead: that end's
   // corners are cut square and the first piece's seam runs on through the other end.
-  if (!soto && Tenkai_Shape == "可変ｴﾙﾎﾞ_内") {
+  if (!soto && Family_Rows_Of(Tenkai_Shape).square_lead_ends) {
     Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
     if (Tenkai_Size[Sym::C1] == a.TyokuBottom) {
@@ -316,7 +316,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   } else if (source == Side_Ribs::Computed) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
-    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
+    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && !Family_Rows_Of(Shape_Name).bends_unribbed) {
       const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
       const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
       const bool from_far_end = elbow_ribs;

@@ -85,6 +85,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .flange_sides = Flange_Sides::Own_Corner,
      .curved_side = Curved_Side::Variable,
      .side_ribs = Side_Ribs::Computed,
+     .square_lead_ends = true,
      .mrx4_rows = mrx4::kVariable_Inner_Rows,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "可変ｴﾙﾎﾞ_芯",
