@@ -77,6 +77,46 @@ enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
 // the five- and six-face boxes' by their plate taking, the box corner pair.
 enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
 
+// How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
+// last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
+// elbows, the T pipes); that, and the common-plate flange standing straight up from the step over its
+// allowance, with no straight length below it (the straight ducts and pieces, the fixture stubs, the
+// two-plate hopper).
+enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
+
+// How the reports count the plates of a developed part (its plate kind 1, 2 or 3) and whether its second
+// sizes are its first: one plate; a straight duct in two when its plate taking is 4, its ends alike; a
+// chamber in one, its ends alike; a flat or one-stroke plate in two; a fixture stub in two when its plate
+// taking is 3; the square hood in two when it is taken in one; the square-to-round piece in three when it
+// is taken in one.
+enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture_Pipe, Square_Hood,
+                                     Square_To_Round };
+
+// How a box body's joining strip takes its ears and keeps its unseamed end pieces: as any other plate by
+// the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
+// the divided six-face BL box by the double joining seam, keeping the pieces always; the five-face BL box
+// by the ends the edge asks ears at; the five-face box likewise, keeping the end piece the ear is not asked
+// at without the joining seams. The five-face box's bottom edges are notched by the double row's
+// seam-free cut and book no seam area.
+enum class Box_Strip : uint8_t { Plain, Box6, BL6_Split, BL5, Box5 };
+
+// Which curved side plates a shape's bends take, with their seam cuts: the elbow's (the inner, outer or
+// both sides tapered), the variable elbow's (its cut rule by the radii; the divided S pipes' bends too),
+// the round S pipe's, the S pipe's with a middle straight, the inner-cornered, the both-cornered and the
+// drum S pipe's; None for a shape without them. The S pipes with a middle straight or both corners seam
+// the middle piece of a long edge; the inner-cornered and drum ones draw none.
+enum class Curved_Side : uint8_t { None, Elbow, Elbow_Inner_Taper, Elbow_Outer_Taper, Elbow_Both_Tapers, Variable,
+                                   S_Round, S_Middle_Straight, S_Inner_Corner, S_Both_Corners, S_Drum };
+
+// Where the rib lines of a curved side plate come from: the S pipe's rib tables, worked out from the
+// bend, or none.
+enum class Side_Ribs : uint8_t { None, S_Pipe, Computed };
+
+// Which bottom edges the curved side plates of a branch's parts take, by the branch's legs (R, KR, S, C;
+// the three-way branch): a connection end, or the joined end of one leg that the fitting's joining
+// allowance extends; None for a shape that is no branch, whose bottom edges are its connection ends.
+enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Three_Way };
+
 // What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
 // plate taking; the standard length's title gives its length, its opening sheet draws the face at that
 // length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
@@ -242,6 +282,35 @@ struct Family_Shape {
   Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
   // The joining seam of its plates.
   Joining_Seam joining_seam = Joining_Seam::Corner;
+  // The row of the shop's straight-length table (1-10) a common-plate end's straight length is taken from;
+  // 0 for a shape without one.
+  int8_t straight_group = 0;
+  // Ends 1 and 2 keep no straight length: the duct has no bend for one to run up to.
+  bool no_end_straights = false;
+  // End 1 takes no flange margin: the part stands open there.
+  bool open_end1 = false;
+  // How the uncut sides of its connection edges' flanges stand.
+  Flange_Sides flange_sides = Flange_Sides::Stepped;
+  // An inner common plate end rises by the pattern's flange margin before the pattern: the straight ducts'
+  // ends, which stand on no bend.
+  bool inner_common_rise = false;
+  // How the reports count its plates.
+  Report_Plates report_plates = Report_Plates::One;
+  // How its box body's joining strips take their ears and unseamed end pieces.
+  Box_Strip box_strip = Box_Strip::Plain;
+  // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
+  bool wide_slope_cuts = false;
+  // The curved side plates of its bends.
+  Curved_Side curved_side = Curved_Side::None;
+  // Where its curved side plates' rib lines come from.
+  Side_Ribs side_ribs = Side_Ribs::None;
+  // The bottom edges of its curved side plates, for a branch.
+  Branch_Bottom branch_bottom = Branch_Bottom::None;
+  // An end of its inner side plate whose straight is all straight lead is cut square there, the first
+  // piece's seam running on through the other end.
+  bool square_lead_ends = false;
+  // The side plates of its bent parts draw no rib lines worked out from the bend.
+  bool bends_unribbed = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.
@@ -305,7 +374,8 @@ std::span<const Shape_Family> Shape_Families();
 const Shape_Family* Family_Of(std::string_view shape_name);
 // The row of a shape name (exact text) in its registered family, nullptr when no family holds it.
 const Family_Shape* Family_Shape_Of(std::string_view shape_name);
-// The same row, or the rows of a shape no family holds (every field its default) when none holds it.
+// The rows of a shape name in its registered family; the default rows, those of a shape the tables do not
+// name, when no family holds it.
 const Family_Shape& Family_Rows_Of(std::string_view shape_name);
 
 void Reset_Shape_Family_State();

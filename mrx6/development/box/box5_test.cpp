@@ -64,6 +64,9 @@ Entries Body_Plate_WL() {
 }
 
 TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
+  // The body's joining strips take their ears by the box's descriptor row, as the program's start-up
+  // registers it.
+  Register_Shape_Families(MRX6_Catalogue());
   Box_ItaTori = 3;
   Tenkai_5Box();
   Entries want{98, 1};

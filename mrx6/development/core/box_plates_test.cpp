@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -21,6 +23,8 @@ class Box_Plates_Test : public testing::Tenkai_Home_Test {
  protected:
   void SetUp() override {
     Tenkai_Home_Test::SetUp();
+    // The boxes' seam rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Tuma_Set.ハゼ抜き長さ_W = 30;
     Tuma_Set.ハゼ抜き長さ_重ね回避_W = 25;
     Tuma_Set.ハゼ抜き長さ = 20;

@@ -64,11 +64,7 @@ void Material_Class() {
 }
 
 // The classification's rows of the current shape in its family's descriptor.
-const Family_Shape& Shape_Rows() {
-  static constexpr Family_Shape kNone{};
-  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
-  return shape == nullptr ? kNone : *shape;
-}
+const Family_Shape& Shape_Rows() { return Family_Rows_Of(Shape_Name); }
 
 void Ears_And_Cuts() {
   if (Shape_Rows().ears_one) {

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
@@ -332,6 +335,76 @@ TEST_F(ClassifyTest, StraightLengthsFillOnlyWhereZeroAndReachTheFlangeMargin) {
       EXPECT_EQ(TyokuSun_W2, 0);
     }
   }
+}
+
+TEST_F(ClassifyTest, CommonPlateStraightLengthsFollowTheShapesFamilyRows) {
+  // ZAM at 1.0 reads column 4 of the straight-length row: 10000 + 100 row + 4; a shape of no row keeps its
+  // ends' flange margin 1114.
+  Joint(1, "共板");
+  Joint(2, "共板");
+  Joint(3, "共板");
+  struct Case {
+    int16_t row;
+    std::vector<const char*> shapes;
+  };
+  const Case cases[] = {
+      {1, {"ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝ直直",
+           "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角"}},
+      {2, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}},
+      {3, {"ﾎｯﾊﾟｰ", "角丸", "ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割",
+           "ﾎｯﾊﾟｰ縦分割", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "勾配_ﾎｯﾊﾟｰ", "角度ﾎｯﾊﾟｰ", "器具短管", "器具短管ﾌﾚ", "短管_管末勾配",
+           "変形短管", "BL6面ﾎﾞｯｸｽ分離"}},
+      {4, {"可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ",
+           "S管_2分割", "S管_3分割"}},
+      {5, {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S90"}},
+      {6, {"T管", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}},
+      {7, {"ｸﾛｽ管", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}},
+      {8, {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"}},
+      {9, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-S", "２又_KR-KR", "２又_R-C", "２又_S-C", "Y管"}},
+      {10, {"３又"}},
+      {0, {"ﾁｬﾝﾊﾞｰ", "勾配_直管", "ﾃｰﾊﾟｰｴﾙﾎﾞ", "5面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* shape : c.shapes) {
+      SCOPED_TRACE(shape);
+      EXPECT_EQ(TyokuSun_Group(shape), c.row);
+      Shape_Name = shape;
+      TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;
+      Classify();
+      const double straight = c.row > 0 ? 10004 + 100 * c.row : 1114;
+      EXPECT_EQ(TyokuSun_W1, straight);
+      EXPECT_EQ(TyokuSun_W2, straight);
+      EXPECT_EQ(TyokuSun_W3, straight);
+    }
+  }
+  // The straight ducts and the stubs with an inner bend run straight to ends 1 and 2; end 3 keeps its row.
+  for (const Case& c : {Case{0, {"定尺", "短管", "勾配_短管"}}, Case{3, {"器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}}}) {
+    for (const char* shape : c.shapes) {
+      SCOPED_TRACE(shape);
+      Shape_Name = shape;
+      TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;
+      Classify();
+      EXPECT_EQ(TyokuSun_W1, 0);
+      EXPECT_EQ(TyokuSun_W2, 0);
+      EXPECT_EQ(TyokuSun_W3, c.row > 0 ? 10004 + 100 * c.row : 1114);
+    }
+  }
+  // The rows are the registered families': without the elbow family an elbow has none, and without the
+  // straight family a short pipe keeps straight lengths at its ends.
+  std::vector<Shape_Family> without;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "elbow" && std::string_view(family.stem) != "straight")
+      without.push_back(family);
+  Register_Shape_Families(without);
+  for (const char* shape : {"ｴﾙﾎﾞ", "短管"}) {
+    SCOPED_TRACE(shape);
+    Shape_Name = shape;
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+    Classify();
+    EXPECT_EQ(TyokuSun_W1, 1114);
+    EXPECT_EQ(TyokuSun_W2, 1114);
+  }
+  Register_Shape_Families(MRX6_Catalogue());
 }
 
 TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {

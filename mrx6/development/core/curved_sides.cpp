@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/end_straight.h"
@@ -41,9 +42,13 @@ enum class Role { First, Middle, Last };
 // seams the middle piece, group B draws no middle piece (its long edges have two pieces).
 enum class Group { A, B, Other };
 Group Group_Of() {
-  if (Tenkai_Shape == "S管_R_中直" || Tenkai_Shape == "S管_両角") return Group::A;
-  if (Tenkai_Shape == "S管_内角" || Tenkai_Shape == "S管_ﾀｲｺ") return Group::B;
-  return Group::Other;
+  switch (Family_Rows_Of(Tenkai_Shape).curved_side) {
+    case Curved_Side::S_Middle_Straight:
+    case Curved_Side::S_Both_Corners: return Group::A;
+    case Curved_Side::S_Inner_Corner:
+    case Curved_Side::S_Drum: return Group::B;
+    default: return Group::Other;
+  }
 }
 
 // A lead next to end 1 (N1) or end 2 (N2): seamed for 0, plain for -1, and no value else draws it.
@@ -56,7 +61,7 @@ Draw By_Flag(int16_t flag) {
 Draw Piece_Draw(int edge, bool soto, int h, int n) {
   const Group g = Group_Of();
   if (g == Group::Other) return Draw::Seam;
-  const bool nakachoku = Tenkai_Shape == "S管_R_中直";
+  const bool nakachoku = Family_Rows_Of(Tenkai_Shape).curved_side == Curved_Side::S_Middle_Straight;
   Role role = h == 1 ? Role::First : h == n ? Role::Last : Role::Middle;
   if (n == 1) {
     // A single piece takes the rule of the lead it stands for.
@@ -89,55 +94,37 @@ int Bottom_Kind(bool soto) {
   const int16_t p = Part_Count[1];
   const bool side_set = Muki_LR2 == "左" || Muki_LR2 == "右";
   const auto pick = [soto](int s, int u) { return soto ? s : u; };
-  if (Shape_Name == "２又_R-S") {
-    if (!side_set) return 0;
-    if (Fure_Kind == "内ﾌﾚ") return pick(3, 1);
-    if (Fure_Kind == "外ﾌﾚ") return pick(1, 3);
-    return Muki_LR2 == "左" ? pick(1, 3) : pick(3, 1);
-  }
-  if (Shape_Name == "２又_KR-S") {
-    if (p == 1) return pick(2, 3);
-    if (p == 2 && side_set && Fure_Kind == "内ﾌﾚ") return pick(3, 1);
-    if (p == 2 && side_set && Fure_Kind == "外ﾌﾚ") return pick(1, 3);
-    return 0;
-  }
-  if (Shape_Name == "２又_R-C") return pick(2, 3);
-  if (Shape_Name == "２又_KR-KR") {
-    if (p == 1) return pick(2, 3);
-    if (p == 2) return pick(1, 3);
-    return 0;
-  }
-  if (Shape_Name == "２又_S-S") {
-    if (p == 1) return pick(2, 3);
-    if (p == 2) return Tenkai_Size[Sym::F3] >= 0 ? pick(1, 3) : pick(3, 1);
-    return 0;
-  }
-  if (Shape_Name == "２又_S-C") {
-    if (p == 1) return pick(2, 3);
-    if (p == 2) return pick(3, 1);
-    return 0;
-  }
-  if (Shape_Name == "３又") {
-    if (p == 1 || p == 2) return pick(2, 3);
-    if (p == 3) return 1;
-    return 0;
+  switch (Family_Rows_Of(Shape_Name).branch_bottom) {
+    case Branch_Bottom::R_S:
+      if (!side_set) return 0;
+      if (Fure_Kind == "内ﾌﾚ") return pick(3, 1);
+      if (Fure_Kind == "外ﾌﾚ") return pick(1, 3);
+      return Muki_LR2 == "左" ? pick(1, 3) : pick(3, 1);
+    case Branch_Bottom::KR_S:
+      if (p == 1) return pick(2, 3);
+      if (p == 2 && side_set && Fure_Kind == "内ﾌﾚ") return pick(3, 1);
+      if (p == 2 && side_set && Fure_Kind == "外ﾌﾚ") return pick(1, 3);
+      return 0;
+    case Branch_Bottom::R_C: return pick(2, 3);
+    case Branch_Bottom::KR_KR:
+      if (p == 1) return pick(2, 3);
+      if (p == 2) return pick(1, 3);
+      return 0;
+    case Branch_Bottom::S_S:
+      if (p == 1) return pick(2, 3);
+      if (p == 2) return Tenkai_Size[Sym::F3] >= 0 ? pick(1, 3) : pick(3, 1);
+      return 0;
+    case Branch_Bottom::S_C:
+      if (p == 1) return pick(2, 3);
+      if (p == 2) return pick(3, 1);
+      return 0;
+    case Branch_Bottom::Three_Way:
+      if (p == 1 || p == 2) return pick(2, 3);
+      if (p == 3) return 1;
+      return 0;
+    case Branch_Bottom::None: break;
   }
   return 3;
-}
-
-// Where the rib lines come from.
-enum class Rib_Source { None, SKan, Computed };
-Rib_Source Rib_Source_Of() {
-  static const char* const skan[] = {"S管_R", "S管_R_中直", "S管_内角"};
-  static const char* const computed[] = {"ｴﾙﾎﾞ",        "内ﾃｰﾊﾟｰｴﾙﾎﾞ",   "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内",
-                                         "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "S管_2分割",     "S管_3分割"};
-  for (const char* s : skan) {
-    if (Tenkai_Shape == s) return Rib_Source::SKan;
-  }
-  for (const char* s : computed) {
-    if (Tenkai_Shape == s) return Rib_Source::Computed;
-  }
-  return Rib_Source::None;
 }
 
 // Across the plate from the rib's place along it, on a long edge whose offset is `offset`, measured from
@@ -186,16 +173,17 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   if (K == 0) {
     throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
   }
-  const Rib_Source source = (a.RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
+  const Side_Ribs source = a.RibCount > 0 && Rib_Ari == -1 ? Family_Rows_Of(Tenkai_Shape).side_ribs : Side_Ribs::None;
   const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
   const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
   // The elbow's own pieces read its rib stations; the angle-elbow pieces read the angle elbow's rib
   // lists, which are as long as its rib count, and draw as many ribs as the plate's point table takes.
-  const bool elbow_ribs = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
-  const int rib_max = source == Rib_Source::SKan ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
+  const Curved_Side kind = Family_Rows_Of(Tenkai_Shape).curved_side;
+  const bool elbow_ribs = kind == Curved_Side::Elbow || kind == Curved_Side::Elbow_Inner_Taper;
+  const int rib_max = source == Side_Ribs::S_Pipe ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
                       : elbow_ribs               ? Erubo_RibMax
                                                  : TumaRib_Max;
-  if (source != Rib_Source::None && a.RibCount > rib_max) {
+  if (source != Side_Ribs::None && a.RibCount > rib_max) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, rib_max);
   }
 
@@ -224,7 +212,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
 
   // The inner plate of a variable elbow whose straight at an end is all straight lead: that end's
   // corners are cut square and the first piece's seam runs on through the other end.
-  if (!soto && Tenkai_Shape == "可変ｴﾙﾎﾞ_内") {
+  if (!soto && Family_Rows_Of(Tenkai_Shape).square_lead_ends) {
     Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
     if (Tenkai_Size[Sym::C1] == a.TyokuBottom) {
@@ -292,11 +280,11 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   const bool start_uncut = SetuCut_B_End == Tuma_Cut_None;
   double x0 = 0;
   if (s52 > 0) {
-    x0 = s52 + (Tenkai_Shape == "S管_両角" && start_uncut ? W : 0);
+    x0 = s52 + (kind == Curved_Side::S_Both_Corners && start_uncut ? W : 0);
   } else if (s52 == 0) {
     x0 = start_uncut ? W : 0;
   } else {
-    x0 = start_uncut && (Tenkai_Shape == "S管_ﾀｲｺ" || Tenkai_Shape == "S管_両角") ? W : 0;
+    x0 = start_uncut && (kind == Curved_Side::S_Drum || kind == Curved_Side::S_Both_Corners) ? W : 0;
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   const auto P1 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][1]; };
@@ -317,7 +305,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   std::vector<std::pair<TumaRib_Rec, TumaRib_Rec>> ribs;
-  if (source == Rib_Source::SKan) {
+  if (source == Side_Ribs::S_Pipe) {
     const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
     const auto& T2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
     for (int i = 1; i <= a.RibCount; ++i) {
@@ -325,10 +313,10 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
       const SKanRib_Rec& b = T2[static_cast<std::size_t>(i)];
       ribs.push_back({{a.X, a.Y, a.dX, a.dY}, {b.X, b.Y, b.dX, b.dY}});
     }
-  } else if (source == Rib_Source::Computed) {
+  } else if (source == Side_Ribs::Computed) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
-    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
+    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && !Family_Rows_Of(Shape_Name).bends_unribbed) {
       const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
       const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
       const bool from_far_end = elbow_ribs;

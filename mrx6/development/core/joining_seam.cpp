@@ -22,11 +22,7 @@ namespace mrx6 {
 namespace {
 
 // The rows of the current shape in its family's descriptor.
-const Family_Shape& Joining_Rows() {
-  static constexpr Family_Shape kNone{};
-  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
-  return shape == nullptr ? kNone : *shape;
-}
+const Family_Shape& Joining_Rows() { return Family_Rows_Of(Shape_Name); }
 
 struct Seam_Pair {
   double S = 0, W = 0;

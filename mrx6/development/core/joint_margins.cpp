@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/entry/item_load.h"
@@ -73,41 +74,9 @@ std::array<double*, 5> Straight_Lengths() {
   return {nullptr, &TyokuSun_W1, &TyokuSun_W2, &TyokuSun_W3, &TyokuSun_W4};
 }
 
-bool Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
-
-struct Group_Row {
-  int16_t group;
-  std::initializer_list<const char*> shapes;
-};
-
-const Group_Row kGroups[] = {
-    {1, {"ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝ直直",
-         "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角"}},
-    {2, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}},
-    {3, {"ﾎｯﾊﾟｰ", "角丸", "ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割",
-         "ﾎｯﾊﾟｰ縦分割", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "勾配_ﾎｯﾊﾟｰ", "角度ﾎｯﾊﾟｰ", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ",
-         "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "短管_管末勾配", "変形短管", "BL6面ﾎﾞｯｸｽ分離"}},
-    {4, {"可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ",
-         "S管_2分割", "S管_3分割"}},
-    {5, {"S管_", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S90"}},
-    {6, {"T管", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}},
-    {7, {"ｸﾛｽ管", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}},
-    {8, {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"}},
-    {9, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-S", "２又_KR-KR", "２又_R-C", "２又_S-C", "Y管"}},
-    {10, {"３又"}},
-};
-
 }  // namespace
 
-int16_t TyokuSun_Group(const std::string& shape) {
-  for (const Group_Row& row : kGroups)
-    if (Shape_Among(shape, row.shapes)) return row.group;
-  return 0;
-}
+int16_t TyokuSun_Group(const std::string& shape) { return Family_Rows_Of(shape).straight_group; }
 
 void Naikyou_Set_Item() {
   const int m = Zai_TenkaiID;
@@ -153,7 +122,7 @@ void Naikyou_Set_Item() {
         break;
     }
   }
-  if (Tenkai_Shape == "BL6面ﾎﾞｯｸｽ分割") FG_Siro[1].FG_W = 0;
+  if (Family_Rows_Of(Tenkai_Shape).open_end1) FG_Siro[1].FG_W = 0;
 }
 
 void TyokuSun_Set_Item() {
@@ -177,7 +146,7 @@ void TyokuSun_Set_Item() {
   for (std::size_t n = 1; n <= 4; ++n)
     if (*lengths[n] == 0) *lengths[n] = table[n];
   for (std::size_t n = 1; n <= 4; ++n) *lengths[n] = Max_Of(*lengths[n], FG_Siro[n].FG_W);
-  if (Shape_Among(Shape_Name, {"定尺", "短管", "勾配_短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"})) {
+  if (Family_Rows_Of(Shape_Name).no_end_straights) {
     TyokuSun_W1 = 0;
     TyokuSun_W2 = 0;
   }

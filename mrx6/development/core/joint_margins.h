@@ -33,8 +33,8 @@ void TyokuSun_Set_Item();
 // outside 0-4).
 void Naikyou_Pattern_Get_Item();
 
-// The row of TyokuSun_Ary whose straight length a common-plate end of the shape gets: 1-10, 0 for a
-// shape without one.
+// The row of TyokuSun_Ary whose straight length a common-plate end of the shape gets (its descriptor's
+// straight_group): 1-10, 0 for a shape without one.
 int16_t TyokuSun_Group(const std::string& shape);
 
 void Reset_Tenkai_Joint_Margins_State();

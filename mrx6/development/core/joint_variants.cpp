@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
@@ -10,6 +9,7 @@
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -27,23 +27,8 @@ namespace mrx6 {
 namespace {
 
 
-bool In(const std::string& s, std::initializer_list<const char*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* t) { return s == t; });
-}
-
-// Straight-duct shapes whose plain flange sides keep no straight length below the step.
-bool Shape_List_A(const std::string& s) {
-  return In(s, {"定尺", "短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管", "器具短管内ﾋｮｯﾄｺ", "勾配_直管", "勾配_短管"});
-}
-bool Shape_List_B(const std::string& s) {
-  return In(s, {"定尺", "短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管", "器具短管内ﾋｮｯﾄｺ"});
-}
-// Shapes whose inner flange steps over the corner's own allowance rather than the last seam's.
-bool Shape_List_C(const std::string& s) {
-  return In(s, {"定尺", "短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管", "器具短管内ﾋｮｯﾄｺ", "勾配_直管", "勾配_短管",
-                "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_対角",
-                "勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"});
-}
+// How the uncut flange sides of the developed shape stand.
+Flange_Sides Sides_Of(const std::string& shape) { return Family_Rows_Of(shape).flange_sides; }
 
 FG_Siro_Rec& End_Rec(int end) {
   if (end < 0 || end >= static_cast<int>(FG_Siro.size())) {
@@ -244,17 +229,14 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
     auto plain_side = [&](const std::string& side) {
       if (kind == Pattern_Kind::TFD) {
         Setu_Tyoku = Setu_Flange;
-        if (!Shape_List_A(shape)) {
+        if (Sides_Of(shape) != Flange_Sides::Straight) {
           Setu_Side_Plain(side);
         } else {
           Setu_Side_Length(side, 0, R + F);
         }
       } else if (kind == Pattern_Kind::Std) {
-        if (!Shape_List_B(shape)) {
-          Setu_Side_Plain(side);
-        } else {
-          Setu_Side_Length(side, metz ? Metz_Of(end) + F : F, R);
-        }
+        // Setu_Tyoku and Setu_FGSiro hold the flange (with the ﾒｯﾂ set-back) and the return here.
+        Setu_Side_Plain(side);
       } else {
         Setu_Side_Length(side, 0, R + F);
       }
@@ -317,7 +299,7 @@ void Setu_Var_Mimi(int end, const std::string& cut1, const std::string& cut2, do
 void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2) {
   const FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W, K = rec.FG_Kaesi;
-  const bool own = Shape_List_C(Tenkai_Shape);
+  const bool own = Sides_Of(Tenkai_Shape) >= Flange_Sides::Own_Corner;
   if (cut1 == Setu_Cut_None) Setu_Work_Add(own ? Setu_SiroStart : Haze_Siro, 0, 1);
   if (cut1 != Setu_Cut_Port) Setu_Work_Add(0, F, 1);
   Setu_Work_Add(K, K, 1);
@@ -340,7 +322,7 @@ void Setu_Var_InTFD(double /*length*/, const std::string& cut1, const std::strin
   Setu_SlopeRun = T - FS - H1;
   if (Setu_SlopeRun < 5) Setu_SlopeRun = 0;
   const bool ear = Ear_Setting() && Setu_SlopeRun > 0;
-  const bool short_end = In(Shape_Name, {"短管", "定尺", "勾配_短管"});
+  const bool short_end = Family_Rows_Of(Shape_Name).inner_common_rise;
 
   if (pattern == 1 || pattern == 2) {
     if (cut1 == Setu_Cut_None) Setu_Work_Add(Setu_SiroStart, 0, 1);
@@ -441,6 +423,24 @@ void Kizami_Moves(int32_t count, double end_piece, double depth, const std::stri
   }
 }
 
+namespace {
+
+// The run of a butt joint between its end cuts `d` wide: one straight run for ﾄﾞﾝ付, the V-notched run of
+// notches `depth` deep for KD.
+void Butt_Run(const std::string& joint, double length, double d, double depth, double code, const std::string& cut1,
+              const std::string& cut2) {
+  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
+    Setu_Work_Add(length - 2 * d, 0, code);
+  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
+    int32_t n = 0;
+    double e = 0;
+    Kizami_Layout(length, n, e);
+    Kizami_Moves(n, e, depth, cut1, cut2);
+  }
+}
+
+}  // namespace
+
 void Setu_Var_Don(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
                   double length, double siro1, double siro2, const std::string& joint) {
   const FG_Siro_Rec& rec = End_Rec(end);
@@ -470,14 +470,7 @@ void Setu_Var_Don(int end, const std::string& cut1, const std::string& cut2, dou
     Setu_Work_Add(0, T, 1);
   }
   Setu_Work_Add(D, K, 1);
-  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
-    Setu_Work_Add(length - 2 * D, 0, c);
-  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
-    int32_t n = 0;
-    double e = 0;
-    Kizami_Layout(length, n, e);
-    Kizami_Moves(n, e, K, cut1, cut2);
-  }
+  Butt_Run(joint, length, D, K, c, cut1, cut2);
   Setu_Work_Add(D, -K, 1);
   Setu_CornerSiro = Half_Ears() ? Setu_Mimi_Long() : siro2;
   if (cut2 == Setu_Cut_None) {
@@ -509,14 +502,7 @@ void Setu_Var_DonDuct(double fg, double kaesi, double length, const std::string&
   } else if (cut1 == Setu_Cut_Port) {
     Setu_Work_Add(Dr, Kp, 1);
   }
-  if (joint == Word_Don_TFD || joint == Word_Don_FG) {
-    Setu_Work_Add(length - 2 * Dr, 0, c);
-  } else if (joint == Word_KD_TFD || joint == Word_KD_FG) {
-    int32_t n = 0;
-    double e = 0;
-    Kizami_Layout(length, n, e);
-    Kizami_Moves(n, e, Kp, cut1, cut2);
-  }
+  Butt_Run(joint, length, Dr, Kp, c, cut1, cut2);
   if (cut2 == Setu_Cut_None) {
     Setu_Work_Add(Dr, -kaesi, 1);
     Setu_Work_Add(Setu_Siro, 0, 1);

@@ -10,7 +10,9 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -269,6 +271,56 @@ TEST_F(Joint_Variants_Test, InnerCommonPlatePatterns) {
   Heibei_Open = 0;
   EXPECT_TRUE(Edge("内共板").empty());
   EXPECT_GT(Heibei_Setu[Heibei_Index], 0);
+}
+
+TEST_F(Joint_Variants_Test, UncutFlangeSidesAndInnerCommonRisesFollowTheShapesFamilyRows) {
+  Register_Shape_Families(MRX6_Catalogue());
+  struct Case {
+    const char* shape;
+    std::vector<Move> want;
+  };
+  auto check = [](const Case& c, const std::string& joint) {
+    SCOPED_TRACE(std::string(c.shape) + " " + joint);
+    Tenkai_Shape = Shape_Name = c.shape;
+    Tenkai_Setu_Names[1] = joint;
+    Outline_Cnt = 1;
+    Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300);
+    const std::vector<Move> got = Outline_From(1);
+    EXPECT_EQ(got, c.want);
+    // The tab comes back to the plate and spans the edge and both uncut corners' allowances.
+    EXPECT_EQ(Sum_Y(got), 0);
+    EXPECT_EQ(Sum_X(got), 316);
+  };
+  // 共板: a bent piece's flange stands 30 - 15 = 15 below the step over the allowance 8, margin and return
+  // 20 above; a straight piece's runs the 20 straight up from the step. The straight ducts and pieces
+  // develop without a straight length; the stub and the two-plate hopper keep theirs below the step.
+  const std::vector<Move> stepped = {{1, 0, 15}, {1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}, {1, 0, -15}};
+  const std::vector<Move> straight = {{1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}};
+  for (const Case& c : {Case{"ｴﾙﾎﾞ", stepped}, Case{"T管両R", stepped}, Case{"定尺", straight},
+                        Case{"勾配_直管", straight}, Case{"ﾎｯﾊﾟｰ2枚取り", straight}, Case{"器具短管内ﾋｮｯﾄｺ", straight}})
+    check(c, "共板");
+  // 内FG: the corner's own allowance 8 stands beside the flange 15 where the inner flange steps over it;
+  // elsewhere the last seam's allowance, 0 here, which is not written and leaves the edge 16 short.
+  const std::vector<Move> own = {{1, 8, 0}, {1, 0, 15}, {1, 5, 5}, {3073, 290, 0}, {1, 5, -5}, {1, 0, -15}, {1, 8, 0}};
+  for (const Case& c : {Case{"可変ｴﾙﾎﾞ_半径", own}, Case{"勾配角度ｴﾙﾎﾞ_R", own}, Case{"T管Rﾃｰﾊﾟｰ", own}, Case{"短管", own}})
+    check(c, "内FG");
+  for (const char* shape : {"ｴﾙﾎﾞ", "T管", "ｸﾛｽ管両R"}) {
+    SCOPED_TRACE(shape);
+    Tenkai_Shape = Shape_Name = shape;
+    Outline_Cnt = 1;
+    EXPECT_EQ(Edge("内FG"), (std::vector<Move>{{1, 0, 15}, {1, 5, 5}, {3073, 290, 0}, {1, 5, -5}, {1, 0, -15}}));
+  }
+  // 内共板 pattern 1: a straight duct's end rises by the pattern's flange margin 10 before the pattern's
+  // folds (no straight length below it); a stub's end does not, and keeps its straight length 30.
+  Naikyou_Work = {10, 20, 3, 4, 5, 6};
+  SetuKuti.内共板設定 = 1;
+  check({"勾配_短管", {{1, 8, 0}, {1, 0, 10}, {1, 5, 3}, {1, 6, 0}, {1, 0, 4}, {1, 9, 13}, {3073, 260, 0}, {1, 9, -13},
+                      {1, 0, -4}, {1, 6, 0}, {1, 5, -3}, {1, 0, -10}, {1, 8, 0}}},
+        "内共板");
+  check({"器具短管内ﾋｮｯﾄｺ", {{1, 8, 0}, {1, 0, 30}, {1, 5, 3}, {1, 6, 0}, {1, 0, 4}, {1, 9, 13}, {3073, 260, 0},
+                             {1, 9, -13}, {1, 0, -4}, {1, 6, 0}, {1, 5, -3}, {1, 0, -30}, {1, 8, 0}}},
+        "内共板");
+  Reset_Shape_Family_State();
 }
 
 TEST_F(Joint_Variants_Test, KdNotchRows) {

@@ -23,11 +23,7 @@ int16_t Maru_SetuCut = 0;
 namespace {
 
 // The seam rows of the current shape in its family's descriptor.
-const Family_Shape& Seam_Rows() {
-  static constexpr Family_Shape kNone{};
-  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
-  return shape == nullptr ? kNone : *shape;
-}
+const Family_Shape& Seam_Rows() { return Family_Rows_Of(Shape_Name); }
 
 // One side (1 S, 2 W) of a seam class's row for the item; 0 outside the table.
 double Seam_Cell(int m, int k, int side, int t) {

@@ -5,6 +5,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/heibei.h"
@@ -138,7 +139,7 @@ double Seam_Slant_Run(double rise) {
   return Slope_Run(rise, a - Seam_Cut_Row().勾配斜めカット_控え角度);
 }
 
-bool Seam_Wide_Elbow() { return Shape_Name == "広角ｴﾙﾎﾞ" || Shape_Name == "広角内角ｴﾙﾎﾞ"; }
+bool Seam_Wide_Elbow() { return Family_Rows_Of(Shape_Name).wide_slope_cuts; }
 
 // The flag of a seam edge's main run by Edge_Flag: 3072 both marks, 4096 the end mark, 5120 the start
 // mark; any other value leaves `flag` as given.
@@ -359,46 +360,49 @@ void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, 
 void Haze_EdgeR_Seam_Set(const std::string& seamKind) { Seam_Kind_Set(seamKind, Seam_By_R); }
 
 void Box_Strip_Ends(double freeStart, double freeEnd, double& es, double& ee, double& fs, double& fe) {
-  const std::string& shape = Tenkai_Shape;
+  const Box_Strip strip = Family_Rows_Of(Tenkai_Shape).box_strip;
   const bool tunagi_both = TunagiHazeSiro_S > 0 && TunagiHazeSiro_W > 0;
   const bool tunagi_set = TunagiHazeSiro_S != 0 && TunagiHazeSiro_W != 0;
   es = ee = 0;
-  if (shape == "6面ﾎﾞｯｸｽ" || shape == "BL6面ﾎﾞｯｸｽ" || shape == "変形ﾎﾞｯｸｽ_U" || shape == "変形ﾎﾞｯｸｽ_T" ||
-      shape == "変形ﾎﾞｯｸｽ_L") {
-    es = ee = tunagi_both ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0;
-  } else if (shape == "BL6面ﾎﾞｯｸｽ分割") {
-    es = ee = TunagiHazeSiro_W > 0 ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0;
-  } else if (shape == "BL5面ﾎﾞｯｸｽ" || shape == "5面ﾎﾞｯｸｽ") {
-    const double ear = Tuma_Set.Box5面ﾊｾﾞ抜きミミ;
-    if (Box_Edge_Sel == 1) {
-      es = ear;
-    } else if (Box_Edge_Sel == 10) {
-      ee = ear;
-    } else if (Box_Edge_Sel == 11) {
-      es = ee = ear;
+  switch (strip) {
+    case Box_Strip::Box6: es = ee = tunagi_both ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0; break;
+    case Box_Strip::BL6_Split: es = ee = TunagiHazeSiro_W > 0 ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0; break;
+    case Box_Strip::BL5:
+    case Box_Strip::Box5: {
+      const double ear = Tuma_Set.Box5面ﾊｾﾞ抜きミミ;
+      if (Box_Edge_Sel == 1) {
+        es = ear;
+      } else if (Box_Edge_Sel == 10) {
+        ee = ear;
+      } else if (Box_Edge_Sel == 11) {
+        es = ee = ear;
+      }
+      if (!tunagi_both) es = ee = 0;
+      break;
     }
-    if (!tunagi_both) es = ee = 0;
-  } else {
-    es = ee = (TumaHazeSiro_S >= 0 && TumaHazeSiro_W >= 0) ? Tuma_Set.ﾊｾﾞ抜きミミ : 0;
+    case Box_Strip::Plain: es = ee = (TumaHazeSiro_S >= 0 && TumaHazeSiro_W >= 0) ? Tuma_Set.ﾊｾﾞ抜きミミ : 0; break;
   }
 
   // The unseamed lengths that stay.
   fs = fe = 0;
-  if (shape == "6面ﾎﾞｯｸｽ" || shape == "BL5面ﾎﾞｯｸｽ" || shape == "BL6面ﾎﾞｯｸｽ" || shape == "変形ﾎﾞｯｸｽ_U" ||
-      shape == "変形ﾎﾞｯｸｽ_L" || shape == "変形ﾎﾞｯｸｽ_T") {
-    if (tunagi_set) fs = freeStart, fe = freeEnd;
-  } else if (shape == "BL6面ﾎﾞｯｸｽ分割") {
-    fs = freeStart, fe = freeEnd;
-  } else if (shape == "5面ﾎﾞｯｸｽ") {
-    if (tunagi_set) {
-      fs = freeStart, fe = freeEnd;
-    } else if (Box_Edge_Sel == 1) {
-      fe = freeEnd;
-    } else if (Box_Edge_Sel == 10) {
-      fs = freeStart;
-    }
-  } else {
-    if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) fs = freeStart, fe = freeEnd;
+  switch (strip) {
+    case Box_Strip::Box6:
+    case Box_Strip::BL5:
+      if (tunagi_set) fs = freeStart, fe = freeEnd;
+      break;
+    case Box_Strip::BL6_Split: fs = freeStart, fe = freeEnd; break;
+    case Box_Strip::Box5:
+      if (tunagi_set) {
+        fs = freeStart, fe = freeEnd;
+      } else if (Box_Edge_Sel == 1) {
+        fe = freeEnd;
+      } else if (Box_Edge_Sel == 10) {
+        fs = freeStart;
+      }
+      break;
+    case Box_Strip::Plain:
+      if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) fs = freeStart, fe = freeEnd;
+      break;
   }
 }
 
@@ -467,7 +471,7 @@ void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, do
                     double flag, double length) {
   Edge_Deg = Vec_Deg(dx, dy);
   double run_s = 0, rise_s = 0, run_e = 0, rise_e = 0;
-  if (Shape_Name == "5面ﾎﾞｯｸｽ") {
+  if (Family_Rows_Of(Shape_Name).box_strip == Box_Strip::Box5) {
     const HazeCut_Rec& w = HazeCut_Table[2];
     run_s = notchStart > 0 ? w.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2 : notchStart;
     run_e = notchEnd > 0 ? w.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2 : notchEnd;
@@ -487,7 +491,7 @@ void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, do
   m.End();
   Edge_Deg = Seam_Positive_Deg(Edge_Deg);
   Edge_Moves_Add(Edge_Deg, m.list);
-  if (Tenkai_Shape != "5面ﾎﾞｯｸｽ") Heibei_Add(length, Max_Of(riseStart, riseEnd), 0, "ハゼ");
+  if (Family_Rows_Of(Tenkai_Shape).box_strip != Box_Strip::Box5) Heibei_Add(length, Max_Of(riseStart, riseEnd), 0, "ハゼ");
 }
 
 void Reset_Tenkai_Seam_Edges_State() {

@@ -5,10 +5,14 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -29,6 +33,8 @@ class Tenkai_Seam_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The shapes' seam rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     HazeSiro_S = 8;
     HazeSiro_W = 12;
     TumaHazeSiro_S = 7;
@@ -265,6 +271,68 @@ TEST_F(Tenkai_Seam_Edges_Test, FiveFaceBoxEdge) {
   Tenkai_Shape = "5面ﾎﾞｯｸｽ";
   Expect_Moves(Appended([] { Haze_Edge_5Box(0, 1000, 1, 0, 6, 0, 0, 1000); }), {4097, -6, 4, 1, 0, 996});
   EXPECT_NEAR(Heibei_Haze[1], 0.008, 1e-12);
+}
+
+TEST_F(Tenkai_Seam_Edges_Test, BoxStripEarsAndUnseamedPiecesByTheShapesFamilyRow) {
+  // Ears: box 1, five-face box 2, any other plate 3; free pieces 100 and 50; the edge asks an ear at its
+  // start. With both joining seams, then without the single one.
+  Tuma_Set.Boxﾊｾﾞ抜きミミ = 1;
+  Tuma_Set.Box5面ﾊｾﾞ抜きミミ = 2;
+  Tuma_Set.ﾊｾﾞ抜きミミ = 3;
+  Box_Edge_Sel = 1;
+  struct Ends {
+    double es, ee, fs, fe;
+    bool operator==(const Ends&) const = default;
+  };
+  auto ends_of = [](const char* shape, double tunagi_s) {
+    Tenkai_Shape = shape;
+    TunagiHazeSiro_S = tunagi_s;
+    Ends e{};
+    Box_Strip_Ends(100, 50, e.es, e.ee, e.fs, e.fe);
+    return e;
+  };
+  struct Case {
+    const char* shape;
+    Ends both, w_only;
+  };
+  const Case cases[] = {
+      {"6面ﾎﾞｯｸｽ", {1, 1, 100, 50}, {0, 0, 0, 0}},
+      {"BL6面ﾎﾞｯｸｽ", {1, 1, 100, 50}, {0, 0, 0, 0}},
+      {"変形ﾎﾞｯｸｽ_U", {1, 1, 100, 50}, {0, 0, 0, 0}},
+      {"変形ﾎﾞｯｸｽ_T", {1, 1, 100, 50}, {0, 0, 0, 0}},
+      {"変形ﾎﾞｯｸｽ_L", {1, 1, 100, 50}, {0, 0, 0, 0}},
+      {"BL6面ﾎﾞｯｸｽ分割", {1, 1, 100, 50}, {1, 1, 100, 50}},
+      {"BL5面ﾎﾞｯｸｽ", {2, 0, 100, 50}, {0, 0, 0, 0}},
+      {"5面ﾎﾞｯｸｽ", {2, 0, 100, 50}, {0, 0, 0, 50}},
+      {"勾配ﾎﾞｯｸｽ", {3, 3, 100, 50}, {3, 3, 100, 50}},
+      {"ｴﾙﾎﾞ", {3, 3, 100, 50}, {3, 3, 100, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(ends_of(c.shape, 5), c.both);
+    EXPECT_EQ(ends_of(c.shape, 0), c.w_only);
+  }
+  // Without the box family its boxes are plates of no row.
+  std::vector<Shape_Family> without;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "box") without.push_back(family);
+  Register_Shape_Families(without);
+  EXPECT_EQ(ends_of("6面ﾎﾞｯｸｽ", 0), (Ends{3, 3, 100, 50}));
+  EXPECT_EQ(ends_of("BL6面ﾎﾞｯｸｽ", 0), (Ends{0, 0, 0, 0}));
+}
+
+TEST_F(Tenkai_Seam_Edges_Test, WideElbowSlopeCutsHalveTheCornersComplement) {
+  // A start corner of 80 under the single seam's rise 8: an elbow's cut leans at 80 / 2 - 4 = 36°, a wide
+  // elbow's at (180 - 80) / 2 - 4 = 46°.
+  Edge_Angle1 = 80;
+  Edge_Angle2 = 180;
+  for (const auto& [shape, deg] : {std::pair{"ｴﾙﾎﾞ", 36.0}, {"広角ｴﾙﾎﾞ", 46.0}, {"広角内角ｴﾙﾎﾞ", 46.0}}) {
+    SCOPED_TRACE(shape);
+    Shape_Name = shape;
+    const double run = 8 / std::tan(deg * PI / 180);
+    Expect_Moves(Appended([] { Haze_Edge(1000, 0, "ハゼ勾配カット", "カットなし", "ﾊｾﾞｼﾝｸﾞﾙ", 1000); }),
+                 {4097, run, 8, 1, 1000 - run, 0});
+  }
 }
 
 TEST_F(Tenkai_Seam_Edges_Test, MovesAddTakesLineCodesOnly) {

@@ -4,6 +4,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -26,6 +27,17 @@ std::string Cut_PC() { return Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Sl
 std::string Cut_Low(double f) { return f > 0 ? Cut_PC() : f == 0 ? Tuma_Cut_None : Tuma_Cut_Skew; }
 std::string Cut_High(double f) { return f > 0 ? Tuma_Cut_Skew : f == 0 ? Tuma_Cut_None : Cut_PC(); }
 std::string Cut_Mid(double f) { return f != 0 ? Tuma_Cut_Slope : Tuma_Cut_V; }
+
+// The curved side plates of the shape developed.
+Curved_Side Curved_Side_Of() { return Family_Rows_Of(Tenkai_Shape).curved_side; }
+bool Inner_Taper() {
+  const Curved_Side c = Curved_Side_Of();
+  return c == Curved_Side::Elbow_Inner_Taper || c == Curved_Side::Elbow_Both_Tapers;
+}
+bool Outer_Taper() {
+  const Curved_Side c = Curved_Side_Of();
+  return c == Curved_Side::Elbow_Outer_Taper || c == Curved_Side::Elbow_Both_Tapers;
+}
 
 double Cut_Offset(int16_t Edge) { return Edge == 1 ? Cut_Slot(52) : Cut_Slot(53); }
 
@@ -90,10 +102,10 @@ struct Cut_Taper_Tests {
 };
 Cut_Taper_Tests Cut_Erubo_Tapers(const std::string& Side) {
   Cut_Taper_Tests t;
-  if ((Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") && Side == "Uchi") {
+  if (Inner_Taper() && Side == "Uchi") {
     t.t1 = Cut_Slot(28) == 0;
     t.t2 = Cut_Slot(29) == 0;
-  } else if ((Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") && Side == "Soto") {
+  } else if (Outer_Taper() && Side == "Soto") {
     t.t1 = Cut_Slot(2) + Cut_Slot(9) == Cut_Slot(31);
     t.t2 = Cut_Slot(0) + Cut_Slot(8) == Cut_Slot(32);
   }
@@ -105,7 +117,7 @@ Cut_Taper_Tests Cut_Erubo_Tapers(const std::string& Side) {
 // stands inside the allowance: it is cut square there and comes back to the plate edge, as the S-pipes'
 // seam-free straights are met. A leaning edge's slope cut already comes back to the edge.
 void Cut_Erubo_ShortStraights(int16_t n, const std::string& Side, int16_t Edge) {
-  const bool inner = Side == "Uchi" && (Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  const bool inner = Side == "Uchi" && Inner_Taper();
   if (!inner || n < 2 || Cut_Offset(Edge) != 0) return;
   Erubo_Edge_Table& t = *TumaR_PieceTable(Side);
   const auto e = static_cast<std::size_t>(Edge);
@@ -373,8 +385,8 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
 void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
   const double f = Cut_Offset(Edge);
-  const bool c1 = Shape_Name == "S管_R_中直";
-  const bool c2 = Tenkai_Shape == "S管_R_中直";
+  const bool c1 = Family_Rows_Of(Shape_Name).curved_side == Curved_Side::S_Middle_Straight;
+  const bool c2 = Curved_Side_Of() == Curved_Side::S_Middle_Straight;
   const bool n1 = Corner_RightCut_W[1] == -1;
   const bool n2 = Corner_RightCut_W[2] == -1;
   // The cut between the two bends of the pipe with a middle straight: a slope where that straight has no
@@ -426,27 +438,28 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
 void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   using Rule = void (*)(int16_t, const std::string&, int16_t);
   Rule rule = nullptr;
-  const std::string& s = Tenkai_Shape;
-  if (s == "ｴﾙﾎﾞ" || s == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || s == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || s == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    rule = TumaR_Cut_Erubo;
-  } else if (s == "可変ｴﾙﾎﾞ" || s == "可変ｴﾙﾎﾞ_半径" || s == "可変ｴﾙﾎﾞ_内" || s == "可変ｴﾙﾎﾞ_芯" ||
-             s == "可変ｴﾙﾎﾞ_高さ" || s == "可変ｴﾙﾎﾞ_対角" || s == "S管_2分割" || s == "S管_3分割") {
-    const double r1 = Cut_Slot(16), r2 = Cut_Slot(17);
-    if (r1 > 0 && r2 > 0) {
-      rule = TumaR_Cut_Kahen;
-    } else if (r1 == 0 && r2 > 0) {
-      rule = TumaR_Cut_KahenUchiKaku;
-    } else if (r1 >= 0 && r2 == 0) {
-      rule = TumaR_Cut_KahenSotoKaku;
+  switch (Curved_Side_Of()) {
+    case Curved_Side::Elbow:
+    case Curved_Side::Elbow_Inner_Taper:
+    case Curved_Side::Elbow_Outer_Taper:
+    case Curved_Side::Elbow_Both_Tapers: rule = TumaR_Cut_Erubo; break;
+    case Curved_Side::Variable: {
+      const double r1 = Cut_Slot(16), r2 = Cut_Slot(17);
+      if (r1 > 0 && r2 > 0) {
+        rule = TumaR_Cut_Kahen;
+      } else if (r1 == 0 && r2 > 0) {
+        rule = TumaR_Cut_KahenUchiKaku;
+      } else if (r1 >= 0 && r2 == 0) {
+        rule = TumaR_Cut_KahenSotoKaku;
+      }
+      break;
     }
-  } else if (s == "S管_R" || s == "S管_R_中直" || s == "勾配_S管_R") {
-    rule = TumaR_Cut_SR;
-  } else if (s == "S管_内角") {
-    rule = TumaR_Cut_SUchikaku;
-  } else if (s == "S管_両角") {
-    rule = TumaR_Cut_SRyokaku;
-  } else if (s == "S管_ﾀｲｺ") {
-    rule = TumaR_Cut_STaiko;
+    case Curved_Side::S_Round:
+    case Curved_Side::S_Middle_Straight: rule = TumaR_Cut_SR; break;
+    case Curved_Side::S_Inner_Corner: rule = TumaR_Cut_SUchikaku; break;
+    case Curved_Side::S_Both_Corners: rule = TumaR_Cut_SRyokaku; break;
+    case Curved_Side::S_Drum: rule = TumaR_Cut_STaiko; break;
+    case Curved_Side::None: break;
   }
   if (!rule) return;
   if (PieceCount < 1 || PieceCount > 3 || Edge < 1 || Edge > 2) {

@@ -1,9 +1,12 @@
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/side_cuts.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,7 +48,10 @@ struct Case {
 
 class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_Development_State(); }
+  void SetUp() override {
+    Reset_Development_State();
+    Register_Shape_Families(MRX6_Catalogue());
+  }
   void TearDown() override { Reset_Development_State(); }
 
   // Fills the piece table with the kinds a previous plate left, decides both edges and compares.
@@ -53,6 +59,8 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
   static void Check(const Case& c, const std::function<void()>& setup = {}) {
     SCOPED_TRACE(c.name);
     Reset_Development_State();
+    // The shapes' side-plate rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Word_In_FG = "内FG";  // as the start-up sets the joint words
     if (setup) setup();
     Tenkai_Shape = Shape_Name = c.shape;
@@ -190,6 +198,23 @@ TEST_F(Tenkai_Tuma_Cuts_Test, ElbowCutsFollowTheLeanOfEachEdgeAndTheTaperTests) 
 
 // An inner flange at an end of a one-piece elbow plate takes the slope cut at both corners of that end
 // whatever the lean: end 1 is the start of edge 1 and the end of edge 2.
+TEST_F(Tenkai_Tuma_Cuts_Test, TheCutRuleIsTheShapesFamilyRow) {
+  // A family left out of the catalogue leaves its shapes without a cut rule: the piece table keeps what the
+  // last plate left. The families that stay keep theirs.
+  std::vector<Shape_Family> without;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "elbow" && std::string_view(family.stem) != "s_pipe")
+      without.push_back(family);
+  Register_Shape_Families(without);
+  for (const auto& [shape, cut] : {std::pair{"ｴﾙﾎﾞ", false}, {"S管_R", false}, {"勾配_S管_R", true}}) {
+    SCOPED_TRACE(shape);
+    Tenkai_Shape = Shape_Name = shape;
+    Erubo_SotoEdge[1][1].Cut_S = "stale";
+    TumaR_Cut_Select(1, "Soto", 1);
+    EXPECT_EQ(Erubo_SotoEdge[1][1].Cut_S != "stale", cut);
+  }
+}
+
 TEST_F(Tenkai_Tuma_Cuts_Test, InnerFlangeEndTakesTheSlopeCutAtBothItsCorners) {
   Check({"inner flange at end 1", "ｴﾙﾎﾞ", "Soto", 1, {{52, 40}}, 1, {{Sl, Sk}}, {{N, Sl}}, {Sk, N, Sl, Sl}},
         [] { Tenkai_Setu_Names[1] = Word_In_FG; });

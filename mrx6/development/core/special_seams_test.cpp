@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/error.h"
@@ -33,6 +35,8 @@ class Special_Seams_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The shapes' seam rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     HazeSiro_S = 8;
     HazeSiro_W = 5;
     UchiHazeSiro_W = 3;

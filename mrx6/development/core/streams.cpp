@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -338,24 +339,27 @@ void Part_Store() {
 void Report_Kind_Set() {
   double& kind = Report_Now.Ita_Kind;
   kind = 1;
-  const std::string& s = Tenkai_Shape;
-  if (s == "定尺" || s == "短管") {
-    if (Teisyaku_Itadori == 4) kind = 2;
-    Report_Now.W2 = Report_Now.W1;
-    Report_Now.H2 = Report_Now.H1;
-  } else if (s == "ﾁｬﾝﾊﾞｰ") {
-    Report_Now.W2 = Report_Now.W1;
-    Report_Now.H2 = Report_Now.H1;
-  } else if (s == "閉止板FG" || s == "閉止板共板" || s == "切板_角" || s == "切板_丸" || s == "切板_角角" ||
-             s == "切板_角R" || s == "切板_角直" || s == "勾配閉止板_共板" || s == "勾配閉止板_FG" || s == "陣笠_丸" ||
-             s == "丸ｴﾙﾎﾞ_一筆書き" || s == "丸S管_一筆書き" || s == "丸FG") {
-    kind = 2;
-  } else if (s == "器具短管内ﾋｮｯﾄｺ" || s == "器具短管") {
-    if (Kigu_Itadori == 3) kind = 2;
-  } else if (s == "陣笠_角") {
-    if (Jingasa_Itadori == 0) kind = 2;
-  } else if (s == "角丸") {
-    if (KakuMaru_Set.Itadori == 1) kind = 3;
+  switch (Family_Rows_Of(Tenkai_Shape).report_plates) {
+    case Report_Plates::Straight_Duct:
+      if (Teisyaku_Itadori == 4) kind = 2;
+      Report_Now.W2 = Report_Now.W1;
+      Report_Now.H2 = Report_Now.H1;
+      break;
+    case Report_Plates::Chamber:
+      Report_Now.W2 = Report_Now.W1;
+      Report_Now.H2 = Report_Now.H1;
+      break;
+    case Report_Plates::Plate: kind = 2; break;
+    case Report_Plates::Fixture_Pipe:
+      if (Kigu_Itadori == 3) kind = 2;
+      break;
+    case Report_Plates::Square_Hood:
+      if (Jingasa_Itadori == 0) kind = 2;
+      break;
+    case Report_Plates::Square_To_Round:
+      if (KakuMaru_Set.Itadori == 1) kind = 3;
+      break;
+    case Report_Plates::One: break;
   }
 }
 

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -23,7 +26,10 @@ namespace {
 class Tenkai_Streams_Test : public ::testing::Test {
  protected:
   void SetUp() override { Reset_Development_State(); }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override {
+    Reset_Development_State();
+    Reset_Shape_Family_State();
+  }
 
   // The head of a list, count values from index 0.
   static std::vector<double> Head(const Tenkai_List& list, double count) {
@@ -167,6 +173,8 @@ TEST_F(Tenkai_Streams_Test, PartNextErasesTheListsAndHeadsTheNextPart) {
 // One 100 × 50 plate of a 定尺 cut face up (nothing mirrored), with a zero segment, a doubled fold
 // separator and one rib line, closed and stored as the first part.
 TEST_F(Tenkai_Streams_Test, CloseStoresThePartWithItsEndMarksAndLastIndexes) {
+  // The report's plate count is the shape's descriptor row, as the program's start-up registers it.
+  Register_Shape_Families(MRX6_Catalogue());
   Tenkai_Shape = "定尺";
   Hanten_Sentaku = -1;
   Teisyaku_Itadori = 4;
@@ -400,6 +408,7 @@ TEST_F(Tenkai_Streams_Test, ReportKindFollowsTheShapeAndItsPlateTaking) {
   for (const Kind_Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.teisyaku));
     Reset_Development_State();
+    Register_Shape_Families(MRX6_Catalogue());
     Tenkai_Shape = c.shape;
     Teisyaku_Itadori = c.teisyaku;
     Kigu_Itadori = c.kigu;
@@ -413,6 +422,30 @@ TEST_F(Tenkai_Streams_Test, ReportKindFollowsTheShapeAndItsPlateTaking) {
     EXPECT_EQ(Report_Now.W2, same_ends ? 500 : 400);
     EXPECT_EQ(Report_Now.H2, same_ends ? 300 : 200);
   }
+}
+
+TEST_F(Tenkai_Streams_Test, FlatAndOneStrokePlatesCountTwoPlatesByTheirFamilysRow) {
+  Register_Shape_Families(MRX6_Catalogue());
+  auto kind_of = [](const char* shape) {
+    Tenkai_Shape = shape;
+    Report_Now = {"現場", "A", 0, 500, 400, 300, 200, 9};
+    Report_Kind_Set();
+    return Report_Now.Ita_Kind;
+  };
+  for (const char* shape : {"閉止板FG", "閉止板共板", "切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直",
+                            "勾配閉止板_共板", "勾配閉止板_FG", "陣笠_丸", "丸ｴﾙﾎﾞ_一筆書き", "丸S管_一筆書き", "丸FG"}) {
+    SCOPED_TRACE(shape);
+    EXPECT_EQ(kind_of(shape), 2);
+    EXPECT_EQ(Report_Now.W2, 400);
+    EXPECT_EQ(Report_Now.H2, 200);
+  }
+  // Without the plates family its plates are shapes of no row: one plate.
+  std::vector<Shape_Family> without;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "plates") without.push_back(family);
+  Register_Shape_Families(without);
+  EXPECT_EQ(kind_of("閉止板FG"), 1);
+  EXPECT_EQ(kind_of("丸FG"), 2);
 }
 
 TEST_F(Tenkai_Streams_Test, OrderEntriesSumTheRoundPieces) {

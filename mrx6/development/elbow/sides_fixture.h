@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/elbow/plates.h"
@@ -30,6 +32,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
 
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    // The shapes' rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Shape("ｴﾙﾎﾞ");
     Tenkai_Size[Sym::R1] = 200;
     Tenkai_Size[Sym::R2] = 500;

@@ -20,6 +20,8 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .plate_taking = Plate_Taking::Square_To_Round,
+     .straight_group = 3,
+     .report_plates = Report_Plates::Square_To_Round,
      .window = {.frame = Window_Frame::Square_To_Round},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H},
      .no_rib_mark = true,
