@@ -460,7 +460,10 @@ class Joined_Files {
           length_[k] = length;
         }
       }
-      for (File& f : files_) f.thread = std::thread([&f] { f.Run(); });
+      for (File& f : files_) {
+        f.written.Start(f.out->get());
+        f.thread = std::thread([&f] { f.Run(); });
+      }
     } catch (...) {
       Drop();
       throw;
@@ -535,8 +538,60 @@ class Joined_Files {
     std::filesystem::path folder;
   };
 
+  // The disk started on each job's bytes as soon as they are copied, while the later slices still
+  // develop, so that the flush before the swap waits for the last of them only. Starting it takes a thread
+  // of its own: the kernel makes the caller wait while the disk's queue is full, often longer than the
+  // copy of the next slice takes, and the copy would fall behind the slices.
+  class Writeback {
+   public:
+    void Start(int fd) {
+      fd_ = fd;
+      thread_ = std::thread([this] { Run(); });
+    }
+    void Push(off_t at, off_t length) {
+      {
+        const std::lock_guard<std::mutex> held(lock_);
+        ranges_.emplace_back(at, length);
+      }
+      woken_.notify_one();
+    }
+    // Ends the thread once the range it is on is started; the ranges still waiting are left to the flush.
+    void Stop() {
+      {
+        const std::lock_guard<std::mutex> held(lock_);
+        ending_ = true;
+        ranges_.clear();
+      }
+      woken_.notify_one();
+      if (thread_.joinable()) thread_.join();
+    }
+
+   private:
+    void Run() {
+      for (;;) {
+        std::pair<off_t, off_t> range;
+        {
+          std::unique_lock<std::mutex> held(lock_);
+          woken_.wait(held, [this] { return !ranges_.empty() || ending_; });
+          if (ending_) break;
+          range = ranges_.front();
+          ranges_.pop_front();
+        }
+        // Only a start: a failure shows in the flush, which writes whatever is still unwritten.
+        ::sync_file_range(fd_, range.first, range.second, SYNC_FILE_RANGE_WRITE);
+      }
+    }
+    int fd_ = -1;
+    std::thread thread_;
+    std::mutex lock_;
+    std::condition_variable woken_;
+    std::deque<std::pair<off_t, off_t>> ranges_;
+    bool ending_ = false;
+  };
+
   struct File {
     std::optional<Fd> out;
+    Writeback written;
     std::thread thread;
     std::mutex lock;
     std::condition_variable woken;
@@ -567,13 +622,13 @@ class Joined_Files {
         if (failure) continue;
         try {
           Copy(job);
-          // The disk starts on the job's bytes while the later slices still develop: the flush before
-          // the swap then waits for the last of them only.
-          ::sync_file_range(out->get(), job.at, job.length, SYNC_FILE_RANGE_WRITE);
+          written.Push(job.at, job.length);
         } catch (...) {  // carried to the thread that waits for the copy, which raises it: none may end a thread
           failure = std::current_exception();
         }
       }
+      // What the disk has not started on yet the flush below writes itself.
+      written.Stop();
       if (failure || end_mark_at < 0) return;
       // The end mark, and the file flushed here, the nine side by side, its times and size with it: the
       // swap's own flush then has nothing left to commit.
@@ -694,8 +749,10 @@ class Joined_Files {
       }
       f.woken.notify_one();
     }
-    for (File& f : files_)
+    for (File& f : files_) {
       if (f.thread.joinable()) f.thread.join();
+      f.written.Stop();  // a join dropped before its threads all began
+    }
   }
 
   void Drop() {
