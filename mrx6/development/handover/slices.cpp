@@ -514,8 +514,17 @@ class Joined_Files {
     try {
       for (File& f : files_)
         if (f.flush_failure) std::rethrow_exception(f.flush_failure);
-      // Each file is on the disk already: the swap's own flush finds nothing left to write.
-      for (std::size_t k = 0; k < Handover_File_Count; ++k) vb::Swap_Into_Place(fresh_[k], targets_[k]);
+      // Each file is on the disk already, flushed by its thread: the nine take their places and the
+      // folder is flushed once for all the renames, not once a file.
+      const std::filesystem::path folder = targets_[0].has_parent_path() ? targets_[0].parent_path() : ".";
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+        std::error_code ec;
+        std::filesystem::rename(fresh_[k], targets_[k], ec);
+        if (!ec) continue;
+        vb::Sync_Folder(folder);  // those renamed before it last all the same
+        throw vb::FileError("Cannot replace file (" + ec.message() + ")", targets_[k]);
+      }
+      vb::Sync_Folder(folder);
     } catch (const vb::FileError& e) {
       throw vb::FileError(std::string("Cannot write the hand-over files (") + e.what() + ")", Nest_Folder);
     }
@@ -631,7 +640,7 @@ class Joined_Files {
       written.Stop();
       if (failure || end_mark_at < 0) return;
       // The end mark, and the file flushed here, the nine side by side, its times and size with it: the
-      // swap's own flush then has nothing left to commit.
+      // swap then only renames.
       try {
         const std::string end_mark = formats::End_Mark_Image();
         Write_At(*out, end_mark.data(), end_mark.size(), end_mark_at);
