@@ -891,6 +891,52 @@ constexpr char Slices_Go = 'g';
 
 void Tell(int channel, char what) { ::send(channel, &what, 1, MSG_NOSIGNAL); }
 
+// Where the copies wait to begin: one pipe they all read, a byte each, so that one write lets them all go
+// at once. Told one by one, the copies woken first take the cores while this process still tells the
+// others. Dropped before the word, the pipe's end tells every copy the run ended.
+class Start_Line {
+ public:
+  Start_Line() {
+    if (::pipe2(ends_, O_CLOEXEC) != 0)
+      throw vb::FileError(std::string("Cannot start the job's slices (") + std::strerror(errno) + ")", Nest_Folder);
+  }
+  ~Start_Line() { Close(); }
+  Start_Line(const Start_Line&) = delete;
+  Start_Line& operator=(const Start_Line&) = delete;
+
+  // In a copy: whether the run lets it begin.
+  bool Wait() {
+    ::close(ends_[1]);
+    ends_[1] = -1;
+    char go = 0;
+    ssize_t n = 0;
+    while ((n = ::read(ends_[0], &go, 1)) < 0 && errno == EINTR) {
+    }
+    return n == 1 && go == Slices_Go;
+  }
+  // Here: every copy begins.
+  void Go(std::size_t copies) {
+    const std::string word(copies, Slices_Go);
+    std::size_t done = 0;
+    while (done < word.size()) {
+      const ssize_t n = ::write(ends_[1], word.data() + done, word.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // a copy not told sees the run end, and leaves no result
+      done += static_cast<std::size_t>(n);
+    }
+    Close();
+  }
+
+ private:
+  void Close() {
+    for (int& fd : ends_) {
+      if (fd >= 0) ::close(fd);
+      fd = -1;
+    }
+  }
+  int ends_[2] = {-1, -1};
+};
+
 // The slice's items developed in this copy of the process, into its own folder: its result there. A slice
 // after the first then waits on `channel` for its true first number, now that the slices before it have
 // counted, and develops again the items whose true numbers the lists' storing tells from others.
@@ -1001,7 +1047,8 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
 
 // Starts the slice's copy on its items, counting from s.first; `earlier` are the slices started before.
 void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, const Handover_Item_Step& step,
-                 const Handover_Slicing& how, bool numbers_true, const std::vector<Slice>& earlier) {
+                 const Handover_Slicing& how, bool numbers_true, const std::vector<Slice>& earlier,
+                 Start_Line& start) {
   std::filesystem::create_directory(s.folder);
   int ends[2] = {-1, -1};
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -1013,10 +1060,7 @@ void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, co
       ::close(ends[0]);
       for (const Slice& e : earlier)
         if (e.channel >= 0) ::close(e.channel);
-      char go = 0;
-      while (::recv(ends[1], &go, 1, 0) < 0 && errno == EINTR) {
-      }
-      if (go != Slices_Go) return 0;  // the run ended before the slices began
+      if (!start.Wait()) return 0;  // the run ended before the slices began
       Develop_Slice(s, ids, serial_gap, step, how, user_there, numbers_true, ends[1]);
       return 0;
     });
@@ -1125,6 +1169,7 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
     std::vector<Slice> slices(static_cast<std::size_t>(count));
     const Slices_Ended ended{slices};
     const std::vector<std::size_t> ends = Slice_Ends(slices.size(), ids.size());
+    Start_Line start;
     for (std::size_t k = 0; k < slices.size(); ++k) {
       Slice& s = slices[k];
       s.from = k == 0 ? 0 : slices[k - 1].to;
@@ -1132,9 +1177,9 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
       // The first slice counts from the job's own numbers; the others from numbers no list code can be.
       s.first = k == 0 ? seq : Slice_Numbers_Base;
       s.folder = removal.folder / std::to_string(k);
-      Start_Slice(s, ids, serial_gap, step, how, k == 0, slices);
+      Start_Slice(s, ids, serial_gap, step, how, k == 0, slices, start);
     }
-    for (const Slice& s : slices) Tell(s.channel, Slices_Go);
+    start.Go(slices.size());
     // Joined in item order as they end, while the later ones still develop.
     Joined_Files joined;
     double first = seq;
