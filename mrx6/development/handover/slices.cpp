@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
@@ -368,6 +369,15 @@ void Copy_Data(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
 // a read of a few KiB more costs less than a call of its own.
 constexpr off_t Read_Across = 16 * 1024;
 
+// The file systems' block: a block of a joined file that would hold only zeros is left a hole.
+constexpr off_t Block = 4096;
+
+// Whether `length` bytes (a block at most) are all zeros.
+bool All_Zeros(const char* bytes, std::size_t length) {
+  static const std::array<char, Block> zeros{};
+  return std::memcmp(bytes, zeros.data(), length) == 0;
+}
+
 // The most pieces one write takes (the system's limit of a vectored write).
 constexpr std::size_t Max_Pieces_A_Write = IOV_MAX;
 
@@ -726,13 +736,28 @@ class Joined_Files {
         if (!iov.empty()) Write_Pieces(*out, iov, job.at + write_at);
         iov.clear();
       };
-      for (const Piece& piece : pieces) {
-        if (iov.empty() || piece.at != write_end || iov.size() == Max_Pieces_A_Write) {
+      const auto Put = [&](off_t at, std::size_t offset, std::size_t length) {
+        if (length == 0) return;
+        if (iov.empty() || at != write_end || iov.size() == Max_Pieces_A_Write) {
           Flush();
-          write_at = piece.at;
+          write_at = at;
         }
-        iov.push_back({buffer.data() + piece.offset, piece.length});
-        write_end = piece.at + static_cast<off_t>(piece.length);
+        iov.push_back({buffer.data() + offset, length});
+        write_end = at + static_cast<off_t>(length);
+      };
+      for (const Piece& piece : pieces) {
+        // What a piece puts in a block of the joined file is left out when it is all zeros: the joined
+        // file is new, and bytes never written read as zeros there, so that a block no piece writes a
+        // byte other than zero in stays a hole and the disk is spared it. The fold file's runs end in
+        // zeros that reach into a block of their own near every time: near half of its blocks.
+        const off_t end = piece.at + static_cast<off_t>(piece.length);
+        for (off_t from = piece.at; from < end;) {
+          const off_t to = std::min(end, (job.at + from) / Block * Block + Block - job.at);
+          const std::size_t offset = piece.offset + static_cast<std::size_t>(from - piece.at);
+          if (!All_Zeros(buffer.data() + offset, static_cast<std::size_t>(to - from)))
+            Put(from, offset, static_cast<std::size_t>(to - from));
+          from = to;
+        }
       }
       Flush();
       for (const Handover_Counter_Place& p : strays)
