@@ -5,14 +5,19 @@
 # ccache when present), then runs the two binaries in turn, round after round, so that a busy moment of
 # the machine falls on both. Each run registers the job once and times the whole job REPS times, in one
 # process pinned to one core and in SLICES slices pinned to as many cores; the figures are the medians
-# of those, wall time and CPU time, and the wall time over that of writing the job's bytes whole.
+# of those, wall time and CPU time, and the wall time over that of writing the job's bytes whole, and over
+# that of writing them whole and flushing them to the disk (the slices' joined files are flushed before
+# they take the old ones' places, and on a slow disk that flush alone may take longer than the job's
+# budget over the plain write). Both builds run the benchmark's source of the after-commit, laid over
+# each with its own libraries, so that both report the same measures.
 # Usage: tools/bench-development.sh [before-commit] [after-commit] [rounds]
 #   defaults: b40062f (the statement cache per connection), HEAD, 2 rounds
 #   an after-commit of "." builds the current working tree as it stands, uncommitted changes included
 # Environment: BUILD_JOBS (default 6) for the builds; ITEMS (default 1000) items in the job; REPS (default 5)
 #   timed jobs per run; SLICES (default 6) the slices of the second measure, CORES (default 0-5) the cores
 #   they are pinned to, the first of them taking the one-process measure; MEASURE_DIR (default a new
-#   temporary folder, removed at the end unless given).
+#   temporary folder, removed at the end unless given); BENCH_SOURCES=own builds each commit with its own
+#   benchmark source (a commit's own that does not measure the synced write shows "-" there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-b40062f}
@@ -25,22 +30,33 @@ CORES=${CORES:-0-5}
 # shellcheck source=tools/bench-lib.sh
 . tools/bench-lib.sh
 bench_begin development
+# shellcheck disable=SC2034  # read by bench_build
+BENCH_DIRS=(mrx6/development/bench)
+if [ "${BENCH_SOURCES:-after}" = own ]; then
+  BENCH_SOURCE=
+elif [ "$after" = . ]; then
+  BENCH_SOURCE=.
+else
+  BENCH_SOURCE=$(git rev-parse --short "$after")
+fi
 # The benchmark's binary of each commit, built with optimisation and symbols.
 bench_build before "$before" RelWithDebInfo tenkai_job_bench
 bench_build after "$after" RelWithDebInfo tenkai_job_bench
 
 # Milliseconds of one whole job, wall and CPU, and the job's wall time over the time of writing its files'
-# bytes whole in one write, measured in the same run: the medians of the run's timed jobs. One process
-# runs pinned to the first of the cores given, the slices each on a core of their own.
+# bytes whole in one write, and over that write flushed to the disk ("-" for a benchmark that does not
+# measure it), measured in the same run: the medians of the run's timed jobs. One process runs pinned to
+# the first of the cores given, the slices each on a core of their own.
 run() {
   local name=$1 slices=$2 cores=$3
   taskset -c "$cores" "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" --slices="$slices" \
     --benchmark_filter=BM_Job --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv >"$work/$name-run.csv" 2>"$work/$name-run.err" ||
     { cat "$work/$name-run.err"; echo "the benchmark of $name failed"; exit 1; }
-  # name,iterations,real_time,cpu_time,time_unit,...,"times_whole_write","whole_write_ms": the median's row
+  # name,iterations,real_time,cpu_time,time_unit,...,"whole_write_ms",...: the median's row
   awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i } }
-           /_median"?,/ { printf "%.0f/%.0f/%.1f\n", $3, $4, $3 / $col["whole_write_ms"] }' "$work/$name-run.csv"
+           /_median"?,/ { synced = col["whole_write_synced_ms"] ? sprintf("%.1f", $3 / $col["whole_write_synced_ms"]) : "-"
+                          printf "%.0f/%.0f/%.1f/%s\n", $3, $4, $3 / $col["whole_write_ms"], synced }' "$work/$name-run.csv"
 }
 
 first_core=${CORES%%[-,]*}
@@ -51,8 +67,8 @@ for ((r = 1; r <= rounds; ++r)); do
     for name in before after; do
       ms=$(run "$name" "$slices" "$cores")
       times[$name-$slices]+="$ms "
-      IFS=/ read -r wall cpu ratio <<<"$ms"
-      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write"
+      IFS=/ read -r wall cpu ratio synced <<<"$ms"
+      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write, ${synced}x the whole write synced"
     done
   done
 done
@@ -61,7 +77,7 @@ done
 best() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -t/ -k1,1n | head -1; }
 echo "== whole job of $items items, best of $rounds runs (median of $reps jobs each)"
 for slices in 1 "$SLICES"; do
-  IFS=/ read -r bw bc br <<<"$(best "${times[before-$slices]}")"
-  IFS=/ read -r aw ac ar <<<"$(best "${times[after-$slices]}")"
-  echo "   $slices slice(s): before $bw ms wall (${br}x the whole write), after $aw ms wall (${ar}x the whole write): $(echo "scale=2; $bw / $aw" | bc)x faster"
+  IFS=/ read -r bw bc br bs <<<"$(best "${times[before-$slices]}")"
+  IFS=/ read -r aw ac ar as <<<"$(best "${times[after-$slices]}")"
+  echo "   $slices slice(s): before $bw ms wall (${br}x the whole write, ${bs}x synced), after $aw ms wall (${ar}x the whole write, ${as}x synced): $(echo "scale=2; $bw / $aw" | bc)x faster"
 done

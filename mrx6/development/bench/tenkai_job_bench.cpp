@@ -15,7 +15,9 @@
 // so that it cannot load. CTest compares the files of one process with those of several that way.
 // Counters: items/s (items developed and handed over per second), bytes (the nine files' size after
 // one job), whole_write_ms (the same number of bytes written to one file in one write, timed in the same
-// run) and times_whole_write (one job's time over that).
+// run) and times_whole_write (one job's time over that); whole_write_synced_ms and
+// times_whole_write_synced the same with the write flushed to the disk, as a job in slices flushes its
+// joined files before they take the old ones' places.
 // BM_Item_Registration/N registers one item into a job of N items as 登録 does and deletes it again
 // untimed, so the job stays at N: the time is the cost of one registration at that size.
 #include <benchmark/benchmark.h>
@@ -292,15 +294,17 @@ void Clear_Handover_Files() {
   }
 }
 
-// Milliseconds to write `bytes` bytes to one new file in one write, the best of three.
-double Whole_Write_Ms(std::uintmax_t bytes) {
+// Milliseconds to write `bytes` bytes to one new file in one write, the best of three; `synced`, flushed to
+// the disk before the file is closed, as the joined files of the slices are before they take their places.
+double Whole_Write_Ms(std::uintmax_t bytes, bool synced) {
   const std::string block(static_cast<std::size_t>(bytes), 'x');
   const std::filesystem::path file = Bench_Home / "whole.bin";
   double best = 0;
   for (int k = 0; k < 3; ++k) {
     const auto start = std::chrono::steady_clock::now();
     std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr || std::fwrite(block.data(), 1, block.size(), out) != block.size() || std::fclose(out) != 0)
+    if (out == nullptr || std::fwrite(block.data(), 1, block.size(), out) != block.size() ||
+        (synced && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)) || std::fclose(out) != 0)
       throw std::runtime_error("the whole write failed");
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (k == 0 || ms < best) best = ms;
@@ -348,9 +352,12 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(Job_Ids.size());
   state.counters["parts"] = static_cast<double>(parts);
   state.counters["bytes"] = static_cast<double>(bytes);
-  const double whole = Whole_Write_Ms(bytes);
+  const double job = job_ms / static_cast<double>(state.iterations());
+  const double whole = Whole_Write_Ms(bytes, false), synced = Whole_Write_Ms(bytes, true);
   state.counters["whole_write_ms"] = whole;
-  state.counters["times_whole_write"] = whole > 0 ? job_ms / static_cast<double>(state.iterations()) / whole : 0;
+  state.counters["times_whole_write"] = whole > 0 ? job / whole : 0;
+  state.counters["whole_write_synced_ms"] = synced;
+  state.counters["times_whole_write_synced"] = synced > 0 ? job / synced : 0;
 }
 BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRealTime();
 

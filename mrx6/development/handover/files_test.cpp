@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "mrx6/common/data_folders.h"
@@ -596,6 +597,55 @@ TEST_F(Tenkai_Handover_Files_Test, ASliceWhoseNumbersAreNotWhereItSaysFailsTheJo
     for (const auto& entry : std::filesystem::directory_iterator(work_))
       EXPECT_NE(entry.path().extension(), ".new") << entry.path();
   }
+}
+
+// The 4 KiB blocks of a file that hold data but only zeros: blocks the disk takes for nothing, as the
+// holes beside them read the same zeros.
+std::vector<off_t> Stored_Zero_Blocks(const std::filesystem::path& file) {
+  std::vector<off_t> zero_blocks;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {-1};
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  for (off_t pos = 0; pos < size;) {
+    const off_t begin = ::lseek(fd, pos, SEEK_DATA);
+    if (begin < 0) break;
+    const off_t end = ::lseek(fd, begin, SEEK_HOLE);
+    for (off_t b = begin; b < end; b += 4096) {
+      std::string block(static_cast<std::size_t>(std::min<off_t>(4096, end - b)), '\0');
+      if (::pread(fd, block.data(), block.size(), b) == static_cast<ssize_t>(block.size()) &&
+          block.find_first_not_of('\0') == std::string::npos)
+        zero_blocks.push_back(b);
+    }
+    pos = end;
+  }
+  ::close(fd);
+  return zero_blocks;
+}
+
+// A slice's fold list ends in zeros that reach into a block of the joined file of their own: the join
+// leaves that block a hole, and the files are those of one process all the same.
+TEST_F(Tenkai_Handover_Files_Test, TheJoinLeavesBlocksOfZerosAsHoles) {
+  {
+    // A file system that stores every block it is given (no holes) has nothing to show here.
+    const std::filesystem::path probe = work_ / "probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const bool holes = ::pwrite(fd, "x", 1, 1 << 20) == 1 && ::lseek(fd, 0, SEEK_DATA) > 0;
+    ::close(fd);
+    std::filesystem::remove(probe);
+    if (!holes) GTEST_SKIP() << "the test folder's file system keeps no holes";
+  }
+  std::vector<double> stepped;
+  const Handover_Item_Step step = Two_Part_Step(stepped, [](double) {});
+  const std::vector<double> items = {11, 12, 13, 14, 15, 16};
+  EXPECT_EQ(Handover_Develop_Items(items, step, {1, {}, {}}), 12);
+  const auto here = Snapshot();
+  for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+  Tenkai_Item_Seq = Part_Serial = 1;
+  EXPECT_EQ(Handover_Develop_Items(items, step, {3, {}, {}}), 12);
+  Expect_Same(Snapshot(), here);
+  for (std::string_view name : Handover_File_Names)
+    EXPECT_EQ(Stored_Zero_Blocks(work_ / name), std::vector<off_t>{}) << name;
 }
 
 // A slice whose item would ask the user leaves the whole job to this process, where the question is

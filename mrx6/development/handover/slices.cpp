@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
@@ -368,6 +369,15 @@ void Copy_Data(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
 // a read of a few KiB more costs less than a call of its own.
 constexpr off_t Read_Across = 16 * 1024;
 
+// The file systems' block: a block of a joined file that would hold only zeros is left a hole.
+constexpr off_t Block = 4096;
+
+// Whether `length` bytes (a block at most) are all zeros.
+bool All_Zeros(const char* bytes, std::size_t length) {
+  static const std::array<char, Block> zeros{};
+  return std::memcmp(bytes, zeros.data(), length) == 0;
+}
+
 // The most pieces one write takes (the system's limit of a vectored write).
 constexpr std::size_t Max_Pieces_A_Write = IOV_MAX;
 
@@ -460,7 +470,10 @@ class Joined_Files {
           length_[k] = length;
         }
       }
-      for (File& f : files_) f.thread = std::thread([&f] { f.Run(); });
+      for (File& f : files_) {
+        f.written.Start(f.out->get());
+        f.thread = std::thread([&f] { f.Run(); });
+      }
     } catch (...) {
       Drop();
       throw;
@@ -511,8 +524,17 @@ class Joined_Files {
     try {
       for (File& f : files_)
         if (f.flush_failure) std::rethrow_exception(f.flush_failure);
-      // Each file is on the disk already: the swap's own flush finds nothing left to write.
-      for (std::size_t k = 0; k < Handover_File_Count; ++k) vb::Swap_Into_Place(fresh_[k], targets_[k]);
+      // Each file is on the disk already, flushed by its thread: the nine take their places and the
+      // folder is flushed once for all the renames, not once a file.
+      const std::filesystem::path folder = targets_[0].has_parent_path() ? targets_[0].parent_path() : ".";
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+        std::error_code ec;
+        std::filesystem::rename(fresh_[k], targets_[k], ec);
+        if (!ec) continue;
+        vb::Sync_Folder(folder);  // those renamed before it last all the same
+        throw vb::FileError("Cannot replace file (" + ec.message() + ")", targets_[k]);
+      }
+      vb::Sync_Folder(folder);
     } catch (const vb::FileError& e) {
       throw vb::FileError(std::string("Cannot write the hand-over files (") + e.what() + ")", Nest_Folder);
     }
@@ -535,8 +557,60 @@ class Joined_Files {
     std::filesystem::path folder;
   };
 
+  // The disk started on each job's bytes as soon as they are copied, while the later slices still
+  // develop, so that the flush before the swap waits for the last of them only. Starting it takes a thread
+  // of its own: the kernel makes the caller wait while the disk's queue is full, often longer than the
+  // copy of the next slice takes, and the copy would fall behind the slices.
+  class Writeback {
+   public:
+    void Start(int fd) {
+      fd_ = fd;
+      thread_ = std::thread([this] { Run(); });
+    }
+    void Push(off_t at, off_t length) {
+      {
+        const std::lock_guard<std::mutex> held(lock_);
+        ranges_.emplace_back(at, length);
+      }
+      woken_.notify_one();
+    }
+    // Ends the thread once the range it is on is started; the ranges still waiting are left to the flush.
+    void Stop() {
+      {
+        const std::lock_guard<std::mutex> held(lock_);
+        ending_ = true;
+        ranges_.clear();
+      }
+      woken_.notify_one();
+      if (thread_.joinable()) thread_.join();
+    }
+
+   private:
+    void Run() {
+      for (;;) {
+        std::pair<off_t, off_t> range;
+        {
+          std::unique_lock<std::mutex> held(lock_);
+          woken_.wait(held, [this] { return !ranges_.empty() || ending_; });
+          if (ending_) break;
+          range = ranges_.front();
+          ranges_.pop_front();
+        }
+        // Only a start: a failure shows in the flush, which writes whatever is still unwritten.
+        ::sync_file_range(fd_, range.first, range.second, SYNC_FILE_RANGE_WRITE);
+      }
+    }
+    int fd_ = -1;
+    std::thread thread_;
+    std::mutex lock_;
+    std::condition_variable woken_;
+    std::deque<std::pair<off_t, off_t>> ranges_;
+    bool ending_ = false;
+  };
+
   struct File {
     std::optional<Fd> out;
+    Writeback written;
     std::thread thread;
     std::mutex lock;
     std::condition_variable woken;
@@ -567,16 +641,16 @@ class Joined_Files {
         if (failure) continue;
         try {
           Copy(job);
-          // The disk starts on the job's bytes while the later slices still develop: the flush before
-          // the swap then waits for the last of them only.
-          ::sync_file_range(out->get(), job.at, job.length, SYNC_FILE_RANGE_WRITE);
+          written.Push(job.at, job.length);
         } catch (...) {  // carried to the thread that waits for the copy, which raises it: none may end a thread
           failure = std::current_exception();
         }
       }
+      // What the disk has not started on yet the flush below writes itself.
+      written.Stop();
       if (failure || end_mark_at < 0) return;
       // The end mark, and the file flushed here, the nine side by side, its times and size with it: the
-      // swap's own flush then has nothing left to commit.
+      // swap then only renames.
       try {
         const std::string end_mark = formats::End_Mark_Image();
         Write_At(*out, end_mark.data(), end_mark.size(), end_mark_at);
@@ -662,13 +736,28 @@ class Joined_Files {
         if (!iov.empty()) Write_Pieces(*out, iov, job.at + write_at);
         iov.clear();
       };
-      for (const Piece& piece : pieces) {
-        if (iov.empty() || piece.at != write_end || iov.size() == Max_Pieces_A_Write) {
+      const auto Put = [&](off_t at, std::size_t offset, std::size_t length) {
+        if (length == 0) return;
+        if (iov.empty() || at != write_end || iov.size() == Max_Pieces_A_Write) {
           Flush();
-          write_at = piece.at;
+          write_at = at;
         }
-        iov.push_back({buffer.data() + piece.offset, piece.length});
-        write_end = piece.at + static_cast<off_t>(piece.length);
+        iov.push_back({buffer.data() + offset, length});
+        write_end = at + static_cast<off_t>(length);
+      };
+      for (const Piece& piece : pieces) {
+        // What a piece puts in a block of the joined file is left out when it is all zeros: the joined
+        // file is new, and bytes never written read as zeros there, so that a block no piece writes a
+        // byte other than zero in stays a hole and the disk is spared it. The fold file's runs end in
+        // zeros that reach into a block of their own near every time: near half of its blocks.
+        const off_t end = piece.at + static_cast<off_t>(piece.length);
+        for (off_t from = piece.at; from < end;) {
+          const off_t to = std::min(end, (job.at + from) / Block * Block + Block - job.at);
+          const std::size_t offset = piece.offset + static_cast<std::size_t>(from - piece.at);
+          if (!All_Zeros(buffer.data() + offset, static_cast<std::size_t>(to - from)))
+            Put(from, offset, static_cast<std::size_t>(to - from));
+          from = to;
+        }
       }
       Flush();
       for (const Handover_Counter_Place& p : strays)
@@ -694,8 +783,10 @@ class Joined_Files {
       }
       f.woken.notify_one();
     }
-    for (File& f : files_)
+    for (File& f : files_) {
       if (f.thread.joinable()) f.thread.join();
+      f.written.Stop();  // a join dropped before its threads all began
+    }
   }
 
   void Drop() {
@@ -825,6 +916,52 @@ constexpr char Slices_Go = 'g';
 
 void Tell(int channel, char what) { ::send(channel, &what, 1, MSG_NOSIGNAL); }
 
+// Where the copies wait to begin: one pipe they all read, a byte each, so that one write lets them all go
+// at once. Told one by one, the copies woken first take the cores while this process still tells the
+// others. Dropped before the word, the pipe's end tells every copy the run ended.
+class Start_Line {
+ public:
+  Start_Line() {
+    if (::pipe2(ends_, O_CLOEXEC) != 0)
+      throw vb::FileError(std::string("Cannot start the job's slices (") + std::strerror(errno) + ")", Nest_Folder);
+  }
+  ~Start_Line() { Close(); }
+  Start_Line(const Start_Line&) = delete;
+  Start_Line& operator=(const Start_Line&) = delete;
+
+  // In a copy: whether the run lets it begin.
+  bool Wait() {
+    ::close(ends_[1]);
+    ends_[1] = -1;
+    char go = 0;
+    ssize_t n = 0;
+    while ((n = ::read(ends_[0], &go, 1)) < 0 && errno == EINTR) {
+    }
+    return n == 1 && go == Slices_Go;
+  }
+  // Here: every copy begins.
+  void Go(std::size_t copies) {
+    const std::string word(copies, Slices_Go);
+    std::size_t done = 0;
+    while (done < word.size()) {
+      const ssize_t n = ::write(ends_[1], word.data() + done, word.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // a copy not told sees the run end, and leaves no result
+      done += static_cast<std::size_t>(n);
+    }
+    Close();
+  }
+
+ private:
+  void Close() {
+    for (int& fd : ends_) {
+      if (fd >= 0) ::close(fd);
+      fd = -1;
+    }
+  }
+  int ends_[2] = {-1, -1};
+};
+
 // The slice's items developed in this copy of the process, into its own folder: its result there. A slice
 // after the first then waits on `channel` for its true first number, now that the slices before it have
 // counted, and develops again the items whose true numbers the lists' storing tells from others.
@@ -935,7 +1072,8 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
 
 // Starts the slice's copy on its items, counting from s.first; `earlier` are the slices started before.
 void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, const Handover_Item_Step& step,
-                 const Handover_Slicing& how, bool numbers_true, const std::vector<Slice>& earlier) {
+                 const Handover_Slicing& how, bool numbers_true, const std::vector<Slice>& earlier,
+                 Start_Line& start) {
   std::filesystem::create_directory(s.folder);
   int ends[2] = {-1, -1};
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -947,10 +1085,7 @@ void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, co
       ::close(ends[0]);
       for (const Slice& e : earlier)
         if (e.channel >= 0) ::close(e.channel);
-      char go = 0;
-      while (::recv(ends[1], &go, 1, 0) < 0 && errno == EINTR) {
-      }
-      if (go != Slices_Go) return 0;  // the run ended before the slices began
+      if (!start.Wait()) return 0;  // the run ended before the slices began
       Develop_Slice(s, ids, serial_gap, step, how, user_there, numbers_true, ends[1]);
       return 0;
     });
@@ -1059,6 +1194,7 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
     std::vector<Slice> slices(static_cast<std::size_t>(count));
     const Slices_Ended ended{slices};
     const std::vector<std::size_t> ends = Slice_Ends(slices.size(), ids.size());
+    Start_Line start;
     for (std::size_t k = 0; k < slices.size(); ++k) {
       Slice& s = slices[k];
       s.from = k == 0 ? 0 : slices[k - 1].to;
@@ -1066,9 +1202,9 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
       // The first slice counts from the job's own numbers; the others from numbers no list code can be.
       s.first = k == 0 ? seq : Slice_Numbers_Base;
       s.folder = removal.folder / std::to_string(k);
-      Start_Slice(s, ids, serial_gap, step, how, k == 0, slices);
+      Start_Slice(s, ids, serial_gap, step, how, k == 0, slices, start);
     }
-    for (const Slice& s : slices) Tell(s.channel, Slices_Go);
+    start.Go(slices.size());
     // Joined in item order as they end, while the later ones still develop.
     Joined_Files joined;
     double first = seq;
