@@ -33,7 +33,11 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .size_correction = Size_Correction::Harimaki,
      .mrx4_rows = mrx4::kWrap_Square_Rows,
      .link_ends = Link_All(Link_Ends::A)},
-    {.name = "ﾊﾘﾏｷ_分割", .bent_seams = true, .numbered_parts = true, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "ﾊﾘﾏｷ_分割",
+     .size_remap = Size_Remap::Harimaki_Split,
+     .bent_seams = true,
+     .numbered_parts = true,
+     .link_ends = Link_All(Link_Ends::A)},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

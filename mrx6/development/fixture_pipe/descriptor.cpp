@@ -49,6 +49,9 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Inner_Bend,
      .link_ends = Link_All(Link_Ends::In_Bend2)},
+    // The clasp flange has no entry of its own on the form; its row holds the pieces the mirroring turns
+    // over when it lies on its side.
+    {.name = "抱きフレ", .mirror = Mirror_By_Rule(Mirror_Faces::When::Clasp_Flange), .sketch_figure = false},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
