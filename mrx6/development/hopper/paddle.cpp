@@ -624,6 +624,17 @@ void Rib_Zigzag(const HopRib_Table& p1, const HopRib_Table& p2, int plate, int16
 
 }  // namespace tuma_hagoita
 
+void Hagoita_Rib_Run(int count, double dx, double dy, double width) {
+  for (int j = 1; j <= count; ++j) {
+    if (j == 1) {
+      Rib_Move(dx, dy);
+    } else {
+      Rib_Move(0, 300);
+    }
+    Rib_Line(j % 2 == 1 ? width : -width, 0);
+  }
+}
+
 void Hagoita_Ribs_Side1() { tuma_hagoita::Rib_Zigzag(HopRib_Pt1, HopRib_Pt2, 1, Rib_Pitch_Count); }
 
 void Hagoita_Ribs_Side2(const Hagoita_Args& a) {
@@ -725,14 +736,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
       ay = c - HopRib_Pt2[HopRib_Index(r, 1)].Y;
     }
     if (n <= 0) Rib_Move(ax, ay);
-    for (int16_t j = 1; j <= n; ++j) {
-      if (j == 1) {
-        Rib_Move(ax, ay + m);
-      } else {
-        Rib_Move(0, 300);
-      }
-      Rib_Line(j % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(n, ax, ay + m, s3);
     if (n > 0 && n % 2 == 1) {
       Rib_Move(-s3, m);
     } else {

@@ -171,14 +171,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
     const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     const TumaRib_Rec& last = r % 2 == 0 ? HopRib_Pt1[HopRib_Index(r, 1)] : HopRib_Pt2[HopRib_Index(r, 1)];
     const double ax = r % 2 == 0 ? 0 : -s52 - last.X, ay = c - last.Y;
-    for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
-      if (Tuma_Idx == 1) {
-        Rib_Move(ax, ay + m);
-      } else {
-        Rib_Move(0, 300);
-      }
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(k, ax, ay + m, s3);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
@@ -227,10 +220,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
     // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
     // when the middle one fell on it.
     const double first = n % 2 == 0 ? 150 : 300;
-    for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
-      Rib_Move(0, Tuma_Idx == 1 ? first : 300);
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(k, 0, first, s3);
     if (k == 0) {
       Rib_Move(0, h);
     } else if (k % 2 == 1) {
@@ -397,10 +387,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
     // The crossing part's ribs at the 300 pitch centred on it, then on to the bend.
     const int16_t n = Hagoita_Cross_RibCount();
     const double m = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
-    for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
-      Rib_Move(0, Tuma_Idx == 1 ? m : 300);
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(n, 0, m, s3);
     if (n <= 0) {
       Rib_Move(0, l2);
     } else if (n % 2 == 1) {
