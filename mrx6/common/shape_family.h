@@ -77,12 +77,14 @@ enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box
 // cornered hopper, the louvre chamber and its box type; the variable elbows, the divided S pipes and the
 // divided wrap by their parts; the sloped elbows as elbows that keep their straights; the six- and five-
 // face boxes their second end and length from the first; the separate BL six-face box restates its
-// slots. None: the branch legs' own remap, or nothing.
+// slots; each two- and three-way branch moves the sizes of the leg its part develops (core/branch_remap.h).
+// None: nothing moves.
 enum class Size_Remap : uint8_t {
   None, Straight, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow, Both_Taper_Elbow, Silencer_Elbow,
   Silencer_Taper_Elbow, Hopper, Hopper_Top_Bottom, Hopper_Ends, Hopper_Lengthwise, Closing_Plate, Hopper_R,
   Garari_Chamber, Garari_Box, Variable_Elbow, S_Split2, S_Split3, Harimaki_Split, Sloped_Elbow, Box,
-  BL6_Split
+  BL6_Split, Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC,
+  Branch_3
 };
 
 // Which of a part's development sizes are its report sizes W1, W2, H1, H2: ends 1 and 2 as they stand, the

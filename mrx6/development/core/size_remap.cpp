@@ -256,8 +256,7 @@ void Remap_Harimaki_Split() {
 }  // namespace
 
 void Tenkai_Size_Remap() {
-  const std::string name = Shape_Name;
-  const Family_Shape* shape = Family_Shape_Of(name);
+  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
   using R = Size_Remap;
   switch (shape == nullptr ? R::None : shape->size_remap) {
     case R::Straight:
@@ -334,7 +333,9 @@ void Tenkai_Size_Remap() {
       Restate({0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 16, 17, 18, 31});
       return;
     case R::None:
-      Tenkai_Branch_Remap(name);  // the branch legs; any other shape keeps its block
+      return;
+    default:
+      Tenkai_Branch_Remap(shape->size_remap);  // the branch legs
       return;
   }
 }

@@ -4,7 +4,7 @@
 // in 52 and 53), straight ducts lose their flange margins, and branch legs their set-backs
 // (core/branch_remap.h). The remap takes the row of the item's own shape, Shape_Name, from its family's
 // descriptor (Size_Remap), so a part that the run develops under another name is still remapped as its
-// item; a shape without a row goes to the branch remap, which knows the branch legs by name.
+// item.
 //
 // Slots are written from Input_Size, so a second call for the same part gives the same result, except
 // where a case reads Tenkai_Size itself (the straight family takes its flange margins off again).
