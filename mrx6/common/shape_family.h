@@ -75,8 +75,8 @@ enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box
 // end (each kind with its own slots and offsets), the silencer elbows and the inner-taper silencer elbow
 // too; the hoppers by their split; the flat closing plates take H1 as W and W1 as the length; the round-
 // cornered hopper, the louvre chamber and its box type; the variable elbows, the divided S pipes and the
-// divided wrap by their parts; the sloped elbows as elbows that keep their straights; the six- and five-
-// face boxes their second end and length from the first; the separate BL six-face box restates its
+// divided wrap by their parts; the sloped elbows as elbows that keep their radii and slope; the six- and
+// five-face boxes their second end and length from the first; the separate BL six-face box restates its
 // slots; each two- and three-way branch moves the sizes of the leg its part develops (core/branch_remap.h).
 // None: nothing moves.
 enum class Size_Remap : uint8_t {
