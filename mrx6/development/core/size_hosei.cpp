@@ -115,6 +115,13 @@ void Correct(int s, Row row) {
   };
   const auto other = [&] { from(Section::Other, 0); };
   const auto applied = [&] { Hosei_Applied = a; };
+  // The other shapes' values on both ends' W (slots 0 and 2) and H (1 and 3), the W value applied.
+  const auto both_ends = [&] {
+    other();
+    Add_To({0, 2}, a);
+    Add_To({1, 3}, b);
+    applied();
+  };
   switch (row) {
     case Row::Straight:
       Correct_Straight(s);
@@ -239,11 +246,8 @@ void Correct(int s, Row row) {
     case Row::Nothing:
       return;
     case Row::Elbow: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_If_Positive({16}, -h);
       Add_If_Positive({17}, h);
       Add_If_Positive({8, 9}, -h);
@@ -251,11 +255,8 @@ void Correct(int s, Row row) {
     }
     case Row::Variable_Elbow:
     case Row::S_Split3: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       if (row == Row::S_Split3 && Part_Count[1] != 1 && Part_Count[1] != 3) return;
       const double d = Turned(h, Slot(38));
       Add_To({31, 32}, -d);
@@ -263,11 +264,8 @@ void Correct(int s, Row row) {
       return;
     }
     case Row::Wide_Elbow: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_To({12, 13}, -h);
       const double d = Turned(h, Slot(38));
       Add_To({31, 32}, -d);
@@ -275,11 +273,8 @@ void Correct(int s, Row row) {
       return;
     }
     case Row::S_Pipe: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_If_Positive({16, 18}, -h);
       Add_If_Positive({17, 19}, h);
       return;
@@ -298,11 +293,8 @@ void Correct(int s, Row row) {
     }
     case Row::Drain:
     case Row::Drain_Straight: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_To({8, 9, 10}, -h);
       if (row == Row::Drain_Straight) {
         if (Slot(31) != 0) Slot(31) += h;
@@ -313,11 +305,8 @@ void Correct(int s, Row row) {
     }
     case Row::Silencer_Elbow:
     case Row::Silencer_Taper: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_To({8, 9}, -h);
       Add_If_Positive({33, 34}, Mul_Tan(h, 22.5));
       if (row == Row::Silencer_Taper && (Slot(31) > 0 || Slot(32) > 0)) {
@@ -327,10 +316,7 @@ void Correct(int s, Row row) {
       return;
     }
     case Row::Silencer_Pipe:
-      other();
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
+      both_ends();
       return;
     case Row::Silencer_Box:
       from(Section::Box, 1);
