@@ -48,6 +48,14 @@ Face_Pair Rule_Pieces(Mirror_Faces::When rule) {
   const int16_t part = Part_Count[1];
   const bool wrapped = Tenkai_Setu_Names[2] == Word_Close;  // joint 2 is ｸﾞﾙ巻き
   auto by_side = [&](Face_Pair l, Face_Pair r) { return left ? l : right ? r : Face_Pair{None, None}; };
+  // The left hand's pair, turned the other way round in the right hand.
+  auto turned = [&](Face_Pair l) { return by_side(l, {l.omote, l.ura}); };
+  // The side plates of a bent piece by the end-plate split: one or two plates each side; none otherwise.
+  auto by_plates = [&]() -> Face_Pair {
+    if (split == 1) return turned({Pcs({1, 3}), Pcs({2, 4})});
+    if (split == 2) return turned({Pcs({1, 3, 4}), Pcs({2, 5})});
+    return {None, None};
+  };
 
   if (rule == W::Elbow) {
     if (wrapped) {
@@ -56,19 +64,15 @@ Face_Pair Rule_Pieces(Mirror_Faces::When rule) {
                                  : split == 2 ? Pcs({2, 3, 4})
                                  : split == 3 ? Pcs({2, 3, 4, 5})
                                               : Pcs({2});
-      return by_side({Pcs({1}), by_split}, {by_split, Pcs({1})});
+      return turned({Pcs({1}), by_split});
     }
-    if (split == 1) return by_side({Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})});
-    if (split == 2) return by_side({Pcs({1, 3, 4}), Pcs({2, 5})}, {Pcs({2, 5}), Pcs({1, 3, 4})});
-    return {None, None};
+    return by_plates();
   }
   if (rule == W::Taper_Elbow) {
-    if (division == 1) {
-      if (split == 1) return by_side({Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})});
-      if (split == 2) return by_side({Pcs({1, 3, 4}), Pcs({2, 5})}, {Pcs({2, 5}), Pcs({1, 3, 4})});
-    } else if (division == 2) {
-      if (part == 1) return by_side({Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})});
-      if (part == 2) return by_side({Pcs({2, 4}), Pcs({1, 3})}, {Pcs({1, 3}), Pcs({2, 4})});
+    if (division == 1) return by_plates();
+    if (division == 2) {
+      if (part == 1) return turned({Pcs({1, 3}), Pcs({2, 4})});
+      if (part == 2) return turned({Pcs({2, 4}), Pcs({1, 3})});
     }
     return {None, None};
   }
@@ -85,7 +89,7 @@ Face_Pair Rule_Pieces(Mirror_Faces::When rule) {
     return {Pcs({1}), omote};
   }
   if (rule == W::Silencer_Elbow) {
-    if (division == 1) return by_side({Pcs({1}), Pcs({2})}, {Pcs({2}), Pcs({1})});
+    if (division == 1) return turned({Pcs({1}), Pcs({2})});
     if (division == 2) {
       const Piece_Set ura_left = part == 1 ? Pcs({1}) : part == 2 ? Pcs({2}) : None;
       const Piece_Set ura_right = part == 1 ? Pcs({2}) : part == 2 ? Pcs({1}) : None;
@@ -95,7 +99,7 @@ Face_Pair Rule_Pieces(Mirror_Faces::When rule) {
   }
   if (rule == W::Clasp_Flange) {
     if (Muki_Tate != "横") return {None, None};
-    return by_side({Pcs({1, 4}), Pcs({2, 3})}, {Pcs({2, 3}), Pcs({1, 4})});
+    return turned({Pcs({1, 4}), Pcs({2, 3})});
   }
   if (rule == W::S_Split2 || rule == W::S_Split3) {
     // Each part of a divided S-pipe turns its own way, by the direction of the division (Muki_LR3).
