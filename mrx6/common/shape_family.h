@@ -20,10 +20,19 @@ namespace mrx6 {
 
 // The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
 // face (omote) when the item is mirrored: the same pieces whatever the direction, or by the direction
-// Muki_LR (左 or 右; neither mirrors nothing). A shape without such a row leaves the choice to the rule of
-// its development.
+// Muki_LR (左 or 右; neither mirrors nothing). A shape whose pieces depend on more than the direction
+// names the mirroring's rule for them instead: the elbow's and inner-taper elbow's (by the wrap-around of
+// end 2 and the end-plate split), the outer- and both-taper elbows' (by the division and part), the
+// hopper's (by the division and part), the round-cornered hopper's (by the wrap-around of end 2), the
+// paddle's (by the end-plate split), the silencer elbows' (by the division and part), the clasp flange's
+// (lying only), the divided S pipes' (each part by the division's direction Muki_LR3), the deformed short
+// duct's (by the end-plate split), the box-type louvre chamber's (by its slot C1). A shape without a row
+// mirrors nothing.
 struct Mirror_Faces {
-  enum class When : uint8_t { No_Row, Always, By_Direction };
+  enum class When : uint8_t {
+    No_Row, Always, By_Direction, Elbow, Taper_Elbow, Hopper, Hopper_R, Hagoita, Silencer_Elbow, Clasp_Flange,
+    S_Split2, S_Split3, Deformed_Short, Garari_Box
+  };
   When when = When::No_Row;
   uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
 };
@@ -35,19 +44,53 @@ constexpr uint32_t Piece_Bits(std::initializer_list<int> pieces) {
 constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) {
   return {Mirror_Faces::When::Always, ura, omote, 0, 0};
 }
+constexpr Mirror_Faces Mirror_By_Rule(Mirror_Faces::When rule) { return {rule, 0, 0, 0, 0}; }
 constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_left, uint32_t ura_right,
                                            uint32_t omote_right) {
   return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
 }
 
 // Which slots of the development sizes the size correction grows, and by which section's values: the
-// shape's correction row; Other for a shape the correction names in no row.
+// shape's correction row; Other for a shape the correction names in no row. The straight-ended drain
+// (Drain_Straight) grows its slot 31 where the other drains grow their R2, the inner-taper silencer elbow
+// (Silencer_Taper) its taper corners besides; whatever the seam, the sloped short pipe's (Slope_Short) top
+// then runs along its slope, and a five-face box (Box5) wrapped in three plates gets equal ends.
 enum class Size_Correction : uint8_t {
   Other, Straight, Chamber, Box6, Box5, HBox_U, HBox_L, HBox_T, Closing, BL5, BL6, BL6_Split, Cut_Square,
   Cut_Round, Cut_R, Cut_Chamfer, Harimaki, U_Pipe, Nothing, Elbow, Variable_Elbow, Wide_Elbow, S_Pipe, S90,
-  S_Split3, Drain, Silencer_Elbow, Silencer_Pipe, Silencer_Box, Slope_Box, T_Pipe, Cross_Pipe, Slope_Short,
-  Hopper2, Hagoita, Deformed_Short, Inner_Face
+  S_Split3, Drain, Drain_Straight, Silencer_Elbow, Silencer_Taper, Silencer_Pipe, Silencer_Box, Slope_Box,
+  T_Pipe, Cross_Pipe, Slope_Short, Hopper2, Hagoita, Deformed_Short, Inner_Face
 };
+
+// Which correction values the size correction hands on for the openings and the developments to read
+// (Hosei_W, Hosei_H, Hosei_L and the plates' and faces' values): a straight duct's by its plate taking
+// with the length's, a chamber's with the length's, the six-face and deformed boxes' (box group 1), the
+// five-face box's (group 2), the BL boxes' (group 3), a closing plate's, a cut plate's, none for the
+// sloped closing plates; the other shapes' values for any other shape.
+enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box5, BL_Box, Closing_Plate,
+                                         Cut_Plate, None };
+
+// How the size remap moves a shape's entered sizes into the slots its development reads (which slots, on
+// which part of a divided item): a straight duct loses its flange margins; the elbows are turned end for
+// end (each kind with its own slots and offsets), the silencer elbows and the inner-taper silencer elbow
+// too; the hoppers by their split; the flat closing plates take H1 as W and W1 as the length; the round-
+// cornered hopper, the louvre chamber and its box type; the variable elbows, the divided S pipes and the
+// divided wrap by their parts; the sloped elbows as elbows that keep their radii and slope; the six- and
+// five-face boxes their second end and length from the first; the separate BL six-face box restates its
+// slots; each two- and three-way branch moves the sizes of the leg its part develops (core/branch_remap.h).
+// None: nothing moves.
+enum class Size_Remap : uint8_t {
+  None, Straight, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow, Both_Taper_Elbow, Silencer_Elbow,
+  Silencer_Taper_Elbow, Hopper, Hopper_Top_Bottom, Hopper_Ends, Hopper_Lengthwise, Closing_Plate, Hopper_R,
+  Garari_Chamber, Garari_Box, Variable_Elbow, S_Split2, S_Split3, Harimaki_Split, Sloped_Elbow, Box,
+  BL6_Split, Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC,
+  Branch_3
+};
+
+// Which of a part's development sizes are its report sizes W1, W2, H1, H2: ends 1 and 2 as they stand, the
+// elbows' from their far end (the way they are developed), the round cut plate's W1 its diameter (slot 16,
+// which its centimetre copy keeps unscaled for the marking).
+enum class Size_Report : uint8_t { Plain, Far_End, Diameter };
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
@@ -266,6 +309,17 @@ struct Family_Shape {
   Mirror_Faces mirror{};
   // The row of the size correction.
   Size_Correction size_correction = Size_Correction::Other;
+  // The correction values handed on.
+  Correction_Values correction_values = Correction_Values::Other;
+  // The size remap's row.
+  Size_Remap size_remap = Size_Remap::None;
+  // The development reads remapped sizes even in a run that did not ask for the remap (the remap then
+  // runs again where the run's remap already ran).
+  bool remap_always = false;
+  // Which sizes are the part's report sizes.
+  Size_Report size_report = Size_Report::Plain;
+  // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.
+  bool round_duct = false;
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.

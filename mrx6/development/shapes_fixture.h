@@ -25,6 +25,8 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/heibei.h"
@@ -81,6 +83,9 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   }
 
   static void Shape(const std::string& name) { Tenkai_Shape = Shape_Name = name; }
+  // The shapes' rows as the start-up registers them, for a test whose development reads them (the size
+  // remap, the report sizes, the mirroring).
+  static void Families() { Register_Shape_Families(MRX6_Catalogue()); }
   // The entered sizes W, H and L, and the same as development sizes with their metre copy for a test that
   // calls a plate's builder without the part set-up.
   static void Sizes(double w, double h, double l) {

@@ -51,6 +51,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {5, 0, 0}},
     {.name = "ﾊﾘﾏｷ_分割",
+     .size_remap = Size_Remap::Harimaki_Split,
      .bent_seams = true,
      .straight_group = 8,
      .bends_unribbed = true,

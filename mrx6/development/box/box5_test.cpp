@@ -23,6 +23,8 @@ class Box5_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    // The part set-up reads the shape's remap and report rows from its family's descriptor.
+    Families();
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
     Input_Size[31] = A;
@@ -197,7 +199,8 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
     }
   }
   // The top opening stays where the shop measured it on a corrected plate: half the width correction
-  // across and along on the top plate, half the height correction across the folded plate.
+  // across and along on the top plate, half the height correction across the folded plate and Y along it
+  // from the fold at the side height, which taking 5 corrects by the first row (H + 4).
   Kaikou_List_Erase();
   SizeHosei_Box[1][2][1][Tenkai_ItaAtsu_Code] = 4;  // the five-face box's width and height corrections
   SizeHosei_Box[1][2][2][Tenkai_ItaAtsu_Code] = 6;
@@ -207,7 +210,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
     Tenkai_5Box();
     const auto g = Plates()[0];
     EXPECT_EQ((std::vector<double>(g.begin() + 1, g.begin() + 4)),
-              taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 200}));
+              taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 4 + 200}));
   }
   // Without a diameter there is no top opening.
   Input_Size[16] = 0;

@@ -24,6 +24,8 @@ class Box6_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    // The part set-up reads the shape's remap and report rows from its family's descriptor.
+    Families();
     Shape("6面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
     Part_Open();

@@ -572,18 +572,19 @@ void Remap_3Mata() {
 
 }  // namespace
 
-bool Tenkai_Branch_Remap(const std::string& Name) {
+bool Tenkai_Branch_Remap(Size_Remap kind) {
   struct Branch_Remap {
-    std::string_view name;
+    Size_Remap kind;
     void (*remap)();
   };
+  using R = Size_Remap;
   static constexpr Branch_Remap kRemaps[] = {
-      {"２又_R-R", Remap_RR},   {"２又_R-S", Remap_RS},     {"２又_S-S", Remap_SS},
-      {"２又_S-C", Remap_SC},   {"２又_C-C", Remap_CC},     {"２又_KR-KR", Remap_KRKR},
-      {"２又_KR-S", Remap_KRS}, {"２又_R-C", Remap_RC},     {"３又", Remap_3Mata},
+      {R::Branch_RR, Remap_RR},   {R::Branch_RS, Remap_RS},     {R::Branch_SS, Remap_SS},
+      {R::Branch_SC, Remap_SC},   {R::Branch_CC, Remap_CC},     {R::Branch_KRKR, Remap_KRKR},
+      {R::Branch_KRS, Remap_KRS}, {R::Branch_RC, Remap_RC},     {R::Branch_3, Remap_3Mata},
   };
   for (const Branch_Remap& r : kRemaps) {
-    if (Name == r.name) {
+    if (kind == r.kind) {
       r.remap();
       return true;
     }

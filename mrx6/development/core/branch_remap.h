@@ -5,11 +5,11 @@
 // the set-back of its connection end's plate thickness (Hikae_Leg, which the part set-up takes first) and
 // reads the values that the development of an earlier part handed back (Mata_A2 ..., kept by the run).
 #pragma once
-#include <string>
+#include "mrx6/common/shape_family.h"
 
 namespace mrx6 {
 
-// Remaps the current part when Name is one of the branch shapes; false for any other name.
-bool Tenkai_Branch_Remap(const std::string& Name);
+// Remaps the current part when `kind` is a branch's remap row; false for any other row.
+bool Tenkai_Branch_Remap(Size_Remap kind);
 
 }  // namespace mrx6

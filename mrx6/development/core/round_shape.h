@@ -5,8 +5,8 @@
 
 namespace mrx6 {
 
-// -1 when the shape name is one of the round-duct shapes (exact text), 0 otherwise. Other shapes whose
-// names begin with 丸 (丸Oﾋﾟﾝｷｰ, 丸Oｶﾗｰ) are not round ducts here.
+// -1 when the shape's row in its family's descriptor (exact text) says it is a round duct, 0 otherwise.
+// Other shapes whose names begin with 丸 (丸Oﾋﾟﾝｷｰ, 丸Oｶﾗｰ) are not round ducts here.
 int16_t Maru_Kei_Check(std::string_view shape);
 
 }  // namespace mrx6

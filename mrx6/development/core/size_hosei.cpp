@@ -23,8 +23,6 @@ double LSun_Hosei_In = 0, LSun_Hosei_Out = 0;
 double Hosei_W = 0, Hosei_H = 0, Hosei_L = 0, Hosei_PlateW = 0, Hosei_PlateH = 0;
 std::array<double, 5> Hosei_Face{};
 
-using remap::Is_Any;
-
 namespace {
 
 // The sections of the correction settings. Closing plates and cut plates have a section of their own
@@ -110,7 +108,6 @@ void Correct_Straight(int s) {
 }
 
 void Correct(int s, Row row) {
-  const std::string& name = Tenkai_Shape;
   double a = 0, b = 0;
   const auto from = [&](Section sec, int g) {
     a = Hosei_Value(s, sec, g, 1);
@@ -118,6 +115,13 @@ void Correct(int s, Row row) {
   };
   const auto other = [&] { from(Section::Other, 0); };
   const auto applied = [&] { Hosei_Applied = a; };
+  // The other shapes' values on both ends' W (slots 0 and 2) and H (1 and 3), the W value applied.
+  const auto both_ends = [&] {
+    other();
+    Add_To({0, 2}, a);
+    Add_To({1, 3}, b);
+    applied();
+  };
   switch (row) {
     case Row::Straight:
       Correct_Straight(s);
@@ -242,11 +246,8 @@ void Correct(int s, Row row) {
     case Row::Nothing:
       return;
     case Row::Elbow: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_If_Positive({16}, -h);
       Add_If_Positive({17}, h);
       Add_If_Positive({8, 9}, -h);
@@ -254,11 +255,8 @@ void Correct(int s, Row row) {
     }
     case Row::Variable_Elbow:
     case Row::S_Split3: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       if (row == Row::S_Split3 && Part_Count[1] != 1 && Part_Count[1] != 3) return;
       const double d = Turned(h, Slot(38));
       Add_To({31, 32}, -d);
@@ -266,11 +264,8 @@ void Correct(int s, Row row) {
       return;
     }
     case Row::Wide_Elbow: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_To({12, 13}, -h);
       const double d = Turned(h, Slot(38));
       Add_To({31, 32}, -d);
@@ -278,11 +273,8 @@ void Correct(int s, Row row) {
       return;
     }
     case Row::S_Pipe: {
-      other();
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_If_Positive({16, 18}, -h);
       Add_If_Positive({17, 19}, h);
       return;
@@ -299,39 +291,32 @@ void Correct(int s, Row row) {
       Add_If_Positive({17, 19}, h);
       return;
     }
-    case Row::Drain: {
-      other();
+    case Row::Drain:
+    case Row::Drain_Straight: {
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_To({8, 9, 10}, -h);
-      if (name == "ﾄﾞﾚﾝ直直") {
+      if (row == Row::Drain_Straight) {
         if (Slot(31) != 0) Slot(31) += h;
       } else {
         Slot(17) += h;
       }
       return;
     }
-    case Row::Silencer_Elbow: {
-      other();
+    case Row::Silencer_Elbow:
+    case Row::Silencer_Taper: {
+      both_ends();
       const double h = a / 2;
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
       Add_To({8, 9}, -h);
       Add_If_Positive({33, 34}, Mul_Tan(h, 22.5));
-      if (name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ" && (Slot(31) > 0 || Slot(32) > 0)) {
+      if (row == Row::Silencer_Taper && (Slot(31) > 0 || Slot(32) > 0)) {
         const double angle = Atn_Deg(Slot(9) - Slot(31), Slot(8) - Slot(32)) / 2;
         Add_If_Positive({31, 32}, -Mul_Tan(h, angle));
       }
       return;
     }
     case Row::Silencer_Pipe:
-      other();
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      applied();
+      both_ends();
       return;
     case Row::Silencer_Box:
       from(Section::Box, 1);
@@ -430,16 +415,17 @@ void Tenkai_Size_Hosei() {
   const std::size_t t = Hosei_Column();
   LSun_Hosei_In = LSun_Hosei[1][t];
   LSun_Hosei_Out = LSun_Hosei[2][t];
-  if (s != 0) Correct(s, Row_Of(Tenkai_Shape));
+  const Row row = Row_Of(Tenkai_Shape);
+  if (s != 0) Correct(s, row);
   // The sloped short pipe's top runs along the slope; a wrapped five-face box has equal ends.
-  if (Tenkai_Shape == "勾配_短管") {
+  if (row == Row::Slope_Short) {
     Slot(0) = std::sqrt(Slot(0) * Slot(0) + Slot(40) * Slot(40));
     if (Koubai_Muki == 0) {
       Slot(1) += Slot(40);
     } else if (Koubai_Muki == 4) {
       Slot(3) += Slot(40);
     }
-  } else if (Tenkai_Shape == "5面ﾎﾞｯｸｽ" && Box_ItaTori == 5) {
+  } else if (row == Row::Box5 && Box_ItaTori == 5) {
     Slot(3) = Slot(1);
     Slot(2) = Slot(0);
     Slot(13) = Slot(12);
@@ -456,7 +442,6 @@ void SizeHosei_Get() {
     Hosei_Face = {};
     return;
   }
-  const std::string& name = Tenkai_Shape;
   const auto pair = [&](Section sec, int g) {
     Hosei_W = Hosei_Value(s, sec, g, 1);
     Hosei_H = Hosei_Value(s, sec, g, 2);
@@ -467,37 +452,51 @@ void SizeHosei_Get() {
     Hosei_Face[3] = Hosei_Value(s, Section::Straight, g + 1, 1);
     Hosei_Face[4] = Hosei_Value(s, Section::Straight, g + 1, 2);
   };
-  if (name == "定尺" || name == "短管") {
-    const int p = Teisyaku_Itadori;
-    if (p == 0 || p == 1 || p == 5 || p == 6) {
-      pair(Section::Straight, 1);
-    } else if (p == 2) {
-      pair(Section::Straight, 2);
-    } else if (p == 3) {
-      faces(3);
-    } else if (p == 4) {
-      faces(5);
+  const auto plate = [&](Section sec) {
+    Hosei_PlateW = Hosei_Value(s, sec, 0, 1);
+    Hosei_PlateH = Hosei_Value(s, sec, 0, 2);
+  };
+  const Family_Shape* shape = Family_Shape_Of(Tenkai_Shape);
+  using V = Correction_Values;
+  switch (shape == nullptr ? V::Other : shape->correction_values) {
+    case V::Straight_Duct: {
+      const int p = Teisyaku_Itadori;
+      if (p == 0 || p == 1 || p == 5 || p == 6) {
+        pair(Section::Straight, 1);
+      } else if (p == 2) {
+        pair(Section::Straight, 2);
+      } else if (p == 3) {
+        faces(3);
+      } else if (p == 4) {
+        faces(5);
+      }
+      Hosei_L = Hosei_Value(s, Section::Straight, 7, 1);
+      return;
     }
-    Hosei_L = Hosei_Value(s, Section::Straight, 7, 1);
-  } else if (name == "ﾁｬﾝﾊﾞｰ") {
-    pair(Section::Straight, 1);
-    Hosei_L = Hosei_Value(s, Section::Straight, 7, 1);
-  } else if (Is_Any(name, {"6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "ﾊｺﾞｲﾀ"})) {
-    pair(Section::Box, 1);
-  } else if (name == "5面ﾎﾞｯｸｽ") {
-    pair(Section::Box, 2);
-  } else if (Is_Any(name, {"BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ"})) {
-    pair(Section::Box, 3);
-  } else if (Is_Any(name, {"閉止板共板", "閉止板FG"})) {
-    Hosei_PlateW = Hosei_Value(s, Section::Closing, 0, 1);
-    Hosei_PlateH = Hosei_Value(s, Section::Closing, 0, 2);
-  } else if (Is_Any(name, {"切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直"})) {
-    Hosei_PlateW = Hosei_Value(s, Section::Cut, 0, 1);
-    Hosei_PlateH = Hosei_Value(s, Section::Cut, 0, 2);
-  } else if (Is_Any(name, {"勾配閉止板_共板", "勾配閉止板_FG"})) {
-    // no further correction
-  } else {
-    pair(Section::Other, 0);
+    case V::Chamber:
+      pair(Section::Straight, 1);
+      Hosei_L = Hosei_Value(s, Section::Straight, 7, 1);
+      return;
+    case V::Box:
+      pair(Section::Box, 1);
+      return;
+    case V::Box5:
+      pair(Section::Box, 2);
+      return;
+    case V::BL_Box:
+      pair(Section::Box, 3);
+      return;
+    case V::Closing_Plate:
+      plate(Section::Closing);
+      return;
+    case V::Cut_Plate:
+      plate(Section::Cut);
+      return;
+    case V::None:
+      return;  // no further correction
+    case V::Other:
+      pair(Section::Other, 0);
+      return;
   }
 }
 

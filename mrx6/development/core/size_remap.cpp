@@ -7,6 +7,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/branch_remap.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/sketch/arc_division.h"
@@ -49,10 +50,10 @@ void Remap_Elbow() {
 }
 
 // The two-part hoppers: the slots 31 and 32 of a part whose end widens towards the split.
-void Remap_Hopper(const std::string& kind) {
-  const bool tenti = kind == "ﾎｯﾊﾟｰ天地分割";
-  const bool tuma = kind == "ﾎｯﾊﾟｰﾂﾏ分割";
-  const bool tate = kind == "ﾎｯﾊﾟｰ縦分割";
+void Remap_Hopper(Size_Remap kind) {
+  const bool tenti = kind == Size_Remap::Hopper_Top_Bottom;
+  const bool tuma = kind == Size_Remap::Hopper_Ends;
+  const bool tate = kind == Size_Remap::Hopper_Lengthwise;
   if (Bunkatu_Su[0] == 1) {
     Restate({0, 1, 2, 3, 8, 9, 12, 28, 29});
     Offsets(Remap_Top(0), Remap_Bot(0));
@@ -255,60 +256,87 @@ void Remap_Harimaki_Split() {
 }  // namespace
 
 void Tenkai_Size_Remap() {
-  const std::string name = Shape_Name;
-  if (Is_Any(name, {"定尺", "短管", "ﾁｬﾝﾊﾞｰ", "勾配_直管", "勾配_短管"})) {
-    Remap_Straight();
-  } else if (name == "ｴﾙﾎﾞ") {
-    Remap_Elbow();
-  } else if (name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    Elbow_Turn();
-    Take({{28, 29}, {29, 28}});
-    Elbow_Offsets_Negated();
-    Restate({17});
-  } else if (name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    Elbow_Turn();
-    Take({{31, 32}, {32, 31}});
-    Elbow_Offsets_Negated();
-    Restate({16});
-  } else if (name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    Elbow_Turn();
-    Take({{28, 29}, {29, 28}, {31, 32}, {32, 31}});
-    Offsets(Remap_Top(0), Remap_Bot(0));  // this one keeps the sign
-  } else if (Is_Any(name, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角"})) {
-    Elbow_Turn();
-    Take({{12, 13}, {13, 12}});
-  } else if (name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ") {
-    Elbow_Turn();
-    Take({{12, 13}, {13, 12}, {31, 32}, {32, 31}});
-  } else if (Is_Any(name, {"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"})) {
-    Remap_Hopper(name);
-  } else if (Is_Any(name, {"閉止板共板", "閉止板FG"})) {
-    Take({{0, 1}, {12, 0}});
-  } else if (name == "ﾎｯﾊﾟｰR") {
-    Remap_Hopper_R();
-  } else if (name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
-    Remap_Garari_Chamber();
-  } else if (name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型") {
-    Restate({0, 1, 2, 3, 8, 9, 10, 11, 12, 28, 29, 31, 32});
-    Offsets(Remap_Top(0), Remap_Bot(0));
-  } else if (Is_Any(name, {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"})) {
-    Remap_Variable_Elbow();
-  } else if (name == "S管_2分割") {
-    Remap_S_Split2();
-  } else if (name == "S管_3分割") {
-    Remap_S_Split3();
-  } else if (name == "ﾊﾘﾏｷ_分割") {
-    Remap_Harimaki_Split();
-  } else if (Tenkai_Branch_Remap(name)) {
-    // the branch legs are done
-  } else if (Is_Any(name, {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"})) {
-    Elbow_Turn();
-    Elbow_Offsets_Negated();
-    Restate({16, 17, 40});
-  } else if (Is_Any(name, {"6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ"})) {
-    Take({{2, 0}, {13, 12}});
-  } else if (name == "BL6面ﾎﾞｯｸｽ分離") {
-    Restate({0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 16, 17, 18, 31});
+  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
+  using R = Size_Remap;
+  switch (shape == nullptr ? R::None : shape->size_remap) {
+    case R::Straight:
+      Remap_Straight();
+      return;
+    case R::Elbow:
+      Remap_Elbow();
+      return;
+    case R::Inner_Taper_Elbow:
+      Elbow_Turn();
+      Take({{28, 29}, {29, 28}});
+      Elbow_Offsets_Negated();
+      Restate({17});
+      return;
+    case R::Outer_Taper_Elbow:
+      Elbow_Turn();
+      Take({{31, 32}, {32, 31}});
+      Elbow_Offsets_Negated();
+      Restate({16});
+      return;
+    case R::Both_Taper_Elbow:
+      Elbow_Turn();
+      Take({{28, 29}, {29, 28}, {31, 32}, {32, 31}});
+      Offsets(Remap_Top(0), Remap_Bot(0));  // this one keeps the sign
+      return;
+    case R::Silencer_Elbow:
+      Elbow_Turn();
+      Take({{12, 13}, {13, 12}});
+      return;
+    case R::Silencer_Taper_Elbow:
+      Elbow_Turn();
+      Take({{12, 13}, {13, 12}, {31, 32}, {32, 31}});
+      return;
+    case R::Hopper:
+    case R::Hopper_Top_Bottom:
+    case R::Hopper_Ends:
+    case R::Hopper_Lengthwise:
+      Remap_Hopper(shape->size_remap);
+      return;
+    case R::Closing_Plate:
+      Take({{0, 1}, {12, 0}});
+      return;
+    case R::Hopper_R:
+      Remap_Hopper_R();
+      return;
+    case R::Garari_Chamber:
+      Remap_Garari_Chamber();
+      return;
+    case R::Garari_Box:
+      Restate({0, 1, 2, 3, 8, 9, 10, 11, 12, 28, 29, 31, 32});
+      Offsets(Remap_Top(0), Remap_Bot(0));
+      return;
+    case R::Variable_Elbow:
+      Remap_Variable_Elbow();
+      return;
+    case R::S_Split2:
+      Remap_S_Split2();
+      return;
+    case R::S_Split3:
+      Remap_S_Split3();
+      return;
+    case R::Harimaki_Split:
+      Remap_Harimaki_Split();
+      return;
+    case R::Sloped_Elbow:
+      Elbow_Turn();
+      Elbow_Offsets_Negated();
+      Restate({16, 17, 40});
+      return;
+    case R::Box:
+      Take({{2, 0}, {13, 12}});
+      return;
+    case R::BL6_Split:
+      Restate({0, 1, 2, 3, 8, 9, 10, 11, 12, 13, 16, 17, 18, 31});
+      return;
+    case R::None:
+      return;
+    default:
+      Tenkai_Branch_Remap(shape->size_remap);  // the branch legs
+      return;
   }
 }
 

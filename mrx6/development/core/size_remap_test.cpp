@@ -10,6 +10,8 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -25,6 +27,8 @@ class Tenkai_Size_Remap_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The remap reads each shape's row from its family's descriptor, as the start-up registers it.
+    Register_Shape_Families(MRX6_Catalogue());
     for (int k = 0; k < 70; ++k) Input_Size[static_cast<std::size_t>(k)] = 1000 + k;
     Tenchi_Top = {11, 12, 13, 14};
     Tenchi_Bottom = {21, 22, 23, 24};
@@ -177,6 +181,55 @@ TEST_F(Tenkai_Size_Remap_Test, Families) {
       {"a half-width digit names no branch", "2又_R-R", 1, [] { Muki_Tate = "横"; }, {}},
   };
   Run_Cases(cases, [this] { SetUp(); }, Copied);
+}
+
+// The shapes that share a row with a shape above, or whose row the table above leaves out, each moved by
+// the row its family's descriptor gives it; a name no row holds keeps its block.
+TEST_F(Tenkai_Size_Remap_Test, EveryRowOfTheDescriptors) {
+  const std::function<void()> margins = [] {
+    FG_Siro[1].FG_W = 5;
+    FG_Siro[2].FG_W = 2.5;
+  };
+  const std::map<int, double> straight = {{12, 1012 - 7.5}, {2, 1000}, {3, 1001}};
+  // Turned end for end: the ends and the offsets S1, S2 change places.
+  const std::map<int, double> turned = {{0, 1002}, {1, 1003}, {2, 1000}, {3, 1001}, {8, 1009}, {9, 1008}};
+  const auto with = [](std::map<int, double> m, std::initializer_list<std::pair<const int, double>> more) {
+    for (const auto& [k, v] : more) m[k] = v;
+    return m;
+  };
+  const std::vector<Remap_Case> cases = {
+      {"短管", "短管", 1, margins, straight},
+      {"勾配_直管", "勾配_直管", 1, margins, straight},
+      {"勾配_短管", "勾配_短管", 1, margins, straight},
+      {"外ﾃｰﾊﾟｰｴﾙﾎﾞ swaps the tapers T1 and T2", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, nullptr,
+       with(turned, {{31, 1032}, {32, 1031}, {52, -11}, {53, -21}})},
+      {"消音ｴﾙﾎﾞ内Ｒ swaps the lengths", "消音ｴﾙﾎﾞ内Ｒ", 1, nullptr, with(turned, {{12, 1013}, {13, 1012}})},
+      {"消音ｴﾙﾎﾞ内角 swaps the lengths", "消音ｴﾙﾎﾞ内角", 1, nullptr, with(turned, {{12, 1013}, {13, 1012}})},
+      {"勾配_ｴﾙﾎﾞ", "勾配_ｴﾙﾎﾞ", 1, nullptr, with(turned, {{52, -11}, {53, -21}})},
+      {"閉止板共板: H1 into slot 0, W1 into the length", "閉止板共板", 1, nullptr, {{0, 1001}, {12, 1000}}},
+      {"5面ﾎﾞｯｸｽ: W1 into slot 2, L1 into slot 13", "5面ﾎﾞｯｸｽ", 1, nullptr, {{2, 1000}, {13, 1012}}},
+      {"ﾎｯﾊﾟｰﾂﾏ分割 whole: C1 off", "ﾎｯﾊﾟｰﾂﾏ分割", 1, nullptr, {{31, 0}}},
+      {"ﾃｰﾊﾟｰｴﾙﾎﾞ has no row", "ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, nullptr, {}},
+      {"names are exact texts", "ｴﾙﾎﾞ ", 1, nullptr, {}},
+  };
+  Run_Cases(cases, [this] { SetUp(); }, Copied);
+}
+
+// The remap takes a shape's row from the registered descriptors: a catalogue without the elbow family
+// leaves the elbow as entered, and with it the elbow turns.
+TEST_F(Tenkai_Size_Remap_Test, TheRowIsTheRegisteredDescriptors) {
+  std::vector<Shape_Family> without;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "elbow") without.push_back(family);
+  ASSERT_EQ(without.size() + 1, MRX6_Catalogue().size());
+  const auto start_without = [this, &without] {
+    SetUp();
+    Register_Shape_Families(without);
+  };
+  Run_Cases({{"ｴﾙﾎﾞ without its family", "ｴﾙﾎﾞ", 1, nullptr, {}}}, start_without, Copied);
+  Run_Cases({{"ｴﾙﾎﾞ with its family", "ｴﾙﾎﾞ", 1, nullptr,
+              {{0, 1002}, {1, 1003}, {2, 1000}, {3, 1001}, {8, 1009}, {9, 1008}, {52, -11}, {53, -21}}}},
+            [this] { SetUp(); }, Copied);
 }
 
 // A divided elbow is handed to the arc division, which writes the piece itself.

@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/size_remap.h"
@@ -32,36 +33,34 @@ std::string Zai_Name;
 int16_t Haze2_Visible = 0;
 std::string Tanpin_Text;
 
-using remap::Is_Any;
-
 namespace {
 
 constexpr int16_t Sizes_True = -1;
 
 // The shapes whose development reads remapped sizes even in a run that did not ask for the remap.
 bool Remapped_Always(const std::string& shape) {
-  return Is_Any(shape, {"定尺", "短管", "ﾁｬﾝﾊﾞｰ", "勾配_直管", "勾配_短管", "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ", "ｴﾙﾎﾞ",
-                        "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
-                        "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "BL6面ﾎﾞｯｸｽ分離"});
+  const Family_Shape* row = Family_Shape_Of(shape);
+  return row != nullptr && row->remap_always;
 }
 
-// Elbows are reported from their far end, the way they are developed.
-bool Reported_Turned(const std::string& shape) {
-  return Is_Any(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
-                        "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"});
+// How the shape's report sizes are taken.
+Size_Report Report_Of(const std::string& shape) {
+  const Family_Shape* row = Family_Shape_Of(shape);
+  return row == nullptr ? Size_Report::Plain : row->size_report;
 }
 
 double Tenkai_Slot(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
 
 void Report_Sizes() {
-  if (Reported_Turned(Shape_Name)) {
+  const Size_Report report = Report_Of(Shape_Name);
+  if (report == Size_Report::Far_End) {
     Report_Now.W1 = Tenkai_Slot(2);
     Report_Now.W2 = Tenkai_Slot(0);
     Report_Now.H1 = Tenkai_Slot(3);
     Report_Now.H2 = Tenkai_Slot(1);
     return;
   }
-  Report_Now.W1 = Shape_Name == "切板_丸" ? Tenkai_Slot(16) : Tenkai_Slot(0);
+  Report_Now.W1 = report == Size_Report::Diameter ? Tenkai_Slot(16) : Tenkai_Slot(0);
   Report_Now.W2 = Tenkai_Slot(2);
   Report_Now.H1 = Tenkai_Slot(1);
   Report_Now.H2 = Tenkai_Slot(3);
@@ -69,7 +68,8 @@ void Report_Sizes() {
 
 void Unit_Copies() {
   for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) Tenkai_Size_CM[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 10;
-  if (Shape_Name == "切板_丸") Tenkai_Size_CM[16] = Tenkai_Slot(16);  // a diameter the marking reads as entered
+  // A diameter the marking reads as entered.
+  if (Report_Of(Shape_Name) == Size_Report::Diameter) Tenkai_Size_CM[16] = Tenkai_Slot(16);
 
   const auto metres = [](int from, int to) {
     for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 1000;

@@ -16,7 +16,7 @@
 namespace mrx6 {
 
 // The remapped, uncorrected development sizes in centimetres: slots 0-5, 12, 13 and 16 are written
-// (slot 16 unscaled for "切板_丸"); the other slots keep what they held.
+// (slot 16 unscaled for a shape that reports its diameter, the round cut plate); the other slots keep what they held.
 extern std::array<double, 70> Tenkai_Size_CM;
 // The same in metres: slots 0-25, 28-37, 40 and 49-51 divided by 1000, slots 38 and 41-48 (angles and
 // counts) copied as they are; slots 26, 27, 39 and 52-69 keep what they held. The sheet area reads it.

@@ -34,6 +34,15 @@
 namespace mrx6 {
 namespace {
 
+struct Hosei_Case {
+  const char* label;
+  const char* shape;
+  const char* seam;
+  std::function<void()> setup;    // further settings and slots
+  std::map<int, double> changed;  // every slot that differs from the block before
+  double applied;
+};
+
 // Correction settings for thickness column 3 (0.8 mm), L-size corrections 1.5 and 2.5 there and 11.5 and
 // 12.5 in column 6. BP straight group g row r holds 10g + r, 三井
 // 100 + 10g + r; boxes: BP group g row r 20g + r; other shapes BP a = 4, b = 6; two-plate hoppers BP
@@ -73,6 +82,8 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
     Reset_Development_State();
   }
   // Slot k of the block to correct holds 100 + k.
+  // Corrects a block of Base() for each case: the listed slots hold their values and no other moved.
+  void Run_Cases(const std::vector<Hosei_Case>& cases);
   static std::array<double, 70> Base() {
     std::array<double, 70> b{};
     for (int k = 0; k < 70; ++k) b[static_cast<std::size_t>(k)] = 100 + k;
@@ -80,14 +91,6 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
   }
 };
 
-struct Hosei_Case {
-  const char* label;
-  const char* shape;
-  const char* seam;
-  std::function<void()> setup;    // further settings and slots
-  std::map<int, double> changed;  // every slot that differs from the block before
-  double applied;
-};
 
 TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
   const double t45 = 2;  // h = 2 turned through 90 / 2 degrees: 2 · tan 45°
@@ -162,6 +165,10 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
       {"5面ﾎﾞｯｸｽ wrapped, without correction, still has equal ends", "5面ﾎﾞｯｸｽ", "ﾎﾞﾀﾝ", [] { Box_ItaTori = 5; },
        {{3, 101}, {2, 100}, {13, 112}}, 0},
   };
+  Run_Cases(cases);
+}
+
+void Tenkai_Sizes_Test::Run_Cases(const std::vector<Hosei_Case>& cases) {
   for (const Hosei_Case& c : cases) {
     SCOPED_TRACE(c.label);
     SetUp();
@@ -190,6 +197,33 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
   }
 }
 
+// Rows of one family that differ in a step: the straight-ended drain grows its slot 31 (when it has one)
+// where the other drains grow R2; the inner-taper silencer elbow turns its taper corners besides.
+TEST_F(Tenkai_Sizes_Test, RowsThatDifferWithinAFamily) {
+  const double k22 = 2 * (std::sqrt(2.0) - 1);  // h = 2 turned through 22.5 degrees: 2 · tan 22.5°
+  const auto silencer = [] {
+    Tenkai_Size[8] = 302;  // 300 once h is taken off
+    Tenkai_Size[9] = 302;
+    Tenkai_Size[31] = Tenkai_Size[32] = 200;  // the taper runs at 45 degrees: its corners turn through 22.5
+  };
+  const std::map<int, double> silencer_common = {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 300}, {9, 300},
+                                                 {33, 133 + k22}, {34, 134 + k22}};
+  std::map<int, double> taper = silencer_common;
+  taper[31] = 200 - k22;
+  taper[32] = 200 - k22;
+  const std::vector<Hosei_Case> cases = {
+      {"ﾄﾞﾚﾝR直 grows R2", "ﾄﾞﾚﾝR直", "BP", nullptr,
+       {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 106}, {9, 107}, {10, 108}, {17, 119}}, 4},
+      {"ﾄﾞﾚﾝ直直 grows slot 31 instead", "ﾄﾞﾚﾝ直直", "BP", nullptr,
+       {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 106}, {9, 107}, {10, 108}, {31, 133}}, 4},
+      {"ﾄﾞﾚﾝ直直 without slot 31 keeps it 0", "ﾄﾞﾚﾝ直直", "BP", [] { Tenkai_Size[31] = 0; },
+       {{0, 104}, {2, 106}, {1, 107}, {3, 109}, {8, 106}, {9, 107}, {10, 108}}, 4},
+      {"消音ｴﾙﾎﾞ内Ｒ leaves slots 31 and 32", "消音ｴﾙﾎﾞ内Ｒ", "BP", silencer, silencer_common, 4},
+      {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ turns its taper corners", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "BP", silencer, taper, 4},
+  };
+  Run_Cases(cases);
+}
+
 // The values a development reads back after the set-up: by shape, plate-taking and seam.
 TEST_F(Tenkai_Sizes_Test, CorrectionValuesOfTheItem) {
   Tenkai_Shape = "定尺";
@@ -214,6 +248,19 @@ TEST_F(Tenkai_Sizes_Test, CorrectionValuesOfTheItem) {
   SizeHosei_Get();
   EXPECT_EQ(Hosei_W, 0);
   EXPECT_EQ(Hosei_H, 0);
+  // The deformed boxes and the paddle read the six-face box's group; a shape of no row the other values.
+  for (const char* shape : {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "ﾊｺﾞｲﾀ"}) {
+    SCOPED_TRACE(shape);
+    Tenkai_Shape = shape;
+    SizeHosei_Get();
+    EXPECT_EQ(Hosei_W, 21);
+    EXPECT_EQ(Hosei_H, 22);
+  }
+  Tenkai_Shape = "勾配_直管";
+  SizeHosei_Get();
+  EXPECT_EQ(Hosei_W, 4);
+  EXPECT_EQ(Hosei_H, 6);
+  EXPECT_EQ(Hosei_L, 0);
 }
 
 // A seam that is neither BP nor 三井 used to keep the previous item's corrections.

@@ -48,7 +48,11 @@ struct Elbow_Item {
 
 class Sloped_Elbow_Test : public testing::Set4_Test {
  protected:
-  void SetUp() override { Set4_SetUp(0); }
+  void SetUp() override {
+    Set4_SetUp(0);
+    // The part set-up reads the shape's remap and report rows from its family's descriptor.
+    Families();
+  }
 
   static void Item(const Elbow_Item& d) {
     Shape(d.shape);

@@ -34,6 +34,8 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
+    // The part set-up reads the shape's remap and report rows from its family's descriptor.
+    Families();
     // The double-seam cuts of the side plates as a shop sets them: V notches 10 wide and 7 deep, slope
     // runs of 10, skew cuts set back 30 degrees.
     HazeCut_Rec& w = HazeCut_Table[2];

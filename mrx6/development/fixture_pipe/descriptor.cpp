@@ -83,6 +83,9 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .link_ends = Link_All(Link_Ends::In_Bend2),
      .area_coefficient = {12, 0, 0},
      .spec_preset = {.joints = Spec_Preset::Joints::First}},
+    // The clasp flange has no entry of its own on the form; its row holds the pieces the mirroring turns
+    // over when it lies on its side.
+    {.name = "抱きフレ", .mirror = Mirror_By_Rule(Mirror_Faces::When::Clasp_Flange), .sketch_figure = false},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -535,59 +535,67 @@ void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1
   }
 }
 
-void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
-  const double s1 = Slot(1), s3 = Slot(3), f8 = std::fabs(Slot(8)), t1 = a.Tyoku1, t2 = a.Tyoku2;
+namespace tuma_hagoita {
+
+// One side's inner-shape run, walked up from the crossing part: the straight and the width next to it,
+// the straight and the width at its far end, the offset fold between them on a straight side, and on a
+// taper the slope and the way it leans (side 1 towards -x, side 2 towards +x). The two sides are mirror
+// images of one walk.
+struct Side_Walk {
+  double near_straight, near_width, far_straight, far_width, fold, slope;
+  int lean;
+};
+
+Side_Walk Side_Of(int side, const Hagoita_Args& a) {
+  const double s1 = Slot(1), s3 = Slot(3), t1 = a.Tyoku1, t2 = a.Tyoku2;
+  if (side == 1) return {t1, s1, t2, s3, std::fabs(Slot(8)), a.Slope1, -1};
+  return {t2, s3, t1, s1, std::fabs(Slot(9)), a.Slope2, 1};
+}
+
+void Kei_Side_Up(const Side_Walk& w) {
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
-    if (t1 > 0) {
-      Kei_Move(0, t1);
-      Kei_Across(s1);
+    if (w.near_straight > 0) {
+      Kei_Move(0, w.near_straight);
+      Kei_Across(w.near_width);
     }
-    Kei_Move(-Slot(52), a.Slope1);
-    Kei_Across(s3);
-    if (t2 > 0) {
-      Kei_Move(0, t2);
-      Kei_Across(s3);
+    Kei_Move(w.lean * Slot(52), w.slope);
+    Kei_Across(w.far_width);
+    if (w.far_straight > 0) {
+      Kei_Move(0, w.far_straight);
+      Kei_Across(w.far_width);
     }
-  } else if (f8 > 0) {
-    Kei_Move(0, t1);
-    Kei_Across(s1);
-    Kei_Move(0, f8);
-    Kei_Across(s3);
-    Kei_Move(0, t2);
-    Kei_Across(s3);
+  } else if (w.fold > 0) {
+    Kei_Move(0, w.near_straight);
+    Kei_Across(w.near_width);
+    Kei_Move(0, w.fold);
+    Kei_Across(w.far_width);
+    Kei_Move(0, w.far_straight);
+    Kei_Across(w.far_width);
   } else {
-    Kei_Move(0, t1 + t2);
-    Kei_Across(s3);
+    Kei_Move(0, w.near_straight + w.far_straight);
+    Kei_Across(w.far_width);
   }
 }
 
-void Hagoita_Kei_Side2_Up(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
-  const double s1 = Slot(1), s3 = Slot(3), f9 = std::fabs(Slot(9)), t1 = a.Tyoku1, t2 = a.Tyoku2;
+// The same side walked back down, far end first: moves only.
+void Kei_Side_Down(const Side_Walk& w) {
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
-    if (t2 > 0) {
-      Kei_Move(0, t2);
-      Kei_Across(s3);
-    }
-    Kei_Move(Slot(52), a.Slope2);
-    Kei_Across(s1);
-    if (t1 > 0) {
-      Kei_Move(0, t1);
-      Kei_Across(s1);
-    }
-  } else if (f9 > 0) {
-    Kei_Move(0, t2);
-    Kei_Across(s3);
-    Kei_Move(0, f9);
-    Kei_Across(s1);
-    Kei_Move(0, t1);
-    Kei_Across(s1);
+    if (w.far_straight > 0) Kei_Move(0, -w.far_straight);
+    Kei_Move(-w.lean * Slot(53), -w.slope);
+    if (w.near_straight > 0) Kei_Move(0, -w.near_straight);
+  } else if (w.fold > 0) {
+    Kei_Move(0, -w.far_straight);
+    Kei_Move(0, -w.fold);
+    Kei_Move(0, -w.near_straight);
   } else {
-    Kei_Move(0, t1 + t2);
-    Kei_Across(s1);
+    Kei_Move(0, -(w.near_straight + w.far_straight));
   }
 }
+
+}  // namespace tuma_hagoita
+
+void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(tuma_hagoita::Side_Of(1, a)); }
+void Hagoita_Kei_Side2_Up(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(tuma_hagoita::Side_Of(2, a)); }
 
 void Hagoita_Kei_Top_Joint(const Hagoita_Args& a) {
   Kei_Move(0, a.SetuTyoku1);
@@ -595,37 +603,8 @@ void Hagoita_Kei_Top_Joint(const Hagoita_Args& a) {
   Kei_Move(0, -a.SetuTyoku1);
 }
 
-void Hagoita_Kei_Side2_Down(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
-  const double f9 = std::fabs(Slot(9)), t1 = a.Tyoku1, t2 = a.Tyoku2;
-  if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
-    if (t1 > 0) Kei_Move(0, -t1);
-    Kei_Move(-Slot(53), -a.Slope2);
-    if (t2 > 0) Kei_Move(0, -t2);
-  } else if (f9 > 0) {
-    Kei_Move(0, -t1);
-    Kei_Move(0, -f9);
-    Kei_Move(0, -t2);
-  } else {
-    Kei_Move(0, -(t1 + t2));
-  }
-}
-
-void Hagoita_Kei_Side1_Down(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
-  const double f8 = std::fabs(Slot(8)), t1 = a.Tyoku1, t2 = a.Tyoku2;
-  if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
-    if (t2 > 0) Kei_Move(0, -t2);
-    Kei_Move(Slot(53), -a.Slope1);
-    if (t1 > 0) Kei_Move(0, -t1);
-  } else if (f8 > 0) {
-    Kei_Move(0, -t2);
-    Kei_Move(0, -f8);
-    Kei_Move(0, -t1);
-  } else {
-    Kei_Move(0, -(t1 + t2));
-  }
-}
+void Hagoita_Kei_Side2_Down(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(tuma_hagoita::Side_Of(2, a)); }
+void Hagoita_Kei_Side1_Down(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(tuma_hagoita::Side_Of(1, a)); }
 
 void Hagoita_Kei_Bottom(const Hagoita_Args& a) {
   const double s1 = tuma_hagoita::Slot(1);
@@ -644,6 +623,17 @@ void Rib_Zigzag(const HopRib_Table& p1, const HopRib_Table& p2, int plate, int16
 }
 
 }  // namespace tuma_hagoita
+
+void Hagoita_Rib_Run(int count, double dx, double dy, double width) {
+  for (int j = 1; j <= count; ++j) {
+    if (j == 1) {
+      Rib_Move(dx, dy);
+    } else {
+      Rib_Move(0, 300);
+    }
+    Rib_Line(j % 2 == 1 ? width : -width, 0);
+  }
+}
 
 void Hagoita_Ribs_Side1() { tuma_hagoita::Rib_Zigzag(HopRib_Pt1, HopRib_Pt2, 1, Rib_Pitch_Count); }
 
@@ -746,14 +736,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
       ay = c - HopRib_Pt2[HopRib_Index(r, 1)].Y;
     }
     if (n <= 0) Rib_Move(ax, ay);
-    for (int16_t j = 1; j <= n; ++j) {
-      if (j == 1) {
-        Rib_Move(ax, ay + m);
-      } else {
-        Rib_Move(0, 300);
-      }
-      Rib_Line(j % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(n, ax, ay + m, s3);
     if (n > 0 && n % 2 == 1) {
       Rib_Move(-s3, m);
     } else {

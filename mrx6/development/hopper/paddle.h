@@ -99,6 +99,10 @@ void Hagoita_Kei_Bottom(const Hagoita_Args& a);
 // Rib lines of side 1 from the hopper development's plate-1 points; of side 2 from its plate-2 points
 // turned round into HopRibRev_Pt1 / HopRibRev_Pt2 (reverse order, measured from the crossing part).
 void Hagoita_Ribs_Side1();
+// `count` rib lines at the 300 pitch across the crossing part, `width` wide, zigzagging from its first
+// edge: the pen reaches the first line by (dx, dy) and each next one 300 along, and the lines run across
+// by +width, -width, ... in turn. Nothing for a count of 0 or less.
+void Hagoita_Rib_Run(int count, double dx, double dy, double width);
 void Hagoita_Ribs_Side2(const Hagoita_Args& a);
 // Rib lines of the whole crossing part at the 300 pitch: Int(slot 2 / 300 + 0.9) - 1 on the uncorrected
 // slot 2.

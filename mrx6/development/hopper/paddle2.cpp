@@ -114,6 +114,44 @@ void Side2_Piece_Folds(double x, double rise, const Hagoita_Args& a) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
+// The rest of a piece that stands on the cut below side 2, `rise` high from (x, 0), once its outline is
+// drawn: its fold lines; its rib lines, `count` at the 300 pitch across it, the first `first` up, then on
+// up `rest` (back across past an odd count), or straight up `rise` when there are none, and side 2's own;
+// its net area with the joint strip at end 1 and the cut's seam of allowance `seam`; the piece's end.
+void Side2_Piece_Close(double x, double rise, int count, double first, double rest, double seam,
+                       const Hagoita_Args& a) {
+  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), d2 = Hagoita_D2(a);
+  Side2_Piece_Folds(x, rise, a);
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  if (Rib_Ari == -1) {
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x, 0});
+    Hagoita_Rib_Run(count, 0, first, s3);
+    if (count <= 0) {
+      Rib_Move(0, rise);
+    } else if (count % 2 == 1) {
+      Rib_Move(-s3, rest);
+    } else {
+      Rib_Move(0, rest);
+    }
+    Hagoita_Ribs_Side2(a);
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+
+  std::vector<std::pair<double, double>> st;
+  st.emplace_back(0, rise + a.Tyoku2);
+  st.emplace_back(s52, d2);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
+  st.emplace_back(s1, 0);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
+  st.emplace_back(-s53, -d2);
+  st.emplace_back(0, -(rise + a.Tyoku2));
+  st.emplace_back(-s3, 0);
+  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * seam / 1000000;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+}
+
 }  // namespace tuma_hagoita2
 
 void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
@@ -171,19 +209,12 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
     const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     const TumaRib_Rec& last = r % 2 == 0 ? HopRib_Pt1[HopRib_Index(r, 1)] : HopRib_Pt2[HopRib_Index(r, 1)];
     const double ax = r % 2 == 0 ? 0 : -s52 - last.X, ay = c - last.Y;
-    for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
-      if (Tuma_Idx == 1) {
-        Rib_Move(ax, ay + m);
-      } else {
-        Rib_Move(0, 300);
-      }
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(k, ax, ay + m, s3);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
-  const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
+  const double d1 = Hagoita_D1(a);
   std::vector<std::pair<double, double>> st;
   if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(-s52, d1);
@@ -218,42 +249,9 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   Cut_Edge(-s3, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
   Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
 
-  Side2_Piece_Folds(x0, h, a);
-
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x0, 0});
-    // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
-    // when the middle one fell on it.
-    const double first = n % 2 == 0 ? 150 : 300;
-    for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
-      Rib_Move(0, Tuma_Idx == 1 ? first : 300);
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
-    if (k == 0) {
-      Rib_Move(0, h);
-    } else if (k % 2 == 1) {
-      Rib_Move(-s3, m);
-    } else {
-      Rib_Move(0, m);
-    }
-    Hagoita_Ribs_Side2(a);
-  }
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-
-  st.clear();
-  st.emplace_back(0, h + a.Tyoku2);
-  st.emplace_back(s52, d2);
-  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
-  st.emplace_back(s1, 0);
-  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
-  st.emplace_back(-s53, -d2);
-  st.emplace_back(0, -(h + a.Tyoku2));
-  st.emplace_back(-s3, 0);
-  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
+  // when the middle one fell on it.
+  Side2_Piece_Close(x0, h, k, n % 2 == 0 ? 150 : 300, m, Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, a);
 }
 
 Hagoita_Nuki Hagoita_Nuki_Now() {
@@ -337,7 +335,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
   Hagoita_Side1_Piece(a, hn, true);
 
   // ---- Piece 2: the crossing part from the cut, round the bend and up side 2.
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2();
+  const double s3 = Slot(3), l2 = a.L2();
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -388,43 +386,10 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
   Edge_Flag = 0;
   Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Shape_Name);
 
-  Side2_Piece_Folds(x2, l2, a);
-
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x2, 0});
-    // The crossing part's ribs at the 300 pitch centred on it, then on to the bend.
-    const int16_t n = Hagoita_Cross_RibCount();
-    const double m = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
-    for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
-      Rib_Move(0, Tuma_Idx == 1 ? m : 300);
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
-    if (n <= 0) {
-      Rib_Move(0, l2);
-    } else if (n % 2 == 1) {
-      Rib_Move(-s3, m);
-    } else {
-      Rib_Move(0, m);
-    }
-    Hagoita_Ribs_Side2(a);
-  }
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-
-  const double d2 = Hagoita_D2(a);
-  std::vector<std::pair<double, double>> st;
-  st.emplace_back(0, l2 + a.Tyoku2);
-  st.emplace_back(s52, d2);
-  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
-  st.emplace_back(s1, 0);
-  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
-  st.emplace_back(-s53, -d2);
-  st.emplace_back(0, -(l2 + a.Tyoku2));
-  st.emplace_back(-s3, 0);
-  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_S / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  // The crossing part's ribs at the 300 pitch centred on it, then on to the bend.
+  const int16_t n = Hagoita_Cross_RibCount();
+  const double m = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
+  Side2_Piece_Close(x2, l2, n, m, m, TumaHazeSiro_S, a);
 }
 
 }  // namespace mrx6

@@ -172,10 +172,7 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, 0});
     const int16_t n = Hagoita_Cross_RibCount();
     const double margin = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
-    for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
-      Rib_Move(0, Tuma_Idx == 1 ? margin : 300);
-      Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
-    }
+    Hagoita_Rib_Run(n, 0, margin, s3);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});

@@ -229,5 +229,33 @@ TEST_F(Hagoita_One_Test, OverlongStraightsAreRefused) {
   EXPECT_EQ(Outline_Cnt, 0);
 }
 
+// On a taper that leans (top offset 40, bottom offset 30, side 1 offset 400 along a taper of 300) the two
+// sides' fold walks are mirror images: side 1 leans by -40 going up and comes back +30, side 2 by +40 and
+// -30, each along its own slope; the leaning moves are as long as the 3D edges they wrap.
+TEST_F(Tuma_Hagoita_Test, TheSidesFoldWalksMirrorEachOtherOnALeaningTaper) {
+  Sides(400, 0, 40, 30);  // slot 3 = 200 + 40 - 30 = 210
+  const Hagoita_Args a = Args();
+  ASSERT_EQ(a.Slope1, 500);  // hypot(300, 400)
+  ASSERT_EQ(a.Slope2, 300);
+  const auto walk = [](void (*run)(const Hagoita_Args&), const Hagoita_Args& args) {
+    Lists_Empty();
+    run(args);
+    return Stream(Kei_List, Kei_Cnt);
+  };
+  const double M = Op::Line, P = Op::Kei_Pen_Move;
+  EXPECT_EQ(walk(Hagoita_Kei_Side1_Up, a), (std::vector<double>{M, 0, T1,  M, 200, 0, P, -200, 0,  M, -40, 500,
+                                                                 M, 210, 0, P, -210, 0,  M, 0, T2,  M, 210, 0,
+                                                                 P, -210, 0}));
+  EXPECT_EQ(walk(Hagoita_Kei_Side2_Up, a), (std::vector<double>{M, 0, T2,  M, 210, 0, P, -210, 0,  M, 40, 300,
+                                                                 M, 200, 0, P, -200, 0,  M, 0, T1,  M, 200, 0,
+                                                                 P, -200, 0}));
+  EXPECT_EQ(walk(Hagoita_Kei_Side2_Down, a), (std::vector<double>{M, 0, -T1, M, -30, -300, M, 0, -T2}));
+  EXPECT_EQ(walk(Hagoita_Kei_Side1_Down, a), (std::vector<double>{M, 0, -T2, M, 30, -500, M, 0, -T1}));
+  EXPECT_DOUBLE_EQ(std::hypot(-40, 500), a.Edge1A);
+  EXPECT_DOUBLE_EQ(std::hypot(30, -500), a.Edge1B);
+  EXPECT_DOUBLE_EQ(std::hypot(40, 300), a.Edge2A);
+  EXPECT_DOUBLE_EQ(std::hypot(-30, -300), a.Edge2B);
+}
+
 }  // namespace hagoita_one_test
 }  // namespace mrx6

@@ -39,6 +39,8 @@ class SirentE_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    // The part set-up reads the shape's remap and report rows from its family's descriptor.
+    Families();
     UchiHazeSiro_S = Inner_S;
     UchiHazeSiro_W = Inner_S;
     for (std::size_t e = 1; e <= 3; ++e) {
