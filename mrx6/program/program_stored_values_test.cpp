@@ -12,12 +12,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -34,6 +36,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/entry/shape_reselect.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
@@ -251,6 +254,54 @@ class StoredValuesTest : public testing::ShellTest {
       files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+  }
+
+  // The job handed over twice, as in a hand-over it loads its items for no one to see: the first time its
+  // own way, each item's sketch left undrawn; the second time each item loaded again the user's way right
+  // before its development (its ends blanked or not with their joints as the load leaves them from the
+  // stored rows), sketch drawn. Each way develops `shapes` in order, and the files are the same byte for
+  // byte.
+  void Expect_Handed_Over_As_The_User_Loads(const std::vector<std::string>& shapes) {
+    // The hooks below observe the developments in this process: a hand-over in the middle of a
+    // transaction of the job database develops here, a large one too, not in copies of the process.
+    db::Transaction held(Data_Con);
+    const auto develop = Tenkai_Call;
+    std::vector<std::string> undrawn;
+    Tenkai_Call = [&](int16_t& mode) {
+      if (Input_F->Pic1.DisplayList().empty()) undrawn.push_back(Shape_Name);
+      develop(mode);
+    };
+    const std::map<std::string, std::string> unseen = Handed_Over();
+    if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+    EXPECT_EQ(undrawn, shapes);
+
+    // The user's load draws each sketch.
+    std::vector<std::string> drawn;
+    Tenkai_Call = [&](int16_t& mode) {
+      double id = Nyuryoku_ID;
+      const int16_t names = Load_Stored_Names;
+      Load_Stored_Names = 0;
+      Silent_Check = -1;
+      ASSERT_TRUE(DataKaku_Load(id));
+      Kaikou_Load(id);
+      TenkaiSetting_Load(id);
+      Material_Classify_Item();
+      Handover_Connection_Sizes();
+      Silent_Check = 0;
+      Load_Stored_Names = names;
+      if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
+      develop(mode);
+    };
+    const std::map<std::string, std::string> seen = Handed_Over(true);
+    Tenkai_Call = develop;
+    EXPECT_EQ(drawn, undrawn);
+    ASSERT_FALSE(unseen.empty());
+    ASSERT_EQ(seen.size(), unseen.size());
+    for (const auto& [name, bytes] : unseen) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(seen.count(name), 1u);
+      EXPECT_TRUE(seen.at(name) == bytes);
+    }
   }
 };
 
@@ -485,43 +536,58 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
   }
   f.CB_Cancel.UserClick();
 
-  const auto develop = Tenkai_Call;
-  std::vector<std::string> undrawn;
-  Tenkai_Call = [&](int16_t& mode) {
-    if (Input_F->Pic1.DisplayList().empty()) undrawn.push_back(Shape_Name);
-    develop(mode);
-  };
-  const std::map<std::string, std::string> unseen = Handed_Over();
-  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
-  EXPECT_EQ(undrawn, (std::vector<std::string>{"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "定尺", "可変ｴﾙﾎﾞ_半径", "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"}));
+  Expect_Handed_Over_As_The_User_Loads({"短管", "短管", "定尺", "6面ﾎﾞｯｸｽ", "定尺", "可変ｴﾙﾎﾞ_半径", "ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ"});
+}
 
-  // The user's load draws each sketch.
-  std::vector<std::string> drawn;
-  Tenkai_Call = [&](int16_t& mode) {
-    double id = Nyuryoku_ID;
-    const int16_t names = Load_Stored_Names;
-    Load_Stored_Names = 0;
-    Silent_Check = -1;
-    ASSERT_TRUE(DataKaku_Load(id));
-    Kaikou_Load(id);
-    TenkaiSetting_Load(id);
-    Material_Classify_Item();
-    Handover_Connection_Sizes();
-    Silent_Check = 0;
-    Load_Stored_Names = names;
-    if (!Input_F->Pic1.DisplayList().empty()) drawn.push_back(Shape_Name);
-    develop(mode);
+// One item of every shape the development knows, each entered as a user who accepts the sizes its check
+// offers (Enter in every box the form walks to), both ends 共板, and handed over: its own way and the
+// user's way, the files are the same byte for byte. A new installation cannot take some shapes that way:
+// with no slope cut in its seam-cut settings it cannot develop the angled ends of the tapers, hoppers and
+// centre branches; some checks offer no size for a box they need; some fittings are not registered with
+// the sizes offered; and the upright sloped elbow asks before it folds its end plate by hand.
+TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadWould) {
+  static const std::set<std::string, std::less<>> not_taken = {
+      // No slope cut for the angled end.
+      "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰ2枚取り",
+      "勾配_ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "２又_S-C", "２又_C-C", "２又_R-C", "角度ﾎｯﾊﾟｰ",
+      // A box without an offered size.
+      "S管_3分割", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "内共板面指定", "可変ｴﾙﾎﾞ",
+      // Not registered with the offered sizes.
+      "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "角丸", "勾配_ｴﾙﾎﾞ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "BL6面ﾎﾞｯｸｽ分離",
+      // A question before the entry is complete.
+      "勾配ｴﾙﾎﾞ立",
   };
-  const std::map<std::string, std::string> seen = Handed_Over(true);
-  Tenkai_Call = develop;
-  EXPECT_EQ(drawn, undrawn);
-  ASSERT_FALSE(unseen.empty());
-  ASSERT_EQ(seen.size(), unseen.size());
-  for (const auto& [name, bytes] : unseen) {
-    SCOPED_TRACE(name);
-    ASSERT_EQ(seen.count(name), 1u);
-    EXPECT_TRUE(seen.at(name) == bytes);
-  }
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  std::vector<std::string> entered;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Tenkai_Row& row : family.tenkai)
+      for (const char* name : row.names) {
+        if (name == nullptr || not_taken.contains(name)) continue;
+        SCOPED_TRACE(name);
+        Item_Number(std::to_string(entered.size() + 1));
+        Shape_Name = name;
+        Shape_Reselect();
+        ASSERT_EQ(Shape_Name, name);
+        while (Size_Index <= 25) {
+          const int16_t before = Size_Index;
+          f.Size[Size_Index].Type("\r");
+          ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+        }
+        f.Size[26].Type("1+");
+        ASSERT_EQ(Figure_Ready, -1);
+        for (int16_t end = 0; end < 4; ++end) {
+          vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+          if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+        }
+        dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+        Register();
+        entered.push_back(name);
+      }
+  f.CB_Cancel.UserClick();
+  ASSERT_FALSE(entered.empty());
+  Expect_Handed_Over_As_The_User_Loads(entered);
 }
 
 // One contour of a development stream, walked from its start point: its corner points, and the length of

@@ -129,9 +129,25 @@ void Connection::RequireOpen(std::string_view what) const {
   if (!db_) throw Error(std::string(what) + ": the database connection is not open");
 }
 
+bool Connection::Snapshot_Held() const {
+  return held_.opening == opening_ && held_.steps == detail::ChangingSteps() && !sqlite3_get_autocommit(db_) &&
+         sqlite3_txn_state(db_, "main") >= SQLITE_TXN_READ;
+}
+
+void Connection::Hold_Snapshot() {
+  if (sqlite3_get_autocommit(db_) || sqlite3_txn_state(db_, "main") < SQLITE_TXN_READ) {
+    held_ = {};
+    return;
+  }
+  if (held_.opening != opening_ || held_.steps != detail::ChangingSteps()) held_ = {opening_, detail::ChangingSteps()};
+}
+
 const detail::NameCatalog& Connection::Names() {
   RequireOpen("Schema");
+  // The schema version is read for every statement prepared; inside a held snapshot it cannot change.
+  if (names_->version() >= 0 && Snapshot_Held()) return *names_;
   names_->Refresh(db_);
+  Hold_Snapshot();
   return *names_;
 }
 
@@ -209,6 +225,10 @@ DataStamp Connection::Stamp() {
   stamp.changes = sqlite3_total_changes64(db_);
   detail::StatementCache& cache = Statements();  // current with the schema: its version is read here
   stamp.schema_version = names_->version();
+  if (held_.data_version >= 0 && Snapshot_Held()) {
+    stamp.data_version = held_.data_version;
+    return stamp;
+  }
   static const std::string version_sql = "PRAGMA data_version";
   std::optional<detail::Statement> st;
   if (sqlite3_stmt* kept = cache.Find(version_sql)) {
@@ -218,6 +238,8 @@ DataStamp Connection::Stamp() {
     st->KeepIn(cache);
   }
   if (st->Step()) stamp.data_version = std::get<int64_t>(st->Column(0).raw());
+  Hold_Snapshot();
+  if (held_.opening != 0) held_.data_version = stamp.data_version;
   return stamp;
 }
 

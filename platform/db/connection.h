@@ -132,6 +132,13 @@ class Connection {
   // one statement.
   void Prepare_Kept(std::optional<detail::Statement>& st, std::string_view sql, std::string_view several);
   void Open_Handle(const std::filesystem::path& path, int flags, bool same_file);
+  // Whether this connection still reads the snapshot of the transaction it held at the last reading of
+  // the schema and data versions, with no statement of the process run since that may have changed a
+  // database or a transaction: no other connection can change what it reads while it holds the
+  // snapshot, so those versions hold too. Taken down by any such statement and by the file's closing.
+  bool Snapshot_Held() const;
+  // Marks the versions just read as those of the snapshot this connection now holds, if it holds one.
+  void Hold_Snapshot();
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
@@ -139,6 +146,11 @@ class Connection {
   uint64_t opening_ = 0;
   std::unique_ptr<detail::NameCatalog> names_;
   std::unique_ptr<detail::StatementCache> statements_;
+  struct Held_Snapshot {
+    uint64_t opening = 0;  // 0: none
+    uint64_t steps = 0;
+    int64_t data_version = -1;  // -1: not read in the snapshot yet
+  } held_;
 };
 
 // Every connection open in this process opened again read only, as a process copied from another one

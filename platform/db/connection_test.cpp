@@ -11,6 +11,7 @@
 #include "platform/db/db_test_support.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/db/sql_names.h"
 
 namespace db {
 namespace {
@@ -206,6 +207,45 @@ TEST_F(JobDb, TheStampMovesWithEveryChangeAReaderCouldSee) {
   con_.Close();
   con_.Open(path_);
   EXPECT_FALSE(con_.Stamp() == altered);
+}
+
+// Inside a transaction, once the connection holds its snapshot, the stamp stays through reads without
+// reading the versions again, and still moves on a row written here, on a column added inside a
+// savepoint and on going back to that savepoint (the schema is as before the column again); after the
+// commit a write through another connection moves it as outside a transaction.
+TEST_F(JobDb, InsideATransactionTheStampMovesWithEveryChangeOfItsOwn) {
+  DataStamp read, written, added;
+  {
+    Transaction tr(con_);
+    con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定");
+    read = con_.Stamp();
+    con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定");
+    EXPECT_EQ(con_.Stamp(), read);
+
+    con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = 7 WHERE 物件名 = ?", {"ABC"});
+    written = con_.Stamp();
+    EXPECT_FALSE(written == read);
+    EXPECT_EQ(con_.Stamp(), written);
+
+    {
+      Transaction inner(con_);
+      AddColumn(con_, "Data_ﾒｲﾝ_設定", {"備考", ColumnType::Text, 20});
+      added = con_.Stamp();
+      EXPECT_FALSE(added == written);
+      const detail::NameCatalog& names = con_.Names();
+      EXPECT_NE(names.FindColumn(*names.FindTable("Data_ﾒｲﾝ_設定"), "備考"), nullptr);
+      inner.Rollback();
+    }
+    EXPECT_FALSE(con_.Stamp() == added);
+    const detail::NameCatalog& names = con_.Names();
+    EXPECT_EQ(names.FindColumn(*names.FindTable("Data_ﾒｲﾝ_設定"), "備考"), nullptr);
+    tr.Commit();
+  }
+  const DataStamp committed = con_.Stamp();
+  Connection other;
+  other.Open(path_);
+  other.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"別"});
+  EXPECT_FALSE(con_.Stamp() == committed);
 }
 
 // A copy of the process reads through connections of its own, opened again read only, while the caller

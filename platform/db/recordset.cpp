@@ -291,7 +291,8 @@ const Value& Recordset::Read(int index) const {
   const auto i = static_cast<std::size_t>(index);
   if (edit_ != EditMode::None && buffer_[i]) return *buffer_[i];
   if (edit_ == EditMode::Adding) return kNull;
-  RequireCurrent("Field " + columns_[i].name);
+  // The message names the field, so it is made only for a read that fails: a row is read field by field.
+  if (on_deleted_ || Eof() || Bof()) RequireCurrent("Field " + columns_[i].name);
   return rows_[static_cast<std::size_t>(pos_)].values[i];
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 
 #include "platform/db/connection.h"
@@ -46,7 +47,32 @@ void ThrowSqliteError(sqlite3* db, std::string_view what, std::string_view sql) 
               db ? sqlite3_extended_errcode(db) : 0);
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) : db_(db), sql_(sql) {
+namespace {
+
+uint64_t Changing_Steps = 0;
+
+// A statement that begins, ends or goes back in a transaction or a savepoint: read only by SQLite's
+// account, it may still undo what the connection changed, the schema included.
+bool Controls_Transaction(std::string_view sql) {
+  static constexpr std::string_view words[] = {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
+  std::size_t at = 0;
+  while (at < sql.size() && std::isspace(static_cast<unsigned char>(sql[at]))) ++at;
+  for (std::string_view word : words) {
+    if (sql.size() - at < word.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k)
+      same = std::toupper(static_cast<unsigned char>(sql[at + k])) == word[k];
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+uint64_t ChangingSteps() { return Changing_Steps; }
+
+Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail)
+    : db_(db), sql_(sql), controls_(Controls_Transaction(sql)) {
   if (!db) throw Error("Database connection is not open [SQL: " + sql_ + "]");
   const char* end = nullptr;
   if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &end) != SQLITE_OK) {
@@ -58,7 +84,8 @@ Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) 
   if (tail) *tail = sql.substr(static_cast<std::size_t>(end - sql.data()));
 }
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* kept, std::string_view sql) : db_(db), stmt_(kept), sql_(sql), kept_(true) {}
+Statement::Statement(sqlite3* db, sqlite3_stmt* kept, std::string_view sql)
+    : db_(db), stmt_(kept), sql_(sql), kept_(true), controls_(Controls_Transaction(sql)) {}
 
 Statement::~Statement() {
   if (kept_) {
@@ -146,12 +173,15 @@ void Statement::Bind(const std::vector<Value>& params) {
 }
 
 bool Statement::Step() {
+  const bool writes = sqlite3_stmt_readonly(stmt_) == 0;
   // A file opened read only takes no write: the program's own refusal, before SQLite tries the file.
-  if (sqlite3_stmt_readonly(stmt_) == 0 && sqlite3_db_readonly(db_, "main") == 1) {
+  if (writes && sqlite3_db_readonly(db_, "main") == 1) {
     const char* file = sqlite3_db_filename(db_, "main");
     throw ReadOnly(RefusedWriteText(file ? file : ""));
   }
+  const int autocommit = sqlite3_get_autocommit(db_);
   const int rc = sqlite3_step(stmt_);
+  if (writes || controls_ || sqlite3_get_autocommit(db_) != autocommit) ++Changing_Steps;
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   ThrowSqliteError(db_, "Statement failed", sql_);

@@ -47,7 +47,15 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
   std::string sql_;
   bool kept_ = false;
+  bool controls_ = false;  // begins, ends or goes back in a transaction or savepoint
 };
+
+// How many statement steps of this process, in any connection, may have changed a database or begun,
+// ended or gone back in a transaction: the steps of a statement that is not read only or that controls a
+// transaction or savepoint, and those after which the connection's transaction state is another. A
+// connection whose count is the same as at a read before, inside the same transaction, knows that
+// nothing of its own changed what that read saw.
+uint64_t ChangingSteps();
 
 // A record set's query text as it is prepared: names resolved (sql_names.h) and where its plain select
 // list ends (npos when it has none).

@@ -1,5 +1,8 @@
 #include "mrx6/development/core/classify.h"
 
+#include <optional>
+#include <string>
+
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -23,6 +26,8 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/db/connection.h"
+#include "platform/db/db_error.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -54,10 +59,35 @@ int16_t Lookup_Id(const db::Value& v) {
   return vb::CInt(d);
 }
 
+// The material classified last, with the settings it was classified under. The two ids follow from the
+// name and the settings alone, so the same name under the same settings is not looked up again: a stored
+// item's load classifies the material its form shows, and the hand-over then classifies the item's own,
+// most often the same one.
+struct Classified_Material {
+  bool done = false;
+  std::string name;
+  db::DataStamp settings;
+  int16_t tenkai = 0, itaatsu = 0;
+};
+Classified_Material Last_Material;
+
 void Material_Class() {
-  const int16_t material = Lookup_Id(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", Zai_Name));
-  Zai_TenkaiID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", material));
-  Zai_ItaAtsuID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", material));
+  std::optional<db::DataStamp> settings;
+  try {
+    settings = Tenkai_Con.Stamp();
+  } catch (const db::Error&) {
+    // No settings to read: the lookups find nothing, as they tell themselves.
+  }
+  if (settings && Last_Material.done && Last_Material.name == Zai_Name && Last_Material.settings == *settings) {
+    Zai_TenkaiID = Last_Material.tenkai;
+    Zai_ItaAtsuID = Last_Material.itaatsu;
+  } else {
+    const int16_t material = Lookup_Id(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", Zai_Name));
+    Zai_TenkaiID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", material));
+    Zai_ItaAtsuID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", material));
+    Last_Material = settings ? Classified_Material{true, Zai_Name, *settings, Zai_TenkaiID, Zai_ItaAtsuID}
+                             : Classified_Material{};
+  }
   // Each developed part is coded for Ruza by this material-and-thickness id; without it every plate of
   // the item would be handed over as material 0.
   Item_MaterialID = Zai_ItaAtsuID;
@@ -191,6 +221,7 @@ void Material_Classify_Item() {
 }
 
 void Reset_Tenkai_Classify_State() {
+  Last_Material = {};
   Zai_TenkaiID = 0;
   Zai_ItaAtsuID = 0;
   Tyoku_SetuSize_Tomo = Tyoku_SetuSize_Sonota = 0;

@@ -207,6 +207,12 @@ TEST_F(ClassifyTest, TheMaterialComboGivesTheMaterialClassAndUnknownMaterialsZer
   Material_Classify_Item();
   EXPECT_EQ(Zai_TenkaiID, 1);
   EXPECT_EQ(Item_MaterialID, 11);
+  // The same material classified again after its code changed in the settings takes the new code.
+  Tenkai_Con.Execute("UPDATE " + db::QuoteIdent("設定_材質別ｺｰﾄﾞ") + " SET " + db::QuoteIdent("材質・板厚ID") +
+                     " = 21 WHERE 材質ID = (SELECT ﾀﾞｸﾄ材質ID FROM " + db::QuoteIdent("材質（ﾀﾞｸﾄ）") +
+                     " WHERE 材質名 = 'ZAM')");
+  Material_Classify_Item();
+  EXPECT_EQ(Item_MaterialID, 21);
 }
 
 TEST_F(ClassifyTest, EachJointTakesItsMarginsAndStraightLength) {
