@@ -77,9 +77,9 @@ namespace hbox_u {
 
 constexpr const char* Cut_None = "カットなし";
 constexpr const char* Cut_Square = "ハゼ直角カット";
-constexpr const char* Cut_Slope = Box_Slope_Cut;
-constexpr const char* Cut_V = Box_V_Cut;
-constexpr const char* Cut_Corner = Box_Corner_Cut;
+constexpr const char* Cut_Slope = Edge_Cut_Slope;
+constexpr const char* Cut_V = Edge_Cut_V;
+constexpr const char* Cut_Corner = Edge_Cut_Corner;
 
 // The opening faces of the band: the C1 top, the C3 top, the F3 side, the bottom and the W1 side. The
 // valley carries none.
