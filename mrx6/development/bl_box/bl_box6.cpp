@@ -53,6 +53,24 @@ void Angles(double a) { Edge_Angle1 = Edge_Angle2 = a; }
 
 }  // namespace
 
+void BL_End_Wall_Net(double A, double B, double C, double W1, double H1, double W2, double H2, double fold, int slot) {
+  const double first = bl_box::Kei_Open(A);
+  Kei_Move(0, H2);
+  Kei_Move(-A, C);
+  Kei_Move(0, H1);
+  Kei_Move(W1, 0);
+  Kei_Move(0, -H1);
+  Kei_Move(-B, -C);
+  Kei_Move(0, -H2);
+  Kei_Move(-W2, 0);
+  bl_box::Plate_Area(slot, first, W2 * fold);
+  Kei_Line(0, H2);
+  Kei_Move(W2, 0);
+  Kei_Line(B, C);
+  Kei_Move(-W1, 0);
+  Kei_Line(A, -(C + H2));
+}
+
 std::vector<std::pair<double, double>> BL_Shoulder_Steps(double s, double width, double along, double across,
                                                          bool straightFirst) {
   if (!(s > 0)) return {{0, across * width}};
@@ -200,21 +218,7 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold) {
     Collar_End_Near(W2, fold);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-    const double first = bl_box::Kei_Open(A);
-    Kei_Move(0, H2);
-    Kei_Move(-A, C);
-    Kei_Move(0, H1);
-    Kei_Move(W1, 0);
-    Kei_Move(0, -H1);
-    Kei_Move(-B, -C);
-    Kei_Move(0, -H2);
-    Kei_Move(-W2, 0);
-    bl_box::Plate_Area(9 + i, first, W2 * fold);
-    Kei_Line(0, H2);
-    Kei_Move(W2, 0);
-    Kei_Line(B, C);
-    Kei_Move(-W1, 0);
-    Kei_Line(A, -(C + H2));
+    BL_End_Wall_Net(A, B, C, W1, H1, W2, H2, fold, 9 + i);
     bl_box::Plate_End_Rib();
   }
 }
