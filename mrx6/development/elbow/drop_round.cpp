@@ -21,6 +21,7 @@
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
@@ -354,10 +355,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
   // ---- Outline.
-  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
-  Edge_Angle1 = Edge_Angle2 = 180.0;
-  Erubo_ExtA = Erubo_ExtB = 0;
+  const double y0 = Erubo_Drop_Open(W1);
 
   auto step_of = [](const RyoR_Edge_Points& e, std::size_t i, double& dx, double& dy) {
     dx = e.p[i].dev_x - e.p[i - 1].dev_x;
@@ -393,7 +391,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   // End B, from the outer corner B to E.
   const double vx = B.dev_x - E.dev_x, vy = B.dev_y - E.dev_y;
   const double dw = std::atan(vy / vx) * RyoR_Rad;
-  Setu_Edge_Uchi(dw + 270, Erubo_EndNo[1], RyoR_Seam_Single, 0.0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2, 0, -1);
+  Erubo_Drop_End_B(dw, RyoR_Seam_Single, W2);
 
   // Inner edge from E back to O.
   for (std::size_t i = inner.p.size() - 1; i > inner.tangent2; --i) {
@@ -416,7 +414,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     step_of(inner, i, dx, dy);
     Haze_Edge(-dx, -dy, RyoR_Cut_None, i == 1 ? ErCut_InA_E : RyoR_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
   }
-  Setu_Edge_Uchi(180.0, Erubo_EndNo[0], RyoR_Seam_Single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
+  Erubo_Drop_End_A(RyoR_Seam_Single, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the developed plate without allowances, the end lines and both connection strips.
@@ -451,11 +449,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     step_of(inner, i, dx, dy);
     Kei_Move(-dx, -dy);
   }
-  Kei_Move(0, W1);
-  Kei_Line(0, -W1);
-  Kei_Move(-sA, 0);
-  Kei_Move(0, W1);
-  Kei_Move(sA, 0);
+  Erubo_Drop_Net_End_A_Line_First(sA, W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Folds: the triangle sides of the three fans, the two main folds O-S and S-E drawn as such.
