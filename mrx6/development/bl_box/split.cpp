@@ -119,9 +119,7 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   }
   Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Cover, H2);
   Edge_Angle1 = Edge_Angle2 = 180;
-  Outline_Add(0, -fold, 0);
-  Outline_Add(-W2, 0, 3072);
-  Outline_Add(0, fold, 0);
+  bl_box::Collar_End_Near(W2, fold);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   BL_End_Wall_Net(A, B, C, W1, H1, W2, H2, fold, 9);

@@ -136,14 +136,6 @@ void Fold_Lines(double length, const std::vector<double>& parts) {
   }
 }
 
-// The fold allowance round a collar wall `collar` long at the plate's end: out by the fold, along the
-// collar and back, towards +y (dir +1, along +x) or -y (dir -1, along -x).
-void Collar_Fold(double collar, double fold, double dir) {
-  Plain(0, dir * fold);
-  Plain(dir * collar, 0, 3072);
-  Plain(0, -dir * fold);
-}
-
 // A shoulder `width` wide at a box end, then the collar wall H2 beyond it, both in the direction
 // `across`: stepped by the set-back S where there is one, else straight along the box end.
 void Shoulder_Run(double S, double width, double along, double across, double H2) {
@@ -296,9 +288,9 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
         Plain(0, w);
       }
       Plain(0, H2);
-      Collar_Fold(collar, fold, +1);
+      bl_box::Collar_End_Far(collar, fold);
       Joint_Column({{-H2, K}, Shoulder(-w), {-H1, J}, {-W1, J}, {-H1, J}, Shoulder(-t), {-H2, K}}, v.R1);
-      Collar_Fold(collar, fold, -1);
+      bl_box::Collar_End_Near(collar, fold);
       Plate_Close();
       first = bl_box::Kei_Open(S);
       Kei_Move(0, H2);
@@ -328,14 +320,14 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
       Plain(0, H2);
       Joint_Column({Shoulder(t), {H1, J}, {W1, J}, {H1, J}, Shoulder(w)}, v.R1);
       Plain(0, H2);
-      Collar_Fold(collar, fold, +1);
+      bl_box::Collar_End_Far(collar, fold);
       Plain(0, -H2);
       bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, -1, true));
       wall(-H1, Tuma_Cut_Slope, Tuma_Cut_V);
       wall(-W1, Tuma_Cut_V, Tuma_Cut_V);
       wall(-H1, Tuma_Cut_V, Tuma_Cut_Slope);
       Shoulder_Run(S, t, -1, -1, H2);
-      Collar_Fold(collar, fold, -1);
+      bl_box::Collar_End_Near(collar, fold);
       Plate_Close();
       first = bl_box::Kei_Open(0);
       Kei_Move(0, 2 * H2 + t + girth_walls + w);
@@ -376,7 +368,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
     Box_End_Seam(H1, bl_box::Join_D, 0, v.uS2);
     Long_Seam(P, r, v.uS, 0, -1);
     Joint_Column({{-H1, J}, Shoulder(-t), {-H2, K}}, v.R1);
-    Collar_Fold(collar, fold, -1);
+    bl_box::Collar_End_Near(collar, fold);
     Plate_Close();
     double first = bl_box::Kei_Open(S);
     Kei_Move(0, H2);
@@ -402,7 +394,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
     Plate_Open(0);
     Box_End_Seam(H1, bl_box::Join_D, v.uS2, 0);
     Shoulder_Run(S, w, +1, +1, H2);
-    Collar_Fold(collar, fold, +1);
+    bl_box::Collar_End_Far(collar, fold);
     Joint_Column({{-H2, K}, Shoulder(-w), {-H1, J}}, v.R1);
     Long_Seam(-P, r, v.uS, -1, 0);
     Plate_Close();
@@ -432,7 +424,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Long_Seam(P, r, v.uS, -1, 0);
   Box_End_Seam(-H1, bl_box::Join_D, v.uS2, 0);
   Shoulder_Run(S, t, -1, -1, H2);
-  Collar_Fold(collar, fold, -1);
+  bl_box::Collar_End_Near(collar, fold);
   Plate_Close();
   double first = bl_box::Kei_Open(0);
   Kei_Move(0, H2 + t + H1);
@@ -455,7 +447,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Plate_Open(0);
   Joint_Column({{H1, J}, Shoulder(w)}, v.R1);
   Plain(0, H2);
-  Collar_Fold(collar, fold, +1);
+  bl_box::Collar_End_Far(collar, fold);
   Plain(0, -H2);
   bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, -1, true));
   Box_End_Seam(-H1, bl_box::Join_D, 0, v.uS2);
