@@ -53,17 +53,6 @@ void Plate_Lists_Close() {
   Rib_Fold_Groups_Empty();
 }
 
-// The rectangle w × h (w along x) as the plate's area increments; returns its area in m².
-double Rect_Area(double w, double h) {
-  Box_Unit_Data& u = Box_Unit;
-  u.Area_X = {};
-  u.Area_Y = {};
-  u.Area_Cnt = 4;
-  u.Area_Y[1] = h, u.Area_X[2] = w, u.Area_Y[3] = -h, u.Area_X[4] = -w;
-  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
-  return u.Area_Poly;
-}
-
 // ---- The box part: the end plates.
 
 // End plate k (1 the plate opposite the pipe, with the item's face-2 openings; 2 the plate with the
@@ -196,9 +185,7 @@ void Body_Plate_Write(const Body_Plate& bp) {
 
 // The item's face-1 openings at the fold that ends the first W1 face, turned along the plate.
 void Face1_Openings(double offset) {
-  Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces_BL[1];
-  r = {1, 2, 2, offset, -1};
-  Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+  Box_Face_Openings(Box_Unit.Kaikou_Faces_BL[1], {1, 2, 2, offset, -1});
 }
 
 // The joint edges across the top (single joining seam) and the bottom (double) of a body plate, in their
@@ -328,7 +315,7 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
   }
   Kei_Move(-P, 0);
   Plate_Lists_Close();
-  Plate_Area(p) = Rect_Area(P, H2 + f);
+  Plate_Area(p) = Box_Rect_Area(P, H2 + f);
 }
 
 }  // namespace

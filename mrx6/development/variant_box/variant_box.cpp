@@ -55,6 +55,21 @@ double Box_Hosei_Set(Box_Unit_Data& u) {
   return u.Box_Hosei1;
 }
 
+void Box_Face_Openings(Kaikou_Face_Rec& r, const Kaikou_Face_Rec& face) {
+  r = face;
+  Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+}
+
+double Box_Rect_Area(double w, double h) {
+  Box_Unit_Data& u = Box_Unit;
+  u.Area_X = {};
+  u.Area_Y = {};
+  u.Area_Cnt = 4;
+  u.Area_Y[1] = h, u.Area_X[2] = w, u.Area_Y[3] = -h, u.Area_X[4] = -w;
+  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
+  return u.Area_Poly;
+}
+
 void Split_Face_Openings(int16_t face, double joint, bool first, double offset) {
   auto& placed = Kaikou_PosTable[static_cast<std::size_t>(face)];
   placed = {};
@@ -191,9 +206,7 @@ struct Band_Plate {
 
 // Record idx of the opening faces, handed to the opening drawer at the y origin `offset`.
 void Face_Openings(int16_t idx, int16_t face, int16_t refX, int16_t refY, double offset, int16_t turn) {
-  Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces[static_cast<std::size_t>(idx)];
-  r = {face, refX, refY, offset, turn};
-  Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+  Box_Face_Openings(Box_Unit.Kaikou_Faces[static_cast<std::size_t>(idx)], {face, refX, refY, offset, turn});
 }
 
 // The bottom's openings on one half of a bottom split at its middle, measured along the band from the
