@@ -88,6 +88,17 @@ void Split_Face_Openings(int16_t face, double joint, bool first, double offset) 
   placed = {};
 }
 
+namespace {
+
+// A corner radius the box correction c has taken below 0 leaves no band to cut.
+void Band_Radii_Check(const Box_Unit_Data& u, double c) {
+  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
+  for (const auto& [name, r] : radii)
+    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+}
+
+}  // namespace
+
 namespace hbox_u {
 
 constexpr const char* Cut_None = "カットなし";
@@ -527,9 +538,7 @@ void Box_Correction() {
   u.Box_C2 += c;
   if (u.Box_R1 > 0) u.Box_R1 -= c / 2;
   if (u.Box_R2 > 0) u.Box_R2 -= c / 2;
-  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
-  for (const auto& [name, r] : radii)
-    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+  Band_Radii_Check(u, c);
 }
 
 void Profile_Values() {
@@ -853,9 +862,7 @@ void Box_Correction() {
   for (double* v : {&u.Box_W1, &u.Box_C1, &u.Box_F2, &u.Box_L1}) *v -= c;
   if (u.Box_R1 > 0) u.Box_R1 += c / 2;
   if (u.Box_R2 > 0) u.Box_R2 -= c / 2;
-  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
-  for (const auto& [name, r] : radii)
-    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+  Band_Radii_Check(u, c);
 }
 
 // The band's segments from the top-left corner: C1 first, W1 last; a rounded corner joins its two sides
