@@ -57,6 +57,15 @@ void Profile_Spans_Or_Fail(const KiguTan_Face& f, int face) {
   }
 }
 
+// The four faces of the stub; at a collar end each collar profile must span its face.
+KiguTan_Faces Faces_Checked(bool collar) {
+  const KiguTan_Faces faces = KiguTan_Faces_Of();
+  if (collar) {
+    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
+  }
+  return faces;
+}
+
 // The plate's side seam up (start at the bottom band) or down (end at the band).
 void Side_Up(double h, const std::string& cut, const std::string& seam, double C1) {
   Haze_EdgeR(0, h, Cut_Word_Square, cut, seam, h, C1, 0);
@@ -76,6 +85,12 @@ void Kei_Band_And_Top(double width, double h, double C1) {
     Kei_Move(0, h);
   }
   Kei_Across(width);
+}
+// The inner shape closed back down the plate's first side h high, with its empty rib and fold groups.
+void Kei_Close(double h) {
+  Kei_Move(0, -h);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 void Kei_Profile(const KiguTan_Face& f) {
   Kei_Line(f.lead, f.rise);
@@ -127,14 +142,11 @@ void KiguTan_4Mai(const std::string& cut) {
                C6 = Sz(36);
   const double A = Tyoku_Len1, h = L1 - A;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
   // A negative band leaves out both side seams and the bottom, so nothing would close the plate.
   if (C1 < 0) {
     throw Tenkai_Error(Tenkai_Msg::Kigutan_Bottom_Band, Tenkai_Shape, C1);
   }
-  if (collar) {
-    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
-  }
+  const KiguTan_Faces faces = Faces_Checked(collar);
   for (int16_t n = 1; n <= 2; ++n) {
     const KiguTan_Face& f = faces.f[n == 1 ? 4 : 2];
     Plate_Start();
@@ -163,9 +175,7 @@ void KiguTan_4Mai(const std::string& cut) {
       Kei_Move(W1, 0);
       Kei_Move(0, -A);
     }
-    Kei_Move(0, -h);
-    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    Rib_Fold_Groups_Empty();
+    Kei_Close(h);
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
@@ -180,10 +190,7 @@ void KiguTan_2Mai(const std::string& cut) {
   const double W1 = Sz(0), H1 = Sz(1), L1 = Sz(12), C1 = Sz(31), C6 = Sz(36);
   const double A = Tyoku_Len1, h = L1 - A, X = HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
-  if (collar) {
-    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
-  }
+  const KiguTan_Faces faces = Faces_Checked(collar);
   for (int16_t n = 1; n <= 2; ++n) {
     const KiguTan_Face& fh = faces.f[n == 1 ? 1 : 3];
     const KiguTan_Face& fw = faces.f[n == 1 ? 2 : 4];
@@ -223,9 +230,7 @@ void KiguTan_2Mai(const std::string& cut) {
       Kei_Move(0, A);
       Kei_Move(W1, 0);
     }
-    Kei_Move(0, -h);
-    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    Rib_Fold_Groups_Empty();
+    Kei_Close(h);
     Plate_Area(n) = (h - C1) * (H1 + W1) / 1000000 + (A > 0 ? (H1 + W1) * A / 1000000 : 0) + step_h + step_w;
   }
 }
@@ -235,10 +240,7 @@ void KiguTan_1Mai(const std::string& cut) {
   const double W1 = Sz(0), H1 = Sz(1), L1 = Sz(12), C1 = Sz(31), C6 = Sz(36);
   const double A = Tyoku_Len1, h = L1 - A, X = HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
-  if (collar) {
-    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
-  }
+  const KiguTan_Faces faces = Faces_Checked(collar);
   Plate_Start();
   const double start = Contour_Start();
   Side_Up(h, cut, Seam_Single, C1);
@@ -285,9 +287,7 @@ void KiguTan_1Mai(const std::string& cut) {
       Kei_Line(0, h - X);
     }
   }
-  Kei_Move(0, -h);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Rib_Fold_Groups_Empty();
+  Kei_Close(h);
   const double girth = 2 * (W1 + H1);
   Plate_Area(1) = girth * (h - C1) / 1000000 + (A > 0 ? girth * A / 1000000 : 0) + steps;
 }
