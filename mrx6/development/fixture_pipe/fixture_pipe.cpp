@@ -1,6 +1,8 @@
 #include "mrx6/development/fixture_pipe/fixture_pipe.h"
 
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -86,6 +88,23 @@ void Kei_Band_And_Top(double width, double h, double C1) {
   }
   Kei_Across(width);
 }
+// The joint end across the top of a plate of two or more faces, face by face from its first side: single
+// and double seams by turns (the first single), the cut `cut` at the plate's sides and the joint cut
+// between faces; the first face's edge marked 2048, the last's 1024.
+void Joint_End(const std::string& cut, std::initializer_list<double> widths) {
+  Setu_Angle1 = Setu_Angle2 = 0;
+  const std::size_t n = widths.size();
+  std::size_t i = 0;
+  for (const double w : widths) {
+    const bool first = i == 0, last = i + 1 == n;
+    Edge_Flag = first ? 2048 : last ? 1024 : 0;
+    Setu_Edge(90, Setu_No1, i % 2 == 0 ? Seam_Single : Seam_Double, Setu_Angle1, Setu_Angle2,
+              first ? cut : Cut_Word_Joint, last ? cut : Cut_Word_Joint, w);
+    ++i;
+  }
+  Edge_Flag = 0;
+}
+
 // The inner shape closed back down the plate's first side h high, with its empty rib and fold groups.
 void Kei_Close(double h) {
   Kei_Move(0, -h);
@@ -202,12 +221,7 @@ void KiguTan_2Mai(const std::string& cut) {
       Step_Notch7(H1, fh.collar, fh.lead, fh.tail, fh.rise, C6, 2048, step_h);
       Step_Notch7(W1, fw.collar, fw.lead, fw.tail, fw.rise, C6, 1024, step_w);
     } else {
-      Setu_Angle1 = Setu_Angle2 = 0;
-      Edge_Flag = 2048;
-      Setu_Edge(90, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, cut, Cut_Word_Joint, H1);
-      Edge_Flag = 1024;
-      Setu_Edge(90, Setu_No1, Seam_Double, Setu_Angle1, Setu_Angle2, Cut_Word_Joint, cut, W1);
-      Edge_Flag = 0;
+      Joint_End(cut, {H1, W1});
     }
     Side_Down(h, cut, Seam_Double, C1);
     Haze_Edge_5Box(-W1, 0, 0, 1, C1, C1, 2048, W1);
@@ -254,16 +268,7 @@ void KiguTan_1Mai(const std::string& cut) {
       steps += step;
     }
   } else {
-    const std::string& J = Cut_Word_Joint;
-    Setu_Angle1 = Setu_Angle2 = 0;
-    Edge_Flag = 2048;
-    Setu_Edge(90, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, cut, J, H1);
-    Edge_Flag = 0;
-    Setu_Edge(90, Setu_No1, Seam_Double, Setu_Angle1, Setu_Angle2, J, J, W1);
-    Setu_Edge(90, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, J, J, H1);
-    Edge_Flag = 1024;
-    Setu_Edge(90, Setu_No1, Seam_Double, Setu_Angle1, Setu_Angle2, J, cut, W1);
-    Edge_Flag = 0;
+    Joint_End(cut, {H1, W1, H1, W1});
   }
   Side_Down(h, cut, Seam_Double, C1);
   Haze_Edge_5Box(-W1, 0, 0, 1, C1, C1, 2048, W1);
