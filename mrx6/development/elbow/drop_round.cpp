@@ -300,47 +300,31 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
 
   // ---- The three fans, each triangle laid with its three true sides against the last: the new point its
   // space distance from the apex and its edge piece from the point before.
-  const auto lay = [](RyoR_Edge_Point& q, double apex_x, double apex_y, const RyoR_Edge_Point& before,
-                      double to_apex, double piece, vb::Side side) {
-    const std::optional<vb::Point2> p =
-        vb::Lay_Triangle({apex_x, apex_y}, {before.dev_x, before.dev_y}, to_apex, piece, side);
-    if (!p) throw MathError("a triangle of the fan cannot be laid");
-    q.dev_x = p->x;
-    q.dev_y = p->y;
+  const auto fan = [](RyoR_Edge_Points& e, const RyoR_Edge_Point& apex, double cos_e, vb::Side side) {
+    for (std::size_t i = 1; i < e.p.size(); ++i) {
+      RyoR_Edge_Point& q = e.p[i];
+      const RyoR_Edge_Point& before = e.p[i - 1];
+      const double to_apex = RyoR_Dist3(q.x, q.y, q.z, apex.x, apex.y, apex.z);
+      const double piece = (q.pos - before.pos) / cos_e;
+      const std::optional<vb::Point2> p =
+          vb::Lay_Triangle({apex.dev_x, apex.dev_y}, {before.dev_x, before.dev_y}, to_apex, piece, side);
+      if (!p) throw MathError("a triangle of the fan cannot be laid");
+      q.dev_x = p->x;
+      q.dev_y = p->y;
+    }
   };
-  {
-    // About O (the origin), from A at (0, W1) clockwise round to S.
-    first.p[0].dev_x = 0;
-    first.p[0].dev_y = W1;
-    for (std::size_t i = 1; i < first.p.size(); ++i) {
-      RyoR_Edge_Point& q = first.p[i];
-      const double d = RyoR_Dist3(q.x, q.y, q.z, 0, 0, 0);
-      const double piece = (q.pos - first.p[i - 1].pos) / cos_o;
-      lay(q, 0, 0, first.p[i - 1], d, piece, vb::Side::Right);
-    }
-  }
+  // About O (the origin), from A at (0, W1) clockwise round to S.
+  first.p[0].dev_x = 0;
+  first.p[0].dev_y = W1;
+  fan(first, RyoR_Edge_Point{}, cos_o, vb::Side::Right);
   const RyoR_Edge_Point& S = first.p.back();
-  {
-    // About S, from O (inner point 0, at the origin) counter-clockwise round to E.
-    for (std::size_t j = 1; j < inner.p.size(); ++j) {
-      RyoR_Edge_Point& q = inner.p[j];
-      const double e = RyoR_Dist3(q.x, q.y, q.z, S.x, S.y, S.z);
-      const double piece = (q.pos - inner.p[j - 1].pos) / cos_i;
-      lay(q, S.dev_x, S.dev_y, inner.p[j - 1], e, piece, vb::Side::Left);
-    }
-  }
+  // About S, from O (inner point 0, at the origin) counter-clockwise round to E.
+  fan(inner, S, cos_i, vb::Side::Left);
   const RyoR_Edge_Point& E = inner.p.back();
+  // About E, from S clockwise round to B.
   second.p[0].dev_x = S.dev_x;
   second.p[0].dev_y = S.dev_y;
-  {
-    // About E, from S clockwise round to B.
-    for (std::size_t k = 1; k < second.p.size(); ++k) {
-      RyoR_Edge_Point& q = second.p[k];
-      const double g = RyoR_Dist3(q.x, q.y, q.z, E.x, E.y, E.z);
-      const double piece = (q.pos - second.p[k - 1].pos) / cos_o;
-      lay(q, E.dev_x, E.dev_y, second.p[k - 1], g, piece, vb::Side::Right);
-    }
-  }
+  fan(second, E, cos_o, vb::Side::Right);
   const RyoR_Edge_Point& B = second.p.back();
 
   // ---- Arcs through point triples, two pieces per arc: the outer halves forward, the inner edge from
