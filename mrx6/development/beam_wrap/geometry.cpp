@@ -112,6 +112,18 @@ void Uchi_Bend(Hari_Module& m, double spare, double across, double along, double
   }
 }
 
+// What an entered straight x leaves beyond a bend that takes a of it: 0 when unset or shorter than a.
+double Beyond(double x, double a) { return x > 0 && x >= a ? x - a : 0; }
+
+// The runs beside and between the bends once the straights s1, s2 that the end bends leave are known, and
+// the bend radii.
+void Runs_And_Radii(Hari_Module& m, const Hari_Bend_Sizes& z, double s1, double s2) {
+  m.Hari_Run1 = m.Hari_S12 - s1 - z.A1;
+  m.Hari_RunM = m.Hari_S13;
+  m.Hari_Run2 = m.Hari_S14 - s2 - z.A2;
+  m.Hari_Rad = {0, z.R1, z.R2, z.R3, z.R4};
+}
+
 }  // namespace hari_geometry_detail
 
 void Hari_Geometry_R() {
@@ -123,18 +135,14 @@ void Hari_Geometry_R() {
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
   auto& Ang = m.Hari_Ang;
   auto& Ang2 = m.Hari_Ang2;
-  auto& Rad = m.Hari_Rad;
   auto& Rad2 = m.Hari_Rad2;
   auto& O = m.Hari_Ofs;
   auto& P = m.Hari_Proj;
 
-  m.Hari_EndCut1 = m.Hari_S28 > 0 && m.Hari_S28 >= A1 ? m.Hari_S28 - A1 : 0;
-  m.Hari_EndCut2 = m.Hari_S29 > 0 && m.Hari_S29 >= A2 ? m.Hari_S29 - A2 : 0;
-  m.Hari_Run1 = m.Hari_S12 - m.Hari_EndCut1 - A1;
-  m.Hari_RunM = m.Hari_S13;
-  m.Hari_Run2 = m.Hari_S14 - m.Hari_EndCut2 - A2;
+  m.Hari_EndCut1 = Beyond(m.Hari_S28, A1);
+  m.Hari_EndCut2 = Beyond(m.Hari_S29, A2);
+  Runs_And_Radii(m, sizes, m.Hari_EndCut1, m.Hari_EndCut2);
   m.Hari_RunTotal = m.Hari_Run1 + m.Hari_RunM + m.Hari_Run2;
-  Rad = {0, R1, R2, R3, R4};
   const double Run1 = m.Hari_Run1, Run2 = m.Hari_Run2;
 
   Side(m, 1, [&] {
@@ -230,12 +238,9 @@ void Hari_Geometry_Uchi() {
   auto& Str = m.Hari_Str;
   auto& X = m.Hari_RExtra;
 
-  Str[1] = m.Hari_S31 > 0 && m.Hari_S31 >= A1 ? m.Hari_S31 - A1 : 0;
-  Str[2] = m.Hari_S32 > 0 && m.Hari_S32 >= A2 ? m.Hari_S32 - A2 : 0;
-  m.Hari_RunM = m.Hari_S13;
-  m.Hari_Run1 = m.Hari_S12 - Str[1] - A1;
-  m.Hari_Run2 = m.Hari_S14 - Str[2] - A2;
-  Rad = {0, R1, R2, R3, R4};
+  Str[1] = Beyond(m.Hari_S31, A1);
+  Str[2] = Beyond(m.Hari_S32, A2);
+  Runs_And_Radii(m, sizes, Str[1], Str[2]);
   const double Run1 = m.Hari_Run1, Run2 = m.Hari_Run2;
   const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
   X[1] = sq1 ? Run1 - R1 : 0;

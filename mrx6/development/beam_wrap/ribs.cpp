@@ -13,12 +13,6 @@
 namespace mrx6 {
 namespace hari_ribs_detail {
 
-template <class T>
-void Size_For(std::vector<T>& v, int count) {
-  const std::size_t n = count + 1 > 16 ? static_cast<std::size_t>(count + 1) : 16;
-  v.assign(n, {});
-}
-
 // The layout's inputs, named as the zones use them.
 struct Layout {
   double s1, s8, s10, s11;
@@ -232,21 +226,6 @@ Point Edge_B(const Layout& z, const double (&b)[10], double t) {
   return p;
 }
 
-// One pass along an edge from the first position: rib i's point, step and move from rib i - 1.
-template <class F>
-void Pass(std::vector<Hari_RibRec>& R, int count, double t, F&& at) {
-  for (int i = 1; i <= count; ++i) {
-    const Point p = at(t);
-    Hari_RibRec& r = R[static_cast<std::size_t>(i)];
-    const Hari_RibRec& q = R[static_cast<std::size_t>(i - 1)];
-    r.X = p.X, r.Y = p.Y, r.Off = p.Off, r.Ang = p.Ang, r.Rest = p.Rest, r.Pos = t;
-    r.Step = i == 1 ? t : t - q.Pos;
-    r.DX = i == 1 ? p.X : p.X - q.X;
-    r.DY = i == 1 ? p.Y : p.Y - q.Y;
-    t += p.next;
-  }
-}
-
 }  // namespace hari_ribs_detail
 
 void Hari_R_Ribs(int16_t& count) {
@@ -256,8 +235,8 @@ void Hari_R_Ribs(int16_t& count) {
   const double T = z.EC1 + z.LA1 + z.LB2 + z.RunM + z.LB3 + z.LA4 + z.EC2;
   const int N = vb::CInt(Round_Up(T / 300, 0)) - 1;
   count = static_cast<int16_t>(N);
-  Size_For(m.Hari_RibA, N);
-  Size_For(m.Hari_RibB, N);
+  Rib_Table_Size(m.Hari_RibA, N);
+  Rib_Table_Size(m.Hari_RibB, N);
   if (N <= 0) return;
   const double mid = (T - (N - 1) * 300.0) / 2;
 
@@ -283,7 +262,7 @@ void Hari_R_Ribs(int16_t& count) {
   b[9] = b[8] + z.EC2;
 
   const double ta = mid <= a[3] ? mid : a[3] + (mid - a[3]) * z.r2;
-  Pass(m.Hari_RibA, N, ta, [&](double t) { return Edge_A(z, a, t); });
+  Rib_Pass(m.Hari_RibA, N, ta, [&](double t) { return Edge_A(z, a, t); });
   double tb = 0;
   if (mid <= b[1]) {
     tb = mid;
@@ -292,24 +271,21 @@ void Hari_R_Ribs(int16_t& count) {
   } else {
     tb = b[1] + z.LB1 + (mid - b[1] - z.LB1 / z.r1);
   }
-  Pass(m.Hari_RibB, N, tb, [&](double t) { return Edge_B(z, b, t); });
+  Rib_Pass(m.Hari_RibB, N, tb, [&](double t) { return Edge_B(z, b, t); });
 }
 
 void Hari_R_RibSide(int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
-  using hari_ribs_detail::Size_For;
   Hari_Module& m = Hari_M;
   if (side != 1 && side != 2) return;
-  const std::vector<Hari_RibRec>& R = side == 1 ? m.Hari_RibA : m.Hari_RibB;
-  std::vector<SKan_RibSideRec>& E1 = side == 1 ? m.Hari_RibC : m.Hari_RibE;
-  std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.Hari_RibD : m.Hari_RibF;
-  Size_For(E1, count);
-  Size_For(E2, count);
-  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::W1]);
+  const bool first = side == 1;
+  std::vector<SKan_RibSideRec>& E1 = first ? m.Hari_RibC : m.Hari_RibE;
+  std::vector<SKan_RibSideRec>& E2 = first ? m.Hari_RibD : m.Hari_RibF;
+  Rib_Side_Edges(first ? m.Hari_RibA : m.Hari_RibB, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::W1]);
   // The side-plate development reads the points of both edges of its plate.
-  std::vector<TumaRib_Rec>& P1 = side == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
-  std::vector<TumaRib_Rec>& P2 = side == 1 ? HariRib1_Pt2 : HariRib2_Pt2;
-  Size_For(P1, count);
-  Size_For(P2, count);
+  std::vector<TumaRib_Rec>& P1 = first ? HariRib1_Pt1 : HariRib2_Pt1;
+  std::vector<TumaRib_Rec>& P2 = first ? HariRib1_Pt2 : HariRib2_Pt2;
+  Rib_Table_Size(P1, count);
+  Rib_Table_Size(P2, count);
   for (std::size_t k = 1; k < E1.size() && k < P1.size(); ++k) {
     P1[k] = {E1[k].X, E1[k].Y, E1[k].DX, E1[k].DY};
     P2[k] = {E2[k].X, E2[k].Y, E2[k].DX, E2[k].DY};

@@ -37,21 +37,27 @@ BL6_Sizes Sizes() {
   return s;
 }
 
-// The open end of a collar wall `width` long: the fold margin out, along and back.
-void Collar_End_Far(double width, double fold) {
-  Outline_Add(0, fold, 0);
-  Outline_Add(width, 0, 3072);
-  Outline_Add(0, -fold, 0);
-}
-void Collar_End_Near(double width, double fold) {
-  Outline_Add(0, -fold, 0);
-  Outline_Add(-width, 0, 3072);
-  Outline_Add(0, fold, 0);
-}
-
 void Angles(double a) { Edge_Angle1 = Edge_Angle2 = a; }
 
 }  // namespace
+
+void BL_End_Wall_Net(double A, double B, double C, double W1, double H1, double W2, double H2, double fold, int slot) {
+  const double first = bl_box::Kei_Open(A);
+  Kei_Move(0, H2);
+  Kei_Move(-A, C);
+  Kei_Move(0, H1);
+  Kei_Move(W1, 0);
+  Kei_Move(0, -H1);
+  Kei_Move(-B, -C);
+  Kei_Move(0, -H2);
+  Kei_Move(-W2, 0);
+  bl_box::Plate_Area(slot, first, W2 * fold);
+  Kei_Line(0, H2);
+  Kei_Move(W2, 0);
+  Kei_Line(B, C);
+  Kei_Move(-W1, 0);
+  Kei_Line(A, -(C + H2));
+}
 
 std::vector<std::pair<double, double>> BL_Shoulder_Steps(double s, double width, double along, double across,
                                                          bool straightFirst) {
@@ -94,7 +100,7 @@ void Tenkai_BL6Box_U(const std::string& seam, double fold) {
     H(t, Tuma_Cut_V, Tuma_Cut_Slope);
   }
   Outline_Add(0, H2, 0);
-  Collar_End_Far(L2, fold);
+  bl_box::Collar_End_Far(L2, fold);
   Outline_Add(0, -H2, 0);
   if (F2 > 0) {
     bl_box::Plain_Steps(BL_Shoulder_Steps(F2, t, +1, -1, true));
@@ -116,7 +122,7 @@ void Tenkai_BL6Box_U(const std::string& seam, double fold) {
     H(-H1, Tuma_Cut_V, Tuma_Cut_Slope);
   }
   Outline_Add(0, -H2, 0);
-  Collar_End_Near(L2, fold);
+  bl_box::Collar_End_Near(L2, fold);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double first = bl_box::Kei_Open(E);
@@ -197,24 +203,10 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold) {
       }
       Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Cover, H2);
     }
-    Collar_End_Near(W2, fold);
+    bl_box::Collar_End_Near(W2, fold);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-    const double first = bl_box::Kei_Open(A);
-    Kei_Move(0, H2);
-    Kei_Move(-A, C);
-    Kei_Move(0, H1);
-    Kei_Move(W1, 0);
-    Kei_Move(0, -H1);
-    Kei_Move(-B, -C);
-    Kei_Move(0, -H2);
-    Kei_Move(-W2, 0);
-    bl_box::Plate_Area(9 + i, first, W2 * fold);
-    Kei_Line(0, H2);
-    Kei_Move(W2, 0);
-    Kei_Line(B, C);
-    Kei_Move(-W1, 0);
-    Kei_Line(A, -(C + H2));
+    BL_End_Wall_Net(A, B, C, W1, H1, W2, H2, fold, 9 + i);
     bl_box::Plate_End_Rib();
   }
 }
@@ -285,7 +277,7 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
       Haze_EdgeR_Box(0, -H1, Tuma_Cut_Corner, Tuma_Cut_Slope, bl_box::Join_D, H1, wOverlap, 0);
     }
     Outline_Add(0, -H2, 0);
-    Collar_End_Near(L2, fold);
+    bl_box::Collar_End_Near(L2, fold);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
     const double first = bl_box::Kei_Open(P);
@@ -326,7 +318,7 @@ void Tenkai_BL6Box_Collar(double fold, int slot) {
   // joint, and back along the foot face by face with a V notch at each fold.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Haze_Edge(0, H2, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Join_S, H2);
-  Collar_End_Far(G, fold);
+  bl_box::Collar_End_Far(G, fold);
   Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Slope, bl_box::Join_D, H2);
   for (int k = 3; k >= 0; --k) {
     const double len = faces[k];

@@ -49,6 +49,12 @@ void Tenkai_BL6Box_Collar(double fold, int slot);
 std::vector<std::pair<double, double>> BL_Shoulder_Steps(double s, double width, double along, double across,
                                                          bool straightFirst);
 
+// The net outline of an end wall with the collar standing on it: the collar wall H2 high from (A, 0), the
+// box end's sides A and B from it across C, the box wall H1 over W1, and back down to the collar, W2 wide;
+// its area with the fold strip W2 × fold into the kind record's slot `slot`, then the wall's collar
+// line, the box end line and the lines between them. Shared with the split box.
+void BL_End_Wall_Net(double A, double B, double C, double W1, double H1, double W2, double H2, double fold, int slot);
+
 // Registers the BL six-face box with the development run (core/run.h).
 void Register_Tenkai_BL6Box();
 

@@ -23,6 +23,18 @@ inline const std::string Cover = "ﾊｾﾞかぶせ";
 inline void Plain_Steps(const std::vector<std::pair<double, double>>& steps) {
   for (const auto& [dx, dy] : steps) Outline_Add(dx, dy, 0);
 }
+// The open end of a collar wall `width` long: the fold margin out, along and back, at the far end (up
+// the plate, along +x) or the near end (down, along -x).
+inline void Collar_End_Far(double width, double fold) {
+  Outline_Add(0, fold, 0);
+  Outline_Add(width, 0, 3072);
+  Outline_Add(0, -fold, 0);
+}
+inline void Collar_End_Near(double width, double fold) {
+  Outline_Add(0, -fold, 0);
+  Outline_Add(-width, 0, 3072);
+  Outline_Add(0, fold, 0);
+}
 inline void Kei_Steps(const std::vector<std::pair<double, double>>& steps) {
   for (const auto& [dx, dy] : steps) Kei_Move(dx, dy);
 }

@@ -119,28 +119,10 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   }
   Haze_Edge(0, -H2, Tuma_Cut_Slope, Tuma_Cut_Square, bl_box::Cover, H2);
   Edge_Angle1 = Edge_Angle2 = 180;
-  Outline_Add(0, -fold, 0);
-  Outline_Add(-W2, 0, 3072);
-  Outline_Add(0, fold, 0);
+  bl_box::Collar_End_Near(W2, fold);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, A, 0});
-  const double area_start = Kei_Cnt;
-  Kei_Move(0, H2);
-  Kei_Move(-A, C);
-  Kei_Move(0, H1);
-  Kei_Move(W1, 0);
-  Kei_Move(0, -H1);
-  Kei_Move(-B, -C);
-  Kei_Move(0, -H2);
-  Kei_Move(-W2, 0);
-  Kei_Area(Kind_Now[9], area_start, Kei_Cnt - 3);
-  Kind_Now[9] += W2 * fold / 1000000;
-  Kei_Line(0, H2);
-  Kei_Move(W2, 0);
-  Kei_Line(B, C);
-  Kei_Move(-W1, 0);
-  Kei_Line(A, -(H2 + C));
+  BL_End_Wall_Net(A, B, C, W1, H1, W2, H2, fold, 9);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 

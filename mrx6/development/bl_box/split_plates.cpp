@@ -136,6 +136,52 @@ void Fold_Lines(double length, const std::vector<double>& parts) {
   }
 }
 
+// A shoulder `width` wide at a box end, then the collar wall H2 beyond it, both in the direction
+// `across`: stepped by the set-back S where there is one, else straight along the box end.
+void Shoulder_Run(double S, double width, double along, double across, double H2) {
+  if (S > 0) {
+    bl_box::Plain_Steps(BL_Shoulder_Steps(S, width, along, across, false));
+    Plain(0, across * H2);
+  } else {
+    Plain(0, across * (H2 + width));
+  }
+}
+
+// The net outline of a plate that is the rectangle len × h from the origin, with its area into `slot`.
+void Net_Rect(double len, double h, int slot) {
+  const double first = bl_box::Kei_Open(0);
+  Kei_Move(0, h);
+  Kei_Move(len, 0);
+  Kei_Move(0, -h);
+  Kei_Move(-len, 0);
+  bl_box::Plate_Area(slot, first, 0);
+}
+
+// The W1 plate of a piece len long, with face 2's openings: up its left end, along its top, down its
+// right end and back. An end at the box is seamed to the end wall, the long seams keeping their ears
+// only there; an end at a joint is the W1 joint end.
+void W1_Plate(double b, double len, const Split_Values& v, const std::string& s, bool boxLeft, bool boxRight,
+              int slot) {
+  const int16_t earLeft = boxLeft ? 0 : -1, earRight = boxRight ? 0 : -1;
+  const auto end = [&](double dy, bool box) {
+    if (box) {
+      Box_End_Seam(dy, s, v.uD2, v.uD2);
+    } else {
+      W1_Joint_End(dy, v.R1);
+    }
+  };
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + len);
+  Plate_Open(0);
+  end(v.W1, boxLeft);
+  Long_Seam(len, s, v.uD, earLeft, earRight);
+  end(-v.W1, boxRight);
+  Long_Seam(-len, s, v.uD, earRight, earLeft);
+  Plate_Close();
+  Net_Rect(len, v.W1, slot);
+  Kei_End();
+}
+
 }  // namespace
 
 void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::string& r, double fold) {
@@ -158,12 +204,7 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
                  v.R1);
     Plain(-C3, 0, 3072);
     Plate_Close();
-    const double first = bl_box::Kei_Open(0);
-    Kei_Move(0, G);
-    Kei_Move(C3, 0);
-    Kei_Move(0, -G);
-    Kei_Move(-C3, 0);
-    bl_box::Plate_Area(9, first, 0);
+    Net_Rect(C3, G, 9);
     Fold_Lines(C3, {fold, H2, t, H1, W1, H1, w, H2});
     Kei_Move(0, -(G - fold));
     Kei_End();
@@ -180,32 +221,12 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
   Joint_Column({{-H1, J}, Shoulder(-t), {-H2, K}, {-fold, P}}, v.R1);
   Plain(-C3, 0, 3072);
   Plate_Close();
-  double first = bl_box::Kei_Open(0);
-  Kei_Move(0, G1);
-  Kei_Move(C3, 0);
-  Kei_Move(0, -G1);
-  Kei_Move(-C3, 0);
-  bl_box::Plate_Area(9, first, 0);
+  Net_Rect(C3, G1, 9);
   Fold_Lines(C3, {fold, H2, t, H1});
   Kei_Move(0, -G1);
   Kei_End();
 
-  // The W1 plate, with face 2's openings.
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + C3);
-  Plate_Open(0);
-  W1_Joint_End(W1, v.R1);
-  Long_Seam(C3, s, v.uD, -1, -1);
-  W1_Joint_End(-W1, v.R1);
-  Long_Seam(-C3, s, v.uD, -1, -1);
-  Plate_Close();
-  first = bl_box::Kei_Open(0);
-  Kei_Move(0, W1);
-  Kei_Move(C3, 0);
-  Kei_Move(0, -W1);
-  Kei_Move(-C3, 0);
-  bl_box::Plate_Area(10, first, 0);
-  Kei_End();
+  W1_Plate(b, C3, v, s, false, false, 10);
 
   // The side plate on the w side.
   const double G3 = H1 + w + H2 + fold;
@@ -216,12 +237,7 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
   Joint_Column({{-fold, P}, {-H2, K}, Shoulder(-w), {-H1, J}}, v.R1);
   Long_Seam(-C3, r, v.uS, -1, -1);
   Plate_Close();
-  first = bl_box::Kei_Open(0);
-  Kei_Move(0, G3);
-  Kei_Move(C3, 0);
-  Kei_Move(0, -G3);
-  Kei_Move(-C3, 0);
-  bl_box::Plate_Area(11, first, 0);
+  Net_Rect(C3, G3, 11);
   Fold_Lines(C3, {H1, w, H2, fold});
   Kei_Move(0, -G3);
   Kei_End();
@@ -272,13 +288,9 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
         Plain(0, w);
       }
       Plain(0, H2);
-      Plain(0, fold);
-      Plain(collar, 0, 3072);
-      Plain(0, -fold);
+      bl_box::Collar_End_Far(collar, fold);
       Joint_Column({{-H2, K}, Shoulder(-w), {-H1, J}, {-W1, J}, {-H1, J}, Shoulder(-t), {-H2, K}}, v.R1);
-      Plain(0, -fold);
-      Plain(-collar, 0, 3072);
-      Plain(0, fold);
+      bl_box::Collar_End_Near(collar, fold);
       Plate_Close();
       first = bl_box::Kei_Open(S);
       Kei_Move(0, H2);
@@ -308,23 +320,14 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
       Plain(0, H2);
       Joint_Column({Shoulder(t), {H1, J}, {W1, J}, {H1, J}, Shoulder(w)}, v.R1);
       Plain(0, H2);
-      Plain(0, fold);
-      Plain(collar, 0, 3072);
-      Plain(0, -fold);
+      bl_box::Collar_End_Far(collar, fold);
       Plain(0, -H2);
       bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, -1, true));
       wall(-H1, Tuma_Cut_Slope, Tuma_Cut_V);
       wall(-W1, Tuma_Cut_V, Tuma_Cut_V);
       wall(-H1, Tuma_Cut_V, Tuma_Cut_Slope);
-      if (S > 0) {
-        bl_box::Plain_Steps(BL_Shoulder_Steps(S, t, -1, -1, false));
-        Plain(0, -H2);
-      } else {
-        Plain(0, -(H2 + t));
-      }
-      Plain(0, -fold);
-      Plain(-collar, 0, 3072);
-      Plain(0, fold);
+      Shoulder_Run(S, t, -1, -1, H2);
+      bl_box::Collar_End_Near(collar, fold);
       Plate_Close();
       first = bl_box::Kei_Open(0);
       Kei_Move(0, 2 * H2 + t + girth_walls + w);
@@ -365,9 +368,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
     Box_End_Seam(H1, bl_box::Join_D, 0, v.uS2);
     Long_Seam(P, r, v.uS, 0, -1);
     Joint_Column({{-H1, J}, Shoulder(-t), {-H2, K}}, v.R1);
-    Plain(0, -fold);
-    Plain(-collar, 0, 3072);
-    Plain(0, fold);
+    bl_box::Collar_End_Near(collar, fold);
     Plate_Close();
     double first = bl_box::Kei_Open(S);
     Kei_Move(0, H2);
@@ -386,36 +387,14 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
     Kei_Line(-collar, -(H1 + H2 + t));
     Kei_End();
 
-    // The W1 plate.
-    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-    Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + P);
-    Plate_Open(0);
-    Box_End_Seam(W1, s, v.uD2, v.uD2);
-    Long_Seam(P, s, v.uD, 0, -1);
-    W1_Joint_End(-W1, v.R1);
-    Long_Seam(-P, s, v.uD, -1, 0);
-    Plate_Close();
-    first = bl_box::Kei_Open(0);
-    Kei_Move(0, W1);
-    Kei_Move(P, 0);
-    Kei_Move(0, -W1);
-    Kei_Move(-P, 0);
-    bl_box::Plate_Area(11, first, 0);
-    Kei_End();
+    W1_Plate(b, P, v, s, true, false, 11);
 
     // The side plate on the w side.
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Plate_Open(0);
     Box_End_Seam(H1, bl_box::Join_D, v.uS2, 0);
-    if (S > 0) {
-      bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, +1, false));
-      Plain(0, H2);
-    } else {
-      Plain(0, w + H2);
-    }
-    Plain(0, fold);
-    Plain(collar, 0, 3072);
-    Plain(0, -fold);
+    Shoulder_Run(S, w, +1, +1, H2);
+    bl_box::Collar_End_Far(collar, fold);
     Joint_Column({{-H2, K}, Shoulder(-w), {-H1, J}}, v.R1);
     Long_Seam(-P, r, v.uS, -1, 0);
     Plate_Close();
@@ -444,15 +423,8 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Joint_Column({Shoulder(t), {H1, J}}, v.R1);
   Long_Seam(P, r, v.uS, -1, 0);
   Box_End_Seam(-H1, bl_box::Join_D, v.uS2, 0);
-  if (S > 0) {
-    bl_box::Plain_Steps(BL_Shoulder_Steps(S, t, -1, -1, false));
-    Plain(0, -H2);
-  } else {
-    Plain(0, -(H2 + t));
-  }
-  Plain(0, -fold);
-  Plain(-collar, 0, 3072);
-  Plain(0, fold);
+  Shoulder_Run(S, t, -1, -1, H2);
+  bl_box::Collar_End_Near(collar, fold);
   Plate_Close();
   double first = bl_box::Kei_Open(0);
   Kei_Move(0, H2 + t + H1);
@@ -469,29 +441,13 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Kei_Line(0, -(H2 + t));
   Kei_End();
 
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + P);
-  Plate_Open(0);
-  W1_Joint_End(W1, v.R1);
-  Long_Seam(P, s, v.uD, -1, 0);
-  Box_End_Seam(-W1, s, v.uD2, v.uD2);
-  Long_Seam(-P, s, v.uD, 0, -1);
-  Plate_Close();
-  first = bl_box::Kei_Open(0);
-  Kei_Move(0, W1);
-  Kei_Move(P, 0);
-  Kei_Move(0, -W1);
-  Kei_Move(-P, 0);
-  bl_box::Plate_Area(11, first, 0);
-  Kei_End();
+  W1_Plate(b, P, v, s, false, true, 11);
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Plate_Open(0);
   Joint_Column({{H1, J}, Shoulder(w)}, v.R1);
   Plain(0, H2);
-  Plain(0, fold);
-  Plain(collar, 0, 3072);
-  Plain(0, -fold);
+  bl_box::Collar_End_Far(collar, fold);
   Plain(0, -H2);
   bl_box::Plain_Steps(BL_Shoulder_Steps(S, w, +1, -1, true));
   Box_End_Seam(-H1, bl_box::Join_D, 0, v.uS2);

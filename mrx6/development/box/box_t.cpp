@@ -37,14 +37,14 @@ struct T_Edge {
   double flag;
 };
 constexpr std::array<T_Edge, 8> T_Edges{{
-    {Box_Corner_Cut, Box_Corner_Cut, 3072},
-    {Box_Corner_Cut, Box_Slope_Cut, 0},
-    {Box_Slope_Cut, Box_Corner_Cut, 0},
-    {Box_Corner_Cut, Box_Corner_Cut, 0},
-    {Box_Corner_Cut, Box_Slope_Cut, 0},
-    {Box_Slope_Cut, Box_Corner_Cut, 0},
-    {Box_Corner_Cut, Box_Corner_Cut, 3072},
-    {Box_Corner_Cut, Box_Corner_Cut, 0},
+    {Edge_Cut_Corner, Edge_Cut_Corner, 3072},
+    {Edge_Cut_Corner, Edge_Cut_Slope, 0},
+    {Edge_Cut_Slope, Edge_Cut_Corner, 0},
+    {Edge_Cut_Corner, Edge_Cut_Corner, 0},
+    {Edge_Cut_Corner, Edge_Cut_Slope, 0},
+    {Edge_Cut_Slope, Edge_Cut_Corner, 0},
+    {Edge_Cut_Corner, Edge_Cut_Corner, 3072},
+    {Edge_Cut_Corner, Edge_Cut_Corner, 0},
 }};
 
 // A segment of a body plate: the working slot of its length, the face whose openings it carries (0:

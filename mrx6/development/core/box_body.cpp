@@ -82,19 +82,19 @@ void Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> 
   for (std::size_t k = n; k-- > 0;) {
     const int16_t notch = flags[k];
     if (k + 1 == n) {
-      const char* ce = k > 0 && Six_Flag_On(flags, k - 1) ? Box_Slope_Cut : Box_V_Cut;
-      Box_HazeNuki_Edge(notch, lengths[k], Box_Slope_Cut, ce, "右", 2048, sO, "ハゼ抜き　前");
+      const char* ce = k > 0 && Six_Flag_On(flags, k - 1) ? Edge_Cut_Slope : Edge_Cut_V;
+      Box_HazeNuki_Edge(notch, lengths[k], Edge_Cut_Slope, ce, "右", 2048, sO, "ハゼ抜き　前");
     } else if (k > 0) {
-      const char* cs = Box_V_Cut;
-      const char* ce = Box_V_Cut;
+      const char* cs = Edge_Cut_V;
+      const char* ce = Edge_Cut_V;
       if (Six_Flag_On(flags, k)) {
-        cs = Box_Slope_Cut;
+        cs = Edge_Cut_Slope;
       } else if (Six_Flag_On(flags, k - 1)) {
-        ce = Box_Slope_Cut;
+        ce = Edge_Cut_Slope;
       }
       Box_HazeNuki_Edge(notch, lengths[k], cs, ce, "右", 0, 0, "ハゼ抜き　全部");
     } else {
-      Box_HazeNuki_Edge(notch, lengths[k], Box_V_Cut, Box_Slope_Cut, "右", 1024, wO, "ハゼ抜き　後");
+      Box_HazeNuki_Edge(notch, lengths[k], Edge_Cut_V, Edge_Cut_Slope, "右", 1024, wO, "ハゼ抜き　後");
     }
   }
 }
@@ -124,19 +124,19 @@ void Body_Seamed_First_Side(std::span<const double> lengths, std::span<const int
   for (std::size_t i = 0; i < n; ++i) {
     const int16_t notch = flags[i];
     if (i == 0) {
-      Box_HazeNuki_Edge(notch, lengths[i], Box_Slope_Cut, Box_V_Cut, "左", 2048, s_start, "ハゼ抜き　前");
+      Box_HazeNuki_Edge(notch, lengths[i], Edge_Cut_Slope, Edge_Cut_V, "左", 2048, s_start, "ハゼ抜き　前");
     } else if (i + 1 < n) {
-      const char* cs = Box_V_Cut;
-      const char* ce = Box_V_Cut;
+      const char* cs = Edge_Cut_V;
+      const char* ce = Edge_Cut_V;
       if (Six_Flag_On(flags, i)) {
-        ce = Box_Slope_Cut;
+        ce = Edge_Cut_Slope;
       } else if (Six_Flag_On(flags, i - 1)) {
-        cs = Box_Slope_Cut;
+        cs = Edge_Cut_Slope;
       }
       Box_HazeNuki_Edge(notch, lengths[i], cs, ce, "左", 0, 0, "ハゼ抜き　全部");
     } else {
-      const char* cs = Six_Flag_On(flags, i - 1) ? Box_Slope_Cut : Box_V_Cut;
-      Box_HazeNuki_Edge(notch, lengths[i], cs, Box_Slope_Cut, "左", 1024, s_end, "ハゼ抜き　後");
+      const char* cs = Six_Flag_On(flags, i - 1) ? Edge_Cut_Slope : Edge_Cut_V;
+      Box_HazeNuki_Edge(notch, lengths[i], cs, Edge_Cut_Slope, "左", 1024, s_end, "ハゼ抜き　後");
     }
   }
 }
@@ -173,14 +173,14 @@ void Box_Body_Plate(std::span<const double> lengths, double H, const std::string
   Edge_Angle1 = Edge_Angle2 = 180;
   if (first.open) {
     Body_Open_First_Side(lengths, first.open_cut);
-    Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, first.open_cut, s);
+    Haze_EdgeR(H, 0, Edge_Cut_Slope, Edge_Cut_Slope, topSeam, H, first.open_cut, s);
   } else {
     Body_Seamed_First_Side(lengths, flags, wO, sO);
-    Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, s, s);
+    Haze_EdgeR(H, 0, Edge_Cut_Slope, Edge_Cut_Slope, topSeam, H, s, s);
   }
 
   Body_Second_Side(lengths, flags, sO, wO);
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, first.open ? first.open_cut : w);
+  Haze_EdgeR_Box(-H, 0, Edge_Cut_Slope, Edge_Cut_Slope, bottomSeam, H, w, first.open ? first.open_cut : w);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Body_Kei(lengths, H);
@@ -208,17 +208,17 @@ void Box_Body_Single(std::span<const double> lengths, double H, const std::strin
     // The open edge a plain line.
     Edge_Flag = 2048;
     Outline_Add(0, F, 2048);
-    Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, first.open_cut, w);
+    Haze_EdgeR_Box(H, 0, Edge_Cut_Slope, Edge_Cut_Slope, topSeam, H, first.open_cut, w);
   } else {
-    Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "左", 2048, wO, "ハゼ抜き　全部");
+    Box_HazeNuki_Edge(notch, F, Edge_Cut_Slope, Edge_Cut_Slope, "左", 2048, wO, "ハゼ抜き　全部");
     Edge_Flag = 2048;
-    Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, w, w);
+    Haze_EdgeR_Box(H, 0, Edge_Cut_Slope, Edge_Cut_Slope, topSeam, H, w, w);
   }
   Edge_Flag = 0;
   Edge_Angle1 = Edge_Angle2 = 270;
-  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "右", 2048, wO, "ハゼ抜き　全部");
+  Box_HazeNuki_Edge(notch, F, Edge_Cut_Slope, Edge_Cut_Slope, "右", 2048, wO, "ハゼ抜き　全部");
   Edge_Flag = 2048;
-  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, first.open ? first.open_cut : w);
+  Haze_EdgeR_Box(-H, 0, Edge_Cut_Slope, Edge_Cut_Slope, bottomSeam, H, w, first.open ? first.open_cut : w);
   Edge_Flag = 0;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

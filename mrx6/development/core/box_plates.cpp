@@ -127,11 +127,11 @@ void Kei_Area(double& result, double first, double last) {
 }
 
 void Box_Open_Side_Edges(double L, double H, const std::string& openCut, const std::string& seam, double foot) {
-  Haze_EdgeR(0, H, openCut, Box_Corner_Cut, seam, H, foot, 0);
+  Haze_EdgeR(0, H, openCut, Edge_Cut_Corner, seam, H, foot, 0);
   Edge_Flag = 3072;
-  Haze_Edge(L, 0, Box_Corner_Cut, Box_Corner_Cut, seam, L);
+  Haze_Edge(L, 0, Edge_Cut_Corner, Edge_Cut_Corner, seam, L);
   Edge_Flag = 0;
-  Haze_EdgeR(0, -H, Box_Corner_Cut, openCut, seam, H, 0, foot);
+  Haze_EdgeR(0, -H, Edge_Cut_Corner, openCut, seam, H, 0, foot);
   Outline_Add(-L, 0, 3072);
 }
 
@@ -154,10 +154,10 @@ void Box_End_Plate_Frame(int16_t face, double W, double L, double rib_x0, Port p
   port();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Flag = 5120;
-  Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
-  Haze_Edge(W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
-  Haze_Edge(0, -L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
-  Haze_Edge(-W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
+  Haze_Edge(0, L, Edge_Cut_Corner, Edge_Cut_Corner, Box_Body_S, L);
+  Haze_Edge(W, 0, Edge_Cut_Corner, Edge_Cut_Corner, Box_Body_S, W);
+  Haze_Edge(0, -L, Edge_Cut_Corner, Edge_Cut_Corner, Box_Body_S, L);
+  Haze_Edge(-W, 0, Edge_Cut_Corner, Edge_Cut_Corner, Box_Body_S, W);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Edge_Flag = 0;
   Box_Kei_Rectangle(W, L);

@@ -12,18 +12,9 @@
 #include <cstdint>
 #include <string>
 
-namespace mrx6 {
+#include "mrx6/development/core/edge_words.h"
 
-// The cut kinds, seams and joins the box plates pass to the seam edges.
-inline constexpr const char* Box_Slope_Cut = "ハゼ勾配カット";
-inline constexpr const char* Box_V_Cut = "ハゼVノッチカット";
-inline constexpr const char* Box_Corner_Cut = "ハゼコーナーカット";
-inline constexpr const char* Box_Body_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
-inline constexpr const char* Box_Body_W = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
-inline constexpr const char* Box_Join_S = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";
-inline constexpr const char* Box_Join_W = "ﾎﾞｯｸｽ繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
-inline constexpr const char* Box_Centre_Join = "ｾﾝﾀｰ繋ぎ";
-inline constexpr const char* Box_Corner_Join = "ｺ-ﾅｰ繋ぎ";
+namespace mrx6 {
 
 // The fall-prevention notch length (mm): "落ち防止カット" ha3 of the double-seam row of the seam-cut
 // settings, set by every box entry before it draws anything.

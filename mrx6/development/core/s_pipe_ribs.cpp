@@ -57,7 +57,7 @@ double On_A_From_B(const Curve& c, double x) {
 }
 
 struct Point {
-  double X = 0, Y = 0, Off = 0, Rest = 0, Ang = 0, step = 0;
+  double X = 0, Y = 0, Off = 0, Rest = 0, Ang = 0, next = 0;
 };
 
 Point Side_A(const Curve& c, double t) {
@@ -65,11 +65,11 @@ Point Side_A(const Curve& c, double t) {
   if (t <= c.a1) {
     p.Off = t, p.X = 0, p.Y = t, p.Rest = c.S1 - p.Off;
     if (p.Rest >= Pitch || c.LA1 + c.DA >= Pitch - p.Rest) {
-      p.step = Pitch;
+      p.next = Pitch;
     } else {
       // Past bend 2: side A's half one to one, the rest measured on side B.
       const double own = p.Rest + c.LA1 + c.DA / 2;
-      p.step = own + On_A_From_B(c, Pitch - own);
+      p.next = own + On_A_From_B(c, Pitch - own);
     }
   } else if (t <= c.a2) {
     p.Off = t - c.a1;
@@ -77,7 +77,7 @@ Point Side_A(const Curve& c, double t) {
     p.X = c.RA1 - Mul_Cos(c.RA1, p.Ang);
     p.Y = c.S1 + Mul_Sin(c.RA1, p.Ang);
     p.Rest = c.LA1 - p.Off;
-    p.step = p.Rest >= Pitch || c.DA / 2 >= Pitch - p.Rest ? Pitch
+    p.next = p.Rest >= Pitch || c.DA / 2 >= Pitch - p.Rest ? Pitch
                                                             : p.Rest + c.DA / 2 + On_A_From_B(c, Pitch - p.Rest - c.DA / 2);
   } else if (t <= c.a4) {
     const bool first = t <= c.a3;
@@ -89,9 +89,9 @@ Point Side_A(const Curve& c, double t) {
     p.Rest = c.DA / 2 - p.Off;
     const double p3 = Pitch * c.s;
     if (first) {
-      p.step = p.Rest >= Pitch ? Pitch : p.Rest + On_A_From_B(c, Pitch - p.Rest);
+      p.next = p.Rest >= Pitch ? Pitch : p.Rest + On_A_From_B(c, Pitch - p.Rest);
     } else {
-      p.step = p.Rest >= p3 || p3 - p.Rest <= c.LA2 ? p3 : p.Rest + c.LA2 + (p3 - p.Rest - c.LA2) / c.s;
+      p.next = p.Rest >= p3 || p3 - p.Rest <= c.LA2 ? p3 : p.Rest + c.LA2 + (p3 - p.Rest - c.LA2) / c.s;
     }
   } else if (t <= c.a5) {
     p.Off = c.LA2 - (t - c.a4);
@@ -100,10 +100,10 @@ Point Side_A(const Curve& c, double t) {
     p.Y = c.S1 + c.L - Mul_Sin(c.RA2, p.Ang);
     p.Rest = p.Off;
     const double p3 = Pitch * c.s;
-    p.step = p.Rest >= p3 ? p3 : p.Rest + (p3 - p.Rest) / c.s;
+    p.next = p.Rest >= p3 ? p3 : p.Rest + (p3 - p.Rest) / c.s;
   } else {
     p.Off = t - c.a5, p.X = c.F2, p.Y = c.S1 + c.L + p.Off, p.Rest = c.S2 - p.Off;
-    p.step = Pitch;
+    p.next = Pitch;
   }
   return p;
 }
@@ -115,11 +115,11 @@ Point Side_B(const Curve& c, double t) {
   if (t <= c.b1) {
     p.Off = t, p.X = c.W1, p.Y = t, p.Rest = c.S1 - p.Off;
     if (p.Rest >= Pitch) {
-      p.step = Pitch;
+      p.next = Pitch;
     } else if (halfB1 >= (Pitch - p.Rest) * c.r) {
-      p.step = p.Rest + (Pitch - p.Rest) * c.r;
+      p.next = p.Rest + (Pitch - p.Rest) * c.r;
     } else {
-      p.step = p.Rest + halfB1 + (Pitch - p.Rest - halfB1 / c.r);
+      p.next = p.Rest + halfB1 + (Pitch - p.Rest - halfB1 / c.r);
     }
   } else if (t <= c.b2) {
     p.Off = t - c.b1;
@@ -127,7 +127,7 @@ Point Side_B(const Curve& c, double t) {
     p.X = c.W1 + c.RB1 - Mul_Cos(c.RB1, p.Ang);
     p.Y = c.S1 + Mul_Sin(c.RB1, p.Ang);
     p.Rest = c.LB1 - p.Off;
-    p.step = p.Rest >= p2 || c.DB / 2 >= p2 - p.Rest ? p2 : p.Rest + c.DB / 2 + (p2 - p.Rest - c.DB / 2) / c.r;
+    p.next = p.Rest >= p2 || c.DB / 2 >= p2 - p.Rest ? p2 : p.Rest + c.DB / 2 + (p2 - p.Rest - c.DB / 2) / c.r;
   } else if (t <= c.b4) {
     const bool first = t <= c.b3;
     p.Off = t - (first ? c.b2 : c.b3);
@@ -136,39 +136,19 @@ Point Side_B(const Curve& c, double t) {
     p.X = c.W1 + c.DXB1 + Mul_Cos(along, p.Ang);
     p.Y = c.S1 + c.DYB1 + Mul_Sin(along, p.Ang);
     p.Rest = c.DB / 2 - p.Off;
-    p.step = !first ? Pitch : p.Rest >= p2 ? p2 : p.Rest + (p2 - p.Rest) / c.r;
+    p.next = !first ? Pitch : p.Rest >= p2 ? p2 : p.Rest + (p2 - p.Rest) / c.r;
   } else if (t <= c.b5) {
     p.Off = c.LB2 - (t - c.b4);
     p.Ang = Arc_Deg(p.Off, c.RB2);
     p.X = c.F2 + c.W2 - c.RB2 + Mul_Cos(c.RB2, p.Ang);
     p.Y = c.S1 + c.L - Mul_Sin(c.RB2, p.Ang);
     p.Rest = p.Off;
-    p.step = Pitch;
+    p.next = Pitch;
   } else {
     p.Off = t - c.b5, p.X = c.F2 + c.W2, p.Y = c.S1 + c.L + p.Off, p.Rest = c.S2 - p.Off;
-    p.step = Pitch;
+    p.next = Pitch;
   }
   return p;
-}
-
-template <typename Locate>
-void Pass(std::vector<SKan_RibRec>& table, int n, double t, const Curve& c, Locate locate) {
-  for (int i = 1; i <= n; ++i) {
-    const Point p = locate(c, t);
-    SKan_RibRec& r = table[static_cast<std::size_t>(i)];
-    const SKan_RibRec& prev = table[static_cast<std::size_t>(i - 1)];
-    r.X = p.X, r.Y = p.Y, r.Off = p.Off, r.Rest = p.Rest, r.Ang = p.Ang, r.Pos = t;
-    r.Step = i == 1 ? t : t - prev.Pos;
-    r.DX = i == 1 ? p.X : p.X - prev.X;
-    r.DY = i == 1 ? p.Y : p.Y - prev.Y;
-    t += p.step;
-  }
-}
-
-// Tables of ribs 1..n (element 0 empty), never smaller than ribs 1-15.
-template <typename Rec>
-void Size_For(std::vector<Rec>& table, int n) {
-  table.resize(std::max<std::size_t>(16, static_cast<std::size_t>(std::max(n, 0)) + 1));
 }
 
 }  // namespace skan_ribs_detail
@@ -180,31 +160,27 @@ void SKan_Rib_Pos(int16_t& count) {
                    (m.SKan_S2 + m.SKan_ArcB2.Len + m.SKan_DiagB.Len / 2);
   const int n = vb::CInt(Round_Up(T / Pitch, 0)) - 1;
   count = static_cast<int16_t>(n);
-  Size_For(m.SKan_RibPos1, n);
-  Size_For(m.SKan_RibPos2, n);
+  Rib_Table_Size(m.SKan_RibPos1, n);
+  Rib_Table_Size(m.SKan_RibPos2, n);
   if (n <= 0) return;
   const Curve c = Curve_Of(m);
   const double first = (T - (n - 1) * Pitch) / 2;
-  Pass(m.SKan_RibPos1, n, first, c, Side_A);
+  Rib_Pass(m.SKan_RibPos1, n, first, [&c](double t) { return Side_A(c, t); });
   // Side B starts where its first half takes the first rib by r; beyond that half it counts on its own.
   double tB = first;
   if (first > c.S1) {
     const double halfA1 = c.DA / 2 + c.LA1, halfB1 = c.DB / 2 + c.LB1;
     tB = first - c.S1 <= halfA1 ? c.S1 + (first - c.S1) * c.r : c.S1 + halfB1 + (first - c.S1 - halfA1);
   }
-  Pass(m.SKan_RibPos2, n, tB, c, Side_B);
+  Rib_Pass(m.SKan_RibPos2, n, tB, [&c](double t) { return Side_B(c, t); });
 }
 
 void SKan_Rib_Side(int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
-  using skan_ribs_detail::Size_For;
   SKan_Module& m = SKan_M;
   if (side != 1 && side != 2) return;
-  const std::vector<SKan_RibRec>& R = side == 1 ? m.SKan_RibPos1 : m.SKan_RibPos2;
-  std::vector<SKan_RibSideRec>& E1 = side == 1 ? m.SKan_RibEnd1A : m.SKan_RibEnd2A;
-  std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.SKan_RibEnd1B : m.SKan_RibEnd2B;
-  Size_For(E1, count);
-  Size_For(E2, count);
-  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::H1]);
+  const bool outer = side == 1;
+  Rib_Side_Edges(outer ? m.SKan_RibPos1 : m.SKan_RibPos2, outer ? m.SKan_RibEnd1A : m.SKan_RibEnd2A,
+                 outer ? m.SKan_RibEnd1B : m.SKan_RibEnd2B, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::H1]);
 }
 
 }  // namespace mrx6

@@ -80,18 +80,26 @@ double Maru_Siro_Of(Maru_Siro source) {
   return 0;
 }
 
-// The plain and end-plate seams of the louvre chamber box.
-struct Garari_Seam_Row {
-  std::string_view kind;
-  Maru_Siro source;
-  int16_t row;
-};
-constexpr std::array<Garari_Seam_Row, 4> Garari_Seams{{
+// The plain and end-plate seams of the louvre chamber box, in the rows the curved strip's seams take.
+constexpr std::array<Maru_Seam_Row, 4> Garari_Seams{{
     {"ﾊｾﾞｼﾝｸﾞﾙ", Maru_Siro::S, 1},
     {"ﾊｾﾞﾀﾞﾌﾞﾙ", Maru_Siro::W, 2},
     {"ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", Maru_Siro::Tuma_S, 1},
     {"ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", Maru_Siro::Tuma_W, 2},
 }};
+
+// The allowance and the seam-cut row of the seam kind `kind` from the first row of `rows` that names it
+// into Haze_Siro and Haze_Row; a kind no row names leaves both as they were.
+template <std::size_t N>
+void Seam_Row_Set(const std::array<Maru_Seam_Row, N>& rows, const std::string& kind) {
+  for (const Maru_Seam_Row& r : rows) {
+    if (r.kind == kind) {
+      Haze_Siro = Maru_Siro_Of(r.source);
+      Haze_Row = r.row;
+      return;
+    }
+  }
+}
 
 using vb::Point2;
 
@@ -118,13 +126,7 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
   const auto n = static_cast<std::size_t>(N);
   if (X.size() <= n || Y.size() <= n) throw Tenkai_Error(Tenkai_Msg::Internal, "Curved_Seam_Chain");
 
-  for (const Maru_Seam_Row& r : Maru_Seams) {
-    if (r.kind == seamKind) {
-      Haze_Siro = Maru_Siro_Of(r.source);
-      Haze_Row = r.row;
-      break;
-    }
-  }
+  Seam_Row_Set(Maru_Seams, seamKind);
   const double a = Haze_Siro;
   const double s = -dir;
   // The walking order: from N down for dir -1, from 1 up for dir 1.
@@ -213,13 +215,7 @@ void Haze_EdgeR_BL(double dx, double dy, const std::string& cutStart, const std:
 
 void Haze_EdgeR_Garari(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
                        const std::string& seamKind, double length, double freeStart, double freeEnd) {
-  for (const Garari_Seam_Row& r : Garari_Seams) {
-    if (r.kind == seamKind) {
-      Haze_Siro = Maru_Siro_Of(r.source);
-      Haze_Row = r.row;
-      break;
-    }
-  }
+  Seam_Row_Set(Garari_Seams, seamKind);
   const double ear = (HazeSiro_S >= 0 && HazeSiro_W >= 0) ? Tuma_Set.ﾊｾﾞ抜きミミ : 0;
   const bool free = HazeSiro_S != 0 && HazeSiro_W != 0;
   Haze_EdgeR_Box_Strip(dx, dy, cutStart, cutEnd, length, ear, ear, free ? freeStart : 0, free ? freeEnd : 0);

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
@@ -400,10 +401,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
 
   // ---- Outline: from end A's outer corner along the outer edge, round end B, back along the inner edge
   // and up end A.
-  const double y0 = F + W1 + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Erubo_ExtA = Erubo_ExtB = 0;
+  const double y0 = Erubo_Drop_Open(W1);
   if (SA > 0) {
     for (int16_t i = 1; i <= c1; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
@@ -424,7 +422,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
       Haze_Edge(q.du, q.dv, Ochi_CutNone, i == N ? ErCut_OutB_E : Ochi_CutNone, Ochi_Single, q.len);
     }
   }
-  Setu_Edge_Uchi(e + 270, Erubo_EndNo[1], Ochi_Single, 0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2, 0, -1);
+  Erubo_Drop_End_B(e, Ochi_Single, W2);
   endAngle = e;
   endX = last.u - Mul_Cos(W2 / 2, e);
   endY = F + W1 + last.v - Mul_Sin(W2 / 2, e);
@@ -440,7 +438,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     Edge_Angle1 = Edge_Angle2 = 180;
     Haze_Edge(f.in1_x, f.in1_y, ErCut_InArc_S, ErCut_InArc_E, Ochi_InnerSingle, f.in1_len);
   }
-  Setu_Edge_Uchi(180, Erubo_EndNo[0], Ochi_Single, Erubo_ExtA, 0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
+  Erubo_Drop_End_A(Ochi_Single, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Shape lines: the plate without seams, both end lines and both connection strips.
@@ -466,11 +464,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   Kei_Move(-SBs * se, SBs * ce);
   Kei_Move(f.in1_x, f.in1_y);
   if (f.two_inner) Kei_Move(f.in2_x, f.in2_y);
-  Kei_Move(0, W1);
-  Kei_Line(0, -W1);
-  Kei_Move(-SAs, 0);
-  Kei_Move(0, W1);
-  Kei_Move(SAs, 0);
+  Erubo_Drop_Net_End_A_Line_First(SAs, W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Fold lines from the apex to every outer point; the two beside the end triangles are main folds.

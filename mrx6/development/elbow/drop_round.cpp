@@ -21,6 +21,7 @@
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
@@ -299,47 +300,31 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
 
   // ---- The three fans, each triangle laid with its three true sides against the last: the new point its
   // space distance from the apex and its edge piece from the point before.
-  const auto lay = [](RyoR_Edge_Point& q, double apex_x, double apex_y, const RyoR_Edge_Point& before,
-                      double to_apex, double piece, vb::Side side) {
-    const std::optional<vb::Point2> p =
-        vb::Lay_Triangle({apex_x, apex_y}, {before.dev_x, before.dev_y}, to_apex, piece, side);
-    if (!p) throw MathError("a triangle of the fan cannot be laid");
-    q.dev_x = p->x;
-    q.dev_y = p->y;
+  const auto fan = [](RyoR_Edge_Points& e, const RyoR_Edge_Point& apex, double cos_e, vb::Side side) {
+    for (std::size_t i = 1; i < e.p.size(); ++i) {
+      RyoR_Edge_Point& q = e.p[i];
+      const RyoR_Edge_Point& before = e.p[i - 1];
+      const double to_apex = RyoR_Dist3(q.x, q.y, q.z, apex.x, apex.y, apex.z);
+      const double piece = (q.pos - before.pos) / cos_e;
+      const std::optional<vb::Point2> p =
+          vb::Lay_Triangle({apex.dev_x, apex.dev_y}, {before.dev_x, before.dev_y}, to_apex, piece, side);
+      if (!p) throw MathError("a triangle of the fan cannot be laid");
+      q.dev_x = p->x;
+      q.dev_y = p->y;
+    }
   };
-  {
-    // About O (the origin), from A at (0, W1) clockwise round to S.
-    first.p[0].dev_x = 0;
-    first.p[0].dev_y = W1;
-    for (std::size_t i = 1; i < first.p.size(); ++i) {
-      RyoR_Edge_Point& q = first.p[i];
-      const double d = RyoR_Dist3(q.x, q.y, q.z, 0, 0, 0);
-      const double piece = (q.pos - first.p[i - 1].pos) / cos_o;
-      lay(q, 0, 0, first.p[i - 1], d, piece, vb::Side::Right);
-    }
-  }
+  // About O (the origin), from A at (0, W1) clockwise round to S.
+  first.p[0].dev_x = 0;
+  first.p[0].dev_y = W1;
+  fan(first, RyoR_Edge_Point{}, cos_o, vb::Side::Right);
   const RyoR_Edge_Point& S = first.p.back();
-  {
-    // About S, from O (inner point 0, at the origin) counter-clockwise round to E.
-    for (std::size_t j = 1; j < inner.p.size(); ++j) {
-      RyoR_Edge_Point& q = inner.p[j];
-      const double e = RyoR_Dist3(q.x, q.y, q.z, S.x, S.y, S.z);
-      const double piece = (q.pos - inner.p[j - 1].pos) / cos_i;
-      lay(q, S.dev_x, S.dev_y, inner.p[j - 1], e, piece, vb::Side::Left);
-    }
-  }
+  // About S, from O (inner point 0, at the origin) counter-clockwise round to E.
+  fan(inner, S, cos_i, vb::Side::Left);
   const RyoR_Edge_Point& E = inner.p.back();
+  // About E, from S clockwise round to B.
   second.p[0].dev_x = S.dev_x;
   second.p[0].dev_y = S.dev_y;
-  {
-    // About E, from S clockwise round to B.
-    for (std::size_t k = 1; k < second.p.size(); ++k) {
-      RyoR_Edge_Point& q = second.p[k];
-      const double g = RyoR_Dist3(q.x, q.y, q.z, E.x, E.y, E.z);
-      const double piece = (q.pos - second.p[k - 1].pos) / cos_o;
-      lay(q, E.dev_x, E.dev_y, second.p[k - 1], g, piece, vb::Side::Right);
-    }
-  }
+  fan(second, E, cos_o, vb::Side::Right);
   const RyoR_Edge_Point& B = second.p.back();
 
   // ---- Arcs through point triples, two pieces per arc: the outer halves forward, the inner edge from
@@ -354,10 +339,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
   // ---- Outline.
-  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
-  Edge_Angle1 = Edge_Angle2 = 180.0;
-  Erubo_ExtA = Erubo_ExtB = 0;
+  const double y0 = Erubo_Drop_Open(W1);
 
   auto step_of = [](const RyoR_Edge_Points& e, std::size_t i, double& dx, double& dy) {
     dx = e.p[i].dev_x - e.p[i - 1].dev_x;
@@ -393,7 +375,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   // End B, from the outer corner B to E.
   const double vx = B.dev_x - E.dev_x, vy = B.dev_y - E.dev_y;
   const double dw = std::atan(vy / vx) * RyoR_Rad;
-  Setu_Edge_Uchi(dw + 270, Erubo_EndNo[1], RyoR_Seam_Single, 0.0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2, 0, -1);
+  Erubo_Drop_End_B(dw, RyoR_Seam_Single, W2);
 
   // Inner edge from E back to O.
   for (std::size_t i = inner.p.size() - 1; i > inner.tangent2; --i) {
@@ -416,7 +398,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     step_of(inner, i, dx, dy);
     Haze_Edge(-dx, -dy, RyoR_Cut_None, i == 1 ? ErCut_InA_E : RyoR_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
   }
-  Setu_Edge_Uchi(180.0, Erubo_EndNo[0], RyoR_Seam_Single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
+  Erubo_Drop_End_A(RyoR_Seam_Single, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the developed plate without allowances, the end lines and both connection strips.
@@ -451,11 +433,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     step_of(inner, i, dx, dy);
     Kei_Move(-dx, -dy);
   }
-  Kei_Move(0, W1);
-  Kei_Line(0, -W1);
-  Kei_Move(-sA, 0);
-  Kei_Move(0, W1);
-  Kei_Move(sA, 0);
+  Erubo_Drop_Net_End_A_Line_First(sA, W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Folds: the triangle sides of the three fans, the two main folds O-S and S-E drawn as such.

@@ -12,6 +12,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -64,20 +65,17 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   const double TAx = -xI, TAy = -W1 - yI;
 
   // The plate's outer corner of end A stands on the seam line of the flat plates' start.
-  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
-  Edge_Angle1 = Edge_Angle2 = 180.0;
-  Erubo_ExtA = Erubo_ExtB = 0;
+  const double y0 = Erubo_Drop_Open(W1);
   Haze_Edge(SAx, SAy, ErCut_OutA_S, ErCut_OutA_E, single, LA);
   Haze_Edge(SBx, SBy, ErCut_OutB_S, ErCut_OutB_E, single, LB);
-  Setu_Edge_Uchi(w + 270, Erubo_EndNo[1], single, 0.0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2, 0, -1);
+  Erubo_Drop_End_B(w, single, W2);
   Edge_Angle1 = 180.0;
   Edge_Angle2 = w + 90;
   Haze_Edge(TBx, TBy, ErCut_InB_S, ErCut_InB_E, inner, IB);
   Edge_Angle1 = w + 90;
   Edge_Angle2 = 180.0;
   Haze_Edge(TAx, TAy, ErCut_InA_S, ErCut_InA_E, inner, IA);
-  Setu_Edge_Uchi(180.0, Erubo_EndNo[0], single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
+  Erubo_Drop_End_A(single, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner shape: the plate's edges, the connection strip of end B square to the developed end line, the
@@ -86,18 +84,10 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Kei_Move(SAx, SAy);
   Kei_Move(SBx, SBy);
-  Kei_Move(Mul_Sin(sB, w), -Mul_Cos(sB, w));
-  Kei_Move(Ex, Ey);
-  Kei_Move(-Mul_Sin(sB, w), Mul_Cos(sB, w));
-  Kei_Move(-Ex, -Ey);
-  Kei_Line(Ex, Ey);
+  Erubo_Drop_Net_End_B(sB, w, Ex, Ey);
   Kei_Move(TBx, TBy);
   Kei_Move(TAx, TAy);
-  Kei_Move(-sA, 0);
-  Kei_Move(0, W1);
-  Kei_Move(sA, 0);
-  Kei_Move(0, -W1);
-  Kei_Line(0, W1);
+  Erubo_Drop_Net_End_A(sA, W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Folds: the three diagonals from the apex, the first drawn from the outer corner of end A.
@@ -116,9 +106,7 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
       Polygon_Area(dy, dx, 6) / 1000000 + (W1 * sA + W2 * sB) / 1000000;
 
   // The marking stands at the middle of end B, both coordinates in the outline's frame.
-  outAngle = w;
-  outX = Bx - Mul_Cos(W2 / 2, w);
-  outY = y0 + By - Mul_Sin(W2 / 2, w);
+  Erubo_Drop_Marking(w, Bx, By, y0, W2, outAngle, outX, outY);
 }
 
 }  // namespace mrx6

@@ -19,6 +19,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
@@ -136,20 +137,17 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
   const double w = std::atan2(Bo.v - Bi.v, Bo.u - Bi.u) * 180 / PI;
   const double Ex = Bi.u - Bo.u, Ey = Bi.v - Bo.v;
 
-  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
-  Edge_Angle1 = Edge_Angle2 = 180.0;
-  Erubo_ExtA = Erubo_ExtB = 0;
+  const double y0 = Erubo_Drop_Open(W1);
   for (std::size_t k = 0; k < outer.size(); ++k) {
     Haze_Edge(O[k + 1].u - O[k].u, O[k + 1].v - O[k].v, *outer[k].cutS, *outer[k].cutE, Strip_Single,
               Space(O[k], O[k + 1]));
   }
-  Setu_Edge_Uchi(w + 270, Erubo_EndNo[1], Strip_Single, 0.0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2, 0, -1);
+  Erubo_Drop_End_B(w, Strip_Single, W2);
   for (std::size_t k = inner.size(); k-- > 0;) {
     Haze_Edge(I[k].u - I[k + 1].u, I[k].v - I[k + 1].v, *inner[k].cutS, *inner[k].cutE, Strip_Inner,
               Space(I[k], I[k + 1]));
   }
-  Setu_Edge_Uchi(180.0, Erubo_EndNo[0], Strip_Single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
+  Erubo_Drop_End_A(Strip_Single, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner shape: the plate's edges with the connection strip of end B square to the developed end line,
@@ -157,17 +155,9 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
   const double sB = Erubo_StraightB, sA = Erubo_StraightA;
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   for (std::size_t k = 0; k + 1 < O.size(); ++k) Kei_Move(O[k + 1].u - O[k].u, O[k + 1].v - O[k].v);
-  Kei_Move(Mul_Sin(sB, w), -Mul_Cos(sB, w));
-  Kei_Move(Ex, Ey);
-  Kei_Move(-Mul_Sin(sB, w), Mul_Cos(sB, w));
-  Kei_Move(-Ex, -Ey);
-  Kei_Line(Ex, Ey);
+  Erubo_Drop_Net_End_B(sB, w, Ex, Ey);
   for (std::size_t k = I.size() - 1; k > 0; --k) Kei_Move(I[k - 1].u - I[k].u, I[k - 1].v - I[k].v);
-  Kei_Move(-sA, 0);
-  Kei_Move(0, W1);
-  Kei_Move(sA, 0);
-  Kei_Move(0, -W1);
-  Kei_Line(0, W1);
+  Erubo_Drop_Net_End_A(sA, W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Folds: each inner side of a triangle, the pen moving from the end of one to the start of the next.
@@ -196,9 +186,7 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
       Polygon_Area(dy, dx, static_cast<int16_t>(dx.size() - 1)) / 1000000 + (W1 * sA + W2 * sB) / 1000000;
 
   // The marking stands at the middle of end B, both coordinates in the outline's frame.
-  outAngle = w;
-  outX = Bo.u - Mul_Cos(W2 / 2, w);
-  outY = y0 + Bo.v - Mul_Sin(W2 / 2, w);
+  Erubo_Drop_Marking(w, Bo.u, Bo.v, y0, W2, outAngle, outX, outY);
 }
 
 }  // namespace mrx6

@@ -350,12 +350,40 @@ void Outer_Cheek_Close(const Strip& s, double H, double H2, std::size_t at, int 
   Piece_Close(at, piece, piece + 2, Polygon_M2(e) + s.JA1 * H2 / 1e6 + seam_w * H / 1e6);
 }
 
-void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
-  const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 3, 3);
+// The strip of one call with the rib option settled, the rib points of its `pieces` pieces (the first index
+// of each piece's points in `first`) and the openings cleared.
+Strip Strip_Start(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA, int16_t maxA,
+                  int16_t maxB, int16_t pieces, std::vector<int>& first) {
+  const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, maxA, maxB);
   Rib_Option();
-  std::vector<int> first;
-  Rib_Points(s, 1, first);
+  Rib_Points(s, pieces, first);
   Openings_Clear();
+  return s;
+}
+
+// The inner cheek, piece 1, once its edges are drawn and its net outline has come back to the top of side
+// A: down side A and across the bottom end, its rib lines (the first piece's rib points) and its area on
+// plate 3, the polygon up side A, along the edges `top`, down side A and back over H2, with the end-1
+// joint allowance `joint_m2` and the seam allowance `seam_m2` added.
+void Inner_Cheek_Close(const Strip& s, std::size_t at, const std::vector<int>& first,
+                       const std::vector<std::pair<double, double>>& top, double joint_m2, double seam_m2) {
+  Kei_Down(Side_A(), s.nA);
+  Kei_Bottom_End(s);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+
+  Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
+
+  std::vector<std::pair<double, double>> e;
+  Add_Up(e, Side_A(), s.nA);
+  e.insert(e.end(), top.begin(), top.end());
+  Add_Down(e, Side_A(), s.nA);
+  e.emplace_back(-s.H2, 0);
+  Piece_Close(at, 1, 3, Polygon_M2(e) + joint_m2 + seam_m2);
+}
+
+void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+  std::vector<int> first;
+  const Strip s = Strip_Start(nA, nB, H, H2, n, LB, LA, 3, 3, 1, first);
 
   const std::size_t at = Piece_Open(
       s, {{Face_Inner, {0, 0}}, {Face_Closing, {HazeSiro_W, LA}}, {Face_Outer, {HazeSiro_W, LA + s.W}}});
@@ -378,30 +406,17 @@ void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   Kei_Top_End(s);
   Kei_Down(Side_B(), s.nB);
   M(0, -s.W);
-  Kei_Down(Side_A(), s.nA);
-  Kei_Bottom_End(s);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-
-  Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
-
-  std::vector<std::pair<double, double>> e;
-  Add_Up(e, Side_A(), s.nA);
-  e.emplace_back(0, s.W);
-  Add_Up(e, Side_B(), s.nB);
-  e.emplace_back(H2, 0);
-  Add_Down(e, Side_B(), s.nB);
-  e.emplace_back(0, -s.W);
-  Add_Down(e, Side_A(), s.nA);
-  e.emplace_back(-H2, 0);
-  Piece_Close(at, 1, 3, Polygon_M2(e) + 2 * s.JA1 * H2 / 1e6);
+  std::vector<std::pair<double, double>> top{{0, s.W}};
+  Add_Up(top, Side_B(), s.nB);
+  top.emplace_back(H2, 0);
+  Add_Down(top, Side_B(), s.nB);
+  top.emplace_back(0, -s.W);
+  Inner_Cheek_Close(s, at, first, top, 2 * s.JA1 * H2 / 1e6, 0);
 }
 
 void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
-  const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 3, 2);
-  Rib_Option();
   std::vector<int> first;
-  Rib_Points(s, 2, first);
-  Openings_Clear();
+  const Strip s = Strip_Start(nA, nB, H, H2, n, LB, LA, 3, 2, 2, first);
 
   // Piece 1: the inner cheek and the closing face, cut where the closing face meets the outer cheek.
   std::size_t at = Piece_Open(s, {{Face_Inner, {0, 0}}, {Face_Closing, {HazeSiro_W, LA}}});
@@ -415,20 +430,7 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   Kei_Start(HazeSiro_W);
   Kei_Up_Marked(Side_A(), s.nA, H);
   M(0, s.W), M(H, 0), M(0, -s.W);
-  Kei_Down(Side_A(), s.nA);
-  Kei_Bottom_End(s);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-
-  Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
-
-  std::vector<std::pair<double, double>> e;
-  Add_Up(e, Side_A(), s.nA);
-  e.emplace_back(0, s.W);
-  e.emplace_back(H, 0);
-  e.emplace_back(0, -s.W);
-  Add_Down(e, Side_A(), s.nA);
-  e.emplace_back(-H2, 0);
-  Piece_Close(at, 1, 3, Polygon_M2(e) + s.JA1 * H2 / 1e6 + TumaHazeSiro_W * H / 1e6);
+  Inner_Cheek_Close(s, at, first, {{0, s.W}, {H, 0}, {0, -s.W}}, s.JA1 * H2 / 1e6, TumaHazeSiro_W * H / 1e6);
 
   // Piece 2: the outer cheek, joined to piece 1 by a single seam.
   at = Piece_Open(s, {{Face_Outer, {0, 0}}});
@@ -439,11 +441,8 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
 }
 
 void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
-  const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 2, 2);
-  Rib_Option();
   std::vector<int> first;
-  Rib_Points(s, 3, first);
-  Openings_Clear();
+  const Strip s = Strip_Start(nA, nB, H, H2, n, LB, LA, 2, 2, 3, first);
 
   // Piece 1: the inner cheek alone, with inner seams.
   std::size_t at = Piece_Open(s, {{Face_Inner, {0, 0}}});
@@ -472,18 +471,7 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
     M(v.dx, v.dy), M(H, 0);
     if (k < s.nA) L(-H, 0);
   }
-  Kei_Down(Side_A(), s.nA);
-  Kei_Bottom_End(s);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-
-  Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
-
-  std::vector<std::pair<double, double>> e;
-  Add_Up(e, Side_A(), s.nA);
-  e.emplace_back(H, 0);
-  Add_Down(e, Side_A(), s.nA);
-  e.emplace_back(-H2, 0);
-  Piece_Close(at, 1, 3, Polygon_M2(e) + s.JA1 * H2 / 1e6 + TumaHazeSiro_W * H / 1e6);
+  Inner_Cheek_Close(s, at, first, {{H, 0}}, s.JA1 * H2 / 1e6, TumaHazeSiro_W * H / 1e6);
 
   // Piece 2: the closing face, sloped cuts at both corners going up and square cuts coming down.
   at = Piece_Open(s, {{Face_Closing, {0, 0}}});

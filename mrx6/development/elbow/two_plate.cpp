@@ -10,6 +10,7 @@
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/plates.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
@@ -28,14 +29,6 @@ namespace mrx6 {
 
 namespace {
 
-constexpr const char* Mai2_CutNone = "カットなし";
-constexpr const char* Mai2_Slope = "ハゼ勾配カット";
-constexpr const char* Mai2_SlopeSkew = "ハゼ勾配斜めカット";
-constexpr const char* Mai2_VNotch = "ハゼVノッチカット";
-constexpr const char* Mai2_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Mai2_InnerSingle = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-constexpr const char* Mai2_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-constexpr const char* Mai2_InnerDouble = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
 
 double RD(double x) { return Round_Down(x, -3); }
 double RO(double x) { return Round_Off(x, -3); }
@@ -94,7 +87,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     K = RD(std::sqrt((CR / 2) * (CR / 2) + (CR / 2) * (CR / 2)));
   }
   // The cut where an edge meets a connection edge directly: sloped when the single seam has ears.
-  const std::string SC = (Mimi_Set[1] == 2 || Mimi_Set[1] == 3) ? Mai2_Slope : "ハゼ直角カット";
+  const std::string SC = (Mimi_Set[1] == 2 || Mimi_Set[1] == 3) ? Edge_Cut_Slope : "ハゼ直角カット";
   const double Ep = piece == 1 ? t1 : t2;
   const double We = piece == 1 ? W2 : W1;
   const double half = 45.0 / 2;
@@ -145,9 +138,9 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Vy = piece == 1 ? cy : cx;
     a = piece == 1 ? Vec_Deg(cy, cx) : Vec_Deg(cx, cy);
     if (P > 0) {
-      k1 = Mai2_CutNone;
-      k2 = Mai2_Slope;
-      k3 = Mai2_Slope;
+      k1 = Edge_Cut_None;
+      k2 = Edge_Cut_Slope;
+      k3 = Edge_Cut_Slope;
     } else {
       k3 = SC;
     }
@@ -159,8 +152,8 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   // ---- The outer edge.
   const double Kx = K > 0 ? RD(Mul_Cos(K, 45)) : 0, Ky = K > 0 ? RD(Mul_Sin(K, 45)) : 0;
   const double O = piece == 1 ? F1 + W1 - CR - D3 - t1 : F2 + W2 - CR - D3 - t2;
-  const std::string o1 = K > 0 ? Mai2_CutNone : SC;
-  const std::string o3 = K > 0 ? Mai2_Slope : Mai2_SlopeSkew;
+  const std::string o1 = K > 0 ? Edge_Cut_None : SC;
+  const std::string o3 = K > 0 ? Edge_Cut_Slope : Edge_Cut_Skew;
   const double t3x = Mul_Cos(t3, 45), t3y = Mul_Sin(t3, 45);
   const double Ebx = Mul_Cos(Eb, 45), Eby = Mul_Sin(Eb, 45);
 
@@ -171,28 +164,28 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
     if (outer) {
       Edge_Angle1 = Edge_Angle2 = 180;
-      if (Ea > 0) Haze_Edge(0, Ea, Mai2_CutNone, Mai2_CutNone, Mai2_InnerSingle, Ea);
+      if (Ea > 0) Haze_Edge(0, Ea, Edge_Cut_None, Edge_Cut_None, Edge_Seam_InnerSingle, Ea);
       ArcHaze_Uchi = -1;
-      Haze_Arc(-r, 0, -ax, ay, Mai2_CutNone, Mai2_CutNone, "2", 0, 45);
+      Haze_Arc(-r, 0, -ax, ay, Edge_Cut_None, Edge_Cut_None, "2", 0, 45);
       ArcHaze_Uchi = 0;
-      if (Eb > 0) Haze_Edge(-Ebx, Eby, Mai2_CutNone, Mai2_CutNone, Mai2_InnerSingle, Eb);
+      if (Eb > 0) Haze_Edge(-Ebx, Eby, Edge_Cut_None, Edge_Cut_None, Edge_Seam_InnerSingle, Eb);
     } else {
       if (P > 0) {
         Edge_Angle1 = 180;
         Edge_Angle2 = 180 - a;
-        Haze_Edge(0, P, k1, k2, Mai2_InnerSingle, P);
+        Haze_Edge(0, P, k1, k2, Edge_Seam_InnerSingle, P);
       }
       Edge_Angle1 = P > 0 ? 180 - a : 180;
       Edge_Angle2 = 180;
-      Haze_Edge(Vx, Vy, k3, Mai2_CutNone, Mai2_InnerSingle, Q);
+      Haze_Edge(Vx, Vy, k3, Edge_Cut_None, Edge_Seam_InnerSingle, Q);
     }
-    Setu_Edge_Uchi(135, end_split, Mai2_Single, 0, 0, Mai2_CutNone, o1, J, -1, 0);
-    if (K > 0) Haze_Edge(Kx, -Ky, Mai2_CutNone, Mai2_Slope, Mai2_Single, K);
-    Haze_Edge(0, -O, o3, Mai2_CutNone, Mai2_Single, O);
+    Setu_Edge_Uchi(135, end_split, Edge_Seam_Single, 0, 0, Edge_Cut_None, o1, J, -1, 0);
+    if (K > 0) Haze_Edge(Kx, -Ky, Edge_Cut_None, Edge_Cut_Slope, Edge_Seam_Single, K);
+    Haze_Edge(0, -O, o3, Edge_Cut_None, Edge_Seam_Single, O);
     if (outer) {
-      Setu_Edge_Uchi(270, end_own, Mai2_Single, 0, 0, Mai2_CutNone, Mai2_CutNone, We, 0, -1);
+      Setu_Edge_Uchi(270, end_own, Edge_Seam_Single, 0, 0, Edge_Cut_None, Edge_Cut_None, We, 0, -1);
     } else {
-      Setu_Edge_Uchi(270, end_own, Mai2_Single, 0, P > 0 ? 0 : a, Mai2_CutNone, P > 0 ? k1 : k3, We, 0, -1);
+      Setu_Edge_Uchi(270, end_own, Edge_Seam_Single, 0, P > 0 ? 0 : a, Edge_Cut_None, P > 0 ? k1 : k3, We, 0, -1);
     }
 
     // The plate without seams, the split joint's straight t3 deep and the end's straight Ep deep.
@@ -237,16 +230,16 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   // ---- Plate 3, the outer side plate: the outer straight and the piece's part of the outer taper, the
   // fold between them marked by V notches.
   {
-    const std::string c1 = K > 0 ? Mai2_VNotch : SC;
-    const std::string c2 = K > 0 ? Mai2_CutNone : SC;
+    const std::string c1 = K > 0 ? Edge_Cut_V : SC;
+    const std::string c2 = K > 0 ? Edge_Cut_None : SC;
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
     Edge_Angle1 = Edge_Angle2 = 180;
-    Haze_Edge(0, O, Mai2_CutNone, c1, Mai2_Double, O);
-    if (K > 0) Haze_Edge(0, K, Mai2_VNotch, Mai2_CutNone, Mai2_Double, K);
-    Setu_Edge(90, end_split, Mai2_Double, 0, 0, c2, c2, H1);
-    if (K > 0) Haze_Edge(0, -K, Mai2_CutNone, Mai2_VNotch, Mai2_Double, K);
-    Haze_Edge(0, -O, c1, Mai2_CutNone, Mai2_Double, O);
-    Setu_Edge(270, end_own, Mai2_Double, 0, 0, Mai2_CutNone, Mai2_CutNone, H2);
+    Haze_Edge(0, O, Edge_Cut_None, c1, Edge_Seam_Double, O);
+    if (K > 0) Haze_Edge(0, K, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, K);
+    Setu_Edge(90, end_split, Edge_Seam_Double, 0, 0, c2, c2, H1);
+    if (K > 0) Haze_Edge(0, -K, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, K);
+    Haze_Edge(0, -O, c1, Edge_Cut_None, Edge_Seam_Double, O);
+    Setu_Edge(270, end_own, Edge_Seam_Double, 0, 0, Edge_Cut_None, Edge_Cut_None, H2);
 
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
     Kei_Move(0, O);
@@ -277,11 +270,11 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   // ---- Plate 4, the inner side plate, as long as the top plate's inner edge between the two straights.
   double x4 = 0;
   {
-    std::string u1 = Mai2_CutNone, u2 = Mai2_CutNone, u3 = Mai2_CutNone, u4 = Mai2_CutNone;
-    std::string u5 = Mai2_CutNone, u6 = Mai2_CutNone, u7 = Mai2_CutNone, u8 = Mai2_CutNone;
+    std::string u1 = Edge_Cut_None, u2 = Edge_Cut_None, u3 = Edge_Cut_None, u4 = Edge_Cut_None;
+    std::string u5 = Edge_Cut_None, u6 = Edge_Cut_None, u7 = Edge_Cut_None, u8 = Edge_Cut_None;
     if (!outer) {
       if (P > 0) {
-        u2 = u3 = Mai2_VNotch;
+        u2 = u3 = Edge_Cut_V;
       } else {
         u1 = u2 = "";
         u3 = SC;
@@ -291,21 +284,21 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
     Edge_Angle1 = Edge_Angle2 = 180;
     if (outer) {
-      Haze_Edge(0, Lin, Mai2_CutNone, Mai2_CutNone, Mai2_InnerDouble, Lin);
+      Haze_Edge(0, Lin, Edge_Cut_None, Edge_Cut_None, Edge_Seam_InnerDouble, Lin);
     } else {
-      if (P > 0) Haze_Edge(0, P, u1, u2, Mai2_InnerDouble, P);
-      Haze_Edge(0, Q, u3, u4, Mai2_InnerDouble, Q);
+      if (P > 0) Haze_Edge(0, P, u1, u2, Edge_Seam_InnerDouble, P);
+      Haze_Edge(0, Q, u3, u4, Edge_Seam_InnerDouble, Q);
     }
-    Setu_Edge_Uchi(90, end_split, Mai2_Double, 0, 0, u5, u6, H1, -1, -1);
+    Setu_Edge_Uchi(90, end_split, Edge_Seam_Double, 0, 0, u5, u6, H1, -1, -1);
     if (outer) {
-      Haze_Edge(0, -Lin, Mai2_CutNone, Mai2_CutNone, Mai2_InnerDouble, Lin);
+      Haze_Edge(0, -Lin, Edge_Cut_None, Edge_Cut_None, Edge_Seam_InnerDouble, Lin);
     } else {
-      Haze_Edge(0, -Q, u4, u3, Mai2_InnerDouble, Q);
-      if (P > 0) Haze_Edge(0, -P, u2, u1, Mai2_InnerDouble, P);
+      Haze_Edge(0, -Q, u4, u3, Edge_Seam_InnerDouble, Q);
+      if (P > 0) Haze_Edge(0, -P, u2, u1, Edge_Seam_InnerDouble, P);
     }
-    Setu_Edge_Uchi(270, end_own, Mai2_Double, 0, 0, u7, u8, H2, -1, -1);
+    Setu_Edge_Uchi(270, end_own, Edge_Seam_Double, 0, 0, u7, u8, H2, -1, -1);
 
-    x4 = u8 == Mai2_CutNone ? UchiHazeSiro_W : 0;
+    x4 = u8 == Edge_Cut_None ? UchiHazeSiro_W : 0;
     const double along = outer ? Lin : Q;
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x4, 0});
     if (!outer && P > 0) {

@@ -1,6 +1,8 @@
 #include "mrx6/development/fixture_pipe/fixture_pipe.h"
 
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,15 @@ void Profile_Spans_Or_Fail(const KiguTan_Face& f, int face) {
   }
 }
 
+// The four faces of the stub; at a collar end each collar profile must span its face.
+KiguTan_Faces Faces_Checked(bool collar) {
+  const KiguTan_Faces faces = KiguTan_Faces_Of();
+  if (collar) {
+    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
+  }
+  return faces;
+}
+
 // The plate's side seam up (start at the bottom band) or down (end at the band).
 void Side_Up(double h, const std::string& cut, const std::string& seam, double C1) {
   Haze_EdgeR(0, h, Cut_Word_Square, cut, seam, h, C1, 0);
@@ -76,6 +87,29 @@ void Kei_Band_And_Top(double width, double h, double C1) {
     Kei_Move(0, h);
   }
   Kei_Across(width);
+}
+// The joint end across the top of a plate of two or more faces, face by face from its first side: single
+// and double seams by turns (the first single), the cut `cut` at the plate's sides and the joint cut
+// between faces; the first face's edge marked 2048, the last's 1024.
+void Joint_End(const std::string& cut, std::initializer_list<double> widths) {
+  Setu_Angle1 = Setu_Angle2 = 0;
+  const std::size_t n = widths.size();
+  std::size_t i = 0;
+  for (const double w : widths) {
+    const bool first = i == 0, last = i + 1 == n;
+    Edge_Flag = first ? 2048 : last ? 1024 : 0;
+    Setu_Edge(90, Setu_No1, i % 2 == 0 ? Seam_Single : Seam_Double, Setu_Angle1, Setu_Angle2,
+              first ? cut : Cut_Word_Joint, last ? cut : Cut_Word_Joint, w);
+    ++i;
+  }
+  Edge_Flag = 0;
+}
+
+// The inner shape closed back down the plate's first side h high, with its empty rib and fold groups.
+void Kei_Close(double h) {
+  Kei_Move(0, -h);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Rib_Fold_Groups_Empty();
 }
 void Kei_Profile(const KiguTan_Face& f) {
   Kei_Line(f.lead, f.rise);
@@ -127,14 +161,11 @@ void KiguTan_4Mai(const std::string& cut) {
                C6 = Sz(36);
   const double A = Tyoku_Len1, h = L1 - A;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
   // A negative band leaves out both side seams and the bottom, so nothing would close the plate.
   if (C1 < 0) {
     throw Tenkai_Error(Tenkai_Msg::Kigutan_Bottom_Band, Tenkai_Shape, C1);
   }
-  if (collar) {
-    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
-  }
+  const KiguTan_Faces faces = Faces_Checked(collar);
   for (int16_t n = 1; n <= 2; ++n) {
     const KiguTan_Face& f = faces.f[n == 1 ? 4 : 2];
     Plate_Start();
@@ -163,9 +194,7 @@ void KiguTan_4Mai(const std::string& cut) {
       Kei_Move(W1, 0);
       Kei_Move(0, -A);
     }
-    Kei_Move(0, -h);
-    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    Rib_Fold_Groups_Empty();
+    Kei_Close(h);
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
@@ -180,10 +209,7 @@ void KiguTan_2Mai(const std::string& cut) {
   const double W1 = Sz(0), H1 = Sz(1), L1 = Sz(12), C1 = Sz(31), C6 = Sz(36);
   const double A = Tyoku_Len1, h = L1 - A, X = HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
-  if (collar) {
-    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
-  }
+  const KiguTan_Faces faces = Faces_Checked(collar);
   for (int16_t n = 1; n <= 2; ++n) {
     const KiguTan_Face& fh = faces.f[n == 1 ? 1 : 3];
     const KiguTan_Face& fw = faces.f[n == 1 ? 2 : 4];
@@ -195,12 +221,7 @@ void KiguTan_2Mai(const std::string& cut) {
       Step_Notch7(H1, fh.collar, fh.lead, fh.tail, fh.rise, C6, 2048, step_h);
       Step_Notch7(W1, fw.collar, fw.lead, fw.tail, fw.rise, C6, 1024, step_w);
     } else {
-      Setu_Angle1 = Setu_Angle2 = 0;
-      Edge_Flag = 2048;
-      Setu_Edge(90, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, cut, Cut_Word_Joint, H1);
-      Edge_Flag = 1024;
-      Setu_Edge(90, Setu_No1, Seam_Double, Setu_Angle1, Setu_Angle2, Cut_Word_Joint, cut, W1);
-      Edge_Flag = 0;
+      Joint_End(cut, {H1, W1});
     }
     Side_Down(h, cut, Seam_Double, C1);
     Haze_Edge_5Box(-W1, 0, 0, 1, C1, C1, 2048, W1);
@@ -223,9 +244,7 @@ void KiguTan_2Mai(const std::string& cut) {
       Kei_Move(0, A);
       Kei_Move(W1, 0);
     }
-    Kei_Move(0, -h);
-    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-    Rib_Fold_Groups_Empty();
+    Kei_Close(h);
     Plate_Area(n) = (h - C1) * (H1 + W1) / 1000000 + (A > 0 ? (H1 + W1) * A / 1000000 : 0) + step_h + step_w;
   }
 }
@@ -235,10 +254,7 @@ void KiguTan_1Mai(const std::string& cut) {
   const double W1 = Sz(0), H1 = Sz(1), L1 = Sz(12), C1 = Sz(31), C6 = Sz(36);
   const double A = Tyoku_Len1, h = L1 - A, X = HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha2;
   const bool collar = Collar_End();
-  const KiguTan_Faces faces = KiguTan_Faces_Of();
-  if (collar) {
-    for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
-  }
+  const KiguTan_Faces faces = Faces_Checked(collar);
   Plate_Start();
   const double start = Contour_Start();
   Side_Up(h, cut, Seam_Single, C1);
@@ -252,16 +268,7 @@ void KiguTan_1Mai(const std::string& cut) {
       steps += step;
     }
   } else {
-    const std::string& J = Cut_Word_Joint;
-    Setu_Angle1 = Setu_Angle2 = 0;
-    Edge_Flag = 2048;
-    Setu_Edge(90, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, cut, J, H1);
-    Edge_Flag = 0;
-    Setu_Edge(90, Setu_No1, Seam_Double, Setu_Angle1, Setu_Angle2, J, J, W1);
-    Setu_Edge(90, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, J, J, H1);
-    Edge_Flag = 1024;
-    Setu_Edge(90, Setu_No1, Seam_Double, Setu_Angle1, Setu_Angle2, J, cut, W1);
-    Edge_Flag = 0;
+    Joint_End(cut, {H1, W1, H1, W1});
   }
   Side_Down(h, cut, Seam_Double, C1);
   Haze_Edge_5Box(-W1, 0, 0, 1, C1, C1, 2048, W1);
@@ -285,9 +292,7 @@ void KiguTan_1Mai(const std::string& cut) {
       Kei_Line(0, h - X);
     }
   }
-  Kei_Move(0, -h);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Rib_Fold_Groups_Empty();
+  Kei_Close(h);
   const double girth = 2 * (W1 + H1);
   Plate_Area(1) = girth * (h - C1) / 1000000 + (A > 0 ? girth * A / 1000000 : 0) + steps;
 }

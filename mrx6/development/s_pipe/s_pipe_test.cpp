@@ -456,6 +456,36 @@ TEST_F(SKan_Test, RibsOfTheWorkedItemAreRadial) {
   EXPECT_NEAR(m.SKan_RibPos2[4].Pos - m.SKan_RibPos2[3].Pos, 300, 1e-9);
 }
 
+// Plate 1 of the worked item dropping 120: the outer side plate's plate-1 edge falls 120 over the side's
+// developed length, a straight line in the developed side plate, so from end 1 to each rib it is as long as
+// the sloped edge it wraps, hypot(Pos, Pos · 120 / SotoLen), each step the hypotenuse of its pitch and its
+// fall; the plate-2 edge stays level and counts one to one. The tables hold the four ribs and nothing after.
+TEST_F(SKan_Test, SidePlateRibsOfADroppingPlateRunTheSlopedEdgesTrueLength) {
+  Rib_Ari = -1;
+  Drops(120, 0);
+  Develop(4);
+  const SKan_Module& m = SKan_M;
+  const double fall = 120 / m.SKan_SotoLen;
+  double sum = 0;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    const SKan_RibRec& r = m.SKan_RibPos1[k];
+    const SKan_RibSideRec &e1 = m.SKan_RibEnd1A[k], &e2 = m.SKan_RibEnd1B[k];
+    EXPECT_NEAR(e1.Pitch, r.Step, 1e-12);
+    EXPECT_NEAR(e1.Slant, std::hypot(r.Step, r.Step * fall), 1e-9);
+    sum += e1.Slant;
+    EXPECT_NEAR(e1.SlantSum, sum, 1e-9);
+    EXPECT_NEAR(e1.SlantSum, r.Pos * std::hypot(1.0, fall), 1e-9);
+    EXPECT_NEAR(e1.Y, r.Pos, 1e-9);
+    EXPECT_NEAR(std::fabs(e1.X), r.Pos * fall, 1e-9);
+    EXPECT_NEAR(e2.Slant, r.Step, 1e-12);
+    EXPECT_NEAR(e2.SlantSum, r.Pos, 1e-9);
+    EXPECT_NEAR(e2.X, 300, 1e-12);  // H1 across from the plate-1 edge
+  }
+  EXPECT_EQ(m.SKan_RibEnd1A[5].Pitch, 0);
+  EXPECT_EQ(m.SKan_RibEnd1B[5].SlantSum, 0);
+}
+
 // ---- The flat plates through the driver.
 
 // The worked S管_R: both plates "平角S菅両R", the radius of side A's first arc returned, the side-plate

@@ -6,8 +6,7 @@
 namespace mrx6 {
 
 Strip_Plate Band_Strip(int16_t plate, const std::string& seam) {
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
+  Dev5_Angles_Start();
   Strip_Plate s;
   s.Plate = plate;
   s.Seam = seam;

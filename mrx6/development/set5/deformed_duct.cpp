@@ -113,8 +113,7 @@ void HK_Begin() { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start}); }
 
 void HK_Start() {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
+  Dev5_Angles_Start();
 }
 
 void HK_End() { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End}); }

@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/rib_lines.h"
@@ -148,10 +149,23 @@ Dev5_Plate::Dev5_Plate(int16_t number) : number_(number) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
 }
 
-void Dev5_Plate::Start(double x0, double y0) {
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, y0});
+void Dev5_Angles_Start() {
   Edge_Angle1 = Edge_Angle2 = 180;
   Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
+}
+
+Strip_End Dev5_End1_Uncut() {
+  Strip_End e;
+  e.End = Dev5.EndNo1;
+  e.Width = Dev5.Dims.H1;
+  e.Tyoku = Dev5.TyokuSun1;
+  e.Cut1 = e.Cut2 = Edge_Cut_None;
+  return e;
+}
+
+void Dev5_Plate::Start(double x0, double y0) {
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, y0});
+  Dev5_Angles_Start();
 }
 
 void Dev5_Plate::Edge(double dx, double dy, double flags) {

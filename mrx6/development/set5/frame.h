@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/core/strips.h"
+
 namespace mrx6 {
 
 // ---- The working copies of the item's development sizes, one per dimension symbol. Each entry copies
@@ -102,6 +104,12 @@ std::span<const Dev5_Entry_Row> Dev5_Rows();
 // The start of an entry: the part set-up (Tenkai_ItemSetup), the entry's symbols copied into Dev5.Dims,
 // and the straight lengths and end numbers of its connection ends.
 void Dev5_Start(Dev5_Entry entry);
+// A plate's outline starts with straight corner angles and no angle at either connection edge yet.
+void Dev5_Angles_Start();
+
+// The connection at end 1 across H1 with its straight, uncut at both corners.
+Strip_End Dev5_End1_Uncut();
+
 // The end of an entry's plates: the part end 254 at the outline's count, the count left where it is (the
 // run's close writes its own 254 on the same place).
 void Dev5_Part_End();

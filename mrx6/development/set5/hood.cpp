@@ -143,8 +143,7 @@ void HD_Wrap(const HD_Values& h) {
       segs = {h.a, h.c + h.b};
     }
   }
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
+  Dev5_Angles_Start();
   Strip_Plate s;
   s.Plate = 3;
   s.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ";

@@ -67,19 +67,6 @@ void PD_Strip_Face(Strip_Plate& s) {
   s.Face_Ref = Hanten_Sentaku == -1 ? 2 : 1;
 }
 
-Strip_End PD_Connection() {
-  Strip_End e;
-  e.End = Dev5.EndNo1;
-  e.Width = Dev5.Dims.H1;
-  e.Tyoku = Dev5.TyokuSun1;
-  e.Cut1 = e.Cut2 = PD_None;
-  return e;
-}
-
-void PD_Strip_Start() {
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
-}
 
 }  // namespace
 
@@ -136,15 +123,15 @@ void Tenkai_KataRHagoita() {
 }
 
 void KataRHagoita_Tuma1(double a, double b) {
-  PD_Strip_Start();
+  Dev5_Angles_Start();
   Strip_Plate s;
   s.Plate = 3;
   s.Seam = PD_Dbl;
   s.Offset_X = HazeSiro_W;
   PD_Strip_Face(s);
   s.Segments = {{a, PD_None, PD_V}, {b, PD_V, PD_None}};
-  s.End1 = PD_Connection();
-  s.End2 = PD_Connection();
+  s.End1 = Dev5_End1_Uncut();
+  s.End2 = Dev5_End1_Uncut();
   // Both ends are connection end 1; the sheet counts one joint straight.
   s.End2.Area_Width = 0;
   Strip_Write(s);
@@ -156,7 +143,7 @@ void KataRHagoita_Tuma2(double a, double b) {
   Tuma_HazeNuki_Lengths(j, e, k, dd);
   const double h1 = Dev5.Dims.H1;
 
-  PD_Strip_Start();
+  Dev5_Angles_Start();
   Strip_Plate p1;
   p1.Plate = 3;
   p1.Seam = PD_Dbl;
@@ -164,7 +151,7 @@ void KataRHagoita_Tuma2(double a, double b) {
   p1.Offset_X = HazeSiro_W;
   PD_Strip_Face(p1);
   p1.Segments = {{a, PD_None, PD_Square, 0, e}};
-  p1.End1 = PD_Connection();
+  p1.End1 = Dev5_End1_Uncut();
   p1.End2.Kind = Strip_End_Kind::Joint_Box;
   p1.End2.Width = h1;
   p1.End2.Cut1 = p1.End2.Cut2 = PD_Square;
@@ -173,13 +160,13 @@ void KataRHagoita_Tuma2(double a, double b) {
   p1.End2.Depth = TumaHazeSiro_W;
   Strip_Write(p1);
 
-  PD_Strip_Start();
+  Dev5_Angles_Start();
   Strip_Plate p2;
   p2.Plate = 4;
   p2.Seam = PD_Dbl;
   p2.Box_Sides = true;
   p2.Segments = {{b, PD_Square, PD_None, dd, 0}};
-  p2.End2 = PD_Connection();
+  p2.End2 = Dev5_End1_Uncut();
   p2.End1.Kind = Strip_End_Kind::Joint;
   p2.End1.Width = h1;
   p2.End1.Cut1 = p2.End1.Cut2 = PD_Square;

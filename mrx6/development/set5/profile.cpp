@@ -76,8 +76,7 @@ double Profile_Write(const Profile_Plate& plate) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (plate.Openings) plate.Openings();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, plate.X0, plate.Y0});
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
+  Dev5_Angles_Start();
   for (const Profile_Edge& e : plate.Edges) {
     switch (e.Kind) {
       case Profile_Kind::Seam:

@@ -118,14 +118,22 @@ Strip_Segment SB_Section(double length, const std::string& cut_a, const std::str
   return g;
 }
 
+// The section beside a joint of the band: square at the joint, a V notch at its other end, and the
+// joint's start (5120) and end (4096) marks on it where the joint has no seam allowance. `first`: the
+// joint at its start, else at its end.
+Strip_Segment SB_Joint_Section(double length, bool first, double allowance) {
+  Strip_Segment g = first ? SB_Section(length, SB_Square, SB_V) : SB_Section(length, SB_V, SB_Square);
+  g.Flag_Up = SB_Mark(allowance, first ? 5120 : 4096), g.Flag_Down = SB_Mark(allowance, first ? 4096 : 5120);
+  return g;
+}
+
 // The left-hand part's last section, up to the joint corner: the left side above the first notch, or the
 // full left side; its long edges box record edges that leave e unseamed at the joint.
 Strip_Segment SB_Left_Side(double e) {
   const Dev5_Dims_Rec& d = Dev5.Dims;
-  Strip_Segment g = SB_Section(d.F2 > 0 ? d.W2 : d.F4 + d.W3, SB_V, SB_Square);
+  Strip_Segment g = SB_Joint_Section(d.F2 > 0 ? d.W2 : d.F4 + d.W3, false, TumaHazeSiro_W);
   g.Side = Strip_Side_Kind::Record_Box;
   g.Free_B = e;
-  g.Flag_Up = SB_Mark(TumaHazeSiro_W, 4096), g.Flag_Down = SB_Mark(TumaHazeSiro_W, 5120);
   return g;
 }
 
@@ -186,10 +194,9 @@ void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {
   SB_Unseamed(j, e);
   const double s_mark = TumaHazeSiro_S;
   Strip_Plate s = Band_Strip(3, SB_Dbl);
-  Strip_Segment top = SB_Section(d.W4, SB_Square, SB_V);
+  Strip_Segment top = SB_Joint_Section(d.W4, true, s_mark);
   top.Side = Strip_Side_Kind::Record;
   top.Free_A = e;
-  top.Flag_Up = SB_Mark(s_mark, 5120), top.Flag_Down = SB_Mark(s_mark, 4096);
   s.Segments.push_back(top);
   if (d.F3 > 0) {
     s.Segments.push_back(SB_Section(d.W3, SB_V, SB_V));
@@ -224,12 +231,10 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
   // Plate 3: the top and the right-hand part, its joints single end-plate seams.
   const double s_mark = TumaHazeSiro_S;
   Strip_Plate p3 = Band_Strip(3, SB_Dbl);
-  Strip_Segment top = SB_Section(d.W4, SB_Square, SB_V);
-  top.Flag_Up = SB_Mark(s_mark, 5120), top.Flag_Down = SB_Mark(s_mark, 4096);
+  Strip_Segment top = SB_Joint_Section(d.W4, true, s_mark);
   p3.Segments.push_back(top);
   if (d.F3 > 0) p3.Segments.push_back(SB_Section(d.W3, SB_V, SB_V));
-  Strip_Segment right = SB_Section(d.F3 > 0 ? g2 : d.F1 + d.W2, SB_V, SB_Square);
-  right.Flag_Up = SB_Mark(s_mark, 4096), right.Flag_Down = SB_Mark(s_mark, 5120);
+  Strip_Segment right = SB_Joint_Section(d.F3 > 0 ? g2 : d.F1 + d.W2, false, s_mark);
   p3.Segments.push_back(right);
   p3.End2 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SB_Square, j, TumaHazeSiro_S);
   p3.End1 = p3.End2;
@@ -239,10 +244,9 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
   // Plate 4: the bottom and the left-hand part, its joints the joining double seams that take plate 3's.
   const double w_mark = TumaHazeSiro_W;
   Strip_Plate p4 = Band_Strip(4, SB_Dbl);
-  Strip_Segment bottom = SB_Section(d.W1, SB_Square, SB_V);
+  Strip_Segment bottom = SB_Joint_Section(d.W1, true, w_mark);
   bottom.Side = Strip_Side_Kind::Record_Box;
   bottom.Free_A = e;
-  bottom.Flag_Up = SB_Mark(w_mark, 5120), bottom.Flag_Down = SB_Mark(w_mark, 4096);
   p4.Segments.push_back(bottom);
   if (d.F2 > 0) p4.Segments.push_back(SB_Section(g1, SB_V, SB_V));
   p4.Segments.push_back(SB_Left_Side(e));

@@ -262,19 +262,6 @@ Strip_End WA_Far_End(const std::string& c) {
   return e;
 }
 
-Strip_End WA_Near_End() {
-  Strip_End e;
-  e.End = Dev5.EndNo1;
-  e.Width = Dev5.Dims.H1;
-  e.Tyoku = Dev5.TyokuSun1;
-  e.Cut1 = e.Cut2 = WA_None;
-  return e;
-}
-
-void WA_Strip_Start() {
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
-}
 
 }  // namespace
 
@@ -289,11 +276,11 @@ void Tenkai_KoukakuErubo() { WA_Develop(Dev5_Entry::KoukakuErubo); }
 void Tenkai_KoukakuUchikakuErubo() { WA_Develop(Dev5_Entry::KoukakuUchikakuErubo); }
 
 void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c) {
-  WA_Strip_Start();
+  Dev5_Angles_Start();
   Strip_Plate s;
   s.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ";
   s.Offset_X = HazeSiro_W;
-  s.End1 = WA_Near_End();
+  s.End1 = Dev5_End1_Uncut();
   s.End2 = WA_Far_End(c);
   if (kind == "Soto") {
     s.Plate = 3;
@@ -317,13 +304,13 @@ void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c) {
 
 void TumaIta_Koukaku2(double L, const std::string& c) {
   const double h = L / 2;
-  WA_Strip_Start();
+  Dev5_Angles_Start();
   Strip_Plate near;
   near.Plate = 3;
   near.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ";
   near.Offset_X = HazeSiro_W;
   near.Segments = {{h, WA_None, WA_Square}};
-  near.End1 = WA_Near_End();
+  near.End1 = Dev5_End1_Uncut();
   near.End2.Kind = Strip_End_Kind::Centre;
   near.End2.Width = Dev5.Dims.H1;
   near.End2.Cut1 = WA_Square;
@@ -331,7 +318,7 @@ void TumaIta_Koukaku2(double L, const std::string& c) {
   near.End2.Depth = Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W;
   Strip_Write(near);
 
-  WA_Strip_Start();
+  Dev5_Angles_Start();
   Strip_Plate far = near;
   far.Plate = 4;
   far.Segments = {{h, WA_Square, c}};

@@ -187,8 +187,7 @@ void YK_Walls(const YKan_Pieces& p) {
   for (Dev5.Loop = 1; Dev5.Loop <= 3; ++Dev5.Loop) {
     const std::vector<double>& segs = p.walls[static_cast<std::size_t>(Dev5.Loop - 1)];
     const YK_Wall_Ends& w = ends[Dev5.Loop - 1];
-    Edge_Angle1 = Edge_Angle2 = 180;
-    Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
+    Dev5_Angles_Start();
     Strip_Plate s;
     s.Plate = static_cast<int16_t>(2 + Dev5.Loop);
     s.Seam = YK_Dbl;

@@ -166,6 +166,18 @@ void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
   Kei_Line(-(2 * t + Wb), 0);
 }
 
+// Their close back down the right side: the shoulder's line, down the neck and round end 1's flange
+// allowance, then the plate's empty rib and fold groups.
+void Sirent_Kei_Bottom_Close(double t, double Wb, double Neck1, double Tb) {
+  Kei_Line(-t, -Tb);
+  Kei_Move(0, -Neck1);
+  Kei_Move(0, -FG_Siro[1].FG_W);
+  Kei_Move(-Wb, 0);
+  Kei_Move(0, FG_Siro[1].FG_W);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Rib_Fold_Groups_Empty();
+}
+
 // The fold and finish lines round the top of the one-piece and split plates alike: up the shoulder to
 // end 2, a line across the neck at its foot and at its top, round end 2's flange allowance and back down
 // the neck and the other shoulder.
@@ -247,13 +259,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
     const Erubo_Edge_Rec& q = Sirent_Piece(table, h, 2);
     Kei_Move(q.dx, -q.dy);
   }
-  Kei_Line(-t, -Tb);
-  Kei_Move(0, -Neck1);
-  Kei_Move(0, -FG_Siro[1].FG_W);
-  Kei_Move(-Wb, 0);
-  Kei_Move(0, FG_Siro[1].FG_W);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Rib_Fold_Groups_Empty();
+  Sirent_Kei_Bottom_Close(t, Wb, Neck1, Tb);
 
   // The inner plate follows the outer plate's one or two elements.
   int element = 3;
@@ -312,13 +318,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Move(a1.dx, a1.dy);
   Kei_Move(across, 0);
   Kei_Move(b1.dx, -b1.dy);
-  Kei_Line(-t, -Tb);
-  Kei_Move(0, -Neck1);
-  Kei_Move(0, -FG_Siro[1].FG_W);
-  Kei_Move(-Wb, 0);
-  Kei_Move(0, FG_Siro[1].FG_W);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Rib_Fold_Groups_Empty();
+  Sirent_Kei_Bottom_Close(t, Wb, Neck1, Tb);
   Plate_Area(3) = poly1.Area() + Wb * TumaHazeSiro_S / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

@@ -91,6 +91,39 @@ void Key_Step(KakuMaru_Keys& pt, int row, int from, double sum_before) {
   r[Sum] = sum_before + r[Step];
 }
 
+// The key point in the middle of a side H long that starts at the corner (x0, 0): its plan offsets (dx,
+// dy), its true length, the angle and reduction of the key point `like` at that side's corner, and its
+// flat point H / 2 from the corner along that angle (the right half mirrored).
+void Side_Middle(KakuMaru_Row& r, double dx, double dy, double h, const KakuMaru_Row& like, double x0, double H,
+                 bool mirrored) {
+  r[Dx] = dx;
+  r[Dy] = dy;
+  r[Len] = True_Len(r[Dx], r[Dy], h);
+  r[Ang] = like[Ang];
+  r[Red] = like[Red];
+  const Flat p = Place(x0, 0, H / 2, r[Ang], mirrored);
+  r[X] = p.x;
+  r[Y] = p.y;
+}
+
+// The key point in the middle of the bottom side at the end of the half W / 2 that the corner fan with
+// apex (ax, ay) and last key point b starts: its plan offsets, its true length, and its flat point W / 2
+// from the apex at theta, b's angle turned by the triangle's angle at the apex. Returns theta; phi is the
+// triangle's angle at b.
+double Bottom_Middle(KakuMaru_Row& r, double dx, double dy, double h, const KakuMaru_Row& b, double ax, double ay,
+                     double W, bool mirrored, double& phi) {
+  r[Dx] = dx;
+  r[Dy] = dy;
+  r[Len] = True_Len(r[Dx], r[Dy], h);
+  const double theta = b[Ang] + Cos_Law_Deg(b[Len], W / 2, r[Len]);
+  phi = Cos_Law_Deg(r[Len], W / 2, b[Len]);
+  r[Ang] = theta;
+  const Flat p = Place(ax, ay, W / 2, theta, mirrored);
+  r[X] = p.x;
+  r[Y] = p.y;
+  return theta;
+}
+
 }  // namespace kakumaru_geometry
 
 void Half_Ang(double a, double b, double& outA, double& outB) {
@@ -153,15 +186,7 @@ void KakuMaru_Geometry(double e, double& Out1, double& Out2) {
 
   // Key point 11: the middle of the left side.
   {
-    KakuMaru_Row& r = P(11);
-    r[Dx] = F1 - R;
-    r[Dy] = F2 - H / 2;
-    r[Len] = True_Len(r[Dx], r[Dy], h);
-    r[Ang] = P(3)[Ang];
-    r[Red] = P(3)[Red];
-    const Flat p = Place(0, 0, H / 2, r[Ang], false);
-    r[X] = p.x;
-    r[Y] = p.y;
+    Side_Middle(P(11), F1 - R, F2 - H / 2, h, P(3), 0, H, false);
     Key_Step(pt, 11, 2, P(2)[Sum]);
   }
 
@@ -181,15 +206,9 @@ void KakuMaru_Geometry(double e, double& Out1, double& Out2) {
   Key_Step(pt, 4, 3, 0);
   {
     KakuMaru_Row& r = P(5);
-    r[Dx] = F1 - W / 2;
-    r[Dy] = F2 - R;
-    r[Len] = True_Len(r[Dx], r[Dy], h);
-    const double theta = P(4)[Ang] + Cos_Law_Deg(P(4)[Len], W / 2, r[Len]);
-    const double phi = Cos_Law_Deg(r[Len], W / 2, P(4)[Len]);
-    r[Ang] = theta;
-    const Flat p = Place(m.KakuMaru_Apex3[0], m.KakuMaru_Apex3[1], W / 2, theta, false);
-    r[X] = p.x;
-    r[Y] = p.y;
+    double phi = 0;
+    const double theta =
+        Bottom_Middle(r, F1 - W / 2, F2 - R, h, P(4), m.KakuMaru_Apex3[0], m.KakuMaru_Apex3[1], W, false, phi);
     const KakuMaru_Row& b = P(4);
     if (theta < 90) {
       r[Red] = 90 - theta;
@@ -245,15 +264,7 @@ void KakuMaru_Geometry(double e, double& Out1, double& Out2) {
 
   // Key point 13: the middle of the right side.
   {
-    KakuMaru_Row& r = P(13);
-    r[Dx] = W - F1 - R;
-    r[Dy] = F2 - H / 2;
-    r[Len] = True_Len(r[Dx], r[Dy], h);
-    r[Ang] = P(8)[Ang];
-    r[Red] = P(8)[Red];
-    const Flat p = Place(W, 0, H / 2, r[Ang], true);
-    r[X] = p.x;
-    r[Y] = p.y;
+    Side_Middle(P(13), W - F1 - R, F2 - H / 2, h, P(8), W, H, true);
     Key_Step(pt, 13, 7, P(7)[Sum]);
   }
 
@@ -273,15 +284,9 @@ void KakuMaru_Geometry(double e, double& Out1, double& Out2) {
   Key_Step(pt, 9, 8, 0);
   {
     KakuMaru_Row& r = P(10);
-    r[Dx] = W / 2 - F1;
-    r[Dy] = F2 - R;
-    r[Len] = True_Len(r[Dx], r[Dy], h);
-    const double theta = P(9)[Ang] + Cos_Law_Deg(P(9)[Len], W / 2, r[Len]);
-    const double phi = Cos_Law_Deg(r[Len], W / 2, P(9)[Len]);
-    r[Ang] = theta;
-    const Flat p = Place(m.KakuMaru_Apex1[0], m.KakuMaru_Apex1[1], W / 2, theta, true);
-    r[X] = p.x;
-    r[Y] = p.y;
+    double phi = 0;
+    const double theta =
+        Bottom_Middle(r, W / 2 - F1, F2 - R, h, P(9), m.KakuMaru_Apex1[0], m.KakuMaru_Apex1[1], W, true, phi);
     if (theta < 90) {
       r[Red] = 90 - theta;
       m.KakuMaru_MidAng[1] = theta - 180 + phi;

@@ -56,47 +56,51 @@ double Effective_Taper(double C, double L, double dL, double ts) {
   return 0;
 }
 
-TKan_Edge Seam(double dx, double dy, int s1, int s2, double a1, double a2, double length) {
-  TKan_Edge e;
-  e.kind = TKan_Edge::Kind::Seam;
-  e.dx = dx;
-  e.dy = dy;
-  e.start_slot = s1;
-  e.end_slot = s2;
-  e.angle1 = a1;
-  e.angle2 = a2;
-  e.length = length;
-  return e;
+// An edge of the given kind with its move, its cut slots, its two angles and its length.
+// One inner corner where a branch meets the run: the effective radius when it is rounded (else 0), the
+// effective taper, the run-side straight beside the arc or taper, the branch-side straight beside an arc
+// (0 beside a taper), the taper edge, the arc length and the taper angle. R and C the entered radius and
+// taper, L and F the run-side and branch-side lengths, dL and dF less their collars tsL and tsF, tsBoth
+// the larger collar.
+struct Corner {
+  double Re = 0, Ce = 0, U = 0, B = 0, TL = 0, AL = 0, θ = 0;
+};
+Corner Corner_Of(bool rounded, double R, double C, double L, double F, double dL, double dF, double tsL, double tsF,
+                 double tsBoth) {
+  Corner c;
+  if (rounded) c.Re = Effective_Radius(R, L, F, dL, dF, tsL, tsF, tsBoth);
+  c.Ce = Effective_Taper(C, L, dL, tsL);
+  c.U = dL - (rounded ? c.Re : c.Ce);
+  c.B = rounded ? dF - c.Re : 0;
+  c.TL = std::sqrt(std::pow(c.Ce, 2) + std::pow(dF, 2));
+  c.AL = Arc_Len(c.Re, 90);
+  c.θ = Vec_Deg(c.Ce, dF);
+  return c;
 }
+
+TKan_Edge Edge_Of(TKan_Edge::Kind kind, double dx, double dy, int s1, int s2, double a1, double a2, double length) {
+  return TKan_Edge{kind, dx, dy, s1, s2, a1, a2, length};
+}
+TKan_Edge Seam(double dx, double dy, int s1, int s2, double a1, double a2, double length) {
+  return Edge_Of(TKan_Edge::Kind::Seam, dx, dy, s1, s2, a1, a2, length);
+}
+// An arc from its start to the centre (cx, cy) with its chord; its length field holds the radius.
 TKan_Edge Arc(double cx, double cy, double dx, double dy, int s1, int s2, double a1, double a2, double radius) {
-  TKan_Edge e;
-  e.kind = TKan_Edge::Kind::Arc;
+  TKan_Edge e = Edge_Of(TKan_Edge::Kind::Arc, dx, dy, s1, s2, a1, a2, radius);
   e.cx = cx;
   e.cy = cy;
-  e.dx = dx;
-  e.dy = dy;
-  e.start_slot = s1;
-  e.end_slot = s2;
-  e.angle1 = a1;
-  e.angle2 = a2;
-  e.length = radius;
   return e;
 }
 // A connection end of width w with its outward normal; it runs along normal - 90.
 TKan_Edge End(double normal, int16_t end, double w, double collar, int cut1, int cut2, int16_t in1, int16_t in2) {
-  TKan_Edge e;
-  e.kind = TKan_Edge::Kind::End;
+  const double run = normal - 90;
+  TKan_Edge e = Edge_Of(TKan_Edge::Kind::End, run == 0 ? w : run == 180 ? -w : 0, run == 90 ? w : run == -90 ? -w : 0,
+                        cut1, cut2, 180, 180, w);
   e.normal = normal;
   e.end = end;
-  e.length = w;
   e.collar = collar;
-  e.start_slot = cut1;
-  e.end_slot = cut2;
   e.inner1 = in1;
   e.inner2 = in2;
-  const double run = normal - 90;
-  e.dx = run == 0 ? w : run == 180 ? -w : 0;
-  e.dy = run == 90 ? w : run == -90 ? -w : 0;
   return e;
 }
 
@@ -373,10 +377,10 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
     s.T13 = Larger(s.TS1, s.TS3);
     s.T23 = Larger(s.TS2, s.TS3);
     // A tapered corner has no arc: a radius left in its sizes takes no segment off the area.
-    if (s.R_At[1]) s.R1e = Effective_Radius(s.R1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS3, s.T13);
-    if (s.R_At[2]) s.R2e = Effective_Radius(s.R2, s.L2, s.F2, s.dL2, s.dF2, s.TS2, s.TS3, s.T23);
-    s.C1e = Effective_Taper(s.C1, s.L1, s.dL1, s.TS1);
-    s.C2e = Effective_Taper(s.C2, s.L2, s.dL2, s.TS2);
+    const Corner c1 = Corner_Of(s.R_At[1], s.R1, s.C1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS3, s.T13);
+    const Corner c2 = Corner_Of(s.R_At[2], s.R2, s.C2, s.L2, s.F2, s.dL2, s.dF2, s.TS2, s.TS3, s.T23);
+    s.R1e = c1.Re, s.C1e = c1.Ce, s.U1 = c1.U, s.B1 = c1.B, s.TL1 = c1.TL, s.AL1 = c1.AL, s.θ1 = c1.θ;
+    s.R2e = c2.Re, s.C2e = c2.Ce, s.U2 = c2.U, s.B2 = c2.B, s.TL2 = c2.TL, s.AL2 = c2.AL, s.θ2 = c2.θ;
     s.S1e = s.S1 > 0 ? s.S1 - s.TS1 : 0;
     s.S2e = s.S2 > 0 ? s.S2 - s.TS2 : 0;
     // A back side without offset is one straight edge, whatever straight parts were entered.
@@ -392,16 +396,6 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
       s.O = s.Span;
     }
     s.Len4 = s.O + s.Sb1 + s.Sb2;
-    s.U1 = s.dL1 - (s.R_At[1] ? s.R1e : s.C1e);
-    s.B1 = s.R_At[1] ? s.dF1 - s.R1e : 0;
-    s.B2 = s.R_At[2] ? s.dF2 - s.R2e : 0;
-    s.U2 = s.dL2 - (s.R_At[2] ? s.R2e : s.C2e);
-    s.TL1 = std::sqrt(std::pow(s.C1e, 2) + std::pow(s.dF1, 2));
-    s.TL2 = std::sqrt(std::pow(s.C2e, 2) + std::pow(s.dF2, 2));
-    s.AL1 = Arc_Len(s.R1e, 90);
-    s.AL2 = Arc_Len(s.R2e, 90);
-    s.θ1 = Vec_Deg(s.C1e, s.dF1);
-    s.θ2 = Vec_Deg(s.C2e, s.dF2);
     return s;
   }
   // Cross pipe: corners 2 and 4 are always rounded; the name's words name corners 1 and 3.
@@ -423,28 +417,15 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
   s.T24 = Larger(s.TS2, s.TS4);
   s.T13 = Larger(s.TS1, s.TS3);
   s.T34 = Larger(s.TS3, s.TS4);
-  if (s.R_At[1]) s.R1e = Effective_Radius(s.R1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS2, s.T12);
-  s.R2e = Effective_Radius(s.R2, s.L2, s.F3, s.dL2, s.dF3, s.TS4, s.TS2, s.T24);
-  if (s.R_At[3]) s.R3e = Effective_Radius(s.R3, s.L3, s.F2, s.dL3, s.dF2, s.TS1, s.TS3, s.T13);
-  s.R4e = Effective_Radius(s.R4, s.L4, s.F4, s.dL4, s.dF4, s.TS4, s.TS3, s.T34);
-  s.C1e = Effective_Taper(s.C1, s.L1, s.dL1, s.TS1);
-  s.C3e = Effective_Taper(s.C3, s.L3, s.dL3, s.TS1);
-  s.U1 = s.dL1 - (s.R_At[1] ? s.R1e : s.C1e);
-  s.B1 = s.R_At[1] ? s.dF1 - s.R1e : 0;
-  s.B2 = s.dF3 - s.R2e;
-  s.U2 = s.dL2 - s.R2e;
-  s.U4 = s.dL4 - s.R4e;
-  s.B4 = s.dF4 - s.R4e;
-  s.B3 = s.R_At[3] ? s.dF2 - s.R3e : 0;
-  s.U3 = s.dL3 - (s.R_At[3] ? s.R3e : s.C3e);
-  s.TL1 = std::sqrt(std::pow(s.C1e, 2) + std::pow(s.dF1, 2));
-  s.TL3 = std::sqrt(std::pow(s.C3e, 2) + std::pow(s.dF2, 2));
-  s.AL1 = Arc_Len(s.R1e, 90);
-  s.AL2 = Arc_Len(s.R2e, 90);
-  s.AL3 = Arc_Len(s.R3e, 90);
-  s.AL4 = Arc_Len(s.R4e, 90);
-  s.θ1 = Vec_Deg(s.C1e, s.dF1);
-  s.θ3 = Vec_Deg(s.C3e, s.dF2);
+  const Corner c1 = Corner_Of(s.R_At[1], s.R1, s.C1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS2, s.T12);
+  const Corner c3 = Corner_Of(s.R_At[3], s.R3, s.C3, s.L3, s.F2, s.dL3, s.dF2, s.TS1, s.TS3, s.T13);
+  // Corners 2 and 4 have no taper: of their corner only the arc and the straights beside it count.
+  const Corner c2 = Corner_Of(true, s.R2, 0, s.L2, s.F3, s.dL2, s.dF3, s.TS4, s.TS2, s.T24);
+  const Corner c4 = Corner_Of(true, s.R4, 0, s.L4, s.F4, s.dL4, s.dF4, s.TS4, s.TS3, s.T34);
+  s.R1e = c1.Re, s.C1e = c1.Ce, s.U1 = c1.U, s.B1 = c1.B, s.TL1 = c1.TL, s.AL1 = c1.AL, s.θ1 = c1.θ;
+  s.R3e = c3.Re, s.C3e = c3.Ce, s.U3 = c3.U, s.B3 = c3.B, s.TL3 = c3.TL, s.AL3 = c3.AL, s.θ3 = c3.θ;
+  s.R2e = c2.Re, s.U2 = c2.U, s.B2 = c2.B, s.AL2 = c2.AL;
+  s.R4e = c4.Re, s.U4 = c4.U, s.B4 = c4.B, s.AL4 = c4.AL;
   return s;
 }
 

@@ -53,10 +53,9 @@ void Plate_Open(std::initializer_list<std::array<double, 5>> faces) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   int16_t idx = 0;
   for (const auto& f : faces) {
-    Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces[static_cast<std::size_t>(++idx)];
-    r = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2]), f[3],
-         static_cast<int16_t>(f[4])};
-    Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+    Box_Face_Openings(Box_Unit.Kaikou_Faces[static_cast<std::size_t>(++idx)],
+                      {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2]), f[3],
+                       static_cast<int16_t>(f[4])});
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -72,15 +71,7 @@ void Kei_Close() {
 }
 
 // The bare rectangle w × h of the plate's net outline into plate p's area.
-void Rect_Area(int16_t p, double w, double h) {
-  Box_Unit_Data& u = Box_Unit;
-  u.Area_X = {};
-  u.Area_Y = {};
-  u.Area_Cnt = 4;
-  u.Area_Y[1] = h, u.Area_X[2] = w, u.Area_Y[3] = -h, u.Area_X[4] = -w;
-  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
-  Plate_Area(p) = u.Area_Poly;
-}
+void Rect_Area(int16_t p, double w, double h) { Plate_Area(p) = Box_Rect_Area(w, h); }
 
 // The lines across a side plate at the strip's top (R1) and, when the foot is given, at R1 + C1.
 void Side_Lines(double L1, double R1, double C1) {

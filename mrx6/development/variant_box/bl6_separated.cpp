@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -35,14 +36,6 @@
 namespace mrx6 {
 namespace {
 
-constexpr const char* G = "ハゼ勾配カット";
-constexpr const char* V = "ハゼVノッチカット";
-constexpr const char* Corner = "ハゼコーナーカット";
-constexpr const char* CN = "カットなし";
-constexpr const char* SC = "接続口ｶｯﾄ";
-constexpr const char* RC = "ハゼ直角カット";
-constexpr const char* Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
@@ -58,17 +51,6 @@ void Size_Copy() {
 void Plate_Lists_Close() {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Fold_Groups_Empty();
-}
-
-// The rectangle w × h (w along x) as the plate's area increments; returns its area in m².
-double Rect_Area(double w, double h) {
-  Box_Unit_Data& u = Box_Unit;
-  u.Area_X = {};
-  u.Area_Y = {};
-  u.Area_Cnt = 4;
-  u.Area_Y[1] = h, u.Area_X[2] = w, u.Area_Y[3] = -h, u.Area_X[4] = -w;
-  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
-  return u.Area_Poly;
 }
 
 // ---- The box part: the end plates.
@@ -90,13 +72,13 @@ void End_Plate(int16_t k) {
   Edge_Angle1 = Edge_Angle2 = 180;
   const std::string& S = u.BoxHontaiHaze_S;
   Edge_Flag = 3072;
-  Haze_Edge(0, W1, Corner, Corner, S, W1);
+  Haze_Edge(0, W1, Edge_Cut_Corner, Edge_Cut_Corner, S, W1);
   Edge_Flag = 0;
-  Haze_Edge(L1, 0, Corner, Corner, S, L1);
+  Haze_Edge(L1, 0, Edge_Cut_Corner, Edge_Cut_Corner, S, L1);
   Edge_Flag = 3072;
-  Haze_Edge(0, -W1, Corner, Corner, S, W1);
+  Haze_Edge(0, -W1, Edge_Cut_Corner, Edge_Cut_Corner, S, W1);
   Edge_Flag = 0;
-  Haze_Edge(-L1, 0, Corner, Corner, S, L1);
+  Haze_Edge(-L1, 0, Edge_Cut_Corner, Edge_Cut_Corner, S, L1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, W1);
@@ -203,20 +185,18 @@ void Body_Plate_Write(const Body_Plate& bp) {
 
 // The item's face-1 openings at the fold that ends the first W1 face, turned along the plate.
 void Face1_Openings(double offset) {
-  Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces_BL[1];
-  r = {1, 2, 2, offset, -1};
-  Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+  Box_Face_Openings(Box_Unit.Kaikou_Faces_BL[1], {1, 2, 2, offset, -1});
 }
 
 // The joint edges across the top (single joining seam) and the bottom (double) of a body plate, in their
 // record form under `sf`.
 Body_Edge Top_Joint(SF sf) {
   const Box_Unit_Data& u = Box_Unit;
-  return {u.Box_H1, G, G, &u.BoxTunagiHaze_S, sf, Rec::R, u.Nuki_S, u.Nuki_S};
+  return {u.Box_H1, Edge_Cut_Slope, Edge_Cut_Slope, &u.BoxTunagiHaze_S, sf, Rec::R, u.Nuki_S, u.Nuki_S};
 }
 Body_Edge Bottom_Joint(SF sf) {
   const Box_Unit_Data& u = Box_Unit;
-  return {u.Box_H1, G, G, &u.BoxTunagiHaze_W, sf, Rec::RB, u.Nuki_W, u.Nuki_W};
+  return {u.Box_H1, Edge_Cut_Slope, Edge_Cut_Slope, &u.BoxTunagiHaze_W, sf, Rec::RB, u.Nuki_W, u.Nuki_W};
 }
 
 // A plate whose faces `lens` are folded between them (V notches at the folds, slope cuts at the plate's
@@ -230,13 +210,13 @@ Body_Plate Folded(int16_t plate, const std::vector<double>& lens, double a0, dou
   Body_Plate bp{plate, {}, Top_Joint(records ? SF::AB : SF::None), {}, Bottom_Joint(records ? SF::AB : SF::None), openings};
   for (std::size_t i = 0; i < n; ++i) {
     const bool first = i == 0, last = i + 1 == n;
-    Body_Edge e{lens[i], first ? G : V, last ? G : V, B};
+    Body_Edge e{lens[i], first ? Edge_Cut_Slope : Edge_Cut_V, last ? Edge_Cut_Slope : Edge_Cut_V, B};
     if (records && (first || last)) e = {lens[i], e.cs, e.ce, B, SF::B, Rec::RB, first ? a0 : 0, last ? bN : 0};
     bp.up.push_back(e);
   }
   for (std::size_t i = n; i-- > 0;) {
     const bool first = i + 1 == n, last = i == 0;  // in the order the right side runs down
-    Body_Edge e{lens[i], first ? G : V, last ? G : V, B};
+    Body_Edge e{lens[i], first ? Edge_Cut_Slope : Edge_Cut_V, last ? Edge_Cut_Slope : Edge_Cut_V, B};
     if (records && (first || last)) e = {lens[i], e.cs, e.ce, B, SF::B, Rec::RB, first ? bN : 0, last ? a0 : 0};
     bp.down.push_back(e);
   }
@@ -309,13 +289,13 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
   Edge_Angle1 = Edge_Angle2 = 180;
   u.Setu_Angle1 = u.Setu_Angle2 = 0;
   if (f > 0) Outline_Add(0, f, 0);
-  Haze_EdgeR(0, h, RC, CN, left, h, C1, 0);
+  Haze_EdgeR(0, h, Edge_Cut_Square, Edge_Cut_None, left, h, C1, 0);
   for (const Top_Edge& t : top) {
     Edge_Flag = t.flag;
     Setu_Edge(90, u.Box_EndNo1, t.seam, u.Setu_Angle1, u.Setu_Angle2, t.cs, t.ce, t.len);
   }
   Edge_Flag = 0;
-  Haze_EdgeR(0, -h, CN, RC, right, h, 0, C1);
+  Haze_EdgeR(0, -h, Edge_Cut_None, Edge_Cut_Square, right, h, 0, C1);
   if (f > 0) Outline_Add(0, -f, 0);
   for (const Bottom_Edge& b : bottom) Haze_Edge_5Box(-b.len, 0, b.vs, b.ve, d, d, b.flag, b.len);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -335,7 +315,7 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
   }
   Kei_Move(-P, 0);
   Plate_Lists_Close();
-  Plate_Area(p) = Rect_Area(P, H2 + f);
+  Plate_Area(p) = Box_Rect_Area(P, H2 + f);
 }
 
 }  // namespace
@@ -376,9 +356,9 @@ void Tenkai_BL6Bunri_Body5() {
   for (u.Face_Loop = 1; u.Face_Loop <= 4; ++u.Face_Loop) {
     const double f = F[static_cast<std::size_t>(u.Face_Loop - 1)];
     Body_Plate bp{static_cast<int16_t>(u.Face_Loop + 2),
-                  {{f, G, G, B, SF::B, Rec::RB, u.Nuki_Kasane_W, u.Nuki_Kasane_S}},
+                  {{f, Edge_Cut_Slope, Edge_Cut_Slope, B, SF::B, Rec::RB, u.Nuki_Kasane_W, u.Nuki_Kasane_S}},
                   Top_Joint(SF::B),
-                  {{f, G, G, B, SF::B, Rec::RB, u.Nuki_Kasane_S, u.Nuki_Kasane_W}},
+                  {{f, Edge_Cut_Slope, Edge_Cut_Slope, B, SF::B, Rec::RB, u.Nuki_Kasane_S, u.Nuki_Kasane_W}},
                   Bottom_Joint(SF::B),
                   u.Face_Loop == 2 ? Body_Kind5_Openings : nullptr};
     Body_Plate_Write(bp);
@@ -419,8 +399,11 @@ void Tenkai_BL6Box_Bunri1() {
 void Tenkai_BL6Bunri_Tankan1() {
   const Box_Unit_Data& u = Box_Unit;
   const double L2 = u.Box_L2, W2 = u.Box_W2;
-  Pipe_Plate(1, Single, Double,
-             {{L2, Single, CN, SC, 2048}, {W2, Single, SC, SC, 0}, {L2, Single, SC, SC, 0}, {W2, Double, SC, CN, 1024}},
+  Pipe_Plate(1, Edge_Seam_Single, Edge_Seam_Double,
+             {{L2, Edge_Seam_Single, Edge_Cut_None, Edge_Cut_Joint, 2048},
+              {W2, Edge_Seam_Single, Edge_Cut_Joint, Edge_Cut_Joint, 0},
+              {L2, Edge_Seam_Single, Edge_Cut_Joint, Edge_Cut_Joint, 0},
+              {W2, Edge_Seam_Double, Edge_Cut_Joint, Edge_Cut_None, 1024}},
              {{W2, 0, 1, 2048}, {L2, 1, 1, 0}, {W2, 1, 1, 0}, {L2, 1, 0, 1024}}, {L2, W2, L2, W2});
 }
 
@@ -428,7 +411,9 @@ void Tenkai_BL6Bunri_Tankan2() {
   Box_Unit_Data& u = Box_Unit;
   const double L2 = u.Box_L2, W2 = u.Box_W2;
   for (u.Face_Loop = 1; u.Face_Loop <= 2; ++u.Face_Loop) {
-    Pipe_Plate(u.Face_Loop, Single, Double, {{L2, Single, CN, SC, 2048}, {W2, Double, SC, CN, 1024}},
+    Pipe_Plate(u.Face_Loop, Edge_Seam_Single, Edge_Seam_Double,
+               {{L2, Edge_Seam_Single, Edge_Cut_None, Edge_Cut_Joint, 2048},
+                {W2, Edge_Seam_Double, Edge_Cut_Joint, Edge_Cut_None, 1024}},
                {{W2, 0, 1, 2048}, {L2, 1, 0, 1024}}, {L2, W2});
   }
 }
@@ -438,8 +423,8 @@ void Tenkai_BL6Bunri_Tankan4() {
   for (int16_t p = 1; p <= 4; ++p) {
     const bool l_face = p % 2 == 1;
     const double F = l_face ? u.Box_L2 : u.Box_W2;
-    const char* seam = l_face ? Double : Single;
-    Pipe_Plate(p, seam, seam, {{F, seam, CN, CN, 0}}, {{F, 0, 0, 3072}}, {F});
+    const char* seam = l_face ? Edge_Seam_Double : Edge_Seam_Single;
+    Pipe_Plate(p, seam, seam, {{F, seam, Edge_Cut_None, Edge_Cut_None, 0}}, {{F, 0, 0, 3072}}, {F});
   }
 }
 

@@ -20,6 +20,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
@@ -43,13 +44,6 @@
 namespace mrx6 {
 namespace {
 
-constexpr const char* G = "ハゼ勾配カット";
-constexpr const char* Vn = "ハゼVノッチカット";
-constexpr const char* Corner = "ハゼコーナーカット";
-constexpr const char* RC = "ハゼ直角カット";
-constexpr const char* CN = "カットなし";
-constexpr const char* Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 constexpr const char* Tuma_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
 constexpr const char* Tuma_W = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
 
@@ -117,26 +111,26 @@ void Cuts_Set(bool tilt1, const char* slope1, bool tilt2, const char* slope2, bo
   Garari_Cut_Clear();
   const double D1 = u.Garari_Straight1, S2 = u.Garari_Straight2;
   if (D1 > 0) {
-    Cut(1) = CN;
-    Cut(2) = Cut(3) = tilt1 ? slope1 : CN;
-    Cut(12) = CN;
-    Cut(11) = Cut(10) = tilt2 ? slope2 : CN;
+    Cut(1) = Edge_Cut_None;
+    Cut(2) = Cut(3) = tilt1 ? slope1 : Edge_Cut_None;
+    Cut(12) = Edge_Cut_None;
+    Cut(11) = Cut(10) = tilt2 ? slope2 : Edge_Cut_None;
     u.Setu_Cut1 = Cut(12);
     u.Setu_Cut2 = Cut(1);
   } else {
-    Cut(3) = G;
-    Cut(10) = G;
-    u.Setu_Cut1 = side_plate ? G : Cut(10);
-    u.Setu_Cut2 = side_plate ? G : Cut(3);
+    Cut(3) = Edge_Cut_Slope;
+    Cut(10) = Edge_Cut_Slope;
+    u.Setu_Cut1 = side_plate ? Edge_Cut_Slope : Cut(10);
+    u.Setu_Cut2 = side_plate ? Edge_Cut_Slope : Cut(3);
   }
   if (S2 > 0) {
-    Cut(6) = Corner;
-    Cut(5) = Cut(4) = tilt1 ? slope1 : CN;
-    Cut(7) = Corner;
-    Cut(8) = Cut(9) = tilt2 ? slope2 : CN;
+    Cut(6) = Edge_Cut_Corner;
+    Cut(5) = Cut(4) = tilt1 ? slope1 : Edge_Cut_None;
+    Cut(7) = Edge_Cut_Corner;
+    Cut(8) = Cut(9) = tilt2 ? slope2 : Edge_Cut_None;
   } else {
-    Cut(4) = G;
-    Cut(9) = tilt2 ? G : "";
+    Cut(4) = Edge_Cut_Slope;
+    Cut(9) = tilt2 ? Edge_Cut_Slope : "";
   }
 }
 
@@ -172,7 +166,7 @@ void Top_Bottom_Plate(int16_t k) {
   const double W1 = u.Box_W1, W2 = u.Box_W2;
   const bool step1 = Step() && F2 != 0, step2 = Step() && F1 != 0;
   const bool pB = Pattern() == 2;
-  Cuts_Set(F2 != 0 || Fh != 0, G, F1 != 0 || Fh != 0, G, false);
+  Cuts_Set(F2 != 0 || Fh != 0, Edge_Cut_Slope, F1 != 0 || Fh != 0, Edge_Cut_Slope, false);
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(k == 1 ? 2 : 3, 0.0, 0.0, 2, k, -1);
@@ -183,60 +177,60 @@ void Top_Bottom_Plate(int16_t k) {
     Edge_Angle1 = 180;
     Edge_Angle2 = F2 > 0 ? Phi(F2) : 180;
     if (NoSeam_S1()) {
-      Plain_Straight(D1, -HazeSiro_S, u.Setu_Cut2 == CN, Cut(3) == CN);
+      Plain_Straight(D1, -HazeSiro_S, u.Setu_Cut2 == Edge_Cut_None, Cut(3) == Edge_Cut_None);
     } else {
-      Haze_Edge(0, D1, Cut(1), Cut(2), Single, D1);
+      Haze_Edge(0, D1, Cut(1), Cut(2), Edge_Seam_Single, D1);
     }
   }
   if (step1) {
     Edge_Angle1 = 180, Edge_Angle2 = 90;
-    Haze_Edge(-F2, 0, Cut(3), Cut(4), Single, std::fabs(F2));
+    Haze_Edge(-F2, 0, Cut(3), Cut(4), Edge_Seam_Single, std::fabs(F2));
   } else if (S2 >= 0) {
     Edge_Angle1 = F2 > 0 ? Phi(F2) : 180;
     Edge_Angle2 = F2 < 0 ? Phi(F2) : 180;
-    Long_Edge(false, -F2, q, Cut(3), Cut(4), Single, u.Garari_SlantA, S2 == 0 && pB, 0, u.Nuki_Kasane_S);
+    Long_Edge(false, -F2, q, Cut(3), Cut(4), Edge_Seam_Single, u.Garari_SlantA, S2 == 0 && pB, 0, u.Nuki_Kasane_S);
   }
   if (S2 > 0) {
     Edge_Angle1 = step1 ? 90 : F2 < 0 ? Phi(F2) : 180;
     Edge_Angle2 = 180;
     if (NoSeam_W2()) {
-      Plain_Straight(S2, -HazeSiro_S, Cut(4) == CN, false);
+      Plain_Straight(S2, -HazeSiro_S, Cut(4) == Edge_Cut_None, false);
     } else {
-      Long_Edge(false, 0, S2, Cut(5), Cut(6), Single, S2, pB, 0, u.Nuki_Kasane_S);
+      Long_Edge(false, 0, S2, Cut(5), Cut(6), Edge_Seam_Single, S2, pB, 0, u.Nuki_Kasane_S);
     }
   }
   Edge_Angle1 = Edge_Angle2 = 180;
   Edge_Flag = 3072;
-  Haze_EdgeR(W2, 0, G, G, Double, W2, u.Nuki_S, u.Nuki_S);
+  Haze_EdgeR(W2, 0, Edge_Cut_Slope, Edge_Cut_Slope, Edge_Seam_Double, W2, u.Nuki_S, u.Nuki_S);
   Edge_Flag = 0;
   if (S2 > 0) {
     Edge_Angle1 = 180;
     Edge_Angle2 = step2 ? 90 : F1 > 0 ? Phi(F1) : 180;
     if (NoSeam_W2()) {
-      Plain_Straight(-S2, HazeSiro_S, false, Cut(9) == CN);
+      Plain_Straight(-S2, HazeSiro_S, false, Cut(9) == Edge_Cut_None);
     } else {
-      Long_Edge(false, 0, -S2, Cut(7), Cut(8), Single, S2, pB, u.Nuki_Kasane_S, 0);
+      Long_Edge(false, 0, -S2, Cut(7), Cut(8), Edge_Seam_Single, S2, pB, u.Nuki_Kasane_S, 0);
     }
   }
   if (step2) {
     Edge_Angle1 = 90, Edge_Angle2 = 180;
-    Haze_Edge(F1, 0, Cut(9), Cut(10), Single, std::fabs(F1));
+    Haze_Edge(F1, 0, Cut(9), Cut(10), Edge_Seam_Single, std::fabs(F1));
   } else if (S2 >= 0) {
     Edge_Angle1 = F1 > 0 ? Phi(F1) : 180;
     Edge_Angle2 = F1 < 0 ? Phi(F1) : 180;
-    Long_Edge(false, F1, -q, Cut(9), Cut(10), Single, u.Garari_SlantB, S2 == 0 && pB, u.Nuki_Kasane_S, 0);
+    Long_Edge(false, F1, -q, Cut(9), Cut(10), Edge_Seam_Single, u.Garari_SlantB, S2 == 0 && pB, u.Nuki_Kasane_S, 0);
   }
   if (D1 > 0) {
     Edge_Angle1 = F1 < 0 ? Phi(F1) : 180;
     Edge_Angle2 = 180;
-    Haze_Edge(0, -D1, Cut(11), Cut(12), Single, D1);
+    Haze_Edge(0, -D1, Cut(11), Cut(12), Edge_Seam_Single, D1);
   }
   u.Setu_Angle1 = F1 < 0 && D1 == 0 ? Vec_Deg(q, -F1) : 0;
   u.Setu_Angle2 = F2 > 0 && D1 == 0 ? -Vec_Deg(q, -F2) : 0;
-  Setu_Edge(270, u.Box_EndNo1, Single, u.Setu_Angle1, u.Setu_Angle2, u.Setu_Cut1, u.Setu_Cut2, W1);
+  Setu_Edge(270, u.Box_EndNo1, Edge_Seam_Single, u.Setu_Angle1, u.Setu_Angle2, u.Setu_Cut1, u.Setu_Cut2, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  const double X0 = u.Setu_Cut2 == CN ? HazeSiro_S : 0;
+  const double X0 = u.Setu_Cut2 == Edge_Cut_None ? HazeSiro_S : 0;
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, X0, 0});
   if (D1 > 0) {
     Kei_Move(0, D1);
@@ -282,7 +276,7 @@ Side Side_Now() {
 // The cut kinds of the side: a tilted long side takes a slope cut where its own height offset is not 0
 // and a V notch where it is tilted by the width offset alone.
 void Side_Cuts(const Side& s) {
-  const auto T = [](double x) { return x != 0 ? G : Vn; };
+  const auto T = [](double x) { return x != 0 ? Edge_Cut_Slope : Edge_Cut_V; };
   Cuts_Set(s.F3 != 0 || s.Fw != 0, T(s.F3), s.mF4 != 0 || s.Fw != 0, T(s.mF4), true);
 }
 
@@ -299,26 +293,27 @@ void Side_First_Long(const Side& s) {
   Box_Unit_Data& u = Box_Unit;
   if (s.D1 > 0) {
     if (NoSeam_S1()) {
-      Plain_Straight(s.D1, -HazeSiro_W, u.Setu_Cut2 == CN, Cut(3) == CN);
+      Plain_Straight(s.D1, -HazeSiro_W, u.Setu_Cut2 == Edge_Cut_None, Cut(3) == Edge_Cut_None);
     } else {
-      Haze_Edge(0, s.D1, Cut(1), Cut(2), Double, s.D1);
+      Haze_Edge(0, s.D1, Cut(1), Cut(2), Edge_Seam_Double, s.D1);
     }
   }
   if (s.step) {
     Edge_Angle1 = Edge_Angle2 = 180;
-    Haze_Edge(0, std::fabs(s.Fw), Cut(3), Cut(4), Double, std::fabs(s.Fw));
+    Haze_Edge(0, std::fabs(s.Fw), Cut(3), Cut(4), Edge_Seam_Double, std::fabs(s.Fw));
   } else if (s.S2 >= 0) {
     Edge_Angle1 = s.F3 < 0 ? Phi(s.F3) : 180;
     Edge_Angle2 = s.F3 > 0 ? Phi(s.F3) : 180;
-    Long_Edge(true, s.F3, s.q, Cut(3), Cut(4), Double, u.Garari_SlantA, s.S2 == 0 && s.pB, 0, u.Nuki_Kasane_W);
+    Long_Edge(true, s.F3, s.q, Cut(3), Cut(4), Edge_Seam_Double, u.Garari_SlantA, s.S2 == 0 && s.pB, 0,
+              u.Nuki_Kasane_W);
   }
   if (s.S2 > 0) {
     Edge_Angle1 = !s.step && s.F3 > 0 ? Phi(s.F3) : 180;
     Edge_Angle2 = 180;
     if (NoSeam_W2()) {
-      Plain_Straight(s.S2, -HazeSiro_W, Cut(4) == CN, false);
+      Plain_Straight(s.S2, -HazeSiro_W, Cut(4) == Edge_Cut_None, false);
     } else {
-      Long_Edge(true, 0, s.S2, Cut(5), Cut(6), Double, s.S2, s.pB, 0, u.Nuki_Kasane_W);
+      Long_Edge(true, 0, s.S2, Cut(5), Cut(6), Edge_Seam_Double, s.S2, s.pB, 0, u.Nuki_Kasane_W);
     }
   }
 }
@@ -330,23 +325,24 @@ void Side_Second_Long(const Side& s) {
     Edge_Angle1 = 180;
     Edge_Angle2 = !s.step && s.mF4 > 0 ? Phi(s.mF4) : 180;
     if (NoSeam_W2()) {
-      Plain_Straight(-s.S2, HazeSiro_W, false, Cut(9) == CN);
+      Plain_Straight(-s.S2, HazeSiro_W, false, Cut(9) == Edge_Cut_None);
     } else {
-      Long_Edge(true, 0, -s.S2, Cut(7), Cut(8), Double, s.S2, s.pB, u.Nuki_Kasane_W, 0);
+      Long_Edge(true, 0, -s.S2, Cut(7), Cut(8), Edge_Seam_Double, s.S2, s.pB, u.Nuki_Kasane_W, 0);
     }
   }
   if (s.step) {
     Edge_Angle1 = Edge_Angle2 = 180;
-    Haze_Edge(0, -std::fabs(s.Fw), Cut(9), Cut(10), Double, std::fabs(s.Fw));
+    Haze_Edge(0, -std::fabs(s.Fw), Cut(9), Cut(10), Edge_Seam_Double, std::fabs(s.Fw));
   } else if (s.S2 >= 0) {
     Edge_Angle1 = s.mF4 > 0 ? Phi(s.mF4) : 180;
     Edge_Angle2 = s.mF4 < 0 ? Phi(s.mF4) : 180;
-    Long_Edge(true, s.mF4, -s.q, Cut(9), Cut(10), Double, u.Garari_SlantB, s.S2 == 0 && s.pB, u.Nuki_Kasane_W, 0);
+    Long_Edge(true, s.mF4, -s.q, Cut(9), Cut(10), Edge_Seam_Double, u.Garari_SlantB, s.S2 == 0 && s.pB,
+              u.Nuki_Kasane_W, 0);
   }
   if (s.D1 > 0) {
     Edge_Angle1 = s.mF4 < 0 ? Phi(s.mF4) : 180;
     Edge_Angle2 = 180;
-    Haze_Edge(0, -s.D1, Cut(11), Cut(12), Double, s.D1);
+    Haze_Edge(0, -s.D1, Cut(11), Cut(12), Edge_Seam_Double, s.D1);
   }
 }
 
@@ -354,7 +350,7 @@ void Side_Second_Long(const Side& s) {
 double Side_Setu_Angle1(const Side& s) { return s.mF4 < 0 && s.D1 == 0 ? Vec_Deg(s.q, -s.mF4) : 0; }
 double Side_Setu_Angle2(const Side& s) { return s.F3 < 0 && s.D1 == 0 ? -Vec_Deg(s.q, s.F3) : 0; }
 
-double Side_X0() { return Box_Unit.Setu_Cut2 == CN ? HazeSiro_W : 0; }
+double Side_X0() { return Box_Unit.Setu_Cut2 == Edge_Cut_None ? HazeSiro_W : 0; }
 
 // The inner shape of the first long side from the start, with the bend line at end 1 across `w1` and
 // the one at end 2 across `w2`.
@@ -407,12 +403,12 @@ void Garari_Side_Plate(double /*side*/) {
   Side_Start(s);
   Side_First_Long(s);
   Edge_Flag = 3072;
-  Haze_EdgeR_Garari(s.H2, 0, G, G, Double, s.H2, u.Nuki_W, u.Nuki_W);
+  Haze_EdgeR_Garari(s.H2, 0, Edge_Cut_Slope, Edge_Cut_Slope, Edge_Seam_Double, s.H2, u.Nuki_W, u.Nuki_W);
   Edge_Flag = 0;
   Side_Second_Long(s);
   u.Setu_Angle1 = Side_Setu_Angle1(s);
   u.Setu_Angle2 = Side_Setu_Angle2(s);
-  Setu_Edge(270, u.Box_EndNo1, Double, u.Setu_Angle1, u.Setu_Angle2, u.Setu_Cut1, u.Setu_Cut2, s.H1);
+  Setu_Edge(270, u.Box_EndNo1, Edge_Seam_Double, u.Setu_Angle1, u.Setu_Angle2, u.Setu_Cut1, u.Setu_Cut2, s.H1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Side_X0(), 0});
@@ -460,11 +456,12 @@ void Garari_Side_Plate_Div(double /*side*/) {
   Side_Start(s);
   Side_First_Long(s);
   Edge_Flag = 3072;
-  Haze_EdgeR_Garari(d2a, 0, G, RC, Double, d2a, u.Nuki_W, 0);
+  Haze_EdgeR_Garari(d2a, 0, Edge_Cut_Slope, Edge_Cut_Square, Edge_Seam_Double, d2a, u.Nuki_W, 0);
   Edge_Flag = 0;
-  Haze_Edge(0, -run, RC, RC, Tuma_S, run);
+  Haze_Edge(0, -run, Edge_Cut_Square, Edge_Cut_Square, Tuma_S, run);
   u.Setu_Angle2 = Side_Setu_Angle2(s);
-  Setu_Edge_Hopper({-d1a, 0, 270, u.Box_EndNo1, "繋ぎﾊｾﾞｼﾝｸﾞﾙ", Double, 0, u.Setu_Angle2, RC, u.Setu_Cut2, d1a});
+  Setu_Edge_Hopper({-d1a, 0, 270, u.Box_EndNo1, "繋ぎﾊｾﾞｼﾝｸﾞﾙ", Edge_Seam_Double, 0, u.Setu_Angle2, Edge_Cut_Square,
+                    u.Setu_Cut2, d1a});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Side_X0(), 0});
   Side_Kei_First(s, d1a, d2a);
@@ -483,13 +480,14 @@ void Garari_Side_Plate_Div(double /*side*/) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
   u.Setu_Angle1 = u.Setu_Angle2 = 0;
-  Haze_Edge(0, run, RC, RC, Tuma_W, run);
+  Haze_Edge(0, run, Edge_Cut_Square, Edge_Cut_Square, Tuma_W, run);
   Edge_Flag = 3072;
-  Haze_EdgeR_Garari(d2b, 0, RC, G, Double, d2b, 0, u.Nuki_W);
+  Haze_EdgeR_Garari(d2b, 0, Edge_Cut_Square, Edge_Cut_Slope, Edge_Seam_Double, d2b, 0, u.Nuki_W);
   Edge_Flag = 0;
   Side_Second_Long(s);
   u.Setu_Angle1 = Side_Setu_Angle1(s);
-  Setu_Edge_Hopper({-d1b, 0, 270, u.Box_EndNo1, Double, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", u.Setu_Angle1, 0, u.Setu_Cut1, RC, d1b});
+  Setu_Edge_Hopper({-d1b, 0, 270, u.Box_EndNo1, Edge_Seam_Double, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", u.Setu_Angle1, 0, u.Setu_Cut1,
+                    Edge_Cut_Square, d1b});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, run);
@@ -629,12 +627,13 @@ void Tenkai_Garari_Box() {
 
   u.Box_W2 += u.Box_Hosei1;
   u.Box_H2 += u.Box_Hosei1;
+  const Front_Edge corner{Edge_Cut_Corner, Edge_Seam_Single};
   if (u.Box_C1 == 0) {
-    Front_Plate(1, u.Box_H2, {{{Corner, Single}, {Corner, Single}, {Corner, Single}, {Corner, Single}}});
+    Front_Plate(1, u.Box_H2, {{corner, corner, corner, corner}});
   } else if (u.Box_C1 == 1) {
-    Front_Plate(4, u.Garari_Div2B, {{{Corner, Single}, {Corner, Single}, {RC, Tuma_S}, {Corner, Single}}});
+    Front_Plate(4, u.Garari_Div2B, {{corner, corner, {Edge_Cut_Square, Tuma_S}, corner}});
     u.Garari_PlateNo += 1;
-    Front_Plate(1, u.Garari_Div2A, {{{RC, Tuma_W}, {Corner, Single}, {Corner, Single}, {Corner, Single}}});
+    Front_Plate(1, u.Garari_Div2A, {{{Edge_Cut_Square, Tuma_W}, corner, corner, corner}});
   }
   u.Box_W2 -= u.Box_Hosei1;
   u.Box_H2 -= u.Box_Hosei1;

@@ -55,6 +55,21 @@ double Box_Hosei_Set(Box_Unit_Data& u) {
   return u.Box_Hosei1;
 }
 
+void Box_Face_Openings(Kaikou_Face_Rec& r, const Kaikou_Face_Rec& face) {
+  r = face;
+  Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+}
+
+double Box_Rect_Area(double w, double h) {
+  Box_Unit_Data& u = Box_Unit;
+  u.Area_X = {};
+  u.Area_Y = {};
+  u.Area_Cnt = 4;
+  u.Area_Y[1] = h, u.Area_X[2] = w, u.Area_Y[3] = -h, u.Area_X[4] = -w;
+  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
+  return u.Area_Poly;
+}
+
 void Split_Face_Openings(int16_t face, double joint, bool first, double offset) {
   auto& placed = Kaikou_PosTable[static_cast<std::size_t>(face)];
   placed = {};
@@ -73,13 +88,24 @@ void Split_Face_Openings(int16_t face, double joint, bool first, double offset) 
   placed = {};
 }
 
+namespace {
+
+// A corner radius the box correction c has taken below 0 leaves no band to cut.
+void Band_Radii_Check(const Box_Unit_Data& u, double c) {
+  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
+  for (const auto& [name, r] : radii)
+    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+}
+
+}  // namespace
+
 namespace hbox_u {
 
 constexpr const char* Cut_None = "カットなし";
 constexpr const char* Cut_Square = "ハゼ直角カット";
-constexpr const char* Cut_Slope = Box_Slope_Cut;
-constexpr const char* Cut_V = Box_V_Cut;
-constexpr const char* Cut_Corner = Box_Corner_Cut;
+constexpr const char* Cut_Slope = Edge_Cut_Slope;
+constexpr const char* Cut_V = Edge_Cut_V;
+constexpr const char* Cut_Corner = Edge_Cut_Corner;
 
 // The opening faces of the band: the C1 top, the C3 top, the F3 side, the bottom and the W1 side. The
 // valley carries none.
@@ -191,9 +217,7 @@ struct Band_Plate {
 
 // Record idx of the opening faces, handed to the opening drawer at the y origin `offset`.
 void Face_Openings(int16_t idx, int16_t face, int16_t refX, int16_t refY, double offset, int16_t turn) {
-  Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces[static_cast<std::size_t>(idx)];
-  r = {face, refX, refY, offset, turn};
-  Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+  Box_Face_Openings(Box_Unit.Kaikou_Faces[static_cast<std::size_t>(idx)], {face, refX, refY, offset, turn});
 }
 
 // The bottom's openings on one half of a bottom split at its middle, measured along the band from the
@@ -514,9 +538,7 @@ void Box_Correction() {
   u.Box_C2 += c;
   if (u.Box_R1 > 0) u.Box_R1 -= c / 2;
   if (u.Box_R2 > 0) u.Box_R2 -= c / 2;
-  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
-  for (const auto& [name, r] : radii)
-    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+  Band_Radii_Check(u, c);
 }
 
 void Profile_Values() {
@@ -840,9 +862,7 @@ void Box_Correction() {
   for (double* v : {&u.Box_W1, &u.Box_C1, &u.Box_F2, &u.Box_L1}) *v -= c;
   if (u.Box_R1 > 0) u.Box_R1 += c / 2;
   if (u.Box_R2 > 0) u.Box_R2 -= c / 2;
-  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
-  for (const auto& [name, r] : radii)
-    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+  Band_Radii_Check(u, c);
 }
 
 // The band's segments from the top-left corner: C1 first, W1 last; a rounded corner joins its two sides

@@ -141,6 +141,13 @@ double Box_Hosei_Set(Box_Unit_Data& u);
 // only.
 double Box_Hosei_Set(Box_Unit_Data& u, std::size_t group, std::size_t row);
 
+// Sets the opening-face record r to `face` and hands it to the opening drawer at its y origin.
+void Box_Face_Openings(Kaikou_Face_Rec& r, const Kaikou_Face_Rec& face);
+
+// The rectangle w × h (w along x) as the plate's area increments (Area_X, Area_Y, Area_Cnt); its area in
+// m² into Area_Poly and returned.
+double Box_Rect_Area(double w, double h);
+
 // The openings of `face` on one part of a face cut across at `joint` (along the face, from where the face
 // begins): each is cut from the part that holds it (first: the part before the joint), its centre laid
 // turned a quarter at (its Y2, offset + its X2). An opening across the joint belongs to neither part and
