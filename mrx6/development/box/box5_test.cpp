@@ -23,6 +23,8 @@ class Box5_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    // The shapes' rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
     Input_Size[31] = A;
@@ -64,9 +66,7 @@ Entries Body_Plate_WL() {
 }
 
 TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
-  // The body's joining strips take their ears by the box's descriptor row, as the program's start-up
-  // registers it.
-  Register_Shape_Families(MRX6_Catalogue());
+  // The body's joining strips take their ears by the box's descriptor row.
   Box_ItaTori = 3;
   Tenkai_5Box();
   Entries want{98, 1};
@@ -197,7 +197,9 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
     }
   }
   // The top opening stays where the shop measured it on a corrected plate: half the width correction
-  // across and along on the top plate, half the height correction across the folded plate.
+  // across and along on the top plate, half the height correction across the folded plate. Along the
+  // folded plate it is measured from the fold where the top face begins, and on the wrapped plate that
+  // fold stands at the corrected height, H plus the row-one correction 4.
   Kaikou_List_Erase();
   SizeHosei_Box[1][2][1][Tenkai_ItaAtsu_Code] = 4;  // the five-face box's width and height corrections
   SizeHosei_Box[1][2][2][Tenkai_ItaAtsu_Code] = 6;
@@ -207,7 +209,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
     Tenkai_5Box();
     const auto g = Plates()[0];
     EXPECT_EQ((std::vector<double>(g.begin() + 1, g.begin() + 4)),
-              taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 200}));
+              taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 4 + 200}));
   }
   // Without a diameter there is no top opening.
   Input_Size[16] = 0;
