@@ -10,6 +10,7 @@
 
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/box_fixture.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
@@ -53,6 +54,8 @@ class Variant_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    // The shapes' rows are their descriptors', as the program's start-up registers them.
+    Register_Shape_Families(MRX6_Catalogue());
     Shape("変形ﾎﾞｯｸｽ_U");
     // The development window fills the end-plate allowances of a box from its corner joining seams.
     TunagiHazeSiro_S = TumaHazeSiro_S = Join_S7;
@@ -558,20 +561,33 @@ TEST_F(Variant_Box_Test, TwinTopsOfKindFourAreEqualAfterAnyEarlierItem) {
   }
 }
 
-// A radius that the box correction takes below 0 leaves nothing to cut the band from: the development
-// names it.
+// The set-up adds half the box correction to a rounded corner and the band takes it off again, so a
+// positive correction leaves the band the radius as entered; a negative one that takes the set-up's
+// radius below 0 leaves nothing to cut the band from (the band moves only a radius above 0): the
+// development names it.
 TEST_F(Variant_Box_Test, ARadiusBelowHalfTheCorrectionIsADevelopmentError) {
-  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
-  U_Sizes s = Worked;
-  s.R2 = 1;
-  Sizes(s);
-  Box_ItaTori = 4;
-  try {
-    Develop();
-    FAIL() << "no error";
-  } catch (const Tenkai_Error& e) {
-    EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
-    EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_U", "R2", "4", "-1"}));
+  struct Case {
+    double correction, set_up_r2, band_r2;
+    bool error;
+  };
+  const Case cases[] = {{4, 1 + 2, 1 + 2 - 2, false}, {-4, 1 - 2, 1 - 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.correction);
+    SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = c.correction;
+    U_Sizes s = Worked;
+    s.R2 = 1;
+    Sizes(s);
+    Box_ItaTori = 4;
+    try {
+      Develop();
+      EXPECT_FALSE(c.error) << "no error";
+      EXPECT_EQ(Tenkai_Size[Sym::R2], c.set_up_r2);
+      EXPECT_EQ(Box_Unit.Box_R2, c.band_r2);
+    } catch (const Tenkai_Error& e) {
+      EXPECT_TRUE(c.error);
+      EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
+      EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_U", "R2", "-4", "-1"}));
+    }
   }
 }
 
