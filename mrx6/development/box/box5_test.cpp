@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "mrx6/development/box_fixture.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
@@ -23,8 +22,6 @@ class Box5_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    // The shapes' rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
     Input_Size[31] = A;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "mrx6/development/box_fixture.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -36,8 +35,6 @@ class L_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    // The shapes' rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     Shape("変形ﾎﾞｯｸｽ_L");
     TunagiHazeSiro_S = TunagiHazeSiro_W = TumaHazeSiro_S = TumaHazeSiro_W = 0;
     TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;

@@ -10,7 +10,6 @@
 
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/box_fixture.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
@@ -54,8 +53,6 @@ class Variant_Box_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
-    // The shapes' rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     Shape("変形ﾎﾞｯｸｽ_U");
     // The development window fills the end-plate allowances of a box from its corner joining seams.
     TunagiHazeSiro_S = TumaHazeSiro_S = Join_S7;
