@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/mirror.h"
@@ -28,6 +29,7 @@ class Tenkai_Marking_Test : public testing::Tenkai_Home_Test {
  protected:
   void SetUp() override {
     Tenkai_Home_Test::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
     Marking_Install();
     Marking_Values& s = Marking_Settings;
     s.ﾏｰｷﾝｸﾞ横 = 1, s.ﾏｰｷﾝｸﾞ縦 = 1, s.ﾏｰｷﾝｸﾞ移動距離 = 10, s.ﾏｰｷﾝｸﾞ行間 = 5;
