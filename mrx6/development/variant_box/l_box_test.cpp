@@ -236,13 +236,7 @@ TEST_F(L_Box_Test, AnOuterRadiusBelowHalfTheCorrectionIsADevelopmentError) {
   s.R2 = 1;
   Sizes(s);
   Box_ItaTori = 1;
-  try {
-    Develop();
-    FAIL() << "no error";
-  } catch (const Tenkai_Error& e) {
-    EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
-    EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_L", "R2", "-4", "-1"}));
-  }
+  Expect_Radius_Refused(Develop, {"変形ﾎﾞｯｸｽ_L", "R2", "-4", "-1"});
   SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
   Sizes(s);
   Develop();

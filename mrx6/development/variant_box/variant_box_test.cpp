@@ -563,29 +563,17 @@ TEST_F(Variant_Box_Test, TwinTopsOfKindFourAreEqualAfterAnyEarlierItem) {
 // radius below 0 leaves nothing to cut the band from (the band moves only a radius above 0): the
 // development names it.
 TEST_F(Variant_Box_Test, ARadiusBelowHalfTheCorrectionIsADevelopmentError) {
-  struct Case {
-    double correction, set_up_r2, band_r2;
-    bool error;
-  };
-  const Case cases[] = {{4, 1 + 2, 1 + 2 - 2, false}, {-4, 1 - 2, 1 - 2, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.correction);
-    SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = c.correction;
-    U_Sizes s = Worked;
-    s.R2 = 1;
-    Sizes(s);
-    Box_ItaTori = 4;
-    try {
-      Develop();
-      EXPECT_FALSE(c.error) << "no error";
-      EXPECT_EQ(Tenkai_Size[Sym::R2], c.set_up_r2);
-      EXPECT_EQ(Box_Unit.Box_R2, c.band_r2);
-    } catch (const Tenkai_Error& e) {
-      EXPECT_TRUE(c.error);
-      EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
-      EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_U", "R2", "-4", "-1"}));
-    }
-  }
+  U_Sizes s = Worked;
+  s.R2 = 1;
+  Box_ItaTori = 4;
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = -4;
+  Sizes(s);
+  Expect_Radius_Refused(Develop, {"変形ﾎﾞｯｸｽ_U", "R2", "-4", "-1"});
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
+  Sizes(s);
+  Develop();
+  EXPECT_EQ(Tenkai_Size[Sym::R2], 1 + 2);
+  EXPECT_EQ(Box_Unit.Box_R2, 1 + 2 - 2);
 }
 
 // A split bottom cuts each of its openings from the half that holds it: one 200 along the bottom's
