@@ -14,7 +14,6 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/shapes_fixture.h"
 
 namespace mrx6 {
@@ -26,8 +25,6 @@ class BL_Box_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    // The boxes' seam rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
     HazeCut_Table = {};
     Input_Size = {};

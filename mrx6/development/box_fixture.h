@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -62,6 +63,18 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
     Input_Size[Sym::L1] = l;
     Input_Size[Sym::H1] = Input_Size[Sym::H2] = h;
     Tenkai_Size_Set();
+  }
+  // Runs a development that must refuse a corner radius the box correction takes below 0, and checks what
+  // its message names: the shape, the radius, the correction and the radius after it.
+  template <typename Develop>
+  static void Expect_Radius_Refused(Develop develop, const std::vector<std::string>& values) {
+    try {
+      develop();
+      ADD_FAILURE() << "no error";
+    } catch (const Tenkai_Error& e) {
+      EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
+      EXPECT_EQ(e.values(), values);
+    }
   }
   static void Part_Open() {
     Lists_Empty();

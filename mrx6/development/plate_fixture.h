@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "mrx6/common/shape_family.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/view.h"
@@ -34,8 +33,6 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    // The shapes' rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     Lang_Init();  // the joint words ｸﾞﾙ巻き and 内FG
     EnkoBun_Tbl[1] = {100000, 36, 36};  // one arc-division band for the pictures
     // The single-seam cuts a shop sets: slope runs of 10, a corner cut 3 by 4, the fold-line V notch 6

@@ -1,9 +1,10 @@
 // The item of the straight-duct, short-pipe, chamber and plate tests, set up by hand as the part set-up
 // and the classification would leave it: a duct W 400 × H 300, 1000 long; single seam 8, double seam 10;
 // both ends FG with a flange of 15 and a return of 5, no ears; the connection cut between two faces of
-// one plate 12 wide and 6 + 5 = 11 deep. A new Data.mdb gives the part set-up its shape table, and the
-// part set-up makes the development sizes from the entered ones as the program does. Helpers read the
-// streams back as moves and walk a contour.
+// one plate 12 wide and 6 + 5 = 11 deep. A new Data.mdb gives the part set-up its shape table, the
+// shape families are registered as the start-up registers them, and the part set-up makes the
+// development sizes from the entered ones as the program does. Helpers read the streams back as moves
+// and walk a contour.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");
     vb::Unload(Purazuma_F);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "mrx6/development/box_fixture.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
@@ -66,9 +65,7 @@ Entries Body_Plate_WL() {
 }
 
 TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
-  // The body's joining strips take their ears by the box's descriptor row, as the program's start-up
-  // registers it.
-  Register_Shape_Families(MRX6_Catalogue());
+  // The body's joining strips take their ears by the box's descriptor row.
   Box_ItaTori = 3;
   Tenkai_5Box();
   Entries want{98, 1};
@@ -199,8 +196,9 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
     }
   }
   // The top opening stays where the shop measured it on a corrected plate: half the width correction
-  // across and along on the top plate, half the height correction across the folded plate and Y along it
-  // from the fold at the side height, which taking 5 corrects by the first row (H + 4).
+  // across and along on the top plate, half the height correction across the folded plate. Along the
+  // folded plate it is measured from the fold where the top face begins, and on the wrapped plate that
+  // fold stands at the corrected height, H plus the row-one correction 4.
   Kaikou_List_Erase();
   SizeHosei_Box[1][2][1][Tenkai_ItaAtsu_Code] = 4;  // the five-face box's width and height corrections
   SizeHosei_Box[1][2][2][Tenkai_ItaAtsu_Code] = 6;

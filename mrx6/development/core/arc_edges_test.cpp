@@ -10,6 +10,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -29,6 +30,7 @@ class Tenkai_Arc_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    Register_Shape_Families(MRX6_Catalogue());
     HazeSiro_S = 10;
     UchiHazeSiro_S = 0;
     HazeCut_Rec& s = HazeCut_Table[1];

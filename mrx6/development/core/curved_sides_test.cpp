@@ -1,5 +1,4 @@
 #include "mrx6/common/shape_family.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/curved_sides.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +35,6 @@ class Tuma_Kahen_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    // The shapes' rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     Shape("可変ｴﾙﾎﾞ_半径");
     Tenkai_Size[1] = Tenkai_Size[3] = Wd;
     Tenkai_Size[16] = 0;

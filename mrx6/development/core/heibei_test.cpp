@@ -8,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -29,6 +30,7 @@ class Tenkai_Heibei_Test : public vb::FormsTest {
   void SetUp() override {
     vb::FormsTest::SetUp();
     Reset_Development_State();
+    Register_Shape_Families(MRX6_Catalogue());
   }
   void TearDown() override {
     vb::FormsTest::TearDown();

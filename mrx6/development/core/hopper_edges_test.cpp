@@ -9,6 +9,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -53,6 +54,7 @@ class Hopper_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    Register_Shape_Families(MRX6_Catalogue());
     // The joints are told apart by the program's words, which the start-up loads.
     Lang_Words_Set("日本語");
     HazeSiro_S = 8;

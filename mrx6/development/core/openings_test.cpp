@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/size_hosei.h"
 
@@ -17,8 +16,6 @@ class Openings_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    // How an opening moves is its shape's row in its family's descriptor, as the start-up registers it.
-    Register_Shape_Families(MRX6_Catalogue());
   }
   static Kaikou_Rec& Opening(int16_t face, std::size_t n, const std::string& kind, double x, double y, double w,
                              double h) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -31,6 +32,7 @@ class Tenkai_View_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    Register_Shape_Families(MRX6_Catalogue());
     vb::Unload(Purazuma_F);
     Tenkai_Bun_No = 1;
     Tenkai_Line_Show = -1;

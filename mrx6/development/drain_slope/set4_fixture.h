@@ -9,7 +9,6 @@
 #include <string>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/sizes.h"
@@ -27,8 +26,6 @@ class Set4_Test : public Tenkai_Shapes_Test {
  protected:
   void Set4_SetUp(double joint_straight) {
     Tenkai_Shapes_Test::SetUp();
-    // The part set-up reads each shape's rows from its family's descriptor, as the start-up registers it.
-    Register_Shape_Families(MRX6_Catalogue());
     Lang_Words_Set("日本語");
     UchiHazeSiro_S = Set4_Uchi_S;
     UchiHazeSiro_W = Set4_Uchi_W;

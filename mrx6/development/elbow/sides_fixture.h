@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "mrx6/common/shape_family.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/elbow/plates.h"
@@ -32,8 +31,6 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
 
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    // The shapes' rows are their descriptors', as the program's start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
     Shape("ｴﾙﾎﾞ");
     Tenkai_Size[Sym::R1] = 200;
     Tenkai_Size[Sym::R2] = 500;

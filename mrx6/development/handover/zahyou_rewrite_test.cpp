@@ -11,6 +11,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/install.h"
@@ -48,6 +49,7 @@ class Zahyou_Rewrite_Test : public testing::Tenkai_Home_Test {
  protected:
   void SetUp() override {
     Tenkai_Home_Test::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
     folder_ = vb::testing::FreshTestFolder() / "work";
     std::filesystem::create_directories(folder_);
     Nest_Folder = folder_.string();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -21,7 +22,10 @@ namespace {
 
 class Marking_Round_Test : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
+  void SetUp() override {
+    Reset();
+    Register_Shape_Families(MRX6_Catalogue());
+  }
   void TearDown() override { Reset(); }
   static void Reset() {
     Reset_Development_State();

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/set5/frame.h"
@@ -25,8 +24,6 @@ class Set5_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    // The size correction reads each shape's row from its family's descriptor, as the start-up registers it.
-    Register_Shape_Families(MRX6_Catalogue());
     Lang_Words_Set("日本語");
     Input_Size = {};
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;

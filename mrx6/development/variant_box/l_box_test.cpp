@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "mrx6/development/box_fixture.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -227,26 +226,30 @@ TEST_F(L_Box_Test, UnseamedLengthsOutsideThePatternsAreNone) {
   EXPECT_EQ(Box_Unit.Nuki_W, 0);
 }
 
-// The band takes the box correction off again: the outer radius shrinks by half of it, and one that
-// goes below 0 is a development error naming it; the inner radius grows.
+// The band takes the box correction off again: the set-up has grown W1 by it, the outer radius by half
+// of it and shrunk the inner radius by half, so the band follows the profile as entered. Only a radius
+// above 0 moves, so a negative correction that takes the set-up's outer radius below 0 stays there, and
+// the development names it.
 TEST_F(L_Box_Test, AnOuterRadiusBelowHalfTheCorrectionIsADevelopmentError) {
-  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = -4;
   L_Sizes s = Worked;
   s.R2 = 1;
   Sizes(s);
   Box_ItaTori = 1;
-  try {
-    Develop();
-    FAIL() << "no error";
-  } catch (const Tenkai_Error& e) {
-    EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
-    EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_L", "R2", "4", "-1"}));
-  }
+  Expect_Radius_Refused(Develop, {"変形ﾎﾞｯｸｽ_L", "R2", "-4", "-1"});
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
+  Sizes(s);
+  Develop();
+  EXPECT_EQ(Tenkai_Size[17], 1 + 2);
+  EXPECT_EQ(Box_Unit.Box_R2, 1);
   Sizes(Worked);
   Develop();
-  EXPECT_EQ(Box_Unit.Box_R1, 102);
-  EXPECT_EQ(Box_Unit.Box_R2, 198);
-  EXPECT_EQ(Box_Unit.Box_W1, 796);
+  EXPECT_EQ(Tenkai_Size[16], 100 - 2);
+  EXPECT_EQ(Tenkai_Size[17], 200 + 2);
+  EXPECT_EQ(Tenkai_Size[0], 800 + 4);
+  EXPECT_EQ(Box_Unit.Box_R1, 100);
+  EXPECT_EQ(Box_Unit.Box_R2, 200);
+  EXPECT_EQ(Box_Unit.Box_W1, 800);
 }
 
 TEST_F(L_Box_Test, BoxesForAPersonToLookAt) {

@@ -558,21 +558,22 @@ TEST_F(Variant_Box_Test, TwinTopsOfKindFourAreEqualAfterAnyEarlierItem) {
   }
 }
 
-// A radius that the box correction takes below 0 leaves nothing to cut the band from: the development
-// names it.
+// The set-up adds half the box correction to a rounded corner and the band takes it off again, so a
+// positive correction leaves the band the radius as entered; a negative one that takes the set-up's
+// radius below 0 leaves nothing to cut the band from (the band moves only a radius above 0): the
+// development names it.
 TEST_F(Variant_Box_Test, ARadiusBelowHalfTheCorrectionIsADevelopmentError) {
-  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
   U_Sizes s = Worked;
   s.R2 = 1;
-  Sizes(s);
   Box_ItaTori = 4;
-  try {
-    Develop();
-    FAIL() << "no error";
-  } catch (const Tenkai_Error& e) {
-    EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
-    EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_U", "R2", "4", "-1"}));
-  }
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = -4;
+  Sizes(s);
+  Expect_Radius_Refused(Develop, {"変形ﾎﾞｯｸｽ_U", "R2", "-4", "-1"});
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
+  Sizes(s);
+  Develop();
+  EXPECT_EQ(Tenkai_Size[Sym::R2], 1 + 2);
+  EXPECT_EQ(Box_Unit.Box_R2, 1 + 2 - 2);
 }
 
 // A split bottom cuts each of its openings from the half that holds it: one 200 along the bottom's
