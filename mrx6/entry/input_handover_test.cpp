@@ -45,10 +45,7 @@ class HandoverTest : public testing::RegistrationTest {
       }
     };
     Purazuma_Setup = [this](int16_t&) { calls.push_back("Purazuma_Setup"); };
-    Viewer_Start = [this](const std::vector<std::string>& args) {
-      viewer_args.push_back(args);
-      return true;
-    };
+    Observe_Viewer(viewer_args);
   }
   void TearDown() override {
     if (!saved_path.empty()) setenv("PATH", saved_path.c_str(), 1);
