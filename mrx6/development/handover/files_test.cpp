@@ -24,7 +24,6 @@
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/marking/marking.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
@@ -843,7 +842,7 @@ TEST_F(Tenkai_Handover_Files_Test, FortyByteTexts) {
 // a straight duct 60 long with a wrapped end hides line 1 of its plates 1 and 2 and moves line 2 to 0.
 TEST_F(Tenkai_Handover_Files_Test, MarkingAdjustedBeforeItIsWritten) {
   Register_Shape_Families(MRX6_Catalogue());
-  Marking_Install();
+  Tenkai_Settings_Install();
   Make_Handover_Item(1);
   Shape_Name = "定尺";
   Input_Size[Sym::L1] = 60;
