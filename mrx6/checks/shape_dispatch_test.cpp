@@ -10,6 +10,7 @@
 #include "mrx6/checks/straight_checks.h"
 #include "mrx6/checks/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
+#include "mrx6/common/input_size_clear.h"
 #include "mrx6/common/opening_state.h"
 
 namespace mrx6 {
@@ -265,7 +266,10 @@ TEST_F(DispatchTest, SteelMaterialComesFromTheFirstVisibleEndOrAnFgDivisionJoint
 
 TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockFirst) {
   int clears = 0;
-  Input_Size_Clear_Hook = [&] { ++clears; };
+  Input_Size_Clear_Hook = [&] {
+    ++clears;
+    Input_Size_Clear();
+  };
   Choose("S管_R");
   EXPECT_EQ(clears, 0);
   Size_Entered = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/common_state_reset.h"
+#include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 
@@ -37,7 +38,11 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
   Input_Size[41] = 55;
   int kept = 0;
   Item_Size seen{};
-  Sumi_Size_Keep = [&] { ++kept; seen = Input_Size; };
+  Sumi_Size_Keep = [&, real = Sumi_Size_Keep] {
+    ++kept;
+    seen = Input_Size;
+    real();
+  };
 
   Input_Size_FromLoad();
 
@@ -53,6 +58,14 @@ TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
   }
   EXPECT_EQ(kept, 1);
   EXPECT_EQ(seen, Input_Size);  // the checks remember the block as filled
+  // ... in the remembered sizes: W1 101, H2 202, F4 304, L1 401, R8 508, C7 707, S2 802.
+  EXPECT_EQ(Sumi_Size.W1, 101);
+  EXPECT_EQ(Sumi_Size.H2, 202);
+  EXPECT_EQ(Sumi_Size.F4, 304);
+  EXPECT_EQ(Sumi_Size.L1, 401);
+  EXPECT_EQ(Sumi_Size.R8, 508);
+  EXPECT_EQ(Sumi_Size.C7, 707);
+  EXPECT_EQ(Sumi_Size.S2, 802);
 }
 
 TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {

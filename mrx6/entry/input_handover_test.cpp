@@ -13,7 +13,9 @@
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/registration_fixture.h"
+#include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -43,10 +45,7 @@ class HandoverTest : public testing::RegistrationTest {
       }
     };
     Purazuma_Setup = [this](int16_t&) { calls.push_back("Purazuma_Setup"); };
-    Viewer_Start = [this](const std::vector<std::string>& args) {
-      viewer_args.push_back(args);
-      return true;
-    };
+    Observe_Viewer(viewer_args);
   }
   void TearDown() override {
     if (!saved_path.empty()) setenv("PATH", saved_path.c_str(), 1);
@@ -237,6 +236,8 @@ TEST_F(HandoverTest, OpeningButton) {
     const char* prompt;       // nullptr: the opening entry opens
     bool form_available = true;
   };
+  Kaikou_F_Install();
+  const auto opening = Kaikou_Call;
   auto& f = *Input_F_E;
   const std::vector<Case> cases = {
       {"not completed", [] { Figure_Ready = 0; }, "先に「+」キーを押して下さい。"},
@@ -273,10 +274,12 @@ TEST_F(HandoverTest, OpeningButton) {
     Complete_Straight();
     c.arrange();
     std::vector<int16_t> opened;
-    Kaikou_Call = [&opened, &c](int16_t mode) {
+    // The shape's opening form, or none for a shape whose opening entry the program lacks.
+    Kaikou_Form = c.form_available ? "Kaikou_F" : "";
+    Kaikou_Call = [&opened, real = opening](int16_t mode) {
       opened.push_back(mode);
       EXPECT_FALSE(Input_F->Enabled);  // held before the opening form takes over
-      return c.form_available;
+      return real(mode);
     };
     if (c.prompt) dialogs.Answer(vb::vbOK, c.prompt, "入力エラー");
     f.CB_Kaikou_Click();
@@ -296,9 +299,12 @@ TEST_F(HandoverTest, TheFaceShapeTellsItsSketchToDrawForTheOpenings) {
   Complete_Straight();
   Shape_Name = "内共板面指定";
   UtiTomoMen_Kaikou = 0;
-  Kaikou_Call = [](int16_t) { return true; };
+  Kaikou_F_Install();
+  Kaikou_Form = "Kaikou_F";
   Input_F_E->CB_Kaikou_Click();
   EXPECT_EQ(UtiTomoMen_Kaikou, 1);
+  ASSERT_TRUE(Kaikou_F.IsLoaded());
+  EXPECT_TRUE(Kaikou_F->Visible);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "mrx6/entry/registration_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/entry/dataselect_f.h"
 
 namespace mrx6 {
 namespace {
@@ -249,11 +250,19 @@ TEST_F(RegistrationTest, BackClosesTheFormWithoutSaving) {
 TEST_F(RegistrationTest, ModifyDeleteOpensTheItemList) {
   Complete_Straight();
   Koubai_New_Entry = -1;
+  Item_List_Install();
   int lists = 0;
-  DataSelect_Make_List = [&lists](int16_t&) { ++lists; };
+  DataSelect_Make_List = [&lists, real = DataSelect_Make_List](int16_t& mode) {
+    ++lists;
+    real(mode);
+  };
+  // The job has no item yet: the list says so.
+  dialogs.Answer(vb::vbOK, "入力データがありません", "データ選択エラー");
   Input_F->CB_ReDel.UserClick();
   EXPECT_EQ(lists, 1);
   EXPECT_EQ(Koubai_New_Entry, 0);
+  ASSERT_TRUE(DataSelect_F.IsLoaded());
+  EXPECT_EQ(DataSelect_F->List_Data.ListCount(), 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/mf_register.h"
 #include "mrx6/entry/mf_weight.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/start_f.h"
@@ -757,8 +758,14 @@ TEST_F(InputMFTest, APrintThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(InputMFTest, TheModifyListIsTheItemRecordsOwn) {
+  MF_Records_Install();
   int lists = 0;
-  Make_ListMF = [&] { ++lists; };
+  Make_ListMF = [&, real = Make_ListMF] {
+    ++lists;
+    real();
+  };
+  // The job has no round or secondary item yet: the list says so.
+  dialogs.Answer(vb::vbOK, "入力データがありません", "データ選択エラー");
   F().CB_ReDel.UserClick();
   EXPECT_EQ(lists, 1);
 }

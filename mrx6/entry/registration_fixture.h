@@ -4,6 +4,10 @@
 // viewer. Complete_Straight() leaves the form as the "+" completion leaves a straight duct 定尺 with two
 // ends. Header only, for the test executable.
 #pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,9 +104,32 @@ class RegistrationTest : public JobDataTest {
   // A square item of the current job with these numbers.
   void Stored_Item(const char* nbr1, const char* nbr2) { Kaku(Bukken_ID, 0, 0, nbr1, nbr2); }
 
+  // The program's viewer launcher, observed: each argument list it is handed lands in `args`, and the
+  // viewer it finds first on PATH is one that only exits, so no window opens. PATH is put back at the
+  // end of the test.
+  void Observe_Viewer(std::vector<std::vector<std::string>>& args) {
+    const std::filesystem::path bin = home / "viewer_bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "glimmark") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(bin / "glimmark", std::filesystem::perms::owner_all);
+    const char* const path = std::getenv("PATH");
+    if (!viewer_path) viewer_path = path ? path : "";
+    setenv("PATH", (bin.string() + ":" + *viewer_path).c_str(), 1);
+    Viewer_Start = [&args, real = Viewer_Start](const std::vector<std::string>& a) {
+      args.push_back(a);
+      return real(a);
+    };
+  }
+  void TearDown() override {
+    if (viewer_path) setenv("PATH", viewer_path->c_str(), 1);
+    viewer_path.reset();
+    JobDataTest::TearDown();
+  }
+
   std::vector<std::string> calls;
   std::vector<Saved> saved;
   bool cancel_save = false;
+  std::optional<std::string> viewer_path;
 };
 
 }  // namespace mrx6::testing

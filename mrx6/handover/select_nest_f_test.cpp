@@ -300,8 +300,7 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
 }
 
 TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
-  mrx6::testing::New_TenkaiMdb(home / "展開Data.mdb");
-  Tenkai_Con.Open(home / "展開Data.mdb");
+  // The fixture's new 展開Data.mdb is open.
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   NEST転送制限2 = 40;
   Seigyoban_Kind = 1;
@@ -343,8 +342,7 @@ TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
 // A new installation: the job database offers its straight ducts as developable and a new settings
 // database allows 200 pieces per thickness group, so the first transfer goes at once.
 TEST_F(SelectNestTest, ANewInstallationTransfersAtOnceWithinItsStartingLimits) {
-  mrx6::testing::New_TenkaiMdb(home / "展開Data.mdb");
-  Tenkai_Con.Open(home / "展開Data.mdb");
+  // The fixture's new 展開Data.mdb is open.
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   TenkaiSet_Nest("LOAD");
   EXPECT_EQ(NEST転送制限1, 200);

@@ -14,6 +14,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/install.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/item_records_fixture.h"
@@ -49,12 +50,17 @@ class TransferFormTest : public ItemRecordsTest {
       Register();
       ids.push_back(Nyuryoku_ID);
     }
-    Tenkai_Call = [this](int16_t&) {
+    // The program's own development of each item, on a new 展開Data.mdb, observed for the items it ran on.
+    std::filesystem::create_directories(Tenkai_Folder);
+    New_TenkaiMdb(std::filesystem::path(Tenkai_Folder) / Tenkai_DBName);
+    Install_Catalogue();
+    Tenkai_Settings_Install();
+    Tenkai_Item_Setup_Install();
+    std::string open = "Open";
+    TenkaiDB_Open(open);
+    Tenkai_Call = [this, real = Tenkai_Call](int16_t& mode) {
       developed.push_back(Input_F_E->TB_TanpinNbr2.Text);
-      Part_Count = {1, 1};
-      Item_Kind[1] = {};
-      Item_Kind[1][1] = Tenkai_Item_Seq;
-      Item_Kind[1][4] = 1;
+      real(mode);
     };
     Nest_Target = "NEST";
     DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);

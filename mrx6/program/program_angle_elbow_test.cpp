@@ -3,6 +3,7 @@
 // development writes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,12 +59,24 @@ TEST_F(AngleElbowProgramTest, AnEnteredVariableElbowIsDevelopedAndReachesThe3DVi
   Enter_Variable_Elbow(f);
   ASSERT_EQ(Input_Size[38], 60);
 
+  // The viewer is the suite's program found on PATH: here one that only exits, so no window opens.
+  const std::filesystem::path bin = home / "bin";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin / "glimmark") << "#!/bin/sh\nexit 0\n";
+  std::filesystem::permissions(bin / "glimmark", std::filesystem::perms::owner_all);
+  const char* const old_path = std::getenv("PATH");
+  const std::string path = old_path ? old_path : "";
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
   std::vector<std::vector<std::string>> viewer;
-  Viewer_Start = [&viewer](const std::vector<std::string>& args) {
+  std::vector<bool> started;
+  Viewer_Start = [&viewer, &started, real = Viewer_Start](const std::vector<std::string>& args) {
     viewer.push_back(args);
-    return true;
+    started.push_back(real(args));
+    return started.back();
   };
   f.CB_3D.UserClick();
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(started, std::vector<bool>{true});
   ASSERT_TRUE(std::filesystem::exists(Mesh3D_File()));
   std::ifstream in(Mesh3D_File(), std::ios::binary);
   std::stringstream text;

@@ -7,9 +7,12 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/tenkai_store.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/program/program_install.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/spec_test_fixture.h"
@@ -29,6 +32,14 @@ class ApplyTest : public SpecTest {
  protected:
   void SetUp() override {
     SpecTest::SetUp();
+    // The program's own procedures, the refresh's classification among them, on a new 展開Data.mdb.
+    Install_MRX6();
+    Tenkai_Folder = (dir / "Tenkai").string();
+    Tenkai_DBName = "展開Data.mdb";
+    std::filesystem::create_directories(Tenkai_Folder);
+    testing::New_TenkaiMdb(std::filesystem::path(Tenkai_Folder) / Tenkai_DBName);
+    std::string open = "Open";
+    TenkaiDB_Open(open);
     testing::Shape_Rows_On_The_Plain_Forms();
     Name_List("ﾊｾﾞ名称", {"ﾎﾞﾀﾝ", "ﾋﾟｯﾂ", "BP", "三井"});
     Name_List("ﾘﾌﾞ名称", {"ﾘﾌﾞ無", "ﾘﾌﾞ有"});
@@ -231,9 +242,10 @@ TEST_F(ApplyTest, RefreshPresetsTheSquareFormByBand) {
   Shape("定尺", 2);
   Siyo_Set();
   int classified = 0;
-  Kei_Classify = [&](int16_t arg) {
+  Kei_Classify = [&, real = Kei_Classify](int16_t arg) {
     EXPECT_EQ(arg, 0);
     ++classified;
+    real(arg);
   };
 
   struct Case {
@@ -284,10 +296,14 @@ TEST_F(ApplyTest, RefreshOfTheOtherFormsKeepsTheStraightLengths) {
   Shape("定尺", 1);
   Active(Input_Blk_K_F, "Input_Blk_K_F");
   Siyo_Set();  // the block form's lists, which its refresh chooses in
+  const auto classify = Kei_Classify;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     int classified = 0;
-    Kei_Classify = [&](int16_t) { ++classified; };
+    Kei_Classify = [&, real = classify](int16_t arg) {
+      ++classified;
+      real(arg);
+    };
     Input_Form_Name = c.form;
     Haze_NG = -1;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 5;

@@ -13,6 +13,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
@@ -31,35 +32,32 @@ namespace {
 constexpr vb::Color Grey = vb::RGB(224, 224, 224);
 constexpr vb::Color White = vb::RGB(255, 255, 255);
 
-class EntryReset : public ::testing::Test {
+// On a new installation's Data.mdb, a job whose last square item is A-7: the program's item-number
+// preset and size memory run, observed for their order.
+class EntryReset : public testing::JobDataTest {
  protected:
+  void Reset_Tested_State() override { Reset_Sketch_State(); }
   void SetUp() override {
+    JobDataTest::SetUp();
     vb::Forms::Reset();
-    Reset_Sketch_State();
-    Lang_Init();
     Print_Mode = "False";
     Input_Form_Name = "Input_F";
     Target_Form = &Input_F.Instance();
+    Bukken_ID = Job();
+    Kaku(Bukken_ID, 0, 0, "A", "7");
     calls.clear();
-    saved_tanpin_no = Next_TanpinNo;
-    Next_TanpinNo = [this] {
+    Next_TanpinNo = [this, real = Next_TanpinNo] {
       calls.push_back("Next_TanpinNo");
-      Input_F->TB_TanpinNbr1.Text = "A";
-      Input_F->TB_TanpinNbr2.Text = "8";
+      real();
     };
-    Sumi_Size_Clear = [this] {
+    Sumi_Size_Clear = [this, real = Sumi_Size_Clear] {
       calls.push_back("Sumi_Size_Clear");
       // The item numbers are preset before the remembered sizes are forgotten; the legend comes after.
       EXPECT_FALSE(Input_F->LB_InfR[0].Visible);
+      real();
     };
   }
-  void TearDown() override {
-    Next_TanpinNo = saved_tanpin_no;
-    Sumi_Size_Clear = [] {};
-    vb::Forms::Reset();
-  }
   std::vector<std::string> calls;
-  std::function<void()> saved_tanpin_no;
 };
 
 TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
@@ -75,6 +73,7 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
   f.Size[26].Text = "2";
   f.Size[26].BackColor = Grey;
   f.Size[99].Text = "9";
+  Sumi_Size.W1 = 600;  // the previous item's remembered width
   f.F_Box.Visible = true;
   f.F_Doren.Visible = true;
   f.PBox_Incline.Visible = true;
@@ -159,6 +158,7 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
   EXPECT_EQ(calls, (std::vector<std::string>{"Next_TanpinNo", "Sumi_Size_Clear"}));
   EXPECT_EQ(f.TB_TanpinNbr1.Text.get(), "A");
   EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "8");
+  EXPECT_EQ(Sumi_Size.W1, 0);
 
   Shape_Name = "T管";
   InputF_Reset();

@@ -40,10 +40,7 @@ class MeshButtonTest : public testing::RegistrationTest {
       Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"SA"});
       return true;
     };
-    Viewer_Start = [this](const std::vector<std::string>& args) {
-      viewer_args.push_back(args);
-      return true;
-    };
+    Observe_Viewer(viewer_args);
     // An earlier item's mesh is lying in the home folder.
     std::ofstream(Mesh3D_File()) << "[3DData]\r\nPoints = earlier item\r\n";
   }

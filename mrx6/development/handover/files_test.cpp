@@ -23,6 +23,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/install.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
@@ -837,18 +838,37 @@ TEST_F(Tenkai_Handover_Files_Test, FortyByteTexts) {
   }
 }
 
-// The append lets the part marking adjust the records first, the small-duct rule before the second line.
+// The append lets the part marking adjust the records first, the small-duct rule before the second line:
+// a straight duct 60 long with a wrapped end hides line 1 of its plates 1 and 2 and moves line 2 to 0.
 TEST_F(Tenkai_Handover_Files_Test, MarkingAdjustedBeforeItIsWritten) {
+  Register_Shape_Families(MRX6_Catalogue());
+  Tenkai_Settings_Install();
   Make_Handover_Item(1);
+  Shape_Name = "定尺";
+  Input_Size[Sym::L1] = 60;
+  Word_Close = "ｸﾞﾙ巻き";
+  Tenkai_Setu_Names[1] = Word_Close;
+  Tenkai_Setu_Names[2] = "FG";
+  for (std::size_t n : {1u, 2u}) Item_Marking[1].Print[n].Len1 = 3, Item_Marking[1].Print[n].Y2 = 7;
   std::string calls;
-  Marking_SmallSize_Adjust = [&] {
+  Marking_SmallSize_Adjust = [&, real = Marking_SmallSize_Adjust] {
     calls += "small ";
-    Item_Marking[1].Print[0].Len1 = 0;
+    real();
   };
-  Marking_Moji2_Adjust = [&] { calls += "moji2"; };
+  Marking_Moji2_Adjust = [&, real = Marking_Moji2_Adjust] {
+    calls += "moji2";
+    real();
+  };
   Hand_Over();
   EXPECT_EQ(calls, "small moji2");
-  EXPECT_TRUE(File_Bytes(work_ / "ﾏｰｷﾝｸﾞ.dat").substr(16 + 120, 2) == Le_Int16(0));
+  // Print entries of 124 bytes from byte 16: Y2 at 104, length of line 1 at 120.
+  const std::string file = File_Bytes(work_ / "ﾏｰｷﾝｸﾞ.dat");
+  for (std::size_t n : {1u, 2u}) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(file.substr(16 + 124 * n + 120, 2) == Le_Int16(0));
+    EXPECT_TRUE(file.substr(16 + 124 * n + 104, 8) == std::string(8, '\0'));
+  }
+  EXPECT_TRUE(file.substr(16 + 120, 2) == Le_Int16(2));  // entry 0 keeps its line
 }
 
 // 板ｻｲｽﾞ.dat in the home folder, written by the main menu's hook: row 0 zero, rows 1-7 the sheet sizes, 128
