@@ -292,6 +292,28 @@ struct Marking_Rows {
   bool square_bends = false;
 };
 
+// Which of the connection edges a shape's edge rule holds on: the plain edges (Setu_Edge), those whose
+// corners may be inner seams (Setu_Edge_Uchi) and the hoppers' (Setu_Edge_Hopper).
+struct Edge_Kinds {
+  bool plain = false;
+  bool inner_seam = false;
+  bool hopper = false;
+};
+inline constexpr Edge_Kinds Every_Edge = {.plain = true, .inner_seam = true, .hopper = true};
+
+// How a shape's connection edges lay their joints. Earless: the edges are cut without ears whatever the
+// item asked, and the item's ear settings stay so for the rest of the run (the split hoppers, whose pieces
+// meet at joining seams). No straight: the edges lay no straight length below the joint, the duct having
+// no bend for one to run up to (every edge of the straight ducts; the plain and hopper edges of the divided
+// six-face BL box; the plain edges of the sloped straight pieces). Duct butt: a butt joint takes the
+// straight ducts' form, from the end's flange and return margins alone (the plain and inner-seam edges of
+// the straight ducts, the plain edges of the sloped short piece; the hoppers' edges have no such form).
+struct Connection_Edge_Rows {
+  bool earless = false;
+  Edge_Kinds no_straight{};
+  Edge_Kinds duct_butt{};
+};
+
 // How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
@@ -365,6 +387,8 @@ struct Family_Shape {
   bool square_lead_ends = false;
   // The side plates of its bent parts draw no rib lines worked out from the bend.
   bool bends_unribbed = false;
+  // How its connection edges lay their joints.
+  Connection_Edge_Rows connection_edges{};
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.

@@ -60,6 +60,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joining_seam = Joining_Seam::Box_Corner,
      .open_end1 = true,
      .box_strip = Box_Strip::BL6_Split,
+     .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
      .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL6_Split},
      .sheet_rule = Sheet_Rule::BL_Box,
