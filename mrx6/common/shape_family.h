@@ -314,6 +314,16 @@ struct Connection_Edge_Rows {
   Edge_Kinds duct_butt{};
 };
 
+// Which of the shop's unseamed (ハゼ抜き) box patterns a box body's seams take their unseamed lengths
+// by: the six-face boxes' (the deformed and the six-face BL boxes too) or the five-face boxes'; None for a
+// shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
+// boxes, whose ear test finds no pattern).
+struct Unseamed_Box {
+  enum class Pattern : uint8_t { None, Six, Five };
+  Pattern pattern = Pattern::None;
+  bool ear_check = false;
+};
+
 // How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
@@ -389,6 +399,8 @@ struct Family_Shape {
   bool bends_unribbed = false;
   // How its connection edges lay their joints.
   Connection_Edge_Rows connection_edges{};
+  // The shop's unseamed box pattern its box body takes.
+  Unseamed_Box unseamed_box{};
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.
