@@ -401,6 +401,13 @@ struct Family_Shape {
   Connection_Edge_Rows connection_edges{};
   // The shop's unseamed box pattern its box body takes.
   Unseamed_Box unseamed_box{};
+  // Its arcs may turn past a half turn (the wide-angle elbows, the half-round paddle): an arc edge takes the
+  // start and end angles its development passes instead of working them out from its vectors, and the
+  // view turns a clockwise arc's start back half a turn when it lies beyond the end.
+  bool wide_arcs = false;
+  // Its development gives a piece several start entries (the one-stroke round strips): the view draws
+  // the piece's layers at the first alone.
+  bool one_stroke_pieces = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.
