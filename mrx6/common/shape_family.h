@@ -408,6 +408,9 @@ struct Family_Shape {
   // Its development gives a piece several start entries (the one-stroke round strips): the view draws
   // the piece's layers at the first alone.
   bool one_stroke_pieces = false;
+  // Its plates' rib lines are measured from the plate's lower edge, not from the joint line of end 1
+  // (the straight ducts, whose ends stand on no straight length).
+  bool ribs_from_plate_edge = false;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.
