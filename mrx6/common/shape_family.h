@@ -292,6 +292,45 @@ struct Marking_Rows {
   bool square_bends = false;
 };
 
+// Which of the connection edges a shape's edge rule holds on: the plain edges (Setu_Edge), those whose
+// corners may be inner seams (Setu_Edge_Uchi) and the hoppers' (Setu_Edge_Hopper).
+struct Edge_Kinds {
+  bool plain = false;
+  bool inner_seam = false;
+  bool hopper = false;
+};
+inline constexpr Edge_Kinds Every_Edge = {.plain = true, .inner_seam = true, .hopper = true};
+
+// How a shape's connection edges lay their joints. Earless: the edges are cut without ears whatever the
+// item asked, and the item's ear settings stay so for the rest of the run (the split hoppers, whose pieces
+// meet at joining seams). No straight: the edges lay no straight length below the joint, the duct having
+// no bend for one to run up to (every edge of the straight ducts; the plain and hopper edges of the divided
+// six-face BL box; the plain edges of the sloped straight pieces). Duct butt: a butt joint takes the
+// straight ducts' form, from the end's flange and return margins alone (the plain and inner-seam edges of
+// the straight ducts, the plain edges of the sloped short piece; the hoppers' edges have no such form).
+struct Connection_Edge_Rows {
+  bool earless = false;
+  Edge_Kinds no_straight{};
+  Edge_Kinds duct_butt{};
+};
+
+// Which of the shop's unseamed (ハゼ抜き) box patterns a box body's seams take their unseamed lengths
+// by: the six-face boxes' (the deformed and the six-face BL boxes too) or the five-face boxes'; None for a
+// shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
+// boxes, whose ear test finds no pattern).
+struct Unseamed_Box {
+  enum class Pattern : uint8_t { None, Six, Five };
+  Pattern pattern = Pattern::None;
+  bool ear_check = false;
+};
+
+// Which base-area formula of a flat plate a shape takes: the closing plate's with its FG rim or with its
+// 共板 standing and return margins (a straight piece's blanked end is closed with a plain plate, which
+// counts neither); the cut plate's, round by its diameter, square, with its corners cut off, with half of
+// them cut off, with its corners rounded. None for any other shape.
+enum class Flat_Plate_Area : uint8_t { None, Closing_FG, Closing_TFD, Cut_Round, Cut_Square, Cut_Corners,
+                                       Cut_Half_Corners, Cut_R_Corners };
+
 // How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
@@ -365,6 +404,22 @@ struct Family_Shape {
   bool square_lead_ends = false;
   // The side plates of its bent parts draw no rib lines worked out from the bend.
   bool bends_unribbed = false;
+  // How its connection edges lay their joints.
+  Connection_Edge_Rows connection_edges{};
+  // The shop's unseamed box pattern its box body takes.
+  Unseamed_Box unseamed_box{};
+  // Its arcs may turn past a half turn (the wide-angle elbows, the half-round paddle): an arc edge takes the
+  // start and end angles its development passes instead of working them out from its vectors, and the
+  // view turns a clockwise arc's start back half a turn when it lies beyond the end.
+  bool wide_arcs = false;
+  // Its development gives a piece several start entries (the one-stroke round strips): the view draws
+  // the piece's layers at the first alone.
+  bool one_stroke_pieces = false;
+  // Its plates' rib lines are measured from the plate's lower edge, not from the joint line of end 1
+  // (the straight ducts, whose ends stand on no straight length).
+  bool ribs_from_plate_edge = false;
+  // The base-area formula of a flat plate.
+  Flat_Plate_Area plate_area = Flat_Plate_Area::None;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.

@@ -17,6 +17,8 @@ class Closing_Plates_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
+    // The plates' area formulas are the shapes' descriptor rows.
+    Families();
     Heishiban_Set.共板立上シロ = 10;  // R
     Heishiban_Set.共板返しシロ = 8;   // K
     Heishiban_Set.フランジふかしシロ = 20;  // F

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/development/core/item_setup.h"
@@ -92,6 +93,8 @@ class Straight_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
+    // Where a plate's ribs are measured from is the shape's descriptor row.
+    Families();
   }
 };
 
@@ -188,6 +191,19 @@ TEST_F(Straight_Test, WrapAroundTakingsAndRibCases) {
   // 300 gives no station.
   Rib_Line_Tyokkan(400, 300, 8);
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
+}
+
+TEST_F(Straight_Test, StraightDuctsMeasureTheirRibsFromThePlateEdge) {
+  // The first rib station of a plate whose first face stands at 8: up from the plate's lower edge on the
+  // straight ducts, from the joint line of end 1 (the flange margin) on the other straight pieces.
+  Rib_Ari = -1;
+  for (const auto& [shape, y0] : {std::pair{"定尺", 0.0}, {"短管", 0.0}, {"勾配_短管", Shapes_F}, {"ﾁｬﾝﾊﾞｰ", Shapes_F}}) {
+    SCOPED_TRACE(shape);
+    Shape(shape);
+    Lists_Empty();
+    Rib_Line_Tyokkan(400, 600, 8);
+    EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 4, 8, y0, 4, 0, 300, 10, 400, 0, 253}));
+  }
 }
 
 TEST_F(Straight_Test, RibsKeepTheEnteredLengthWhenThePlateIsCorrected) {

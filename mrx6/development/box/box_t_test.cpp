@@ -29,6 +29,8 @@ class Box_T_Test : public Tenkai_Box_Test {
  protected:
   void SetUp() override {
     Tenkai_Box_Test::SetUp();
+    // The body's unseamed pattern and ear check are the shape's descriptor row.
+    Families();
     Shape("変形ﾎﾞｯｸｽ_T");
     T(Symmetric);
     Part_Open();

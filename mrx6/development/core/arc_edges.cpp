@@ -5,6 +5,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
@@ -77,7 +78,7 @@ void Haze_Arc(const double& cx, const double& cy, const double& ex, const double
   const double r2 = Arc_Seam_Radius(r, direction);
   const double d = vb::Val(direction);
   double a1 = startAngle, a2 = endAngle;
-  if (Shape_Name != "広角ｴﾙﾎﾞ" && Shape_Name != "広角内角ｴﾙﾎﾞ" && Shape_Name != "半円ﾊｺﾞｲﾀ") {
+  if (!Family_Rows_Of(Shape_Name).wide_arcs) {
     a1 = Drawn_Angle(Line_Angle(cx, cy, 0, 0, d), -cx, -cy);
     a2 = Drawn_Angle(Line_Angle(cx, cy, ex, ey, d), ex - cx, ey - cy);
   }

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -30,6 +32,8 @@ class Tenkai_Arc_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // Which shapes' arcs take their given angles is the shapes' descriptor rows, which the start-up
+    // registers.
     Register_Shape_Families(MRX6_Catalogue());
     HazeSiro_S = 10;
     UchiHazeSiro_S = 0;
@@ -44,7 +48,10 @@ class Tenkai_Arc_Edges_Test : public ::testing::Test {
     w.落ち防止カット_ha2 = 10;
     w.落ち防止カット_ha3 = 20;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override {
+    Reset_Development_State();
+    Reset_Shape_Family_State();
+  }
 
   static Moves Appended(const std::function<void()>& edge) {
     Outline_Cnt = 0;
@@ -106,6 +113,16 @@ TEST_F(Tenkai_Arc_Edges_Test, SeamArcBooksItsRingSector) {
   Kei_Move(0, 0);
   Haze_Arc(100, 0, 100, 100, "カットなし", "カットなし", "3", 90, 0);
   EXPECT_NEAR(Heibei_Haze[3], PI * (0.0121 - 0.01) / 4, 1e-15);
+  // Given 180° down to 0°, the shapes whose arcs may pass a half turn book half the ring; any other shape
+  // works the quarter out from the vectors.
+  const std::pair<const char*, double> shapes[] = {{"広角ｴﾙﾎﾞ", 2}, {"広角内角ｴﾙﾎﾞ", 2}, {"半円ﾊｺﾞｲﾀ", 2}, {"ｴﾙﾎﾞ", 4}};
+  for (const auto& [shape, parts] : shapes) {
+    SCOPED_TRACE(shape);
+    Shape_Name = shape;
+    Kei_Move(0, 0);
+    Haze_Arc(100, 0, 100, 100, "カットなし", "カットなし", "3", 180, 0);
+    EXPECT_NEAR(Heibei_Haze[Heibei_Index], PI * (0.0121 - 0.01) / parts, 1e-15);
+  }
 }
 
 TEST_F(Tenkai_Arc_Edges_Test, InnerArcEndsTheOpenRuns) {

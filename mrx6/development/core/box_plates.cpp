@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
@@ -28,26 +28,6 @@ namespace {
 
 constexpr const char* Body_Double = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
 
-// The box groups: which shapes take the six-face or the five-face unseamed pattern, for the lengths
-// lookup and for the ear check.
-enum class Box_Group : uint8_t { Six, Five };
-struct Box_Group_Row {
-  std::string_view shape;
-  Box_Group group;
-  bool lengths;
-  bool ear;
-};
-constexpr std::array<Box_Group_Row, 8> Box_Groups{{
-    {"6面ﾎﾞｯｸｽ", Box_Group::Six, true, true},
-    {"変形ﾎﾞｯｸｽ_U", Box_Group::Six, true, true},
-    {"変形ﾎﾞｯｸｽ_T", Box_Group::Six, true, true},
-    {"変形ﾎﾞｯｸｽ_L", Box_Group::Six, true, true},
-    {"BL6面ﾎﾞｯｸｽ", Box_Group::Six, true, false},
-    {"BL6面ﾎﾞｯｸｽ分割", Box_Group::Six, true, false},
-    {"5面ﾎﾞｯｸｽ", Box_Group::Five, true, true},
-    {"BL5面ﾎﾞｯｸｽ", Box_Group::Five, true, false},
-}};
-
 constexpr int Kei_Area_Points = 100;
 
 }  // namespace
@@ -55,10 +35,12 @@ constexpr int Kei_Area_Points = 100;
 void Ochi_CutLen_Set() { Ochi_CutLen = HazeCut_Table[2].落ち防止カット_ha3; }
 
 int16_t Box_HazeNuki_Pattern(bool earCheck) {
-  for (const Box_Group_Row& row : Box_Groups) {
-    if (row.shape != Tenkai_Shape) continue;
-    if (!(earCheck ? row.ear : row.lengths)) return 0;
-    return row.group == Box_Group::Six ? Tuma_Set.Boxハゼ抜きパターン : Tuma_Set.Box5面ハゼ抜きパターン;
+  const Unseamed_Box& box = Family_Rows_Of(Tenkai_Shape).unseamed_box;
+  if (earCheck && !box.ear_check) return 0;
+  switch (box.pattern) {
+    case Unseamed_Box::Pattern::Six: return Tuma_Set.Boxハゼ抜きパターン;
+    case Unseamed_Box::Pattern::Five: return Tuma_Set.Box5面ハゼ抜きパターン;
+    case Unseamed_Box::Pattern::None: break;
   }
   return 0;
 }

@@ -22,9 +22,8 @@ extern double Ochi_CutLen;
 // Sets Ochi_CutLen from the seam-cut settings.
 void Ochi_CutLen_Set();
 
-// The unseamed pattern of the development shape's box group: for the lengths lookup (the six-face and BL
-// six-face group, the five-face and BL five-face group) or for the ear check (the plain six-face and
-// deformed boxes, the plain five-face box); 0 for any other shape.
+// The unseamed pattern the development shape's descriptor row names (its unseamed box): for the lengths
+// lookup, or for the ear check where the row takes it there too; 0 for a shape without one.
 int16_t Box_HazeNuki_Pattern(bool earCheck);
 
 // The unseamed lengths next to a double (w) and a single (s) joining seam, plain and overlap-avoiding.

@@ -65,6 +65,8 @@ TEST_F(Box_Plates_Test, Unseamed_Lengths_Follow_The_Pattern_Of_The_Box_Group) {
       {"6面ﾎﾞｯｸｽ", 3, 2, 0, 0, 0, 0},
       {"6面ﾎﾞｯｸｽ", 4, 2, 0, 0, 0, 0},
       {"変形ﾎﾞｯｸｽ_T", 2, 4, 30, 25, 20, 15},
+      {"変形ﾎﾞｯｸｽ_U", 1, 4, 30, 0, 20, 0},
+      {"変形ﾎﾞｯｸｽ_L", 2, 4, 30, 25, 20, 15},
       {"BL6面ﾎﾞｯｸｽ", 1, 4, 30, 0, 20, 0},
       {"BL6面ﾎﾞｯｸｽ分割", 2, 4, 30, 25, 20, 15},
       // The five-face boxes read their own pattern.
@@ -98,6 +100,8 @@ TEST_F(Box_Plates_Test, Ear_Check_Needs_Pattern_B_And_Both_Joining_Allowances) {
   const Case cases[] = {
       {"6面ﾎﾞｯｸｽ", 2, 1, 7, 12, -1},
       {"変形ﾎﾞｯｸｽ_T", 2, 1, 7, 12, -1},
+      {"変形ﾎﾞｯｸｽ_U", 2, 1, 7, 12, -1},
+      {"変形ﾎﾞｯｸｽ_L", 2, 1, 7, 12, -1},
       {"6面ﾎﾞｯｸｽ", 1, 2, 7, 12, 0},
       {"6面ﾎﾞｯｸｽ", 2, 1, 0, 12, 0},
       {"6面ﾎﾞｯｸｽ", 2, 1, 7, 0, 0},

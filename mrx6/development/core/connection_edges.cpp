@@ -6,6 +6,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/error.h"
@@ -61,6 +62,11 @@ void Straight_Length(int end) {
 }
 
 }  // namespace
+
+void Earless_Run() {
+  Mimi_Set[1] = 1;
+  Mimi_Set[2] = 1;
+}
 
 void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2) {
   if (Setu_SiroRec_Open == 0) {
@@ -124,20 +130,14 @@ void Setu_Work_Transfer(double angle, bool cancel) {
 void Setu_Edge(double angle, int end, const std::string& seam, double angle1, double angle2,
                const std::string& cut1, const std::string& cut2, double length) {
   Check_End(end);
-  if (Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" || Tenkai_Shape == "ﾎｯﾊﾟｰﾂﾏ分割" || Tenkai_Shape == "ﾎｯﾊﾟｰ縦分割") {
-    // The split hoppers are cut without ears, whatever the item asked.
-    Mimi_Set[1] = 1;
-    Mimi_Set[2] = 1;
-  }
+  const Connection_Edge_Rows& rows = Family_Rows_Of(Tenkai_Shape).connection_edges;
+  if (rows.earless) Earless_Run();
   Seam_Values(seam);
   Setu_SiroStart = Setu_SiroEnd = Setu_Siro;
   Straight_Length(end);
   Setu_Mimi = 0;
   if (end == 1) Setu_SiroRec_Write(cut1, cut2);
-  if (Tenkai_Shape == "短管" || Tenkai_Shape == "定尺" || Tenkai_Shape == "BL6面ﾎﾞｯｸｽ分割" ||
-      Tenkai_Shape == "勾配_直管" || Tenkai_Shape == "勾配_短管") {
-    Setu_Tyoku = 0;
-  }
+  if (rows.no_straight.plain) Setu_Tyoku = 0;
   Setu_Work_Clear();
   Setu_Len = length;
 
@@ -149,10 +149,10 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
   } else if (k == Word_TFD) {
     Setu_Var_TFD(end, cut1, cut2, angle1, angle2, s, s);
   } else if (Is_Butt(k)) {
-    if (Tenkai_Shape != "定尺" && Tenkai_Shape != "短管" && Tenkai_Shape != "勾配_短管") {
-      Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s, s, k);
-    } else {
+    if (rows.duct_butt.plain) {
       Setu_Var_DonDuct(rec.FG_W, rec.FG_Kaesi, length, cut1, cut2, k);
+    } else {
+      Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s, s, k);
     }
   } else if (k == Word_In_FG) {
     Setu_Var_InFG(end, cut1, cut2);
@@ -183,7 +183,8 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   }
   Straight_Length(end);
   if (end == 1) Setu_SiroRec_Write(cut1, cut2);
-  if (Tenkai_Shape == "短管" || Tenkai_Shape == "定尺") Setu_Tyoku = 0;
+  const Connection_Edge_Rows& rows = Family_Rows_Of(Tenkai_Shape).connection_edges;
+  if (rows.no_straight.inner_seam) Setu_Tyoku = 0;
   Setu_Work_Clear();
   Setu_Len = length;
 
@@ -195,7 +196,7 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   } else if (k == Word_TFD) {
     Setu_Var_TFD(end, cut1, cut2, angle1, angle2, s1, s2);
   } else if (Is_Butt(k)) {
-    if (Tenkai_Shape == "定尺" || Tenkai_Shape == "短管") {
+    if (rows.duct_butt.inner_seam) {
       Setu_Var_DonDuct(rec.FG_W, rec.FG_Kaesi, length, cut1, cut2, k);
     } else {
       Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s1, s2, k);

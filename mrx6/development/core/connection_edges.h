@@ -47,6 +47,10 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
                     const std::string& cut1, const std::string& cut2, double length, int16_t inner1,
                     int16_t inner2);
 
+// Sets both of the item's ear settings to no ears for the rest of the run: the edges of a shape whose
+// connection edges are earless call it before they lay their joint.
+void Earless_Run();
+
 // Turns the finished move list by the edge angle less 90 and appends it to the outline. `cancel`: a first
 // move that exactly reverses the last outline move removes both.
 void Setu_Work_Transfer(double angle, bool cancel);

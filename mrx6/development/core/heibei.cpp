@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -114,27 +115,29 @@ void Heibei_Heishiban() {
   Heibei_Plate(1) = w * h;
   // The blanked ends of a straight piece are closed with plain plates: only a closing-plate item has its
   // margins counted.
-  if (Shape_Name == "閉止板FG") {
-    Heibei_Plate(1) += 2 * (w + h) * Heishiban_Set.フランジふかしシロ / 1000;
-  } else if (Shape_Name == "閉止板共板") {
-    Heibei_Plate(1) += 2 * (w + h) * (Heishiban_Set.共板立上シロ + Heishiban_Set.共板返しシロ) / 1000;
+  switch (Family_Rows_Of(Shape_Name).plate_area) {
+    case Flat_Plate_Area::Closing_FG: Heibei_Plate(1) += 2 * (w + h) * Heishiban_Set.フランジふかしシロ / 1000; break;
+    case Flat_Plate_Area::Closing_TFD:
+      Heibei_Plate(1) += 2 * (w + h) * (Heishiban_Set.共板立上シロ + Heishiban_Set.共板返しシロ) / 1000;
+      break;
+    default: break;
   }
 }
 
 void Heibei_KiriIta(const std::string& Name) {
   const double wh = Heibei_W1() * Heibei_H1();
   const double corners = Heibei_M(31) * Heibei_M(32) + Heibei_M(33) * Heibei_M(34) + Heibei_M(35) * Heibei_M(36) + Heibei_M(23) * Heibei_M(37);
-  if (Name == "切板_丸") {
-    Heibei_Plate(1) = PI * (Heibei_M(16) / 2) * (Heibei_M(16) / 2);
-  } else if (Name == "切板_角") {
-    Heibei_Plate(1) = wh;
-  } else if (Name == "切板_角角") {
-    Heibei_Plate(1) = wh - corners;
-  } else if (Name == "切板_角直") {
-    Heibei_Plate(1) = wh - corners / 2;
-  } else if (Name == "切板_角R") {
-    const double r2 = Heibei_M(31) * Heibei_M(31) + Heibei_M(32) * Heibei_M(32) + Heibei_M(33) * Heibei_M(33) + Heibei_M(34) * Heibei_M(34);
-    Heibei_Plate(1) = wh - r2 + (PI / 4) * r2;
+  switch (Family_Rows_Of(Name).plate_area) {
+    case Flat_Plate_Area::Cut_Round: Heibei_Plate(1) = PI * (Heibei_M(16) / 2) * (Heibei_M(16) / 2); break;
+    case Flat_Plate_Area::Cut_Square: Heibei_Plate(1) = wh; break;
+    case Flat_Plate_Area::Cut_Corners: Heibei_Plate(1) = wh - corners; break;
+    case Flat_Plate_Area::Cut_Half_Corners: Heibei_Plate(1) = wh - corners / 2; break;
+    case Flat_Plate_Area::Cut_R_Corners: {
+      const double r2 = Heibei_M(31) * Heibei_M(31) + Heibei_M(32) * Heibei_M(32) + Heibei_M(33) * Heibei_M(33) + Heibei_M(34) * Heibei_M(34);
+      Heibei_Plate(1) = wh - r2 + (PI / 4) * r2;
+      break;
+    }
+    default: break;
   }
 }
 

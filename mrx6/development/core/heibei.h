@@ -43,7 +43,7 @@ void Heibei_Tyokkan();
 void Heibei_Tyokkan_Guru(int16_t Mode, double Length);
 // Closing plates; the flange or the standing and return margins count only for the closing-plate items.
 void Heibei_Heishiban();
-// Cut plates by shape name.
+// Cut plates by the area formula of the named shape's descriptor row.
 void Heibei_KiriIta(const std::string& Name);
 // Boxes by plate-taking pattern.
 void Heibei_5Box(int16_t Pattern);

@@ -6,6 +6,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -361,11 +362,8 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
 
 void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
   const FG_Siro_Rec& rec = End_Rec(e.end);
-  if (Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" || Tenkai_Shape == "ﾎｯﾊﾟｰﾂﾏ分割" || Tenkai_Shape == "ﾎｯﾊﾟｰ縦分割") {
-    // The split hoppers are cut without ears, whatever the item asked.
-    Mimi_Set[1] = 1;
-    Mimi_Set[2] = 1;
-  }
+  const Connection_Edge_Rows& rows = Family_Rows_Of(Tenkai_Shape).connection_edges;
+  if (rows.earless) Earless_Run();
   int16_t flag1 = 0, flag2 = 0;
   Corner_Seam(e.seam1, flag1);
   Setu_SiroStart = Setu_Siro;
@@ -381,7 +379,7 @@ void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
   }
   Setu_Mimi = 0;
   if (e.end == 1) Setu_SiroRec_Write(e.cut1, e.cut2);
-  if (Tenkai_Shape == "短管" || Tenkai_Shape == "定尺" || Tenkai_Shape == "BL6面ﾎﾞｯｸｽ分割") Setu_Tyoku = 0;
+  if (rows.no_straight.hopper) Setu_Tyoku = 0;
   Setu_Work_Clear();
   Setu_Len = e.length;
 

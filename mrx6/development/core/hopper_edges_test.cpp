@@ -8,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
@@ -68,6 +69,8 @@ class Hopper_Edges_Test : public ::testing::Test {
     FG_Siro[1].FG_W = 15;
     FG_Siro[1].FG_Kaesi = 5;
     TyokuSun_W1 = 30;
+    // The shapes' edge rules are their descriptors' rows, which the start-up registers.
+    Register_Shape_Families(MRX6_Catalogue());
     Tenkai_Shape = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型";
     SetuKuti.ﾄﾞﾝ付カット幅 = 10;
     SetuKuti.接続口カット幅 = 30;
@@ -76,6 +79,7 @@ class Hopper_Edges_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
+    Reset_Shape_Family_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& seam1, const std::string& seam2,

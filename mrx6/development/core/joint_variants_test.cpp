@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
@@ -18,6 +19,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/hopper_edges.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -75,6 +77,8 @@ class Joint_Variants_Test : public ::testing::Test {
     FG_Siro[1].FG_W = 15;
     FG_Siro[1].FG_Kaesi = 5;
     TyokuSun_W1 = 30;
+    // The shapes' edge rules are their descriptors' rows, which the start-up registers.
+    Register_Shape_Families(MRX6_Catalogue());
     Tenkai_Shape = "エルボ";
     Shape_Name = "エルボ";
     SetuKuti.ﾄﾞﾝ付カット幅 = 10;
@@ -92,6 +96,7 @@ class Joint_Variants_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
+    Reset_Shape_Family_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
@@ -471,6 +476,71 @@ TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
   Tenkai_Shape = "エルボ";
   Tenkai_Setu_Names[1] = "共板";
   EXPECT_THROW(Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 90, 0, Square, Square, 300), Tenkai_Error);
+}
+
+TEST_F(Joint_Variants_Test, EachEdgeKindTakesTheShapesStraightLengthAndButtForm) {
+  // A ﾄﾞﾝ付FG end with uncut corners on each kind of connection edge. The tab rises by the straight length
+  // 30 (none where the shape's edges lay none) and the return 5 of the butt cut; the straight ducts' own
+  // form rises by the flange 15 and the return instead. So the tab stands 35, 5 or 20 high.
+  enum Kind { Plain, Inner, Hopper };
+  auto edge = [](Kind kind) {
+    Outline_Cnt = 1;
+    Tenkai_Setu_Names[1] = "ﾄﾞﾝ付FG";
+    switch (kind) {
+      case Plain: Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300); break;
+      case Inner: Setu_Edge_Uchi(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300, 0, 0); break;
+      case Hopper:
+        Setu_Edge_Hopper({.angle = 90, .end = 1, .seam1 = "ﾊｾﾞｼﾝｸﾞﾙ", .seam2 = "ﾊｾﾞｼﾝｸﾞﾙ", .cut1 = None,
+                          .cut2 = None, .length = 300});
+        break;
+    }
+    return Outline_From(1);
+  };
+  auto height = [](const std::vector<Move>& moves) {
+    double y = 0, top = 0;
+    for (const Move& m : moves) top = std::max(top, y += m.dy);
+    return top;
+  };
+  struct Case {
+    const char* shape;
+    double plain, inner, hopper;
+  };
+  const Case cases[] = {
+      {"ｴﾙﾎﾞ", 35, 35, 35},
+      {"定尺", 20, 20, 5},  // the hoppers' edges have no straight-duct butt form
+      {"短管", 20, 20, 5},
+      {"勾配_短管", 20, 35, 35},
+      {"勾配_直管", 5, 35, 35},
+      {"BL6面ﾎﾞｯｸｽ分割", 5, 35, 5},
+  };
+  for (const Case& c : cases) {
+    Tenkai_Shape = Shape_Name = c.shape;
+    for (const auto& [kind, want] : {std::pair{Plain, c.plain}, std::pair{Inner, c.inner}, std::pair{Hopper, c.hopper}}) {
+      SCOPED_TRACE(std::string(c.shape) + " edge kind " + std::to_string(kind));
+      TyokuSun_W1 = 30;
+      const std::vector<Move> got = edge(kind);
+      EXPECT_EQ(height(got), want);
+      // The tab comes back down to the plate; the plain and inner-seam edges span the edge and the two
+      // corner allowances 8.
+      EXPECT_EQ(Sum_Y(got), 0);
+      if (kind != Hopper) EXPECT_EQ(Sum_X(got), 316);
+    }
+  }
+
+  // The split hoppers' plain and hopper edges switch the item's ears off for the rest of the run; an
+  // inner-seam edge leaves them, as it does on any other shape.
+  for (const char* shape : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰ"}) {
+    Tenkai_Shape = Shape_Name = shape;
+    const bool split = std::string(shape) != "ﾎｯﾊﾟｰ";
+    for (Kind kind : {Plain, Inner, Hopper}) {
+      SCOPED_TRACE(std::string(shape) + " edge kind " + std::to_string(kind));
+      Mimi_Set = {0, 2, 3};
+      edge(kind);
+      const bool off = split && kind != Inner;
+      EXPECT_EQ(Mimi_Set[1], off ? 1 : 2);
+      EXPECT_EQ(Mimi_Set[2], off ? 1 : 3);
+    }
+  }
 }
 
 TEST_F(Joint_Variants_Test, StripAreasAreBooked) {

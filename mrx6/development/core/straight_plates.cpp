@@ -5,6 +5,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
@@ -21,10 +22,8 @@ void Rib_Line_Tyokkan(double width, double length, double x0) {
     Rib_Pitch_Set(length);
     const int16_t n = Rib_Pitch_Count;
     if (n > 0) {
-      // Straight ducts and short pipes measure their ribs from the plate's lower edge; the others from
-      // the joint line of end 1.
       if (x0 > 0) {
-        const double y0 = (Shape_Name == "定尺" || Shape_Name == "短管") ? 0 : FG_Siro[1].FG_W;
+        const double y0 = Family_Rows_Of(Shape_Name).ribs_from_plate_edge ? 0 : FG_Siro[1].FG_W;
         Rib_Move(x0, y0);
       }
       Rib_Move(0, Rib_Pitch_Margin);

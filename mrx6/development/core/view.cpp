@@ -6,6 +6,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -168,7 +169,7 @@ void View_Next_Origin(int k, double y0, const Piece_Extent_List& ax, const Piece
 
 // The one-stroke round developments give a piece several start entries; only the first draws the
 // piece's layers.
-bool View_One_Stroke() { return Shape_Name == "丸S管_一筆書き" || Shape_Name == "丸ｴﾙﾎﾞ_一筆書き"; }
+bool View_One_Stroke() { return Family_Rows_Of(Shape_Name).one_stroke_pieces; }
 
 }  // namespace
 
@@ -239,8 +240,7 @@ void Arc_Draw(double ex, double ey, double cx, double cy, double code) {
     start = Line_Angle(cx, cy, ex, ey, code);
     end = Line_Angle(cx, cy, 0, 0, code);
     if (start > 0 && end == 0) end = 360;
-    const bool wide = Shape_Name == "広角ｴﾙﾎﾞ" || Shape_Name == "広角内角ｴﾙﾎﾞ" || Shape_Name == "半円ﾊｺﾞｲﾀ";
-    if (wide && start > end) start -= 180;
+    if (Family_Rows_Of(Shape_Name).wide_arcs && start > end) start -= 180;
   } else {
     start = Line_Angle(cx, cy, 0, 0, code);
     end = Line_Angle(cx, cy, ex, ey, code);

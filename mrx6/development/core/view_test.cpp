@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/error.h"
@@ -32,6 +33,7 @@ class Tenkai_View_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The one-stroke and wide-arc rules are the shapes' descriptor rows, which the start-up registers.
     Register_Shape_Families(MRX6_Catalogue());
     vb::Unload(Purazuma_F);
     Tenkai_Bun_No = 1;
@@ -44,6 +46,7 @@ class Tenkai_View_Test : public ::testing::Test {
   void TearDown() override {
     vb::Unload(Purazuma_F);
     Reset_Development_State();
+    Reset_Shape_Family_State();
   }
 
   static void Fill(Tenkai_Item_Stream& s, int part, const std::vector<double>& values) {

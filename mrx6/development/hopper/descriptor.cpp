@@ -23,6 +23,9 @@ constexpr Sheet_Sketch kHopper_Sketch = {.procedure = "Byouga_Hopper",
                                          .arguments = "0 1 12 2 3 8 9 28 29 40 31 32",
                                          .prep = Sketch_Prep::Hopper};
 
+// The split hoppers' pieces meet at joining seams: their connection edges take no ears.
+constexpr Connection_Edge_Rows kSplit_Hopper_Edges = {.earless = true};
+
 constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper),
@@ -56,6 +59,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
      .size_remap = Size_Remap::Hopper_Top_Bottom,
      .straight_group = 3,
+     .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
      .sheet_sketch = kHopper_Sketch,
@@ -66,6 +70,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4})),
      .size_remap = Size_Remap::Hopper_Ends,
      .straight_group = 3,
+     .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
      .sheet_sketch = kHopper_Sketch,
@@ -76,6 +81,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6})),
      .size_remap = Size_Remap::Hopper_Lengthwise,
      .straight_group = 3,
+     .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
      .sheet_sketch = kHopper_Sketch,

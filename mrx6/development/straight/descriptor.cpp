@@ -28,6 +28,11 @@ constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
                                           .arguments = "0 1 12 40",
                                           .prep = Sketch_Prep::Straight};
 
+// The straight ducts stand on no bend: no connection edge lays a straight length below its joint, and
+// a butt joint takes the duct's own form.
+constexpr Connection_Edge_Rows kStraight_Duct_Edges = {.no_straight = Every_Edge,
+                                                       .duct_butt = {.plain = true, .inner_seam = true}};
+
 constexpr Family_Shape kStraight_Shapes[] = {
     {.name = "定尺",
      .joined_as_duct = true,
@@ -43,6 +48,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
      .report_plates = Report_Plates::Straight_Duct,
+     .connection_edges = kStraight_Duct_Edges,
+     .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H,
                  .plates = Marking_Rows::Plates::Straight,
@@ -68,6 +75,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
      .report_plates = Report_Plates::Straight_Duct,
+     .connection_edges = kStraight_Duct_Edges,
+     .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H,
                  .plates = Marking_Rows::Plates::Straight,
@@ -83,6 +92,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .flange_sides = Flange_Sides::Straight,
+     .connection_edges = {.no_straight = {.plain = true}},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -94,6 +104,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
+     .connection_edges = {.no_straight = {.plain = true}, .duct_butt = {.plain = true}},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Sloped_Short},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,

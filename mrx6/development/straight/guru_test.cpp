@@ -26,6 +26,8 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
+    // Where a plate's ribs are measured from is the shape's descriptor row.
+    Families();
     Word_Close = "ｸﾞﾙ巻き";
     Close_End(2);
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 2500;
