@@ -555,7 +555,7 @@ TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadW
       // Not a shape of the entry.
       "可変ｴﾙﾎﾞ",
       // Not registered with the offered sizes.
-      "角丸", "勾配_ｴﾙﾎﾞ", "BL6面ﾎﾞｯｸｽ分離",
+      "角丸", "勾配_ｴﾙﾎﾞ",
       // A question before the entry is complete.
       "勾配ｴﾙﾎﾞ立",
   };
