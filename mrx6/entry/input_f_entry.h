@@ -70,6 +70,8 @@ class Input_F_Entry : public Input_F_Form {
   // The frame: opening, reset and palette switch.
   void Form_Load();
   void InputF_Call(int16_t& mode);
+  // Fills each top/bottom combo with the settings in their list order.
+  void Tenchi_Lists();
   void Syoki_Set();
   void Select_Input_Kind(const std::string& kind);
   void CB_Select_Input_Click();

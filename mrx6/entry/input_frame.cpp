@@ -68,6 +68,18 @@ void Input_F_Entry::Form_Load() {
   for (vb::TextBox* box : {&TB_TanpinNbr1, &TB_TanpinNbr2, &TB_YobiNo}) box->MaxLength = 8;
   F_Setu.Visible = false;
   CK_TextClear.Value = vb::vbChecked;
+  // A hand-over loads stored items into the form without opening it; their figures preset and select
+  // top/bottom settings by list position.
+  Tenchi_Lists();
+}
+
+void Input_F_Entry::Tenchi_Lists() {
+  for (vb::ComboBox& combo : CBox_Tenchi) {
+    combo.Clear();
+    for (const std::string* word : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
+                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})
+      Add_Word(combo, *word);
+  }
 }
 
 void Input_F_Entry::InputF_Call(int16_t& mode) {
@@ -83,11 +95,7 @@ void Input_F_Entry::InputF_Call(int16_t& mode) {
   Bunkatu_Su = {1, 1};
   for (const char* kind : {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"})
     CB_Yoko_Ho.AddItem(kind);
-  for (vb::ComboBox& combo : CBox_Tenchi) {
-    for (const std::string* word : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
-                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})
-      Add_Word(combo, *word);
-  }
+  Tenchi_Lists();
   if (mode == 0) {
     Show();
     TB_YobiNo.SetFocus();

@@ -13,6 +13,8 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/db.h"
+#include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -49,6 +51,10 @@ class ProgramErrorsTest : public testing::ShellTest {
       tr.Commit();
     }
     Spec_LoadAll();
+    // A settings file whose slope cut sizes were never set (no dialog stores 0 there, but a file may hold
+    // it): the development's refusal is what these tests watch.
+    Tenkai_Con.Execute("UPDATE ﾊｾﾞｶｯﾄ設定 SET \"勾配カット ha1\" = 0");
+    TenkaiSet_HazeCut("LOAD");
   }
 
   void New_Job() {
@@ -91,7 +97,7 @@ class ProgramErrorsTest : public testing::ShellTest {
   }
 
   // An elbow from 500 x 300 to 500 x 200 with a sharp inner corner and 40 mm straights, 共板 at both ends,
-  // as a user types it: with a new settings file the slope cut size of the seams is not set, so the cut of
+  // as a user types it: with the slope cut size of the seams not set in the settings file, the cut of
   // its split side plate's leaning corner has no slope to be laid against, and the development says so.
   void Enter_Elbow_That_Cannot_Be_Developed(Input_F_Entry& f) {
     f.TB_TanpinNbr1.Text = "";

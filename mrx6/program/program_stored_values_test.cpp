@@ -541,19 +541,21 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
 
 // One item of every shape the development knows, each entered as a user who accepts the sizes its check
 // offers (Enter in every box the form walks to), both ends 共板, and handed over: its own way and the
-// user's way, the files are the same byte for byte. A new installation cannot take some shapes that way:
-// with no slope cut in its seam-cut settings it cannot develop the angled ends of the tapers, hoppers and
-// centre branches; some checks offer no size for a box they need; some fittings are not registered with
-// the sizes offered; and the upright sloped elbow asks before it folds its end plate by hand.
+// user's way, the files are the same byte for byte. The tapers, hoppers and centre branches are among them:
+// their angled ends are cut on the slope cut a new installation's seam-cut settings start with; the louvre
+// chamber and ﾊｺﾞｲﾀ register their ｸﾞﾙ巻き end; the hand-over's load finds the top/bottom
+// settings the hoppers' and the chamber's figures preset. A new installation cannot take some shapes that
+// way: some checks offer no size for a box they need; some fittings are not registered with the sizes
+// offered; and the upright sloped elbow asks before it folds its end plate by hand. 可変ｴﾙﾎﾞ is a name the
+// development serves but no button of the entry gives and the shape master does not hold.
 TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadWould) {
   static const std::set<std::string, std::less<>> not_taken = {
-      // No slope cut for the angled end.
-      "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾎｯﾊﾟｰ2枚取り",
-      "勾配_ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "２又_S-C", "２又_C-C", "２又_R-C", "角度ﾎｯﾊﾟｰ",
       // A box without an offered size.
-      "S管_3分割", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "内共板面指定", "可変ｴﾙﾎﾞ",
+      "S管_3分割", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "内共板面指定",
+      // Not a shape of the entry.
+      "可変ｴﾙﾎﾞ",
       // Not registered with the offered sizes.
-      "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "角丸", "勾配_ｴﾙﾎﾞ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "BL6面ﾎﾞｯｸｽ分離",
+      "角丸", "勾配_ｴﾙﾎﾞ",
       // A question before the entry is complete.
       "勾配ｴﾙﾎﾞ立",
   };
@@ -569,6 +571,10 @@ TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadW
         Item_Number(std::to_string(entered.size() + 1));
         Shape_Name = name;
         Shape_Reselect();
+        // A hopper is split by the buttons of its plate division, as the user splits it.
+        const std::string_view split = name;
+        if (split == "ﾎｯﾊﾟｰ天地分割" || split == "ﾎｯﾊﾟｰ縦分割") f.CB_Tenbun[1].UserClick();
+        if (split == "ﾎｯﾊﾟｰﾂﾏ分割" || split == "ﾎｯﾊﾟｰ縦分割") f.CB_TumaBun[1].UserClick();
         ASSERT_EQ(Shape_Name, name);
         while (Size_Index <= 25) {
           const int16_t before = Size_Index;
