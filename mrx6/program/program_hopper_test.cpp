@@ -42,8 +42,19 @@ TEST_F(ProgramTest, AHopperTypedOnTheEntryFormIsDeveloped) {
   f.CB_Tenkai.UserClick();
   EXPECT_EQ(Tenkai_Error_Text, "");
   ASSERT_EQ(Part_Count[0], 1);
+  // The plates are the groups from a piece start to its end mark, walked record by record after the part
+  // header (98, n): a coordinate that happens to equal a code is no plate.
   int plates = 0;
-  for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) plates += Item_Zahyou(1, i) == 99 ? 1 : 0;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i <= last;) {
+    const double code = Item_Zahyou(1, i);
+    const int kind = static_cast<int>(code) % 256;
+    if (code == Op::Piece_Start) ++plates;
+    if (code == Op::Piece_Start || code == Op::Piece_End || code == Op::List_End) ++i;
+    else if (kind == 2 || kind == 3) i += 5;  // arcs: dx, dy, cx, cy
+    else if (code == Op::Circle) i += 2;
+    else i += 3;  // segments, start points, openings and holes: two values
+  }
   EXPECT_EQ(plates, 4);
   for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[1][k], 0) << "plate area " << k - 8;
 }
