@@ -79,9 +79,8 @@ void Seam_Starting_Rows(db::Connection& con) {
 
   // S side, W side, then the row whose fold-line notch column holds the zero-seam cut flag (0: cut). The
   // seam-cut settings never keep a slope cut below 1 (their dialog stores 1 for less), and the angled
-  // corners of tapers, hoppers and branches are laid against that slope: a new installation starts both
-  // sides at a small cut of 2 mm that the shop sets to its own.
-  for (int side = 0; side < 2; ++side) Insert_Starting_Row(con, Seam_Rows, "ﾊｾﾞｶｯﾄ設定", {{"勾配カット ha1", 2.0}});
+  // corners of tapers, hoppers and branches are laid against that slope: a new installation starts at 1.
+  for (int side = 0; side < 2; ++side) Insert_Starting_Row(con, Seam_Rows, "ﾊｾﾞｶｯﾄ設定", {{"勾配カット ha1", 1.0}});
   Seam_Zero_Rows(con, "ﾊｾﾞｶｯﾄ設定", 1);
 
   // The 24 rows the program walks carry no id or names of their own; the database update tool adds named
