@@ -96,7 +96,10 @@ window_shown="LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -qF"
 # set-up wizard waits for the user: its window comes up and stays until the program is ended.
 home="$out/home"
 mkdir -p "$home/user"
-env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$home/helmcam" HELMCAM_LANG=ja \
+# The virtual screens' authority files stay in the check's own folder, where nothing else on the machine
+# tidies them away while a screen is still running.
+mkdir -p "$out/tmp"
+env -i PATH=/usr/bin:/bin TMPDIR="$out/tmp" HOME="$home/user" HELMCAM_HOME="$home/helmcam" HELMCAM_LANG=ja \
   xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown 'セットアップ\"'" "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
 rc=$?
 [ "$rc" -eq 124 ] || { cat "$out/first_start.log"; fail "the first start ended ($rc) before the user answered the agreement"; }
@@ -114,7 +117,7 @@ done
 # A home folder that cannot be made (a file stands where its parent folder should be, which stops root
 # too): the program says which folder and ends before it uses anything.
 echo "not a folder" >"$out/blocked"
-env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$out/blocked/helmcam" HELMCAM_LANG=ja \
+env -i PATH=/usr/bin:/bin TMPDIR="$out/tmp" HOME="$home/user" HELMCAM_HOME="$out/blocked/helmcam" HELMCAM_LANG=ja \
   xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown '\"MRX6\"'" "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
 rc=$?
 # It ends, or waits on the box that tells the user why (ended once the box is up); either way it wrote
