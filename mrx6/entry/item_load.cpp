@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
@@ -706,14 +708,22 @@ bool DataKaku_Load(double& id) {
     return false;
   }
   // An item loaded to be turned into data is shown to no one: its sketch's figures still run, for they
-  // place the boxes and compute the sizes the load reads back, but draw nothing.
+  // place the boxes and compute the sizes the load reads back, but draw nothing. Nor do the form's
+  // resets preset the item-number boxes from the job's newest item: the stored item's own numbers
+  // replace them before anything reads them, and the preset would only look at the job's database.
   struct Sketch_Unseen {
     vb::PictureBox& pic = Input_F->Pic1;
     bool recording = pic.Recording;
+    std::function<void()> preset;
     Sketch_Unseen() {
-      if (Load_Stored_Names == -1) pic.Recording = false;
+      if (Load_Stored_Names != -1) return;
+      pic.Recording = false;
+      preset = std::exchange(Next_TanpinNo, [] {});
     }
-    ~Sketch_Unseen() { pic.Recording = recording; }
+    ~Sketch_Unseen() {
+      pic.Recording = recording;
+      if (preset) Next_TanpinNo = std::move(preset);
+    }
     Sketch_Unseen(const Sketch_Unseen&) = delete;
     Sketch_Unseen& operator=(const Sketch_Unseen&) = delete;
   } unseen;
