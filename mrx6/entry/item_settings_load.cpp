@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -27,42 +28,110 @@ namespace {
 // The opening shapes by 開口形状ID 1-5.
 constexpr const char* Kaikou_Shapes[] = {"四角", "丸", "ｵｰﾊﾞﾙ", "ｵｰﾊﾞﾙ横指定", "ｵｰﾊﾞﾙ縦指定"};
 
+// The openings rows of every item of the current job at once, read when a job's items are loaded one
+// after another, as the settings rows below: most items have no opening, and a job's development then
+// asks the table once instead of once an item. Good while the database keeps its stamp.
+struct Openings_Ahead {
+  bool built = false;
+  double job = 0;
+  db::DataStamp stamp;
+  std::optional<Item_Id_Span> span;
+  db::Recordset rows;
+  std::unordered_map<double, std::vector<int64_t>> at;  // item id -> its rows' positions, in read order
+
+  void Clear() {
+    built = false;
+    job = 0;
+    stamp = {};
+    span.reset();
+    if (rows.IsOpen()) rows.Close();
+    at.clear();
+  }
+};
+Openings_Ahead Openings;
+std::optional<std::pair<db::DataStamp, double>> Last_Openings_Load;
+
+void Openings_Build(const db::DataStamp& stamp, double job) {
+  Openings.Clear();
+  std::vector<db::Value> params{job};
+  if (Loads_Ahead_Span) params.insert(params.end(), {Loads_Ahead_Span->low, Loads_Ahead_Span->high});
+  const std::string job_items = std::string("SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?") +
+                                (Loads_Ahead_Span ? " AND 入力ＩＤ BETWEEN ? AND ?" : "");
+  // Every item of the job has its place, its openings or none: an item not there is another job's.
+  db::Recordset items;
+  for (items.Open(Data_Con, job_items, params); !items.Eof(); items.MoveNext()) Openings.at[items[0].AsDouble(0)];
+  // In the order of storing, as the item's own query gives them.
+  Openings.rows.Open(Data_Con, "SELECT * FROM Data_角_開口 WHERE 入力ＩＤ IN (" + job_items + ") ORDER BY rowid",
+                     params);
+  const std::string key = Openings.rows["入力ＩＤ"].Name();
+  int key_place = 0;
+  while (Openings.rows.FieldName(key_place) != key) ++key_place;
+  for (int64_t k = 0; !Openings.rows.Eof(); Openings.rows.MoveNext(), ++k)
+    Openings.at[Openings.rows[key_place].AsDouble(0)].push_back(k);
+  Openings.built = true;
+  Openings.job = job;
+  Openings.stamp = stamp;
+  Openings.span = Loads_Ahead_Span;
+}
+
+// One stored opening into the first free slot of its face.
+void Take_Opening(db::Recordset& rs) {
+  const int16_t face = rs[1].AsInt16(0);
+  if (face < 1 || face > 7) return;
+  auto& on_face = Kaikou_List[face];
+  Kaikou_Rec* slot = nullptr;
+  for (Kaikou_Rec& k : on_face)
+    if (k.Men <= 0) {
+      slot = &k;
+      break;
+    }
+  if (slot == nullptr) return;  // a face holds ten openings
+  Kaikou_Rec& k = *slot;
+  k.Men = face;
+  k.X = rs[2].AsDouble(0);
+  k.Y = rs[3].AsDouble(0);
+  k.X2 = rs[4].AsDouble(0);
+  k.Y2 = rs[5].AsDouble(0);
+  k.Keijyou_ID = rs[6].AsInt16(0);
+  k.Keijyou = k.Keijyou_ID >= 1 && k.Keijyou_ID <= 5 ? Kaikou_Shapes[k.Keijyou_ID - 1] : "";
+  k.W = rs[7].AsDouble(0);
+  k.H = rs[8].AsDouble(0);
+  if (rs[10].IsNull()) {
+    k.Kijyun = 1;
+    k.Kiten = 1;
+  } else {
+    k.Kijyun = rs[10].AsInt16();
+    k.Kiten = rs[11].AsInt16(0);
+  }
+}
+
 }  // namespace
 
 void Kaikou_Load(double& id) {
   Kaikou_Rows_New();
   Kaikou_List_Erase();
-  db::Recordset rs;
-  rs.Open(Data_Con, "SELECT * FROM Data_角_開口 WHERE 入力ＩＤ = ?", {id});
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const int16_t face = rs[1].AsInt16(0);
-    if (face < 1 || face > 7) continue;
-    auto& on_face = Kaikou_List[face];
-    Kaikou_Rec* slot = nullptr;
-    for (Kaikou_Rec& k : on_face)
-      if (k.Men <= 0) {
-        slot = &k;
-        break;
+  const db::DataStamp stamp = Data_Con.Stamp();
+  const double job = Bukken_ID;
+  bool ahead = Openings.built && Openings.stamp == stamp && Openings.job == job && Openings.span == Loads_Ahead_Span;
+  if (!ahead && Last_Openings_Load && Last_Openings_Load->first == stamp && Last_Openings_Load->second == job) {
+    Openings_Build(stamp, job);
+    ahead = true;
+  }
+  Last_Openings_Load = std::pair{stamp, job};
+  // An item of the job is in the rows read ahead, with all its openings or none; another job's item is
+  // read by its own query.
+  if (ahead) {
+    if (const auto it = Openings.at.find(id); it != Openings.at.end()) {
+      for (const int64_t k : it->second) {
+        Openings.rows.MoveTo(k);
+        Take_Opening(Openings.rows);
       }
-    if (slot == nullptr) continue;  // a face holds ten openings
-    Kaikou_Rec& k = *slot;
-    k.Men = face;
-    k.X = rs[2].AsDouble(0);
-    k.Y = rs[3].AsDouble(0);
-    k.X2 = rs[4].AsDouble(0);
-    k.Y2 = rs[5].AsDouble(0);
-    k.Keijyou_ID = rs[6].AsInt16(0);
-    k.Keijyou = k.Keijyou_ID >= 1 && k.Keijyou_ID <= 5 ? Kaikou_Shapes[k.Keijyou_ID - 1] : "";
-    k.W = rs[7].AsDouble(0);
-    k.H = rs[8].AsDouble(0);
-    if (rs[10].IsNull()) {
-      k.Kijyun = 1;
-      k.Kiten = 1;
-    } else {
-      k.Kijyun = rs[10].AsInt16();
-      k.Kiten = rs[11].AsInt16(0);
+      return;
     }
   }
+  db::Recordset rs;
+  rs.Open(Data_Con, "SELECT * FROM Data_角_開口 WHERE 入力ＩＤ = ?", {id});
+  for (; !rs.Eof(); rs.MoveNext()) Take_Opening(rs);
 }
 
 namespace {
@@ -280,6 +349,8 @@ void TenkaiSetting_Load(double& id) {
 void Reset_Item_Settings_Load_State() {
   Ahead.Clear();
   Last_Load.reset();
+  Openings.Clear();
+  Last_Openings_Load.reset();
 }
 
 }  // namespace mrx6
