@@ -49,7 +49,7 @@ struct Openings_Ahead {
   }
 };
 Openings_Ahead Openings;
-std::optional<std::pair<db::DataStamp, double>> Last_Openings_Load;
+Load_Run Last_Openings_Load;
 
 void Openings_Build(const db::DataStamp& stamp, double job) {
   Openings.Clear();
@@ -113,11 +113,10 @@ void Kaikou_Load(double& id) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
   bool ahead = Openings.built && Openings.stamp == stamp && Openings.job == job && Openings.span == Loads_Ahead_Span;
-  if (!ahead && Last_Openings_Load && Last_Openings_Load->first == stamp && Last_Openings_Load->second == job) {
+  if (Last_Openings_Load.Next(stamp, job) && !ahead) {
     Openings_Build(stamp, job);
     ahead = true;
   }
-  Last_Openings_Load = std::pair{stamp, job};
   // An item of the job is in the rows read ahead, with all its openings or none; another job's item is
   // read by its own query.
   if (ahead) {
@@ -224,8 +223,7 @@ struct Settings_Ahead {
   }
 };
 Settings_Ahead Ahead;
-// The stamp and job of the load before, to tell a job's loads in a row from a single one.
-std::optional<std::pair<db::DataStamp, double>> Last_Load;
+Load_Run Last_Load;
 
 void Ahead_Build(const db::DataStamp& stamp, double job) {
   Ahead.Clear();
@@ -307,11 +305,10 @@ void TenkaiSetting_Load(double& id) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
   bool ahead = Ahead.built && Ahead.stamp == stamp && Ahead.job == job && Ahead.span == Loads_Ahead_Span;
-  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
+  if (Last_Load.Next(stamp, job) && !ahead) {
     Ahead_Build(stamp, job);
     ahead = true;
   }
-  Last_Load = std::pair{stamp, job};
   // The item's row: in the job's rows read ahead when they hold it once, else read by its own query.
   db::Recordset own;
   Column_Places own_places{};
@@ -348,9 +345,9 @@ void TenkaiSetting_Load(double& id) {
 
 void Reset_Item_Settings_Load_State() {
   Ahead.Clear();
-  Last_Load.reset();
+  Last_Load.Reset();
   Openings.Clear();
-  Last_Openings_Load.reset();
+  Last_Openings_Load.Reset();
 }
 
 }  // namespace mrx6
