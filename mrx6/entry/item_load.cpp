@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
@@ -312,8 +314,7 @@ struct Job_Rows_Ahead {
   }
 };
 Job_Rows_Ahead Rows_Ahead;
-// The stamp and job of the load before, to tell a job's loads in a row from a single one.
-std::optional<std::pair<db::DataStamp, double>> Last_Load;
+Load_Run Last_Load;
 
 // The column of each query that holds the item id.
 constexpr int Query_Key_Column[4] = {1, 1, 0, 1};
@@ -426,11 +427,10 @@ Stored_Item Read_Item(double id) {
   const double job = Bukken_ID;
   bool ahead = Rows_Ahead.built && Rows_Ahead.stamp == stamp && Rows_Ahead.job == job &&
                Rows_Ahead.span == Loads_Ahead_Span;
-  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
+  if (Last_Load.Next(stamp, job) && !ahead) {
     Rows_Ahead_Build(stamp, job);
     ahead = true;
   }
-  Last_Load = std::pair{stamp, job};
   std::array<db::Recordset, 4> own;
   db::Recordset& q1 = Item_Row(own[0], 1, id, ahead);
   db::Recordset& q2 = Item_Row(own[1], 2, id, ahead);
@@ -686,6 +686,12 @@ std::string Kaku_Load_Query(int n, double id) {
 
 std::string Kaku_Chained_Query(int n) { return Bound_Query(n, true); }
 
+bool Load_Run::Next(const db::DataStamp& stamp, double job) {
+  const bool in_a_row = Loads_Ahead_Span || (last_ && last_->first == stamp && last_->second == job);
+  last_ = std::pair{stamp, job};
+  return in_a_row;
+}
+
 bool DataKaku_Load(double& id) {
   Stored_Item stored;
   try {
@@ -706,14 +712,22 @@ bool DataKaku_Load(double& id) {
     return false;
   }
   // An item loaded to be turned into data is shown to no one: its sketch's figures still run, for they
-  // place the boxes and compute the sizes the load reads back, but draw nothing.
+  // place the boxes and compute the sizes the load reads back, but draw nothing. Nor do the form's
+  // resets preset the item-number boxes from the job's newest item: the stored item's own numbers
+  // replace them before anything reads them, and the preset would only look at the job's database.
   struct Sketch_Unseen {
     vb::PictureBox& pic = Input_F->Pic1;
     bool recording = pic.Recording;
+    std::function<void()> preset;
     Sketch_Unseen() {
-      if (Load_Stored_Names == -1) pic.Recording = false;
+      if (Load_Stored_Names != -1) return;
+      pic.Recording = false;
+      preset = std::exchange(Next_TanpinNo, [] {});
     }
-    ~Sketch_Unseen() { pic.Recording = recording; }
+    ~Sketch_Unseen() {
+      pic.Recording = recording;
+      if (preset) Next_TanpinNo = std::move(preset);
+    }
     Sketch_Unseen(const Sketch_Unseen&) = delete;
     Sketch_Unseen& operator=(const Sketch_Unseen&) = delete;
   } unseen;
@@ -726,7 +740,7 @@ void Reset_Item_Load_State() {
   Loads_Ahead_Span.reset();
   Load_Stored_Names = 0;
   Rows_Ahead.Clear();
-  Last_Load.reset();
+  Last_Load.Reset();
   Load_Size = {};
   Load_BoxValues.clear();
   Tenkai_ItaAtsu = {};

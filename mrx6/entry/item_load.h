@@ -14,9 +14,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mrx6/entry/entry_seams.h"
+#include "platform/db/connection.h"
 
 namespace mrx6 {
 
@@ -71,13 +73,27 @@ std::string Kaku_Chained_Query(int n);
 bool DataKaku_Load(double& id);
 
 // The lowest and highest ids of the items the coming loads take, when the caller knows them (a slice of
-// a job's development): a run of loads then reads ahead only the job's items between them, here and in
-// TenkaiSetting_Load, instead of the whole job's. Unset: the whole job's.
+// a job's development): the run of loads then reads ahead from its first load on, and only the job's
+// items between them, here and in TenkaiSetting_Load and Kaikou_Load, instead of the whole job's. Unset:
+// the whole job's, from the second load in a row.
 struct Item_Id_Span {
   double low = 0, high = 0;
   bool operator==(const Item_Id_Span&) const = default;
 };
 extern std::optional<Item_Id_Span> Loads_Ahead_Span;
+
+// The job and database state of the last load of one kind of rows, to tell a run of loads, which reads
+// the job's rows ahead, from a single one, which reads the item's own.
+class Load_Run {
+ public:
+  // True when this load, of `job` at `stamp`, is one of a run: a span of loads is set, or the load
+  // before was of the same job in the same state.
+  bool Next(const db::DataStamp& stamp, double job);
+  void Reset() { last_.reset(); }
+
+ private:
+  std::optional<std::pair<db::DataStamp, double>> last_;
+};
 
 // -1 while items are loaded to be turned into data rather than shown (the hand-over develops them into
 // files): a load in English then leaves the specification names as they are stored, untranslated, and

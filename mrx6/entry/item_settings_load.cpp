@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -27,42 +28,137 @@ namespace {
 // The opening shapes by 開口形状ID 1-5.
 constexpr const char* Kaikou_Shapes[] = {"四角", "丸", "ｵｰﾊﾞﾙ", "ｵｰﾊﾞﾙ横指定", "ｵｰﾊﾞﾙ縦指定"};
 
+// The openings rows of every item of the current job at once, read when a job's items are loaded one
+// after another, as the settings rows below: most items have no opening, and a job's development then
+// asks the table once instead of once an item. Good while the database keeps its stamp.
+// The rows of one table for every item of the current job (or of the span of loads) at once, and the
+// state they were read in: good while the job and the database's stamp stay, and the span too.
+struct Job_Rows_Kept {
+  bool built = false;
+  double job = 0;
+  db::DataStamp stamp;
+  std::optional<Item_Id_Span> span;
+  db::Recordset rows;
+
+  bool Good(const db::DataStamp& now, double current_job) const {
+    return built && stamp == now && job == current_job && span == Loads_Ahead_Span;
+  }
+  // The rows read whole are good from now on.
+  void Keep(const db::DataStamp& now, double current_job) {
+    built = true;
+    job = current_job;
+    stamp = now;
+    span = Loads_Ahead_Span;
+  }
+  void Clear_Rows() {
+    built = false;
+    job = 0;
+    stamp = {};
+    span.reset();
+    if (rows.IsOpen()) rows.Close();
+  }
+  // The ids of the job's items the loads take, as a query, and its parameters.
+  static std::string Job_Items(std::vector<db::Value>& params, double current_job) {
+    params = {current_job};
+    if (Loads_Ahead_Span) params.insert(params.end(), {Loads_Ahead_Span->low, Loads_Ahead_Span->high});
+    return std::string("SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?") +
+           (Loads_Ahead_Span ? " AND 入力ＩＤ BETWEEN ? AND ?" : "");
+  }
+  // Reads the table's rows of the job's items, `after` ending the query, and gives the place of the
+  // column `key` holding the item id.
+  int Read(double current_job, const char* table, const char* key, const char* after) {
+    std::vector<db::Value> params;
+    const std::string items = Job_Items(params, current_job);
+    rows.Open(Data_Con, std::string("SELECT * FROM ") + table + " WHERE " + key + " IN (" + items + ")" + after, params);
+    const std::string name = rows[key].Name();
+    int place = 0;
+    while (rows.FieldName(place) != name) ++place;
+    return place;
+  }
+};
+
+struct Openings_Ahead : Job_Rows_Kept {
+  std::unordered_map<double, std::vector<int64_t>> at;  // item id -> its rows' positions, in read order
+
+  void Clear() {
+    Clear_Rows();
+    at.clear();
+  }
+};
+Openings_Ahead Openings;
+Load_Run Last_Openings_Load;
+
+void Openings_Build(const db::DataStamp& stamp, double job) {
+  Openings.Clear();
+  // Every item of the job has its place, its openings or none: an item not there is another job's.
+  std::vector<db::Value> params;
+  db::Recordset items;
+  for (items.Open(Data_Con, Job_Rows_Kept::Job_Items(params, job), params); !items.Eof(); items.MoveNext())
+    Openings.at[items[0].AsDouble(0)];
+  // In the order of storing, as the item's own query gives them.
+  const int key_place = Openings.Read(job, "Data_角_開口", "入力ＩＤ", " ORDER BY rowid");
+  for (int64_t k = 0; !Openings.rows.Eof(); Openings.rows.MoveNext(), ++k)
+    Openings.at[Openings.rows[key_place].AsDouble(0)].push_back(k);
+  Openings.Keep(stamp, job);
+}
+
+// One stored opening into the first free slot of its face.
+void Take_Opening(db::Recordset& rs) {
+  const int16_t face = rs[1].AsInt16(0);
+  if (face < 1 || face > 7) return;
+  auto& on_face = Kaikou_List[face];
+  Kaikou_Rec* slot = nullptr;
+  for (Kaikou_Rec& k : on_face)
+    if (k.Men <= 0) {
+      slot = &k;
+      break;
+    }
+  if (slot == nullptr) return;  // a face holds ten openings
+  Kaikou_Rec& k = *slot;
+  k.Men = face;
+  k.X = rs[2].AsDouble(0);
+  k.Y = rs[3].AsDouble(0);
+  k.X2 = rs[4].AsDouble(0);
+  k.Y2 = rs[5].AsDouble(0);
+  k.Keijyou_ID = rs[6].AsInt16(0);
+  k.Keijyou = k.Keijyou_ID >= 1 && k.Keijyou_ID <= 5 ? Kaikou_Shapes[k.Keijyou_ID - 1] : "";
+  k.W = rs[7].AsDouble(0);
+  k.H = rs[8].AsDouble(0);
+  if (rs[10].IsNull()) {
+    k.Kijyun = 1;
+    k.Kiten = 1;
+  } else {
+    k.Kijyun = rs[10].AsInt16();
+    k.Kiten = rs[11].AsInt16(0);
+  }
+}
+
 }  // namespace
 
 void Kaikou_Load(double& id) {
   Kaikou_Rows_New();
   Kaikou_List_Erase();
-  db::Recordset rs;
-  rs.Open(Data_Con, "SELECT * FROM Data_角_開口 WHERE 入力ＩＤ = ?", {id});
-  for (; !rs.Eof(); rs.MoveNext()) {
-    const int16_t face = rs[1].AsInt16(0);
-    if (face < 1 || face > 7) continue;
-    auto& on_face = Kaikou_List[face];
-    Kaikou_Rec* slot = nullptr;
-    for (Kaikou_Rec& k : on_face)
-      if (k.Men <= 0) {
-        slot = &k;
-        break;
+  const db::DataStamp stamp = Data_Con.Stamp();
+  const double job = Bukken_ID;
+  bool ahead = Openings.Good(stamp, job);
+  if (Last_Openings_Load.Next(stamp, job) && !ahead) {
+    Openings_Build(stamp, job);
+    ahead = true;
+  }
+  // An item of the job is in the rows read ahead, with all its openings or none; another job's item is
+  // read by its own query.
+  if (ahead) {
+    if (const auto it = Openings.at.find(id); it != Openings.at.end()) {
+      for (const int64_t k : it->second) {
+        Openings.rows.MoveTo(k);
+        Take_Opening(Openings.rows);
       }
-    if (slot == nullptr) continue;  // a face holds ten openings
-    Kaikou_Rec& k = *slot;
-    k.Men = face;
-    k.X = rs[2].AsDouble(0);
-    k.Y = rs[3].AsDouble(0);
-    k.X2 = rs[4].AsDouble(0);
-    k.Y2 = rs[5].AsDouble(0);
-    k.Keijyou_ID = rs[6].AsInt16(0);
-    k.Keijyou = k.Keijyou_ID >= 1 && k.Keijyou_ID <= 5 ? Kaikou_Shapes[k.Keijyou_ID - 1] : "";
-    k.W = rs[7].AsDouble(0);
-    k.H = rs[8].AsDouble(0);
-    if (rs[10].IsNull()) {
-      k.Kijyun = 1;
-      k.Kiten = 1;
-    } else {
-      k.Kijyun = rs[10].AsInt16();
-      k.Kiten = rs[11].AsInt16(0);
+      return;
     }
   }
+  db::Recordset rs;
+  rs.Open(Data_Con, "SELECT * FROM Data_角_開口 WHERE 入力ＩＤ = ?", {id});
+  for (; !rs.Eof(); rs.MoveNext()) Take_Opening(rs);
 }
 
 namespace {
@@ -136,49 +232,27 @@ void Take(const Setting_Row& row, Setting_Column column, int16_t& v) {
 // after another (a second load finds the job database as the first left it): a job's development reads
 // the table once instead of once an item. Good while the database keeps its stamp; an item it lacks
 // (another job's, one without a row or one with more than one) is read by its own query.
-struct Settings_Ahead {
-  bool built = false;
-  double job = 0;
-  db::DataStamp stamp;
-  std::optional<Item_Id_Span> span;
-  db::Recordset rows;
+struct Settings_Ahead : Job_Rows_Kept {
   Column_Places places{};
   std::unordered_map<double, int64_t> at;  // item id -> row position, -1 when repeated
 
   void Clear() {
-    built = false;
-    job = 0;
-    stamp = {};
-    span.reset();
-    if (rows.IsOpen()) rows.Close();
+    Clear_Rows();
     at.clear();
   }
 };
 Settings_Ahead Ahead;
-// The stamp and job of the load before, to tell a job's loads in a row from a single one.
-std::optional<std::pair<db::DataStamp, double>> Last_Load;
+Load_Run Last_Load;
 
 void Ahead_Build(const db::DataStamp& stamp, double job) {
   Ahead.Clear();
-  std::vector<db::Value> params{job};
-  if (Loads_Ahead_Span) params.insert(params.end(), {Loads_Ahead_Span->low, Loads_Ahead_Span->high});
-  Ahead.rows.Open(Data_Con,
-                  std::string("SELECT * FROM Data_角_展開設定 WHERE 入力ID IN "
-                              "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?") +
-                      (Loads_Ahead_Span ? " AND 入力ＩＤ BETWEEN ? AND ?)" : ")"),
-                  params);
+  const int key_place = Ahead.Read(job, "Data_角_展開設定", "入力ID", "");
   Ahead.places = Places_Of(Ahead.rows);
-  const std::string key = Ahead.rows["入力ID"].Name();
-  int key_place = 0;
-  while (Ahead.rows.FieldName(key_place) != key) ++key_place;
   for (int64_t k = 0; !Ahead.rows.Eof(); Ahead.rows.MoveNext(), ++k) {
     const auto [it, fresh] = Ahead.at.emplace(Ahead.rows[key_place].AsDouble(0), k);
     if (!fresh) it->second = -1;
   }
-  Ahead.built = true;
-  Ahead.job = job;
-  Ahead.stamp = stamp;
-  Ahead.span = Loads_Ahead_Span;
+  Ahead.Keep(stamp, job);
 }
 
 void Apply_Settings(const Setting_Row& rs) {
@@ -237,12 +311,11 @@ void Apply_Settings(const Setting_Row& rs) {
 void TenkaiSetting_Load(double& id) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
-  bool ahead = Ahead.built && Ahead.stamp == stamp && Ahead.job == job && Ahead.span == Loads_Ahead_Span;
-  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
+  bool ahead = Ahead.Good(stamp, job);
+  if (Last_Load.Next(stamp, job) && !ahead) {
     Ahead_Build(stamp, job);
     ahead = true;
   }
-  Last_Load = std::pair{stamp, job};
   // The item's row: in the job's rows read ahead when they hold it once, else read by its own query.
   db::Recordset own;
   Column_Places own_places{};
@@ -279,7 +352,9 @@ void TenkaiSetting_Load(double& id) {
 
 void Reset_Item_Settings_Load_State() {
   Ahead.Clear();
-  Last_Load.reset();
+  Last_Load.Reset();
+  Openings.Clear();
+  Last_Openings_Load.Reset();
 }
 
 }  // namespace mrx6

@@ -2,8 +2,12 @@
 // decides which rows of the opening form are stored.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "mrx6/common/current_job.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/entry/entry_state_reset.h"
@@ -61,6 +65,47 @@ TEST_F(KaikouLoadTest, AnItemWithoutOpeningsLoadsEmpty) {
   for (const auto& face : Kaikou_List)
     for (const Kaikou_Rec& r : face) EXPECT_EQ(r.Men, 0);
   EXPECT_EQ(Kaikou_Rows.size(), 10u);
+}
+
+// Items of a job loaded one after another take their own openings, as each loaded alone: none for an
+// item without any, a face's rows in table order, another job's item by its own rows, and an opening
+// stored between two loads.
+TEST_F(KaikouLoadTest, ItemsLoadedInARowTakeTheirOwnOpenings) {
+  Bukken_ID = 3;
+  for (const auto& [item, job] : {std::pair{7, 3}, {8, 3}, {9, 3}, {20, 4}})
+    Data_Con.Execute("INSERT INTO Data_角_単体設定 (入力ＩＤ, ﾃﾞｰﾀＩＤ) VALUES (?, ?)", {item, job});
+  Row(2, 10, 20, 1);
+  Row(5, 30, 40, 4);
+  Row(2, 50, 60, 2);
+  const auto other = [this](double item, int face, double x) {
+    Data_Con.Execute("INSERT INTO Data_角_開口 (入力ＩＤ, 開口面, 開口座標Ｘ, 開口形状ID) VALUES (?, ?, ?, 1)",
+                     {item, face, x});
+  };
+  other(9, 1, 5);
+  other(20, 6, 66);
+  other(7, 2, 90);  // stored after item 9's: still item 7's third on face 2
+  // (face, place on the face, X) of every opening loaded.
+  using Placed = std::vector<std::array<double, 3>>;
+  const auto loaded = [](double id) {
+    Kaikou_Load(id);
+    Placed placed;
+    for (int face = 0; face < static_cast<int>(Kaikou_List.size()); ++face)
+      for (int k = 0; k < static_cast<int>(Kaikou_List[face].size()); ++k)
+        if (Kaikou_List[face][k].Men > 0) placed.push_back({double(face), double(k), Kaikou_List[face][k].X});
+    return placed;
+  };
+  const std::pair<double, Placed> items[] = {{7, {{2, 0, 10}, {2, 1, 50}, {2, 2, 90}, {5, 0, 30}}},
+                                             {8, {}},
+                                             {9, {{1, 0, 5}}},
+                                             {20, {{6, 0, 66}}}};
+  for (int round = 0; round < 3; ++round)
+    for (const auto& [id, expected] : items) {
+      if (round == 0) Reset_Item_Settings_Load_State();  // alone: nothing loaded before
+      EXPECT_EQ(loaded(id), expected) << "item " << id << ", round " << round;
+    }
+  other(8, 3, 33);
+  EXPECT_EQ(loaded(7), items[0].second);
+  EXPECT_EQ(loaded(8), (Placed{{3, 0, 33}}));
 }
 
 // Opening 100 × 50 on a face, entered 30 and 40 from the corner with 470 and 260 remaining.

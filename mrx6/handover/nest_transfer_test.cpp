@@ -251,7 +251,7 @@ TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEa
   };
   const auto ahead = hand_over(false, 1, std::nullopt);
   const auto alone = hand_over(true, 2, std::nullopt);
-  // The first item read alone, the second from the rows read ahead, the third, past the span, alone.
+  // The second item from the rows read ahead, the first and the third, outside the span, each alone.
   const auto within = hand_over(false, 3, Item_Id_Span{ids[1], ids[1]});
   EXPECT_EQ(developed.size(), 9u);
   ASSERT_TRUE(ahead.count("種類.dat"));
