@@ -18,7 +18,11 @@
 #include <unistd.h>
 
 #include "mrx6/common/data_folders.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
@@ -27,6 +31,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
