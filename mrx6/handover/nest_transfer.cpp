@@ -160,8 +160,7 @@ int NestItem_Develop_Append(double id) {
   // form ticks both of its ends whatever the item was registered with.
   Tenkai_Bun_No = 1;
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
-  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
-  const Stub_End stub = shape == nullptr ? Stub_End::Not_A_Stub : shape->stub_end;
+  const Stub_End stub = Family_Rows_Of(Shape_Name).stub_end;
   if (stub == Stub_End::Inner_Bend) {
     Mekura_End[1].Joint = Word_In_Bend2;
   } else if (stub == Stub_End::Own_Joint) {

@@ -44,11 +44,7 @@ constexpr int16_t ChokuSun_Default = 30;
 
 }  // namespace
 
-const Item_Rules& Inp_Shape_Rules() {
-  static constexpr Item_Rules kNone{};
-  const Family_Shape* shape = Family_Shape_Of(Inp_Shape);
-  return shape == nullptr ? kNone : shape->mrx4_item;
-}
+const Item_Rules& Inp_Shape_Rules() { return Family_Rows_Of(Inp_Shape).mrx4_item; }
 
 int16_t Int16_Of(double value, const char* what) {
   if (!(value >= -32768.5 && value <= 32767.5)) throw Transfer_Stop(std::string(what) + " " + vb::CStr(value) + " は 16 ビットに入りません");

@@ -83,8 +83,7 @@ void Kaikou_Outline_List(int16_t last) {
 }
 
 void Kaikou_PosHosei(double& x, double& y, int16_t face) {
-  const Family_Shape* shape = Family_Shape_Of(Tenkai_Shape);
-  const Opening_Shift shift = shape == nullptr ? Opening_Shift::By_Faces : shape->opening_shift;
+  const Opening_Shift shift = Family_Rows_Of(Tenkai_Shape).opening_shift;
   const bool wFace = face == 1 || face == 2;
   const bool hFace = face == 3 || face == 4;
   if (shift == Opening_Shift::Straight_Duct) {

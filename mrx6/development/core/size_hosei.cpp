@@ -78,10 +78,7 @@ void Add_If_Positive(std::initializer_list<int> slots, double v) {
 // shape's row is its family's descriptor's (Size_Correction); a shape of no family takes Row::Other.
 using Row = Size_Correction;
 
-Row Row_Of(const std::string& name) {
-  const Family_Shape* shape = Family_Shape_Of(name);
-  return shape == nullptr ? Row::Other : shape->size_correction;
-}
+Row Row_Of(const std::string& name) { return Family_Rows_Of(name).size_correction; }
 
 // Half the correction turned through half an angle: how far a corner point moves along a bent edge.
 double Turned(double h, double angle) { return Mul_Tan(h, angle / 2); }
@@ -456,9 +453,8 @@ void SizeHosei_Get() {
     Hosei_PlateW = Hosei_Value(s, sec, 0, 1);
     Hosei_PlateH = Hosei_Value(s, sec, 0, 2);
   };
-  const Family_Shape* shape = Family_Shape_Of(Tenkai_Shape);
   using V = Correction_Values;
-  switch (shape == nullptr ? V::Other : shape->correction_values) {
+  switch (Family_Rows_Of(Tenkai_Shape).correction_values) {
     case V::Straight_Duct: {
       const int p = Teisyaku_Itadori;
       if (p == 0 || p == 1 || p == 5 || p == 6) {

@@ -256,9 +256,9 @@ void Remap_Harimaki_Split() {
 }  // namespace
 
 void Tenkai_Size_Remap() {
-  const Family_Shape* shape = Family_Shape_Of(Shape_Name);
   using R = Size_Remap;
-  switch (shape == nullptr ? R::None : shape->size_remap) {
+  const R remap = Family_Rows_Of(Shape_Name).size_remap;
+  switch (remap) {
     case R::Straight:
       Remap_Straight();
       return;
@@ -294,7 +294,7 @@ void Tenkai_Size_Remap() {
     case R::Hopper_Top_Bottom:
     case R::Hopper_Ends:
     case R::Hopper_Lengthwise:
-      Remap_Hopper(shape->size_remap);
+      Remap_Hopper(remap);
       return;
     case R::Closing_Plate:
       Take({{0, 1}, {12, 0}});
@@ -335,7 +335,7 @@ void Tenkai_Size_Remap() {
     case R::None:
       return;
     default:
-      Tenkai_Branch_Remap(shape->size_remap);  // the branch legs
+      Tenkai_Branch_Remap(remap);  // the branch legs
       return;
   }
 }
