@@ -464,6 +464,8 @@ struct Family_Shape {
   Nest_Listing nest_listing = Nest_Listing::Plain;
   // The take-off file's rule.
   Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
+  // Loading a stored item of the shape switches the entry form to round input (the round palette's shapes).
+  bool round_entry = false;
 };
 
 struct Shape_Family {

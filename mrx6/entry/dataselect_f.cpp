@@ -1,7 +1,5 @@
 #include "mrx6/entry/dataselect_f.h"
 
-#include <string_view>
-
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -9,6 +7,7 @@
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -39,15 +38,6 @@ constexpr const char* List_From =
 constexpr const char* List_Where = "Where (((Data_角_単体設定.データID) = ";
 constexpr const char* List_Order = "ORDER BY Data_角_ｻｲｽﾞ.入力ＩＤ DESC;";
 
-// The shapes of the round palette: loading one switches the entry form to round input.
-constexpr std::string_view Round_Shapes[] = {
-    "丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸異径ｴﾙﾎﾞ", "丸R管",     "丸ｴﾙﾎﾞ_外繋ぎ",
-    "丸ｴﾙﾎﾞ_分割",   "丸T管",          "丸Y管",            "丸短管",     "丸FG",      "丸ｸﾛｽ管",
-    "丸S管",         "丸S管_一筆書き", "丸RT管",           "丸ﾋﾟﾝｷｰ",    "丸異径S管", "丸WRE管",
-    "丸WRE90°管",    "丸RTB管",        "丸H管",            "丸WRTYB管",  "丸WOT",     "丸Oﾋﾟﾝｷｰ",
-    "丸Oｶﾗｰ",        "丸TY管",         "丸RTY管",          "丸両角度短管", "丸RB管",  "丸ｴﾙﾎﾞ_横繋ぎ",
-};
-
 // In the order the list's English caption list assigns them; the total captions are blank-padded so the
 // totals beside them stay in line.
 constexpr Caption_Row kDataSelect_F_English[] = {
@@ -66,12 +56,6 @@ constexpr Caption_Row kDataSelect_F_English[] = {
     Cap("L_TotalNum", 1, "Quantity"),
     Cap("L_TotalNum", 2, "Total   "),
 };
-
-bool Is_Round(const std::string& shape) {
-  for (std::string_view name : Round_Shapes)
-    if (shape == name) return true;
-  return false;
-}
 
 // A text padded with blanks or cut to n bytes of the Japanese code page (a full-width character counts
 // two); a double-byte character that would be split at the cut is left out.
@@ -193,7 +177,7 @@ void DataSelect_F_Form::CB_Load_Click() {
     Silent_Check = 0;
     if (loaded) {
       vb::Unload(*this);
-      Input_F_E->Select_Input_Kind(Is_Round(Shape_Name) ? "丸ダクト入力" : "角ダクト入力");
+      Input_F_E->Select_Input_Kind(Family_Rows_Of(Shape_Name).round_entry ? "丸ダクト入力" : "角ダクト入力");
     }
   }
   // Consecutive registration is off while an item is modified.

@@ -156,19 +156,43 @@ class ItemRoundTrip : public ShellTest {
     }
   }
 
+  // The item number typed box after box with Enter, the spare number left as it is.
+  static void Type_Item_Number(const char* number1, const char* number2) {
+    auto& f = *Input_F_E;
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type(std::string(number1) + "\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(std::string(number2) + "\r");
+    f.TB_YobiNo.Type("\r");
+  }
+
   // A 短管 as a user enters it: the shape buttons, the item number and the sizes, completed with quantity 1.
   static void Enter_Short_Duct(const char* number1, const char* number2,
                                const std::vector<std::pair<const char*, const char*>>& sizes) {
     auto& f = *Input_F_E;
     f.CB_Tyoku.UserClick();
     f.CBs_Choku[1].UserClick();
-    f.TB_TanpinNbr1.Text = "";
-    f.TB_TanpinNbr1.Type(std::string(number1) + "\r");
-    f.TB_TanpinNbr2.Text = "";
-    f.TB_TanpinNbr2.Type(std::string(number2) + "\r");
-    f.TB_YobiNo.Type("\r");
+    Type_Item_Number(number1, number2);
     Type_Sizes(sizes);
     f.Size[26].Type("1+");
+  }
+
+  // A segmented round elbow 丸ｴﾙﾎﾞ_内繋ぎ as a user enters it: the round palette, the elbow button and its
+  // first kind, the item number ME 1 and the sizes typed box after box.
+  static void Enter_Round_Elbow() {
+    auto& f = *Input_F_E;
+    f.CB_Select_Input.UserClick();
+    f.CB_Maru_Erubo[0].UserClick();
+    f.CB_Maru_Erubo_Kei[0].UserClick();
+    ASSERT_EQ(Shape_Name, "丸ｴﾙﾎﾞ_内繋ぎ");
+    Type_Item_Number("ME", "1");
+    ASSERT_EQ(Size_Index, 0);
+    for (const char* value : {"250", "125", "80", "50", "90", "5"}) {
+      const int16_t box = Size_Index;
+      ASSERT_LE(box, 25);
+      f.Size[box].Text = "";
+      f.Size[box].Type(std::string(value) + "\r");
+    }
   }
 };
 
@@ -1090,22 +1114,7 @@ TEST_F(ItemRoundTrip, ARoundElbowIsRegisteredAndLoadedBackWithTheSameSketch) {
   Register_Round_Checks();
   Register_Round_Figures();
   auto& f = *Input_F_E;
-  f.CB_Select_Input.UserClick();
-  f.CB_Maru_Erubo[0].UserClick();
-  f.CB_Maru_Erubo_Kei[0].UserClick();
-  ASSERT_EQ(Shape_Name, "丸ｴﾙﾎﾞ_内繋ぎ");
-  f.TB_TanpinNbr1.Text = "";
-  f.TB_TanpinNbr1.Type("ME\r");
-  f.TB_TanpinNbr2.Text = "";
-  f.TB_TanpinNbr2.Type("1\r");
-  f.TB_YobiNo.Type("\r");
-  ASSERT_EQ(Size_Index, 0);
-  for (const char* value : {"250", "125", "80", "50", "90", "5"}) {
-    const int16_t box = Size_Index;
-    ASSERT_LE(box, 25);
-    f.Size[box].Text = "";
-    f.Size[box].Type(std::string(value) + "\r");
-  }
+  ASSERT_NO_FATAL_FAILURE(Enter_Round_Elbow());
   // The gores the development cuts: 125 · tan 11.25° and (125 + 250) · tan 11.25°.
   EXPECT_NEAR(Input_Size[Sym::L1], 125 * std::tan(11.25 * M_PI / 180), 1e-9);
   EXPECT_NEAR(Input_Size[Sym::L4], 2 * 375 * std::tan(11.25 * M_PI / 180), 1e-9);
@@ -1131,6 +1140,47 @@ TEST_F(ItemRoundTrip, ARoundElbowIsRegisteredAndLoadedBackWithTheSameSketch) {
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(Shape_Name, "丸ｴﾙﾎﾞ_内繋ぎ");
   EXPECT_EQ(lines(), drawn);
+}
+
+// A stored item opens in the input its shape belongs to, whatever input the form is in: a round elbow
+// in round input, a short duct in square input.
+TEST_F(ItemRoundTrip, AStoredItemLoadsIntoTheInputOfItsShape) {
+  Register_BL_Box_Figures();
+  Register_Garari_Figure();
+  Register_Tee_Cross_Figures();
+  Register_Straight_Figures();
+  Register_Box_Figures();
+  Register_Round_Checks();
+  Register_Round_Figures();
+  auto& f = *Input_F_E;
+  Enter_Short_Duct("EK", "1", {{"W1", "600"}, {"H1", "250"}, {"L1", "800"}});
+  ASSERT_EQ(Figure_Ready, -1);
+  Select(f.CB_Kuti[0], "共板");
+  Select(f.CB_Kuti[3], "共板");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+
+  ASSERT_NO_FATAL_FAILURE(Enter_Round_Elbow());
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+
+  f.CB_Select_Input.UserClick();  // back to the square palette
+  ASSERT_TRUE(f.F_Kaku.Visible);
+  f.CB_ReDel.UserClick();
+  ASSERT_EQ(DataSelect_F->List_Data.ListCount(), 2);
+  DataSelect_F->CB_Load.UserClick();  // the newest, the round elbow
+  ASSERT_EQ(Shape_Name, "丸ｴﾙﾎﾞ_内繋ぎ");
+  EXPECT_TRUE(f.F_Maru.Visible);
+  EXPECT_FALSE(f.F_Kaku.Visible);
+
+  f.CB_ReDel.UserClick();
+  DataSelect_F->List_Data.ListIndex = 1;
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  EXPECT_TRUE(f.F_Kaku.Visible);
+  EXPECT_FALSE(f.F_Maru.Visible);
 }
 
 }  // namespace
