@@ -336,6 +336,15 @@ enum class Flat_Plate_Area : uint8_t { None, Closing_FG, Closing_TFD, Cut_Round,
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
 enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
 
+// How the entry form's opening button treats a shape: whether an item of it with an inner 共板 end takes
+// no opening in the MRX hand-over (the short duct and the chamber, whose inner 共板 end the cut would
+// meet), and whether the opening entry draws the faces chosen by the item (the straight duct with chosen
+// inner-flange faces).
+struct Opening_Entry {
+  bool no_inner_tfd_mrx = false;
+  bool chosen_faces = false;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -466,6 +475,10 @@ struct Family_Shape {
   Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
   // Loading a stored item of the shape switches the entry form to round input (the round palette's shapes).
   bool round_entry = false;
+  // The 3D view shows the triangle mesh the shape's development writes: 3D描画 develops the item first.
+  bool mesh_model = false;
+  // How the entry form's opening button treats it.
+  Opening_Entry opening_entry{};
 };
 
 struct Shape_Family {

@@ -92,6 +92,21 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
   for (const auto& [stem, count] : stems) EXPECT_EQ(count, 1) << stem;
 }
 
+// The 3D view of a mesh shape shows what its development writes, so every shape whose row says so is
+// developed once the catalogue has run.
+TEST(Catalogue, EveryMeshShapeIsDeveloped) {
+  Install_Catalogue();
+  int meshes = 0;
+  for (const Family& family : MRX6_Catalogue())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.mesh_model) {
+        EXPECT_TRUE(testing::Developed(shape.name)) << shape.name;
+        ++meshes;
+      }
+  EXPECT_GT(meshes, 0);
+  Reset_Registries();
+}
+
 // Every routed shape stands in the descriptor of one family, which the catalogue registers, and that
 // family installed on its own gives the shape what its rows promise. The parts another family brings
 // are named: the sloped short piece and the silencer elbows develop in folders of their own (sloped_pipe,

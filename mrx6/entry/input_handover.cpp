@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <string_view>
 #include <vector>
 
 #include "mrx6/common/current_job.h"
@@ -12,6 +11,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -22,22 +22,6 @@
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
-
-namespace {
-
-// The shapes whose 3D model is the triangle mesh the development run writes (InputData.txt).
-constexpr std::string_view Mesh3D_Shapes[] = {
-    "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "S管_R",
-    "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "可変ｴﾙﾎﾞ_対角",
-};
-
-bool Is_Mesh3D_Shape(std::string_view name) {
-  for (std::string_view mesh : Mesh3D_Shapes)
-    if (mesh == name) return true;
-  return false;
-}
-
-}  // namespace
 
 void Input_F_Entry::CB_3D_Click() {
   if (Figure_Ready != -1) {
@@ -50,7 +34,7 @@ void Input_F_Entry::CB_3D_Click() {
   }
   Registration_Angle_Zai(*this);
   Mesh3D_Mode = 0;
-  const bool mesh = Is_Mesh3D_Shape(Shape_Name);
+  const bool mesh = Family_Rows_Of(Shape_Name).mesh_model;
   int16_t mode = 0;
   if (mesh) {
     // A mesh file left from an earlier item must never reach the viewer: it goes first, and only a
@@ -110,12 +94,13 @@ void Input_F_Entry::CB_Kaikou_Click() {
     return;
   }
   const bool end_in_tfd = CB_Kuti[0].Text == Word_In_TFD || CB_Kuti[3].Text == Word_In_TFD;
-  if (MRX_Flag == -1 && (Shape_Name == "短管" || Shape_Name == "ﾁｬﾝﾊﾞｰ") && end_in_tfd) {
+  const Opening_Entry rule = Family_Rows_Of(Shape_Name).opening_entry;
+  if (MRX_Flag == -1 && rule.no_inner_tfd_mrx && end_in_tfd) {
     Msg_Show(76);
     Entry_Focus(Size[26]);
     return;
   }
-  if (Shape_Name == "内共板面指定") UtiTomoMen_Kaikou = 1;
+  if (rule.chosen_faces) UtiTomoMen_Kaikou = 1;
   Enabled = false;
   // Without an opening form nothing would enable the entry form again.
   if (!Kaikou_Call(0)) Enabled = true;

@@ -87,7 +87,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15},
      .link_ends = Link_All(Link_Ends::B),
      .insert_joints = true,
-     .first_end_list = First_End_List::Up_To_Out_Bend_Close},
+     .first_end_list = First_End_List::Up_To_Out_Bend_Close,
+     .opening_entry = {.no_inner_tfd_mrx = true}},
     {.name = "勾配_直管",
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
@@ -124,7 +125,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kChamber_Rows,
      .mrx4_item = {.spot_element = 15},
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .opening_entry = {.no_inner_tfd_mrx = true}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

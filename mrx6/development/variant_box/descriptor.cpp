@@ -72,7 +72,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
      .size_correction = Size_Correction::Inner_Face,
      .window = {.bare_ends_1_2 = true},
-     .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "0 1 2 3 12"}},
+     .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "0 1 2 3 12"},
+     .opening_entry = {.chosen_faces = true}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
