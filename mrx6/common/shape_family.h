@@ -345,6 +345,30 @@ struct Opening_Entry {
   bool chosen_faces = false;
 };
 
+// What the entry form's division defaults do for a shape. By bend: the first division's count from the
+// bend length when the item is larger than the job's long side, none; the elbow's (one piece unless
+// W1 = W2, at most two when its outer radius is 0); a taper elbow's (likewise, always at most two).
+// Split: the shape is made of pieces joined by inner joints, the division joint kind taken from end 1,
+// the count the shape's: the elbow (its count as worked out), the S pipe in two or three, the divided
+// wrap in three. The S pipe's and the wrap's splits are neither developed nor measured on the entry
+// form; the inner joints of the S pipe in three and of the wrap take their steel sizes from the legs
+// they join, any other shape's inner joint from the mean width.
+struct Division_Rows {
+  enum class By_Bend : uint8_t { None, Elbow, Taper_Elbow };
+  enum class Split : uint8_t { None, Elbow, S_Pipe2, S_Pipe3, Wrap3 };
+  By_Bend by_bend = By_Bend::None;
+  Split split = Split::None;
+  // The first division's list shows the worked-out count.
+  bool count_shown = false;
+  // The division count is the shape's own (the divided six-face BL box): the defaults neither reset it
+  // nor add inner-joint rows for it.
+  bool own_count = false;
+  // The second division takes at most two pieces when the branch is flared outward (外ﾌﾚ).
+  bool outer_flare_two = false;
+  // The item's length is the standard length the straight-length box shows.
+  bool standard_length = false;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -479,6 +503,8 @@ struct Family_Shape {
   bool mesh_model = false;
   // How the entry form's opening button treats it.
   Opening_Entry opening_entry{};
+  // What the entry form's division defaults do for it.
+  Division_Rows division{};
 };
 
 struct Shape_Family {

@@ -18,6 +18,7 @@
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/entry/satellite_check_fixture.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/straight_figure.h"
 #include "mrx6/figures/box_figure.h"
@@ -31,32 +32,7 @@ namespace {
 
 using namespace Sym;
 
-class SatelliteCheckTest : public testing::CheckTest {
- protected:
-  SatelliteCheckTest()
-      : CheckTest({Register_Straight_Checks, Register_Box_Checks, Register_BL_Box_Checks, Register_Plates_Checks,
-                   Register_Tee_Cross_Checks, Register_Hopper_Checks}) {}
-  void SetUp() override {
-    CheckTest::SetUp();
-    Register_BL_Box_Figures();
-    Register_Garari_Figure();
-    Register_Tee_Cross_Figures();
-    Register_Straight_Figures();
-    Register_Box_Figures();
-    Register_Deformed_Box_Figures();
-    Register_Plate_Figures();
-    Teisyaku_Index = -1;
-    Input_Size.fill(0);
-  }
-  // A shape button: the entry-form reset forgets the remembered sizes first.
-  void Choose(const std::string& shape) {
-    Sumi_Size_Clear();
-    CheckTest::Choose(shape);
-  }
-  // A catalogue message that must appear, titled 入力エラー unless told.
-  void Expect_Msg(const std::string& text, const std::string& title = "入力エラー") { dialogs.Answer(vb::vbOK, text, title); }
-  double Slot(int sym) { return Input_Size[static_cast<std::size_t>(sym)]; }
-};
+using testing::SatelliteCheckTest;
 
 constexpr const char* kMsg45 = "サイズ入力エラーです。もう一度入力してください。";
 
@@ -221,24 +197,6 @@ TEST_F(SatelliteCheckTest, StraightPieceEntries) {
     EXPECT_EQ(Shown(c.sym), c.shown);
     EXPECT_EQ(Next_Size_Index, c.focus ? Box_Index(c.sym) : 99);
   }
-}
-
-TEST_F(SatelliteCheckTest, StraightLengthOfAStandardPieceComesFromItsLengthBox) {
-  Input_Form_Name = "Input_F";
-  Choose("定尺");
-  // The straight-length choice: the job's standard length goes into the box and into L1.
-  Teisyaku_List[2].Kyo = Teisyaku_List[2].FG = 1820;
-  Teisyaku_Index = 2;
-  Choku_Size_Set();
-  EXPECT_EQ(Input_F->TB_Choku_Size.Text.get(), "1820");
-  NumSet_Call();
-  EXPECT_EQ(Slot(L1), 1820);
-  // 勾配_直管 reads the same box when its length is asked for (the import enters the spare box).
-  Choose("勾配_直管");
-  Input_F->TB_Choku_Size.Text = "2000";
-  Size_Index = 99;
-  NumSet_Call();
-  EXPECT_EQ(Slot(L1), 2000);
 }
 
 TEST_F(SatelliteCheckTest, CompleteEntryRaisesTheLengthToTheFlangeMargins) {

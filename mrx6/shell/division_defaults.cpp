@@ -6,7 +6,6 @@
 #include <array>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/current_job.h"
@@ -17,6 +16,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
@@ -63,8 +63,12 @@ const std::string& Div_Word(int count) {
   }
 }
 
-bool One_Of(const std::string& name, std::initializer_list<std::string_view> names) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+const Division_Rows& Division_Of_Shape() { return Family_Rows_Of(Shape_Name).division; }
+
+// The S pipe's and the wrap's splits: pieces the entry form neither develops nor measures.
+bool Undeveloped_Split(Division_Rows::Split split) {
+  using Split = Division_Rows::Split;
+  return split == Split::S_Pipe2 || split == Split::S_Pipe3 || split == Split::Wrap3;
 }
 
 // The joint text of end e (0-based), "" for an end Setu_Names does not hold.
@@ -149,19 +153,21 @@ void Bunkatu_Set2() {
 void Bunkatu_Kuti_Set(int16_t mode) {
   auto& f = *Input_F;
   const auto& s = Input_Size;
-  if (mode == -1 && Shape_Name != "BL6面ﾎﾞｯｸｽ分割") {
+  using Split = Division_Rows::Split;
+  const Division_Rows& rows = Division_Of_Shape();
+  if (mode == -1 && !rows.own_count) {
     double size1 = (s[0] + s[2]) / 2;
-    if (Shape_Name == "S管_3分割") size1 = s[0];
-    if (Shape_Name == "ﾊﾘﾏｷ_分割") size1 = (s[1] + s[5]) / 2;
+    if (rows.split == Split::S_Pipe3) size1 = s[0];
+    if (rows.split == Split::Wrap3) size1 = (s[1] + s[5]) / 2;
     Inner_Joint_Row(6, 0, 0, size1);
-    if (Shape_Name == "S管_3分割") Inner_Joint_Row(9, 1, 1, s[2]);
-    if (Shape_Name == "ﾊﾘﾏｷ_分割") Inner_Joint_Row(9, 1, 1, (s[3] + s[5]) / 2);
+    if (rows.split == Split::S_Pipe3) Inner_Joint_Row(9, 1, 1, s[2]);
+    if (rows.split == Split::Wrap3) Inner_Joint_Row(9, 1, 1, (s[3] + s[5]) / 2);
   } else if (mode == 0) {
     for (int16_t i = 6; i <= 8; ++i) f.CB_Kuti[i].Visible = false;
     f.L_Bunkatu[0].Visible = false;
   }
   // The S-pipe and wrap splits are not developed; their area is not known.
-  if (One_Of(Shape_Name, {"S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割"})) {
+  if (Undeveloped_Split(rows.split)) {
     f.CB_Tenkai.Enabled = false;
     f.LB_Heibei.Caption = "";
   }
@@ -188,7 +194,7 @@ void Choku_Size_Set() {
     else
       Choku_Len = vb::CLng(vb::Val(box->Text));
   }
-  if (box && Shape_Name == "定尺") Sumi_Size.L1 = vb::Val(box->Text);
+  if (box && Division_Of_Shape().standard_length) Sumi_Size.L1 = vb::Val(box->Text);
 }
 
 void Yoko_Hokyo_Set() {
@@ -230,18 +236,21 @@ void Bunkatu_Defaults_Set() {
   auto& f = *Input_F;
   const auto& s = Input_Size;
   const double long_side = Job_Length[2];
+  using Split = Division_Rows::Split;
+  using By_Bend = Division_Rows::By_Bend;
+  const Division_Rows& rows = Division_Of_Shape();
 
   // Division counts.
-  if (Shape_Name != "BL6面ﾎﾞｯｸｽ分割") Bunkatu_Su[0] = 1;
+  if (!rows.own_count) Bunkatu_Su[0] = 1;
   if (Bunkatu_Enable == -1) {
     std::array<double, 3> bend{};
     for (std::size_t g = 0; g < 3; ++g)
       bend[g] = Bunkatu_Kouhou[g] == 1 ? Job_Length[3] : Bunkatu_Kouhou[g] == 2 ? Job_Length[4] : 0;
     if (MaxSize_List[0] > long_side) {
       const bool same_w = s[0] == s[2];
-      if (One_Of(Shape_Name, {"ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}))
+      if (rows.by_bend != By_Bend::None)
         Bunkatu_Su[0] = same_w ? Count_Of(Division_Pieces(Bunkatu_Len[0], bend[0])) : 1;
-      if (One_Of(Shape_Name, {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}) || (Shape_Name == "ｴﾙﾎﾞ" && s[17] == 0)) {
+      if (rows.by_bend == By_Bend::Taper_Elbow || (rows.by_bend == By_Bend::Elbow && s[17] == 0)) {
         if (!same_w)
           Bunkatu_Su[0] = 1;
         else if (Bunkatu_Su[0] > 2)
@@ -249,13 +258,11 @@ void Bunkatu_Defaults_Set() {
       }
       if (Bunkatu_Su[0] > 5) Bunkatu_Su[0] = 5;
     }
-    if (One_Of(Shape_Name, {"ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割",
-                            "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}))
-      Select_Entry(f.CB_Bunkatu, Bunkatu_Su[0] - 1);
+    if (rows.count_shown) Select_Entry(f.CB_Bunkatu, Bunkatu_Su[0] - 1);
     if (Bunkatu_Len[1] != 0) {
       int16_t count = 1;
       if (MaxSize_List[1] > long_side) {
-        const double cap = (Fure_Kind == "外ﾌﾚ" && Shape_Name == "２又_R-S") ? 2 : 5;
+        const double cap = (Fure_Kind == "外ﾌﾚ" && rows.outer_flare_two) ? 2 : 5;
         count = Count_Of(std::min(Division_Pieces(Bunkatu_Len[1], bend[1]), cap));
       }
       Bunkatu_Su[1] = count;
@@ -264,7 +271,7 @@ void Bunkatu_Defaults_Set() {
   }
 
   // Split shapes.
-  if (One_Of(Shape_Name, {"S管_2分割", "S管_3分割", "ｴﾙﾎﾞ", "ﾊﾘﾏｷ_分割"})) {
+  if (rows.split != Split::None) {
     const std::string first = Setu_Name(0);
     if (first == Word_Kind_FG)
       Bunkatu_Kouhou[0] = 2;
@@ -273,8 +280,8 @@ void Bunkatu_Defaults_Set() {
     f.L_Bunkatu[1].Visible = false;
     f.CB_Kuti[9].Visible = false;
     Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
-    if (Shape_Name == "S管_2分割") Bunkatu_Su[0] = 2;
-    if (Shape_Name == "S管_3分割" || Shape_Name == "ﾊﾘﾏｷ_分割") Bunkatu_Su[0] = 3;
+    if (rows.split == Split::S_Pipe2) Bunkatu_Su[0] = 2;
+    if (rows.split == Split::S_Pipe3 || rows.split == Split::Wrap3) Bunkatu_Su[0] = 3;
     if (Bunkatu_Su[0] > 1) Bunkatu_Kuti_Set(-1);
   }
 

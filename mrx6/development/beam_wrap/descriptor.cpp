@@ -62,7 +62,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                                    "12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48",
                       .first_pass = true},
      .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {5, 0, 0}},
+     .area_coefficient = {5, 0, 0},
+     .division = {.split = Division_Rows::Split::Wrap3}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -111,7 +111,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true},
+     .insert_joints = true,
+     .division = {.split = Division_Rows::Split::S_Pipe2}},
     {.name = "S管_3分割",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
      .size_correction = Size_Correction::S_Split3,
@@ -126,7 +127,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                       .arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 "
                                    "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true},
+     .insert_joints = true,
+     .division = {.split = Division_Rows::Split::S_Pipe3}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

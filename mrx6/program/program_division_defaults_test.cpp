@@ -13,6 +13,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_master_fixture.h"
 
 namespace mrx6 {
@@ -27,7 +28,14 @@ void Fill(vb::ListControl& box, const Words& items) {
 
 const Words Yoko_Kinds = {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"};
 
-class DivisionDefaultsTest : public testing::SpecMasterTest {};
+class DivisionDefaultsTest : public testing::SpecMasterTest {
+ protected:
+  // What the defaults do for a shape is its descriptor row, registered as the program's start-up does.
+  void SetUp() override {
+    SpecMasterTest::SetUp();
+    testing::Shape_Rows_On_The_Plain_Forms();
+  }
+};
 
 TEST_F(DivisionDefaultsTest, DivisionChoicesPerType) {
   const struct {
