@@ -211,6 +211,11 @@ struct Spec_Preset {
   Joints joints = Joints::By_Band;
   int8_t end1_joint = -1;
   Box_Seam box_seam = Box_Seam::None;
+  // A sleeve: the plate material is the list's sixth, whatever the job's.
+  bool sleeve_material = false;
+  // The BP seam's question for a short second length names the length L2 (the inner seam's message with
+  // the length's name) instead of asking after the inner radius' length.
+  bool seam_question_l2 = false;
 };
 
 // The list the specification's first fill gives each end of a straight duct or a hopper before the

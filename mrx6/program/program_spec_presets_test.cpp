@@ -239,6 +239,35 @@ TEST_F(SpecPresetsTest, BpSeamQuestion) {
   EXPECT_EQ(f.CB_Haze.Text, "BP  ");
 }
 
+// The sloped-end short duct's second length is its L2: the question names it, and OK changes only the
+// inner seam.
+TEST_F(SpecPresetsTest, TheSlopedEndShortDuctsSeamQuestionNamesL2) {
+  auto& f = *Input_F;
+  Job_Haze = "BP";
+  Haze_Conv_L = 300;
+  Haze_CheckLen = 299;
+  Haze_CheckLenKind = 1;
+  Shape("短管_管末勾配", 2);
+  dialogs.Answer(vb::vbOK, "L2 300未満です。\r内ハゼ　三井にしますか？", "ハゼ");
+  Siyo_Apply_Input();
+  EXPECT_EQ(f.CB_Haze.Text, "BP");
+  EXPECT_EQ(f.CB_Haze2.Text, "三井");
+}
+
+// Every shape the program knows whose name holds ｽﾘｰﾌﾞ is a sleeve and takes the sleeve's material, and
+// no other shape does.
+TEST_F(SpecPresetsTest, TheSleevesMaterialIsTheRowOfEveryShapeNamedSleeve) {
+  int sleeves = 0;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes) {
+      SCOPED_TRACE(shape.name);
+      const bool named = std::string(shape.name).find("ｽﾘｰﾌﾞ") != std::string::npos;
+      EXPECT_EQ(shape.spec_preset.sleeve_material, named);
+      sleeves += named ? 1 : 0;
+    }
+  EXPECT_EQ(sleeves, 2);  // ｽﾘｰﾌﾞ_ﾂﾊﾞ無 and ｽﾘｰﾌﾞ_ﾂﾊﾞ付
+}
+
 TEST_F(SpecPresetsTest, BoxSeamFromPlateTakingCodes) {
   ItaTori6Men_Haze = 2;
   ItaToriBL_Haze = {4, 0};

@@ -1,7 +1,6 @@
 #include "mrx6/shell/spec_presets.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/development_state.h"
@@ -93,7 +92,7 @@ void BP_Seam_Check() {
       Msg_Show(60);
       break;
     case 1:
-      if (Shape_Name == "短管_管末勾配") {
+      if (Preset_Of(Shape_Name).seam_question_l2) {
         Msg_Text1 = "L2 ";
         Msg_Show(61);
       } else {
@@ -142,15 +141,16 @@ void Siyo_Apply_Input() {
   auto& f = *Input_F;
   const int16_t ends = std::clamp<int16_t>(Setu_Count, 0, 4);
 
+  const Spec_Preset preset = Preset_Of(Shape_Name);
+
   // Material: sleeves take the sixth plate material of the list.
-  if (Shape_Name.find("ｽﾘｰﾌﾞ") != std::string::npos) {
+  if (preset.sleeve_material) {
     if (f.CB_Tepp_Zai.ListCount() > 5) f.CB_Tepp_Zai.Text = f.CB_Tepp_Zai.List(5);
   } else {
     f.CB_Tepp_Zai.Text = Job_Tepp_Zai;
   }
 
   // Plate thickness, per leg for the branches.
-  const Spec_Preset preset = Preset_Of(Shape_Name);
   if (preset.thickness_legs == 0) {
     Select_Entry(f.CB_Tepp_Size[0], 6);
   } else {

@@ -21,12 +21,12 @@ constexpr Family_Shape kSleeve_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
-     .spec_preset = {.thickness_legs = 0, .joints = Spec_Preset::Joints::First}},
+     .spec_preset = {.thickness_legs = 0, .joints = Spec_Preset::Joints::First, .sleeve_material = true}},
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
      .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "0 1 12 31", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
-     .spec_preset = {.thickness_legs = 0, .joints = Spec_Preset::Joints::First}},
+     .spec_preset = {.thickness_legs = 0, .joints = Spec_Preset::Joints::First, .sleeve_material = true}},
 };
 
 }  // namespace
