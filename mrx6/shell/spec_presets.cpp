@@ -63,10 +63,7 @@ void Select_Thickness(vb::ListControl& combo, double size) {
 }
 
 // The shape's preset row; a shape no family holds takes the row of a shape the presets do not name.
-Spec_Preset Preset_Of(const std::string& shape) {
-  const Family_Shape* row = Family_Shape_Of(shape);
-  return row ? row->spec_preset : Spec_Preset{};
-}
+const Spec_Preset& Preset_Of(const std::string& shape) { return Family_Rows_Of(shape).spec_preset; }
 
 int16_t Box_Seam_Code() {
   switch (Preset_Of(Shape_Name).box_seam) {
