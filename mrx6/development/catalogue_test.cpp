@@ -1,6 +1,6 @@
-// The catalogue against its rows: every routed shape has, once the catalogue has run, what its routing
-// and descriptor rows promise (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue is
-// the one place the checks are registered from.
+// The catalogue against its rows: every routed shape has, once the catalogue has run, what its descriptor
+// rows promise (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue
+// is the one place the checks are registered from.
 #include "mrx6/development/catalogue.h"
 
 #include <gtest/gtest.h>
