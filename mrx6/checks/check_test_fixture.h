@@ -1,7 +1,8 @@
 // A GoogleTest fixture for the input checks: a fresh entry form, every pass value back to its start, the
-// checks of the families the test drives registered as their installers register them, scripted message
-// boxes, the slot map of the chosen shape, a division combo with its six entries and a figure recorder in
-// place of the real figures. Header only, for the test executable.
+// shapes routed to their checks as the descriptors route them, the checks of the families the test
+// drives registered as their installers register them, scripted message boxes, the slot map of the
+// chosen shape, a division combo with its six entries and a figure recorder in place of the real
+// figures. Header only, for the test executable.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -12,6 +13,7 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/routes_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
@@ -40,6 +42,7 @@ class CheckTest : public vb::FormsTest {
 
   void SetUp() override {
     Reset_Checks_State();
+    Register_Built_Routes();
     for (Family_Checks family : families_) family();
     Shape_Name.clear();  // no shape of an earlier test: a tick or a choice before Choose runs no check
     UI_Language = "日本語";

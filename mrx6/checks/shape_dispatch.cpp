@@ -192,8 +192,8 @@ void Mark_Families_Installed() { S.families_installed = true; }
 bool Families_Installed() { return S.families_installed; }
 
 std::string_view Route_Check_Name(std::string_view shape_name) {
-  const Route* route = Route_Of(shape_name);
-  return route == nullptr ? std::string_view{} : std::string_view(route->check);
+  const char* check = Family_Rows_Of(shape_name).check;
+  return check == nullptr ? std::string_view{} : std::string_view(check);
 }
 
 Check_Proc Route_Check(std::string_view shape_name) {
@@ -232,8 +232,8 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   if (found == S.figures.end()) {
     // A shape whose figure is not built yet has nothing to draw; a routed shape whose descriptor row
     // promises a figure the start-up did not install is a fault.
-    const Family_Shape* shape = Family_Shape_Of(shape_name);
-    if (S.families_installed && Route_Of(shape_name) != nullptr && shape != nullptr && shape->sketch_figure) {
+    const Family_Shape& shape = Family_Rows_Of(shape_name);
+    if (S.families_installed && shape.check != nullptr && shape.sketch_figure) {
       Figure_Error(Figure_Msg::Not_Installed, {std::string(shape_name)});
     }
     return;

@@ -1,15 +1,15 @@
 // The shape dispatcher: one pass of checking and redrawing the current item of the entry form. Every
 // shape button, size entry, option change, item reload, block conversion and CAD-link import runs
 // NumSet_Call, which resets the item's working values, sets its square-metre coefficients, runs the one
-// input check that the routing table gives for Shape_Name and then applies the rules of every shape.
+// input check that Shape_Name's descriptor names and then applies the rules of every shape.
 //
-// Routing: the table in shape_routes.h lists every shape name with the name of its check and what its
-// shapes have (check, figure, development). Each shape family has one installer in the development
-// library (mrx6/development/<family>/install.cpp) that registers the family's checks by those names, its
-// figures by exact shape name and its development procedures; the catalogue
-// (mrx6/development/catalogue.h) lists the installers and the program's start-up runs it. A row whose
-// check is not registered runs nothing, as a name in no row does. The checks call their figures through
-// Call_Figure.
+// Routing: each shape's descriptor row (mrx6/common/shape_family.h, `check`) names its check, and
+// shape_routes.h holds the same names as the build read them, for the literals. Each shape family has one
+// installer in the development library (mrx6/development/<family>/install.cpp) that registers the
+// family's checks by those names, its figures by exact shape name and its development procedures; the
+// catalogue (mrx6/development/catalogue.h) registers the descriptors, runs the installers, and the
+// program's start-up runs it. A check not registered runs nothing, as a shape no descriptor routes does.
+// The checks call their figures through Call_Figure.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -28,14 +28,15 @@ using Check_Proc = void (*)();
 // One pass on the current item of Input_F.
 void NumSet_Call();
 
-// Registers the procedure of a check of the routing table (e.g. "NumSet_Erubo"). A later registration of
+// Registers the procedure of a check a descriptor routes shapes to (e.g. "NumSet_Erubo"). A later registration of
 // the same check name replaces the earlier one. Each family's check registrar calls it
 // (Register_Elbow_Checks beside the elbow's check); the program runs them through the catalogue, a test
 // below the development runs those of the families it drives.
 void Register_Check(Routed_Check check_name, Check_Proc proc);
-// The check name the routing table gives for a shape name (exact text), empty when none.
+// The check name the registered descriptor of a shape name (exact text) gives, empty when none.
 std::string_view Route_Check_Name(std::string_view shape_name);
-// The procedure that would run for the shape name: nullptr for a name in no row or a check not registered.
+// The procedure that would run for the shape name: nullptr for a name no descriptor routes or a check not
+// registered.
 Check_Proc Route_Check(std::string_view shape_name);
 // Called by the catalogue once every family is installed: the figure table is whole, so that a shape whose
 // row promises a figure and finds none is an error.

@@ -19,6 +19,7 @@ namespace {
 using testing::CheckTest;
 
 TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
+  testing::Register_Built_Routes();
   struct Case {
     const char* shape;
     const char* check;
@@ -27,10 +28,10 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
       {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "NumSet_SirentE"},
       {"可変ｴﾙﾎﾞ_対角", "NumSet_KhenEru"},
       {"ﾃｰﾊﾟｰｴﾙﾎﾞ", "NumSet_EruTeper"},
-      {"切板_角直", "NumSet_KiriIta"},  // the seventh name of a row
-      {"S90", "NumSet_S90"},            // a check that serves two rows
+      {"切板_角直", "NumSet_KiriIta"},  // one of seven names of a check
+      {"S90", "NumSet_S90"},            // one check of four shapes
       {"90°S管_両角", "NumSet_S90"},
-      {"丸H管", "NumSet_MaruHKan"},     // the last row
+      {"丸H管", "NumSet_MaruHKan"},
       {"エルボ", ""},                   // full-width katakana is another name
       {"ｴﾙﾎﾞ ", ""},
       {"", ""},
@@ -47,10 +48,10 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
   EXPECT_EQ(Route_Check("unknown"), nullptr);
 }
 
-// A literal name is looked up in the routing table when the program is built: these compile, and a
-// misspelt literal does not (shape_route_literal_bad.cpp, built by CTest to fail).
+// A literal name is looked up in the names the build read from the descriptors when the program is built:
+// these compile, and a misspelt literal does not (shape_route_literal_bad.cpp, built by CTest to fail).
 static_assert(Routed_Shape("ｴﾙﾎﾞ").name() == "ｴﾙﾎﾞ");
-static_assert(Routed_Shape("丸H管").name() == "丸H管");  // the last row
+static_assert(Routed_Shape("丸H管").name() == "丸H管");
 static_assert(Routed_Check("NumSet_S90").name() == "NumSet_S90");
 static_assert(Is_Routed_Shape("切板_角直") && !Is_Routed_Shape("エルボ") && !Is_Routed_Shape("ｴﾙﾎﾞ "));
 static_assert(!Is_Routed_Check("NumSet_Nothing") && !Is_Routed_Check("ｴﾙﾎﾞ"));
@@ -63,6 +64,7 @@ void Later_Erubo_Check() { last_check = "later elbow"; }
 
 TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt) {
   Reset_Shape_Dispatch_State();
+  testing::Register_Built_Routes();
   Register_Elbow_Checks();  // a built family first, so that it registers over nothing that follows
   last_check.clear();
   // A family not built yet: its check becomes reachable by every shape of its row.

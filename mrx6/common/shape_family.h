@@ -377,6 +377,10 @@ struct Division_Rows {
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
+  // The input check the entry form runs for the shape, by the name its family registers it under
+  // (NumSet_UjiKan); none for a name the development alone uses, which the entry form does not offer.
+  // Written directly after the name, where the build reads it (cmake/routed_names.cmake).
+  const char* check = nullptr;
   // The item is joined to its neighbours as a duct is: the hand-over to the nesting lists its joint
   // sizes although no end is an inner flange.
   bool joined_as_duct = false;

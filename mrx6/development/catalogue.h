@@ -3,9 +3,9 @@
 // installer and its shapes with their rows of the shape-keyed tables. Each family defines its descriptor
 // in its folder (mrx6/development/<stem>/descriptor.cpp) and its installer beside it (install.cpp). An
 // installer registers everything of its family and nothing else registers it: the input checks by the
-// routing table's check names, the sketch figures by shape name with the number of sizes each reads, the
+// check names of its descriptor's rows, the sketch figures by shape name with the number of sizes each reads, the
 // development procedures by the development table's names. The program's start-up runs the catalogue once
-// (Install_MRX6), which registers the descriptors for the shared code to read; the routing table says what
+// (Install_MRX6), which registers the descriptors for the shared code to read; the descriptors say what
 // each shape has once it has run, and the catalogue's test holds the two together.
 //
 // The S pipe's 3D mesh hook is not a registration of this kind: the 3D view stands above the development

@@ -42,17 +42,18 @@ inline bool Developed(std::string_view shape) {
   return p1 || p2;
 }
 
-// What the program's catalogue promises a shape: its check when the routing table names one, its figure
+// What the program's catalogue promises a shape: its check when its descriptor row names one, its figure
 // when it is routed and its descriptor row does not say it has none yet, its development when its
 // family's development row names a procedure. Read from the program's descriptors, not the registered
 // ones, so that a catalogue left without a family still owes that family's shapes their parts.
 inline Built Promised(std::string_view shape) {
   uint8_t built = 0;
-  const bool routed = Route_Of(shape) != nullptr;
-  if (routed) built |= static_cast<uint8_t>(Built::C);
   for (const Family& family : MRX6_Catalogue()) {
-    for (const Family_Shape& row : family.shapes)
-      if (routed && shape == row.name && row.sketch_figure) built |= static_cast<uint8_t>(Built::F);
+    for (const Family_Shape& row : family.shapes) {
+      if (shape != row.name || row.check == nullptr) continue;
+      built |= static_cast<uint8_t>(Built::C);
+      if (row.sketch_figure) built |= static_cast<uint8_t>(Built::F);
+    }
     for (const Tenkai_Row& row : family.tenkai)
       for (const char* name : row.names)
         if (name != nullptr && shape == name && (row.proc != nullptr || row.proc2 != nullptr))
@@ -75,23 +76,21 @@ inline constexpr std::pair<Built, const char*> Built_Parts[] = {
 // The family that gives a shape a part, by shape and part.
 using Part_Owners = std::map<std::pair<std::string, Built>, std::string>;
 
-// One line per difference: "<family>: <shape> has no <part>" for a part the rows promise and the
-// registries lack (the family from `owners`, "no family" when none gives it), "<shape> has a <part> its
-// row does not say" for one the rows leave out.
+// One line per difference, over the shapes the build routes in the order of their names: "<family>:
+// <shape> has no <part>" for a part the rows promise and the registries lack (the family from `owners`,
+// "no family" when none gives it), "<shape> has a <part> its row does not say" for one the rows leave out.
 inline std::vector<std::string> Route_Faults(const Part_Owners& owners = {}) {
   std::vector<std::string> faults;
-  for (const Route& route : Shape_Routes) {
-    for (const char* name : route.names) {
-      if (name == nullptr) continue;
-      const Built now = Has_Now(name);
-      const Built promised = Promised(name);
-      for (const auto& [part, word] : Built_Parts) {
-        if (Has(promised, part) && !Has(now, part)) {
-          const auto owner = owners.find({name, part});
-          faults.push_back((owner == owners.end() ? std::string("no family") : owner->second) + ": " + name + " has no " + word);
-        } else if (!Has(promised, part) && Has(now, part)) {
-          faults.push_back(std::string(name) + " has a " + word + " its row does not say");
-        }
+  for (const Routed_Name& routed : Routed_Names) {
+    const char* name = routed.shape;
+    const Built now = Has_Now(name);
+    const Built promised = Promised(name);
+    for (const auto& [part, word] : Built_Parts) {
+      if (Has(promised, part) && !Has(now, part)) {
+        const auto owner = owners.find({name, part});
+        faults.push_back((owner == owners.end() ? std::string("no family") : owner->second) + ": " + name + " has no " + word);
+      } else if (!Has(promised, part) && Has(now, part)) {
+        faults.push_back(std::string(name) + " has a " + word + " its row does not say");
       }
     }
   }

@@ -1,6 +1,6 @@
-// The catalogue against its rows: every routed shape has, once the catalogue has run, what its routing
-// and descriptor rows promise (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue is
-// the one place the checks are registered from.
+// The catalogue against its rows: every routed shape has, once the catalogue has run, what its descriptor
+// rows promise (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue
+// is the one place the checks are registered from.
 #include "mrx6/development/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +32,8 @@ testing::Part_Owners Owners() {
   // The development rows are the descriptors': the families installed one by one read them.
   Register_Shape_Families(MRX6_Catalogue());
   const auto each_part = [](const auto& fn) {
-    for (const Route& route : Shape_Routes)
-      for (const char* name : route.names)
-        if (name != nullptr)
-          for (const auto& [part, word] : testing::Built_Parts) fn(std::string(name), part);
+    for (const Routed_Name& routed : Routed_Names)
+      for (const auto& [part, word] : testing::Built_Parts) fn(std::string(routed.shape), part);
   };
   for (const Family& family : MRX6_Catalogue()) {
     Reset_Registries();
@@ -78,11 +76,9 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
   EXPECT_EQ(Catalogue_Faults(MRX6_Catalogue()), std::vector<std::string>{});
   // Every figure the catalogue registers says how many sizes it reads.
   Install_Catalogue();
-  for (const Route& route : Shape_Routes) {
-    for (const char* name : route.names) {
-      if (name != nullptr && Figure_Registered(name)) {
-        EXPECT_NE(Figure_Arg_Count(name), Figure_Reads_Any) << name;
-      }
+  for (const Routed_Name& routed : Routed_Names) {
+    if (Figure_Registered(routed.shape)) {
+      EXPECT_NE(Figure_Arg_Count(routed.shape), Figure_Reads_Any) << routed.shape;
     }
   }
   Reset_Registries();
@@ -117,17 +113,17 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
   Reset_Registries();
   Install_Catalogue();
   ASSERT_EQ(Shape_Families().size(), MRX6_Catalogue().size());
-  for (const Route& route : Shape_Routes) {
-    for (const char* name : route.names) {
-      if (name == nullptr) continue;
-      SCOPED_TRACE(name);
-      int holders = 0;
-      for (const Shape_Family& family : Shape_Families())
-        for (const Family_Shape& shape : family.shapes) holders += std::string_view(shape.name) == name ? 1 : 0;
-      EXPECT_EQ(holders, 1);
-      ASSERT_NE(Family_Shape_Of(name), nullptr);
-      EXPECT_EQ(Family_Shape_Of(name)->name, std::string_view(name));
-    }
+  for (const Routed_Name& routed : Routed_Names) {
+    const char* name = routed.shape;
+    SCOPED_TRACE(name);
+    int holders = 0;
+    for (const Shape_Family& family : Shape_Families())
+      for (const Family_Shape& shape : family.shapes) holders += std::string_view(shape.name) == name ? 1 : 0;
+    EXPECT_EQ(holders, 1);
+    ASSERT_NE(Family_Shape_Of(name), nullptr);
+    EXPECT_EQ(Family_Shape_Of(name)->name, std::string_view(name));
+    // The registered row routes the shape to the check the build read for it.
+    EXPECT_EQ(Route_Check_Name(name), std::string_view(routed.check));
   }
   // No name stands in two descriptors, a name the development alone uses (可変ｴﾙﾎﾞ, the pieces of the
   // divided shapes) included.
@@ -160,7 +156,7 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
     family.install();
     Mark_Families_Installed();
     for (const Family_Shape& shape : family.shapes) {
-      if (Route_Of(shape.name) == nullptr) continue;  // a name the development alone uses
+      if (!Is_Routed_Shape(shape.name)) continue;  // a name the development alone uses
       const Built now = testing::Has_Now(shape.name);
       for (const auto& [part, word] : testing::Built_Parts)
         if (Has(testing::Promised(shape.name), part) && !Has(now, part))
@@ -200,15 +196,13 @@ TEST(Catalogue, ACatalogueWithoutAFamilyNamesIt) {
 TEST(Catalogue, TheCatalogueAloneRegistersEveryRoutedCheck) {
   Reset_Registries();
   std::vector<std::string> before, missing;
-  for (const Route& route : Shape_Routes)
-    for (const char* name : route.names)
-      if (name != nullptr && Route_Check(name) != nullptr) before.push_back(name);
+  for (const Routed_Name& routed : Routed_Names)
+    if (Route_Check(routed.shape) != nullptr) before.push_back(routed.shape);
   EXPECT_EQ(before, std::vector<std::string>{});
   Install_Catalogue();
-  for (const Route& route : Shape_Routes)
-    for (const char* name : route.names)
-      if (name != nullptr && Has(testing::Promised(name), Built::C) && Route_Check(name) == nullptr)
-        missing.push_back(name);
+  for (const Routed_Name& routed : Routed_Names)
+    if (Has(testing::Promised(routed.shape), Built::C) && Route_Check(routed.shape) == nullptr)
+      missing.push_back(routed.shape);
   EXPECT_EQ(missing, std::vector<std::string>{});
   Reset_Registries();
 }
@@ -253,13 +247,11 @@ TEST_F(CatalogueFigureTest, EveryCheckHandsItsFigureTheSizesItReads) {
   const std::map<std::string, std::size_t> kReadsFewer = {
       {"5面ﾎﾞｯｸｽ", 7}, {"BL5面ﾎﾞｯｸｽ", 10}, {"BL6面ﾎﾞｯｸｽ", 10}, {"BL6面ﾎﾞｯｸｽ_開口", 11}};
   std::map<std::string, std::size_t> registered, handed;
-  for (const Route& route : Shape_Routes) {
-    for (const char* name : route.names) {
-      if (name == nullptr || !Has(testing::Promised(name), Built::CF)) continue;
-      const std::string shape = name;
-      registered[shape] = Figure_Arg_Count(shape).value_or(0);
-      Register_Figure(shape, [&handed, shape](Figure_Args a) { handed.emplace(shape, a.size()); });
-    }
+  for (const Routed_Name& routed : Routed_Names) {
+    if (!Has(testing::Promised(routed.shape), Built::CF)) continue;
+    const std::string shape = routed.shape;
+    registered[shape] = Figure_Arg_Count(shape).value_or(0);
+    Register_Figure(shape, [&handed, shape](Figure_Args a) { handed.emplace(shape, a.size()); });
   }
   Silent_Check = -1;  // no box of the checks on empty sizes
   std::vector<std::string> not_reached;

@@ -10,6 +10,7 @@
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/routes_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -55,6 +56,7 @@ class EndsOptionsTest : public vb::FormsTest {
     // No job database here: the form reset does not preset the next item number.
     saved_next_tanpin = Next_TanpinNo;
     Next_TanpinNo = [] {};
+    Register_Built_Routes();
     Init_Checks();
     checks = 0;
     on_check = nullptr;

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/cadlink/csv_forms.h"
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/entry/dataselect_f.h"
@@ -65,10 +68,44 @@ TEST_F(ProgramTest, TheTransferFormsOutputsAndTheBatchCorrectionAreThere) {
 }
 
 // The start-up installs every family of the catalogue: each shape has the check, figure and development its
-// routing row says, and a sketch the row promises is never silently missing.
+// descriptor row says, and a sketch the row promises is never silently missing.
 TEST_F(ProgramTest, TheStartUpInstallsEveryShapeFamily) {
   EXPECT_TRUE(Families_Installed());
   EXPECT_EQ(testing::Route_Faults(), std::vector<std::string>{});
+}
+
+// The dispatcher takes a shape's check from the shape's registered descriptor row: a name the development
+// alone uses is routed nowhere though its family holds it, and a catalogue whose U pipe row names the
+// elbow's check sends the U pipe to the elbow's check.
+TEST_F(ProgramTest, AShapesCheckIsTheOneItsDescriptorNames) {
+  struct Case {
+    const char* shape;
+    const char* check;
+  } cases[] = {{"ｴﾙﾎﾞ", "NumSet_Erubo"}, {"U字管", "NumSet_UjiKan"}, {"90°S管_内角", "NumSet_S90"},
+               {"丸H管", "NumSet_MaruHKan"}, {"可変ｴﾙﾎﾞ", ""}, {"S管", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(Route_Check_Name(c.shape), c.check);
+    EXPECT_EQ(Route_Check(c.shape) != nullptr, *c.check != '\0');
+  }
+  ASSERT_NE(Family_Shape_Of("可変ｴﾙﾎﾞ"), nullptr);
+
+  const Check_Proc u_pipe = Route_Check("U字管");
+  const Check_Proc elbow = Route_Check("ｴﾙﾎﾞ");
+  ASSERT_NE(u_pipe, elbow);
+  std::vector<Shape_Family> families(MRX6_Catalogue().begin(), MRX6_Catalogue().end());
+  std::vector<Family_Shape> u_pipe_rows;
+  for (Shape_Family& family : families) {
+    if (std::string_view(family.stem) != "u_pipe") continue;
+    u_pipe_rows.assign(family.shapes.begin(), family.shapes.end());
+    u_pipe_rows.at(0).check = "NumSet_Erubo";
+    family.shapes = u_pipe_rows;
+  }
+  Register_Shape_Families(families);
+  EXPECT_EQ(Route_Check_Name("U字管"), "NumSet_Erubo");
+  EXPECT_EQ(Route_Check("U字管"), elbow);
+  Register_Shape_Families(MRX6_Catalogue());
+  EXPECT_EQ(Route_Check("U字管"), u_pipe);
 }
 
 // The elbow draws its sketch; the hopper clears it and draws its own, and none of the elbow's size

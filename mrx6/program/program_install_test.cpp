@@ -84,7 +84,7 @@ struct Hook_Row {
 
 // Every seam of the libraries below the program: each global hook, each slot of a hook table, and the
 // figure table by one shape of several families. The check and development tables are the catalogue's
-// too; its own test holds every family to the routing table.
+// too; its own test holds every family to its descriptor's rows.
 std::vector<Hook_Row> Hooks() {
   return {
       // The main menu and the job.

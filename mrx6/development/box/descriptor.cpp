@@ -19,6 +19,7 @@ namespace {
 
 constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ",
+     .check = "NumSet_Box",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::Box6,
      .correction_values = Correction_Values::Box,
@@ -38,6 +39,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Six},
      .takeoff_rule = Takeoff_Rule::Box},
     {.name = "5面ﾎﾞｯｸｽ",
+     .check = "NumSet_Box",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::Box5,
      .correction_values = Correction_Values::Box5,
@@ -57,16 +59,19 @@ constexpr Family_Shape kBox_Shapes[] = {
      .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Five},
      .takeoff_rule = Takeoff_Rule::Box},
     {.name = "6面ﾎﾞｯｸｽ_開口",
+     .check = "NumSet_Box_Kaikou",
      .sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#1000 #1000 #1000 #0 #500 #500 #400"},
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {9, 0, 0}},
     {.name = "5面ﾎﾞｯｸｽ_開口",
+     .check = "NumSet_Box_Kaikou",
      .sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#500 #1000 L C #250 #700 #300"},
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0}},
     {.name = "変形ﾎﾞｯｸｽ_T",
+     .check = "NumSet_HBox_T",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::HBox_T,
      .correction_values = Correction_Values::Box,
@@ -81,7 +86,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = Sketch_Prep::T_Box},
      .mrx4_rows = mrx4::kT_Box_Rows,
      .area_coefficient = {9, 0, 0}},
-    {.name = "変形ﾎﾞｯｸｽ_山", .area_coefficient = {9, 0, 0}},
+    {.name = "変形ﾎﾞｯｸｽ_山", .check = "NumSet_HBox_T", .area_coefficient = {9, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

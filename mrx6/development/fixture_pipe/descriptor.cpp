@@ -32,6 +32,7 @@ constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure
 
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管",
+     .check = "NumSet_KiguTan",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
@@ -48,6 +49,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .area_coefficient = {12, 0, 0},
      .spec_preset = {.joints = Spec_Preset::Joints::First}},
     {.name = "器具短管内ﾋｮｯﾄｺ",
+     .check = "NumSet_KiguTan",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
@@ -63,6 +65,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .area_coefficient = {12, 0, 0},
      .spec_preset = {.joints = Spec_Preset::Joints::First}},
     {.name = "器具短管ﾌﾚ",
+     .check = "NumSet_KiguTan_Fure",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Own_Joint,
@@ -73,6 +76,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .area_coefficient = {12, 0, 0},
      .spec_preset = {.joints = Spec_Preset::Joints::First}},
     {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
+     .check = "NumSet_KiguTan_Fure",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
      .stub_end = Stub_End::Inner_Bend,

@@ -7,10 +7,20 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kS90_Shapes[] = {
-    {.name = "90°S管_R", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
-    {.name = "90°S管_内角", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
-    {.name = "90°S管_両角", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_R",
+     .check = "NumSet_S90",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_内角",
+     .check = "NumSet_S90",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_両角",
+     .check = "NumSet_S90",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "S90",
+     .check = "NumSet_S90",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S90,
      .bent_seams = true,

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Family_Shape kSquare_To_Round_Shapes[] = {
     {.name = "角丸",
+     .check = "NumSet_Kakumaru",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .plate_taking = Plate_Taking::Square_To_Round,

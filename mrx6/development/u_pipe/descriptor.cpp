@@ -8,6 +8,7 @@ namespace {
 
 constexpr Family_Shape kU_Pipe_Shapes[] = {
     {.name = "U字管",
+     .check = "NumSet_UjiKan",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::U_Pipe,
      .bent_seams = true,
