@@ -126,6 +126,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sheet_sketch = kJingasa_Sketch},
     {.name = "陣笠_角",
      .size_correction = Size_Correction::Nothing,
+     .own_plates_reset = true,
      .joining_seam = Joining_Seam::Centre,
      .report_plates = Report_Plates::Square_Hood,
      .window = {.option = Window_Option::Cap_Square},
