@@ -5,6 +5,7 @@
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadewa_test_lines.h"
 #include "mrx6/cadlink/cadlink_fixture.h"
+#include "mrx6/cadlink/cadlink_install.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/files/text_file.h"
 
@@ -15,6 +16,15 @@ using namespace testing;
 
 class CADLinkSoftTest : public CADLinkTest {
  protected:
+  // The program's hooks of the source window, observed: each hand-over to the list of the members read
+  // is counted, then runs.
+  void Observe_Listing(int& listed) {
+    CADLink_Install();
+    CADLink_Hooks.SelectList_Make = [&listed, real = CADLink_Hooks.SelectList_Make] {
+      ++listed;
+      real();
+    };
+  }
   const vb::ScriptedDialogHost::Shown& Last_File_Dialog() {
     for (auto it = dialogs.Transcript().rbegin(); it != dialogs.Transcript().rend(); ++it)
       if (it->kind == vb::ScriptedDialogHost::Kind::OpenFile) return *it;
@@ -54,7 +64,7 @@ TEST_F(CADLinkSoftTest, a_cancelled_choice_says_so_and_the_next_dialog_opens_in_
 
 TEST_F(CADLinkSoftTest, a_CADEWA_run_from_the_window_ends_in_its_message_and_hands_over_to_the_list) {
   int listed = 0;
-  CADLink_Hooks.SelectList_Make = [&] { ++listed; };
+  Observe_Listing(listed);
   const std::filesystem::path file = home_ / "JOB.pl3";
   vb::WriteFileBytes(file, Cadewa_Head() + Cadewa_Header_Line({"140101", "1", "SA", "1"}) + "\r\n" +
                                Cadewa_Value_Line({"400", "300", "400", "300", "1000"}) + "\r\n" +
@@ -91,7 +101,7 @@ TEST_F(CADLinkSoftTest, the_error_list_window_keeps_the_source_window_open) {
 
 TEST_F(CADLinkSoftTest, POWER_SP_with_the_usual_setting_lists_at_once) {
   int listed = 0;
-  CADLink_Hooks.SelectList_Make = [&] { ++listed; };
+  Observe_Listing(listed);
   CADLink_SOFT_F->Show();
   CADLink_SOFT_F->CB_Power_SP.UserClick();
   EXPECT_EQ(listed, 1);

@@ -51,8 +51,6 @@ class CheckTest : public vb::FormsTest {
     MRX_Flag = 0;
     R_Min = 0;
     Target_Form = &Input_F.Instance();
-    Siyo_Set_Hook = nullptr;
-    Input_Size_Clear_Hook = nullptr;
     Register_Figure_Recorder();
     auto& form = *Input_F;
     for (const char* entry : {"無", "2分割", "3分割", "4分割", "5分割", "6分割"}) form.CB_Bunkatu.AddItem(entry);

@@ -407,6 +407,12 @@ struct Family_Shape {
   bool ears_one = false;
   // The classification's plate taking.
   Plate_Taking plate_taking = Plate_Taking::None;
+  // The shape's own plate taking (the square rain cap's, a choice of the development window the item keeps)
+  // starts again at one plate when the item is classified after a part was developed as the shape.
+  bool own_plates_reset = false;
+  // The classification gives the item the round plate division's first choice, the strip in one plate
+  // (the one-stroke round elbow, whose window offers the division); any other shape has no choice (0).
+  bool round_division = false;
   // How the openings cut in the shape move with its size correction.
   Opening_Shift opening_shift = Opening_Shift::By_Faces;
   // The seams run along a bend: a seam kind takes its bent-seam class.

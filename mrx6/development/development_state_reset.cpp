@@ -48,6 +48,7 @@
 #include "mrx6/development/silencer_elbow/sides.h"
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/s90/state.h"
+#include "mrx6/development/beam_wrap/side_plates.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/set5/rain_caps.h"
@@ -81,6 +82,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Tuma_Sirent_State();
   Reset_Tenkai_Tuma_Hari_State();
+  Reset_Beam_Wrap_Sides_State();
   Reset_Tenkai_Shape3_State();
   Reset_Dev5_State();
   Reset_Sloped_Box_State();

@@ -31,7 +31,7 @@ TEST_F(RegistrationTest, HandsTheCompletedItemToTheRecords) {
   EXPECT_EQ(saved[0].nbr1, "SA");
   EXPECT_EQ(saved[0].nbr2, "5");
   EXPECT_EQ(saved[0].quantity, "1");
-  EXPECT_EQ(saved[0].angle_zai, "SS400");  // steel material of end 1, CB_Kuti(2)
+  EXPECT_EQ(saved[0].angle_zai, "SS");  // steel material of end 1, CB_Kuti(2)
   EXPECT_EQ(Option_Changed, 0);
   EXPECT_EQ(Guru_Flag, 0);
   EXPECT_EQ(TyokuSun_W1, 0);
@@ -46,8 +46,14 @@ TEST_F(RegistrationTest, BlankedEndsRegisterClosingPlatesUnderTheNewItem) {
 
   Input_F->CB_Out.UserClick();
 
-  EXPECT_EQ(calls, (std::vector<std::string>{"Heibei_Calc", "DataKaku_Save", "Mekura_Save 42"}));
-  EXPECT_EQ(Tanpin2_First, 0);
+  const double item = Stored_Id();
+  ASSERT_GT(item, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Heibei_Calc", "DataKaku_Save", "Mekura_Save " + vb::CStr(item)}));
+  // The number the registration started from, not the one left before: the plate is stored under it,
+  // beside the item that carries it.
+  EXPECT_EQ(Tanpin2_First, 5);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 WHERE 関連No = ? AND 単品番号2 = 5", {item}).AsInt32(),
+            1);
 }
 
 TEST_F(RegistrationTest, ACancelledConfirmationLeavesTheFormAsItWas) {
@@ -137,7 +143,7 @@ TEST_F(RegistrationTest, RegistersDirectlyWhereTheNumberOrQuantityAllowsIt) {
       {"number 1 of blanks only", [&f] { f.TB_TanpinNbr1.Text = "  "; }, "1"},
       {"modifying the stored item keeps its number",
        [this, &f] {
-         Stored_Item("SA", "5");
+         Nyuryoku_ID = Stored_Item("SA", "5");
          f.CB_Out.Caption = Cap_Syusei;
        },
        "1"},

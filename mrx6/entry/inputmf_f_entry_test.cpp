@@ -26,6 +26,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/mf_register.h"
 #include "mrx6/entry/mf_weight.h"
 #include "mrx6/shell/spec_lists.h"
@@ -71,7 +72,14 @@ class InputMFTest : public testing::JobDataTest {
           next_box_wanted = -1;
         }
       });
-    DataMF_Save = [this](int16_t&) { saves.push_back(F().TB_TanpinNbr1.Text.get() + "-" + F().TB_TanpinNbr2.Text.get()); };
+    // The program's writer of the round and secondary items, observed: the number it is handed, then the
+    // user's yes to its confirmation.
+    MF_Records_Install();
+    DataMF_Save = [this, real = DataMF_Save](int16_t& mode) {
+      saves.push_back(F().TB_TanpinNbr1.Text.get() + "-" + F().TB_TanpinNbr2.Text.get());
+      dialogs.Answer(vb::vbOK, F().CB_Out.Caption.get() == Cap_Syusei ? "修正しますか?" : "登録しますか?", "確認");
+      real(mode);
+    };
     Spec_LoadAll();  // as opening the job database does: the name lists the combos offer
     Bukken_ID = Job();
     Start_F->CB_MFINput.Value = true;  // 副資材入力 on the main menu
@@ -521,9 +529,15 @@ TEST_F(InputMFTest, RegisterRefusalsComeInOrder) {
   Seigyoban_Kind = 1;  // the newer control panel takes a repeated number
   f.CB_Out.UserClick();
   Seigyoban_Kind = 0;
-  f.CB_Out.Caption = Cap_Syusei;  // a loaded item keeps its own number
+  EXPECT_EQ(Count("Data_丸副_単体設定", "単品No2", 7), 2);
+  // A loaded item keeps its own number: the one stored first, completed again.
+  Nyuryoku_ID = Data_Con.Scalar("SELECT MIN(丸副入力ID) FROM Data_丸副_単体設定").AsDouble();
+  f.TB_TanpinNbr2.Text = "7";
+  Figure_Ready = -1;
+  f.CB_Out.Caption = Cap_Syusei;
   f.CB_Out.UserClick();
   EXPECT_EQ(saves, (std::vector<std::string>{"SA-7", "SA-7"}));
+  EXPECT_EQ(Count("Data_丸副_単体設定", "単品No2", 7), 2);
 }
 
 TEST_F(InputMFTest, TheWeightLabelOfAFlangeTypeItem) {

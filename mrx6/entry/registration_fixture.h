@@ -1,8 +1,9 @@
 // A GoogleTest fixture for 登録, the consecutive registration and the 3D, development and opening buttons
-// of Input_F: a real Data.mdb with one job, scripted message boxes, the Japanese vocabulary, and
-// recorders in the hooks of the item records, the development run and window, the openings and the
-// viewer. Complete_Straight() leaves the form as the "+" completion leaves a straight duct 定尺 with two
-// ends. Header only, for the test executable.
+// of Input_F: a new installation's Data.mdb with one job, scripted message boxes, the Japanese
+// vocabulary, the program's item writers observed as they run, and recorders in the hooks of the
+// development run and window, which stand above the entry. Complete_Straight() leaves the form as the
+// "+" completion leaves a straight duct 定尺 with two ends, in names a new installation lists. Header
+// only, for the test executable.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/item_register.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -58,18 +60,37 @@ class RegistrationTest : public JobDataTest {
 
     calls.clear();
     saved.clear();
+    // The sheet area is the development's, which stands above the entry: recorded only.
     Heibei_Calc = [this](int16_t&) { calls.push_back("Heibei_Calc"); };
-    DataKaku_Save = [this](int16_t&) {
+    // The item records are the program's own writers, observed: what each saw, and the user's answer to
+    // the confirmation a registration asks (cancel_save answers it with Cancel).
+    Item_Records_Install();
+    DataKaku_Save = [this, real = DataKaku_Save](int16_t& mode) {
       calls.push_back("DataKaku_Save");
       auto& f = *Input_F_E;
       saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text, Angle_Zai});
-      if (cancel_save) {
-        Touroku_Done = 0;
-        return;
-      }
-      Nyuryoku_ID = 42;
+      Confirm_Answer();
+      real(mode);
     };
-    Mekura_Save = [this](int16_t&) { calls.push_back("Mekura_Save " + vb::CStr(Kanren_No)); };
+    Mekura_Save = [this, real = Mekura_Save](int16_t& mode) {
+      calls.push_back("Mekura_Save " + vb::CStr(Kanren_No));
+      real(mode);
+    };
+  }
+
+  // The user's answer to the confirmation 登録 or 修正 asks before the records are written.
+  void Confirm_Answer() {
+    if (No_Confirm != 0) return;
+    const std::string caption = Input_F->CB_Out.Caption;
+    if (caption == Cap_Touroku && Auto_Input_ID == 0)
+      dialogs.Answer(cancel_save ? vb::vbCancel : vb::vbOK, "登録しますか?", "確認");
+    else if (caption == Cap_Syusei)
+      dialogs.Answer(cancel_save ? vb::vbCancel : vb::vbOK, "修正しますか?", "確認");
+  }
+
+  // The item (not a plate under it) the last registration stored: its 入力ＩＤ, 0 when none.
+  static double Stored_Id() {
+    return Data_Con.Scalar("SELECT COALESCE(MAX(入力ＩＤ), 0) FROM Data_角_単体設定 WHERE 関連No = 0").AsDouble();
   }
 
   // The form as the "+" completion leaves a straight duct with two ends: every choice in use filled,
@@ -87,9 +108,10 @@ class RegistrationTest : public JobDataTest {
     f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
     f.CB_Tepp_Size[0].Text = "0.5";
     f.CB_Haze.Text = "BP";
-    f.CB_Lib.Text = "無し";
+    f.CB_Lib.Text = "無";
+    f.CB_Choku_Size.Text = "3尺";
     f.F_Setu.Visible = true;
-    static const char* const ends[] = {"共板", "L-25", "SS400", "共板", "L-25", "SS400"};
+    static const char* const ends[] = {"共板", "L-25", "SS", "共板", "L-25", "SS"};
     for (int16_t j = 0; j < 6; ++j) {
       f.CB_Kuti[j].Visible = true;
       f.CB_Kuti[j].Text = ends[j];
@@ -101,8 +123,8 @@ class RegistrationTest : public JobDataTest {
     Figure_Ready = -1;
   }
 
-  // A square item of the current job with these numbers.
-  void Stored_Item(const char* nbr1, const char* nbr2) { Kaku(Bukken_ID, 0, 0, nbr1, nbr2); }
+  // A square item of the current job with these numbers; returns its 入力ＩＤ.
+  double Stored_Item(const char* nbr1, const char* nbr2) { return Kaku(Bukken_ID, 0, 0, nbr1, nbr2); }
 
   // The program's viewer launcher, observed: each argument list it is handed lands in `args`, and the
   // viewer it finds first on PATH is one that only exits, so no window opens. PATH is put back at the

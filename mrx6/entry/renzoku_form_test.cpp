@@ -15,12 +15,16 @@ class RenzokuTest : public testing::RegistrationTest {
  protected:
   void SetUp() override {
     RegistrationTest::SetUp();
-    DataKaku_Save_Ren = [this](int16_t mekura) {
+    // The program's consecutive writer, observed: the rows it is handed, then the user's answer to its
+    // confirmation.
+    DataKaku_Save_Ren = [this, real = DataKaku_Save_Ren](int16_t mekura) {
       ren_calls.push_back({mekura, Input_F->Size[26].Text, {}});
       const int n = static_cast<int>(vb::Val(Input_F->Size[26].Text.get()));
       for (int i = 0; i < n; ++i)
         ren_calls.back().rows.push_back(Renzoku_Rows[i].Tanpin1 + "/" + vb::CStr(Renzoku_Rows[i].Tanpin2) + " " +
                                         Renzoku_Rows[i].Free);
+      Confirm_Answer();
+      real(mekura);
     };
   }
 
@@ -82,6 +86,12 @@ TEST_F(RenzokuTest, ThreeNumberedPiecesAreRegisteredRowByRow) {
   EXPECT_EQ(ren_calls[0].mekura, -1);
   EXPECT_EQ(ren_calls[0].quantity, "3");
   EXPECT_EQ(ren_calls[0].rows, (std::vector<std::string>{"A1/5 K1", "A1/6 K1", "A1/7 K1"}));
+  // Stored: the three pieces A1 5 to 7, each with the closing plate of its blanked end 1 under it.
+  EXPECT_EQ(Data_Con.Scalar("SELECT GROUP_CONCAT(n) FROM (SELECT CAST(単品番号2 AS INTEGER) AS n FROM Data_角_単体設定 "
+                            "WHERE 単品番号1 = 'A1' AND 関連No = 0 ORDER BY 単品番号2)")
+                .AsString(),
+            "5,6,7");
+  EXPECT_EQ(Count("Data_角_単体設定", "関連No", Stored_Id()), 1);
   EXPECT_FALSE(vb::Forms::IsLoaded("連続登録2_F"));
   EXPECT_TRUE(Input_F->Enabled);
 }

@@ -63,7 +63,10 @@ TEST_F(CADLinkSettingsTest, ZerosOnFileOpenAsTheFirstChoiceAndAreStoredSo) {
 
 TEST_F(CADLinkSettingsTest, ModifyStoresTheChoicesAndTheLeadingNumbersThenRebuildsTheList) {
   int rebuilt = 0;
-  CADLink_Hooks.SelectList_Rebuild = [&] { ++rebuilt; };
+  CADLink_Hooks.SelectList_Rebuild = [&, real = CADLink_Hooks.SelectList_Rebuild] {
+    ++rebuilt;
+    real();
+  };
   CADLinkInf_F_Form& f = Opened();
   f.OB_Teisyaku[2].UserClick();
   EXPECT_TRUE(f.F_Teisyaku.Visible.get());

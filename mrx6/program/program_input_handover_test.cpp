@@ -59,18 +59,19 @@ class HandoverTest : public testing::RegistrationTest {
     RegistrationTest::TearDown();
   }
 
-  // A 3DData.mdb with two items already in it, opened as at start-up; the hook writes the third.
+  // A 3DData.mdb with two items already in it, opened as at start-up; the program's writer, observed,
+  // writes the third.
   void Open_3D_Database() {
     const auto file = home / "3DData.mdb";
     testing::New_Data3D(file);
     Data3D_Con.Open(file);
     Data3D_Open = -1;
     for (int i = 0; i < 2; ++i) Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"X"});
-    Data3D_Save = [this](int16_t&) {
+    Data3D_Save = [this, real = Data3D_Save](int16_t& mode) {
       calls.push_back("Data3D_Save");
-      Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"SA"});
-      written_id = static_cast<double>(Data3D_Con.LastInsertId());
-      return true;
+      const bool written = real(mode);
+      written_id = Data3D_Con.Scalar("SELECT COALESCE(MAX(入力ＩＤ), 0) FROM Data_角_単体設定").AsDouble();
+      return written;
     };
   }
 
@@ -124,7 +125,7 @@ TEST_F(HandoverTest, ThreeDWritesTheItemAndShowsItsNewestId) {
     EXPECT_EQ(mesh_mode_seen, c.mesh);
     mesh_mode_seen = false;
     EXPECT_EQ(Mesh3D_Mode, 0);
-    EXPECT_EQ(Angle_Zai, "SS400");
+    EXPECT_EQ(Angle_Zai, "SS");
     std::vector<std::string> args{vb::CStr(written_id)};
     if (c.mesh) args.push_back("1");
     ASSERT_EQ(viewer_args.size(), 1u);
@@ -134,9 +135,10 @@ TEST_F(HandoverTest, ThreeDWritesTheItemAndShowsItsNewestId) {
   EXPECT_EQ(written_id, 6);  // two items at the start, four written
 }
 
-TEST_F(HandoverTest, ThreeDWithoutAWriterStartsNoViewer) {
+TEST_F(HandoverTest, ThreeDWhoseWriteFailsStartsNoViewer) {
   Complete_Straight();
-  Data3D_Open = -1;  // the default writer writes nothing: no item of ours to show
+  Data3D_Open = -1;  // taken for open, but no 3DData.mdb is: the writer stores nothing of ours to show
+  dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
   Input_F->CB_3D.UserClick();
   EXPECT_TRUE(viewer_args.empty());
 }

@@ -36,10 +36,6 @@ class MeshButtonTest : public testing::RegistrationTest {
     testing::New_Data3D(file);
     Data3D_Con.Open(file);
     Data3D_Open = -1;
-    Data3D_Save = [](int16_t&) {
-      Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"SA"});
-      return true;
-    };
     Observe_Viewer(viewer_args);
     // An earlier item's mesh is lying in the home folder.
     std::ofstream(Mesh3D_File()) << "[3DData]\r\nPoints = earlier item\r\n";
@@ -70,7 +66,9 @@ TEST_F(MeshButtonTest, AMeshShapeShowsTheMeshItsDevelopmentWrote) {
   EXPECT_NE(mesh.find("\r\nJoint1 =  1, 1, 30, 400, 300, 0, 0, 0, 270\nJoint2 =  2, 1, 30, 400, 300, 0, 160, 0, 90\n\r\n"),
             std::string::npos);
   ASSERT_EQ(viewer_args.size(), 1u);
-  EXPECT_EQ(viewer_args[0], (std::vector<std::string>{vb::CStr(Data3D_Con.LastInsertId()), "1"}));
+  // The item the program's writer stored in 3DData.mdb.
+  const double item = Data3D_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  EXPECT_EQ(viewer_args[0], (std::vector<std::string>{vb::CStr(item), "1"}));
   // Mesh mode ended with the button: a later development leaves the file alone.
   EXPECT_EQ(Mesh3D_Mode, 0);
 }

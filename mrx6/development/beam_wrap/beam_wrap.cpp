@@ -13,6 +13,7 @@
 #include "mrx6/development/beam_wrap/geometry.h"
 #include "mrx6/development/beam_wrap/plate.h"
 #include "mrx6/development/beam_wrap/ribs.h"
+#include "mrx6/development/beam_wrap/side_plates.h"
 #include "mrx6/development/beam_wrap/square_corner.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/item_setup.h"
@@ -173,8 +174,9 @@ void Tenkai_Hari(int16_t& /*flag*/) {
 
   Hari_EdgeTable_Clear();
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-    if (Shape_Name == "ﾊﾘﾏｷ_R") Hari_EdgeTbl_R(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
-    if (Shape_Name == "ﾊﾘﾏｷ_内角") Hari_EdgeTbl_Uchi(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    const Wrap_Kind kind = Wrap_Kind_Of(Shape_Name);
+    if (kind == Wrap_Kind::R) Hari_EdgeTbl_R(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    if (kind == Wrap_Kind::UchiKaku) Hari_EdgeTbl_Uchi(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   }
 
   // A side plate draws ribs only when this item laid them out: the count of an earlier item would point at

@@ -4,8 +4,8 @@
 // The driver copies the sizes and the end allowances into the beam-wrap module (core/beam_wrap_state.h),
 // solves the bends (beam_wrap/geometry.h), flags the ends too short for a seam, lays out the ribs of a
 // radiused wrap (beam_wrap/ribs.h), and per side sets the cut kinds and draws the wrap plate
-// (core/beam_wrap_edges.h, beam_wrap/plate.h); then it fills the side-plate edge tables and hands each side
-// plate to the side-plate development (core/beam_wrap_sides.h).
+// (beam_wrap/side_plates.h, beam_wrap/plate.h); then it fills the side-plate edge tables and hands each side
+// plate to the side-plate development (beam_wrap/side_plates.h).
 #pragma once
 #include <cstdint>
 

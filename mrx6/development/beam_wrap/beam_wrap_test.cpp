@@ -20,6 +20,7 @@
 #include "mrx6/development/core/beam_wrap_edges.h"
 #include "mrx6/development/beam_wrap/geometry.h"
 #include "mrx6/development/beam_wrap/ribs.h"
+#include "mrx6/development/beam_wrap/side_plates.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"

@@ -1,4 +1,5 @@
 #include "mrx6/development/beam_wrap/ribs.h"
+#include "mrx6/development/beam_wrap/side_plates.h"
 
 #include <cmath>
 #include <vector>

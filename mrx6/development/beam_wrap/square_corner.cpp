@@ -180,7 +180,7 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   const auto& St = m.Hari_Str;
   const std::string &N = Hari_Cut_None, &G = Hari_Cut_Slope, &V = Hari_Cut_V, &Q = Hari_Cut_Square;
   const std::string &C = Cut_Corner, &KO = Cut_Oblique;
-  const std::string KB = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square;
+  const std::string KB = Hari_Base_Cut();
   const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
   const double S1 = St[1], S2 = St[2], S3 = St[3], S4 = St[4], S5 = St[5], S6 = St[6];
   const double F1 = m.Hari_S8, F2 = m.Hari_S9, D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2;
@@ -659,7 +659,7 @@ void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edg
 void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
   using namespace hari_ryo_detail;
   Hari_Module& m = Hari_M;
-  m.Hari_CutBase() = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square;
+  m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, &G = Hari_Cut_Slope, K = m.Hari_CutBase();
   const auto& St = m.Hari_Str;
   const auto& T = m.Hari_Tan;

@@ -1,5 +1,5 @@
-// The seam cuts of the beam-wrap plates and the edge tables of the side plates of the radiused
-// (ﾊﾘﾏｷ_R) and inner-corner (ﾊﾘﾏｷ_内角) wraps.
+// The seam cuts the beam-wrap and U-pipe plates share and the edge table of the U pipe's side plates
+// (the wraps' own stand in beam_wrap/side_plates.h).
 //
 // A side plate's two long edges are seamed to the wrap plates; each long edge is a row of straight seam
 // edges whose lengths are the developed lengths of the wrap plate's line between two sharp bends, with a V
@@ -8,6 +8,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "mrx6/development/core/beam_wrap_state.h"
 
 namespace mrx6 {
 
@@ -16,16 +19,20 @@ inline const std::string Hari_Cut_Slope = "ハゼ勾配カット";
 inline const std::string Hari_Cut_Square = "ハゼ直角カット";
 inline const std::string Hari_Cut_V = "ハゼVノッチカット";
 
-// The cut kinds of the wrap plate's seam edges (Hari_EdgeCut 1-13, the base cut 5 by the W ear setting)
-// by Shape_Name, before each side's plate. A negative size at a tested value leaves the kinds not yet set
-// empty.
-void Hari_CutKinds();
+// The base cut of the plates' seam edges by the W ear setting: sloped with ears, square without.
+std::string Hari_Base_Cut();
 
-// The side-plate edges of one side of a ﾊﾘﾏｷ_R (or ﾊﾘﾏｷ_内角) wrap into Hari_Edge; side 1 writes its
-// edge count to count1, side 2 to count2. Sizes that match no case of the table are a development error
-// naming the case.
-void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2);
-void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2);
+// One edge of a side plate: its signed length along the plate and its cuts at start and end.
+struct Hari_Side_Edge {
+  double len;
+  std::string s, e;
+};
+// Writes the two long sides of side plate `side` into Hari_Edge through the module's edge work record:
+// each edge straight along y (DX 0, DY its length), its corners straight on (180), the running sum of
+// its line's lengths. Line 1 runs from end 1, line 2 from end 2.
+void Hari_Put_Side(Hari_Module& m, int16_t side, const std::vector<Hari_Side_Edge>& line1,
+                   const std::vector<Hari_Side_Edge>& line2);
+
 // The side-plate edges of one side of a U pipe: side 1 follows the inner edge of the U plate (turns by R1,
 // R3), side 2 the outer edge (R2, R4); a notch at every sharp turn or turn without arc. The count (1-3)
 // goes to count1 or count2 and to Hari_PlateOut(1); any other side sets nothing. Radii that match no

@@ -1,19 +1,17 @@
-// The side plates (ツマ板) of beam wraps ("ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角") and U-pipes ("U字管" and the
-// U piece of "ﾊﾘﾏｷ_分割"): flat plates whose long sides follow the detour of the duct's axis. The wrap
-// development works out the edges of both long sides of both plates into the wrap edge table and calls
-// the plate routine for plate 1 and then plate 2; the plate lies with its long sides along y: long side 1
-// from connection end 1 up to end 2, the end-2 connection edge across to the right, long side 2 back
-// down, the end-1 connection edge across to the left. The caller closes each contour with 253.
+// The side plates (ツマ板) of U-pipes ("U字管" and the U piece of "ﾊﾘﾏｷ_分割") and what the beam wraps' side
+// plates (beam_wrap/side_plates.h) share with them: flat plates whose long sides follow the detour of the
+// duct's axis. The development works out the edges of both long sides of both plates into the side-plate
+// edge table and calls the plate routine for plate 1 and then plate 2; the plate lies with its long sides
+// along y: long side 1 from connection end 1 up to end 2, the end-2 connection edge across to the right,
+// long side 2 back down, the end-1 connection edge across to the left. The caller closes each contour
+// with 253.
 //
-// An edge count or plate number the tables cannot hold, too many ribs, a shape outside the family and a
-// contour that does not come back to its start are development errors: a shop cannot cut an open contour.
+// An edge count or plate number the tables cannot hold and a contour that does not come back to its start
+// are development errors: a shop cannot cut an open contour.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "mrx6/development/core/plate_state.h"
 
 namespace mrx6 {
 
@@ -30,7 +28,6 @@ struct Hari_Edge_Rec {
   double LengthSum = 0;
 };
 inline constexpr int16_t Hari_EdgeMax = 5;
-inline constexpr int16_t Hari_RibMax = 15;
 // Element (plate 1-2, long side 1-2, edge 1-5), filled per plate by the edge builders of the wraps and
 // the U-pipe.
 extern std::array<std::array<std::array<Hari_Edge_Rec, Hari_EdgeMax + 1>, 3>, 3> Hari_Edge;
@@ -38,30 +35,16 @@ extern std::array<std::array<std::array<Hari_Edge_Rec, Hari_EdgeMax + 1>, 3>, 3>
 // from one item to the next.
 void Hari_EdgeTable_Clear();
 
-// The rib end points of the ﾊﾘﾏｷ_R plates (plate 1 or 2; Pt1 on long side 1, Pt2 on long side 2), by rib
-// number from 1: the point and the step from the previous rib's point on the same side. They hold 15
-// ribs and grow with the wrap's rib count.
-extern std::vector<TumaRib_Rec> HariRib1_Pt1, HariRib1_Pt2, HariRib2_Pt1, HariRib2_Pt2;
-
-// One side plate of a beam wrap: EdgeCnt1 and EdgeCnt2 edges on its long sides, Width2 and Width1 the
-// plate's widths at connection ends 2 and 1, Plate 1 or 2; SegA and SegB (ﾊﾘﾏｷ_両角 only) the edge counts
-// that choose the lines across the plate on long side 1 (SegC is handed over but not read); Tyoku1 and
-// Tyoku2 the straight lengths of ends 1 and 2; RibCnt the ribs of a ﾊﾘﾏｷ_R plate. The area goes to
-// Plate_Area(Plate + 2).
-struct Harimaki_Plate_Args {
-  int16_t EdgeCnt1 = 0, EdgeCnt2 = 0;
-  double Width2 = 0, Width1 = 0;
-  int16_t Plate = 1, SegA = 0, SegB = 0, SegC = 0;
-  double Tyoku1 = 0, Tyoku2 = 0;
-  int16_t RibCnt = 0;
-};
-void TumaIta_Harimaki(const Harimaki_Plate_Args& a);
-// The cut kinds at the four connection corners of beam-wrap plate Plate by its shape and sizes, before a
-// short straight part of plate 2 squares an end: CutA1, CutA2 where the end-1 edge starts (long side 2)
-// and ends (long side 1), CutB1, CutB2 where the end-2 edge starts (long side 1) and ends (long side 2).
-// Sets Tuma_HazeCut, the seam cut of the plates by the ear setting.
-void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& CutA1, std::string& CutA2,
-                      std::string& CutB1, std::string& CutB2);
+// What the side plates of the wraps and of the U pipe share: the record of edge k of long side `side`
+// of plate `plate`; the check that the edge counts and the plate number fit the tables (a development
+// error when not); the seam cut of the plates' corners by the W ear setting into Tuma_HazeCut; "カットなし"
+// or that seam cut; the plate's net area from its edges with both ends' straight parts, in m².
+const Hari_Edge_Rec& Hari_Edge_Of(int16_t plate, int16_t side, int16_t k);
+void Hari_Plate_Check(int16_t n1, int16_t n2, int16_t plate);
+void Hari_Seam_Cut_Set();
+std::string Hari_None_Or_Cut(bool none);
+double Hari_Plate_Net_Area(int16_t plate, int16_t n1, int16_t n2, double wEnd, double wStart, double tEnd,
+                           double tStart);
 
 // One side plate of a U-pipe: WidthB the width where long side 1 ends and WidthA where it starts, TyokuA
 // and TyokuB their straight lengths, EndA and EndB their connection-end numbers.

@@ -208,10 +208,10 @@ void Kei_Classify_Item() {
   Ears_And_Cuts();
   const double w1 = Input_Size[Sym::W1], h1 = Input_Size[Sym::H1], f1 = Input_Size[Sym::F1], l1 = Input_Size[Sym::L1];
   Duct_Plate_Taking(w1, h1, l1);
-  if (Tenkai_Shape == "陣笠_角") Jingasa_Itadori = 0;
+  if (Family_Rows_Of(Tenkai_Shape).own_plates_reset) Jingasa_Itadori = 0;
   Box_Plate_Taking(w1, h1, l1, f1);
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];
-  Maru_Bun = Shape_Name == "丸ｴﾙﾎﾞ_一筆書き" ? 1 : 0;
+  Maru_Bun = Shape_Rows().round_division ? 1 : 0;
   TunagiHaze_Set(0);
 }
 

@@ -632,6 +632,28 @@ TEST_F(ClassifyTest, BoxesAndTransitionsTakeTheirPlatesByPerimeter) {
   EXPECT_EQ(Maru_Bun, 0);
 }
 
+TEST_F(ClassifyTest, TheCapsPlateResetAndTheRoundDivisionAreTheFamiliesRows) {
+  // Through the catalogue the start-up registers: the square cap developed last starts its plates over,
+  // the one-stroke elbow takes the undivided strip.
+  Jingasa_Itadori = 2;
+  Tenkai_Shape = "陣笠_角";
+  Entries("丸ｴﾙﾎﾞ_一筆書き", "ZAM", "1.0", "BP");
+  Classify();
+  EXPECT_EQ(Jingasa_Itadori, 0);
+  EXPECT_EQ(Maru_Bun, 1);
+  // Without the families that hold the two shapes, neither rule holds.
+  std::vector<Shape_Family> without;
+  for (const Shape_Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "set5" && std::string_view(family.stem) != "round") without.push_back(family);
+  ASSERT_EQ(without.size() + 2, MRX6_Catalogue().size());
+  Register_Shape_Families(without);
+  Jingasa_Itadori = 2;
+  Classify();
+  EXPECT_EQ(Jingasa_Itadori, 2);
+  EXPECT_EQ(Maru_Bun, 0);
+  Register_Shape_Families(MRX6_Catalogue());
+}
+
 TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
   Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S = 1;
   Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W = 2;

@@ -29,6 +29,7 @@ constexpr Family_Shape kRound_Shapes[] = {
      .check = "NumSet_MaruErubo",
      .size_correction = Size_Correction::Nothing,
      .round_duct = true,
+     .round_division = true,
      .report_plates = Report_Plates::Plate,
      .one_stroke_pieces = true,
      .window = {.round = Window_Round::One_Stroke},

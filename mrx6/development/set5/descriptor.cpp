@@ -142,6 +142,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
     {.name = "陣笠_角",
      .check = "NumSet_Jingasa",
      .size_correction = Size_Correction::Nothing,
+     .own_plates_reset = true,
      .joining_seam = Joining_Seam::Centre,
      .report_plates = Report_Plates::Square_Hood,
      .window = {.option = Window_Option::Cap_Square},

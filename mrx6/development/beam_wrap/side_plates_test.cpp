@@ -1,10 +1,11 @@
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/beam_wrap/side_plates.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "mrx6/development/core/beam_wrap_sides.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/shapes_fixture.h"
