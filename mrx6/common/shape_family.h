@@ -110,6 +110,41 @@ enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_R
 enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
                                      Deformed_Box, BL5, BL6, None };
 
+// How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
+// ducts' four plates (the standard length's with its length in box 2, the length being none of its size
+// boxes), the chamber's (its end plates by their joints), the louvre chamber and its box type, the closing
+// plates (共板 or FG, flat or sloped), the paddle, the hopper, the deformed short duct, the elbow, the taper
+// elbows, the square and round cut plates, the six-face, sloped and five-face boxes, the BL boxes, the
+// deformed L, T and U boxes, the cut plates with corners, the radiused hopper, the one-round and half-round
+// paddles, the box-type silencer elbow; None for a shape whose faces the sketch does not draw.
+enum class Opening_Layout : uint8_t { None, Straight, Standard_Length, Chamber, Louvre, Louvre_Box, Closing_TFD,
+                                      Closing_FG, Sloped_Closing_TFD, Sloped_Closing_FG, Paddle, Hopper,
+                                      Deformed_Short, Elbow, Taper_Elbow, Cut_Square, Cut_Round, Box6, Sloped_Box,
+                                      Box5, BL5, BL6, Box_L, Box_T, Box_U, Cut_Corners, Hopper_R, One_R_Paddle,
+                                      Half_Round_Paddle, Silencer_Box };
+// The rule by which the current item adds face buttons to those a shape always offers on the opening
+// forms: none; the chamber's blanked ends (faces 5 and 6); the sloped box's top face 5 when it has one; the
+// louvre chamber's top and bottom where they have no deflection (2, 3); its box type's by its slots (2, 3,
+// 4); the paddle's sides (3-5); the elbow's bottom (5) when end 2 is closed by wrapping, which its face
+// list counts too.
+enum class Opening_Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle, Closed_End2 };
+constexpr uint8_t Opening_Faces_Upto(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
+constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
+// What the opening forms offer for a shape: the layout of its faces on the sketch; the face buttons it
+// always offers (bit i for button i + 1) and the rule that adds others; the number of faces its face list
+// offers (none: no list); whether only the form with base points takes its openings (the older form offers
+// it no face and no picture); the picture of its faces, a file of the bmp folder, or the number of the
+// drawn picture KeiPic the form with base points shows instead (-1: none).
+struct Opening_Rows {
+  Opening_Layout layout = Opening_Layout::None;
+  uint8_t buttons = 0;
+  Opening_Face_Rule rule = Opening_Face_Rule::None;
+  int8_t listed_faces = 0;
+  bool base_points_form_only = false;
+  const char* picture = nullptr;
+  int8_t drawn_picture = -1;
+};
+
 // Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T
 // row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
 enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
@@ -367,6 +402,8 @@ struct Family_Shape {
   Plate_Taking plate_taking = Plate_Taking::None;
   // How the openings cut in the shape move with its size correction.
   Opening_Shift opening_shift = Opening_Shift::By_Faces;
+  // What the opening forms and their sketch offer for it.
+  Opening_Rows openings{};
   // The seams run along a bend: a seam kind takes its bent-seam class.
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.

@@ -9,7 +9,7 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shipped_files.h"
-#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/program/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
