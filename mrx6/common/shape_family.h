@@ -371,6 +371,34 @@ enum class Flat_Plate_Area : uint8_t { None, Closing_FG, Closing_TFD, Cut_Round,
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
 enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
 
+// Where the entry form lays a two-way branch's direction frames along the bottom of its sketch (each
+// frame's left edge at the sketch width less `a` frame widths less `b` twips; a = 0 leaves the frame where
+// it stands) and which it shows: the direction (向き), always or when an elbow-legged branch turns up or
+// down, the elbow direction (エルボ向き) and the inner seam (内ハゼ). How the thickness legs' captions
+// take the direction: left as they stand; always 左, 右 (the legs shown again on a change of direction);
+// swapped for 右 on a change of the direction, or of the direction and of the elbow direction. The
+// default is the branch of no row of its own: the frames at their last places, none shown.
+struct Branch_Setup {
+  enum class Legs : uint8_t { As_They_Stand, Fixed, By_Direction, By_Direction_And_Elbow };
+  int8_t muki_a = 4;
+  int16_t muki_b = 400;
+  int8_t erubo_a = 2;
+  int16_t erubo_b = 400;
+  int8_t fure_a = 3;
+  int16_t fure_b = 400;
+  bool show_muki = false;
+  bool muki_when_rising = false;
+  bool show_erubo = false;
+  bool show_haze2 = false;
+  Legs legs = Legs::As_They_Stand;
+};
+
+// How the entry form's left/right option turns a shape's slope: not at all; the direction alone (the
+// drains); the sloped elbow's arrow frame of that side, its first arrow pressed; the standing sloped
+// elbow's arrow frame; the sloped angle elbows' arrows, code 2 or 6 by the side; the sloped S pipe's
+// first arrow.
+enum class Slope_Direction : uint8_t { None, Plain, Elbow, Elbow_Standing, Angle_Elbow, S_Pipe };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -404,6 +432,12 @@ struct Family_Shape {
   Opening_Shift opening_shift = Opening_Shift::By_Faces;
   // What the opening forms and their sketch offer for it.
   Opening_Rows openings{};
+  // How the entry form sets it up as a two-way branch.
+  Branch_Setup branch_setup{};
+  // How the entry form's left/right option turns its slope.
+  Slope_Direction slope_direction = Slope_Direction::None;
+  // An elbow's top/bottom frames stay when the direction changes.
+  bool direction_keeps_tenchi = false;
   // The seams run along a bend: a seam kind takes its bent-seam class.
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.
