@@ -113,15 +113,18 @@ enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Ro
 // How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
 // ducts' four plates (the standard length's with its length in box 2, the length being none of its size
 // boxes), the chamber's (its end plates by their joints), the louvre chamber and its box type, the closing
-// plates (共板 or FG, flat or sloped), the paddle, the hopper, the deformed short duct, the elbow, the taper
-// elbows, the square and round cut plates, the six-face, sloped and five-face boxes, the BL boxes, the
-// deformed L, T and U boxes, the cut plates with corners, the radiused hopper, the one-round and half-round
-// paddles, the box-type silencer elbow; None for a shape whose faces the sketch does not draw.
+// plates (共板 or FG, flat or sloped), the paddle, the hopper, the deformed short duct, the elbow, the inner-,
+// outer- and both-taper elbows, the square and round cut plates, the six-face, sloped and five-face boxes,
+// the BL boxes (the six-face one whose division the entry form's list chooses, the divided one with its
+// pieces marked, the separated one), the deformed L, T and U boxes, the cut plates with notched, chamfered
+// or rounded corners, the radiused hopper, the one-round and half-round paddles, the box-type silencer
+// elbow; None for a shape whose faces the sketch does not draw.
 enum class Opening_Layout : uint8_t { None, Straight, Standard_Length, Chamber, Louvre, Louvre_Box, Closing_TFD,
                                       Closing_FG, Sloped_Closing_TFD, Sloped_Closing_FG, Paddle, Hopper,
-                                      Deformed_Short, Elbow, Taper_Elbow, Cut_Square, Cut_Round, Box6, Sloped_Box,
-                                      Box5, BL5, BL6, Box_L, Box_T, Box_U, Cut_Corners, Hopper_R, One_R_Paddle,
-                                      Half_Round_Paddle, Silencer_Box };
+                                      Deformed_Short, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow,
+                                      Both_Taper_Elbow, Cut_Square, Cut_Round, Box6, Sloped_Box, Box5, BL5, BL6,
+                                      BL6_Split, BL6_Separate, Box_L, Box_T, Box_U, Cut_Notched, Cut_Chamfered,
+                                      Cut_Rounded, Hopper_R, One_R_Paddle, Half_Round_Paddle, Silencer_Box };
 // The rule by which the current item adds face buttons to those a shape always offers on the opening
 // forms: none; the chamber's blanked ends (faces 5 and 6); the sloped box's top face 5 when it has one; the
 // louvre chamber's top and bottom where they have no deflection (2, 3); its box type's by its slots (2, 3,

@@ -14,6 +14,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/opening_list.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
@@ -135,7 +136,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (Family_Rows_Of(Shape_Name).openings.layout == Opening_Layout::Paddle) Kaikou_HagoitaFG();
+  if (Kaikou_Layout() == Opening_Layout::Paddle) Kaikou_HagoitaFG();
   return true;
 }
 

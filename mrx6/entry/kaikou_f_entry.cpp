@@ -12,6 +12,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/opening_list.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
@@ -123,7 +124,8 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   KeiPic[0].Visible = false;
   Pic_Front.Cls();
   Pic_Front.Picture = "";
-  if (Shape_Name == "勾配ﾎﾞｯｸｽ") {
+  if (Family_Rows_Of(Shape_Name).openings.drawn_picture == 0) {
+    // The one drawn picture this form has.
     KeiPic[0].Visible = true;
   } else if (const std::filesystem::path file = Kaikou_Picture_Path(Shape_Name); !file.empty()) {
     // A picture that is missing leaves the box empty; the openings are entered all the same.
@@ -137,7 +139,7 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (Shape_Name == "ﾊｺﾞｲﾀ") Kaikou_HagoitaFG();
+  if (Kaikou_Layout() == Opening_Layout::Paddle) Kaikou_HagoitaFG();
   return true;
 }
 

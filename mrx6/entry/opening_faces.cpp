@@ -41,8 +41,6 @@ constexpr double Dim_Offset = 100;
 
 bool Printing() { return Print_Mode == vb::Text_True; }
 
-// The current shape's face layout, from its descriptor row.
-Opening_Layout Layout() { return Family_Rows_Of(Shape_Name).openings.layout; }
 
 // The entry box of a symbol on the target form; a box the form does not have is the spare box 99. A
 // printed sheet has no boxes: there the index names the printed value.
@@ -104,7 +102,7 @@ void Duct_Face_Draw(int16_t index) {
   Kaikou_MenLabel(f.up, len / 2, H, "上", Dim_Offset);
   Kaikou_MenLabel(f.down, len / 2, 0, "下", Dim_Offset);
   Dim(Box_Of(f.high ? Sym::H1 : Sym::W1), 0, 0, 0, H, 180, Dim_Offset, H);
-  if (Layout() == Opening_Layout::Standard_Length) {
+  if (Kaikou_Layout() == Opening_Layout::Standard_Length) {
     // A length is not one of this shape's size boxes: box 2 shows it, captioned as the length.
     if (!Printing()) Set_Label(2, "L1");
     Dim(2, -20, H, L1 - 20, H, 90, Dim_Offset, L1);
@@ -497,7 +495,9 @@ constexpr Face_Route Face_Routes[] = {
     {Opening_Layout::Hopper, [] { Kaikou_Men_Hopper(); }},
     {Opening_Layout::Deformed_Short, [] { Kaikou_Men_HenkeiTankan(); }},
     {Opening_Layout::Elbow, [] { Kaikou_Men_Erubo(); }},
-    {Opening_Layout::Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
+    {Opening_Layout::Inner_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
+    {Opening_Layout::Outer_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
+    {Opening_Layout::Both_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
     {Opening_Layout::Cut_Square, Kaikou_Men_KiriItaKaku},
     {Opening_Layout::Cut_Round, Kaikou_Men_KiriItaMaru},
     {Opening_Layout::Box6, Kaikou_Men_SixBox},
@@ -505,10 +505,14 @@ constexpr Face_Route Face_Routes[] = {
     {Opening_Layout::Box5, Kaikou_Men_FiveBox},
     {Opening_Layout::BL5, [] { Kaikou_Men_BL5Box(); }},
     {Opening_Layout::BL6, [] { Kaikou_Men_BL6Box(); }},
+    {Opening_Layout::BL6_Split, [] { Kaikou_Men_BL6Box(); }},
+    {Opening_Layout::BL6_Separate, [] { Kaikou_Men_BL6Box(); }},
     {Opening_Layout::Box_L, [] { Kaikou_Men_HBoxL(); }},
     {Opening_Layout::Box_T, Kaikou_Men_HenkeiBoxT},
     {Opening_Layout::Box_U, [] { Kaikou_Men_HBoxU(); }},
-    {Opening_Layout::Cut_Corners, [] { Kaikou_Men_KiriIta(); }},
+    {Opening_Layout::Cut_Notched, [] { Kaikou_Men_KiriIta(); }},
+    {Opening_Layout::Cut_Chamfered, [] { Kaikou_Men_KiriIta(); }},
+    {Opening_Layout::Cut_Rounded, [] { Kaikou_Men_KiriIta(); }},
     {Opening_Layout::Hopper_R, [] { Kaikou_Men_HopperR(); }},
     {Opening_Layout::One_R_Paddle, [] { Kaikou_Men_KataRHagoita(); }},
     {Opening_Layout::Half_Round_Paddle, [] { Kaikou_Men_HanenHagoita(); }},
@@ -518,6 +522,7 @@ constexpr Face_Route Face_Routes[] = {
 }  // namespace
 
 bool Kaikou_Printing() { return Printing(); }
+Opening_Layout Kaikou_Layout() { return Family_Rows_Of(Shape_Name).openings.layout; }
 int16_t Kaikou_Box(int sym) { return Box_Of(sym); }
 void Kaikou_ShowValue(int16_t box, double value) { Show_Value(box, value); }
 void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value) {
@@ -530,7 +535,7 @@ void Kaikou_Men_Set(int16_t) {
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
-  const Opening_Layout layout = Layout();
+  const Opening_Layout layout = Kaikou_Layout();
   for (const Face_Route& route : Face_Routes) {
     if (route.layout != layout) continue;
     route.draw();
@@ -586,7 +591,7 @@ void Kaikou_PrintDims(int16_t) {
   Kaikou_Org_Y *= S;
   const double OX = Kaikou_Org_X, OY = Kaikou_Org_Y;
   const double xr = x + x2, yt = y + y2;
-  const Opening_Layout layout = Layout();
+  const Opening_Layout layout = Kaikou_Layout();
   if (layout == Opening_Layout::Louvre || layout == Opening_Layout::Louvre_Box) {
     Pic_DimLine(90, 0, 0, 0, x, 0, 99, 270, 200);
     Pic_DimLine(92, 0, x, 0, xr, 0, 99, 270, 200);

@@ -154,7 +154,12 @@ TEST_F(KaikouFormTest, TheShippedPictureIsCopiedHomeOnceAndTheShopsOwnIsKept) {
     std::string content;
     std::getline(in, content);
     EXPECT_EQ(content, c.shown);
+    EXPECT_FALSE(Form().KeiPic[0].Visible);
   }
+  // The sloped box has no file: its row's drawn picture 0 stands in the picture box's place.
+  Open_Straight("勾配ﾎﾞｯｸｽ");
+  EXPECT_TRUE(Form().KeiPic[0].Visible);
+  EXPECT_EQ(Form().Pic_Front.Picture.get(), "");
 }
 
 TEST_F(KaikouFormTest, RowsAreCheckedAgainstTheFace) {

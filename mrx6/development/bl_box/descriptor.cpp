@@ -67,7 +67,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
-     .openings = {.layout = Opening_Layout::BL6,
+     .openings = {.layout = Opening_Layout::BL6_Split,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},

@@ -22,6 +22,13 @@ constexpr Select_Row kThree_Way_Rows[] = {{{}, "Inp_Sanmata_51"}};
 
 namespace {
 
+// The entry form's set-up of the branches that show the direction frame alone, 3 frame widths and 500
+// twips from the sketch's right edge.
+constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, Branch_Setup::Legs legs) {
+  return {.muki_a = 3, .muki_b = 500, .erubo_a = 0, .fure_a = 0, .show_muki = true, .show_haze2 = inner_seam,
+          .legs = legs};
+}
+
 constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-R",
      .size_remap = Size_Remap::Branch_RR,
@@ -73,12 +80,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_S-S",
      .size_remap = Size_Remap::Branch_SS,
-     .branch_setup = {.muki_a = 3,
-                      .muki_b = 500,
-                      .erubo_a = 0,
-                      .fure_a = 0,
-                      .show_muki = true,
-                      .legs = Branch_Setup::Legs::By_Direction},
+     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_S,
      .numbered_parts = true,
@@ -124,13 +126,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_KR-S",
      .size_remap = Size_Remap::Branch_KRS,
-     .branch_setup = {.muki_a = 3,
-                      .muki_b = 500,
-                      .erubo_a = 0,
-                      .fure_a = 0,
-                      .show_muki = true,
-                      .show_haze2 = true,
-                      .legs = Branch_Setup::Legs::By_Direction_And_Elbow},
+     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction_And_Elbow),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_S,
      .numbered_parts = true,
@@ -146,13 +142,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_R-C",
      .size_remap = Size_Remap::Branch_RC,
-     .branch_setup = {.muki_a = 3,
-                      .muki_b = 500,
-                      .erubo_a = 0,
-                      .fure_a = 0,
-                      .show_muki = true,
-                      .show_haze2 = true,
-                      .legs = Branch_Setup::Legs::By_Direction},
+     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_C,
      .numbered_parts = true,
@@ -167,12 +157,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_S-C",
      .size_remap = Size_Remap::Branch_SC,
-     .branch_setup = {.muki_a = 3,
-                      .muki_b = 500,
-                      .erubo_a = 0,
-                      .fure_a = 0,
-                      .show_muki = true,
-                      .legs = Branch_Setup::Legs::By_Direction},
+     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_C,
      .numbered_parts = true,

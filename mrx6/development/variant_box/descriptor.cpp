@@ -60,7 +60,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_remap = Size_Remap::BL6_Split,
      .remap_always = true,
      .plate_taking = Plate_Taking::Box6,
-     .openings = {.layout = Opening_Layout::BL6,
+     .openings = {.layout = Opening_Layout::BL6_Separate,
                   .buttons = Opening_Faces_Upto(2),
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
      .joining_seam = Joining_Seam::Box6,
