@@ -379,7 +379,8 @@ enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C
 // it stands) and which it shows: the direction (向き), always or when an elbow-legged branch turns up or
 // down, the elbow direction (エルボ向き) and the inner seam (内ハゼ). How the thickness legs' captions
 // take the direction: left as they stand; always 左, 右 (the legs shown again on a change of direction);
-// swapped for 右 on a change of the direction, or of the direction and of the elbow direction. The
+// swapped for 右 on a change of the direction, or of the direction and of the elbow direction. Chosen by
+// its kind button, it may start with the core offset (芯ﾌﾚ) and refill the elbow-direction list. The
 // default is the branch of no row of its own: the frames at their last places, none shown.
 struct Branch_Setup {
   enum class Legs : uint8_t { As_They_Stand, Fixed, By_Direction, By_Direction_And_Elbow };
@@ -394,6 +395,8 @@ struct Branch_Setup {
   bool show_erubo = false;
   bool show_haze2 = false;
   Legs legs = Legs::As_They_Stand;
+  bool core_offset = false;
+  bool elbow_list = false;
 };
 
 // How the entry form's left/right option turns a shape's slope: not at all; the direction alone (the

@@ -23,22 +23,9 @@ namespace mrx6 {
 
 namespace {
 
-// Kind buttons of "２又形状", by index.
-struct Mata2_Kind {
-  const char* name;
-  bool core_offset;  // sets Fure_Kind to "芯ﾌﾚ"
-  bool elbow_list;   // refills the elbow-direction combo
-};
-constexpr std::array<Mata2_Kind, 8> kMata2Kinds{{
-    {"２又_R-S", true, true},
-    {"２又_R-R", false, true},
-    {"２又_S-S", false, false},
-    {"２又_C-C", true, false},
-    {"２又_KR-KR", false, false},
-    {"２又_KR-S", false, false},
-    {"２又_R-C", false, false},
-    {"２又_S-C", false, false},
-}};
+// The shapes the kind buttons of "２又形状" choose, by index.
+constexpr std::array<const char*, 8> kMata2Kinds{"２又_R-S",   "２又_R-R",  "２又_S-S", "２又_C-C",
+                                                 "２又_KR-KR", "２又_KR-S", "２又_R-C", "２又_S-C"};
 
 // The two-way branch's set-up row of the current shape.
 const Branch_Setup& Branch_Row() { return Family_Rows_Of(Shape_Name).branch_setup; }
@@ -145,9 +132,9 @@ void Input_F_Entry::CBb_3_Mata_Click() {
 
 void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
   if (Index < 0 || Index >= static_cast<int16_t>(kMata2Kinds.size())) return;
-  const Mata2_Kind& kind = kMata2Kinds[static_cast<std::size_t>(Index)];
   // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
-  Shape_Name = kind.name;
+  Shape_Name = kMata2Kinds[static_cast<std::size_t>(Index)];
+  const Branch_Setup kind = Branch_Row();
   Select_Button_2Mata(Index);
   if (kind.core_offset) Fure_Kind = "芯ﾌﾚ";
   Muki_Tate = "横";

@@ -223,6 +223,13 @@ TEST_F(BranchTest, TheDirectionRowsComeFromTheShapesDescriptors) {
          EXPECT_EQ(f.F_Erubo.Visible, with_row);
          // Its own places, or those of a branch of no row: 4 widths and 700 or 400 twips from the right.
          EXPECT_EQ(f.F_Muki.Left, 12000 - 4 * 1000 - (with_row ? 700 : 400));
+         // The C-C kind starts with the core offset, the R-R kind refills the elbow-direction list.
+         Fure_Kind = "内ﾌﾚ";
+         f.CBs_2_Mata[3].UserClick();
+         EXPECT_EQ(Fure_Kind, with_row ? "芯ﾌﾚ" : "内ﾌﾚ");
+         f.CBox_R_Muki.Clear();
+         f.CBs_2_Mata[1].UserClick();
+         EXPECT_EQ(f.CBox_R_Muki.ListCount(), with_row ? 3 : 0);
        }},
       {"drain_slope",
        [&](bool with_row) {
