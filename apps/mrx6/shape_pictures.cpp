@@ -1,7 +1,8 @@
-// Draws the shape pictures of the opening form: for each shape, a small oblique view of the item with
-// the number of each face as the face buttons and the face sketches number it (a face turned away from
-// the viewer has its number in parentheses and dotted edges). Built and run at build time; the JPEGs are
-// placed in the bmp folder beside the programs and copied home on first use.
+// Draws the shape pictures of the opening form: for each picture file the shapes' descriptor rows name, a
+// small oblique view of the item with the number of each face as the face buttons and the face sketches
+// number it (a face turned away from the viewer has its number in parentheses and dotted edges). Built and
+// run at build time; the JPEGs are placed in the bmp folder beside the programs and copied home on first
+// use.
 // Usage: make_shape_pictures <output folder>
 #include <QCoreApplication>
 #include <QImage>
