@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/entry_values_state.h"
@@ -28,7 +30,6 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
-#include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
@@ -156,34 +157,61 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   EXPECT_TRUE(Input_F->Enabled);
 }
 
-// Each shape of the table has its picture shipped beside the program; the form's picture path copies it
-// home, and it is a JPEG of the picture box's size with a drawing and red face numbers on it.
+// Each shape whose descriptor row names a picture has it shipped beside the program; the form's picture
+// path copies it home, and it is a JPEG of the picture box's size with a drawing and red face numbers on
+// it.
 TEST_F(Kaikou_Screen_Test, EveryShapeOfThePictureTableHasItsShippedPicture) {
-  for (const Kaikou_Picture_Row& row : Kaikou_Pictures) {
-    EXPECT_TRUE(std::filesystem::is_regular_file(Program_Folder() / "bmp" / row.file)) << row.file;
-    for (std::string_view names = row.names; !names.empty();) {
-      const size_t bar = names.find('|');
-      const std::string shape(names.substr(0, bar));
-      names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
-      SCOPED_TRACE(shape);
-      const std::filesystem::path file = Kaikou_Picture_Path(shape);
-      EXPECT_EQ(file, home_ / "bmp" / row.file);
-      QImage image;
-      ASSERT_TRUE(image.load(QString::fromStdString(file.string()), "JPG"));
-      EXPECT_EQ(image.width(), 240);
-      EXPECT_EQ(image.height(), 180);
-      bool dark = false, red = false;
-      for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-          const QColor c = image.pixelColor(x, y);
-          dark = dark || c.lightness() < 60;
-          red = red || (c.red() > 180 && c.green() < 90 && c.blue() < 90);
-        }
-      EXPECT_TRUE(dark);
-      EXPECT_TRUE(red);
-    }
+  const struct {
+    const char* shape;
+    const char* file;
+  } pictures[] = {
+      {"定尺", "直管開口.jpg"},
+      {"短管", "直管開口.jpg"},
+      {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg"},
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
+      {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ開口.jpg"},
+      {"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ開口.jpg"},
+      {"BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ開口.jpg"},
+      {"BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ開口.jpg"},
+      {"BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ開口.jpg"},
+      {"BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ開口.jpg"},
+      {"ﾊｺﾞｲﾀ", "ﾊｺﾞｲﾀ開口.jpg"},
+      {"変形ﾎﾞｯｸｽ_U", "U型ﾎﾞｯｸｽ開口.jpg"},
+      {"変形ﾎﾞｯｸｽ_T", "T型ﾎﾞｯｸｽ開口.jpg"},
+      {"変形ﾎﾞｯｸｽ_L", "L型ﾎﾞｯｸｽ開口.jpg"},
+      {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg"},
+      {"片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ開口図.jpg"},
+      {"半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ開口図.jpg"},
+      {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg"},
+  };
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(p.shape);
+    EXPECT_TRUE(std::filesystem::is_regular_file(Program_Folder() / "bmp" / p.file)) << p.file;
+    const std::filesystem::path file = Kaikou_Picture_Path(p.shape);
+    EXPECT_EQ(file, home_ / "bmp" / p.file);
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(file.string()), "JPG"));
+    EXPECT_EQ(image.width(), 240);
+    EXPECT_EQ(image.height(), 180);
+    bool dark = false, red = false;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        dark = dark || c.lightness() < 60;
+        red = red || (c.red() > 180 && c.green() < 90 && c.blue() < 90);
+      }
+    EXPECT_TRUE(dark);
+    EXPECT_TRUE(red);
   }
+  // Every picture a descriptor names for this form is among them.
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes)
+      if (!Kaikou_Picture_Path(shape.name).empty())
+        EXPECT_TRUE(std::ranges::any_of(pictures, [&](const auto& p) { return shape.name == std::string_view(p.shape); }))
+            << shape.name;
   EXPECT_TRUE(Kaikou_Picture_Path("勾配ﾎﾞｯｸｽ").empty());
+  EXPECT_TRUE(Kaikou_Picture_Path("内共板面指定").empty());  // its openings are entered from base points only
 }
 
 // The form with base points on the same duct (face 1 is 800 × 600), typed with the keyboard alone: a

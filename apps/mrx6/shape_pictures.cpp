@@ -1,7 +1,8 @@
-// Draws the shape pictures of the opening form: for each shape, a small oblique view of the item with
-// the number of each face as the face buttons and the face sketches number it (a face turned away from
-// the viewer has its number in parentheses and dotted edges). Built and run at build time; the JPEGs are
-// placed in the bmp folder beside the programs and copied home on first use.
+// Draws the shape pictures of the opening form: for each picture file the shapes' descriptor rows name, a
+// small oblique view of the item with the number of each face as the face buttons and the face sketches
+// number it (a face turned away from the viewer has its number in parentheses and dotted edges). Built and
+// run at build time; the JPEGs are placed in the bmp folder beside the programs and copied home on first
+// use.
 // Usage: make_shape_pictures <output folder>
 #include <QCoreApplication>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/entry/kaikou_pictures.h"
 #include "platform/geometry/point3.h"
 #include "platform/picture/picture.h"
 
@@ -333,21 +333,17 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   const auto drawings = Drawings();
   int failed = 0;
-  for (const mrx6::Kaikou_Picture_Row& row : mrx6::Kaikou_Pictures) {
-    const auto it = drawings.find(row.file);
-    if (it == drawings.end()) {
-      std::fprintf(stderr, "no drawing for %s\n", row.file);
-      ++failed;
-      continue;
-    }
+  // One picture per drawing, by its file name: the shapes' descriptor rows name the file they show, and
+  // the opening form's test finds every named file shipped.
+  for (const auto& [file, drawing] : drawings) {
     vb::Picture pic;
-    Draw(pic, it->second);
-    const std::filesystem::path png = out / (std::string(row.file) + ".png");
+    Draw(pic, drawing);
+    const std::filesystem::path png = out / (file + ".png");
     vb::WritePng(pic, png.string());
     const QImage image(QString::fromStdString(png.string()));
     std::filesystem::remove(png);
-    if (image.isNull() || !image.save(QString::fromStdString((out / row.file).string()), "JPG", 92)) {
-      std::fprintf(stderr, "cannot write %s\n", (out / row.file).c_str());
+    if (image.isNull() || !image.save(QString::fromStdString((out / file).string()), "JPG", 92)) {
+      std::fprintf(stderr, "cannot write %s\n", (out / file).c_str());
       ++failed;
     }
   }

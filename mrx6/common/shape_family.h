@@ -110,6 +110,44 @@ enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_R
 enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
                                      Deformed_Box, BL5, BL6, None };
 
+// How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
+// ducts' four plates (the standard length's with its length in box 2, the length being none of its size
+// boxes), the chamber's (its end plates by their joints), the louvre chamber and its box type, the closing
+// plates (共板 or FG, flat or sloped), the paddle, the hopper, the deformed short duct, the elbow, the inner-,
+// outer- and both-taper elbows, the square and round cut plates, the six-face, sloped and five-face boxes,
+// the BL boxes (the six-face one whose division the entry form's list chooses, the divided one with its
+// pieces marked, the separated one), the deformed L, T and U boxes, the cut plates with notched, chamfered
+// or rounded corners, the radiused hopper, the one-round and half-round paddles, the box-type silencer
+// elbow; None for a shape whose faces the sketch does not draw.
+enum class Opening_Layout : uint8_t { None, Straight, Standard_Length, Chamber, Louvre, Louvre_Box, Closing_TFD,
+                                      Closing_FG, Sloped_Closing_TFD, Sloped_Closing_FG, Paddle, Hopper,
+                                      Deformed_Short, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow,
+                                      Both_Taper_Elbow, Cut_Square, Cut_Round, Box6, Sloped_Box, Box5, BL5, BL6,
+                                      BL6_Split, BL6_Separate, Box_L, Box_T, Box_U, Cut_Notched, Cut_Chamfered,
+                                      Cut_Rounded, Hopper_R, One_R_Paddle, Half_Round_Paddle, Silencer_Box };
+// The rule by which the current item adds face buttons to those a shape always offers on the opening
+// forms: none; the chamber's blanked ends (faces 5 and 6); the sloped box's top face 5 when it has one; the
+// louvre chamber's top and bottom where they have no deflection (2, 3); its box type's by its slots (2, 3,
+// 4); the paddle's sides (3-5); the elbow's bottom (5) when end 2 is closed by wrapping, which its face
+// list counts too.
+enum class Opening_Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle, Closed_End2 };
+constexpr uint8_t Opening_Faces_Upto(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
+constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
+// What the opening forms offer for a shape: the layout of its faces on the sketch; the face buttons it
+// always offers (bit i for button i + 1) and the rule that adds others; the number of faces its face list
+// offers (none: no list); whether only the form with base points takes its openings (the older form offers
+// it no face and no picture); the picture of its faces, a file of the bmp folder, or the number of the
+// drawn picture KeiPic the form with base points shows instead (-1: none).
+struct Opening_Rows {
+  Opening_Layout layout = Opening_Layout::None;
+  uint8_t buttons = 0;
+  Opening_Face_Rule rule = Opening_Face_Rule::None;
+  int8_t listed_faces = 0;
+  bool base_points_form_only = false;
+  const char* picture = nullptr;
+  int8_t drawn_picture = -1;
+};
+
 // Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T
 // row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
 enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
@@ -373,6 +411,36 @@ struct Division_Rows {
   // The item's length is the standard length the straight-length box shows.
   bool standard_length = false;
 };
+// Where the entry form lays a two-way branch's direction frames along the bottom of its sketch (each
+// frame's left edge at the sketch width less `a` frame widths less `b` twips; a = 0 leaves the frame where
+// it stands) and which it shows: the direction (向き), always or when an elbow-legged branch turns up or
+// down, the elbow direction (エルボ向き) and the inner seam (内ハゼ). How the thickness legs' captions
+// take the direction: left as they stand; always 左, 右 (the legs shown again on a change of direction);
+// swapped for 右 on a change of the direction, or of the direction and of the elbow direction. Chosen by
+// its kind button, it may start with the core offset (芯ﾌﾚ) and refill the elbow-direction list. The
+// default is the branch of no row of its own: the frames at their last places, none shown.
+struct Branch_Setup {
+  enum class Legs : uint8_t { As_They_Stand, Fixed, By_Direction, By_Direction_And_Elbow };
+  int8_t muki_a = 4;
+  int16_t muki_b = 400;
+  int8_t erubo_a = 2;
+  int16_t erubo_b = 400;
+  int8_t fure_a = 3;
+  int16_t fure_b = 400;
+  bool show_muki = false;
+  bool muki_when_rising = false;
+  bool show_erubo = false;
+  bool show_haze2 = false;
+  Legs legs = Legs::As_They_Stand;
+  bool core_offset = false;
+  bool elbow_list = false;
+};
+
+// How the entry form's left/right option turns a shape's slope: not at all; the direction alone (the
+// drains); the sloped elbow's arrow frame of that side, its first arrow pressed; the standing sloped
+// elbow's arrow frame; the sloped angle elbows' arrows, code 2 or 6 by the side; the sloped S pipe's
+// first arrow.
+enum class Slope_Direction : uint8_t { None, Plain, Elbow, Elbow_Standing, Angle_Elbow, S_Pipe };
 
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
@@ -415,6 +483,14 @@ struct Family_Shape {
   bool round_division = false;
   // How the openings cut in the shape move with its size correction.
   Opening_Shift opening_shift = Opening_Shift::By_Faces;
+  // What the opening forms and their sketch offer for it.
+  Opening_Rows openings{};
+  // How the entry form sets it up as a two-way branch.
+  Branch_Setup branch_setup{};
+  // How the entry form's left/right option turns its slope.
+  Slope_Direction slope_direction = Slope_Direction::None;
+  // An elbow's top/bottom frames stay when the direction changes.
+  bool direction_keeps_tenchi = false;
   // The seams run along a bend: a seam kind takes its bent-seam class.
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.

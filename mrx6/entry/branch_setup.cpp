@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
@@ -22,59 +23,12 @@ namespace mrx6 {
 
 namespace {
 
-// Kind buttons of "２又形状", by index.
-struct Mata2_Kind {
-  const char* name;
-  bool core_offset;  // sets Fure_Kind to "芯ﾌﾚ"
-  bool elbow_list;   // refills the elbow-direction combo
-};
-constexpr std::array<Mata2_Kind, 8> kMata2Kinds{{
-    {"２又_R-S", true, true},
-    {"２又_R-R", false, true},
-    {"２又_S-S", false, false},
-    {"２又_C-C", true, false},
-    {"２又_KR-KR", false, false},
-    {"２又_KR-S", false, false},
-    {"２又_R-C", false, false},
-    {"２又_S-C", false, false},
-}};
+// The shapes the kind buttons of "２又形状" choose, by index.
+constexpr std::array<const char*, 8> kMata2Kinds{"２又_R-S",   "２又_R-R",  "２又_S-S", "２又_C-C",
+                                                 "２又_KR-KR", "２又_KR-S", "２又_R-C", "２又_S-C"};
 
-// Where Mata2_M puts the direction frames: Left = W - a * w - b, with W the sketch width and w the
-// width of F_Muki; a = 0 leaves the frame where it is.
-struct Mata2_Place {
-  const char* name;
-  int muki_a, muki_b, erubo_a, erubo_b, fure_a, fure_b;
-  bool show_muki, show_erubo, show_haze2;
-};
-constexpr std::array<Mata2_Place, 7> kMata2Places{{
-    {"２又_R-S", 4, 700, 3, 600, 0, 0, true, true, true},
-    {"２又_R-R", 4, 500, 3, 400, 0, 0, false, true, true},
-    {"２又_KR-S", 3, 500, 0, 0, 0, 0, true, false, true},
-    {"２又_R-C", 3, 500, 0, 0, 0, 0, true, false, true},
-    {"２又_S-S", 3, 500, 0, 0, 0, 0, true, false, false},
-    {"２又_S-C", 3, 500, 0, 0, 0, 0, true, false, false},
-    {"２又_KR-KR", 4, 400, 2, 400, 3, 400, false, false, true},
-}};
-// Any other name ("２又_C-C"): the last row's places, no frame shown.
-constexpr Mata2_Place kMata2Other{"", 4, 400, 2, 400, 3, 400, false, false, false};
-
-// The shapes whose slope direction follows the left/right option.
-constexpr std::array<const char*, 8> kInclineShapes{"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_内",
-                                                    "勾配_S管_R", "ﾄﾞﾚﾝRR",     "ﾄﾞﾚﾝ直直",       "ﾄﾞﾚﾝR直"};
-// The elbows keep their top/bottom frames when the direction changes.
-constexpr std::array<const char*, 5> kTenchiElbows{"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
-                                                   "ﾃｰﾊﾟｰｴﾙﾎﾞ"};
-// Branches whose two legs differ: the leg labels swap with the direction.
-constexpr std::array<const char*, 5> kLegsFollowDirection{"２又_R-S", "２又_KR-S", "２又_R-C", "２又_S-S",
-                                                          "２又_S-C"};
-
-template <std::size_t N>
-bool Is_One_Of(const std::string& name, const std::array<const char*, N>& names) {
-  for (const char* n : names) {
-    if (name == n) return true;
-  }
-  return false;
-}
+// The two-way branch's set-up row of the current shape.
+const Branch_Setup& Branch_Row() { return Family_Rows_Of(Shape_Name).branch_setup; }
 
 bool Item_Numbers_Missing(Input_F_Form& f) {
   if (!std::string(f.TB_TanpinNbr1.Text).empty() && !std::string(f.TB_TanpinNbr2.Text).empty()) return false;
@@ -104,16 +58,20 @@ void Leg_Captions(Input_F_Form& f, bool swapped) {
   f.LB_Tepp_Size[1].Caption = swapped ? "左" : "右";
 }
 
-// The leg labels of the thickness combos by the direction. `follow` lists the shapes whose labels swap
-// for "右"; "２又_R-R" and "２又_KR-KR" always read 左, 右.
-template <std::size_t N>
-void Leg_Labels(Input_F_Form& f, const std::array<const char*, N>& follow) {
-  if (Is_One_Of(Shape_Name, follow)) {
+// The leg labels of the thickness combos by the direction, as the branch's row says: swapped for "右"
+// where they follow it (on a change of the elbow direction only where the row says so too), always 左, 右
+// where they are fixed.
+void Leg_Labels(Input_F_Form& f, bool elbow_direction) {
+  using Legs = Branch_Setup::Legs;
+  const Legs legs = Branch_Row().legs;
+  if (legs == Legs::By_Direction_And_Elbow || (legs == Legs::By_Direction && !elbow_direction)) {
     Leg_Captions(f, Muki_LR == "右");
-  } else if (Shape_Name == "２又_R-R" || Shape_Name == "２又_KR-KR") {
+  } else if (legs == Legs::Fixed) {
     Leg_Captions(f, false);
   }
 }
+
+bool Rising(const std::string& muki_tate) { return muki_tate == "立上げ" || muki_tate == "立下げ"; }
 
 void Division_Types_None() {
   Bunkatu_Type = 0;
@@ -174,9 +132,9 @@ void Input_F_Entry::CBb_3_Mata_Click() {
 
 void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
   if (Index < 0 || Index >= static_cast<int16_t>(kMata2Kinds.size())) return;
-  const Mata2_Kind& kind = kMata2Kinds[static_cast<std::size_t>(Index)];
   // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
-  Shape_Name = kind.name;
+  Shape_Name = kMata2Kinds[static_cast<std::size_t>(Index)];
+  const Branch_Setup kind = Branch_Row();
   Select_Button_2Mata(Index);
   if (kind.core_offset) Fure_Kind = "芯ﾌﾚ";
   Muki_Tate = "横";
@@ -202,23 +160,18 @@ void Input_F_Entry::Mata2_M() {
     frame.Top = P - static_cast<double>(frame.Height) - 200.0 / 3;
     frame.Left = left;
   };
-  const Mata2_Place* row = &kMata2Other;
-  for (const Mata2_Place& p : kMata2Places) {
-    if (Shape_Name == p.name) row = &p;
-  }
+  const Branch_Setup& row = Branch_Row();
   place(F_2_Mata, 50);
-  place(F_Muki, W - row->muki_a * w - row->muki_b);
-  if (row->erubo_a != 0) place(F_Erubo, W - row->erubo_a * w - row->erubo_b);
-  if (row->fure_a != 0) place(F_Fure, W - row->fure_a * w - row->fure_b);
+  place(F_Muki, W - row.muki_a * w - row.muki_b);
+  if (row.erubo_a != 0) place(F_Erubo, W - row.erubo_a * w - row.erubo_b);
+  if (row.fure_a != 0) place(F_Fure, W - row.fure_a * w - row.fure_b);
   F_Muki.Visible = false;
   F_Fure.Visible = false;
   F_Erubo.Visible = false;
   F_2_Mata.Visible = true;
-  bool muki = row->show_muki;
-  if (Shape_Name == "２又_R-R" && (Muki_Tate == "立上げ" || Muki_Tate == "立下げ")) muki = true;
-  if (muki) F_Muki.Visible = true;
-  if (row->show_erubo) F_Erubo.Visible = true;
-  if (row->show_haze2) F_Haze2.Visible = true;
+  if (row.show_muki || (row.muki_when_rising && Rising(Muki_Tate))) F_Muki.Visible = true;
+  if (row.show_erubo) F_Erubo.Visible = true;
+  if (row.show_haze2) F_Haze2.Visible = true;
 }
 
 void Input_F_Entry::CBox_R_Muki_Click() {
@@ -229,8 +182,7 @@ void Input_F_Entry::CBox_R_Muki_Click() {
   Syoki_Set();
   Mata2_M();
   Show_Two_Legs(*this);
-  static constexpr std::array<const char*, 2> follow{"２又_R-S", "２又_KR-S"};
-  Leg_Labels(*this, follow);
+  Leg_Labels(*this, true);
   Show_Div_None(CB_Bunkatu);
   Show_Div_None(CB_Bunkatu2);
   Bunkatu_Su = {1, 1};
@@ -247,9 +199,11 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
   const char* side = Index == 0 ? "右" : "左";
   Muki_LR = Muki_LR2 = Muki_LR3 = side;
   const bool left = Index != 0;
-  if (Is_One_Of(Shape_Name, kInclineShapes)) Incline_Lock = -1;
+  const Family_Shape& rows = Family_Rows_Of(Shape_Name);
+  const Slope_Direction slope = rows.slope_direction;
+  if (slope != Slope_Direction::None) Incline_Lock = -1;
   const double P = Pic1.Height;
-  if (Shape_Name == "勾配_ｴﾙﾎﾞ") {
+  if (slope == Slope_Direction::Elbow) {
     F_IncLine_Erubo_L.Visible = false;
     F_IncLine_Erubo_R.Visible = false;
     for (vb::CommandButton& b : CB_Incline_E) b.Visible = false;
@@ -262,7 +216,7 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
     frame.Top = P - static_cast<double>(frame.Height) - 50;
     frame.Left = 50;
     Koubai_Muki = 0;
-  } else if (Shape_Name == "勾配ｴﾙﾎﾞ立") {
+  } else if (slope == Slope_Direction::Elbow_Standing) {
     F_IncLine_Erubo_KT.Visible = false;
     for (vb::CommandButton& b : CB_Incline_Ekt) b.Visible = false;
     F_IncLine_Erubo_KT.Visible = true;
@@ -270,30 +224,30 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
     F_IncLine_Erubo_KT.Top = P - static_cast<double>(F_IncLine_Erubo_KT.Height) - 2000;
     F_IncLine_Erubo_KT.Left = static_cast<double>(Pic1.Width) - static_cast<double>(F_IncLine_Erubo_KT.Width) - 50;
     CB_Incline_Ekt_Click(0);
-  } else if (Shape_Name == "勾配角度ｴﾙﾎﾞ_内" || Shape_Name == "勾配角度ｴﾙﾎﾞ_R") {
+  } else if (slope == Slope_Direction::Angle_Elbow) {
     F_Incline.Visible = true;
     F_Incline.Top = P - static_cast<double>(F_Incline.Height) - 50;
     F_Incline.Left = 50;
     for (int16_t k : {2, 6, 1, 3, 5, 7}) CB_Incline[k].Visible = true;
     CB_Incline[left ? 2 : 6].Value = true;
     Koubai_Muki = left ? 2 : 6;
-  } else if (Shape_Name == "勾配_S管_R") {
+  } else if (slope == Slope_Direction::S_Pipe) {
     CB_Incline[2].Value = true;
   }
   Incline_Lock = 0;
-  if (!Is_One_Of(Shape_Name, kTenchiElbows)) {
+  if (!rows.direction_keeps_tenchi) {
     for (int16_t k = 0; k <= 2; ++k) {
       F_Tenchi[k].Visible = false;
       L_Tenchi[k].Visible = false;
     }
   }
-  if (Shape_Name == "２又_R-R" && Muki_Tate != "横" && Silent_Check == 0) {
+  if (rows.branch_setup.muki_when_rising && Muki_Tate != "横" && Silent_Check == 0) {
     InputF_Reset();
     Syoki_Set();
     Mata2_M();
   }
-  if (Shape_Name == "２又_R-R" || Shape_Name == "２又_KR-KR") Show_Two_Legs(*this);
-  Leg_Labels(*this, kLegsFollowDirection);
+  if (rows.branch_setup.legs == Branch_Setup::Legs::Fixed) Show_Two_Legs(*this);
+  Leg_Labels(*this, false);
   if (Muki_Lock == 0) NumSet_Call();
 }
 

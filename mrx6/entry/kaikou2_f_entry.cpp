@@ -9,10 +9,12 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/opening_list.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
@@ -41,78 +43,6 @@ constexpr std::array<const char*, 5> Base_Points = {"A", "B", "C", "D", "E"};
 constexpr int16_t Square = 0, Round = 1;  // list indexes of the shape list
 constexpr int16_t Base_E = 4;
 
-using Rule = Kaikou_Face_Rule;
-constexpr uint8_t Faces(int n) { return Kaikou_Faces_Upto(n); }
-constexpr uint8_t Face(int n) { return Kaikou_Face_Bit(n); }
-constexpr Kaikou_Face_Row Face_Buttons[] = {
-    {"定尺|短管", Faces(4), Rule::None},
-    {"ﾁｬﾝﾊﾞｰ", Faces(4), Rule::Chamber},
-    {"6面ﾎﾞｯｸｽ", Faces(6), Rule::None},
-    {"勾配ﾎﾞｯｸｽ", Faces(4) | Face(6), Rule::Sloped_Box},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Face(1), Rule::Louvre},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", Face(1), Rule::Louvre_Box},
-    {"閉止板FG|閉止板共板|閉止板丸", Face(1), Rule::None},
-    {"切板_角|切板_丸|切板_角角|切板_角直|切板_角R", Face(1), Rule::None},
-    {"ﾊｺﾞｲﾀ", Faces(2), Rule::Paddle},
-    {"5面ﾎﾞｯｸｽ|BL5面ﾎﾞｯｸｽ", Faces(5), Rule::None},
-    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", Faces(2), Rule::None},
-    {"変形ﾎﾞｯｸｽ_T|変形ﾎﾞｯｸｽ_L", Faces(6), Rule::None},
-    {"変形ﾎﾞｯｸｽ_U", Faces(7), Rule::None},
-    {"ﾎｯﾊﾟｰR|半円ﾊｺﾞｲﾀ", Faces(2), Rule::None},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型|片Rﾊｺﾞｲﾀ", Faces(3), Rule::None},
-    {"ﾎｯﾊﾟｰ|変形短管|内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ|両ﾃｰﾊﾟｰｴﾙﾎﾞ|内共板面指定", Faces(4), Rule::None},
-    {"ｴﾙﾎﾞ", Faces(4), Rule::Closed_End2},
-};
-
-// The face list of a row: the number of faces offered, by shape.
-struct Face_List_Row {
-  const char* names;
-  int16_t faces;
-  Rule rule;
-};
-constexpr Face_List_Row Face_Lists[] = {
-    {"定尺|短管|ﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型|ﾎｯﾊﾟｰ|変形短管|内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ|両ﾃｰﾊﾟｰｴﾙﾎﾞ|内共板面指定", 4,
-     Rule::None},
-    {"6面ﾎﾞｯｸｽ|変形ﾎﾞｯｸｽ_L|変形ﾎﾞｯｸｽ_T", 6, Rule::None},
-    {"変形ﾎﾞｯｸｽ_U", 7, Rule::None},
-    {"5面ﾎﾞｯｸｽ|BL5面ﾎﾞｯｸｽ", 5, Rule::None},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 3, Rule::None},
-    {"ﾊｺﾞｲﾀ|BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割", 2, Rule::None},
-    {"閉止板FG|閉止板共板|閉止板丸|切板_角|切板_丸", 1, Rule::None},
-    {"ｴﾙﾎﾞ", 4, Rule::Closed_End2},
-};
-
-// The picture of each shape: a file under the home folder's bmp folder, or a drawn picture KeiPic.
-struct Picture_Row {
-  const char* names;
-  const char* file;
-  int16_t kei_pic;
-};
-constexpr Picture_Row Shape_Pictures[] = {
-    {"定尺|短管|内共板面指定", "直管開口.jpg", -1},
-    {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg", -1},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg", -1},
-    {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ開口.jpg", -1},
-    {"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ開口.jpg", -1},
-    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ開口.jpg", -1},
-    {"BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ開口.jpg", -1},
-    {"ﾊｺﾞｲﾀ", "ﾊｺﾞｲﾀ開口.jpg", -1},
-    {"変形ﾎﾞｯｸｽ_U", "U型ﾎﾞｯｸｽ開口.jpg", -1},
-    {"変形ﾎﾞｯｸｽ_T", "T型ﾎﾞｯｸｽ開口.jpg", -1},
-    {"変形ﾎﾞｯｸｽ_L", "L型ﾎﾞｯｸｽ開口.jpg", -1},
-    {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg", -1},
-    {"片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ開口図.jpg", -1},
-    {"半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ開口図.jpg", -1},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg", -1},
-    {"ﾎｯﾊﾟｰ", "", 2},
-    {"変形短管", "", 3},
-    {"ｴﾙﾎﾞ", "", 4},
-    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "", 5},
-    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "", 6},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "", 7},
-    {"勾配ﾎﾞｯｸｽ", "", 0},
-};
-
 bool Closed_End2() { return Tenkai_Setu_Names[2] == Word_Close; }
 
 void Select_All(vb::EditControl& box) {
@@ -133,14 +63,12 @@ int16_t Item_Or_None(const vb::ComboBox& list, int index) {
 
 
 Kaikou2_Picture Kaikou2_Picture_Of(std::string_view shape) {
-  using namespace kaikou2_entry;
-  for (const Picture_Row& row : Shape_Pictures) {
-    if (Name_In(row.names, shape)) return {row.file, row.kei_pic};
-  }
-  return {};
+  const Opening_Rows& rows = Family_Rows_Of(shape).openings;
+  if (rows.drawn_picture >= 0) return {"", rows.drawn_picture};
+  return {rows.picture != nullptr ? rows.picture : "", -1};
 }
 
-uint8_t Kaikou2_Num_Faces(std::string_view shape) { return Kaikou_Faces_Of(kaikou2_entry::Face_Buttons, shape); }
+uint8_t Kaikou2_Num_Faces(std::string_view shape) { return Kaikou_Faces_Of(shape); }
 
 Kaikou2_F_Entry::Kaikou2_F_Entry() {
   OB_Men.Click = [this](int16_t i) { OB_Men_Click(i); };
@@ -208,7 +136,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (Shape_Name == "ﾊｺﾞｲﾀ") Kaikou_HagoitaFG();
+  if (Kaikou_Layout() == Opening_Layout::Paddle) Kaikou_HagoitaFG();
   return true;
 }
 
@@ -221,12 +149,10 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
   using namespace kaikou2_entry;
   vb::ComboBox& list = CBox_Men[row];
   list.Clear();
-  for (const Face_List_Row& r : Face_Lists) {
-    if (!Name_In(r.names, Shape_Name)) continue;
-    const int16_t faces = r.rule == Rule::Closed_End2 && Closed_End2() ? r.faces + 1 : r.faces;
-    for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));
-    return;
-  }
+  const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
+  const int16_t faces = rows.rule == Opening_Face_Rule::Closed_End2 && Closed_End2() ? rows.listed_faces + 1
+                                                                                     : rows.listed_faces;
+  for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));
 }
 
 void Kaikou2_F_Entry::Fill_Origins(int16_t k, bool both) {

@@ -6,12 +6,13 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
-#include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_list.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
@@ -31,26 +32,8 @@ namespace {
 
 constexpr int16_t Key_Enter = 13;
 
-using Face_Rule = Kaikou_Face_Rule;
-constexpr uint8_t Faces(int n) { return Kaikou_Faces_Upto(n); }
-constexpr uint8_t Face(int n) { return Kaikou_Face_Bit(n); }
-constexpr Kaikou_Face_Row Face_Buttons[] = {
-    {"定尺|短管", Faces(4), Face_Rule::None},
-    {"ﾁｬﾝﾊﾞｰ", Faces(4), Face_Rule::Chamber},
-    {"6面ﾎﾞｯｸｽ", Faces(6), Face_Rule::None},
-    {"勾配ﾎﾞｯｸｽ", Faces(4) | Face(6), Face_Rule::Sloped_Box},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Face(1), Face_Rule::Louvre},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", Face(1), Face_Rule::Louvre_Box},
-    {"閉止板FG|閉止板共板|閉止板丸|切板_角|切板_丸|切板_角角|切板_角直|切板_角R", Face(1), Face_Rule::None},
-    {"ﾊｺﾞｲﾀ", Faces(2), Face_Rule::Paddle},
-    {"5面ﾎﾞｯｸｽ", Faces(5), Face_Rule::None},
-    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", Faces(2), Face_Rule::None},
-    {"BL5面ﾎﾞｯｸｽ", Faces(5), Face_Rule::None},
-    {"変形ﾎﾞｯｸｽ_T|変形ﾎﾞｯｸｽ_L", Faces(6), Face_Rule::None},
-    {"変形ﾎﾞｯｸｽ_U", Faces(7), Face_Rule::None},
-    {"ﾎｯﾊﾟｰR|半円ﾊｺﾞｲﾀ", Faces(2), Face_Rule::None},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型|片Rﾊｺﾞｲﾀ", Faces(3), Face_Rule::None},
-};
+using Face_Rule = Opening_Face_Rule;
+constexpr uint8_t Face(int n) { return Opening_Face_Bit(n); }
 
 uint8_t Rule_Faces(Face_Rule rule) {
   const Item_Size& s = Input_Size;
@@ -93,20 +76,19 @@ void Select_All(vb::EditControl& box) {
 }  // namespace
 
 std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
-  for (const Kaikou_Picture_Row& row : Kaikou_Pictures) {
-    if (Name_In(row.names, shape)) return Shipped_File_At_Home(std::filesystem::path("bmp") / row.file);
-  }
-  return {};
+  const Opening_Rows& rows = Family_Rows_Of(shape).openings;
+  if (rows.base_points_form_only || rows.picture == nullptr) return {};
+  return Shipped_File_At_Home(std::filesystem::path("bmp") / rows.picture);
 }
 
-uint8_t Kaikou_Faces_Of(std::span<const Kaikou_Face_Row> table, std::string_view shape) {
-  for (const Kaikou_Face_Row& row : table) {
-    if (Name_In(row.names, shape)) return static_cast<uint8_t>(row.always | Rule_Faces(row.rule));
-  }
-  return 0;
+uint8_t Kaikou_Faces_Of(std::string_view shape) {
+  const Opening_Rows& rows = Family_Rows_Of(shape).openings;
+  return static_cast<uint8_t>(rows.buttons | Rule_Faces(rows.rule));
 }
 
-uint8_t Kaikou_Num_Faces(std::string_view shape) { return Kaikou_Faces_Of(Face_Buttons, shape); }
+uint8_t Kaikou_Num_Faces(std::string_view shape) {
+  return Family_Rows_Of(shape).openings.base_points_form_only ? 0 : Kaikou_Faces_Of(shape);
+}
 
 Kaikou_F_Entry::Kaikou_F_Entry() {
   OB_Men.Click = [this](int16_t i) { OB_Men_Click(i); };
@@ -142,7 +124,8 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   KeiPic[0].Visible = false;
   Pic_Front.Cls();
   Pic_Front.Picture = "";
-  if (Shape_Name == "勾配ﾎﾞｯｸｽ") {
+  if (Family_Rows_Of(Shape_Name).openings.drawn_picture == 0) {
+    // The one drawn picture this form has.
     KeiPic[0].Visible = true;
   } else if (const std::filesystem::path file = Kaikou_Picture_Path(Shape_Name); !file.empty()) {
     // A picture that is missing leaves the box empty; the openings are entered all the same.
@@ -156,7 +139,7 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (Shape_Name == "ﾊｺﾞｲﾀ") Kaikou_HagoitaFG();
+  if (Kaikou_Layout() == Opening_Layout::Paddle) Kaikou_HagoitaFG();
   return true;
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,18 +48,9 @@ std::filesystem::path Kaikou_Picture_Path(std::string_view shape);
 // The face buttons (1-7) a shape offers, as a bit set (bit i for button i + 1), from the current item.
 uint8_t Kaikou_Num_Faces(std::string_view shape);
 
-// A row of an opening form's face-button table: the shapes ("|"-separated), the buttons always shown
-// (bit i for button i + 1) and the rule by which the current item adds others.
-enum class Kaikou_Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle, Closed_End2 };
-struct Kaikou_Face_Row {
-  const char* names;
-  uint8_t always;
-  Kaikou_Face_Rule rule;
-};
-constexpr uint8_t Kaikou_Faces_Upto(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
-constexpr uint8_t Kaikou_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
-// The buttons of the first row of `table` that names the shape; none for a shape it does not name.
-uint8_t Kaikou_Faces_Of(std::span<const Kaikou_Face_Row> table, std::string_view shape);
+// The face buttons (bit i for button i + 1) a shape's descriptor row offers on the opening forms: those
+// it always offers and those its rule adds for the current item; none for a shape no family holds.
+uint8_t Kaikou_Faces_Of(std::string_view shape);
 
 // From start-up on, Kaikou_F is built as Kaikou_F_Entry and Kaikou2_F as Kaikou2_F_Entry, and the entry
 // form's 開口入力 opens through Kaikou_Call the one chosen at start-up. Again does no harm.

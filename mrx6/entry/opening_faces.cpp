@@ -15,6 +15,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
@@ -39,6 +40,7 @@ constexpr int16_t Faint = 6;
 constexpr double Dim_Offset = 100;
 
 bool Printing() { return Print_Mode == vb::Text_True; }
+
 
 // The entry box of a symbol on the target form; a box the form does not have is the spare box 99. A
 // printed sheet has no boxes: there the index names the printed value.
@@ -100,7 +102,7 @@ void Duct_Face_Draw(int16_t index) {
   Kaikou_MenLabel(f.up, len / 2, H, "上", Dim_Offset);
   Kaikou_MenLabel(f.down, len / 2, 0, "下", Dim_Offset);
   Dim(Box_Of(f.high ? Sym::H1 : Sym::W1), 0, 0, 0, H, 180, Dim_Offset, H);
-  if (Shape_Name == "定尺") {
+  if (Kaikou_Layout() == Opening_Layout::Standard_Length) {
     // A length is not one of this shape's size boxes: box 2 shows it, captioned as the length.
     if (!Printing()) Set_Label(2, "L1");
     Dim(2, -20, H, L1 - 20, H, 90, Dim_Offset, L1);
@@ -476,45 +478,51 @@ void Paddle_PrintDims(double x, double y, double xr, double yt) {
 
 using Face_Layout = void (*)();
 struct Face_Route {
-  const char* names;
-  Face_Layout layout;  // nullptr: the layout of these shapes is not part of this program yet
+  Opening_Layout layout;
+  Face_Layout draw;
 };
 constexpr Face_Route Face_Routes[] = {
-    {"定尺|短管|内共板面指定", Kaikou_Men_Straight},
-    {"ﾁｬﾝﾊﾞｰ", Kaikou_Men_Chamber},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [] { Kaikou_Men_Garari(); }},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Kaikou_Men_GarariBox(); }},
-    {"閉止板共板", Kaikou_Men_HeisiKyoban},
-    {"閉止板FG", Kaikou_Men_HeisiFG},
-    {"勾配閉止板_共板", Kaikou_Men_KoubaiHeisiKyoban},
-    {"勾配閉止板_FG", Kaikou_Men_KoubaiHeisiFG},
-    {"ﾊｺﾞｲﾀ", [] { Kaikou_Men_Hagoita(); }},
-    {"ﾎｯﾊﾟｰ", [] { Kaikou_Men_Hopper(); }},
-    {"変形短管", [] { Kaikou_Men_HenkeiTankan(); }},
-    {"ｴﾙﾎﾞ", [] { Kaikou_Men_Erubo(); }},
-    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ", [] { Kaikou_Men_EruTeper(); }},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", [] { Kaikou_Men_EruTeper(); }},
-    {"切板_角", Kaikou_Men_KiriItaKaku},
-    {"切板_丸", Kaikou_Men_KiriItaMaru},
-    {"6面ﾎﾞｯｸｽ", Kaikou_Men_SixBox},
-    {"勾配ﾎﾞｯｸｽ", [] { Kaikou_Men_KoubaiBox(); }},
-    {"5面ﾎﾞｯｸｽ", Kaikou_Men_FiveBox},
-    {"BL5面ﾎﾞｯｸｽ", [] { Kaikou_Men_BL5Box(); }},
-    {"BL6面ﾎﾞｯｸｽ", [] { Kaikou_Men_BL6Box(); }},
-    {"BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", [] { Kaikou_Men_BL6Box(); }},
-    {"変形ﾎﾞｯｸｽ_L", [] { Kaikou_Men_HBoxL(); }},
-    {"変形ﾎﾞｯｸｽ_T", Kaikou_Men_HenkeiBoxT},
-    {"変形ﾎﾞｯｸｽ_U", [] { Kaikou_Men_HBoxU(); }},
-    {"切板_角角|切板_角直|切板_角R", [] { Kaikou_Men_KiriIta(); }},
-    {"ﾎｯﾊﾟｰR", [] { Kaikou_Men_HopperR(); }},
-    {"片Rﾊｺﾞｲﾀ", [] { Kaikou_Men_KataRHagoita(); }},
-    {"半円ﾊｺﾞｲﾀ", [] { Kaikou_Men_HanenHagoita(); }},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", [] { Kaikou_Men_SirentEBox(); }},
+    {Opening_Layout::Straight, Kaikou_Men_Straight},
+    {Opening_Layout::Standard_Length, Kaikou_Men_Straight},
+    {Opening_Layout::Chamber, Kaikou_Men_Chamber},
+    {Opening_Layout::Louvre, [] { Kaikou_Men_Garari(); }},
+    {Opening_Layout::Louvre_Box, [] { Kaikou_Men_GarariBox(); }},
+    {Opening_Layout::Closing_TFD, Kaikou_Men_HeisiKyoban},
+    {Opening_Layout::Closing_FG, Kaikou_Men_HeisiFG},
+    {Opening_Layout::Sloped_Closing_TFD, Kaikou_Men_KoubaiHeisiKyoban},
+    {Opening_Layout::Sloped_Closing_FG, Kaikou_Men_KoubaiHeisiFG},
+    {Opening_Layout::Paddle, [] { Kaikou_Men_Hagoita(); }},
+    {Opening_Layout::Hopper, [] { Kaikou_Men_Hopper(); }},
+    {Opening_Layout::Deformed_Short, [] { Kaikou_Men_HenkeiTankan(); }},
+    {Opening_Layout::Elbow, [] { Kaikou_Men_Erubo(); }},
+    {Opening_Layout::Inner_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
+    {Opening_Layout::Outer_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
+    {Opening_Layout::Both_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
+    {Opening_Layout::Cut_Square, Kaikou_Men_KiriItaKaku},
+    {Opening_Layout::Cut_Round, Kaikou_Men_KiriItaMaru},
+    {Opening_Layout::Box6, Kaikou_Men_SixBox},
+    {Opening_Layout::Sloped_Box, [] { Kaikou_Men_KoubaiBox(); }},
+    {Opening_Layout::Box5, Kaikou_Men_FiveBox},
+    {Opening_Layout::BL5, [] { Kaikou_Men_BL5Box(); }},
+    {Opening_Layout::BL6, [] { Kaikou_Men_BL6Box(); }},
+    {Opening_Layout::BL6_Split, [] { Kaikou_Men_BL6Box(); }},
+    {Opening_Layout::BL6_Separate, [] { Kaikou_Men_BL6Box(); }},
+    {Opening_Layout::Box_L, [] { Kaikou_Men_HBoxL(); }},
+    {Opening_Layout::Box_T, Kaikou_Men_HenkeiBoxT},
+    {Opening_Layout::Box_U, [] { Kaikou_Men_HBoxU(); }},
+    {Opening_Layout::Cut_Notched, [] { Kaikou_Men_KiriIta(); }},
+    {Opening_Layout::Cut_Chamfered, [] { Kaikou_Men_KiriIta(); }},
+    {Opening_Layout::Cut_Rounded, [] { Kaikou_Men_KiriIta(); }},
+    {Opening_Layout::Hopper_R, [] { Kaikou_Men_HopperR(); }},
+    {Opening_Layout::One_R_Paddle, [] { Kaikou_Men_KataRHagoita(); }},
+    {Opening_Layout::Half_Round_Paddle, [] { Kaikou_Men_HanenHagoita(); }},
+    {Opening_Layout::Silencer_Box, [] { Kaikou_Men_SirentEBox(); }},
 };
 
 }  // namespace
 
 bool Kaikou_Printing() { return Printing(); }
+Opening_Layout Kaikou_Layout() { return Family_Rows_Of(Shape_Name).openings.layout; }
 int16_t Kaikou_Box(int sym) { return Box_Of(sym); }
 void Kaikou_ShowValue(int16_t box, double value) { Show_Value(box, value); }
 void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value) {
@@ -527,13 +535,14 @@ void Kaikou_Men_Set(int16_t) {
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
+  const Opening_Layout layout = Kaikou_Layout();
   for (const Face_Route& route : Face_Routes) {
-    if (!Name_In(route.names, Shape_Name)) continue;
-    if (route.layout) route.layout();
+    if (route.layout != layout) continue;
+    route.draw();
     break;
   }
   if (Printing()) Kaikou_PrintDims();
-  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  if (layout == Opening_Layout::Louvre) {
     if (vb::Form* form = Kaikou_Form_Object()) {
       form->ControlAs<vb::Label>("L_Inf").Caption = "※ 天板・地板はフレがある場合は開口できません。";
     }
@@ -582,14 +591,15 @@ void Kaikou_PrintDims(int16_t) {
   Kaikou_Org_Y *= S;
   const double OX = Kaikou_Org_X, OY = Kaikou_Org_Y;
   const double xr = x + x2, yt = y + y2;
-  if (Name_In("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", Shape_Name)) {
+  const Opening_Layout layout = Kaikou_Layout();
+  if (layout == Opening_Layout::Louvre || layout == Opening_Layout::Louvre_Box) {
     Pic_DimLine(90, 0, 0, 0, x, 0, 99, 270, 200);
     Pic_DimLine(92, 0, x, 0, xr, 0, 99, 270, 200);
     Pic_DimLine(91, 0, xr, 0, xr, y, 99, 0, 100);
     Pic_DimLine(93, 0, xr, y, xr, yt, 99, 0, 100);
     return;
   }
-  if (Shape_Name == "ﾊｺﾞｲﾀ") {
+  if (layout == Opening_Layout::Paddle) {
     Paddle_PrintDims(x, y, xr, yt);
     return;
   }
@@ -598,12 +608,12 @@ void Kaikou_PrintDims(int16_t) {
   double x_line = 0, x_angle = 270, x_offset = 100;
   double y_at = OX + xr, y_from = OY, y_angle = 0;
   const int16_t face = Kaikou_Men_Index;
-  if (Name_In("半円ﾊｺﾞｲﾀ|片Rﾊｺﾞｲﾀ", Shape_Name)) {
+  if (layout == Opening_Layout::Half_Round_Paddle || layout == Opening_Layout::One_R_Paddle) {
     x_offset = 300;
-    if (Shape_Name == "片Rﾊｺﾞｲﾀ" && face == 1) y_at = OX, y_angle = 180;  // the rounded corner is on the left
-  } else if (Shape_Name == "ﾎｯﾊﾟｰR") {
+    if (layout == Opening_Layout::One_R_Paddle && face == 1) y_at = OX, y_angle = 180;  // the rounded corner is on the left
+  } else if (layout == Opening_Layout::Hopper_R) {
     x_line = Kaikou_Size.L1, x_angle = 90, x_offset = 250;
-  } else if (Shape_Name == "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型") {
+  } else if (layout == Opening_Layout::Silencer_Box) {
     if (face > 2) return;
     if (face == 0) y_at += Kaikou_Size.F3;
     if (face == 1) y_from = Kaikou_Size.F1;

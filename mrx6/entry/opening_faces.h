@@ -6,12 +6,16 @@
 #include <array>
 #include <cstdint>
 
+#include "mrx6/common/shape_family.h"
+
 namespace mrx6 {
 
 // ---- Helpers shared by the layouts.
 
 // True while a printed sheet is drawn (Print_Mode "True").
 bool Kaikou_Printing();
+// The current shape's face layout, from its descriptor row (None for a shape no family holds).
+Opening_Layout Kaikou_Layout();
 // The entry box of a dimension symbol on the target form; a symbol the form lacks is the spare box 99.
 int16_t Kaikou_Box(int sym);
 // On screen, the value written into entry box `box` of the target form; nothing on a printed sheet.

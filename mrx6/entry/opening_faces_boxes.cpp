@@ -281,7 +281,7 @@ void BL6Box() {
     Kaikou_Men_H = W1;
     Kaikou_Men_HCut = 0;
   }
-  if (Shape_Name != "BL6面ﾎﾞｯｸｽ分割") return;
+  if (Kaikou_Layout() != Opening_Layout::BL6_Split) return;
   // The pieces along L1: C1 first, C3 each middle one, C2 last.
   const int n = Bunkatu_Su[0];
   for (int i = 1; i <= n - 1; ++i) {

@@ -218,10 +218,12 @@ bool Inner_Cut(Kind k) { return k == Kind::Inner_Taper || k == Kind::Both_Taper;
 bool Outer_Cut(Kind k) { return k == Kind::Outer_Taper || k == Kind::Both_Taper; }
 
 Kind Kind_Of_Shape() {
-  if (Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") return Kind::Inner_Taper;
-  if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") return Kind::Outer_Taper;
-  if (Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") return Kind::Both_Taper;
-  return Kind::Erubo;
+  switch (Kaikou_Layout()) {
+    case Opening_Layout::Inner_Taper_Elbow: return Kind::Inner_Taper;
+    case Opening_Layout::Outer_Taper_Elbow: return Kind::Outer_Taper;
+    case Opening_Layout::Both_Taper_Elbow: return Kind::Both_Taper;
+    default: return Kind::Erubo;
+  }
 }
 
 // End 2 wrapped round (ｸﾞﾙ巻き): the flat plates of the plain elbow run to end 2's face itself.

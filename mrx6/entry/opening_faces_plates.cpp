@@ -27,7 +27,8 @@ struct Cut {
 void KiriIta() {
   const Kaikou_Size_Rec& k = Kaikou_Size;
   const double W1 = k.W1, H1 = k.H1;
-  const bool round = Shape_Name == "切板_角R";
+  const Opening_Layout corners = Kaikou_Layout();
+  const bool round = corners == Opening_Layout::Cut_Rounded;
   // Lower left, lower right, upper right, upper left; the upper left's vertical cut of the notched and
   // chamfered plates is kept in R8's slot.
   const Cut ll = round ? Cut{k.C1, k.C1} : Cut{k.C2, k.C1};
@@ -38,7 +39,7 @@ void KiriIta() {
   Pic_Line(ul.h, H1, W1 - ur.h, H1, Pen);
   Pic_Line(W1, lr.v, W1, H1 - ur.v, Pen);
   Pic_Line(ll.h, 0, W1 - lr.h, 0, Pen);
-  if (Shape_Name == "切板_角角") {
+  if (corners == Opening_Layout::Cut_Notched) {
     Pic_Line(ll.h, 0, ll.h, ll.v, Pen);
     Pic_Line(0, ll.v, ll.h, ll.v, Pen);
     Pic_Line(ul.h, H1 - ul.v, ul.h, H1, Pen);
@@ -47,7 +48,7 @@ void KiriIta() {
     Pic_Line(W1 - lr.h, lr.v, W1, lr.v, Pen);
     Pic_Line(W1 - ur.h, H1 - ur.v, W1 - ur.h, H1, Pen);
     Pic_Line(W1 - ur.h, H1 - ur.v, W1, H1 - ur.v, Pen);
-  } else if (Shape_Name == "切板_角直") {
+  } else if (corners == Opening_Layout::Cut_Chamfered) {
     Pic_Line(ll.h, 0, 0, ll.v, Pen);
     Pic_Line(0, H1 - ul.v, ul.h, H1, Pen);
     Pic_Line(W1 - lr.h, 0, W1, lr.v, Pen);

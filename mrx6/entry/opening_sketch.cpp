@@ -11,6 +11,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_list.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
@@ -72,17 +73,28 @@ void Copy_Sizes() {
 
 // The opening-mark shift the shape keeps after its face is drawn; shapes not named here have none.
 void Fix_Mark_Shift() {
-  const std::string& shape = Shape_Name;
-  if (Name_In("BL6面ﾎﾞｯｸｽ|BL5面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", shape)) {
-    Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0;
-  } else if (shape == "閉止板共板") {
-    if (Print_Mode == vb::Text_True) Kaikou_Mark_DX = Kaikou_Mark_DY = 40;
-  } else if (Name_In("ﾊｺﾞｲﾀ|ﾎｯﾊﾟｰR|片Rﾊｺﾞｲﾀ|半円ﾊｺﾞｲﾀ|消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", shape)) {
-    // as the layout set them
-  } else if (shape == "ﾁｬﾝﾊﾞｰ") {
-    if (Kaikou_Men_Index <= 3) Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
-  } else {
-    Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
+  using L = Opening_Layout;
+  switch (Kaikou_Layout()) {
+    case L::BL5:
+    case L::BL6:
+    case L::BL6_Split:
+    case L::BL6_Separate:
+      Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0;
+      break;
+    case L::Closing_TFD:
+      if (Print_Mode == vb::Text_True) Kaikou_Mark_DX = Kaikou_Mark_DY = 40;
+      break;
+    case L::Paddle:
+    case L::Hopper_R:
+    case L::One_R_Paddle:
+    case L::Half_Round_Paddle:
+    case L::Silencer_Box:
+      break;  // as the layout set them
+    case L::Chamber:
+      if (Kaikou_Men_Index <= 3) Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
+      break;
+    default:
+      Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
   }
 }
 
@@ -198,7 +210,7 @@ int16_t Kaikou_FGCheck(int16_t r) {
   if (!(Kaikou_Min_Y > 0)) return 0;
   vb::Form* form = Kaikou_Form_Object();
   if (!form) return 0;
-  if (Kaikou_Form_Is_Alt() && Shape_Name == "ﾊｺﾞｲﾀ") {
+  if (Kaikou_Form_Is_Alt() && Kaikou_Layout() == Opening_Layout::Paddle) {
     // Measured from the paddle's top corners or its centre, an opening keeps clear of the seam below.
     const int16_t corner = Row_Index(*form, "CBox_Kijyun", r);
     if (corner >= 2 && corner <= 4) return 0;
@@ -219,8 +231,10 @@ void Kaikou_Draw(int16_t) {
   }
   Kaikou_Org_Y = 0;
   Kaikou_LeftShift = 0;
-  Kaikou_TopShift = Shape_Name == "ﾊｺﾞｲﾀ" ? -20 : 0;
-  if (Shape_Name == "BL6面ﾎﾞｯｸｽ" || Shape_Name == "BL5面ﾎﾞｯｸｽ") {
+  const Opening_Layout layout = Kaikou_Layout();
+  Kaikou_TopShift = layout == Opening_Layout::Paddle ? -20 : 0;
+  // The BL boxes whose division the entry form's list chooses read it.
+  if (layout == Opening_Layout::BL6 || layout == Opening_Layout::BL5) {
     BL_Bunkatu[0] = vb::CInt(vb::Fix(vb::Val(Input_F->CBox_Bun.Text.get())));
   }
   Kaikou_Men_Set();

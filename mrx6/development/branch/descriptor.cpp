@@ -22,10 +22,25 @@ constexpr Select_Row kThree_Way_Rows[] = {{{}, "Inp_Sanmata_51"}};
 
 namespace {
 
+// The entry form's set-up of the branches that show the direction frame alone, 3 frame widths and 500
+// twips from the sketch's right edge.
+constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, Branch_Setup::Legs legs) {
+  return {.muki_a = 3, .muki_b = 500, .erubo_a = 0, .fure_a = 0, .show_muki = true, .show_haze2 = inner_seam,
+          .legs = legs};
+}
+
 constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-R",
      .check = "NumSet_2Mata_RR",
      .size_remap = Size_Remap::Branch_RR,
+     .branch_setup = {.muki_b = 500,
+                      .erubo_a = 3,
+                      .fure_a = 0,
+                      .muki_when_rising = true,
+                      .show_erubo = true,
+                      .show_haze2 = true,
+                      .legs = Branch_Setup::Legs::Fixed,
+                      .elbow_list = true},
      .joining_seam = Joining_Seam::Branch,
      .straight_group = 9,
      .numbered_parts = true,
@@ -43,6 +58,16 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-S",
      .check = "NumSet_2Mata_RS",
      .size_remap = Size_Remap::Branch_RS,
+     .branch_setup = {.muki_b = 700,
+                      .erubo_a = 3,
+                      .erubo_b = 600,
+                      .fure_a = 0,
+                      .show_muki = true,
+                      .show_erubo = true,
+                      .show_haze2 = true,
+                      .legs = Branch_Setup::Legs::By_Direction_And_Elbow,
+                      .core_offset = true,
+                      .elbow_list = true},
      .joining_seam = Joining_Seam::Branch,
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_S,
@@ -62,6 +87,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_S-S",
      .check = "NumSet_2Mata_SS",
      .size_remap = Size_Remap::Branch_SS,
+     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_S,
      .numbered_parts = true,
@@ -78,6 +104,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_C-C",
      .check = "NumSet_2Mata_CC",
      .size_remap = Size_Remap::Branch_CC,
+     .branch_setup = {.core_offset = true},
      .straight_group = 9,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
@@ -92,6 +119,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_KR-KR",
      .check = "NumSet_2Mata_KRKR",
      .size_remap = Size_Remap::Branch_KRKR,
+     .branch_setup = {.show_haze2 = true,
+                      .legs = Branch_Setup::Legs::Fixed},
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_KR,
      .numbered_parts = true,
@@ -108,6 +137,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_KR-S",
      .check = "NumSet_2Mata_KRS",
      .size_remap = Size_Remap::Branch_KRS,
+     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction_And_Elbow),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_S,
      .numbered_parts = true,
@@ -124,6 +154,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-C",
      .check = "NumSet_2Mata_RC",
      .size_remap = Size_Remap::Branch_RC,
+     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_C,
      .numbered_parts = true,
@@ -139,6 +170,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_S-C",
      .check = "NumSet_2Mata_SC",
      .size_remap = Size_Remap::Branch_SC,
+     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_C,
      .numbered_parts = true,

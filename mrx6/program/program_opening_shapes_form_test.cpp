@@ -13,7 +13,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"

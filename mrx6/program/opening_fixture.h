@@ -1,5 +1,6 @@
-// A GoogleTest fixture for the opening entry: every entry value back to the start, the opening form
-// Kaikou_F built with its procedures and made the drawing target, the Japanese words, a figure base as
+// A GoogleTest fixture for the opening entry: every entry value back to the start, the shapes' rows
+// registered as the program's start-up registers them, the opening form Kaikou_F built with its
+// procedures and made the drawing target, the Japanese words, a figure base as
 // the entry form's, and readers of the sketch's display list in item millimetres. Header only.
 #pragma once
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/opening_sketch.h"
@@ -31,6 +34,8 @@ class OpeningTest : public vb::FormsTest {
  protected:
   void SetUp() override {
     Reset_Entry_State();
+    // The opening forms and their sketch read each shape's faces, buttons and picture from its row.
+    Register_Shape_Families(MRX6_Catalogue());
     UI_Language = "日本語";
     Lang_Words_All();
     Kaikou_F_Install();

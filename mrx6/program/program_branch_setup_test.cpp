@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
 
 namespace mrx6::testing {
@@ -12,7 +18,11 @@ namespace {
 class BranchTest : public EndsOptionsTest {
  protected:
   void SetUp() override {
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them: the
+    // branch frames, the leg captions and the slope arrows follow the rows.
+    Input_F_Install();
     EndsOptionsTest::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
     auto& f = *Input_F_E;
     // A sketch of 12000 x 6000 twips and direction frames 1000 twips wide.
     f.Pic1.Width = 12000;
@@ -195,6 +205,62 @@ TEST_F(BranchTest, DrainTurnedRightChangesOnlyTheDirection) {
   EXPECT_EQ(Koubai_Muki, 9);
   EXPECT_FALSE(f.F_Tenchi[0].Visible);  // not an elbow: the top/bottom frames go
   EXPECT_EQ(checks, 1);
+}
+
+// The branch frames, the slope arrows and the elbows' top/bottom frames follow the shapes' descriptor
+// rows: each row gone from the start-up's catalogue, its shape is set up as a shape of no row.
+TEST_F(BranchTest, TheDirectionRowsComeFromTheShapesDescriptors) {
+  auto& f = *Input_F_E;
+  struct Case {
+    const char* family;
+    std::function<void(bool with_row)> check;
+  };
+  const Case cases[] = {
+      {"branch",
+       [&](bool with_row) {
+         f.CBb_2_Mata.UserClick();  // ２又_R-S
+         EXPECT_EQ(f.F_Muki.Visible, with_row);
+         EXPECT_EQ(f.F_Erubo.Visible, with_row);
+         // Its own places, or those of a branch of no row: 4 widths and 700 or 400 twips from the right.
+         EXPECT_EQ(f.F_Muki.Left, 12000 - 4 * 1000 - (with_row ? 700 : 400));
+         // The C-C kind starts with the core offset, the R-R kind refills the elbow-direction list.
+         Fure_Kind = "内ﾌﾚ";
+         f.CBs_2_Mata[3].UserClick();
+         EXPECT_EQ(Fure_Kind, with_row ? "芯ﾌﾚ" : "内ﾌﾚ");
+         f.CBox_R_Muki.Clear();
+         f.CBs_2_Mata[1].UserClick();
+         EXPECT_EQ(f.CBox_R_Muki.ListCount(), with_row ? 3 : 0);
+       }},
+      {"drain_slope",
+       [&](bool with_row) {
+         Shape_Ready("勾配_ｴﾙﾎﾞ", 2);
+         f.F_Muki.Visible = true;
+         f.OB_Muki[1].Value = true;  // 左 first, so that 右 is a change
+         f.F_IncLine_Erubo_R.Visible = false;
+         Koubai_Muki = 3;
+         f.OB_Muki[0].UserClick();
+         EXPECT_EQ(f.F_IncLine_Erubo_R.Visible, with_row);
+         EXPECT_EQ(Koubai_Muki, with_row ? 0 : 3);
+       }},
+      {"elbow",
+       [&](bool with_row) {
+         Shape_Ready("ｴﾙﾎﾞ", 2);
+         f.F_Muki.Visible = true;
+         f.OB_Muki[1].Value = true;
+         f.F_Tenchi[0].Visible = true;
+         f.OB_Muki[0].UserClick();
+         EXPECT_EQ(f.F_Tenchi[0].Visible, with_row);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    Register_Shape_Families(MRX6_Catalogue());
+    c.check(true);
+    const std::vector<Shape_Family> without = Catalogue_Without({c.family});
+    Register_Shape_Families(without);
+    c.check(false);
+    Register_Shape_Families(MRX6_Catalogue());
+  }
 }
 
 TEST_F(BranchTest, MouseReleaseOnTheDirectionGoesToTheFirstBoxOrTheQuantity) {

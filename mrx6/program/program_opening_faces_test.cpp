@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/program/opening_fixture.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/print_f.h"
 #include "platform/text/vb_number.h"

@@ -9,7 +9,7 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shipped_files.h"
-#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/program/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
@@ -154,7 +154,12 @@ TEST_F(KaikouFormTest, TheShippedPictureIsCopiedHomeOnceAndTheShopsOwnIsKept) {
     std::string content;
     std::getline(in, content);
     EXPECT_EQ(content, c.shown);
+    EXPECT_FALSE(Form().KeiPic[0].Visible);
   }
+  // The sloped box has no file: its row's drawn picture 0 stands in the picture box's place.
+  Open_Straight("勾配ﾎﾞｯｸｽ");
+  EXPECT_TRUE(Form().KeiPic[0].Visible);
+  EXPECT_EQ(Form().Pic_Front.Picture.get(), "");
 }
 
 TEST_F(KaikouFormTest, RowsAreCheckedAgainstTheFace) {

@@ -12,8 +12,9 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
-#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/program/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
@@ -146,6 +147,47 @@ TEST_F(BasePointFormTest, FaceButtonsFaceListsAndPicturesByShape) {
   Shape_Name = "T管";
   F().Kaikou_Men(3);
   EXPECT_EQ(F().CBox_Men[3].ListCount(), 0);
+}
+
+// Both opening forms and the sketch take a shape's faces, face list and picture from its family's
+// descriptor: a start-up without the straight ducts' family offers a standard length no face, no list and
+// no picture, and its faces draw nothing; the closing round plate, a palette shape without a check or a
+// development, has its one face from the plates' descriptor on both forms.
+TEST_F(BasePointFormTest, TheFormsTakeTheFacesFromTheShapesDescriptors) {
+  auto faces_of_standard_length = [this] {
+    Input_Size.fill(0);
+    Kaikou_Size = {};
+    Kaikou_Size.L1 = 1820, Kaikou_Size.W1 = 500, Kaikou_Size.H1 = 300;
+    Shape("定尺");
+    Kaikou_Men_Index = 0;
+    Target_Picture().Cls();
+    Kaikou_Men_Set();
+    return Ops().size();
+  };
+  EXPECT_EQ(Kaikou2_Num_Faces("定尺"), Buttons({1, 2, 3, 4}));
+  EXPECT_EQ(Kaikou_Num_Faces("定尺"), Buttons({1, 2, 3, 4}));
+  EXPECT_EQ(Kaikou2_Picture_Of("定尺").file, "直管開口.jpg");
+  EXPECT_GT(faces_of_standard_length(), 1u);  // the plate's edges, joints, labels and sizes after the Cls
+
+  const std::vector<Shape_Family> without_straight = Catalogue_Without({"straight"});
+  Register_Shape_Families(without_straight);
+  EXPECT_EQ(Kaikou2_Num_Faces("定尺"), 0);
+  EXPECT_EQ(Kaikou_Num_Faces("定尺"), 0);
+  EXPECT_EQ(Kaikou2_Picture_Of("定尺").file, "");
+  EXPECT_TRUE(Kaikou_Picture_Path("定尺").empty());
+  EXPECT_EQ(faces_of_standard_length(), 1u);  // the Cls alone
+  Open("定尺");
+  F().Kaikou_Men(0);
+  EXPECT_EQ(F().CBox_Men[0].ListCount(), 0);
+  for (int16_t i = 0; i <= 6; ++i) EXPECT_FALSE(F().OB_Men[i].Visible) << i;
+  Register_Shape_Families(MRX6_Catalogue());
+
+  EXPECT_EQ(Kaikou2_Num_Faces("閉止板丸"), Buttons({1}));
+  EXPECT_EQ(Kaikou_Num_Faces("閉止板丸"), Buttons({1}));
+  Shape_Name = "閉止板丸";
+  F().Kaikou_Men(0);
+  ASSERT_EQ(F().CBox_Men[0].ListCount(), 1);
+  EXPECT_EQ(F().CBox_Men[0].List(0), "1");
 }
 
 TEST_F(BasePointFormTest, OpeningTheFormWithoutItsPicture) {

@@ -16,7 +16,7 @@
 #include "mrx6/figures/hopper/hopper_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
-#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/geometry/curves.h"
