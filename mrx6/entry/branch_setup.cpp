@@ -13,6 +13,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/palette_tables.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/size_slots.h"
@@ -21,23 +22,6 @@
 namespace mrx6 {
 
 namespace {
-
-// Kind buttons of "２又形状", by index.
-struct Mata2_Kind {
-  const char* name;
-  bool core_offset;  // sets Fure_Kind to "芯ﾌﾚ"
-  bool elbow_list;   // refills the elbow-direction combo
-};
-constexpr std::array<Mata2_Kind, 8> kMata2Kinds{{
-    {"２又_R-S", true, true},
-    {"２又_R-R", false, true},
-    {"２又_S-S", false, false},
-    {"２又_C-C", true, false},
-    {"２又_KR-KR", false, false},
-    {"２又_KR-S", false, false},
-    {"２又_R-C", false, false},
-    {"２又_S-C", false, false},
-}};
 
 // Where Mata2_M puts the direction frames: Left = W - a * w - b, with W the sketch width and w the
 // width of F_Muki; a = 0 leaves the frame where it is.
@@ -132,7 +116,7 @@ void Show_Div_None(vb::ComboBox& combo) {
 void Input_F_Entry::CBb_2_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   Muki_Lock = 1;
-  if (Silent_Check == 0) Shape_Name = "２又_R-S";
+  if (Silent_Check == 0) Shape_Name = palette::Mata2_Kinds[0].name;
   Setu_Names.assign(3, "");
   Setu_Count = 3;
   Fure_Kind = "芯ﾌﾚ";
@@ -154,7 +138,7 @@ void Input_F_Entry::CBb_2_Mata_Click() {
 
 void Input_F_Entry::CBb_3_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
-  if (Silent_Check == 0) Shape_Name = "３又";
+  if (Silent_Check == 0) Shape_Name = palette::Mata3_Names[0];
   Setu_Names.assign(4, "");
   Setu_Count = 4;
   InputF_Reset();
@@ -173,8 +157,8 @@ void Input_F_Entry::CBb_3_Mata_Click() {
 }
 
 void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
-  if (Index < 0 || Index >= static_cast<int16_t>(kMata2Kinds.size())) return;
-  const Mata2_Kind& kind = kMata2Kinds[static_cast<std::size_t>(Index)];
+  if (Index < 0 || Index >= static_cast<int16_t>(palette::Mata2_Kinds.size())) return;
+  const palette::Mata2_Kind& kind = palette::Mata2_Kinds[static_cast<std::size_t>(Index)];
   // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
   Shape_Name = kind.name;
   Select_Button_2Mata(Index);

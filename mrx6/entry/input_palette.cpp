@@ -338,7 +338,8 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
   int16_t& own = top_bottom ? f.Hopper_Tenbun : f.Hopper_Tumabun;
   own = index == 1 ? -1 : 0;
   const bool tb = f.Hopper_Tenbun == -1, tuma = f.Hopper_Tumabun == -1;
-  Shape_Name = tb ? (tuma ? "ﾎｯﾊﾟｰ縦分割" : "ﾎｯﾊﾟｰ天地分割") : (tuma ? "ﾎｯﾊﾟｰﾂﾏ分割" : "ﾎｯﾊﾟｰ");
+  Shape_Name = tb ? (tuma ? Hopper_Split_Names[2] : Hopper_Split_Names[0])
+                  : (tuma ? Hopper_Split_Names[1] : HopHago_Kinds[0].name);
   f.F_Tate_Ho.Visible = index == 0;
   Highlight(f, top_bottom ? Hl::Hopper_Tenbun : Hl::Hopper_Tumabun, index);
   Set_SizeSlots();
@@ -361,13 +362,20 @@ int16_t Index_Of(const char* const (&names)[N], const std::string& name) {
   return -1;
 }
 
-constexpr const char* S_Names[] = {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S管_2分割", "S管_3分割", "S90"};
-constexpr const char* Hari_Names[] = {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"};
-constexpr const char* S90_Names[] = {"90°S管_R", "90°S管_内角", "90°S管_両角"};
-constexpr const char* Choku_Names[] = {"定尺", "短管", "短管_管末勾配", "変形短管", "内共板面指定"};
-constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
-
 }  // namespace
+
+// The right frame's buttons run 天, 地, 右, 左.
+void palette::Plain_Inner_Faces(Form& f) {
+  static constexpr int16_t Right_Order[] = {0, 1, 3, 2};
+  for (int16_t i = 0; i <= 3; ++i) {
+    f.CB_L_SelectMen[i].BackColor = Face_Yellow;
+    f.CB_L_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(i)];
+    f.CB_R_SelectMen[i].BackColor = Face_Yellow;
+    f.CB_R_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(Right_Order[i])];
+  }
+  UchiTomo_Men_L = {};
+  UchiTomo_Men_R = {};
+}
 
 // Highlight methods.
 void Input_F_Entry::Select_Button_Tyoku(int16_t i) { Highlight(*this, Hl::Tyoku, i); }
@@ -490,7 +498,7 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
     if (Msg_Answer == 2) return;
   }
   if (Index == 0) Koubai_New_Entry = -1;
-  Shape_Name = Index == 0 ? "勾配_ｴﾙﾎﾞ" : "勾配ｴﾙﾎﾞ立";
+  Shape_Name = Erubo_K_Names[Index == 0 ? 0 : 1];
   Select_Button_EruboK(Index);
   InputF_Reset();
   Syoki_Set();
@@ -514,7 +522,7 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
 }
 
 void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
-  Shape_Name = Index == 0 ? "勾配角度ｴﾙﾎﾞ_内" : "勾配角度ｴﾙﾎﾞ_R";
+  Shape_Name = FErubo_K_Names[Index == 0 ? 0 : 1];
   Set_Ends(2, 2);
   InputF_Reset();
   Syoki_Set();
@@ -637,22 +645,13 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     F_Incline.Visible = true;
     Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0x11, 0});
   }
-  if (Shape_Name == "内共板面指定") {
-    UchiTomo_Men_L = {};
-    UchiTomo_Men_R = {};
+  if (Shape_Name == Choku_Names[Choku_Faces]) {
     for (int k = 16; k <= 23; ++k) Input_Size[static_cast<std::size_t>(k)] = 0;
     F_L_UchitomoMen.Move(4200, 1620);
     F_R_UchitomoMen.Move(9300, 1620);
     F_L_UchitomoMen.Visible = true;
     F_R_UchitomoMen.Visible = true;
-    // The right frame's buttons run 天, 地, 右, 左.
-    static constexpr int16_t Right_Order[] = {0, 1, 3, 2};
-    for (int16_t i = 0; i <= 3; ++i) {
-      CB_L_SelectMen[i].BackColor = Face_Yellow;
-      CB_L_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(i)];
-      CB_R_SelectMen[i].BackColor = Face_Yellow;
-      CB_R_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(Right_Order[i])];
-    }
+    Plain_Inner_Faces(*this);
   }
   if (Shape_Name == "短管_管末勾配") F_Haze2.Visible = true;
   NumSet_Call();
@@ -673,15 +672,15 @@ void Input_F_Entry::OB_TKanL_Click(int16_t) {
   const std::string left = OB_TKanL[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanL[0].Value ? "R" : "");
   const std::string right = OB_TKanR[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanR[0].Value ? "R" : "");
   const std::string middle = left == right ? "両" : left;
-  if (Shape_Name.find("T管") != std::string::npos) {
-    Shape_Name = "T管" + middle + right;
-  } else if (Shape_Name.find("ｸﾛｽ管") != std::string::npos) {
-    Shape_Name = "ｸﾛｽ管" + middle + right;
+  if (Shape_Name.find(T_Pipe) != std::string::npos) {
+    Shape_Name = T_Pipe + middle + right;
+  } else if (Shape_Name.find(Cross_Pipe) != std::string::npos) {
+    Shape_Name = Cross_Pipe + middle + right;
   }
   InputF_Reset();
   Syoki_Set();
   F_TKan[0].Visible = true;
-  if (Shape_Name.find("T管") != std::string::npos) F_Haze2.Visible = true;
+  if (Shape_Name.find(T_Pipe) != std::string::npos) F_Haze2.Visible = true;
   Set_SizeSlots();
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);

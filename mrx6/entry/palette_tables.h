@@ -1,11 +1,17 @@
 // The tables behind the shape buttons of Input_F: which controls a button shows and where, which kind it
 // highlights, its ends, division types and presets. One row per button in the order of the palettes;
-// input_palette.cpp walks them. Private to the entry form's palette module.
+// input_palette.cpp walks them. Then the shapes the kind buttons with steps of their own, the branch
+// buttons and the pad Btn2_F choose, and, read back from all of them, the buttons that put the form on a
+// stored shape (Reselect_Rows, pressed by shape_reselect.cpp). Private to the entry form's palettes, pads
+// and reselection.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/shape_pads.h"
 
 namespace mrx6::palette {
 
@@ -423,6 +429,232 @@ constexpr Kind_Family Families[] = {
      Count(M_Ykan_Kinds)},
     {Hl::M_Skan, Hl_When::Before_Reset, {Common(F_Maru_Skan)}, Focus::Always, 0, Btn::Tyoku, M_Skan_Kinds,
      Count(M_Skan_Kinds)},
+};
+
+// ---- The kinds of the buttons whose steps are their own, in the order of their buttons.
+constexpr const char* Choku_Names[] = {"定尺", "短管", "短管_管末勾配", "変形短管", "内共板面指定"};
+constexpr int8_t Choku_Faces = 4;  // the kind that chooses the inner common-plate faces
+constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
+constexpr const char* S_Names[] = {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S管_2分割", "S管_3分割", "S90"};
+constexpr const char* Hari_Names[] = {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"};
+constexpr const char* S90_Names[] = {"90°S管_R", "90°S管_内角", "90°S管_両角"};
+constexpr const char* Erubo_K_Names[] = {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"};
+constexpr const char* FErubo_K_Names[] = {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"};
+// The hopper as its two plate divisions split it: top and bottom, the ends, both.
+constexpr const char* Hopper_Split_Names[] = {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"};
+// Shapes a family's palette button stands for that no button names: a stored one comes back by the
+// family's button, whose press keeps the name. The boxes with openings, the further hoods, the round
+// closing plate.
+constexpr const char* Opening_Boxes[] = {"6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口", "BL5面ﾎﾞｯｸｽ_開口"};
+constexpr const char* Further_Hoods[] = {"ﾌｰﾄﾞ囲い", "ﾌｰﾄﾞ二重_下面ｽﾛｯﾄﾙ", "ﾌｰﾄﾞ二重_側面ｽﾛｯﾄﾙ"};
+constexpr const char* Round_Closing_Plate[] = {"閉止板丸"};
+
+// Kind buttons of "２又形状", by index.
+struct Mata2_Kind {
+  const char* name;
+  bool core_offset;  // sets Fure_Kind to "芯ﾌﾚ"
+  bool elbow_list;   // refills the elbow-direction combo
+};
+constexpr std::array<Mata2_Kind, 8> Mata2_Kinds{{
+    {"２又_R-S", true, true},
+    {"２又_R-R", false, true},
+    {"２又_S-S", false, false},
+    {"２又_C-C", true, false},
+    {"２又_KR-KR", false, false},
+    {"２又_KR-S", false, false},
+    {"２又_R-C", false, false},
+    {"２又_S-C", false, false},
+}};
+// The three-way branch button's shape.
+constexpr const char* Mata3_Names[] = {"３又"};
+
+// The T and cross pipes: the name is the pipe's and its two branch ends', left then right, both alike
+// written once after 両. Each end an option: 0 "角・丸", a radius end R; 1 "ﾃｰﾊﾟｰ".
+constexpr const char* T_Pipe = "T管";
+constexpr const char* Cross_Pipe = "ｸﾛｽ管";
+struct Branch_Ends {
+  std::string_view ending;
+  int16_t left, right;
+};
+constexpr Branch_Ends Branch_Endings[] = {
+    {"両R", 0, 0},
+    {"Rﾃｰﾊﾟｰ", 0, 1},
+    {"ﾃｰﾊﾟｰR", 1, 0},
+    {"両ﾃｰﾊﾟｰ", 1, 1},
+};
+
+// ---- The shapes Btn2_F "その他" sets up itself, in the order of the pad.
+enum class Own_Frame : uint8_t { None, Jingasa, Food, SotoR };
+struct Own_Button {
+  vb::CommandButton Btn2_F_Form::*button;
+  const char* caption;
+  const char* name;  // the shape
+  int16_t ends;      // Setu_Count
+  Own_Frame frame;
+};
+constexpr Own_Button Own_Shapes[] = {
+    {&Btn2_F_Form::CB_JinGasa, "陣笠", "陣笠_丸", 0, Own_Frame::Jingasa},
+    {&Btn2_F_Form::CB_Food, "フード", "ﾌｰﾄﾞR", 1, Own_Frame::Food},
+    {&Btn2_F_Form::CB_YKan, "Y字管", "Y管", 3, Own_Frame::None},
+    {&Btn2_F_Form::CB_Gakubuchi, "ガクブチ", "額縁", 0, Own_Frame::None},
+    {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
+    {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
+};
+enum class Own : uint8_t { Jingasa, Food, YKan, Gakubuchi, Hanen_Hago, KataR_Hago };
+
+// ---- The way back: the buttons that put the form on a stored shape, the inverse of the rows above.
+// A stored item's shape is chosen again by the buttons that chose it, so the form stands as it stood
+// when the item was entered. Each row reads its names from the rows that give them.
+
+// A run of shape names, read from the rows that hold them: a family's kind rows, a list of kind names, a
+// button's own shape.
+struct Names {
+  const char* (*at)(int16_t) = nullptr;
+  int16_t from = 0, count = 0;
+};
+template <const auto& Rows>
+constexpr const char* Name_At(int16_t i) {
+  if constexpr (requires { Rows[0].name; }) {
+    return Rows[static_cast<std::size_t>(i)].name;
+  } else {
+    return Rows[static_cast<std::size_t>(i)];
+  }
+}
+template <const auto& Rows>
+constexpr Names All_Of() {
+  return {&Name_At<Rows>, 0, static_cast<int16_t>(std::size(Rows))};
+}
+template <const auto& Rows, class Index>
+constexpr Names One_Of(Index i) {
+  return {&Name_At<Rows>, static_cast<int16_t>(i), 1};
+}
+
+// The first press: a palette handler of the form, an indexed one (the round palette's arrays; the sloped
+// angle elbow's kind 内, which no palette button stands before), or a button of one of the two pads.
+struct First_Press {
+  void (Form::*plain)() = nullptr;
+  void (Form::*indexed)(int16_t) = nullptr;
+  int8_t index = 0;
+  void (Btn1_F_Form::*pad1)() = nullptr;
+  void (Btn2_F_Form::*pad2)() = nullptr;
+};
+constexpr First_Press Press(void (Form::*h)()) { return {h}; }
+constexpr First_Press Press(void (Form::*h)(int16_t), int8_t index) { return {nullptr, h, index}; }
+constexpr First_Press Pad1(void (Btn1_F_Form::*button)()) { return {nullptr, nullptr, 0, button}; }
+constexpr First_Press Pad2(void (Btn2_F_Form::*button)()) { return {nullptr, nullptr, 0, nullptr, button}; }
+
+// What follows the presses: the inner common-plate faces back to plain 共板.
+enum class Then : uint8_t { None, Plain_Faces };
+
+// The face buttons of both ends plain (yellow, 共板 captions), no face chosen.
+void Plain_Inner_Faces(Form& f);
+
+struct Reselect_Row {
+  bool round = false;  // on the round palette
+  First_Press first{};
+  // The names the first press puts back by itself, the press keeping the stored name; when `held_kind`
+  // is a kind, that kind button is pressed after it (the divided hoppers start as a plain hopper).
+  Names held{};
+  int8_t held_kind = -1;
+  // The kind buttons' handler and the names they choose, each by its index.
+  void (Form::*kind)(int16_t) = nullptr;
+  Names kinds{};
+  // The branch pipe whose names the row puts back, each with its ending of Branch_Endings, the ending's
+  // end options chosen after the press.
+  const char* branch_pipe = nullptr;
+  Then then = Then::None;
+  int8_t then_kind = -1;  // the kind whose press `then` follows; -1 for every name of the row
+};
+
+template <Fam K>
+constexpr const char* Kind_Name(int16_t i) {
+  return Families[static_cast<int>(K)].rows[i].name;
+}
+template <Fam K>
+constexpr Names Kinds_Of() {
+  return {&Kind_Name<K>, 0, Families[static_cast<int>(K)].count};
+}
+// A palette button whose press puts back its own shape alone.
+constexpr Reselect_Row Alone(First_Press first, Names own) { return {.first = first, .held = own}; }
+// A palette button and its kind buttons.
+constexpr Reselect_Row With_Kinds(First_Press first, void (Form::*kind)(int16_t), Names kinds, bool round = false) {
+  return {.round = round, .first = first, .kind = kind, .kinds = kinds};
+}
+constexpr Reselect_Row Round_Alone(void (Form::*h)(int16_t), Maru own, int8_t index = 0) {
+  return {.round = true, .first = Press(h, index), .held = One_Of<Round_Buttons>(own)};
+}
+
+using F = Form;
+constexpr Reselect_Row Reselect_Rows[] = {
+    {.first = Press(&F::CB_Tyoku_Click), .kind = &F::CBs_Choku_Click, .kinds = All_Of<Choku_Names>(),
+     .then = Then::Plain_Faces, .then_kind = Choku_Faces},
+    // The elbow button's own shape is its press alone: its kind button would divide it by the radius.
+    {.first = Press(&F::CBb_Erubo_Click), .held = One_Of<Square_Buttons>(Btn::Erubo), .kind = &F::CB_EruTeper_Click,
+     .kinds = Kinds_Of<Fam::EruTeper>()},
+    With_Kinds(Press(&F::CB_FErubo_Click), &F::CB_KhenEru_Click, Kinds_Of<Fam::KhenEru>()),
+    // No box kind button stands for an opening box: any of them would put the form on another shape.
+    // The palette press alone, with the name held, leaves the form on the stored box.
+    {.first = Press(&F::CBF_Box_Click), .held = All_Of<Opening_Boxes>(), .kind = &F::CB_Box_Click, .kinds = Kinds_Of<Fam::Box>()},
+    With_Kinds(Press(&F::CBb_S_Click), &F::CBs_S_Click, All_Of<S_Names>()),
+    With_Kinds(Press(&F::CBb_2_Mata_Click), &F::CBs_2_Mata_Click, All_Of<Mata2_Kinds>()),
+    Alone(Press(&F::CBb_3_Mata_Click), All_Of<Mata3_Names>()),
+    // The 90-degree S pipe's kinds are put back by its palette button alone.
+    Alone(Press(&F::CBb_S_90_Click), All_Of<S90_Names>()),
+    With_Kinds(Press(&F::CBb_Hari_Click), &F::CBs_Keijo_Click, All_Of<Hari_Names>()),
+    With_Kinds(Press(&F::CBb_HBox_Click), &F::CBs_HBox_Click, Kinds_Of<Fam::HBox>()),
+    Alone(Press(&F::CB_Kakumaru_Click), One_Of<Square_Buttons>(Btn::Kakumaru)),
+    {.first = Press(&F::CBb_Hood_Click), .held = All_Of<Further_Hoods>(), .kind = &F::CBs_Hood_Click,
+     .kinds = Kinds_Of<Fam::Hood>()},
+    With_Kinds(Press(&F::CB_Sleeb_Click), &F::CB_Tsuba_Click, Kinds_Of<Fam::Tsuba>()),
+    {.first = Press(&F::CBF_Mekura_Click), .held = All_Of<Round_Closing_Plate>(), .kind = &F::CB_Mekura_Click,
+     .kinds = Kinds_Of<Fam::Mekura>()},
+    With_Kinds(Press(&F::CBb_Mekura_K_Click), &F::CB_Heisi_K_Click, Kinds_Of<Fam::Heisi_K>()),
+    With_Kinds(Press(&F::CBb_KiriIta_Click), &F::CBs_KiriIta_Kaku_Click, Kinds_Of<Fam::KiriIta>()),
+    With_Kinds(Press(&F::CBb_KiguTan_Click), &F::CB_kigu_Click, Kinds_Of<Fam::Kigu>()),
+    {.first = Press(&F::CB_TKan_Click), .branch_pipe = T_Pipe},
+    {.first = Press(&F::CB_Cross_Click), .branch_pipe = Cross_Pipe},
+    Alone(Press(&F::CB_Cyanba_Click), One_Of<Square_Buttons>(Btn::Cyanba)),
+    With_Kinds(Press(&F::CB_Garari_Click), &F::CB_Garari_K_Click, Kinds_Of<Fam::Garari>()),
+    // The divided hoppers start as a plain hopper: its kind also clears both splits.
+    {.first = Press(&F::CB_Hopper_Click), .held = All_Of<Hopper_Split_Names>(), .held_kind = 0,
+     .kind = &F::CB_HopHago_Click, .kinds = Kinds_Of<Fam::HopHago>()},
+    // The sloped short pipe is the button's own shape, put back by its press alone.
+    {.first = Press(&F::CB_Tyoku_K_Click), .held = One_Of<Square_Buttons>(Btn::Tyoku_K), .kind = &F::CBs_Choku_Click,
+     .kinds = All_Of<Koubai_Choku_Names>()},
+    With_Kinds(Press(&F::CBb_Erubo_K_Click), &F::CB_Erubo_K_Click, All_Of<Erubo_K_Names>()),
+    // The sloped angle elbow has no palette button: its kind 内 is the first press.
+    With_Kinds(Press(&F::CBs_FErubo_K_Click, 0), &F::CBs_FErubo_K_Click, All_Of<FErubo_K_Names>()),
+    Alone(Press(&F::CBb_S_K_Click), One_Of<Square_Buttons>(Btn::S_K)),
+    Alone(Press(&F::CB_Hopper_K_Click), One_Of<Square_Buttons>(Btn::Hopper_K)),
+    With_Kinds(Press(&F::CBb_S_Erubo_Click), &F::CBs_S_Erubo_Click, Kinds_Of<Fam::S_Erubo>()),
+    With_Kinds(Press(&F::CBb_Doren_Click), &F::CB_Doren_Click, Kinds_Of<Fam::Doren>()),
+    Alone(Pad2(&Btn2_F_Form::CBb_KataR_Hago_Click), One_Of<Own_Shapes>(Own::KataR_Hago)),
+    Alone(Pad2(&Btn2_F_Form::CBb_Hanen_Hago_Click), One_Of<Own_Shapes>(Own::Hanen_Hago)),
+    Alone(Pad2(&Btn2_F_Form::CB_Gakubuchi_Click), One_Of<Own_Shapes>(Own::Gakubuchi)),
+    Alone(Pad2(&Btn2_F_Form::CB_YKan_Click), One_Of<Own_Shapes>(Own::YKan)),
+    // The sloped box is pressed on its pad, which unloads itself unseen.
+    Alone(Pad1(&Btn1_F_Form::CBb_K_Box_Click), One_Of<Square_Buttons>(Btn::K_Box)),
+    With_Kinds(Pad2(&Btn2_F_Form::CB_Food_Click), &F::CBs_Food_Click, Kinds_Of<Fam::Food>()),
+    With_Kinds(Pad2(&Btn2_F_Form::CB_JinGasa_Click), &F::CBs_Jingasa_Click, Kinds_Of<Fam::Jingasa>()),
+    With_Kinds(Press(&F::CB_Maru_Erubo_Click, 0), &F::CB_Maru_Erubo_Kei_Click, Kinds_Of<Fam::M_Erubo>(), true),
+    Round_Alone(&F::CB_Maru_IkeiErubo_Click, Maru::IkeiErubo),
+    Round_Alone(&F::CB_Maru_RKan_Click, Maru::RKan),
+    Round_Alone(&F::CB_Maru_TKan_Click, Maru::TKan),
+    Round_Alone(&F::CB_Maru_CrossKan_Click, Maru::CrossKan),
+    With_Kinds(Press(&F::CB_Maru_SKan_Click, 0), &F::CB_Maru_Skan_Kei_Click, Kinds_Of<Fam::M_Skan>(), true),
+    Round_Alone(&F::CB_Maru_Pinky_Click, Maru::Pinky),
+    Round_Alone(&F::CB_Maru_IkeiSkan_Click, Maru::IkeiSkan),
+    Round_Alone(&F::CB_Maru_FG_Click, Maru::FG, 1),
+    Round_Alone(&F::CB_Maru_WRTYB_Click, Maru::WRTYB),
+    Round_Alone(&F::CB_Maru_WRE_Click, Maru::WRE),
+    Round_Alone(&F::CB_Maru_WOT_Click, Maru::WOT),
+    Round_Alone(&F::CB_Maru_Opinky_Click, Maru::Opinky),
+    Round_Alone(&F::CB_Maru_Ocollar_Click, Maru::Ocollar),
+    With_Kinds(Press(&F::CB_Maru_YKan_Click, 0), &F::CB_Maru_Ykan_Kei_Click, Kinds_Of<Fam::M_Ykan>(), true),
+    With_Kinds(Press(&F::CB_Maru_RTKan_Click, 0), &F::CB_Maru_RTkan_Kei_Click, Kinds_Of<Fam::M_RTkan>(), true),
+    With_Kinds(Press(&F::CB_Maru_Nipple_Click, 0), &F::CB_Maru_Nipple_Kei_Click, Kinds_Of<Fam::M_Nipple>(), true),
+    Round_Alone(&F::CB_Maru_HKan_Click, Maru::HKan),
+    // The RB pipe's button has no way back: a stored one is left as the form stands.
 };
 
 }  // namespace mrx6::palette
