@@ -361,6 +361,12 @@ int16_t Index_Of(const char* const (&names)[N], const std::string& name) {
     if (name == names[i]) return static_cast<int16_t>(i);
   return -1;
 }
+template <class Kind, std::size_t N>
+int16_t Index_Of(const Kind (&kinds)[N], const std::string& name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name == kinds[i].name) return static_cast<int16_t>(i);
+  return -1;
+}
 
 }  // namespace
 
@@ -569,7 +575,7 @@ void Input_F_Entry::CBs_S_Click(int16_t Index) {
   if (split) F_Haze2.Visible = true;
   Select_Button_SKan(Index);
   F_S.Visible = true;
-  if (Shape_Name != "S90") {
+  if (Index != S_Own_Division) {
     Bunkatu_Type = 0;
     Bunkatu_Set();
   }
@@ -593,22 +599,20 @@ void Input_F_Entry::CBs_Keijo_Click(int16_t Index) {
     Syoki_Set();
     F_S_90.Visible = true;
     F_Muki.Visible = true;
-  } else if (Index_Of(Hari_Names, Shape_Name) >= 0) {
-    if (Index >= 0 && Index <= 4) Shape_Name = Hari_Names[Index];
+  } else if (Index_Of(Hari_Kinds, Shape_Name) >= 0) {
+    if (Index >= 0 && Index <= 4) Shape_Name = Hari_Kinds[Index].name;
     if (Index == 4) Bunkatu_Su[0] = 3;
     Select_Button_Hari(Index);
     InputF_Reset();
     Syoki_Set();
-    int16_t note = -1;
-    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角" || Shape_Name == "ﾊﾘﾏｷ_分割") note = 3;
-    if (Shape_Name == "U字管") note = 4;
-    if (note >= 0) {
-      vb::Label& label = LB_Caution[note];
+    const Hari_Kind& kind = Hari_Kinds[Index_Of(Hari_Kinds, Shape_Name)];
+    if (kind.note >= 0) {
+      vb::Label& label = LB_Caution[kind.note];
       label.Top = P - label.Height;
       label.Left = Pic1.Width - label.Width - 2500;
       label.Visible = true;
     }
-    Bunkatu_Type = Shape_Name == "ﾊﾘﾏｷ_分割" ? 3 : 0;
+    Bunkatu_Type = kind.division;
     Bunkatu_Set();
     // As for the split S-pipes: the division step must not take the three parts back.
     if (Index == 4) Bunkatu_Su[0] = 3;
@@ -653,7 +657,7 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     F_R_UchitomoMen.Visible = true;
     Plain_Inner_Faces(*this);
   }
-  if (Shape_Name == "短管_管末勾配") F_Haze2.Visible = true;
+  if (Shape_Name == Choku_Names[Choku_Sloped_End]) F_Haze2.Visible = true;
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }

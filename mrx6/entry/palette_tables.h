@@ -433,10 +433,21 @@ constexpr Kind_Family Families[] = {
 
 // ---- The kinds of the buttons whose steps are their own, in the order of their buttons.
 constexpr const char* Choku_Names[] = {"定尺", "短管", "短管_管末勾配", "変形短管", "内共板面指定"};
-constexpr int8_t Choku_Faces = 4;  // the kind that chooses the inner common-plate faces
+constexpr int8_t Choku_Sloped_End = 2;  // the kind whose sloped end shows the seam frame
+constexpr int8_t Choku_Faces = 4;       // the kind that chooses the inner common-plate faces
 constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
 constexpr const char* S_Names[] = {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S管_2分割", "S管_3分割", "S90"};
-constexpr const char* Hari_Names[] = {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"};
+constexpr int8_t S_Own_Division = 7;  // the kind that keeps the division type it stands on
+// The wrap kinds, with the caution note each shows beside the sketch (-1 none) and the division type it
+// starts on.
+struct Hari_Kind {
+  const char* name;
+  int8_t note;
+  int8_t division;
+};
+constexpr Hari_Kind Hari_Kinds[] = {
+    {"ﾊﾘﾏｷ_R", 3, 0}, {"ﾊﾘﾏｷ_内角", 3, 0}, {"ﾊﾘﾏｷ_両角", -1, 0}, {"U字管", 4, 0}, {"ﾊﾘﾏｷ_分割", 3, 3},
+};
 constexpr const char* S90_Names[] = {"90°S管_R", "90°S管_内角", "90°S管_両角"};
 constexpr const char* Erubo_K_Names[] = {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"};
 constexpr const char* FErubo_K_Names[] = {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"};
@@ -600,7 +611,7 @@ constexpr Reselect_Row Reselect_Rows[] = {
     Alone(Press(&F::CBb_3_Mata_Click), All_Of<Mata3_Names>()),
     // The 90-degree S pipe's kinds are put back by its palette button alone.
     Alone(Press(&F::CBb_S_90_Click), All_Of<S90_Names>()),
-    With_Kinds(Press(&F::CBb_Hari_Click), &F::CBs_Keijo_Click, All_Of<Hari_Names>()),
+    With_Kinds(Press(&F::CBb_Hari_Click), &F::CBs_Keijo_Click, All_Of<Hari_Kinds>()),
     With_Kinds(Press(&F::CBb_HBox_Click), &F::CBs_HBox_Click, Kinds_Of<Fam::HBox>()),
     Alone(Press(&F::CB_Kakumaru_Click), One_Of<Square_Buttons>(Btn::Kakumaru)),
     {.first = Press(&F::CBb_Hood_Click), .held = All_Of<Further_Hoods>(), .kind = &F::CBs_Hood_Click,
