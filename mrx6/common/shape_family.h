@@ -336,6 +336,14 @@ enum class Flat_Plate_Area : uint8_t { None, Closing_FG, Closing_TFD, Cut_Round,
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
 enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
 
+// The connection ends the entry form sets up when a button that names the shape chooses it: their count
+// (Setu_Count) and the last slot of their joint names (Setu_Names, 0 to last), which the form keeps
+// apart from the count. A shape no button names by itself keeps those its family's button set.
+struct Entry_Ends {
+  int8_t count = 0;
+  int8_t last = 0;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -431,6 +439,8 @@ struct Family_Shape {
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.
   const char* master_name = nullptr;
+  // The ends the entry form sets up for it.
+  Entry_Ends entry_ends{};
   // The part is handed over with no rib mark whatever the shop's rib setting.
   bool no_rib_mark = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

@@ -117,8 +117,7 @@ void Input_F_Entry::CBb_2_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   Muki_Lock = 1;
   if (Silent_Check == 0) Shape_Name = palette::Mata2_Kinds[0].name;
-  Setu_Names.assign(3, "");
-  Setu_Count = 3;
+  palette::Set_Shape_Ends(palette::Mata2_Kinds[0].name);
   Fure_Kind = "芯ﾌﾚ";
   Muki_Tate = "横";
   OB_Muki[1].Value = true;
@@ -139,8 +138,7 @@ void Input_F_Entry::CBb_2_Mata_Click() {
 void Input_F_Entry::CBb_3_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   if (Silent_Check == 0) Shape_Name = palette::Mata3_Names[0];
-  Setu_Names.assign(4, "");
-  Setu_Count = 4;
+  palette::Set_Shape_Ends(palette::Mata3_Names[0]);
   InputF_Reset();
   Syoki_Set();
   static const char* const legs[] = {"左", "右", "中"};

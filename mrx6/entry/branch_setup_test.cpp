@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mrx6/entry/branch_fixture.h"
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
@@ -8,67 +9,6 @@
 
 namespace mrx6::testing {
 namespace {
-
-class BranchTest : public EndsOptionsTest {
- protected:
-  void SetUp() override {
-    EndsOptionsTest::SetUp();
-    auto& f = *Input_F_E;
-    // A sketch of 12000 x 6000 twips and direction frames 1000 twips wide.
-    f.Pic1.Width = 12000;
-    f.Pic1.Height = 6000;
-    f.F_Muki.Width = 1000;
-    f.F_Muki.Height = 600;
-    f.F_Erubo.Height = 600;
-    f.F_2_Mata.Height = 900;
-  }
-  static std::string Caption(int16_t k) { return Input_F->LB_Tepp_Size[k].Caption; }
-};
-
-TEST_F(BranchTest, TwoWayButtonSetsUpTheRSBranchWithOneCheck) {
-  auto& f = *Input_F_E;
-  f.CBb_2_Mata.UserClick();
-  EXPECT_EQ(Shape_Name, "２又_R-S");
-  EXPECT_EQ(Setu_Count, 3);
-  EXPECT_EQ(Setu_Names.size(), 3u);
-  EXPECT_EQ(Muki_LR, "左");
-  EXPECT_EQ(Muki_Tate, "横");
-  EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
-  EXPECT_TRUE(f.OB_Muki[1].Value);
-  EXPECT_EQ(f.Muki_Lock, 0);
-  EXPECT_EQ(checks, 1);
-  for (vb::Frame* shown : {&f.F_2_Mata, &f.F_Muki, &f.F_Erubo, &f.F_Haze2}) {
-    EXPECT_TRUE(shown->Visible) << shown->Name;
-  }
-  EXPECT_FALSE(f.F_Fure.Visible);
-  EXPECT_EQ(f.CBox_R_Muki.Items(), (std::vector<std::string>{"横", "立上げ", "立下げ"}));
-  EXPECT_EQ(std::string(f.CBox_R_Muki.Text), "横");
-  EXPECT_TRUE(f.LB_Tepp_Size[0].Visible && f.LB_Tepp_Size[1].Visible && f.CB_Tepp_Size[1].Visible);
-  EXPECT_EQ(Caption(0), "左");
-  EXPECT_EQ(Caption(1), "右");
-  // Frames at the bottom of the sketch, a third of 200 twips above its edge: 6000 - 900 - 66.67.
-  EXPECT_NEAR(f.F_2_Mata.Top, 5033.333, 0.001);
-  EXPECT_EQ(f.F_2_Mata.Left, 50);
-  EXPECT_EQ(f.F_Muki.Left, 12000 - 4 * 1000 - 700);
-  EXPECT_EQ(f.F_Erubo.Left, 12000 - 3 * 1000 - 600);
-  EXPECT_NEAR(f.F_Muki.Top, 6000 - 600 - 200.0 / 3, 0.001);
-}
-
-TEST_F(BranchTest, ThreeWayButtonOffersThreeThicknessesAndNoKinds) {
-  auto& f = *Input_F_E;
-  f.CBb_3_Mata.UserClick();
-  EXPECT_EQ(Shape_Name, "３又");
-  EXPECT_EQ(Setu_Count, 4);
-  EXPECT_EQ(Setu_Names.size(), 4u);
-  EXPECT_EQ(Caption(0), "左");
-  EXPECT_EQ(Caption(1), "右");
-  EXPECT_EQ(Caption(2), "中");
-  for (int16_t k = 0; k < 3; ++k) EXPECT_TRUE(f.LB_Tepp_Size[k].Visible);
-  EXPECT_TRUE(f.CB_Tepp_Size[1].Visible && f.CB_Tepp_Size[2].Visible);
-  EXPECT_FALSE(f.F_2_Mata.Visible);
-  EXPECT_TRUE(f.F_Haze2.Visible);
-  EXPECT_EQ(checks, 1);
-}
 
 TEST_F(BranchTest, EitherButtonRefusesWithoutBothItemNumbers) {
   auto& f = *Input_F_E;

@@ -15,6 +15,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
@@ -127,11 +128,6 @@ bool Item_Number_Missing(Form& f) {
   return true;
 }
 
-void Set_Ends(int8_t count, int8_t last) {
-  Setu_Names.assign(static_cast<std::size_t>(last + 1), std::string());
-  Setu_Count = count;
-}
-
 void Divisions(int8_t t1, int8_t t2, Div div) {
   if (div == Div::None) return;
   Bunkatu_Type = t1;
@@ -198,7 +194,7 @@ void Run_Button(Form& f, const Button_Row& b) {
   if (Item_Number_Missing(f)) return;
   if (b.flags & Lock_Muki) f.Muki_Lock = 1;
   if (Silent_Check == 0) Shape_Name = b.name;
-  Set_Ends(b.ends, b.last_end);
+  Set_Shape_Ends(b.name);
   InputF_Reset();
   if (b.flags & Round) {
     f.Frame1[1].Visible = false;
@@ -270,7 +266,7 @@ void Run_Kind(Form& f, Fam family, int16_t index) {
     Highlight(f, Hl::Hopper_Tenbun, 0);
     Highlight(f, Hl::Hopper_Tumabun, 0);
   }
-  if (row.ends >= 0) Set_Ends(row.ends, row.last_end);
+  if (row.ends) Set_Shape_Ends(row.name);
   Before_Reset_Extra(row.extra);
   InputF_Reset();
   if (fam.when == Hl_When::Between_Resets) Highlight(f, fam.hl, index);
@@ -369,6 +365,12 @@ int16_t Index_Of(const Kind (&kinds)[N], const std::string& name) {
 }
 
 }  // namespace
+
+void palette::Set_Shape_Ends(std::string_view shape) {
+  const Entry_Ends& ends = Family_Rows_Of(shape).entry_ends;
+  Setu_Names.assign(static_cast<std::size_t>(ends.last + 1), std::string());
+  Setu_Count = ends.count;
+}
 
 // The right frame's buttons run 天, 地, 右, 左.
 void palette::Plain_Inner_Faces(Form& f) {
@@ -529,7 +531,7 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
 
 void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
   Shape_Name = FErubo_K_Names[Index == 0 ? 0 : 1];
-  Set_Ends(2, 2);
+  Set_Shape_Ends(Shape_Name);
   InputF_Reset();
   Syoki_Set();
   Select_Button_FEruboK(Index);

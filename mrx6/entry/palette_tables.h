@@ -148,9 +148,13 @@ struct Slope {
   int8_t press = -1;         // the button pressed; Koubai_Muki takes its index
 };
 
+// The ends a button or kind sets up for its shape (Family_Shape::entry_ends): Setu_Count and Setu_Names
+// re-dimensioned 0 To the shape's last slot, each name empty.
+void Set_Shape_Ends(std::string_view shape);
+
+// The ends a button sets up are its shape's.
 struct Button_Row {
   const char* name;
-  int8_t ends, last_end;  // Setu_Count; Setu_Names re-dimensioned 0 To last_end
   Hl hl;
   int8_t hl_index;
   int8_t t1, t2;
@@ -170,74 +174,74 @@ enum class Btn : uint8_t {
 using enum Ctl;
 constexpr Button_Row Square_Buttons[] = {
     // 直管 .. ドレン
-    {"短管", 2, 1, Hl::Tyoku, 1, 0, 0, Div::Set12, {Common(F_Choku)}, Muki::None, {}, 0, Focus::Auto},
-    {"ｴﾙﾎﾞ", 2, 2, Hl::Erubo, 3, 1, 0, Div::Set1,
+    {"短管", Hl::Tyoku, 1, 0, 0, Div::Set12, {Common(F_Choku)}, Muki::None, {}, 0, Focus::Auto},
+    {"ｴﾙﾎﾞ", Hl::Erubo, 3, 1, 0, Div::Set1,
      {Common(F_EruTeper), At(F_Muki, Up(-200, F_EruTeper), Across(250, F_EruTeper)),
       At(F_SotoR, Up(-200, F_SotoR), Across(250, F_EruTeper, 1, F_Muki)), Stand(F_Haze2)},
      Muki::Syoki, {}, Lock_Muki, Focus::Auto},
-    {"消音ｴﾙﾎﾞ内Ｒ", 2, 2, Hl::SirentE, 0, 5, 0, Div::Set12,
+    {"消音ｴﾙﾎﾞ内Ｒ", Hl::SirentE, 0, 5, 0, Div::Set12,
      {Common(F_S_Erubo), At(F_Muki, Up(-200, F_S_Erubo), Across(400, F_S_Erubo)),
       At(F_Uchibari, Up(-200, F_S_Erubo), Across(600, F_S_Erubo, 1, F_Muki)),
       At(LB2, Up(-200, LB2, F_S_Erubo), Across(200), Cond::Mrx), Stand(F_Haze2)},
      Muki::Left, {}, Lock_Muki | Uchibari_25 | Entered_Zero, Focus::Auto},
-    {"可変ｴﾙﾎﾞ_内", 2, 2, Hl::KakudoE, 1, 5, 0, Div::Set12,
+    {"可変ｴﾙﾎﾞ_内", Hl::KakudoE, 1, 5, 0, Div::Set12,
      {Common(F_KhenEru), At(F_Muki, Up(-200, F_KhenEru), Across(250, F_KhenEru)),
       At(F_SotoR, Up(-200, F_SotoR), Across(320, F_KhenEru, 1, F_Muki)), Stand(F_Haze2)},
      Muki::Syoki, {}, Lock_Muki, Focus::Auto},
-    {"ﾄﾞﾚﾝRR", 2, 1, Hl::Doren, 0, 0, 0, Div::Set12,
+    {"ﾄﾞﾚﾝRR", Hl::Doren, 0, 0, 0, Div::Set12,
      {Common(F_Doren), At(F_Muki, Up(-200, F_Doren), Across(250, F_Doren, 3)),
       At(LB5, Up(-200, LB5), Across(265, F_Doren)), Stand(F_Haze2)},
      Muki::Left, {}, 0, Focus::Visible},
     // ﾎｯﾊﾟｰ .. S管
-    {"ﾎｯﾊﾟｰ", 2, 2, Hl::Hopper, 0, 5, 0, Div::Set12,
+    {"ﾎｯﾊﾟｰ", Hl::Hopper, 0, 5, 0, Div::Set12,
      {Common(F_HopHago), At(Itabun0, Up(-200, Itabun0), Across(400, F_HopHago)),
       At(Itabun1, Up(-200, Itabun1), Across(600, F_HopHago, 1, Itabun0))},
      Muki::None, {}, Hopper_Clear, Focus::Visible},
-    {"6面ﾎﾞｯｸｽ", 0, 0, Hl::Box, 0, 0, 0, Div::Set12, {Common(F_Box)}, Muki::None, {}, Kaikou_After, Focus::Auto},
-    {"変形ﾎﾞｯｸｽ_U", 0, 0, Hl::HBox, 0, 0, 0, Div::Set12, {Common(F_HBox)}, Muki::None, {}, ItaTori_Zero,
+    {"6面ﾎﾞｯｸｽ", Hl::Box, 0, 0, 0, Div::Set12, {Common(F_Box)}, Muki::None, {}, Kaikou_After, Focus::Auto},
+    {"変形ﾎﾞｯｸｽ_U", Hl::HBox, 0, 0, 0, Div::Set12, {Common(F_HBox)}, Muki::None, {}, ItaTori_Zero,
      Focus::Always},
-    {"S管_R", 2, 3, Hl::SKan, 0, 0, 0, Div::Set12, {Common(F_S), At(F_Muki, Up(-200, F_S), Across(250, F_S))},
+    {"S管_R", Hl::SKan, 0, 0, 0, Div::Set12, {Common(F_S), At(F_Muki, Up(-200, F_S), Across(250, F_S))},
      Muki::Syoki_S, {}, Lock_Muki, Focus::Auto},
     // ﾊﾘﾏｷ .. 90°S管
-    {"ﾊﾘﾏｷ_R", 2, 3, Hl::Hari, 0, 3, 0, Div::Set12, {Common(F_S_90), At(LB3, Up(0, LB3), From_Right(-1500, LB3))},
+    {"ﾊﾘﾏｷ_R", Hl::Hari, 0, 3, 0, Div::Set12, {Common(F_S_90), At(LB3, Up(0, LB3), From_Right(-1500, LB3))},
      Muki::None, {}, 0, Focus::Auto},
-    {"角丸", 1, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, 0, Focus::Auto},
-    {"閉止板共板", 0, 0, Hl::Heisiban, 0, 0, 0, Div::Set12,
+    {"角丸", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, 0, Focus::Auto},
+    {"閉止板共板", Hl::Heisiban, 0, 0, 0, Div::Set12,
      {Common(F_Mekura), At(LB0, Up(-200, LB0), Across(200, F_Mekura))}, Muki::None, {}, Kaikou_After,
      Focus::CADLink},
-    {"切板_角", 0, 0, Hl::Kiriita, 0, 0, 0, Div::Set12, {Common(F_KiriIta)}, Muki::None, {}, 0, Focus::CADLink},
-    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", 2, 1, Hl::Sleeb, 0, 0, 0, Div::Set12, {Common(F_Tsuba)}, Muki::None, {}, 0, Focus::Always},
-    {"器具短管内ﾋｮｯﾄｺ", 1, 0, Hl::KiguTan, 0, 0, 0, Div::Set12, {Common(F_KiguTan), Stand(LB1)}, Muki::None, {}, 0,
+    {"切板_角", Hl::Kiriita, 0, 0, 0, Div::Set12, {Common(F_KiriIta)}, Muki::None, {}, 0, Focus::CADLink},
+    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", Hl::Sleeb, 0, 0, 0, Div::Set12, {Common(F_Tsuba)}, Muki::None, {}, 0, Focus::Always},
+    {"器具短管内ﾋｮｯﾄｺ", Hl::KiguTan, 0, 0, 0, Div::Set12, {Common(F_KiguTan), Stand(LB1)}, Muki::None, {}, 0,
      Focus::Always},
-    {"ﾌｰﾄﾞ箱形", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {Common(F_Hood)}, Muki::None, {}, 0, Focus::Always},
-    {"90°S管_R", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+    {"ﾌｰﾄﾞ箱形", Hl::None, 0, 0, 0, Div::Set12, {Common(F_Hood)}, Muki::None, {}, 0, Focus::Always},
+    {"90°S管_R", Hl::None, 0, 0, 0, Div::Set12,
      {Common(F_S_90), At(F_Muki, Up(-200, F_S_90), Across(250, F_S_90))}, Muki::Right_LR, {}, 0, Focus::Always},
     // T管 .. 勾配閉止
-    {"T管ﾃｰﾊﾟｰR", 3, 2, Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan), Stand(F_Haze2)}, Muki::None, {}, Sides_T,
+    {"T管ﾃｰﾊﾟｰR", Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan), Stand(F_Haze2)}, Muki::None, {}, Sides_T,
      Focus::Auto},
-    {"ｸﾛｽ管両ﾃｰﾊﾟｰ", 4, 3, Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan)}, Muki::None, {}, Sides_Cross,
+    {"ｸﾛｽ管両ﾃｰﾊﾟｰ", Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan)}, Muki::None, {}, Sides_Cross,
      Focus::Auto},
-    {"ﾁｬﾝﾊﾞｰ", 2, 1, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Kaikou_After, Focus::Auto},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 2, 1, Hl::Garari, 0, 0, 0, Div::Set12, {Common(F_Garari_K)}, Muki::None, {}, Kaikou_After,
+    {"ﾁｬﾝﾊﾞｰ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Kaikou_After, Focus::Auto},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Hl::Garari, 0, 0, 0, Div::Set12, {Common(F_Garari_K)}, Muki::None, {}, Kaikou_After,
      Focus::Always},
-    {"勾配_短管", 2, 1, Hl::None, 0, 0, 0, Div::Set12, {Common(F_Incline)}, Muki::None,
+    {"勾配_短管", Hl::None, 0, 0, 0, Div::Set12, {Common(F_Incline)}, Muki::None,
      {&Form::CB_Incline, 0xFF, 0x11, 0}, 0, Focus::Always},
-    {"勾配_ｴﾙﾎﾞ", 2, 1, Hl::EruboK, 0, 0, 0, Div::Set12,
+    {"勾配_ｴﾙﾎﾞ", Hl::EruboK, 0, 0, 0, Div::Set12,
      {At(F_IncL, Up(-50, F_IncL), Across(50)), At(F_Erubo_K, Up(-50, F_Erubo_K), Across(250, F_IncL)),
       At(F_Muki, Up(-50, F_Muki), Across(600, F_IncL, 1, F_Erubo_K)),
       At(LB6, Up(150, F_Muki), Across(900, F_IncL, 1, F_Erubo_K, F_Muki)), Stand(F_Haze2)},
      Muki::Syoki_LR, {&Form::CB_Incline_E, 0x3F, 0x3F, 0}, Lock_Muki, Focus::Always},
-    {"勾配_S管_R", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+    {"勾配_S管_R", Hl::None, 0, 0, 0, Div::Set12,
      {At(F_Muki, Up(-50, F_Muki), From_Right(-4000)), At(F_Incline, Up(-50, F_Incline), Across(50)),
       At(LB6, Up(-1150), From_Right(-4000))},
      Muki::Syoki_S_LR, {&Form::CB_Incline, 0xFF, 0x44, 2}, Lock_Muki, Focus::Always},
     // The caution's place reads the widths of frames this shape does not show.
-    {"勾配_ﾎｯﾊﾟｰ", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+    {"勾配_ﾎｯﾊﾟｰ", Hl::None, 0, 0, 0, Div::Set12,
      {At(F_Incline, Up(-50, F_Incline), Across(50)),
       At(LB6, Up(150, F_Muki), Across(900, F_IncL, 1, F_Erubo_K, F_Muki))},
      Muki::None, {&Form::CB_Incline, 0xFF, 0xEE, 2}, 0, Focus::Always},
-    {"勾配ﾎﾞｯｸｽ", 0, 1, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Lock_Muki, Focus::Always},
-    {"勾配閉止板_共板", 0, 0, Hl::Heisiban_K, 0, 0, 0, Div::Set12,
+    {"勾配ﾎﾞｯｸｽ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Lock_Muki, Focus::Always},
+    {"勾配閉止板_共板", Hl::Heisiban_K, 0, 0, 0, Div::Set12,
      {Common(F_Heisi_K), At(LB0, Up(-200, LB0), Across(200, F_Heisi_K))}, Muki::None, {}, Kaikou_After,
      Focus::CADLink},
 };
@@ -248,27 +252,27 @@ enum class Maru : uint8_t {
 };
 constexpr uint16_t Rnd = Round;
 constexpr Button_Row Round_Buttons[] = {
-    {"丸短管", 0, 0, Hl::M_Nipple, 0, 0, 0, Div::Set12, {Common(F_Maru_Nipple)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸R管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸ｴﾙﾎﾞ_内外繋ぎ", 0, 0, Hl::M_Erubo, 1, 0, 0, Div::Set12, {Common(F_Maru_Erubo)}, Muki::None, {}, Rnd,
+    {"丸短管", Hl::M_Nipple, 0, 0, 0, Div::Set12, {Common(F_Maru_Nipple)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸R管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸ｴﾙﾎﾞ_内外繋ぎ", Hl::M_Erubo, 1, 0, 0, Div::Set12, {Common(F_Maru_Erubo)}, Muki::None, {}, Rnd,
      Focus::Always},
-    {"丸S管", 0, 0, Hl::M_Skan, 0, 0, 0, Div::Set12, {Common(F_Maru_Skan)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸異径ｴﾙﾎﾞ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸異径S管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸T管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸Y管", 0, 0, Hl::M_Ykan, 0, 0, 0, Div::Set12, {Common(F_Maru_Ykan)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸RT管", 0, 0, Hl::M_RTkan, 0, 0, 0, Div::Set12, {Common(F_Maru_RTkan)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸ｸﾛｽ管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸WRTYB管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸WRE管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸ﾋﾟﾝｷｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {At(LB9, Up(-400), Across(200))}, Muki::None, {}, Rnd,
+    {"丸S管", Hl::M_Skan, 0, 0, 0, Div::Set12, {Common(F_Maru_Skan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸異径ｴﾙﾎﾞ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸異径S管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸T管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸Y管", Hl::M_Ykan, 0, 0, 0, Div::Set12, {Common(F_Maru_Ykan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸RT管", Hl::M_RTkan, 0, 0, 0, Div::Set12, {Common(F_Maru_RTkan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸ｸﾛｽ管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸WRTYB管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸WRE管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸ﾋﾟﾝｷｰ", Hl::None, 0, 0, 0, Div::Set12, {At(LB9, Up(-400), Across(200))}, Muki::None, {}, Rnd,
      Focus::Always},
-    {"丸FG", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸H管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸Oｶﾗｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸Oﾋﾟﾝｷｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸WOT", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸RB管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸FG", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸H管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸Oｶﾗｰ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸Oﾋﾟﾝｷｰ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸WOT", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸RB管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
 };
 
 // ---- Kind buttons of the families that follow the common kind sequence.
@@ -284,7 +288,7 @@ enum Kind_Extra : uint8_t {
 };
 struct Kind_Row {
   const char* name;
-  int8_t ends = -1, last_end = -1;  // -1: ends left as they are
+  bool ends = false;  // the shape's ends set up (Family_Shape::entry_ends); false: left as they are
   int8_t t1 = 0, t2 = 0;
   Div div = Div::None;
   uint64_t show = 0;  // controls shown where they stand after the reset
@@ -314,42 +318,42 @@ struct Kind_Family {
 constexpr uint64_t Muki_Lining_Seam = Bit(F_Muki) | Bit(F_Uchibari) | Bit(F_Haze2);
 
 constexpr Kind_Row EruTeper_Kinds[] = {
-    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 0, 0, Div::Set12},
-    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 5, 0, Div::Set12},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 5, 0, Div::Set12},
-    {"ｴﾙﾎﾞ", 2, 2, 0, 0, Div::None, 0, R2_Division},
+    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 0, 0, Div::Set12},
+    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 5, 0, Div::Set12},
+    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 5, 0, Div::Set12},
+    {"ｴﾙﾎﾞ", true, 0, 0, Div::None, 0, R2_Division},
 };
 constexpr Kind_Row S_Erubo_Kinds[] = {
-    {"消音ｴﾙﾎﾞ内Ｒ", 2, 2, 5, 0, Div::Set12, Muki_Lining_Seam},
-    {"消音ｴﾙﾎﾞ内角", 2, 2, 0, 0, Div::Set12, Muki_Lining_Seam},
-    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 2, 2, 5, 0, Div::Set12, Muki_Lining_Seam},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 0, 0, 0, 0, Div::Set12},
-    {"消音短管", 2, 2, 0, 0, Div::Set12, Bit(F_Uchibari)},
+    {"消音ｴﾙﾎﾞ内Ｒ", true, 5, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ内角", true, 0, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", true, 5, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", true, 0, 0, Div::Set12},
+    {"消音短管", true, 0, 0, Div::Set12, Bit(F_Uchibari)},
 };
 constexpr Kind_Row KhenEru_Kinds[] = {
-    {"可変ｴﾙﾎﾞ_半径", -1, -1, 5, 0, Div::Set12},
-    {"可変ｴﾙﾎﾞ_内", -1, -1, 5, 0, Div::Set12},
-    {"可変ｴﾙﾎﾞ_芯", -1, -1, 5, 0, Div::Set12},
-    {"可変ｴﾙﾎﾞ_高さ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
-    {"可変ｴﾙﾎﾞ_対角", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
-    {"広角ｴﾙﾎﾞ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
-    {"広角内角ｴﾙﾎﾞ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"可変ｴﾙﾎﾞ_半径", false, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_内", false, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_芯", false, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_高さ", false, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"可変ｴﾙﾎﾞ_対角", false, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"広角ｴﾙﾎﾞ", false, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"広角内角ｴﾙﾎﾞ", false, 0, 0, Div::Set12, 0, Kuti_Hide},
 };
 constexpr Kind_Row Doren_Kinds[] = {{"ﾄﾞﾚﾝRR"}, {"ﾄﾞﾚﾝ直直"}, {"ﾄﾞﾚﾝR直"}};
 constexpr Kind_Row HopHago_Kinds[] = {
-    {"ﾎｯﾊﾟｰ", -1, -1, 5, 0, Div::Set12, Bit(Itabun0) | Bit(Itabun1)},
-    {"ﾊｺﾞｲﾀ", -1, -1, 0, 0, Div::Set12},
-    {"ﾎｯﾊﾟｰR", -1, -1, 0, 0, Div::Set12},
-    {"ﾎｯﾊﾟｰ2枚取り", -1, -1, 0, 0, Div::Set12},
-    {"角度ﾎｯﾊﾟｰ", -1, -1, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰ", false, 5, 0, Div::Set12, Bit(Itabun0) | Bit(Itabun1)},
+    {"ﾊｺﾞｲﾀ", false, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰR", false, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰ2枚取り", false, 0, 0, Div::Set12},
+    {"角度ﾎｯﾊﾟｰ", false, 0, 0, Div::Set12},
 };
 constexpr Kind_Row Box_Kinds[] = {
     {"6面ﾎﾞｯｸｽ"},
-    {"5面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, Bit(LB1)},
-    {"BL5面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, Bit(LB1)},
-    {"BL6面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, 0, BL_Preset},
-    {"BL6面ﾎﾞｯｸｽ分割", -1, -1, 0, 0, Div::None, Bit(L_Bunkatu2), BL_Split},
-    {"BL6面ﾎﾞｯｸｽ分離", -1, -1, 0, 0, Div::None, Bit(LB1), BL_One_End},
+    {"5面ﾎﾞｯｸｽ", false, 0, 0, Div::None, Bit(LB1)},
+    {"BL5面ﾎﾞｯｸｽ", false, 0, 0, Div::None, Bit(LB1)},
+    {"BL6面ﾎﾞｯｸｽ", false, 0, 0, Div::None, 0, BL_Preset},
+    {"BL6面ﾎﾞｯｸｽ分割", false, 0, 0, Div::None, Bit(L_Bunkatu2), BL_Split},
+    {"BL6面ﾎﾞｯｸｽ分離", false, 0, 0, Div::None, Bit(LB1), BL_One_End},
 };
 constexpr Kind_Row HBox_Kinds[] = {{"変形ﾎﾞｯｸｽ_U"}, {"変形ﾎﾞｯｸｽ_L"}, {"変形ﾎﾞｯｸｽ_T"}, {"変形ﾎﾞｯｸｽ_山"}};
 constexpr Kind_Row Garari_Kinds[] = {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}};
@@ -357,17 +361,17 @@ constexpr Kind_Row Mekura_Kinds[] = {{"閉止板共板"}, {"閉止板FG"}};
 constexpr Kind_Row KiriIta_Kinds[] = {
     {"切板_角"},
     {"切板_丸"},
-    {"切板_角角", -1, -1, 0, 0, Div::None, Bit(LB8)},
-    {"切板_角R", -1, -1, 0, 0, Div::None, Bit(LB8)},
-    {"切板_角直", -1, -1, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角角", false, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角R", false, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角直", false, 0, 0, Div::None, Bit(LB8)},
 };
 constexpr Kind_Row Tsuba_Kinds[] = {{"ｽﾘｰﾌﾞ_ﾂﾊﾞ無"}, {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付"}};
 constexpr Kind_Row Hood_Kinds[] = {{"ﾌｰﾄﾞ箱形"}, {"ﾌｰﾄﾞ山形"}};
 constexpr Kind_Row Kigu_Kinds[] = {{"器具短管内ﾋｮｯﾄｺ"}, {"器具短管ﾌﾚ内ﾋｮｯﾄｺ"}, {"器具短管"}, {"器具短管ﾌﾚ"}};
-constexpr Kind_Row Food_Kinds[] = {{"ﾌｰﾄﾞR", 1, 0, 0, 0, Div::Set12}, {"ﾌｰﾄﾞ角", 1, 0, 0, 0, Div::Set12}};
-constexpr Kind_Row Jingasa_Kinds[] = {{"陣笠_丸", 0, 0, 0, 0, Div::Set12}, {"陣笠_角", 0, 0, 0, 0, Div::Set12}};
-constexpr Kind_Row Heisi_K_Kinds[] = {{"勾配閉止板_共板", 0, 0, 0, 0, Div::Set12},
-                                      {"勾配閉止板_FG", 0, 0, 0, 0, Div::Set12}};
+constexpr Kind_Row Food_Kinds[] = {{"ﾌｰﾄﾞR", true, 0, 0, Div::Set12}, {"ﾌｰﾄﾞ角", true, 0, 0, Div::Set12}};
+constexpr Kind_Row Jingasa_Kinds[] = {{"陣笠_丸", true, 0, 0, Div::Set12}, {"陣笠_角", true, 0, 0, Div::Set12}};
+constexpr Kind_Row Heisi_K_Kinds[] = {{"勾配閉止板_共板", true, 0, 0, Div::Set12},
+                                      {"勾配閉止板_FG", true, 0, 0, Div::Set12}};
 constexpr Kind_Row M_Erubo_Kinds[] = {
     {"丸ｴﾙﾎﾞ_内繋ぎ"}, {"丸ｴﾙﾎﾞ_内外繋ぎ"}, {"丸ｴﾙﾎﾞ_一筆書き"}, {"丸ｴﾙﾎﾞ_横繋ぎ"}, {"丸ｴﾙﾎﾞ_外繋ぎ"}};
 constexpr Kind_Row M_Nipple_Kinds[] = {{"丸短管"}, {"丸両角度短管"}};
@@ -500,16 +504,15 @@ struct Own_Button {
   vb::CommandButton Btn2_F_Form::*button;
   const char* caption;
   const char* name;  // the shape
-  int16_t ends;      // Setu_Count
   Own_Frame frame;
 };
 constexpr Own_Button Own_Shapes[] = {
-    {&Btn2_F_Form::CB_JinGasa, "陣笠", "陣笠_丸", 0, Own_Frame::Jingasa},
-    {&Btn2_F_Form::CB_Food, "フード", "ﾌｰﾄﾞR", 1, Own_Frame::Food},
-    {&Btn2_F_Form::CB_YKan, "Y字管", "Y管", 3, Own_Frame::None},
-    {&Btn2_F_Form::CB_Gakubuchi, "ガクブチ", "額縁", 0, Own_Frame::None},
-    {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
-    {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
+    {&Btn2_F_Form::CB_JinGasa, "陣笠", "陣笠_丸", Own_Frame::Jingasa},
+    {&Btn2_F_Form::CB_Food, "フード", "ﾌｰﾄﾞR", Own_Frame::Food},
+    {&Btn2_F_Form::CB_YKan, "Y字管", "Y管", Own_Frame::None},
+    {&Btn2_F_Form::CB_Gakubuchi, "ガクブチ", "額縁", Own_Frame::None},
+    {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", Own_Frame::SotoR},
+    {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", Own_Frame::SotoR},
 };
 enum class Own : uint8_t { Jingasa, Food, YKan, Gakubuchi, Hanen_Hago, KataR_Hago };
 

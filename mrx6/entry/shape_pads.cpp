@@ -130,8 +130,7 @@ void Own_Setup(Btn2_F_Form& pad, const Own_Button& b) {
   }
   // A reloaded item keeps its stored name (ﾌｰﾄﾞ角 through the ﾌｰﾄﾞ button, for one).
   if (Silent_Check == 0) Shape_Name = b.name;
-  Setu_Names.assign(1, std::string());
-  Setu_Count = b.ends;
+  palette::Set_Shape_Ends(b.name);
   InputF_Reset();
   f.Syoki_Set();
   if (b.frame == Own_Frame::Jingasa) {

@@ -7,7 +7,10 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kS90_Shapes[] = {
-    {.name = "90°S管_R", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_R",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .entry_ends = {2, 1},
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_内角", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_両角", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
     {.name = "S90",
