@@ -442,6 +442,14 @@ struct Branch_Setup {
 // first arrow.
 enum class Slope_Direction : uint8_t { None, Plain, Elbow, Elbow_Standing, Angle_Elbow, S_Pipe };
 
+// The connection ends the entry form sets up when a button that names the shape chooses it: their count
+// (Setu_Count) and the last slot of their joint names (Setu_Names, 0 to last), which the form keeps
+// apart from the count. A shape no button names by itself keeps those its family's button set.
+struct Entry_Ends {
+  int8_t count = 0;
+  int8_t last = 0;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -555,6 +563,8 @@ struct Family_Shape {
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.
   const char* master_name = nullptr;
+  // The ends the entry form sets up for it.
+  Entry_Ends entry_ends{};
   // The part is handed over with no rib mark whatever the shop's rib setting.
   bool no_rib_mark = false;
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure

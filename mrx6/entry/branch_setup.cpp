@@ -14,6 +14,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/palette_tables.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/size_slots.h"
@@ -22,10 +23,6 @@
 namespace mrx6 {
 
 namespace {
-
-// The shapes the kind buttons of "２又形状" choose, by index.
-constexpr std::array<const char*, 8> kMata2Kinds{"２又_R-S",   "２又_R-R",  "２又_S-S", "２又_C-C",
-                                                 "２又_KR-KR", "２又_KR-S", "２又_R-C", "２又_S-C"};
 
 // The two-way branch's set-up row of the current shape.
 const Branch_Setup& Branch_Row() { return Family_Rows_Of(Shape_Name).branch_setup; }
@@ -90,9 +87,8 @@ void Show_Div_None(vb::ComboBox& combo) {
 void Input_F_Entry::CBb_2_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   Muki_Lock = 1;
-  if (Silent_Check == 0) Shape_Name = "２又_R-S";
-  Setu_Names.assign(3, "");
-  Setu_Count = 3;
+  if (Silent_Check == 0) Shape_Name = palette::Mata2_Kinds[0].name;
+  palette::Set_Shape_Ends(palette::Mata2_Kinds[0].name);
   Fure_Kind = "芯ﾌﾚ";
   Muki_Tate = "横";
   OB_Muki[1].Value = true;
@@ -112,9 +108,8 @@ void Input_F_Entry::CBb_2_Mata_Click() {
 
 void Input_F_Entry::CBb_3_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
-  if (Silent_Check == 0) Shape_Name = "３又";
-  Setu_Names.assign(4, "");
-  Setu_Count = 4;
+  if (Silent_Check == 0) Shape_Name = palette::Mata3_Names[0];
+  palette::Set_Shape_Ends(palette::Mata3_Names[0]);
   InputF_Reset();
   Syoki_Set();
   static const char* const legs[] = {"左", "右", "中"};
@@ -131,9 +126,9 @@ void Input_F_Entry::CBb_3_Mata_Click() {
 }
 
 void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
-  if (Index < 0 || Index >= static_cast<int16_t>(kMata2Kinds.size())) return;
+  if (Index < 0 || Index >= static_cast<int16_t>(palette::Mata2_Kinds.size())) return;
   // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
-  Shape_Name = kMata2Kinds[static_cast<std::size_t>(Index)];
+  Shape_Name = palette::Mata2_Kinds[static_cast<std::size_t>(Index)].name;
   const Branch_Setup kind = Branch_Row();
   Select_Button_2Mata(Index);
   if (kind.core_offset) Fure_Kind = "芯ﾌﾚ";

@@ -15,6 +15,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
@@ -127,11 +128,6 @@ bool Item_Number_Missing(Form& f) {
   return true;
 }
 
-void Set_Ends(int8_t count, int8_t last) {
-  Setu_Names.assign(static_cast<std::size_t>(last + 1), std::string());
-  Setu_Count = count;
-}
-
 void Divisions(int8_t t1, int8_t t2, Div div) {
   if (div == Div::None) return;
   Bunkatu_Type = t1;
@@ -198,7 +194,7 @@ void Run_Button(Form& f, const Button_Row& b) {
   if (Item_Number_Missing(f)) return;
   if (b.flags & Lock_Muki) f.Muki_Lock = 1;
   if (Silent_Check == 0) Shape_Name = b.name;
-  Set_Ends(b.ends, b.last_end);
+  Set_Shape_Ends(b.name);
   InputF_Reset();
   if (b.flags & Round) {
     f.Frame1[1].Visible = false;
@@ -270,7 +266,7 @@ void Run_Kind(Form& f, Fam family, int16_t index) {
     Highlight(f, Hl::Hopper_Tenbun, 0);
     Highlight(f, Hl::Hopper_Tumabun, 0);
   }
-  if (row.ends >= 0) Set_Ends(row.ends, row.last_end);
+  if (row.ends) Set_Shape_Ends(row.name);
   Before_Reset_Extra(row.extra);
   InputF_Reset();
   if (fam.when == Hl_When::Between_Resets) Highlight(f, fam.hl, index);
@@ -338,7 +334,8 @@ void Hopper_Split(Form& f, bool top_bottom, int16_t index) {
   int16_t& own = top_bottom ? f.Hopper_Tenbun : f.Hopper_Tumabun;
   own = index == 1 ? -1 : 0;
   const bool tb = f.Hopper_Tenbun == -1, tuma = f.Hopper_Tumabun == -1;
-  Shape_Name = tb ? (tuma ? "ﾎｯﾊﾟｰ縦分割" : "ﾎｯﾊﾟｰ天地分割") : (tuma ? "ﾎｯﾊﾟｰﾂﾏ分割" : "ﾎｯﾊﾟｰ");
+  Shape_Name = tb ? (tuma ? Hopper_Split_Names[2] : Hopper_Split_Names[0])
+                  : (tuma ? Hopper_Split_Names[1] : HopHago_Kinds[0].name);
   f.F_Tate_Ho.Visible = index == 0;
   Highlight(f, top_bottom ? Hl::Hopper_Tenbun : Hl::Hopper_Tumabun, index);
   Set_SizeSlots();
@@ -360,14 +357,33 @@ int16_t Index_Of(const char* const (&names)[N], const std::string& name) {
     if (name == names[i]) return static_cast<int16_t>(i);
   return -1;
 }
-
-constexpr const char* S_Names[] = {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S管_2分割", "S管_3分割", "S90"};
-constexpr const char* Hari_Names[] = {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"};
-constexpr const char* S90_Names[] = {"90°S管_R", "90°S管_内角", "90°S管_両角"};
-constexpr const char* Choku_Names[] = {"定尺", "短管", "短管_管末勾配", "変形短管", "内共板面指定"};
-constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
+template <class Kind, std::size_t N>
+int16_t Index_Of(const Kind (&kinds)[N], const std::string& name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (name == kinds[i].name) return static_cast<int16_t>(i);
+  return -1;
+}
 
 }  // namespace
+
+void palette::Set_Shape_Ends(std::string_view shape) {
+  const Entry_Ends& ends = Family_Rows_Of(shape).entry_ends;
+  Setu_Names.assign(static_cast<std::size_t>(ends.last + 1), std::string());
+  Setu_Count = ends.count;
+}
+
+// The right frame's buttons run 天, 地, 右, 左.
+void palette::Plain_Inner_Faces(Form& f) {
+  static constexpr int16_t Right_Order[] = {0, 1, 3, 2};
+  for (int16_t i = 0; i <= 3; ++i) {
+    f.CB_L_SelectMen[i].BackColor = Face_Yellow;
+    f.CB_L_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(i)];
+    f.CB_R_SelectMen[i].BackColor = Face_Yellow;
+    f.CB_R_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(Right_Order[i])];
+  }
+  UchiTomo_Men_L = {};
+  UchiTomo_Men_R = {};
+}
 
 // Highlight methods.
 void Input_F_Entry::Select_Button_Tyoku(int16_t i) { Highlight(*this, Hl::Tyoku, i); }
@@ -490,7 +506,7 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
     if (Msg_Answer == 2) return;
   }
   if (Index == 0) Koubai_New_Entry = -1;
-  Shape_Name = Index == 0 ? "勾配_ｴﾙﾎﾞ" : "勾配ｴﾙﾎﾞ立";
+  Shape_Name = Erubo_K_Names[Index == 0 ? 0 : 1];
   Select_Button_EruboK(Index);
   InputF_Reset();
   Syoki_Set();
@@ -514,8 +530,8 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
 }
 
 void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
-  Shape_Name = Index == 0 ? "勾配角度ｴﾙﾎﾞ_内" : "勾配角度ｴﾙﾎﾞ_R";
-  Set_Ends(2, 2);
+  Shape_Name = FErubo_K_Names[Index == 0 ? 0 : 1];
+  Set_Shape_Ends(Shape_Name);
   InputF_Reset();
   Syoki_Set();
   Select_Button_FEruboK(Index);
@@ -561,7 +577,7 @@ void Input_F_Entry::CBs_S_Click(int16_t Index) {
   if (split) F_Haze2.Visible = true;
   Select_Button_SKan(Index);
   F_S.Visible = true;
-  if (Shape_Name != "S90") {
+  if (Index != S_Own_Division) {
     Bunkatu_Type = 0;
     Bunkatu_Set();
   }
@@ -585,22 +601,20 @@ void Input_F_Entry::CBs_Keijo_Click(int16_t Index) {
     Syoki_Set();
     F_S_90.Visible = true;
     F_Muki.Visible = true;
-  } else if (Index_Of(Hari_Names, Shape_Name) >= 0) {
-    if (Index >= 0 && Index <= 4) Shape_Name = Hari_Names[Index];
+  } else if (Index_Of(Hari_Kinds, Shape_Name) >= 0) {
+    if (Index >= 0 && Index <= 4) Shape_Name = Hari_Kinds[Index].name;
     if (Index == 4) Bunkatu_Su[0] = 3;
     Select_Button_Hari(Index);
     InputF_Reset();
     Syoki_Set();
-    int16_t note = -1;
-    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角" || Shape_Name == "ﾊﾘﾏｷ_分割") note = 3;
-    if (Shape_Name == "U字管") note = 4;
-    if (note >= 0) {
-      vb::Label& label = LB_Caution[note];
+    const Hari_Kind& kind = Hari_Kinds[Index_Of(Hari_Kinds, Shape_Name)];
+    if (kind.note >= 0) {
+      vb::Label& label = LB_Caution[kind.note];
       label.Top = P - label.Height;
       label.Left = Pic1.Width - label.Width - 2500;
       label.Visible = true;
     }
-    Bunkatu_Type = Shape_Name == "ﾊﾘﾏｷ_分割" ? 3 : 0;
+    Bunkatu_Type = kind.division;
     Bunkatu_Set();
     // As for the split S-pipes: the division step must not take the three parts back.
     if (Index == 4) Bunkatu_Su[0] = 3;
@@ -637,24 +651,15 @@ void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
     F_Incline.Visible = true;
     Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0x11, 0});
   }
-  if (Shape_Name == "内共板面指定") {
-    UchiTomo_Men_L = {};
-    UchiTomo_Men_R = {};
+  if (Shape_Name == Choku_Names[Choku_Faces]) {
     for (int k = 16; k <= 23; ++k) Input_Size[static_cast<std::size_t>(k)] = 0;
     F_L_UchitomoMen.Move(4200, 1620);
     F_R_UchitomoMen.Move(9300, 1620);
     F_L_UchitomoMen.Visible = true;
     F_R_UchitomoMen.Visible = true;
-    // The right frame's buttons run 天, 地, 右, 左.
-    static constexpr int16_t Right_Order[] = {0, 1, 3, 2};
-    for (int16_t i = 0; i <= 3; ++i) {
-      CB_L_SelectMen[i].BackColor = Face_Yellow;
-      CB_L_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(i)];
-      CB_R_SelectMen[i].BackColor = Face_Yellow;
-      CB_R_SelectMen[i].Caption = Tomo_Men_Names[static_cast<std::size_t>(Right_Order[i])];
-    }
+    Plain_Inner_Faces(*this);
   }
-  if (Shape_Name == "短管_管末勾配") F_Haze2.Visible = true;
+  if (Shape_Name == Choku_Names[Choku_Sloped_End]) F_Haze2.Visible = true;
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
@@ -673,15 +678,15 @@ void Input_F_Entry::OB_TKanL_Click(int16_t) {
   const std::string left = OB_TKanL[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanL[0].Value ? "R" : "");
   const std::string right = OB_TKanR[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanR[0].Value ? "R" : "");
   const std::string middle = left == right ? "両" : left;
-  if (Shape_Name.find("T管") != std::string::npos) {
-    Shape_Name = "T管" + middle + right;
-  } else if (Shape_Name.find("ｸﾛｽ管") != std::string::npos) {
-    Shape_Name = "ｸﾛｽ管" + middle + right;
+  if (Shape_Name.find(T_Pipe) != std::string::npos) {
+    Shape_Name = T_Pipe + middle + right;
+  } else if (Shape_Name.find(Cross_Pipe) != std::string::npos) {
+    Shape_Name = Cross_Pipe + middle + right;
   }
   InputF_Reset();
   Syoki_Set();
   F_TKan[0].Visible = true;
-  if (Shape_Name.find("T管") != std::string::npos) F_Haze2.Visible = true;
+  if (Shape_Name.find(T_Pipe) != std::string::npos) F_Haze2.Visible = true;
   Set_SizeSlots();
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);

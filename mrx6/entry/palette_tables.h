@@ -1,11 +1,17 @@
 // The tables behind the shape buttons of Input_F: which controls a button shows and where, which kind it
 // highlights, its ends, division types and presets. One row per button in the order of the palettes;
-// input_palette.cpp walks them. Private to the entry form's palette module.
+// input_palette.cpp walks them. Then the shapes the kind buttons with steps of their own, the branch
+// buttons and the pad Btn2_F choose, and, read back from all of them, the buttons that put the form on a
+// stored shape (Reselect_Rows, pressed by shape_reselect.cpp). Private to the entry form's palettes, pads
+// and reselection.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/shape_pads.h"
 
 namespace mrx6::palette {
 
@@ -142,9 +148,13 @@ struct Slope {
   int8_t press = -1;         // the button pressed; Koubai_Muki takes its index
 };
 
+// The ends a button or kind sets up for its shape (Family_Shape::entry_ends): Setu_Count and Setu_Names
+// re-dimensioned 0 To the shape's last slot, each name empty.
+void Set_Shape_Ends(std::string_view shape);
+
+// The ends a button sets up are its shape's.
 struct Button_Row {
   const char* name;
-  int8_t ends, last_end;  // Setu_Count; Setu_Names re-dimensioned 0 To last_end
   Hl hl;
   int8_t hl_index;
   int8_t t1, t2;
@@ -164,74 +174,74 @@ enum class Btn : uint8_t {
 using enum Ctl;
 constexpr Button_Row Square_Buttons[] = {
     // 直管 .. ドレン
-    {"短管", 2, 1, Hl::Tyoku, 1, 0, 0, Div::Set12, {Common(F_Choku)}, Muki::None, {}, 0, Focus::Auto},
-    {"ｴﾙﾎﾞ", 2, 2, Hl::Erubo, 3, 1, 0, Div::Set1,
+    {"短管", Hl::Tyoku, 1, 0, 0, Div::Set12, {Common(F_Choku)}, Muki::None, {}, 0, Focus::Auto},
+    {"ｴﾙﾎﾞ", Hl::Erubo, 3, 1, 0, Div::Set1,
      {Common(F_EruTeper), At(F_Muki, Up(-200, F_EruTeper), Across(250, F_EruTeper)),
       At(F_SotoR, Up(-200, F_SotoR), Across(250, F_EruTeper, 1, F_Muki)), Stand(F_Haze2)},
      Muki::Syoki, {}, Lock_Muki, Focus::Auto},
-    {"消音ｴﾙﾎﾞ内Ｒ", 2, 2, Hl::SirentE, 0, 5, 0, Div::Set12,
+    {"消音ｴﾙﾎﾞ内Ｒ", Hl::SirentE, 0, 5, 0, Div::Set12,
      {Common(F_S_Erubo), At(F_Muki, Up(-200, F_S_Erubo), Across(400, F_S_Erubo)),
       At(F_Uchibari, Up(-200, F_S_Erubo), Across(600, F_S_Erubo, 1, F_Muki)),
       At(LB2, Up(-200, LB2, F_S_Erubo), Across(200), Cond::Mrx), Stand(F_Haze2)},
      Muki::Left, {}, Lock_Muki | Uchibari_25 | Entered_Zero, Focus::Auto},
-    {"可変ｴﾙﾎﾞ_内", 2, 2, Hl::KakudoE, 1, 5, 0, Div::Set12,
+    {"可変ｴﾙﾎﾞ_内", Hl::KakudoE, 1, 5, 0, Div::Set12,
      {Common(F_KhenEru), At(F_Muki, Up(-200, F_KhenEru), Across(250, F_KhenEru)),
       At(F_SotoR, Up(-200, F_SotoR), Across(320, F_KhenEru, 1, F_Muki)), Stand(F_Haze2)},
      Muki::Syoki, {}, Lock_Muki, Focus::Auto},
-    {"ﾄﾞﾚﾝRR", 2, 1, Hl::Doren, 0, 0, 0, Div::Set12,
+    {"ﾄﾞﾚﾝRR", Hl::Doren, 0, 0, 0, Div::Set12,
      {Common(F_Doren), At(F_Muki, Up(-200, F_Doren), Across(250, F_Doren, 3)),
       At(LB5, Up(-200, LB5), Across(265, F_Doren)), Stand(F_Haze2)},
      Muki::Left, {}, 0, Focus::Visible},
     // ﾎｯﾊﾟｰ .. S管
-    {"ﾎｯﾊﾟｰ", 2, 2, Hl::Hopper, 0, 5, 0, Div::Set12,
+    {"ﾎｯﾊﾟｰ", Hl::Hopper, 0, 5, 0, Div::Set12,
      {Common(F_HopHago), At(Itabun0, Up(-200, Itabun0), Across(400, F_HopHago)),
       At(Itabun1, Up(-200, Itabun1), Across(600, F_HopHago, 1, Itabun0))},
      Muki::None, {}, Hopper_Clear, Focus::Visible},
-    {"6面ﾎﾞｯｸｽ", 0, 0, Hl::Box, 0, 0, 0, Div::Set12, {Common(F_Box)}, Muki::None, {}, Kaikou_After, Focus::Auto},
-    {"変形ﾎﾞｯｸｽ_U", 0, 0, Hl::HBox, 0, 0, 0, Div::Set12, {Common(F_HBox)}, Muki::None, {}, ItaTori_Zero,
+    {"6面ﾎﾞｯｸｽ", Hl::Box, 0, 0, 0, Div::Set12, {Common(F_Box)}, Muki::None, {}, Kaikou_After, Focus::Auto},
+    {"変形ﾎﾞｯｸｽ_U", Hl::HBox, 0, 0, 0, Div::Set12, {Common(F_HBox)}, Muki::None, {}, ItaTori_Zero,
      Focus::Always},
-    {"S管_R", 2, 3, Hl::SKan, 0, 0, 0, Div::Set12, {Common(F_S), At(F_Muki, Up(-200, F_S), Across(250, F_S))},
+    {"S管_R", Hl::SKan, 0, 0, 0, Div::Set12, {Common(F_S), At(F_Muki, Up(-200, F_S), Across(250, F_S))},
      Muki::Syoki_S, {}, Lock_Muki, Focus::Auto},
     // ﾊﾘﾏｷ .. 90°S管
-    {"ﾊﾘﾏｷ_R", 2, 3, Hl::Hari, 0, 3, 0, Div::Set12, {Common(F_S_90), At(LB3, Up(0, LB3), From_Right(-1500, LB3))},
+    {"ﾊﾘﾏｷ_R", Hl::Hari, 0, 3, 0, Div::Set12, {Common(F_S_90), At(LB3, Up(0, LB3), From_Right(-1500, LB3))},
      Muki::None, {}, 0, Focus::Auto},
-    {"角丸", 1, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, 0, Focus::Auto},
-    {"閉止板共板", 0, 0, Hl::Heisiban, 0, 0, 0, Div::Set12,
+    {"角丸", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, 0, Focus::Auto},
+    {"閉止板共板", Hl::Heisiban, 0, 0, 0, Div::Set12,
      {Common(F_Mekura), At(LB0, Up(-200, LB0), Across(200, F_Mekura))}, Muki::None, {}, Kaikou_After,
      Focus::CADLink},
-    {"切板_角", 0, 0, Hl::Kiriita, 0, 0, 0, Div::Set12, {Common(F_KiriIta)}, Muki::None, {}, 0, Focus::CADLink},
-    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", 2, 1, Hl::Sleeb, 0, 0, 0, Div::Set12, {Common(F_Tsuba)}, Muki::None, {}, 0, Focus::Always},
-    {"器具短管内ﾋｮｯﾄｺ", 1, 0, Hl::KiguTan, 0, 0, 0, Div::Set12, {Common(F_KiguTan), Stand(LB1)}, Muki::None, {}, 0,
+    {"切板_角", Hl::Kiriita, 0, 0, 0, Div::Set12, {Common(F_KiriIta)}, Muki::None, {}, 0, Focus::CADLink},
+    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", Hl::Sleeb, 0, 0, 0, Div::Set12, {Common(F_Tsuba)}, Muki::None, {}, 0, Focus::Always},
+    {"器具短管内ﾋｮｯﾄｺ", Hl::KiguTan, 0, 0, 0, Div::Set12, {Common(F_KiguTan), Stand(LB1)}, Muki::None, {}, 0,
      Focus::Always},
-    {"ﾌｰﾄﾞ箱形", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {Common(F_Hood)}, Muki::None, {}, 0, Focus::Always},
-    {"90°S管_R", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+    {"ﾌｰﾄﾞ箱形", Hl::None, 0, 0, 0, Div::Set12, {Common(F_Hood)}, Muki::None, {}, 0, Focus::Always},
+    {"90°S管_R", Hl::None, 0, 0, 0, Div::Set12,
      {Common(F_S_90), At(F_Muki, Up(-200, F_S_90), Across(250, F_S_90))}, Muki::Right_LR, {}, 0, Focus::Always},
     // T管 .. 勾配閉止
-    {"T管ﾃｰﾊﾟｰR", 3, 2, Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan), Stand(F_Haze2)}, Muki::None, {}, Sides_T,
+    {"T管ﾃｰﾊﾟｰR", Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan), Stand(F_Haze2)}, Muki::None, {}, Sides_T,
      Focus::Auto},
-    {"ｸﾛｽ管両ﾃｰﾊﾟｰ", 4, 3, Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan)}, Muki::None, {}, Sides_Cross,
+    {"ｸﾛｽ管両ﾃｰﾊﾟｰ", Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan)}, Muki::None, {}, Sides_Cross,
      Focus::Auto},
-    {"ﾁｬﾝﾊﾞｰ", 2, 1, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Kaikou_After, Focus::Auto},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 2, 1, Hl::Garari, 0, 0, 0, Div::Set12, {Common(F_Garari_K)}, Muki::None, {}, Kaikou_After,
+    {"ﾁｬﾝﾊﾞｰ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Kaikou_After, Focus::Auto},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Hl::Garari, 0, 0, 0, Div::Set12, {Common(F_Garari_K)}, Muki::None, {}, Kaikou_After,
      Focus::Always},
-    {"勾配_短管", 2, 1, Hl::None, 0, 0, 0, Div::Set12, {Common(F_Incline)}, Muki::None,
+    {"勾配_短管", Hl::None, 0, 0, 0, Div::Set12, {Common(F_Incline)}, Muki::None,
      {&Form::CB_Incline, 0xFF, 0x11, 0}, 0, Focus::Always},
-    {"勾配_ｴﾙﾎﾞ", 2, 1, Hl::EruboK, 0, 0, 0, Div::Set12,
+    {"勾配_ｴﾙﾎﾞ", Hl::EruboK, 0, 0, 0, Div::Set12,
      {At(F_IncL, Up(-50, F_IncL), Across(50)), At(F_Erubo_K, Up(-50, F_Erubo_K), Across(250, F_IncL)),
       At(F_Muki, Up(-50, F_Muki), Across(600, F_IncL, 1, F_Erubo_K)),
       At(LB6, Up(150, F_Muki), Across(900, F_IncL, 1, F_Erubo_K, F_Muki)), Stand(F_Haze2)},
      Muki::Syoki_LR, {&Form::CB_Incline_E, 0x3F, 0x3F, 0}, Lock_Muki, Focus::Always},
-    {"勾配_S管_R", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+    {"勾配_S管_R", Hl::None, 0, 0, 0, Div::Set12,
      {At(F_Muki, Up(-50, F_Muki), From_Right(-4000)), At(F_Incline, Up(-50, F_Incline), Across(50)),
       At(LB6, Up(-1150), From_Right(-4000))},
      Muki::Syoki_S_LR, {&Form::CB_Incline, 0xFF, 0x44, 2}, Lock_Muki, Focus::Always},
     // The caution's place reads the widths of frames this shape does not show.
-    {"勾配_ﾎｯﾊﾟｰ", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+    {"勾配_ﾎｯﾊﾟｰ", Hl::None, 0, 0, 0, Div::Set12,
      {At(F_Incline, Up(-50, F_Incline), Across(50)),
       At(LB6, Up(150, F_Muki), Across(900, F_IncL, 1, F_Erubo_K, F_Muki))},
      Muki::None, {&Form::CB_Incline, 0xFF, 0xEE, 2}, 0, Focus::Always},
-    {"勾配ﾎﾞｯｸｽ", 0, 1, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Lock_Muki, Focus::Always},
-    {"勾配閉止板_共板", 0, 0, Hl::Heisiban_K, 0, 0, 0, Div::Set12,
+    {"勾配ﾎﾞｯｸｽ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Lock_Muki, Focus::Always},
+    {"勾配閉止板_共板", Hl::Heisiban_K, 0, 0, 0, Div::Set12,
      {Common(F_Heisi_K), At(LB0, Up(-200, LB0), Across(200, F_Heisi_K))}, Muki::None, {}, Kaikou_After,
      Focus::CADLink},
 };
@@ -242,27 +252,27 @@ enum class Maru : uint8_t {
 };
 constexpr uint16_t Rnd = Round;
 constexpr Button_Row Round_Buttons[] = {
-    {"丸短管", 0, 0, Hl::M_Nipple, 0, 0, 0, Div::Set12, {Common(F_Maru_Nipple)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸R管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸ｴﾙﾎﾞ_内外繋ぎ", 0, 0, Hl::M_Erubo, 1, 0, 0, Div::Set12, {Common(F_Maru_Erubo)}, Muki::None, {}, Rnd,
+    {"丸短管", Hl::M_Nipple, 0, 0, 0, Div::Set12, {Common(F_Maru_Nipple)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸R管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸ｴﾙﾎﾞ_内外繋ぎ", Hl::M_Erubo, 1, 0, 0, Div::Set12, {Common(F_Maru_Erubo)}, Muki::None, {}, Rnd,
      Focus::Always},
-    {"丸S管", 0, 0, Hl::M_Skan, 0, 0, 0, Div::Set12, {Common(F_Maru_Skan)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸異径ｴﾙﾎﾞ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸異径S管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸T管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸Y管", 0, 0, Hl::M_Ykan, 0, 0, 0, Div::Set12, {Common(F_Maru_Ykan)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸RT管", 0, 0, Hl::M_RTkan, 0, 0, 0, Div::Set12, {Common(F_Maru_RTkan)}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸ｸﾛｽ管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸WRTYB管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸WRE管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸ﾋﾟﾝｷｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {At(LB9, Up(-400), Across(200))}, Muki::None, {}, Rnd,
+    {"丸S管", Hl::M_Skan, 0, 0, 0, Div::Set12, {Common(F_Maru_Skan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸異径ｴﾙﾎﾞ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸異径S管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸T管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸Y管", Hl::M_Ykan, 0, 0, 0, Div::Set12, {Common(F_Maru_Ykan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸RT管", Hl::M_RTkan, 0, 0, 0, Div::Set12, {Common(F_Maru_RTkan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸ｸﾛｽ管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸WRTYB管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸WRE管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸ﾋﾟﾝｷｰ", Hl::None, 0, 0, 0, Div::Set12, {At(LB9, Up(-400), Across(200))}, Muki::None, {}, Rnd,
      Focus::Always},
-    {"丸FG", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸H管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
-    {"丸Oｶﾗｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸Oﾋﾟﾝｷｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸WOT", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
-    {"丸RB管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸FG", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸H管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸Oｶﾗｰ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸Oﾋﾟﾝｷｰ", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸WOT", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸RB管", Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
 };
 
 // ---- Kind buttons of the families that follow the common kind sequence.
@@ -278,7 +288,7 @@ enum Kind_Extra : uint8_t {
 };
 struct Kind_Row {
   const char* name;
-  int8_t ends = -1, last_end = -1;  // -1: ends left as they are
+  bool ends = false;  // the shape's ends set up (Family_Shape::entry_ends); false: left as they are
   int8_t t1 = 0, t2 = 0;
   Div div = Div::None;
   uint64_t show = 0;  // controls shown where they stand after the reset
@@ -308,42 +318,42 @@ struct Kind_Family {
 constexpr uint64_t Muki_Lining_Seam = Bit(F_Muki) | Bit(F_Uchibari) | Bit(F_Haze2);
 
 constexpr Kind_Row EruTeper_Kinds[] = {
-    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 0, 0, Div::Set12},
-    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 5, 0, Div::Set12},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 5, 0, Div::Set12},
-    {"ｴﾙﾎﾞ", 2, 2, 0, 0, Div::None, 0, R2_Division},
+    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 0, 0, Div::Set12},
+    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 5, 0, Div::Set12},
+    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", true, 5, 0, Div::Set12},
+    {"ｴﾙﾎﾞ", true, 0, 0, Div::None, 0, R2_Division},
 };
 constexpr Kind_Row S_Erubo_Kinds[] = {
-    {"消音ｴﾙﾎﾞ内Ｒ", 2, 2, 5, 0, Div::Set12, Muki_Lining_Seam},
-    {"消音ｴﾙﾎﾞ内角", 2, 2, 0, 0, Div::Set12, Muki_Lining_Seam},
-    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 2, 2, 5, 0, Div::Set12, Muki_Lining_Seam},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 0, 0, 0, 0, Div::Set12},
-    {"消音短管", 2, 2, 0, 0, Div::Set12, Bit(F_Uchibari)},
+    {"消音ｴﾙﾎﾞ内Ｒ", true, 5, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ内角", true, 0, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", true, 5, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", true, 0, 0, Div::Set12},
+    {"消音短管", true, 0, 0, Div::Set12, Bit(F_Uchibari)},
 };
 constexpr Kind_Row KhenEru_Kinds[] = {
-    {"可変ｴﾙﾎﾞ_半径", -1, -1, 5, 0, Div::Set12},
-    {"可変ｴﾙﾎﾞ_内", -1, -1, 5, 0, Div::Set12},
-    {"可変ｴﾙﾎﾞ_芯", -1, -1, 5, 0, Div::Set12},
-    {"可変ｴﾙﾎﾞ_高さ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
-    {"可変ｴﾙﾎﾞ_対角", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
-    {"広角ｴﾙﾎﾞ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
-    {"広角内角ｴﾙﾎﾞ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"可変ｴﾙﾎﾞ_半径", false, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_内", false, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_芯", false, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_高さ", false, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"可変ｴﾙﾎﾞ_対角", false, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"広角ｴﾙﾎﾞ", false, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"広角内角ｴﾙﾎﾞ", false, 0, 0, Div::Set12, 0, Kuti_Hide},
 };
 constexpr Kind_Row Doren_Kinds[] = {{"ﾄﾞﾚﾝRR"}, {"ﾄﾞﾚﾝ直直"}, {"ﾄﾞﾚﾝR直"}};
 constexpr Kind_Row HopHago_Kinds[] = {
-    {"ﾎｯﾊﾟｰ", -1, -1, 5, 0, Div::Set12, Bit(Itabun0) | Bit(Itabun1)},
-    {"ﾊｺﾞｲﾀ", -1, -1, 0, 0, Div::Set12},
-    {"ﾎｯﾊﾟｰR", -1, -1, 0, 0, Div::Set12},
-    {"ﾎｯﾊﾟｰ2枚取り", -1, -1, 0, 0, Div::Set12},
-    {"角度ﾎｯﾊﾟｰ", -1, -1, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰ", false, 5, 0, Div::Set12, Bit(Itabun0) | Bit(Itabun1)},
+    {"ﾊｺﾞｲﾀ", false, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰR", false, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰ2枚取り", false, 0, 0, Div::Set12},
+    {"角度ﾎｯﾊﾟｰ", false, 0, 0, Div::Set12},
 };
 constexpr Kind_Row Box_Kinds[] = {
     {"6面ﾎﾞｯｸｽ"},
-    {"5面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, Bit(LB1)},
-    {"BL5面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, Bit(LB1)},
-    {"BL6面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, 0, BL_Preset},
-    {"BL6面ﾎﾞｯｸｽ分割", -1, -1, 0, 0, Div::None, Bit(L_Bunkatu2), BL_Split},
-    {"BL6面ﾎﾞｯｸｽ分離", -1, -1, 0, 0, Div::None, Bit(LB1), BL_One_End},
+    {"5面ﾎﾞｯｸｽ", false, 0, 0, Div::None, Bit(LB1)},
+    {"BL5面ﾎﾞｯｸｽ", false, 0, 0, Div::None, Bit(LB1)},
+    {"BL6面ﾎﾞｯｸｽ", false, 0, 0, Div::None, 0, BL_Preset},
+    {"BL6面ﾎﾞｯｸｽ分割", false, 0, 0, Div::None, Bit(L_Bunkatu2), BL_Split},
+    {"BL6面ﾎﾞｯｸｽ分離", false, 0, 0, Div::None, Bit(LB1), BL_One_End},
 };
 constexpr Kind_Row HBox_Kinds[] = {{"変形ﾎﾞｯｸｽ_U"}, {"変形ﾎﾞｯｸｽ_L"}, {"変形ﾎﾞｯｸｽ_T"}, {"変形ﾎﾞｯｸｽ_山"}};
 constexpr Kind_Row Garari_Kinds[] = {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}};
@@ -351,17 +361,17 @@ constexpr Kind_Row Mekura_Kinds[] = {{"閉止板共板"}, {"閉止板FG"}};
 constexpr Kind_Row KiriIta_Kinds[] = {
     {"切板_角"},
     {"切板_丸"},
-    {"切板_角角", -1, -1, 0, 0, Div::None, Bit(LB8)},
-    {"切板_角R", -1, -1, 0, 0, Div::None, Bit(LB8)},
-    {"切板_角直", -1, -1, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角角", false, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角R", false, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角直", false, 0, 0, Div::None, Bit(LB8)},
 };
 constexpr Kind_Row Tsuba_Kinds[] = {{"ｽﾘｰﾌﾞ_ﾂﾊﾞ無"}, {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付"}};
 constexpr Kind_Row Hood_Kinds[] = {{"ﾌｰﾄﾞ箱形"}, {"ﾌｰﾄﾞ山形"}};
 constexpr Kind_Row Kigu_Kinds[] = {{"器具短管内ﾋｮｯﾄｺ"}, {"器具短管ﾌﾚ内ﾋｮｯﾄｺ"}, {"器具短管"}, {"器具短管ﾌﾚ"}};
-constexpr Kind_Row Food_Kinds[] = {{"ﾌｰﾄﾞR", 1, 0, 0, 0, Div::Set12}, {"ﾌｰﾄﾞ角", 1, 0, 0, 0, Div::Set12}};
-constexpr Kind_Row Jingasa_Kinds[] = {{"陣笠_丸", 0, 0, 0, 0, Div::Set12}, {"陣笠_角", 0, 0, 0, 0, Div::Set12}};
-constexpr Kind_Row Heisi_K_Kinds[] = {{"勾配閉止板_共板", 0, 0, 0, 0, Div::Set12},
-                                      {"勾配閉止板_FG", 0, 0, 0, 0, Div::Set12}};
+constexpr Kind_Row Food_Kinds[] = {{"ﾌｰﾄﾞR", true, 0, 0, Div::Set12}, {"ﾌｰﾄﾞ角", true, 0, 0, Div::Set12}};
+constexpr Kind_Row Jingasa_Kinds[] = {{"陣笠_丸", true, 0, 0, Div::Set12}, {"陣笠_角", true, 0, 0, Div::Set12}};
+constexpr Kind_Row Heisi_K_Kinds[] = {{"勾配閉止板_共板", true, 0, 0, Div::Set12},
+                                      {"勾配閉止板_FG", true, 0, 0, Div::Set12}};
 constexpr Kind_Row M_Erubo_Kinds[] = {
     {"丸ｴﾙﾎﾞ_内繋ぎ"}, {"丸ｴﾙﾎﾞ_内外繋ぎ"}, {"丸ｴﾙﾎﾞ_一筆書き"}, {"丸ｴﾙﾎﾞ_横繋ぎ"}, {"丸ｴﾙﾎﾞ_外繋ぎ"}};
 constexpr Kind_Row M_Nipple_Kinds[] = {{"丸短管"}, {"丸両角度短管"}};
@@ -423,6 +433,240 @@ constexpr Kind_Family Families[] = {
      Count(M_Ykan_Kinds)},
     {Hl::M_Skan, Hl_When::Before_Reset, {Common(F_Maru_Skan)}, Focus::Always, 0, Btn::Tyoku, M_Skan_Kinds,
      Count(M_Skan_Kinds)},
+};
+
+// ---- The kinds of the buttons whose steps are their own, in the order of their buttons.
+constexpr const char* Choku_Names[] = {"定尺", "短管", "短管_管末勾配", "変形短管", "内共板面指定"};
+constexpr int8_t Choku_Sloped_End = 2;  // the kind whose sloped end shows the seam frame
+constexpr int8_t Choku_Faces = 4;       // the kind that chooses the inner common-plate faces
+constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
+constexpr const char* S_Names[] = {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S管_2分割", "S管_3分割", "S90"};
+constexpr int8_t S_Own_Division = 7;  // the kind that keeps the division type it stands on
+// The wrap kinds, with the caution note each shows beside the sketch (-1 none) and the division type it
+// starts on.
+struct Hari_Kind {
+  const char* name;
+  int8_t note;
+  int8_t division;
+};
+constexpr Hari_Kind Hari_Kinds[] = {
+    {"ﾊﾘﾏｷ_R", 3, 0}, {"ﾊﾘﾏｷ_内角", 3, 0}, {"ﾊﾘﾏｷ_両角", -1, 0}, {"U字管", 4, 0}, {"ﾊﾘﾏｷ_分割", 3, 3},
+};
+constexpr const char* S90_Names[] = {"90°S管_R", "90°S管_内角", "90°S管_両角"};
+constexpr const char* Erubo_K_Names[] = {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"};
+constexpr const char* FErubo_K_Names[] = {"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"};
+// The hopper as its two plate divisions split it: top and bottom, the ends, both.
+constexpr const char* Hopper_Split_Names[] = {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"};
+// Shapes a family's palette button stands for that no button names: a stored one comes back by the
+// family's button, whose press keeps the name. The boxes with openings, the further hoods, the round
+// closing plate.
+constexpr const char* Opening_Boxes[] = {"6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口", "BL5面ﾎﾞｯｸｽ_開口"};
+constexpr const char* Further_Hoods[] = {"ﾌｰﾄﾞ囲い", "ﾌｰﾄﾞ二重_下面ｽﾛｯﾄﾙ", "ﾌｰﾄﾞ二重_側面ｽﾛｯﾄﾙ"};
+constexpr const char* Round_Closing_Plate[] = {"閉止板丸"};
+
+// Kind buttons of "２又形状", by index.
+struct Mata2_Kind {
+  const char* name;
+};
+constexpr std::array<Mata2_Kind, 8> Mata2_Kinds{{
+    {"２又_R-S"},
+    {"２又_R-R"},
+    {"２又_S-S"},
+    {"２又_C-C"},
+    {"２又_KR-KR"},
+    {"２又_KR-S"},
+    {"２又_R-C"},
+    {"２又_S-C"},
+}};
+// The three-way branch button's shape.
+constexpr const char* Mata3_Names[] = {"３又"};
+
+// The T and cross pipes: the name is the pipe's and its two branch ends', left then right, both alike
+// written once after 両. Each end an option: 0 "角・丸", a radius end R; 1 "ﾃｰﾊﾟｰ".
+constexpr const char* T_Pipe = "T管";
+constexpr const char* Cross_Pipe = "ｸﾛｽ管";
+struct Branch_Ends {
+  std::string_view ending;
+  int16_t left, right;
+};
+constexpr Branch_Ends Branch_Endings[] = {
+    {"両R", 0, 0},
+    {"Rﾃｰﾊﾟｰ", 0, 1},
+    {"ﾃｰﾊﾟｰR", 1, 0},
+    {"両ﾃｰﾊﾟｰ", 1, 1},
+};
+
+// ---- The shapes Btn2_F "その他" sets up itself, in the order of the pad.
+enum class Own_Frame : uint8_t { None, Jingasa, Food, SotoR };
+struct Own_Button {
+  vb::CommandButton Btn2_F_Form::*button;
+  const char* caption;
+  const char* name;  // the shape
+  Own_Frame frame;
+};
+constexpr Own_Button Own_Shapes[] = {
+    {&Btn2_F_Form::CB_JinGasa, "陣笠", "陣笠_丸", Own_Frame::Jingasa},
+    {&Btn2_F_Form::CB_Food, "フード", "ﾌｰﾄﾞR", Own_Frame::Food},
+    {&Btn2_F_Form::CB_YKan, "Y字管", "Y管", Own_Frame::None},
+    {&Btn2_F_Form::CB_Gakubuchi, "ガクブチ", "額縁", Own_Frame::None},
+    {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", Own_Frame::SotoR},
+    {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", Own_Frame::SotoR},
+};
+enum class Own : uint8_t { Jingasa, Food, YKan, Gakubuchi, Hanen_Hago, KataR_Hago };
+
+// ---- The way back: the buttons that put the form on a stored shape, the inverse of the rows above.
+// A stored item's shape is chosen again by the buttons that chose it, so the form stands as it stood
+// when the item was entered. Each row reads its names from the rows that give them.
+
+// A run of shape names, read from the rows that hold them: a family's kind rows, a list of kind names, a
+// button's own shape.
+struct Names {
+  const char* (*at)(int16_t) = nullptr;
+  int16_t from = 0, count = 0;
+};
+template <const auto& Rows>
+constexpr const char* Name_At(int16_t i) {
+  if constexpr (requires { Rows[0].name; }) {
+    return Rows[static_cast<std::size_t>(i)].name;
+  } else {
+    return Rows[static_cast<std::size_t>(i)];
+  }
+}
+template <const auto& Rows>
+constexpr Names All_Of() {
+  return {&Name_At<Rows>, 0, static_cast<int16_t>(std::size(Rows))};
+}
+template <const auto& Rows, class Index>
+constexpr Names One_Of(Index i) {
+  return {&Name_At<Rows>, static_cast<int16_t>(i), 1};
+}
+
+// The first press: a palette handler of the form, an indexed one (the round palette's arrays; the sloped
+// angle elbow's kind 内, which no palette button stands before), or a button of one of the two pads.
+struct First_Press {
+  void (Form::*plain)() = nullptr;
+  void (Form::*indexed)(int16_t) = nullptr;
+  int8_t index = 0;
+  void (Btn1_F_Form::*pad1)() = nullptr;
+  void (Btn2_F_Form::*pad2)() = nullptr;
+};
+constexpr First_Press Press(void (Form::*h)()) { return {h}; }
+constexpr First_Press Press(void (Form::*h)(int16_t), int8_t index) { return {nullptr, h, index}; }
+constexpr First_Press Pad1(void (Btn1_F_Form::*button)()) { return {nullptr, nullptr, 0, button}; }
+constexpr First_Press Pad2(void (Btn2_F_Form::*button)()) { return {nullptr, nullptr, 0, nullptr, button}; }
+
+// What follows the presses: the inner common-plate faces back to plain 共板.
+enum class Then : uint8_t { None, Plain_Faces };
+
+// The face buttons of both ends plain (yellow, 共板 captions), no face chosen.
+void Plain_Inner_Faces(Form& f);
+
+struct Reselect_Row {
+  bool round = false;  // on the round palette
+  First_Press first{};
+  // The names the first press puts back by itself, the press keeping the stored name; when `held_kind`
+  // is a kind, that kind button is pressed after it (the divided hoppers start as a plain hopper).
+  Names held{};
+  int8_t held_kind = -1;
+  // The kind buttons' handler and the names they choose, each by its index.
+  void (Form::*kind)(int16_t) = nullptr;
+  Names kinds{};
+  // The branch pipe whose names the row puts back, each with its ending of Branch_Endings, the ending's
+  // end options chosen after the press.
+  const char* branch_pipe = nullptr;
+  Then then = Then::None;
+  int8_t then_kind = -1;  // the kind whose press `then` follows; -1 for every name of the row
+};
+
+template <Fam K>
+constexpr const char* Kind_Name(int16_t i) {
+  return Families[static_cast<int>(K)].rows[i].name;
+}
+template <Fam K>
+constexpr Names Kinds_Of() {
+  return {&Kind_Name<K>, 0, Families[static_cast<int>(K)].count};
+}
+// A palette button whose press puts back its own shape alone.
+constexpr Reselect_Row Alone(First_Press first, Names own) { return {.first = first, .held = own}; }
+// A palette button and its kind buttons.
+constexpr Reselect_Row With_Kinds(First_Press first, void (Form::*kind)(int16_t), Names kinds, bool round = false) {
+  return {.round = round, .first = first, .kind = kind, .kinds = kinds};
+}
+constexpr Reselect_Row Round_Alone(void (Form::*h)(int16_t), Maru own, int8_t index = 0) {
+  return {.round = true, .first = Press(h, index), .held = One_Of<Round_Buttons>(own)};
+}
+
+using F = Form;
+constexpr Reselect_Row Reselect_Rows[] = {
+    {.first = Press(&F::CB_Tyoku_Click), .kind = &F::CBs_Choku_Click, .kinds = All_Of<Choku_Names>(),
+     .then = Then::Plain_Faces, .then_kind = Choku_Faces},
+    // The elbow button's own shape is its press alone: its kind button would divide it by the radius.
+    {.first = Press(&F::CBb_Erubo_Click), .held = One_Of<Square_Buttons>(Btn::Erubo), .kind = &F::CB_EruTeper_Click,
+     .kinds = Kinds_Of<Fam::EruTeper>()},
+    With_Kinds(Press(&F::CB_FErubo_Click), &F::CB_KhenEru_Click, Kinds_Of<Fam::KhenEru>()),
+    // No box kind button stands for an opening box: any of them would put the form on another shape.
+    // The palette press alone, with the name held, leaves the form on the stored box.
+    {.first = Press(&F::CBF_Box_Click), .held = All_Of<Opening_Boxes>(), .kind = &F::CB_Box_Click, .kinds = Kinds_Of<Fam::Box>()},
+    With_Kinds(Press(&F::CBb_S_Click), &F::CBs_S_Click, All_Of<S_Names>()),
+    With_Kinds(Press(&F::CBb_2_Mata_Click), &F::CBs_2_Mata_Click, All_Of<Mata2_Kinds>()),
+    Alone(Press(&F::CBb_3_Mata_Click), All_Of<Mata3_Names>()),
+    // The 90-degree S pipe's kinds are put back by its palette button alone.
+    Alone(Press(&F::CBb_S_90_Click), All_Of<S90_Names>()),
+    With_Kinds(Press(&F::CBb_Hari_Click), &F::CBs_Keijo_Click, All_Of<Hari_Kinds>()),
+    With_Kinds(Press(&F::CBb_HBox_Click), &F::CBs_HBox_Click, Kinds_Of<Fam::HBox>()),
+    Alone(Press(&F::CB_Kakumaru_Click), One_Of<Square_Buttons>(Btn::Kakumaru)),
+    {.first = Press(&F::CBb_Hood_Click), .held = All_Of<Further_Hoods>(), .kind = &F::CBs_Hood_Click,
+     .kinds = Kinds_Of<Fam::Hood>()},
+    With_Kinds(Press(&F::CB_Sleeb_Click), &F::CB_Tsuba_Click, Kinds_Of<Fam::Tsuba>()),
+    {.first = Press(&F::CBF_Mekura_Click), .held = All_Of<Round_Closing_Plate>(), .kind = &F::CB_Mekura_Click,
+     .kinds = Kinds_Of<Fam::Mekura>()},
+    With_Kinds(Press(&F::CBb_Mekura_K_Click), &F::CB_Heisi_K_Click, Kinds_Of<Fam::Heisi_K>()),
+    With_Kinds(Press(&F::CBb_KiriIta_Click), &F::CBs_KiriIta_Kaku_Click, Kinds_Of<Fam::KiriIta>()),
+    With_Kinds(Press(&F::CBb_KiguTan_Click), &F::CB_kigu_Click, Kinds_Of<Fam::Kigu>()),
+    {.first = Press(&F::CB_TKan_Click), .branch_pipe = T_Pipe},
+    {.first = Press(&F::CB_Cross_Click), .branch_pipe = Cross_Pipe},
+    Alone(Press(&F::CB_Cyanba_Click), One_Of<Square_Buttons>(Btn::Cyanba)),
+    With_Kinds(Press(&F::CB_Garari_Click), &F::CB_Garari_K_Click, Kinds_Of<Fam::Garari>()),
+    // The divided hoppers start as a plain hopper: its kind also clears both splits.
+    {.first = Press(&F::CB_Hopper_Click), .held = All_Of<Hopper_Split_Names>(), .held_kind = 0,
+     .kind = &F::CB_HopHago_Click, .kinds = Kinds_Of<Fam::HopHago>()},
+    // The sloped short pipe is the button's own shape, put back by its press alone.
+    {.first = Press(&F::CB_Tyoku_K_Click), .held = One_Of<Square_Buttons>(Btn::Tyoku_K), .kind = &F::CBs_Choku_Click,
+     .kinds = All_Of<Koubai_Choku_Names>()},
+    With_Kinds(Press(&F::CBb_Erubo_K_Click), &F::CB_Erubo_K_Click, All_Of<Erubo_K_Names>()),
+    // The sloped angle elbow has no palette button: its kind 内 is the first press.
+    With_Kinds(Press(&F::CBs_FErubo_K_Click, 0), &F::CBs_FErubo_K_Click, All_Of<FErubo_K_Names>()),
+    Alone(Press(&F::CBb_S_K_Click), One_Of<Square_Buttons>(Btn::S_K)),
+    Alone(Press(&F::CB_Hopper_K_Click), One_Of<Square_Buttons>(Btn::Hopper_K)),
+    With_Kinds(Press(&F::CBb_S_Erubo_Click), &F::CBs_S_Erubo_Click, Kinds_Of<Fam::S_Erubo>()),
+    With_Kinds(Press(&F::CBb_Doren_Click), &F::CB_Doren_Click, Kinds_Of<Fam::Doren>()),
+    Alone(Pad2(&Btn2_F_Form::CBb_KataR_Hago_Click), One_Of<Own_Shapes>(Own::KataR_Hago)),
+    Alone(Pad2(&Btn2_F_Form::CBb_Hanen_Hago_Click), One_Of<Own_Shapes>(Own::Hanen_Hago)),
+    Alone(Pad2(&Btn2_F_Form::CB_Gakubuchi_Click), One_Of<Own_Shapes>(Own::Gakubuchi)),
+    Alone(Pad2(&Btn2_F_Form::CB_YKan_Click), One_Of<Own_Shapes>(Own::YKan)),
+    // The sloped box is pressed on its pad, which unloads itself unseen.
+    Alone(Pad1(&Btn1_F_Form::CBb_K_Box_Click), One_Of<Square_Buttons>(Btn::K_Box)),
+    With_Kinds(Pad2(&Btn2_F_Form::CB_Food_Click), &F::CBs_Food_Click, Kinds_Of<Fam::Food>()),
+    With_Kinds(Pad2(&Btn2_F_Form::CB_JinGasa_Click), &F::CBs_Jingasa_Click, Kinds_Of<Fam::Jingasa>()),
+    With_Kinds(Press(&F::CB_Maru_Erubo_Click, 0), &F::CB_Maru_Erubo_Kei_Click, Kinds_Of<Fam::M_Erubo>(), true),
+    Round_Alone(&F::CB_Maru_IkeiErubo_Click, Maru::IkeiErubo),
+    Round_Alone(&F::CB_Maru_RKan_Click, Maru::RKan),
+    Round_Alone(&F::CB_Maru_TKan_Click, Maru::TKan),
+    Round_Alone(&F::CB_Maru_CrossKan_Click, Maru::CrossKan),
+    With_Kinds(Press(&F::CB_Maru_SKan_Click, 0), &F::CB_Maru_Skan_Kei_Click, Kinds_Of<Fam::M_Skan>(), true),
+    Round_Alone(&F::CB_Maru_Pinky_Click, Maru::Pinky),
+    Round_Alone(&F::CB_Maru_IkeiSkan_Click, Maru::IkeiSkan),
+    Round_Alone(&F::CB_Maru_FG_Click, Maru::FG, 1),
+    Round_Alone(&F::CB_Maru_WRTYB_Click, Maru::WRTYB),
+    Round_Alone(&F::CB_Maru_WRE_Click, Maru::WRE),
+    Round_Alone(&F::CB_Maru_WOT_Click, Maru::WOT),
+    Round_Alone(&F::CB_Maru_Opinky_Click, Maru::Opinky),
+    Round_Alone(&F::CB_Maru_Ocollar_Click, Maru::Ocollar),
+    With_Kinds(Press(&F::CB_Maru_YKan_Click, 0), &F::CB_Maru_Ykan_Kei_Click, Kinds_Of<Fam::M_Ykan>(), true),
+    With_Kinds(Press(&F::CB_Maru_RTKan_Click, 0), &F::CB_Maru_RTkan_Kei_Click, Kinds_Of<Fam::M_RTkan>(), true),
+    With_Kinds(Press(&F::CB_Maru_Nipple_Click, 0), &F::CB_Maru_Nipple_Kei_Click, Kinds_Of<Fam::M_Nipple>(), true),
+    Round_Alone(&F::CB_Maru_HKan_Click, Maru::HKan),
+    // The RB pipe's button has no way back: a stored one is left as the form stands.
 };
 
 }  // namespace mrx6::palette

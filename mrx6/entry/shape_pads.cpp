@@ -12,12 +12,17 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/palette_tables.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/sketch/entry_reset.h"
 
 namespace mrx6 {
 
 namespace {
+
+using palette::Own_Button;
+using palette::Own_Frame;
+using palette::Own_Shapes;
 
 // One pad button that presses a handler of Input_F: the button, its caption, the handler and whether
 // the pad stays open.
@@ -42,23 +47,6 @@ constexpr Pad_Button<Btn1_F_Form> Slope_Pad[] = {
     {&Btn1_F_Form::CB_Tyoku_K, "勾配直管", &Input_F_Entry::CB_Tyoku_K_Click, false},
 };
 
-// The further shapes that the pad sets up itself, in the order of the pad.
-enum class Own_Frame : uint8_t { None, Jingasa, Food, SotoR };
-struct Own_Button {
-  vb::CommandButton Btn2_F_Form::*button;
-  const char* caption;
-  const char* shape;
-  int16_t ends;  // Setu_Count
-  Own_Frame frame;
-};
-constexpr Own_Button Own_Shapes[] = {
-    {&Btn2_F_Form::CB_JinGasa, "陣笠", "陣笠_丸", 0, Own_Frame::Jingasa},
-    {&Btn2_F_Form::CB_Food, "フード", "ﾌｰﾄﾞR", 1, Own_Frame::Food},
-    {&Btn2_F_Form::CB_YKan, "Y字管", "Y管", 3, Own_Frame::None},
-    {&Btn2_F_Form::CB_Gakubuchi, "ガクブチ", "額縁", 0, Own_Frame::None},
-    {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
-    {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
-};
 // After them, the two that press the entry form's handlers.
 constexpr Pad_Button<Btn2_F_Form> Other_Pad[] = {
     {&Btn2_F_Form::CBb_S_90, "90°S管", &Input_F_Entry::CBb_S_90_Click, false},
@@ -141,9 +129,8 @@ void Own_Setup(Btn2_F_Form& pad, const Own_Button& b) {
     return;
   }
   // A reloaded item keeps its stored name (ﾌｰﾄﾞ角 through the ﾌｰﾄﾞ button, for one).
-  if (Silent_Check == 0) Shape_Name = b.shape;
-  Setu_Names.assign(1, std::string());
-  Setu_Count = b.ends;
+  if (Silent_Check == 0) Shape_Name = b.name;
+  palette::Set_Shape_Ends(b.name);
   InputF_Reset();
   f.Syoki_Set();
   if (b.frame == Own_Frame::Jingasa) {

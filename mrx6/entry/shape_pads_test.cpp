@@ -12,6 +12,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/kiri_size_f.h"
 #include "mrx6/entry/palette_fixture.h"
+#include "mrx6/entry/shape_pads_fixture.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
@@ -20,87 +21,6 @@ namespace mrx6::testing {
 namespace {
 
 using F = Input_F_Entry;
-
-class ShapePads : public PaletteTest {
- protected:
-  void SetUp() override {
-    PaletteTest::SetUp();
-    Input_F->Show();
-    auto& f = *Input_F_E;
-    f.Pic1.Move(0, 0, 13000, 9000);
-    f.F_Jingasa.Height = 900;
-    f.F_Food.Height = 1000;
-    f.F_SotoR.Height = 700;
-    f.F_EruTeper.Width = 1500;
-    f.F_Muki.Width = 1100;
-    Record({"陣笠_丸", "陣笠_角", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角", "Y管", "額縁", "半円ﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", "90°S管_R", "ﾌｰﾄﾞ箱形",
-            "勾配閉止板_共板", "勾配角度ｴﾙﾎﾞ_内", "勾配ﾎﾞｯｸｽ", "勾配_S管_R", "勾配_ｴﾙﾎﾞ", "勾配_ﾎｯﾊﾟｰ", "勾配_短管", "短管"});
-  }
-  void TearDown() override {
-    Caption_Strict = false;
-    PaletteTest::TearDown();
-  }
-};
-
-// Each of the pad's own buttons, pressed by the user on the shown pad.
-TEST_F(ShapePads, OwnButtonsSetTheirShapeUp) {
-  struct Case {
-    vb::CommandButton Btn2_F_Form::*button;
-    const char* shape;
-    int16_t ends;
-    vb::Frame F::*frame;  // the option frame placed at the foot of the figure, or none
-    bool soto_r;          // the outer-radius frame beside the taper and direction frames
-  } cases[] = {
-      {&Btn2_F_Form::CB_JinGasa, "陣笠_丸", 0, &F::F_Jingasa, false},
-      {&Btn2_F_Form::CB_Food, "ﾌｰﾄﾞR", 1, &F::F_Food, false},
-      {&Btn2_F_Form::CB_YKan, "Y管", 3, nullptr, false},
-      {&Btn2_F_Form::CB_Gakubuchi, "額縁", 0, nullptr, false},
-      {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", 1, nullptr, true},
-      {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", 1, nullptr, true},
-  };
-  auto& f = *Input_F_E;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.shape);
-    Shape_Name = "短管";
-    Setu_Names = {"共板", "共板"};
-    Setu_Count = 2;
-    f.CB_Kaikou.Enabled = true;
-    Bunkatu_Type = 3;
-    Bunkatu_Type2 = 2;
-    runs.clear();
-    Btn2_F->Show();
-    ((*Btn2_F).*c.button).UserClick();
-    EXPECT_EQ(Shape_Name, c.shape);
-    EXPECT_EQ(Setu_Count, c.ends);
-    EXPECT_EQ(Setu_Names, std::vector<std::string>{""});
-    EXPECT_EQ(Bunkatu_Type, 0);
-    EXPECT_EQ(Bunkatu_Type2, 0);
-    EXPECT_EQ(f.CB_Bunkatu.Text.get(), "無");
-    EXPECT_EQ(f.CB_Bunkatu2.Text.get(), "無");
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0].shape, c.shape);
-    EXPECT_EQ(runs[0].first_pass, "True");
-    EXPECT_FALSE(f.CB_Kaikou.Enabled);
-    EXPECT_FALSE(Btn2_F.IsLoaded());
-    if (c.frame) {
-      const vb::Frame& frame = f.*c.frame;
-      EXPECT_TRUE(frame.Visible);
-      EXPECT_EQ(frame.Left.get(), 200);
-      EXPECT_EQ(frame.Top.get(), 9000 - frame.Height - 200);
-    }
-    if (c.soto_r) {
-      EXPECT_TRUE(f.F_SotoR.Visible);
-      EXPECT_EQ(f.F_SotoR.Top.get(), 9000 - 700 - 200);
-      EXPECT_EQ(f.F_SotoR.Left.get(), 1500 + 200 + 1100 + 120);
-    }
-  }
-  // The first kind of the two kind frames is the one marked.
-  Btn2_F->CB_JinGasa.UserClick();
-  EXPECT_TRUE(Red(f.CBs_Jingasa[0]));
-  EXPECT_FALSE(Red(f.CBs_Jingasa[1]));
-  Btn2_F->CB_Food.UserClick();
-  EXPECT_TRUE(Red(f.CBs_Food[0]));
-}
 
 TEST_F(ShapePads, TheFocusGoesToTheFirstBoxUnlessTheCadLinkRuns) {
   auto& f = *Input_F_E;

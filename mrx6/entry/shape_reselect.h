@@ -7,8 +7,8 @@
 namespace mrx6 {
 
 // Presses the buttons of Shape_Name. The caller holds Silent_Check at -1 around the call, so the palette
-// buttons keep the name and nothing asks the user anything. A name the table does not know presses
-// nothing. Errors raised inside a press reach the caller.
+// buttons keep the name and nothing asks the user anything. A name no row of the palettes puts back
+// presses nothing. Errors raised inside a press reach the caller.
 void Shape_Reselect();
 
 }  // namespace mrx6

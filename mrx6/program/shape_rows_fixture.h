@@ -5,6 +5,7 @@
 #pragma once
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -22,5 +23,22 @@ inline void Shape_Rows_On_The_Plain_Forms() {
   Register_Shape_Families(MRX6_Catalogue());
   Plain_Entry_Forms();
 }
+
+// A fixture of the entry's own, started as the entry's test program starts (the entry form built with
+// the entry's procedures, Input_F_Install), with the rows registered as the program's start-up registers
+// them, taken off again after the test.
+template <class Fixture>
+class Entry_With_Shape_Rows : public Fixture {
+ protected:
+  void SetUp() override {
+    Input_F_Install();
+    Fixture::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
+  }
+  void TearDown() override {
+    Reset_Shape_Family_State();
+    Fixture::TearDown();
+  }
+};
 
 }  // namespace mrx6::testing

@@ -30,6 +30,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .slope_direction = Slope_Direction::Angle_Elbow,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
+     .entry_ends = {2, 2},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配角度ｴﾙﾎﾞ_内",
@@ -38,6 +39,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .slope_direction = Slope_Direction::Angle_Elbow,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
+     .entry_ends = {2, 2},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
 };

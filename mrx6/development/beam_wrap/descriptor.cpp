@@ -23,6 +23,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .size_correction = Size_Correction::Harimaki,
      .bent_seams = true,
      .straight_group = 8,
+     .entry_ends = {2, 3},
      .sheet_sketch = {.procedure = "Byouga_Hari_R",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 41 17 "
                                    "42 18 43 19 44 28 29 38 39 31 32 33 34 0i",

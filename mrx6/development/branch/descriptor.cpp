@@ -74,6 +74,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_S,
+     .entry_ends = {3, 2},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i",
                       .first_pass = true},
@@ -192,6 +193,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::Three,
+     .entry_ends = {4, 3},
      .sheet_sketch = {.procedure = "Byouga_3Mata",
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",

@@ -60,6 +60,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .report_plates = Report_Plates::Fixture_Pipe,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
      .marking = {.plates = Marking_Rows::Plates::Stub},
+     .entry_ends = {1, 0},
      .sheet_sketch = kKiguTan_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2),
      .area_coefficient = {12, 0, 0},

@@ -10,6 +10,7 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_R",
      .check = "NumSet_S90",
      .window = {.parts = Window_Parts::Branch_Margins},
+     .entry_ends = {2, 1},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_内角",
      .check = "NumSet_S90",

@@ -37,6 +37,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .curved_side = Curved_Side::S_Round,
      .side_ribs = Side_Ribs::S_Pipe,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .entry_ends = {2, 3},
      .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kS_Curve_Rows,
      .link_ends = Link_All(Link_Ends::A),

@@ -19,6 +19,7 @@ namespace {
 constexpr Family_Shape kSleeve_Shapes[] = {
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
      .check = "NumSet_Sleeb",
+     .entry_ends = {2, 1},
      .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),

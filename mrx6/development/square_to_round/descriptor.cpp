@@ -25,6 +25,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .report_plates = Report_Plates::Square_To_Round,
      .window = {.frame = Window_Frame::Square_To_Round},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H},
+     .entry_ends = {1, 0},
      .no_rib_mark = true,
      .sheet_sketch = {.procedure = "Byouga_Kakumaru", .arguments = "0 1 12 16 8 9 31 32"},
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
