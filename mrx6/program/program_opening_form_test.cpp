@@ -1,0 +1,313 @@
+// The opening form driven as a user drives it: the face buttons a shape offers, rows checked against the
+// face when Enter is pressed in the last box, the rows stored face by face, and the way back to the
+// entry form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/shipped_files.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/opening_fixture.h"
+#include "mrx6/figures/figure_outputs.h"
+#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/paths.h"
+#include "platform/files/test_folder.h"
+
+namespace mrx6::testing {
+namespace {
+
+constexpr const char* kTooLarge = "開口が板サイズを超えます。";
+constexpr const char* kInSeam = "ＦＧシロにかかるため開口できません。";
+
+uint8_t Buttons(std::initializer_list<int> faces) {
+  uint8_t bits = 0;
+  for (int f : faces) bits = static_cast<uint8_t>(bits | 1u << (f - 1));
+  return bits;
+}
+
+class KaikouFormTest : public OpeningTest {
+ protected:
+  void SetUp() override {
+    Input_F_Install();
+    OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
+    home_ = vb::testing::FreshTestFolder();
+    ::setenv("HELMCAM_HOME", home_.c_str(), 1);
+  }
+  void TearDown() override {
+    OpeningTest::TearDown();
+    ::unsetenv("HELMCAM_HOME");
+  }
+  // A straight duct L1 500, W1 300, H1 200, the opening form opened on it from a disabled entry form.
+  void Open_Straight(const char* shape = "短管") {
+    Input_Size[12] = 500;
+    Input_Size[0] = 300;
+    Input_Size[1] = 200;
+    Shape(shape);
+    Input_F->Enabled = false;
+    ASSERT_TRUE(Form().Kaikou_Call(0));
+  }
+  // Types a row as a user does: shape, X, Y, W and (for a square) H, each with Enter.
+  void Type_Row(int16_t k, const char* shape, const char* x, const char* y, const char* w, const char* h = nullptr) {
+    auto& f = Form();
+    f.CBox_Kei[k].Text = shape;
+    f.CBox_Kei[k].Type("\r");
+    f.TB_X[k].Type(std::string(x) + "\r");
+    f.TB_Y[k].Type(std::string(y) + "\r");
+    f.TB_Size1[k].Type(std::string(w) + "\r");
+    if (h) f.TB_Size2[k].Type(std::string(h) + "\r");
+  }
+  std::filesystem::path home_;
+};
+
+TEST_F(KaikouFormTest, FaceButtonsByShapeAndItem) {
+  struct Case {
+    const char* shape;
+    std::function<void()> item;
+    uint8_t faces;
+  };
+  const Case cases[] = {
+      {"定尺", [] {}, Buttons({1, 2, 3, 4})},
+      {"ﾁｬﾝﾊﾞｰ", [] {}, Buttons({1, 2, 3, 4})},
+      {"ﾁｬﾝﾊﾞｰ", [] { Input_F->CK_Mekura[0].Value = vb::vbChecked; }, Buttons({1, 2, 3, 4, 5})},
+      {"ﾁｬﾝﾊﾞｰ", [] { Input_F->CK_Mekura[1].Value = vb::vbChecked; }, Buttons({1, 2, 3, 4, 6})},
+      {"勾配ﾎﾞｯｸｽ", [] {}, Buttons({1, 2, 3, 4, 6})},
+      {"勾配ﾎﾞｯｸｽ", [] { Input_Size[12] = 300; }, Buttons({1, 2, 3, 4, 5, 6})},
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [] { Tenchi_Top[0] = 50, Tenchi_Bottom[0] = 0; }, Buttons({1, 3})},
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Input_Size[10] = 20, Input_Size[31] = 1; }, Buttons({1, 3, 4})},
+      {"ﾊｺﾞｲﾀ", [] { Input_Size[8] = 100, Input_Size[0] = Input_Size[2] = 400; }, Buttons({1, 2})},
+      {"ﾊｺﾞｲﾀ", [] { Input_Size[0] = 400, Input_Size[2] = 300, Input_Size[8] = 100; }, Buttons({1, 2, 3, 4, 5})},
+      {"ﾊｺﾞｲﾀ", [] {}, Buttons({1, 2, 3, 4, 5})},  // no legs at all
+      {"切板_角R", [] {}, Buttons({1})},
+      {"変形ﾎﾞｯｸｽ_U", [] {}, Buttons({1, 2, 3, 4, 5, 6, 7})},
+      {"片Rﾊｺﾞｲﾀ", [] {}, Buttons({1, 2, 3})},
+      {"ｴﾙﾎﾞ", [] {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Input_Size.fill(0);
+    Tenchi_Top.fill(0);
+    Tenchi_Bottom.fill(0);
+    Input_F->CK_Mekura[0].Value = vb::vbUnchecked;
+    Input_F->CK_Mekura[1].Value = vb::vbUnchecked;
+    c.item();
+    EXPECT_EQ(Kaikou_Num_Faces(c.shape), c.faces);
+  }
+  // The form shows exactly those buttons.
+  Input_F->CK_Mekura[0].Value = vb::vbUnchecked;
+  Input_F->CK_Mekura[1].Value = vb::vbChecked;
+  Shape_Name = "ﾁｬﾝﾊﾞｰ";
+  Form().Kaikou_Num();
+  for (int16_t i = 0; i <= 6; ++i) EXPECT_EQ(static_cast<bool>(Form().OB_Men[i].Visible), i <= 3 || i == 5) << i;
+}
+
+TEST_F(KaikouFormTest, OpeningTheFormForAStraightDuct) {
+  std::filesystem::create_directories(home_ / "bmp");
+  std::ofstream(home_ / "bmp" / "直管開口.jpg") << "jpeg";
+  Kaikou_List[1][2] = {1, "丸", 100, 150, 400, 150, 80, 0, 2, 1, 1};
+  Open_Straight();
+  auto& f = Form();
+  EXPECT_EQ(Input_Mode, "False");
+  EXPECT_EQ(Kaikou_Mode, "True");
+  EXPECT_EQ(Target_Form, &f);
+  EXPECT_TRUE(f.Visible);
+  EXPECT_FALSE(Input_F->Enabled);
+  EXPECT_EQ(f.Pic_Front.Picture.get(), (home_ / "bmp" / "直管開口.jpg").string());
+  EXPECT_EQ(f.CBox_Kei[0].ListCount(), 2);
+  EXPECT_EQ(f.CBox_Kei[0].List(1), "丸");
+  EXPECT_TRUE(f.OB_Men[0].Value);
+  EXPECT_EQ(f.Cur_Men, 1);
+  // Face 1's stored opening is back in its row, its H box hidden; the item's sizes are in the boxes.
+  EXPECT_EQ(f.CBox_Kei[2].Text.get(), "丸");
+  EXPECT_EQ(f.TB_X[2].Text.get(), "100");
+  EXPECT_FALSE(f.TB_Size2[2].Visible);
+  EXPECT_EQ(f.Size[Box(Sym::L1)].Text.get(), "500");
+  EXPECT_EQ(f.Size[Box(Sym::W1)].Text.get(), "300");
+  EXPECT_TRUE(f.CBox_Kei[0].HasFocus());
+}
+
+TEST_F(KaikouFormTest, AMissingShapePictureLeavesTheBoxEmpty) {
+  Open_Straight();
+  EXPECT_EQ(Form().Pic_Front.Picture.get(), "");
+  EXPECT_TRUE(Form().Visible);
+}
+
+TEST_F(KaikouFormTest, TheShippedPictureIsCopiedHomeOnceAndTheShopsOwnIsKept) {
+  const std::filesystem::path shipped = home_ / "program";
+  std::filesystem::create_directories(shipped / "bmp");
+  std::ofstream(shipped / "bmp" / "ﾁｬﾝﾊﾞｰ開口.jpg") << "ours";
+  std::ofstream(shipped / "bmp" / "直管開口.jpg") << "ours";
+  std::filesystem::create_directories(home_ / "bmp");
+  std::ofstream(home_ / "bmp" / "直管開口.jpg") << "the shop's own";
+  Shipped_Files_Folder = shipped;
+  struct Case {
+    const char* shape;
+    const char* file;
+    const char* shown;
+  } cases[] = {{"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg", "ours"}, {"短管", "直管開口.jpg", "the shop's own"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Open_Straight(c.shape);
+    EXPECT_EQ(Form().Pic_Front.Picture.get(), (home_ / "bmp" / c.file).string());
+    std::ifstream in(home_ / "bmp" / c.file);
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, c.shown);
+  }
+}
+
+TEST_F(KaikouFormTest, RowsAreCheckedAgainstTheFace) {
+  // Face 1 of the duct: 500 long (from the duct end), 300 wide.
+  Open_Straight();
+  auto& f = Form();
+  // W/2 = 50 > X = 40: past the left edge.
+  dialogs.Answer(vb::vbOK, kTooLarge, "サイズエラー");
+  Type_Row(0, "四角", "40", "100", "100", "50");
+  EXPECT_EQ(Kaikou_Fail, -1);
+  EXPECT_EQ(f.CBox_Kei[0].Text.get(), "");
+  EXPECT_EQ(f.TB_X[0].Text.get(), "");
+  EXPECT_TRUE(f.CBox_Kei[0].HasFocus());
+  // Touching the left edge fits; the remaining distances are 500 − 50 and 300 − 100.
+  Type_Row(0, "四角", "50", "100", "100", "50");
+  EXPECT_EQ(Kaikou_Fail, 0);
+  EXPECT_EQ(f.TB_X2[0].Text.get(), "450");
+  EXPECT_EQ(f.TB_Y2[0].Text.get(), "200");
+  EXPECT_EQ(f.L_XPlus[0].Caption.get(), "450");
+  EXPECT_TRUE(f.CBox_Kei[1].HasFocus());
+  // A round opening: its height is its diameter, 40 > Y = 30.
+  dialogs.Answer(vb::vbOK, kTooLarge);
+  Type_Row(1, "丸", "200", "30", "80");
+  EXPECT_FALSE(f.TB_Size2[1].Visible);
+  EXPECT_EQ(Kaikou_Fail, -1);
+  EXPECT_EQ(f.CBox_Kei[1].Text.get(), "");
+  // A negative size is no opening: refused, not drawn with the lower edge of another row.
+  dialogs.Answer(vb::vbOK, kTooLarge);
+  Type_Row(1, "四角", "200", "100", "100", "-50");
+  EXPECT_EQ(Kaikou_Fail, -1);
+  // Enter after row 9 with an accepted opening goes back to row 0.
+  Type_Row(9, "丸", "250", "150", "100");
+  EXPECT_EQ(Kaikou_Fail, 0);
+  EXPECT_TRUE(f.CBox_Kei[0].HasFocus());
+}
+
+TEST_F(KaikouFormTest, EveryFilledRowIsCheckedAndTheLastDecides) {
+  Open_Straight();
+  auto& f = Form();
+  f.CBox_Kei[3].Text = "四角";
+  f.TB_X[3].Text = "480";  // 480 + 50 > 500
+  f.TB_Y[3].Text = "100";
+  f.TB_Size1[3].Text = "100";
+  f.TB_Size2[3].Text = "50";
+  f.CBox_Kei[5].Text = "四角";
+  f.TB_X[5].Text = "250";
+  f.TB_Y[5].Text = "150";
+  f.TB_Size1[5].Text = "100";
+  f.TB_Size2[5].Text = "50";
+  dialogs.Answer(vb::vbOK, kTooLarge);
+  Kaikou_Draw();
+  EXPECT_EQ(f.CBox_Kei[3].Text.get(), "");
+  EXPECT_EQ(f.TB_X2[5].Text.get(), "250");
+  EXPECT_EQ(Kaikou_Fail, 0);
+}
+
+TEST_F(KaikouFormTest, TheSeamAllowanceLimitsTheLowerEdge) {
+  Open_Straight();
+  auto& f = Form();
+  f.CBox_Kei[0].Text = "四角";
+  f.TB_Y[0].Text = "60";
+  f.TB_Size1[0].Text = "100";
+  f.TB_Size2[0].Text = "50";
+  Kaikou_Min_Y = 38;
+  EXPECT_EQ(Kaikou_FGCheck(0), -1);  // 60 − 25 = 35 < 38
+  f.TB_Y[0].Text = "63";
+  EXPECT_EQ(Kaikou_FGCheck(0), 0);  // 38: on the limit
+  f.TB_Size2[0].Text = "";
+  f.TB_Y[0].Text = "87";
+  EXPECT_EQ(Kaikou_FGCheck(0), -1);  // no height: the width counts, 87 − 50 = 37
+  Kaikou_Min_Y = 0;
+  EXPECT_EQ(Kaikou_FGCheck(0), 0);
+  (void)kInSeam;
+}
+
+TEST_F(KaikouFormTest, RowsAreStoredFaceByFace) {
+  Open_Straight();
+  auto& f = Form();
+  Type_Row(0, "四角", "100", "100", "100", "50");
+  Type_Row(1, "丸", "300", "150", "80");
+  Type_Row(2, "四角", "200", "200", "80", "");  // no height: shown, never stored
+  f.OB_Men[1].UserClick();
+  EXPECT_EQ(Kaikou_Men_Index, 1);
+  EXPECT_EQ(f.Cur_Men, 2);
+  EXPECT_EQ(Kaikou_List[1][0].Keijyou, "四角");
+  EXPECT_EQ(Kaikou_List[1][0].Y2, 200);
+  EXPECT_EQ(Kaikou_List[1][1].Keijyou, "丸");
+  EXPECT_EQ(Kaikou_List[1][1].X2, 200);
+  EXPECT_EQ(Kaikou_List[1][2].Men, 0);
+  EXPECT_EQ(f.CBox_Kei[0].Text.get(), "");
+  // Back on face 1: a row the user empties keeps its stored opening.
+  f.OB_Men[0].UserClick();
+  EXPECT_EQ(f.TB_X[1].Text.get(), "300");
+  f.CBox_Kei[1].Text = "";
+  f.TB_X[1].Text = "";
+  f.OB_Men[2].UserClick();
+  EXPECT_EQ(Kaikou_List[1][1].Men, 1);
+  // 開口データクリア empties every face.
+  Kaikou_List[4][0] = {4, "丸", 100, 100, 100, 100, 50, 0, 0, 0, 0};
+  f.CB_Clear.UserClick();
+  for (const auto& face : Kaikou_List)
+    for (const Kaikou_Rec& r : face) EXPECT_EQ(r.Men, 0);
+}
+
+TEST_F(KaikouFormTest, ReturnAndTheCloseBoxGoBackToTheEntryForm) {
+  Open_Straight();
+  auto& f = Form();
+  Type_Row(0, "四角", "100", "100", "100", "50");
+  f.CB_Exit.UserClick();
+  EXPECT_FALSE(Kaikou_F.IsLoaded());
+  EXPECT_EQ(Target_Form, &Input_F.Instance());
+  EXPECT_EQ(Input_Mode, "True");
+  EXPECT_EQ(Kaikou_Mode, "False");
+  EXPECT_TRUE(Input_F->Enabled);
+  EXPECT_EQ(Kaikou_List[1][0].Keijyou, "四角");
+
+  Open_Straight();
+  Form().OB_Men[3].UserClick();
+  Type_Row(4, "丸", "100", "100", "50");
+  int16_t cancel = 0;
+  Form().Form_QueryUnload(cancel, 0);
+  EXPECT_EQ(cancel, 0);
+  EXPECT_EQ(Kaikou_List[4][4].Keijyou, "丸");
+  EXPECT_TRUE(Input_F->Enabled);
+  EXPECT_EQ(Input_Mode, "True");
+}
+
+TEST_F(KaikouFormTest, ThePaddlesSeamHeightsByJoint) {
+  struct Case {
+    const std::string* joint;
+    const char* size;
+    int16_t height;
+  };
+  const Case cases[] = {
+      {&Word_FG, "L-30", 30},      {&Word_In_FG, "L-25", 25}, {&Word_Com_FG, "L-40", 40},
+      {&Word_Don_FG, "L-30", 30},  {&Word_KD_FG, "KD35", 35}, {&Word_TFD, "L-30", 18},
+      {&Word_TFD_FG, "", 38},      {&Word_Don_TFD, "", 38},   {&Word_KD_TFD, "", 38},
+      {&Word_Free_Seam, "L-30", 7},  // no seam: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.joint);
+    EXPECT_EQ(Kaikou_FGHeight_Of(*c.joint, c.size, 7), c.height);
+  }
+  Setu_Names = {"FG", "共板"};
+  Input_F->CB_Kuti[1].Text = "L-30";
+  Kaikou_HagoitaFG();
+  EXPECT_EQ(Hago_FGHeight[0], 30);
+  EXPECT_EQ(Hago_FGHeight[1], 18);
+}
+
+}  // namespace
+}  // namespace mrx6::testing
