@@ -13,6 +13,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -202,6 +203,51 @@ TEST_F(SizeSlots, StaleLastBoxStaysWithinTheSmallerForms) {
   ASSERT_NO_THROW(Set_SizeSlots());
 }
 
+
+// The boxes are the shape's own family's row: a start-up whose catalogue lacks the family maps none of
+// its shapes, while the families it keeps still map theirs.
+TEST_F(SizeSlots, ShapeBoxesComeFromTheRegisteredFamily) {
+  Shape_Name = "ｴﾙﾎﾞ";
+  Set_SizeSlots();
+  ASSERT_EQ(Boxes(), Split("W1 H1 W2 H2 F1 F2 R1 R2"));
+
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"elbow"});
+  Register_Shape_Families(without);
+  Size_Last = 3;
+  Set_SizeSlots();
+  EXPECT_EQ(Mapped_Count(), 0);
+  EXPECT_EQ(Size_Last, 3);
+  EXPECT_EQ(Input_F->LabelN[99].Caption.get(), "UP");  // every caption on the spare label
+  Shape_Name = "S管_R";
+  Set_SizeSlots();
+  EXPECT_EQ(Boxes(), Split("W1 H1 F1 W2 H2 L1 S1 S2"));
+  EXPECT_EQ(Size_Last, 7);
+}
+
+// Every box list a family gives names real symbols, each once, within the 26 boxes of the entry form:
+// the map holds one entry per listed symbol, on boxes 0 to the last in list order.
+TEST_F(SizeSlots, EveryFamilyRowFitsTheEntryForm) {
+  MaruInput_Pattern = 1;
+  Input_Size[Sym::F3] = -5;
+  Input_Size[Sym::F4] = -5;
+  Muki_Tate = "横";
+  for (const Shape_Family& family : Shape_Families()) {
+    for (const Family_Shape& shape : family.shapes) {
+      if (shape.size_slots.boxes == nullptr) continue;
+      SCOPED_TRACE(shape.name);
+      std::string list = shape.size_slots.boxes;
+      if (const auto rx = list.find("Rx"); rx != std::string::npos) list.replace(rx, 2, "R1");
+      if (shape.size_slots.rule == Size_Slot_Row::Rule::Two_Way_RS) list += " R5 R6";
+      Shape_Name = shape.name;
+      Set_SizeSlots();
+      const std::vector<std::string> boxes = Split(list);
+      EXPECT_EQ(Boxes(), boxes);
+      EXPECT_EQ(Mapped_Count(), static_cast<int>(boxes.size()));
+      EXPECT_EQ(Size_Last, static_cast<int16_t>(boxes.size() - 1));
+      EXPECT_LE(Size_Last, 25);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace mrx6
