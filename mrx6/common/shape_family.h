@@ -92,6 +92,17 @@ enum class Size_Remap : uint8_t {
 // which its centimetre copy keeps unscaled for the marking).
 enum class Size_Report : uint8_t { Plain, Far_End, Diameter };
 
+// Which size symbols the entry form's boxes 0, 1, 2 ... hold for a shape, in box order, as the symbols
+// are written ("W1", "Sita1", "UP"), blank-separated; none for a shape whose boxes the sketch does not
+// map. The rule says how the boxes follow: the list as it stands; the two-way branch ２又_R-S, whose boxes
+// past the list follow from its offset kind and direction; the round elbows, whose box "Rx" holds R1 or
+// R2 by the round-elbow input setting.
+struct Size_Slot_Row {
+  enum class Rule : uint8_t { Plain, Two_Way_RS, Round_Elbow };
+  const char* boxes = nullptr;
+  Rule rule = Rule::Plain;
+};
+
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
 enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
@@ -475,6 +486,8 @@ struct Family_Shape {
   bool remap_always = false;
   // Which sizes are the part's report sizes.
   Size_Report size_report = Size_Report::Plain;
+  // The entry form's size boxes.
+  Size_Slot_Row size_slots{};
   // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.
   bool round_duct = false;
   // End 1 of a fixture stub in the hand-over.

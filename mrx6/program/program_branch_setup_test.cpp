@@ -10,7 +10,9 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace {

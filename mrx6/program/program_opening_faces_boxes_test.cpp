@@ -8,9 +8,11 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6::testing {
@@ -19,7 +21,9 @@ namespace box_face_tests {
 class BoxFacesTest : public OpeningTest {
  protected:
   void SetUp() override {
+    Input_F_Install();
     OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
     Setu_Names.clear();
     Kaikou_Size = {};
   }

@@ -9,11 +9,13 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace elbow_face_tests {
@@ -21,7 +23,9 @@ namespace elbow_face_tests {
 class BentFacesTest : public OpeningTest {
  protected:
   void SetUp() override {
+    Input_F_Install();
     OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
     Setu_Names.clear();
   }
   void Face(int16_t index) {

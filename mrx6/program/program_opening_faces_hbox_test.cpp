@@ -8,9 +8,11 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "platform/geometry/curves.h"
 #include "platform/picture/picture.h"
 
@@ -22,7 +24,9 @@ using vb::Circle2;  // written {x, y, r} in the tables
 class HBoxFacesTest : public OpeningTest {
  protected:
   void SetUp() override {
+    Input_F_Install();
     OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
     Kaikou_Size = {};
   }
   // The U box of the tests: L1 1000 = C1 300 + C2 400 + C3 300, W1 600 = F4 200 + F1 400, F3 500 =

@@ -12,9 +12,11 @@
 #include "mrx6/checks/routes_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/figures/hopper/hopper_figure.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
@@ -28,7 +30,9 @@ namespace paddle_face_tests {
 class PaddleFacesTest : public OpeningTest {
  protected:
   void SetUp() override {
+    Input_F_Install();
     OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
     Setu_Names.clear();  // no joint symbols on the ends: the outline lines alone
   }
   // W1 600 → W2 500 over L1 1040 (drawn 1000), straights S1 120 and S2 220 (drawn 100 and 200), the left

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
@@ -20,6 +22,11 @@ constexpr vb::Color kDarkRed = vb::RGB(128, 0, 0);
 
 class KaikouFacesTest : public OpeningTest {
  protected:
+  void SetUp() override {
+    Input_F_Install();
+    OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
+  }
   // Draws face `index` of the current shape on the opening form as a redraw does.
   void Face(int16_t index) {
     Kaikou_Men_Index = index;

@@ -9,8 +9,10 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shipped_files.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
@@ -31,7 +33,9 @@ uint8_t Buttons(std::initializer_list<int> faces) {
 class KaikouFormTest : public OpeningTest {
  protected:
   void SetUp() override {
+    Input_F_Install();
     OpeningTest::SetUp();
+    testing::Program_Shape_Rows();
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);
   }

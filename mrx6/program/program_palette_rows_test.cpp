@@ -13,7 +13,7 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/entry/item_load_fixture.h"
+#include "mrx6/program/item_load_rows_fixture.h"
 #include "mrx6/entry/palette_fixture.h"
 #include "mrx6/entry/shape_pads_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
@@ -28,7 +28,7 @@ using F = Input_F_Entry;
 
 class Palette : public testing::Entry_With_Shape_Rows<testing::PaletteTest> {};
 class ShapePads : public testing::Entry_With_Shape_Rows<testing::ShapePads> {};
-class ItemLoadTest : public testing::Entry_With_Shape_Rows<testing::ItemLoadTest> {};
+using program_rows::ItemLoadTest;
 
 // Every option frame and caution a shape button may show.
 std::vector<std::pair<const char*, vb::Control*>> Options(F& f) {

@@ -1,7 +1,8 @@
 // For the tests of the libraries below the development that read the shapes' rows (the entry forms'
-// lists the shell fills, the checks' coefficients): the rows registered as the program's start-up
-// registers them first, on the entry forms without the entry's procedures, as those libraries see them
-// (a test of the program before may have attached them). Header only, for the program's tests.
+// lists the shell fills, the checks' coefficients, the size boxes the sketch maps): the rows registered
+// as the program's start-up registers them first, on the entry forms without the entry's procedures, as
+// those libraries see them (a test of the program before may have attached them). Header only, for the
+// program's tests.
 #pragma once
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
@@ -18,6 +19,10 @@ inline void Plain_Entry_Forms() {
   InputMF_F.Build_As<InputMF_F_Form>();
   Input_Blk_K_F.Build_As<Input_Blk_K_F_Form>();
 }
+
+// The rows alone, for a fixture of a library below whose own set-up has just reset the state they stand
+// in: registered after that set-up, before the test chooses its shape.
+inline void Program_Shape_Rows() { Register_Shape_Families(MRX6_Catalogue()); }
 
 inline void Shape_Rows_On_The_Plain_Forms() {
   Register_Shape_Families(MRX6_Catalogue());

@@ -69,8 +69,9 @@ std::string_view Size_Symbol_Caption(int k);
 // The symbol index of a name, -1 for none.
 int Size_Symbol_Index(std::string_view name);
 
-// Rebuilds Size_Map (and, when a name matches, Size_Last and Blk_Size_Last) from Shape_Name, the four
-// kind names of the secondary-material form and Input_Form_Name; "２又_R-S" may set Fure_Kind. Unless
+// Rebuilds Size_Map (and, when a name matches, Size_Last and Blk_Size_Last) from Shape_Name (the size
+// slots of its registered family's row), the four kind names of the secondary-material form and
+// Input_Form_Name; "２又_R-S" may set Fure_Kind. Unless
 // Print_Mode is "True" it then writes each symbol's caption into LabelN of Target_Form and sets the
 // widths of its boxes 0 to Size_Last.
 void Set_SizeSlots();

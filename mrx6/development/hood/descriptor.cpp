@@ -7,9 +7,11 @@ namespace {
 constexpr Family_Shape kHood_Shapes[] = {
     {.name = "ﾌｰﾄﾞ箱形",
      .check = "NumSet_Hood",
+     .size_slots = {.boxes = "W1 L1 H1"},
      .sheet_sketch = {.procedure = "Byouga_Hood_Hako", .arguments = "0 1 12", .first_pass = true}},
     {.name = "ﾌｰﾄﾞ山形",
      .check = "NumSet_Hood",
+     .size_slots = {.boxes = "W1 L1 H1 C2 C5 C1 C3 C4 C6 S1 S2"},
      .sheet_sketch = {.procedure = "Byouga_Hood_Yama",
                       .arguments = "0 1 12 31 32 33 34 35 36 28 29",
                       .first_pass = true}},

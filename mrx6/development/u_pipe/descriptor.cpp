@@ -11,6 +11,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .check = "NumSet_UjiKan",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::U_Pipe,
+     .size_slots = {.boxes = "H1 H2 H3 L1 Sita1 C1 C2 R1 R2 Sita2 C3 C4 R3 R4 W1"},
      .bent_seams = true,
      .straight_group = 8,
      .sheet_sketch = {.procedure = "Byouga_UjiKan",

@@ -1,0 +1,508 @@
+#include "mrx6/checks/drain_slope/drain_slope_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/offset_check_fixture.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/program/shape_rows_fixture.h"
+#include "platform/dialogs/msgbox.h"
+
+namespace mrx6 {
+namespace drain_slope_check_test {
+namespace {
+
+using namespace Sym;
+
+// The sizes each sketch is handed, in its argument order.
+enum Drain_Arg { dW1, dH1, dW2, dH2, dF1, dF2, dF3, dR1, dR2, dR3, dC1, dC2, dC3, dC4, dR5, dS1, dS2 };
+enum Elbow_Arg { eW1, eH1, eW2, eH2, eF1, eF2, eR1, eR2, eUP };
+enum SPipe_Arg { sW1, sH1, sW2, sH2, sL1, sL2, sS1, sS2, sF1, sF2, sR1, sR2, sR3, sR4, sUP };
+enum Hopper_Arg { hW1, hH1, hW2, hH2, hL1, hL2, hL3, hF1, hF2, hS1, hS2, hC1, hC2 };
+
+constexpr const char* kRR = "ﾄﾞﾚﾝRR";
+constexpr const char* kStraight = "ﾄﾞﾚﾝ直直";
+constexpr const char* kRStraight = "ﾄﾞﾚﾝR直";
+constexpr const char* kElbow = "勾配_ｴﾙﾎﾞ";
+constexpr const char* kElbowUp = "勾配ｴﾙﾎﾞ立";
+constexpr const char* kSPipe = "勾配_S管_R";
+constexpr const char* kHopper = "角度ﾎｯﾊﾟｰ";
+
+// Every figure call must hand over finite sizes (the offset checks' fixture holds to it).
+class DrainSlopeCheckTest : public testing::OffsetCheckTest {
+ protected:
+  DrainSlopeCheckTest() : OffsetCheckTest({Register_Drain_Slope_Checks}) {}
+  void SetUp() override {
+    Input_F_Install();
+    OffsetCheckTest::SetUp();
+    testing::Program_Shape_Rows();
+    FG_Siro[1].FG_W = 0;
+    FG_Siro[2].FG_W = 0;
+    for (const char* name : {kRR, kStraight, kRStraight, kElbow, kElbowUp, kSPipe, kHopper}) {
+      const std::string shape = name;
+      Register_Figure(shape, [this, shape](Figure_Args args) {
+        figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
+      });
+    }
+  }
+  double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
+  int Last_Icon() { return dialogs.Transcript().back().buttons & 0x70; }
+  // A message with the program's own title.
+  void Expect_Plain(const std::string& text) { Expect_Box(text, vb::App_Title()); }
+  // A stored item re-evaluated: its boxes filled by the program, one silent first pass run as for the last
+  // box filled.
+  void Stored_Item(const std::string& shape, const testing::Offset_Boxes& boxes) {
+    Shape_Name = shape;
+    for (vb::TextBox& box : Input_F->Size) box.Text = "";
+    Set_SizeSlots();
+    Type(boxes);
+    Silent_Run(Box_Index(boxes.back().first));
+  }
+
+  // A drain's parts add up to its run T = F2 + W2.
+  void Expect_Drain_Run_Closes() {
+    const double T = Arg(dF2) + Arg(dW2);
+    if (figures.back().shape == kStraight) {
+      EXPECT_DOUBLE_EQ(Arg(dC1) + Arg(dC2) + Arg(dC3) + Arg(dC4), T);
+    } else {
+      EXPECT_DOUBLE_EQ(Arg(dR2) + Arg(dC1) + Arg(dC2) + Arg(dC3), T);
+    }
+  }
+  // The hopper's width closes over the slanted W2 and its depth over the slanted H2.
+  void Expect_Hopper_Closes() {
+    const double dl = Arg(hL2) - Arg(hL1);
+    const double dh = Arg(hL3) - Arg(hL2);
+    ASSERT_LE(std::abs(dl), Arg(hW2));
+    ASSERT_LE(std::abs(dh), Arg(hH2));
+    EXPECT_NEAR(Arg(hF1) + std::sqrt(Arg(hW2) * Arg(hW2) - dl * dl) - Arg(hF2), Arg(hW1), 1e-9);
+    const double g = std::sqrt(Arg(hH2) * Arg(hH2) - dh * dh);
+    EXPECT_NEAR(Arg(hC1) - Arg(hC2) + g, Arg(hH1), 1e-9);
+  }
+  // The first case of a drain: every box typed with the sizes a new drain takes.
+  void Type_First_Drain() {
+    Type({{W1, "500"}, {H1, "400"}, {W2, "500"}, {F1, "250"}, {F2, "250"}, {R1, "250"}, {F3, "150"},
+          {R2, "200"}, {C1, "250"}, {C2, "300"}, {R5, "0"}, {S1, "0"}, {S2, "0"}});
+  }
+};
+
+TEST_F(DrainSlopeCheckTest, ANewDrainLaysItsRunOutFromTheDefaults) {
+  struct Row {
+    const char* shape;
+    double C1, C2, C3, C4;
+  } rows[] = {{kRR, 250, 300, 0, 0}, {kStraight, 100, 400, 200, 50}, {kRStraight, 250, 300, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.shape);
+    Choose(r.shape);
+    EXPECT_EQ(dialogs.Transcript().size(), 0u);
+    const std::vector<double> common = {500, 400, 500, 400, 250, 250, 150, 250};
+    for (std::size_t k = 0; k < common.size(); ++k) EXPECT_EQ(Arg(static_cast<int>(k)), common[k]) << k;
+    if (r.shape != kStraight) {
+      EXPECT_EQ(Arg(dR2), 200);
+    }
+    if (r.shape == kRStraight) {
+      EXPECT_EQ(Arg(dR3), 200);
+    }
+    EXPECT_EQ(Arg(dC1), r.C1);
+    EXPECT_EQ(Arg(dC2), r.C2);
+    EXPECT_EQ(Arg(dC3), r.C3);
+    if (r.shape == kStraight) {
+      EXPECT_EQ(Arg(dC4), r.C4);
+    }
+    EXPECT_EQ(Arg(dR5), 0);
+    EXPECT_EQ(Arg(dS1), 0);
+    EXPECT_EQ(Arg(dS2), 0);
+    Expect_Drain_Run_Closes();
+    for (int sym : {W1, H1, W2, F1, F2, R1, F3, C1, C2, S1, S2}) EXPECT_EQ(Shown(sym), "") << sym;
+  }
+}
+
+TEST_F(DrainSlopeCheckTest, ANarrowerSecondEndShortensTheRunAndKeepsATypedArc) {
+  Choose(kRR);
+  Type_First_Drain();
+  Enter(W2, "200");
+  EXPECT_EQ(dialogs.Transcript().size(), 0u);
+  EXPECT_EQ(Shown(F2), "150");
+  EXPECT_EQ(Arg(dF2), 150);
+  EXPECT_EQ(Arg(dR1), 150);  // the shorter leg
+  EXPECT_EQ(Arg(dF3), 100);  // run 350
+  EXPECT_EQ(Arg(dR2), 200);  // typed, and neither F3 nor R2 entered
+  EXPECT_EQ(Shown(R2), "200");
+  EXPECT_EQ(Arg(dC1), 0);  // W2 / 2 ≤ R2
+  EXPECT_EQ(Arg(dC2), 150);
+  EXPECT_EQ(Arg(dC3), 0);
+  Expect_Drain_Run_Closes();
+}
+
+TEST_F(DrainSlopeCheckTest, DrainEntriesAreRefusedWithTheirMessages) {
+  using testing::Offset_Entry;
+  // From a new ﾄﾞﾚﾝRR with every box typed as the first case (run 750).
+  const std::vector<Offset_Entry> cases = {
+      {"opening below 10φ", {}, R5, "8", {{"10φ以上の入力をして下さい"}}, {{R5, "0"}}, R5, 0},
+      {"arc as wide as the end", {}, R2, "500", {{"R値が大きすぎます！"}}, {{R2, "150"}}, R2, 0},
+      {"arc below 50", {}, R2, "40", {{"50以上を入力して下さい。！"}}, {{R2, "200"}}, R2, 0},
+      // C1 at most 750 − 200 − 150 − 0 − 10 = 390.
+      {"C1 too long", {}, C1, "400", {{"C1値が長すぎます。短くして下さい！"}}, {{C1, "390"}}, C1, 0},
+      // C2 must clear F3 + joint + 10 = 160 and stay within 750 − 200 − 250 = 300.
+      {"C2 too short", {}, C2, "150", {{"C2値が短すぎます。長くして下さい！"}}, {{C2, "300"}}, C2, 0},
+      {"C2 too long", {}, C2, "301", {{"C2値が長すぎます。短くして下さい！"}}, {{C2, "300"}}, C2, 0},
+      {"F3 below 30", {}, F3, "20", {{"30以上の入力をして下さい"}}, {{F3, "150"}}, F3, 0},
+      // The opening lies on C1: from R2 = 200 to C1 + R2 = 450; outside it goes to the middle 325.
+      {"opening before C1", {{R5, "50"}}, S1, "100", {{"C1内に入力をして下さい！"}}, {{S1, "325"}}, S1, 0},
+      {"opening past C1", {{R5, "50"}}, S1, "451", {{"C1内に入力をして下さい！"}}, {{S1, "325"}}, S1, 0},
+      {"opening too low", {{R5, "50"}, {S2, "200"}}, S2, "4", {{"5以上の入力をして下さい"}}, {{S2, "0"}}, S2, 0},
+  };
+  Run_Cases(kRR, {}, cases, [this] { Type_First_Drain(); });
+  // Taken values and the opening removed: S1 and S2 go to 0 with their boxes.
+  Choose(kRR);
+  Type_First_Drain();
+  Type({{S1, "300"}, {S2, "100"}});
+  Enter(R5, "0");
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Shown(S2), "0");
+  Enter(R5, "10");
+  EXPECT_EQ(Arg(dR5), 10);
+}
+
+TEST_F(DrainSlopeCheckTest, TheStraightDrainLimitsItsStraights) {
+  using testing::Offset_Entry;
+  const testing::Offset_Boxes start = {{W1, "500"}, {H1, "400"}, {W2, "500"}, {F1, "250"}, {F2, "250"},
+                                       {R1, "250"}, {F3, "150"}, {C1, "100"}, {C2, "400"}, {C3, "200"}};
+  const std::vector<Offset_Entry> cases = {
+      {"C1 past W2 − 20", {}, C1, "490", {{"C1値が大きすぎます。W2以下にして下さい！"}}, {{C1, "100"}}, C1, 0},
+      {"C1 negative", {}, C1, "-1", {{"ﾏｲﾅｽ入力できません。！"}}, {{C1, "100"}}, C1, 0},
+      {"C2 past the run", {}, C2, "601", {{"C2値が大きすぎます。！"}}, {{C2, "400"}}, C2, 0},
+      {"C2 below 50", {}, C2, "49", {{"C2値が小さすぎます。50以上にして下さい！"}}, {{C2, "400"}}, C2, 0},
+      {"C3 past the rest", {}, C3, "251", {{"C3値が大きすぎます。！"}}, {{C3, "200"}}, C3, 0},
+      {"C3 negative", {}, C3, "-5", {{"ﾏｲﾅｽ入力できません。！"}}, {{C3, "200"}}, C3, 0},
+      // On C2: from C1 = 100 to C1 + C2 = 500, else the middle 300.
+      {"opening off C2", {{R5, "50"}}, S1, "99", {{"C1内に入力をして下さい！"}}, {{S1, "300"}}, S1, 0},
+  };
+  Run_Cases(kStraight, start, cases);
+  Choose(kStraight);
+  Type(start);
+  Enter(C1, "480");
+  EXPECT_EQ(Arg(dC1), 480);
+  Expect_Drain_Run_Closes();
+}
+
+TEST_F(DrainSlopeCheckTest, TheLegsMeetTheJointsOfTheOtherEnd) {
+  Choose(kRR);
+  Enter(F2, "60");  // above 12 without joints
+  EXPECT_EQ(Arg(dF2), 60);
+  FG_Siro[1].FG_W = 59.5;  // whole 60 (half to even)
+  // Refused in its box, keeping 60; then raised to the minimum of 72 with a second message.
+  Expect_Plain("72以上の入力をして下さい");
+  Expect_Plain("72以上の入力をして下さい");
+  Enter(F2, "50");
+  EXPECT_EQ(Shown(F2), "72");
+  EXPECT_EQ(Arg(dF2), 72);
+  EXPECT_EQ(Next_Size_Index, Box_Index(F2));
+  // The new leg leaves C2 (572 − 200 − 250 = 122) within F3 + the joint: the run is laid out again from
+  // the shortest C2 = 0 + 150 + 10, the arc F3 and C1 the rest.
+  EXPECT_EQ(Shown(C2), "160");
+  EXPECT_EQ(Shown(R2), "150");
+  EXPECT_EQ(Shown(C1), "262");
+  EXPECT_EQ(Arg(dC3), 0);
+  Expect_Drain_Run_Closes();
+  // With a previous F2 above the minimum, only the refusal.
+  Enter(F2, "300");
+  Expect_Plain("72以上の入力をして下さい");
+  Enter(F2, "50");
+  EXPECT_EQ(Shown(F2), "300");
+  EXPECT_EQ(Arg(dF2), 300);
+  // F1 meets end 2's joint: 30 + 12.
+  FG_Siro[2].FG_W = 30;
+  Expect_Plain("42以上の入力をして下さい");
+  Enter(F1, "41");
+  EXPECT_EQ(Arg(dF1), 250);
+}
+
+TEST_F(DrainSlopeCheckTest, TheSecondRadiusStaysInsideTheArcOverF3AndC2) {
+  Choose(kRStraight);
+  Type({{W1, "500"}, {H1, "400"}, {W2, "500"}, {F1, "250"}, {F2, "250"}, {R1, "250"}, {F3, "100"},
+        {R2, "200"}, {C1, "250"}, {C2, "250"}});
+  // (100² + 250²) / 200 = 362.5: at most 347, and a refusal shows 337.
+  Expect_Plain("R値が大きすぎます！");
+  Enter(R3, "400");
+  EXPECT_EQ(Shown(R3), "337");
+  EXPECT_EQ(Arg(dR3), 337);
+  EXPECT_EQ(Next_Size_Index, Box_Index(R3));
+  Expect_Drain_Run_Closes();
+  Enter(R3, "347");
+  EXPECT_EQ(Arg(dR3), 347);
+}
+
+TEST_F(DrainSlopeCheckTest, TheSlopedElbowTakesItsDefaultsAndLegMinimums) {
+  Choose(kElbow);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{350, 200, 350, 200, 175, 175, 175, 525, 30}));
+  // H1 follows W1 in three bands while its box is empty.
+  for (auto [w1, h1] : {std::pair{"410", 250.0}, {"400", 200.0}, {"1501", 1000.0}, {"300", 150.0}}) {
+    Enter(W1, w1);
+    EXPECT_EQ(Arg(eH1), h1) << w1;
+  }
+  Choose(kElbowUp);
+  Enter(H1, "");
+  EXPECT_EQ(Shown(W1), "350");
+  EXPECT_EQ(Shown(H1), "200");
+  EXPECT_EQ(Shown(H2), "200");
+  EXPECT_EQ(Shown(F1), "175");  // the W1 box filled in the same run
+  EXPECT_EQ(Shown(F2), "175");
+  EXPECT_EQ(Shown(UP), "30");
+  EXPECT_EQ(Shown(R1), "");
+
+  FG_Siro[2].FG_W = 30.5;  // whole 30: F1 at least 45
+  Choose(kElbow);
+  Type({{F1, "175"}});
+  Expect_Plain("45以上の入力をして下さい");
+  Enter(F1, "40");
+  EXPECT_EQ(Shown(F1), "175");
+  EXPECT_EQ(Arg(eF1), 175);
+  Box(F1).Text = "40";
+  Expect_Plain("F1を45以上の入力をして下さい");
+  Enter(H1, "200");
+  EXPECT_EQ(Shown(F1), "45");
+  EXPECT_EQ(Arg(eF1), 45);
+  EXPECT_EQ(Next_Size_Index, Box_Index(F1));
+  // Silent: a short leg in its own box is ignored (the first pass's 175 stays); typed in another, it is
+  // taken and the closing test skipped.
+  Stored_Item(kElbow, {{W1, "350"}, {H1, "200"}, {F2, "175"}, {F1, "40"}});
+  EXPECT_EQ(Arg(eF1), 175);
+  Stored_Item(kElbow, {{W1, "350"}, {F1, "40"}, {H1, "200"}});
+  EXPECT_EQ(Arg(eF1), 40);
+  EXPECT_EQ(dialogs.Transcript().size(), 2u);
+}
+
+TEST_F(DrainSlopeCheckTest, TheSlopedElbowRadiiFollowTheLegsAndWidths) {
+  Choose(kElbow);
+  Type({{W1, "600"}, {W2, "600"}, {F2, "500"}, {R1, "1"}, {R2, "1"}});
+  Enter(F1, "500");
+  EXPECT_EQ(Shown(R1), "300");  // the legs' 500 above 400 and half the width
+  EXPECT_EQ(Shown(R2), "900");  // 600 + 300
+  Enter(W1, "1200");
+  Enter(F1, "500");
+  EXPECT_EQ(Arg(eR1), 500);
+
+  Choose(kElbow);
+  Type({{F1, "175"}, {F2, "175"}});
+  Expect_Plain("R1は175以下の入力をして下さい！");
+  Enter(R1, "180");
+  EXPECT_EQ(Arg(eR1), 175);
+  Expect_Plain("R1は、20以上の入力をして下さい！");
+  Enter(R1, "10");
+  EXPECT_EQ(Arg(eR1), 20);
+  Expect_Plain("R2は370以下の入力をして下さい！");  // 350 + 20
+  Enter(R2, "400");
+  EXPECT_EQ(Shown(R2), "370");
+  EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+}
+
+TEST_F(DrainSlopeCheckTest, TheSlopedElbowRiseIsTestedByItsSizeOnEveryRun) {
+  Choose(kElbow);
+  Enter(UP, "-50");
+  EXPECT_EQ(Arg(eUP), -50);
+  Box(UP).Text = "3";
+  Expect_Plain("UPは、 5以上の入力をして下さい！");
+  Enter(W1, "350");
+  EXPECT_EQ(Shown(UP), "-50");
+  EXPECT_EQ(Next_Size_Index, Box_Index(UP));
+  Expect_Plain("UPは、 100以下の入力をして下さい！");
+  Enter(UP, "120");
+  EXPECT_EQ(Arg(eUP), -50);
+  // Silent too, quietly: the first pass's 30 stays.
+  const std::size_t before = dialogs.Transcript().size();
+  Stored_Item(kElbow, {{UP, "120"}, {W1, "350"}});
+  EXPECT_EQ(Arg(eUP), 30);
+  EXPECT_EQ(dialogs.Transcript().size(), before);
+}
+
+TEST_F(DrainSlopeCheckTest, TheSlopedSPipeProposesItsRadiiFromTheOffset) {
+  // A new pipe starts from box 0, the W1 box: its length is 1.3 × 300 raised to 500, so the limits are
+  // (200² + 500² − 2·300·200) / 800 = 212.5, between half the width and the width.
+  Choose(kSPipe);
+  EXPECT_EQ(Last_Figure(),
+            (std::vector<double>{300, 200, 300, 200, 500, 500, 0, 0, 200, 200, 150, 450, 150, 450, 30}));
+  // Over the default length 600 the limits are 350: the full width, and R1 + W1 outside.
+  Enter(L1, "600");
+  EXPECT_EQ(Last_Figure(),
+            (std::vector<double>{300, 200, 300, 200, 600, 600, 0, 0, 200, 200, 300, 600, 300, 600, 30}));
+  EXPECT_EQ(Shown(R1), "300");
+  Choose(kSPipe);
+  Enter(W1, "1200");
+  EXPECT_EQ(Arg(sL1), 1500);  // 1.3 × 1200 lowered
+  EXPECT_EQ(Shown(L1), "");
+  Enter(L1, "");
+  EXPECT_EQ(Shown(L1), "1500");
+
+  // Two equal arcs: the limit P1 = 100 is below half the width, so R1 = P1 − 10. Arcs of inner radius P1
+  // on a duct 300 wide turn by θ with (2·P1 + W1)(1 − cos θ) = F1; over that they cover L2 along.
+  Choose(kSPipe);
+  Type({{W1, "300"}, {W2, "300"}, {F1, "200"}});
+  Enter(L1, "400");
+  const double p1 = Arg(sR1) + 10;
+  EXPECT_EQ(p1, 100);
+  const double k = 2 * p1 + 300;
+  const double theta = std::acos(1 - 200 / k);
+  EXPECT_NEAR(k * std::sin(theta), Arg(sL2), 1e-9);
+  EXPECT_EQ(Arg(sR2), 390);  // W1 is not above L2: R1 + W1
+}
+
+TEST_F(DrainSlopeCheckTest, ASlopedSPipeWithoutRoomForABendHasNoRadius) {
+  FG_Siro[1].FG_W = 20;
+  FG_Siro[2].FG_W = 30;
+  Choose(kSPipe);
+  Type({{W1, "300"}, {W2, "300"}, {F1, "50"}});
+  Enter(L1, "100");
+  EXPECT_EQ(Arg(sR1), 0);  // P1 = −87.5
+  EXPECT_EQ(Arg(sR2), 50);  // W1 ≥ L2: 100 less both joints
+  Expect_Box("断面欠損が大きくなります！");
+  Enter(R1, "30");
+  EXPECT_EQ(Last_Icon(), vb::vbExclamation);
+  EXPECT_EQ(Shown(R1), "0");
+  EXPECT_EQ(Arg(sR1), 0);
+
+  // No bend leaves no straight: both go, with the exclamation, also when the radius box is not entered;
+  // the second radius of 0 then finds none left to take.
+  Choose(kSPipe);
+  Type({{W1, "300"}, {W2, "300"}, {F1, "50"}, {L1, "100"}, {S2, "10"}});
+  const std::size_t before = dialogs.Transcript().size();
+  Expect_Box("R1=0の時、S1=0・S2=0 になります。！");
+  Enter(S1, "20");
+  EXPECT_EQ(dialogs.Transcript().size(), before + 1);
+  EXPECT_EQ(Last_Icon(), vb::vbExclamation);
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Shown(S2), "0");
+  EXPECT_EQ(Arg(sL2), 100);
+  EXPECT_EQ(Next_Size_Index, 99);
+}
+
+TEST_F(DrainSlopeCheckTest, ASecondWidthThatTakesTheWholeOffsetGivesAStraightOtherWall) {
+  Choose(kSPipe);
+  Type({{W1, "300"}, {F1, "200"}, {L1, "600"}});
+  Enter(W2, "500");  // F2 = 200 + 300 − 500 = 0
+  EXPECT_EQ(dialogs.Transcript().size(), 0u);
+  EXPECT_EQ(Arg(sF2), 0);
+  EXPECT_EQ(Arg(sR3), 0);
+  EXPECT_EQ(Arg(sR4), 500);  // no bend, W2 below the run: W2
+  // Typed over that side in its own box, a radius above 20 loses the section.
+  Expect_Box("断面欠損が大きくなります！");
+  Enter(R3, "100");
+  EXPECT_EQ(Arg(sR3), 0);
+  // Silent, with an F1 of 0 as well: no division, no message, nothing thrown.
+  Stored_Item(kSPipe, {{W1, "300"}, {F1, "0"}, {W2, "300"}, {L1, "600"}});
+  EXPECT_EQ(Arg(sR1), 0);
+  EXPECT_EQ(Arg(sR3), 0);
+}
+
+TEST_F(DrainSlopeCheckTest, TheSlopedSPipeRefusesWithItsTitles) {
+  using testing::Offset_Entry;
+  const std::vector<Offset_Entry> cases = {
+      {"W1 below 50", {}, W1, "49", {{"50以上入力して下さい。", "入力ｴﾗｰ"}}, {{W1, "300"}}, W1, 0},
+      {"F1 below 10", {}, F1, "5", {{"10以上入力して下さい。", "入力ｴﾗｰ"}}, {{F1, "200"}}, F1, 0},
+      {"negative straight", {}, S1, "-1", {{"0以下の入力できません！", "入力ｴﾗｰ"}}, {{S1, "0"}}, S1, 0},
+      {"negative radius", {}, R1, "-5", {{"ﾏｲﾅｽ値入力できません", "入力ｴﾗｰ"}}, {{R1, "0"}}, R1, 0},
+      {"rise below 5", {}, UP, "-4", {{"UPは、 5以上の入力をして下さい！"}}, {{UP, "30"}}, UP, 0},
+  };
+  Run_Cases(kSPipe, {}, cases);
+}
+
+TEST_F(DrainSlopeCheckTest, TheAngleHopperDerivesItsOffsetsFromTheSlantedSides) {
+  Choose(kHopper);
+  EXPECT_EQ(Arg(hW2), 500);
+  EXPECT_EQ(Arg(hL1), 450);
+  EXPECT_EQ(Arg(hL2), 500);
+  EXPECT_EQ(Arg(hL3), 500);
+  EXPECT_EQ(Arg(hF1), 50);
+  EXPECT_NEAR(Arg(hF2), -52.51, 0.005);
+  EXPECT_EQ(Arg(hC2), 0);
+  EXPECT_EQ(Arg(hC1), 0);
+  Expect_Hopper_Closes();
+  // A deeper second end: C2 from the projection of H2 across L3 − L2.
+  Type({{H2, "300"}});
+  Enter(L3, "680");  // G = √(300² − 180²) = 240; C2 = −(250 − 240) / 2 = −5
+  EXPECT_EQ(Arg(hC2), -5);
+  EXPECT_EQ(Arg(hC1), 5);
+  Expect_Hopper_Closes();
+}
+
+TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesHeightsItCannotMake) {
+  FG_Siro[1].FG_W = 20;
+  FG_Siro[2].FG_W = 15.5;  // 16: at least 86
+  Choose(kHopper);
+  Expect_Plain("L1は、86以上入力して下さい！");
+  Enter(L1, "80");
+  EXPECT_EQ(Shown(L1), "450");
+  Expect_Hopper_Closes();
+
+  Choose(kHopper);
+  Type({{W1, "600"}, {W2, "400"}, {L1, "450"}});
+  Expect_Plain("形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
+  Enter(L2, "1000");
+  EXPECT_EQ(Shown(L2), "500");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L2));
+  Expect_Hopper_Closes();
+  // A difference within W2 + 50 but beyond W2 has no slanted side either: refused alike.
+  Choose(kHopper);
+  Type({{W1, "500"}, {L1, "450"}});
+  Expect_Plain("形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
+  Enter(L2, "880");
+  EXPECT_EQ(Arg(hW2), 400);
+  EXPECT_EQ(Arg(hL2), 500);
+  Expect_Hopper_Closes();
+  // H2 over L3 − L2, the focus to L2.
+  Choose(kHopper);
+  Type({{H2, "250"}, {L1, "450"}, {L2, "500"}});
+  Expect_Plain("形状が成立しません！\rh2 か L2・L3 を修正して下さい。");
+  Enter(L3, "751");
+  EXPECT_EQ(Shown(L3), "500");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L2));
+  Expect_Hopper_Closes();
+  // A cut at a height where a side ends.
+  Choose(kHopper);
+  Type({{L1, "450"}, {L2, "500"}});
+  Expect_Plain("展開出来ません！　S1を変更して下さい");
+  Enter(S1, "500");
+  EXPECT_EQ(Shown(S1), "350");
+  EXPECT_EQ(Next_Size_Index, Box_Index(S2));
+}
+
+TEST_F(DrainSlopeCheckTest, SilentHoppersBeyondTheirSidesAreCorrectedQuietly) {
+  Stored_Item(kHopper, {{W1, "500"}, {L1, "450"}, {L2, "880"}});
+  EXPECT_EQ(Arg(hL2), 500);
+  Expect_Hopper_Closes();
+  Stored_Item(kHopper, {{W1, "600"}, {H2, "100"}, {L1, "450"}, {L2, "500"}, {L3, "700"}});
+  EXPECT_EQ(Arg(hL3), 500);
+  Expect_Hopper_Closes();
+  // A W2 shorter than even the automatic L2's difference of 50 has no projection: F2 keeps its value,
+  // the first pass's 100.
+  Stored_Item(kHopper, {{W1, "600"}, {W2, "20"}, {L1, "450"}});
+  EXPECT_EQ(Arg(hL2), 500);
+  EXPECT_EQ(Arg(hF2), 100);
+  EXPECT_EQ(dialogs.Transcript().size(), 0u);
+}
+
+TEST_F(DrainSlopeCheckTest, SilentRunsOverSizesOutsideEveryLimitRaiseNothing) {
+  FG_Siro[1].FG_W = 20;
+  FG_Siro[2].FG_W = 30;
+  for (const char* shape : {kRR, kStraight, kRStraight, kElbow, kElbowUp, kSPipe, kHopper}) {
+    for (const char* text : {"0", "-100", "99999", "5", "abc"}) {
+      SCOPED_TRACE(std::string(shape) + " " + text);
+      Shape_Name = shape;
+      Set_SizeSlots();
+      testing::Offset_Boxes boxes;
+      for (int sym = 0; sym < Size_Symbol_Count; ++sym)
+        if (Box_Index(sym) != 99) boxes.push_back({sym, text});
+      EXPECT_NO_THROW(Stored_Item(shape, boxes));
+    }
+  }
+  EXPECT_EQ(dialogs.Transcript().size(), 0u);
+  EXPECT_EQ(Input_Error, 0);
+}
+
+}  // namespace
+}  // namespace drain_slope_check_test
+}  // namespace mrx6

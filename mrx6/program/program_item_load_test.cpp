@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/program/item_load_rows_fixture.h"
+#include "mrx6/entry/item_settings_load.h"
+#include "mrx6/entry/item_records_fixture.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6::testing {
+namespace {
+
+using program_rows::ItemLoadTest;
+// A job's items loaded one after another read the job's rows once, ahead of the items; each item comes
+// onto the form exactly as it does when it is loaded alone, an item changed in between is read as it now
+// stands, and an item without its size row is refused in a row as alone.
+TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
+  std::vector<double> ids;
+  for (int i = 0; i < 4; ++i) {
+    Straight_Item(i == 2 ? "3" : "2");
+    Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
+    Input_Size[0] = 400 + 50 * i;
+    Input_Size[1] = 200 + 30 * i;
+    if (i == 3) End(1, "共板", "", "");
+    Input_F_E->CB_Out.Caption = Cap_Touroku;
+    Nyuryoku_ID = 0;
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    ids.push_back(Nyuryoku_ID);
+  }
+  auto& f = *Input_F_E;
+  const auto shown = [&](double id) {
+    Nyuryoku_ID = id;
+    Silent_Check = -1;
+    const bool loaded = DataKaku_Load(Nyuryoku_ID);
+    Silent_Check = 0;
+    std::string text = loaded ? "loaded" : "refused";
+    for (const std::string& v : {Shape_Name, f.TB_TanpinNbr1.Text.get(), f.TB_TanpinNbr2.Text.get(), f.Size[26].Text.get(),
+                                 f.Size[Size_Map[Sym::W1]].Text.get(), f.Size[Size_Map[Sym::H1]].Text.get(),
+                                 f.CB_Kuti[0].Text.get(), f.CB_Kuti[3].Text.get(),
+                                 f.CB_Tepp_Zai.Text.get(), Tenkai_ItaAtsu[1]})
+      text += "|" + v;
+    // The sizes the load reads by column name, as the development takes them.
+    text += "|" + vb::CStr(Load_Size.W1) + "x" + vb::CStr(Load_Size.H1);
+    return text;
+  };
+  std::vector<std::string> alone;
+  for (double id : ids) {
+    Reset_Item_Load_State();  // nothing loaded before: the item's own queries
+    alone.push_back(shown(id));
+  }
+  EXPECT_EQ(alone[1], "loaded|定尺|SA|2|2|450|230|FG|FG|ｶﾞﾙﾊﾞ|0.5|450x230");
+  EXPECT_EQ(alone[3].substr(0, alone[3].find("|ｶﾞﾙﾊﾞ")), "loaded|定尺|SA|4|2|550|290|FG|共板");
+  Reset_Item_Load_State();
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1;
+  // Again in a row, with the rows already read: the same.
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1 << ", again";
+
+  Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 777 WHERE 入力ＩＤ = ?", {ids[2]});
+  EXPECT_EQ(shown(ids[1]), alone[1]);
+  const std::string changed = shown(ids[2]);
+  EXPECT_NE(changed.find("|777|"), std::string::npos) << changed;
+
+  Data_Con.Execute("DELETE FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {ids[0]});
+  EXPECT_EQ(shown(ids[1]), alone[1]);
+  dialogs.Answer(vb::vbOK);  // the load's own refusal
+  EXPECT_EQ(shown(ids[0]).substr(0, 7), "refused");
+  EXPECT_EQ(shown(ids[3]), alone[3]);
+}
+
+// Every value of every row of a query, with its column's name, for comparing two texts of it.
+std::vector<std::vector<db::Value>> Query_Rows(const std::string& sql, const std::vector<db::Value>& params = {}) {
+  db::Recordset rs;
+  rs.Open(Data_Con, sql, params);
+  std::vector<std::vector<db::Value>> rows;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<db::Value> row;
+    row.reserve(static_cast<std::size_t>(rs.FieldCount()));
+    for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The load reads an item through its four queries with their joins chained; they give the rows the
+// engine's nested texts give, value for value and column for column, for items that differ in their
+// ends, thicknesses, top/bottom settings and quantity.
+TEST_F(ItemLoadTest, TheChainedQueriesGiveTheEngineTextsRows) {
+  const std::vector<double> ids = {
+      Register_Straight(1),
+      Register_Straight(2, "4", [] { End(1, "共板", "", ""); }),
+      Register_Straight(3, "2", [] {
+        Input_F_E->CB_Tepp_Size[1].Text = "0.6";
+        Tenchi_Top = {0, 0, 0, 0};
+      }),
+  };
+  for (double id : ids) {
+    for (int n = 1; n <= 4; ++n) {
+      SCOPED_TRACE("item " + vb::CStr(id) + ", query " + std::to_string(n));
+      const auto engine = Query_Rows(Kaku_Load_Query(n, id));
+      ASSERT_EQ(engine.size(), 1u);
+      EXPECT_EQ(Query_Rows(Kaku_Chained_Query(n), {id}), engine);
+    }
+  }
+}
+
+// Where the chained and the nested texts may part, the load reads what the engine's own texts read: an
+// item whose end row is stored twice comes back with the ends of the row the engine's text puts first,
+// alone and in a row; an item refused for an empty value names the column as the engine's text names it.
+TEST_F(ItemLoadTest, WhatTheChainedQueriesLeaveInDoubtIsReadAsTheEngineTextReadsIt) {
+  const std::vector<double> ids = {Register_Straight(1), Register_Straight(2)};
+  // A second end row for item 2 with 共板 at end 1.
+  Data_Con.Execute("INSERT INTO Data_角_接続口 SELECT * FROM Data_角_接続口 WHERE 入力ＩＤ = ?", {ids[1]});
+  Data_Con.Execute("UPDATE Data_角_接続口 SET [1工法ID] = 1 WHERE rowid = (SELECT MAX(rowid) FROM Data_角_接続口)");
+  const auto engine_ends = Query_Rows(Kaku_Load_Query(3, ids[1]));
+  ASSERT_EQ(engine_ends.size(), 2u);
+  const std::string first_joint = engine_ends[0][1].AsString();
+  for (const bool in_a_row : {false, true}) {
+    SCOPED_TRACE(in_a_row ? "in a row" : "alone");
+    Reset_Item_Load_State();
+    Silent_Check = -1;
+    if (in_a_row) {
+      Nyuryoku_ID = ids[0];
+      ASSERT_TRUE(DataKaku_Load(Nyuryoku_ID));
+    }
+    Nyuryoku_ID = ids[1];
+    ASSERT_TRUE(DataKaku_Load(Nyuryoku_ID));
+    Silent_Check = 0;
+    EXPECT_EQ(Input_F_E->CB_Kuti[0].Text.get(), first_joint);
+  }
+
+  // Thickness 1 of both items without a name: the first value query 2 needs.
+  Data_Con.Execute("UPDATE Spec_板厚 SET 板厚名 = NULL WHERE 板厚名 = '0.5'");
+  db::Recordset engine;
+  engine.Open(Data_Con, Kaku_Load_Query(2, ids[0]));
+  ASSERT_FALSE(engine.Eof());
+  const std::string column = engine[3].Name();
+  engine.Close();
+  Reset_Item_Load_State();
+  dialogs.Answer(vb::vbOK, std::nullopt, "データ選択エラー");
+  Silent_Check = -1;
+  Nyuryoku_ID = ids[0];
+  EXPECT_FALSE(DataKaku_Load(Nyuryoku_ID));
+  Silent_Check = 0;
+  ASSERT_EQ(dialogs.Transcript().size(), 3u);  // the two confirmations, then the refusal
+  EXPECT_NE(dialogs.Transcript().back().prompt.find("query 2: " + column + " is empty"), std::string::npos)
+      << dialogs.Transcript().back().prompt;
+}
+
+// A job's settings rows loaded one after another are read once, ahead of the items; each item gets the
+// settings it gets when loaded alone: an item without a row is classified afresh, an item with two rows
+// takes its first, and a row changed in between is read as it now stands.
+TEST_F(ItemLoadTest, SettingsLoadedInARowAreEachItemsOwn) {
+  std::vector<double> ids;
+  for (int i = 0; i < 4; ++i) {
+    Straight_Item();
+    Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
+    Input_F_E->CB_Out.Caption = Cap_Touroku;
+    Nyuryoku_ID = 0;
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    ids.push_back(Nyuryoku_ID);
+    Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾊｾﾞｼﾛ_S = ?, FGｼﾛ_W1 = ?, 定尺板取り = ? WHERE 入力ID = ?",
+                     {10 + i, 20 + i, i + 1, Nyuryoku_ID});
+  }
+  Data_Con.Execute("DELETE FROM Data_角_展開設定 WHERE 入力ID = ?", {ids[1]});
+  // A second row of item 3 after its own: the load takes the first.
+  Data_Con.Execute("INSERT INTO Data_角_展開設定 (入力ID, ﾊｾﾞｼﾛ_S, FGｼﾛ_W1, 定尺板取り) VALUES (?, 91, 92, 3)", {ids[2]});
+  const auto classify = Kei_Classify;
+  Kei_Classify = [](int16_t) { HazeSiro_S = 5; };
+  const auto loaded = [](double id) {
+    HazeSiro_S = FG_Siro[1].FG_W = -1;
+    Teisyaku_Itadori = -1;
+    TenkaiSetting_Load(id);
+    return std::vector<double>{HazeSiro_S, FG_Siro[1].FG_W, static_cast<double>(Teisyaku_Itadori), HazeSiro_S_Org};
+  };
+  const std::vector<std::vector<double>> alone = {{10, 20, 1, 10}, {5, 0, 0, 5}, {12, 22, 3, 12}, {13, 23, 4, 13}};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    Reset_Item_Settings_Load_State();  // nothing loaded before: the item's own query
+    EXPECT_EQ(loaded(ids[i]), alone[i]) << "item " << i + 1 << " alone";
+  }
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(loaded(ids[i]), alone[i]) << "item " << i + 1 << ", round " << round;
+
+  Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾊｾﾞｼﾛ_S = 44 WHERE 入力ID = ?", {ids[3]});
+  EXPECT_EQ(loaded(ids[0]), alone[0]);
+  EXPECT_EQ(loaded(ids[3]), (std::vector<double>{44, 23, 4, 44}));
+  Kei_Classify = classify;
+}
+
+// A job database from before some development settings: the item loads all the same. A setting whose
+// column is missing, or whose stored value is no number, keeps its value; the columns that are there
+// are read.
+TEST_F(ItemLoadTest, AnItemOfADatabaseWithoutLaterColumnsLoads) {
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
+    Input_F->LB_Heibei.Caption = "1.25";
+    Tenchi_Top = {};
+    Tenchi_Bottom = {};
+    Hokyo_Sizes = {"", "", ""};
+  });
+  Job_Siel_Zai = "ｼﾘｺﾝ";
+  Elbow_Item();
+  Bunkatu_Kouhou = {1, 1, 0};
+  Hokyo_Sizes = {"", "", ""};
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const double id = Nyuryoku_ID;
+  Data_Con.Execute("ALTER TABLE Data_角_展開設定 DROP COLUMN ホッパー2枚取パターン");
+  Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾐﾐ設定_S = ?, ﾐﾐ設定_W = ? WHERE 入力ID = ?", {"abc", 15, id});
+
+  Straight_Item();
+  Nyuryoku_ID = 0;
+  auto& f = *Input_F;
+  Hopper2Mai_Pattern = 3;
+  Mimi_Set = {0, 7, 7};
+  Load_Newest();
+  EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  EXPECT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(Hopper2Mai_Pattern, 3);
+  EXPECT_EQ(Mimi_Set[1], 7);
+  EXPECT_EQ(Mimi_Set[2], 15);
+  EXPECT_EQ(dialogs.Transcript().size(), 1u);  // the confirmation of the registration only
+}
+
+// A database that cannot be read while the item loads is an error that reaches the caller, who shows
+// it; it is not taken for an item whose rows are incomplete, and the form is left as it was.
+TEST_F(ItemLoadTest, ADatabaseThatCannotBeReadIsNoIncompleteItem) {
+  Straight_Item();
+  const std::string shape = Shape_Name;
+  Data_Con.Execute("DROP TABLE Data_角_単体設定");
+  double id = 1;
+  EXPECT_THROW(DataKaku_Load(id), db::Error);
+  EXPECT_EQ(Shape_Name, shape);
+  EXPECT_TRUE(dialogs.Transcript().empty());
+}
+
+
+// Development values as the development window leaves them after a user's changes: every one differs
+// from the others and from what a classification would give.
+void Window_Choices() {
+  for (int n = 1; n <= 4; ++n) {
+    FG_Siro[n].FG_W = 10 + n;
+    FG_Siro[n].FG_Kaesi = 20 + n;
+  }
+  TyokuSun_W1 = 31, TyokuSun_W2 = 32, TyokuSun_W3 = 33, TyokuSun_W4 = 34;
+  HazeSiro_S = 7.5, HazeSiro_W = 15.5, UchiHazeSiro_S = 6.5, UchiHazeSiro_W = 12.5;
+  Mimi_Set = {0, 2, 3};
+  FG_Cut = {0, 2, 1};
+  TumaIta_Bunkatu = 2;
+  TumaHazeSiro_S = 8.5, TumaHazeSiro_W = 16.5;
+  Rakka_Haze = -1;
+  BoxHazeSiro_S = 9.5, BoxHazeSiro_W = 17.5, TunagiHazeSiro_S = 5.5, TunagiHazeSiro_W = 11.5;
+  Teisyaku_Itadori = 3;
+  Kigu_Itadori = 2;
+  KakuMaru_Set = {4.5, 9, 3.5, 3, 25, 0, 2, 30, 1.5};
+  Hopper2Mai_Pattern = 1;
+}
+
+// Values another item left behind.
+void Other_Values() {
+  Item_Development_Values_Clear();
+  for (int n = 1; n <= 4; ++n) FG_Siro[n].FG_W = FG_Siro[n].FG_Kaesi = 99;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 99;
+  HazeSiro_S = HazeSiro_W = UchiHazeSiro_S = UchiHazeSiro_W = 99;
+  Mimi_Set = {0, 9, 9};
+  FG_Cut = {0, 9, 9};
+  TumaHazeSiro_S = TumaHazeSiro_W = BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 99;
+  Teisyaku_Itadori = Maru_Bun = Kigu_Itadori = Jingasa_Itadori = Box_ItaTori = BLBox_Itadori = 9;
+  Hopper2Mai_Pattern = 9;
+  KakuMaru_Set = {99, 99, 99, 9, 99, 0, 99, 99, 99};
+}
+
+// The choices made in the development window come back exactly when the item is loaded for modification,
+// and registering it again writes the same settings row.
+TEST_F(ItemLoadTest, TheWindowsChoicesSurviveRegisterLoadRegister) {
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
+    Input_F->LB_Heibei.Caption = "1.25";
+    Tenchi_Top = {};
+    Tenchi_Bottom = {};
+    Hokyo_Sizes = {"", "", ""};
+  });
+  Job_Siel_Zai = "ｼﾘｺﾝ";
+  Elbow_Item();
+  Bunkatu_Kouhou = {1, 1, 0};
+  Hokyo_Sizes = {"", "", ""};
+  Window_Choices();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const auto stored = All_Rows("Data_角_展開設定");
+  ASSERT_EQ(stored.size(), 1u);
+
+  Straight_Item();
+  Other_Values();
+  Load_Newest();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(FG_Siro[n].FG_W, 10 + n);
+    EXPECT_EQ(FG_Siro[n].FG_Kaesi, 20 + n);
+  }
+  EXPECT_EQ((std::array<double, 4>{TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4}),
+            (std::array<double, 4>{31, 32, 33, 34}));
+  EXPECT_EQ((std::array<double, 4>{HazeSiro_S, HazeSiro_W, UchiHazeSiro_S, UchiHazeSiro_W}),
+            (std::array<double, 4>{7.5, 15.5, 6.5, 12.5}));
+  // The round copies follow the seams read, and the take-off seam of a square item is its return margin W4.
+  EXPECT_EQ((std::array<double, 4>{HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org}),
+            (std::array<double, 4>{7.5, 15.5, 6.5, 12.5}));
+  EXPECT_EQ(Maru_Haze_TY, 24);
+  EXPECT_EQ(Mimi_Set[1], 2);
+  EXPECT_EQ(Mimi_Set[2], 3);
+  EXPECT_EQ(FG_Cut[1], 2);
+  EXPECT_EQ(FG_Cut[2], 1);
+  EXPECT_EQ(TumaIta_Bunkatu, 2);
+  EXPECT_EQ(TumaIta_Bunkatu, 2);  // the window's split setting is the same storage
+  EXPECT_EQ(TumaHazeSiro_S, 8.5);
+  EXPECT_EQ(TumaHazeSiro_W, 16.5);
+  EXPECT_EQ(Rakka_Haze, -1);
+  EXPECT_EQ((std::array<double, 4>{BoxHazeSiro_S, BoxHazeSiro_W, TunagiHazeSiro_S, TunagiHazeSiro_W}),
+            (std::array<double, 4>{9.5, 17.5, 5.5, 11.5}));
+  // One column holds the straight-duct plate taking and the round elbow's division.
+  EXPECT_EQ(Teisyaku_Itadori, 3);
+  EXPECT_EQ(Maru_Bun, 3);
+  EXPECT_EQ(Kigu_Itadori, 2);
+  EXPECT_EQ(Jingasa_Itadori, 2);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 3);
+  EXPECT_EQ((std::array<double, 7>{KakuMaru_Set.Haze_S, KakuMaru_Set.Haze_W, KakuMaru_Set.Arc_Haze,
+                                   KakuMaru_Set.Nipple_Siro, KakuMaru_Set.Bore_Minus, KakuMaru_Set.Nipple_Overlap,
+                                   KakuMaru_Set.Nipple_Hosei}),
+            (std::array<double, 7>{4.5, 9, 3.5, 25, 2, 30, 1.5}));
+  EXPECT_EQ(Hopper2Mai_Pattern, 1);
+
+  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+  Register();
+  EXPECT_EQ(All_Rows("Data_角_展開設定"), stored);
+}
+
+// A square-to-round plate taking that is stored as 0, empty or no number is one plate; others as stored.
+TEST_F(ItemLoadTest, ASquareToRoundPlateTakingOfNothingLoadsAsOnePlate) {
+  Straight_Item();
+  Window_Choices();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  double id = Nyuryoku_ID;
+  struct Case {
+    db::Value stored;
+    int16_t loaded;
+  };
+  const Case cases[] = {{0, 1}, {db::Value(), 1}, {"", 1}, {"abc", 1}, {4, 4}, {"2", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.IsNull() ? std::string("Null") : c.stored.AsString());
+    Data_Con.Execute("UPDATE Data_角_展開設定 SET 角丸板取種類 = ? WHERE 入力ID = ?", {c.stored, id});
+    KakuMaru_Set.Itadori = 9;
+    TenkaiSetting_Load(id);
+    EXPECT_EQ(KakuMaru_Set.Itadori, c.loaded);
+  }
+  Data_Con.Execute("ALTER TABLE Data_角_展開設定 DROP COLUMN 角丸板取種類");
+  KakuMaru_Set.Itadori = 9;
+  TenkaiSetting_Load(id);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 1);
+}
+
+// An item without a settings row does not keep the previous item's values: it is classified afresh, from
+// cleared values, so that what the classification fills only when empty is filled for this item.
+TEST_F(ItemLoadTest, AnItemWithoutASettingsRowGetsItsClassificationDefaults) {
+  Straight_Item();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  double id = Nyuryoku_ID;
+  Data_Con.Execute("DELETE FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
+
+  Other_Values();
+  std::vector<double> seen;
+  Kei_Classify = [&seen](int16_t) {
+    seen = {TyokuSun_W1, FG_Siro[1].FG_W, HazeSiro_S, double(Box_ItaTori), double(TumaIta_Bunkatu),
+            double(Mimi_Set[1]), double(KakuMaru_Set.Itadori)};
+    TyokuSun_W1 = 25;
+    FG_Siro[1].FG_W = 12;
+    HazeSiro_S = 7;
+    HazeSiro_W = 14;
+    Mimi_Set = {0, 1, 1};
+    Teisyaku_Itadori = 2;
+  };
+  TenkaiSetting_Load(id);
+  Kei_Classify = nullptr;
+  EXPECT_EQ(seen, (std::vector<double>{0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(TyokuSun_W1, 25);
+  EXPECT_EQ(TyokuSun_W2, 0);
+  EXPECT_EQ(FG_Siro[1].FG_W, 12);
+  EXPECT_EQ(FG_Siro[2].FG_Kaesi, 0);
+  EXPECT_EQ(HazeSiro_S_Org, 7);
+  EXPECT_EQ(HazeSiro_W_Org, 14);
+  EXPECT_EQ(Teisyaku_Itadori, 2);
+  EXPECT_EQ(Maru_Bun, 0);
+  EXPECT_EQ(Kigu_Itadori, 0);
+  EXPECT_EQ(Hopper2Mai_Pattern, 0);
+  EXPECT_EQ(BoxHazeSiro_S, 0);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 1);
+  EXPECT_EQ(KakuMaru_Set.Haze_S, 0);
+}
+
+}  // namespace
+}  // namespace mrx6::testing
