@@ -9,7 +9,6 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/checks/hopper_checks.h"
-#include "mrx6/checks/routes_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -364,7 +363,6 @@ TEST_F(HopperRTest, OutlineArcsAndDimensionBands) {
 // The ﾎｯﾊﾟｰR check works out the bends of a new item and its sketch stores them: the face draws the
 // bends the check gave, not values set by hand.
 TEST_F(HopperRTest, TheFaceDrawsTheBendsTheCheckWorkedOut) {
-  testing::Register_Built_Routes();
   Register_Hopper_Checks();
   Register_Hopper_Figures();
   Input_Size.fill(0);
