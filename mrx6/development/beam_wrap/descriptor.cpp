@@ -57,6 +57,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .bends_unribbed = true,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Always, .second_division = true},
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sheet_sketch = {.procedure = "Byouga_Hari_Bun",
                       .arguments = "0 1 3 5 12 13 14 15 8 9 10 11 28 29 16 17 18 19 38 39 31 32 33 34 35 36 37 30 "
                                    "12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48",

@@ -25,6 +25,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .window = {.frame = Window_Frame::Square_To_Round},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H},
      .no_rib_mark = true,
+     .entry_sketch = {.view3d = true},
      .sheet_sketch = {.procedure = "Byouga_Kakumaru", .arguments = "0 1 12 16 8 9 31 32"},
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
      .link_ends = Link_All(Link_Ends::C),

@@ -12,6 +12,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .size_correction = Size_Correction::U_Pipe,
      .bent_seams = true,
      .straight_group = 8,
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .sheet_sketch = {.procedure = "Byouga_UjiKan",
                       .arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25",
                       .first_pass = true,

@@ -13,6 +13,8 @@
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/registration_fixture.h"
 #include "mrx6/shell/startup.h"
@@ -31,7 +33,11 @@ auto& Development_Stub = vb::DefaultInstance<Development_Window_Stub>("Developme
 class HandoverTest : public testing::RegistrationTest {
  protected:
   void SetUp() override {
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them: the
+    // form offers the 3D view by the shape's row.
+    Input_F_Install();
     RegistrationTest::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
     Tenkai_Call = [this](int16_t&) {
       calls.push_back("Tenkai_Call");
       // In mesh mode the development's last step writes the mesh file the viewer reads.
