@@ -440,6 +440,8 @@ struct Family_Shape {
   // What the entry form's sketch sets up for the shape: the openings entry, the 3D view, the radius legend,
   // the first top/bottom setting of an end.
   Entry_Sketch entry_sketch{};
+  // The scale ladders its sketch is drawn by on the entry form and on the printed sheets.
+  Sketch_Scale sketch_scale{};
   // What the printed single-item sheets add for the shape.
   Sheet_Rule sheet_rule = Sheet_Rule::Plain;
   // The sketch the printed single-item sheet redraws.

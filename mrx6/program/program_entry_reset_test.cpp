@@ -22,6 +22,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -37,14 +38,12 @@ constexpr vb::Color White = vb::RGB(255, 255, 255);
 
 // On a new installation's Data.mdb, a job whose last square item is A-7: the program's item-number
 // preset and size memory run, observed for their order.
-class EntryReset : public testing::JobDataTest {
+class EntryReset : public testing::With_Shape_Rows<testing::JobDataTest> {
  protected:
   void Reset_Tested_State() override { Reset_Sketch_State(); }
   void SetUp() override {
-    JobDataTest::SetUp();
+    With_Shape_Rows::SetUp();
     vb::Forms::Reset();
-    // The shapes' rows as the program's start-up registers them: the sketch's set-up reads them.
-    Register_Shape_Families(MRX6_Catalogue());
     Print_Mode = "False";
     Input_Form_Name = "Input_F";
     Target_Form = &Input_F.Instance();

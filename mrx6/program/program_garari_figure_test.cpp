@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/shape_family.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/louvre_chamber/garari_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
@@ -17,13 +16,11 @@ namespace {
 
 using namespace Sym;
 
-class GarariFigure : public testing::BranchFigureTest {
+// The chamber's ends start at 上下芯 by its shape's row.
+class GarariFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
  protected:
   void SetUp() override {
-    BranchFigureTest::SetUp();
-    // The shapes' rows as the program's start-up registers them: the chamber's ends start at 上下芯 by its
-    // row.
-    Register_Shape_Families(MRX6_Catalogue());
+    With_Shape_Rows::SetUp();
     Use_Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
     Setu_Count = 2;
     Setu_Names = {"FG", "共板"};

@@ -15,6 +15,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/registration_fixture.h"
 #include "mrx6/shell/startup.h"
@@ -35,6 +36,7 @@ class HandoverTest : public testing::RegistrationTest {
   void SetUp() override {
     // The entry form with its procedures and the shapes' rows, as the program's start-up makes them: the
     // form offers the 3D view by the shape's row.
+    testing::Plain_Entry_Forms();
     Input_F_Install();
     RegistrationTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -29,6 +30,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配角度ｴﾙﾎﾞ_内",
@@ -36,6 +38,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
 };

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -32,6 +33,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .window = {.frame = Window_Frame::BL5},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sheet_rule = Sheet_Rule::BL_Box,
      .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .prep = Sketch_Prep::Copy},
      .mrx4_rows = mrx4::kBL5_Rows,
@@ -50,6 +52,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .window = {.frame = Window_Frame::BL6},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sheet_rule = Sheet_Rule::BL6_Box,
      .sheet_sketch = kBL6Box_Side_Sketch,
      .mrx4_rows = mrx4::kBL6_Rows,
@@ -69,6 +72,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL6_Split},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.print = &scale::Print_BL6_Split_Box},
      .sheet_rule = Sheet_Rule::BL_Box,
      .sheet_sketch = kBL6Box_Side_Sketch,
      .link_ends = Link_All(Link_Ends::TFD_FG),
@@ -76,11 +80,13 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .area_coefficient = {11, 0, 0},
      .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL2}},
     {.name = "BL5面ﾎﾞｯｸｽ_開口",
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou", .arguments = "#400 #1500 #800 #0 #0 #0 #0 #0 #750 #200 #200"},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0}},
     {.name = "BL6面ﾎﾞｯｸｽ_開口",
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "12 13 1 3 8 9 28 29 16"},
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box},

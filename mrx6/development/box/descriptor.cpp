@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -32,6 +33,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .window = {.frame = Window_Frame::Box6},
      .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sheet_sketch = {.procedure = "Byouga_Box", .arguments = "#1000 #1000 #1000 #200 #0 #0 #0"},
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -52,6 +54,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .window = {.frame = Window_Frame::Box5},
      .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sheet_sketch = {.procedure = "Byouga_Box_Side", .arguments = "#500 #1000 #500 C"},
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -59,11 +62,13 @@ constexpr Family_Shape kBox_Shapes[] = {
      .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Five},
      .takeoff_rule = Takeoff_Rule::Box},
     {.name = "6面ﾎﾞｯｸｽ_開口",
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#1000 #1000 #1000 #0 #500 #500 #400"},
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {9, 0, 0}},
     {.name = "5面ﾎﾞｯｸｽ_開口",
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#500 #1000 L C #250 #700 #300"},
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -81,10 +86,13 @@ constexpr Family_Shape kBox_Shapes[] = {
      .window = {.frame = Window_Frame::Box_T},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Deformed_Box},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},
      .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = Sketch_Prep::T_Box},
      .mrx4_rows = mrx4::kT_Box_Rows,
      .area_coefficient = {9, 0, 0}},
-    {.name = "変形ﾎﾞｯｸｽ_山", .area_coefficient = {9, 0, 0}},
+    {.name = "変形ﾎﾞｯｸｽ_山",
+     .sketch_scale = {.print = &scale::Print_Deformed_Box},
+     .area_coefficient = {9, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_R,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_R_R, .print = &scale::Print_Fork_R_R},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RR",
                       .arguments = "28 29 0 1 2 3 4 5 8 9 10 11 16 17 18 19 0i",
                       .first_pass = true},
@@ -49,6 +51,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_S,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_R_S, .print = &scale::Print_Fork_R_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i",
                       .first_pass = true},
@@ -65,6 +68,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::S_S,
+     .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_SS",
                       .arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 36 37 "
                                    "24 16 17 18 19 20 21 22 23 41 42 43 44 45 46 47 48 35",
@@ -79,6 +83,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::C_C,
+     .sketch_scale = {.entry = &scale::Entry_Fork_C_C, .print = &scale::Print_Fork_C_C},
      .sheet_sketch = {.procedure = "Byouga_2Mata_CC",
                       .arguments = "28 29 0 1 2 3 4 5 12 13 8 9 10 11 31 32 33 34",
                       .first_pass = true},
@@ -94,6 +99,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::KR_KR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_KR_KR, .print = &scale::Print_Fork_KR_KR},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
                       .arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 0d 49 50 0d 0d 0i",
                       .first_pass = true,
@@ -110,6 +116,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::KR_S,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_KR_S, .print = &scale::Print_Fork_KR_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d "
                                    "31 32 33 34 35 36 37 12-33-34 38 43 44 45 46 0i",
@@ -126,6 +133,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::R_C,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_R_C, .print = &scale::Print_Fork_KR_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RC",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50",
                       .first_pass = true},
@@ -140,6 +148,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::S_C,
+     .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_SC",
                       .arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 35 36 16 17 18 19 41 42 43 44",
                       .first_pass = true},
@@ -155,6 +164,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::Three,
+     .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},
      .sheet_sketch = {.procedure = "Byouga_3Mata",
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",

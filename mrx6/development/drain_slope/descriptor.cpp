@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .bent_seams = true,
      .straight_group = 1,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kDoren_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾄﾞﾚﾝ直直",
@@ -43,6 +45,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .bent_seams = true,
      .straight_group = 1,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kDoren_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "ﾄﾞﾚﾝR直",
@@ -51,6 +54,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .bent_seams = true,
      .straight_group = 1,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kDoren_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配_ｴﾙﾎﾞ",
@@ -59,6 +63,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_remap = Size_Remap::Sloped_Elbow,
      .bent_seams = true,
      .master_name = "勾配_ｴﾙﾎ",
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kEruboK_Sketch,
      .mrx4_rows = mrx4::kSloped_Elbow_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -66,12 +71,14 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "勾配ｴﾙﾎﾞ立",
      .mirror = kBend_Mirror,
      .size_remap = Size_Remap::Sloped_Elbow,
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sheet_sketch = kEruboK_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "角度ﾎｯﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .straight_group = 3,
      .numbered_parts = true,
+     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true},
@@ -80,6 +87,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = Size_Correction::S_Pipe,
      .bent_seams = true,
      .curved_side = Curved_Side::S_Round,
+     .sketch_scale = {.entry = &scale::Entry_Sloped_S_Pipe, .print = &scale::Print_S_Pipe},
      .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
      .link_ends = Link_All(Link_Ends::A),

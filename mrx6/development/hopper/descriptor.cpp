@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -34,6 +35,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several},
      .entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sheet_sketch = kHopper_Sketch,
      .mrx4_rows = mrx4::kHopper_Rows,
      .mrx4_item = {.spot_element = 16},
@@ -51,6 +53,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .window = {.end_plates = Window_End_Plates::Two},
      .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sheet_rule = Sheet_Rule::Hagoita,
      .sheet_sketch = kHopper_Sketch,
      .mrx4_rows = mrx4::kPaddle_Rows,
@@ -64,6 +67,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sheet_sketch = kHopper_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -75,6 +79,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sheet_sketch = kHopper_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -86,6 +91,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sheet_sketch = kHopper_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -93,6 +99,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "勾配_ﾎｯﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .straight_group = 3,
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Hopper, .print = &scale::Print_Hopper},
      .sheet_sketch = kHopper_Sketch,
      .mrx4_rows = mrx4::kSloped_Hopper_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -104,6 +111,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two_When_Wrapped},
      .entry_sketch = {.openings = Openings(Openings_Rule::Closed_End2_While_Shown, Openings_Rule::Never)},
+     .sketch_scale = {.entry = &scale::Entry_Hopper_R, .print = &scale::Print_Hopper_R},
      .sheet_sketch = {.procedure = "Byouga_HopperR",
                       .arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
@@ -115,6 +123,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Hopper_Seam},
+     .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Hopper_R},
      .sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "0 1 2 3 8 12 12-28-29 28 29"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -128,6 +137,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .window = {.end_plates = Window_End_Plates::Two},
      .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true, .ends_centred = true},
+     .sketch_scale = {.entry = &scale::Entry_Louvre_Chamber, .print = &scale::Print_Louvre_Chamber},
      .sheet_sketch = {.procedure = "Byouga_Garari", .arguments = "0 1 2 3 12 28 29 31"},
      .mrx4_rows = mrx4::kGarari_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -38,6 +39,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_FG},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_sketch = kHeishiban_Sketch,
      .mrx4_rows = mrx4::kSquare_Plate_Rows,
      .mrx4_item = {.closing = mrx4::Closing_Depth::Flange},
@@ -54,6 +56,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_TFD},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_rule = Sheet_Rule::Closing_Plate,
      .sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true},
      .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
@@ -69,6 +72,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_sketch = kHeishiban_Sketch,
      .mrx4_rows = mrx4::kSquare_Plate_Rows},
     {.name = "切板_丸",
@@ -82,6 +86,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::Diameter, .plates = Marking_Rows::Plates::Round_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
      .mrx4_rows = mrx4::kRound_Plate_Rows,
      .nest_listing = Nest_Listing::Round},
@@ -95,6 +100,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_sketch = kKiriita_Kakukaku_Sketch},
     {.name = "切板_角R",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
@@ -106,6 +112,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_sketch = kKiriita_Kakukaku_Sketch},
     {.name = "切板_角直",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
@@ -117,6 +124,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sheet_sketch = kKiriita_Kakukaku_Sketch},
 };
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -7,14 +8,24 @@ namespace mrx6 {
 namespace {
 
 constexpr Family_Shape kS90_Shapes[] = {
-    {.name = "90°S管_R", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
-    {.name = "90°S管_内角", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
-    {.name = "90°S管_両角", .window = {.parts = Window_Parts::Branch_Margins}, .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_R",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe},
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_内角",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe},
+     .link_ends = Link_All(Link_Ends::A)},
+    {.name = "90°S管_両角",
+     .window = {.parts = Window_Parts::Branch_Margins},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe},
+     .link_ends = Link_All(Link_Ends::A)},
     {.name = "S90",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S90,
      .bent_seams = true,
      .straight_group = 5,
+     .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_S_Pipe_Square},
      .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"}},
 };
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -37,6 +38,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .side_ribs = Side_Ribs::S_Pipe,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
      .entry_sketch = {.view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kS_Curve_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -52,6 +54,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .side_ribs = Side_Ribs::S_Pipe,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
      .entry_sketch = {.view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sheet_sketch = kSKan_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -65,6 +68,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
      .marking = {.square_bends = true},
      .entry_sketch = {.view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe_Square},
      .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kCrank_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -79,6 +83,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .curved_side = Curved_Side::S_Drum,
      .window = {.frame = Window_Frame::Public_No_Cut, .end_lengths = Window_End_Lengths::S_Pipe},
      .entry_sketch = {.view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sheet_sketch = kSKan_Sketch,
      .mrx4_rows = mrx4::kTaiko_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -94,6 +99,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .side_ribs = Side_Ribs::S_Pipe,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
      .entry_sketch = {.view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sheet_sketch = kSKan_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -109,6 +115,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Always},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
      .sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
@@ -124,6 +131,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Always, .second_division = true},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
      .sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
                       .arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 "
                                    "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 namespace mrx6 {
 
@@ -18,11 +19,13 @@ namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Sleeve_Tee},
      .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
      .spec_preset = {.thickness_legs = 0, .joints = Spec_Preset::Joints::First}},
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Sleeve_Tee},
      .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "0 1 12 31", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -55,6 +56,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                  .plates = Marking_Rows::Plates::Straight,
                  .small_piece = Marking_Rows::Small_Piece::Straight},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sheet_rule = Sheet_Rule::Standard_Length,
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
@@ -83,6 +85,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                  .plates = Marking_Rows::Plates::Straight,
                  .small_piece = Marking_Rows::Small_Piece::Straight},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sheet_rule = Sheet_Rule::Short_Pipe,
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kShort_Pipe_Rows,
@@ -95,6 +98,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .remap_always = true,
      .flange_sides = Flange_Sides::Straight,
      .connection_edges = {.no_straight = {.plain = true}},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -108,6 +112,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .inner_common_rise = true,
      .connection_edges = {.no_straight = {.plain = true}, .duct_butt = {.plain = true}},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Sloped_Short},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -123,6 +128,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .window = {.parts = Window_Parts::Always},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Chamber},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sheet_rule = Sheet_Rule::Chamber,
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kChamber_Rows,

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -46,6 +47,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
      .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_RR_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
@@ -58,6 +60,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
      .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_Taper_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
@@ -70,6 +73,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
      .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_Taper_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
@@ -81,6 +85,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
+     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
      .sheet_sketch = kTKan_Sketch,
      .mrx4_rows = mrx4::kTee_Tapers_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
@@ -96,6 +101,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .bent_seams = true,
      .straight_group = 7,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
      .sheet_sketch = kCross_Sketch,
      .mrx4_rows = mrx4::kCross_RR_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -107,6 +113,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .bent_seams = true,
      .straight_group = 7,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
      .sheet_sketch = kCross_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -117,6 +124,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .bent_seams = true,
      .straight_group = 7,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
      .sheet_sketch = kCross_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -126,6 +134,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .size_correction = Size_Correction::Cross_Pipe,
      .bent_seams = true,
      .straight_group = 7,
+     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
      .sheet_sketch = kCross_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,

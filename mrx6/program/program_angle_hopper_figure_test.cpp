@@ -13,6 +13,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/elbow/test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "platform/text/vb_number.h"
 
@@ -44,10 +45,10 @@ Kakudo_Hopper_Sizes Heights(double L1, double L2, double L3) {
 
 double Dist(Figure_Point a, Figure_Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class AngleHopperFigure : public testing::ElbowFigureTest {
+class AngleHopperFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "角度ﾎｯﾊﾟｰ";
