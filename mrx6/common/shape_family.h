@@ -442,6 +442,8 @@ struct Family_Shape {
   Entry_Sketch entry_sketch{};
   // The scale ladders its sketch is drawn by on the entry form and on the printed sheets.
   Sketch_Scale sketch_scale{};
+  // Where its sketch stands on the entry form and on the printed sheets.
+  Sketch_Origin sketch_origin{};
   // What the printed single-item sheets add for the shape.
   Sheet_Rule sheet_rule = Sheet_Rule::Plain;
   // The sketch the printed single-item sheet redraws.

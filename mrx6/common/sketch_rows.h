@@ -1,6 +1,6 @@
 // The rows of a shape that the entry form's sketch and the printed sheets' sketch read: what the entry
-// form sets up for the shape's sketch and the scale its sketch is drawn at. Plain data, held by the
-// shape's descriptor (Family_Shape).
+// form sets up for the shape's sketch, the scale its sketch is drawn at and where it stands. Plain data,
+// held by the shape's descriptor (Family_Shape).
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -101,6 +101,31 @@ constexpr Rule Just(Val v) { return {Key::B, {{Else, v}}}; }
 struct Sketch_Scale {
   const scale::Rule* entry = nullptr;
   const scale::Rule* print = nullptr;
+};
+
+// Where a shape's sketch stands: its origin as an offset in picture units from the figure's base.
+// Entry: from the entry form's base; a shape without one keeps the origin where it stands, its figure
+// placing it itself. Faces at base: while the opening entry lays out the shape's faces, its sketch stands
+// at the entry form's base itself (the inner common-plate face's). Print: from the printed sheet's base,
+// which a shape without one stands at, unless its offset is worked out from the item's stored sizes by
+// the rule of its kind: the round-cornered and two-plate hoppers' by their height, the square-bent beam
+// wrap's by its length, the branches' by their first leg, their side and their angle.
+struct Sketch_Offset {
+  double dx = 0;
+  double dy = 0;
+};
+struct Entry_Origin {
+  bool placed = false;
+  Sketch_Offset offset{};
+};
+constexpr Entry_Origin Entry_At(double dx, double dy) { return {true, {dx, dy}}; }
+enum class Print_Origin_Rule : uint8_t { Fixed, Hopper_R, Beam_Wrap_Square, Fork_R_S, Fork_KR_S, Fork_KR_KR,
+                                         Three_Way };
+struct Sketch_Origin {
+  Entry_Origin entry{};
+  bool faces_at_base = false;
+  Sketch_Offset print{};
+  Print_Origin_Rule print_rule = Print_Origin_Rule::Fixed;
 };
 
 }  // namespace mrx6

@@ -31,6 +31,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
+     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配角度ｴﾙﾎﾞ_内",
@@ -39,6 +40,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
+     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
 };

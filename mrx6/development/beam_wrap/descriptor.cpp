@@ -24,6 +24,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .bent_seams = true,
      .straight_group = 8,
      .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-500, 550}},
      .sheet_sketch = {.procedure = "Byouga_Hari_R",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 41 17 "
                                    "42 18 43 19 44 28 29 38 39 31 32 33 34 0i",
@@ -37,6 +38,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .bent_seams = true,
      .straight_group = 8,
      .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-500, 550}},
      .sheet_sketch = {.procedure = "Byouga_Hari_Uchikaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 17 18 19 31 32 38 39 0i",
                       .first_pass = true},
@@ -48,6 +50,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .straight_group = 8,
      .marking = {.square_bends = true},
      .sketch_scale = {.entry = &scale::Entry_Beam_Wrap_Square, .print = &scale::Print_Beam_Wrap_Square},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print_rule = Print_Origin_Rule::Beam_Wrap_Square},
      .sheet_sketch = {.procedure = "Byouga_Hari_Ryoukaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 31 32 33 34 35 36 0i",
                       .first_pass = true},
@@ -63,6 +66,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .window = {.parts = Window_Parts::Always, .second_division = true},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-600, 550}},
      .sheet_sketch = {.procedure = "Byouga_Hari_Bun",
                       .arguments = "0 1 3 5 12 13 14 15 8 9 10 11 28 29 16 17 18 19 38 39 31 32 33 34 35 36 37 30 "
                                    "12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48",

@@ -8,9 +8,11 @@ namespace {
 constexpr Family_Shape kHood_Shapes[] = {
     {.name = "ﾌｰﾄﾞ箱形",
      .sketch_scale = {.entry = &scale::Entry_Hood_Box, .print = &scale::Print_Hood_Box},
+     .sketch_origin = {.entry = Entry_At(0, 1000), .print = {-500, 300}},
      .sheet_sketch = {.procedure = "Byouga_Hood_Hako", .arguments = "0 1 12", .first_pass = true}},
     {.name = "ﾌｰﾄﾞ山形",
      .sketch_scale = {.entry = &scale::Entry_Hood_Box, .print = &scale::Print_Hood_Box},
+     .sketch_origin = {.entry = Entry_At(0, 1000), .print = {-500, 300}},
      .sheet_sketch = {.procedure = "Byouga_Hood_Yama",
                       .arguments = "0 1 12 31 32 33 34 35 36 28 29",
                       .first_pass = true}},

@@ -15,6 +15,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .straight_group = 8,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .sketch_scale = {.entry = &scale::Entry_U_Pipe, .print = &scale::Print_U_Pipe},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {200, 550}},
      .sheet_sketch = {.procedure = "Byouga_UjiKan",
                       .arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25",
                       .first_pass = true,

@@ -4,6 +4,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/elbow/test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -12,7 +13,7 @@ struct Box {
   double W1 = 0, H1 = 0, L1 = 0, C1 = 0, R1 = 0, S1 = 0, S2 = 0;
 };
 
-class BoxFigure : public testing::ElbowFigureTest {
+class BoxFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void Run(const char* shape, Box b) {
     Shape_Name = shape;

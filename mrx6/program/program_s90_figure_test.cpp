@@ -14,16 +14,17 @@
 #include "mrx6/figures/later_frame/later_test_fixture.h"
 #include "mrx6/figures/site_fittings/shaped_figures.h"
 #include "mrx6/figures/site_fittings/store_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace {
 
-class S90Figure : public testing::LaterFigureTest {
+class S90Figure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   void SetUp() override {
-    LaterFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})

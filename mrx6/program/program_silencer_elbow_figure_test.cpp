@@ -3,6 +3,7 @@
 
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -22,7 +23,7 @@ SirentE_Sizes Defaults() {
   return s;
 }
 
-class SilencerElbow : public testing::ElbowFigureTest {
+class SilencerElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void Use(const char* shape) {
     Shape_Name = shape;

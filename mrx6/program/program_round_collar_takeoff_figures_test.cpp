@@ -10,6 +10,7 @@
 #include "mrx6/figures/round/branch_test_fixture.h"
 #include "mrx6/figures/round/collar_takeoff_figures.h"
 #include "mrx6/figures/round/shoe_saddle.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -19,7 +20,7 @@ using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 double Rad(double a) { return a * kPi / 180; }
 
-class RoundTakeoffFigure : public RoundBranchFigureTest {
+class RoundTakeoffFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   struct Collar {
     double theta = 90, W1 = 250, W2 = 200, C1 = 70, C2 = 70, C3 = 50, F1 = 110, F2 = 125;

@@ -7,6 +7,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 
@@ -20,10 +21,10 @@ std::string Output(const std::string& name) {
   return (dir && *dir ? std::string(dir) : std::string(".")) + "/" + name;
 }
 
-class Sketch : public FigureTest {
+class Sketch : public testing::With_Shape_Rows<testing::FigureTest> {
  protected:
   void SetUp() override {
-    FigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Lang_Words_Set("日本語");
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);

@@ -13,13 +13,14 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
 namespace {
 
-using LaterBox = testing::LaterFigureTest;
+using LaterBox = testing::With_Shape_Rows<testing::LaterFigureTest>;
 
 // W1 300, H1 500, the short duct 100 × 1000 in plan and 200 high, 100 in from the right and the left end.
 BL6Bunri_Sizes Bunri(double L1 = 1200, double L2 = 1000) {
@@ -254,7 +255,7 @@ TEST_F(LaterBox, GarariEndSteelByTheLargerSide) {
 
 // ---- 内共板面指定 -----------------------------------------------------------------------------------
 
-class UtiTomo : public testing::LaterFigureTest {
+class UtiTomo : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   // Whether the flange mark of a face stands at the line given.
   static bool Mark_At(double x1, double y1, double x2, double y2) {

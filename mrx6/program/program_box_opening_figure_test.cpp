@@ -9,11 +9,12 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/figures/box_opening/box_opening_figure.h"
 #include "mrx6/figures/elbow/test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class BoxOpeningFigure : public testing::ElbowFigureTest {
+class BoxOpeningFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   // 6面ﾎﾞｯｸｽ_開口 / 5面ﾎﾞｯｸｽ_開口: W1 H1 L1 C1 F1 F2 R1.
   void Run_Box(const char* shape, double W1, double H1, double L1, double C1, double F1, double F2, double R1) {

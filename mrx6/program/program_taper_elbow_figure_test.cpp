@@ -5,6 +5,7 @@
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/taper_elbow_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -19,7 +20,7 @@ EruTeper_Sizes Typical() {
   return s;
 }
 
-class TaperElbow : public testing::ElbowFigureTest {
+class TaperElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void Use(const char* shape) {
     Shape_Name = shape;

@@ -8,6 +8,7 @@
 
 #include "mrx6/figures/round/branch_test_fixture.h"
 #include "mrx6/figures/round/wrtyb_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -17,7 +18,7 @@ using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 double Rad(double a) { return a * kPi / 180; }
 
-class RoundWRTYBFigure : public RoundBranchFigureTest {
+class RoundWRTYBFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   struct W {
     double t3 = 45, t4 = 45, W1 = 350, W2 = 200, W3 = 150, W4 = 150, L1 = 450, S1 = 110, S2 = 110, C1 = 133,

@@ -14,6 +14,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/drain_slope/drain_geometry.h"
 #include "mrx6/figures/elbow/test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
@@ -32,10 +33,10 @@ Doren_Sizes RStraight_Defaults() {
   return s;
 }
 
-class DrainFigure : public testing::ElbowFigureTest {
+class DrainFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
   }

@@ -10,12 +10,13 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/accessory_list.h"
 
 namespace mrx6 {
 namespace {
 
-using Shaped = testing::LaterFigureTest;
+using Shaped = testing::With_Shape_Rows<testing::LaterFigureTest>;
 
 // 変形短管 300 × 200, the bulge 100 out over 400 after 150 and before 150, the transitions C2 and C3.
 HenkeiTankan_Sizes Duct(double C2, double C3, double R1 = 0, double R2 = 0, double C1 = 150, double H1 = 200) {

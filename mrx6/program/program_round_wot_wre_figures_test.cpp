@@ -11,6 +11,7 @@
 #include "mrx6/figures/round/shoe_saddle.h"
 #include "mrx6/figures/round/wot_figure.h"
 #include "mrx6/figures/round/wre_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -20,7 +21,7 @@ using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 double Rad(double a) { return a * kPi / 180; }
 
-class RoundOutletFigure : public RoundBranchFigureTest {
+class RoundOutletFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   struct WOT {
     double W1 = 300, W2 = 250, W3 = 250, F1 = 150, F2 = 150, S1 = 110, S2 = 110, C1 = 125, C2 = 100, C4 = 150,

@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class LaterOddFigure : public testing::LaterFigureTest {
+class LaterOddFigure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   // On the side view's origin, drop picture units below the figure base.
   static void Side(double drop) {

@@ -8,6 +8,7 @@
 
 #include "mrx6/figures/round/branch_test_fixture.h"
 #include "mrx6/figures/round/reducer_tee_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -16,7 +17,7 @@ namespace {
 using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 
-class RoundReducerTeeFigure : public RoundBranchFigureTest {
+class RoundReducerTeeFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   // W1 250, W2 150, S1 = S2 = 50, L1 100; F3 = W1 − F1, F4 = W1 − F2 as the check works them out.
   void Run_R(double F1, double F2) {

@@ -9,14 +9,15 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/odd_fittings/later_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class LaterFrame : public testing::ElbowFigureTest {
+class LaterFrame : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "片Rﾊｺﾞｲﾀ";
     Setu_Count = 1;

@@ -9,6 +9,7 @@
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/tee_cross/outline_checks.h"
 #include "mrx6/figures/tee_cross/tee_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
@@ -27,10 +28,10 @@ bool Has_Point(const Branch_Outline& out, Figure_Point p) {
   return false;
 }
 
-class TeeFigure : public testing::BranchFigureTest {
+class TeeFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
  protected:
   void SetUp() override {
-    BranchFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Input_Mode = "True";
     Size_Entered = -1;
   }

@@ -6,6 +6,7 @@
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/elbow/side_view.h"
 #include "mrx6/figures/elbow/test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -24,10 +25,10 @@ Erubo_Sizes Standard() {
   return s;
 }
 
-class ElbowFigure : public testing::ElbowFigureTest {
+class ElbowFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Shape_Name = "ｴﾙﾎﾞ";
     Set_SizeSlots();
   }

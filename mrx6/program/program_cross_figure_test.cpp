@@ -8,16 +8,17 @@
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/tee_cross/cross_figure.h"
 #include "mrx6/figures/tee_cross/outline_checks.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 using namespace Sym;
 
-class CrossFigure : public testing::BranchFigureTest {
+class CrossFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
  protected:
   void SetUp() override {
-    BranchFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
   }
   // W1 = W4 = 500, W2 = W3 = 300, H 300, L1 = L2 = L3 = L4 = 400, F1 = F2 = F3 = F4 = 300: the main
