@@ -3,8 +3,8 @@
 // held by the shape's descriptor (Family_Shape).
 #pragma once
 #include <cstdint>
-#include <limits>
 #include <initializer_list>
+#include <limits>
 
 namespace mrx6 {
 
@@ -108,8 +108,8 @@ struct Sketch_Scale {
 // placing it itself. Faces at base: while the opening entry lays out the shape's faces, its sketch stands
 // at the entry form's base itself (the inner common-plate face's). Print: from the printed sheet's base,
 // which a shape without one stands at, unless its offset is worked out from the item's stored sizes by
-// the rule of its kind: the round-cornered and two-plate hoppers' by their height, the square-bent beam
-// wrap's by its length, the branches' by their first leg, their side and their angle.
+// the rule of its kind: the round-cornered and two-plate hoppers' by their stored size 2, the square-bent
+// beam wrap's by its size 15, the branches' by their size 0, their side and their angle (size 38).
 struct Sketch_Offset {
   double dx = 0;
   double dy = 0;

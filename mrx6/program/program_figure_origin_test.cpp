@@ -141,7 +141,7 @@ TEST_F(Origin, PrintedItemNeverInheritsThePreviousOrigin) {
 // A shape's origin is its descriptor's: with the elbow's and the hopper's families left out of the
 // catalogue the entry form leaves an elbow's origin where it stands and a printed round-cornered hopper
 // stands at the sheet's base; registered again, the elbow stands 300 right and 600 up of the entry form's
-// base and the hopper's height of 300 puts it 100 left and 150 up of the sheet's.
+// base and the hopper's stored size 2 of 300 puts it 100 left and 150 up of the sheet's.
 TEST_F(Origin, TheShapesDescriptorRowPlacesItsSketch) {
   const std::vector<Shape_Family> without = testing::Catalogue_Without({"elbow", "hopper"});
   for (const bool registered : {false, true}) {
