@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "mrx6/common/mrx4_select.h"
+#include "mrx6/common/sketch_rows.h"
 #include "mrx6/common/tenkai_row.h"
 
 namespace mrx6 {
@@ -583,6 +584,13 @@ struct Family_Shape {
   // The entry form draws the shape's sketch figure; false for a shape whose check runs without a figure
   // yet, so that no missing figure is told for it.
   bool sketch_figure = true;
+  // What the entry form's sketch sets up for the shape: the openings entry, the 3D view, the radius legend,
+  // the first top/bottom setting of an end.
+  Entry_Sketch entry_sketch{};
+  // The scale ladders its sketch is drawn by on the entry form and on the printed sheets.
+  Sketch_Scale sketch_scale{};
+  // Where its sketch stands on the entry form and on the printed sheets.
+  Sketch_Origin sketch_origin{};
   // What the printed single-item sheets add for the shape.
   Sheet_Rule sheet_rule = Sheet_Rule::Plain;
   // The sketch the printed single-item sheet redraws.

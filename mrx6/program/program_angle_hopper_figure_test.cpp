@@ -45,12 +45,10 @@ Kakudo_Hopper_Sizes Heights(double L1, double L2, double L3) {
 
 double Dist(Figure_Point a, Figure_Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class AngleHopperFigure : public testing::ElbowFigureTest {
+class AngleHopperFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "角度ﾎｯﾊﾟｰ";

@@ -13,7 +13,7 @@ struct Box {
   double W1 = 0, H1 = 0, L1 = 0, C1 = 0, R1 = 0, S1 = 0, S2 = 0;
 };
 
-class BoxFigure : public testing::ElbowFigureTest {
+class BoxFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

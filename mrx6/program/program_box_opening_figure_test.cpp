@@ -14,7 +14,7 @@
 namespace mrx6 {
 namespace {
 
-class BoxOpeningFigure : public testing::ElbowFigureTest {
+class BoxOpeningFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

@@ -15,12 +15,10 @@ namespace {
 
 using namespace Sym;
 
-class CrossFigure : public testing::BranchFigureTest {
+class CrossFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    BranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
   }
   // W1 = W4 = 500, W2 = W3 = 300, H 300, L1 = L2 = L3 = L4 = 400, F1 = F2 = F3 = F4 = 300: the main

@@ -33,12 +33,10 @@ Doren_Sizes RStraight_Defaults() {
   return s;
 }
 
-class DrainFigure : public testing::ElbowFigureTest {
+class DrainFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
   }

@@ -25,12 +25,10 @@ Erubo_Sizes Standard() {
   return s;
 }
 
-class ElbowFigure : public testing::ElbowFigureTest {
+class ElbowFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Shape_Name = "ｴﾙﾎﾞ";
     Set_SizeSlots();
   }

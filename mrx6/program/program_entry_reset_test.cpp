@@ -19,7 +19,11 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -35,13 +39,11 @@ constexpr vb::Color White = vb::RGB(255, 255, 255);
 
 // On a new installation's Data.mdb, a job whose last square item is A-7: the program's item-number
 // preset and size memory run, observed for their order.
-class EntryReset : public testing::JobDataTest {
+class EntryReset : public testing::With_Shape_Rows<testing::JobDataTest> {
  protected:
   void Reset_Tested_State() override { Reset_Sketch_State(); }
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    JobDataTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     vb::Forms::Reset();
     Print_Mode = "False";
     Input_Form_Name = "Input_F";
@@ -347,6 +349,39 @@ TEST_F(EntryReset, TenchiDefaultPresetsAnUnsetShownEnd) {
     // The combo's click ran with the guard up, and the guard is down afterwards.
     EXPECT_EQ(busy_in_click, changed ? std::vector<int16_t>{-1} : std::vector<int16_t>{});
     EXPECT_EQ(Tenchi_Busy, 0);
+  }
+}
+
+// The sketch's set-up follows the registered descriptors: with the elbow's and the hopper's families left
+// out of the catalogue an elbow is offered neither openings nor the 3D view and shows no radius legend,
+// and a louvre chamber's end starts at 地平 as any shape's; registered again, the elbow's row offers both,
+// shows its labels 0, 1, 3 and 4, and the chamber's row starts its end at 上下芯.
+TEST_F(EntryReset, TheShapesDescriptorRowSetsUpItsSketch) {
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"elbow", "hopper"});
+  Input_F_Form& f = *Input_F;
+  for (vb::ComboBox& combo : f.CBox_Tenchi)
+    for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even})
+      combo.AddItem(*w);
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    Register_Shape_Families(registered ? MRX6_Catalogue() : std::span<const Shape_Family>(without));
+    Shape_Name = "ｴﾙﾎﾞ";
+    Bunkatu_Su[0] = 1;
+    Tenchi_Top[0] = 0;
+    Tenchi_Bottom[0] = 0;
+    f.CB_Kaikou.Enabled = !registered;
+    InputF_Reset();
+    EXPECT_EQ(static_cast<bool>(f.CB_Kaikou.Enabled), registered);
+    EXPECT_EQ(Kaikou_On, registered ? -1 : 0);
+    EXPECT_EQ(static_cast<bool>(f.CB_3D.Enabled), registered);
+    for (int k = 0; k <= 5; ++k)
+      EXPECT_EQ(static_cast<bool>(f.LB_InfR[k].Visible), registered && k != 2 && k != 5) << k;
+
+    Shape_Name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ";
+    f.F_Tenchi[0].Visible = true;
+    f.CBox_Tenchi[0].Text = "なし";
+    Tenchi_Default(1);
+    EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), registered ? "上下芯" : "地平");
   }
 }
 

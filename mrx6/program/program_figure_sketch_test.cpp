@@ -21,12 +21,10 @@ std::string Output(const std::string& name) {
   return (dir && *dir ? std::string(dir) : std::string(".")) + "/" + name;
 }
 
-class Sketch : public FigureTest {
+class Sketch : public testing::With_Shape_Rows<testing::FigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    FigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Lang_Words_Set("日本語");
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);

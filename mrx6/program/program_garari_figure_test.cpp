@@ -16,12 +16,11 @@ namespace {
 
 using namespace Sym;
 
-class GarariFigure : public testing::BranchFigureTest {
+// The chamber's ends start at 上下芯 by its shape's row.
+class GarariFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    BranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Use_Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
     Setu_Count = 2;
     Setu_Names = {"FG", "共板"};

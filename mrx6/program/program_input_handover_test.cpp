@@ -15,6 +15,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/registration_fixture.h"
 #include "mrx6/shell/startup.h"
@@ -33,8 +34,10 @@ auto& Development_Stub = vb::DefaultInstance<Development_Window_Stub>("Developme
 class HandoverTest : public testing::RegistrationTest {
  protected:
   void SetUp() override {
-    // The entry form with its procedures, and the shapes' rows that say which shapes show a mesh and how
-    // the opening button treats a shape, as the program's start-up makes them.
+    // The entry form with its procedures, and the shapes' rows that say which shapes show a mesh, how the
+    // opening button treats a shape and whether the form offers the 3D view, as the program's start-up
+    // makes them.
+    testing::Plain_Entry_Forms();
     Input_F_Install();
     RegistrationTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());

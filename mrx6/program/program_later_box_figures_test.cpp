@@ -20,14 +20,7 @@
 namespace mrx6 {
 namespace {
 
-class LaterBox : public testing::LaterFigureTest {
- protected:
-  void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
-  }
-};
+using LaterBox = testing::With_Shape_Rows<testing::LaterFigureTest>;
 
 // W1 300, H1 500, the short duct 100 × 1000 in plan and 200 high, 100 in from the right and the left end.
 BL6Bunri_Sizes Bunri(double L1 = 1200, double L2 = 1000) {
@@ -262,7 +255,7 @@ TEST_F(LaterBox, GarariEndSteelByTheLargerSide) {
 
 // ---- 内共板面指定 -----------------------------------------------------------------------------------
 
-class UtiTomo : public testing::LaterFigureTest {
+class UtiTomo : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

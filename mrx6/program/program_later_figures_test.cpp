@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class LaterOddFigure : public testing::LaterFigureTest {
+class LaterOddFigure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

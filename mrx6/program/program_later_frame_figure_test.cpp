@@ -14,12 +14,10 @@
 namespace mrx6 {
 namespace {
 
-class LaterFrame : public testing::ElbowFigureTest {
+class LaterFrame : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "片Rﾊｺﾞｲﾀ";
     Setu_Count = 1;

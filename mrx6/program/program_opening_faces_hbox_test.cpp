@@ -8,6 +8,8 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
@@ -24,9 +26,11 @@ using vb::Circle2;  // written {x, y, r} in the tables
 class HBoxFacesTest : public OpeningTest {
  protected:
   void SetUp() override {
+    // The entry form with its procedures, as the entry's tests have it, and the shapes' rows as the
+    // program's start-up registers them: a face stands at its shape's origin.
     Input_F_Install();
     OpeningTest::SetUp();
-    testing::Program_Shape_Rows();
+    Register_Shape_Families(MRX6_Catalogue());
     Kaikou_Size = {};
   }
   // The U box of the tests: L1 1000 = C1 300 + C2 400 + C3 300, W1 600 = F4 200 + F1 400, F3 500 =

@@ -16,12 +16,10 @@ namespace {
 using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 
-class RoundCollarFigure : public ElbowFigureTest {
+class RoundCollarFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Shape_Name = "丸Oｶﾗｰ";
     Set_SizeSlots();

@@ -17,7 +17,7 @@ namespace {
 using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 
-class RoundReducerTeeFigure : public RoundBranchFigureTest {
+class RoundReducerTeeFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

@@ -18,7 +18,7 @@ using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 double Rad(double a) { return a * kPi / 180; }
 
-class RoundWRTYBFigure : public RoundBranchFigureTest {
+class RoundWRTYBFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

@@ -21,12 +21,10 @@
 namespace mrx6 {
 namespace {
 
-class S90Figure : public testing::LaterFigureTest {
+class S90Figure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})

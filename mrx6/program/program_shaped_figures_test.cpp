@@ -16,14 +16,7 @@
 namespace mrx6 {
 namespace {
 
-class Shaped : public testing::LaterFigureTest {
- protected:
-  void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
-  }
-};
+using Shaped = testing::With_Shape_Rows<testing::LaterFigureTest>;
 
 // 変形短管 300 × 200, the bulge 100 out over 400 after 150 and before 150, the transitions C2 and C3.
 HenkeiTankan_Sizes Duct(double C2, double C3, double R1 = 0, double R2 = 0, double C1 = 150, double H1 = 200) {

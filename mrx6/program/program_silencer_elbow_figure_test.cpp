@@ -23,7 +23,7 @@ SirentE_Sizes Defaults() {
   return s;
 }
 
-class SilencerElbow : public testing::ElbowFigureTest {
+class SilencerElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

@@ -26,14 +26,7 @@
 namespace mrx6 {
 namespace {
 
-class SiteFigure : public testing::LaterFigureTest {
- protected:
-  void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
-  }
-};
+using SiteFigure = testing::With_Shape_Rows<testing::LaterFigureTest>;
 
 // 額縁 400 × 300 in 600 × 500, frames of 100, the knee 30 across and 20 along.
 Gakubuchi_Sizes Collar(double S1 = 0, double S2 = 0) { return {400, 300, 600, 500, 100, 100, 100, 100, 30, 20, S1, S2}; }

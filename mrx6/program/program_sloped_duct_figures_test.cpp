@@ -34,12 +34,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Sloped_Elbow_Sizes kElbow{350, 200, 350, 200, 175, 175, 175, 525, 30};
 constexpr Sloped_SPipe_Sizes kSPipe{300, 200, 300, 200, 600, 600, 0, 0, 200, 200, 300, 600, 300, 600, 30};
 
-class SlopedFigure : public testing::ElbowFigureTest {
+class SlopedFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
     Setu_Names = {"共板", "共板"};

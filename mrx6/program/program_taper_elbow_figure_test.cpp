@@ -20,7 +20,7 @@ EruTeper_Sizes Typical() {
   return s;
 }
 
-class TaperElbow : public testing::ElbowFigureTest {
+class TaperElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
     testing::Plain_Entry_Forms();

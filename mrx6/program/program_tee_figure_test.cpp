@@ -28,12 +28,10 @@ bool Has_Point(const Branch_Outline& out, Figure_Point p) {
   return false;
 }
 
-class TeeFigure : public testing::BranchFigureTest {
+class TeeFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    BranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
     Input_Mode = "True";
     Size_Entered = -1;
   }

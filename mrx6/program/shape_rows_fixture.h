@@ -46,4 +46,16 @@ class Entry_With_Shape_Rows : public Fixture {
   }
 };
 
+// A fixture of a library below the development, run on the plain entry forms with the shapes' rows
+// registered after its own set-up, as the program's start-up registers them first.
+template <class Fixture>
+class With_Shape_Rows : public Fixture {
+ protected:
+  void SetUp() override {
+    Plain_Entry_Forms();
+    Fixture::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
+  }
+};
+
 }  // namespace mrx6::testing

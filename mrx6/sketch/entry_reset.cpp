@@ -1,8 +1,5 @@
 #include "mrx6/sketch/entry_reset.h"
 
-#include <array>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "mrx6/common/development_state.h"
@@ -14,6 +11,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -34,79 +32,6 @@ constexpr vb::Color Box_White = vb::RGB(255, 255, 255);
 constexpr double Parked_Box_Left = 360;
 constexpr double Parked_Label_Left = 120;
 
-// How a shape decides whether 開口入力 (openings) is offered.
-enum class Opening : int {
-  Enabled,
-  Disabled,
-  // Only while Input_F is shown: offered when end 2 is closed with "ｸﾞﾙ巻き"; unchanged while hidden.
-  Closed_End2_While_Shown,
-  // Undivided: offered; divided in two: not; any other division count: unchanged.
-  By_Division,
-  // As By_Division, but undivided only when end 1 has no top or bottom offset.
-  By_Division_Level_End1,
-  // Offered when end 1 has no top or bottom offset.
-  Level_End1,
-};
-
-struct Opening_Row {
-  std::array<std::string_view, 22> names;
-  Opening pic_clear;
-  Opening reset;
-};
-
-// First match wins; a shape in no row is not offered openings.
-constexpr Opening_Row Opening_Rules[] = {
-    {{"短管", "ﾁｬﾝﾊﾞｰ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "6面ﾎﾞｯｸｽ", "閉止板共板", "閉止板FG", "ﾊｺﾞｲﾀ", "切板_角", "切板_丸",
-      "5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_U", "定尺", "切板_角角",
-      "切板_角直", "切板_角R", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離", "内共板面指定"},
-     Opening::Enabled, Opening::Enabled},
-    {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "勾配ﾎﾞｯｸｽ", "勾配閉止板_共板",
-      "勾配閉止板_FG"},
-     Opening::Enabled, Opening::Disabled},
-    {{"ﾎｯﾊﾟｰR"}, Opening::Closed_End2_While_Shown, Opening::Disabled},
-    {{"ﾎｯﾊﾟｰ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}, Opening::By_Division, Opening::By_Division},
-    {{"ｴﾙﾎﾞ"}, Opening::By_Division_Level_End1, Opening::By_Division_Level_End1},
-    {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, Opening::Level_End1, Opening::Level_End1},
-    {{"変形短管"}, Opening::Enabled, Opening::Enabled},
-};
-
-// Shapes whose 3D view is offered.
-constexpr std::string_view View3D_Shapes[] = {
-    "定尺", "短管", "ﾁｬﾝﾊﾞｰ", "ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
-    "角丸", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯",
-    "可変ｴﾙﾎﾞ_高さ", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ",
-    "BL5面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_対角",
-};
-
-// The radius-code legend: labels of LB_InfR shown per shape (none hidden).
-struct Legend_Row {
-  std::array<std::string_view, 6> names;
-  std::array<int16_t, 6> labels;  // -1 ends the list
-};
-constexpr Legend_Row Radius_Legend[] = {
-    {{"ｴﾙﾎﾞ"}, {0, 1, 3, 4, -1}},
-    {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {3, 4, -1}},
-    {{"外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {0, 1, -1}},
-    {{"可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, {0, 1, 2, 3, 4, -1}},
-    {{"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"}, {0, 2, -1}},
-    {{"S管_2分割", "S管_3分割"}, {0, 1, 2, -1}},
-    {{"２又_R-R"}, {0, 1, 2, 3, 4, -1}},
-    {{"２又_R-S", "２又_KR-S", "２又_KR-KR", "２又_R-C"}, {0, 1, 2, -1}},
-    {{"ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR"}, {0, 1, -1}},
-    {{"T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR"}, {0, 1, -1}},
-    {{"U字管"}, {0, 1, 2, 3, 4, -1}},
-    {{"ﾊﾘﾏｷ_分割"}, {0, 1, 2, -1}},
-    {{"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"}, {0, 1, 2, -1}},
-    {{"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}, {0, 5, -1}},
-};
-
-template <std::size_t N>
-bool Listed(const std::array<std::string_view, N>& names, const std::string& name) {
-  for (std::string_view n : names)
-    if (!n.empty() && n == name) return true;
-  return false;
-}
-
 void Offer_Openings(bool on) {
   Input_F->CB_Kaikou.Enabled = on;
   Kaikou_On = on ? -1 : 0;
@@ -115,39 +40,35 @@ void Offer_Openings(bool on) {
 bool End1_Level() { return Tenchi_Top[0] == 0 && Tenchi_Bottom[0] == 0; }
 
 // Applies an opening rule; a rule that leaves the button unchanged touches neither it nor Kaikou_On.
-void Apply_Opening(Opening rule) {
+void Apply_Opening(Openings_Rule rule) {
   switch (rule) {
-    case Opening::Enabled:
+    case Openings_Rule::Always:
       Offer_Openings(true);
       return;
-    case Opening::Disabled:
+    case Openings_Rule::Never:
       Offer_Openings(false);
       return;
-    case Opening::Closed_End2_While_Shown:
+    case Openings_Rule::Closed_End2_While_Shown:
       if (Input_F->Visible) Offer_Openings(Setu_Names.size() > 1 && Setu_Names[1] == Word_Close);
       return;
-    case Opening::By_Division:
+    case Openings_Rule::By_Division:
       if (Bunkatu_Su[0] == 1) Offer_Openings(true);
       else if (Bunkatu_Su[0] == 2) Offer_Openings(false);
       return;
-    case Opening::By_Division_Level_End1:
+    case Openings_Rule::By_Division_Level_End1:
       if (Bunkatu_Su[0] == 1) Offer_Openings(End1_Level());
       else if (Bunkatu_Su[0] == 2) Offer_Openings(false);
       return;
-    case Opening::Level_End1:
+    case Openings_Rule::Level_End1:
       Offer_Openings(End1_Level());
       return;
   }
 }
 
+// A shape no family holds is not offered openings.
 void Opening_Rule(bool for_reset) {
-  for (const Opening_Row& row : Opening_Rules) {
-    if (Listed(row.names, Shape_Name)) {
-      Apply_Opening(for_reset ? row.reset : row.pic_clear);
-      return;
-    }
-  }
-  Offer_Openings(false);
+  const Openings_Offer& offer = Family_Rows_Of(Shape_Name).entry_sketch.openings;
+  Apply_Opening(for_reset ? offer.on_reset : offer.on_clear);
 }
 
 // The sketch blank: the picture cleared, every size box and label of the last figure parked and hidden.
@@ -231,10 +152,7 @@ void InputF_Reset() {
   Kaikou_Rows_New();
   Kaikou_List_Erase();
 
-  bool view3d = false;
-  for (std::string_view name : View3D_Shapes)
-    if (name == Shape_Name) view3d = true;
-  f.CB_3D.Enabled = view3d;
+  f.CB_3D.Enabled = Family_Rows_Of(Shape_Name).entry_sketch.view3d;
 
   f.CB_Out.Caption = Cap_Touroku;
   f.CB_Tenkai.Enabled = false;
@@ -290,22 +208,17 @@ void InputMF_Reset() {
 }
 
 void Pic_RLegend() {
-  for (const Legend_Row& row : Radius_Legend) {
-    if (!Listed(row.names, Shape_Name)) continue;
-    for (int16_t label : row.labels) {
-      if (label < 0) break;
-      Input_F->LB_InfR[label].Visible = true;
-    }
-    return;
-  }
+  const uint8_t labels = Family_Rows_Of(Shape_Name).entry_sketch.radius_legend;
+  for (int16_t label = 0; label <= 5; ++label)
+    if ((labels >> label & 1) != 0) Input_F->LB_InfR[label].Visible = true;
 }
 
 void Tenchi_Default(int16_t n) {
   Input_F_Form& f = *Input_F;
   vb::ComboBox& combo = f.CBox_Tenchi[n - 1];
   if (!f.F_Tenchi[n - 1].Visible || combo.Text != Word_Tenchi_None) return;
-  // 上下芯 for a louvre chamber, 地平 (bottoms level) for every other shape.
-  const int16_t entry = Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ" ? 1 : 2;
+  // 上下芯 (centres level) for a shape whose ends stand centred, 地平 (bottoms level) for every other.
+  const int16_t entry = Family_Rows_Of(Shape_Name).entry_sketch.ends_centred ? 1 : 2;
   struct Busy {
     Busy() { Tenchi_Busy = -1; }
     ~Busy() { Tenchi_Busy = 0; }

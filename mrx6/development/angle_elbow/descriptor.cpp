@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -22,6 +23,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
      .curved_side = Curved_Side::Variable,
+     .entry_sketch = {.view3d = true, .radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .insert_joints = true,
      .mesh_model = true},
     {.name = "勾配角度ｴﾙﾎﾞ_R",
@@ -32,6 +34,9 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_ends = {2, 2},
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
+     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配角度ｴﾙﾎﾞ_内",
@@ -42,6 +47,9 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_ends = {2, 2},
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
+     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
 };

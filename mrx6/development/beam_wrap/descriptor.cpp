@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -25,6 +26,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .bent_seams = true,
      .straight_group = 8,
      .entry_ends = {2, 3},
+     .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-500, 550}},
      .sheet_sketch = {.procedure = "Byouga_Hari_R",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 41 17 "
                                    "42 18 43 19 44 28 29 38 39 31 32 33 34 0i",
@@ -39,6 +42,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .size_slots = {.boxes = "H1 H2 H3 F1 F2 L1 L2 L3 Sita1 C1 R1 R2 Sita2 C2 R4 R3 W1"},
      .bent_seams = true,
      .straight_group = 8,
+     .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-500, 550}},
      .sheet_sketch = {.procedure = "Byouga_Hari_Uchikaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 17 18 19 31 32 38 39 0i",
                       .first_pass = true},
@@ -51,6 +56,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .size_slots = {.boxes = "H1 H2 H3 F1 F2 L1 L2 L3 C2 C1 C3 C5 C6 C4 W1 W2 W3 F3 F4"},
      .straight_group = 8,
      .marking = {.square_bends = true},
+     .sketch_scale = {.entry = &scale::Entry_Beam_Wrap_Square, .print = &scale::Print_Beam_Wrap_Square},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print_rule = Print_Origin_Rule::Beam_Wrap_Square},
      .sheet_sketch = {.procedure = "Byouga_Hari_Ryoukaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 31 32 33 34 35 36 0i",
                       .first_pass = true},
@@ -66,6 +73,9 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .bends_unribbed = true,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Always, .second_division = true},
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-600, 550}},
      .sheet_sketch = {.procedure = "Byouga_Hari_Bun",
                       .arguments = "0 1 3 5 12 13 14 15 8 9 10 11 28 29 16 17 18 19 38 39 31 32 33 34 35 36 37 30 "
                                    "12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48",

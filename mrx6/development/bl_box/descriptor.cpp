@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -37,6 +38,9 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five},
      .window = {.frame = Window_Frame::BL5},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL5},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
+     .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
      .sheet_rule = Sheet_Rule::BL_Box,
      .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .prep = Sketch_Prep::Copy},
      .mrx4_rows = mrx4::kBL5_Rows,
@@ -60,6 +64,9 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
      .window = {.frame = Window_Frame::BL6},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL6},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
+     .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
      .sheet_rule = Sheet_Rule::BL6_Box,
      .sheet_sketch = kBL6Box_Side_Sketch,
      .mrx4_rows = mrx4::kBL6_Rows,
@@ -84,6 +91,9 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
      .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::BL6_Split},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.print = &scale::Print_BL6_Split_Box},
+     .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
      .sheet_rule = Sheet_Rule::BL_Box,
      .sheet_sketch = kBL6Box_Side_Sketch,
      .link_ends = Link_All(Link_Ends::TFD_FG),
@@ -94,6 +104,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL5面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_BLBox_Kaikou",
      .size_slots = {.boxes = "W1 L1 H1 R1 S1 S2"},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
+     .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
      .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou", .arguments = "#400 #1500 #800 #0 #0 #0 #0 #0 #750 #200 #200"},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -101,6 +113,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL6面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_BLBox_Kaikou",
      .size_slots = {.boxes = "W1 L1 H1 W2 L2 H2 F1 F2 R1 S1 S2"},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
+     .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
      .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "12 13 1 3 8 9 28 29 16"},
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box},

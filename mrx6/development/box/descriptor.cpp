@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -37,6 +38,9 @@ constexpr Family_Shape kBox_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box6},
      .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box6},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Box", .arguments = "#1000 #1000 #1000 #200 #0 #0 #0"},
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -62,6 +66,9 @@ constexpr Family_Shape kBox_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five, .ear_check = true},
      .window = {.frame = Window_Frame::Box5},
      .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box5},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Box_Side", .arguments = "#500 #1000 #500 C"},
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -71,6 +78,8 @@ constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_Box_Kaikou",
      .size_slots = {.boxes = "W1 L1 H1 R1 F1 F2"},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#1000 #1000 #1000 #0 #500 #500 #400"},
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -78,6 +87,8 @@ constexpr Family_Shape kBox_Shapes[] = {
     {.name = "5面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_Box_Kaikou",
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 F1 F2"},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Box_Kaikou_Side", .arguments = "#500 #1000 L C #250 #700 #300"},
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -100,12 +111,17 @@ constexpr Family_Shape kBox_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_T},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Deformed_Box},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = Sketch_Prep::T_Box},
      .mrx4_rows = mrx4::kT_Box_Rows,
      .area_coefficient = {9, 0, 0}},
     {.name = "変形ﾎﾞｯｸｽ_山",
      .check = "NumSet_HBox_T",
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
+     .sketch_scale = {.print = &scale::Print_Deformed_Box},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .area_coefficient = {9, 0, 0}},
 };
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -47,6 +48,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_R,
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_R_R, .print = &scale::Print_Fork_R_R},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print = {-200, 20}},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RR",
                       .arguments = "28 29 0 1 2 3 4 5 8 9 10 11 16 17 18 19 0i",
                       .first_pass = true},
@@ -78,6 +82,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_S,
      .entry_ends = {3, 2},
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_R_S, .print = &scale::Print_Fork_R_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_R_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i",
                       .first_pass = true},
@@ -98,6 +105,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::S_S,
+     .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
      .sheet_sketch = {.procedure = "Byouga_2Mata_SS",
                       .arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 36 37 "
                                    "24 16 17 18 19 20 21 22 23 41 42 43 44 45 46 47 48 35",
@@ -115,6 +124,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::C_C,
+     .sketch_scale = {.entry = &scale::Entry_Fork_C_C, .print = &scale::Print_Fork_C_C},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-270, 250}},
      .sheet_sketch = {.procedure = "Byouga_2Mata_CC",
                       .arguments = "28 29 0 1 2 3 4 5 12 13 8 9 10 11 31 32 33 34",
                       .first_pass = true},
@@ -133,6 +144,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::KR_KR,
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_KR_KR, .print = &scale::Print_Fork_KR_KR},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_KR},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
                       .arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 0d 49 50 0d 0d 0i",
                       .first_pass = true,
@@ -151,6 +165,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::KR_S,
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_KR_S, .print = &scale::Print_Fork_KR_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d "
                                    "31 32 33 34 35 36 37 12-33-34 38 43 44 45 46 0i",
@@ -169,6 +186,9 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::R_C,
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+     .sketch_scale = {.entry = &scale::Entry_Fork_R_C, .print = &scale::Print_Fork_KR_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_S},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RC",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50",
                       .first_pass = true},
@@ -186,6 +206,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::S_C,
+     .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
      .sheet_sketch = {.procedure = "Byouga_2Mata_SC",
                       .arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 35 36 16 17 18 19 41 42 43 44",
                       .first_pass = true},
@@ -204,6 +226,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::Three,
      .entry_ends = {4, 3},
+     .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Three_Way},
      .sheet_sketch = {.procedure = "Byouga_3Mata",
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -43,6 +44,8 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .report_plates = Report_Plates::Fixture_Pipe,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
      .marking = {.plates = Marking_Rows::Plates::Stub},
+     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Sketch,
      .mrx4_rows = mrx4::kFixture_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Fixture, .spot_element = 18},
@@ -63,6 +66,8 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
      .marking = {.plates = Marking_Rows::Plates::Stub},
      .entry_ends = {1, 0},
+     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2),
      .area_coefficient = {12, 0, 0},
@@ -75,6 +80,8 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .stub_end = Stub_End::Own_Joint,
      .straight_group = 3,
      .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
+     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Fure_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {12, 0, 0},
@@ -88,6 +95,8 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .straight_group = 3,
      .no_end_straights = true,
      .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
+     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Fure_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2),
      .area_coefficient = {12, 0, 0},

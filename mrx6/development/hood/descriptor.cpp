@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 namespace mrx6 {
 
@@ -8,10 +9,14 @@ constexpr Family_Shape kHood_Shapes[] = {
     {.name = "ﾌｰﾄﾞ箱形",
      .check = "NumSet_Hood",
      .size_slots = {.boxes = "W1 L1 H1"},
+     .sketch_scale = {.entry = &scale::Entry_Hood_Box, .print = &scale::Print_Hood_Box},
+     .sketch_origin = {.entry = Entry_At(0, 1000), .print = {-500, 300}},
      .sheet_sketch = {.procedure = "Byouga_Hood_Hako", .arguments = "0 1 12", .first_pass = true}},
     {.name = "ﾌｰﾄﾞ山形",
      .check = "NumSet_Hood",
      .size_slots = {.boxes = "W1 L1 H1 C2 C5 C1 C3 C4 C6 S1 S2"},
+     .sketch_scale = {.entry = &scale::Entry_Hood_Box, .print = &scale::Print_Hood_Box},
+     .sketch_origin = {.entry = Entry_At(0, 1000), .print = {-500, 300}},
      .sheet_sketch = {.procedure = "Byouga_Hood_Yama",
                       .arguments = "0 1 12 31 32 33 34 35 36 28 29",
                       .first_pass = true}},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -42,6 +43,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Closing_FG,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_FG},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = kHeishiban_Sketch,
      .mrx4_rows = mrx4::kSquare_Plate_Rows,
      .mrx4_item = {.closing = mrx4::Closing_Depth::Flange},
@@ -62,6 +66,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Closing_TFD,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_TFD},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_rule = Sheet_Rule::Closing_Plate,
      .sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true},
      .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
@@ -85,6 +92,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Cut_Square,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = kHeishiban_Sketch,
      .mrx4_rows = mrx4::kSquare_Plate_Rows},
     {.name = "切板_丸",
@@ -102,6 +112,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Cut_Round,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::Diameter, .plates = Marking_Rows::Plates::Round_Plate},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
      .mrx4_rows = mrx4::kRound_Plate_Rows,
      .nest_listing = Nest_Listing::Round},
@@ -118,6 +131,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Cut_Corners,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
      .sheet_sketch = kKiriita_Kakukaku_Sketch},
     {.name = "切板_角R",
      .check = "NumSet_KiriIta",
@@ -132,6 +148,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Cut_R_Corners,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
      .sheet_sketch = kKiriita_Kakukaku_Sketch},
     {.name = "切板_角直",
      .check = "NumSet_KiriIta",
@@ -146,6 +165,9 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .plate_area = Flat_Plate_Area::Cut_Half_Corners,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+     .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
      .sheet_sketch = kKiriita_Kakukaku_Sketch},
 };
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -12,16 +13,22 @@ constexpr Family_Shape kS90_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
      .entry_ends = {2, 1},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_内角",
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_両角",
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
+     .sketch_scale = {.entry = &scale::Entry_S_Pipe},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "S90",
      .check = "NumSet_S90",
@@ -30,6 +37,8 @@ constexpr Family_Shape kS90_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 W3 F2 L1 R1 R2 R3 R4"},
      .bent_seams = true,
      .straight_group = 5,
+     .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_S_Pipe_Square},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
      .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"}},
 };
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 namespace mrx6 {
 
@@ -21,6 +22,8 @@ constexpr Family_Shape kSleeve_Shapes[] = {
      .check = "NumSet_Sleeb",
      .size_slots = {.boxes = "W1 H1 L1"},
      .entry_ends = {2, 1},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Sleeve_Tee},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -28,6 +31,8 @@ constexpr Family_Shape kSleeve_Shapes[] = {
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
      .check = "NumSet_Sleeb",
      .size_slots = {.boxes = "W1 H1 L1 C1"},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Sleeve_Tee},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "0 1 12 31", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -28,6 +29,9 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .marking = {.size_text = Marking_Rows::Size_Text::W_H},
      .entry_ends = {1, 0},
      .no_rib_mark = true,
+     .entry_sketch = {.view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Square_To_Round, .print = &scale::Print_Square_To_Round},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {0, -300}},
      .sheet_sketch = {.procedure = "Byouga_Kakumaru", .arguments = "0 1 12 16 8 9 31 32"},
      .mrx4_rows = mrx4::kSquare_To_Round_Rows,
      .link_ends = Link_All(Link_Ends::C),

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -60,6 +61,9 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .marking = {.size_text = Marking_Rows::Size_Text::W_H,
                  .plates = Marking_Rows::Plates::Straight,
                  .small_piece = Marking_Rows::Small_Piece::Straight},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_rule = Sheet_Rule::Standard_Length,
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
@@ -95,6 +99,9 @@ constexpr Family_Shape kStraight_Shapes[] = {
                  .plates = Marking_Rows::Plates::Straight,
                  .small_piece = Marking_Rows::Small_Piece::Straight},
      .entry_ends = {2, 1},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_rule = Sheet_Rule::Short_Pipe,
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kShort_Pipe_Rows,
@@ -110,6 +117,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 UP"},
      .flange_sides = Flange_Sides::Straight,
      .connection_edges = {.no_straight = {.plain = true}},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -126,6 +135,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .connection_edges = {.no_straight = {.plain = true}, .duct_butt = {.plain = true}},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Sloped_Short},
      .entry_ends = {2, 1},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kSloped_Straight_Rows,
      .link_ends = Link_All(Link_Ends::A),
@@ -148,6 +159,9 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .window = {.parts = Window_Parts::Always},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Chamber},
      .entry_ends = {2, 1},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_rule = Sheet_Rule::Chamber,
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kChamber_Rows,

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -14,6 +15,9 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .size_slots = {.boxes = "H1 H2 H3 L1 Sita1 C1 C2 R1 R2 Sita2 C3 C4 R3 R4 W1"},
      .bent_seams = true,
      .straight_group = 8,
+     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
+     .sketch_scale = {.entry = &scale::Entry_U_Pipe, .print = &scale::Print_U_Pipe},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print = {200, 550}},
      .sheet_sketch = {.procedure = "Byouga_UjiKan",
                       .arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25",
                       .first_pass = true,

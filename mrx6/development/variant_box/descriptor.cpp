@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/sketch_scales.h"
 
 #include <array>
 
@@ -35,6 +36,9 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_U},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Deformed_Box},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
+     .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
      .mrx4_rows = mrx4::kU_Box_Rows,
      .area_coefficient = {9, 0, 0}},
@@ -56,6 +60,9 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_L},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Deformed_Box},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
+     .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "0 1 8 9 31 32 12 16 17"},
      .mrx4_rows = mrx4::kL_Box_Rows,
      .area_coefficient = {9, 0, 0}},
@@ -73,6 +80,9 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .straight_group = 3,
      .numbered_parts = true,
      .window = {.frame = Window_Frame::BL6_Separate, .parts = Window_Parts::Always},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
+     .sketch_origin = {.entry = Entry_At(-200, -300), .print = {-600, 500}},
      .sheet_rule = Sheet_Rule::BL_Box,
      .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .prep = Sketch_Prep::Copy},
      .no_rim_joints = true,
@@ -89,6 +99,9 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .listed_faces = 4,
                   .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
      .window = {.option = Window_Option::Division_By_C1},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never), .view3d = true},
+     .sketch_scale = {.entry = &scale::Entry_Louvre_Box, .print = &scale::Print_Louvre_Box},
+     .sketch_origin = {.entry = Entry_At(-100, -400), .print = {-100, -300}},
      .sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
@@ -103,6 +116,9 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .base_points_form_only = true,
                   .picture = "直管開口.jpg"},
      .window = {.bare_ends_1_2 = true},
+     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+     .sketch_scale = {.entry = &scale::Entry_Inner_TFD_Face, .print = &scale::Print_Inner_TFD_Face},
+     .sketch_origin = {.entry = Entry_At(2000, 0), .faces_at_base = true, .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "0 1 2 3 12"},
      .opening_entry = {.chosen_faces = true}},
 };

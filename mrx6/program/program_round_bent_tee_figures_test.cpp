@@ -8,6 +8,7 @@
 
 #include "mrx6/figures/round/bent_tee_figures.h"
 #include "mrx6/figures/round/branch_test_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -17,7 +18,7 @@ using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 double Rad(double a) { return a * kPi / 180; }
 
-class RoundBentTeeFigure : public RoundBranchFigureTest {
+class RoundBentTeeFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   struct TY {
     double theta = 45, W1 = 350, W2 = 250, W3 = 0, F1 = 200, F2 = 400, F3 = 600, L1 = 1000, L2 = 0, L3 = 0,

@@ -8,14 +8,15 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/plate_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class PlateFigure : public testing::ElbowFigureTest {
+class PlateFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Figure_Ready = -1;
     // The colour of the outline pen; the dimension lines are grey.

@@ -1,5 +1,11 @@
 #include "mrx6/sketch/figure_origin.h"
 
+#include <vector>
+
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
@@ -7,10 +13,10 @@ namespace {
 
 using testing::FigureTest;
 
-class Origin : public FigureTest {
+class Origin : public testing::With_Shape_Rows<testing::FigureTest> {
  protected:
   void SetUp() override {
-    FigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Figure_Base_X = 2000;
     Figure_Base_Y = 5000;
     Print_Base_X = 1250;
@@ -130,6 +136,23 @@ TEST_F(Origin, PrintedItemNeverInheritsThePreviousOrigin) {
   EXPECT_EQ(Offset("３又"), Offsets(120, 70));        // an angle other than 90 as a sloped branch
   Muki_LR = "";
   EXPECT_EQ(Offset("２又_R-S"), Offsets(500, 20));     // no side: as "左"
+}
+
+// A shape's origin is its descriptor's: with the elbow's and the hopper's families left out of the
+// catalogue the entry form leaves an elbow's origin where it stands and a printed round-cornered hopper
+// stands at the sheet's base; registered again, the elbow stands 300 right and 600 up of the entry form's
+// base and the hopper's stored size 2 of 300 puts it 100 left and 150 up of the sheet's.
+TEST_F(Origin, TheShapesDescriptorRowPlacesItsSketch) {
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"elbow", "hopper"});
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    Register_Shape_Families(registered ? MRX6_Catalogue() : std::span<const Shape_Family>(without));
+    Print_Mode = "False";
+    EXPECT_EQ(Offset("ｴﾙﾎﾞ"), registered ? Offsets(300, -600) : Offsets(-1 - 2000, -1 - 5000));
+    Print_Mode = "True";
+    Print_Size[2] = 300;
+    EXPECT_EQ(Offset("ﾎｯﾊﾟｰR"), registered ? Offsets(-100, -150) : Offsets(0, 0));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/round/straight_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace {
@@ -17,10 +18,10 @@ namespace {
 using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 
-class RoundStraightFigure : public ElbowFigureTest {
+class RoundStraightFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
   }
   void Shape(const char* name) {

@@ -9,6 +9,7 @@
 
 #include "mrx6/figures/round/branch_test_fixture.h"
 #include "mrx6/figures/round/cross_figure.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -17,7 +18,7 @@ namespace {
 using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 
-class RoundCrossFigure : public RoundBranchFigureTest {
+class RoundCrossFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   struct X {
     double t1 = 90, t2 = 90, W1 = 250, W2 = 150, W3 = 100, L1 = 400, C1 = 100, C2 = 120, F1 = 110, F2 = 110,

@@ -8,6 +8,7 @@
 
 #include "mrx6/figures/round/branch_test_fixture.h"
 #include "mrx6/figures/round/wye_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
@@ -16,7 +17,7 @@ namespace {
 using namespace Sym;
 constexpr double kPi = 3.14159265358979323846;
 
-class RoundWyeFigure : public RoundBranchFigureTest {
+class RoundWyeFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   struct Y {
     double theta = 45, W1 = 250, W2 = 150, L1 = 513, L2 = 150, L3 = 150, L4 = 213, F1 = 110, F2 = 125;

@@ -6,15 +6,20 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-using testing::FigureTest;
+using FigureTest = testing::With_Shape_Rows<testing::FigureTest>;
 using Scale = FigureTest;
 
 // K/B rounded to single precision, as the bands that divide the constant by the governing size give it.
@@ -236,6 +241,24 @@ TEST_F(Scale, PrintedLouvreChamberDependsOnlyOnItself) {
   Hopper_PrintLength = 5000;
   Check({"louvre chamber after a big hopper", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 250, nullptr, 0.8});
   Check({"above 500 no length is read", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 600, nullptr, Q(2.1, 600)});
+}
+
+// A shape's ladders are its descriptor's: with the elbow's and the hopper's families left out of the
+// catalogue an elbow and a paddle (ﾊｺﾞｲﾀ) take the defaults, 3 on the entry form and 1 on the sheet,
+// while the sloped box, whose family shares the paddle's ladder, keeps it; registered again, the elbow
+// at 500 is in its 5 band (q(1.1) on the sheet) and the paddle at 800 in its 3.5 band.
+TEST_F(Scale, TheShapesDescriptorRowChoosesItsLadders) {
+  const std::vector<Shape_Family> without = testing::Catalogue_Without({"elbow", "hopper"});
+  for (const bool registered : {false, true}) {
+    SCOPED_TRACE(registered);
+    Register_Shape_Families(registered ? MRX6_Catalogue() : std::span<const Shape_Family>(without));
+    Print_Mode = "False";
+    Check({"entry elbow", "ｴﾙﾎﾞ", 500, nullptr, registered ? 5 : 3});
+    Check({"entry paddle", "ﾊｺﾞｲﾀ", 800, nullptr, registered ? 3.5 : 3});
+    Check({"entry sloped box", "勾配ﾎﾞｯｸｽ", 800, nullptr, 3.5});
+    Print_Mode = "True";
+    Check({"printed elbow", "ｴﾙﾎﾞ", 500, nullptr, registered ? Q(1.1, 500) : 1});
+  }
 }
 
 TEST_F(Scale, StoredFactorKeepsSinglePrecision) {

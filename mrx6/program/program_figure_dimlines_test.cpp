@@ -1,19 +1,20 @@
 #include "mrx6/sketch/figure_dimlines.h"
 
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 using testing::Expect_Line;
-using testing::FigureTest;
+using FigureTest = testing::With_Shape_Rows<testing::FigureTest>;
 
 // The fixture draws at 5.5 per mm around (2000, 5000); BW 800, BH 300, LW 400 (a group 1200 wide),
 // the "×" label 250 high.
 class DimLines : public FigureTest {
  protected:
   void SetUp() override {
-    FigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     // Parked and hidden, as the entry-form reset leaves them.
     for (vb::TextBox& box : Input_F->Size) box.Visible = false;
     for (vb::Label& label : Input_F->LabelN) label.Visible = false;

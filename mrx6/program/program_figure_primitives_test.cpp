@@ -1,12 +1,13 @@
 #include "mrx6/sketch/figure_primitives.h"
 
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {
 
 using testing::Expect_Line;
-using testing::FigureTest;
+using FigureTest = testing::With_Shape_Rows<testing::FigureTest>;
 using Primitives = FigureTest;
 
 constexpr vb::Color Black = vb::RGB(0, 0, 0);

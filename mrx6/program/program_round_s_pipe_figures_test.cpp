@@ -12,6 +12,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/round/s_pipe_figures.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace {
@@ -21,10 +22,10 @@ constexpr double kPi = 3.14159265358979323846;
 // The angle of a 3-4-5 offset: F1 200 over a run of 150; tan θ/2 is then exactly 1/2.
 const double kTheta = std::atan2(200.0, 150.0) * 180 / kPi;
 
-class RoundSPipeFigure : public ElbowFigureTest {
+class RoundSPipeFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    With_Shape_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
   }
