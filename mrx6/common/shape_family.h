@@ -191,6 +191,18 @@ struct Sheet_Sketch {
   Sketch_Prep prep = Sketch_Prep::None;
 };
 
+// How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
+// arguments its figure takes, as sketch arguments over the stored sizes by item-size slot
+// (mrx6/common/sketch_arguments.h), and what follows the figure: nothing; the split BL box's drawn
+// division count counts as laid out; the inner common plate's face frames and buttons show the stored
+// face flags. A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
+// none, for a figure that reads the size block.
+struct Recalc_Row {
+  enum class After : uint8_t { None, BL6_Count, Face_Buttons };
+  const char* arguments = nullptr;
+  After after = After::None;
+};
+
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
 // none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
@@ -359,6 +371,8 @@ struct Family_Shape {
   Size_Report size_report = Size_Report::Plain;
   // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.
   bool round_duct = false;
+  // How the entry form redraws a stored item of the shape.
+  Recalc_Row recalc{};
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.

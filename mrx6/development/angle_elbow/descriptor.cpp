@@ -14,6 +14,9 @@ constexpr Mirror_Faces kBend_Mirror =
 constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
                                               .arguments = "0 1 2 3 8 9 16 17 38 31 32 33 34 35 36 12 13 49 50 40"};
 
+// The entry form's redraw of the sloped angle elbows: the printed sheets' arguments.
+constexpr Recalc_Row kKoubaiErubo_Recalc = {.arguments = kKoubaiErubo_Sketch.arguments};
+
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
     {.name = "可変ｴﾙﾎﾞ",
@@ -25,12 +28,14 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .insert_joints = true},
     {.name = "勾配角度ｴﾙﾎﾞ_R",
      .mirror = kBend_Mirror,
+     .recalc = kKoubaiErubo_Recalc,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .sheet_sketch = kKoubaiErubo_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "勾配角度ｴﾙﾎﾞ_内",
      .mirror = kBend_Mirror,
+     .recalc = kKoubaiErubo_Recalc,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .sheet_sketch = kKoubaiErubo_Sketch,

@@ -20,11 +20,15 @@ namespace {
 constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print",
                                               .prep = Sketch_Prep::Copy};
 
+// The entry form's redraw of the BL boxes.
+constexpr Recalc_Row kBLBox_Recalc = {.arguments = "0 12 1 2 13 3 8 9 31 16"};
+
 constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL5面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::BL5,
      .correction_values = Correction_Values::BL_Box,
+     .recalc = kBLBox_Recalc,
      .plate_taking = Plate_Taking::BL5,
      .opening_shift = Opening_Shift::BL5,
      .box_strip = Box_Strip::BL5,
@@ -41,6 +45,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::BL6,
      .correction_values = Correction_Values::BL_Box,
+     .recalc = kBLBox_Recalc,
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::BL6,
      .joining_seam = Joining_Seam::Box_Corner,
@@ -57,6 +62,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL6面ﾎﾞｯｸｽ分割",
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
+     .recalc = {.arguments = "", .after = Recalc_Row::After::BL6_Count},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Box_Corner,

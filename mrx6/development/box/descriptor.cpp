@@ -17,6 +17,9 @@ constexpr Select_Row kT_Box_Rows[] = {{{}, "Inp_TBox_C4"}};
 
 namespace {
 
+// The entry form's redraw of the six- and five-face boxes.
+constexpr Recalc_Row kBox_Recalc = {.arguments = "0 1 12 31 16 28 29"};
+
 constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
@@ -24,6 +27,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .correction_values = Correction_Values::Box,
      .size_remap = Size_Remap::Box,
      .remap_always = true,
+     .recalc = kBox_Recalc,
      .plate_taking = Plate_Taking::Box6,
      .opening_shift = Opening_Shift::Box6,
      .joining_seam = Joining_Seam::Box6,
@@ -43,6 +47,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .correction_values = Correction_Values::Box5,
      .size_remap = Size_Remap::Box,
      .remap_always = true,
+     .recalc = kBox_Recalc,
      .plate_taking = Plate_Taking::Box5,
      .opening_shift = Opening_Shift::Box5,
      .joining_seam = Joining_Seam::Box5,
@@ -70,6 +75,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = Size_Correction::HBox_T,
      .correction_values = Correction_Values::Box,
+     .recalc = {.arguments = ""},
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .duct_seams_on_box = true,

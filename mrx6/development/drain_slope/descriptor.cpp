@@ -25,13 +25,20 @@ constexpr Sheet_Sketch kDoren_Sketch = {.procedure = "Byouga_Doren",
                                         .arguments = "0 1 2 3 8 9 10 16 17 18 31 32 33 34 20 28 29",
                                         .first_pass = true};
 
+// The entry form's redraw of the drains: the printed sheets' arguments.
+constexpr Recalc_Row kDoren_Recalc = {.arguments = kDoren_Sketch.arguments};
+
 // The printed sheets' sketch of the sloped elbows.
 constexpr Sheet_Sketch kEruboK_Sketch = {.procedure = "Byouga_EruboK", .arguments = "0 1 2 3 8 9 16 17 40"};
+
+// The entry form's redraw of the sloped elbows: the printed sheets' arguments.
+constexpr Recalc_Row kEruboK_Recalc = {.arguments = kEruboK_Sketch.arguments};
 
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
+     .recalc = kDoren_Recalc,
      .bent_seams = true,
      .straight_group = 1,
      .sheet_sketch = kDoren_Sketch,
@@ -39,6 +46,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝ直直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain_Straight,
+     .recalc = kDoren_Recalc,
      .bent_seams = true,
      .straight_group = 1,
      .sheet_sketch = kDoren_Sketch,
@@ -46,6 +54,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝR直",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
+     .recalc = kDoren_Recalc,
      .bent_seams = true,
      .straight_group = 1,
      .sheet_sketch = kDoren_Sketch,
@@ -54,6 +63,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Elbow,
      .size_remap = Size_Remap::Sloped_Elbow,
+     .recalc = kEruboK_Recalc,
      .bent_seams = true,
      .master_name = "勾配_ｴﾙﾎ",
      .sheet_sketch = kEruboK_Sketch,
@@ -63,10 +73,12 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "勾配ｴﾙﾎﾞ立",
      .mirror = kBend_Mirror,
      .size_remap = Size_Remap::Sloped_Elbow,
+     .recalc = kEruboK_Recalc,
      .sheet_sketch = kEruboK_Sketch,
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "角度ﾎｯﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .recalc = {.arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
      .straight_group = 3,
      .numbered_parts = true,
      .sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
@@ -75,6 +87,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "勾配_S管_R",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S_Pipe,
+     .recalc = {.arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
      .bent_seams = true,
      .curved_side = Curved_Side::S_Round,
      .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},

@@ -44,13 +44,22 @@ constexpr Sheet_Sketch kKhenEru_Sketch = {.procedure = "Byouga_KhenEru",
                                                        "35 36 12 13 49 50 28 29 30 15",
                                           .first_pass = true};
 
+// The entry form's redraw of the variable elbows: the printed sheets' arguments.
+constexpr Recalc_Row kKhenEru_Recalc = {.arguments = kKhenEru_Sketch.arguments};
+
 // The printed sheets' sketch of the taper elbows.
 constexpr Sheet_Sketch kEruTeper_Sketch = {.procedure = "Byouga_EruTeper",
                                            .arguments = "0 1 2 3 8 9 16 17 31 32 28 29"};
 
+// The entry form's redraw of the taper elbows: the printed sheets' arguments.
+constexpr Recalc_Row kEruTeper_Recalc = {.arguments = kEruTeper_Sketch.arguments};
+
 // The printed sheets' sketch of the silencer elbows.
 constexpr Sheet_Sketch kSirentE_Sketch = {.procedure = "Byouga_SirentE",
                                           .arguments = "0 1 2 3 8 9 16 12 13 28 31 32 33 34"};
+
+// The entry form's redraw of the silencer elbows: the printed sheets' arguments.
+constexpr Recalc_Row kSirentE_Recalc = {.arguments = kSirentE_Sketch.arguments};
 
 constexpr Family_Shape kElbow_Shapes[] = {
     {.name = "ｴﾙﾎﾞ",
@@ -59,6 +68,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = {.arguments = "0 1 2 3 8 9 16 17 40 0d 0d 50"},
      .bent_seams = true,
      .joining_seam = Joining_Seam::Elbow,
      .straight_group = 1,
@@ -79,6 +89,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Silencer_Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = kSirentE_Recalc,
      .bent_seams = true,
      .straight_group = 1,
      .numbered_parts = true,
@@ -95,6 +106,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Silencer_Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = kSirentE_Recalc,
      .straight_group = 1,
      .window = {.end_plates = Window_End_Plates::One_Part,
                 .parts = Window_Parts::Several,
@@ -109,6 +121,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Silencer_Taper_Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = kSirentE_Recalc,
      .straight_group = 1,
      .numbered_parts = true,
      .window = {.end_plates = Window_End_Plates::One_Part,
@@ -122,6 +135,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::Variable_Elbow,
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -137,6 +151,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::Variable_Elbow,
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -153,6 +168,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::Variable_Elbow,
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -167,6 +183,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
     {.name = "可変ｴﾙﾎﾞ_高さ",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -179,6 +196,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
     {.name = "可変ｴﾙﾎﾞ_対角",
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .curved_side = Curved_Side::Variable,
@@ -187,6 +205,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .insert_joints = true,
      .area_coefficient = {2, 0, 0}},
     {.name = "ﾃｰﾊﾟｰｴﾙﾎﾞ",
+     .recalc = kEruTeper_Recalc,
      .sketch_figure = false,
      .sheet_sketch = kEruTeper_Sketch,
      .insert_joints = true,
@@ -197,6 +216,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Inner_Taper_Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = kEruTeper_Recalc,
      .bent_seams = true,
      .joining_seam = Joining_Seam::Elbow,
      .straight_group = 2,
@@ -216,6 +236,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Outer_Taper_Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = kEruTeper_Recalc,
      .joining_seam = Joining_Seam::Centre,
      .straight_group = 1,
      .curved_side = Curved_Side::Elbow_Outer_Taper,
@@ -232,6 +253,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_remap = Size_Remap::Both_Taper_Elbow,
      .remap_always = true,
      .size_report = Size_Report::Far_End,
+     .recalc = kEruTeper_Recalc,
      .joining_seam = Joining_Seam::Centre,
      .straight_group = 2,
      .curved_side = Curved_Side::Elbow_Both_Tapers,

@@ -30,11 +30,18 @@ constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .prep =
 // The printed sheets' sketch of the offset fixture stubs, in fixed proportions.
 constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .prep = Sketch_Prep::Offset_Fixture};
 
+// The entry form's redraw of the fixture stubs.
+constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "0 1 12 2 3 31 32 33 34 35 36"};
+
+// The entry form's redraw of the offset fixture stubs.
+constexpr Recalc_Row kKiguTan_Fure_Recalc = {.arguments = "0 1 2 3 4 5 8 9 12 13 28 29 31 32 33 34 35 36"};
+
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
+     .recalc = kKiguTan_Recalc,
      .stub_end = Stub_End::Own_Joint,
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
@@ -51,6 +58,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
+     .recalc = kKiguTan_Recalc,
      .stub_end = Stub_End::Inner_Bend,
      .straight_group = 3,
      .no_end_straights = true,
@@ -65,6 +73,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管ﾌﾚ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
+     .recalc = kKiguTan_Fure_Recalc,
      .stub_end = Stub_End::Own_Joint,
      .straight_group = 3,
      .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
@@ -75,6 +84,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
+     .recalc = kKiguTan_Fure_Recalc,
      .stub_end = Stub_End::Inner_Bend,
      .straight_group = 3,
      .no_end_straights = true,

@@ -23,6 +23,9 @@ constexpr Sheet_Sketch kHopper_Sketch = {.procedure = "Byouga_Hopper",
                                          .arguments = "0 1 12 2 3 8 9 28 29 40 31 32",
                                          .prep = Sketch_Prep::Hopper};
 
+// The entry form's redraw of the hoppers: the printed sheets' arguments.
+constexpr Recalc_Row kHopper_Recalc = {.arguments = kHopper_Sketch.arguments};
+
 // The split hoppers' pieces meet at joining seams: their connection edges take no ears.
 constexpr Connection_Edge_Rows kSplit_Hopper_Edges = {.earless = true};
 
@@ -30,6 +33,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper),
      .size_remap = Size_Remap::Hopper,
+     .recalc = kHopper_Recalc,
      .straight_group = 3,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Several},
@@ -44,6 +48,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hagoita),
      .size_correction = Size_Correction::Hagoita,
      .correction_values = Correction_Values::Box,
+     .recalc = kHopper_Recalc,
      .opening_shift = Opening_Shift::Paddle,
      .joining_seam = Joining_Seam::Paddle,
      .straight_group = 3,
@@ -58,6 +63,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
      .size_remap = Size_Remap::Hopper_Top_Bottom,
+     .recalc = kHopper_Recalc,
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
@@ -69,6 +75,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰﾂﾏ分割",
      .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4})),
      .size_remap = Size_Remap::Hopper_Ends,
+     .recalc = kHopper_Recalc,
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
@@ -80,6 +87,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ縦分割",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6})),
      .size_remap = Size_Remap::Hopper_Lengthwise,
+     .recalc = kHopper_Recalc,
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
@@ -90,6 +98,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .area_coefficient = {3, 0, 0}},
     {.name = "勾配_ﾎｯﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
+     .recalc = kHopper_Recalc,
      .straight_group = 3,
      .sheet_sketch = kHopper_Sketch,
      .mrx4_rows = mrx4::kSloped_Hopper_Rows,
@@ -98,6 +107,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰR",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper_R),
      .size_remap = Size_Remap::Hopper_R,
+     .recalc = {.arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .bent_seams = true,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two_When_Wrapped},
@@ -109,6 +119,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ2枚取り",
      .joined_as_duct = true,
      .size_correction = Size_Correction::Hopper2,
+     .recalc = {.arguments = "0 1 2 3 8 12 13 28 29"},
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Hopper_Seam},
@@ -119,6 +130,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .area_coefficient = {3, 0, 0}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
      .size_remap = Size_Remap::Garari_Chamber,
+     .recalc = {.arguments = "0 1 2 3 12 28 29 31"},
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Paddle,
      .straight_group = 3,

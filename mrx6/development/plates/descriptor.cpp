@@ -20,10 +20,16 @@ namespace {
 // The printed sheets' sketch of a flat square plate, drawn from its stored sizes.
 constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = "0 1", .first_pass = true};
 
+// The entry form's redraw of the FG closing plate and the square cut plate: the printed sheets' arguments.
+constexpr Recalc_Row kHeishiban_Recalc = {.arguments = kHeishiban_Sketch.arguments};
+
 // The printed sheets' sketch of the corner cut plates, which read the size block.
 constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_Kakukaku",
                                                    .first_pass = true,
                                                    .prep = Sketch_Prep::Copy_Corner_Plate};
+
+// The entry form's redraw of the cut plates with cut corners, which reads the size block.
+constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};
 
 constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "閉止板FG",
@@ -31,6 +37,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Closing,
      .correction_values = Correction_Values::Closing_Plate,
      .size_remap = Size_Remap::Closing_Plate,
+     .recalc = kHeishiban_Recalc,
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
      .report_plates = Report_Plates::Plate,
@@ -46,6 +53,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Closing,
      .correction_values = Correction_Values::Closing_Plate,
      .size_remap = Size_Remap::Closing_Plate,
+     .recalc = {.arguments = "0 1 31 32"},
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
      .report_plates = Report_Plates::Plate,
@@ -61,6 +69,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Cut_Square,
      .correction_values = Correction_Values::Cut_Plate,
+     .recalc = kHeishiban_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_Square,
@@ -73,6 +82,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Cut_Round,
      .correction_values = Correction_Values::Cut_Plate,
      .size_report = Size_Report::Diameter,
+     .recalc = {.arguments = "16"},
      .opening_shift = Opening_Shift::Round_Plate,
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_Round,
@@ -85,6 +95,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_Square,
      .correction_values = Correction_Values::Cut_Plate,
+     .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_Corners,
@@ -95,6 +106,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_R,
      .correction_values = Correction_Values::Cut_Plate,
+     .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_R_Corners,
@@ -105,6 +117,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = Size_Correction::Cut_Chamfer,
      .correction_values = Correction_Values::Cut_Plate,
+     .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_Half_Corners,

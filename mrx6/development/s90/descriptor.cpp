@@ -13,6 +13,7 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "S90",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S90,
+     .recalc = {.arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"},
      .bent_seams = true,
      .straight_group = 5,
      .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"}},

@@ -26,11 +26,15 @@ constexpr Sheet_Sketch kSKan_Sketch = {.procedure = "Byouga_SKan",
                                        .arguments = "0 1 2 3 12 13 28 29 9 8 16 41 17 "
                                                     "42 18 43 19 44 31 32 33 34 0i 40"};
 
+// The entry form's redraw of the S pipes: the printed sheets' arguments.
+constexpr Recalc_Row kSKan_Recalc = {.arguments = kSKan_Sketch.arguments};
+
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     {.name = "S管_R",
      .mesh_variant = 1,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Round,
@@ -45,6 +49,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_variant = 2,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Inner_Corner,
@@ -58,6 +63,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_variant = 3,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
+     .recalc = kSKan_Recalc,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Both_Corners,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
@@ -71,6 +77,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_variant = 4,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Drum,
@@ -84,6 +91,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_variant = 1,
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Middle_Straight,
@@ -97,6 +105,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split2),
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::S_Split2,
+     .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .bent_seams = true,
      .straight_group = 4,
      .curved_side = Curved_Side::Variable,
@@ -111,6 +120,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
      .size_correction = Size_Correction::S_Split3,
      .size_remap = Size_Remap::S_Split3,
+     .recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"},
      .bent_seams = true,
      .straight_group = 4,
      .curved_side = Curved_Side::Variable,

@@ -18,11 +18,13 @@ namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
+     .recalc = {.arguments = "0 1 12"},
      .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
      .spec_preset = {.thickness_legs = 0, .joints = Spec_Preset::Joints::First}},
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
+     .recalc = {.arguments = "0 1 12 31"},
      .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "0 1 12 31", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),

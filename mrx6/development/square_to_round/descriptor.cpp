@@ -19,6 +19,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
     {.name = "角丸",
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
+     .recalc = {.arguments = "0 1 12 16 8 9 31 32"},
      .plate_taking = Plate_Taking::Square_To_Round,
      .straight_group = 3,
      .report_plates = Report_Plates::Square_To_Round,

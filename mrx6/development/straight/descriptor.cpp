@@ -28,6 +28,9 @@ constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
                                           .arguments = "0 1 12 40",
                                           .prep = Sketch_Prep::Straight};
 
+// The entry form's redraw of the straight ducts: the printed sheets' arguments.
+constexpr Recalc_Row kTyokkan_Recalc = {.arguments = kTyokkan_Sketch.arguments};
+
 // The straight ducts stand on no bend: no connection edge lays a straight length below its joint, and
 // a butt joint takes the duct's own form.
 constexpr Connection_Edge_Rows kStraight_Duct_Edges = {.no_straight = Every_Edge,
@@ -41,6 +44,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .correction_values = Correction_Values::Straight_Duct,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
+     .recalc = kTyokkan_Recalc,
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
@@ -68,6 +72,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .correction_values = Correction_Values::Straight_Duct,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
+     .recalc = kTyokkan_Recalc,
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
@@ -91,6 +96,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
     {.name = "勾配_直管",
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
+     .recalc = kTyokkan_Recalc,
      .flange_sides = Flange_Sides::Straight,
      .connection_edges = {.no_straight = {.plain = true}},
      .sheet_sketch = kTyokkan_Sketch,
@@ -101,6 +107,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_correction = Size_Correction::Slope_Short,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
+     .recalc = kTyokkan_Recalc,
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
@@ -116,6 +123,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .correction_values = Correction_Values::Chamber,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
+     .recalc = kTyokkan_Recalc,
      .opening_shift = Opening_Shift::Chamber,
      .report_plates = Report_Plates::Chamber,
      .window = {.parts = Window_Parts::Always},

@@ -33,8 +33,15 @@ constexpr Sheet_Sketch kTKan_Sketch = {.procedure = "Byouga_TKan", .prep = Sketc
 // The printed sheets' sketch of the cross pipes: the size block, and the body length by value.
 constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .prep = Sketch_Prep::Copy_Cross};
 
+// The entry form's redraw of the T pipes, which reads the size block.
+constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};
+
+// The entry form's redraw of the cross pipes, on their body length W2 + L1 + L2.
+constexpr Recalc_Row kCross_Recalc = {.arguments = "2+12+13"};
+
 constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管",
+     .recalc = kTKan_Recalc,
      .straight_group = 6,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
      .insert_joints = true,
@@ -42,6 +49,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -53,6 +61,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -64,6 +73,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -75,6 +85,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -84,12 +95,14 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .insert_joints = true,
      .area_coefficient = {7, 0, 0}},
     {.name = "ｸﾛｽ管",
+     .recalc = kCross_Recalc,
      .straight_group = 7,
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {7, 0, 0}},
     {.name = "ｸﾛｽ管両R",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .sheet_sketch = kCross_Sketch,
@@ -100,6 +113,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .sheet_sketch = kCross_Sketch,
@@ -109,6 +123,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .sheet_sketch = kCross_Sketch,
@@ -118,6 +133,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .sheet_sketch = kCross_Sketch,

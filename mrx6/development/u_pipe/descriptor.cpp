@@ -10,6 +10,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
     {.name = "U字管",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
      .size_correction = Size_Correction::U_Pipe,
+     .recalc = {.arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25"},
      .bent_seams = true,
      .straight_group = 8,
      .sheet_sketch = {.procedure = "Byouga_UjiKan",
