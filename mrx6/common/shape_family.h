@@ -203,6 +203,26 @@ struct Recalc_Row {
   After after = After::None;
 };
 
+// What the item load restores for a shape besides its boxes, ends and options, from the stored item: the
+// standard length's list text and box (the standard straight duct); the division list counted from two
+// parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
+// elbow, checked again; the slope direction by the flat sloped elbow's buttons of its hand or by the
+// standing one's, else by the common buttons; the hopper's split buttons pressed (top and bottom, the
+// ends, or both); the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
+// from end 1's (the louvre chamber), or that of the third end of a fork turned to the right, not lying.
+struct Load_Rules {
+  enum class Incline : uint8_t { Plain, Elbow_By_Hand, Elbow_Standing };
+  enum class Hopper_Split : uint8_t { None, Top_Bottom, Ends, Both };
+  enum class Offsets : uint8_t { None, End2_From_End1, Fork_Right };
+  bool standard_length = false;
+  bool division_from_two = false;
+  bool silencer_linings = false;
+  Incline incline = Incline::Plain;
+  Hopper_Split hopper_split = Hopper_Split::None;
+  bool end_plate_split = false;
+  Offsets offsets = Offsets::None;
+};
+
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
 // none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
@@ -373,6 +393,8 @@ struct Family_Shape {
   bool round_duct = false;
   // How the entry form redraws a stored item of the shape.
   Recalc_Row recalc{};
+  // What the item load restores for the shape besides its boxes, ends and options.
+  Load_Rules load{};
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.

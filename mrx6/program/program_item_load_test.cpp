@@ -21,6 +21,8 @@ namespace {
 class ProgramItemLoad : public ItemLoadTest {
  protected:
   void SetUp() override {
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
+    Input_F_Install();
     ItemLoadTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());
   }
@@ -97,6 +99,28 @@ TEST_F(ProgramItemLoad, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
     for (std::size_t r = 0; r < stored[t].size(); ++r)
       for (std::size_t c = 0; c < stored[t][r].size(); ++c) EXPECT_EQ(again[t][r][c], stored[t][r][c]) << "column " << c;
   }
+}
+
+// The load's rules of a shape are its descriptor's: a stored standard straight duct (定尺, 1820 long)
+// brings its standard length back into the list and the box; with no family registered nothing puts
+// the stored length into the list.
+TEST_F(ProgramItemLoad, AStandardDuctBringsBackItsStandardLength) {
+  Register_Straight(1);
+  auto& f = *Input_F_E;
+  const auto load = [&] {
+    Elbow_Item();
+    f.CB_Choku_Size.Text = "";
+    f.TB_Choku_Size.Text = "";
+    Nyuryoku_ID = 0;
+    Load_Newest();
+  };
+  load();
+  EXPECT_EQ(Shape_Name, "定尺");
+  EXPECT_EQ(f.CB_Choku_Size.Text.get(), "1820");
+  EXPECT_EQ(f.TB_Choku_Size.Text.get(), "1820");
+  Reset_Shape_Family_State();
+  load();
+  EXPECT_EQ(f.CB_Choku_Size.Text.get(), "");
 }
 
 }  // namespace

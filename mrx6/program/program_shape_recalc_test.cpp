@@ -35,6 +35,8 @@ class ShapeRecalc : public ElbowFigureTest {
  protected:
   void Reset_Tested_State() override { Reset_Entry_State(); }
   void SetUp() override {
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
+    Input_F_Install();
     ElbowFigureTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());
     Register_Elbow_Figures();

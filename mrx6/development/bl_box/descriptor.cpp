@@ -63,6 +63,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
      .recalc = {.arguments = "", .after = Recalc_Row::After::BL6_Count},
+     .load = {.division_from_two = true},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
      .joining_seam = Joining_Seam::Box_Corner,

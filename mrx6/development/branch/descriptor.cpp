@@ -26,6 +26,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-R",
      .size_remap = Size_Remap::Branch_RR,
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 8 9 10 11 16 17 18 19 0i"},
+     .load = {.offsets = Load_Rules::Offsets::Fork_Right},
      .joining_seam = Joining_Seam::Branch,
      .straight_group = 9,
      .numbered_parts = true,

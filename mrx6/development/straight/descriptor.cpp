@@ -45,6 +45,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .recalc = kTyokkan_Recalc,
+     .load = {.standard_length = true},
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
