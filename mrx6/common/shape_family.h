@@ -223,6 +223,20 @@ struct Load_Rules {
   Offsets offsets = Offsets::None;
 };
 
+// What the item's development settings row (Data_角_展開設定) stores for a shape in the columns whose
+// setting depends on it: the box plate-taking column the boxes' plate taking (the six- and five-face
+// boxes, the deformed boxes, the separated BL six-face box) or the BL boxes'; the fixture stubs'
+// plate-taking column the square rain cap's plate taking when the cap is the shape last developed; in
+// round-duct entry the T and Y pipes' seam margin, and the one-stroke elbow's arc division in the
+// standard plate-taking column, which the other round shapes leave to the square ducts' value.
+struct Setting_Row {
+  enum class Box_Plates : uint8_t { None, Box, BL_Box };
+  enum class Round : uint8_t { Plain, Tee_Y, One_Stroke };
+  Box_Plates box_plates = Box_Plates::None;
+  bool cap_plates = false;
+  Round round = Round::Plain;
+};
+
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
 // none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
@@ -395,6 +409,8 @@ struct Family_Shape {
   Recalc_Row recalc{};
   // What the item load restores for the shape besides its boxes, ends and options.
   Load_Rules load{};
+  // What the development settings row stores for the shape where its columns depend on the shape.
+  Setting_Row setting_row{};
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.

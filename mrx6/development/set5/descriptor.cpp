@@ -150,6 +150,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
     {.name = "陣笠_角",
      .size_correction = Size_Correction::Nothing,
      .recalc = kJingasa_Recalc,
+     .setting_row = {.cap_plates = true},
      .joining_seam = Joining_Seam::Centre,
      .report_plates = Report_Plates::Square_Hood,
      .window = {.option = Window_Option::Cap_Square},

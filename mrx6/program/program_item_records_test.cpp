@@ -1,11 +1,14 @@
-// The item load of the square items on the shapes' rows as the program's start-up registers them: the
-// load redraws a stored item by its shape's recalculation row.
+// The square items' records on the shapes' rows as the program's start-up registers them: the load
+// redraws a stored item by its shape's recalculation row and restores what its load rules name, the
+// development settings row stores the settings its row names.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
@@ -13,7 +16,9 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_load_fixture.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/db/recordset.h"
 
 namespace mrx6::testing {
 namespace {
@@ -121,6 +126,48 @@ TEST_F(ProgramItemLoad, AStandardDuctBringsBackItsStandardLength) {
   Reset_Shape_Family_State();
   load();
   EXPECT_EQ(f.CB_Choku_Size.Text.get(), "");
+}
+
+// The development settings row takes the settings of a shape's row: the box plate-taking column the
+// boxes' (2) or the BL boxes' (3) plate taking; the fixture stubs' column the square rain cap's (5) when
+// that cap was developed last, else the stubs' (4); in round-duct entry the T pipe's seam column the T/Y
+// margin (8), the one-stroke elbow's standard plate-taking column its arc division (6) and any other
+// round shape's end-4 return column the T/Y margin, the seam columns the saved square values (9).
+TEST_F(ProgramItemLoad, TheDevelopmentSettingsRowStoresWhatTheShapesRowNames) {
+  Box_ItaTori = 2, BLBox_Itadori = 3, Kigu_Itadori = 4, Jingasa_Itadori = 5, Maru_Bun = 6;
+  Teisyaku_Itadori = 7, Maru_Haze_TY = 8, HazeSiro_S_Org = 9;
+  FG_Siro[4].FG_Kaesi = 1;
+  struct Case {
+    const char* shape;
+    const char* developed;
+    bool round;
+    double box_plates, stub_plates, seam_s, standard_plates, return_w4;
+  };
+  const Case cases[] = {
+      {"6面ﾎﾞｯｸｽ", "陣笠_角", false, 2, 5, 0, 7, 1},
+      {"変形ﾎﾞｯｸｽ_T", "6面ﾎﾞｯｸｽ", false, 2, 4, 0, 7, 1},
+      {"BL6面ﾎﾞｯｸｽ分割", "陣笠_丸", false, 3, 4, 0, 7, 1},
+      {"丸T管", "", true, -1, 4, 8, 7, 1},
+      {"丸ｴﾙﾎﾞ_一筆書き", "", true, -1, 4, 9, 6, 1},
+      {"丸短管", "", true, -1, 4, 9, 7, 8},
+  };
+  double id = 9000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Shape_Name = c.shape;
+    Tenkai_Shape = c.developed;
+    Input_Kind = c.round ? "角ダクト入力" : "丸ダクト入力";
+    HazeSiro_S = 0;
+    Tenkai_Setting_Write(Data_Con, ++id);
+    db::Recordset rs;
+    rs.Open(Data_Con, "SELECT * FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
+    ASSERT_FALSE(rs.Eof());
+    if (c.box_plates >= 0) EXPECT_EQ(rs["ボックス板取種類"].AsDouble(-1), c.box_plates);
+    EXPECT_EQ(rs["器具短管板取種類"].AsDouble(-1), c.stub_plates);
+    EXPECT_EQ(rs["ﾊｾﾞｼﾛ_S"].AsDouble(-1), c.seam_s);
+    EXPECT_EQ(rs["定尺板取り"].AsDouble(-1), c.standard_plates);
+    EXPECT_EQ(rs["FG返しｼﾛ_W4"].AsDouble(-1), c.return_w4);
+  }
 }
 
 }  // namespace
