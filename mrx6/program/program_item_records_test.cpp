@@ -106,6 +106,104 @@ TEST_F(ProgramItemLoad, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
   }
 }
 
+// A job database from before some development settings: the item loads all the same. A setting whose
+// column is missing, or whose stored value is no number, keeps its value; the columns that are there
+// are read.
+TEST_F(ProgramItemLoad, AnItemOfADatabaseWithoutLaterColumnsLoads) {
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
+    Input_F->LB_Heibei.Caption = "1.25";
+    Tenchi_Top = {};
+    Tenchi_Bottom = {};
+    Hokyo_Sizes = {"", "", ""};
+  });
+  Job_Siel_Zai = "ｼﾘｺﾝ";
+  Elbow_Item();
+  Bunkatu_Kouhou = {1, 1, 0};
+  Hokyo_Sizes = {"", "", ""};
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const double id = Nyuryoku_ID;
+  Data_Con.Execute("ALTER TABLE Data_角_展開設定 DROP COLUMN ホッパー2枚取パターン");
+  Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾐﾐ設定_S = ?, ﾐﾐ設定_W = ? WHERE 入力ID = ?", {"abc", 15, id});
+
+  Straight_Item();
+  Nyuryoku_ID = 0;
+  auto& f = *Input_F;
+  Hopper2Mai_Pattern = 3;
+  Mimi_Set = {0, 7, 7};
+  Load_Newest();
+  EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  EXPECT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(Hopper2Mai_Pattern, 3);
+  EXPECT_EQ(Mimi_Set[1], 7);
+  EXPECT_EQ(Mimi_Set[2], 15);
+  EXPECT_EQ(dialogs.Transcript().size(), 1u);  // the confirmation of the registration only
+}
+
+// The choices made in the development window come back exactly when the item is loaded for modification,
+// and registering it again writes the same settings row.
+TEST_F(ProgramItemLoad, TheWindowsChoicesSurviveRegisterLoadRegister) {
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
+    Input_F->LB_Heibei.Caption = "1.25";
+    Tenchi_Top = {};
+    Tenchi_Bottom = {};
+    Hokyo_Sizes = {"", "", ""};
+  });
+  Job_Siel_Zai = "ｼﾘｺﾝ";
+  Elbow_Item();
+  Bunkatu_Kouhou = {1, 1, 0};
+  Hokyo_Sizes = {"", "", ""};
+  Window_Choices();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const auto stored = All_Rows("Data_角_展開設定");
+  ASSERT_EQ(stored.size(), 1u);
+
+  Straight_Item();
+  Other_Values();
+  Load_Newest();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(FG_Siro[n].FG_W, 10 + n);
+    EXPECT_EQ(FG_Siro[n].FG_Kaesi, 20 + n);
+  }
+  EXPECT_EQ((std::array<double, 4>{TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4}),
+            (std::array<double, 4>{31, 32, 33, 34}));
+  EXPECT_EQ((std::array<double, 4>{HazeSiro_S, HazeSiro_W, UchiHazeSiro_S, UchiHazeSiro_W}),
+            (std::array<double, 4>{7.5, 15.5, 6.5, 12.5}));
+  // The round copies follow the seams read, and the take-off seam of a square item is its return margin W4.
+  EXPECT_EQ((std::array<double, 4>{HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org}),
+            (std::array<double, 4>{7.5, 15.5, 6.5, 12.5}));
+  EXPECT_EQ(Maru_Haze_TY, 24);
+  EXPECT_EQ(Mimi_Set[1], 2);
+  EXPECT_EQ(Mimi_Set[2], 3);
+  EXPECT_EQ(FG_Cut[1], 2);
+  EXPECT_EQ(FG_Cut[2], 1);
+  EXPECT_EQ(TumaIta_Bunkatu, 2);
+  EXPECT_EQ(TumaIta_Bunkatu, 2);  // the window's split setting is the same storage
+  EXPECT_EQ(TumaHazeSiro_S, 8.5);
+  EXPECT_EQ(TumaHazeSiro_W, 16.5);
+  EXPECT_EQ(Rakka_Haze, -1);
+  EXPECT_EQ((std::array<double, 4>{BoxHazeSiro_S, BoxHazeSiro_W, TunagiHazeSiro_S, TunagiHazeSiro_W}),
+            (std::array<double, 4>{9.5, 17.5, 5.5, 11.5}));
+  // One column holds the straight-duct plate taking and the round elbow's division.
+  EXPECT_EQ(Teisyaku_Itadori, 3);
+  EXPECT_EQ(Maru_Bun, 3);
+  EXPECT_EQ(Kigu_Itadori, 2);
+  EXPECT_EQ(Jingasa_Itadori, 2);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 3);
+  EXPECT_EQ((std::array<double, 7>{KakuMaru_Set.Haze_S, KakuMaru_Set.Haze_W, KakuMaru_Set.Arc_Haze,
+                                   KakuMaru_Set.Nipple_Siro, KakuMaru_Set.Bore_Minus, KakuMaru_Set.Nipple_Overlap,
+                                   KakuMaru_Set.Nipple_Hosei}),
+            (std::array<double, 7>{4.5, 9, 3.5, 25, 2, 30, 1.5}));
+  EXPECT_EQ(Hopper2Mai_Pattern, 1);
+
+  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+  Register();
+  EXPECT_EQ(All_Rows("Data_角_展開設定"), stored);
+}
+
 // The load's rules of a shape are its descriptor's: a stored standard straight duct (定尺, 1820 long)
 // brings its standard length back into the list and the box; with no family registered nothing puts
 // the stored length into the list.
