@@ -241,6 +241,58 @@ struct Sheet_Sketch {
   Sketch_Prep prep = Sketch_Prep::None;
 };
 
+// How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
+// arguments its figure takes, as sketch arguments over the stored sizes by item-size slot
+// (mrx6/common/sketch_arguments.h), and what follows the figure: nothing; the split BL box's drawn
+// division count counts as laid out; the inner common plate's face frames and buttons show the stored
+// face flags. A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
+// none, for a figure that reads the size block.
+struct Recalc_Row {
+  enum class After : uint8_t { None, BL6_Count, Face_Buttons };
+  const char* arguments = nullptr;
+  After after = After::None;
+};
+
+// What the item load restores for a shape besides its boxes, ends and options, from the stored item: the
+// standard length's list text and box (the standard straight duct); the division list counted from two
+// parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
+// elbow, checked again; the slope direction by the flat sloped elbow's buttons of its hand or by the
+// standing one's, else by the common buttons; the hopper's split buttons pressed (top and bottom, the
+// ends, or both); the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
+// from end 1's (the louvre chamber), or that of the third end of a fork turned to the right, not lying.
+struct Load_Rules {
+  enum class Incline : uint8_t { Plain, Elbow_By_Hand, Elbow_Standing };
+  enum class Hopper_Split : uint8_t { None, Top_Bottom, Ends, Both };
+  enum class Offsets : uint8_t { None, End2_From_End1, Fork_Right };
+  bool standard_length = false;
+  bool division_from_two = false;
+  bool silencer_linings = false;
+  Incline incline = Incline::Plain;
+  Hopper_Split hopper_split = Hopper_Split::None;
+  bool end_plate_split = false;
+  Offsets offsets = Offsets::None;
+};
+
+// What the item's development settings row (Data_角_展開設定) stores for a shape in the columns whose
+// setting depends on it: the box plate-taking column the boxes' plate taking (the six- and five-face
+// boxes, the deformed boxes, the separated BL six-face box) or the BL boxes'; the fixture stubs'
+// plate-taking column the square rain cap's plate taking when the cap is the shape last developed; in
+// round-duct entry the T and Y pipes' seam margin, and the one-stroke elbow's arc division in the
+// standard plate-taking column, which the other round shapes leave to the square ducts' value.
+struct Setting_Row {
+  enum class Box_Plates : uint8_t { None, Box, BL_Box };
+  enum class Round : uint8_t { Plain, Tee_Y, One_Stroke };
+  Box_Plates box_plates = Box_Plates::None;
+  bool cap_plates = false;
+  Round round = Round::Plain;
+};
+
+// What the entry form's division list does to the shape's other options: nothing; the horizontal
+// reinforcement frame shown only while the item is undivided (the hoppers), the reinforcement taken off
+// besides when it is divided (the variable elbows by radius, inner side and centre line); the division
+// angles' frame shown when the item is divided and has an outer radius (the elbow).
+enum class Division_Options : uint8_t { None, Reinforcement, Reinforcement_Off, Angles };
+
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
 // none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
@@ -491,6 +543,14 @@ struct Family_Shape {
   Size_Slot_Row size_slots{};
   // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.
   bool round_duct = false;
+  // How the entry form redraws a stored item of the shape.
+  Recalc_Row recalc{};
+  // What the item load restores for the shape besides its boxes, ends and options.
+  Load_Rules load{};
+  // What the development settings row stores for the shape where its columns depend on the shape.
+  Setting_Row setting_row{};
+  // What the entry form's division list does to the shape's other options.
+  Division_Options division_options = Division_Options::None;
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.

@@ -23,6 +23,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -415,7 +416,7 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
   s.fure = Need_Text(4, q4[5]);
   s.bl_bunkatu = Need_Int(4, q4[6]);
   s.koubai = Need_Int(4, q4[8]);
-  if (s.shape == "定尺") s.choku = Need_Text(4, q4[9]);
+  if (Family_Rows_Of(s.shape).load.standard_length) s.choku = Need_Text(4, q4[9]);
   s.r_muki_id = q4[11].AsDouble(0);  // 二又ｴﾙﾎﾞ向きID
   return s;
 }
@@ -507,6 +508,10 @@ void Header_And_Sizes(const Stored_Item& s) {
   Load_Size = s.sizes;
 }
 
+// The load's rules of the shape as it now stands: a pressed button may turn the shape into another of
+// its family (the hopper's split buttons do).
+const Load_Rules& Rules_Now() { return Family_Rows_Of(Shape_Name).load; }
+
 // The second half: the boxes, ends and options in the order of an entry by hand, then the figure.
 void Restore_Form(const Stored_Item& s) {
   Input_F_Entry& f = *Input_F_E;
@@ -540,8 +545,8 @@ void Restore_Form(const Stored_Item& s) {
   f.Size_KeyPress(22, plus);
 
   if (f.CB_Bunkatu.Visible) {
-    Select(f.CB_Bunkatu, Shape_Name == "BL6面ﾎﾞｯｸｽ分割" ? s.bunkatu - 2 : s.bunkatu - 1);
-    if (s.bunkatu >= 2 && (Shape_Name == "消音ｴﾙﾎﾞ内Ｒ" || Shape_Name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ")) {
+    Select(f.CB_Bunkatu, Rules_Now().division_from_two ? s.bunkatu - 2 : s.bunkatu - 1);
+    if (s.bunkatu >= 2 && Rules_Now().silencer_linings) {
       const int16_t c3 = Size_Map[Sym::C3], c4 = Size_Map[Sym::C4];
       if (c3 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c3] = s.c3;
       if (c4 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c4] = s.c4;
@@ -607,7 +612,7 @@ void Restore_Form(const Stored_Item& s) {
   if (s.guide) f.OB_Guide_Ari.Value = true;
   else f.OB_Guide_Nasi.Value = true;
 
-  if (Shape_Name == "定尺") {
+  if (Rules_Now().standard_length) {
     f.CB_Choku_Size.Text = s.choku;
     f.TB_Choku_Size.Text = Box_Text(s.l1);
   }
@@ -618,23 +623,24 @@ void Restore_Form(const Stored_Item& s) {
 
   Koubai_Muki = s.koubai;
   if (Koubai_Muki < 9 && Koubai_Muki >= 0) {
-    if (Shape_Name == "勾配_ｴﾙﾎﾞ") {
-      if (Muki_LR == "右") f.CB_Incline_ER_Click(Koubai_Muki);
-      else if (Muki_LR == "左") f.CB_Incline_E_Click(Koubai_Muki);
-    } else if (Shape_Name == "勾配ｴﾙﾎﾞ立") {
-      f.CB_Incline_Ekt_Click(Koubai_Muki);
-    } else {
-      f.CB_Incline_Click(Koubai_Muki);
+    switch (Rules_Now().incline) {
+      case Load_Rules::Incline::Elbow_By_Hand:
+        if (Muki_LR == "右") f.CB_Incline_ER_Click(Koubai_Muki);
+        else if (Muki_LR == "左") f.CB_Incline_E_Click(Koubai_Muki);
+        break;
+      case Load_Rules::Incline::Elbow_Standing: f.CB_Incline_Ekt_Click(Koubai_Muki); break;
+      case Load_Rules::Incline::Plain: f.CB_Incline_Click(Koubai_Muki); break;
     }
   }
 
-  if (Shape_Name == "ﾎｯﾊﾟｰ天地分割") {
-    f.CB_Tenbun_Click(1);
-  } else if (Shape_Name == "ﾎｯﾊﾟｰﾂﾏ分割") {
-    f.CB_TumaBun_Click(1);
-  } else if (Shape_Name == "ﾎｯﾊﾟｰ縦分割") {
-    f.CB_Tenbun_Click(1);
-    f.CB_TumaBun_Click(1);
+  switch (Rules_Now().hopper_split) {
+    case Load_Rules::Hopper_Split::None: break;
+    case Load_Rules::Hopper_Split::Top_Bottom: f.CB_Tenbun_Click(1); break;
+    case Load_Rules::Hopper_Split::Ends: f.CB_TumaBun_Click(1); break;
+    case Load_Rules::Hopper_Split::Both:
+      f.CB_Tenbun_Click(1);
+      f.CB_TumaBun_Click(1);
+      break;
   }
 
   if (f.F_Uchibari.Visible && s.lining) {
@@ -649,8 +655,8 @@ void Restore_Form(const Stored_Item& s) {
     Input_Size[39] = BunSita_Kakudo[1];
     NumSet_Call();
   }
-  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") TumaLong_Split = {Load_Size.L1, Load_Size.L2};
-  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  if (Rules_Now().end_plate_split) TumaLong_Split = {Load_Size.L1, Load_Size.L2};
+  if (Rules_Now().offsets == Load_Rules::Offsets::End2_From_End1) {
     Tenchi_Names[1] = f.CBox_Tenchi[0].Text;
     Tenchi_Values[1] = vb::Val(f.TB_Tenchi[0].Text.get());
     const double h1 = Load_BoxValues.at(Size_Map[Sym::H1]), h2 = Load_BoxValues.at(Size_Map[Sym::H2]);
@@ -661,7 +667,7 @@ void Restore_Form(const Stored_Item& s) {
   Option_Changed = -1;
   Shape_Recalc();
 
-  if (Shape_Name == "２又_R-R" && Muki_Tate != "横" && Muki_LR2 == "右") {
+  if (Rules_Now().offsets == Load_Rules::Offsets::Fork_Right && Muki_Tate != "横" && Muki_LR2 == "右") {
     Restore_Tenchi(f, 2, s);
     Tenchi_Names[1] = f.CBox_Tenchi[2].Text;
     Tenchi_Values[1] = vb::Val(f.TB_Tenchi[2].Text.get());

@@ -3,6 +3,7 @@
 // it and runs the check of the item again where the choice changes the item.
 #include "mrx6/entry/item_options.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
@@ -62,22 +64,6 @@ int16_t Division_Count(const std::string& word) {
     if (word == *words[k]) return static_cast<int16_t>(k + 1);
   }
   return 0;
-}
-
-bool Is_Hopper(const std::string& name) {
-  return name == "ﾎｯﾊﾟｰ" || name == "ﾎｯﾊﾟｰ天地分割" || name == "ﾎｯﾊﾟｰﾂﾏ分割" || name == "ﾎｯﾊﾟｰ縦分割";
-}
-
-bool Is_Variable_Elbow(const std::string& name) {
-  return name == "可変ｴﾙﾎﾞ_半径" || name == "可変ｴﾙﾎﾞ_内" || name == "可変ｴﾙﾎﾞ_芯";
-}
-
-bool Is_Two_Way_Branch(const std::string& name) {
-  for (const char* n : {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "２又_R-C",
-                        "２又_S-C"}) {
-    if (name == n) return true;
-  }
-  return false;
 }
 
 // Moves the seam of `seam` to its fourth entry when a thickness combo stands beyond the five band
@@ -162,23 +148,18 @@ void Input_F_Entry::CB_Bunkatu_Click() {
   TB_BunSita[0].Text = even;
   TB_BunSita[1].Text = even;
   Div_Angle_List = {vb::Val(Text_Of(TB_BunSita[0])), vb::Val(Text_Of(TB_BunSita[1]))};
-  if (Is_Hopper(Shape_Name)) {
+  const Division_Options rule = Family_Rows_Of(Shape_Name).division_options;
+  if (rule == Division_Options::Reinforcement || rule == Division_Options::Reinforcement_Off) {
     if (count < 2) {
       F_Yoko_Ho.Visible = true;
     } else {
-      F_Yoko_Ho.Visible = false;
-      Yoko_Hokyo[0] = 0;
-    }
-  } else if (Is_Variable_Elbow(Shape_Name)) {
-    if (count < 2) {
-      F_Yoko_Ho.Visible = true;
-    } else {
-      OB_Ho_Yoko_Nasi_Click();
+      if (rule == Division_Options::Reinforcement_Off) OB_Ho_Yoko_Nasi_Click();
       F_Yoko_Ho.Visible = false;
       Yoko_Hokyo[0] = 0;
     }
   }
-  if (Shape_Name == "ｴﾙﾎﾞ") {
+  // The shape as the reinforcement's option left it: its check may have run again.
+  if (Family_Rows_Of(Shape_Name).division_options == Division_Options::Angles) {
     const double r2 = Input_Size[17];
     if (count < 2 || r2 == 0) {
       F_BunSita.Visible = false;
@@ -270,8 +251,9 @@ void Input_F_Entry::CB_Haze2_Click() {
 void Input_F_Entry::CB_Tepp_Zai_Click() {
   const std::string material = Text_Of(CB_Tepp_Zai);
   if (material == Word_Bonding || material == Word_Steel) {
-    const int16_t last = Shape_Name == "３又" ? 2 : Is_Two_Way_Branch(Shape_Name) ? 1 : 0;
-    for (int16_t k = 0; k <= last; ++k) {
+    // The thickness of each leg whose thickness the job's specification presets (one for a sleeve).
+    const int legs = std::max<int>(Family_Rows_Of(Shape_Name).spec_preset.thickness_legs, 1);
+    for (int16_t k = 0; k < legs; ++k) {
       // The seventh thickness of the list; a shorter list is left as it is.
       if (CB_Tepp_Size[k].ListCount() > 6) CB_Tepp_Size[k].ListIndex = 6;
     }

@@ -14,7 +14,8 @@ namespace mrx6 {
 
 // The working copy the figure procedures receive: every stored size but Sin_Fure (left 0), two working
 // values and the shape-error flag that some figures set. All of it is set afresh at each call, so a
-// figure that writes back into its arguments never reaches Load_Size.
+// figure that writes back into its arguments never reaches Load_Size; the working values and the flag are
+// 0 at the call, the Double and Integer 0 the shapes' rows hand over in their places.
 struct Recalc_Sizes_Type {
   Load_Size_Type sizes;
   std::array<double, 2> Work{};
@@ -30,8 +31,8 @@ extern int16_t BL6Bun_LastCount;
 namespace kaku_records {
 
 // Copies Load_Size into Recalc_Sizes and, through Item_Args, into the size block, then runs the
-// figure procedure of Shape_Name with the arguments of its row. A name in no row draws nothing and
-// shows nothing; no message of its own in any case.
+// figure procedure of Shape_Name with the arguments of its descriptor's recalculation row. A shape
+// without a row draws nothing and shows nothing; no message of its own in any case.
 void Shape_Recalc();
 
 }  // namespace kaku_records

@@ -5,6 +5,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/db/recordset.h"
@@ -24,16 +25,6 @@ int16_t Maru_Bun = 0;
 double Maru_Haze_TY = 0;
 std::string Tenkai_Shape;
 KakuMaru_Set_Type KakuMaru_Set;
-
-namespace {
-
-bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (s == n) return true;
-  return false;
-}
-
-}  // namespace
 
 void Tenkai_Setting_Write(db::Connection& con, double id) {
   db::Recordset rs;
@@ -65,15 +56,14 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
   rs["直寸法_W3"] = TyokuSun_W3;
   rs["直寸法_W4"] = TyokuSun_W4;
   rs["定尺板取り"] = Teisyaku_Itadori;
-  rs["器具短管板取種類"] = Tenkai_Shape == "陣笠_角" ? Jingasa_Itadori : Kigu_Itadori;
+  rs["器具短管板取種類"] = Family_Rows_Of(Tenkai_Shape).setting_row.cap_plates ? Jingasa_Itadori : Kigu_Itadori;
   rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2"] = BoxHazeSiro_S;
   rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2"] = BoxHazeSiro_W;
   rs["繋ぎﾊｾﾞｼﾛ_S_2"] = TunagiHazeSiro_S;
   rs["繋ぎﾊｾﾞｼﾛ_W_2"] = TunagiHazeSiro_W;
-  if (Is_One_Of(Shape_Name, {"5面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "BL6面ﾎﾞｯｸｽ分離"}))
-    rs["ボックス板取種類"] = Box_ItaTori;
-  else if (Is_One_Of(Shape_Name, {"BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割"}))
-    rs["ボックス板取種類"] = BLBox_Itadori;
+  const Setting_Row& rule = Family_Rows_Of(Shape_Name).setting_row;
+  if (rule.box_plates == Setting_Row::Box_Plates::Box) rs["ボックス板取種類"] = Box_ItaTori;
+  else if (rule.box_plates == Setting_Row::Box_Plates::BL_Box) rs["ボックス板取種類"] = BLBox_Itadori;
   rs["角丸板取種類"] = KakuMaru_Set.Itadori;
   rs["角丸ﾊｾﾞｼﾛ_S"] = KakuMaru_Set.Haze_S;
   rs["角丸ﾊｾﾞｼﾛ_W"] = KakuMaru_Set.Haze_W;
@@ -86,7 +76,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
 
   // "角ダクト入力" is the word the toggle shows while the round palette is on screen.
   if (Input_Kind == "角ダクト入力") {
-    if (Shape_Name == "丸T管" || Shape_Name == "丸Y管") {
+    if (rule.round == Setting_Row::Round::Tee_Y) {
       rs["ﾊｾﾞｼﾛ_S"] = Maru_Haze_TY;
       rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
       rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
@@ -95,7 +85,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
       rs["ﾊｾﾞｼﾛ_W"] = HazeSiro_W_Org;
       rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
       rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
-      if (Shape_Name == "丸ｴﾙﾎﾞ_一筆書き") rs["定尺板取り"] = Maru_Bun;
+      if (rule.round == Setting_Row::Round::One_Stroke) rs["定尺板取り"] = Maru_Bun;
       else rs["FG返しｼﾛ_W4"] = Maru_Haze_TY;
     }
   }

@@ -3,10 +3,12 @@
 // user's hands (every part developed from zero sizes, a button that throws bad_function_call).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -21,6 +23,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
+#include "mrx6/common/sketch_arguments.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/box_body.h"
@@ -36,6 +39,7 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_options.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/handover/nest_folders.h"
@@ -47,6 +51,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/transfers/transfer_run.h"
 
@@ -350,6 +355,53 @@ TEST(Mrx6StartUp, GivesEachPrintedShapeItsSheetSketch) {
     for (const Family_Shape& shape : family.shapes)
       if (shape.sheet_sketch.procedure != nullptr) sketched.insert(shape.name);
   EXPECT_EQ(sketched, expected);
+}
+
+// The entry form redraws a stored item by the recalculation row of its family's descriptor, as the
+// program's start-up registers the rows: the figure (a recorder in its place) gets the stored sizes in its
+// own order, 0 for its working values, the cross pipes their body length W2 + L1 + L2 = 300 + 1000 + 150;
+// a family that is not registered gives its shapes no row, and they are not redrawn.
+TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
+  Reset_All_State();
+  Install_MRX6();
+  // Every row reads, and names no slot past the stored sizes (SitaR1-SitaR8 41-48, R1_Max 49, R2_Max 50).
+  const std::array<double, Size_Slot::Sin_Fure + 1> stored{};
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.recalc.arguments != nullptr) {
+        SCOPED_TRACE(shape.name);
+        for (const Sketch_Argument& a : Sketch_Arguments_Of(shape.recalc.arguments))
+          EXPECT_NO_THROW(Sketch_Argument_Value(a, stored));
+      }
+  std::map<std::string, std::vector<double>> seen;
+  for (const char* shape : {"ｴﾙﾎﾞ", "ｸﾛｽ管両R", "試験管"})
+    Register_Figure(std::string(shape),
+                    [&seen, name = std::string(shape)](Figure_Args a) { seen[name].assign(a.begin(), a.end()); });
+  Load_Size = {};
+  Load_Size.W1 = 401, Load_Size.H1 = 251, Load_Size.W2 = 300, Load_Size.H2 = 252;
+  Load_Size.F1 = 151, Load_Size.F2 = 152, Load_Size.R1 = 153, Load_Size.R2 = 554, Load_Size.Up = 9;
+  Load_Size.Sita1 = 30, Load_Size.Sita2 = 40, Load_Size.R2_Max = 555;
+  Load_Size.L1 = 1000, Load_Size.L2 = 150, Load_Size.S1 = 200;
+  for (const char* shape : {"ｴﾙﾎﾞ", "ｸﾛｽ管両R"}) {
+    Shape_Name = shape;
+    Shape_Recalc();
+  }
+  EXPECT_EQ(seen["ｴﾙﾎﾞ"], (std::vector<double>{401, 251, 300, 252, 151, 152, 153, 554, 9, 0, 0, 555}));
+  EXPECT_EQ(seen["ｸﾛｽ管両R"], (std::vector<double>{1450}));
+
+  // A family of its own in place of the catalogue: its row is read as the catalogue's are (L1 - S1, a
+  // constant, an Integer 0, R2_Max), and the elbow, whose family is gone, is not redrawn.
+  static constexpr Family_Shape shapes[] = {{.name = "試験管", .recalc = {.arguments = "12-28 #40 0i 50"}}};
+  static const Shape_Family families[] = {{.stem = "test", .shapes = shapes}};
+  Register_Shape_Families(families);
+  seen.clear();
+  for (const char* shape : {"試験管", "ｴﾙﾎﾞ"}) {
+    Shape_Name = shape;
+    Shape_Recalc();
+  }
+  EXPECT_EQ(seen["試験管"], (std::vector<double>{800, 40, 0, 555}));
+  EXPECT_FALSE(seen.contains("ｴﾙﾎﾞ"));
+  Reset_All_State();
 }
 
 TEST(Mrx6StartUp, LeavesNoHookOfTheProgramEmpty) {

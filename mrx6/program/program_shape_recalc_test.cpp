@@ -1,6 +1,7 @@
 // The figure of a stored item recomputed from its stored sizes (Load_Size), as the item load does last:
 // each shape's figure receives its own arguments in its own order, the size block takes the stored
-// sizes, and the elbow figures derive their values again.
+// sizes, and the elbow figures derive their values again. The arguments are the recalculation rows of
+// the shapes' descriptors, registered as the program's start-up registers them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +13,8 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/item_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -33,9 +36,10 @@ class ShapeRecalc : public ElbowFigureTest {
  protected:
   void Reset_Tested_State() override { Reset_Entry_State(); }
   void SetUp() override {
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
     Input_F_Install();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    Register_Shape_Families(MRX6_Catalogue());
     Register_Elbow_Figures();
     Item_Records_Install();  // points the hook Shape_Recalc at the recomputation
     Silent_Check = -1;       // the item load holds it

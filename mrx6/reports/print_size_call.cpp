@@ -1,7 +1,6 @@
 #include "mrx6/reports/print_size_call.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "mrx6/checks/shape_dispatch.h"
@@ -11,6 +10,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
+#include "mrx6/common/sketch_arguments.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
@@ -37,42 +37,17 @@ double Redraw_Printed(int symbol) {
 double Box_C() { return Redraw_Printed(Sym::C1) > 0 ? 150 : 0; }
 double Box_L() { return Redraw_Printed(Sym::L1) < 500 ? 500 : 1300; }
 
-int Redraw_Int(std::string_view text) {
-  int n = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size())
-    throw helmcam::Error("the redraw cannot read the argument \"" + std::string(text) + "\"");
-  return n;
-}
-
-double Redraw_Argument(std::string_view token) {
-  if (token == "0d" || token == "0i") return 0;
-  if (token == "C") return Box_C();
-  if (token == "L") return Box_L();
-  if (token.front() == '#') {
-    double v = 0;
-    std::from_chars(token.data() + 1, token.data() + token.size(), v);
-    return v;
-  }
-  // "A-B-C": slot A less the others.
-  std::size_t dash = token.find('-');
-  double value = Redraw_Slot(Redraw_Int(token.substr(0, dash)));
-  while (dash != std::string_view::npos) {
-    const std::size_t next = token.find('-', dash + 1);
-    value -= Redraw_Slot(Redraw_Int(token.substr(dash + 1, next == std::string_view::npos ? next : next - dash - 1)));
-    dash = next;
-  }
-  return value;
+// The letters of the redraw's rows: the box rule's fixed proportions.
+double Redraw_Named(char name) {
+  if (name == 'C') return Box_C();
+  if (name == 'L') return Box_L();
+  throw helmcam::Error(std::string("the redraw has no rule for the argument \"") + name + "\"");
 }
 
 std::vector<double> Redraw_Arguments_Of(std::string_view text) {
   std::vector<double> args;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    if (end > at) args.push_back(Redraw_Argument(text.substr(at, end - at)));
-    at = end + 1;
-  }
+  for (const Sketch_Argument& a : Sketch_Arguments_Of(text))
+    args.push_back(Sketch_Argument_Value(a, Print_Size, Redraw_Named));
   return args;
 }
 

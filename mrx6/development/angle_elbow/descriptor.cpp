@@ -15,6 +15,9 @@ constexpr Mirror_Faces kBend_Mirror =
 constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
                                               .arguments = "0 1 2 3 8 9 16 17 38 31 32 33 34 35 36 12 13 49 50 40"};
 
+// The entry form's redraw of the sloped angle elbows: the printed sheets' arguments.
+constexpr Recalc_Row kKoubaiErubo_Recalc = {.arguments = kKoubaiErubo_Sketch.arguments};
+
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
     {.name = "可変ｴﾙﾎﾞ",
@@ -30,6 +33,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .check = "NumSet_KoubaiErubo",
      .mirror = kBend_Mirror,
      .size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"},
+     .recalc = kKoubaiErubo_Recalc,
      .slope_direction = Slope_Direction::Angle_Elbow,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -43,6 +47,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .check = "NumSet_KoubaiErubo",
      .mirror = kBend_Mirror,
      .size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"},
+     .recalc = kKoubaiErubo_Recalc,
      .slope_direction = Slope_Direction::Angle_Elbow,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,

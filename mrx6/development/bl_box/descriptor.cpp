@@ -21,6 +21,9 @@ namespace {
 constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print",
                                               .prep = Sketch_Prep::Copy};
 
+// The entry form's redraw of the BL boxes.
+constexpr Recalc_Row kBLBox_Recalc = {.arguments = "0 12 1 2 13 3 8 9 31 16"};
+
 constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL5面ﾎﾞｯｸｽ",
      .check = "NumSet_BLBox",
@@ -28,6 +31,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_correction = Size_Correction::BL5,
      .correction_values = Correction_Values::BL_Box,
      .size_slots = {.boxes = "W1 H1 L1 C1 R1"},
+     .recalc = kBLBox_Recalc,
+     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL5,
      .opening_shift = Opening_Shift::BL5,
      .openings = {.layout = Opening_Layout::BL5,
@@ -53,6 +58,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_correction = Size_Correction::BL6,
      .correction_values = Correction_Values::BL_Box,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 R1"},
+     .recalc = kBLBox_Recalc,
+     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::BL6,
      .openings = {.layout = Opening_Layout::BL6,
@@ -78,6 +85,9 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 C2 R1"},
+     .recalc = {.arguments = "", .after = Recalc_Row::After::BL6_Count},
+     .load = {.division_from_two = true},
+     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
      .openings = {.layout = Opening_Layout::BL6_Split,

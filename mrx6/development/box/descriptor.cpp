@@ -18,6 +18,9 @@ constexpr Select_Row kT_Box_Rows[] = {{{}, "Inp_TBox_C4"}};
 
 namespace {
 
+// The entry form's redraw of the six- and five-face boxes.
+constexpr Recalc_Row kBox_Recalc = {.arguments = "0 1 12 31 16 28 29"};
+
 constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ",
      .check = "NumSet_Box",
@@ -27,6 +30,8 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_remap = Size_Remap::Box,
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1"},
+     .recalc = kBox_Recalc,
+     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Box6,
      .opening_shift = Opening_Shift::Box6,
      .openings = {.layout = Opening_Layout::Box6,
@@ -55,6 +60,8 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_remap = Size_Remap::Box,
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 S1 S2"},
+     .recalc = kBox_Recalc,
+     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Box5,
      .opening_shift = Opening_Shift::Box5,
      .openings = {.layout = Opening_Layout::Box5,
@@ -99,6 +106,8 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_correction = Size_Correction::HBox_T,
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
+     .recalc = {.arguments = ""},
+     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.layout = Opening_Layout::Box_T,

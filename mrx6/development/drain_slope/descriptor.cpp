@@ -26,8 +26,14 @@ constexpr Sheet_Sketch kDoren_Sketch = {.procedure = "Byouga_Doren",
                                         .arguments = "0 1 2 3 8 9 10 16 17 18 31 32 33 34 20 28 29",
                                         .first_pass = true};
 
+// The entry form's redraw of the drains: the printed sheets' arguments.
+constexpr Recalc_Row kDoren_Recalc = {.arguments = kDoren_Sketch.arguments};
+
 // The printed sheets' sketch of the sloped elbows.
 constexpr Sheet_Sketch kEruboK_Sketch = {.procedure = "Byouga_EruboK", .arguments = "0 1 2 3 8 9 16 17 40"};
+
+// The entry form's redraw of the sloped elbows: the printed sheets' arguments.
+constexpr Recalc_Row kEruboK_Recalc = {.arguments = kEruboK_Sketch.arguments};
 
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
@@ -35,6 +41,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"},
+     .recalc = kDoren_Recalc,
      .slope_direction = Slope_Direction::Plain,
      .bent_seams = true,
      .straight_group = 1,
@@ -49,6 +56,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain_Straight,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"},
+     .recalc = kDoren_Recalc,
      .slope_direction = Slope_Direction::Plain,
      .bent_seams = true,
      .straight_group = 1,
@@ -62,6 +70,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
      .size_correction = Size_Correction::Drain,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"},
+     .recalc = kDoren_Recalc,
      .slope_direction = Slope_Direction::Plain,
      .bent_seams = true,
      .straight_group = 1,
@@ -76,6 +85,8 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = Size_Correction::Elbow,
      .size_remap = Size_Remap::Sloped_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
+     .recalc = kEruboK_Recalc,
+     .load = {.incline = Load_Rules::Incline::Elbow_By_Hand},
      .slope_direction = Slope_Direction::Elbow,
      .bent_seams = true,
      .master_name = "勾配_ｴﾙﾎ",
@@ -91,6 +102,8 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_remap = Size_Remap::Sloped_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
+     .recalc = kEruboK_Recalc,
+     .load = {.incline = Load_Rules::Incline::Elbow_Standing},
      .slope_direction = Slope_Direction::Elbow_Standing,
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
@@ -100,6 +113,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .check = "NumSet_KakudoHopper",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 L2 F1 S1 S2 L3 C2"},
+     .recalc = {.arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
      .straight_group = 3,
      .numbered_parts = true,
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
@@ -112,6 +126,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::S_Pipe,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3 UP"},
+     .recalc = {.arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
      .slope_direction = Slope_Direction::S_Pipe,
      .bent_seams = true,
      .curved_side = Curved_Side::S_Round,

@@ -45,13 +45,22 @@ constexpr Sheet_Sketch kKhenEru_Sketch = {.procedure = "Byouga_KhenEru",
                                                        "35 36 12 13 49 50 28 29 30 15",
                                           .first_pass = true};
 
+// The entry form's redraw of the variable elbows: the printed sheets' arguments.
+constexpr Recalc_Row kKhenEru_Recalc = {.arguments = kKhenEru_Sketch.arguments};
+
 // The printed sheets' sketch of the taper elbows.
 constexpr Sheet_Sketch kEruTeper_Sketch = {.procedure = "Byouga_EruTeper",
                                            .arguments = "0 1 2 3 8 9 16 17 31 32 28 29"};
 
+// The entry form's redraw of the taper elbows: the printed sheets' arguments.
+constexpr Recalc_Row kEruTeper_Recalc = {.arguments = kEruTeper_Sketch.arguments};
+
 // The printed sheets' sketch of the silencer elbows.
 constexpr Sheet_Sketch kSirentE_Sketch = {.procedure = "Byouga_SirentE",
                                           .arguments = "0 1 2 3 8 9 16 12 13 28 31 32 33 34"};
+
+// The entry form's redraw of the silencer elbows: the printed sheets' arguments.
+constexpr Recalc_Row kSirentE_Recalc = {.arguments = kSirentE_Sketch.arguments};
 
 constexpr Family_Shape kElbow_Shapes[] = {
     {.name = "ｴﾙﾎﾞ",
@@ -62,6 +71,9 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2"},
+     .recalc = {.arguments = "0 1 2 3 8 9 16 17 40 0d 0d 50"},
+     .load = {.end_plate_split = true},
+     .division_options = Division_Options::Angles,
      .openings = {.layout = Opening_Layout::Elbow,
                   .buttons = Opening_Faces_Upto(4),
                   .rule = Opening_Face_Rule::Closed_End2,
@@ -100,6 +112,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
+     .recalc = kSirentE_Recalc,
+     .load = {.silencer_linings = true},
      .bent_seams = true,
      .straight_group = 1,
      .numbered_parts = true,
@@ -122,6 +136,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
+     .recalc = kSirentE_Recalc,
      .straight_group = 1,
      .window = {.end_plates = Window_End_Plates::One_Part,
                 .parts = Window_Parts::Several,
@@ -141,6 +156,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
+     .recalc = kSirentE_Recalc,
+     .load = {.silencer_linings = true},
      .straight_group = 1,
      .numbered_parts = true,
      .window = {.end_plates = Window_End_Plates::One_Part,
@@ -160,6 +177,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::Variable_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 L2 Sita1 R1 R2 F1 F2"},
+     .recalc = kKhenEru_Recalc,
+     .division_options = Division_Options::Reinforcement_Off,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -181,6 +200,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::Variable_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 C1 C2 Sita1 R1 R2 F1 F2"},
+     .recalc = kKhenEru_Recalc,
+     .division_options = Division_Options::Reinforcement_Off,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -204,6 +225,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::Variable_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 C3 C4 Sita1 R1 R2 F1 F2"},
+     .recalc = kKhenEru_Recalc,
+     .division_options = Division_Options::Reinforcement_Off,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -224,6 +247,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 S1 S2 S3 R1 R2 F1 F2"},
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -242,6 +266,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_correction = Size_Correction::Variable_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 S1 S3 S2 R1 R2 F1 F2"},
+     .recalc = kKhenEru_Recalc,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .curved_side = Curved_Side::Variable,
@@ -255,6 +280,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .mesh_model = true},
     {.name = "ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .check = "NumSet_EruTeper",
+     .recalc = kEruTeper_Recalc,
      .direction_keeps_tenchi = true,
      .sketch_figure = false,
      .sketch_scale = {.print = &scale::Print_Elbow},
@@ -269,6 +295,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 S1 S2 R2"},
+     .recalc = kEruTeper_Recalc,
+     .load = {.end_plate_split = true},
      .openings = {.layout = Opening_Layout::Inner_Taper_Elbow,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
@@ -302,6 +330,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 C1 C2"},
+     .recalc = kEruTeper_Recalc,
      .openings = {.layout = Opening_Layout::Outer_Taper_Elbow,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
@@ -333,6 +362,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 S1 S2 C1 C2"},
+     .recalc = kEruTeper_Recalc,
      .openings = {.layout = Opening_Layout::Both_Taper_Elbow,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,

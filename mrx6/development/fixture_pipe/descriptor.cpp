@@ -31,6 +31,12 @@ constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .prep =
 // The printed sheets' sketch of the offset fixture stubs, in fixed proportions.
 constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .prep = Sketch_Prep::Offset_Fixture};
 
+// The entry form's redraw of the fixture stubs.
+constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "0 1 12 2 3 31 32 33 34 35 36"};
+
+// The entry form's redraw of the offset fixture stubs.
+constexpr Recalc_Row kKiguTan_Fure_Recalc = {.arguments = "0 1 2 3 4 5 8 9 12 13 28 29 31 32 33 34 35 36"};
+
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管",
      .check = "NumSet_KiguTan",
@@ -38,6 +44,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 L1 C1"},
+     .recalc = kKiguTan_Recalc,
      .stub_end = Stub_End::Own_Joint,
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
@@ -58,6 +65,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 C2 W2 C3 C4 H2 C5 L1 C6 C1"},
+     .recalc = kKiguTan_Recalc,
      .stub_end = Stub_End::Inner_Bend,
      .straight_group = 3,
      .no_end_straights = true,
@@ -77,6 +85,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 C1 S2"},
+     .recalc = kKiguTan_Fure_Recalc,
      .stub_end = Stub_End::Own_Joint,
      .straight_group = 3,
      .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
@@ -91,6 +100,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 W2 C2 W3 H2 C3 H3 L1 C4 F1 F2 S1 C1 S2"},
+     .recalc = kKiguTan_Fure_Recalc,
      .stub_end = Stub_End::Inner_Bend,
      .straight_group = 3,
      .no_end_straights = true,

@@ -21,10 +21,16 @@ namespace {
 // The printed sheets' sketch of a flat square plate, drawn from its stored sizes.
 constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = "0 1", .first_pass = true};
 
+// The entry form's redraw of the FG closing plate and the square cut plate: the printed sheets' arguments.
+constexpr Recalc_Row kHeishiban_Recalc = {.arguments = kHeishiban_Sketch.arguments};
+
 // The printed sheets' sketch of the corner cut plates, which read the size block.
 constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_Kakukaku",
                                                    .first_pass = true,
                                                    .prep = Sketch_Prep::Copy_Corner_Plate};
+
+// The entry form's redraw of the cut plates with cut corners, which reads the size block.
+constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};
 
 constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "閉止板FG",
@@ -34,6 +40,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = Correction_Values::Closing_Plate,
      .size_remap = Size_Remap::Closing_Plate,
      .size_slots = {.boxes = "W1 H1"},
+     .recalc = kHeishiban_Recalc,
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Closing_FG,
@@ -57,6 +64,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = Correction_Values::Closing_Plate,
      .size_remap = Size_Remap::Closing_Plate,
      .size_slots = {.boxes = "W1 H1"},
+     .recalc = {.arguments = "0 1 31 32"},
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Closing_TFD,
@@ -84,6 +92,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Cut_Square,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1"},
+     .recalc = kHeishiban_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Square,
                   .buttons = Opening_Face_Bit(1),
@@ -104,6 +113,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = Correction_Values::Cut_Plate,
      .size_report = Size_Report::Diameter,
      .size_slots = {.boxes = "R1"},
+     .recalc = {.arguments = "16"},
      .opening_shift = Opening_Shift::Round_Plate,
      .openings = {.layout = Opening_Layout::Cut_Round,
                   .buttons = Opening_Face_Bit(1),
@@ -124,6 +134,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Cut_Square,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
+     .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Notched,
                   .buttons = Opening_Face_Bit(1)},
@@ -141,6 +152,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Cut_R,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"},
+     .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Rounded,
                   .buttons = Opening_Face_Bit(1)},
@@ -158,6 +170,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_correction = Size_Correction::Cut_Chamfer,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
+     .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Chamfered,
                   .buttons = Opening_Face_Bit(1)},

@@ -27,6 +27,9 @@ constexpr Sheet_Sketch kSKan_Sketch = {.procedure = "Byouga_SKan",
                                        .arguments = "0 1 2 3 12 13 28 29 9 8 16 41 17 "
                                                     "42 18 43 19 44 31 32 33 34 0i 40"};
 
+// The entry form's redraw of the S pipes: the printed sheets' arguments.
+constexpr Recalc_Row kSKan_Recalc = {.arguments = kSKan_Sketch.arguments};
+
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     {.name = "S管_R",
      .check = "NumSet_SKan",
@@ -34,6 +37,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"},
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Round,
@@ -55,6 +59,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .size_slots = {.boxes = "W1 H1 F1 W2 L1 S1 S2 R2 R4"},
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Inner_Corner,
@@ -74,6 +79,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C3 C2 C4"},
+     .recalc = kSKan_Recalc,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Both_Corners,
      .window = {.end_lengths = Window_End_Lengths::S_Pipe},
@@ -93,6 +99,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"},
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Drum,
@@ -112,6 +119,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mirror = kS_Mirror,
      .size_correction = Size_Correction::S_Pipe,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"},
+     .recalc = kSKan_Recalc,
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Middle_Straight,
@@ -131,6 +139,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .size_correction = Size_Correction::Variable_Elbow,
      .size_remap = Size_Remap::S_Split2,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"},
+     .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .bent_seams = true,
      .straight_group = 4,
      .curved_side = Curved_Side::Variable,
@@ -151,6 +160,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .size_correction = Size_Correction::S_Split3,
      .size_remap = Size_Remap::S_Split3,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"},
+     .recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"},
      .bent_seams = true,
      .straight_group = 4,
      .curved_side = Curved_Side::Variable,

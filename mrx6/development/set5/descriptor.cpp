@@ -11,11 +11,20 @@ namespace {
 constexpr Sheet_Sketch kHood_KakuR_Sketch = {.procedure = "Byouga_Hood_KakuR",
                                              .arguments = "0 1 12 16 31 32 33 34 8 9"};
 
+// The entry form's redraw of the round and square hoods: the printed sheets' arguments.
+constexpr Recalc_Row kHood_KakuR_Recalc = {.arguments = kHood_KakuR_Sketch.arguments};
+
 // The printed sheets' sketch of the rain caps.
 constexpr Sheet_Sketch kJingasa_Sketch = {.procedure = "Byouga_Jingasa", .arguments = "0 1 12 28"};
 
+// The entry form's redraw of the rain caps: the printed sheets' arguments.
+constexpr Recalc_Row kJingasa_Recalc = {.arguments = kJingasa_Sketch.arguments};
+
 // The printed sheets' sketch of the sloped closing plates.
 constexpr Sheet_Sketch kKoubaiHeishiban_Sketch = {.procedure = "Byouga_KoubaiHeishiban", .arguments = "0 1 3"};
+
+// The entry form's redraw of the sloped closing plates: the printed sheets' arguments.
+constexpr Recalc_Row kKoubaiHeishiban_Recalc = {.arguments = kKoubaiHeishiban_Sketch.arguments};
 
 constexpr Family_Shape kSet5_Shapes[] = {
     {.name = "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型",
@@ -23,6 +32,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Silencer_Box,
      .size_slots = {.boxes = "W1 H1 W2 W3 F1 F2 F3 F4 R1 R2"},
+     .recalc = {.arguments = "0 1 2 4 6 8 9 10 11 16 17 12"},
      .openings = {.layout = Opening_Layout::Silencer_Box,
                   .buttons = Opening_Faces_Upto(3),
                   .picture = "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg"},
@@ -38,6 +48,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({2}), Piece_Bits({1}), Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Wide_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 L1 L2 Sita1 F1 F2 F3"},
+     .recalc = {.arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34"},
      .bent_seams = true,
      .straight_group = 4,
      .wide_slope_cuts = true,
@@ -56,6 +67,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({2}), Piece_Bits({1}), Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Wide_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 C1 C2 Sita1 F1 F2 F3"},
+     .recalc = {.arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34"},
      .bent_seams = true,
      .straight_group = 4,
      .wide_slope_cuts = true,
@@ -73,6 +85,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_Tankan_KanmatuKoubai",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_slots = {.boxes = "W1 H1 L1 L2"},
+     .recalc = {.arguments = "0 1 2 12 13"},
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Plain_When_Wrapped},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
@@ -85,6 +98,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 L1 R1"},
+     .recalc = {.arguments = "0 1 12 16"},
      .openings = {.layout = Opening_Layout::One_R_Paddle,
                   .buttons = Opening_Faces_Upto(3),
                   .picture = "片Rﾊｺﾞｲﾀ開口図.jpg"},
@@ -102,6 +116,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 L1 L2"},
+     .recalc = {.arguments = "0 1 12 13 16"},
      .openings = {.layout = Opening_Layout::Half_Round_Paddle,
                   .buttons = Opening_Faces_Upto(2),
                   .picture = "半円ﾊｺﾞｲﾀ開口図.jpg"},
@@ -119,6 +134,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_Gakubuchi",
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 F1 F2 F3 F4 C1 C2 S1 S2"},
+     .recalc = {.arguments = "0 1 2 3 8 9 10 11 31 32 28 29"},
      .window = {.option = Window_Option::Frame_Plates},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(-200, -500), .print = {-280, -280}},
@@ -127,6 +143,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_YKan",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 F1 F2 C1 C2 C3 C4 R1 R2 R3 R4"},
+     .recalc = {.arguments = "0 1 2 3 4 5 8 9 31 32 33 34 12 13 14 16 17 18 19"},
      .bent_seams = true,
      .straight_group = 9,
      .entry_ends = {3, 0},
@@ -140,6 +157,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_correction = Size_Correction::Slope_Box,
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 L1 L2 C1 H1"},
+     .recalc = {.arguments = "0 12 13 31 1"},
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.layout = Opening_Layout::Sloped_Box,
                   .buttons = Opening_Faces_Upto(4) | Opening_Face_Bit(6),
@@ -158,6 +176,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_correction = Size_Correction::Closing,
      .correction_values = Correction_Values::None,
      .size_slots = {.boxes = "W1 H1 H2"},
+     .recalc = kKoubaiHeishiban_Recalc,
      .opening_shift = Opening_Shift::None,
      .openings = {.layout = Opening_Layout::Sloped_Closing_FG},
      .report_plates = Report_Plates::Plate,
@@ -171,6 +190,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_correction = Size_Correction::Closing,
      .correction_values = Correction_Values::None,
      .size_slots = {.boxes = "W1 H1 H2"},
+     .recalc = kKoubaiHeishiban_Recalc,
      .opening_shift = Opening_Shift::None,
      .openings = {.layout = Opening_Layout::Sloped_Closing_TFD},
      .report_plates = Report_Plates::Plate,
@@ -183,6 +203,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"},
+     .recalc = kHood_KakuR_Recalc,
      .straight_group = 1,
      .entry_ends = {1, 0},
      .sketch_scale = {.entry = &scale::Entry_Hood, .print = &scale::Print_Paddle},
@@ -194,6 +215,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 L1 R1 C2 F1 F2"},
+     .recalc = kHood_KakuR_Recalc,
      .straight_group = 1,
      .entry_ends = {1, 0},
      .sketch_scale = {.entry = &scale::Entry_Hood, .print = &scale::Print_Paddle},
@@ -204,6 +226,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_Jingasa",
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1"},
+     .recalc = kJingasa_Recalc,
      .joining_seam = Joining_Seam::Centre,
      .report_plates = Report_Plates::Plate,
      .window = {.option = Window_Option::Cap_Round},
@@ -214,6 +237,8 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_Jingasa",
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 L1 H1 S1"},
+     .recalc = kJingasa_Recalc,
+     .setting_row = {.cap_plates = true},
      .own_plates_reset = true,
      .joining_seam = Joining_Seam::Centre,
      .report_plates = Report_Plates::Square_Hood,
@@ -226,6 +251,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_SirentTankan",
      .size_correction = Size_Correction::Silencer_Pipe,
      .size_slots = {.boxes = "W1 H1 L1 L2 L3"},
+     .recalc = {.arguments = "0 1 12 13 14 28"},
      .entry_ends = {2, 2},
      .sketch_scale = {.entry = &scale::Entry_Silencer_Duct, .print = &scale::Print_Silencer_Duct},
      .sketch_origin = {.entry = Entry_At(0, -400), .print = {-100, 0}},
@@ -236,6 +262,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Deformed_Short),
      .size_correction = Size_Correction::Deformed_Short,
      .size_slots = {.boxes = "W1 H1 F1 C1 C2 W2 C3 C4 R1 R2"},
+     .recalc = {.arguments = "0 1 12 8 31 32 33 34 2 16 17"},
      .openings = {.layout = Opening_Layout::Deformed_Short,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,

@@ -22,6 +22,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 R1 F1 F2 L1 C1 C2"},
+     .recalc = {.arguments = "0 1 12 16 8 9 31 32"},
      .plate_taking = Plate_Taking::Square_To_Round,
      .straight_group = 3,
      .report_plates = Report_Plates::Square_To_Round,

@@ -29,6 +29,9 @@ constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
                                           .arguments = "0 1 12 40",
                                           .prep = Sketch_Prep::Straight};
 
+// The entry form's redraw of the straight ducts: the printed sheets' arguments.
+constexpr Recalc_Row kTyokkan_Recalc = {.arguments = kTyokkan_Sketch.arguments};
+
 // The straight ducts stand on no bend: no connection edge lays a straight length below its joint, and
 // a butt joint takes the duct's own form.
 constexpr Connection_Edge_Rows kStraight_Duct_Edges = {.no_straight = Every_Edge,
@@ -44,6 +47,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1"},
+     .recalc = kTyokkan_Recalc,
+     .load = {.standard_length = true},
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
@@ -81,6 +86,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1"},
+     .recalc = kTyokkan_Recalc,
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
@@ -115,6 +121,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 UP"},
+     .recalc = kTyokkan_Recalc,
      .flange_sides = Flange_Sides::Straight,
      .connection_edges = {.no_straight = {.plain = true}},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
@@ -129,6 +136,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1 UP"},
+     .recalc = kTyokkan_Recalc,
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
@@ -149,6 +157,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1"},
+     .recalc = kTyokkan_Recalc,
      .opening_shift = Opening_Shift::Chamber,
      .openings = {.layout = Opening_Layout::Chamber,
                   .buttons = Opening_Faces_Upto(4),

@@ -34,10 +34,17 @@ constexpr Sheet_Sketch kTKan_Sketch = {.procedure = "Byouga_TKan", .prep = Sketc
 // The printed sheets' sketch of the cross pipes: the size block, and the body length by value.
 constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .prep = Sketch_Prep::Copy_Cross};
 
+// The entry form's redraw of the T pipes, which reads the size block.
+constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};
+
+// The entry form's redraw of the cross pipes, on their body length W2 + L1 + L2.
+constexpr Recalc_Row kCross_Recalc = {.arguments = "2+12+13"};
+
 constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管",
      .check = "NumSet_TKan",
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2"},
+     .recalc = kTKan_Recalc,
      .straight_group = 6,
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
@@ -48,6 +55,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 R2"},
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -64,6 +72,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 C2"},
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -80,6 +89,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R2 C1"},
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -97,6 +107,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::T_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 C1 C2"},
+     .recalc = kTKan_Recalc,
      .bent_seams = true,
      .straight_group = 6,
      .flange_sides = Flange_Sides::Own_Corner,
@@ -109,6 +120,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .area_coefficient = {7, 0, 0}},
     {.name = "ｸﾛｽ管",
      .check = "NumSet_Cross",
+     .recalc = kCross_Recalc,
      .straight_group = 7,
      .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
      .link_ends = Link_All(Link_Ends::A),
@@ -118,6 +130,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 R3 R4"},
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
@@ -133,6 +146,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 C3 R4"},
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
@@ -147,6 +161,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 R3 R4"},
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
@@ -161,6 +176,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = Size_Correction::Cross_Pipe,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 C3 R4"},
+     .recalc = kCross_Recalc,
      .bent_seams = true,
      .straight_group = 7,
      .entry_ends = {4, 3},

@@ -1,10 +1,16 @@
+// The entry form's item options on the shapes' rows as the program's start-up registers them: what the
+// division list does to a shape's other options and the legs a steel or bonded plate sets are the
+// shapes' descriptor rows.
 #include <gtest/gtest.h>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/entry/ends_options_fixture.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_options.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -14,7 +20,10 @@ namespace {
 class ItemOptionsTest : public EndsOptionsTest {
  protected:
   void SetUp() override {
+    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
+    Input_F_Install();
     EndsOptionsTest::SetUp();
+    Register_Shape_Families(MRX6_Catalogue());
     auto& f = *Input_F_E;
     Fill(f.CB_Bunkatu, {"無", "2分割", "3分割", "4分割", "5分割", "6分割"});
     Fill(f.CB_Haze, {"ﾋﾟｯﾂﾊﾞｰｸﾞ", "ｽﾅｯﾌﾟ", "BP", "三井", "溶接"});

@@ -1,0 +1,39 @@
+// The arguments a shape's row hands its figure procedure, written as text in the row (the printed sheet's
+// redraw and the entry form's recalculation both): the items of the text, space-separated, in the
+// figure's parameter order. "N" is item-size slot N; "A-B" or "A+B-C" slot A plus or less the others;
+// "0d" and "0i" a Double and an Integer 0; "#V" the constant V; a single capital letter a value the
+// reading library resolves by a rule of its own (the redraw's box proportions "C" and "L"). The text is
+// read once into a list of arguments, which is worked out over a block of slot values at each call.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace mrx6 {
+
+struct Sketch_Argument {
+  enum class Kind : uint8_t { Slots, Constant, Named };
+  Kind kind = Kind::Constant;
+  // Constant: the value.
+  double constant = 0;
+  // Named: the letter.
+  char name = 0;
+  // Slots: the terms, the first added and each other added (+1) or taken off (-1).
+  static constexpr std::size_t Max_Terms = 4;
+  uint8_t terms = 0;
+  std::array<int16_t, Max_Terms> slot{};
+  std::array<int8_t, Max_Terms> sign{};
+};
+
+// The arguments of a row's text; a helmcam::Error names an item that cannot be read.
+std::vector<Sketch_Argument> Sketch_Arguments_Of(std::string_view text);
+
+// The value of an argument over the slot values `slots`; a named argument takes `named` of its letter.
+// A slot past the block is a helmcam::Error.
+using Sketch_Named_Value = double (*)(char name);
+double Sketch_Argument_Value(const Sketch_Argument& argument, std::span<const double> slots,
+                             Sketch_Named_Value named = nullptr);
+
+}  // namespace mrx6
