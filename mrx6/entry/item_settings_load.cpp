@@ -203,14 +203,14 @@ Column_Places Places_Of(db::Recordset& rs) {
 }
 
 // The current row of a record set of settings rows, its columns found by place.
-struct Setting_Row {
+struct Stored_Settings_Row {
   db::Recordset& rs;
   const Column_Places& places;
 };
 
 // Reads one column into a setting. Each column stands alone: a database without it (an older one), an
 // empty value or a value that does not convert leaves the setting as it was, and the next column is read.
-void Take(const Setting_Row& row, Setting_Column column, const std::function<void(const db::Field&)>& set) {
+void Take(const Stored_Settings_Row& row, Setting_Column column, const std::function<void(const db::Field&)>& set) {
   const int place = row.places[static_cast<std::size_t>(column)];
   if (place < 0) return;
   const db::Field f = row.rs[place];
@@ -221,10 +221,10 @@ void Take(const Setting_Row& row, Setting_Column column, const std::function<voi
     // the stored value is no value of the setting's kind
   }
 }
-void Take(const Setting_Row& row, Setting_Column column, double& v) {
+void Take(const Stored_Settings_Row& row, Setting_Column column, double& v) {
   Take(row, column, [&v](const db::Field& f) { v = f.AsDouble(); });
 }
-void Take(const Setting_Row& row, Setting_Column column, int16_t& v) {
+void Take(const Stored_Settings_Row& row, Setting_Column column, int16_t& v) {
   Take(row, column, [&v](const db::Field& f) { v = f.AsInt16(); });
 }
 
@@ -255,7 +255,7 @@ void Ahead_Build(const db::DataStamp& stamp, double job) {
   Ahead.Keep(stamp, job);
 }
 
-void Apply_Settings(const Setting_Row& rs) {
+void Apply_Settings(const Stored_Settings_Row& rs) {
   for (int n = 1; n <= 4; ++n) Take(rs, static_cast<Setting_Column>(C_FG_W1 + n - 1), FG_Siro[n].FG_W);
   for (int n = 1; n <= 4; ++n) Take(rs, static_cast<Setting_Column>(C_Back_W1 + n - 1), FG_Siro[n].FG_Kaesi);
   Take(rs, C_Haze_S, HazeSiro_S);
@@ -319,18 +319,18 @@ void TenkaiSetting_Load(double& id) {
   // The item's row: in the job's rows read ahead when they hold it once, else read by its own query.
   db::Recordset own;
   Column_Places own_places{};
-  std::optional<Setting_Row> found;
+  std::optional<Stored_Settings_Row> found;
   if (ahead) {
     if (const auto it = Ahead.at.find(id); it != Ahead.at.end() && it->second >= 0) {
       Ahead.rows.MoveTo(it->second);
-      found.emplace(Setting_Row{Ahead.rows, Ahead.places});
+      found.emplace(Stored_Settings_Row{Ahead.rows, Ahead.places});
     }
   }
   if (!found) {
     own.Open(Data_Con, "SELECT * FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
     if (!own.Eof()) {
       own_places = Places_Of(own);
-      found.emplace(Setting_Row{own, own_places});
+      found.emplace(Stored_Settings_Row{own, own_places});
     }
   }
   if (!found) {
