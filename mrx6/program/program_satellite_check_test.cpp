@@ -236,17 +236,23 @@ TEST_F(SatelliteCheckTest, StraightPieceConversionConditions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.end1 + "/" + c.end2 + " " + c.steel2);
-    Setu_Names = {c.end1, c.end2};
-    Setu_Steel_Sizes = {"L-30", c.steel2, "", ""};
     Input_F->CB_Kuti[1].Visible = true;
     Input_F->CB_Kuti[4].Visible = true;
     Choose(c.shape);
+    // The ends as the user sets them once the shape is chosen (its first pass has applied the job's
+    // specification to them), checked again.
+    Setu_Names = {c.end1, c.end2};
+    Setu_Steel_Sizes = {"L-30", c.steel2, "", ""};
+    NumSet_Call();
     EXPECT_EQ(MRX_Reason, c.reason);
     EXPECT_EQ(MRX_NG, *c.reason ? -1 : 0);
   }
   // With one steel-size combo hidden the sizes are not compared.
   Input_F->CB_Kuti[4].Visible = false;
   Choose("短管");
+  Setu_Names = {"FG", "FG"};
+  Setu_Steel_Sizes = {"L-30", "L-40", "", ""};
+  NumSet_Call();
   EXPECT_EQ(MRX_NG, 0);
 }
 

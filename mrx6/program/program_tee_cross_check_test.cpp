@@ -46,9 +46,11 @@ class TeeCrossCheckTest : public testing::CheckTest {
     Input_F->OB_TKanL[left].Value = true;
     Input_F->OB_TKanR[right].Value = true;
     joints.resize(4);
-    Setu_Names = joints;
     Sumi_Size_Clear();
     CheckTest::Choose(shape);
+    // The ends as the user sets them once the shape is chosen: its first pass has applied the job's
+    // specification to them.
+    Setu_Names = joints;
   }
   void Expect_Msg(const std::string& text, const std::string& title = "入力エラー") {
     dialogs.Answer(vb::vbOK, text, title);
