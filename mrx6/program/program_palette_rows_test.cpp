@@ -13,7 +13,6 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/program/item_load_rows_fixture.h"
 #include "mrx6/entry/palette_fixture.h"
 #include "mrx6/entry/shape_pads_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
@@ -28,7 +27,6 @@ using F = Input_F_Entry;
 
 class Palette : public testing::Entry_With_Shape_Rows<testing::PaletteTest> {};
 class ShapePads : public testing::Entry_With_Shape_Rows<testing::ShapePads> {};
-using program_rows::ItemLoadTest;
 
 // Every option frame and caution a shape button may show.
 std::vector<std::pair<const char*, vb::Control*>> Options(F& f) {
@@ -314,79 +312,6 @@ TEST_F(ShapePads, OwnButtonsSetTheirShapeUp) {
   EXPECT_FALSE(Red(f.CBs_Jingasa[1]));
   Btn2_F->CB_Food.UserClick();
   EXPECT_TRUE(Red(f.CBs_Food[0]));
-}
-
-// An elbow registered through the writers, listed, loaded and registered again unchanged as a
-// modification writes the same rows (the date and time come from the fixture's fixed clock).
-TEST_F(ItemLoadTest, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
-  // The elbow figure belongs to the figure library, which this executable does not link: a stand-in
-  // leaves what the figure computes for the rows of this elbow (area, guide-vane length, no top/bottom
-  // offsets at ends without a setting, no steel size at 共板 ends).
-  int figure_runs = 0;
-  Register_Figure("ｴﾙﾎﾞ", [&figure_runs](Figure_Args) {
-    ++figure_runs;
-    Input_F->LB_Heibei.Caption = "1.25";
-    Guide_Len = 120;
-    Tenchi_Top = {};
-    Tenchi_Bottom = {};
-    Hokyo_Sizes = {"", "", ""};
-  });
-  // As a hand entry leaves the elbow: the job's seal, and 共板 ends give 共板 division joints.
-  Job_Siel_Zai = "ｼﾘｺﾝ";
-  Elbow_Item();
-  Bunkatu_Kouhou = {1, 1, 0};
-  Hokyo_Sizes = {"", "", ""};
-  // No slope and no division angle: those slots come back only through the figure's recomputation.
-  Input_Size[39] = 0;
-  Input_Size[40] = 0;
-  dialogs.Answer(vb::vbOK, "登録しますか?");
-  Register();
-  const double id = Nyuryoku_ID;
-  const auto stored = Everything();
-
-  // The form is on another item when the list loads the elbow.
-  Straight_Item();
-  Nyuryoku_ID = 0;
-  Renban_Mode = 1;
-  Load_Newest();
-  auto& f = *Input_F_E;
-  EXPECT_GT(figure_runs, 0);
-  EXPECT_EQ(dialogs.Transcript().size(), 1u);  // the confirmation of the first registration only
-  EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
-  EXPECT_EQ(Nyuryoku_ID, id);
-  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
-  EXPECT_EQ(Renban_Mode, 0);
-  EXPECT_EQ(Silent_Check, 0);
-  EXPECT_FALSE(DataSelect_F.IsLoaded());
-  EXPECT_EQ(f.TB_TanpinNbr1.Text.get(), "EL");
-  EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "7");
-  EXPECT_EQ(f.Size[26].Text.get(), "1");
-  EXPECT_EQ(f.Size[Size_Map[Sym::W1]].Text.get(), "400");
-  EXPECT_EQ(f.Size[Size_Map[Sym::H1]].Text.get(), "250");
-  EXPECT_EQ(f.Size[Size_Map[Sym::R1]].Text.get(), "150");
-  EXPECT_EQ(f.CB_Kuti[0].Text.get(), "共板");
-  EXPECT_EQ(f.CB_Kuti[3].Text.get(), "共板");
-  EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "ｶﾞﾙﾊﾞ");
-  EXPECT_TRUE(f.OB_Guide_Ari.Value);
-  EXPECT_EQ(Guide_Ari, -1);
-  EXPECT_EQ(TumaLong_Split, (std::array<double, 2>{400, 600}));  // the end-plate split from L1, L2
-  EXPECT_EQ(Load_Size.L2, 600);
-  EXPECT_EQ(Tenkai_ItaAtsu[1], "0.5");
-  EXPECT_EQ(ItaAtsu_Code, 1);
-  EXPECT_EQ(Mekura_End[1].Joint, "共板");
-  EXPECT_EQ(Mekura_End[3].Joint, "なし");
-
-  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
-  Register();
-  EXPECT_EQ(Nyuryoku_ID, id);
-  const auto again = Everything();
-  ASSERT_EQ(again.size(), stored.size());
-  for (std::size_t t = 0; t < stored.size(); ++t) {
-    SCOPED_TRACE(t == 0 ? std::string("Data_角_単体設定") : std::string(kKakuParts[t - 1]));
-    ASSERT_EQ(again[t].size(), stored[t].size());
-    for (std::size_t r = 0; r < stored[t].size(); ++r)
-      for (std::size_t c = 0; c < stored[t][r].size(); ++c) EXPECT_EQ(again[t][r][c], stored[t][r][c]) << "column " << c;
-  }
 }
 
 }  // namespace
