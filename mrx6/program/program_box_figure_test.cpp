@@ -16,9 +16,7 @@ struct Box {
 class BoxFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   void Run(const char* shape, Box b) {
     Shape_Name = shape;

@@ -17,9 +17,7 @@ namespace {
 class BoxOpeningFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   // 6面ﾎﾞｯｸｽ_開口 / 5面ﾎﾞｯｸｽ_開口: W1 H1 L1 C1 F1 F2 R1.
   void Run_Box(const char* shape, double W1, double H1, double L1, double C1, double F1, double F2, double R1) {

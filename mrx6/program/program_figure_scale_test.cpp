@@ -253,7 +253,7 @@ TEST_F(Scale, TheShapesDescriptorRowChoosesItsLadders) {
     SCOPED_TRACE(registered);
     Register_Shape_Families(registered ? MRX6_Catalogue() : std::span<const Shape_Family>(without));
     Print_Mode = "False";
-    Check({"entry elbow", "ｴﾙﾎﾞ", 500, nullptr, registered ? 5 : 3});
+    Check({"entry elbow", "ｴﾙﾎﾞ", 500, nullptr, registered ? 5.0 : 3.0});
     Check({"entry paddle", "ﾊｺﾞｲﾀ", 800, nullptr, registered ? 3.5 : 3});
     Check({"entry sloped box", "勾配ﾎﾞｯｸｽ", 800, nullptr, 3.5});
     Print_Mode = "True";

@@ -258,9 +258,7 @@ TEST_F(LaterBox, GarariEndSteelByTheLargerSide) {
 class UtiTomo : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   // Whether the flange mark of a face stands at the line given.
   static bool Mark_At(double x1, double y1, double x2, double y2) {

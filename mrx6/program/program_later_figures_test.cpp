@@ -25,9 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 class LaterOddFigure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   // On the side view's origin, drop picture units below the figure base.
   static void Side(double drop) {

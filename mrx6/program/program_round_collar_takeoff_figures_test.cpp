@@ -23,9 +23,7 @@ double Rad(double a) { return a * kPi / 180; }
 class RoundTakeoffFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    RoundBranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   struct Collar {
     double theta = 90, W1 = 250, W2 = 200, C1 = 70, C2 = 70, C3 = 50, F1 = 110, F2 = 125;

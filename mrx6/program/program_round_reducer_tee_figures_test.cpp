@@ -20,9 +20,7 @@ constexpr double kPi = 3.14159265358979323846;
 class RoundReducerTeeFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    RoundBranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   // W1 250, W2 150, S1 = S2 = 50, L1 100; F3 = W1 − F1, F4 = W1 − F2 as the check works them out.
   void Run_R(double F1, double F2) {

@@ -24,9 +24,7 @@ double Rad(double a) { return a * kPi / 180; }
 class RoundOutletFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    RoundBranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   struct WOT {
     double W1 = 300, W2 = 250, W3 = 250, F1 = 150, F2 = 150, S1 = 110, S2 = 110, C1 = 125, C2 = 100, C4 = 150,

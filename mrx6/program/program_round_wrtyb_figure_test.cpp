@@ -21,9 +21,7 @@ double Rad(double a) { return a * kPi / 180; }
 class RoundWRTYBFigure : public testing::With_Shape_Rows<testing::RoundBranchFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    RoundBranchFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   struct W {
     double t3 = 45, t4 = 45, W1 = 350, W2 = 200, W3 = 150, W4 = 150, L1 = 450, S1 = 110, S2 = 110, C1 = 133,

@@ -26,9 +26,7 @@ SirentE_Sizes Defaults() {
 class SilencerElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
  protected:
   void SetUp() override {
-    testing::Plain_Entry_Forms();
-    testing::ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    With_Shape_Rows::SetUp();
   }
   void Use(const char* shape) {
     Shape_Name = shape;
