@@ -392,7 +392,7 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   // A family of its own in place of the catalogue: its row is read as the catalogue's are (L1 - S1, a
   // constant, an Integer 0, R2_Max), and the elbow, whose family is gone, is not redrawn.
   static constexpr Family_Shape shapes[] = {{.name = "試験管", .recalc = {.arguments = "12-28 #40 0i 50"}}};
-  static const Shape_Family families[] = {{.stem = "test", .shapes = shapes}};
+  static const Shape_Family families[] = {{.stem = "test", .shapes = shapes, .tenkai = {}}};
   Register_Shape_Families(families);
   seen.clear();
   for (const char* shape : {"試験管", "ｴﾙﾎﾞ"}) {
