@@ -118,4 +118,20 @@ class Marking_Later_Test : public Marking_Texts_Test {
   }
 };
 
+// Seam allowances told apart: outer 8, inner 5, top and bottom 7.
+class Marking_Elbows_Test : public Marking_Texts_Test {
+ protected:
+  void SetUp() override {
+    Marking_Texts_Test::SetUp();
+    HazeSiro_S = 7, HazeSiro_W = 8, UchiHazeSiro_W = 5;
+    Muki_LR = "左";
+  }
+  void TearDown() override {
+    Muki_LR.clear();
+    TumaIta_Bunkatu = 0;
+    Marking_Texts_Test::TearDown();
+  }
+  static void Size(int k, double v) { Tenkai_Size[static_cast<std::size_t>(k)] = v; }
+};
+
 }  // namespace mrx6
