@@ -1,5 +1,7 @@
 // A clean development state for the marking-text builders: part label "12", separator "-" and the
-// plate letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ, part 1 of 1.
+// plate letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ, part 1 of 1. Beside it, the sizes and
+// seams the builders' tests share wherever the builders stand: the narrowing hopper's, the narrowing
+// duct's of the later shapes and the elbows' told-apart seams.
 #pragma once
 #include <gtest/gtest.h>
 
