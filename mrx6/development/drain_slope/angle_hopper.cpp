@@ -14,7 +14,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/drain_slope/frame.h"
-#include "mrx6/development/marking/texts_family.h"
+#include "mrx6/development/drain_slope/marking_texts.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

@@ -26,7 +26,7 @@
 #include "mrx6/development/hopper/sides.h"
 #include "mrx6/development/hopper/sides_split.h"
 #include "mrx6/development/core/hopper_state.h"
-#include "mrx6/development/marking/texts_family.h"
+#include "mrx6/development/hopper/marking_texts.h"
 #include "mrx6/development/hopper/paddle.h"
 #include "mrx6/development/hopper/paddle2.h"
 #include "mrx6/development/hopper/paddle3.h"

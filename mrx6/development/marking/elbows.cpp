@@ -213,23 +213,6 @@ Marking_Texts Hari_Texts() {
           Elbow_Row(3, Elbow_WxH, Plate_Label(Plate_Letter::左板), x34), Elbow_Row(4, Elbow_WxH, Plate_Label(Plate_Letter::右板), x34)};
 }
 
-Marking_Texts UjiKan_Texts(double u1, double u2, double u3) {
-  const double c = Elbow_S(1) / 2 + HazeSiro_S;
-  const double a = Elbow_S(38);
-  const double run = Elbow_S(31) - u3;
-  double x = 0, y = 0;
-  if (a != 90) {
-    x = Mul_Cos(c, a) + Mul_Cos(run, 90 - a) - std::abs(u1);
-    y = Mul_Sin(c, a) - (Mul_Sin(run, 90 - a) - (std::abs(u2) - Elbow_S(32)));
-  } else {
-    x = std::abs(u1) - run + 70;
-    y = std::abs(u2) - Elbow_S(32) - c;
-  }
-  const double side = Elbow_S(0) / 2 + HazeSiro_W;
-  return {Elbow_Row(1, Elbow_HxW, Plate_Label(Plate_Letter::天板), x, y), Elbow_Row(2, Elbow_HxW, Plate_Label(Plate_Letter::地板), x, y),
-          Elbow_Row(3, Elbow_WxH, Plate_Label(Plate_Letter::左板), side), Elbow_Row(4, Elbow_WxH, Plate_Label(Plate_Letter::右板), side)};
-}
-
 void Making_KahenErubo(double a1, double a2, double a3, double a4, double a5, double a6) {
   Marking_Texts_Store(KahenErubo_Texts(a1, a2, a3, a4, a5, a6));
 }
@@ -253,7 +236,6 @@ void Making_KoubaiSKan(double top_width, double left_width, double right_width) 
   Marking_Texts_Store(KoubaiSKan_Texts(top_width, left_width, right_width));
 }
 void Making_Hari() { Marking_Texts_Store(Hari_Texts()); }
-void Making_UjiKan(double u1, double u2, double u3) { Marking_Texts_Store(UjiKan_Texts(u1, u2, u3)); }
 
 void Marking_Elbows_Install() {
   Making_Erubo = [](double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8, double a9,

@@ -1,7 +1,6 @@
-// Marking texts of the elbows, the S pipes, the wraps (ﾊﾘﾏｷ) and the U pipe. Each builder gives the rows
-// of the plates of the current part (marking/texts.h): the top and bottom plates with a W×H size
-// text, the side plates with the H×W one, anchored on the base edge of their plate past its offset and
-// seam allowance.
+// Marking texts of the elbows, the S pipes and the wraps (ﾊﾘﾏｷ). Each builder gives the rows of the
+// plates of the current part (marking/texts.h): the top and bottom plates with a W×H size text, the side
+// plates with the H×W one, anchored on the base edge of their plate past its offset and seam allowance.
 //
 // The elbows take the letters of their side plates from the item's direction (Muki_LR): a left-hand elbow
 // has its right plate first, a right-hand one its left plate; any other direction gives the plates no
@@ -40,9 +39,8 @@ Marking_Texts KoukakuErubo_Texts(double rise);
 // The S pipes; a direction other than left or right marks nothing.
 Marking_Texts SKan_Texts();
 Marking_Texts KoubaiSKan_Texts(double top_width, double left_width, double right_width);
-// The wraps and the U pipe.
+// The wraps.
 Marking_Texts Hari_Texts();
-Marking_Texts UjiKan_Texts(double u1, double u2, double u3);
 
 void Making_KahenErubo(double a1, double a2, double a3, double a4, double a5, double a6);
 void Making_KoubaiKakudoErubo(double a1, double a2, double a3, double a4, double a5, double a6, double a7);
@@ -56,7 +54,6 @@ void Making_KoukakuErubo(double rise);
 void Making_SKan();
 void Making_KoubaiSKan(double top_width, double left_width, double right_width);
 void Making_Hari();
-void Making_UjiKan(double u1, double u2, double u3);
 
 // Points the elbow developments' marking seams (Making_Erubo, Making_Erubo_Guru, Making_Erubo2Mai) at
 // the builders here.

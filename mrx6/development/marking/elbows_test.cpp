@@ -13,22 +13,6 @@
 namespace mrx6 {
 namespace {
 
-// Seam allowances told apart: outer 8, inner 5, top and bottom 7.
-class Marking_Elbows_Test : public Marking_Texts_Test {
- protected:
-  void SetUp() override {
-    Marking_Texts_Test::SetUp();
-    HazeSiro_S = 7, HazeSiro_W = 8, UchiHazeSiro_W = 5;
-    Muki_LR = "左";
-  }
-  void TearDown() override {
-    Muki_LR.clear();
-    TumaIta_Bunkatu = 0;
-    Marking_Texts_Test::TearDown();
-  }
-  static void Size(int k, double v) { Tenkai_Size[static_cast<std::size_t>(k)] = v; }
-};
-
 const std::string WH = "マーキングW×H", HW = "マーキングH×W", W2H2 = "マーキングW2×H2", H2W2 = "マーキングH2×W2";
 
 // The elbow with separate side plates: end 2 is 400 × 300, S9 20, straight length 50, so the top and
@@ -210,21 +194,6 @@ TEST_F(Marking_Elbows_Test, SlopedElbowsAndSPipeFromTheirPlateWidths) {
                                                             {2, WH, "12-B", 207, 0, 0},
                                                             {3, HW, "12-L", 110, 0, 0},
                                                             {4, HW, "12-R", 60, 0, 0}}));
-}
-
-// The U pipe: c = H/2 + 7 = 107; S31 100, S32 40, u1 −50, u2 300, u3 10.
-TEST_F(Marking_Elbows_Test, UPipeAnchorTurnsWithItsAngle) {
-  Size(0, 400), Size(1, 200), Size(31, 100), Size(32, 40);
-  Size(38, 90);
-  EXPECT_EQ(UjiKan_Texts(-50, 300, 10),
-            (Marking_Texts{{1, HW, "12-T", 30, 153, 0},
-                           {2, HW, "12-B", 30, 153, 0},
-                           {3, WH, "12-L", 208, 0, 0},
-                           {4, WH, "12-R", 208, 0, 0}}));
-  Size(38, 0);
-  const Marking_Texts at0 = UjiKan_Texts(-50, 300, 10);
-  EXPECT_DOUBLE_EQ(at0[0].X, 57);
-  EXPECT_DOUBLE_EQ(at0[0].Y, 170);
 }
 
 // The elbow development's seams store into the part's record once installed.

@@ -9,7 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/texts_family.h"
+#include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/elbow_state.h"

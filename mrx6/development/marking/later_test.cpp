@@ -10,7 +10,6 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/marking/texts_family.h"
 #include "mrx6/development/marking/texts_fixture.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -21,48 +20,6 @@
 
 namespace mrx6 {
 namespace {
-
-const std::string Later_WH = Size_Key_WH, Later_HW = Size_Key_HW;
-
-// A row whose line 1 the builder writes itself.
-Marking_Text Later_Own(int16_t n, const std::string& text1, const std::string& text2, double x, double y = 0) {
-  return {n, text1, text2, x, y, 0, true};
-}
-
-// A duct W 400 × H 200 narrowing to 300 × 260 at end 2; seams 6 (single), 8 (double) and 5 (inner double).
-class Marking_Later_Test : public Marking_Texts_Test {
- protected:
-  void SetUp() override {
-    Marking_Texts_Test::SetUp();
-    Sizes(400, 200, 300, 260);
-    HazeSiro_S = 6;
-    HazeSiro_W = 8;
-    UchiHazeSiro_W = 5;
-  }
-  void TearDown() override {
-    Muki_LR.clear();
-    TumaIta_Bunkatu = 0;
-    Sirent_NeckEar = 0;
-    TyokuSun_W2 = 0;
-    FG_Siro = {};
-    Hanten_Sentaku = 0;
-    Kigu_Itadori = 0;
-    Tenkai_Shape.clear();
-    Marking_Texts_Test::TearDown();
-  }
-
-  struct Case {
-    const char* what;
-    std::function<Marking_Texts()> build;
-    Marking_Texts expected;
-  };
-  static void Check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.what);
-      EXPECT_EQ(c.build(), c.expected);
-    }
-  }
-};
 
 // End 2 has a straight run of 50 and a flange return of 5; the neck ear is 20 and S9 = 15, S3 = 250.
 // Top and bottom at S2/2 + S9 = 165, 50 + 5 up; end plates on the neck at 20 + 250/2 = 145, 5 up; the
@@ -121,46 +78,6 @@ TEST_F(Marking_Later_Test, SilencerElbowPiecesSitBelowTheirOwnFlange) {
       {"piece 2, right", piece("右", 2), second},
       {"no direction: side plates only", piece("", 2), {{3, Later_HW, "12-L", 137, -35, 0}, {4, Later_HW, "12-R", 137, -35, 0}}},
       {"piece 3: no sizes, only the shift", piece("", 3), {{3, Later_HW, "12-L", 7, 0, 0}, {4, Later_HW, "12-R", 7, 0, 0}}},
-  });
-}
-
-// S8 = 30: top and bottom at 200 + 30. The side plates take the double seam only without side offset.
-TEST_F(Marking_Later_Test, RHoppersAndTheTwoPlateHopper) {
-  Tenkai_Size[8] = 30;
-  const Marking_Texts tenchi = {{1, Later_WH, "12-T", 230, 0, 0}, {2, Later_WH, "12-B", 230, 0, 0}};
-  auto plus = [&](const Marking_Texts& rest) {
-    Marking_Texts all = tenchi;
-    all.insert(all.end(), rest.begin(), rest.end());
-    return all;
-  };
-  auto guru = [](int16_t div) {
-    return [div] {
-      TumaIta_Bunkatu = div;
-      Tenkai_Size[52] = 0;
-      return HopperR_Guru_Texts();
-    };
-  };
-  auto two = [](int16_t hanten, double s28) {
-    return [hanten, s28] {
-      Hanten_Sentaku = hanten;
-      Tenkai_Size[28] = s28;
-      return Hopper2Mai_Texts(12, 9);
-    };
-  };
-  Check({
-      {"R hopper", [] { return HopperR_Texts(); }, plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 108, 0, 0}})},
-      {"R hopper with a side offset", [] { Tenkai_Size[52] = 15; return HopperR_Texts(); },
-       plus({{3, Later_HW, "12-L", 100, 0, 0}, {4, Later_HW, "12-R", 100, 0, 0}})},
-      {"wrapped end plate whole", guru(1), plus({{3, Later_HW, "12-L", 108, 0, 0}})},
-      {"wrapped end plate in three", guru(3), plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-R", 100, 20, 0}})},
-      {"wrapped end plate in four", guru(4),
-       plus({{3, Later_HW, "12-L", 108, 0, 0}, {4, Later_HW, "12-F", 100, 20, 0}, {5, Later_HW, "12-R", 100, 20, 0}})},
-      {"wrapped end plate of another division", guru(5), tenchi},
-      // Plate 1 wraps side, bottom and side: 200 + 400 + 200, plus a = 12 past a straight run.
-      {"two plates cut outside face up", two(-1, 0), {{1, Later_WH, "12-B", 800, 0, 0}, {2, Later_HW, "12-R", 109, 0, 0}}},
-      {"two plates cut inside face up, straight run", two(0, 50),
-       {{1, Later_WH, "12-T", 812, 0, 0}, {2, Later_HW, "12-R", 109, 0, 0}}},
-      {"two plates, cut face unknown", two(1, 50), {{2, Later_HW, "12-R", 109, 0, 0}}},
   });
 }
 

@@ -1,22 +1,32 @@
 // A clean development state for the marking-text builders: part label "12", separator "-" and the
-// plate letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ, part 1 of 1.
+// plate letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ, part 1 of 1. Beside it, the sizes and
+// seams the builders' tests share wherever the builders stand: the narrowing hopper's, the narrowing
+// duct's of the later shapes and the elbows' told-apart seams.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -54,6 +64,76 @@ class Marking_Texts_Test : public ::testing::Test {
     Tenkai_Size[Sym::W2] = w2;
     Tenkai_Size[Sym::H2] = h2;
   }
+};
+
+// Seam allowances 6 (S) and 8 (W); a hopper narrowing from W 400 to 300 with its top offset -50, H 200.
+class Marking_Family_Test : public Marking_Texts_Test {
+ protected:
+  void SetUp() override {
+    Marking_Texts_Test::SetUp();
+    HazeSiro_S = 6;
+    HazeSiro_W = 8;
+    Sizes(400, 200, 300, 260);
+    Tenkai_Size[8] = -50;
+  }
+};
+
+inline const std::string Later_WH = Size_Key_WH, Later_HW = Size_Key_HW;
+
+// A row whose line 1 the builder writes itself.
+inline Marking_Text Later_Own(int16_t n, const std::string& text1, const std::string& text2, double x, double y = 0) {
+  return {n, text1, text2, x, y, 0, true};
+}
+
+// A duct W 400 × H 200 narrowing to 300 × 260 at end 2; seams 6 (single), 8 (double) and 5 (inner double).
+class Marking_Later_Test : public Marking_Texts_Test {
+ protected:
+  void SetUp() override {
+    Marking_Texts_Test::SetUp();
+    Sizes(400, 200, 300, 260);
+    HazeSiro_S = 6;
+    HazeSiro_W = 8;
+    UchiHazeSiro_W = 5;
+  }
+  void TearDown() override {
+    Muki_LR.clear();
+    TumaIta_Bunkatu = 0;
+    Sirent_NeckEar = 0;
+    TyokuSun_W2 = 0;
+    FG_Siro = {};
+    Hanten_Sentaku = 0;
+    Kigu_Itadori = 0;
+    Tenkai_Shape.clear();
+    Marking_Texts_Test::TearDown();
+  }
+
+  struct Case {
+    const char* what;
+    std::function<Marking_Texts()> build;
+    Marking_Texts expected;
+  };
+  static void Check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      EXPECT_EQ(c.build(), c.expected);
+    }
+  }
+};
+
+// Seam allowances told apart: outer 8, inner 5, top and bottom 7.
+class Marking_Elbows_Test : public Marking_Texts_Test {
+ protected:
+  void SetUp() override {
+    Marking_Texts_Test::SetUp();
+    HazeSiro_S = 7, HazeSiro_W = 8, UchiHazeSiro_W = 5;
+    Muki_LR = "左";
+  }
+  void TearDown() override {
+    Muki_LR.clear();
+    TumaIta_Bunkatu = 0;
+    Marking_Texts_Test::TearDown();
+  }
+  static void Size(int k, double v) { Tenkai_Size[static_cast<std::size_t>(k)] = v; }
 };
 
 }  // namespace mrx6

@@ -10,7 +10,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/round.h"
+#include "mrx6/development/round/marking_texts.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/round/wot.h"
 #include "mrx6/development/settings/round_settings.h"

@@ -20,7 +20,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/round.h"
+#include "mrx6/development/round/marking_texts.h"
 #include "mrx6/development/round/branch_parts.h"
 #include "mrx6/development/round/branch_tables.h"
 #include "mrx6/development/round/piece_parts.h"

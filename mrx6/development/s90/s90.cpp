@@ -17,7 +17,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/texts_family.h"
+#include "mrx6/development/s90/marking_texts.h"
 #include "mrx6/development/s90/area.h"
 #include "mrx6/development/s90/state.h"
 #include "mrx6/entry/tenkai_setting_row.h"

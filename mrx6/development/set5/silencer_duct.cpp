@@ -4,7 +4,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/marking/texts_family.h"
+#include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 
 namespace mrx6 {

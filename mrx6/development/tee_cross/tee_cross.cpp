@@ -10,7 +10,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/texts_family.h"
+#include "mrx6/development/tee_cross/marking_texts.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"

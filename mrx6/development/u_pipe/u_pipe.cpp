@@ -14,7 +14,7 @@
 #include "mrx6/development/core/beam_wrap_edges.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/u_pipe/marking_texts.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"

@@ -1,4 +1,4 @@
-#include "mrx6/development/marking/round.h"
+#include "mrx6/development/round/marking_texts.h"
 
 #include <cmath>
 #include <string>

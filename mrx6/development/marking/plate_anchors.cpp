@@ -1,0 +1,60 @@
+#include "mrx6/development/marking/plate_anchors.h"
+
+#include <cmath>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6 {
+
+namespace {
+
+using L = Plate_Letter;
+
+}  // namespace
+
+const std::string Marking_Key_WH = "マーキングW×H";
+const std::string Marking_Key_HW = "マーキングH×W";
+const std::string Marking_Cut_None = "カットなし";
+
+double Marking_Size(std::size_t k) { return Tenkai_Size[k]; }
+double Marking_Seam_W_If(bool when) { return when ? HazeSiro_W : 0.0; }
+double Marking_Seam_S_If(bool when) { return when ? HazeSiro_S : 0.0; }
+double Marking_Positive(double v) { return v > 0 ? v : 0.0; }
+
+double Marking_Rule_T(double h) {
+  const bool leans = (Marking_Size(0) >= Marking_Size(2) && Marking_Size(8) < 0) || (Marking_Size(0) < Marking_Size(2) && Marking_Size(8) > 0);
+  return h / 2 + (leans ? std::fabs(Marking_Size(8)) : 0.0);
+}
+
+double Marking_Rule_S(double h, double ref_straight) {
+  const double o = Marking_Size(52);
+  return h / 2 + Marking_Positive(o) + Marking_Seam_W_If(o != 0 && Marking_Size(28) >= ref_straight);
+}
+
+double Marking_Rule_H(double h, double ref_straight) {
+  return h / 2 + Marking_Positive(Marking_Size(52)) + Marking_Seam_W_If(Marking_Size(28) >= ref_straight);
+}
+
+Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
+                           double bottom_angle) {
+  return Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), top_x, top_y, top_angle},
+               {2, Marking_Key_WH, Plate_Label(L::地板), bottom_x, bottom_y, bottom_angle}};
+}
+
+Marking_Texts Sayu_Texts(double ref_straight) {
+  const double x = Marking_Rule_S(Marking_Size(1), ref_straight);
+  return Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), x, 0, 0}, {4, Marking_Key_HW, Plate_Label(L::右板), x, 0, 0}};
+}
+
+void Making_TenChi(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
+                   double bottom_angle) {
+  Marking_Texts_Store(TenChi_Texts(top_x, top_y, top_angle, bottom_x, bottom_y, bottom_angle));
+}
+void Making_Sayu(double ref_straight) { Marking_Texts_Store(Sayu_Texts(ref_straight)); }
+
+}  // namespace mrx6
