@@ -1,7 +1,9 @@
 // A GoogleTest fixture for the branch, connection-end, top/bottom, slope-direction and option handlers of
-// Input_F: a fresh form and entry state, scripted message boxes, the Japanese vocabulary, and a counting
-// check in place of the real check of each shape the tests use, so that a test sees how many check runs
-// a handler started and what the run saw. Header only, for the test executable.
+// Input_F: a fresh form and entry state on a new installation's Data.mdb with one job of system SA opened
+// as the start form opens a job, scripted message boxes, the Japanese vocabulary, and a counting check in
+// place of the real check of each shape the tests use, so that a test sees how many check runs a handler
+// started and what the run saw. The job's specification and the item-number preset are the program's
+// own. Header only, for the test executable.
 #pragma once
 #include <functional>
 #include <initializer_list>
@@ -18,6 +20,8 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_data_fixture.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
@@ -25,6 +29,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -32,7 +37,7 @@
 
 namespace mrx6::testing {
 
-class EndsOptionsTest : public vb::FormsTest {
+class EndsOptionsTest : public JobDataTest {
  protected:
   // Every check run of the test goes through here; `on_check` may look at the state the run sees.
   static inline int checks = 0;
@@ -42,20 +47,23 @@ class EndsOptionsTest : public vb::FormsTest {
     if (on_check) on_check();
   }
 
+  void Reset_Tested_State() override { Reset_Entry_State(); }
+
   void SetUp() override {
-    Reset_Entry_State();
+    JobDataTest::SetUp();
     UI_Language = "日本語";
     Lang_Words_Set("日本語");
     Print_Mode = "False";
     Auto_Input_ID = 0;
     CADLink_Running = 0;
-    Siyo_Set_Hook = nullptr;
-    Input_Size_Clear_Hook = nullptr;
     Input_Size = {};
     Target_Form = &Input_F.Instance();
-    // No job database here: the form reset does not preset the next item number.
-    saved_next_tanpin = Next_TanpinNo;
-    Next_TanpinNo = [] {};
+    Input_Form_Name = "Input_F";
+    // A job of the new installation's first system, SA, with no item yet: the form's reset presets the
+    // item number SA-1 from it.
+    Data_Con.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件No, 系統ID) VALUES (?, ?)", {"J", 1});
+    Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
+    DataMain_Load();
     Register_Built_Routes();
     Init_Checks();
     checks = 0;
@@ -67,20 +75,16 @@ class EndsOptionsTest : public vb::FormsTest {
       none->Value = true;
     }
     Size_Entered = 0;
-    f.TB_TanpinNbr1.Text = "SA";
-    f.TB_TanpinNbr2.Text = "1";
+    // The item number the form shows when it opens on the job: its preset, SA-1.
+    Next_TanpinNo();
   }
   void TearDown() override {
     on_check = nullptr;
-    Next_TanpinNo = saved_next_tanpin;
-    Reset_Entry_State();
     Auto_Input_ID = 0;
     CADLink_Running = 0;
     Target_Form = nullptr;  // the form goes with the test
-    vb::FormsTest::TearDown();
+    JobDataTest::TearDown();
   }
-
-  std::function<void()> saved_next_tanpin;
 
   // Routes every shape the tests use to the counting check.
   static void Init_Checks() {

@@ -1,6 +1,6 @@
 // A GoogleTest fixture for the frame and palettes of Input_F: the entry-form fixture of the option
-// handlers (fresh form and state, scripted message boxes, item number "SA"-"1"), plus the frame's own
-// state, the caption words, item numbers that stay as typed, and a recording check for the shapes a
+// handlers (fresh form and state on a new installation's job of system SA, scripted message boxes, item
+// number "SA"-"1"), plus the frame's own state, the caption words, and a recording check for the shapes a
 // test names, so that a test sees each check run and the state it saw. Header only, for the test
 // executable.
 #pragma once
@@ -36,9 +36,6 @@ class PaletteTest : public EndsOptionsTest {
   void SetUp() override {
     EndsOptionsTest::SetUp();
     Lang_Caption_Words();
-    // The item numbers stay as the test types them (no job database behind the form).
-    saved_tanpin_no = Next_TanpinNo;
-    Next_TanpinNo = [] {};
     MRX_Flag = 0;
     CADLink_Running = 0;
     Figure_Ready = 0;
@@ -50,7 +47,6 @@ class PaletteTest : public EndsOptionsTest {
   void TearDown() override {
     Silent_Check = 0;
     Input_Kind.clear();  // a test that ends on the round palette leaves no trace for the next
-    Next_TanpinNo = saved_tanpin_no;
     EndsOptionsTest::TearDown();
   }
 
@@ -61,8 +57,6 @@ class PaletteTest : public EndsOptionsTest {
       if (!check.empty()) Register_Check(check, &Recording_Check);
     }
   }
-
-  std::function<void()> saved_tanpin_no;
 
   static bool Red(const vb::Control& c) { return c.BackColor == vb::RGB(255, 0, 0); }
 };

@@ -185,45 +185,6 @@ TEST_F(Palette, PinkyCautionGoesWithTheNextRoundButton) {
   EXPECT_EQ(Shape_Name, "丸R管");
 }
 
-TEST_F(Palette, StraightKindsFollowTheStraightOrTheSlopedFamily) {
-  Record({"短管", "定尺", "内共板面指定", "勾配_短管", "勾配_直管", "角丸"});
-  Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};  // as the program sets them at start
-  auto& f = *Input_F_E;
-  f.CB_Tyoku.UserClick();
-  f.CBs_Choku[0].UserClick();
-  EXPECT_EQ(Shape_Name, "定尺");
-  EXPECT_EQ(Teijaku_Flag, 1);
-  EXPECT_TRUE(Red(f.CBs_Choku[0]));
-  // The size frame (900 high) stands with its bottom on the kind frame's bottom line, 200 to its right.
-  EXPECT_TRUE(f.F_Choku_Size.Visible);
-  EXPECT_EQ(f.F_Choku_Size.Top.get(), (8400 - 615 - 200) - (900 - 615));
-  EXPECT_EQ(f.F_Choku_Size.Left.get(), 200 + 3700 + 200);
-
-  f.CBs_Choku[4].UserClick();
-  EXPECT_EQ(Shape_Name, "内共板面指定");
-  EXPECT_EQ(Teijaku_Flag, 0);
-  EXPECT_TRUE(f.F_L_UchitomoMen.Visible && f.F_R_UchitomoMen.Visible);
-  EXPECT_EQ(f.F_R_UchitomoMen.Left.get(), 9300);
-  EXPECT_EQ(f.CB_L_SelectMen[2].Caption.get(), "共板　左");
-  EXPECT_EQ(f.CB_R_SelectMen[2].Caption.get(), "共板　右");  // the right frame runs 天, 地, 右, 左
-  EXPECT_EQ(f.CB_R_SelectMen[3].BackColor.get(), vb::RGB(255, 255, 0));
-
-  f.CB_Tyoku_K_Click();
-  f.CBs_Choku_Click(0);
-  EXPECT_EQ(Shape_Name, "勾配_直管");
-  EXPECT_EQ(Teijaku_Flag, 1);
-  EXPECT_TRUE(f.F_Incline.Visible && f.F_Choku.Visible);
-  EXPECT_EQ(Koubai_Muki, 0);
-
-  // Any other shape keeps its name but is reset and checked again.
-  f.CB_Kakumaru.UserClick();
-  runs.clear();
-  f.CBs_Choku_Click(3);
-  EXPECT_EQ(Shape_Name, "角丸");
-  EXPECT_TRUE(f.F_Choku.Visible);
-  EXPECT_EQ(runs.size(), 1u);
-}
-
 TEST_F(Palette, SplitSPipeAndWrapKeepTheirPartsAndTakeInnerJointsFromEndOne) {
   Record({"S管_R", "S管_2分割", "S管_3分割", "S90", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_分割", "U字管"});
   auto& f = *Input_F_E;

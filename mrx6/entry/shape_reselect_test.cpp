@@ -9,32 +9,14 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/entry/palette_fixture.h"
 #include "mrx6/entry/shape_pads.h"
-#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/entry/shape_reselect_fixture.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6::testing {
 namespace {
 
 using F = Input_F_Entry;
-
-class ShapeReselect : public PaletteTest {
- protected:
-  void SetUp() override {
-    PaletteTest::SetUp();
-    Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};  // as the program sets them at start
-    Silent_Check = -1;
-  }
-  void TearDown() override {
-    Tomo_Men_Names = {};
-    PaletteTest::TearDown();
-  }
-  static void Reselect(const std::string& name) {
-    Shape_Name = name;
-    Shape_Reselect();
-  }
-};
 
 struct Case {
   const char* name;
@@ -145,34 +127,13 @@ TEST_F(ShapeReselect, ASilentReselectionAsksNothing) {
   EXPECT_TRUE(Red(f.CB_Erubo_K[1]));
   EXPECT_TRUE(f.F_IncLine_Erubo_KT.Visible);
 
-  // By hand the palette still wants the numbers.
+  // By hand the palette still wants the numbers (the reselection's reset preset them again).
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr2.Text = "";
   Silent_Check = 0;
   dialogs.Answer(vb::vbOK, "単品No.を入力してください", "入力エラー");
   f.CB_Tyoku_Click();
   EXPECT_EQ(Shape_Name, "勾配ｴﾙﾎﾞ立");
-}
-
-TEST_F(ShapeReselect, InnerJointFacesStartPlain) {
-  auto& f = *Input_F_E;
-  f.CB_L_SelectMen[1].BackColor = vb::RGB(255, 128, 255);
-  f.CB_L_SelectMen[1].Caption = "内共　地";
-  f.CB_R_SelectMen[3].Caption = "内共　左";
-  UchiTomo_Men_L = {0, 1, 0, 0};
-  UchiTomo_Men_R = {0, 0, 0, 1};
-  Reselect("内共板面指定");
-  EXPECT_EQ(Shape_Name, "内共板面指定");
-  EXPECT_TRUE(Red(f.CBs_Choku[4]));
-  const char* left[] = {"共板　天", "共板　地", "共板　左", "共板　右"};
-  const char* right[] = {"共板　天", "共板　地", "共板　右", "共板　左"};  // the right end reads 右 before 左
-  for (int16_t i = 0; i <= 3; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(f.CB_L_SelectMen[i].Caption.get(), left[i]);
-    EXPECT_EQ(f.CB_R_SelectMen[i].Caption.get(), right[i]);
-    EXPECT_EQ(f.CB_L_SelectMen[i].BackColor.get(), vb::RGB(255, 255, 0));
-    EXPECT_EQ(f.CB_R_SelectMen[i].BackColor.get(), vb::RGB(255, 255, 0));
-  }
-  EXPECT_EQ(UchiTomo_Men_L, (std::array<int16_t, 4>{}));
-  EXPECT_EQ(UchiTomo_Men_R, (std::array<int16_t, 4>{}));
 }
 
 TEST_F(ShapeReselect, TheSlopedBoxIsPressedOnItsPadWithoutShowingIt) {

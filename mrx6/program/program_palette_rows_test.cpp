@@ -15,6 +15,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/entry/palette_fixture.h"
 #include "mrx6/entry/shape_pads_fixture.h"
+#include "mrx6/entry/shape_reselect_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/startup.h"
@@ -27,6 +28,7 @@ using F = Input_F_Entry;
 
 class Palette : public testing::Entry_With_Shape_Rows<testing::PaletteTest> {};
 class ShapePads : public testing::Entry_With_Shape_Rows<testing::ShapePads> {};
+class ShapeReselect : public testing::Entry_With_Shape_Rows<testing::ShapeReselect> {};
 
 // Every option frame and caution a shape button may show.
 std::vector<std::pair<const char*, vb::Control*>> Options(F& f) {
@@ -262,13 +264,16 @@ TEST_F(ShapePads, OwnButtonsSetTheirShapeUp) {
     int16_t ends;
     vb::Frame F::*frame;  // the option frame placed at the foot of the figure, or none
     bool soto_r;          // the outer-radius frame beside the taper and direction frames
+    // The joint of each end once the job's specification is applied: every end of these shapes offers
+    // the full joint list, and starts at its first word, 共板; a shape without ends keeps one empty name.
+    std::vector<std::string> names;
   } cases[] = {
-      {&Btn2_F_Form::CB_JinGasa, "陣笠_丸", 0, &F::F_Jingasa, false},
-      {&Btn2_F_Form::CB_Food, "ﾌｰﾄﾞR", 1, &F::F_Food, false},
-      {&Btn2_F_Form::CB_YKan, "Y管", 3, nullptr, false},
-      {&Btn2_F_Form::CB_Gakubuchi, "額縁", 0, nullptr, false},
-      {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", 1, nullptr, true},
-      {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", 1, nullptr, true},
+      {&Btn2_F_Form::CB_JinGasa, "陣笠_丸", 0, &F::F_Jingasa, false, {""}},
+      {&Btn2_F_Form::CB_Food, "ﾌｰﾄﾞR", 1, &F::F_Food, false, {"共板"}},
+      {&Btn2_F_Form::CB_YKan, "Y管", 3, nullptr, false, {"共板", "共板", "共板"}},
+      {&Btn2_F_Form::CB_Gakubuchi, "額縁", 0, nullptr, false, {""}},
+      {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", 1, nullptr, true, {"共板"}},
+      {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", 1, nullptr, true, {"共板"}},
   };
   auto& f = *Input_F_E;
   for (const Case& c : cases) {
@@ -284,7 +289,7 @@ TEST_F(ShapePads, OwnButtonsSetTheirShapeUp) {
     ((*Btn2_F).*c.button).UserClick();
     EXPECT_EQ(Shape_Name, c.shape);
     EXPECT_EQ(Setu_Count, c.ends);
-    EXPECT_EQ(Setu_Names, std::vector<std::string>{""});
+    EXPECT_EQ(Setu_Names, c.names);
     EXPECT_EQ(Bunkatu_Type, 0);
     EXPECT_EQ(Bunkatu_Type2, 0);
     EXPECT_EQ(f.CB_Bunkatu.Text.get(), "無");
@@ -312,6 +317,69 @@ TEST_F(ShapePads, OwnButtonsSetTheirShapeUp) {
   EXPECT_FALSE(Red(f.CBs_Jingasa[1]));
   Btn2_F->CB_Food.UserClick();
   EXPECT_TRUE(Red(f.CBs_Food[0]));
+}
+
+
+TEST_F(Palette, StraightKindsFollowTheStraightOrTheSlopedFamily) {
+  Record({"短管", "定尺", "内共板面指定", "勾配_短管", "勾配_直管", "角丸"});
+  Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};  // as the program sets them at start
+  auto& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[0].UserClick();
+  EXPECT_EQ(Shape_Name, "定尺");
+  EXPECT_EQ(Teijaku_Flag, 1);
+  EXPECT_TRUE(Red(f.CBs_Choku[0]));
+  // The size frame (900 high) stands with its bottom on the kind frame's bottom line, 200 to its right.
+  EXPECT_TRUE(f.F_Choku_Size.Visible);
+  EXPECT_EQ(f.F_Choku_Size.Top.get(), (8400 - 615 - 200) - (900 - 615));
+  EXPECT_EQ(f.F_Choku_Size.Left.get(), 200 + 3700 + 200);
+
+  f.CBs_Choku[4].UserClick();
+  EXPECT_EQ(Shape_Name, "内共板面指定");
+  EXPECT_EQ(Teijaku_Flag, 0);
+  EXPECT_TRUE(f.F_L_UchitomoMen.Visible && f.F_R_UchitomoMen.Visible);
+  EXPECT_EQ(f.F_R_UchitomoMen.Left.get(), 9300);
+  EXPECT_EQ(f.CB_L_SelectMen[2].Caption.get(), "共板　左");
+  EXPECT_EQ(f.CB_R_SelectMen[2].Caption.get(), "共板　右");  // the right frame runs 天, 地, 右, 左
+  EXPECT_EQ(f.CB_R_SelectMen[3].BackColor.get(), vb::RGB(255, 255, 0));
+
+  f.CB_Tyoku_K_Click();
+  f.CBs_Choku_Click(0);
+  EXPECT_EQ(Shape_Name, "勾配_直管");
+  EXPECT_EQ(Teijaku_Flag, 1);
+  EXPECT_TRUE(f.F_Incline.Visible && f.F_Choku.Visible);
+  EXPECT_EQ(Koubai_Muki, 0);
+
+  // Any other shape keeps its name but is reset and checked again.
+  f.CB_Kakumaru.UserClick();
+  runs.clear();
+  f.CBs_Choku_Click(3);
+  EXPECT_EQ(Shape_Name, "角丸");
+  EXPECT_TRUE(f.F_Choku.Visible);
+  EXPECT_EQ(runs.size(), 1u);
+}
+
+TEST_F(ShapeReselect, InnerJointFacesStartPlain) {
+  auto& f = *Input_F_E;
+  f.CB_L_SelectMen[1].BackColor = vb::RGB(255, 128, 255);
+  f.CB_L_SelectMen[1].Caption = "内共　地";
+  f.CB_R_SelectMen[3].Caption = "内共　左";
+  UchiTomo_Men_L = {0, 1, 0, 0};
+  UchiTomo_Men_R = {0, 0, 0, 1};
+  Reselect("内共板面指定");
+  EXPECT_EQ(Shape_Name, "内共板面指定");
+  EXPECT_TRUE(Red(f.CBs_Choku[4]));
+  const char* left[] = {"共板　天", "共板　地", "共板　左", "共板　右"};
+  const char* right[] = {"共板　天", "共板　地", "共板　右", "共板　左"};  // the right end reads 右 before 左
+  for (int16_t i = 0; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f.CB_L_SelectMen[i].Caption.get(), left[i]);
+    EXPECT_EQ(f.CB_R_SelectMen[i].Caption.get(), right[i]);
+    EXPECT_EQ(f.CB_L_SelectMen[i].BackColor.get(), vb::RGB(255, 255, 0));
+    EXPECT_EQ(f.CB_R_SelectMen[i].BackColor.get(), vb::RGB(255, 255, 0));
+  }
+  EXPECT_EQ(UchiTomo_Men_L, (std::array<int16_t, 4>{}));
+  EXPECT_EQ(UchiTomo_Men_R, (std::array<int16_t, 4>{}));
 }
 
 }  // namespace
