@@ -3,6 +3,7 @@
 #include "formats/job_schema.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/item_rows.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "platform/files/error_log.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -32,7 +33,9 @@ std::string S(double v) { return vb::CStr(v); }
 // named; the database's own words go to the log.
 std::string Refused_Text() { return Data_Con.path().string() + " を読み書きできません。"; }
 
-class ItemRegisterTest : public ItemRecordsTest {};
+// The shapes' rows the program's start-up registers choose which items keep their end-plate split and
+// which store a standard length.
+class ItemRegisterTest : public Entry_With_Shape_Rows<ItemRecordsTest> {};
 
 TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
   Straight_Item();

@@ -2,14 +2,17 @@
 
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/program/changed_row_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace {
 
-class TenchiTest : public EndsOptionsTest {
+// The shapes' rows the program's start-up registers say which shape holds end 1's setting for end 2.
+class TenchiTest : public Entry_With_Shape_Rows<EndsOptionsTest> {
  protected:
   void SetUp() override {
-    EndsOptionsTest::SetUp();
+    Entry_With_Shape_Rows::SetUp();
     Fill_Tenchi();
   }
   // The frames the figure shows for the ends given (1-4).
@@ -99,6 +102,21 @@ TEST_F(TenchiTest, LouvreChamberTakesTheOffsetJustConfirmed) {
   EXPECT_EQ(seen, (std::vector<double>{30, 45}));
   f.CBox_Tenchi[0].UserSelect("天平");
   EXPECT_EQ(Tenchi_Names[0], "天平");
+}
+
+// Which shape holds end 1's setting for end 2 is its row: given to the chamber, the chamber does so too.
+TEST_F(TenchiTest, TheSettingHeldForEnd2FollowsTheShapesRow) {
+  Catalogue_With_Row rows("ﾁｬﾝﾊﾞｰ", [](Family_Shape& r) { r.tenchi_held_for_end2 = true; });
+  auto& f = *Input_F_E;
+  Shape_Ready("ﾁｬﾝﾊﾞｰ", 2);
+  Frames({1});
+  f.CBox_Tenchi[0].UserSelect("地上り");
+  EXPECT_EQ(Tenchi_Names[1], "地上り");
+  EXPECT_EQ(Tenchi_Names[0], "地下り");
+  std::vector<double> seen;
+  on_check = [&] { seen.push_back(Tenchi_Values[1]); };
+  f.TB_Tenchi[0].Type("30\r");
+  EXPECT_EQ(seen, (std::vector<double>{30}));
 }
 
 }  // namespace

@@ -3,16 +3,18 @@
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6::testing {
 namespace {
 
-class ConnectionEndsTest : public EndsOptionsTest {
+// The shapes' rows the program's start-up registers say whose faces follow a joint change.
+class ConnectionEndsTest : public Entry_With_Shape_Rows<EndsOptionsTest> {
  protected:
   void SetUp() override {
-    EndsOptionsTest::SetUp();
+    Entry_With_Shape_Rows::SetUp();
     Fill_Joints();
     Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};
     UchiTomo_Men_Names = {"内共　天", "内共　地", "内共　左", "内共　右"};
