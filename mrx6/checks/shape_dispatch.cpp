@@ -66,7 +66,7 @@ void First_Pass_Setup() {
   Branch_First_Pass_Reset();
   Accessory_Last = -1;
   auto& form = *Input_F;
-  const bool chamber = Shape_Name == "ﾁｬﾝﾊﾞｰ";
+  const bool chamber = Family_Rows_Of(Shape_Name).closing_plate_boxes;
   for (int16_t k = 0; k < 4; ++k) {
     const bool shown = chamber && k < 2;
     form.CK_Mekura[k].Visible = shown;
@@ -127,7 +127,7 @@ void Set_Angle_Zai() {
 void Common_Rules() {
   auto& form = *Input_F;
   const int16_t ends = std::min<int16_t>(Setu_Count, static_cast<int16_t>(Setu_Names.size()));
-  if (Shape_Name != "短管" && Shape_Name != "ﾎｯﾊﾟｰ") {
+  if (!Family_Rows_Of(Shape_Name).two_blank_ends) {
     int16_t don = 0;
     for (int16_t j = 0; j < ends; ++j) {
       const std::string& joint = Setu_Names[static_cast<std::size_t>(j)];

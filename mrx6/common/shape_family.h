@@ -514,6 +514,10 @@ struct Entry_Ends {
   int8_t last = 0;
 };
 
+// When registering an item keeps the end-plate split the entry form shows: never, on a register alone,
+// or on a register and on each of its copies.
+enum class Keep_End_Split : uint8_t { None, Register, Register_And_Copies };
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -687,6 +691,35 @@ struct Family_Shape {
   Opening_Entry opening_entry{};
   // What the entry form's division defaults do for it.
   Division_Rows division{};
+  // The first pass shows the closing-plate boxes of ends 1 and 2, ticked: the item is closed at both ends
+  // unless the user takes a plate off (the chamber).
+  bool closing_plate_boxes = false;
+  // Two blanked (ドン) ends do not stop the MRX hand-over (the short duct and the hopper, which may be
+  // closed at both ends).
+  bool two_blank_ends = false;
+  // A joint change sets every face of that end to the joint's kind (the inner common plate by faces,
+  // whose faces each take a joint of their own).
+  bool faces_follow_joint = false;
+  // The top/bottom setting is entered at end 1 alone and held for end 2 as well, whose element the figure
+  // reads (the louvre chamber).
+  bool tenchi_held_for_end2 = false;
+  // Registering the item keeps the end-plate split the entry form shows: on a register and on its copies
+  // (the elbow), or on a register alone (the inner taper elbow).
+  Keep_End_Split keep_end_split = Keep_End_Split::None;
+  // The item's standard length is stored by its id among the standard plate sizes (the standard straight
+  // duct); any other item stores none.
+  bool standard_length_id = false;
+  // The straight division marks turn with the S pipe's direction (Muki_LR3): mirrored when it turns
+  // right, none when it has no direction (the divided S pipes).
+  bool marks_by_s_direction = false;
+  // A division mark's common-plate bar is mirrored where the mark asks it (the divided beam wrap).
+  bool mirrored_division_bar = false;
+  // The width label of a division stands as the outer-tapered elbows' does: 100 above the mark's outer
+  // end, 100 to the right for a left-hand item, 200 to the left for a right-hand one, none without a hand.
+  bool tapered_division_label = false;
+  // The size boxes of a dimension pair on line 1 step aside by half a row, not a whole one (the forked
+  // duct with a variable-elbow leg and an S-pipe leg, whose line-1 pairs stand close).
+  bool half_row_line1_pairs = false;
 };
 
 struct Shape_Family {

@@ -16,6 +16,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
@@ -188,8 +189,8 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   }
   if (!Shape_Name.empty() && Size[26].Visible && Focus_Allowed()) Size[26].SetFocus();
   if (column == 0) TumaIta_Bunkatu = 0;
-  // 15. A joint change resets every face of that end of "内共板面指定" to one kind.
-  if (Shape_Name == "内共板面指定") {
+  // A joint change resets every face of that end to one kind, on a shape whose faces take joints of their own.
+  if (Family_Rows_Of(Shape_Name).faces_follow_joint) {
     const std::string left = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
     const std::string right = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
     Faces_Follow_Joint(F_L_UchitomoMen, CB_L_SelectMen, UchiTomo_Men_L, false, left);
@@ -217,8 +218,9 @@ void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
   } done;
   const int16_t entry = CBox_Tenchi[Index].ListIndex;
   const bool with_offset = entry >= 4;
-  // The louvre chamber shows end 1 only; its figure works end 1 out from the setting held for end 2.
-  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+  // A shape that shows end 1 only (the louvre chamber): its figure works end 1 out from the setting held
+  // for end 2.
+  if (Family_Rows_Of(Shape_Name).tenchi_held_for_end2) {
     const std::string text = Text_Of(CBox_Tenchi[0]);
     const int16_t first = CBox_Tenchi[0].ListIndex;
     Tenchi_Names[1] = text;
@@ -267,8 +269,9 @@ void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
 
 void Input_F_Entry::TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii) {
   if (Index < 0 || Index > 3) return;
-  // The louvre chamber's figure reads its offset from element 1; it takes the value confirmed now.
-  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ" && KeyAscii == vb::vbKeyReturn) {
+  // A shape whose setting is held for end 2 has its figure read the offset from element 1; it takes the
+  // value confirmed now.
+  if (Family_Rows_Of(Shape_Name).tenchi_held_for_end2 && KeyAscii == vb::vbKeyReturn) {
     Tenchi_Values[1] = vb::Val(Text_Of(TB_Tenchi[Index]));
   }
   Tenchi_Editing = -1;

@@ -13,6 +13,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/block_records.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
@@ -160,7 +161,7 @@ void DataKaku_Save() {
   Input_F_Form& f = *Input_F;
   const bool modify = f.CB_Out.Caption.get() == Cap_Syusei;
   const bool cad = CADLink_Running == -1;
-  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split != Keep_End_Split::None) Keep_Tuma_Split();
 
   Entry_Snapshot before;
   before.Take();
@@ -191,7 +192,7 @@ void DataKaku_Save() {
 void DataKaku_Save_Ren(int16_t mekura) {
   if (!Confirm()) return;
   Input_F_Form& f = *Input_F;
-  if (Shape_Name == "ｴﾙﾎﾞ") Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split == Keep_End_Split::Register_And_Copies) Keep_Tuma_Split();
 
   Entry_Snapshot before;
   before.Take();

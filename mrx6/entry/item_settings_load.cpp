@@ -85,21 +85,21 @@ struct Openings_Ahead : Job_Rows_Kept {
     at.clear();
   }
 };
-Openings_Ahead Openings;
+Openings_Ahead Openings_Read;
 Load_Run Last_Openings_Load;
 
 void Openings_Build(const db::DataStamp& stamp, double job) {
-  Openings.Clear();
+  Openings_Read.Clear();
   // Every item of the job has its place, its openings or none: an item not there is another job's.
   std::vector<db::Value> params;
   db::Recordset items;
   for (items.Open(Data_Con, Job_Rows_Kept::Job_Items(params, job), params); !items.Eof(); items.MoveNext())
-    Openings.at[items[0].AsDouble(0)];
+    Openings_Read.at[items[0].AsDouble(0)];
   // In the order of storing, as the item's own query gives them.
-  const int key_place = Openings.Read(job, "Data_角_開口", "入力ＩＤ", " ORDER BY rowid");
-  for (int64_t k = 0; !Openings.rows.Eof(); Openings.rows.MoveNext(), ++k)
-    Openings.at[Openings.rows[key_place].AsDouble(0)].push_back(k);
-  Openings.Keep(stamp, job);
+  const int key_place = Openings_Read.Read(job, "Data_角_開口", "入力ＩＤ", " ORDER BY rowid");
+  for (int64_t k = 0; !Openings_Read.rows.Eof(); Openings_Read.rows.MoveNext(), ++k)
+    Openings_Read.at[Openings_Read.rows[key_place].AsDouble(0)].push_back(k);
+  Openings_Read.Keep(stamp, job);
 }
 
 // One stored opening into the first free slot of its face.
@@ -140,7 +140,7 @@ void Kaikou_Load(double& id) {
   Kaikou_List_Erase();
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
-  bool ahead = Openings.Good(stamp, job);
+  bool ahead = Openings_Read.Good(stamp, job);
   if (Last_Openings_Load.Next(stamp, job) && !ahead) {
     Openings_Build(stamp, job);
     ahead = true;
@@ -148,10 +148,10 @@ void Kaikou_Load(double& id) {
   // An item of the job is in the rows read ahead, with all its openings or none; another job's item is
   // read by its own query.
   if (ahead) {
-    if (const auto it = Openings.at.find(id); it != Openings.at.end()) {
+    if (const auto it = Openings_Read.at.find(id); it != Openings_Read.at.end()) {
       for (const int64_t k : it->second) {
-        Openings.rows.MoveTo(k);
-        Take_Opening(Openings.rows);
+        Openings_Read.rows.MoveTo(k);
+        Take_Opening(Openings_Read.rows);
       }
       return;
     }
@@ -353,7 +353,7 @@ void TenkaiSetting_Load(double& id) {
 void Reset_Item_Settings_Load_State() {
   Ahead.Clear();
   Last_Load.Reset();
-  Openings.Clear();
+  Openings_Read.Clear();
   Last_Openings_Load.Reset();
 }
 

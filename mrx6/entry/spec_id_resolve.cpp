@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
@@ -104,7 +105,7 @@ void Spec_ID_Resolve() {
                                   : 0;
   s.Fure_ID = f.F_Fure.Visible ? Item_Spec_ID("[Spec_二又ﾌﾚ設定]", "二又ﾌﾚ設定ID", "二又ﾌﾚ設定名称", vb::RTrim(f.CBox_Fure.Text))
                                : 0;
-  s.Choku_Size_ID = Shape_Name == "定尺" ? Item_Spec_ID("[Spec_定尺板寸法]", "定尺板寸法ID", "寸法名",
+  s.Choku_Size_ID = Family_Rows_Of(Shape_Name).standard_length_id ? Item_Spec_ID("[Spec_定尺板寸法]", "定尺板寸法ID", "寸法名",
                                                         vb::RTrim(Stored_Name(kStandardLengths, f.CB_Choku_Size)))
                                          : 0;
   for (int16_t i = 0; i < 3; ++i)

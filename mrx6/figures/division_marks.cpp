@@ -11,6 +11,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
@@ -72,14 +73,15 @@ void Bar(const Frame& f) {
 // one drawn with no direction has none (no mark); `mirror_wrap` mirrors the 共板 bar of a split wrap.
 bool LR_Angle(double a, bool mirror_wrap, double& built) {
   built = a;
-  if (Shape_Name == "S管_2分割" || Shape_Name == "S管_3分割") {
+  const Family_Shape& rows = Family_Rows_Of(Shape_Name);
+  if (rows.marks_by_s_direction) {
     if (Muki_LR3 == "右") {
       built = -a;
     } else if (Muki_LR3 != "左") {
       return false;
     }
   }
-  if (mirror_wrap && Shape_Name == "ﾊﾘﾏｷ_分割") built = -a;
+  if (mirror_wrap && rows.mirrored_division_bar) built = -a;
   return true;
 }
 
@@ -108,7 +110,7 @@ constexpr Label_Band Right_Label_Bands[] = {{500, -50}, {750, -100}, {1100, -200
 constexpr double Right_Label_Beyond = -400;
 
 bool Label_Offset(double& dx, double& dy) {
-  if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+  if (Family_Rows_Of(Shape_Name).tapered_division_label) {
     dy = 100;
     if (Muki_LR == "左") {
       dx = 100;

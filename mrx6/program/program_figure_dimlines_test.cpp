@@ -1,5 +1,6 @@
 #include "mrx6/sketch/figure_dimlines.h"
 
+#include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 
@@ -270,6 +271,18 @@ TEST_F(DimLines, DimPairTicksScaleAndKrsLift) {
   Pic_DimPair(0, 2, 0, 0, 100, 0, 0, 90, 0, 50);
   EXPECT_EQ(Lines().size(), before + 3);
   EXPECT_FALSE(Any_Box_Shown());
+}
+
+// The half-row step of line 1's pairs is the shape's row: taken from ２又_KR-S, its pairs step aside by a
+// whole row, as any other shape's do.
+TEST_F(DimLines, TheHalfRowStepOfLineOneFollowsTheShapesRow) {
+  testing::Catalogue_With_Row rows("２又_KR-S", [](Family_Shape& r) { r.half_row_line1_pairs = false; });
+  Shape_Name = "２又_KR-S";
+  Scale_BaseSize = 300;  // 7.5
+  Pic_DimPair(0, 1, 0, 0, 0, 0, 1, 90, 0, 50);
+  // Anchor (2000, 5000 - 375), lifted by a whole box.
+  Expect_Pair_At(0, 1400, 4625 - 300 - 600);
+  Expect_Pair_At(1, 1400, 4625 - 300);
 }
 
 TEST_F(DimLines, DimPairPrinted) {

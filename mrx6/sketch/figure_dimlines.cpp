@@ -5,6 +5,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -348,7 +349,7 @@ void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y
   const Point2 anchor = Along(m.x, m.y, d, a);
   double X = Pic_Scale(anchor.x) + Figure_Origin_X;
   double Y = Figure_Origin_Y - Pic_Scale(anchor.y);
-  const bool half_lift = Shape_Name == "２又_KR-S" && L == 1;
+  const bool half_lift = Family_Rows_Of(Shape_Name).half_row_line1_pairs && L == 1;
   Shift_Group(X, Y, a, half_lift ? BH() / 2 : BH());
   const double U = Printing() ? Print_Row_Step() : BH();
   Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Joined(Member::Dim_Pair)});
@@ -367,7 +368,7 @@ void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, doubl
   // As the fixed-size text line: the vertical part of the anchor distance is taken downwards.
   double X = (p1.x + p2.x) / 2 + Figure_Origin_X + Mul_Cos(d, a);
   double Y = Figure_Origin_Y - (p1.y + p2.y) / 2 + Mul_Sin(d, a);
-  const bool half_lift = Shape_Name == "２又_KR-S" && L == 1;
+  const bool half_lift = Family_Rows_Of(Shape_Name).half_row_line1_pairs && L == 1;
   Shift_Group(X, Y, a, half_lift ? BH() / 2 : BH());
   const double U = Printing() ? Print_Row_Step() : BH();
   Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Joined(Member::Dim_Pair_Fix)});

@@ -86,7 +86,8 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                       .first_pass = true},
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {5, 0, 0},
-     .division = {.split = Division_Rows::Split::Wrap3}},
+     .division = {.split = Division_Rows::Split::Wrap3},
+     .mirrored_division_bar = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

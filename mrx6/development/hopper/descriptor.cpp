@@ -57,7 +57,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .insert_joints = true,
      .first_end_list = First_End_List::Up_To_Out_Bend,
      .area_coefficient = {3, 0, 0},
-     .division = {.count_shown = true}},
+     .division = {.count_shown = true},
+     .two_blank_ends = true},
     {.name = "ﾊｺﾞｲﾀ",
      .check = "NumSet_Hopper",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hagoita),
@@ -213,7 +214,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mrx4_rows = mrx4::kGarari_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .area_coefficient = {3, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
+     .spec_preset = {.joints = Spec_Preset::Joints::Chamber},
+     .tenchi_held_for_end2 = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -153,7 +153,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                       .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
-     .division = {.split = Division_Rows::Split::S_Pipe2}},
+     .division = {.split = Division_Rows::Split::S_Pipe2},
+     .marks_by_s_direction = true},
     {.name = "S管_3分割",
      .check = "NumSet_SKan_3Bun",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
@@ -175,7 +176,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                                    "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
-     .division = {.split = Division_Rows::Split::S_Pipe3}},
+     .division = {.split = Division_Rows::Split::S_Pipe3},
+     .marks_by_s_direction = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -76,7 +76,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .insert_joints = true,
      .first_end_list = First_End_List::TFD_FG,
      .nest_listing = Nest_Listing::Standard_Length,
-     .division = {.standard_length = true}},
+     .division = {.standard_length = true},
+     .standard_length_id = true},
     {.name = "短管",
      .check = "NumSet_Tyoku",
      .joined_as_duct = true,
@@ -115,7 +116,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .link_ends = Link_All(Link_Ends::B),
      .insert_joints = true,
      .first_end_list = First_End_List::Up_To_Out_Bend_Close,
-     .opening_entry = {.no_inner_tfd_mrx = true}},
+     .opening_entry = {.no_inner_tfd_mrx = true},
+     .two_blank_ends = true},
     {.name = "勾配_直管",
      .check = "NumSet_Tyoku",
      .size_remap = Size_Remap::Straight,
@@ -176,7 +178,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .mrx4_rows = mrx4::kChamber_Rows,
      .mrx4_item = {.spot_element = 15},
      .link_ends = Link_All(Link_Ends::A),
-     .opening_entry = {.no_inner_tfd_mrx = true}},
+     .opening_entry = {.no_inner_tfd_mrx = true},
+     .closing_plate_boxes = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -128,7 +128,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Inner_TFD_Face, .print = &scale::Print_Inner_TFD_Face},
      .sketch_origin = {.entry = Entry_At(2000, 0), .faces_at_base = true, .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "0 1 2 3 12"},
-     .opening_entry = {.chosen_faces = true}},
+     .opening_entry = {.chosen_faces = true},
+     .faces_follow_joint = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -2,14 +2,17 @@
 
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/program/changed_row_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
 namespace {
 
-class TenchiTest : public EndsOptionsTest {
+// The shapes' rows the program's start-up registers say which shape holds end 1's setting for end 2.
+class TenchiTest : public Entry_With_Shape_Rows<EndsOptionsTest> {
  protected:
   void SetUp() override {
-    EndsOptionsTest::SetUp();
+    Entry_With_Shape_Rows::SetUp();
     Fill_Tenchi();
   }
   // The frames the figure shows for the ends given (1-4).
@@ -20,6 +23,25 @@ class TenchiTest : public EndsOptionsTest {
   }
   static std::string Setting(int16_t k) { return Input_F->CBox_Tenchi[k].Text; }
   static std::string Offset(int16_t k) { return Input_F->TB_Tenchi[k].Text; }
+  // A shape that shows end 1 only and holds its setting and offset for end 2: 地上り is held for end 2,
+  // end 1 worked out as 地下り, and each offset confirmed with Enter is the one the check run sees.
+  void Expect_End1_Held_For_End2(const char* shape) {
+    auto& f = *Input_F_E;
+    Shape_Ready(shape, 2);
+    Frames({1});
+    f.CBox_Tenchi[0].UserSelect("地上り");
+    EXPECT_EQ(Tenchi_Names[1], "地上り");
+    EXPECT_EQ(Tenchi_Names[0], "地下り");
+    std::vector<double> seen;
+    on_check = [&] { seen.push_back(Tenchi_Values[1]); };
+    f.TB_Tenchi[0].Type("30\r");
+    f.TB_Tenchi[0].Text = "";
+    f.TB_Tenchi[0].Type("45\r");
+    EXPECT_EQ(seen, (std::vector<double>{30, 45}));
+    f.CBox_Tenchi[0].UserSelect("天平");
+    EXPECT_EQ(Tenchi_Names[0], "天平");
+    on_check = nullptr;  // `seen` goes with this call
+  }
 };
 
 TEST_F(TenchiTest, PairedEndsMirrorARaisedBottomAndTakeTheOffsetOnEnter) {
@@ -84,21 +106,12 @@ TEST_F(TenchiTest, TheFiguresDefaultStartsNoCheckOfItsOwn) {
 
 // The louvre chamber shows end 1 only; its figure reads the setting and offset held for end 2. The
 // offset confirmed with Enter is the one the check run sees, not the one of the Enter before.
-TEST_F(TenchiTest, LouvreChamberTakesTheOffsetJustConfirmed) {
-  auto& f = *Input_F_E;
-  Shape_Ready("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 2);
-  Frames({1});
-  f.CBox_Tenchi[0].UserSelect("地上り");
-  EXPECT_EQ(Tenchi_Names[1], "地上り");
-  EXPECT_EQ(Tenchi_Names[0], "地下り");
-  std::vector<double> seen;
-  on_check = [&] { seen.push_back(Tenchi_Values[1]); };
-  f.TB_Tenchi[0].Type("30\r");
-  f.TB_Tenchi[0].Text = "";
-  f.TB_Tenchi[0].Type("45\r");
-  EXPECT_EQ(seen, (std::vector<double>{30, 45}));
-  f.CBox_Tenchi[0].UserSelect("天平");
-  EXPECT_EQ(Tenchi_Names[0], "天平");
+TEST_F(TenchiTest, LouvreChamberTakesTheOffsetJustConfirmed) { Expect_End1_Held_For_End2("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"); }
+
+// Which shape holds end 1's setting for end 2 is its row: given to the chamber, the chamber does so too.
+TEST_F(TenchiTest, TheSettingHeldForEnd2FollowsTheShapesRow) {
+  Catalogue_With_Row rows("ﾁｬﾝﾊﾞｰ", [](Family_Shape& r) { r.tenchi_held_for_end2 = true; });
+  Expect_End1_Held_For_End2("ﾁｬﾝﾊﾞｰ");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "formats/job_schema.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/item_rows.h"
+#include "mrx6/program/changed_row_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "platform/files/error_log.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -32,7 +34,9 @@ std::string S(double v) { return vb::CStr(v); }
 // named; the database's own words go to the log.
 std::string Refused_Text() { return Data_Con.path().string() + " を読み書きできません。"; }
 
-class ItemRegisterTest : public ItemRecordsTest {};
+// The shapes' rows the program's start-up registers choose which items keep their end-plate split and
+// which store a standard length.
+class ItemRegisterTest : public Entry_With_Shape_Rows<ItemRecordsTest> {};
 
 TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
   Straight_Item();
@@ -144,6 +148,24 @@ TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSa
   EXPECT_EQ(Nyuryoku_ID, item);
   EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "8");
   EXPECT_EQ(f.TB_YobiNo.Text.get(), "keep");
+}
+
+// Whether the register keeps the end-plate split the form shows is the shape's row: with the inner
+// taper elbow's row (a register keeps it) the elbow stores L1 400 and L2 600 of the split; with no row it
+// stores the sizes the form holds, 0.
+TEST_F(ItemRegisterTest, TheEndPlateSplitKeptFollowsTheShapesRow) {
+  const std::pair<Keep_End_Split, const char*> cases[] = {{Keep_End_Split::Register, "400"},
+                                                          {Keep_End_Split::None, "0"}};
+  for (const auto& [keep, l1] : cases) {
+    SCOPED_TRACE(l1);
+    Catalogue_With_Row rows("ｴﾙﾎﾞ", [keep](Family_Shape& r) { r.keep_end_split = keep; });
+    Elbow_Item();
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    const auto size = Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Nyuryoku_ID));
+    EXPECT_EQ(size[3], l1);
+    EXPECT_EQ(size[6], keep == Keep_End_Split::None ? "0" : "600");
+  }
 }
 
 TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions) {

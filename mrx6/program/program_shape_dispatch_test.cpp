@@ -12,6 +12,8 @@
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/input_size_clear.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/program/changed_row_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -99,6 +101,13 @@ class DispatchTest : public CheckTest {
  protected:
   DispatchTest()
       : CheckTest({Register_Elbow_Checks, Register_Straight_Checks, Register_Hopper_Checks, Register_Tee_Cross_Checks}) {}
+  // The first pass's closing plates and the blanked-ends rule are the shapes' rows the program's
+  // start-up registers.
+  void SetUp() override {
+    testing::Plain_Entry_Forms();
+    CheckTest::SetUp();
+    testing::Program_Shape_Rows();
+  }
 };
 
 TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
@@ -181,12 +190,18 @@ TEST_F(DispatchTest, ChamberShowsTwoClosingPlatesOtherShapesNone) {
 }
 
 TEST_F(DispatchTest, TwoDonEndsBlockTheMrxConversionExceptOnStraightPiecesAndHoppers) {
-  Setu_Names = {Word_Don_FG, Word_Don_TFD};
-  Choose("短管");
+  // The ends as the user sets them once the shape is chosen (its first pass has applied the job's
+  // specification to them), checked again.
+  const auto choose_blanked = [this](const std::string& shape) {
+    Choose(shape);
+    Setu_Names = {Word_Don_FG, Word_Don_TFD};
+    NumSet_Call();
+  };
+  choose_blanked("短管");
   EXPECT_EQ(MRX_NG, 0);
-  Choose("ﾎｯﾊﾟｰ");
+  choose_blanked("ﾎｯﾊﾟｰ");
   EXPECT_EQ(MRX_NG, 0);
-  Choose("S管_R");
+  choose_blanked("S管_R");
   EXPECT_EQ(MRX_NG, -1);
   EXPECT_EQ(MRX_Reason, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
   EXPECT_EQ(Regist_NG, 0);  // no box unless the job asks for it
@@ -195,9 +210,40 @@ TEST_F(DispatchTest, TwoDonEndsBlockTheMrxConversionExceptOnStraightPiecesAndHop
   Expect_Box("ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。\r\r上記条件の為MRX変換出来ません！",
              "入力ﾁｪｯｸ");
   Expect_Box("\r\r上記条件の形状は展開できません。", "入力チェック");
-  Choose("S管_R");
+  choose_blanked("S管_R");
   EXPECT_EQ(dialogs.Transcript()[0].buttons, vb::vbOKOnly + vb::vbCritical);
   EXPECT_EQ(Regist_NG, -1);
+}
+
+// The closing plates of the first pass and the blanked-ends rule follow the shape's rows, not its name: a
+// row that gives them to another shape, or takes them from the chamber or the short duct, moves them.
+TEST_F(DispatchTest, TheClosingPlatesAndTheBlankedEndsRuleFollowTheShapesRows) {
+  {
+    testing::Catalogue_With_Row rows("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Family_Shape& r) { r.closing_plate_boxes = true; });
+    Choose("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
+    for (int16_t k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(static_cast<bool>(Input_F->CK_Mekura[k].Visible), k < 2);
+      EXPECT_EQ(Input_F->CK_Mekura[k].Value, k < 2 ? vb::vbChecked : vb::vbUnchecked);
+    }
+  }
+  {
+    testing::Catalogue_With_Row rows("ﾁｬﾝﾊﾞｰ", [](Family_Shape& r) { r.closing_plate_boxes = false; });
+    Input_F->CK_Mekura[0].Visible = true;
+    Input_F->CK_Mekura[0].Value = vb::vbChecked;
+    Choose("ﾁｬﾝﾊﾞｰ");
+    for (int16_t k = 0; k < 4; ++k) EXPECT_FALSE(Input_F->CK_Mekura[k].Visible) << k;
+    EXPECT_EQ(Input_F->CK_Mekura[0].Value, vb::vbUnchecked);
+  }
+  const auto blanked_ng = [this](const char* shape, bool allowed) {
+    testing::Catalogue_With_Row rows(shape, [allowed](Family_Shape& r) { r.two_blank_ends = allowed; });
+    Choose(shape);
+    Setu_Names = {Word_Don_FG, Word_Don_TFD};
+    NumSet_Call();
+    return MRX_NG;
+  };
+  EXPECT_EQ(blanked_ng("S管_R", true), 0);
+  EXPECT_EQ(blanked_ng("短管", false), -1);
 }
 
 TEST_F(DispatchTest, ADividedItemRefusesEveryGuruMakiEnd) {

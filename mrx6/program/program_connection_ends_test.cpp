@@ -3,16 +3,19 @@
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/program/changed_row_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6::testing {
 namespace {
 
-class ConnectionEndsTest : public EndsOptionsTest {
+// The shapes' rows the program's start-up registers say whose faces follow a joint change.
+class ConnectionEndsTest : public Entry_With_Shape_Rows<EndsOptionsTest> {
  protected:
   void SetUp() override {
-    EndsOptionsTest::SetUp();
+    Entry_With_Shape_Rows::SetUp();
     Fill_Joints();
     Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};
     UchiTomo_Men_Names = {"内共　天", "内共　地", "内共　左", "内共　右"};
@@ -173,6 +176,19 @@ TEST_F(ConnectionEndsTest, FaceButtonsOfTheInnerCommonPlateShape) {
   EXPECT_EQ(f.CB_R_SelectMen[2].BackColor, vb::RGB(255, 255, 0));
   EXPECT_EQ(Input_Size[22], 0);
   EXPECT_EQ(checks, 2);
+}
+
+// Whose faces follow a joint change is the shape's row: taken from the inner common plate's, a joint
+// change leaves the faces of that end as they were.
+TEST_F(ConnectionEndsTest, TheFacesFollowTheJointByTheShapesRow) {
+  Catalogue_With_Row rows("内共板面指定", [](Family_Shape& r) { r.faces_follow_joint = false; });
+  auto& f = *Input_F_E;
+  Shape_Ready("内共板面指定", 2);
+  UchiTomo_Men_L = {0, 1, 0, 0};
+  for (int16_t k = 0; k < 4; ++k) Input_Size[16 + k] = UchiTomo_Men_L[static_cast<std::size_t>(k)];
+  f.CB_Kuti[0].UserSelect("内共板");
+  EXPECT_EQ((std::array<double, 4>{Input_Size[16], Input_Size[17], Input_Size[18], Input_Size[19]}),
+            (std::array<double, 4>{0, 1, 0, 0}));
 }
 
 }  // namespace

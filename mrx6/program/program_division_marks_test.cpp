@@ -1,5 +1,6 @@
 // The division, reinforcement and guide marks on the display list: each line in model millimetres and
-// in drawing order, its pen, the width label of the elbow's division and the guide length it stores.
+// in drawing order, its pen, the width label of the elbow's division and the guide length it stores, on
+// the shapes' rows the program's start-up registers.
 #include "mrx6/figures/division_marks.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/figures_state_reset.h"
+#include "mrx6/program/changed_row_fixture.h"
+#include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 #include "platform/geometry/curves.h"
 #include "platform/picture/picture.h"
@@ -29,7 +32,10 @@ class DivisionMarkTest : public testing::FigureTest {
  protected:
   void Reset_Tested_State() override { Reset_Figures_State(); }
   void SetUp() override {
+    // Which shapes' marks turn with the direction, and how the label stands, are their rows.
+    testing::Plain_Entry_Forms();
     FigureTest::SetUp();
+    testing::Program_Shape_Rows();
     Shape_Name = "ｴﾙﾎﾞ";
     Muki_LR = "左";
     Muki_LR3 = "左";
@@ -57,6 +63,23 @@ class DivisionMarkTest : public testing::FigureTest {
       EXPECT_NEAR(got[i].a.y, expected[i].a.y, 1e-6);
       EXPECT_NEAR(got[i].b.x, expected[i].b.x, 1e-6);
       EXPECT_NEAR(got[i].b.y, expected[i].b.y, 1e-6);
+    }
+  }
+  // The model lines of a straight division mark of a shape drawn with the S pipe's direction given.
+  std::vector<Segment2> Split_Lines(const char* shape, const char* muki, double a, int16_t code) {
+    Clear();
+    Shape_Name = shape;
+    Muki_LR3 = muki;
+    Bunkatu_Mark_LR(0, 0, 200 * c30, 100, a, code);
+    return Model_Lines();
+  }
+  static void Expect_Same(const std::vector<Segment2>& p, const std::vector<Segment2>& q) {
+    ASSERT_EQ(p.size(), q.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      EXPECT_NEAR(p[i].a.x, q[i].a.x, 1e-9);
+      EXPECT_NEAR(p[i].a.y, q[i].a.y, 1e-9);
+      EXPECT_NEAR(p[i].b.x, q[i].b.x, 1e-9);
+      EXPECT_NEAR(p[i].b.y, q[i].b.y, 1e-9);
     }
   }
   // Every line so far drawn as the primitive draws that pen.
@@ -140,21 +163,9 @@ TEST_F(DivisionMarkTest, StraightJointBandAndBar) {
 
 TEST_F(DivisionMarkTest, SplitPipesMirrorTheirJoints) {
   auto lines_of = [this](const char* shape, const char* muki, double a, int16_t code) {
-    Clear();
-    Shape_Name = shape;
-    Muki_LR3 = muki;
-    Bunkatu_Mark_LR(0, 0, 200 * c30, 100, a, code);
-    return Model_Lines();
+    return Split_Lines(shape, muki, a, code);
   };
-  auto same = [](const std::vector<Segment2>& p, const std::vector<Segment2>& q) {
-    ASSERT_EQ(p.size(), q.size());
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      EXPECT_NEAR(p[i].a.x, q[i].a.x, 1e-9);
-      EXPECT_NEAR(p[i].a.y, q[i].a.y, 1e-9);
-      EXPECT_NEAR(p[i].b.x, q[i].b.x, 1e-9);
-      EXPECT_NEAR(p[i].b.y, q[i].b.y, 1e-9);
-    }
-  };
+  auto same = Expect_Same;
   for (int16_t code : {1, 2}) {
     SCOPED_TRACE(code);
     same(lines_of("S管_2分割", "右", 30, code), lines_of("S管_2分割", "左", -30, code));
@@ -166,6 +177,32 @@ TEST_F(DivisionMarkTest, SplitPipesMirrorTheirJoints) {
   // The split wrap mirrors its 共板 bar only.
   same(lines_of("ﾊﾘﾏｷ_分割", "左", 30, 1), lines_of("ｴﾙﾎﾞ", "", -30, 1));
   same(lines_of("ﾊﾘﾏｷ_分割", "右", 30, 2), lines_of("ｴﾙﾎﾞ", "", 30, 2));
+}
+
+// Whose marks turn with the S pipe's direction, mirror the wrap's bar and take the taper elbows' label
+// are the shapes' rows: given to the elbow, its marks and label turn and stand so too.
+TEST_F(DivisionMarkTest, TheMarksAndTheLabelFollowTheShapesRows) {
+  const std::vector<Segment2> turned = Split_Lines("ｴﾙﾎﾞ", "", -30, 1);
+  const std::vector<Segment2> bar = Split_Lines("ｴﾙﾎﾞ", "", 30, 2);
+  {
+    testing::Catalogue_With_Row rows("ｴﾙﾎﾞ", [](Family_Shape& r) { r.marks_by_s_direction = true; });
+    Expect_Same(Split_Lines("ｴﾙﾎﾞ", "右", 30, 1), turned);
+    EXPECT_TRUE(Split_Lines("ｴﾙﾎﾞ", "", 30, 1).empty());
+  }
+  {
+    testing::Catalogue_With_Row rows("ｴﾙﾎﾞ", [](Family_Shape& r) { r.mirrored_division_bar = true; });
+    Expect_Same(Split_Lines("ｴﾙﾎﾞ", "", 30, 1), turned);
+    Expect_Same(Split_Lines("ｴﾙﾎﾞ", "", 30, 2), bar);
+  }
+  testing::Catalogue_With_Row rows("ｴﾙﾎﾞ", [](Family_Shape& r) { r.tapered_division_label = true; });
+  Clear();
+  Shape_Name = "ｴﾙﾎﾞ";
+  Muki_LR = "右";
+  Scale_BaseSize = 800;
+  Bunkatu_Mark_Erubo(0, 0, 0, 0, 300.7, 1);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_NEAR(Texts()[0].x, PX(320.7 - 200), 1e-6);
+  EXPECT_NEAR(Texts()[0].y, PY(100), 1e-6);
 }
 
 TEST_F(DivisionMarkTest, ElbowJointOnTheRadius) {
