@@ -158,7 +158,8 @@ TEST_F(ItemRegisterTest, TheEndPlateSplitKeptFollowsTheShapesRow) {
                                                           {Keep_End_Split::None, "0"}};
   for (const auto& [keep, l1] : cases) {
     SCOPED_TRACE(l1);
-    Catalogue_With_Row rows("ｴﾙﾎﾞ", [keep](Family_Shape& r) { r.keep_end_split = keep; });
+    const Keep_End_Split kept = keep;  // a structured binding is not captured by every compiler we build with
+    Catalogue_With_Row rows("ｴﾙﾎﾞ", [kept](Family_Shape& r) { r.keep_end_split = kept; });
     Elbow_Item();
     dialogs.Answer(vb::vbOK, "登録しますか?");
     Register();
