@@ -720,6 +720,9 @@ struct Family_Shape {
   // The size boxes of a dimension pair on line 1 step aside by half a row, not a whole one (the forked
   // duct with a variable-elbow leg and an S-pipe leg, whose line-1 pairs stand close).
   bool half_row_line1_pairs = false;
+  // The CAD link divides the item by the job's bend pitch when the link is set to divide (CAD設定2 = 1):
+  // the plain elbow, whose division the link works out from its largest side.
+  bool link_pitch_division = false;
 };
 
 struct Shape_Family {

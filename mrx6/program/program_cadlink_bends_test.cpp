@@ -20,6 +20,7 @@
 #include "platform/picture/picture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/cadlink_import_fixture.h"
+#include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/size_slots.h"
@@ -313,6 +314,28 @@ TEST_F(CADLinkBendsTest, RegisteredThroughTheListWindow) {
   // The wrap on its side: W1 from the CAD's HA, its straight parts 300, 500, 200 and their sum 1000.
   EXPECT_EQ(rows[3], (std::vector<db::Value>{400.0, 400.0, 100.0, 100.0, 0.0, 0.0, 300.0, 500.0, 1000.0, 0.0}));
   EXPECT_EQ(n, 4);  // a sketch of each registered member
+}
+
+// Whether the link divides an item by the job's pitch is the shape's row: the elbow of the list window's
+// test (largest side 600, pitch 250) is 3 pieces of 30° with the elbow's row; with that rule taken off the
+// row it is stored as the link not set to divide stores it, one piece.
+TEST_F(CADLinkBendsTest, ThePitchDivisionFollowsTheShapesRow) {
+  Job_Length[3] = 250;
+  CADLink_Fill = [] { CADLink_InputSet(); };
+  int number = 0;
+  const auto stored = [&](int16_t setting, bool divides) {
+    CADLink_Settings.CAD設定2 = setting;
+    testing::Catalogue_With_Row rows("ｴﾙﾎﾞ", [divides](Family_Shape& r) { r.link_pitch_division = divides; });
+    dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+    Import({Member(10006, ++number, {{"WA", 600}, {"WB", 600}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50},
+                              {"Ri", 150}, {"Ro", 750}})});
+    EXPECT_EQ(Items(), number);
+    return Rows("W1, R1, R2, Sita1").back();
+  };
+  // Undivided, the elbow is one piece and stores no piece angle.
+  EXPECT_EQ(stored(0, true), (std::vector<db::Value>{600.0, 150.0, 750.0, 0.0}));
+  EXPECT_EQ(stored(1, false), (std::vector<db::Value>{600.0, 150.0, 750.0, 0.0}));
+  EXPECT_EQ(stored(1, true), (std::vector<db::Value>{600.0, 150.0, 750.0, 30.0}));
 }
 
 }  // namespace

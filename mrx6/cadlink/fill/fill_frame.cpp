@@ -17,6 +17,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -300,7 +301,7 @@ void CADLink_InputSet_Tail(int16_t& filled) {
     Link_Size_ToLoad();
     Shape_Recalc();
   }
-  if (CADLink_Settings.CAD設定2 == 1 && Shape_Name == "ｴﾙﾎﾞ") CADLink_ElbowDivision();
+  if (CADLink_Settings.CAD設定2 == 1 && Family_Rows_Of(Shape_Name).link_pitch_division) CADLink_ElbowDivision();
   CADLink_TeppSizeSet();
   if (Link_Member.Zai > 0) CADLink_ZaiSet(Link_Member.Zai);
   CADLink_Haze2No = 0;
