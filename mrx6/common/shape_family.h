@@ -723,6 +723,9 @@ struct Family_Shape {
   // The CAD link divides the item by the job's bend pitch when the link is set to divide (CAD設定2 = 1):
   // the plain elbow, whose division the link works out from its largest side.
   bool link_pitch_division = false;
+  // The consumables of end 2 are counted on end 1's size: the item has one size along its length (the
+  // straight ducts), whose second end's boxes hold no size of their own.
+  bool one_size_consumables = false;
 };
 
 struct Shape_Family {

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/spec_id_resolve.h"
@@ -100,7 +101,7 @@ void Syoumou_Row_Save() {
     w[e] = Input_Size[2 * e];
     h[e] = Input_Size[2 * e + 1];
   }
-  if (Shape_Name == "定尺" || Shape_Name == "短管") {
+  if (Family_Rows_Of(Shape_Name).one_size_consumables) {
     w[1] = Input_Size[0];
     h[1] = Input_Size[1];
   }

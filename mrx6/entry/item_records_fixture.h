@@ -204,6 +204,25 @@ class ItemRecordsTest : public JobDataTest {
     Job_Pak_FGSize = {"3x15", "", "", ""};
   }
 
+  // An item of `shape` with two ends, 400 x 200 with `first` and 300 x 150 with `second`, the job's
+  // common-plate gasket ｽﾎﾟﾝｼﾞ 5x20, for its consumables (item 77).
+  void Two_End_Item(const char* shape, const char* first, const char* second) {
+    Common_Form("X", "1", "1");
+    Shape_Name = shape;
+    End(0, first, "", "");
+    End(1, second, "", "");
+    Hide_End(2);
+    Hide_End(3);
+    Input_Size.fill(0);
+    Input_Size[0] = 400;
+    Input_Size[1] = 200;
+    Input_Size[2] = 300;
+    Input_Size[3] = 150;
+    Job_Pak_KyoZai = "ｽﾎﾟﾝｼﾞ";
+    Job_Pak_KyoSize = "5x20";
+    Nyuryoku_ID = 77;
+  }
+
   // An elbow ｴﾙﾎﾞ 400 x 250 to 400 x 250, 共板 at both ends, guide vanes, the end plate split 400 / 600.
   void Elbow_Item() {
     Common_Form("EL", "7", "1");

@@ -40,20 +40,7 @@ TEST_F(ItemRecordsMiscTest, ConsumablesByJointKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first) + "/" + c.second);
-    Common_Form("X", "1", "1");
-    Shape_Name = "ｴﾙﾎﾞ";
-    End(0, c.first, "", "");
-    End(1, c.second, "", "");
-    Hide_End(2);
-    Hide_End(3);
-    Input_Size.fill(0);
-    Input_Size[0] = 400;
-    Input_Size[1] = 200;
-    Input_Size[2] = 300;
-    Input_Size[3] = 150;
-    Job_Pak_KyoZai = "ｽﾎﾟﾝｼﾞ";
-    Job_Pak_KyoSize = "5x20";
-    Nyuryoku_ID = 77;
+    Two_End_Item("ｴﾙﾎﾞ", c.first, c.second);
     Data_Con.Execute("DELETE FROM Data_角_消耗品関連");
     Syoumou_Row_Save();
     const Syoumou_Rec_Type& r = Syoumou_Rec;

@@ -169,6 +169,29 @@ TEST_F(ItemRegisterTest, TheEndPlateSplitKeptFollowsTheShapesRow) {
   }
 }
 
+// The consumables of a one-size item count end 2 on end 1's size. Ends 400 x 200 and 300 x 150, both
+// 共板: clips of S / 100 per side, so one size gives (4 + 2) twice = 12 and two sizes 4 + 2 + 3 + 1.5
+// = 10.5; the gasket of end 1 alone (2 x (400 + 200)), four corners and four bolts at each end.
+TEST_F(ItemRegisterTest, ConsumablesCountEnd2OnEnd1sSizeByTheShapesRow) {
+  struct Case {
+    const char* shape;
+    bool one_size;
+    double clip;
+  };
+  const Case cases[] = {{"定尺", true, 12}, {"短管", true, 12}, {"ｴﾙﾎﾞ", false, 10.5},
+                        {"ｴﾙﾎﾞ", true, 12}, {"定尺", false, 10.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + (c.one_size ? " one size" : " two sizes"));
+    const bool one = c.one_size;
+    Catalogue_With_Row rows(c.shape, [one](Family_Shape& r) { r.one_size_consumables = one; });
+    Two_End_Item(c.shape, "共板", "共板");
+    Syoumou_Row_Save();
+    const Syoumou_Rec_Type& r = Syoumou_Rec;
+    EXPECT_EQ((std::vector<double>{r.BN, r.Clip, r.Packing, double(r.Corner)}),
+              (std::vector<double>{4, c.clip, 1200, 8}));
+  }
+}
+
 TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions) {
   Straight_Item("1");
   auto& f = *Input_F_E;
