@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
@@ -27,10 +28,8 @@ constexpr const char* Set_Tables[] = {"Data_角_接続口", "Data_角_ｻｲｽ�
 }  // namespace
 
 bool kaku_records::Data3D_Save() {
-  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    Input_Size[12] = TumaLong_Split[0];
-    Input_Size[13] = TumaLong_Split[1];
-  }
+  // The viewer reads the end-plate split where a register stores it.
+  if (Family_Rows_Of(Shape_Name).keep_end_split != Keep_End_Split::None) Keep_Tuma_Split();
   const double before = Data3D_ID;
   try {
     Spec_ID_Resolve();

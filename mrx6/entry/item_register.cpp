@@ -94,12 +94,6 @@ bool Confirm() {
   return Msg_Answer != 2;
 }
 
-// The end-plate split of the development window goes into L1 and L2 of the size row.
-void Keep_Tuma_Split() {
-  Input_Size[12] = TumaLong_Split[0];
-  Input_Size[13] = TumaLong_Split[1];
-}
-
 // The rows after the header row, in the order the loader and the reports expect them.
 void Part_Rows(bool cad) {
   Setu_Row_Save();
@@ -149,6 +143,11 @@ void Finish_Form() {
 }
 
 }  // namespace
+
+void Keep_Tuma_Split() {
+  Input_Size[12] = TumaLong_Split[0];
+  Input_Size[13] = TumaLong_Split[1];
+}
 
 namespace kaku_records {
 

@@ -31,6 +31,10 @@ void Mekura_Save_Alone();
 
 }  // namespace kaku_records
 
+// The end-plate split of the development window goes into L1 and L2 of the size row (Input_Size 12 and
+// 13), where the loader and the 3D viewer read it back.
+void Keep_Tuma_Split();
+
 // Points the entry form's hooks at the item records.
 void Item_Records_Install();
 

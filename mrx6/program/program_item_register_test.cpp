@@ -169,6 +169,65 @@ TEST_F(ItemRegisterTest, TheEndPlateSplitKeptFollowsTheShapesRow) {
   }
 }
 
+TEST_F(ItemRegisterTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) {
+  const auto file = dir / "3DData.mdb";
+  New_Data3D(file);
+  Data3D_Con.Open(file);
+  Elbow_Item();
+  TumaLong_Split = {300, 700};
+  Kaikou_List[1][0] = {1, "四角", 5, 6, 7, 8, 90, 80, 0, 1, 1};
+  Koubai_New_Entry = -1;
+  int16_t mode = 0;
+  ASSERT_TRUE(Data3D_Save(mode));
+  const double first = Data3D_ID;
+  ASSERT_TRUE(Data3D_Save(mode));
+  EXPECT_GT(Data3D_ID, first);
+  Last_3D_NyuryokuID();
+  EXPECT_EQ(Data3D_No, Data3D_ID);
+  for (const char* t : {"Data_角_単体設定", "Data_角_接続口", "Data_角_ｻｲｽﾞ", "Data_角_天平地平", "Data_角_開口", "Data_角_展開設定"}) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(Count(t, Data3D_Con), 1);
+    EXPECT_EQ(Count(t, "入力ＩＤ", Data3D_ID, Data3D_Con), 1);
+  }
+  const auto size = Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Data3D_ID, Data3D_Con);
+  EXPECT_EQ(size[3].AsDouble(), 300);
+  EXPECT_EQ(size[6].AsDouble(), 700);
+  EXPECT_EQ(Input_Size[12], 300);
+  EXPECT_EQ(Row("Data_角_単体設定", "入力ＩＤ", Data3D_ID, Data3D_Con)[7].AsInt32(), -1);  // 開口ﾌﾗｸﾞ
+  EXPECT_EQ(Everything(), decltype(Everything())(9));  // Data.mdb untouched
+  EXPECT_EQ(Input_F->TB_TanpinNbr2.Text.get(), "7");
+  EXPECT_EQ(Koubai_New_Entry, 0);
+
+  // A press that fails leaves the last set as it was and says so.
+  const auto kept = Everything(Data3D_Con);
+  Input_F->CB_Haze.Text = "ﾎﾞﾀﾝ";
+  dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+  EXPECT_FALSE(Data3D_Save(mode));
+  EXPECT_EQ(Everything(Data3D_Con), kept);
+}
+
+// Whether the 3D hand-over stores the end-plate split the form shows is the register's rule of the
+// shape's row: with the row's split taken away the elbow hands over the sizes the form holds (L1 and L2
+// 0); with the inner taper elbow's row (kept on a register) it hands over the split, 300 and 700.
+TEST_F(ItemRegisterTest, The3DSetsEndPlateSplitFollowsTheShapesRow) {
+  const auto file = dir / "3DData.mdb";
+  New_Data3D(file);
+  Data3D_Con.Open(file);
+  const std::pair<Keep_End_Split, double> cases[] = {{Keep_End_Split::None, 0}, {Keep_End_Split::Register, 300}};
+  for (const auto& [keep, l1] : cases) {
+    SCOPED_TRACE(l1);
+    const Keep_End_Split kept = keep;
+    Catalogue_With_Row rows("ｴﾙﾎﾞ", [kept](Family_Shape& r) { r.keep_end_split = kept; });
+    Elbow_Item();
+    TumaLong_Split = {300, 700};
+    int16_t mode = 0;
+    ASSERT_TRUE(Data3D_Save(mode));
+    const auto size = Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Data3D_ID, Data3D_Con);
+    EXPECT_EQ(size[3].AsDouble(), l1);
+    EXPECT_EQ(size[6].AsDouble(), l1 == 0 ? 0 : 700);
+  }
+}
+
 // The consumables of a one-size item count end 2 on end 1's size. Ends 400 x 200 and 300 x 150, both
 // 共板: clips of S / 100 per side, so one size gives (4 + 2) twice = 12 and two sizes 4 + 2 + 3 + 1.5
 // = 10.5; the gasket of end 1 alone (2 x (400 + 200)), four corners and four bolts at each end.
