@@ -278,7 +278,8 @@ struct Load_Rules {
 // boxes, the deformed boxes, the separated BL six-face box) or the BL boxes'; the fixture stubs'
 // plate-taking column the square rain cap's plate taking when the cap is the shape last developed; in
 // round-duct entry the T and Y pipes' seam margin, and the one-stroke elbow's arc division in the
-// standard plate-taking column, which the other round shapes leave to the square ducts' value.
+// standard plate-taking column, which the other round shapes leave to the square ducts' value. Loading
+// the row reads the T and Y pipes' seam margin back from the seam column it went to.
 struct Setting_Row {
   enum class Box_Plates : uint8_t { None, Box, BL_Box };
   enum class Round : uint8_t { Plain, Tee_Y, One_Stroke };

@@ -15,6 +15,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -346,7 +347,9 @@ void TenkaiSetting_Load(double& id) {
   HazeSiro_W_Org = HazeSiro_W;
   UchiHazeSiro_S_Org = UchiHazeSiro_S;
   UchiHazeSiro_W_Org = UchiHazeSiro_W;
-  if (Shape_Name == "丸T管" || Shape_Name == "丸Y管") Maru_Haze_TY = HazeSiro_S;
+  // Read back from the column the settings row stores it in: the T and Y pipes' seam margin in the seam
+  // width S, any other shape's in the return margin W4.
+  if (Family_Rows_Of(Shape_Name).setting_row.round == Setting_Row::Round::Tee_Y) Maru_Haze_TY = HazeSiro_S;
   else if (found) Take(*found, C_Back_W4, Maru_Haze_TY);
 }
 

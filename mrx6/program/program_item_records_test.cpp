@@ -12,10 +12,12 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_load_fixture.h"
+#include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
@@ -265,6 +267,44 @@ TEST_F(ProgramItemLoad, TheDevelopmentSettingsRowStoresWhatTheShapesRowNames) {
     EXPECT_EQ(rs["ﾊｾﾞｼﾛ_S"].AsDouble(-1), c.seam_s);
     EXPECT_EQ(rs["定尺板取り"].AsDouble(-1), c.standard_plates);
     EXPECT_EQ(rs["FG返しｼﾛ_W4"].AsDouble(-1), c.return_w4);
+  }
+}
+
+// The load reads the round take-off seam back from the column the shape's settings row stores it in: a
+// row holding the seam width S 9 and the return margin W4 8 gives the T pipe (and any shape given the
+// T/Y row) 9, the round short pipe (and the T pipe with a plain row) 8.
+TEST_F(ProgramItemLoad, TheRoundTakeOffSeamIsReadWhereTheShapesRowStoresIt) {
+  Shape_Name = "丸短管";
+  Input_Kind = "角ダクト入力";
+  HazeSiro_S_Org = 9;
+  Maru_Haze_TY = 8;
+  double id = 9100;
+  Tenkai_Setting_Write(Data_Con, id);
+  struct Case {
+    const char* shape;
+    Setting_Row::Round round;
+    double seam;
+  };
+  const Case cases[] = {{"丸T管", Setting_Row::Round::Tee_Y, 9},
+                        {"丸短管", Setting_Row::Round::Tee_Y, 9},
+                        {"丸T管", Setting_Row::Round::Plain, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    const Setting_Row::Round round = c.round;
+    Catalogue_With_Row rows(c.shape, [round](Family_Shape& r) { r.setting_row.round = round; });
+    Shape_Name = c.shape;
+    Maru_Haze_TY = 0;
+    TenkaiSetting_Load(id);
+    EXPECT_EQ(HazeSiro_S, 9);
+    EXPECT_EQ(Maru_Haze_TY, c.seam);
+  }
+  // Each shape on the rows the program registers.
+  for (const auto& [shape, seam] : {std::pair{"丸Y管", 9.0}, std::pair{"丸短管", 8.0}}) {
+    SCOPED_TRACE(shape);
+    Shape_Name = shape;
+    Maru_Haze_TY = 0;
+    TenkaiSetting_Load(id);
+    EXPECT_EQ(Maru_Haze_TY, seam);
   }
 }
 
