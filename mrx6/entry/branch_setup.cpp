@@ -1,6 +1,7 @@
 // The two-way and three-way branch buttons, the kinds of the two-way branch, their option frames
 // (向き, エルボ向き, フレ向き, 内ハゼ) and the left/right option 向き that many other shapes share.
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "mrx6/checks/shape_dispatch.h"
@@ -87,8 +88,8 @@ void Show_Div_None(vb::ComboBox& combo) {
 void Input_F_Entry::CBb_2_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   Muki_Lock = 1;
-  if (Silent_Check == 0) Shape_Name = palette::Mata2_Kinds[0].name;
-  palette::Set_Shape_Ends(palette::Mata2_Kinds[0].name);
+  if (Silent_Check == 0) Shape_Name = palette::Mata2_Kinds[0];
+  palette::Set_Shape_Ends(palette::Mata2_Kinds[0]);
   Fure_Kind = "芯ﾌﾚ";
   Muki_Tate = "横";
   OB_Muki[1].Value = true;
@@ -126,9 +127,9 @@ void Input_F_Entry::CBb_3_Mata_Click() {
 }
 
 void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
-  if (Index < 0 || Index >= static_cast<int16_t>(palette::Mata2_Kinds.size())) return;
+  if (Index < 0 || Index >= static_cast<int16_t>(std::size(palette::Mata2_Kinds))) return;
   // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
-  Shape_Name = palette::Mata2_Kinds[static_cast<std::size_t>(Index)].name;
+  Shape_Name = palette::Mata2_Kinds[static_cast<std::size_t>(Index)];
   const Branch_Setup kind = Branch_Row();
   Select_Button_2Mata(Index);
   if (kind.core_offset) Fure_Kind = "芯ﾌﾚ";

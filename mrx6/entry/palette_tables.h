@@ -465,19 +465,8 @@ constexpr const char* Further_Hoods[] = {"ﾌｰﾄﾞ囲い", "ﾌｰﾄﾞ二�
 constexpr const char* Round_Closing_Plate[] = {"閉止板丸"};
 
 // Kind buttons of "２又形状", by index.
-struct Mata2_Kind {
-  const char* name;
-};
-constexpr std::array<Mata2_Kind, 8> Mata2_Kinds{{
-    {"２又_R-S"},
-    {"２又_R-R"},
-    {"２又_S-S"},
-    {"２又_C-C"},
-    {"２又_KR-KR"},
-    {"２又_KR-S"},
-    {"２又_R-C"},
-    {"２又_S-C"},
-}};
+constexpr const char* Mata2_Kinds[] = {"２又_R-S",   "２又_R-R",  "２又_S-S", "２又_C-C",
+                                       "２又_KR-KR", "２又_KR-S", "２又_R-C", "２又_S-C"};
 // The three-way branch button's shape.
 constexpr const char* Mata3_Names[] = {"３又"};
 

@@ -12,14 +12,13 @@
 
 namespace mrx6 {
 
-// The working copy the figure procedures receive: every stored size but Sin_Fure (left 0), two working
-// values and the shape-error flag that some figures set. All of it is set afresh at each call, so a
-// figure that writes back into its arguments never reaches Load_Size; the working values and the flag are
-// 0 at the call, the Double and Integer 0 the shapes' rows hand over in their places.
+// The working copy the figure procedures receive: every stored size but Sin_Fure (left 0) and two working
+// values. All of it is set afresh at each call, so a figure that writes back into its arguments never
+// reaches Load_Size; the working values are 0 at the call. The shape-error flag some figures take is an
+// Integer 0 the shapes' rows hand over in its place.
 struct Recalc_Sizes_Type {
   Load_Size_Type sizes;
   std::array<double, 2> Work{};
-  int16_t Recalc_ShapeErr = 0;
 };
 extern Recalc_Sizes_Type Recalc_Sizes;
 

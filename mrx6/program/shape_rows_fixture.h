@@ -25,7 +25,7 @@ inline void Plain_Entry_Forms() {
 inline void Program_Shape_Rows() { Register_Shape_Families(MRX6_Catalogue()); }
 
 inline void Shape_Rows_On_The_Plain_Forms() {
-  Register_Shape_Families(MRX6_Catalogue());
+  Program_Shape_Rows();
   Plain_Entry_Forms();
 }
 
@@ -38,7 +38,7 @@ class Entry_With_Shape_Rows : public Fixture {
   void SetUp() override {
     Input_F_Install();
     Fixture::SetUp();
-    Register_Shape_Families(MRX6_Catalogue());
+    Program_Shape_Rows();
   }
   void TearDown() override {
     Reset_Shape_Family_State();
@@ -54,7 +54,7 @@ class With_Shape_Rows : public Fixture {
   void SetUp() override {
     Plain_Entry_Forms();
     Fixture::SetUp();
-    Register_Shape_Families(MRX6_Catalogue());
+    Program_Shape_Rows();
   }
 };
 
