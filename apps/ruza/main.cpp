@@ -1,51 +1,12 @@
 // Ruza, the nesting and NC program: one running copy per home folder, then the main window until it
 // closes. With HELMCAM_HEADLESS set, or without a display, it runs on the forms model alone (see
 // nest::Run_Ruza_Headless); else on screen through the Qt host.
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "apps/ruza/ruza_on_screen.h"
+#include "apps/side_program_main.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/windows_install.h"
-#include "platform/qt/qt_application.h"
-#include "platform/text/error.h"
-#include "setup/home_setup.h"
-#include "setup/program_version.h"
-
-namespace {
-
-std::string Own_Executable(const char* argv0) {
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return argv0;
-  self[n] = '\0';
-  return self;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (setup::Print_Version_If_Asked(argc, argv, "Ruza")) return 0;
-  const std::vector<std::string> params(argv + 1, argv + argc);
-  const std::string executable = Own_Executable(argv[0]);
-  try {
-    try {
-      setup::Home_Setup();  // a home folder that cannot be set up whole is not used
-    } catch (const setup::SetupError& e) {
-      std::fprintf(stderr, "Ruza: %s\n", e.what());
-      return 1;
-    }
-    nest::Install_Ruza();
-    const char* headless = std::getenv("HELMCAM_HEADLESS");
-    if ((headless && *headless) || !vb::NoDisplayReason().empty()) return nest::Run_Ruza_Headless(params, executable);
-    return nest::Run_Ruza_On_Screen(argc, argv, params, executable);
-  } catch (const helmcam::Error& e) {
-    // The application's standard exception box of the original; the entry still ends normally.
-    std::fprintf(stderr, "Ruza: %s\n", e.what());
-    return 0;
-  }
+  return Side_Program_Main(argc, argv, "Ruza", nest::Install_Ruza, nest::Run_Ruza_Headless,
+                           nest::Run_Ruza_On_Screen);
 }

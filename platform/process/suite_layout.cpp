@@ -26,13 +26,15 @@ bool Is_Program(const fs::path& file) {
 
 }  // namespace
 
-fs::path Own_Program_Folder() {
+fs::path Own_Program() {
   char self[4096];
   const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return {};
   self[n] = '\0';
-  return fs::path(self).parent_path();
+  return self;
 }
+
+fs::path Own_Program_Folder() { return Own_Program().parent_path(); }
 
 fs::path Find_Suite_Program(const std::string& name, const fs::path& own_folder, std::string_view search_path) {
   // A name with a folder in it would lead out of the places below.

@@ -11,7 +11,8 @@
 
 namespace vb {
 
-// The folder of the running program; empty when the system does not tell.
+// The running program's file, and its folder; empty when the system does not tell.
+std::filesystem::path Own_Program();
 std::filesystem::path Own_Program_Folder();
 
 // A program of the suite, looked for in this order:
