@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "glimmark/glimmark_main.h"
 #include "platform/text/error.h"
+#include "platform/text/integer_text.h"
 
 namespace glimmark {
 
@@ -39,27 +41,11 @@ std::vector<std::string> Comma_Items(std::string_view text) {
 }
 
 int32_t Item_Integer(const std::string& text) {
-  std::string_view t = text;
-  bool negative = false;
-  if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
-    negative = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  int base = 10;
-  if (t.starts_with('$')) {
-    base = 16;
-    t.remove_prefix(1);
-  } else if (t.starts_with("0x") || t.starts_with("0X")) {
-    base = 16;
-    t.remove_prefix(2);
-  }
-  int64_t v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, base);
-  if (t.empty() || t[0] == '-' || t[0] == '+' || r.ec != std::errc() || r.ptr != t.data() + t.size() ||
-      v > INT32_MAX + int64_t{negative ? 1 : 0}) {
+  const std::optional<vb::Integer_Text> n = vb::Read_Integer_Text(text);
+  if (!n || n->value < INT32_MIN || n->value > INT32_MAX) {
     throw vb::RuntimeError("'" + text + "' is not a valid integer value");
   }
-  return static_cast<int32_t>(negative ? -v : v);
+  return static_cast<int32_t>(n->value);
 }
 
 double Item_Number(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/files/file_error.h"
+#include "platform/text/integer_text.h"
 
 namespace vb {
 namespace {
@@ -130,29 +131,12 @@ std::string IniFile::Get(std::string_view section, std::string_view key, std::st
 int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t fallback) const {
   const Line* l = FindLine(section, key);
   if (l == nullptr) return fallback;
-  std::string_view t = l->value;
-  bool negative = false;
-  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
-    negative = t[0] == '-';
-    t.remove_prefix(1);
-  }
-  int base = 10;
-  if (t.starts_with('$')) {
-    base = 16;
-    t.remove_prefix(1);
-  } else if (t.starts_with("0x") || t.starts_with("0X")) {
-    base = 16;
-    t.remove_prefix(2);
-  }
-  if (t.empty() || t[0] == '+' || t[0] == '-') return fallback;
-  int64_t v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, base);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return fallback;
-  if (negative) v = -v;
+  const std::optional<vb::Integer_Text> n = vb::Read_Integer_Text(l->value);
+  if (!n) return fallback;
   // Hexadecimal digits give the bits of a Long: $FFFFFFFF is -1.
-  if (base == 16 && !negative && v > INT32_MAX && v <= UINT32_MAX) return static_cast<int32_t>(static_cast<uint32_t>(v));
-  if (v < INT32_MIN || v > INT32_MAX) return fallback;
-  return static_cast<int32_t>(v);
+  if (n->hex && n->value > INT32_MAX && n->value <= UINT32_MAX) return static_cast<int32_t>(static_cast<uint32_t>(n->value));
+  if (n->value < INT32_MIN || n->value > INT32_MAX) return fallback;
+  return static_cast<int32_t>(n->value);
 }
 
 double IniFile::GetFloat(std::string_view section, std::string_view key, double fallback) const {
