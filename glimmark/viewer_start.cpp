@@ -10,6 +10,7 @@
 
 #include "glimmark/glimmark_main.h"
 #include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/headless_dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
@@ -36,24 +37,6 @@ void Listen() {
 
 volatile std::sig_atomic_t close_signal = 0;
 void On_Close_Signal(int) { close_signal = 1; }
-
-// Message boxes without a screen: written out and answered with their default button.
-class HeadlessDialogHost : public vb::DialogHost {
- public:
-  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
-    static const int answers[][3] = {{vb::vbOK}, {vb::vbOK, vb::vbCancel}, {vb::vbAbort, vb::vbRetry, vb::vbIgnore},
-                                     {vb::vbYes, vb::vbNo, vb::vbCancel}, {vb::vbYes, vb::vbNo}, {vb::vbRetry, vb::vbCancel}};
-    const int set = buttons & 7;
-    const int* row = answers[set <= 5 ? set : 0];
-    const int answer = row[(buttons & vb::vbDefaultButton2) && row[1] != 0 ? 1 : 0];
-    std::printf("BOX %s: %s -> %s\n", title.c_str(), prompt.c_str(), vb::AnswerName(answer).c_str());
-    std::fflush(stdout);
-    return answer;
-  }
-  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
 
 }  // namespace
 
@@ -107,7 +90,7 @@ int Viewer_Instance_Descriptor() { return instance_listener.Descriptor(); }
 int Run_Glimmark_Headless(const std::vector<std::string>& params, const std::string& executable) {
   Viewer_Params = params;
   Viewer_Executable = executable;
-  HeadlessDialogHost host;
+  vb::HeadlessDialogHost host;
   vb::ScopedDialogHost dialogs(host);
   std::signal(SIGTERM, On_Close_Signal);
   std::signal(SIGINT, On_Close_Signal);

@@ -20,6 +20,7 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ui_words.h"
 #include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/headless_dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
@@ -478,32 +479,13 @@ namespace {
 volatile std::sig_atomic_t close_signal = 0;
 void On_Close_Signal(int) { close_signal = 1; }
 
-// Headless, a box is written out and answered with its default button.
-class HeadlessDialogHost : public vb::DialogHost {
- public:
-  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
-    static const int answers[][3] = {{vb::vbOK}, {vb::vbOK, vb::vbCancel}, {vb::vbAbort, vb::vbRetry, vb::vbIgnore},
-                                     {vb::vbYes, vb::vbNo, vb::vbCancel}, {vb::vbYes, vb::vbNo}, {vb::vbRetry, vb::vbCancel}};
-    const int set = buttons & 7;
-    const int* row = answers[set <= 5 ? set : 0];
-    const int second = (buttons & vb::vbDefaultButton2) && row[1] != 0 ? 1 : 0;
-    const int answer = row[second];
-    std::printf("BOX %s: %s -> %s\n", title.c_str(), prompt.c_str(), vb::AnswerName(answer).c_str());
-    std::fflush(stdout);
-    return answer;
-  }
-  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
-};
-
 }  // namespace
 
 int Run_Ruza_Headless(const std::vector<std::string>& params, const std::string& executable) {
   Ruza_Params = params;
   Ruza_Executable = executable;
   vb::Set_App_Title("Ruza");
-  HeadlessDialogHost host;
+  vb::HeadlessDialogHost host;
   vb::ScopedDialogHost dialogs(host);
   bool terminated = false;
   Ruza_Terminate = [&terminated] { terminated = true; };

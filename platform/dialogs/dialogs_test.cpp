@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/headless_dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace vb {
@@ -104,6 +105,25 @@ TEST(MessageBoxButtons, AnswersAllowedByEachButtonSet) {
 }
 
 class FileDialogTest : public DialogTest {};
+
+TEST(HeadlessDialogs, EachBoxTakesTheButtonEnterWouldPressAndIsWrittenOut) {
+  struct Case {
+    int buttons, answer;
+  };
+  const Case cases[] = {
+      {vbOKOnly, vbOK},          {vbOKCancel, vbOK},          {vbOKCancel + vbDefaultButton2, vbCancel},
+      {vbAbortRetryIgnore, vbAbort}, {vbYesNoCancel + vbDefaultButton2, vbNo},
+      {vbYesNo + vbQuestion, vbYes}, {vbYesNo + vbDefaultButton2, vbNo},
+      {vbRetryCancel, vbRetry},   {vbOKOnly + vbDefaultButton2, vbOK},  // one button has no second to default to
+  };
+  for (const Case& c : cases) EXPECT_EQ(Default_Answer(c.buttons), c.answer) << c.buttons;
+  HeadlessDialogHost host;
+  ScopedDialogHost guard(host);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(MsgBox("上書きしますか？", vbYesNo + vbDefaultButton2, "確認"), vbNo);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "BOX 確認: 上書きしますか？ -> No\n");
+  EXPECT_FALSE(OpenFileDialog("", "/tmp", "a.mdb", "Access (*.mdb)|*.mdb").has_value());
+}
 
 TEST_F(FileDialogTest, FileAndFolderDialogsAnswerFromTheScriptWithTheirRequestRecorded) {
   dialogs.AnswerOpenFile("/data/Main/Data.mdb");
