@@ -97,10 +97,7 @@ TEST_F(Closing_Plates_Test, ChamberWithTwoClosingPlatesPictures) {
   Part_Close();
   const char* names[] = {"閉止板共板", "閉止板FG"};
   for (int16_t p : {2, 3}) {
-    Part_Count = {3, p};
-    Part_Next();
-    Heibei_Entries_Clear();
-    Setu_SiroRec_Cnt = 0;
+    Begin_Part(3, p);
     Tenkai_Shape = names[p - 2];
     Tenkai_Heishiban(Tenkai_Shape);
     Part_Close();

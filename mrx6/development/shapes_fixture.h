@@ -106,6 +106,15 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
     Setu_SiroRec_Cnt = 0;
   }
 
+  // Starts part `index` of `count` of the item being drawn, its area and seam entries empty, as the
+  // development starts each part.
+  static void Begin_Part(int16_t count, int16_t index) {
+    Part_Count = {count, index};
+    Part_Next();
+    Heibei_Entries_Clear();
+    Setu_SiroRec_Cnt = 0;
+  }
+
   static std::vector<double> Stream(const Tenkai_List& list, double count, double from = 0) {
     return {list.begin() + static_cast<long>(from), list.begin() + static_cast<long>(count)};
   }

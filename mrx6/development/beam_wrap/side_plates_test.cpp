@@ -283,10 +283,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
     Edge(p, 2, 3, 0, -200, Square, None);
   }
   Tenkai_Size[19] = Tenkai_Size[16] = 100;
-  Part_Count = {2, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 1);
   for (int16_t p : {1, 2}) {
     TumaIta_Harimaki({3, 3, Wd, Wd, p, 0, 0, 0, T1, T2, 0});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -294,10 +291,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
   Part_Close();
   Shape("U字管");
   Tenkai_Size[16] = 0;
-  Part_Count = {2, 2};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 2);
   for (int16_t p : {1, 2}) {
     TumaIta_UKan(3, 3, Wd, Wd, p, T1, T2, 1, 2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

@@ -301,10 +301,7 @@ TEST_F(Tuma_Erubo_Split_Test, PlatesWithoutAJointOrBeyondTheTablesAreDevelopment
 TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
   Rib_Ari = -1;
   Parts_Clear();
-  Part_Count = {2, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 1);
   Erubo_RibOut[1].pos = 100;
   Erubo_RibOut[2].pos = 300;
   Erubo_RibOut[3].pos = 500;
@@ -312,10 +309,7 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
                         shift_, width_);
   Part_Close();
   Seam_Cuts();
-  Part_Count = {2, 2};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 2);
   Tenkai_Size[17] = 0;
   TumaHazeSiro_W = 9;
   TumaHazeSiro_S = 7;

@@ -317,10 +317,7 @@ TEST_F(Tuma_Erubo_Test, AnOpeningAfterABlankRowIsNotCutAtTheOrigin) {
 TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
   Rib_Ari = -1;
   Parts_Clear();
-  Part_Count = {2, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 1);
   Level(Erubo_SotoEdge, L);
   Level(Erubo_UchiEdge, L);
   Erubo_RibOut[1].pos = 150;
@@ -334,10 +331,7 @@ TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
   Part_Close();
 
   Seam_Cuts();
-  Part_Count = {2, 2};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 2);
   Tenkai_Size[52] = 60;
   Tenkai_Size[1] = 360;
   auto& t = Erubo_SotoEdge;

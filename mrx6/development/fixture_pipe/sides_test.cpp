@@ -457,10 +457,7 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
 TEST_F(Tuma_KiguTan_Test, PicturesOfTheFixturePipes) {
   Parts_Clear();
   auto part = [](int16_t p, const std::function<void()>& draw) {
-    Part_Count = {4, p};
-    Part_Next();
-    Heibei_Entries_Clear();
-    Setu_SiroRec_Cnt = 0;
+    Begin_Part(4, p);
     draw();
     Part_Close();
   };

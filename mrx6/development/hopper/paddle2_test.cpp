@@ -368,10 +368,7 @@ TEST_F(Hagoita_Two_Test, PicturesOfPaddleEndPlates) {
   int16_t p = 1;
   for (const Hagoita_Routine& r : {Hagoita_Routine(TumaIta_Hagoita_1Mai), Hagoita_Routine(TumaIta_Hagoita_2Mai_Center),
                                    Hagoita_Routine(TumaIta_Hagoita_2Mai_Corner)}) {
-    Part_Count = {3, p++};
-    Part_Next();
-    Heibei_Entries_Clear();
-    Setu_SiroRec_Cnt = 0;
+    Begin_Part(3, p++);
     Strip(r);
     Part_Close();
   }

@@ -305,18 +305,12 @@ TEST_F(Hagoita_Three_Test, StripsThatCannotBeDrawnAreDevelopmentErrors) {
 // Part 1: the level strip in three pieces; part 2: the flared taper with ribs.
 TEST_F(Hagoita_Three_Test, PicturesOfTheThreePieces) {
   Parts_Clear();
-  Part_Count = {2, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 1);
   Sides(0, 0, 0, 0);
   One_Rib(215);
   Three();
   Part_Close();
-  Part_Count = {2, 2};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 2);
   Rib_Ari = 0;
   Sides(400, 400, 30, 10);
   Three();

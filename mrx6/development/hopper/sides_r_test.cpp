@@ -391,10 +391,7 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
     });
   }
   for (std::size_t p = 0; p < all.size(); ++p) {
-    Part_Count = {static_cast<int16_t>(all.size()), static_cast<int16_t>(p + 1)};
-    Part_Next();
-    Heibei_Entries_Clear();
-    Setu_SiroRec_Cnt = 0;
+    Begin_Part(static_cast<int16_t>(all.size()), static_cast<int16_t>(p + 1));
     all[p]();
     Part_Close();
   }

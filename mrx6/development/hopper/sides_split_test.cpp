@@ -137,10 +137,7 @@ TEST_F(Tuma_Hopper_Split_Test, RefusesWhatCannotClose) {
 // A flared taper hopper's side plate in two parts, and a straight one with an offset step.
 TEST_F(Tuma_Hopper_Split_Test, PicturesOfSplitSidePlates) {
   Parts_Clear();
-  Part_Count = {1, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(1, 1);
   Piece(300, 50, 380, 600, 60, 40);
   Split_Plate(1, 1, 180);
   Split_Plate(2, 1, 180);

@@ -256,18 +256,12 @@ TEST_F(Tuma_Hopper_Test, RefusesWhatCannotClose) {
 // First a flared taper hopper's two side plates, then an offset taper plate and a straight one.
 TEST_F(Tuma_Hopper_Test, PicturesOfHopperSidePlates) {
   Parts_Clear();
-  Part_Count = {2, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 1);
   Piece(300, 50, 380, 600, 60, 40, 80, -80);
   Hopper_Plate(1);
   Hopper_Plate(2);
   Part_Close();
-  Part_Count = {2, 2};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 2);
   Piece(300, 0, 300, 500, 60, 0, 120);
   Hopper_Plate(1);
   Piece(300, 0, 300, 500, 200, 210);

@@ -439,10 +439,7 @@ TEST_F(Tuma_Sirent_Test, PicturesOfTheSilencerPlates) {
         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       }};
   for (std::size_t p = 0; p < parts.size(); ++p) {
-    Part_Count = {static_cast<int16_t>(parts.size()), static_cast<int16_t>(p + 1)};
-    Part_Next();
-    Heibei_Entries_Clear();
-    Setu_SiroRec_Cnt = 0;
+    Begin_Part(static_cast<int16_t>(parts.size()), static_cast<int16_t>(p + 1));
     parts[p]();
     Part_Close();
   }

@@ -214,20 +214,14 @@ TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
     }
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   };
-  Part_Count = {2, 1};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 1);
   draw(true, "LD", Tuma_Seg_LD, W[2], W[1], 3);
   draw(true, "LU", Tuma_Seg_LU, W[4], W[2], 4);
   draw(true, "RD", Tuma_Seg_RD, W[3], W[1], 5);
   draw(true, "RU", Tuma_Seg_RU, W[4], W[3], 6);
   Part_Close();
   Shape("T管両R");
-  Part_Count = {2, 2};
-  Part_Next();
-  Heibei_Entries_Clear();
-  Setu_SiroRec_Cnt = 0;
+  Begin_Part(2, 2);
   draw(false, "LD", Tuma_Seg_LD, W[3], W[1], 3);
   draw(false, "LU", Tuma_Seg_LU, W[2], W[3], 4);
   draw(false, "RZ", Tuma_Seg_RZ, W[2], W[1], 5);
