@@ -31,7 +31,6 @@ namespace kakudo_drop_detail {
 
 const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string No_Cut = "カットなし";
 const std::string Fold_V = "ハゼ折り線Vノッチカット";
 constexpr double Deg = PI / 180;
 
@@ -416,7 +415,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   const auto inner_straight = [&](std::size_t from, std::size_t to, const std::string& s, const std::string& e) {
     for (std::size_t j = from; j <= to; ++j) {
       const Kakudo_Drop_Point& q = B.P[j];
-      Haze_Edge(q.DX, q.DY, j == from ? s : No_Cut, j == to ? e : No_Cut, Seam_Inner, q.Len);
+      Haze_Edge(q.DX, q.DY, j == from ? s : Tuma_Cut_None, j == to ? e : Tuma_Cut_None, Seam_Inner, q.Len);
     }
   };
   if (chamfer) {
@@ -428,7 +427,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     for (std::size_t i = 0; i < in_arcs.size(); ++i) {
       const Kakudo_Drop_Arc& r = B.Arcs[static_cast<std::size_t>(in_arcs[i])];
       ArcHaze_Uchi = -1;
-      Haze_Arc(r.CX, -r.CY, r.ChordX, r.ChordY, i == 0 ? c[3] : No_Cut, i + 1 == in_arcs.size() ? c[4] : No_Cut, "2",
+      Haze_Arc(r.CX, -r.CY, r.ChordX, r.ChordY, i == 0 ? c[3] : Tuma_Cut_None, i + 1 == in_arcs.size() ? c[4] : Tuma_Cut_None, "2",
                0, 0);
       ArcHaze_Uchi = 0;
     }
@@ -477,8 +476,8 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   run_back(C, true);
   run_back(A, false);
   for (const Outer_Element& e : walk) {
-    const std::string cs = e.From_F ? (e.Arc ? c[9] : c[7]) : e.From_M ? Fold_V : No_Cut;
-    const std::string ce = e.To_P0 ? (e.Arc ? c[10] : c[12]) : e.To_M ? Fold_V : e.Straight_To_Arc ? c[8] : No_Cut;
+    const std::string cs = e.From_F ? (e.Arc ? c[9] : c[7]) : e.From_M ? Fold_V : Tuma_Cut_None;
+    const std::string ce = e.To_P0 ? (e.Arc ? c[10] : c[12]) : e.To_M ? Fold_V : e.Straight_To_Arc ? c[8] : Tuma_Cut_None;
     if (e.Arc) Haze_Arc(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, cs, ce, "3", 0, 0);
     else Haze_Edge(e.DX, e.DY, cs, ce, Seam_Single, e.Len);
   }

@@ -23,7 +23,6 @@ namespace kakudo_flat_detail {
 
 const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string No_Cut = "カットなし";
 
 // The cut at both ends of the chamfer and at the corners it meets: sloped where the single seam takes
 // ears, square otherwise.
@@ -81,7 +80,7 @@ void TenChiIta_HiraKahen(int16_t& tenchi) {
   // ---- Shape lines: the plate without allowances (its inner side starts past the inner seam, unless the
   // chamfer or an uncut inner corner of an elbow piece begins at the outline's start), with the straight
   // runs beyond both connection edges.
-  const bool at_start = chamfer || (Tenkai_Shape == "可変ｴﾙﾎﾞ_内" && m.Kakudo_InStr1 == 0 && m.Setu_CutKind_1E != No_Cut);
+  const bool at_start = chamfer || (Tenkai_Shape == "可変ｴﾙﾎﾞ_内" && m.Kakudo_InStr1 == 0 && m.Setu_CutKind_1E != Tuma_Cut_None);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0 + (at_start ? 0 : UchiHazeSiro_S), 0});
   if (!chamfer) {
     if (m.Kakudo_InStr1 > 0) Kei_Move(0, m.Kakudo_InStr1);

@@ -35,10 +35,6 @@ Koubai_Values Koubai_M;
 
 namespace koubai_detail {
 
-const std::string No_Cut = "カットなし";
-const std::string Slope_Cut = "ハゼ勾配カット";
-const std::string Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-const std::string Seam_Double_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
 
 double S(int slot) { return Tenkai_Size[static_cast<std::size_t>(slot)]; }
 double Slope(double len, double drop) { return std::fabs(drop) > 0 ? Atn_Deg(len, std::fabs(drop)) : 0; }
@@ -51,8 +47,8 @@ void Side_Plate(bool inner, double len, double drop, double h1, double h2, int16
   const double R1 = S(Sym::R1);
   m.Edge_CutKind_Clear();
   auto& c = m.Edge_CutKind;
-  c[1] = c[2] = Slope_Cut;
-  if (!inner || R1 > 1 || R1 == 0) c[3] = c[4] = b != 0 ? Slope_Cut : No_Cut;
+  c[1] = c[2] = Tuma_Cut_Slope;
+  if (!inner || R1 > 1 || R1 == 0) c[3] = c[4] = b != 0 ? Tuma_Cut_Slope : Tuma_Cut_None;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   k.TumaDeg1 = drop > 0 ? std::fabs(Vec_Deg(len, drop)) : 0;
   k.TumaDeg2 = b > 0 ? 0 : std::fabs(Vec_Deg(len, b));
@@ -60,19 +56,19 @@ void Side_Plate(bool inner, double len, double drop, double h1, double h2, int16
   if (drop >= 0) Edge_Angle1 = 180, Edge_Angle2 = 180 - V;
   else Edge_Angle1 = 180 - V, Edge_Angle2 = 180;
   const int16_t sb = -1;  // the bottom edge's sign
-  const std::string& seam = inner ? Seam_Double_Inner : Seam_Double;
+  const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   Haze_Edge(sign_top * drop, len, c[1], c[2], seam, std::sqrt(drop * drop + len * len));
   if (inner) {
-    Setu_Edge_Uchi(90, m.Piece_EndNo[2], Seam_Double, k.TumaDeg1, k.TumaDeg2, c[2], c[3], h2, -1, -1);
+    Setu_Edge_Uchi(90, m.Piece_EndNo[2], Tuma_Seam_Double, k.TumaDeg1, k.TumaDeg2, c[2], c[3], h2, -1, -1);
   } else {
-    Setu_Edge(90, m.Piece_EndNo[2], Seam_Double, k.TumaDeg1, k.TumaDeg2, c[2], c[3], h2);
+    Setu_Edge(90, m.Piece_EndNo[2], Tuma_Seam_Double, k.TumaDeg1, k.TumaDeg2, c[2], c[3], h2);
   }
   Haze_Edge(sb * b, -len, c[3], c[4], seam, std::sqrt(b * b + len * len));
   if (inner) {
-    Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Double, k.TumaDeg1, k.TumaDeg2, c[4], c[1], h1, -1, -1);
+    Setu_Edge_Uchi(270, m.Piece_EndNo[1], Tuma_Seam_Double, k.TumaDeg1, k.TumaDeg2, c[4], c[1], h1, -1, -1);
   } else {
-    Setu_Edge(270, m.Piece_EndNo[1], Seam_Double, k.TumaDeg1, k.TumaDeg2, c[4], c[1], h1);
+    Setu_Edge(270, m.Piece_EndNo[1], Tuma_Seam_Double, k.TumaDeg1, k.TumaDeg2, c[4], c[1], h1);
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(sign_top * drop, len);
@@ -127,13 +123,13 @@ void TenIta_KoubaiUchiChoku(int16_t& plate) {
   // at a connection end.
   auto& c = m.Edge_CutKind;
   const bool s2 = m.Kakudo_OutStr2 > 0, s1 = m.Kakudo_OutStr1 > 0;
-  c[7] = s2 ? Slope_Cut : "";
-  c[8] = s2 ? No_Cut : "";
-  c[9] = s2 ? No_Cut : Slope_Cut;
-  c[10] = s1 ? No_Cut : Slope_Cut;
-  c[11] = s1 ? No_Cut : "";
-  c[12] = s1 ? Slope_Cut : "";
-  m.Setu_CutKind_2S = m.Setu_CutKind_1E = Slope_Cut;
+  c[7] = s2 ? Tuma_Cut_Slope : "";
+  c[8] = s2 ? Tuma_Cut_None : "";
+  c[9] = s2 ? Tuma_Cut_None : Tuma_Cut_Slope;
+  c[10] = s1 ? Tuma_Cut_None : Tuma_Cut_Slope;
+  c[11] = s1 ? Tuma_Cut_None : "";
+  c[12] = s1 ? Tuma_Cut_Slope : "";
+  m.Setu_CutKind_2S = m.Setu_CutKind_1E = Tuma_Cut_Slope;
   m.Setu_CutKind_2E = s2 ? c[7] : c[9];
   m.Setu_CutKind_1S = s1 ? c[12] : c[10];
   // Heights: the outer side from P0's height falling by the plate's outer drop; O and E at their own.
@@ -148,7 +144,7 @@ void TenIta_KoubaiUchiChoku(int16_t& plate) {
   // it, so the outline returns to O.
   f.End1 = k.EndLen1;
   f.End2 = k.EndLen2;
-  f.Chamfer_Cut = Slope_Cut;
+  f.Chamfer_Cut = Tuma_Cut_Slope;
   Kakudo_Drop_Plate(plate, f);
 }
 
@@ -173,9 +169,9 @@ void KoubaiErubo_PlateR(int16_t& plate) {
   for (const Straight_Cuts& r : rows) {
     auto e = c.begin() + r.first;
     if (r.len > 0) {
-      e[0] = r.corner_first ? Slope_Cut : No_Cut, e[1] = No_Cut, e[2] = r.corner_first ? No_Cut : Slope_Cut;
+      e[0] = r.corner_first ? Tuma_Cut_Slope : Tuma_Cut_None, e[1] = Tuma_Cut_None, e[2] = r.corner_first ? Tuma_Cut_None : Tuma_Cut_Slope;
     } else if (r.len == 0) {
-      e[0] = r.corner_first ? "" : Slope_Cut, e[1] = "", e[2] = r.corner_first ? Slope_Cut : "";
+      e[0] = r.corner_first ? "" : Tuma_Cut_Slope, e[1] = "", e[2] = r.corner_first ? Tuma_Cut_Slope : "";
     }
   }
   m.Setu_CutKind_1S = m.Kakudo_OutStr1 > 0 ? c[12] : c[10];
@@ -202,25 +198,25 @@ void TenChiIta_HiraKoubai(int16_t& tenchi) {
   SKan_Module& m = SKan_M;
   const double R1 = S(Sym::R1);
   auto& c = m.Edge_CutKind;
-  const std::string C = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? Slope_Cut : "ハゼ直角カット";
+  const std::string C = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? Tuma_Cut_Slope : "ハゼ直角カット";
   if (R1 > 1) {
     if (m.Kakudo_InStr1 >= 0) {
-      c[1] = c[2] = m.Kakudo_InStr1 > 0 ? No_Cut : "";
-      c[3] = No_Cut;
+      c[1] = c[2] = m.Kakudo_InStr1 > 0 ? Tuma_Cut_None : "";
+      c[3] = Tuma_Cut_None;
     }
-    if (m.Kakudo_InStr2 > 0) c[4] = c[5] = c[6] = No_Cut;
-    else if (m.Kakudo_InStr2 == 0) c[4] = No_Cut, c[5] = c[6] = "";
+    if (m.Kakudo_InStr2 > 0) c[4] = c[5] = c[6] = Tuma_Cut_None;
+    else if (m.Kakudo_InStr2 == 0) c[4] = Tuma_Cut_None, c[5] = c[6] = "";
   } else if (R1 == 1) {
     c[3] = c[4] = C;
     c[1] = c[2] = c[5] = c[6] = "";
   }
   if (m.Kakudo_OutStr2 >= 0) {
-    c[7] = c[8] = m.Kakudo_OutStr2 > 0 ? No_Cut : "";
-    c[9] = No_Cut;
+    c[7] = c[8] = m.Kakudo_OutStr2 > 0 ? Tuma_Cut_None : "";
+    c[9] = Tuma_Cut_None;
   }
   if (m.Kakudo_OutStr1 >= 0) {
-    c[10] = No_Cut;
-    c[11] = c[12] = m.Kakudo_OutStr1 > 0 ? No_Cut : "";
+    c[10] = Tuma_Cut_None;
+    c[11] = c[12] = m.Kakudo_OutStr1 > 0 ? Tuma_Cut_None : "";
   }
   m.Setu_CutKind_2S = m.Kakudo_InStr2 > 0 ? c[6] : c[4];
   m.Setu_CutKind_2E = m.Kakudo_OutStr2 > 0 ? c[7] : c[9];

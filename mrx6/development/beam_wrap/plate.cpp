@@ -76,7 +76,7 @@ Line R_Line1(Ctx& c) {
   const auto &P = m.Hari_Proj, &O = m.Hari_Ofs, &G = m.Hari_Gap;
   const auto &Rad = m.Hari_Rad, &Rad2 = m.Hari_Rad2, &A = m.Hari_Ang, &A2 = m.Hari_Ang2;
   const auto& E = m.Hari_EdgeCut;
-  const std::string& N = Hari_Cut_None;
+  const std::string& N = Tuma_Cut_None;
   const double EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
   Line l;
   El e;
@@ -142,7 +142,7 @@ Line R_Line2(Ctx& c) {
   const auto &P = m.Hari_Proj, &O = m.Hari_Ofs, &G = m.Hari_Gap;
   const auto &Rad = m.Hari_Rad, &Rad2 = m.Hari_Rad2, &A = m.Hari_Ang, &A2 = m.Hari_Ang2;
   const auto& E = m.Hari_EdgeCut;
-  const std::string& N = Hari_Cut_None;
+  const std::string& N = Tuma_Cut_None;
   const double EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2, F1 = m.Hari_S8, F2 = m.Hari_S9;
   Line l;
   El e;
@@ -219,7 +219,7 @@ Line Uchi_Line1(Ctx& c) {
   const auto &X = m.Hari_RExtra, &A = m.Hari_Ang;
   const auto& Str = m.Hari_Str;
   const auto& E = m.Hari_EdgeCut;
-  const std::string& N = Hari_Cut_None;
+  const std::string& N = Tuma_Cut_None;
   Line l;
   El e = Edge(0, Str[1], N, N);
   e.shape_always = true;
@@ -247,7 +247,7 @@ Line Uchi_Line2(Ctx& c) {
   const auto &X = m.Hari_RExtra, &A = m.Hari_Ang;
   const auto& Str = m.Hari_Str;
   const auto& E = m.Hari_EdgeCut;
-  const std::string& N = Hari_Cut_None;
+  const std::string& N = Tuma_Cut_None;
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
   const double b3 = c.sq2 ? 90 : 180 - A[3], b2 = c.sq1 ? 90 : 180 - A[2];
   Line l;
@@ -337,7 +337,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   const bool R = Shape_Name == "ﾊﾘﾏｷ_R", Uchi = Shape_Name == "ﾊﾘﾏｷ_内角";
   Ctx c{m, m.Hari_S38 == 90, m.Hari_S39 == 90, {}};
   auto& E = m.Hari_EdgeCut;
-  const std::string &N = Hari_Cut_None, &S = Hari_Cut_Slope, &Q = Hari_Cut_Square;
+  const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope, &Q = Tuma_Cut_Square;
   const double F1 = m.Hari_S8, F2 = m.Hari_S9, EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
 
   // ---- Set-up.

@@ -78,7 +78,7 @@ std::string RyoKaku_Plate2_Cut(double D, double P, double N, double R, double ty
 // The cut kinds of ﾊﾘﾏｷ_R in the order they are tested; returns at the first negative size.
 void R_Cuts(Hari_Module& m) {
   auto& C = m.Hari_EdgeCut;
-  const std::string &N = Hari_Cut_None, &S = Hari_Cut_Slope, B = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope, B = m.Hari_CutBase();
   C[2] = C[3] = N;
   // A sharp bend of a sloped side, or of a square side with no straight beside it, takes the sloped cut.
   const auto bend = [&](double rad, double angle, double straight, std::string& cut) {
@@ -119,7 +119,7 @@ void R_Cuts(Hari_Module& m) {
 
 void Uchi_Cuts(Hari_Module& m) {
   auto& C = m.Hari_EdgeCut;
-  const std::string &N = Hari_Cut_None, &S = Hari_Cut_Slope, B = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope, B = m.Hari_CutBase();
   C[2] = C[3] = N;
   C[6] = C[7] = S;
   const double straight = m.Hari_Str[2];
@@ -143,7 +143,7 @@ void Uchi_Cuts(Hari_Module& m) {
 
 void Ryo_Cuts(Hari_Module& m) {
   auto& C = m.Hari_EdgeCut;
-  const std::string &N = Hari_Cut_None, B = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, B = m.Hari_CutBase();
   const auto by = [&](double straight, std::string& cut) {
     if (straight < 0) return false;
     cut = straight > 0 ? N : B;
@@ -359,7 +359,7 @@ void Hari_CutKinds() {
 void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
   Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Hari_Base_Cut();
-  const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, &Q = Hari_Cut_Square, K = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square, K = m.Hari_CutBase();
   const auto& A = m.Hari_ArcLen;
   const auto& G = m.Hari_Gap;
   const auto& T = m.Hari_Tan;
@@ -434,7 +434,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
 void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2) {
   Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Hari_Base_Cut();
-  const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, K = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, K = m.Hari_CutBase();
   const double Rm = m.Hari_RunM;
   if (side == 1) {
     count1 = 3;

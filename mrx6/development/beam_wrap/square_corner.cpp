@@ -20,8 +20,6 @@
 namespace mrx6 {
 namespace hari_ryo_detail {
 
-const std::string Cut_Corner = "ハゼコーナーカット";
-const std::string Cut_Oblique = "ハゼ勾配斜めカット";
 
 // Sizes the wrap plate has no layout for: the reason, naming the item and the end where it lies.
 [[noreturn]] void No_Case(Tenkai_Msg why, int end = 0) {
@@ -178,8 +176,8 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
   const auto& P = m.Hari_Pt;
   const auto& St = m.Hari_Str;
-  const std::string &N = Hari_Cut_None, &G = Hari_Cut_Slope, &V = Hari_Cut_V, &Q = Hari_Cut_Square;
-  const std::string &C = Cut_Corner, &KO = Cut_Oblique;
+  const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square;
+  const std::string &C = Tuma_Cut_Corner, &KO = Tuma_Cut_Skew;
   const std::string KB = Hari_Base_Cut();
   const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
   const double S1 = St[1], S2 = St[2], S3 = St[3], S4 = St[4], S5 = St[5], S6 = St[6];
@@ -494,7 +492,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   for (int k = 1; k <= last1; ++k) seam(W1(k));
   E[3] = W1(last1).Cut_E;
   E[4] = W2(1).Cut_S;
-  if (Corner_RightCut_S[2] == -1) E[4] = Hari_Cut_Square, m.Hari_SetuHaze2 = 0;
+  if (Corner_RightCut_S[2] == -1) E[4] = Tuma_Cut_Square, m.Hari_SetuHaze2 = 0;
   Setu_Edge(p + 90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], s3);
   m.Hari_SetuHaze1 = St[2] == 0 && F1 > 0 ? 180 - W2(last2).Ang_E : 0;
   m.Hari_SetuHaze2 = St[1] > 0 ? 0 : 180 - W1(1).Ang_S;
@@ -520,7 +518,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   }
   E[1] = W2(last2).Cut_E;
   E[2] = W1(1).Cut_S;
-  if (Corner_RightCut_S[1] == -1) E[1] = Hari_Cut_Square, m.Hari_SetuHaze1 = 0;
+  if (Corner_RightCut_S[1] == -1) E[1] = Tuma_Cut_Square, m.Hari_SetuHaze1 = 0;
   Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], s1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -660,7 +658,7 @@ void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
   using namespace hari_ryo_detail;
   Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Hari_Base_Cut();
-  const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, &G = Hari_Cut_Slope, K = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &G = Tuma_Cut_Slope, K = m.Hari_CutBase();
   const auto& St = m.Hari_Str;
   const auto& T = m.Hari_Tan;
   const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;

@@ -10,6 +10,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -25,7 +26,6 @@ int16_t Arc_Through = 0;
 
 namespace {
 
-const std::string Arc_Cut_None = "カットなし";
 
 // The index `need` values fit from in a working list, or the end of the run.
 std::size_t Arc_List_Slot(double count, std::size_t need) {
@@ -128,9 +128,9 @@ void Haze_Arc(const double& cx, const double& cy, const double& ex, const double
   const vb::Point2 p3 = Arc_Polar(r2, e);
   const vb::Point2 p4 = Arc_Polar(r + off_e, a2);
 
-  if (cutStart != Arc_Cut_None) Tenkai_Add(p2.x - p1.x, p2.y - p1.y, code_s, Outline_List, Outline_Cnt);
+  if (cutStart != Tuma_Cut_None) Tenkai_Add(p2.x - p1.x, p2.y - p1.y, code_s, Outline_List, Outline_Cnt);
   Outline_Add5(p3.x - p2.x, p3.y - p2.y, -p2.x, -p2.y, d);
-  if (cutEnd != Arc_Cut_None) Tenkai_Add(p4.x - p3.x, p4.y - p3.y, code_e, Outline_List, Outline_Cnt);
+  if (cutEnd != Tuma_Cut_None) Tenkai_Add(p4.x - p3.x, p4.y - p3.y, code_e, Outline_List, Outline_Cnt);
   Outline_End_Mark();
 
   // An arc ending on the 0-degree line sweeps from its start up to 360.

@@ -11,7 +11,7 @@
 
 namespace mrx6 {
 
-std::string Hari_Base_Cut() { return Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square; }
+std::string Hari_Base_Cut() { return Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square; }
 
 namespace {
 
@@ -54,7 +54,7 @@ void Hari_Put_Side(Hari_Module& m, int16_t side, const std::vector<Hari_Side_Edg
 void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
   Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Hari_Base_Cut();
-  const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, B = m.Hari_CutBase();
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, B = m.Hari_CutBase();
   const auto& A = m.Hari_ArcLen;
   const auto& G = m.Hari_Gap;
   const auto& U = m.UKan_Work;

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/plate_state.h"
 
 namespace mrx6 {
-
-inline const std::string Hari_Cut_None = "カットなし";
-inline const std::string Hari_Cut_Slope = "ハゼ勾配カット";
-inline const std::string Hari_Cut_Square = "ハゼ直角カット";
-inline const std::string Hari_Cut_V = "ハゼVノッチカット";
 
 // The base cut of the plates' seam edges by the W ear setting: sloped with ears, square without.
 std::string Hari_Base_Cut();

@@ -102,9 +102,9 @@ void Setu_Side_Step(const std::string& side, const std::string& cut) {
   const double T = Setu_Flange;
   const double U = Setu_Siro;
   if (side == Setu_Side_L) {
-    if (Setu_FGCut == 1 && cut == Setu_Cut_None) {
+    if (Setu_FGCut == 1 && cut == Tuma_Cut_None) {
       Setu_Work_Add(0, H, 1);
-    } else if ((Setu_FGCut == 1 || Setu_FGCut == 2) && cut != Setu_Cut_None) {
+    } else if ((Setu_FGCut == 1 || Setu_FGCut == 2) && cut != Tuma_Cut_None) {
       // The seam strip beside a cut corner has come back to the plate corner: the tab first stands out
       // to the seam line, then carries the straight part beside the seam and steps in for the flange, so
       // the side ends where an uncut side would and the edge spans the plate edge alone.
@@ -124,14 +124,14 @@ void Setu_Side_Step(const std::string& side, const std::string& cut) {
     Setu_PortLen = Port_Less_Chamfers(Setu_Len);
     Setu_Work_Add(Setu_PortLen, 0, 3073);
   } else if (side == Setu_Side_R) {
-    if (Setu_FGCut == 1 && cut == Setu_Cut_None) {
+    if (Setu_FGCut == 1 && cut == Tuma_Cut_None) {
       Setu_Work_Add(0, -H, 1);
     } else if (Setu_FGCut == 1) {
       Setu_Work_Add(0, -(H - T), 1);
       Setu_Work_Add(U, 0, 1);
       Setu_Work_Add(0, -T, 1);
       Setu_Work_Add(-U, 0, 1);  // back to the plate corner, where the cut seam strip starts
-    } else if (Setu_FGCut == 2 && cut != Setu_Cut_None) {
+    } else if (Setu_FGCut == 2 && cut != Tuma_Cut_None) {
       // The flange cut starts its edge mark where the right side leaves the flange.
       Setu_Work_Add(0, -(H - T), 2049);
       Setu_Work_Add(U, 0, 1);

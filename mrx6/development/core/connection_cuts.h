@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/development/core/plate_state.h"
+
 namespace mrx6 {
 
 // The texts of the sides and of the corner cuts the connection edges tell apart.
 inline const std::string Setu_Side_L = "左辺";
 inline const std::string Setu_Side_Port = "接続口部";
 inline const std::string Setu_Side_R = "右辺";
-inline const std::string Setu_Cut_None = "カットなし";
-inline const std::string Setu_Cut_Port = "接続口ｶｯﾄ";
 
 // ---- Working state: one copy, overwritten by every connection edge; what an edge does not set keeps
 // what the previous edge left.

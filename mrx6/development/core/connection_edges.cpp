@@ -79,7 +79,7 @@ void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2) {
   if (Setu_SiroRec_Cnt < 0 || Setu_SiroRec_Cnt >= Setu_SiroRec_Size) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_SiroRec " + std::to_string(Setu_SiroRec_Cnt));
   }
-  auto kept = [](const std::string& cut) { return cut == Setu_Cut_None || cut == Setu_Cut_Port ? Setu_Siro : 0.0; };
+  auto kept = [](const std::string& cut) { return cut == Tuma_Cut_None || cut == Tuma_Cut_Joint ? Setu_Siro : 0.0; };
   Setu_SiroRec[static_cast<std::size_t>(Setu_SiroRec_Cnt)] = {kept(cut1), kept(cut2)};
 }
 

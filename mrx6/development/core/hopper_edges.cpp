@@ -96,7 +96,7 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
     ear1 = ear2 = Setu_Mimi_Long();
   }
   auto corner = [&](double angle, int16_t c, const std::string& cut) {
-    if (cut == Setu_Cut_None || !(angle > 0)) return;
+    if (cut == Tuma_Cut_None || !(angle > 0)) return;
     if (E == 3) {
       Setu_Corner_CalcMimi(angle, Y0, R, F, c);
     } else {
@@ -119,12 +119,12 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
     }
     // Start side.
     Setu_CornerSiro = ear1;
-    if (cut1 == Setu_Cut_None) {
+    if (cut1 == Tuma_Cut_None) {
       if (tfd) Setu_Tyoku = Setu_Flange;
       Setu_Side_Plain(Setu_Side_L);
     } else if (flag1 == -1) {
       Setu_Side_Joint(end, "左", cut1);
-    } else if (cut1 != Setu_Cut_Port) {
+    } else if (cut1 != Tuma_Cut_Joint) {
       double tab_h = Y0 + R;
       if (!tfd && Cut_Flag(siro1, angle1, cut1) == -1) tab_h = R + F;
       Ear_Seam_Side(Setu_Side_L, 1, siro1, angle1, cut1, tab_h);
@@ -136,15 +136,15 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
     // side reaches the full straight length and return like every other side, or the tab would not close.
     Setu_CornerSiro = ear2;
     const double end_tab_h = tfd ? Y0 + R : R + F;
-    if (cut2 == Setu_Cut_None) {
+    if (cut2 == Tuma_Cut_None) {
       if (tfd) Setu_Tyoku = Setu_Flange;
       Setu_Side_Plain(Setu_Side_R);
-    } else if (tfd && cut2 == Setu_Cut_Port) {  // NOLINT(bugprone-branch-clone): a flange's port cut wins
+    } else if (tfd && cut2 == Tuma_Cut_Joint) {  // NOLINT(bugprone-branch-clone): a flange's port cut wins
       Setu_Side_PortCut(Setu_Side_R, w, d);
     } else if (flag2 == -1) {
       if (tfd) Setu_Tyoku = Y0;
       Setu_Side_Joint(end, "右", cut2);
-    } else if (cut2 != Setu_Cut_Port) {
+    } else if (cut2 != Tuma_Cut_Joint) {
       Ear_Seam_Side(Setu_Side_R, 2, siro2, angle2, cut2, end_tab_h);
     } else {
       Setu_Side_PortCut(Setu_Side_R, w, d);
@@ -166,24 +166,24 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
       }
     };
     Setu_CornerSiro = siro1;
-    if (cut1 == Setu_Cut_None) {
+    if (cut1 == Tuma_Cut_None) {
       plain(Setu_Side_L);
-    } else if (!tfd && cut1 == Setu_Cut_Port) {  // NOLINT(bugprone-branch-clone): a plain side's port cut wins
+    } else if (!tfd && cut1 == Tuma_Cut_Joint) {  // NOLINT(bugprone-branch-clone): a plain side's port cut wins
       Setu_Side_PortCut(Setu_Side_L, w, d);
     } else if (flag1 == -1) {
       Setu_Side_Joint(end, "左", cut1);
-    } else if (cut1 != Setu_Cut_Port) {
+    } else if (cut1 != Tuma_Cut_Joint) {
       Setu_Side_Step(Setu_Side_L, cut1);
     } else {
       Setu_Side_PortCut(Setu_Side_L, w, d);
     }
     Port_Part(cut1, cut2, w, d, false);
     Setu_CornerSiro = siro2;
-    if (cut2 == Setu_Cut_None) {
+    if (cut2 == Tuma_Cut_None) {
       plain(Setu_Side_R);
     } else if (flag2 == -1) {
       Setu_Side_Joint(end, "右", cut2);
-    } else if (cut2 != Setu_Cut_Port) {
+    } else if (cut2 != Tuma_Cut_Joint) {
       Setu_Side_Step(Setu_Side_R, cut2);
     } else {
       Setu_Side_PortCut(Setu_Side_R, w, d);
@@ -229,14 +229,14 @@ void Setu_Hopper_Don(const Hopper_Edge_Args& e, double siro1, double siro2, int1
   // A joining corner is cut plain, as high as the tab its piece stands at the other corner: the butt cut's
   // return on the straight length, or on the flange where ears stand beside a cut corner. Only a piece
   // joined at both corners has no such side and stands on the straight length and the return.
-  const auto tab = [&](const std::string& cut) { return R + (cut == Setu_Cut_None || !ears ? Y : F); };
+  const auto tab = [&](const std::string& cut) { return R + (cut == Tuma_Cut_None || !ears ? Y : F); };
   Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : siro1;
   if (flag1 == -1 && flag2 != -1) {
     Setu_Work_Add(0, tab(e.cut2), 1);
   } else if (flag1 == -1) {
     Setu_Side_Joint(e.end, "左", e.cut1);
   } else {
-    if (e.cut1 == Setu_Cut_None) {
+    if (e.cut1 == Tuma_Cut_None) {
       Setu_Work_Add(0, Y, 1);
       Setu_Work_Add(Setu_SiroStart, 0, 1);
     } else if (ears) {
@@ -258,7 +258,7 @@ void Setu_Hopper_Don(const Hopper_Edge_Args& e, double siro1, double siro2, int1
   } else {
     Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : siro2;
     Setu_Work_Add(D, -R, 1);
-    if (e.cut2 == Setu_Cut_None) {
+    if (e.cut2 == Tuma_Cut_None) {
       Setu_Work_Add(siro2, 0, 1);
       Setu_Work_Add(0, -Y, 1);
     } else if (ears) {
@@ -293,7 +293,7 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
     return;
   }
   auto rise = [&]() {
-    if (cut1 == Setu_Cut_None) Setu_Work_Add(SL, 0, 1);
+    if (cut1 == Tuma_Cut_None) Setu_Work_Add(SL, 0, 1);
     if (ear) {
       Setu_Work_Add(-Setu_CornerSiro, K, 1);
       Setu_Work_Add(0, Setu_SlopeRun, 1);
@@ -310,7 +310,7 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
     } else {
       Setu_Work_Add(0, -Y, 1);
     }
-    if (cut2 == Setu_Cut_None) Setu_Work_Add(SR, 0, 1);
+    if (cut2 == Tuma_Cut_None) Setu_Work_Add(SR, 0, 1);
   };
 
   // A joining corner is cut plain, as high as the patterned side stands: the inner common plate's own

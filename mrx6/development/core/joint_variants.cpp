@@ -76,7 +76,7 @@ void Slope_Run_Rule() {
 // Main-run code of the variants that write their own moves: both edge marks unless a port cut takes the
 // run's ends, then the edge's own marks.
 double Main_Run_Code(const std::string& cut1, const std::string& cut2) {
-  return (cut1 != Setu_Cut_Port && cut2 != Setu_Cut_Port) ? 3073 : Edge_Flag + 1;
+  return (cut1 != Tuma_Cut_Joint && cut2 != Tuma_Cut_Joint) ? 3073 : Edge_Flag + 1;
 }
 
 // Codes of run, start side and end side where port cuts may stand at the corners: a port cut moves the
@@ -85,7 +85,7 @@ struct Port_Codes {
   double run, start, end;
 };
 Port_Codes Port_Cut_Codes(const std::string& cut1, const std::string& cut2) {
-  const bool p1 = cut1 == Setu_Cut_Port, p2 = cut2 == Setu_Cut_Port;
+  const bool p1 = cut1 == Tuma_Cut_Joint, p2 = cut2 == Tuma_Cut_Joint;
   if (!p1 && !p2) return {3073, 1, 1};
   if (!p1 && p2) return {2049, 1, 4097};
   if (p1 && !p2) return {1025, 4097, 1};
@@ -131,7 +131,7 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
     } else {
       Setu_Mimi = 0;
     }
-    if (cut1 == Setu_Cut_Port && cut2 == Setu_Cut_Port) Setu_Mimi = 0;
+    if (cut1 == Tuma_Cut_Joint && cut2 == Tuma_Cut_Joint) Setu_Mimi = 0;
   } else {
     Ears_Rule();
     Slope_Run_Rule();
@@ -143,7 +143,7 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
   // Corner values of the cut corners; half ears replace the corner allowances on the formed flanges.
   const bool half = kind != Pattern_Kind::Mimi && Half_Ears();
   auto corner = [&](double angle, double siro, int16_t c, const std::string& cut) {
-    if (cut != Setu_Cut_None && angle > 0) {
+    if (cut != Tuma_Cut_None && angle > 0) {
       if (half) {
         Setu_CornerSiro = Setu_Mimi_Long();
         Setu_Corner_CalcMimi(angle, Setu_Tyoku, rec.FG_Kaesi, F, c);
@@ -177,13 +177,13 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
     }
     // Start side.
     Setu_CornerSiro = siro1;
-    if (cut1 == Setu_Cut_Port) {
+    if (cut1 == Tuma_Cut_Joint) {
       Setu_Side_PortCut(Setu_Side_L, w, d);
-    } else if (cut1 == Setu_Cut_None && kind != Pattern_Kind::Mimi) {
+    } else if (cut1 == Tuma_Cut_None && kind != Pattern_Kind::Mimi) {
       if (kind == Pattern_Kind::TFD) Setu_Tyoku = Setu_Flange;
       Setu_Side_Plain(Setu_Side_L);
     } else {
-      if (cut1 == Setu_Cut_None) Setu_Work_Add(siro1, 0, 1);  // ﾐﾐ付共板: the ear stands beside the allowance
+      if (cut1 == Tuma_Cut_None) Setu_Work_Add(siro1, 0, 1);  // ﾐﾐ付共板: the ear stands beside the allowance
       // The step stands as high as the end side comes down, or the tab would not return to the plate
       // edge: the straight length and the return on 共板, whose flange is what the straight leaves above
       // the margin; the flange and the return on the variants that stand on the flange alone, whether
@@ -195,15 +195,15 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
     Port_Part(cut1, cut2, w, d, true);
     // End side.
     Setu_CornerSiro = siro2;
-    if (cut2 == Setu_Cut_Port) {
+    if (cut2 == Tuma_Cut_Joint) {
       Setu_Side_PortCut(Setu_Side_R, w, d);
-    } else if (cut2 == Setu_Cut_None && kind != Pattern_Kind::Mimi) {
+    } else if (cut2 == Tuma_Cut_None && kind != Pattern_Kind::Mimi) {
       if (kind == Pattern_Kind::TFD) Setu_Tyoku = Setu_Flange;
       Setu_Side_Plain(Setu_Side_R);
     } else {
       const double tab_h = kind == Pattern_Kind::TFD ? Y0 + R : R + F;
       Ear_Seam_Side(Setu_Side_R, 2, siro2, angle2, cut2, tab_h, flag);
-      if (cut2 == Setu_Cut_None) Setu_Work_Add(siro2, 0, 1);
+      if (cut2 == Tuma_Cut_None) Setu_Work_Add(siro2, 0, 1);
     }
   } else {
     if (kind == Pattern_Kind::TFD) {
@@ -246,18 +246,18 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
       return cut == "ハゼ勾配カット" ? std::string("ハゼ直角カット") : cut;
     };
     Setu_CornerSiro = siro1;
-    if (cut1 == Setu_Cut_Port) {
+    if (cut1 == Tuma_Cut_Joint) {
       Setu_Side_PortCut(Setu_Side_L, w, d);
-    } else if (cut1 == Setu_Cut_None) {
+    } else if (cut1 == Tuma_Cut_None) {
       plain_side(Setu_Side_L);
     } else {
       Setu_Side_Step(Setu_Side_L, kind == Pattern_Kind::Mimi ? cut1 : step_cut(cut1));
     }
     Port_Part(cut1, cut2, w, d, false);
     Setu_CornerSiro = siro2;
-    if (cut2 == Setu_Cut_Port) {
+    if (cut2 == Tuma_Cut_Joint) {
       Setu_Side_PortCut(Setu_Side_R, w, d);
-    } else if (cut2 == Setu_Cut_None) {
+    } else if (cut2 == Tuma_Cut_None) {
       plain_side(Setu_Side_R);
     } else {
       Setu_Side_Step(Setu_Side_R, step_cut(cut2));
@@ -269,7 +269,7 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
 }  // namespace
 
 void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears) {
-  const bool p1 = cut1 == Setu_Cut_Port, p2 = cut2 == Setu_Cut_Port;
+  const bool p1 = cut1 == Tuma_Cut_Joint, p2 = cut2 == Tuma_Cut_Joint;
   if (p1 && p2) {
     Setu_Side_PortCut(Setu_Side_Port, w, d);
   } else if (p1 || p2) {
@@ -300,14 +300,14 @@ void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2) {
   const FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W, K = rec.FG_Kaesi;
   const bool own = Sides_Of(Tenkai_Shape) >= Flange_Sides::Own_Corner;
-  if (cut1 == Setu_Cut_None) Setu_Work_Add(own ? Setu_SiroStart : Haze_Siro, 0, 1);
-  if (cut1 != Setu_Cut_Port) Setu_Work_Add(0, F, 1);
+  if (cut1 == Tuma_Cut_None) Setu_Work_Add(own ? Setu_SiroStart : Haze_Siro, 0, 1);
+  if (cut1 != Tuma_Cut_Joint) Setu_Work_Add(0, F, 1);
   Setu_Work_Add(K, K, 1);
   Setu_PortLen = Setu_Len - 2 * K;
   Setu_Work_Add(Setu_PortLen, 0, Main_Run_Code(cut1, cut2));
   Setu_Work_Add(K, -K, 1);
-  if (cut2 != Setu_Cut_Port) Setu_Work_Add(0, -F, 1);
-  if (cut2 == Setu_Cut_None) Setu_Work_Add(own ? Setu_SiroEnd : Haze_Siro, 0, 1);
+  if (cut2 != Tuma_Cut_Joint) Setu_Work_Add(0, -F, 1);
+  if (cut2 == Tuma_Cut_None) Setu_Work_Add(own ? Setu_SiroEnd : Haze_Siro, 0, 1);
   Setu_Work_End();
 }
 
@@ -325,7 +325,7 @@ void Setu_Var_InTFD(double /*length*/, const std::string& cut1, const std::strin
   const bool short_end = Family_Rows_Of(Shape_Name).inner_common_rise;
 
   if (pattern == 1 || pattern == 2) {
-    if (cut1 == Setu_Cut_None) Setu_Work_Add(Setu_SiroStart, 0, 1);
+    if (cut1 == Tuma_Cut_None) Setu_Work_Add(Setu_SiroStart, 0, 1);
     if (ear) {
       Setu_Work_Add(-Setu_CornerSiro, H1, 1);
       Setu_Work_Add(0, Setu_SlopeRun, 1);
@@ -364,7 +364,7 @@ void Setu_Var_InTFD(double /*length*/, const std::string& cut1, const std::strin
     } else {
       Setu_Work_Add(0, -T, pattern == 1 ? k.end : 1);
     }
-    if (cut2 == Setu_Cut_None) Setu_Work_Add(Setu_SiroEnd, 0, 1);
+    if (cut2 == Tuma_Cut_None) Setu_Work_Add(Setu_SiroEnd, 0, 1);
   }
   Setu_Work_End();
 }
@@ -397,8 +397,8 @@ void Kizami_Moves(int32_t count, double end_piece, double depth, const std::stri
   const double D = SetuKuti.ﾄﾞﾝ付カット幅;
   const double Ha = SetuKuti.ドン付キザミHa;
   const double Hb = SetuKuti.ドン付キザミHb;
-  const double fs = cut1 != Setu_Cut_Port ? 2048 : 0;
-  const double fe = cut2 != Setu_Cut_Port ? 1024 : 0;
+  const double fs = cut1 != Tuma_Cut_Joint ? 2048 : 0;
+  const double fe = cut2 != Tuma_Cut_Joint ? 1024 : 0;
   if (count < 1) {
     // No notch fits: one straight run keeps the outline closed, carrying the marks of both ends.
     Setu_Work_Add(end_piece - 2 * D, 0, fs + fe + 1);
@@ -459,28 +459,28 @@ void Setu_Var_Don(int end, const std::string& cut1, const std::string& cut2, dou
   Slope_Run_Rule();
 
   Setu_CornerSiro = Half_Ears() ? Setu_Mimi_Long() : siro1;
-  if (cut1 == Setu_Cut_None) {
+  if (cut1 == Tuma_Cut_None) {
     Setu_Work_Add(0, T, 1);
     Setu_Work_Add(siro1, 0, 1);
   } else if (Setu_Mimi == -1) {
     Setu_Work_Add(-Setu_CornerSiro, H1, 1);
     Setu_Work_Add(0, Setu_Flange, 1);
     Setu_Work_Add(Setu_CornerSiro, 0, 1);
-  } else if (cut1 != Setu_Cut_Port) {
+  } else if (cut1 != Tuma_Cut_Joint) {
     Setu_Work_Add(0, T, 1);
   }
   Setu_Work_Add(D, K, 1);
   Butt_Run(joint, length, D, K, c, cut1, cut2);
   Setu_Work_Add(D, -K, 1);
   Setu_CornerSiro = Half_Ears() ? Setu_Mimi_Long() : siro2;
-  if (cut2 == Setu_Cut_None) {
+  if (cut2 == Tuma_Cut_None) {
     Setu_Work_Add(siro2, 0, 1);
     Setu_Work_Add(0, -T, 1);
   } else if (Setu_Mimi == -1) {
     Setu_Work_Add(Setu_CornerSiro, 0, 1);
     Setu_Work_Add(0, -Setu_Flange, 1);
     Setu_Work_Add(-Setu_CornerSiro, -H1, 1);
-  } else if (cut2 != Setu_Cut_Port) {
+  } else if (cut2 != Tuma_Cut_Joint) {
     Setu_Work_Add(0, -T, 1);
   }
   Setu_Work_End();
@@ -495,19 +495,19 @@ void Setu_Var_DonDuct(double fg, double kaesi, double length, const std::string&
   // Without a return the port cut takes the depth of the zero-return V notch.
   const double Kp = kaesi == 0 ? HazeCut_Table[1].Vノッチハゼ0_ha2 : kaesi;
   const double c = Main_Run_Code(cut1, cut2);
-  if (cut1 == Setu_Cut_None) {
+  if (cut1 == Tuma_Cut_None) {
     Setu_Work_Add(0, fg, 1);
     Setu_Work_Add(Setu_Siro, 0, 1);
     Setu_Work_Add(Dr, kaesi, 1);
-  } else if (cut1 == Setu_Cut_Port) {
+  } else if (cut1 == Tuma_Cut_Joint) {
     Setu_Work_Add(Dr, Kp, 1);
   }
   Butt_Run(joint, length, Dr, Kp, c, cut1, cut2);
-  if (cut2 == Setu_Cut_None) {
+  if (cut2 == Tuma_Cut_None) {
     Setu_Work_Add(Dr, -kaesi, 1);
     Setu_Work_Add(Setu_Siro, 0, 1);
     Setu_Work_Add(0, -fg, 1);
-  } else if (cut2 == Setu_Cut_Port) {
+  } else if (cut2 == Tuma_Cut_Joint) {
     Setu_Work_Add(Dr, -Kp, 1);
   }
   Setu_Work_End();
@@ -529,7 +529,7 @@ void Socket_Ears(int end, const std::string& cut1, const std::string& cut2, doub
   Setu_Flange = F - Setu_Ha1;
   Slope_Run_Rule();
   Setu_CornerSiro = siro1;
-  if (cut1 == Setu_Cut_Port || cut2 == Setu_Cut_Port) Setu_Mimi = 0;
+  if (cut1 == Tuma_Cut_Joint || cut2 == Tuma_Cut_Joint) Setu_Mimi = 0;
 }
 
 }  // namespace
@@ -542,7 +542,7 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
   const Port_Codes f = Port_Cut_Codes(cut1, cut2);
   const double fg0 = KeijoBetu_Set.FG0幅;
   const double C0 = KeijoBetu_Set.接合部カットH_0 >= F ? F : KeijoBetu_Set.接合部カットH_0;
-  const double P = fg0 / 2 * ((cut1 == Setu_Cut_Port ? 1 : 0) + (cut2 == Setu_Cut_Port ? 1 : 0));
+  const double P = fg0 / 2 * ((cut1 == Tuma_Cut_Joint ? 1 : 0) + (cut2 == Tuma_Cut_Joint ? 1 : 0));
 
   Socket_Ears(end, cut1, cut2, angle1, angle2, siro1, haze_no, joint);
   const double T = Setu_Tyoku;
@@ -556,7 +556,7 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
   const bool notched = A1 > 0 || A2 > 0;
 
   if (Setu_Mimi == -1) {
-    if (cut1 != Setu_Cut_None) {
+    if (cut1 != Tuma_Cut_None) {
       Setu_Work_Add(-Setu_CornerSiro, H1, 1);
       Setu_Work_Add(0, Setu_Flange, 1);
       Setu_Work_Add(Setu_CornerSiro, 0, 1);
@@ -571,7 +571,7 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
       Setu_Work_Add(0, K, 1);
     }
   } else {
-    if (cut1 == Setu_Cut_None) Setu_Work_Add(siro1, 0, 1);
+    if (cut1 == Tuma_Cut_None) Setu_Work_Add(siro1, 0, 1);
     if (notched) {
       Setu_Work_Add(0, F, f.start);
       Setu_Work_Add(A2, 0, 1);
@@ -589,7 +589,7 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
     } else {
       Setu_Work_Add(0, -K, 1);
     }
-    if (cut2 != Setu_Cut_None) {
+    if (cut2 != Tuma_Cut_None) {
       Setu_Work_Add(Setu_CornerSiro, 0, 1);
       Setu_Work_Add(0, -Setu_Flange, 1);
       Setu_Work_Add(-Setu_CornerSiro, -H1, 1);
@@ -605,17 +605,17 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
     } else {
       Setu_Work_Add(0, -T, f.end);
     }
-    if (cut2 == Setu_Cut_None) Setu_Work_Add(siro2, 0, 1);
+    if (cut2 == Tuma_Cut_None) Setu_Work_Add(siro2, 0, 1);
   }
   // A port cut replaces the corner's first or last move by its diagonal, keeping the move's code. The edge
   // alone then does not come back to the plate edge, and must not: a port cut stands only at a bend between
   // two faces of one plate, where this face's diagonal and the neighbour's make one V notch of FG0幅 and
   // 接合部カットH_0 (the flange at most) from the tab's top, and the two tabs close together.
-  if (cut1 == Setu_Cut_Port && Setu_Work_Cnt >= 4) {
+  if (cut1 == Tuma_Cut_Joint && Setu_Work_Cnt >= 4) {
     Setu_Work[2] = fg0 / 2;
     Setu_Work[3] = C0;
   }
-  if (cut2 == Setu_Cut_Port && Setu_Work_Cnt >= 4) {
+  if (cut2 == Tuma_Cut_Joint && Setu_Work_Cnt >= 4) {
     const auto last = static_cast<std::size_t>(Setu_Work_Cnt) - 3;
     Setu_Work[last + 1] = fg0 / 2;
     Setu_Work[last + 2] = -C0;
@@ -637,7 +637,7 @@ void Setu_Var_Insert(int end, const std::string& cut1, const std::string& cut2, 
     A2 = SetuKuti.差込ｶｯﾄ_Ha2;
   }
   const bool notched = A1 > 0 || A2 > 0;
-  if (cut1 == Setu_Cut_None) Setu_Work_Add(siro1, 0, 1);
+  if (cut1 == Tuma_Cut_None) Setu_Work_Add(siro1, 0, 1);
   if (notched) {
     Setu_Work_Add(0, F, f.start);
     Setu_Work_Add(A2, 0, 1);
@@ -653,7 +653,7 @@ void Setu_Var_Insert(int end, const std::string& cut1, const std::string& cut2, 
   } else {
     Setu_Work_Add(0, -T, f.end);
   }
-  if (cut2 == Setu_Cut_None) Setu_Work_Add(siro2, 0, 1);
+  if (cut2 == Tuma_Cut_None) Setu_Work_Add(siro2, 0, 1);
   Setu_Work_End();
 }
 

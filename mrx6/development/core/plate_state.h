@@ -14,20 +14,22 @@
 #include <string>
 
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6 {
 
-// The vocabulary of cut kinds and seam kinds the plates hand to the seam and connection edges.
-inline const std::string Tuma_Cut_None = "カットなし";
-inline const std::string Tuma_Cut_Square = "ハゼ直角カット";
-inline const std::string Tuma_Cut_Slope = "ハゼ勾配カット";
-inline const std::string Tuma_Cut_Skew = "ハゼ勾配斜めカット";
-inline const std::string Tuma_Cut_V = "ハゼVノッチカット";
-inline const std::string Tuma_Cut_Corner = "ハゼコーナーカット";
-inline const std::string Tuma_Cut_Joint = "接続口ｶｯﾄ";
-inline const std::string Tuma_Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-inline const std::string Tuma_Seam_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
+// The vocabulary of cut kinds and seam kinds the plates hand to the seam and connection edges, as texts
+// to compare and pass on: the words of core/edge_words.h, which the constant plate tables hold.
+inline const std::string Tuma_Cut_None = Edge_Cut_None;
+inline const std::string Tuma_Cut_Square = Edge_Cut_Square;
+inline const std::string Tuma_Cut_Slope = Edge_Cut_Slope;
+inline const std::string Tuma_Cut_Skew = Edge_Cut_Skew;
+inline const std::string Tuma_Cut_V = Edge_Cut_V;
+inline const std::string Tuma_Cut_Corner = Edge_Cut_Corner;
+inline const std::string Tuma_Cut_Joint = Edge_Cut_Joint;
+inline const std::string Tuma_Seam_Double = Edge_Seam_Double;
+inline const std::string Tuma_Seam_Inner = Edge_Seam_InnerDouble;
 
 // Loop index shared by the plate routines (pieces, edges, rib lines).
 extern int16_t Tuma_Idx;

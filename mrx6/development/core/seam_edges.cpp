@@ -9,6 +9,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -24,13 +25,7 @@ int16_t Box_Edge_Sel = 0;
 
 namespace {
 
-const std::string Seam_Cut_None = "カットなし";
-const std::string Seam_Cut_VNotch = "ハゼVノッチカット";
 const std::string Seam_Cut_VNotch45 = "ハゼVノッチカット45度";
-const std::string Seam_Cut_Slope = "ハゼ勾配カット";
-const std::string Seam_Cut_SlopeSlant = "ハゼ勾配斜めカット";
-const std::string Seam_Cut_Square = "ハゼ直角カット";
-const std::string Seam_Cut_Corner = "ハゼコーナーカット";
 const std::string Seam_Cut_FoldVNotch = "ハゼ折り線Vノッチカット";
 const std::string Seam_Cut_Nuki = "ﾊｾﾞ抜き";
 const std::string Seam_Cut_TumaJoin = "ﾂﾏ板繋ぎカット";
@@ -108,7 +103,7 @@ void Seam_Cut_Size(const std::string& cut, bool r_edge, double& rise, double& ru
   const HazeCut_Rec& c = Seam_Cut_Row();
   rise = Haze_Siro;
   run = 0;
-  if (cut == Seam_Cut_VNotch) {
+  if (cut == Tuma_Cut_V) {
     if (Haze_Siro == 0) {
       rise = c.Vノッチハゼ0_ha2;
       run = c.Vノッチハゼ0_ha1 / 2;
@@ -118,9 +113,9 @@ void Seam_Cut_Size(const std::string& cut, bool r_edge, double& rise, double& ru
     }
   } else if (cut == Seam_Cut_VNotch45) {
     run = Haze_Siro;
-  } else if (cut == Seam_Cut_Slope || (cut == Seam_Cut_Square && !r_edge)) {
+  } else if (cut == Tuma_Cut_Slope || (cut == Tuma_Cut_Square && !r_edge)) {
     run = c.勾配カット_ha1;
-  } else if (cut == Seam_Cut_Corner) {
+  } else if (cut == Tuma_Cut_Corner) {
     run = c.コーナーカット_ha1 + c.コーナーカット_ha2;
   } else if (cut == Seam_Cut_FoldVNotch) {
     rise = c.折線Ｖノッチ_ha2;
@@ -128,7 +123,7 @@ void Seam_Cut_Size(const std::string& cut, bool r_edge, double& rise, double& ru
   } else if (cut == Seam_Cut_Nuki && !r_edge) {
     rise = c.ﾊｾﾞ抜きｶｯﾄ_ha2;
     run = c.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2;
-  } else if (cut == Seam_Cut_None) {
+  } else if (cut == Tuma_Cut_None) {
     rise = 0;
   }
 }
@@ -175,9 +170,9 @@ void Seam_EdgeR_Cuts(double dx, double dy, const std::string& cutStart, const st
     Cut_Rise_E = std::min(Cut_Rise_E, Haze_Siro);
   }
   Edge_Deg = Vec_Deg(dx, dy);
-  if (cutStart == Seam_Cut_SlopeSlant) Cut_Run_S = Seam_Slant_Run(Cut_Rise_S);
-  if (cutEnd == Seam_Cut_SlopeSlant) Cut_Run_E = Seam_Slant_Run(Cut_Rise_E);
-  if (cutStart == Seam_Cut_Slope) {
+  if (cutStart == Tuma_Cut_Skew) Cut_Run_S = Seam_Slant_Run(Cut_Rise_S);
+  if (cutEnd == Tuma_Cut_Skew) Cut_Run_E = Seam_Slant_Run(Cut_Rise_E);
+  if (cutStart == Tuma_Cut_Slope) {
     const double e = Edge_Angle1;
     if (e > 90) {
       const double s = 2 * Atn_Deg90(Cut_Rise_S, Cut_Run_S) + 2;
@@ -186,7 +181,7 @@ void Seam_EdgeR_Cuts(double dx, double dy, const std::string& cutStart, const st
       Cut_Run_S = Slope_Run(Cut_Rise_S, e / 2 - 4);
     }
   }
-  if (cutEnd == Seam_Cut_Slope) {
+  if (cutEnd == Tuma_Cut_Slope) {
     const double e = Edge_Angle2;
     if (e > 90) {
       const double s = 2 * Atn_Deg90(Cut_Rise_E, Cut_Run_E) + 2;
@@ -235,18 +230,18 @@ void Haze_Edge(const double& dx, const double& dy, const std::string& cutStart, 
   }
   Edge_Deg = Vec_Deg(dx, dy);
 
-  if (cutStart == Seam_Cut_SlopeSlant) {
+  if (cutStart == Tuma_Cut_Skew) {
     Cut_Run_S = Seam_Slant_Run(Cut_Rise_S);
     if (Cut_Run_S > c.KNカット上限サイズ) Cut_Run_S = c.勾配カット_ha1;
   }
-  if (cutEnd == Seam_Cut_SlopeSlant) {
+  if (cutEnd == Tuma_Cut_Skew) {
     Cut_Run_E = Seam_Slant_Run(Cut_Rise_E);
     if (Cut_Run_E > c.KNカット上限サイズ) Cut_Run_E = c.勾配カット_ha1;
   }
   // A slope cut halves the corner it meets, less a little so the neighbouring strips do not touch; the
   // wide elbows halve the corner's complement.
   const bool wide = Seam_Wide_Elbow();
-  if (cutStart == Seam_Cut_Slope) {
+  if (cutStart == Tuma_Cut_Slope) {
     const double e = Edge_Angle1;
     if (e > 90) {
       const double s = 2 * Atn_Deg90(Cut_Rise_S, Cut_Run_S) + 2;
@@ -255,7 +250,7 @@ void Haze_Edge(const double& dx, const double& dy, const std::string& cutStart, 
       Cut_Run_S = Slope_Run(Cut_Rise_S, wide ? (180 - e) / 2 - 4 : e / 2 - 4);
     }
   }
-  if (cutEnd == Seam_Cut_Slope) {
+  if (cutEnd == Tuma_Cut_Slope) {
     const double e = Edge_Angle2;
     if (e > 90) {
       const double s = 2 * Atn_Deg90(Cut_Rise_E, Cut_Run_E) + 2;
@@ -266,17 +261,17 @@ void Haze_Edge(const double& dx, const double& dy, const std::string& cutStart, 
   }
 
   Seam_Local_Moves m;
-  if (cutStart == Seam_Cut_Corner) {
+  if (cutStart == Tuma_Cut_Corner) {
     m.Add(b, 0, 1);
     m.Add(a, Cut_Rise_S, 4097);
-  } else if (cutStart != Seam_Cut_None) {
+  } else if (cutStart != Tuma_Cut_None) {
     m.Add(Cut_Run_S, Cut_Rise_S, 4097);
   }
   m.Add(length - Cut_Run_S - Cut_Run_E, 0, 1 + Seam_Main_Flag(0));
-  if (cutEnd == Seam_Cut_Corner) {
+  if (cutEnd == Tuma_Cut_Corner) {
     m.Add(a, -Cut_Rise_E, 4097);
     m.Add(b, 0, 1);
-  } else if (cutEnd != Seam_Cut_None) {
+  } else if (cutEnd != Tuma_Cut_None) {
     m.Add(Cut_Run_E, -Cut_Rise_E, 4097);
   }
   m.End();
@@ -291,13 +286,13 @@ void Haze_Edge_Tuma(const double& dx, const double& dy, const std::string& cut, 
   Cut_Rise_S = Cut_Rise_E = Haze_Siro;
   const HazeCut_Rec& c = Seam_Cut_Row();
   double a = 0, b = 0;
-  if (cut == Seam_Cut_Corner) {
+  if (cut == Tuma_Cut_Corner) {
     a = c.コーナーカット_ha1;
     b = c.コーナーカット_ha2;
   } else if (cut == Seam_Cut_TumaJoin) {
     // The joining cut's sizes have never been filled by any setting: a square step.
     a = b = 0;
-  } else if (cut == Seam_Cut_Slope) {
+  } else if (cut == Tuma_Cut_Slope) {
     a = c.勾配カット_ha1;
   }
   Cut_Run_S = Cut_Rise_S > 0 ? a + b : 0;
@@ -322,7 +317,7 @@ void Haze_Edge_Tuma(const double& dx, const double& dy, const std::string& cut, 
 void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, const std::string& seamKind,
                 double length, double freeStart, double freeEnd) {
   Seam_Kind_Set(seamKind, Seam_By_R);
-  if (seamKind == "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ") cutStart = cutEnd = Seam_Cut_Slope;
+  if (seamKind == "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ") cutStart = cutEnd = Tuma_Cut_Slope;
   const HazeCut_Rec& c = Seam_Cut_Row();
   const double a = c.コーナーカット_ha1;
   const double b = c.コーナーカット_ha2;
@@ -337,17 +332,17 @@ void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, 
     main_flag = 0;
   }
   main_flag = Seam_Main_Flag(main_flag);
-  if (cutStart == Seam_Cut_Corner) {
+  if (cutStart == Tuma_Cut_Corner) {
     m.Add(b, 0, 1);
     m.Add(a, Cut_Rise_S, 4097);
-  } else if (cutStart != Seam_Cut_None) {
+  } else if (cutStart != Tuma_Cut_None) {
     m.Add(Cut_Run_S, Cut_Rise_S, 4097);
   }
   m.Add(length - Cut_Run_S - Cut_Run_E - freeStart - freeEnd, 0, 1 + main_flag);
-  if (cutEnd == Seam_Cut_Corner) {
+  if (cutEnd == Tuma_Cut_Corner) {
     m.Add(a, -Cut_Rise_E, 4097);
     m.Add(b, 0, 1);
-  } else if (cutEnd != Seam_Cut_None) {
+  } else if (cutEnd != Tuma_Cut_None) {
     m.Add(Cut_Run_E, -Cut_Rise_E, 4097);
   }
   if (freeEnd > 0) m.Add(freeEnd, 0, 1 + end_flag);
@@ -427,18 +422,18 @@ void Haze_EdgeR_Box_Strip(double dx, double dy, const std::string& cutStart, con
       m.Add(h, -ear_h, 1);
     }
   }
-  if (cutStart == Seam_Cut_Corner) {
+  if (cutStart == Tuma_Cut_Corner) {
     m.Add(b, 0, 4097);
     m.Add(a, Cut_Rise_S, 1);
-  } else if (cutStart != Seam_Cut_None) {
+  } else if (cutStart != Tuma_Cut_None) {
     m.Add(Cut_Run_S, Cut_Rise_S, 4097);
   }
   double marked = m.cnt;
   m.Add(length - Cut_Run_S - Cut_Run_E - fs - fe, 0, 1 + Seam_Main_Flag(Edge_Flag));
-  if (cutEnd == Seam_Cut_Corner) {
+  if (cutEnd == Tuma_Cut_Corner) {
     m.Add(a, -Cut_Rise_E, 4097);
     m.Add(b, 0, 1);
-  } else if (cutEnd != Seam_Cut_None) {
+  } else if (cutEnd != Tuma_Cut_None) {
     marked = m.cnt;
     m.Add(Cut_Run_E, -Cut_Rise_E, 4097);
   }

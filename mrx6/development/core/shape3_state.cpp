@@ -19,7 +19,7 @@ void Cut_Slots_Clear() {
 
 std::string Ear_Word(int16_t element) {
   const int16_t ears = Mimi_Set[static_cast<std::size_t>(element)];
-  return ears == 2 || ears == 3 ? Cut_Word_Slope : Cut_Word_Square;
+  return ears == 2 || ears == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
 }
 
 void Reset_Tenkai_Shape3_State() {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/development/core/plate_state.h"
+
 namespace mrx6 {
 
 // ---- Cut-kind slots: 32 words, indices 0-31. A development empties them (Cut_Slots_Clear), decides the
@@ -18,14 +20,6 @@ extern std::array<std::string, Cut_Slot_Count> Cut_Slots;
 // Empties slots 0-15 and 18-31. Slots 16 and 17 (the T pipe's back-side straight at end 1) keep their
 // words: the T pipe sets them itself on every path.
 void Cut_Slots_Clear();
-
-// The cut words the slots hold besides the empty text.
-inline const std::string Cut_Word_None = "カットなし";
-inline const std::string Cut_Word_Square = "ハゼ直角カット";
-inline const std::string Cut_Word_Slope = "ハゼ勾配カット";
-inline const std::string Cut_Word_V = "ハゼVノッチカット";
-inline const std::string Cut_Word_Corner = "ハゼコーナーカット";
-inline const std::string Cut_Word_Joint = "接続口ｶｯﾄ";
 
 // The ear word of an ear setting (Mimi_Set element 1 single seam, 2 double seam): a sloped cut where the
 // seam has ears or half ears (2, 3), a square cut where it has none.

@@ -11,8 +11,8 @@ namespace shape3_state_test {
 // A clear empties every slot but the T pipe's own 16 and 17, which keep the last development's words.
 TEST(Cut_Slots, ClearKeepsOnlySlots16And17) {
   Reset_Development_State();
-  for (std::size_t i = 0; i < Cut_Slot_Count; ++i) Cut_Slots[i] = Cut_Word_None;
-  Cut_Slots[16] = Cut_Word_Slope;
+  for (std::size_t i = 0; i < Cut_Slot_Count; ++i) Cut_Slots[i] = Tuma_Cut_None;
+  Cut_Slots[16] = Tuma_Cut_Slope;
   Cut_Slots_Clear();
   for (std::size_t i = 0; i < Cut_Slot_Count; ++i) {
     SCOPED_TRACE(i);

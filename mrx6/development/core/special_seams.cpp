@@ -12,6 +12,7 @@
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/joint_margins.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -27,8 +28,6 @@ std::array<std::array<double, 4>, Offset_Seg_Size> Offset_Seg{};
 
 namespace {
 
-const std::string Cut_Square = "ハゼ直角カット";
-const std::string Cut_None = "カットなし";
 
 // The seam kinds of the curved strip: where each takes its allowance and its seam-cut row. The round
 // seams take the round-duct allowances, which the development window keeps apart from the working ones.
@@ -115,7 +114,7 @@ Point2 Turned_Rise(double dy, double angle) {
 void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double N, const std::string& seamKind,
                     const std::string& cutStart, const std::string& cutEnd, int16_t dir) {
   for (const std::string* cut : {&cutStart, &cutEnd}) {
-    if (*cut != Cut_Square && *cut != Cut_None) {
+    if (*cut != Tuma_Cut_Square && *cut != Tuma_Cut_None) {
       throw Tenkai_Error(Tenkai_Msg::Internal, "Curved_Seam_Cut " + *cut);
     }
   }
@@ -143,7 +142,7 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
   if (s * a != 0) {
     sc = Turned_Rise(s * a, deg_first);
     Edge_Deg = deg_first;
-    if (cutStart == Cut_Square) {
+    if (cutStart == Tuma_Cut_Square) {
       Edge_Move_List m{};
       m[1] = 4097;
       m[2] = 0;
@@ -199,7 +198,7 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
     Tenkai_Add(dx, dy, code, Outline_List, Outline_Cnt);
     Heibei_Add(std::sqrt(dx * dx + dy * dy), a, 0, "ハゼ");
   }
-  if (cutEnd != Cut_None) Tenkai_Add(ec.x, ec.y, Op::Line_Seam, Outline_List, Outline_Cnt);
+  if (cutEnd != Tuma_Cut_None) Tenkai_Add(ec.x, ec.y, Op::Line_Seam, Outline_List, Outline_Cnt);
 }
 
 void Haze_EdgeR_BL(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,

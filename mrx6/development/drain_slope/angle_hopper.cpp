@@ -159,9 +159,9 @@ Slope_Plate Kakudo_Plate_Run(const Kakudo_Hopper& k, const Kakudo_Plate_Args& a,
                         int strip_head, int strip_out, bool level_head) {
     const bool in = left ? lean > 0 : lean < 0, out = left ? lean < 0 : lean > 0;
     const bool plain = lean == 0 && depth == 0;
-    c[static_cast<std::size_t>(foot)] = in ? Cut_Slant : plain ? None : Slope;
+    c[static_cast<std::size_t>(foot)] = in ? Tuma_Cut_Skew : plain ? None : Slope;
     if (Xb > 0) c[static_cast<std::size_t>(strip_foot)] = None, c[static_cast<std::size_t>(strip_in)] = plain ? None : Slope;
-    c[static_cast<std::size_t>(head)] = out ? Cut_Slant : plain ? (level_head ? None : Slope) : Slope;
+    c[static_cast<std::size_t>(head)] = out ? Tuma_Cut_Skew : plain ? (level_head ? None : Slope) : Slope;
     if (Xt > 0) {
       c[static_cast<std::size_t>(strip_head)] = None;
       c[static_cast<std::size_t>(strip_out)] = plain && level_head ? None : Slope;

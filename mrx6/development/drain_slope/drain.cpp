@@ -28,7 +28,6 @@ const std::string None = Tuma_Cut_None;
 const std::string Square = Tuma_Cut_Square;
 const std::string Slope = Tuma_Cut_Slope;
 const std::string V = Tuma_Cut_V;
-const std::string Corner = "ハゼコーナーカット";
 const std::string Empty;
 const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_S_In = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
@@ -114,9 +113,9 @@ void Side_Cuts(const Drain& v) {
     if (d.Wk_C1 > 0) {
       C(7) = C(8) = C(9) = C(10) = Slope;
     } else {
-      C(7) = C(10) = Corner;
+      C(7) = C(10) = Tuma_Cut_Corner;
     }
-    C(11) = C(12) = v.g > 0 ? Slope : Corner;
+    C(11) = C(12) = v.g > 0 ? Slope : Tuma_Cut_Corner;
     if (v.E1 > 0 && d.Mimi_Off_S[1] == 0) {
       C(13) = C(14) = Slope;
       C(15) = None;

@@ -44,7 +44,7 @@ Marking_Texts KakudoHopper_Texts(const std::string& cut_top, const std::string&,
   auto leading = [](double off, double h, double seam, const std::string& cut) {
     if (off > 0) return h / 2;
     if (off < 0) return std::fabs(off) + h / 2;
-    return h / 2 + (cut == Marking_Cut_None ? seam : 0.0);
+    return h / 2 + (cut == Tuma_Cut_None ? seam : 0.0);
   };
   auto trailing = [](double off, double h) { return off < 0 ? std::fabs(off) + h / 2 : h / 2; };
   const double W = Marking_Size(0), H = Marking_Size(1);

@@ -107,13 +107,13 @@ namespace {
 // The cut at a junction of a straight and the slope, at the slope's end-1 corner and at its end-2 corner.
 std::string J(const Slope_Side& s) { return s.u != 0 || s.v != 0 ? Tuma_Cut_Slope : Tuma_Cut_None; }
 std::string U(const Slope_Side& s, const std::string& C) {
-  if (s.u > 0) return Cut_Slant;
+  if (s.u > 0) return Tuma_Cut_Skew;
   if (s.u < 0) return C;
   return s.v != 0 ? C : Tuma_Cut_None;
 }
 std::string V(const Slope_Side& s, const std::string& C) {
   if (s.u > 0) return C;
-  if (s.u < 0) return Cut_Slant;
+  if (s.u < 0) return Tuma_Cut_Skew;
   return s.v != 0 ? C : Tuma_Cut_None;
 }
 

@@ -11,10 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/core/plate_state.h"
+
 namespace mrx6 {
 
 inline const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ", Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-inline const std::string Cut_Slant = "ハゼ勾配斜めカット";
 
 struct Slope_Edge {
   double dx = 0, dy = 0;  // the edge's vector (an arc's chord)

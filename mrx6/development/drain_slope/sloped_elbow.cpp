@@ -34,11 +34,8 @@ namespace {
 const std::string None = Tuma_Cut_None;
 const std::string Square = Tuma_Cut_Square;
 const std::string Slope = Tuma_Cut_Slope;
-const std::string Slant = "ハゼ勾配斜めカット";
 const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_S_In = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-const std::string Seam_W = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-const std::string Seam_W_In = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
 
 std::string& C(int i) { return Dev4.Edge_Cut4[static_cast<std::size_t>(i)]; }
 
@@ -257,17 +254,17 @@ void KoubaiErubo_TumaIta(const Koubai_Erubo& e, bool soto, double p, double q, d
   const std::string& W = Dev4.HazeCut_W;
   Edge_CutKind_Clear4();
   if (r > 0) {
-    C(0) = W, C(1) = Slant;
+    C(0) = W, C(1) = Tuma_Cut_Skew;
   } else if (r < 0) {
-    C(0) = Slant, C(1) = W;
+    C(0) = Tuma_Cut_Skew, C(1) = W;
   } else {
     C(0) = C(1) = None;
   }
   const double b = e.Rise2;
   if (b > 0) {
-    C(2) = Slant, C(3) = W;
+    C(2) = Tuma_Cut_Skew, C(3) = W;
   } else if (b < 0) {
-    C(2) = W, C(3) = Slant;
+    C(2) = W, C(3) = Tuma_Cut_Skew;
   } else {
     C(2) = C(3) = None;
   }
@@ -276,11 +273,11 @@ void KoubaiErubo_TumaIta(const Koubai_Erubo& e, bool soto, double p, double q, d
   // bottom edge by the bottom plate's rise.
   Strip_Plate st;
   st.Plate = soto ? 3 : 4;
-  st.Seam = soto ? Seam_W : Seam_W_In;
+  st.Seam = soto ? Tuma_Seam_Double : Tuma_Seam_Inner;
   st.Left = {{{-r, s}}, C(0), C(1)};
   st.Right = {{{-b, s}}, C(2), C(3)};
-  st.End2 = {Dev4.SetuNo_A, q, Dev4.Tyoku_A, C(1), C(2), !soto, -1, -1, Seam_W};
-  st.End1 = {Dev4.SetuNo_B, p, Dev4.Tyoku_B, C(3), C(0), !soto, -1, -1, Seam_W};
+  st.End2 = {Dev4.SetuNo_A, q, Dev4.Tyoku_A, C(1), C(2), !soto, -1, -1, Tuma_Seam_Double};
+  st.End1 = {Dev4.SetuNo_B, p, Dev4.Tyoku_B, C(3), C(0), !soto, -1, -1, Tuma_Seam_Double};
   st.Start_X = r > 0 ? r : 0;
   st.Offset_X = r > 0 ? r : r == 0 ? (soto ? HazeSiro_W : UchiHazeSiro_W) : 0;
   Strip_Write(st);
@@ -351,7 +348,7 @@ void KoubaiErubo_TumaIta_Soto(const Koubai_Erubo& e, double L1, double L2, doubl
   Edge_Angle1 = Edge_Angle2 = 180;
   Strip_Plate st;
   st.Plate = 3;
-  st.Seam = Seam_W;
+  st.Seam = Tuma_Seam_Double;
   for (std::size_t k = 0; k < n; ++k) {
     st.Left.Steps.emplace_back(TP[k + 1].x - TP[k].x, TP[k + 1].y - TP[k].y);
     st.Right.Steps.emplace_back(BQ[k + 1].x - BQ[k].x, BQ[k + 1].y - BQ[k].y);

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
@@ -34,7 +35,6 @@ std::array<Ochi_RibEnd_Rec, Ochi_PointMax + 1> Ochi_RibOut, Ochi_RibIn;
 
 namespace {
 
-constexpr const char* Ochi_CutNone = "カットなし";
 constexpr const char* Ochi_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 constexpr const char* Ochi_InnerSingle = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 
@@ -405,21 +405,21 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   if (SA > 0) {
     for (int16_t i = 1; i <= c1; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
-      Haze_Edge(q.du, q.dv, i == 1 ? ErCut_OutA_S : Ochi_CutNone, i == 1 ? ErCut_OutA_E : Ochi_CutNone, Ochi_Single, q.len);
+      Haze_Edge(q.du, q.dv, i == 1 ? ErCut_OutA_S : Edge_Cut_None, i == 1 ? ErCut_OutA_E : Edge_Cut_None, Ochi_Single, q.len);
     }
   }
   if (R2 > 0) {
     for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
       const Ochi_Arc_Rec& a = Ochi_Arc[j];
-      const std::string start = j == 0 && SA == 0 ? ErCut_OutArc_S : Ochi_CutNone;
-      const std::string end = j == Ochi_ArcCount - 1 && SB == 0 ? ErCut_OutArc_E : Ochi_CutNone;
+      const std::string start = j == 0 && SA == 0 ? ErCut_OutArc_S : Edge_Cut_None;
+      const std::string end = j == Ochi_ArcCount - 1 && SB == 0 ? ErCut_OutArc_E : Edge_Cut_None;
       Haze_Arc(a.cx, -a.cy, a.chord_x, a.chord_y, start, end, "3", 90, 0);
     }
   }
   if (SB > 0) {
     for (int16_t i = static_cast<int16_t>(I + 1); i <= N; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
-      Haze_Edge(q.du, q.dv, Ochi_CutNone, i == N ? ErCut_OutB_E : Ochi_CutNone, Ochi_Single, q.len);
+      Haze_Edge(q.du, q.dv, Edge_Cut_None, i == N ? ErCut_OutB_E : Edge_Cut_None, Ochi_Single, q.len);
     }
   }
   Erubo_Drop_End_B(e, Ochi_Single, W2);

@@ -21,6 +21,7 @@
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/core/elbow_state.h"
@@ -35,7 +36,6 @@ namespace mrx6 {
 
 namespace {
 
-const std::string RyoR_Cut_None = "カットなし";
 const std::string RyoR_Cut_FoldV = "ハゼ折り線Vノッチカット";
 const std::string RyoR_Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string RyoR_Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
@@ -352,24 +352,24 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     double dx, dy;
     step_of(first, i, dx, dy);
     const bool one = i == 1;
-    Haze_Edge(dx, dy, one ? ErCut_OutA_S : RyoR_Cut_None, one ? ErCut_OutA_E : RyoR_Cut_None, RyoR_Seam_Single, seg_len(dx, dy));
+    Haze_Edge(dx, dy, one ? ErCut_OutA_S : Tuma_Cut_None, one ? ErCut_OutA_E : Tuma_Cut_None, RyoR_Seam_Single, seg_len(dx, dy));
   }
   for (std::size_t k = 0; k < arcs_a.size(); ++k) {
     const RyoR_Fitted_Arc& a = arcs_a[k];
-    const std::string& cs = (k == 0 && SA == 0) ? ErCut_OutArc_S : RyoR_Cut_None;
-    const std::string& ce = k + 1 == arcs_a.size() ? RyoR_Cut_FoldV : RyoR_Cut_None;
+    const std::string& cs = (k == 0 && SA == 0) ? ErCut_OutArc_S : Tuma_Cut_None;
+    const std::string& ce = k + 1 == arcs_a.size() ? RyoR_Cut_FoldV : Tuma_Cut_None;
     Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "3", 90.0, 0.0);
   }
   for (std::size_t k = 0; k < arcs_b.size(); ++k) {
     const RyoR_Fitted_Arc& a = arcs_b[k];
-    const std::string& cs = k == 0 ? RyoR_Cut_FoldV : RyoR_Cut_None;
-    const std::string& ce = (k + 1 == arcs_b.size() && SB == 0) ? ErCut_OutArc_E : RyoR_Cut_None;
+    const std::string& cs = k == 0 ? RyoR_Cut_FoldV : Tuma_Cut_None;
+    const std::string& ce = (k + 1 == arcs_b.size() && SB == 0) ? ErCut_OutArc_E : Tuma_Cut_None;
     Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "3", 90.0, 0.0);
   }
   for (std::size_t i = second.tangent + 1; i < second.p.size(); ++i) {
     double dx, dy;
     step_of(second, i, dx, dy);
-    Haze_Edge(dx, dy, RyoR_Cut_None, i + 1 == second.p.size() ? ErCut_OutB_E : RyoR_Cut_None, RyoR_Seam_Single, seg_len(dx, dy));
+    Haze_Edge(dx, dy, Tuma_Cut_None, i + 1 == second.p.size() ? ErCut_OutB_E : Tuma_Cut_None, RyoR_Seam_Single, seg_len(dx, dy));
   }
 
   // End B, from the outer corner B to E.
@@ -381,13 +381,13 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.p.size() - 1; i > inner.tangent2; --i) {
     double dx, dy;
     step_of(inner, i, dx, dy);
-    Haze_Edge(-dx, -dy, i + 1 == inner.p.size() ? ErCut_InB_S : RyoR_Cut_None, RyoR_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
+    Haze_Edge(-dx, -dy, i + 1 == inner.p.size() ? ErCut_InB_S : Tuma_Cut_None, Tuma_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
   }
   ArcHaze_Uchi = -1;
   for (std::size_t k = 0; k < arcs_i.size(); ++k) {
     const RyoR_Fitted_Arc& a = arcs_i[k];
     const bool is_first = k == 0, is_last = k + 1 == arcs_i.size();
-    std::string cs = RyoR_Cut_None, ce = RyoR_Cut_None;
+    std::string cs = Tuma_Cut_None, ce = Tuma_Cut_None;
     if (IB == 0 && is_first) cs = ErCut_InArc_S;
     if (is_last && !(IB == 0 && is_first) && (IB == 0 || IA == 0)) ce = ErCut_InArc_E;
     Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "2", 90.0, 0.0);
@@ -396,7 +396,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.tangent; i >= 1; --i) {
     double dx, dy;
     step_of(inner, i, dx, dy);
-    Haze_Edge(-dx, -dy, RyoR_Cut_None, i == 1 ? ErCut_InA_E : RyoR_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
+    Haze_Edge(-dx, -dy, Tuma_Cut_None, i == 1 ? ErCut_InA_E : Tuma_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
   }
   Erubo_Drop_End_A(RyoR_Seam_Single, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

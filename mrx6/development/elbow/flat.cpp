@@ -34,10 +34,6 @@ namespace mrx6 {
 
 namespace {
 
-const std::string Hira_Cut_None = "カットなし";
-const std::string Hira_Cut_Slope = "ハゼ勾配カット";
-const std::string Hira_Cut_Square = "ハゼ直角カット";
-const std::string Hira_Cut_Corner = "ハゼコーナーカット";
 const std::string Hira_Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Hira_Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 
@@ -62,25 +58,25 @@ void Hira_EndB_Cuts_Copy() {
 void Hira_Joint_Cuts_Set(bool wraps) {
   if (wraps) {
     if (Erubo_OutStraightA > 0) {
-      ErCut_OutA_S = Hira_Cut_Corner;
+      ErCut_OutA_S = Tuma_Cut_Corner;
     } else {
-      ErCut_OutArc_S = Hira_Outer_Is_R() ? Hira_Cut_Corner : Hira_Cut_Slope;
+      ErCut_OutArc_S = Hira_Outer_Is_R() ? Tuma_Cut_Corner : Tuma_Cut_Slope;
     }
     if (Erubo_InStraightA > 0) {
-      ErCut_InA_E = Hira_Cut_Corner;
+      ErCut_InA_E = Tuma_Cut_Corner;
     } else {
-      ErCut_InArc_E = Hira_Inner_Is_R() ? Hira_Cut_Corner : Hira_Cut_Slope;
+      ErCut_InArc_E = Hira_Inner_Is_R() ? Tuma_Cut_Corner : Tuma_Cut_Slope;
     }
     Hira_EndA_Cuts_Copy();
   }
   if (Tenkai_Setu_Names[2] == Word_In_FG) {
-    (Erubo_OutStraightA > 0 ? ErCut_OutA_S : ErCut_OutArc_S) = Hira_Cut_Slope;
-    (Erubo_InStraightA > 0 ? ErCut_InA_E : ErCut_InArc_E) = Hira_Cut_Slope;
+    (Erubo_OutStraightA > 0 ? ErCut_OutA_S : ErCut_OutArc_S) = Tuma_Cut_Slope;
+    (Erubo_InStraightA > 0 ? ErCut_InA_E : ErCut_InArc_E) = Tuma_Cut_Slope;
     Hira_EndA_Cuts_Copy();
   }
   if (Tenkai_Setu_Names[1] == Word_In_FG) {
-    (Erubo_OutStraightB > 0 ? ErCut_OutB_E : ErCut_OutArc_E) = Hira_Cut_Slope;
-    (Erubo_InStraightB > 0 ? ErCut_InB_S : ErCut_InArc_S) = Hira_Cut_Slope;
+    (Erubo_OutStraightB > 0 ? ErCut_OutB_E : ErCut_OutArc_E) = Tuma_Cut_Slope;
+    (Erubo_InStraightB > 0 ? ErCut_InB_S : ErCut_InArc_S) = Tuma_Cut_Slope;
     Hira_EndB_Cuts_Copy();
   }
 }
@@ -156,7 +152,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   // lines start there.
   const double h = W1 + Tenkai_Size[Sym::F1] - Erubo_StraightB;
   const bool on_corner = Tenkai_Setu_Names[2] == Word_In_FG || (!outer_r && Erubo_OutStraightA == 0) ||
-                         (!wraps && ErCut_EndA_Out != Hira_Cut_None);
+                         (!wraps && ErCut_EndA_Out != Tuma_Cut_None);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, on_corner ? h : h + HazeSiro_S});
 
   if (outer_r) {
@@ -187,7 +183,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
       Haze_Arc(0, -Erubo_Ro, Erubo_Ro, -Erubo_Ro, ErCut_OutArc_S, ErCut_OutArc_E, "3", 90.0, 0.0);
     }
   } else {
-    if (wraps && W1 + Tenkai_Size[Sym::F1] == Erubo_OutTaperLegB) ErCut_OutArc_E = Hira_Cut_Slope;
+    if (wraps && W1 + Tenkai_Size[Sym::F1] == Erubo_OutTaperLegB) ErCut_OutArc_E = Tuma_Cut_Slope;
     Haze_Edge(Erubo_OutTaperLegA, -Erubo_OutTaperLegB, ErCut_OutArc_S, ErCut_OutArc_E, Hira_Seam_Single,
               Erubo_OutTaperLen);
   }
@@ -199,7 +195,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   switch (endB_kind) {
     case Hira_EndB_Kind::Inner_Corner:
     case Hira_EndB_Kind::Plain:
-      if (Corner_RightCut_S[2] == -1) ErCut_EndB_In = Hira_Cut_Square;
+      if (Corner_RightCut_S[2] == -1) ErCut_EndB_In = Tuma_Cut_Square;
       if (endB_kind == Hira_EndB_Kind::Inner_Corner) {
         Setu_Edge_Uchi(270.0, endB, Hira_Seam_Single, 0.0, Erubo_ExtB, ErCut_EndB_Out, ErCut_EndB_In, W2, 0, -1);
       } else {
@@ -262,7 +258,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
 
   // End A, and the close.
   if (!wraps) {
-    if (Corner_RightCut_S[1] == -1) ErCut_EndA_In = Hira_Cut_Square;
+    if (Corner_RightCut_S[1] == -1) ErCut_EndA_In = Tuma_Cut_Square;
     Setu_Edge_Uchi(180.0, endA, Hira_Seam_Single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
   } else {
     Edge_Flag = 3072.0;

@@ -70,10 +70,10 @@ KiguTan_Faces Faces_Checked(bool collar) {
 
 // The plate's side seam up (start at the bottom band) or down (end at the band).
 void Side_Up(double h, const std::string& cut, const std::string& seam, double C1) {
-  Haze_EdgeR(0, h, Cut_Word_Square, cut, seam, h, C1, 0);
+  Haze_EdgeR(0, h, Tuma_Cut_Square, cut, seam, h, C1, 0);
 }
 void Side_Down(double h, const std::string& cut, const std::string& seam, double C1) {
-  Haze_EdgeR(0, -h, cut, Cut_Word_Square, seam, h, 0, C1);
+  Haze_EdgeR(0, -h, cut, Tuma_Cut_Square, seam, h, 0, C1);
 }
 
 // The band and top lines of the inner shape over a plate `width` wide.
@@ -99,7 +99,7 @@ void Joint_End(const std::string& cut, std::initializer_list<double> widths) {
     const bool first = i == 0, last = i + 1 == n;
     Edge_Flag = first ? 2048 : last ? 1024 : 0;
     Setu_Edge(90, Setu_No1, i % 2 == 0 ? Seam_Single : Seam_Double, Setu_Angle1, Setu_Angle2,
-              first ? cut : Cut_Word_Joint, last ? cut : Cut_Word_Joint, w);
+              first ? cut : Tuma_Cut_Joint, last ? cut : Tuma_Cut_Joint, w);
     ++i;
   }
   Edge_Flag = 0;
@@ -302,7 +302,7 @@ void Tenkai_KiguTan() {
   Tenkai_ItemSetup();
   Tyoku_Len1 = FG_Siro[1].FG_W;
   Setu_No1 = 1;
-  const std::string cut = Collar_End() ? Cut_Word_Square : Cut_Word_None;
+  const std::string cut = Collar_End() ? Tuma_Cut_Square : Tuma_Cut_None;
   Sizes_Guarded([&] {
     switch (Kigu_Itadori) {
       case 1:
@@ -326,7 +326,7 @@ void KiguTanFure_Cuts(const double& off) {
   const double W1 = Sz(0), W2 = Sz(2), F1 = Sz(8), F2 = Sz(9), S1 = Sz(28), S2 = Sz(29), C1 = Sz(31);
   const bool collar = kigutan::Collar_End();
   const std::string E = Ear_Word(2);
-  const std::string &S = Cut_Word_Square, &K = Cut_Word_Slope, &V = Cut_Word_V, &O = Cut_Word_None;
+  const std::string &S = Tuma_Cut_Square, &K = Tuma_Cut_Slope, &V = Tuma_Cut_V, &O = Tuma_Cut_None;
   const std::string N = "ハゼ勾配斜めカット";
   const std::string& D = S1 - C1 > 10 ? O : S;
   auto slot = [](int i) -> std::string& { return Cut_Slots[static_cast<std::size_t>(i)]; };
@@ -454,8 +454,8 @@ void Tenkai_KiguTan_Fure() {
         Setu_Cut1 = slot(5);
         Setu_Cut2 = slot(6);
       } else if (z.U > 0) {
-        Setu_Cut1 = z.Fa != 0 || off != 0 ? Cut_Word_Square : Cut_Word_None;
-        Setu_Cut2 = z.Fb != 0 || off != 0 ? Cut_Word_Square : Cut_Word_None;
+        Setu_Cut1 = z.Fa != 0 || off != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
+        Setu_Cut2 = z.Fb != 0 || off != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
       } else if (z.U == 0) {
         Setu_Cut1 = slot(3);
         Setu_Cut2 = slot(8);

@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/elbow_state.h"
@@ -41,10 +42,6 @@ namespace mrx6 {
 
 namespace hopper_run {
 
-const std::string Cut_None = "カットなし";
-const std::string Cut_Slope = "ハゼ勾配カット";
-const std::string Cut_Skew = "ハゼ勾配斜めカット";
-const std::string Cut_Square = "ハゼ直角カット";
 
 double Sz(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
@@ -186,32 +183,32 @@ void Plate_Cuts() {
   const bool drop = std::fabs(m.Hop_Drop) > 0;
   const bool bends1 = std::fabs(m.Hop_FureL) > 0 || drop, bends2 = std::fabs(m.Hop_FureR) > 0 || drop;
   if (T1 > 0) {
-    K[1] = Cut_None, K[2] = bends1 ? Cut_Slope : Cut_None;
-    K[11] = bends2 ? Cut_Slope : Cut_None, K[12] = Cut_None;
+    K[1] = Tuma_Cut_None, K[2] = bends1 ? Tuma_Cut_Slope : Tuma_Cut_None;
+    K[11] = bends2 ? Tuma_Cut_Slope : Tuma_Cut_None, K[12] = Tuma_Cut_None;
   }
   if (T2 > 0) {
-    K[5] = bends1 ? Cut_Slope : Cut_None, K[6] = Cut_None;
-    K[7] = Cut_None, K[8] = bends2 ? Cut_Slope : Cut_None;
+    K[5] = bends1 ? Tuma_Cut_Slope : Tuma_Cut_None, K[6] = Tuma_Cut_None;
+    K[7] = Tuma_Cut_None, K[8] = bends2 ? Tuma_Cut_Slope : Tuma_Cut_None;
   }
   // Where a sloped piece meets a connection end directly its corner takes the ear's cut.
-  const std::string& ear = Mimi_Set[1] == 2 ? Cut_Slope : Cut_Square;
-  const std::string& K1 = T1 > 0 ? Cut_Slope : ear;
-  const std::string& K2 = T2 > 0 ? Cut_Slope : ear;
-  const std::string& Z1 = Corner_RightCut_S[1] == -1 ? Cut_Square : Cut_None;
-  const std::string& Z2 = Corner_RightCut_S[2] == -1 ? Cut_Square : Cut_None;
+  const std::string& ear = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
+  const std::string& K1 = T1 > 0 ? Tuma_Cut_Slope : ear;
+  const std::string& K2 = T2 > 0 ? Tuma_Cut_Slope : ear;
+  const std::string& Z1 = Corner_RightCut_S[1] == -1 ? Tuma_Cut_Square : Tuma_Cut_None;
+  const std::string& Z2 = Corner_RightCut_S[2] == -1 ? Tuma_Cut_Square : Tuma_Cut_None;
   if (m.Hop_FureL < 0) {
-    K[3] = K1, K[4] = Cut_Skew;
+    K[3] = K1, K[4] = Tuma_Cut_Skew;
   } else if (m.Hop_FureL == 0) {
     K[3] = drop ? K1 : Z1, K[4] = drop ? K2 : Z2;
   } else {
-    K[3] = Cut_Skew, K[4] = K2;
+    K[3] = Tuma_Cut_Skew, K[4] = K2;
   }
   if (m.Hop_FureR > 0) {
-    K[9] = K2, K[10] = Cut_Skew;
+    K[9] = K2, K[10] = Tuma_Cut_Skew;
   } else if (m.Hop_FureR == 0) {
     K[9] = drop ? K2 : Z2, K[10] = drop ? K1 : Z1;
   } else {
-    K[9] = Cut_Skew, K[10] = K1;
+    K[9] = Tuma_Cut_Skew, K[10] = K1;
   }
 }
 

@@ -209,7 +209,7 @@ Runs Side_Runs(const Sizes& s, int side) {
 
 void Plate_Cuts(const Sizes& s, bool sloped) {
   const std::string C = Ear_Word(1);
-  const std::string &N = Cut_Word_None;
+  const std::string &N = Tuma_Cut_None;
   if (sloped) {
     // Side 1 uses slots 0-7, side 2 slots 8-15 (mirrored: its end-2 pieces come first in the outline).
     for (int side = 1; side <= 2; ++side) {
@@ -241,14 +241,14 @@ void Plate_Cuts(const Sizes& s, bool sloped) {
     return;
   }
   if (s.C2 > 0) {
-    Slot_Set(5, N), Slot_Set(6, N), Slot_Set(7, Cut_Word_Corner);
+    Slot_Set(5, N), Slot_Set(6, N), Slot_Set(7, Tuma_Cut_Corner);
   } else {
-    Slot_Set(5, Cut_Word_Slope), Slot_Set(6, N), Slot_Set(7, N);
+    Slot_Set(5, Tuma_Cut_Slope), Slot_Set(6, N), Slot_Set(7, N);
   }
   if (s.C4 > 0) {
-    Slot_Set(13, N), Slot_Set(14, N), Slot_Set(15, Cut_Word_Corner);
+    Slot_Set(13, N), Slot_Set(14, N), Slot_Set(15, Tuma_Cut_Corner);
   } else {
-    Slot_Set(13, Cut_Word_Slope), Slot_Set(14, N), Slot_Set(15, N);
+    Slot_Set(13, Tuma_Cut_Slope), Slot_Set(14, N), Slot_Set(15, N);
   }
 }
 
@@ -273,12 +273,12 @@ std::vector<Edge> Side_Edges(const Sizes& s, int side, int16_t p, bool sloped) {
     return q;
   };
   if (F == 0 && !sloped) {
-    const std::string corner = s.Close ? Cut_Word_Corner : Cut_Word_None;
+    const std::string corner = s.Close ? Tuma_Cut_Corner : Tuma_Cut_None;
     Edge e;
     e.piece = {0, side == 1 ? s.Lb : -s.Lb, 0, 0, s.Lb};
     e.s1 = e.s2 = -1;
-    e.w1 = side == 1 ? Cut_Word_None : corner;
-    e.w2 = side == 1 ? corner : Cut_Word_None;
+    e.w1 = side == 1 ? Tuma_Cut_None : corner;
+    e.w2 = side == 1 ? corner : Tuma_Cut_None;
     v.push_back(e);
     return v;
   }
@@ -810,7 +810,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
       Setu_Edge(90, Setu_No2, Seam_Single, Setu_Angle1, Setu_Angle2, Setu_Cut1, Setu_Cut2, s.W2);
     } else {
       Edge_Flag = 3072;
-      Haze_Edge(s.W2, 0, Cut_Word_Corner, Cut_Word_Corner, Seam_Single, s.W2);
+      Haze_Edge(s.W2, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, Seam_Single, s.W2);
       Edge_Flag = 0;
     }
     Outline_Side(e2, 2);

@@ -30,7 +30,6 @@ namespace mrx6 {
 namespace hopper_plate {
 
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string Cut_Corner = "ハゼコーナーカット";
 const std::string& Cut_None = Tuma_Cut_None;
 const std::string& Cut_Slope = Tuma_Cut_Slope;
 const std::string& Cut_Square = Tuma_Cut_Square;
@@ -127,29 +126,29 @@ void Side1(Hopper_Case c, double b1low, double b1up) {
   if (c == Hopper_Case::A) {
     if (T1 > 0) Straight(1, 0, T1, K[1], K[2], T1, 180, b1low);
     Seam(m.Hop_FureL, m.Hop_Slant, K[3], hago && T2 == 0 ? Cut_Slope : K[4], m.Hop_EdgeLenL, b1low, b1up);
-    if (T2 > 0) Straight(2, 0, T2, K[5], hago ? Cut_Corner : K[6], T2, b1up, 180);
+    if (T2 > 0) Straight(2, 0, T2, K[5], hago ? Tuma_Cut_Corner : K[6], T2, b1up, 180);
   } else if (c == Hopper_Case::B && f1 != 0) {
     const double jog = hago ? std::fabs(m.Hop_FureL) : m.Hop_EdgeLenL;
     if (Sz(Sym::W1) <= Sz(Sym::W2)) {
       if (T1 > 0) Straight(1, 0, T1, K[1], Cut_Slope, T1, hago ? 90 : 180, 90);
-      Seam(m.Hop_FureL, 0, Cut_Slope, Cut_Corner, jog, 90, hago ? 90 : 180);
+      Seam(m.Hop_FureL, 0, Cut_Slope, Tuma_Cut_Corner, jog, 90, hago ? 90 : 180);
       if (hago) {
-        Seam_Same(0, T2, Cut_Corner, Cut_Corner, T2);
+        Seam_Same(0, T2, Tuma_Cut_Corner, Tuma_Cut_Corner, T2);
       } else if (T2 > 0) {
-        Straight(2, 0, T2, Cut_Corner, K[6], T2, 180, 180);
+        Straight(2, 0, T2, Tuma_Cut_Corner, K[6], T2, 180, 180);
       }
     } else {
-      if (T1 > 0) Straight(1, 0, T1, K[1], Cut_Corner, T1, 180, 180);
-      Seam(m.Hop_FureL, 0, Cut_Corner, Cut_Slope, jog, 180, 90);
+      if (T1 > 0) Straight(1, 0, T1, K[1], Tuma_Cut_Corner, T1, 180, 180);
+      Seam(m.Hop_FureL, 0, Tuma_Cut_Corner, Cut_Slope, jog, 180, 90);
       if (hago) {
-        Seam(0, T2, Cut_Slope, Cut_Corner, T2, 90, 180);
+        Seam(0, T2, Cut_Slope, Tuma_Cut_Corner, T2, 90, 180);
       } else if (T2 > 0) {
         Straight(2, 0, T2, Cut_Slope, K[6], T2, 90, 180);
       }
     }
   } else if (c == Hopper_Case::B) {
     if (hago) {
-      Seam_Same(0, T1 + T2, K[1], Cut_Corner, T1 + T2);
+      Seam_Same(0, T1 + T2, K[1], Tuma_Cut_Corner, T1 + T2);
     } else {
       Seam(0, T1 + T2, K[1], K[6], T1 + T2, 180, 180);
     }
@@ -163,30 +162,30 @@ void Side2(Hopper_Case c, double b2low, double b2up) {
   const bool hago = !Hopper_Group();
   const double T1 = m.Hop_Straight1, T2 = m.Hop_Straight2, f2 = Sz(Sym::F2);
   if (c == Hopper_Case::A) {
-    if (T2 > 0) Straight(2, 0, -T2, hago ? Cut_Corner : K[7], K[8], T2, 180, b2up);
+    if (T2 > 0) Straight(2, 0, -T2, hago ? Tuma_Cut_Corner : K[7], K[8], T2, 180, b2up);
     Seam(m.Hop_FureR, -m.Hop_Slant, hago && T2 == 0 ? Cut_Slope : K[9], K[10], m.Hop_EdgeLenR, b2up, b2low);
     if (T1 > 0) Straight(1, 0, -T1, K[11], K[12], T1, b2low, 180);
   } else if (c == Hopper_Case::B && f2 != 0) {
     const double jog = hago ? std::fabs(m.Hop_FureR) : m.Hop_EdgeLenR;
     if (Sz(Sym::W1) <= Sz(Sym::W2)) {
       if (hago) {
-        Seam_Same(0, -T2, Cut_Corner, Cut_Corner, T2);
+        Seam_Same(0, -T2, Tuma_Cut_Corner, Tuma_Cut_Corner, T2);
       } else if (T2 > 0) {
-        Straight(2, 0, -T2, K[7], Cut_Corner, T2, 180, 180);
+        Straight(2, 0, -T2, K[7], Tuma_Cut_Corner, T2, 180, 180);
       }
-      Seam(m.Hop_FureR, 0, Cut_Corner, Cut_Slope, jog, hago ? 90 : 180, 90);
+      Seam(m.Hop_FureR, 0, Tuma_Cut_Corner, Cut_Slope, jog, hago ? 90 : 180, 90);
       if (T1 > 0) Straight(1, 0, -T1, Cut_Slope, K[12], T1, 90, hago ? 90 : 180);
     } else {
       if (hago) {
-        Seam(0, -T2, Cut_Corner, Cut_Slope, T2, 180, 90);
+        Seam(0, -T2, Tuma_Cut_Corner, Cut_Slope, T2, 180, 90);
       } else if (T2 > 0) {
         Straight(2, 0, -T2, K[7], Cut_Slope, T2, 180, 90);
       }
-      Seam(m.Hop_FureR, 0, Cut_Slope, Cut_Corner, jog, 90, 180);
-      if (T1 > 0) Straight(1, 0, -T1, Cut_Corner, K[12], T1, 180, 180);
+      Seam(m.Hop_FureR, 0, Cut_Slope, Tuma_Cut_Corner, jog, 90, 180);
+      if (T1 > 0) Straight(1, 0, -T1, Tuma_Cut_Corner, K[12], T1, 180, 180);
     }
   } else if (c == Hopper_Case::B) {
-    Seam_Same(0, -(T1 + T2), hago ? Cut_Corner : K[7], K[12], T1 + T2);
+    Seam_Same(0, -(T1 + T2), hago ? Tuma_Cut_Corner : K[7], K[12], T1 + T2);
   }
 }
 
@@ -336,7 +335,7 @@ void Plate(int16_t& plate) {
   if (group) {
     Setu_Edge(90, m.Piece_EndNo[2], Seam_Single, m.Hop_AngL, m.Hop_AngR, m.Setu_CutKind[3], m.Setu_CutKind[4], W2);
   } else if (c != Hopper_Case::C) {
-    const std::string& cut = c == Hopper_Case::A && m.Hop_Straight2 == 0 ? Cut_Slope : Cut_Corner;
+    const std::string& cut = c == Hopper_Case::A && m.Hop_Straight2 == 0 ? Cut_Slope : Tuma_Cut_Corner;
     Edge_Flag = 3072;
     Seam_Same(W2, 0, cut, cut, W2);
     Edge_Flag = 0;

@@ -27,7 +27,6 @@ namespace hopper_plate_split {
 
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_Join = "繋ぎﾊｾﾞｼﾝｸﾞﾙ";
-const std::string Cut_Corner = "ハゼコーナーカット";
 const std::string& Cut_None = Tuma_Cut_None;
 const std::string& Cut_Slope = Tuma_Cut_Slope;
 const std::string& Cut_Square = Tuma_Cut_Square;
@@ -87,11 +86,11 @@ void Outer_Side1(Hopper_Case c) {
   } else if (c == Hopper_Case::B && f1 != 0) {
     if (Sz(Sym::W1) <= Sz(Sym::W2)) {
       if (S1 > 0) Outer_Straight(1, 0, S1, K[1], Cut_Slope, S1, 180, 90);
-      Seam(F1, 0, Cut_Slope, Cut_Corner, Seam_Single, m.Hop_EdgeLenL, 90, 180);
-      if (S2 > 0) Outer_Straight(2, 0, S2, Cut_Corner, K[6], S2, 180, 180);
+      Seam(F1, 0, Cut_Slope, Tuma_Cut_Corner, Seam_Single, m.Hop_EdgeLenL, 90, 180);
+      if (S2 > 0) Outer_Straight(2, 0, S2, Tuma_Cut_Corner, K[6], S2, 180, 180);
     } else {
-      if (S1 > 0) Outer_Straight(1, 0, S1, K[1], Cut_Corner, S1, 180, 180);
-      Seam(F1, 0, Cut_Corner, Cut_Slope, Seam_Single, m.Hop_EdgeLenL, 180, 90);
+      if (S1 > 0) Outer_Straight(1, 0, S1, K[1], Tuma_Cut_Corner, S1, 180, 180);
+      Seam(F1, 0, Tuma_Cut_Corner, Cut_Slope, Seam_Single, m.Hop_EdgeLenL, 180, 90);
       if (S2 > 0) Outer_Straight(2, 0, S2, Cut_Slope, K[6], S2, 90, 180);
     }
   } else if (c == Hopper_Case::B) {
@@ -113,13 +112,13 @@ void Outer_Side2(Hopper_Case c) {
     if (S1 > 0) Outer_Straight(1, 0, -S1, K[11], K[12], S1, outward ? 180 - lam : 180, 180);
   } else if (c == Hopper_Case::B && f2 != 0) {
     if (Sz(Sym::W1) <= Sz(Sym::W2)) {
-      if (S2 > 0) Outer_Straight(2, 0, -S2, K[7], Cut_Corner, S2, 180, 180);
-      Seam(F2, 0, Cut_Corner, Cut_Slope, Seam_Single, m.Hop_EdgeLenR, 180, 90);
+      if (S2 > 0) Outer_Straight(2, 0, -S2, K[7], Tuma_Cut_Corner, S2, 180, 180);
+      Seam(F2, 0, Tuma_Cut_Corner, Cut_Slope, Seam_Single, m.Hop_EdgeLenR, 180, 90);
       if (S1 > 0) Outer_Straight(1, 0, -S1, Cut_Slope, K[12], S1, 90, 180);
     } else {
       if (S2 > 0) Outer_Straight(2, 0, -S2, K[7], Cut_Slope, S2, 180, 90);
-      Seam(F2, 0, Cut_Slope, Cut_Corner, Seam_Single, m.Hop_EdgeLenR, 90, 180);
-      if (S1 > 0) Outer_Straight(1, 0, -S1, Cut_Corner, K[12], S1, 180, 180);
+      Seam(F2, 0, Cut_Slope, Tuma_Cut_Corner, Seam_Single, m.Hop_EdgeLenR, 90, 180);
+      if (S1 > 0) Outer_Straight(1, 0, -S1, Tuma_Cut_Corner, K[12], S1, 180, 180);
     }
   } else if (c == Hopper_Case::B) {
     Seam(0, -(S1 + S2), K[7], K[12], Seam_Single, S1 + S2, 180, 180);

@@ -104,7 +104,7 @@ void Tenkai_Hopper_2Mai() {
 
   Cut_Slots_Clear();
   const std::string corner_cut = Ear_Word(2);
-  const std::string &N = Cut_Word_None, &G = Cut_Word_Slope, &J = Cut_Word_Joint;
+  const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope, &J = Tuma_Cut_Joint;
   if (F1 != 0) {
     if (C1 > 0) {
       Slot(0) = Slot(6) = N;
@@ -154,14 +154,14 @@ void Tenkai_Hopper_2Mai() {
   const bool dev_at_2 = F1 > 0 && C2 == 0, dev_at_1 = F1 < 0 && C1 == 0;
   Setu_Angle1 = dev_at_2 ? dev : 0;
   Setu_Angle2 = 0;
-  Setu_Cut1 = short2 ? Cut_Word_Square : (F1 != 0 && C2 > 0 ? Slot(5) : Slot(3));
+  Setu_Cut1 = short2 ? Tuma_Cut_Square : (F1 != 0 && C2 > 0 ? Slot(5) : Slot(3));
   Edge_Flag = 2048;
   Setu_Edge(90, Setu_No2, seamA, Setu_Angle1, Setu_Angle2, Setu_Cut1, J, s.W2);
   Edge_Flag = 0;
   Setu_Edge(90, Setu_No2, seamA, 0, 0, J, J, s.H2);
   Setu_Angle1 = 0;
   Setu_Angle2 = dev_at_2 ? dev : 0;
-  Setu_Cut2 = short2 ? Cut_Word_Square : (F1 != 0 && C2 > 0 ? Slot(11) : Slot(9));
+  Setu_Cut2 = short2 ? Tuma_Cut_Square : (F1 != 0 && C2 > 0 ? Slot(11) : Slot(9));
   Edge_Flag = 1024;
   Setu_Edge(90, Setu_No2, seamA, Setu_Angle1, Setu_Angle2, J, Setu_Cut2, s.W2);
   Edge_Flag = 0;
@@ -183,7 +183,7 @@ void Tenkai_Hopper_2Mai() {
   }
   Setu_Angle1 = dev_at_1 ? dev : 0;
   Setu_Angle2 = 0;
-  Setu_Cut1 = short1 ? Cut_Word_Square : (F1 != 0 && C1 > 0 ? Slot(6) : Slot(8));
+  Setu_Cut1 = short1 ? Tuma_Cut_Square : (F1 != 0 && C1 > 0 ? Slot(6) : Slot(8));
   const std::string first_end1_cut = Setu_Cut1;
   Edge_Flag = 2048;
   Setu_Edge(270, Setu_No1, seamA, Setu_Angle1, Setu_Angle2, Setu_Cut1, J, s.W1);
@@ -191,7 +191,7 @@ void Tenkai_Hopper_2Mai() {
   Setu_Edge(270, Setu_No1, seamA, 0, 0, J, J, s.H1);
   Setu_Angle1 = 0;
   Setu_Angle2 = dev_at_1 ? dev : 0;
-  Setu_Cut2 = short1 ? Cut_Word_Square : (F1 != 0 && C1 > 0 ? Slot(0) : Slot(2));
+  Setu_Cut2 = short1 ? Tuma_Cut_Square : (F1 != 0 && C1 > 0 ? Slot(0) : Slot(2));
   Edge_Flag = 1024;
   Setu_Edge(270, Setu_No1, seamA, Setu_Angle1, Setu_Angle2, J, Setu_Cut2, s.W1);
   Edge_Flag = 0;
@@ -245,19 +245,19 @@ void Tenkai_Hopper_2Mai() {
 
   // ---- Plate 2: the fourth face, its long edges straight and as long as plate 1's seams.
   auto end_cut = [&](double c) { return F1 == 0 || c > 0 ? N : corner_cut; };
-  const std::string cutA = F1 == 0 ? N : (C1 > 0 ? Cut_Word_V : corner_cut);
-  const std::string cutB = F1 == 0 ? N : (C2 > 0 ? Cut_Word_V : corner_cut);
+  const std::string cutA = F1 == 0 ? N : (C1 > 0 ? Tuma_Cut_V : corner_cut);
+  const std::string cutB = F1 == 0 ? N : (C2 > 0 ? Tuma_Cut_V : corner_cut);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Angles(180, 180);
   if (C1 > 0) Run_Edge(C1, N, cutA, seamB, 1);
   Haze_Edge(0, Slant, cutA, cutB, seamB, Slant);
   if (C2 > 0) Run_Edge(C2, cutB, N, seamB, 2);
-  Setu_Cut1 = Setu_Cut2 = short2 ? Cut_Word_Square : end_cut(C2);
+  Setu_Cut1 = Setu_Cut2 = short2 ? Tuma_Cut_Square : end_cut(C2);
   Setu_Edge(90, Setu_No2, seamB, 0, 0, Setu_Cut1, Setu_Cut2, s.H2);
   if (C2 > 0) Run_Edge(-C2, N, cutB, seamB, 2);
   Haze_Edge(0, -Slant, cutB, cutA, seamB, Slant);
   if (C1 > 0) Run_Edge(-C1, cutA, N, seamB, 1);
-  Setu_Cut1 = Setu_Cut2 = short1 ? Cut_Word_Square : end_cut(C1);
+  Setu_Cut1 = Setu_Cut2 = short1 ? Tuma_Cut_Square : end_cut(C1);
   Setu_Edge(270, Setu_No1, seamB, 0, 0, Setu_Cut1, Setu_Cut2, s.H1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -23,7 +24,6 @@ namespace {
 
 const std::string Later_WH = "マーキングW×H";
 const std::string Later_HW = "マーキングH×W";
-const std::string Later_Cut_None = "カットなし";
 
 using L = Plate_Letter;
 
@@ -161,7 +161,7 @@ Marking_Texts KiguTan_Texts() {
 Marking_Texts Doren_Texts(double a, double b, double c) { return Later_Four_Plates(Later_S(0) / 2 + a, Later_S(1) / 2 + b, Later_S(1) / 2 + c); }
 
 Marking_Texts SirentE_Box_Texts(const std::string& cut_kind) {
-  const double x = Later_S(0) / 2 + Later_S(9) + (cut_kind == Later_Cut_None ? HazeSiro_S : 0.0);
+  const double x = Later_S(0) / 2 + Later_S(9) + (cut_kind == Tuma_Cut_None ? HazeSiro_S : 0.0);
   Marking_Texts rows = TenChi_Texts(x, 20, 0, x, 30, 0);
   const double side = Later_S(1) / 2;
   if (TumaIta_Bunkatu == 1) {

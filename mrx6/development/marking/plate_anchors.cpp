@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -19,7 +20,6 @@ using L = Plate_Letter;
 
 const std::string Marking_Key_WH = "マーキングW×H";
 const std::string Marking_Key_HW = "マーキングH×W";
-const std::string Marking_Cut_None = "カットなし";
 
 double Marking_Size(std::size_t k) { return Tenkai_Size[k]; }
 double Marking_Seam_W_If(bool when) { return when ? HazeSiro_W : 0.0; }

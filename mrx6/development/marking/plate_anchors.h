@@ -14,14 +14,14 @@
 #include <cstddef>
 #include <string>
 
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/marking/texts.h"
 
 namespace mrx6 {
 
-// The size keys of line 1 for the top-and-bottom and the side plates, and the cut kind of an uncut corner.
+// The size keys of line 1 for the top-and-bottom and the side plates.
 extern const std::string Marking_Key_WH;
 extern const std::string Marking_Key_HW;
-extern const std::string Marking_Cut_None;
 
 // Size slot k of the current part.
 double Marking_Size(std::size_t k);

@@ -13,6 +13,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -33,7 +34,6 @@ void Reset_Tenkai_S90_State() { S90_M = S90_Module{}; }
 namespace {
 
 const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ", Seam_W = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-const std::string Cut_None = "カットなし";
 
 // A lower bound of a bend: a radius above it is reduced to it, one equal to it stays as entered.
 double Limit(double r, double limit) { return r <= limit ? r : limit; }
@@ -235,13 +235,13 @@ void Tenkai_S90_FlatPlate(double plate) {
     if (!keep[i]) continue;
     const Edge& e = edges[i];
     if (e.kind == 'L') {
-      Haze_Edge(e.dx, e.dy, Cut_None, Cut_None, Seam_S, std::hypot(e.dx, e.dy));
+      Haze_Edge(e.dx, e.dy, Tuma_Cut_None, Tuma_Cut_None, Seam_S, std::hypot(e.dx, e.dy));
     } else if (e.kind == 'A') {
-      Haze_Arc(e.cx, e.cy, e.dx, e.dy, Cut_None, Cut_None, e.dir, e.a1, e.a2);
+      Haze_Arc(e.cx, e.cy, e.dx, e.dy, Tuma_Cut_None, Tuma_Cut_None, e.dir, e.a1, e.a2);
     } else if (e.kind == '2') {
-      Setu_Edge(90, m.S90_End2, Seam_S, m.S90_Corner1, m.S90_Corner2, Cut_None, Cut_None, W2);
+      Setu_Edge(90, m.S90_End2, Seam_S, m.S90_Corner1, m.S90_Corner2, Tuma_Cut_None, Tuma_Cut_None, W2);
     } else {
-      Setu_Edge(270, m.S90_End1, Seam_S, 0, 0, Cut_None, Cut_None, W1);
+      Setu_Edge(270, m.S90_End1, Seam_S, 0, 0, Tuma_Cut_None, Tuma_Cut_None, W1);
     }
     S90_Area_Add(e.dx, e.dy);
   }
@@ -279,8 +279,8 @@ void Tenkai_S90_SidePlate(double side) {
   const double L = m.S90_SideLen, H1 = m.S90_H1, H2 = m.S90_H2;
   m.S90_SideCut = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? "ハゼ勾配カット" : "ハゼ直角カット";
   auto& C = m.S90_Cut;
-  C[1] = C[2] = dT != 0 ? m.S90_SideCut : Cut_None;
-  C[3] = C[4] = dB != 0 ? m.S90_SideCut : Cut_None;
+  C[1] = C[2] = dT != 0 ? m.S90_SideCut : Tuma_Cut_None;
+  C[3] = C[4] = dB != 0 ? m.S90_SideCut : Tuma_Cut_None;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -294,7 +294,7 @@ void Tenkai_S90_SidePlate(double side) {
   Setu_Edge(270, m.S90_End1, Seam_W, m.S90_Corner1, m.S90_Corner2, C[4], C[1], H1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, C[1] == Cut_None ? HazeSiro_W : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, C[1] == Tuma_Cut_None ? HazeSiro_W : 0, 0});
   Kei_Move(dT, L);
   Kei_End_Box(H2, 1, 0, FG_Siro[2].FG_W, 0, 1);
   Kei_Move(dB, -L);

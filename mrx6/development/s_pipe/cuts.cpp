@@ -3,19 +3,17 @@
 #include <array>
 #include <string>
 
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 namespace skan_cuts_detail {
 
-const std::string None = "カットなし";
-const std::string Slope = "ハゼ勾配カット";
-const std::string Square = "ハゼ直角カット";
 const std::string Empty;
 
 // The corner where a drop or a collarless end meets a seam: sloped when the single seam takes ears.
-const std::string& Ear_Cut() { return Mimi_Set[1] == 2 ? Slope : Square; }
+const std::string& Ear_Cut() { return Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square; }
 
 // One row of a corner table: the cut kinds of six edge cuts, by the value of the table's four cases.
 using Six = std::array<const std::string*, 6>;
@@ -38,7 +36,7 @@ void SKan_CutKinds(double& S1, double& S2, double& R1, double& R3, double& D, do
   auto& c = m.Edge_CutKind;
   m.Edge_CutKind_Clear();
   const std::string* K = &Ear_Cut();
-  const std::string *N = &None, *G = &Slope, *E = &Empty;
+  const std::string *N = &Tuma_Cut_None, *G = &Tuma_Cut_Slope, *E = &Empty;
   const std::string& t = Tenkai_Shape;
   const bool radiused = t == "S管_R" || t == "S管_R_中直";
   if (radiused || t == "S管_ﾀｲｺ") {
@@ -56,15 +54,15 @@ void SKan_CutKinds(double& S1, double& S2, double& R1, double& R3, double& D, do
     if (S1 >= 0) {
       Apply(end1, S1, D);
       if (radiused && R1 == 0) {
-        c[10] = Slope;
-        if (S1 > 0) c[11] = Slope;
+        c[10] = Tuma_Cut_Slope;
+        if (S1 > 0) c[11] = Tuma_Cut_Slope;
       }
     }
     if (S2 >= 0) {
       Apply(end2, S2, D);
       if (radiused && R3 == 0) {
-        c[4] = Slope;
-        if (S2 > 0) c[5] = Slope;
+        c[4] = Tuma_Cut_Slope;
+        if (S2 > 0) c[5] = Tuma_Cut_Slope;
       }
     }
     m.Setu_CutKind_2S = S2 > 0 ? c[6] : c[4];
@@ -73,22 +71,22 @@ void SKan_CutKinds(double& S1, double& S2, double& R1, double& R3, double& D, do
     m.Setu_CutKind_1E = S1 > 0 ? c[1] : c[3];
   } else if (t == "S管_両角") {
     if (KakuA1 > 0) {
-      c[1] = None, c[2] = Slope, c[3] = Slope;
+      c[1] = Tuma_Cut_None, c[2] = Tuma_Cut_Slope, c[3] = Tuma_Cut_Slope;
     } else {
       c[3] = *K;
     }
     if (KakuA2 > 0) {
-      c[4] = Slope, c[5] = Slope, c[6] = None;
+      c[4] = Tuma_Cut_Slope, c[5] = Tuma_Cut_Slope, c[6] = Tuma_Cut_None;
     } else {
       c[4] = *K;
     }
     if (KakuB2 > 0) {
-      c[7] = None, c[8] = Slope, c[9] = Slope;
+      c[7] = Tuma_Cut_None, c[8] = Tuma_Cut_Slope, c[9] = Tuma_Cut_Slope;
     } else {
       c[9] = *K;
     }
     if (KakuB1 > 0) {
-      c[10] = Slope, c[11] = Slope, c[12] = None;
+      c[10] = Tuma_Cut_Slope, c[11] = Tuma_Cut_Slope, c[12] = Tuma_Cut_None;
     } else if (KakuB1 == 0) {
       c[10] = *K;
     }
@@ -113,10 +111,10 @@ void SKan_CutKinds_In(double& S1, double& S2, double& /*R2*/, double& /*R4*/, do
     std::array<const std::string*, 3> pos, zero;
   };
   const Row rows[] = {
-      {InA1, {1, 2, 3}, {&None, &None, &None}, {&Empty, &Empty, &None}},
-      {S2, {4, 5, 6}, {&Slope, &Slope, &None}, {&K, &Empty, &Empty}},
-      {InB2, {7, 8, 9}, {&None, &None, &None}, {&Empty, &Empty, &None}},
-      {S1, {10, 11, 12}, {&Slope, &Slope, &None}, {&K, &Empty, &Empty}},
+      {InA1, {1, 2, 3}, {&Tuma_Cut_None, &Tuma_Cut_None, &Tuma_Cut_None}, {&Empty, &Empty, &Tuma_Cut_None}},
+      {S2, {4, 5, 6}, {&Tuma_Cut_Slope, &Tuma_Cut_Slope, &Tuma_Cut_None}, {&K, &Empty, &Empty}},
+      {InB2, {7, 8, 9}, {&Tuma_Cut_None, &Tuma_Cut_None, &Tuma_Cut_None}, {&Empty, &Empty, &Tuma_Cut_None}},
+      {S1, {10, 11, 12}, {&Tuma_Cut_Slope, &Tuma_Cut_Slope, &Tuma_Cut_None}, {&K, &Empty, &Empty}},
   };
   for (const Row& r : rows) {
     if (r.v < 0) continue;

@@ -68,7 +68,6 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const double DAL = m.SKan_DiagA.Len, DBL = m.SKan_DiagB.Len;
   const auto& E = m.Edge_CutKind;
-  const std::string K = "カットなし";
   const std::string what = "plate " + std::to_string(plateNo) + " of " + Shape_Name;
   // The inner-cornered S pipe turns each side once by an arc and once at a square corner: side A's arc
   // comes first, after its own straight, side B's last, before its own.
@@ -214,12 +213,12 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   for (int k = 2; k <= nA; ++k) {
     const bool first = k == 2 && sA0 > 0, last = k == nA && sA2 > 0;
     const bool arc = k == iA1 || k == iA2;
-    sideA.push_back({&A[At(k)], arc, k == iA1 ? "3" : "2", first ? E[1] : last ? E[5] : K, first ? E[2] : last ? E[6] : K});
+    sideA.push_back({&A[At(k)], arc, k == iA1 ? "3" : "2", first ? E[1] : last ? E[5] : Tuma_Cut_None, first ? E[2] : last ? E[6] : Tuma_Cut_None});
   }
   for (int k = nB; k >= 2; --k) {
     const bool first = k == nB && sB2 > 0, last = k == 2 && sB0 > 0;
     const bool arc = k == iB2 || k == iB1;
-    sideB.push_back({&B[At(k)], arc, k == iB2 ? "3" : "2", first ? E[7] : last ? E[11] : K, first ? E[8] : last ? E[12] : K});
+    sideB.push_back({&B[At(k)], arc, k == iB2 ? "3" : "2", first ? E[7] : last ? E[11] : Tuma_Cut_None, first ? E[8] : last ? E[12] : Tuma_Cut_None});
   }
   const auto middle_cuts = [](std::vector<Piece>& side, bool start_straight, bool end_straight, const std::string& s,
                               const std::string& e) {
@@ -285,7 +284,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   };
   // An end-1 corner without cut leaves the outline's start on the seam line, the allowance off the plate's
   // corner (the inner-cornered pipe's straight before its arc): the lines start at the corner itself.
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.Setu_CutKind_1E == K ? HazeSiro_S : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.Setu_CutKind_1E == Tuma_Cut_None ? HazeSiro_S : 0, 0});
   if (sA0 > 0) Angles(180, 180);
   for (const Piece& p : sideA) line(p, 1);
   Kei_Move(Dx, Dy);

@@ -23,8 +23,6 @@ namespace mrx6 {
 namespace skan_plate_detail {
 
 const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string No_Cut = "カットなし";
-const std::string Square_Cut = "ハゼ直角カット";
 
 void Seam(double dx, double dy, const std::string& s, const std::string& e, double len) {
   Haze_Edge(dx, dy, s, e, Seam_S, len);
@@ -72,7 +70,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   const auto& E = m.Edge_CutKind;
   const bool Short1 = Corner_RightCut_S[1] == -1, Short2 = Corner_RightCut_S[2] == -1;
   const double HS = HazeSiro_S;
-  const std::string& K = No_Cut;
+  const std::string& K = Tuma_Cut_None;
 
   const Arcs_Through through;
   // ---- Outline.
@@ -111,7 +109,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
       Angles(180, 180);
       if (Short1) {
         Outline_Add(0, KA1, 0);
-        m.Setu_CutKind_1S = m.Setu_CutKind_1E = Square_Cut;
+        m.Setu_CutKind_1S = m.Setu_CutKind_1E = Tuma_Cut_Square;
       } else {
         Seam(0, KA1, E[1], E[2], KA1);
       }
@@ -121,7 +119,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
     if (KA2 > 0) {
       Angles(180 - V(DA), 180);
       End_Straight(Short2, 0, KA2, E[5], E[6], KA2);
-      if (Short2) m.Setu_CutKind_2S = m.Setu_CutKind_2E = Square_Cut;
+      if (Short2) m.Setu_CutKind_2S = m.Setu_CutKind_2E = Tuma_Cut_Square;
     }
   } else {
     if (S1 > 0) Seam(0, S1, E[1], E[2], S1);
@@ -133,7 +131,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   }
 
   // End 2.
-  if (Short2) m.Setu_CutKind_2S = Square_Cut;
+  if (Short2) m.Setu_CutKind_2S = Tuma_Cut_Square;
   Setu_Edge(90, m.Piece_EndNo[2], Seam_S, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
 
   // Side B, down from end 2.
@@ -179,12 +177,12 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   }
 
   // End 1.
-  if (Short1) m.Setu_CutKind_1S = Square_Cut;
+  if (Short1) m.Setu_CutKind_1S = Tuma_Cut_Square;
   Setu_Edge(270, m.Piece_EndNo[1], Seam_S, 0, Erubo_ExtA, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- The plate's lines without allowances, with the boxes of the end straights beyond both ends.
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.Setu_CutKind_1E == No_Cut ? HS : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.Setu_CutKind_1E == Tuma_Cut_None ? HS : 0, 0});
   if (!In && S1 > 0) Kei_Move(0, S1);
   if (R_kind) {
     Arc_Edge(A1.CX, A1.CY, A1.DX, A1.DY, "3");

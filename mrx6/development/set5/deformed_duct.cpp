@@ -29,12 +29,7 @@ namespace mrx6 {
 namespace {
 
 const std::string HK_Shape = "変形短管";
-const std::string HK_None = "カットなし";
-const std::string HK_Slope = "ハゼ勾配カット";
-const std::string HK_Square = "ハゼ直角カット";
-const std::string HK_V = "ハゼVノッチカット";
 const std::string HK_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string HK_Dbl = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 // The developed rise of a transition: the part of it that the joint's straight length of its end does
 // not take.
@@ -47,10 +42,10 @@ double HK_Rise(double c, double straight, double ty) {
 
 // The cut kinds of an end of the stepped outline: the straight's two ends, then the transition's.
 std::array<std::string, 4> HK_End_Cuts(double seg, double rise, double rad, double step) {
-  if (seg <= 0) return {"", "", HK_Slope, HK_Slope};
-  if (rise > 0 || rad <= 0) return {HK_None, HK_Slope, HK_Slope, HK_Slope};
-  if (step <= 0) return {HK_None, HK_Slope, "", ""};
-  return {HK_None, HK_None, HK_None, ""};
+  if (seg <= 0) return {"", "", Tuma_Cut_Slope, Tuma_Cut_Slope};
+  if (rise > 0 || rad <= 0) return {Tuma_Cut_None, Tuma_Cut_Slope, Tuma_Cut_Slope, Tuma_Cut_Slope};
+  if (step <= 0) return {Tuma_Cut_None, Tuma_Cut_Slope, "", ""};
+  return {Tuma_Cut_None, Tuma_Cut_None, Tuma_Cut_None, ""};
 }
 
 // One plate written straight through the primitives, keeping its contour's vectors for the area (arcs
@@ -78,7 +73,7 @@ class HK_Plate {
   // A joint seam across the strip: the cutting route takes it as a connection edge of the piece.
   void Joint(bool box, double dx, const std::string& kind, double len, double free) {
     Edge_Flag = 3072;
-    SeamR(box, dx, 0, HK_Slope, HK_Slope, kind, len, free, free);
+    SeamR(box, dx, 0, Tuma_Cut_Slope, Tuma_Cut_Slope, kind, len, free, free);
     Edge_Flag = 0;
   }
   void Plain(double dx, double dy) {
@@ -162,16 +157,16 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
   const auto& E = Dev5.EdgeCutE;
   const double seg1 = Dev5.Seg[1], seg2 = Dev5.Seg[2], seg3 = Dev5.Seg[3], seg4 = Dev5.Seg[4];
   const double rad1 = Dev5.Rad[1], rad2 = Dev5.Rad[2];
-  const std::string cut2s = HK_None;
-  const std::string cut2e = seg4 == 0 && seg3 > 0 ? HK_Slope : seg4 < 10 ? HK_Square : HK_None;
-  const std::string cut1s = seg1 == 0 && seg2 > 0 ? HK_Slope : seg1 < 10 ? HK_Square : HK_None;
-  const std::string cut1e = HK_None;
+  const std::string cut2s = Tuma_Cut_None;
+  const std::string cut2e = seg4 == 0 && seg3 > 0 ? Tuma_Cut_Slope : seg4 < 10 ? Tuma_Cut_Square : Tuma_Cut_None;
+  const std::string cut1s = seg1 == 0 && seg2 > 0 ? Tuma_Cut_Slope : seg1 < 10 ? Tuma_Cut_Square : Tuma_Cut_None;
+  const std::string cut1e = Tuma_Cut_None;
 
   HK_Begin();
   HK_Openings(n, n, HazeSiro_S, 0);
   HK_Start();
   HK_Plate p;
-  p.Seam(0, Dev5.Len[1], HK_None, HK_None, HK_Sgl, Dev5.Len[1]);
+  p.Seam(0, Dev5.Len[1], Tuma_Cut_None, Tuma_Cut_None, HK_Sgl, Dev5.Len[1]);
   p.Setu(d.W1, Dev5.EndNo2, HK_Sgl, cut2s, cut2e);
   p.Steps_Clear();
   // Transition 2 and the straight at end 2. A square step with no developed straight beside it is a
@@ -192,8 +187,8 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
     Edge_Angle1 = 90, Edge_Angle2 = 180;
     p.Seam(d.F1, 0, E[4], S[4], HK_Sgl, d.F1);
   } else {
-    if (v.rest2 > 0) p.Seam(0, -v.rest2, E[5], HK_None, HK_Sgl, v.rest2);
-    p.Arc(rad2, 0, rad2, -rad2, HK_None, S[5], 180, 270);
+    if (v.rest2 > 0) p.Seam(0, -v.rest2, E[5], Tuma_Cut_None, HK_Sgl, v.rest2);
+    p.Arc(rad2, 0, rad2, -rad2, Tuma_Cut_None, S[5], 180, 270);
     if (v.step2 > 0) p.Seam(v.step2, 0, E[4], E[3], HK_Sgl, v.step2);
   }
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -214,8 +209,8 @@ void HK_Front(const HenkeiTankan_Values& v, int16_t n) {
     HK_Straight(p, seg1, E[1], S[1]);
   } else {
     if (v.step1 > 0) p.Seam(-v.step1, 0, S[3], S[2], HK_Sgl, v.step1);
-    p.Arc(0, -rad1, -rad1, -rad1, E[1], HK_None, 90, 180);
-    if (v.rest1 > 0) p.Seam(0, -v.rest1, HK_None, S[1], HK_Sgl, v.rest1);
+    p.Arc(0, -rad1, -rad1, -rad1, E[1], Tuma_Cut_None, 90, 180);
+    if (v.rest1 > 0) p.Seam(0, -v.rest1, Tuma_Cut_None, S[1], HK_Sgl, v.rest1);
   }
   Edge_Angle1 = Edge_Angle2 = 180;
   const std::vector<HK_Plate::Step> side = p.Steps();
@@ -250,10 +245,10 @@ void HK_Flat() {
   HK_Openings(3, 2, HazeSiro_W, 0);
   HK_Start();
   HK_Plate p;
-  p.Seam(0, len, HK_None, HK_None, HK_Dbl, len);
-  p.Setu(d.H1, Dev5.EndNo2, HK_Dbl, HK_None, HK_None);
-  p.Seam(0, -len, HK_None, HK_None, HK_Dbl, len);
-  p.Setu(-d.H1, Dev5.EndNo1, HK_Dbl, HK_None, HK_None);
+  p.Seam(0, len, Tuma_Cut_None, Tuma_Cut_None, Tuma_Seam_Double, len);
+  p.Setu(d.H1, Dev5.EndNo2, Tuma_Seam_Double, Tuma_Cut_None, Tuma_Cut_None);
+  p.Seam(0, -len, Tuma_Cut_None, Tuma_Cut_None, Tuma_Seam_Double, len);
+  p.Setu(-d.H1, Dev5.EndNo1, Tuma_Seam_Double, Tuma_Cut_None, Tuma_Cut_None);
   HK_End();
   const double m1 = HK_M1(), m2 = HK_M2();
   HK_Shape_Start(HazeSiro_W);
@@ -282,30 +277,30 @@ void HK_Segments(HenkeiTankan_Values& v) {
   v.SegLen.fill(0);
   v.SegCutLo.fill(""), v.SegCutHi.fill("");
   if (seg1 > 0 && Dev5.Rad[1] > 0) {
-    HK_Segment_Add(v, v.rest1 + v.arc1 + v.step1, HK_None, HK_V);
+    HK_Segment_Add(v, v.rest1 + v.arc1 + v.step1, Tuma_Cut_None, Tuma_Cut_V);
   } else if (seg1 > 0 && seg2 <= 0) {
-    HK_Segment_Add(v, seg1, HK_None, HK_V);
-    HK_Segment_Add(v, f1, HK_V, HK_V);
+    HK_Segment_Add(v, seg1, Tuma_Cut_None, Tuma_Cut_V);
+    HK_Segment_Add(v, f1, Tuma_Cut_V, Tuma_Cut_V);
   } else if (seg1 > 0) {
-    HK_Segment_Add(v, seg1, HK_None, HK_V);
+    HK_Segment_Add(v, seg1, Tuma_Cut_None, Tuma_Cut_V);
   } else if (seg2 == 0) {
     // A square step straight off the joint: the front plates carry it, so the wall folds round it too.
-    HK_Segment_Add(v, f1, HK_Slope, HK_V);
+    HK_Segment_Add(v, f1, Tuma_Cut_Slope, Tuma_Cut_V);
   }
-  if (seg2 > 0) HK_Segment_Add(v, v.slant1, seg1 > 0 ? HK_V : HK_Slope, HK_V);
+  if (seg2 > 0) HK_Segment_Add(v, v.slant1, seg1 > 0 ? Tuma_Cut_V : Tuma_Cut_Slope, Tuma_Cut_V);
   v.J1 = v.N;
-  HK_Segment_Add(v, Dev5.Dims.W2, HK_V, HK_V);
+  HK_Segment_Add(v, Dev5.Dims.W2, Tuma_Cut_V, Tuma_Cut_V);
   v.J2 = v.N;
-  if (seg3 > 0) HK_Segment_Add(v, v.slant2, HK_V, seg4 > 0 ? HK_V : HK_Slope);
+  if (seg3 > 0) HK_Segment_Add(v, v.slant2, Tuma_Cut_V, seg4 > 0 ? Tuma_Cut_V : Tuma_Cut_Slope);
   if (seg4 > 0 && Dev5.Rad[2] > 0) {
-    HK_Segment_Add(v, v.step2 + v.arc2 + v.rest2, HK_V, HK_None);
+    HK_Segment_Add(v, v.step2 + v.arc2 + v.rest2, Tuma_Cut_V, Tuma_Cut_None);
   } else if (seg4 > 0 && seg3 <= 0) {
-    HK_Segment_Add(v, f1, HK_V, HK_V);
-    HK_Segment_Add(v, seg4, HK_V, HK_None);
+    HK_Segment_Add(v, f1, Tuma_Cut_V, Tuma_Cut_V);
+    HK_Segment_Add(v, seg4, Tuma_Cut_V, Tuma_Cut_None);
   } else if (seg4 > 0) {
-    HK_Segment_Add(v, seg4, HK_V, HK_None);
+    HK_Segment_Add(v, seg4, Tuma_Cut_V, Tuma_Cut_None);
   } else if (seg3 == 0) {
-    HK_Segment_Add(v, f1, HK_V, HK_Slope);
+    HK_Segment_Add(v, f1, Tuma_Cut_V, Tuma_Cut_Slope);
   }
 }
 
@@ -320,13 +315,13 @@ void HK_Long_Edge(HK_Plate& p, const HenkeiTankan_Values& v, int16_t j, double s
   if (HK_Plain_Segment(v, j)) {
     p.Plain(0, sign * len);
   } else if (sign > 0) {
-    p.Seam(0, len, v.SegCutLo[k], v.SegCutHi[k], HK_Dbl, len);
+    p.Seam(0, len, v.SegCutLo[k], v.SegCutHi[k], Tuma_Seam_Double, len);
   } else {
-    p.Seam(0, -len, v.SegCutHi[k], v.SegCutLo[k], HK_Dbl, len);
+    p.Seam(0, -len, v.SegCutHi[k], v.SegCutLo[k], Tuma_Seam_Double, len);
   }
 }
 
-std::string HK_End_Corner(double seg) { return seg < 10 ? HK_Square : HK_None; }
+std::string HK_End_Corner(double seg) { return seg < 10 ? Tuma_Cut_Square : Tuma_Cut_None; }
 
 double HK_Sum(const HenkeiTankan_Values& v, int16_t from, int16_t to) {
   double s = 0;
@@ -341,16 +336,16 @@ void HK_Wall_One(const HenkeiTankan_Values& v) {
   const double h1 = Dev5.Dims.H1;
   const std::string c2 = HK_End_Corner(Dev5.Seg[4]), c1 = HK_End_Corner(Dev5.Seg[1]);
   HK_Begin();
-  HK_Openings(4, 1, c1 == HK_None ? HazeSiro_W : 0, HK_Offset_Y(v));
+  HK_Openings(4, 1, c1 == Tuma_Cut_None ? HazeSiro_W : 0, HK_Offset_Y(v));
   HK_Start();
   HK_Plate p;
   for (int16_t j = 1; j <= v.N; ++j) HK_Long_Edge(p, v, j, 1);
-  p.Setu(h1, Dev5.EndNo2, HK_Dbl, c2, c2);
+  p.Setu(h1, Dev5.EndNo2, Tuma_Seam_Double, c2, c2);
   for (int16_t j = v.N; j >= 1; --j) HK_Long_Edge(p, v, j, -1);
-  p.Setu(-h1, Dev5.EndNo1, HK_Dbl, c1, c1);
+  p.Setu(-h1, Dev5.EndNo1, Tuma_Seam_Double, c1, c1);
   HK_End();
   const double m1 = HK_M1(), m2 = HK_M2();
-  HK_Shape_Start(c1 == HK_Square ? 0 : HazeSiro_W);
+  HK_Shape_Start(c1 == Tuma_Cut_Square ? 0 : HazeSiro_W);
   Kei_Across(h1);
   for (int16_t j = 1; j <= v.N; ++j) {
     Kei_Move(0, v.SegLen[static_cast<std::size_t>(j)]);
@@ -377,15 +372,15 @@ void HK_Joint_Segment(HK_Plate& p, const HenkeiTankan_Values& v, int16_t j, doub
   }
   const auto k = static_cast<std::size_t>(j);
   const double len = v.SegLen[k];
-  const std::string& lo = joint_above ? v.SegCutLo[k] : HK_Slope;
-  const std::string& hi = joint_above ? HK_Slope : v.SegCutHi[k];
+  const std::string& lo = joint_above ? v.SegCutLo[k] : Tuma_Cut_Slope;
+  const std::string& hi = joint_above ? Tuma_Cut_Slope : v.SegCutHi[k];
   const double free_lo = joint_above ? 0 : kaihi, free_hi = joint_above ? kaihi : 0;
   if (!box) {
-    p.Seam(0, sign * len, sign > 0 ? lo : hi, sign > 0 ? hi : lo, HK_Dbl, len);
+    p.Seam(0, sign * len, sign > 0 ? lo : hi, sign > 0 ? hi : lo, Tuma_Seam_Double, len);
   } else if (sign > 0) {
-    p.SeamR(true, 0, len, lo, hi, HK_Dbl, len, free_lo, free_hi);
+    p.SeamR(true, 0, len, lo, hi, Tuma_Seam_Double, len, free_lo, free_hi);
   } else {
-    p.SeamR(true, 0, -len, hi, lo, HK_Dbl, len, free_hi, free_lo);
+    p.SeamR(true, 0, -len, hi, lo, Tuma_Seam_Double, len, free_hi, free_lo);
   }
 }
 
@@ -394,7 +389,7 @@ void HK_Piece_End1(const HenkeiTankan_Values& v, int16_t k, bool openings) {
   const double h1 = Dev5.Dims.H1;
   const std::string c1 = HK_End_Corner(Dev5.Seg[1]);
   HK_Begin();
-  if (openings) HK_Openings(4, 1, c1 == HK_None ? HazeSiro_W : 0, HK_Offset_Y(v));
+  if (openings) HK_Openings(4, 1, c1 == Tuma_Cut_None ? HazeSiro_W : 0, HK_Offset_Y(v));
   HK_Start();
   HK_Plate p;
   for (int16_t j = 1; j < k; ++j) HK_Long_Edge(p, v, j, 1);
@@ -402,10 +397,10 @@ void HK_Piece_End1(const HenkeiTankan_Values& v, int16_t k, bool openings) {
   p.Joint(true, h1, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", h1, v.NukiW);
   if (k >= 1) HK_Joint_Segment(p, v, k, -1, true, true, v.KaihiW);
   for (int16_t j = static_cast<int16_t>(k - 1); j >= 1; --j) HK_Long_Edge(p, v, j, -1);
-  p.Setu(-h1, Dev5.EndNo1, HK_Dbl, c1, c1);
+  p.Setu(-h1, Dev5.EndNo1, Tuma_Seam_Double, c1, c1);
   HK_End();
   const double m1 = HK_M1(), sum = HK_Sum(v, 1, k);
-  HK_Shape_Start(c1 == HK_Square ? 0 : HazeSiro_W);
+  HK_Shape_Start(c1 == Tuma_Cut_Square ? 0 : HazeSiro_W);
   for (int16_t j = 1; j <= k; ++j) {
     Kei_Move(0, v.SegLen[static_cast<std::size_t>(j)]);
     Kei_Move(h1, 0);
@@ -426,9 +421,9 @@ void HK_Piece_Middle(const HenkeiTankan_Values& v) {
   HK_Openings(4, 1, 0, 0);
   HK_Start();
   HK_Plate p;
-  p.SeamR(kaihi, 0, w2, HK_Slope, HK_Slope, HK_Dbl, w2, kaihi ? v.KaihiS : 0, kaihi ? v.KaihiS : 0);
+  p.SeamR(kaihi, 0, w2, Tuma_Cut_Slope, Tuma_Cut_Slope, Tuma_Seam_Double, w2, kaihi ? v.KaihiS : 0, kaihi ? v.KaihiS : 0);
   p.Joint(false, h1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", h1, v.NukiS);
-  p.SeamR(kaihi, 0, -w2, HK_Slope, HK_Slope, HK_Dbl, w2, kaihi ? v.KaihiS : 0, kaihi ? v.KaihiS : 0);
+  p.SeamR(kaihi, 0, -w2, Tuma_Cut_Slope, Tuma_Cut_Slope, Tuma_Seam_Double, w2, kaihi ? v.KaihiS : 0, kaihi ? v.KaihiS : 0);
   p.Joint(false, -h1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", h1, v.NukiS);
   HK_End();
   HK_Shape_Start(0);
@@ -453,7 +448,7 @@ void HK_Piece_End2(const HenkeiTankan_Values& v, int16_t plate, bool three) {
   if (f <= v.N) HK_Joint_Segment(p, v, f, 1, false, box, kaihi);
   for (int16_t j = static_cast<int16_t>(f + 1); j <= v.N; ++j) HK_Long_Edge(p, v, j, 1);
   const std::string c2 = HK_End_Corner(Dev5.Seg[4]);
-  p.Setu(h1, Dev5.EndNo2, HK_Dbl, c2, c2);
+  p.Setu(h1, Dev5.EndNo2, Tuma_Seam_Double, c2, c2);
   for (int16_t j = v.N; j > f; --j) HK_Long_Edge(p, v, j, -1);
   if (f <= v.N) HK_Joint_Segment(p, v, f, -1, false, box, kaihi);
   if (three) {
@@ -515,7 +510,7 @@ HenkeiTankan_Values HenkeiTankan_Prepare() {
   auto& E = Dev5.EdgeCutE;
   const auto c1 = HK_End_Cuts(Dev5.Seg[1], Dev5.Seg[2], rad1, v.step1);
   S[1] = c1[0], E[1] = c1[1], S[2] = c1[2], E[2] = c1[3];
-  S[3] = E[3] = HK_Slope;
+  S[3] = E[3] = Tuma_Cut_Slope;
   const auto c2 = HK_End_Cuts(Dev5.Seg[4], Dev5.Seg[3], rad2, v.step2);
   E[5] = c2[0], S[5] = c2[1], E[4] = c2[2], S[4] = c2[3];
   HK_Segments(v);

@@ -7,6 +7,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/later.h"
@@ -17,11 +18,6 @@ namespace mrx6 {
 
 namespace {
 
-const std::string HD_None = "カットなし";
-const std::string HD_Slope = "ハゼ勾配カット";
-const std::string HD_Corner = "ハゼコーナーカット";
-const std::string HD_Square = "ハゼ直角カット";
-const std::string HD_V = "ハゼVノッチカット";
 const std::string HD_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
 
 struct HD_Values {
@@ -99,20 +95,20 @@ void HD_Sides(const HD_Values& h) {
   const Dev5_Dims_Rec& d = Dev5.Dims;
   std::vector<Profile_Edge> edges;
   if (h.round) {
-    if (h.a > 0) edges.push_back(Profile_Seam(0, h.a, HD_Slope, HD_None, HD_Sgl, h.a));
-    edges.push_back(Profile_Arc(h.r, 0, h.r, h.r, h.a > 0 ? HD_None : HD_Slope, h.b > 0 ? HD_None : HD_Slope, "3",
+    if (h.a > 0) edges.push_back(Profile_Seam(0, h.a, Tuma_Cut_Slope, Tuma_Cut_None, HD_Sgl, h.a));
+    edges.push_back(Profile_Arc(h.r, 0, h.r, h.r, h.a > 0 ? Tuma_Cut_None : Tuma_Cut_Slope, h.b > 0 ? Tuma_Cut_None : Tuma_Cut_Slope, "3",
                                 180, 90, 90));
-    if (h.b > 0) edges.push_back(Profile_Seam(h.b, 0, HD_None, HD_Slope, HD_Sgl, h.b));
+    if (h.b > 0) edges.push_back(Profile_Seam(h.b, 0, Tuma_Cut_None, Tuma_Cut_Slope, HD_Sgl, h.b));
   } else if (h.k > 0) {
-    if (h.a > 0) edges.push_back(Profile_Seam(0, h.a, HD_Slope, HD_Slope, HD_Sgl, h.a));
-    edges.push_back(Profile_Seam(h.b, h.k, HD_Slope, HD_Slope, HD_Sgl, std::sqrt(h.k * h.k + h.b * h.b)));
-    if (h.c > 0) edges.push_back(Profile_Seam(h.c, 0, HD_Slope, HD_Slope, HD_Sgl, h.c));
+    if (h.a > 0) edges.push_back(Profile_Seam(0, h.a, Tuma_Cut_Slope, Tuma_Cut_Slope, HD_Sgl, h.a));
+    edges.push_back(Profile_Seam(h.b, h.k, Tuma_Cut_Slope, Tuma_Cut_Slope, HD_Sgl, std::sqrt(h.k * h.k + h.b * h.b)));
+    if (h.c > 0) edges.push_back(Profile_Seam(h.c, 0, Tuma_Cut_Slope, Tuma_Cut_Slope, HD_Sgl, h.c));
   } else {
-    edges.push_back(Profile_Seam(0, h.a, HD_Slope, HD_Corner, HD_Sgl, h.a));
-    edges.push_back(Profile_Seam(h.c + h.b, 0, HD_Corner, HD_Slope, HD_Sgl, h.c + h.b));
+    edges.push_back(Profile_Seam(0, h.a, Tuma_Cut_Slope, Tuma_Cut_Corner, HD_Sgl, h.a));
+    edges.push_back(Profile_Seam(h.c + h.b, 0, Tuma_Cut_Corner, Tuma_Cut_Slope, HD_Sgl, h.c + h.b));
   }
   edges.push_back(HD_Underside(h));
-  Profile_Edge back = Profile_Setu(-d.W1, 0, 270, 1, HD_Square, HD_Square, d.W1, 0, -Dev5.TyokuSun1);
+  Profile_Edge back = Profile_Setu(-d.W1, 0, 270, 1, Tuma_Cut_Square, Tuma_Cut_Square, d.W1, 0, -Dev5.TyokuSun1);
   back.Corner_Seam = HD_Sgl;
   edges.push_back(back);
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) {
@@ -149,11 +145,11 @@ void HD_Wrap(const HD_Values& h) {
   s.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ";
   s.Folds = Strip_Folds::After_Each;
   for (std::size_t i = 0; i < segs.size(); ++i)
-    s.Segments.push_back({segs[i], i == 0 ? HD_Slope : HD_V, i + 1 == segs.size() ? HD_Slope : HD_V});
+    s.Segments.push_back({segs[i], i == 0 ? Tuma_Cut_Slope : Tuma_Cut_V, i + 1 == segs.size() ? Tuma_Cut_Slope : Tuma_Cut_V});
   s.End1.End = 1;
   s.End1.Width = d.H1;
   s.End1.Tyoku = Dev5.TyokuSun1;
-  s.End1.Cut1 = s.End1.Cut2 = HD_Square;
+  s.End1.Cut1 = s.End1.Cut2 = Tuma_Cut_Square;
   // The free end at the foot of the front, its hem's outer edge marked as a connection edge.
   Strip_End& f = s.End2;
   f.Kind = Strip_End_Kind::Free;

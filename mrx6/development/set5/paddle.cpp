@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
@@ -23,13 +24,7 @@ namespace mrx6 {
 
 namespace {
 
-const std::string PD_None = "カットなし";
-const std::string PD_Corner = "ハゼコーナーカット";
-const std::string PD_Slope = "ハゼ勾配カット";
-const std::string PD_Square = "ハゼ直角カット";
-const std::string PD_V = "ハゼVノッチカット";
 const std::string PD_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string PD_Dbl = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 // The top and the bottom plate from one edge table, each with the openings of its face.
 void PD_Plates(const std::vector<Profile_Edge>& edges, bool face_ref_k) {
@@ -91,14 +86,14 @@ void Tenkai_KataRHagoita() {
   Edge_CutKind_Clear5();
   auto& cs = Dev5.EdgeCutS;
   auto& ce = Dev5.EdgeCutE;
-  cs[1] = PD_None, ce[1] = PD_Corner;
+  cs[1] = Tuma_Cut_None, ce[1] = Tuma_Cut_Corner;
   if (seg2 > 0) {
-    cs[2] = PD_Corner, ce[2] = PD_None;
+    cs[2] = Tuma_Cut_Corner, ce[2] = Tuma_Cut_None;
   }
-  cs[3] = seg2 > 0 ? PD_None : PD_Slope;
-  ce[3] = cs[4] = ce[4] = PD_None;
+  cs[3] = seg2 > 0 ? Tuma_Cut_None : Tuma_Cut_Slope;
+  ce[3] = cs[4] = ce[4] = Tuma_Cut_None;
   // Without a radius (sizes from stored data) the corner is square: the seams meet with corner cuts.
-  if (r == 0) ce[2] = cs[4] = PD_Corner;
+  if (r == 0) ce[2] = cs[4] = Tuma_Cut_Corner;
   Dev5.SetuCutS = seg1 > 0 ? ce[4] : ce[3];
   Dev5.SetuCutE = cs[1];
 
@@ -126,10 +121,10 @@ void KataRHagoita_Tuma1(double a, double b) {
   Dev5_Angles_Start();
   Strip_Plate s;
   s.Plate = 3;
-  s.Seam = PD_Dbl;
+  s.Seam = Tuma_Seam_Double;
   s.Offset_X = HazeSiro_W;
   PD_Strip_Face(s);
-  s.Segments = {{a, PD_None, PD_V}, {b, PD_V, PD_None}};
+  s.Segments = {{a, Tuma_Cut_None, Tuma_Cut_V}, {b, Tuma_Cut_V, Tuma_Cut_None}};
   s.End1 = Dev5_End1_Uncut();
   s.End2 = Dev5_End1_Uncut();
   // Both ends are connection end 1; the sheet counts one joint straight.
@@ -146,15 +141,15 @@ void KataRHagoita_Tuma2(double a, double b) {
   Dev5_Angles_Start();
   Strip_Plate p1;
   p1.Plate = 3;
-  p1.Seam = PD_Dbl;
+  p1.Seam = Tuma_Seam_Double;
   p1.Box_Sides = true;
   p1.Offset_X = HazeSiro_W;
   PD_Strip_Face(p1);
-  p1.Segments = {{a, PD_None, PD_Square, 0, e}};
+  p1.Segments = {{a, Tuma_Cut_None, Tuma_Cut_Square, 0, e}};
   p1.End1 = Dev5_End1_Uncut();
   p1.End2.Kind = Strip_End_Kind::Joint_Box;
   p1.End2.Width = h1;
-  p1.End2.Cut1 = p1.End2.Cut2 = PD_Square;
+  p1.End2.Cut1 = p1.End2.Cut2 = Tuma_Cut_Square;
   p1.End2.Seam = "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
   p1.End2.Free = j;
   p1.End2.Depth = TumaHazeSiro_W;
@@ -163,13 +158,13 @@ void KataRHagoita_Tuma2(double a, double b) {
   Dev5_Angles_Start();
   Strip_Plate p2;
   p2.Plate = 4;
-  p2.Seam = PD_Dbl;
+  p2.Seam = Tuma_Seam_Double;
   p2.Box_Sides = true;
-  p2.Segments = {{b, PD_Square, PD_None, dd, 0}};
+  p2.Segments = {{b, Tuma_Cut_Square, Tuma_Cut_None, dd, 0}};
   p2.End2 = Dev5_End1_Uncut();
   p2.End1.Kind = Strip_End_Kind::Joint;
   p2.End1.Width = h1;
-  p2.End1.Cut1 = p2.End1.Cut2 = PD_Square;
+  p2.End1.Cut1 = p2.End1.Cut2 = Tuma_Cut_Square;
   p2.End1.Seam = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
   p2.End1.Free = k;
   p2.End1.Depth = TumaHazeSiro_S;
@@ -200,31 +195,31 @@ void Tenkai_HanenHagoita() {
   const bool sides = len1 > 0 || seg2 > 0;
   // Without a radius (sizes from stored data) the far corners are square, the seams meeting with corner
   // cuts.
-  const std::string corner = r > 0 ? PD_None : PD_Corner;
+  const std::string corner = r > 0 ? Tuma_Cut_None : Tuma_Cut_Corner;
 
-  Dev5.SetuCutS = Dev5.SetuCutE = PD_None;
+  Dev5.SetuCutS = Dev5.SetuCutE = Tuma_Cut_None;
   std::vector<Profile_Edge> edges;
-  if (sides) edges.push_back(Profile_Seam(0, s, PD_None, corner, PD_Sgl, s));
+  if (sides) edges.push_back(Profile_Seam(0, s, Tuma_Cut_None, corner, PD_Sgl, s));
   if (seg1 > 0) {
-    if (r > 0) edges.push_back(PD_Quarter(r, 0, r, r, PD_None, PD_None, 180, 90));
+    if (r > 0) edges.push_back(PD_Quarter(r, 0, r, r, Tuma_Cut_None, Tuma_Cut_None, 180, 90));
     edges.push_back(Profile_Seam(seg1, 0, corner, corner, PD_Sgl, seg1));
-    if (r > 0) edges.push_back(PD_Quarter(0, -r, r, -r, PD_None, PD_None, 90, 0));
+    if (r > 0) edges.push_back(PD_Quarter(0, -r, r, -r, Tuma_Cut_None, Tuma_Cut_None, 90, 0));
   } else if (r > 0) {
     // One half circle, its area as two quarter chords with their segments.
-    Profile_Edge half = Profile_Arc(r, 0, 2 * r, 0, PD_None, PD_None, "3", 180, 0, 180);
+    Profile_Edge half = Profile_Arc(r, 0, 2 * r, 0, Tuma_Cut_None, Tuma_Cut_None, "3", 180, 0, 180);
     half.Area_Pieces = {{r, 0, r, r, 90}, {0, -r, r, -r, 90}};
     edges.push_back(half);
   }
-  if (sides) edges.push_back(Profile_Seam(0, -s, corner, PD_None, PD_Sgl, s));
+  if (sides) edges.push_back(Profile_Seam(0, -s, corner, Tuma_Cut_None, PD_Sgl, s));
   edges.push_back(PD_End1());
   PD_Plates(edges, false);
 
   Dev5.ArcLen1 = 2 * Arc_Len(r, 90);
   Dev5.TumaLen = Dev5.ArcLen1 + seg1 + 2 * seg2 + 2 * len1;
   if (Dev5_Tuma_Count(Dev5.TumaLen) == 1) {
-    TumaIta_Koukaku(Dev5.TumaLen, "Soto", PD_None);
+    TumaIta_Koukaku(Dev5.TumaLen, "Soto", Tuma_Cut_None);
   } else {
-    TumaIta_Koukaku2(Dev5.TumaLen, PD_None);
+    TumaIta_Koukaku2(Dev5.TumaLen, Tuma_Cut_None);
   }
   Dev5_Part_End();
   Making_KataRHagoita();

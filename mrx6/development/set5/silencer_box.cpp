@@ -7,6 +7,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
@@ -24,13 +25,7 @@ namespace mrx6 {
 
 namespace {
 
-const std::string SB_None = "カットなし";
-const std::string SB_Corner = "ハゼコーナーカット";
-const std::string SB_Slope = "ハゼ勾配カット";
-const std::string SB_Square = "ハゼ直角カット";
-const std::string SB_V = "ハゼVノッチカット";
 const std::string SB_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string SB_Dbl = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 const std::string SB_Shape = "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型";
 
 // The developed length of each notch edge: the chamfer, or the fillet with its straight parts.
@@ -73,12 +68,12 @@ std::vector<Profile_Edge> SB_Face_Edges(const SirentE_Box_Cuts& a, const SirentE
   } else if (d.F2 > 0) {
     e.push_back(SB_Seam(-d.F2, d.F1, a.c1, a.c4, g1));
   } else {
-    e.push_back(SB_Seam(0, d.F4 + d.W3, SB_Corner, SB_Corner, d.F4 + d.W3));
+    e.push_back(SB_Seam(0, d.F4 + d.W3, Tuma_Cut_Corner, Tuma_Cut_Corner, d.F4 + d.W3));
   }
-  if (d.F2 != 0) e.push_back(SB_Seam(0, d.W2, a.c4, SB_Corner, d.W2));
+  if (d.F2 != 0) e.push_back(SB_Seam(0, d.W2, a.c4, Tuma_Cut_Corner, d.W2));
   // The top and the bottom are the connection edges of the elbow's two ends.
-  e.push_back(SB_Seam(d.W4, 0, SB_Corner, SB_Corner, d.W4, Dev5_Mark_Both));
-  if (d.F3 != 0) e.push_back(SB_Seam(0, -d.W3, SB_Corner, b.c4, d.W3));
+  e.push_back(SB_Seam(d.W4, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, d.W4, Dev5_Mark_Both));
+  if (d.F3 != 0) e.push_back(SB_Seam(0, -d.W3, Tuma_Cut_Corner, b.c4, d.W3));
   if (d.F3 > 0 && d.R2 > 0) {
     if (d.C4 > 0) e.push_back(SB_Seam(-d.C4, 0, b.c4, b.c3, d.C4));
     e.push_back(SB_Fillet(0, -d.R2, -d.R2, -d.R2, b.c3, b.c2));
@@ -86,7 +81,7 @@ std::vector<Profile_Edge> SB_Face_Edges(const SirentE_Box_Cuts& a, const SirentE
   } else if (d.F3 > 0) {
     e.push_back(SB_Seam(-d.F3, -d.F4, b.c4, b.c1, g2));
   } else {
-    e.push_back(SB_Seam(0, -(d.F1 + d.W2), SB_Corner, SB_Corner, d.F1 + d.W2));
+    e.push_back(SB_Seam(0, -(d.F1 + d.W2), Tuma_Cut_Corner, Tuma_Cut_Corner, d.F1 + d.W2));
   }
   e.push_back(SB_Seam(-d.W1, 0, b.c1, a.c1, d.W1, Dev5_Mark_Both));
   return e;
@@ -122,7 +117,7 @@ Strip_Segment SB_Section(double length, const std::string& cut_a, const std::str
 // joint's start (5120) and end (4096) marks on it where the joint has no seam allowance. `first`: the
 // joint at its start, else at its end.
 Strip_Segment SB_Joint_Section(double length, bool first, double allowance) {
-  Strip_Segment g = first ? SB_Section(length, SB_Square, SB_V) : SB_Section(length, SB_V, SB_Square);
+  Strip_Segment g = first ? SB_Section(length, Tuma_Cut_Square, Tuma_Cut_V) : SB_Section(length, Tuma_Cut_V, Tuma_Cut_Square);
   g.Flag_Up = SB_Mark(allowance, first ? 5120 : 4096), g.Flag_Down = SB_Mark(allowance, first ? 4096 : 5120);
   return g;
 }
@@ -140,18 +135,18 @@ Strip_Segment SB_Left_Side(double e) {
 }  // namespace
 
 SirentE_Box_Cuts SirentE_Box_Notch_Cuts(double along, double r, double first, double second) {
-  if (along == 0) return {SB_Corner, "", "", SB_Corner};
-  if (r == 0) return {SB_Slope, SB_Slope, SB_Slope, SB_Slope};
+  if (along == 0) return {Tuma_Cut_Corner, "", "", Tuma_Cut_Corner};
+  if (r == 0) return {Tuma_Cut_Slope, Tuma_Cut_Slope, Tuma_Cut_Slope, Tuma_Cut_Slope};
   SirentE_Box_Cuts n;
   if (first > 0) {
-    n.c1 = SB_Corner, n.c2 = SB_None;
+    n.c1 = Tuma_Cut_Corner, n.c2 = Tuma_Cut_None;
   } else {
-    n.c1 = n.c2 = SB_Slope;
+    n.c1 = n.c2 = Tuma_Cut_Slope;
   }
   if (second > 0) {
-    n.c3 = SB_None, n.c4 = SB_Corner;
+    n.c3 = Tuma_Cut_None, n.c4 = Tuma_Cut_Corner;
   } else {
-    n.c3 = n.c4 = SB_Slope;
+    n.c3 = n.c4 = Tuma_Cut_Slope;
   }
   return n;
 }
@@ -193,23 +188,23 @@ void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {
   double j = 0, e = 0;
   SB_Unseamed(j, e);
   const double s_mark = TumaHazeSiro_S;
-  Strip_Plate s = Band_Strip(3, SB_Dbl);
+  Strip_Plate s = Band_Strip(3, Tuma_Seam_Double);
   Strip_Segment top = SB_Joint_Section(d.W4, true, s_mark);
   top.Side = Strip_Side_Kind::Record;
   top.Free_A = e;
   s.Segments.push_back(top);
   if (d.F3 > 0) {
-    s.Segments.push_back(SB_Section(d.W3, SB_V, SB_V));
-    s.Segments.push_back(SB_Section(g2, SB_V, SB_V));
+    s.Segments.push_back(SB_Section(d.W3, Tuma_Cut_V, Tuma_Cut_V));
+    s.Segments.push_back(SB_Section(g2, Tuma_Cut_V, Tuma_Cut_V));
   } else {
-    s.Segments.push_back(SB_Section(d.F1 + d.W2, SB_V, SB_V));
+    s.Segments.push_back(SB_Section(d.F1 + d.W2, Tuma_Cut_V, Tuma_Cut_V));
   }
-  s.Segments.push_back(SB_Section(d.W1, SB_V, SB_V));
-  if (d.F2 > 0) s.Segments.push_back(SB_Section(g1, SB_V, SB_V));
+  s.Segments.push_back(SB_Section(d.W1, Tuma_Cut_V, Tuma_Cut_V));
+  if (d.F2 > 0) s.Segments.push_back(SB_Section(g1, Tuma_Cut_V, Tuma_Cut_V));
   s.Segments.push_back(SB_Left_Side(e));
   // The far joint seams to the near one.
-  s.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", SB_Square, j, TumaHazeSiro_W);
-  s.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SB_Square, j, TumaHazeSiro_S);
+  s.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", Tuma_Cut_Square, j, TumaHazeSiro_W);
+  s.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", Tuma_Cut_Square, j, TumaHazeSiro_S);
   const int16_t rh = SB_Opening_Ref();
   const double right = d.F3 > 0 ? d.W3 + g2 : d.F1 + d.W2;
   if (rh != 0) {
@@ -230,27 +225,27 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
 
   // Plate 3: the top and the right-hand part, its joints single end-plate seams.
   const double s_mark = TumaHazeSiro_S;
-  Strip_Plate p3 = Band_Strip(3, SB_Dbl);
+  Strip_Plate p3 = Band_Strip(3, Tuma_Seam_Double);
   Strip_Segment top = SB_Joint_Section(d.W4, true, s_mark);
   p3.Segments.push_back(top);
-  if (d.F3 > 0) p3.Segments.push_back(SB_Section(d.W3, SB_V, SB_V));
+  if (d.F3 > 0) p3.Segments.push_back(SB_Section(d.W3, Tuma_Cut_V, Tuma_Cut_V));
   Strip_Segment right = SB_Joint_Section(d.F3 > 0 ? g2 : d.F1 + d.W2, false, s_mark);
   p3.Segments.push_back(right);
-  p3.End2 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SB_Square, j, TumaHazeSiro_S);
+  p3.End2 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", Tuma_Cut_Square, j, TumaHazeSiro_S);
   p3.End1 = p3.End2;
   if (rh != 0) p3.Face_Openings = [=] { Kaikou_Outline(3, 0, d.W4, rh, 1, 0); };
   Strip_Write(p3);
 
   // Plate 4: the bottom and the left-hand part, its joints the joining double seams that take plate 3's.
   const double w_mark = TumaHazeSiro_W;
-  Strip_Plate p4 = Band_Strip(4, SB_Dbl);
+  Strip_Plate p4 = Band_Strip(4, Tuma_Seam_Double);
   Strip_Segment bottom = SB_Joint_Section(d.W1, true, w_mark);
   bottom.Side = Strip_Side_Kind::Record_Box;
   bottom.Free_A = e;
   p4.Segments.push_back(bottom);
-  if (d.F2 > 0) p4.Segments.push_back(SB_Section(g1, SB_V, SB_V));
+  if (d.F2 > 0) p4.Segments.push_back(SB_Section(g1, Tuma_Cut_V, Tuma_Cut_V));
   p4.Segments.push_back(SB_Left_Side(e));
-  p4.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", SB_Square, j, TumaHazeSiro_W);
+  p4.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", Tuma_Cut_Square, j, TumaHazeSiro_W);
   p4.End1 = p4.End2;
   if (rh != 0) {
     p4.Face_Openings = [=] {

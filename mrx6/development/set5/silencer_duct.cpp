@@ -4,6 +4,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 
@@ -17,7 +18,6 @@ constexpr double Tab_Width = 15, Tab_Rise = 5;
 // The H plates' transitions into the widened section: a run across, then a slant of this width.
 constexpr double Slant = 7;
 
-const std::string Cut = "ハゼ勾配カット";
 
 // The sizes of the plates: the developed end sections L2′ and L3′, the widened section Lm, the flange
 // allowances G1 and G2 beyond the ends, and the margins drawn as bend lines.
@@ -67,7 +67,7 @@ void Silencer_Plate(int16_t number, bool h_plate, const Silencer_Lengths& s) {
     }
     p.Edge(-(s1 - Slant), 0);
     p.Edge(-Slant, s1);
-    p.Seam(0, s.lm, Cut, Cut, seam, s.lm);
+    p.Seam(0, s.lm, Tuma_Cut_Slope, Tuma_Cut_Slope, seam, s.lm);
     p.Edge(Slant, s1);
     p.Edge(s1 - Slant, 0);
     if (tab2) {
@@ -89,7 +89,7 @@ void Silencer_Plate(int16_t number, bool h_plate, const Silencer_Lengths& s) {
     }
     p.Edge(s1 - Slant, 0);
     p.Edge(Slant, -s1);
-    p.Seam(0, -s.lm, Cut, Cut, seam, s.lm);
+    p.Seam(0, -s.lm, Tuma_Cut_Slope, Tuma_Cut_Slope, seam, s.lm);
     p.Edge(-Slant, -s1);
     p.Edge(-(s1 - Slant), 0);
     if (tab1) {
@@ -103,13 +103,13 @@ void Silencer_Plate(int16_t number, bool h_plate, const Silencer_Lengths& s) {
   } else {
     p.Edge(0, s.l2 + s.g1);
     p.Edge(-s1, s1);
-    p.Seam(0, s.lm, Cut, Cut, seam, s.lm);
+    p.Seam(0, s.lm, Tuma_Cut_Slope, Tuma_Cut_Slope, seam, s.lm);
     p.Edge(s1, s1);
     p.Edge(0, s.l3 + s.g2);
     p.Edge(b, 0, Dev5_Mark_Both);
     p.Edge(0, -(s.l3 + s.g2));
     p.Edge(s1, -s1);
-    p.Seam(0, -s.lm, Cut, Cut, seam, s.lm);
+    p.Seam(0, -s.lm, Tuma_Cut_Slope, Tuma_Cut_Slope, seam, s.lm);
     p.Edge(-s1, -s1);
     p.Edge(0, -(s.l2 + s.g1));
   }

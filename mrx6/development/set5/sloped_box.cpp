@@ -9,6 +9,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
@@ -27,9 +28,6 @@ std::string Dev5_KBoxHontaiS, Dev5_KBoxHontaiW, Dev5_KBoxTunagiS, Dev5_KBoxTunag
 
 namespace {
 
-const std::string KB_Corner = "ハゼコーナーカット";
-const std::string KB_Slope = "ハゼ勾配カット";
-const std::string KB_V = "ハゼVノッチカット";
 
 // The body's faces as the band meets them.
 enum class KB_Face : uint8_t { Low, Slope, Flat, High, Bottom };
@@ -62,8 +60,8 @@ KB_Unseamed KB_Unseamed_Get() {
 }
 
 Strip_End KB_Joint(bool dbl, const KB_Unseamed& u) {
-  return dbl ? Band_Joint(Strip_End_Kind::Joint_Box, Dev5_KBoxTunagiW, KB_Slope, u.nw, TunagiHazeSiro_W)
-             : Band_Joint(Strip_End_Kind::Joint, Dev5_KBoxTunagiS, KB_Slope, u.n, TunagiHazeSiro_S);
+  return dbl ? Band_Joint(Strip_End_Kind::Joint_Box, Dev5_KBoxTunagiW, Tuma_Cut_Slope, u.nw, TunagiHazeSiro_W)
+             : Band_Joint(Strip_End_Kind::Joint, Dev5_KBoxTunagiS, Tuma_Cut_Slope, u.n, TunagiHazeSiro_S);
 }
 
 // One body plate: its faces bottom to top (the flat top only where there is one), the joint seams at its
@@ -76,13 +74,13 @@ void KB_Body_Plate(int16_t k, const std::vector<KB_Face>& faces, bool top_double
     if (f == KB_Face::Flat && Dev5.Dims.C1 == 0) continue;
     Strip_Segment g;
     g.Length = KB_Length(f);
-    g.Cut_A = g.Cut_B = KB_V;
+    g.Cut_A = g.Cut_B = Tuma_Cut_V;
     g.Side = Strip_Side_Kind::Seam;
     s.Segments.push_back(g);
   }
   Strip_Segment& first = s.Segments.front();
   Strip_Segment& last = s.Segments.back();
-  first.Cut_A = last.Cut_B = KB_Slope;
+  first.Cut_A = last.Cut_B = Tuma_Cut_Slope;
   // With pattern 2 the side edges at a double joint leave K unseamed at that corner.
   if (u.pattern == 2) {
     if (bottom_double) first.Side = Strip_Side_Kind::Record_Box, first.Free_A = u.k;
@@ -119,18 +117,18 @@ void Tenkai_KoubaiBox() {
   const bool low = d.L1 > 20, flat = d.C1 > 20;
   const double run = flat ? d.W1 - d.C1 : d.W1;
   const double rise = low ? d.L2 - d.L1 : d.L2;
-  const std::string top = flat ? KB_Slope : KB_Corner;
+  const std::string top = flat ? Tuma_Cut_Slope : Tuma_Cut_Corner;
   const std::string& seam = Dev5_KBoxHontaiS;
   std::vector<Profile_Edge> edges;
   const auto add = [&](double dx, double dy, const std::string& cs, const std::string& ce, double len, double flag) {
     edges.push_back(Profile_Seam(dx, dy, cs, ce, seam, len));
     edges.back().Flag = flag;
   };
-  if (low) add(0, d.L1, KB_Corner, KB_Corner, d.L1, Dev5_Mark_Both);
-  add(run, rise, KB_Corner, top, std::sqrt(run * run + rise * rise), 0);
-  if (flat) add(d.C1, 0, top, KB_Corner, d.C1, 0);
-  add(0, -d.L2, KB_Corner, KB_Corner, d.L2, Dev5_Mark_Both);
-  add(-d.W1, 0, KB_Corner, KB_Corner, d.W1, Dev5_Mark_Both);
+  if (low) add(0, d.L1, Tuma_Cut_Corner, Tuma_Cut_Corner, d.L1, Dev5_Mark_Both);
+  add(run, rise, Tuma_Cut_Corner, top, std::sqrt(run * run + rise * rise), 0);
+  if (flat) add(d.C1, 0, top, Tuma_Cut_Corner, d.C1, 0);
+  add(0, -d.L2, Tuma_Cut_Corner, Tuma_Cut_Corner, d.L2, Dev5_Mark_Both);
+  add(-d.W1, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, d.W1, Dev5_Mark_Both);
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) {
     Profile_Plate p;
     p.Plate = Dev5.Loop;

@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
@@ -21,12 +22,7 @@ namespace mrx6 {
 
 namespace {
 
-const std::string SD_None = "カットなし";
-const std::string SD_Corner = "ハゼコーナーカット";
-const std::string SD_Slope = "ハゼ勾配カット";
-const std::string SD_V = "ハゼVノッチカット";
 const std::string SD_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string SD_Dbl = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 // The work lengths of the entry: A the long face and B the short one (both less the flange margin X of
 // end 1), D the drop of the slope; S the slope's length and θ the direction of its outward normal.
@@ -71,18 +67,18 @@ void Tenkai_Tankan_KanmatuKoubai() {
   // The side plates: up the long side, the slope, down the short side, end 1.
   std::vector<Profile_Edge> edges;
   if (!closed) {
-    edges.push_back(Profile_Seam(0, a, SD_None, SD_Slope, SD_Sgl, a));
-    Profile_Edge slope = Profile_Setu(d.W1, -dd, theta, Dev5.EndNo2, SD_Slope, SD_Slope, s, Mul_Cos(y, theta),
+    edges.push_back(Profile_Seam(0, a, Tuma_Cut_None, Tuma_Cut_Slope, SD_Sgl, a));
+    Profile_Edge slope = Profile_Setu(d.W1, -dd, theta, Dev5.EndNo2, Tuma_Cut_Slope, Tuma_Cut_Slope, s, Mul_Cos(y, theta),
                                       Mul_Sin(y, theta));
     slope.Corner_Seam = SD_Sgl;
     slope.Inner = true, slope.Inner1 = 0, slope.Inner2 = -1;
     edges.push_back(slope);
   } else {
-    edges.push_back(Profile_Seam(0, a, SD_None, SD_Corner, SD_Sgl, a));
-    edges.push_back(Profile_Seam(d.W1, -dd, SD_Corner, SD_Corner, SD_Sgl, s));
+    edges.push_back(Profile_Seam(0, a, Tuma_Cut_None, Tuma_Cut_Corner, SD_Sgl, a));
+    edges.push_back(Profile_Seam(d.W1, -dd, Tuma_Cut_Corner, Tuma_Cut_Corner, SD_Sgl, s));
   }
-  edges.push_back(Profile_Seam(0, -b, closed ? SD_Corner : SD_Slope, SD_None, "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)", b));
-  Profile_Edge end1 = Profile_Setu(-d.W1, 0, 270, Dev5.EndNo1, SD_None, SD_None, d.W1, 0, -x);
+  edges.push_back(Profile_Seam(0, -b, closed ? Tuma_Cut_Corner : Tuma_Cut_Slope, Tuma_Cut_None, "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)", b));
+  Profile_Edge end1 = Profile_Setu(-d.W1, 0, 270, Dev5.EndNo1, Tuma_Cut_None, Tuma_Cut_None, d.W1, 0, -x);
   end1.Corner_Seam = SD_Sgl;
   end1.Inner = true, end1.Inner1 = -1, end1.Inner2 = 0;
   edges.push_back(end1);
@@ -111,13 +107,13 @@ void Tankan_KanmatuKoubai_TenchiIta() {
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) {
     const bool first = Dev5.Loop == 1;
     const double len = first ? SD_A() : SD_B();
-    Strip_Plate s = Band_Strip(static_cast<int16_t>(2 + Dev5.Loop), SD_Dbl);
+    Strip_Plate s = Band_Strip(static_cast<int16_t>(2 + Dev5.Loop), Tuma_Seam_Double);
     // The short face is seamed inside (内ﾊｾﾞ), its connection corners too.
-    s.Seam = first ? SD_Dbl : "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
+    s.Seam = first ? Tuma_Seam_Double : "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
     s.Offset_X = first ? HazeSiro_W : UchiHazeSiro_W;
-    s.Segments = {{len, SD_None, SD_Slope}};
-    s.End2 = SD_Connection(Dev5.EndNo2, Dev5.TyokuSun2, SD_Slope);
-    s.End1 = SD_Connection(Dev5.EndNo1, Dev5.TyokuSun1, SD_None);
+    s.Segments = {{len, Tuma_Cut_None, Tuma_Cut_Slope}};
+    s.End2 = SD_Connection(Dev5.EndNo2, Dev5.TyokuSun2, Tuma_Cut_Slope);
+    s.End1 = SD_Connection(Dev5.EndNo1, Dev5.TyokuSun1, Tuma_Cut_None);
     if (!first) {
       for (Strip_End* e : {&s.End1, &s.End2}) e->Inner = true, e->Inner1 = e->Inner2 = -1;
     }
@@ -127,12 +123,12 @@ void Tankan_KanmatuKoubai_TenchiIta() {
 
 void Tankan_KanmatuKoubai_Maki1() {
   const double x = Dev5.TyokuSun1;
-  Strip_Plate s = Band_Strip(3, SD_Dbl);
+  Strip_Plate s = Band_Strip(3, Tuma_Seam_Double);
   s.Offset_X = HazeSiro_W;
-  s.Segments = {{SD_A(), SD_None, SD_V}, {SD_S(), SD_V, SD_V}, {SD_B(), SD_V, SD_None}};
+  s.Segments = {{SD_A(), Tuma_Cut_None, Tuma_Cut_V}, {SD_S(), Tuma_Cut_V, Tuma_Cut_V}, {SD_B(), Tuma_Cut_V, Tuma_Cut_None}};
   // The wrap starts and ends at end 1: both ends are its connection edge, each with its joint straight.
-  s.End2 = SD_Connection(Dev5.EndNo1, x, SD_None);
-  s.End1 = SD_Connection(Dev5.EndNo1, x, SD_None);
+  s.End2 = SD_Connection(Dev5.EndNo1, x, Tuma_Cut_None);
+  s.End1 = SD_Connection(Dev5.EndNo1, x, Tuma_Cut_None);
   Strip_Write(s);
 }
 
@@ -142,19 +138,19 @@ void Tankan_KanmatuKoubai_Maki2() {
   const double x = Dev5.TyokuSun1;
 
   // Plate 3: the long face, its far end the joining double seam.
-  Strip_Plate p3 = Band_Strip(3, SD_Dbl);
+  Strip_Plate p3 = Band_Strip(3, Tuma_Seam_Double);
   p3.Offset_X = HazeSiro_W;
   p3.Box_Sides = true;
-  p3.Segments = {{SD_A(), SD_None, SD_Slope, 0, uk}};
-  p3.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", SD_Slope, uw, TumaHazeSiro_W);
-  p3.End1 = SD_Connection(Dev5.EndNo1, x, SD_None);
+  p3.Segments = {{SD_A(), Tuma_Cut_None, Tuma_Cut_Slope, 0, uk}};
+  p3.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", Tuma_Cut_Slope, uw, TumaHazeSiro_W);
+  p3.End1 = SD_Connection(Dev5.EndNo1, x, Tuma_Cut_None);
   Strip_Write(p3);
 
   // Plate 4: the closing face and the short face, from the single joint seam to end 1.
-  Strip_Plate p4 = Band_Strip(4, SD_Dbl);
-  p4.Segments = {{SD_S(), SD_Slope, SD_V}, {SD_B(), SD_V, SD_None}};
-  p4.End2 = SD_Connection(Dev5.EndNo1, x, SD_None);
-  p4.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SD_Slope, u1, TumaHazeSiro_S);
+  Strip_Plate p4 = Band_Strip(4, Tuma_Seam_Double);
+  p4.Segments = {{SD_S(), Tuma_Cut_Slope, Tuma_Cut_V}, {SD_B(), Tuma_Cut_V, Tuma_Cut_None}};
+  p4.End2 = SD_Connection(Dev5.EndNo1, x, Tuma_Cut_None);
+  p4.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", Tuma_Cut_Slope, u1, TumaHazeSiro_S);
   Strip_Write(p4);
 }
 

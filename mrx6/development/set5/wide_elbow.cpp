@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/elbows.h"
@@ -21,9 +22,6 @@ namespace mrx6 {
 
 namespace {
 
-const std::string WA_None = "カットなし";
-const std::string WA_Slope = "ハゼ勾配カット";
-const std::string WA_Square = "ハゼ直角カット";
 const std::string WA_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string WA_Sgl_In = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 
@@ -111,8 +109,8 @@ WA_Values WA_Prepare(bool inner_corner) {
   } else {
     v.d2x = Sin_Deg(s), v.d2y = Cos_Deg(s);
   }
-  Dev5.MimiCutS = Mimi_Set[1] == 2 ? WA_Slope : WA_Square;
-  Dev5.MimiCutW = Mimi_Set[2] == 2 ? WA_Slope : WA_Square;
+  Dev5.MimiCutS = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
+  Dev5.MimiCutW = Mimi_Set[2] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   Dev5.Ext[1] = v.ext1, Dev5.Ext[2] = v.ext2, Dev5.Ext[3] = v.ext3;
   Dev5.Seg[1] = v.seg1, Dev5.Seg[2] = v.seg2, Dev5.Seg[3] = v.seg3, Dev5.Seg[4] = v.seg4;
   Dev5.Rad[1] = v.r_in, Dev5.Rad[2] = v.r_out;
@@ -169,44 +167,44 @@ void WA_Cheeks(const WA_Values& v) {
   }
 
   // The cuts at the end-2 seams.
-  const std::string c2 = d.F2 > 0 && d.F2 != d.F3 ? Dev5.MimiCutS : WA_None;
+  const std::string c2 = d.F2 > 0 && d.F2 != d.F3 ? Dev5.MimiCutS : Tuma_Cut_None;
   std::string ca, cb;
   if (d.F3 > 0) {
-    ca = d.F3 != d.F2 ? Dev5.MimiCutS : WA_None, cb = WA_None;
+    ca = d.F3 != d.F2 ? Dev5.MimiCutS : Tuma_Cut_None, cb = Tuma_Cut_None;
   } else if (d.F2 != 0) {
     ca = "", cb = Dev5.MimiCutS;
   } else {
-    ca = v.x2 > 0 && !v.inner_corner ? WA_None : "", cb = WA_None;
+    ca = v.x2 > 0 && !v.inner_corner ? Tuma_Cut_None : "", cb = Tuma_Cut_None;
   }
 
   std::vector<Profile_Edge> edges;
-  if (v.ext1 > 0 || v.x3 > 0) edges.push_back(Profile_Seam(0, v.ext1 + v.x3, WA_None, WA_None, WA_Sgl, v.ext1 + v.x3));
-  Profile_Edge outer = Profile_Arc(ro, 0, aox, aoy, WA_None, WA_None, "3", 180, 180 - s, s);
+  if (v.ext1 > 0 || v.x3 > 0) edges.push_back(Profile_Seam(0, v.ext1 + v.x3, Tuma_Cut_None, Tuma_Cut_None, WA_Sgl, v.ext1 + v.x3));
+  Profile_Edge outer = Profile_Arc(ro, 0, aox, aoy, Tuma_Cut_None, Tuma_Cut_None, "3", 180, 180 - s, s);
   outer.Pieces = WA_Outer_Pieces(ro, s, aox, aoy);
   edges.push_back(outer);
-  if (v.ext2 > 0 || v.x4 > 0) edges.push_back(Profile_Seam(vox, voy, WA_None, c2, WA_Sgl, out2));
+  if (v.ext2 > 0 || v.x4 > 0) edges.push_back(Profile_Seam(vox, voy, Tuma_Cut_None, c2, WA_Sgl, out2));
   Profile_Edge end2 = Profile_Setu(e2x, e2y, n2, Dev5.EndNo2, c2, d.F3 > 0 ? ca : cb, lc, t2x, t2y);
   end2.Corner_Seam = WA_Sgl, end2.Inner = true, end2.Inner1 = 0, end2.Inner2 = -1;
   edges.push_back(end2);
   if (v.inner_corner) {
     if (v.ext3 > 0) edges.push_back(Profile_Seam(-v.ext3 * v.d2x, -v.ext3 * v.d2y, ca, cb, WA_Sgl_In, v.ext3));
-    Profile_Edge leg2 = Profile_Seam(-v.seg2 * v.d2x, -v.seg2 * v.d2y, cb, WA_Slope, WA_Sgl_In, v.seg2);
+    Profile_Edge leg2 = Profile_Seam(-v.seg2 * v.d2x, -v.seg2 * v.d2y, cb, Tuma_Cut_Slope, WA_Sgl_In, v.seg2);
     leg2.Angle2 = s;
     edges.push_back(leg2);
-    Profile_Edge leg1 = Profile_Seam(0, -v.seg1, WA_Slope, WA_None, WA_Sgl_In, v.seg1);
+    Profile_Edge leg1 = Profile_Seam(0, -v.seg1, Tuma_Cut_Slope, Tuma_Cut_None, WA_Sgl_In, v.seg1);
     leg1.Angle1 = s;
     edges.push_back(leg1);
-    if (v.ext1 > 0) edges.push_back(Profile_Seam(0, -v.ext1, WA_None, WA_None, WA_Sgl, v.ext1));
+    if (v.ext1 > 0) edges.push_back(Profile_Seam(0, -v.ext1, Tuma_Cut_None, Tuma_Cut_None, WA_Sgl, v.ext1));
   } else {
     if (v.ext3 > 0 || v.x2 > 0) edges.push_back(Profile_Seam(vix, -in2 * v.d2y, ca, cb, WA_Sgl_In, in2));
-    Profile_Edge inner = Profile_Arc(kx, ky, -aix, -aiy, cb, WA_None, "2", 180 - s, 180, s);
+    Profile_Edge inner = Profile_Arc(kx, ky, -aix, -aiy, cb, Tuma_Cut_None, "2", 180 - s, 180, s);
     inner.Uchi = true, inner.Bulge = -1;
     inner.Pieces = WA_Inner_Pieces(ri, s, kx, ky, aix, aiy);
     edges.push_back(inner);
     if (v.ext1 > 0 || v.x1 > 0)
-      edges.push_back(Profile_Seam(0, -(v.ext1 + v.x1), WA_None, WA_None, WA_Sgl_In, v.ext1 + v.x1));
+      edges.push_back(Profile_Seam(0, -(v.ext1 + v.x1), Tuma_Cut_None, Tuma_Cut_None, WA_Sgl_In, v.ext1 + v.x1));
   }
-  Profile_Edge end1 = Profile_Setu(-d.W1, 0, 270, Dev5.EndNo1, WA_None, WA_None, d.W1, 0, -v.ts1);
+  Profile_Edge end1 = Profile_Setu(-d.W1, 0, 270, Dev5.EndNo1, Tuma_Cut_None, Tuma_Cut_None, d.W1, 0, -v.ts1);
   end1.Corner_Seam = WA_Sgl, end1.Inner = true, end1.Inner1 = -1, end1.Inner2 = 0;
   edges.push_back(end1);
 
@@ -230,7 +228,7 @@ void WA_Wraps(const WA_Values& v) {
     Dev5.ArcLen1 = Arc_Len(v.r_in, v.sita);
     Dev5.TumaLen2 = v.ext1 + Dev5.ArcLen1 + v.ext3 + v.x1 + v.x2;
   }
-  const std::string c3 = d.F2 > 0 && d.F2 != d.F3 ? Dev5.MimiCutW : WA_None;
+  const std::string c3 = d.F2 > 0 && d.F2 != d.F3 ? Dev5.MimiCutW : Tuma_Cut_None;
   if (Dev5_Tuma_Count(Dev5.TumaLen1) == 1) {
     TumaIta_Koukaku(Dev5.TumaLen1, "Soto", c3);
   } else {
@@ -284,7 +282,7 @@ void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c) {
   s.End2 = WA_Far_End(c);
   if (kind == "Soto") {
     s.Plate = 3;
-    s.Segments = {{L, WA_None, c}};
+    s.Segments = {{L, Tuma_Cut_None, c}};
   } else if (kind == "Uchi" && (Shape_Name == "広角ｴﾙﾎﾞ" || Shape_Name == "広角内角ｴﾙﾎﾞ")) {
     s.Plate = TumaIta_Bunkatu == 1 ? 4 : 5;
     s.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
@@ -292,9 +290,9 @@ void TumaIta_Koukaku(double L, const std::string& kind, const std::string& c) {
     for (Strip_End* e : {&s.End1, &s.End2}) e->Inner = true, e->Inner1 = e->Inner2 = -1;
     if (Shape_Name == "広角内角ｴﾙﾎﾞ") {
       // The strip bends round the sharp inner corner: a fold at the corner, sloped cuts either side.
-      s.Segments = {{Dev5.Seg[1] + Dev5.Ext[1], WA_None, WA_Slope}, {Dev5.Seg[2] + Dev5.Ext[3], WA_Slope, c}};
+      s.Segments = {{Dev5.Seg[1] + Dev5.Ext[1], Tuma_Cut_None, Tuma_Cut_Slope}, {Dev5.Seg[2] + Dev5.Ext[3], Tuma_Cut_Slope, c}};
     } else {
-      s.Segments = {{L, WA_None, c}};
+      s.Segments = {{L, Tuma_Cut_None, c}};
     }
   } else {
     throw Tenkai_Error(Tenkai_Msg::Internal, "TumaIta_Koukaku " + kind);
@@ -309,11 +307,11 @@ void TumaIta_Koukaku2(double L, const std::string& c) {
   near.Plate = 3;
   near.Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ";
   near.Offset_X = HazeSiro_W;
-  near.Segments = {{h, WA_None, WA_Square}};
+  near.Segments = {{h, Tuma_Cut_None, Tuma_Cut_Square}};
   near.End1 = Dev5_End1_Uncut();
   near.End2.Kind = Strip_End_Kind::Centre;
   near.End2.Width = Dev5.Dims.H1;
-  near.End2.Cut1 = WA_Square;
+  near.End2.Cut1 = Tuma_Cut_Square;
   near.End2.Seam = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ ｾﾝﾀｰ繋ぎ";
   near.End2.Depth = Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W;
   Strip_Write(near);
@@ -321,7 +319,7 @@ void TumaIta_Koukaku2(double L, const std::string& c) {
   Dev5_Angles_Start();
   Strip_Plate far = near;
   far.Plate = 4;
-  far.Segments = {{h, WA_Square, c}};
+  far.Segments = {{h, Tuma_Cut_Square, c}};
   far.End2 = WA_Far_End(c);
   far.End2.Area_Width = -1;
   far.End1 = near.End2;

@@ -22,13 +22,7 @@ namespace mrx6 {
 namespace {
 
 const std::string YK_Shape = "Y管";
-const std::string YK_None = "カットなし";
-const std::string YK_Slope = "ハゼ勾配カット";
-const std::string YK_Square = "ハゼ直角カット";
-const std::string YK_Corner = "ハゼコーナーカット";
-const std::string YK_V = "ハゼVノッチカット";
 const std::string YK_Sgl = "ﾊｾﾞｼﾝｸﾞﾙ";
-const std::string YK_Dbl = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 struct YK_Term {
   const char* name;
@@ -61,30 +55,30 @@ void YK_Cuts(const YKan_Pieces& p) {
   auto& S = Dev5.EdgeCutS;
   auto& E = Dev5.EdgeCutE;
   const std::string X;
-  if (d.F1 > 0 && p.e1 >= 12) S[1] = YK_None, E[1] = YK_Slope;
-  if (d.F1 > 0 && p.e1 < 12) S[1] = YK_Square, E[1] = X;
-  if (d.F1 > 0 && p.stepL > 0) S[2] = YK_Slope, E[2] = YK_None, S[3] = YK_None;
-  if (d.F1 > 0 && p.stepL == 0) S[2] = X, E[2] = X, S[3] = YK_Slope;
-  if (d.F1 > 0 && p.out2 > 0) E[3] = S[4] = E[4] = YK_None;
-  if (d.F1 > 0 && p.out2 == 0) E[3] = YK_None, S[4] = X, E[4] = X;
-  if (d.F1 > 0 && d.R2 == 0) E[2] = S[4] = YK_Corner;
-  if (d.F1 == 0) S[1] = E[4] = YK_None, E[1] = S[2] = E[2] = S[3] = E[3] = S[4] = X;
-  if (p.in2 > 0) S[5] = E[5] = S[6] = E[6] = YK_None;
-  if (p.in2 == 0) S[5] = X, E[5] = X, S[6] = YK_None;
-  if (p.crotch > 0) E[6] = S[7] = E[7] = S[8] = YK_None;
+  if (d.F1 > 0 && p.e1 >= 12) S[1] = Tuma_Cut_None, E[1] = Tuma_Cut_Slope;
+  if (d.F1 > 0 && p.e1 < 12) S[1] = Tuma_Cut_Square, E[1] = X;
+  if (d.F1 > 0 && p.stepL > 0) S[2] = Tuma_Cut_Slope, E[2] = Tuma_Cut_None, S[3] = Tuma_Cut_None;
+  if (d.F1 > 0 && p.stepL == 0) S[2] = X, E[2] = X, S[3] = Tuma_Cut_Slope;
+  if (d.F1 > 0 && p.out2 > 0) E[3] = S[4] = E[4] = Tuma_Cut_None;
+  if (d.F1 > 0 && p.out2 == 0) E[3] = Tuma_Cut_None, S[4] = X, E[4] = X;
+  if (d.F1 > 0 && d.R2 == 0) E[2] = S[4] = Tuma_Cut_Corner;
+  if (d.F1 == 0) S[1] = E[4] = Tuma_Cut_None, E[1] = S[2] = E[2] = S[3] = E[3] = S[4] = X;
+  if (p.in2 > 0) S[5] = E[5] = S[6] = E[6] = Tuma_Cut_None;
+  if (p.in2 == 0) S[5] = X, E[5] = X, S[6] = Tuma_Cut_None;
+  if (p.crotch > 0) E[6] = S[7] = E[7] = S[8] = Tuma_Cut_None;
   if (p.crotch == 0) E[6] = S[7] = E[7] = S[8] = X;
-  if (p.in3 > 0) E[8] = S[9] = E[9] = YK_None;
-  if (p.in3 == 0) E[8] = YK_None, S[9] = X, E[9] = X;
-  if (d.R1 == 0) E[5] = S[7] = YK_Slope;
-  if (d.R3 == 0) E[7] = S[9] = YK_Slope;
-  if (d.F2 > 0 && p.out3 > 0) S[10] = E[10] = S[11] = YK_None;
-  if (d.F2 > 0 && p.out3 == 0) S[10] = X, E[10] = X, S[11] = YK_None;
-  if (d.F2 > 0 && p.stepR > 0) E[11] = YK_None, S[12] = YK_None, E[12] = YK_Slope;
-  if (d.F2 > 0 && p.stepR == 0) E[11] = YK_Slope, S[12] = X, E[12] = X;
-  if (d.F2 > 0 && d.R4 == 0) E[10] = S[12] = YK_Corner;
-  if (d.F2 == 0) S[10] = E[13] = YK_None, E[10] = S[11] = E[11] = S[12] = E[12] = S[13] = X;
-  if (d.F2 > 0 && p.e1 >= 12) S[13] = YK_Slope, E[13] = YK_None;
-  if (d.F2 > 0 && p.e1 < 12) S[13] = X, E[13] = YK_Square;
+  if (p.in3 > 0) E[8] = S[9] = E[9] = Tuma_Cut_None;
+  if (p.in3 == 0) E[8] = Tuma_Cut_None, S[9] = X, E[9] = X;
+  if (d.R1 == 0) E[5] = S[7] = Tuma_Cut_Slope;
+  if (d.R3 == 0) E[7] = S[9] = Tuma_Cut_Slope;
+  if (d.F2 > 0 && p.out3 > 0) S[10] = E[10] = S[11] = Tuma_Cut_None;
+  if (d.F2 > 0 && p.out3 == 0) S[10] = X, E[10] = X, S[11] = Tuma_Cut_None;
+  if (d.F2 > 0 && p.stepR > 0) E[11] = Tuma_Cut_None, S[12] = Tuma_Cut_None, E[12] = Tuma_Cut_Slope;
+  if (d.F2 > 0 && p.stepR == 0) E[11] = Tuma_Cut_Slope, S[12] = X, E[12] = X;
+  if (d.F2 > 0 && d.R4 == 0) E[10] = S[12] = Tuma_Cut_Corner;
+  if (d.F2 == 0) S[10] = E[13] = Tuma_Cut_None, E[10] = S[11] = E[11] = S[12] = E[12] = S[13] = X;
+  if (d.F2 > 0 && p.e1 >= 12) S[13] = Tuma_Cut_Slope, E[13] = Tuma_Cut_None;
+  if (d.F2 > 0 && p.e1 < 12) S[13] = X, E[13] = Tuma_Cut_Square;
 }
 
 Profile_Edge YK_Seam(double dx, double dy, std::size_t cutS, std::size_t cutE, double a1, double a2) {
@@ -190,20 +184,20 @@ void YK_Walls(const YKan_Pieces& p) {
     Dev5_Angles_Start();
     Strip_Plate s;
     s.Plate = static_cast<int16_t>(2 + Dev5.Loop);
-    s.Seam = YK_Dbl;
+    s.Seam = Tuma_Seam_Double;
     s.Folds = Strip_Folds::After_Each;
     s.Offset_X = HazeSiro_W;
     // Every bend notches both seams; the ends of the strip are uncut.
     for (std::size_t i = 0; i < segs.size(); ++i)
-      s.Segments.push_back({segs[i], i == 0 ? YK_None : YK_V, i + 1 == segs.size() ? YK_None : YK_V});
+      s.Segments.push_back({segs[i], i == 0 ? Tuma_Cut_None : Tuma_Cut_V, i + 1 == segs.size() ? Tuma_Cut_None : Tuma_Cut_V});
     s.End1.End = w.lowerEnd;
     s.End1.Width = w.lowerW;
     s.End1.Tyoku = w.lowerTS;
-    s.End1.Cut1 = s.End1.Cut2 = YK_None;
+    s.End1.Cut1 = s.End1.Cut2 = Tuma_Cut_None;
     s.End2.End = w.upperEnd;
     s.End2.Width = w.upperW;
     s.End2.Tyoku = w.upperTS;
-    s.End2.Cut1 = s.End2.Cut2 = YK_None;
+    s.End2.Cut1 = s.End2.Cut2 = Tuma_Cut_None;
     Strip_Write(s);
   }
 }

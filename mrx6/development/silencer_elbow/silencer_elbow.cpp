@@ -74,17 +74,17 @@ void Inner_Slots(const Sirent_Sizes& s) {
   Cut_Slots_Clear();
   switch (s.corner) {
     case Sirent_Corner::Round:
-      Cut_Slots[0] = s.g1 > 0 ? Cut_Word_None : Cut_Word_Square;
-      Cut_Slots[1] = s.g2 > 0 ? Cut_Word_None : Cut_Word_Square;
+      Cut_Slots[0] = s.g1 > 0 ? Tuma_Cut_None : Tuma_Cut_Square;
+      Cut_Slots[1] = s.g2 > 0 ? Tuma_Cut_None : Tuma_Cut_Square;
       break;
     case Sirent_Corner::Square:
-      Cut_Slots[0] = Cut_Slots[1] = Cut_Word_Slope;
+      Cut_Slots[0] = Cut_Slots[1] = Tuma_Cut_Slope;
       break;
     case Sirent_Corner::Taper:
-      if (s.C1 > 0) Cut_Slots[0] = Cut_Word_Slope;
-      if (s.C1 == 0) Cut_Slots[0] = Cut_Word_Square;
-      if (s.C2 > 0) Cut_Slots[1] = Cut_Word_Slope;
-      if (s.C2 == 0) Cut_Slots[1] = Cut_Word_Square;
+      if (s.C1 > 0) Cut_Slots[0] = Tuma_Cut_Slope;
+      if (s.C1 == 0) Cut_Slots[0] = Tuma_Cut_Square;
+      if (s.C2 > 0) Cut_Slots[1] = Tuma_Cut_Slope;
+      if (s.C2 == 0) Cut_Slots[1] = Tuma_Cut_Square;
       break;
   }
 }
@@ -98,8 +98,8 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, s.y0});
   Outline_Add(e2, 0, 0);
   Outline_Add(T, T, 0);
-  Haze_Edge(s.o2, 0, Cut_Word_Square, Cut_Word_Corner, Seam_Single, s.o2);
-  Haze_Edge(0, -s.o1, Cut_Word_Corner, Cut_Word_Square, Seam_Single, s.o1);
+  Haze_Edge(s.o2, 0, Tuma_Cut_Square, Tuma_Cut_Corner, Seam_Single, s.o2);
+  Haze_Edge(0, -s.o1, Tuma_Cut_Corner, Tuma_Cut_Square, Seam_Single, s.o1);
   Outline_Add(-T, -T, 0);
   Outline_Add(0, -e1, 0);
   Outline_Add(0, -j1, 0);
@@ -111,13 +111,13 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
     Outline_Add(-s.q1, T, 0);
     Edge_Angle1 = 180;
     Edge_Angle2 = 180 - φa;
-    if (s.C1 > 0) Haze_Edge(0, s.C1, Cut_Word_Square, Cut_Slots[0], Seam_Inner, s.C1);
+    if (s.C1 > 0) Haze_Edge(0, s.C1, Tuma_Cut_Square, Cut_Slots[0], Seam_Inner, s.C1);
     Edge_Angle1 = s.C1 > 0 ? 180 - φa : 180;
     Edge_Angle2 = s.C2 > 0 ? 180 - φb : 180;
     Haze_Edge(-s.dx, s.dy, Cut_Slots[0], Cut_Slots[1], Seam_Inner, s.d);
     Edge_Angle1 = 180 - φb;
     Edge_Angle2 = 180;
-    if (s.C2 > 0) Haze_Edge(-s.C2, 0, Cut_Slots[1], Cut_Word_Square, Seam_Inner, s.C2);
+    if (s.C2 > 0) Haze_Edge(-s.C2, 0, Cut_Slots[1], Tuma_Cut_Square, Seam_Inner, s.C2);
     Outline_Add(-T, s.q2, 0);
   } else {
     Outline_Add(-T, T, 0);
@@ -125,7 +125,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
       Edge_Angle1 = 180;
       Edge_Angle2 = 90;
     }
-    if (s.g1 > 0) Haze_Edge(0, s.g1, Cut_Word_Square, Cut_Slots[0], Seam_Inner, s.g1);
+    if (s.g1 > 0) Haze_Edge(0, s.g1, Tuma_Cut_Square, Cut_Slots[0], Seam_Inner, s.g1);
     if (s.R1 > 0) {
       ArcHaze_Uchi = -1;
       Haze_Arc(-s.R1, 0, -s.R1, s.R1, Cut_Slots[0], Cut_Slots[1], "2", 0, 90);
@@ -135,7 +135,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
       Edge_Angle1 = 90;
       Edge_Angle2 = 180;
     }
-    if (s.g2 > 0) Haze_Edge(-s.g2, 0, Cut_Slots[1], Cut_Word_Square, Seam_Inner, s.g2);
+    if (s.g2 > 0) Haze_Edge(-s.g2, 0, Cut_Slots[1], Tuma_Cut_Square, Seam_Inner, s.g2);
     Outline_Add(-T, T, 0);
   }
   Outline_Add(-e2, 0, 0);
@@ -238,14 +238,14 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   const std::string& inner_cut = Cut_Slots[v.slot];
   // The inner edge's start cut: the half arc always starts sloped; the half diagonal of piece 1 sloped at
   // a 共板 joint and uncut at a stepped one, that of piece 2 square.
-  const std::string& first = !taper ? Cut_Word_Slope
-                             : piece == 1 ? (tfd ? Cut_Word_Slope : Cut_Word_None)
-                                          : Cut_Word_Square;
+  const std::string& first = !taper ? Tuma_Cut_Slope
+                             : piece == 1 ? (tfd ? Tuma_Cut_Slope : Tuma_Cut_None)
+                                          : Tuma_Cut_Square;
   // The half chord ends on its seam line (no cut there), and the flange steps down from it onto the
   // division line. A stepped flange steps back out onto the inner seam line only for an inner edge without
   // a start cut; an edge with a cut rises onto its seam line itself, and a second step would leave the
   // plate open by the inner allowance.
-  const bool inner_step = first == Cut_Word_None;
+  const bool inner_step = first == Tuma_Cut_None;
   const double port = h.vd;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -254,8 +254,8 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Outline_Add(0, v.e, 0);
   Outline_Add(-T, T, 0);
   Edge_Angle1 = Edge_Angle2 = 180;
-  Haze_Edge(0, v.oc, Cut_Word_Square, Cut_Word_Slope, Seam_Single, v.oc);
-  Haze_Edge(h.hx, h.hy, Cut_Word_Slope, Cut_Word_None, Seam_Single, s.hh);
+  Haze_Edge(0, v.oc, Tuma_Cut_Square, Tuma_Cut_Slope, Seam_Single, v.oc);
+  Haze_Edge(h.hx, h.hy, Tuma_Cut_Slope, Tuma_Cut_None, Seam_Single, s.hh);
   if (tfd) {
     Outline_Add(S * h.nx, S * h.ny, 0);
     Outline_Add((A3 + B3) * c, (A3 + B3) * sn, 0);
@@ -291,7 +291,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
     if (h.lead > 0) {
       Edge_Angle1 = 180;
       Edge_Angle2 = h.middle ? Corner_Angle(-1, 0, -h.hdx, -h.hdy) : 180;
-      Haze_Edge(-h.lead, 0, first, Cut_Word_Slope, Seam_Inner, h.lead);
+      Haze_Edge(-h.lead, 0, first, Tuma_Cut_Slope, Seam_Inner, h.lead);
     }
     if (h.middle) {
       if (h.lead > 0) {
@@ -300,22 +300,22 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
         Edge_Angle1 = 180;
       }
       Edge_Angle2 = h.tail > 0 ? 180 - φh : 180;
-      Haze_Edge(-h.hdx, -h.hdy, h.lead > 0 ? Cut_Word_Slope : first, inner_cut, Seam_Inner, h.hd);
+      Haze_Edge(-h.hdx, -h.hdy, h.lead > 0 ? Tuma_Cut_Slope : first, inner_cut, Seam_Inner, h.hd);
       Edge_Angle1 = 180 - φh;
     }
     Edge_Angle2 = 180;
-    if (h.tail > 0) Haze_Edge(0, -h.tail, h.middle ? inner_cut : first, Cut_Word_Square, Seam_Inner, h.tail);
+    if (h.tail > 0) Haze_Edge(0, -h.tail, h.middle ? inner_cut : first, Tuma_Cut_Square, Seam_Inner, h.tail);
     Outline_Add(-v.q, -T, 0);
   } else {
     // The half arc runs from the end of the division joint down to the inner straight, about a centre
     // level with its lower end; a straight before it runs into it without a cut.
-    if (h.lead > 0) Haze_Edge(-h.lead, 0, first, Cut_Word_None, Seam_Inner, h.lead);
+    if (h.lead > 0) Haze_Edge(-h.lead, 0, first, Tuma_Cut_None, Seam_Inner, h.lead);
     if (h.middle) {
       ArcHaze_Uchi = -1;
-      Haze_Arc(h.adx + h.ar, -h.ady, h.adx, -h.ady, h.lead > 0 ? Cut_Word_None : first, inner_cut, "2", 135, 180);
+      Haze_Arc(h.adx + h.ar, -h.ady, h.adx, -h.ady, h.lead > 0 ? Tuma_Cut_None : first, inner_cut, "2", 135, 180);
       ArcHaze_Uchi = 0;
     }
-    if (h.tail > 0) Haze_Edge(0, -h.tail, h.middle ? inner_cut : first, Cut_Word_Square, Seam_Inner, h.tail);
+    if (h.tail > 0) Haze_Edge(0, -h.tail, h.middle ? inner_cut : first, Tuma_Cut_Square, Seam_Inner, h.tail);
     Outline_Add(-T, -T, 0);
   }
   Outline_Add(0, -v.e, 0);
@@ -567,7 +567,7 @@ void Tenkai_SirentE(int16_t& /*piece*/) {
     Plate(s, 1);
     Plate(s, 2);
 
-    const std::string &G = Cut_Word_Slope, &V = Cut_Word_V;
+    const std::string &G = Tuma_Cut_Slope, &V = Tuma_Cut_V;
     const double ot = s.o1 + s.o2;
     Table_Fill(SirentE_RPiece_Soto, {{s.o1, {G, V}}, {s.o2, {V, G}}});
     int16_t n = 1;
@@ -628,7 +628,7 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     Plate_Bun(s, v, h, piece, 1);
     Plate_Bun(s, v, h, piece, 2);
 
-    const std::string &G = Cut_Word_Slope, &V = Cut_Word_V, &N = Cut_Word_None;
+    const std::string &G = Tuma_Cut_Slope, &V = Tuma_Cut_V, &N = Tuma_Cut_None;
     for (Sirent_Piece_Table* t :
          {&SirentBun_RPiece_Soto1, &SirentBun_RPiece_Soto2, &SirentBun_RPiece_Uchi1, &SirentBun_RPiece_Uchi2}) {
       Erubo_Edge_Clear(*t);

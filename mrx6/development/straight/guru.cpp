@@ -11,6 +11,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
@@ -31,11 +32,6 @@ namespace mrx6 {
 namespace straight_guru_detail {
 
 constexpr const char* Guru_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Guru_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-constexpr const char* No_Cut = "カットなし";
-constexpr const char* V_Cut = "ハゼVノッチカット";
-constexpr const char* Corner_Cut = "ハゼコーナーカット";
-constexpr const char* Slope_Cut = "ハゼ勾配カット";
 constexpr const char* Join_Cut = "ﾂﾏ板繋ぎカット";
 // The joining edge of a corner-joined half carries both edge marks.
 constexpr double Join_Flag = 3072;
@@ -55,7 +51,7 @@ void M(double dx, double dy) { Kei_Line(dx, dy); }
 
 // The connection edge of an open end across the wrap plate's width, tab up (90) or down (270).
 void Open_Edge(double angle, int end, double width) {
-  Setu_Edge(angle, end, Guru_Double, 0, 0, No_Cut, No_Cut, width);
+  Setu_Edge(angle, end, Edge_Seam_Double, 0, 0, Edge_Cut_None, Edge_Cut_None, width);
 }
 
 // A joining edge that carries the joint marks.
@@ -70,25 +66,25 @@ void Cheek_Plate(int16_t face, double x0) {
   const double W = Size_W(), L = Size_L(), a1 = Allowance(1), a2 = Allowance(2);
   const bool c1 = End1_Closed();
   // The corner cuts stand at the closed end of each long edge.
-  const char* first_start = c1 ? Corner_Cut : No_Cut;
-  const char* first_end = c1 ? No_Cut : Corner_Cut;
-  const char* second_start = c1 ? No_Cut : Corner_Cut;
-  const char* second_end = c1 ? Corner_Cut : No_Cut;
+  const char* first_start = c1 ? Edge_Cut_Corner : Edge_Cut_None;
+  const char* first_end = c1 ? Edge_Cut_None : Edge_Cut_Corner;
+  const char* second_start = c1 ? Edge_Cut_None : Edge_Cut_Corner;
+  const char* second_end = c1 ? Edge_Cut_Corner : Edge_Cut_None;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(face, x0, 0, 1, 1, -1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, a1});
   Haze_Edge(0, L, first_start, first_end, Guru_Single, L);
   if (!c1) {
-    Haze_Edge_Tuma(W, 0, Corner_Cut, Guru_Single, W);
+    Haze_Edge_Tuma(W, 0, Edge_Cut_Corner, Guru_Single, W);
   } else {
-    Setu_Edge(90, 2, Guru_Single, 0, 0, No_Cut, No_Cut, W);
+    Setu_Edge(90, 2, Guru_Single, 0, 0, Edge_Cut_None, Edge_Cut_None, W);
   }
   Haze_Edge(0, -L, second_start, second_end, Guru_Single, L);
   if (c1) {
-    Haze_Edge_Tuma(-W, 0, Corner_Cut, Guru_Single, W);
+    Haze_Edge_Tuma(-W, 0, Edge_Cut_Corner, Guru_Single, W);
   } else {
-    Setu_Edge(270, 1, Guru_Single, 0, 0, No_Cut, No_Cut, W);
+    Setu_Edge(270, 1, Guru_Single, 0, 0, Edge_Cut_None, Edge_Cut_None, W);
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -114,13 +110,13 @@ void Wrap_Whole(double length) {
   const int P = Open_End();
   const double aP = Allowance(static_cast<std::size_t>(P));
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, aP});
-  Haze_Edge(0, L, No_Cut, V_Cut, Guru_Double, L);
-  Haze_Edge(0, W, V_Cut, V_Cut, Guru_Double, W);
-  Haze_Edge(0, L, V_Cut, No_Cut, Guru_Double, L);
+  Haze_Edge(0, L, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, L);
+  Haze_Edge(0, W, Edge_Cut_V, Edge_Cut_V, Edge_Seam_Double, W);
+  Haze_Edge(0, L, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, L);
   Open_Edge(90, P, H);
-  Haze_Edge(0, -L, No_Cut, V_Cut, Guru_Double, L);
-  Haze_Edge(0, -W, V_Cut, V_Cut, Guru_Double, W);
-  Haze_Edge(0, -L, V_Cut, No_Cut, Guru_Double, L);
+  Haze_Edge(0, -L, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, L);
+  Haze_Edge(0, -W, Edge_Cut_V, Edge_Cut_V, Edge_Seam_Double, W);
+  Haze_Edge(0, -L, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, L);
   Open_Edge(270, P, H);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -146,26 +142,26 @@ void Wrap_Corner(int half) {
     // Half 1 is face 3 and the closed end, half 2 face 4; both start at the open end 1.
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, a1});
     if (half == 1) {
-      Haze_Edge(0, L, No_Cut, V_Cut, Guru_Double, L);
-      Haze_EdgeR_Box(0, W, V_Cut, Slope_Cut, Guru_Double, W, 0, UO);
-      Marked([&] { Haze_EdgeR(H, 0, Slope_Cut, Slope_Cut, "繋ぎﾊｾﾞｼﾝｸﾞﾙ", H, U, U); });
-      Haze_EdgeR_Box(0, -W, Slope_Cut, V_Cut, Guru_Double, W, UO, 0);
-      Haze_Edge(0, -L, V_Cut, No_Cut, Guru_Double, L);
+      Haze_Edge(0, L, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, L);
+      Haze_EdgeR_Box(0, W, Edge_Cut_V, Edge_Cut_Slope, Edge_Seam_Double, W, 0, UO);
+      Marked([&] { Haze_EdgeR(H, 0, Edge_Cut_Slope, Edge_Cut_Slope, "繋ぎﾊｾﾞｼﾝｸﾞﾙ", H, U, U); });
+      Haze_EdgeR_Box(0, -W, Edge_Cut_Slope, Edge_Cut_V, Edge_Seam_Double, W, UO, 0);
+      Haze_Edge(0, -L, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, L);
     } else {
       if (UOW == 0) {
-        Haze_Edge(0, L, No_Cut, Corner_Cut, Guru_Double, L);
+        Haze_Edge(0, L, Edge_Cut_None, Edge_Cut_Corner, Edge_Seam_Double, L);
       } else {
-        Haze_EdgeR_Box(0, L, No_Cut, Slope_Cut, Guru_Double, L, 0, UOW);
+        Haze_EdgeR_Box(0, L, Edge_Cut_None, Edge_Cut_Slope, Edge_Seam_Double, L, 0, UOW);
       }
       if (UW == 0) {
         Haze_Edge_Tuma(H, 0, Join_Cut, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", H);
       } else if (UW > 0) {
-        Marked([&] { Haze_EdgeR_Box(H, 0, Slope_Cut, Slope_Cut, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", H, UW, UW); });
+        Marked([&] { Haze_EdgeR_Box(H, 0, Edge_Cut_Slope, Edge_Cut_Slope, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", H, UW, UW); });
       }
       if (UOW == 0) {
-        Haze_Edge(0, -L, Corner_Cut, No_Cut, Guru_Double, L);
+        Haze_Edge(0, -L, Edge_Cut_Corner, Edge_Cut_None, Edge_Seam_Double, L);
       } else {
-        Haze_EdgeR_Box(0, -L, Slope_Cut, No_Cut, Guru_Double, L, UOW, 0);
+        Haze_EdgeR_Box(0, -L, Edge_Cut_Slope, Edge_Cut_None, Edge_Seam_Double, L, UOW, 0);
       }
     }
     Open_Edge(270, 1, H);
@@ -194,28 +190,28 @@ void Wrap_Corner(int half) {
   // End 1 closed: half 1 is face 3 alone, half 2 the closed end and face 4; both start at the closed end.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   if (half == 1) {
-    Haze_EdgeR_Box(0, L, Slope_Cut, No_Cut, Guru_Double, L, UO, 0);
+    Haze_EdgeR_Box(0, L, Edge_Cut_Slope, Edge_Cut_None, Edge_Seam_Double, L, UO, 0);
     Open_Edge(90, 2, H);
-    Haze_EdgeR_Box(0, -L, No_Cut, Slope_Cut, Guru_Double, L, 0, UO);
-    Marked([&] { Haze_EdgeR(-H, 0, Slope_Cut, Slope_Cut, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", H, U, U); });
+    Haze_EdgeR_Box(0, -L, Edge_Cut_None, Edge_Cut_Slope, Edge_Seam_Double, L, 0, UO);
+    Marked([&] { Haze_EdgeR(-H, 0, Edge_Cut_Slope, Edge_Cut_Slope, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", H, U, U); });
   } else {
     if (UOW == 0) {
-      Haze_Edge(0, W, Corner_Cut, V_Cut, Guru_Double, W);
+      Haze_Edge(0, W, Edge_Cut_Corner, Edge_Cut_V, Edge_Seam_Double, W);
     } else {
-      Haze_EdgeR_Box(0, W, Slope_Cut, V_Cut, Guru_Double, W, UOW, 0);
+      Haze_EdgeR_Box(0, W, Edge_Cut_Slope, Edge_Cut_V, Edge_Seam_Double, W, UOW, 0);
     }
-    Haze_Edge(0, L, V_Cut, No_Cut, Guru_Double, L);
+    Haze_Edge(0, L, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, L);
     Open_Edge(90, 2, H);
-    Haze_Edge(0, -L, No_Cut, V_Cut, Guru_Double, L);
+    Haze_Edge(0, -L, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, L);
     if (UOW == 0) {
-      Haze_Edge(0, -W, V_Cut, Corner_Cut, Guru_Double, W);
+      Haze_Edge(0, -W, Edge_Cut_V, Edge_Cut_Corner, Edge_Seam_Double, W);
     } else {
-      Haze_EdgeR_Box(0, -W, V_Cut, Slope_Cut, Guru_Double, W, 0, UOW);
+      Haze_EdgeR_Box(0, -W, Edge_Cut_V, Edge_Cut_Slope, Edge_Seam_Double, W, 0, UOW);
     }
     if (UW == 0) {
       Haze_Edge_Tuma(-H, 0, Join_Cut, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", H);
     } else if (UW > 0) {
-      Marked([&] { Haze_EdgeR_Box(-H, 0, Slope_Cut, Slope_Cut, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", H, UW, UW); });
+      Marked([&] { Haze_EdgeR_Box(-H, 0, Edge_Cut_Slope, Edge_Cut_Slope, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", H, UW, UW); });
     }
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -243,11 +239,11 @@ void Wrap_Centre(int half) {
   const char* seam = half == 1 ? "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ" : "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
   if (!End1_Closed()) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, a1});
-    Haze_Edge(0, L, No_Cut, V_Cut, Guru_Double, L);
-    Haze_Edge(0, W2, V_Cut, Corner_Cut, Guru_Double, W2);
+    Haze_Edge(0, L, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, L);
+    Haze_Edge(0, W2, Edge_Cut_V, Edge_Cut_Corner, Edge_Seam_Double, W2);
     Haze_Edge_Tuma(H, 0, Join_Cut, seam, H);
-    Haze_Edge(0, -W2, Corner_Cut, V_Cut, Guru_Double, W2);
-    Haze_Edge(0, -L, V_Cut, No_Cut, Guru_Double, L);
+    Haze_Edge(0, -W2, Edge_Cut_Corner, Edge_Cut_V, Edge_Seam_Double, W2);
+    Haze_Edge(0, -L, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, L);
     Open_Edge(270, 1, H);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -261,11 +257,11 @@ void Wrap_Centre(int half) {
     return;
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  Haze_Edge(0, W2, Corner_Cut, V_Cut, Guru_Double, W2);
-  Haze_Edge(0, L, V_Cut, No_Cut, Guru_Double, L);
+  Haze_Edge(0, W2, Edge_Cut_Corner, Edge_Cut_V, Edge_Seam_Double, W2);
+  Haze_Edge(0, L, Edge_Cut_V, Edge_Cut_None, Edge_Seam_Double, L);
   Open_Edge(90, 2, H);
-  Haze_Edge(0, -L, No_Cut, V_Cut, Guru_Double, L);
-  Haze_Edge(0, -W2, V_Cut, Corner_Cut, Guru_Double, W2);
+  Haze_Edge(0, -L, Edge_Cut_None, Edge_Cut_V, Edge_Seam_Double, L);
+  Haze_Edge(0, -W2, Edge_Cut_V, Edge_Cut_Corner, Edge_Seam_Double, W2);
   Haze_Edge_Tuma(-H, 0, Join_Cut, seam, H);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
@@ -25,7 +26,6 @@ namespace mrx6 {
 namespace {
 
 constexpr const char* Single = "ﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 // Size slots of the faces' widths.
 constexpr int16_t W1 = 0, H1 = 1, W2 = 2, H2 = 3;
@@ -42,16 +42,16 @@ constexpr std::array<Straight_Row, 9> Straight_Table{{
     // 4枚: two W plates with single seams, two H plates with double seams.
     {1, {1, {F(1, W1, Single)}, Single, Single, false}},
     {1, {1, {F(2, W1, Single)}, Single, Single, false}},
-    {1, {1, {F(3, H1, Double)}, Double, Double, true}},
-    {1, {1, {F(4, H1, Double)}, Double, Double, true}},
+    {1, {1, {F(3, H1, Edge_Seam_Double)}, Edge_Seam_Double, Edge_Seam_Double, true}},
+    {1, {1, {F(4, H1, Edge_Seam_Double)}, Edge_Seam_Double, Edge_Seam_Double, true}},
     // L型: W and H faces on each plate, both taking W1 and H1.
-    {2, {2, {F(1, W1, Single), F(3, H1, Double)}, Single, Double, false}},
-    {2, {2, {F(2, W1, Single), F(4, H1, Double)}, Single, Double, false}},
+    {2, {2, {F(1, W1, Single), F(3, H1, Edge_Seam_Double)}, Single, Edge_Seam_Double, false}},
+    {2, {2, {F(2, W1, Single), F(4, H1, Edge_Seam_Double)}, Single, Edge_Seam_Double, false}},
     // コ型: the U of the H1, W2 and H2 faces, and the flat W1 plate.
-    {3, {3, {F(3, H1, Double), F(2, W2, Double), F(4, H2, Double)}, Double, Double, true}},
+    {3, {3, {F(3, H1, Edge_Seam_Double), F(2, W2, Edge_Seam_Double), F(4, H2, Edge_Seam_Double)}, Edge_Seam_Double, Edge_Seam_Double, true}},
     {3, {1, {F(1, W1, Single)}, Single, Single, false}},
     // 1枚: the wrap plate of all four faces.
-    {4, {4, {F(1, W1, Single), F(3, H1, Double), F(2, W2, Single), F(4, H2, Double)}, Single, Double, false}},
+    {4, {4, {F(1, W1, Single), F(3, H1, Edge_Seam_Double), F(2, W2, Single), F(4, H2, Edge_Seam_Double)}, Single, Edge_Seam_Double, false}},
 }};
 
 // 0 and 1 are both the four-plate taking; 5 and 6 (the ｸﾞﾙ巻き sets) have no row and draw no plate.

@@ -17,7 +17,7 @@ using L = Plate_Letter;
 }  // namespace
 
 Marking_Texts TKan_Texts(const std::string& cut_kind) {
-  const double top = Marking_Size(0) / 2 + Marking_Size(8) + Marking_Seam_S_If(cut_kind == Marking_Cut_None);
+  const double top = Marking_Size(0) / 2 + Marking_Size(8) + Marking_Seam_S_If(cut_kind == Tuma_Cut_None);
   const double d1 = Marking_Size(12) - Marking_Size(31), d2 = Marking_Size(13) - Marking_Size(32);
   return Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), top, 0, 0},
                        {2, Marking_Key_WH, Plate_Label(L::地板), top, 0, 0},

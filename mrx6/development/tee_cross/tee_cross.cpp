@@ -229,7 +229,7 @@ void Body_Closes_Or_Fail(const std::vector<TKan_Edge>& body, const std::string& 
 
 void TKan_Slots(const TKan_Sizes& s) {
   const std::string ES = Ear_Word(1);
-  const std::string &N = Cut_Word_None, &G = Cut_Word_Slope;
+  const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope;
   Slot(0, N);
   Slot(11, N);
   if (s.R_At[1]) {
@@ -277,7 +277,7 @@ void TKan_Slots(const TKan_Sizes& s) {
 
 void Cross_Slots(const TKan_Sizes& s) {
   const std::string ES = Ear_Word(1);
-  const std::string &N = Cut_Word_None, &G = Cut_Word_Slope;
+  const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope;
   for (int i : {0, 11, 18, 29, 6, 23}) Slot(i, N);
   Slot(7, s.R2 > 0 ? N : G);
   Slot(10, s.R2 > 0 ? N : G);
@@ -310,7 +310,7 @@ void Cross_Slots(const TKan_Sizes& s) {
 // The side plate of a rounded corner: one seam over both straights and the arc, or, at a sharp corner,
 // the two straights with a V notch where they meet. `first`, `second` in the plate's own order.
 int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, double arc) {
-  const std::string &N = Cut_Word_None, &V = Cut_Word_V;
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
   if (R > 0) return Table_Fill(t, {{first + second + arc, N, N, N, N}});
   return Table_Fill(t, {{first, N, V, V, N}, {second, V, N, N, V}});
 }
@@ -497,7 +497,7 @@ void Tenkai_TKan() {
   const TKan_Sizes s = Top_Bottom_Plates("T pipe ", TKan_Slots);
 
   const std::string ES = Ear_Word(1), EW = Ear_Word(2);
-  const std::string &N = Cut_Word_None, &V = Cut_Word_V;
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
   int16_t ld = 0, lu = 0, rz = 0;
   if (s.R_At[1]) {
     ld = Round_Table(Tuma_Seg_LD, s.R1, s.U1, s.B1, s.AL1);
@@ -538,7 +538,7 @@ void Tenkai_Cross() {
   const TKan_Sizes s = Top_Bottom_Plates("cross pipe ", Cross_Slots);
 
   const std::string ES = Ear_Word(1);
-  const std::string &N = Cut_Word_None, &V = Cut_Word_V;
+  const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
   // The tapered corners of a cross pipe: the straight then the taper, or the taper alone.
   auto taper = [&](Tuma_Seg_Table& t, double U, double TL) -> int16_t {
     if (U > 0) return Table_Fill(t, {{U, N, V, V, N}, {TL, V, ES, ES, V}});

@@ -43,7 +43,7 @@ void Seam(double dx, double dy, const std::string& cs, const std::string& ce, do
   Haze_Edge(dx, dy, cs, ce, Seam_S, len);
 }
 void Arc(double cx, double cy, double dx, double dy, const char* turn, double p, double q) {
-  Haze_Arc(cx, cy, dx, dy, Hari_Cut_None, Hari_Cut_None, turn, p, q);
+  Haze_Arc(cx, cy, dx, dy, Tuma_Cut_None, Tuma_Cut_None, turn, p, q);
 }
 void Angles(double a, double b) {
   Edge_Angle1 = a;
@@ -187,7 +187,7 @@ void Develop(Hari_Module& m) {
 void UKan_Plate(double x0, double y0, int16_t side) {
   using namespace ukan_detail;
   Hari_Module& m = Hari_M;
-  const std::string &N = Hari_Cut_None, &S = Hari_Cut_Slope;
+  const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope;
   const double a1 = m.Hari_S38, a2 = m.Hari_S39, s1 = m.Hari_S1, s3 = m.Hari_S3, s12 = m.Hari_S12;
   const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
   const auto &O = m.Hari_Ofs, &P = m.Hari_Proj, &G = m.Hari_Gap;
@@ -196,7 +196,7 @@ void UKan_Plate(double x0, double y0, int16_t side) {
 
   const double E2x = Mul_Cos(s3, a2), E2y = Mul_Sin(s3, a2);
   const double E1x = -Mul_Cos(s1, a1), E1y = Mul_Sin(s1, a1);
-  m.Hari_CutBase() = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square;
+  m.Hari_CutBase() = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   const std::string B = m.Hari_CutBase();
 
   // The corner cuts at turn 1 (at the end-1 edge, at the contour start, between its two straights) and at

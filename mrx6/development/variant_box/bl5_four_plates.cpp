@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
@@ -27,9 +28,6 @@
 namespace mrx6 {
 namespace {
 
-constexpr const char* Slope = "ハゼ勾配カット";
-constexpr const char* VNotch = "ハゼVノッチカット";
-constexpr const char* Corner = "ハゼコーナーカット";
 
 double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
@@ -101,16 +99,16 @@ void Tenkai_BL5Box_4Mai() {
 
   // Plate 1: face 2 and the top, folded at R1 + H1.
   Plate_Open({{2, 2, 1, R1, 0}, {3, 1, 2, R1 + H1, 0}});
-  Haze_EdgeR(0, side, Slope, VNotch, D, side, foot, 0);
-  if (pB) Box_Edge(0, W1, VNotch, Slope, D, W1, 0, u.Nuki_Kasane_W, 10);
-  else Haze_Edge(0, W1, VNotch, Slope, D, W1);
+  Haze_EdgeR(0, side, Edge_Cut_Slope, Edge_Cut_V, D, side, foot, 0);
+  if (pB) Box_Edge(0, W1, Edge_Cut_V, Edge_Cut_Slope, D, W1, 0, u.Nuki_Kasane_W, 10);
+  else Haze_Edge(0, W1, Edge_Cut_V, Edge_Cut_Slope, D, W1);
   Edge_Flag = 3072;
-  if (pAB) Box_Edge(L1, 0, Slope, Slope, D, L1, u.Nuki_W, u.Nuki_W, 11);
-  else Haze_Edge(L1, 0, Slope, Slope, D, L1);
+  if (pAB) Box_Edge(L1, 0, Edge_Cut_Slope, Edge_Cut_Slope, D, L1, u.Nuki_W, u.Nuki_W, 11);
+  else Haze_Edge(L1, 0, Edge_Cut_Slope, Edge_Cut_Slope, D, L1);
   Edge_Flag = 0;
-  if (pB) Box_Edge(0, -W1, Slope, VNotch, D, W1, u.Nuki_Kasane_W, 0, 11);
-  else Haze_Edge(0, -W1, Slope, VNotch, D, W1);
-  Haze_EdgeR(0, -side, VNotch, Slope, D, side, 0, foot);
+  if (pB) Box_Edge(0, -W1, Edge_Cut_Slope, Edge_Cut_V, D, W1, u.Nuki_Kasane_W, 0, 11);
+  else Haze_Edge(0, -W1, Edge_Cut_Slope, Edge_Cut_V, D, W1);
+  Haze_EdgeR(0, -side, Edge_Cut_V, Edge_Cut_Slope, D, side, 0, foot);
   Outline_Add(-L1, 0, 3072);
   Outline_Close();
   Kei_Open();
@@ -124,7 +122,7 @@ void Tenkai_BL5Box_4Mai() {
 
   // Plate 2: face 1.
   Plate_Open({{1, 2, 1, R1, 0}});
-  Box_Open_Side_Edges(L1, side, Slope, S, foot);
+  Box_Open_Side_Edges(L1, side, Edge_Cut_Slope, S, foot);
   Outline_Close();
   Kei_Open();
   Side_Lines(L1, R1, C1);
@@ -143,16 +141,16 @@ void Tenkai_BL5Box_4Mai() {
     if (C1 > 0) Outline_Add(0, C1, 0);
     const std::string& rise = first ? D : S;
     const std::string& fall = first ? S : D;
-    if (!pB) Haze_Edge(0, up, Slope, Slope, rise, up);
-    else if (first) Box_Edge(0, up, Slope, Slope, rise, up, 0, u.Nuki_Kasane_S, 11);
-    else Haze_EdgeR(0, up, Slope, Slope, rise, up, 0, u.Nuki_Kasane_S);
+    if (!pB) Haze_Edge(0, up, Edge_Cut_Slope, Edge_Cut_Slope, rise, up);
+    else if (first) Box_Edge(0, up, Edge_Cut_Slope, Edge_Cut_Slope, rise, up, 0, u.Nuki_Kasane_S, 11);
+    else Haze_EdgeR(0, up, Edge_Cut_Slope, Edge_Cut_Slope, rise, up, 0, u.Nuki_Kasane_S);
     Edge_Flag = 3072;
-    if (pAB) Haze_EdgeR(W1, 0, Slope, Slope, S, W1, u.Nuki_S, u.Nuki_S);
-    else Haze_Edge(W1, 0, Slope, Slope, S, W1);
+    if (pAB) Haze_EdgeR(W1, 0, Edge_Cut_Slope, Edge_Cut_Slope, S, W1, u.Nuki_S, u.Nuki_S);
+    else Haze_Edge(W1, 0, Edge_Cut_Slope, Edge_Cut_Slope, S, W1);
     Edge_Flag = 0;
-    if (!pB) Haze_Edge(0, -up, Slope, Slope, fall, up);
-    else if (first) Haze_EdgeR(0, -up, Slope, Slope, fall, up, u.Nuki_Kasane_S, 0);
-    else Box_Edge(0, -up, Slope, Slope, fall, up, u.Nuki_Kasane_S, 0, 11);
+    if (!pB) Haze_Edge(0, -up, Edge_Cut_Slope, Edge_Cut_Slope, fall, up);
+    else if (first) Haze_EdgeR(0, -up, Edge_Cut_Slope, Edge_Cut_Slope, fall, up, u.Nuki_Kasane_S, 0);
+    else Box_Edge(0, -up, Edge_Cut_Slope, Edge_Cut_Slope, fall, up, u.Nuki_Kasane_S, 0, 11);
     if (C1 > 0) Outline_Add(0, -C1, 0);
     Outline_Add(-W1, 0, 3072);
     Outline_Close();

@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -29,7 +30,6 @@
 namespace mrx6 {
 namespace {
 
-constexpr const char* No_Cut = "カットなし";
 
 enum Face : int16_t { Ten = 0, Ti = 1, Hidari = 2, Migi = 3 };
 
@@ -65,7 +65,7 @@ constexpr std::array<Plate_Def, 4> Plates{{{Ten, Migi, Hidari, Hidari, Migi, tru
 
 void End_Edge(int end, double c1, double c2, double w, double angle, const std::string& seam) {
   if (c1 == 1 && c2 == 1) {
-    Setu_Edge(angle, end, seam, 0, 0, No_Cut, No_Cut, w);
+    Setu_Edge(angle, end, seam, 0, 0, Edge_Cut_None, Edge_Cut_None, w);
   } else {
     Haze_Edge_Naikyou(end, c1, c2, w, angle, seam);
   }
@@ -85,9 +85,9 @@ void Plate_Write(int16_t p, const Plate_Def& d) {
   // across it from the body's left edge.
   Kaikou_Outline(p, a, -t1, 1, 1, -1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  Haze_Edge(0, body, No_Cut, No_Cut, seam, body);
+  Haze_Edge(0, body, Edge_Cut_None, Edge_Cut_None, seam, body);
   End_Edge(2, c21, c22, w2, 90, seam);
-  Haze_Edge(0, -body, No_Cut, No_Cut, seam, body);
+  Haze_Edge(0, -body, Edge_Cut_None, Edge_Cut_None, seam, body);
   End_Edge(1, c11, c12, w1, 270, seam);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

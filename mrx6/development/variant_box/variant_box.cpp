@@ -15,6 +15,7 @@
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -101,8 +102,6 @@ void Band_Radii_Check(const Box_Unit_Data& u, double c) {
 
 namespace hbox_u {
 
-constexpr const char* Cut_None = "カットなし";
-constexpr const char* Cut_Square = "ハゼ直角カット";
 constexpr const char* Cut_Slope = Edge_Cut_Slope;
 constexpr const char* Cut_V = Edge_Cut_V;
 constexpr const char* Cut_Corner = Edge_Cut_Corner;
@@ -170,7 +169,7 @@ Side_Rule End_Sides(bool fold_cuts, const char* cut, double nkStart, double nkTo
   const std::string seam = Box_Unit.BoxHontaiHaze_W;
   return [=](int16_t, bool first, bool last, bool up) {
     const bool at_start = up ? first : last, at_end = up ? last : first;
-    Edge e{fold_cuts ? (at_start ? Cut_Square : Cut_V) : cut, fold_cuts ? (at_end ? Cut_Square : Cut_V) : cut, seam};
+    Edge e{fold_cuts ? (at_start ? Edge_Cut_Square : Cut_V) : cut, fold_cuts ? (at_end ? Edge_Cut_Square : Cut_V) : cut, seam};
     const double a = up ? (first ? nkStart : 0) : (last ? nkTop : 0);
     const double b = up ? (last ? nkTop : 0) : (first ? nkStart : 0);
     return With(e, Pattern_B() && (first || last), Form::RB, a, b);
@@ -441,8 +440,8 @@ void Face_Plate(int16_t p) {
   Box_Unit_Data& u = Box_Unit;
   u.Face_Loop = p;
   const Face_Profile f = Face_Of(p);
-  u.Face_Cut_A = f.Ra > 0 ? Cut_None : Cut_Corner;
-  u.Face_Cut_B = f.Rb > 0 ? Cut_None : Cut_Corner;
+  u.Face_Cut_A = f.Ra > 0 ? Edge_Cut_None : Cut_Corner;
+  u.Face_Cut_B = f.Rb > 0 ? Edge_Cut_None : Cut_Corner;
   const std::string& S = u.BoxHontaiHaze_S;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -656,7 +655,7 @@ void Tenkai_HBoxU_Tuma56() {
                     End_Sides(false, Cut_Slope, u.Nuki_Kasane_W, u.Nuki_Kasane_S), top_join,
                     End_Edge(u.BoxHontaiHaze_W, Form::RB, u.Nuki_W), Tunagi_Both()});
   Band_Plate_Write({7, 7, 7, [] { Face_Openings(4, Face_Bottom, 2, 2, 0, -1); },
-                    End_Sides(false, Cut_Square, u.Nuki_Kasane_W, u.Nuki_Kasane_S), top_join, bottom_join, Tunagi_Both()});
+                    End_Sides(false, Edge_Cut_Square, u.Nuki_Kasane_W, u.Nuki_Kasane_S), top_join, bottom_join, Tunagi_Both()});
   Band_Plate_Write({8, 8, 8, [] { Face_Openings(5, Face_W1, 2, 1, 0, 0); },
                     End_Sides(false, Cut_Slope, u.Nuki_Kasane_W, u.Nuki_Kasane_W),
                     End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W), bottom_join, Tunagi_Both()});
@@ -745,8 +744,8 @@ Straights Profile_Values() {
 // the arc meets the next side directly; a square corner is slope-cut on both sides.
 std::pair<const char*, const char*> Corner_Cuts(double r, double first, double second, bool angles) {
   if (r > 0) {
-    const char* a = first > 0 ? Cut_None : Cut_Slope;
-    const char* b = second > 0 ? Cut_None : Cut_Slope;
+    const char* a = first > 0 ? Edge_Cut_None : Cut_Slope;
+    const char* b = second > 0 ? Edge_Cut_None : Cut_Slope;
     if (angles && (first <= 0 || second <= 0)) Edge_Angle1 = Edge_Angle2 = 180;
     return {a, b};
   }
