@@ -21,7 +21,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/elbows.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/fixture_pipe/marking_texts.h"
 #include "mrx6/development/marking/texts.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/nest_settings.h"

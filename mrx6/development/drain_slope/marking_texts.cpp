@@ -6,11 +6,17 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/plate_anchors.h"
+#include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
+
+Marking_Texts Doren_Texts(double a, double b, double c) {
+  return Four_Plates_Texts(Marking_Size(0) / 2 + a, Marking_Size(1) / 2 + b, Marking_Size(1) / 2 + c);
+}
+void Making_Doren(double a, double b, double c) { Marking_Texts_Store(Doren_Texts(a, b, c)); }
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The marking texts of the sloped and the angled hoppers.
+// The marking texts of the drains and of the sloped and the angled hoppers.
 // Each builder gives the rows of the plates of the current part on the shared anchors and rows of
 // marking/plate_anchors.h; its Making_ twin stores them in the part's marking record.
 #pragma once
@@ -7,6 +7,10 @@
 #include "mrx6/development/marking/texts.h"
 
 namespace mrx6 {
+
+// The drains: a shifts the top and bottom plates, b the left, c the right.
+Marking_Texts Doren_Texts(double a, double b, double c);
+void Making_Doren(double a, double b, double c);
 
 // "勾配_ﾎｯﾊﾟｰ": each plate from its own base width and offset.
 Marking_Texts KoubaiHopper_Texts(double top_width, double top_offset, double left_width, double right_width,

@@ -16,6 +16,13 @@
 namespace mrx6 {
 namespace {
 
+// The drain's plates shifted by a = 10 (top and bottom), b = 20 (left) and c = 30 (right): 200 + 10,
+// 100 + 20 and 100 + 30.
+TEST_F(Marking_Later_Test, DrainPlatesShiftedByTheirOwnOffsets) {
+  EXPECT_EQ(Doren_Texts(10, 20, 30), (Marking_Texts{{1, Later_WH, "12-T", 210, 0, 0}, {2, Later_WH, "12-B", 210, 0, 0},
+                                                   {3, Later_HW, "12-L", 120, 0, 0}, {4, Later_HW, "12-R", 130, 0, 0}}));
+}
+
 TEST_F(Marking_Family_Test, SlopedAndAngledHoppers) {
   Tenkai_Size[28] = 100;
   struct Case {

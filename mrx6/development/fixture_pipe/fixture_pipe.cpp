@@ -14,7 +14,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/fixture_pipe/marking_texts.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"

@@ -17,7 +17,7 @@
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/hopper/marking_texts.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"

@@ -4,11 +4,38 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/plate_anchors.h"
+#include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
+
+Marking_Texts HopperR_Texts() {
+  const double side = Marking_Size(1) / 2 + Marking_Seam_W_If(Marking_Size(52) == 0);
+  return Four_Plates_Texts(Marking_Size(0) / 2 + Marking_Size(8), side, side);
+}
+
+Marking_Texts HopperR_Guru_Texts() {
+  Marking_Texts rows = HopperR_Texts();
+  // The wrapped end plate: its first piece as the plain R hopper's left plate, the others 20 up.
+  const Marking_Text left = rows[2];
+  rows.resize(2);
+  auto piece = [](int16_t n, Plate_Letter letter) {
+    return Plate_Row(n, Marking_Key_HW, Plate_Label(letter), Marking_Size(1) / 2, 20);
+  };
+  switch (TumaIta_Bunkatu) {
+    case 1: rows.push_back(left); break;
+    case 2:
+    case 3: Marking_Texts_Append(rows, {left, piece(4, Plate_Letter::右板)}); break;
+    case 4: Marking_Texts_Append(rows, {left, piece(4, Plate_Letter::前板), piece(5, Plate_Letter::右板)}); break;
+    default: break;
+  }
+  return rows;
+}
+
+void Making_HopperR() { Marking_Texts_Store(HopperR_Texts()); }
+void Making_HopperR_Guru() { Marking_Texts_Store(HopperR_Guru_Texts()); }
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The hopper family's marking texts: the hoppers, the split hoppers, the paddle's wrap plate and the
-// two-plate hopper.
+// The hopper family's marking texts: the hoppers, the R hoppers, the split hoppers, the paddle's wrap
+// plate and the two-plate hopper.
 // Each builder gives the rows of the plates of the current part on the shared anchors and rows of
 // marking/plate_anchors.h; its Making_ twin stores them in the part's marking record.
 #pragma once
@@ -9,6 +9,13 @@
 #include "mrx6/development/marking/texts.h"
 
 namespace mrx6 {
+
+// The R hopper bodies, with connection end 2 joined otherwise than ｸﾞﾙ巻き, and joined ｸﾞﾙ巻き (the end
+// plate in TumaIta_Bunkatu pieces).
+Marking_Texts HopperR_Texts();
+Marking_Texts HopperR_Guru_Texts();
+void Making_HopperR();
+void Making_HopperR_Guru();
 
 // "ﾎｯﾊﾟｰ" and "S管_3分割". The straight length of end 2 and the seam kinds are not read.
 Marking_Texts Hopper_Texts(double ref_straight1, double straight2, double seam1, double seam2);

@@ -107,6 +107,24 @@ class Marking_Later_Test : public Marking_Texts_Test {
     Marking_Texts_Test::TearDown();
   }
 
+  // Letters 1 × 1 and both lines on, line 2 without the size but with the free text: line 1 stays shown
+  // whatever a row's own line 1 holds.
+  static void Store_Line_One_As_Is() {
+    Marking_Values& s = Marking_Settings;
+    s.ﾏｰｷﾝｸﾞ横 = 1, s.ﾏｰｷﾝｸﾞ縦 = 1, s.ﾏｰｷﾝｸﾞ移動距離 = 10, s.ﾏｰｷﾝｸﾞ行間 = 5;
+    s.印刷_表示横 = 1, s.印刷_表示縦 = 1, s.印刷_表示移動距離 = 10, s.印刷_表示行間 = 5;
+    s.文字列1 = -1, s.文字列2 = -1, s.文字列2_サイズ = 0, s.文字列2_自由文字 = 1, s.ﾏｰｷﾝｸﾞ印字設定 = 1;
+    Sizes(450, 300, 0, 0);
+    Tenkai_Size[12] = 1200;
+  }
+
+  // The top and bottom plates' rows at x on the base line, and rows a followed by rows b.
+  static Marking_Texts Top_And_Bottom(double x) { return {{1, Later_WH, "12-T", x, 0, 0}, {2, Later_WH, "12-B", x, 0, 0}}; }
+  static Marking_Texts Joined(Marking_Texts a, const Marking_Texts& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+
   struct Case {
     const char* what;
     std::function<Marking_Texts()> build;

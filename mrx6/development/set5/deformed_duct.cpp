@@ -19,7 +19,7 @@
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/entry/tenkai_setting_row.h"

@@ -1,14 +1,141 @@
 #include "mrx6/development/set5/marking_texts.h"
 
+#include <initializer_list>
+
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/plate_anchors.h"
+#include "mrx6/development/marking/plate_rows.h"
+#include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
+
+Marking_Texts SirentE_Box_Texts(const std::string& cut_kind) {
+  const double x = Marking_Size(0) / 2 + Marking_Size(9) + Marking_Seam_S_If(cut_kind == Tuma_Cut_None);
+  Marking_Texts rows = TenChi_Texts(x, 20, 0, x, 30, 0);
+  const double side = Marking_Size(1) / 2;
+  if (TumaIta_Bunkatu == 1) {
+    rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side, 30));
+  } else if (TumaIta_Bunkatu == 2) {
+    Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板, "1"), side, 30),
+                                Plate_Row(4, Marking_Key_HW, Plate_Label(Plate_Letter::左板, "2"), side, 30)});
+  }
+  return rows;
+}
+
+Marking_Texts TankanKoubai_Texts() {
+  return Four_Plates_Texts(Marking_Size(0) / 2 + HazeSiro_S, Marking_Size(1) / 2 + HazeSiro_W,
+                           Marking_Size(1) / 2 + UchiHazeSiro_W);
+}
+
+Marking_Texts Gakubuchi_Texts(double k) {
+  // The frame's pieces carry no size: line 1 is empty, the pieces numbered behind the part label, the
+  // texts below the base line (and, taken in two, the second above the first piece's far edge).
+  const double below = -25, along = Marking_Size(2) / 2;
+  if (k == 0) {
+    const double across = Marking_Size(3) / 2;
+    return {Plate_Own_Row(1, "", Item_Label("-1"), along, below), Plate_Own_Row(2, "", Item_Label("-2"), along, below),
+            Plate_Own_Row(3, "", Item_Label("-3"), across, below), Plate_Own_Row(4, "", Item_Label("-4"), across, below)};
+  }
+  if (k == 1 || k == 2) {
+    return {Plate_Own_Row(1, "", Item_Label("-1"), along, below),
+            Plate_Own_Row(2, "", Item_Label("-2"), along, Marking_Size(1) + Marking_Size(10) + 30)};
+  }
+  return {};
+}
+
+Marking_Texts YKan_Texts() {
+  const double top = Marking_Size(0) / 2 + Marking_Size(8) + HazeSiro_S, side = Marking_Size(1) / 2 + HazeSiro_W;
+  Marking_Texts rows = TenChi_Texts(top, 0, 0, top, 0, 0);
+  Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side),
+                              Plate_Row(4, Marking_Key_HW, Plate_Label(Plate_Letter::前板), side),
+                              Plate_Row(5, Marking_Key_HW, Plate_Label(Plate_Letter::右板), side)});
+  return rows;
+}
+
+Marking_Texts KoubaiBox_Texts() {
+  using Letter = Plate_Letter;
+  // The sloped box stands on its sides: they take the W×H size, the plates round them the H×W one.
+  const double side = Marking_Size(0) / 2, round = Marking_Size(1) / 2;
+  Marking_Texts rows = {Plate_Row(1, Marking_Key_WH, Plate_Label(Letter::左板), side),
+                        Plate_Row(2, Marking_Key_WH, Plate_Label(Letter::右板), side)};
+  auto add = [&](std::initializer_list<Letter> letters) {
+    int16_t n = 3;
+    for (Letter l : letters) rows.push_back(Plate_Row(n++, Marking_Key_HW, Plate_Label(l), round));
+  };
+  switch (TumaIta_Bunkatu) {
+    case 1: add({Letter::天板}); break;
+    case 2:
+    case 3: add({Letter::天板, Letter::地板}); break;
+    case 4:
+      if (Marking_Size(12) > 0) {
+        add({Letter::前板, Letter::天板, Letter::後板, Letter::地板});
+      } else if (Marking_Size(12) == 0) {
+        add({Letter::天板, Letter::後板, Letter::地板});
+      }
+      break;
+    default: break;
+  }
+  return rows;
+}
+
+Marking_Texts Hood_Texts() {
+  Marking_Texts rows = TenChi_Texts(Marking_Size(0) / 2, 0, 0, Marking_Size(0) / 2, 0, 0);
+  rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), Marking_Size(1) / 2));
+  return rows;
+}
+
+Marking_Texts JingasaMaru_Texts(double x, double y) {
+  std::string text2 = Marking_ItemText;
+  if (Marking_Settings.文字列2_サイズ == 1) text2 += " " + vb::CStr(Marking_Size(0));
+  return {Plate_Own_Row(1, "", text2, x, y)};
+}
+
+Marking_Texts JingasaKaku_Texts(double x, double y, int16_t j) {
+  // Line 1 is the square cap's own size text, keyed by its shape.
+  const std::string& key = Tenkai_Shape;
+  if (j == 0) return {Plate_Row(1, key, Item_Label(""), x, y)};
+  if (j == 1) return {Plate_Row(1, key, Item_Label("-1"), x, y), Plate_Row(2, key, Item_Label("-2"), x, y)};
+  return {};
+}
+
+Marking_Texts KoubaiHeisiban_Texts(double a, double b) {
+  return {Plate_Row(1, Marking_Key_WH, Item_Label(ItaNo_Hyphen), a + b + Marking_Size(0) / 2)};
+}
+
+Marking_Texts HenkeiTankan_Texts() {
+  const double side = Marking_Size(1) / 2;
+  Marking_Texts rows = TenChi_Texts(Marking_Size(0) / 2, 0, 0, Marking_Size(0) / 2, 0, 0);
+  rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side));
+  switch (TumaIta_Bunkatu) {
+    case 1: rows.push_back(Plate_Row(4, Marking_Key_HW, Plate_Label(Plate_Letter::右板), side)); break;
+    case 2:
+    case 3:
+      for (int16_t piece = 1; piece <= TumaIta_Bunkatu; ++piece) {
+        rows.push_back(Plate_Row(static_cast<int16_t>(3 + piece), Marking_Key_HW,
+                                 Plate_Label(Plate_Letter::右板, " " + vb::CStr(piece)), side));
+      }
+      break;
+    default: break;
+  }
+  return rows;
+}
+
+void Making_SirentE_Box(const std::string& cut_kind) { Marking_Texts_Store(SirentE_Box_Texts(cut_kind)); }
+void Making_TankanKoubai() { Marking_Texts_Store(TankanKoubai_Texts()); }
+void Making_Gakubuchi(double k) { Marking_Texts_Store(Gakubuchi_Texts(k)); }
+void Making_YKan() { Marking_Texts_Store(YKan_Texts()); }
+void Making_KoubaiBox() { Marking_Texts_Store(KoubaiBox_Texts()); }
+void Making_Hood() { Marking_Texts_Store(Hood_Texts()); }
+void Making_JingasaMaru(double x, double y) { Marking_Texts_Store(JingasaMaru_Texts(x, y)); }
+void Making_JingasaKaku(double x, double y, int16_t j) { Marking_Texts_Store(JingasaKaku_Texts(x, y, j)); }
+void Making_KoubaiHeisiban(double a, double b) { Marking_Texts_Store(KoubaiHeisiban_Texts(a, b)); }
+void Making_HenkeiTankan() { Marking_Texts_Store(HenkeiTankan_Texts()); }
 
 namespace {
 

@@ -1,12 +1,41 @@
-// The marking texts of the silencer short pipe and the rounded paddles.
+// The marking texts of the box silencer elbow, the sloped-end short pipe, the frame, the Y pipe, the
+// sloped box, the hood, the rain caps, the sloped closing plates, the transition short pipe, the silencer
+// short pipe and the rounded paddles.
 // Each builder gives the rows of the plates of the current part on the shared anchors and rows of
 // marking/plate_anchors.h; its Making_ twin stores them in the part's marking record.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "mrx6/development/marking/texts.h"
 
 namespace mrx6 {
+
+// "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型": the edge cut kind of the top and bottom plates.
+Marking_Texts SirentE_Box_Texts(const std::string& cut_kind);
+Marking_Texts TankanKoubai_Texts();
+// "額縁": the plate taking k (0 four pieces, 1 or 2 two pieces), numbered -1 to -4.
+Marking_Texts Gakubuchi_Texts(double k);
+Marking_Texts YKan_Texts();
+Marking_Texts KoubaiBox_Texts();
+Marking_Texts Hood_Texts();
+// The rain caps, at the anchor the development gives; j: 0 one plate, 1 two pieces.
+Marking_Texts JingasaMaru_Texts(double x, double y);
+Marking_Texts JingasaKaku_Texts(double x, double y, int16_t j);
+// The sloped closing plates: a and b shift the text along the base edge.
+Marking_Texts KoubaiHeisiban_Texts(double a, double b);
+Marking_Texts HenkeiTankan_Texts();
+
+void Making_SirentE_Box(const std::string& cut_kind);
+void Making_TankanKoubai();
+void Making_Gakubuchi(double k);
+void Making_YKan();
+void Making_KoubaiBox();
+void Making_Hood();
+void Making_JingasaMaru(double x, double y);
+void Making_JingasaKaku(double x, double y, int16_t j);
+void Making_KoubaiHeisiban(double a, double b);
+void Making_HenkeiTankan();
 
 // "消音短管".
 Marking_Texts SyouonTankan_Texts();

@@ -14,7 +14,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/core/window_values.h"
 #include "mrx6/forms/purazuma_f.h"

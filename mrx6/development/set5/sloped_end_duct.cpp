@@ -11,7 +11,7 @@
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/band.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/set5/profile.h"

@@ -16,7 +16,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/silencer_elbow/marking_texts.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"

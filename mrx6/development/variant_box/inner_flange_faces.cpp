@@ -22,7 +22,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"

@@ -27,7 +27,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/marking/later.h"
+#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/item_load.h"

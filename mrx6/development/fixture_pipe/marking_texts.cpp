@@ -1,0 +1,29 @@
+#include "mrx6/development/fixture_pipe/marking_texts.h"
+
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/marking/plate_anchors.h"
+#include "mrx6/development/marking/plate_rows.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+Marking_Texts KiguTan_Texts() {
+  const double W = Marking_Size(0), H = Marking_Size(1);
+  const Marking_Rows::Plates stub = Family_Rows_Of(Tenkai_Shape).marking.plates;
+  if (stub == Marking_Rows::Plates::Flanged_Stub) {
+    const double side = H / 2 + Marking_Positive(Marking_Size(52));
+    return Four_Plates_Texts(Marking_Rule_T(W), side, side);
+  }
+  if (stub != Marking_Rows::Plates::Stub) return {};
+  // Taken in one or two sheets, the stub's text stands on the top face, past the first side face.
+  switch (Kigu_Itadori) {
+    case 1: return Four_Plates_Texts(W / 2, H / 2, H / 2);
+    case 2: return {Plate_Row(1, Marking_Key_WH, Item_Label("-1"), W / 2 + H), Plate_Row(2, Marking_Key_WH, Item_Label("-2"), W / 2 + H)};
+    case 3: return {Plate_Row(1, Marking_Key_WH, Item_Label(""), W / 2 + H)};
+    default: return {};
+  }
+}
+
+void Making_KiguTan() { Marking_Texts_Store(KiguTan_Texts()); }
+
+}  // namespace mrx6

@@ -1,0 +1,14 @@
+// The fixture stubs' marking texts: the top and bottom plates with the W×H size text, the side plates with
+// the H×W one; a plain stub taken in one or two sheets carries one text per sheet.
+#pragma once
+#include "mrx6/development/marking/texts.h"
+
+namespace mrx6 {
+
+// Flanged or plain by the developed shape's descriptor row, the plain ones by Kigu_Itadori.
+Marking_Texts KiguTan_Texts();
+
+// Stores the rows above in the part's marking record; the development calls it once per part.
+void Making_KiguTan();
+
+}  // namespace mrx6
