@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/development/core/item_setup.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/sloped_pipe/sloped_pipe.h"
 
@@ -68,11 +68,15 @@ Entries Plate_Kei(const Plate& p, double length) {
   return e;
 }
 
-// Ribs over 1000: Int(1000 / 300 + 0.99999) - 1 = 3 stations, margin (1000 - 600) / 2 = 200.
-Entries Plate_Rib_1000(const Plate& p, double y0) {
+// Three ribs at the pitch 300 across the plate, the first `margin` above y0: a length over 900 and up to
+// 1200 gives Int(length / 300 + 0.99999) - 1 = 3 stations, the margin (length - 600) / 2 centring them.
+Entries Plate_Ribs(const Plate& p, double y0, double margin) {
   const double t = Total(p);
-  return {99, 4, p.x0, y0, 4, 0, 200, 10, t, 0, 4, 0, 300, 10, -t, 0, 4, 0, 300, 10, t, 0, 253};
+  return {99, 4, p.x0, y0, 4, 0, margin, 10, t, 0, 4, 0, 300, 10, -t, 0, 4, 0, 300, 10, t, 0, 253};
 }
+// A straight duct spaces its ribs over the length as entered, 1030 with both flange margins, from the
+// plate's lower edge: (1030 - 600) / 2 = 215, so the last rib stands 1030 - 815 = 215 below the top edge too.
+constexpr double Rib_Margin_1030 = 215;
 
 constexpr double W = Shapes_W, H = Shapes_H, S = Shapes_S, D = Shapes_D;
 
@@ -92,9 +96,11 @@ class Straight_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     // Where a plate's ribs are measured from is the shape's descriptor row.
     Families();
+    // The length as the form holds it includes both flange margins of 15: the part set-up takes them off,
+    // leaving the fixture's 1000 between the joint lines.
+    Input_Size[Sym::L1] = Shapes_L + 2 * Shapes_F;
   }
 };
 
@@ -108,7 +114,7 @@ TEST_F(Straight_Test, EachPlateTakingGivesItsPlatesEdgesAndGroups) {
     Tenkai_Tyokkan();
     Entries outline, kei, rib, ori;
     for (const Plate& p : c.plates) {
-      const Entries o = Plate_Outline(p, Shapes_L), k = Plate_Kei(p, Shapes_L), r = Plate_Rib_1000(p, 0);
+      const Entries o = Plate_Outline(p, Shapes_L), k = Plate_Kei(p, Shapes_L), r = Plate_Ribs(p, 0, Rib_Margin_1030);
       outline.insert(outline.end(), o.begin(), o.end());
       kei.insert(kei.end(), k.begin(), k.end());
       rib.insert(rib.end(), r.begin(), r.end());
@@ -206,30 +212,34 @@ TEST_F(Straight_Test, StraightDuctsMeasureTheirRibsFromThePlateEdge) {
   }
 }
 
+// 1034 entered: the plate is 1034 - 2 · 15 = 1004 between its joint lines, and its ribs stand
+// (1034 - 600) / 2 = 217 above its lower edge, not the (1004 - 600) / 2 = 202 of the length it lost.
 TEST_F(Straight_Test, RibsKeepTheEnteredLengthWhenThePlateIsCorrected) {
   Rib_Ari = -1;
   Teisyaku_Itadori = 4;
-  Tenkai_Size[12] = 1004;  // corrected by 4
+  Input_Size[Sym::L1] = 1034;
   Lists_Empty();
   Tenkai_Tyokkan();
   const Plate p{S, {{W, S}, {H, D}, {W, S}, {H, D}}};
-  EXPECT_EQ(Stream(Rib_List, Rib_Cnt), Plate_Rib_1000(p, 0));
+  EXPECT_EQ(Stream(Rib_List, Rib_Cnt), Plate_Ribs(p, 0, 217));
   EXPECT_EQ(Stream(Outline_List, Outline_Cnt), Plate_Outline(p, 1004));
 }
 
+// W 400 × H 300 rising by 90 towards the top (slope up): the top runs along the slope, √(400² + 90²) = 410
+// wide, the bottom stays 400, the side under the high edge is 300 + 90 = 390 high and the other 300.
 TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
   Shape("勾配_短管");
-  Tenkai_Size[2] = 380;  // W2
-  Tenkai_Size[3] = 280;  // H2
-  Sizes_M();
-  Input_Size[12] = 700;  // the ribs follow the development length, not the entered one
+  Input_Size[Sym::UP] = 90;
+  Koubai_Muki = 0;
   Rib_Ari = -1;
   Lists_Empty();
   Tenkai_KoubaiTankan();
-  const std::vector<Plate> plates = {{S, {{W, S}}}, {S, {{380, S}}}, {D, {{H, D}}}, {D, {{280, D}}}};
+  const std::vector<Plate> plates = {{S, {{410, S}}}, {S, {{W, S}}}, {D, {{390, D}}}, {D, {{H, D}}}};
   Entries outline, kei, rib;
   for (const Plate& p : plates) {
-    const Entries o = Plate_Outline(p, Shapes_L), k = Plate_Kei(p, Shapes_L), r = Plate_Rib_1000(p, Shapes_F);
+    // The ribs follow the development length from the joint line, (1000 - 600) / 2 = 200, not the 1030
+    // entered.
+    const Entries o = Plate_Outline(p, Shapes_L), k = Plate_Kei(p, Shapes_L), r = Plate_Ribs(p, Shapes_F, 200);
     outline.insert(outline.end(), o.begin(), o.end());
     kei.insert(kei.end(), k.begin(), k.end());
     rib.insert(rib.end(), r.begin(), r.end());
@@ -238,11 +248,12 @@ TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
   EXPECT_EQ(Stream(Kei_List, Kei_Cnt), kei);
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), rib);
   EXPECT_EQ(Stream(Ori_List, Ori_Cnt), (Entries{99, 253, 99, 253, 99, 253, 99, 253}));
-  // Without a slope (slot 40 = 0) the plates are flat rectangles: W1, W2, H1, H2 by 1.03 m.
-  EXPECT_DOUBLE_EQ(Kind_Now[9], 0.4 * 1.03);
+  // The sheet areas, by 1.03 m: the top 0.41 along the slope and the bottom 0.4; the sides count H as
+  // entered, the rise not added, 0.3 each.
+  EXPECT_NEAR(Kind_Now[9], 0.41 * 1.03, 1e-12);
   EXPECT_DOUBLE_EQ(Kind_Now[10], 0.4 * 1.03);
   EXPECT_DOUBLE_EQ(Kind_Now[11], 0.3 * 1.03);
-  EXPECT_DOUBLE_EQ(Kind_Now[12], 0.28 * 1.03);
+  EXPECT_DOUBLE_EQ(Kind_Now[12], 0.3 * 1.03);
 }
 
 // A short pipe of four plates with a rectangle on face 1 and an oval on face 3. The faces lie turned on

@@ -3,8 +3,9 @@
 // each checked as a shop would check the flat patterns.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
-#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,42 @@ TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
   Expect_Contours_Closed(Split_Contours(Stream(Outline_List, Outline_Cnt)));
 }
 
+// A divided item's second piece as the form holds the item: what Piece() entered as a single piece stands
+// in the slots the part set-up takes that piece's sizes from. The elbow is entered whole, 90° in three
+// pieces of W 300 about an inner radius of 250, its end pieces 30° each: the division gives the middle
+// piece 30° with tangent legs of 250 · tan 15° = 66.99 and an outer radius of 550, and builds its table of
+// pieces when piece 1 is prepared, as the run prepares it first. The joint straights of 30 come off those
+// legs, so the piece's radii shrink to 36.99 / tan 15° = 138.04 and 438.04, still 300 apart about one
+// centre.
+void Enter_Second_Piece(const std::string& shape) {
+  Item_Size& in = Input_Size;
+  struct Move {
+    int to, from;
+  };
+  const auto take = [&in](std::initializer_list<Move> moves) {
+    for (const Move m : moves) in[static_cast<std::size_t>(m.to)] = in[static_cast<std::size_t>(m.from)];
+  };
+  if (shape == "可変ｴﾙﾎﾞ_芯") {
+    // The end-2 part: its joint's W and H in slots 4 and 5, its legs in 43, 44, 47 and 48, its angle in 39,
+    // its outer radius in 19.
+    take({{4, 0}, {5, 1}, {43, 31}, {44, 32}, {47, 35}, {48, 36}, {39, 38}, {19, 17}});
+  } else if (shape == "S管_2分割") {
+    // The second elbow: W and H in 4 and 5, its straight in 29, its radii in 17 and 19, its legs in 24-27,
+    // its angle in 42.
+    take({{4, 0}, {5, 1}, {29, 9}, {19, 17}, {17, 16}, {24, 31}, {25, 32}, {26, 35}, {27, 36}, {42, 38}});
+  } else if (shape == "ｴﾙﾎﾞ") {
+    in = {};
+    in[Sym::W1] = in[Sym::W2] = 300;
+    in[Sym::H1] = in[Sym::H2] = Kakudo_H;
+    in[Sym::R1] = 250;
+    in[Sym::Sita1] = in[Sym::Sita2] = 30;
+    const std::array<int16_t, 2> piece = Part_Count;
+    Part_Count = {piece[0], 1};
+    Tenkai_Size_Set();
+    Part_Count = piece;
+  }
+}
+
 // Pieces of 30° to 120°, W 300, each radius kind and each end row, as a shop checks them: every plate
 // closes; concentric arcs stay concentric; each side plate is as long as the plate side it wraps; every
 // rib on the arc is radial and R2 − R1 long when the arcs share a centre; the area against the textbook.
@@ -230,7 +267,7 @@ TEST_F(Kakudo_Test, PiecesAsAShopChecksThem) {
       {"可変ｴﾙﾎﾞ_対角", 1, 1, 120, 700, 700, 200, 500}, {"可変ｴﾙﾎﾞ_半径", 1, 1, 75, 400, 400, 150, 700},
       {"可変ｴﾙﾎﾞ_半径", 1, 1, 60, 400, 400, 1, 500},    {"可変ｴﾙﾎﾞ_半径", 1, 1, 105, 500, 450, 0, 400},
       {"可変ｴﾙﾎﾞ_半径", 1, 1, 45, 500, 500, 200, 0},    {"可変ｴﾙﾎﾞ_半径", 1, 1, 90, 400, 400, 0, 0},
-      {"S管_2分割", 2, 2, 30, 400, 400, 300, 600},      {"ｴﾙﾎﾞ", 2, 3, 30, 350, 350, 250, 550},
+      {"S管_2分割", 2, 2, 30, 400, 400, 300, 600},      {"ｴﾙﾎﾞ", 2, 3, 30, 66.99, 66.99, 250, 550},
   };
   Rib_Ari = -1;
   for (const Case& c : cases) {
@@ -243,15 +280,11 @@ TEST_F(Kakudo_Test, PiecesAsAShopChecksThem) {
     Bunkatu_Su = {1, 0};
     Remap_Flag = 0;
     Piece(c.angle, 300, c.in1, c.in2, c.r1, c.r2);
-    // A divided shape's row is one piece of it, with the sizes the division gives that piece: the
-    // part set-up would divide the entered sizes again, so that piece keeps the sizes made above.
-    const bool divided = c.N > 1 || std::string(c.shape) == "ｴﾙﾎﾞ";
-    const std::function<void()> size_set = Tenkai_Size_Set_Hook;
-    if (divided) Tenkai_Size_Set_Hook = nullptr;
+    // A divided shape's row is one piece of it, with the sizes the part set-up gives that piece.
     Part_Count = {c.N, c.n};
     Bunkatu_Su = {c.N, 0};
+    if (c.N > 1) Enter_Second_Piece(c.shape);
     Develop();
-    Tenkai_Size_Set_Hook = size_set;
     const SKan_Module& m = SKan_M;
     // Each plate closes within the hundredths its straights are cut to (two straights of one side, when
     // the two sides' straights are cut apart).

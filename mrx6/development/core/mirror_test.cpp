@@ -13,6 +13,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/install.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -28,6 +29,8 @@ class Tenkai_Mirror_Test : public ::testing::Test {
     // The pieces each shape mirrors are its family's descriptor rows, which the start-up registers.
     Register_Shape_Families(MRX6_Catalogue());
     Lang_Init();  // Word_Close is the joint word ｸﾞﾙ巻き
+    // The part marking turns with its piece as the program's start-up installs it.
+    Tenkai_Settings_Install();
   }
   void TearDown() override { Reset_Development_State(); }
 
@@ -167,8 +170,10 @@ TEST_F(Tenkai_Mirror_Test, AMirroredPieceIsTheHandMirroredPlate) {
   std::vector<std::pair<int16_t, double>> rotated;
   Marking_Rotate = [&, real = Marking_Rotate](int16_t n, double w, double h) {
     rotated.emplace_back(n, w);
-    if (real) real(n, w, h);
+    real(n, w, h);
   };
+  // The piece's marking read upwards, at 90° on the plate and on the print: mirrored, it reads downwards.
+  Marking_Now.Marking[1].Angle = Marking_Now.Print[1].Angle = 90;
   Fill(Outline_List, {98, 7, 99,
                       // the square opening 30 × 10 at x 20-50, y 5-15, cut clockwise from its left side
                       5, 20, 10, 2049, 0, 5, 1, 30, 0, 1, 0, -10, 1, -30, 0, 1025, 0, 5,
@@ -209,6 +214,8 @@ TEST_F(Tenkai_Mirror_Test, AMirroredPieceIsTheHandMirroredPlate) {
                                                      99, 4, 3, 0, 10, 0, 9, 253, 254}));
   EXPECT_EQ(Head(Rib_List, 13), (std::vector<double>{98, 7, 99, 4, 75, 10, 10, -50, 0, 253, 99, 253, 254}));
   EXPECT_EQ(rotated, (std::vector<std::pair<int16_t, double>>{{1, 100}}));
+  EXPECT_EQ(Marking_Now.Marking[1].Angle, 270);
+  EXPECT_EQ(Marking_Now.Print[1].Angle, 270);
   EXPECT_EQ(Kei_Cnt, 0);
   EXPECT_EQ(Ori_Cnt, 0);
   EXPECT_EQ(Rib_Cnt, 0);

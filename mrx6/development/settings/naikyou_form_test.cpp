@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/install.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "platform/dialogs/msgbox.h"
@@ -62,6 +65,11 @@ TEST_F(Naikyou_Dialog_Test, ASizeSumAboveTheReturnMarginIsRefusedLineByLine) {
 }
 
 TEST_F(Naikyou_Dialog_Test, EqualSumsPassAndTheStoreWritesBothTablesAndRefreshesTheWorkingValues) {
+  // The joint steps the store refreshes, as the program's start-up installs them, for the item classified
+  // last: its end 1 joined 内TFD takes its margins from the working pattern.
+  Tenkai_Settings_Install();
+  Lang_Words_Set("日本語");
+  Tenkai_Setu_Names[1] = Word_In_TFD;
   std::vector<std::string> calls;
   Naikyou_Set = [&, real = Naikyou_Set] {
     calls.push_back("Naikyou_Set " + vb::CStr(Naikyou_Ary[2].Kaesi_Siro));
@@ -96,7 +104,15 @@ TEST_F(Naikyou_Dialog_Test, EqualSumsPassAndTheStoreWritesBothTablesAndRefreshes
   EXPECT_EQ(Stored("接続口基本設定", "内共板設定").AsDouble(), 2);
   EXPECT_EQ(Naikyou_Men_Work, (std::array<double, 9>{31, 10, 15, 30, 18, -1, 0, 18, 45}));
   EXPECT_EQ(calls, (std::vector<std::string>{"Naikyou_Set 45", "Naikyou_Pattern_Get 2"}));
+  // The item kept the margins of the pattern it had (none yet); pattern B, now the working one, gives them
+  // at the next store: ﾌﾗﾝｼﾞｼﾛ 12 and 返しｼﾛ 45.
+  EXPECT_EQ(FG_Siro[1].Kouhou, Word_In_TFD);
+  EXPECT_EQ(FG_Siro[1].FG_W, 0);
+  EXPECT_EQ(FG_Siro[1].FG_Kaesi, 0);
   EXPECT_EQ(Box(7).Text.get(), "45");
+  f.CB_RePair.UserClick();
+  EXPECT_EQ(FG_Siro[1].FG_W, 12);
+  EXPECT_EQ(FG_Siro[1].FG_Kaesi, 45);
 }
 
 TEST_F(Naikyou_Dialog_Test, APatternClickedAndLeftHoldsInMemoryOnly) {

@@ -2,7 +2,14 @@
 // classified last refreshed, copy, clear, the keyboard ring and the English captions.
 #include "mrx6/development/settings/straight_length_form.h"
 
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/install.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/settings/joint_settings.h"
 
@@ -20,6 +27,15 @@ class Straight_Length_Dialog_Test : public testing::Tenkai_Settings_Test {
 };
 
 TEST_F(Straight_Length_Dialog_Test, StoresWholeNumbersReloadsAndRefreshesTheLastItem) {
+  // The straight-length step as the program's start-up installs it, for the item classified last: a drain
+  // elbow (straight-length row 1) of 0.5 mm with a TFD end 1 and its straight still to come from the table.
+  Register_Shape_Families(MRX6_Catalogue());
+  Lang_Init();
+  Tenkai_Settings_Install();
+  Shape_Name = "ﾄﾞﾚﾝRR";
+  ItaAtsu_Code = 1;
+  Tenkai_Setu_Names[1] = Word_TFD;
+  TyokuSun_W1 = 0;
   // The straight-length step must see the table as stored.
   double seen = -1;
   TyokuSun_Set = [&, real = TyokuSun_Set] {
@@ -40,6 +56,7 @@ TEST_F(Straight_Length_Dialog_Test, StoresWholeNumbersReloadsAndRefreshesTheLast
   EXPECT_EQ(Stored("接合部形状別直寸法設定", "S2", 10).AsDouble(), 0);
   EXPECT_EQ(Stored("接合部形状別直寸法設定", "S1", 10).AsDouble(), 60);
   EXPECT_EQ(seen, 0);
+  EXPECT_EQ(TyokuSun_W1, 25);  // row 1 at 0.5 mm, as stored
   EXPECT_EQ(Box(0).Text.get(), "25");
   EXPECT_EQ(Box(12).Text.get(), "-2");
   EXPECT_TRUE(Selected_Whole(Box(0)));

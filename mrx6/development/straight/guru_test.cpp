@@ -25,9 +25,9 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
-    Tenkai_Size_Set_Hook = [] {};  // the development sizes are set by hand: the part set-up keeps them
     // Where a plate's ribs are measured from is the shape's descriptor row.
     Families();
+    Enter(L);
     Word_Close = "ｸﾞﾙ巻き";
     Close_End(2);
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 2500;
@@ -36,6 +36,14 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
     TumaIta_Bunkatu = 0;
     Teisyaku_Itadori = 0;
     Rib_Ari = 0;
+  }
+  // The duct as the form holds it: W and H, and a length that includes the open end's flange margin of 15
+  // (the wrapped end has none), which the part set-up takes off to leave `length` between the ends.
+  static void Enter(double length) {
+    Input_Size = {};
+    Input_Size[Sym::W1] = W;
+    Input_Size[Sym::H1] = H;
+    Input_Size[Sym::L1] = length + F;
   }
   static void Close_End(std::size_t closed) {
     const std::size_t open = closed == 1 ? 2 : 1;
@@ -83,7 +91,7 @@ TEST_F(Straight_Guru_Test, TheSplitFollowsTheWrapLengthOrTheItemsChoice) {
     SCOPED_TRACE(c.name);
     TumaIta_Bunkatu = c.bunkatu;
     Teisyaku_Itadori = 0;
-    Sizes(W, H, c.length);
+    Enter(c.length);
     Run();
     EXPECT_EQ(TumaIta_Bunkatu, c.bunkatu_after);
     EXPECT_EQ(Teisyaku_Itadori, c.taking_after);
@@ -134,8 +142,9 @@ TEST_F(Straight_Guru_Test, TheWholeWrapPlatesInnerShapeAndRibsRunAcrossItsBends)
 
   const std::vector<Entries> rib = Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(rib.size(), 3u);
-  // Cheeks: 3 ribs over 1000 at 200, 500, 800, from the plate's foot.
-  EXPECT_EQ(rib[0], (Entries{99, 4, S, 0, 4, 0, 200, 10, W, 0, 4, 0, 300, 10, -W, 0, 4, 0, 300, 10, W, 0, 253}));
+  // Cheeks: 3 ribs over the length entered, 1015, from the plate's foot: at (1015 - 600) / 2 = 207.5, 507.5
+  // and 807.5, as far from the plate's top at 1015 as from its foot.
+  EXPECT_EQ(rib[0], (Entries{99, 4, S, 0, 4, 0, 207.5, 10, W, 0, 4, 0, 300, 10, -W, 0, 4, 0, 300, 10, W, 0, 253}));
   // Wrap over (1000, 400, 1000): ribs at 200, 500, 800, 1200, 1600, 1900, 2200 above the joint line.
   EXPECT_EQ(rib[2], (Entries{99, 4, D, F, 4, 0, 200, 10, H, 0, 4, 0, 300, 10, -H, 0, 4, 0, 300, 10, H, 0,
                              4, 0, 400, 10, -H, 0, 4, 0, 400, 10, H, 0, 4, 0, 300, 10, -H, 0, 4, 0, 300, 10, H, 0, 253}));
