@@ -302,10 +302,7 @@ TEST_F(Straight_Test, PicturesOfEachPlateTaking) {
   for (int16_t t : {1, 2, 3, 4}) {
     Teisyaku_Itadori = t;
     Parts_Clear();
-    Part_Count = {1, 1};
-    Part_Next();
-    Heibei_Entries_Clear();
-    Setu_SiroRec_Cnt = 0;
+    Begin_Part(1, 1);
     Tenkai_Tyokkan();
     Part_Close();
     Png(1, "teisyaku_taking" + std::to_string(t));
