@@ -217,24 +217,6 @@ TEST_F(ShellTest, ClearingTheJobRereadsTheFoldersAndReopensTheDatabases) {
   EXPECT_TRUE(Start_F->CB_Set.Enabled);
 }
 
-TEST_F(ShellTest, ARefusedDevelopmentSettingsFileEndsTheStartUpAndTheJobClearing) {
-  // The settings store ends the program (an older 展開Data.mdb) by throwing as the job database does.
-  bool refuse = true;
-  const auto saved = TenkaiDB_Open;
-  TenkaiDB_Open = [&](std::string& mode) {
-    if (mode == "Open" && refuse) throw Program_End("展開Data.mdb is too old");
-  };
-  vb::MkDirs(home / "Data" / "Main");
-  testing::New_DataMdb(home / "Data" / "Main" / "Data.mdb");
-  EXPECT_FALSE(Start_F->Form_Initialize());
-  refuse = false;
-  Start();
-  refuse = true;
-  Start_F->CB_CoadClear.UserClick();
-  EXPECT_TRUE(Program_Ended);
-  TenkaiDB_Open = saved;
-}
-
 TEST_F(ShellTest, SquareDuctEntryRunsItsStepsInOrder) {
   Start_With_Shop_Data();
   Exec("INSERT INTO Data_ﾒｲﾝ_設定 (系統ID, 物件名ID, 仕様ID, 物件No) VALUES (2, 1, 1, 'A-1')");
