@@ -238,7 +238,11 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   // VA-ZIV起動 before any hand-over: the development files deleted are those of the home folder.
   Nest_Folder.clear();
   std::string cleared_in;
-  Menu_Hooks.NestData_Clear = [&] { cleared_in = Nest_Folder; };
+  // The development files are cleared by the hand-over, above this library: seen, and called through.
+  Menu_Hooks.NestData_Clear = [&cleared_in, real = Menu_Hooks.NestData_Clear] {
+    cleared_in = Nest_Folder;
+    real();
+  };
   TWCAD_Program = (home / "no_cad").string();
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
   Start_F->CB_TWCAD.UserClick();
@@ -251,7 +255,8 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   Start_F->CB_Test.UserClick();
   EXPECT_EQ(Nest_Target, "CAD");
 
-  // VA-ZIV NEST転送 starts Ruza only on a rewritten coordinate file: not after a refusal or a failure.
+  // VA-ZIV NEST転送 starts Ruza only on a rewritten coordinate file: not after a refusal or a failure. The
+  // rewrite is the development's, above this library, so the three outcomes are given here.
   vb::WriteFileBytes(home / "座標.dat", "");
   Menu_Hooks.Zahyou_Rewrite_Nest = [] { return false; };
   Start_F->CB_Test.UserClick();
