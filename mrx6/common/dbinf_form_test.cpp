@@ -18,18 +18,33 @@ namespace {
 
 class DBInfTest : public testing::JobDataTest {
  protected:
+  // The menu's job label and its DataInf.txt writer are installed by the shell, the development
+  // settings' store by the development, both above this library: the form is seen handing its work to
+  // whatever stands in those places, and that is still called.
   void SetUp() override {
     JobDataTest::SetUp();
-    Start_F_L_BName = [this](const std::string& caption) { job_label = caption; };
-    Start_F_Load_DBTxt = [this](int16_t& mode) { datainf_writes.push_back(mode); };
-    TenkaiSet_Nest = [this](const std::string& mode) { tenkai_calls.push_back("Nest " + mode); };
-    TenkaiDB_Open = [this](std::string& mode) { tenkai_calls.push_back(mode); };
+    Start_F_L_BName = [this, real = kept_label](const std::string& caption) {
+      job_label = caption;
+      real(caption);
+    };
+    Start_F_Load_DBTxt = [this, real = kept_datainf](int16_t& mode) {
+      datainf_writes.push_back(mode);
+      real(mode);
+    };
+    TenkaiSet_Nest = [this, real = kept_nest](const std::string& mode) {
+      tenkai_calls.push_back("Nest " + mode);
+      real(mode);
+    };
+    TenkaiDB_Open = [this, real = kept_open](std::string& mode) {
+      tenkai_calls.push_back(mode);
+      real(mode);
+    };
   }
   void TearDown() override {
-    Start_F_L_BName = [](const std::string&) {};
-    Start_F_Load_DBTxt = [](int16_t&) {};
-    TenkaiSet_Nest = [](const std::string&) {};
-    TenkaiDB_Open = [](std::string&) {};
+    Start_F_L_BName = kept_label;
+    Start_F_Load_DBTxt = kept_datainf;
+    TenkaiSet_Nest = kept_nest;
+    TenkaiDB_Open = kept_open;
     JobDataTest::TearDown();
   }
   // A Data.mdb of the given version in a folder of the home folder's Data.
@@ -47,6 +62,10 @@ class DBInfTest : public testing::JobDataTest {
   std::string job_label = "x";
   std::vector<int16_t> datainf_writes;
   std::vector<std::string> tenkai_calls;
+  const decltype(Start_F_L_BName) kept_label = Start_F_L_BName;
+  const decltype(Start_F_Load_DBTxt) kept_datainf = Start_F_Load_DBTxt;
+  const decltype(TenkaiSet_Nest) kept_nest = TenkaiSet_Nest;
+  const decltype(TenkaiDB_Open) kept_open = TenkaiDB_Open;
 };
 
 TEST_F(DBInfTest, ChoosingTheJobDatabase) {

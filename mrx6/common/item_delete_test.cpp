@@ -128,7 +128,12 @@ TEST_F(JobDeleteTest, RemovesExactlyTheJobsRows) {
   const JobRows kept = FullJob();
   Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES (?)", {"消える現場"});
   std::string label = "x";
-  Start_F_L_BName = [&](const std::string& caption) { label = caption; };
+  // The menu's label is the shell's, above this library: the deletion is seen clearing it.
+  const auto shown_label = Start_F_L_BName;
+  Start_F_L_BName = [&label, real = shown_label](const std::string& caption) {
+    label = caption;
+    real(caption);
+  };
 
   Data_DeleteJob(gone.job);
 
@@ -138,7 +143,7 @@ TEST_F(JobDeleteTest, RemovesExactlyTheJobsRows) {
   EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Spec_現場名 WHERE 現場名 = ?", {"消える現場"}).AsInt32(), 1);
   EXPECT_EQ(Bukken_ID, 0);
   EXPECT_EQ(label, "");
-  Start_F_L_BName = [](const std::string&) {};
+  Start_F_L_BName = shown_label;
 }
 
 TEST_F(JobDeleteTest, AJobWithoutItemsLosesOnlyItsHeader) {

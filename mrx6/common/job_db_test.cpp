@@ -50,7 +50,11 @@ std::vector<std::string> ShapesFrom161(const fs::path& file) {
 
 TEST_F(JobDbTest, FreshMachineGetsDatabasesWithSchemaAndStartingRows) {
   std::vector<std::string> labels;
-  Show_DBName = [&](const std::string& text) { labels.push_back(text); };
+  // The menu's label is the shell's, above this library: the opening is seen naming the folder to it.
+  Show_DBName = [&labels, real = Show_DBName](const std::string& text) {
+    labels.push_back(text);
+    real(text);
+  };
 
   DB_OpenClose("Open");
 
@@ -150,6 +154,7 @@ TEST_F(JobDbTest, VersionCheckAndUpgrade) {
 
 TEST_F(JobDbTest, OlderVersionIsRefusedBeforeAnythingIsLoaded) {
   // 26 is too old; a text that reads as no number counts as 0.
+  const auto show_name = Show_DBName;  // the menu's label is the shell's, above this library
   for (const db::Value& stored : {db::Value(26.0), db::Value("abc")}) {
     SCOPED_TRACE(::testing::PrintToString(stored));
     const fs::path file = MakeDatabase(Data_Folder, 28);
@@ -160,7 +165,10 @@ TEST_F(JobDbTest, OlderVersionIsRefusedBeforeAnythingIsLoaded) {
       con.Execute("UPDATE 仕様_総合設定 SET 仕様名 = 'A' WHERE ID = 1");
     }
     bool labelled = false;
-    Show_DBName = [&](const std::string&) { labelled = true; };
+    Show_DBName = [&labelled, real = show_name](const std::string& text) {
+      labelled = true;
+      real(text);
+    };
     dialogs.Answer(vb::vbOK, "Dataのバージョンが違います。", "データベースエラー");
     EXPECT_THROW(DB_OpenClose("Open"), Program_End);
     EXPECT_FALSE(Data_Con.IsOpen());

@@ -1,7 +1,7 @@
 // A GoogleTest fixture for 登録, the consecutive registration and the 3D, development and opening buttons
 // of Input_F: a new installation's Data.mdb with one job, scripted message boxes, the Japanese
-// vocabulary, the program's item writers observed as they run, and recorders in the hooks of the
-// development run and window, which stand above the entry. Complete_Straight() leaves the form as the
+// vocabulary, the program's item writers observed as they run, and the sheet-area hook of the
+// development, which stands above the entry, observed. Complete_Straight() leaves the form as the
 // "+" completion leaves a straight duct 定尺 with two ends, in names a new installation lists. Header
 // only, for the test executable.
 #pragma once
@@ -60,8 +60,13 @@ class RegistrationTest : public JobDataTest {
 
     calls.clear();
     saved.clear();
-    // The sheet area is the development's, which stands above the entry: recorded only.
-    Heibei_Calc = [this](int16_t&) { calls.push_back("Heibei_Calc"); };
+    // The sheet area is the development's, which stands above the entry and installs it: the call is
+    // recorded and handed to what stands in its place (the entry's own empty seam, unless a test of the
+    // program has installed the development).
+    Heibei_Calc = [this, real = Heibei_Calc](int16_t& mode) {
+      calls.push_back("Heibei_Calc");
+      real(mode);
+    };
     // The item records are the program's own writers, observed: what each saw, and the user's answer to
     // the confirmation a registration asks (cancel_save answers it with Cancel).
     Item_Records_Install();

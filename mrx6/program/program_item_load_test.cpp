@@ -182,15 +182,26 @@ TEST_F(ItemLoadTest, SettingsLoadedInARowAreEachItemsOwn) {
   Data_Con.Execute("DELETE FROM Data_角_展開設定 WHERE 入力ID = ?", {ids[1]});
   // A second row of item 3 after its own: the load takes the first.
   Data_Con.Execute("INSERT INTO Data_角_展開設定 (入力ID, ﾊｾﾞｼﾛ_S, FGｼﾛ_W1, 定尺板取り) VALUES (?, 91, 92, 3)", {ids[2]});
+  // The classification is the development's, installed as the program's start-up installs it, on the
+  // new installation's settings; it reads the item from the form, which holds it as the item's load
+  // leaves it: every item here is the same straight duct.
+  Straight_Item();
   const auto classify = Kei_Classify;
-  Kei_Classify = [](int16_t) { HazeSiro_S = 5; };
+  int classified = 0;
+  Kei_Classify = [&classified, real = classify](int16_t mode) {
+    ++classified;
+    real(mode);
+  };
   const auto loaded = [](double id) {
     HazeSiro_S = FG_Siro[1].FG_W = -1;
     Teisyaku_Itadori = -1;
     TenkaiSetting_Load(id);
     return std::vector<double>{HazeSiro_S, FG_Siro[1].FG_W, static_cast<double>(Teisyaku_Itadori), HazeSiro_S_Org};
   };
-  const std::vector<std::vector<double>> alone = {{10, 20, 1, 10}, {5, 0, 0, 5}, {12, 22, 3, 12}, {13, 23, 4, 13}};
+  // Item 2, classified afresh: ｶﾞﾙﾊﾞ is of the galvanised settings, whose BP seam allowance S at 0.5 is 8
+  // and whose FG flange margin with an L-25 is 15; a 500 x 300 duct is beyond the one-plate size 0 of a
+  // new installation, so it takes plate pattern 1.
+  const std::vector<std::vector<double>> alone = {{10, 20, 1, 10}, {8, 15, 1, 8}, {12, 22, 3, 12}, {13, 23, 4, 13}};
   for (std::size_t i = 0; i < ids.size(); ++i) {
     Reset_Item_Settings_Load_State();  // nothing loaded before: the item's own query
     EXPECT_EQ(loaded(ids[i]), alone[i]) << "item " << i + 1 << " alone";
@@ -201,6 +212,8 @@ TEST_F(ItemLoadTest, SettingsLoadedInARowAreEachItemsOwn) {
   Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾊｾﾞｼﾛ_S = 44 WHERE 入力ID = ?", {ids[3]});
   EXPECT_EQ(loaded(ids[0]), alone[0]);
   EXPECT_EQ(loaded(ids[3]), (std::vector<double>{44, 23, 4, 44}));
+  // Only the item without a row was classified, once at each of its three loads.
+  EXPECT_EQ(classified, 3);
   Kei_Classify = classify;
 }
 
@@ -252,31 +265,35 @@ TEST_F(ItemLoadTest, AnItemWithoutASettingsRowGetsItsClassificationDefaults) {
   Data_Con.Execute("DELETE FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
 
   Other_Values();
+  // The form holds the item as its load leaves it; the classification is the development's, installed as
+  // the program's start-up installs it, seen with the values it starts from.
+  Straight_Item();
   std::vector<double> seen;
-  Kei_Classify = [&seen](int16_t) {
+  const auto classify = Kei_Classify;
+  Kei_Classify = [&seen, real = classify](int16_t mode) {
     seen = {TyokuSun_W1, FG_Siro[1].FG_W, HazeSiro_S, double(Box_ItaTori), double(TumaIta_Bunkatu),
             double(Mimi_Set[1]), double(KakuMaru_Set.Itadori)};
-    TyokuSun_W1 = 25;
-    FG_Siro[1].FG_W = 12;
-    HazeSiro_S = 7;
-    HazeSiro_W = 14;
-    Mimi_Set = {0, 1, 1};
-    Teisyaku_Itadori = 2;
+    real(mode);
   };
   TenkaiSetting_Load(id);
-  Kei_Classify = nullptr;
+  Kei_Classify = classify;
   EXPECT_EQ(seen, (std::vector<double>{0, 0, 0, 0, 0, 0, 1}));
-  EXPECT_EQ(TyokuSun_W1, 25);
+  // The new installation's settings for a 500 x 300 straight duct of ｶﾞﾙﾊﾞ 0.5 with a BP seam and FG ends
+  // with L-25: a straight duct has no end straights; FG flange margin 15, its return 5; BP seam S 8, W 10,
+  // the box seam by BP alike; beyond the one-plate sizes 0 both plate takings are pattern 1. What the
+  // classification leaves (the round division, the hopper's two-plate pattern, the square-to-round
+  // seams) is cleared, not the previous item's.
+  EXPECT_EQ(TyokuSun_W1, 0);
   EXPECT_EQ(TyokuSun_W2, 0);
-  EXPECT_EQ(FG_Siro[1].FG_W, 12);
-  EXPECT_EQ(FG_Siro[2].FG_Kaesi, 0);
-  EXPECT_EQ(HazeSiro_S_Org, 7);
-  EXPECT_EQ(HazeSiro_W_Org, 14);
-  EXPECT_EQ(Teisyaku_Itadori, 2);
+  EXPECT_EQ(FG_Siro[1].FG_W, 15);
+  EXPECT_EQ(FG_Siro[2].FG_Kaesi, 5);
+  EXPECT_EQ(HazeSiro_S_Org, 8);
+  EXPECT_EQ(HazeSiro_W_Org, 10);
+  EXPECT_EQ(Teisyaku_Itadori, 1);
   EXPECT_EQ(Maru_Bun, 0);
-  EXPECT_EQ(Kigu_Itadori, 0);
+  EXPECT_EQ(Kigu_Itadori, 1);
   EXPECT_EQ(Hopper2Mai_Pattern, 0);
-  EXPECT_EQ(BoxHazeSiro_S, 0);
+  EXPECT_EQ(BoxHazeSiro_S, 8);
   EXPECT_EQ(KakuMaru_Set.Itadori, 1);
   EXPECT_EQ(KakuMaru_Set.Haze_S, 0);
 }

@@ -9,6 +9,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/install.h"
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_options.h"
@@ -30,7 +31,13 @@ class ItemOptionsTest : public EndsOptionsTest {
     Fill(f.CB_Haze2, {"ﾋﾟｯﾂﾊﾞｰｸﾞ", "ｽﾅｯﾌﾟ", "BP", "三井", "溶接"});
     for (int16_t k = 0; k < 3; ++k) Fill(f.CB_Tepp_Size[k], {"0.5", "0.6", "0.8", "1.0", "1.2", "1.6", "2.3"});
     Fill(f.CB_Tepp_Zai, {"ZAM", "SUS", "鋼板"});
-    HazeSiro_Set = [this](const std::string&) { ++seam_allowances; };
+    // The seam allowances are the development's, installed as the program's start-up installs them; the
+    // form is seen asking for them, and they are worked out.
+    Tenkai_Settings_Install();
+    HazeSiro_Set = [this, real = HazeSiro_Set](const std::string& mode) {
+      ++seam_allowances;
+      real(mode);
+    };
     // The sketch finds room for reinforcement, so the dispatcher keeps a reinforcement choice.
     on_check = [] {
       Yoko_Hokyo_Su = 1;

@@ -314,9 +314,9 @@ TEST_F(DispatchTest, SteelMaterialComesFromTheFirstVisibleEndOrAnFgDivisionJoint
 
 TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockFirst) {
   int clears = 0;
-  Input_Size_Clear_Hook = [&] {
+  Input_Size_Clear_Hook = [&clears, real = Input_Size_Clear_Hook] {
     ++clears;
-    Input_Size_Clear();
+    real();
   };
   Choose("S管_R");
   EXPECT_EQ(clears, 0);

@@ -75,7 +75,11 @@ TEST_F(PrintFEntryTest, ShowingAWorkbookThatIsNotThereGivesMessage15) {
 
 TEST_F(PrintFEntryTest, TheSummaryButtonSetsThePurposeAndShowsTheJobChoice) {
   int shown = 0;
-  Select_DataMain_Show = [&] { ++shown; };
+  // The job choice is the transfers' form, above this library: the button is seen asking for it.
+  Select_DataMain_Show = [&shown, real = Select_DataMain_Show] {
+    ++shown;
+    real();
+  };
   Print_F->CB_BTotalM2.UserClick();
   EXPECT_EQ(Select_Main_Mode, "集計表");
   EXPECT_EQ(shown, 1);

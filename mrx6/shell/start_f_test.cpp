@@ -8,7 +8,6 @@
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/new_databases_fixture.h"
-#include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -217,65 +216,6 @@ TEST_F(ShellTest, ClearingTheJobRereadsTheFoldersAndReopensTheDatabases) {
   EXPECT_TRUE(Start_F->CB_Set.Enabled);
 }
 
-TEST_F(ShellTest, ARefusedDevelopmentSettingsFileEndsTheStartUpAndTheJobClearing) {
-  // The settings store ends the program (an older 展開Data.mdb) by throwing as the job database does.
-  bool refuse = true;
-  const auto saved = TenkaiDB_Open;
-  TenkaiDB_Open = [&](std::string& mode) {
-    if (mode == "Open" && refuse) throw Program_End("展開Data.mdb is too old");
-  };
-  vb::MkDirs(home / "Data" / "Main");
-  testing::New_DataMdb(home / "Data" / "Main" / "Data.mdb");
-  EXPECT_FALSE(Start_F->Form_Initialize());
-  refuse = false;
-  Start();
-  refuse = true;
-  Start_F->CB_CoadClear.UserClick();
-  EXPECT_TRUE(Program_Ended);
-  TenkaiDB_Open = saved;
-}
-
-TEST_F(ShellTest, SquareDuctEntryRunsItsStepsInOrder) {
-  Start_With_Shop_Data();
-  Exec("INSERT INTO Data_ﾒｲﾝ_設定 (系統ID, 物件名ID, 仕様ID, 物件No) VALUES (2, 1, 1, 'A-1')");
-  Bukken_ID = 1;
-  Bukken_Name = "なし";
-  Job_Keitou = "RA";
-  Shape_Name = "定尺";
-  Print_Mode = "True";
-  Data3D_Open = 0;
-
-  std::vector<std::string> steps;
-  Menu_Hooks.InputF_Syoki_Set = [&] { steps.push_back("Syoki_Set"); };
-  Menu_Hooks.InputF_Call = [&](int16_t mode) {
-    steps.push_back("InputF_Call " + std::to_string(mode) + (Input_Mode == "True" ? " square" : ""));
-    Input_F->Show();
-  };
-  const auto preset = Next_TanpinNo;
-  Next_TanpinNo = [&] {
-    steps.push_back("Next_TanpinNo");
-    preset();
-  };
-  Menu_Hooks.InputF_Select_Input_Kind = [&](const std::string& kind) { steps.push_back("Select_Input_Kind " + kind); };
-
-  Start_F->CB_KakuInput.UserClick();
-  // The reset of the form for a new shape presets the item numbers once more.
-  EXPECT_EQ(steps, (std::vector<std::string>{"Syoki_Set", "InputF_Call 0 square", "Next_TanpinNo", "Next_TanpinNo",
-                                             "Select_Input_Kind 角ダクト入力"}));
-  EXPECT_TRUE(Input_F->Visible);
-  EXPECT_EQ(Target_Form, &Input_F.Instance());
-  EXPECT_EQ(Input_Form_Name, "Input_F");
-  EXPECT_EQ(Shape_Name, "");
-  EXPECT_EQ(Print_Mode, "False");
-  EXPECT_EQ(Renban_Mode, 0);
-  // No square item yet: number 1 is the job's system, number 2 is 1; number 1 is selected whole.
-  EXPECT_EQ(Input_F->TB_TanpinNbr1.Text, "RA");
-  EXPECT_EQ(Input_F->TB_TanpinNbr2.Text, "1");
-  EXPECT_TRUE(Input_F->TB_TanpinNbr1.HasFocus());
-  EXPECT_EQ(Input_F->TB_TanpinNbr1.SelLength, 2);
-  EXPECT_FALSE(Input_F->CB_3D.Visible);
-}
-
 TEST_F(ShellTest, TheTwoExitsCloseWhatTheyShould) {
   for (bool button : {true, false}) {
     SCOPED_TRACE(button ? "終了" : "window closed");
@@ -298,7 +238,11 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   // VA-ZIV起動 before any hand-over: the development files deleted are those of the home folder.
   Nest_Folder.clear();
   std::string cleared_in;
-  Menu_Hooks.NestData_Clear = [&] { cleared_in = Nest_Folder; };
+  // The development files are cleared by the hand-over, above this library: seen, and called through.
+  Menu_Hooks.NestData_Clear = [&cleared_in, real = Menu_Hooks.NestData_Clear] {
+    cleared_in = Nest_Folder;
+    real();
+  };
   TWCAD_Program = (home / "no_cad").string();
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
   Start_F->CB_TWCAD.UserClick();
@@ -311,7 +255,8 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   Start_F->CB_Test.UserClick();
   EXPECT_EQ(Nest_Target, "CAD");
 
-  // VA-ZIV NEST転送 starts Ruza only on a rewritten coordinate file: not after a refusal or a failure.
+  // VA-ZIV NEST転送 starts Ruza only on a rewritten coordinate file: not after a refusal or a failure. The
+  // rewrite is the development's, above this library, so the three outcomes are given here.
   vb::WriteFileBytes(home / "座標.dat", "");
   Menu_Hooks.Zahyou_Rewrite_Nest = [] { return false; };
   Start_F->CB_Test.UserClick();

@@ -39,7 +39,11 @@ TEST_F(SpecLookupTest, EntryFormTranslatesTheVisibleSpecificationsOnly) {
   Tenkai_Setu_Names = {"", "共板", "内共板", "FG", "共板"};
   Haze_Name = "BP";
   std::string material_at_recalc;
-  Shape_Recalc = [&] { material_at_recalc = Input_F->CB_Tepp_Zai.Text; };
+  // The recalculation is the entry's, above this library: seen running, on the form as it then stands.
+  Shape_Recalc = [&material_at_recalc, real = Shape_Recalc] {
+    material_at_recalc = Input_F->CB_Tepp_Zai.Text;
+    real();
+  };
 
   Lang_Spec_All();
 
@@ -61,7 +65,6 @@ TEST_F(SpecLookupTest, EntryFormTranslatesTheVisibleSpecificationsOnly) {
   EXPECT_EQ(material_at_recalc, "Zinc");  // the sketch is recomputed last, from the translated form
 
   // A hidden seam frame leaves the seam and Haze_Name alone.
-  Shape_Recalc = [] {};
   form.Frame1[1].Visible = false;
   form.CB_Haze.Text = "三井";
   Haze_Name = "三井";
