@@ -20,6 +20,7 @@
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/streams.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
@@ -70,11 +71,8 @@ struct SKan_DevRib {
 // both sides laid flat (side A from the origin, side B back to (W1, 0)), and the two arcs through them
 // (centre vector, radius, central and start angle, length).
 struct SKan_DrumDevRec {
-  struct Pt {
-    double x = 0, y = 0;
-  };
   double a1 = 0, b1 = 0, a2 = 0, b2 = 0, a3 = 0, b3 = 0, a4 = 0, b4 = 0;
-  Pt Am, Ae, Bm, Be;
+  vb::Point2 Am, Ae, Bm, Be;
   double CXa = 0, CYa = 0, Ra = 0, Anga = 0, Sa = 0, LenA = 0;
   double CXb = 0, CYb = 0, Rb = 0, Angb = 0, Sb = 0, LenB = 0;
 };

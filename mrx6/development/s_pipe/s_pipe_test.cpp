@@ -999,7 +999,7 @@ TEST_F(SKan_Test, DroppedDrumPlateByShopChecks) {
     const double a1 = t3(Amx, Amy, hA), b1 = t3(Amx - 500, Amy, hA), a2 = t3(300 - Amx, 1000 - Amy, 120 - hA);
     const double b2 = t3(-200, 1000, 120), a3 = t3(Bmx - 300, Bmy - 1000, 120 - hB), b3 = t3(Bmx - 500, Bmy, hB);
     const double a4 = 500, b4 = t3(800 - Bmx, 1000 - Bmy, 120 - hB);
-    const auto dist = [](SKan_DrumDevRec::Pt p, double x, double y) { return std::hypot(p.x - x, p.y - y); };
+    const auto dist = [](vb::Point2 p, double x, double y) { return std::hypot(p.x - x, p.y - y); };
     EXPECT_NEAR(dist(d.Am, 0, 0), a1, 1e-6);
     EXPECT_NEAR(dist(d.Am, 500, 0), b1, 1e-6);
     EXPECT_NEAR(dist(d.Ae, d.Am.x, d.Am.y), a2, 1e-6);
