@@ -16,7 +16,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/program/program_fixture.h"
+#include "mrx6/program/refused_piece_fixture.h"
 #include "mrx6/view3d/byouga_data_3d.h"
 #include "platform/text/vb_number.h"
 
@@ -24,12 +24,10 @@ namespace mrx6 {
 namespace mesh_button_program_test {
 namespace {
 
-using testing::ProgramTest;
-
-class MeshButtonProgramTest : public ProgramTest {
+class MeshButtonProgramTest : public testing::RefusedPieceTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
+    RefusedPieceTest::SetUp();
     // The viewer is the suite's program found on PATH: here one that only exits, so no window opens.
     const std::filesystem::path bin = home / "bin";
     std::filesystem::create_directories(bin);
@@ -47,7 +45,7 @@ class MeshButtonProgramTest : public ProgramTest {
   }
   void TearDown() override {
     setenv("PATH", old_path.c_str(), 1);
-    ProgramTest::TearDown();
+    RefusedPieceTest::TearDown();
   }
 
   // An S管_両角 400 × 300 at both ends, offset 200 over 1000, corners 100 on both walls at both ends,
@@ -97,22 +95,12 @@ TEST_F(MeshButtonProgramTest, AMeshShapeShowsTheMeshItsDevelopmentWrote) {
 }
 
 TEST_F(MeshButtonProgramTest, ADevelopmentThatWritesNoMeshStartsNoViewerAndLeavesNoEarlierMesh) {
-  // A variable elbow whose inner radius of 0.5 is neither a sharp corner (0), a straight inner wall (1)
-  // nor a radius its top and bottom plates can be laid on: its development refuses it, so no mesh.
-  Input_F_Entry& f = *Input_F_E;
-  f.CB_FErubo.UserClick();
-  f.CB_KhenEru[0].UserClick();
-  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_半径");
-  Item_Number("KE", "1");
-  Sizes_Typed({{"W1", "400"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}, {"R1", "0.5"}, {"R2", "600"}, {"θ", "60"}});
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  // The development refuses the piece: no mesh.
+  Refused_Elbow_Entered("KE", "1");
   Earlier_Mesh();
-  dialogs.Answer(vb::vbOK, "可変ｴﾙﾎﾞ_半径の天板・地板は内R 0.5、外R 600、落ち 0 の組み合わせでは展開できません。寸法を見直してください。",
-                 "展開エラー");
+  dialogs.Answer(vb::vbOK, Elbow_Refused, "展開エラー");
   dialogs.Answer(vb::vbOK, "3D形状データを作成できませんでした。", "ERR");
-  f.CB_3D.UserClick();
+  Input_F_E->CB_3D.UserClick();
   EXPECT_FALSE(std::filesystem::exists(Mesh3D_File()));
   EXPECT_TRUE(viewer_args.empty());
   EXPECT_EQ(Mesh3D_Mode, 0);

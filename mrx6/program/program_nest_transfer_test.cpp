@@ -34,7 +34,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
-#include "mrx6/program/program_fixture.h"
+#include "mrx6/program/refused_piece_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/files/text_file.h"
@@ -45,13 +45,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Elbow_Refused =
-    "可変ｴﾙﾎﾞ_半径の天板・地板は内R 0.5、外R 600、落ち 0 の組み合わせでは展開できません。寸法を見直してください。";
-
 // Two straight ducts RA 1, RA 2 (定尺 500 × 300, FG ends with L-25 angles) and a separated BL box RA 3 (the
 // sizes its check proposes; the box and its separated plate, two parts), quantities 2, entered and
 // registered on a new job; the program's development of each, observed for what it was asked for.
-class NestTransferTest : public testing::ProgramTest {
+class NestTransferTest : public testing::RefusedPieceTest {
  protected:
   struct Developed {
     std::string nbr2;
@@ -61,7 +58,7 @@ class NestTransferTest : public testing::ProgramTest {
   };
 
   void SetUp() override {
-    ProgramTest::SetUp();
+    RefusedPieceTest::SetUp();
     New_Job();
     Start_F->CB_KakuInput.UserClick();
     Straight_Piece("1", false);
@@ -78,7 +75,7 @@ class NestTransferTest : public testing::ProgramTest {
   }
   void TearDown() override {
     Silent_Check = 0;
-    ProgramTest::TearDown();
+    RefusedPieceTest::TearDown();
   }
 
   // RA-`nbr2` registered: a 定尺 of the straight palette, or a BL6面ﾎﾞｯｸｽ分離 of the box palette.
@@ -106,18 +103,9 @@ class NestTransferTest : public testing::ProgramTest {
     }
     Registered();
   }
-  // A variable elbow RA-`nbr2` whose inner radius of 0.5 its top and bottom plates cannot be laid on:
-  // registered without a plasma area, its id.
+  // The elbow the development refuses, RA-`nbr2`, registered without a plasma area: its id.
   double Refused_Elbow(const char* nbr2) {
-    Input_F_Entry& f = *Input_F_E;
-    Item_Number("RA", nbr2);
-    f.CB_FErubo.UserClick();
-    f.CB_KhenEru[0].UserClick();
-    EXPECT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_半径");
-    Sizes_Typed({{"W1", "400"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}, {"R1", "0.5"}, {"R2", "600"}, {"θ", "60"}});
-    f.Size[26].Type("1+");
-    EXPECT_EQ(Figure_Ready, -1);
-    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+    Refused_Elbow_Entered("RA", nbr2);
     dialogs.Answer(vb::vbOK, std::string(Elbow_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
                    "展開エラー");
     Registered();
@@ -207,9 +195,7 @@ TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
 TEST_F(NestTransferTest, ARefusedItemIsListedWithItsReasonInTheInterfacesLanguage) {
   Refused_Elbow("4");
   UI_Language = "英語";
-  const std::string why =
-      "The top and bottom plates of 可変ｴﾙﾎﾞ_半径 cannot be developed with inner radius 0.5, outer radius 600 and "
-      "drop 0. Please check the sizes.";
+  const std::string why = Elbow_Refused_English;
   Select({true, true, true, true});
   dialogs.Answer(vb::vbOK, "These items could not be developed and are not handed over:\nRA 4: " + why, "Transfer");
   ASSERT_TRUE(Nest_Items_Handover());

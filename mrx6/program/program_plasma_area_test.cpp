@@ -16,18 +16,16 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
-#include "mrx6/program/program_fixture.h"
+#include "mrx6/program/refused_piece_fixture.h"
 
 namespace mrx6 {
 namespace plasma_area_program_test {
 namespace {
 
-using testing::ProgramTest;
-
-class PlasmaAreaTest : public ProgramTest {
+class PlasmaAreaTest : public testing::RefusedPieceTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
+    RefusedPieceTest::SetUp();
     New_Job();
     Start_F->CB_KakuInput.UserClick();
     // The registration's development, observed: the box division it asks for and the parts it leaves.
@@ -115,20 +113,11 @@ TEST_F(PlasmaAreaTest, TheBlankedEndsTheFormShowsAddTheirClosingPlates) {
 // A piece its development refuses is registered without a plasma area: the user is told why, and the row
 // stores nothing rather than a 0 that would read as a plate costing no sheet.
 TEST_F(PlasmaAreaTest, ARefusedDevelopmentRegistersNoArea) {
-  Input_F_Entry& f = *Input_F_E;
-  f.CB_FErubo.UserClick();
-  f.CB_KhenEru[0].UserClick();
-  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_半径");
-  Item_Number("KE", "1");
-  // An inner radius of 0.5 that the top and bottom plates cannot be laid on.
-  Completed({{"W1", "400"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}, {"R1", "0.5"}, {"R2", "600"}, {"θ", "60"}});
-  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
-  dialogs.Answer(vb::vbOK,
-                 "可変ｴﾙﾎﾞ_半径の天板・地板は内R 0.5、外R 600、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"
-                 "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
+  Refused_Elbow_Entered("KE", "1");
+  dialogs.Answer(vb::vbOK, std::string(Elbow_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
                  "展開エラー");
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-  f.CB_Out.UserClick();
+  Input_F_E->CB_Out.UserClick();
   EXPECT_EQ(parts, std::vector<int16_t>{0});
   EXPECT_EQ(Plasma_Heibei, 0);
   EXPECT_EQ(Plasma_Heibei_NG, -1);
