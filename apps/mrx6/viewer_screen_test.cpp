@@ -21,7 +21,6 @@
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/view3d/byouga_data_3d.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
 
@@ -225,21 +224,16 @@ TEST_F(ViewerScreenTest, The3DButtonShowsAStraightDuctAndAnSPipeInTheViewer) {
     Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
     Look_At(f, "定尺", 1, false, "mrx6_3d_straight_duct.png");
 
-    // A double-corner S-pipe: the button runs the development, whose last step exports the mesh the
-    // viewer reads. Its sketch has no boxes to type into on this screen yet, so the completed item
-    // stands in for it and the development is the S-pipe's own mesh export, 400 × 300 over 560 mm.
-    Shape_Name = "S管_両角";
-    Tenkai_Call = [](int16_t&) {
-      if (Mesh3D_Mode != -1) return;
-      SKan3_Block b;
-      b.SKan3_W1 = b.SKan3_W2 = 400, b.SKan3_H1 = b.SKan3_H2 = 300;
-      b.SKan3_JointLen1 = b.SKan3_JointLen2 = 30, b.SKan3_LegA1 = b.SKan3_LegB1 = 100;
-      b.SKan3_DiagAX = b.SKan3_DiagBX = 200, b.SKan3_DiagAY = b.SKan3_DiagBY = 300;
-      b.SKan3_LegA2 = b.SKan3_LegB2 = 100;
-      Make3D_SKan_3(b);
-    };
-    Purazuma_Setup = [](int16_t&) {};
+    // A double-corner S-pipe typed into its sketch, 400 × 300 over 560 mm, offset 200, corners 100: the
+    // button runs the development, whose last step exports the mesh the viewer reads.
     Activate(Window(f));  // back from the viewer's window
+    Click(Widget<QPushButton>(f.CBb_S));
+    Click(Widget<QPushButton>(f.CBs_S[2]));
+    if (Shape_Name != "S管_両角") throw Script_Stopped("the shape is not S管_両角 but " + Shape_Name);
+    Type_Sizes(f, "D", {{"W1", "400"}, {"H1", "300"}, {"F1", "200"}, {"W2", "400"}, {"H2", "300"}, {"L1", "560"},
+                        {"C1", "100"}, {"C2", "100"}, {"C3", "100"}, {"C4", "100"}});
+    Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
+    Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
     Look_At(f, "S管_両角", 12, true, "mrx6_3d_s_pipe.png");
     Window(menu).close();
   });

@@ -14,13 +14,9 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/development/install.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/forms/input_f.h"
 #include "platform/forms/forms_fixture.h"
 
 namespace mrx6 {
@@ -286,42 +282,6 @@ TEST_F(Tenkai_Heibei_Test, ClosingAndCutPlates) {
   Heibei_KiriIta("切板_丸");
   Heibei_PartTotal();
   EXPECT_EQ(Kind_Now[9], 0.79);
-}
-
-// The registration's hook develops the item as the development button does and adds up every part's
-// rounded plates, unrounded itself.
-TEST_F(Tenkai_Heibei_Test, ItemAreaOverAllParts) {
-  Tenkai_Settings_Install();
-  auto& input = *Input_F;
-  input.CK_Mekura[0].Value = vb::vbChecked;
-  input.CK_Mekura[2].Value = vb::vbChecked;
-  input.CB_Kuti[0].Text = "共板";
-  input.CB_Kuti[3].Text = "ﾊﾞﾝﾄﾞ";
-  Tenkai_Bun_No = 3;
-  std::vector<bool> blanked;
-  Tenkai_Call = [&](int16_t&) {
-    EXPECT_EQ(Tenkai_Bun_No, 1);
-    for (int end = 1; end <= 4; ++end) blanked.push_back(Mekura_End[static_cast<std::size_t>(end)].Blanked);
-    EXPECT_EQ(Mekura_End[1].Joint, "共板");
-    EXPECT_EQ(Mekura_End[2].Joint, "ﾊﾞﾝﾄﾞ");
-    // Three parts of eight plates each: 1.11 + 0.01·k on plate k of part p, plus p.
-    Part_Count = {3, 3};
-    for (int p = 1; p <= 3; ++p)
-      for (int k = 1; k <= 8; ++k)
-        Item_Kind[static_cast<std::size_t>(p)][8 + static_cast<std::size_t>(k)] = 1.11 + 0.01 * k + p;
-    Item_Kind[4][9] = 100;  // a slot beyond the item's parts
-  };
-  int16_t mode = 0;
-  Heibei_Calc(mode);
-  EXPECT_EQ(blanked, (std::vector<bool>{true, false, true, false}));
-  // 24 · 1.11 + 3 · 0.36 + 8 · 6 = 26.64 + 1.08 + 48.
-  EXPECT_NEAR(Plasma_Heibei, 75.72, 1e-9);
-
-  EXPECT_EQ(Plasma_Heibei_NG, 0);
-  Tenkai_Call = [](int16_t&) { throw Tenkai_Error(Tenkai_Msg::Arc_Band_None, 2000); };
-  Heibei_Calc(mode);
-  EXPECT_EQ(Plasma_Heibei, 0);
-  EXPECT_EQ(Plasma_Heibei_NG, -1);
 }
 
 }  // namespace

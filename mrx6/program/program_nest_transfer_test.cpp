@@ -1,88 +1,133 @@
+// The items of a job handed over to NEST, in the program as its start-up leaves it: the items entered on a
+// new installation's job are loaded one by one as for no one to see, developed by the program's own
+// development and written to the hand-over folder; only the items whose files arrived are flagged.
 #include "mrx6/handover/nest_transfer.h"
 
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_copies_fixture.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/core/streams.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/item_records_fixture.h"
-#include "mrx6/handover/handover_install.h"
-#include "mrx6/handover/handover_state_reset.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
+#include "mrx6/program/refused_piece_fixture.h"
 #include "mrx6/shell/start_f.h"
-#include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
+namespace nest_transfer_program_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Three straight ducts SA 1, SA 2, SA 3 registered in the job; the development is a stand-in that
-// records what it was asked for and leaves one part per item (two for SA 3), so the test sees the
-// road of the hand-over, not the geometry of the development.
-class NestTransferTest : public testing::ItemRecordsTest {
+// Two straight ducts RA 1, RA 2 (定尺 500 × 300, FG ends with L-25 angles) and a separated BL box RA 3 (the
+// sizes its check proposes; the box and its separated plate, two parts), quantities 2, entered and
+// registered on a new job; the program's development of each, observed for what it was asked for.
+class NestTransferTest : public testing::RefusedPieceTest {
  protected:
-  void Reset_Tested_State() override { Reset_Handover_State(); }
-
   struct Developed {
     std::string nbr2;
     int16_t running;
     double first_part;
+    int16_t parts;
   };
 
   void SetUp() override {
-    ItemRecordsTest::SetUp();
-    Data_Con.Execute("UPDATE Spec_分割数 SET 分割数 = '無' WHERE 分割数ID = 1");
-    Handover_Install();
-    // The hand-over reads the shapes' rows from their families' descriptors, as the start-up registers them.
-    Register_Shape_Families(MRX6_Catalogue());
-    for (const char* nbr2 : {"1", "2", "3"}) {
-      Straight_Item();
-      Input_F_E->TB_TanpinNbr2.Text = nbr2;
-      Input_F_E->CB_Out.Caption = Cap_Touroku;
-      Nyuryoku_ID = 0;
-      dialogs.Answer(vb::vbOK, "登録しますか?");
-      Register();
-      ids.push_back(Nyuryoku_ID);
-    }
-    Tenkai_Call = [this](int16_t&) {
-      developed.push_back({Input_F_E->TB_TanpinNbr2.Text, Handover_Running, Tenkai_Item_Seq});
-      const int parts = Input_F_E->TB_TanpinNbr2.Text == "3" ? 2 : 1;
-      Part_Count = {static_cast<int16_t>(parts), 1};
-      for (int p = 1; p <= parts; ++p) {
-        Item_Kind[static_cast<std::size_t>(p)] = {};
-        Item_Kind[static_cast<std::size_t>(p)][1] = Tenkai_Item_Seq + p - 1;
-        Item_Kind[static_cast<std::size_t>(p)][4] = 1;
-      }
+    RefusedPieceTest::SetUp();
+    New_Job();
+    Start_F->CB_KakuInput.UserClick();
+    Straight_Piece("1", false);
+    Straight_Piece("2", false);
+    Straight_Piece("3", true);
+    Tenkai_Call = [this, real = Tenkai_Call](int16_t& mode) {
+      Developed d{Input_F_E->TB_TanpinNbr2.Text, Handover_Running, Tenkai_Item_Seq, 0};
+      real(mode);
+      d.parts = Part_Count[0];
+      developed.push_back(d);
     };
     Nest_Target = "NEST";
     Nest_Folder = home.string();
-    DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
   }
   void TearDown() override {
     Silent_Check = 0;
-    ItemRecordsTest::TearDown();
+    RefusedPieceTest::TearDown();
+  }
+
+  // RA-`nbr2` registered: a 定尺 of the straight palette, or a BL6面ﾎﾞｯｸｽ分離 of the box palette.
+  void Straight_Piece(const char* nbr2, bool box) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("RA", nbr2);
+    if (box) {
+      f.CBF_Box.UserClick();
+      f.CB_Box[5].UserClick();
+      ASSERT_EQ(Shape_Name, "BL6面ﾎﾞｯｸｽ分離");
+      Sizes_Typed({});
+    } else {
+      f.CB_Tyoku.UserClick();
+      f.CBs_Choku[0].UserClick();
+      ASSERT_EQ(Shape_Name, "定尺");
+      Sizes_Typed({{"W1", "500"}, {"H1", "300"}});
+    }
+    f.Size[26].Type("2+");
+    ASSERT_EQ(Figure_Ready, -1);
+    if (!box) {
+      for (int16_t k : {0, 3}) {
+        f.CB_Kuti[k].UserSelect(std::string_view("FG"));
+        f.CB_Kuti[k + 1].UserSelect(std::string_view("L-25"));
+      }
+    }
+    Registered();
+  }
+  // The elbow the development refuses, RA-`nbr2`, registered without a plasma area: its id.
+  double Refused_Elbow(const char* nbr2) {
+    Refused_Elbow_Entered("RA", nbr2);
+    dialogs.Answer(vb::vbOK, std::string(Elbow_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
+                   "展開エラー");
+    Registered();
+    return Nyuryoku_ID;
+  }
+  void Registered() {
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Input_F_E->CB_Out.UserClick();
+    ids.push_back(Nyuryoku_ID);
+  }
+  // Item `to` takes the piece of item `from`: its shape and every stored size; its number stays its own.
+  static void Same_Piece(double to, double from) {
+    Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = (SELECT 形状名ID FROM Data_角_単体設定 WHERE 入力ＩＤ = ?) "
+                     "WHERE 入力ＩＤ = ?",
+                     {from, to});
+    const std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, "Data_角_ｻｲｽﾞ");
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+      const std::string column = db::QuoteIdent(columns[c].name), key = db::QuoteIdent(columns[0].name);
+      Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET " + column + " = (SELECT " + column + " FROM Data_角_ｻｲｽﾞ WHERE " + key +
+                           " = ?) WHERE " + key + " = ?",
+                       {from, to});
+    }
   }
 
   void Select(const std::vector<bool>& selected) {
@@ -111,10 +156,13 @@ TEST_F(NestTransferTest, SelectedItemsAreDevelopedHandedOverAndThenFlagged) {
   EXPECT_EQ(developed[1].running, -1);
   EXPECT_EQ(developed[0].first_part, 1);
   EXPECT_EQ(developed[1].first_part, 2);
+  EXPECT_EQ(developed[0].parts, 1);
+  EXPECT_EQ(developed[1].parts, 2);
   EXPECT_EQ(Handover_Running, 0);
   EXPECT_EQ(Silent_Check, 0);
-  EXPECT_EQ(Tenkai_Item_Seq, 3);
-  // One shape entry per part, SA 3's two parts each under its own running number.
+  // One running number a part: 1 for RA 1, 2 and 3 for RA 3's two; 4 is the next.
+  EXPECT_EQ(Tenkai_Item_Seq, 4);
+  // One shape entry per part, RA 3's two parts each under its own running number.
   EXPECT_EQ(Syurui_Table.size(), 3u);
   EXPECT_EQ(Syurui_Table.count(3), 1u);
 
@@ -133,10 +181,10 @@ TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
   ASSERT_TRUE(Nest_Items_Handover());
 
   ASSERT_EQ(NestItem_Skipped.size(), 1u);
-  EXPECT_EQ(NestItem_Skipped[0], "SA 2");
+  EXPECT_EQ(NestItem_Skipped[0], "RA 2");
   const auto& shown = dialogs.Transcript();
   ASSERT_FALSE(shown.empty());
-  EXPECT_NE(shown.back().prompt.find("SA 2"), std::string::npos) << shown.back().prompt;
+  EXPECT_NE(shown.back().prompt.find("RA 2"), std::string::npos) << shown.back().prompt;
   EXPECT_EQ(developed.size(), 2u);
   EXPECT_TRUE(Flag(ids[0]));
   EXPECT_FALSE(Flag(ids[1]));
@@ -145,22 +193,15 @@ TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
 
 // In English the list gives each item with the English reason of its development.
 TEST_F(NestTransferTest, ARefusedItemIsListedWithItsReasonInTheInterfacesLanguage) {
+  Refused_Elbow("4");
   UI_Language = "英語";
-  const auto develop = Tenkai_Call;
-  Tenkai_Call = [develop](int16_t& mode) {
-    develop(mode);
-    if (Input_F_E->TB_TanpinNbr2.Text == "2") {
-      Part_Count = {0, 0};
-      Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {"ﾎｯﾊﾟｰ"});
-    }
-  };
-  Select({true, true, true});
-  dialogs.Answer(vb::vbOK,
-                 "These items could not be developed and are not handed over:\nSA 2: ﾎｯﾊﾟｰ is not developed yet.",
-                 "Transfer");
+  const std::string why = Elbow_Refused_English;
+  Select({true, true, true, true});
+  dialogs.Answer(vb::vbOK, "These items could not be developed and are not handed over:\nRA 4: " + why, "Transfer");
   ASSERT_TRUE(Nest_Items_Handover());
-  EXPECT_EQ(NestItem_Skip_Reasons, (std::vector<std::string>{"ﾎｯﾊﾟｰ is not developed yet."}));
-  EXPECT_FALSE(Flag(ids[1]));
+  EXPECT_EQ(NestItem_Skip_Reasons, (std::vector<std::string>{why}));
+  EXPECT_TRUE(Flag(ids[1]));
+  EXPECT_FALSE(Flag(ids[3]));
   UI_Language = "日本語";
 }
 
@@ -183,9 +224,9 @@ TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
   const double shape = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名(角）] WHERE 形状名 = '器具短管内ﾋｮｯﾄｺ'").AsDouble();
   Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = ? WHERE 入力ＩＤ = ?", {shape, ids[0]});
   std::vector<std::string> joints;
-  Tenkai_Call = [&](int16_t&) {
+  Tenkai_Call = [&, real = Tenkai_Call](int16_t& mode) {
     joints.push_back(Shape_Name + ":" + Mekura_End[1].Joint + ":" + Mekura_End[2].Joint);
-    Part_Count = {1, 1};
+    real(mode);
   };
   Select({true, true, false});
   ASSERT_TRUE(Nest_Items_Handover());
@@ -199,8 +240,7 @@ TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
 // it keeps none.
 TEST_F(NestTransferTest, AnInnerCommonPlateEndTakesTheStraightDuctsConnectionSizes) {
   const double chamber = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名(角）] WHERE 形状名 = 'ﾁｬﾝﾊﾞｰ'").AsDouble();
-  Data_Con.Execute("INSERT INTO Spec_工法 (工法ＩＤ, 工法名) VALUES (6, '内共板')");
-  const double inner = 6;
+  const double inner = Data_Con.Scalar("SELECT 工法ＩＤ FROM Spec_工法 WHERE 工法名 = '内共板'").AsDouble();
   for (double id : {ids[0], ids[2]})
     Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = ? WHERE 入力ＩＤ = ?", {chamber, id});
   Data_Con.Execute("UPDATE Data_角_接続口 SET [1工法ID] = ? WHERE 入力ＩＤ = ?", {inner, ids[0]});
@@ -208,9 +248,9 @@ TEST_F(NestTransferTest, AnInnerCommonPlateEndTakesTheStraightDuctsConnectionSiz
   KeijoBetu_Set.直管短管接続サイズ_共板 = 25;
   KeijoBetu_Set.直管短管接続サイズ_その他 = 30;
   std::vector<std::string> seen;
-  Tenkai_Call = [&](int16_t&) {
+  Tenkai_Call = [&, real = Tenkai_Call](int16_t& mode) {
     seen.push_back(Shape_Name + " " + std::to_string(Tyoku_SetuSize_Tomo) + " " + std::to_string(Tyoku_SetuSize_Sonota));
-    Part_Count = {1, 1};
+    real(mode);
   };
   Select({true, true, true});
   ASSERT_TRUE(Nest_Items_Handover());
@@ -219,9 +259,8 @@ TEST_F(NestTransferTest, AnInnerCommonPlateEndTakesTheStraightDuctsConnectionSiz
 
 // The job's files come out byte for byte the same whether its items are read ahead, the job's rows at
 // once or only those of the items between two ids, or each by its own queries (a write between items
-// makes every load a first one). The stand-in
-// development puts what the load brought onto the form (sizes, quantity, item number) into the kind
-// records, so the files show every item as it was loaded.
+// makes every load a first one). The development draws every item from the sizes the load brought, so
+// the files show every item as it was loaded.
 TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEachAlone) {
   for (std::size_t i = 0; i < ids.size(); ++i)
     Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = ?, H1 = ? WHERE 入力ＩＤ = ?", {600.0 + 10 * i, 250.0 + 7 * i, ids[i]});
@@ -231,14 +270,6 @@ TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEa
     Loads_Ahead_Span = span;
     Tenkai_Call = [&, each_alone](int16_t& mode) {
       develop(mode);
-      auto& f = *Input_F_E;
-      for (int p = 1; p <= Part_Count[0]; ++p) {
-        auto& kind = Item_Kind[static_cast<std::size_t>(p)];
-        kind[5] = vb::Val(f.Size[Size_Map[Sym::W1]].Text);
-        kind[6] = vb::Val(f.Size[Size_Map[Sym::H1]].Text);
-        kind[7] = vb::Val(f.Size[26].Text);
-        kind[8] = vb::Val(f.TB_TanpinNbr2.Text);
-      }
       if (each_alone) Data_Con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = Ver_No");
     };
     Select({true, true, true});
@@ -254,8 +285,14 @@ TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEa
   // The second item from the rows read ahead, the first and the third, outside the span, each alone.
   const auto within = hand_over(false, 3, Item_Id_Span{ids[1], ids[1]});
   EXPECT_EQ(developed.size(), 9u);
-  ASSERT_TRUE(ahead.count("種類.dat"));
-  EXPECT_NE(ahead.at("種類.dat").find(std::string("\0\0\0\0\0\xC0\x82\x40", 8)), std::string::npos);  // W1 600
+  // The report file holds each item's W1 as loaded: 600 for RA 1, then 610 for RA 2 (doubles).
+  ASSERT_TRUE(ahead.count("展開帳票.dat"));
+  const std::string& report = ahead.at("展開帳票.dat");
+  const std::size_t w600 = report.find(std::string("\0\0\0\0\0\xC0\x82\x40", 8));
+  const std::size_t w610 = report.find(std::string("\0\0\0\0\0\x10\x83\x40", 8));
+  ASSERT_NE(w600, std::string::npos);
+  ASSERT_NE(w610, std::string::npos);
+  EXPECT_LT(w600, w610);
   ASSERT_EQ(ahead.size(), alone.size());
   EXPECT_EQ(alone, ahead);
   EXPECT_EQ(within, ahead);
@@ -303,33 +340,15 @@ TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {
 // handed over while the job database is in a transaction, which keeps the development in this process.
 TEST_F(NestTransferTest, ALargeSelectionDevelopsOnEveryCoreAsInOneProcess) {
   testing::Copy_Items(Data_Con, ids, 117);
+  // Two of the copies (an RA 2 and an RA 3) become a piece the development refuses.
+  const double elbow = Refused_Elbow("4");
+  ids.pop_back();
   const std::set<double> refused = {ids[40], ids[95]};
+  for (double id : refused) Same_Piece(id, elbow);
   int developed_here = 0;
-  // As a development numbers the parts of an item: one running number a part, the last raised by the
-  // append.
-  Tenkai_Call = [&refused, &developed_here](int16_t&) {
+  Tenkai_Call = [&developed_here, real = Tenkai_Call](int16_t& mode) {
     ++developed_here;
-    if (refused.count(Nyuryoku_ID)) {
-      Part_Count = {0, 0};
-      Tenkai_Error_Text = "refused " + vb::CStr(Nyuryoku_ID);
-      return;
-    }
-    const int parts = Input_F_E->TB_TanpinNbr2.Text == "3" ? 2 : 1;
-    Part_Count = {static_cast<int16_t>(parts), 1};
-    for (int p = 1; p <= parts; ++p) {
-      const auto k = static_cast<std::size_t>(p);
-      const double n = Tenkai_Item_Seq + p - 1;
-      Item_Kind[k] = {};
-      Item_Kind[k][1] = Item_Kind[k][6] = n;
-      Item_Kind[k][4] = p;
-      Item_Kind[k][5] = Nyuryoku_ID;
-      Item_Marking[k] = {};
-      Item_Marking[k].Part_Total = n;
-      Item_Order[k] = {};
-      Item_Order[k][1] = n;
-    }
-    Tenkai_Item_Seq += parts - 1;
-    Part_Serial += parts - 1;
+    real(mode);
   };
   std::vector<bool> all(ids.size(), true);
   const auto hand_over = [&](int folder) {
@@ -353,9 +372,9 @@ TEST_F(NestTransferTest, ALargeSelectionDevelopsOnEveryCoreAsInOneProcess) {
   const auto sliced = hand_over(2);
   EXPECT_EQ(developed_here, 120);  // every item developed in a copy
   const auto& [files, shapes, skipped, reasons, flags, seq] = sliced;
-  EXPECT_EQ(skipped, (std::vector<std::string>{"SA 2", "SA 3"}));
-  EXPECT_EQ(reasons, (std::vector<std::string>{"refused " + vb::CStr(ids[40]), "refused " + vb::CStr(ids[95])}));
-  // 120 items, every third (SA 3) of two parts: 160, less the one part of SA 2 and the two of SA 3 refused.
+  EXPECT_EQ(skipped, (std::vector<std::string>{"RA 2", "RA 3"}));
+  EXPECT_EQ(reasons, (std::vector<std::string>{Elbow_Refused, Elbow_Refused}));
+  // 120 items, every third (RA 3) of two parts: 160, less the one part of RA 2 and the two of RA 3 refused.
   EXPECT_EQ(shapes.size(), 157u);
   EXPECT_FALSE(flags[40]);
   EXPECT_TRUE(flags[41]);
@@ -373,4 +392,5 @@ TEST_F(NestTransferTest, ALargeSelectionDevelopsOnEveryCoreAsInOneProcess) {
 }
 
 }  // namespace
+}  // namespace nest_transfer_program_test
 }  // namespace mrx6
