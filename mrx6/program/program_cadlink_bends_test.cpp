@@ -338,5 +338,38 @@ TEST_F(CADLinkBendsTest, ThePitchDivisionFollowsTheShapesRow) {
   EXPECT_EQ(stored(1, true), (std::vector<db::Value>{600.0, 150.0, 750.0, 30.0}));
 }
 
+// Each member's piece angles are its own. The divided elbow of the list window's test (largest side 600,
+// pitch 250: Int(600 / 250) + 1 = 3 pieces, the first 90 / 3 = 30°, the last 90 − 2·30 = 30°) is followed
+// by an elbow that is one piece by its own data; that one stores no piece angle.
+TEST_F(CADLinkBendsTest, AnUndividedElbowAfterADividedOneHasNoPieceAngles) {
+  Job_Length[3] = 250;
+  const Row divided{{"WA", 600}, {"WB", 600}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 150}, {"Ro", 750}};
+  struct Case {
+    const char* why;
+    int16_t setting;  // CAD設定2 of the second run
+    Row second;
+  };
+  const Case cases[] = {
+      {"the link set not to divide", 0, divided},
+      // Ends of 600 and 500: an elbow of unequal widths is not divided.
+      {"unequal widths", 1, {{"WA", 600}, {"WB", 500}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 150}, {"Ro", 750}}},
+      // R1 350 − the longer leg 100 = 250, at least 200: a wide radius is not divided.
+      {"a wide radius", 1, {{"WA", 600}, {"WB", 600}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 350}, {"Ro", 950}}},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CADLink_Settings.CAD設定2 = 1;
+    dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+    Import({Member(10006, ++number, divided)});
+    EXPECT_EQ(Rows("Sita1, Sita2").back(), (std::vector<db::Value>{30.0, 30.0}));
+    CADLink_Settings.CAD設定2 = c.setting;
+    dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+    Import({Member(10006, ++number, c.second)});
+    ASSERT_EQ(Items(), number);
+    EXPECT_EQ(Rows("Sita1, Sita2").back(), (std::vector<db::Value>{0.0, 0.0}));
+  }
+}
+
 }  // namespace
 }  // namespace mrx6
