@@ -240,44 +240,52 @@ TEST_F(CADLinkImportTest, AFailedRunRestoresTheForms) {
   EXPECT_FALSE(BuzaiDB_Con.IsOpen());
 }
 
-// The angle size of each flanged end by the job's size classes, on the entry form of the run.
+// The angle size of each flanged end by the job's size classes, as the program's filling leaves it on the
+// entry form it registers: seen when 登録 is pressed.
 TEST_F(CADLinkImportTest, AngleSizesOfTheFlangedEnds) {
   New_Job();
   Job_Angle_Size = {300, 450, 600, 750, 900};
-  Job_Angle_Kubun = {1, 2, 3, 4, 25};
-  Job_Angle_Zai = "SS400";
-  for (int i = 1; i <= 5; ++i) Siyo_Name_List[4][static_cast<std::size_t>(i)] = "L-" + std::to_string(i);
-  CADLink_Fill = [] {
-    Link_Member.Keitou_Name = "SA";
-    Link_Member.Keitou_No = 1;
-    Link_Member.Windward_Shape_Fg1 = 1;
-    Link_Member.Windward_Shape_Fg2 = 4;  // 共板: its combo stays
-    Link_Member.Windward_Shape_Fg3 = 2;
-    Link_Member.Windward_Shape_Fg4 = 103;
-    Link_Size.WA = 500;
-    Link_Size.HA = 300;  // 500 is over 300 and 450, not over 600: the third class
-    Link_Size.WB = 1000;
-    Link_Size.WC = 1000;  // over every class: no size, a warning
-    Link_Size.WD = 800;   // the fifth class, whose entry the list does not hold
-    Input_F_Entry& f = *Input_F_E;
-    for (int16_t k : {1, 4, 7, 10}) f.CB_Kuti[k].Text = "before";
-    CADLink_KutiSizeSet();
-    EXPECT_EQ(Angle_Zai, "SS400");
-    EXPECT_EQ(f.CB_Kuti[1].Text.get(), "L-3");
-    EXPECT_EQ(f.CB_Kuti[4].Text.get(), "before");
-    EXPECT_EQ(f.CB_Kuti[7].Text.get(), "before");
-    EXPECT_EQ(f.CB_Kuti[10].Text.get(), "before");
-    // An end of joint code 0 ends the walk.
-    Link_Member.Windward_Shape_Fg1 = 0;
-    f.CB_Kuti[1].Text = "before";
-    CADLink_KutiSizeSet();
-    EXPECT_EQ(f.CB_Kuti[1].Text.get(), "before");
+  // The classes name the angles of a new installation's steel list: 1 "L-25", 2 "L-30".
+  Job_Angle_Kubun = {1, 1, 2, 2, 25};
+  struct At_Registration {
+    std::string zai, end1_steel;
   };
-  Read_Members({{{"Buzai_Code", 30001}}});
+  std::vector<At_Registration> registered;
+  bool watching = false;
+  CADLink_Fill = [&, real = CADLink_Fill] {
+    Input_F_Entry& f = *Input_F_E;
+    if (!watching) {
+      watching = true;
+      f.CB_Out.Click = [&f, &registered, out = f.CB_Out.Click] {
+        registered.push_back({Angle_Zai, f.CB_Kuti[1].Text.get()});
+        out();
+      };
+    }
+    real();
+  };
+  Read_Members({
+      // 500 is over 300 and 450, not over 600: the third size, class 2. End 2 is 共板, which takes no
+      // angle; end 3 (1000) is over every size, end 4 (800) of the fifth, class 25, which the list does not
+      // hold: no angle for either, a warning each.
+      {{"Buzai_Code", 30001}, {"Keitou_Name", "SA"}, {"Keitou_No", 1}, {"Windward_Shape_Fg1", 1},
+       {"Windward_Shape_Fg2", 4}, {"Windward_Shape_Fg3", 2}, {"Windward_Shape_Fg4", 103}, {"WA", 500}, {"HA", 300},
+       {"WB", 1000}, {"WC", 1000}, {"WD", 800}, {"La", 1000}},
+      // An end of joint code 0 ends the walk: end 3, over every size, gives no warning. Without a joint
+      // at end 1 the registration refuses the duct.
+      {{"Buzai_Code", 30001}, {"Keitou_Name", "SA"}, {"Keitou_No", 2}, {"Windward_Shape_Fg2", 4},
+       {"Windward_Shape_Fg3", 2}, {"WA", 500}, {"HA", 300}, {"WC", 1000}, {"La", 1000}},
+  });
   CADLink_F->CB_Start.UserClick();
+  ASSERT_EQ(registered.size(), 2u);
+  // The item's angle material is the job's.
+  EXPECT_FALSE(Job_Angle_Zai.empty());
+  EXPECT_EQ(registered[0].zai, Job_Angle_Zai);
+  EXPECT_EQ(registered[0].end1_steel, "L-30");
+  EXPECT_EQ(Items(), 1);
   ASSERT_TRUE(CADLinkERR_F.IsLoaded());
   EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(),
-            (std::vector<std::string>{"警告　アングルサイズ  SA  1", "警告　アングルサイズ  SA  1"}));
+            (std::vector<std::string>{"警告　アングルサイズ  SA  1", "警告　アングルサイズ  SA  1",
+                                      "不可　転送不可 接合工法1 以上の項目にエラーがあるため登録・修正できません。  SA  2"}));
 }
 
 }  // namespace
