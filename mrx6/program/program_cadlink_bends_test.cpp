@@ -44,35 +44,59 @@ struct Filled {
   Link_Size_Type size;
 };
 
+// The families the program registered, and what each left of its members: the observer below stands in
+// the families' places, records what the member's family left, and leaves the rest of the filling to the
+// program.
+std::array<Fill_Family, 64> Registered{};
+std::vector<Filled>* Seen_By_Family = nullptr;
+
+void Family_Observed(int16_t& filled) {
+  Filled f;
+  f.code = CADLink_BuzaiCode;
+  Registered.at(static_cast<std::size_t>(Fill_Group_Of(CADLink_BuzaiCode)))(filled);
+  f.filled = filled;
+  f.check_len = Haze_CheckLen;
+  f.check_kind = Haze_CheckLenKind;
+  for (int k = 0; k < Size_Symbol_Count; ++k) f.boxes[static_cast<std::size_t>(k)] = Box_Val(k);
+  for (int k = 0; k < 52; ++k) f.slots[static_cast<std::size_t>(k)] = Slot(k);
+  f.lining_50 = Input_F_E->OB_Uchibari[1].Value.get();
+  f.lining_25 = Input_F_E->OB_Uchibari[0].Value.get();
+  f.seam2 = Input_F_E->CB_Haze2.Text.get();
+  f.size = Link_Size;
+  f.dir = Link_Member.CADLink_DirFlag;
+  if (Seen_By_Family) Seen_By_Family->push_back(f);
+}
+
 class CADLinkBendsTest : public testing::CADLinkImportTest {
  protected:
   void SetUp() override {
     CADLinkImportTest::SetUp();
     New_Job();
   }
+  void TearDown() override {
+    Seen_By_Family = nullptr;
+    for (std::size_t g = 1; g < Registered.size(); ++g)
+      if (Registered[g]) Fill_Register(static_cast<int16_t>(g), Registered[g]);
+    Registered = {};
+    CADLinkImportTest::TearDown();
+  }
 
-  // The members transferred with a recording filling that runs the member's family alone.
-  // A run that lists a member it could not take ends with the error list instead of the end message.
+  // The members transferred by the program's own filling, what each member's family left recorded before
+  // the filling goes on to register the item. A run that lists a member ends with the error list instead
+  // of the end message.
   void Families(const std::vector<Row>& rows, bool all_taken = true) {
-    CADLink_Fill = [this] {
-      Filled f;
-      f.code = CADLink_BuzaiCode;
-      Haze_CheckLen = 9999;
-      Haze_CheckLenKind = 0;
-      if (const Fill_Family family = Fill_Registered(Fill_Group_Of(CADLink_BuzaiCode))) family(f.filled);
-      f.check_len = Haze_CheckLen;
-      f.check_kind = Haze_CheckLenKind;
-      for (int k = 0; k < Size_Symbol_Count; ++k) f.boxes[static_cast<std::size_t>(k)] = Box_Val(k);
-      for (int k = 0; k < 52; ++k) f.slots[static_cast<std::size_t>(k)] = Slot(k);
-      f.lining_50 = Input_F_E->OB_Uchibari[1].Value.get();
-      f.lining_25 = Input_F_E->OB_Uchibari[0].Value.get();
-      f.seam2 = Input_F_E->CB_Haze2.Text.get();
-      f.size = Link_Size;
-      f.dir = Link_Member.CADLink_DirFlag;
-      seen.push_back(f);
-    };
+    Seen_By_Family = &seen;
+    for (std::size_t g = 1; g < Registered.size(); ++g) {
+      Registered[g] = Fill_Registered(static_cast<int16_t>(g));
+      if (Registered[g]) Fill_Register(static_cast<int16_t>(g), Family_Observed);
+    }
     if (all_taken) dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
-    Import(rows);
+    // Each member its own item number, as a system's members are: the job takes an item number once.
+    std::vector<Row> numbered = rows;
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+      for (auto& [column, value] : numbered[i])
+        if (column == "Keitou_No") value = static_cast<int>(i + 1);
+    Import(numbered);
   }
 
   static std::vector<std::vector<db::Value>> Rows(const char* columns) {
@@ -200,8 +224,10 @@ TEST_F(CADLinkBendsTest, SPipesAndWraps) {
   EXPECT_GT(r.slots[41], 0);
   EXPECT_EQ(r.slots[41], r.size.A1);
   EXPECT_EQ(r.slots[44], r.size.A4);
-  ASSERT_EQ(CADLink_ErrList.size(), 1u);
-  EXPECT_EQ(CADLink_ErrList[0].substr(0, std::string("不可　転送不可").size()), "不可　転送不可");
+  // The S-pipe without an offset is refused by the conversion, the wrap by the transfer check: its ends
+  // without offsets, 300 + 0, do not reach past the width 300 of its middle. The other two are items.
+  EXPECT_EQ(CADLink_ErrList, (std::vector<std::string>{"不可　転送不可  SA  2", "不可　転送不可  SA  4"}));
+  EXPECT_EQ(Items(), 2);
 
   const Filled& q = seen[1];
   EXPECT_EQ(q.filled, -1);
@@ -241,8 +267,13 @@ TEST_F(CADLinkBendsTest, EightDigitMembers) {
       Member(10020101, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1000}, {"NA", 100}, {"Nb", 100}}),
       Member(10020101, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1000}, {"NA", 100}, {"Nb", 100},
                         {"Lx", 50}}),
-  });
+  }, false);
   ASSERT_EQ(seen.size(), 8u);
+  // Listed: the kind beyond a 16-bit flag and the S-pipe with an offset, which their families did not
+  // take, and the wrap, whose widths 300, 300 and 400 the transfer check wants equal.
+  EXPECT_EQ(CADLink_ErrList,
+            (std::vector<std::string>{"不可　転送不可  SA  4", "不可　転送不可  SA  6", "不可　転送不可  SA  8"}));
+  EXPECT_EQ(Items(), 5);
   EXPECT_EQ(seen[6].filled, -1);
   EXPECT_EQ(seen[6].slots[13], 0);
   EXPECT_EQ(seen[7].filled, 0);
@@ -279,8 +310,8 @@ TEST_F(CADLinkBendsTest, RegisteredThroughTheListWindow) {
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
   const std::string dir = out && *out ? out : ".";
   int n = 0;
-  CADLink_Fill = [&] {
-    CADLink_InputSet();
+  CADLink_Fill = [&, real = CADLink_Fill] {
+    real();
     if (Input_F.IsLoaded()) vb::WritePng(Input_F->Pic1, dir + "/cadlink_bend_" + std::to_string(++n) + ".png");
   };
   Import({
@@ -321,7 +352,6 @@ TEST_F(CADLinkBendsTest, RegisteredThroughTheListWindow) {
 // row it is stored as the link not set to divide stores it, one piece.
 TEST_F(CADLinkBendsTest, ThePitchDivisionFollowsTheShapesRow) {
   Job_Length[3] = 250;
-  CADLink_Fill = [] { CADLink_InputSet(); };
   int number = 0;
   const auto stored = [&](int16_t setting, bool divides) {
     CADLink_Settings.CAD設定2 = setting;
@@ -336,6 +366,39 @@ TEST_F(CADLinkBendsTest, ThePitchDivisionFollowsTheShapesRow) {
   EXPECT_EQ(stored(0, true), (std::vector<db::Value>{600.0, 150.0, 750.0, 0.0}));
   EXPECT_EQ(stored(1, false), (std::vector<db::Value>{600.0, 150.0, 750.0, 0.0}));
   EXPECT_EQ(stored(1, true), (std::vector<db::Value>{600.0, 150.0, 750.0, 30.0}));
+}
+
+// Each member's piece angles are its own. The divided elbow of the list window's test (largest side 600,
+// pitch 250: Int(600 / 250) + 1 = 3 pieces, the first 90 / 3 = 30°, the last 90 − 2·30 = 30°) is followed
+// by an elbow that is one piece by its own data; that one stores no piece angle.
+TEST_F(CADLinkBendsTest, AnUndividedElbowAfterADividedOneHasNoPieceAngles) {
+  Job_Length[3] = 250;
+  const Row divided{{"WA", 600}, {"WB", 600}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 150}, {"Ro", 750}};
+  struct Case {
+    const char* why;
+    int16_t setting;  // CAD設定2 of the second run
+    Row second;
+  };
+  const Case cases[] = {
+      {"the link set not to divide", 0, divided},
+      // Ends of 600 and 500: an elbow of unequal widths is not divided.
+      {"unequal widths", 1, {{"WA", 600}, {"WB", 500}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 150}, {"Ro", 750}}},
+      // R1 350 − the longer leg 100 = 250, at least 200: a wide radius is not divided.
+      {"a wide radius", 1, {{"WA", 600}, {"WB", 600}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 350}, {"Ro", 950}}},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    CADLink_Settings.CAD設定2 = 1;
+    dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+    Import({Member(10006, ++number, divided)});
+    EXPECT_EQ(Rows("Sita1, Sita2").back(), (std::vector<db::Value>{30.0, 30.0}));
+    CADLink_Settings.CAD設定2 = c.setting;
+    dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+    Import({Member(10006, ++number, c.second)});
+    ASSERT_EQ(Items(), number);
+    EXPECT_EQ(Rows("Sita1, Sita2").back(), (std::vector<db::Value>{0.0, 0.0}));
+  }
 }
 
 }  // namespace

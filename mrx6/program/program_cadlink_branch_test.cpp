@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/cadlink/import/import_run.h"
 #include "mrx6/cadlink/import/link_member.h"
@@ -30,9 +29,9 @@ class CADLinkBranchTest : public testing::CADLinkImportTest {
   void Import_With_Sketches(const std::vector<Link_Row>& rows, const std::string& name) {
     const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
     const std::string dir = out && *out ? out : ".";
-    CADLink_Fill = [&] {
+    CADLink_Fill = [&, real = CADLink_Fill] {
       const int before = Items();
-      CADLink_InputSet();
+      real();
       if (Items() > before && Input_F.IsLoaded())
         vb::WritePng(Input_F->Pic1, dir + "/cadlink_" + name + "_" + std::to_string(++sketches) + ".png");
     };

@@ -1,6 +1,7 @@
 // The CAD-link import in the program as it starts: members a reader left in LINKBUZAI listed in the
-// CAD-link list window, chosen, and walked by 転送開始 into the member record, with a recording filling
-// standing in for the entry form's; the end of the run, the error list, and a run that fails half-way.
+// CAD-link list window, chosen, and walked by 転送開始 into the member record, what the filling sees of
+// each member recorded on its way into the program's own; the end of the run, the error list, and a run
+// that fails half-way.
 #include <gtest/gtest.h>
 
 #include "mrx6/cadlink/cadlink_soft_f.h"
@@ -37,10 +38,11 @@ class CADLinkImportTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    CADLink_Fill = [this] {
+    CADLink_Fill = [this, real = CADLink_Fill] {
       seen.push_back({Link_Member, Link_Hole, CADLink_Running, Input_F.IsLoaded(),
                       Input_F.IsLoaded() && Input_F->Visible.get(), CADLink_F->CB_Start.Enabled.get(),
                       CADLink_F->CB_Exit.Enabled.get(), vb::Screen.MousePointer});
+      real();
     };
   }
 
@@ -58,6 +60,8 @@ class CADLinkImportTest : public testing::ProgramTest {
     ASSERT_TRUE(CADLink_F->Visible.get());
   }
 
+  static int Items() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(); }
+
   void Start_Expecting_End() {
     dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
     CADLink_F->CB_Start.UserClick();
@@ -70,19 +74,23 @@ TEST_F(CADLinkImportTest, ChosenMembersReachTheFillingOneByOne) {
   New_Job();
   CADLink_Soft = "CADEWA";
   Read_Members({
-      {{"Buzai_Code", 30001}, {"Haze", db::Null}, {"Zai", 3}, {"Num", db::Null}, {"WA", 400}, {"HA", 300}, {"La", 1000}},
+      {{"Buzai_Code", 30001}, {"Haze", db::Null}, {"Zai", 3}, {"Num", db::Null}, {"WA", 400}, {"HA", 300}, {"La", 1000},
+       {"Windward_Shape_Fg1", 4}, {"Windward_Shape_Fg2", 4}},
       {{"Buzai_Code", 12345}, {"Keitou_Name", "X"}},  // not a member code the import takes
-      {{"Buzai_Code", 99950801}, {"Keitou_Name", "EA"}, {"Num", 5}, {"Haze", 2}, {"Zai", db::Null},
+      {{"Buzai_Code", 99950801}, {"Keitou_Name", "EA"}, {"Num", 5}, {"Haze", 2}, {"Zai", db::Null}, {"WA", 800},
+       {"HA", 400}, {"La", 600},
        {"Open_hole_Info_A05", "1"}, {"Open_hole_Info_B05", 200}, {"Open_hole_Info_C05", 100},
        {"Open_hole_Size_A05", 2}, {"Open_hole_Size_B05", 50}, {"Open_hole_Size_C05", 60}},
       {{"Buzai_Code", 30001}, {"Keitou_Name", "not chosen"}},
-      {{"Buzai_Code", 10008}, {"Keitou_Name", "SA"}, {"Keitou_No", 4}, {"Num", 0}, {"Windward_Shape_Fg1", 1},
-       {"Windward_Shape_Fg2", 1}, {"Buzai_Fure_Size1", -25}, {"Buzai_Agari_Fg1", -1}, {"Ri", -150}},
+      {{"Buzai_Code", 10008}, {"Keitou_Name", "SA"}, {"Keitou_No", 4}, {"Num", 0}, {"Windward_Shape_Fg1", 4},
+       {"Windward_Shape_Fg2", 1}, {"Buzai_Fure_Size1", -25}, {"Buzai_Agari_Fg1", -1}, {"Ri", -150}, {"WA", 300},
+       {"WB", 300}, {"HA", 250}, {"HB", 250}, {"Lx", 300}, {"Ly", 200}},
   });
   CADLink_F->List_Data.SetSelected(3, false);
   Start_Expecting_End();
 
   ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(Items(), 3);  // each registered by the program's filling
   const Link_Member_Type& a = seen[0].member;
   EXPECT_EQ(a.CADLink_BuzaiCode, 30001);
   EXPECT_EQ(a.Keitou_Name, "Link");  // no system name
@@ -147,7 +155,7 @@ TEST_F(CADLinkImportTest, RevitStraightDuctsOfAStandardLength) {
   New_Job();
   CADLink_Soft = "Revit";
   const Row tfd{{"Buzai_Code", 30001}, {"Windward_Shape_Fg1", 4}, {"Windward_Shape_Fg2", 4}, {"La", 1820},
-                {"Open_hole_Info_A01", "1"}, {"Open_hole_Size_A01", 5}};
+                {"Open_hole_Info_A01", "1"}, {"Open_hole_Size_A01", 5}, {"WA", 400}, {"HA", 300}};
   Row fg = tfd;
   fg[1].second = 1;
   fg[2].second = 1;
@@ -163,8 +171,21 @@ TEST_F(CADLinkImportTest, RevitStraightDuctsOfAStandardLength) {
   f.TB_CAD_Tei_Size[1].Text = "0";
   f.TB_CAD_Tei_Size[2].Text = "0";
   f.TB_CAD_Tei_Size[3].Text = "1820";  // the second FG length
-  Start_Expecting_End();
+  f.CB_Start.UserClick();
   ASSERT_EQ(seen.size(), 4u);
+  // What the program's filling makes of them. A straight duct records the sizes of its faces 1-4 only,
+  // so the opening on face 5 has no place on any of them. The standard spec of a new installation gives
+  // no angle class for any size, so an FG end of 400 × 300 has no angle size and its steel size stays
+  // empty: the ducts with FG ends are refused by the registration, the two 共板 ones are items.
+  EXPECT_EQ(CADLink_ErrList,
+            (std::vector<std::string>{
+                "警告　開口転送不可  Link  1", "警告　アングルサイズ  Link  2", "警告　アングルサイズ  Link  2",
+                "警告　開口転送不可  Link  2",
+                "不可　転送不可 鋼材サイズ1 鋼材サイズ2 以上の項目にエラーがあるため登録・修正できません。  Link  2",
+                "警告　アングルサイズ  Link  3", "警告　開口転送不可  Link  3",
+                "不可　転送不可 鋼材サイズ2 以上の項目にエラーがあるため登録・修正できません。  Link  3",
+                "警告　開口転送不可  Link  4"}));
+  EXPECT_EQ(Items(), 2);
   EXPECT_EQ(seen[0].member.CADLink_BuzaiCode, 30010);
   EXPECT_EQ(seen[1].member.CADLink_BuzaiCode, 30010);
   EXPECT_EQ(seen[2].member.CADLink_BuzaiCode, 30001);  // 共板 at one end, FG at the other
@@ -172,10 +193,9 @@ TEST_F(CADLinkImportTest, RevitStraightDuctsOfAStandardLength) {
   EXPECT_EQ(seen[0].holes[0].Open_hole_Size_A, 5);     // Revit faces are face numbers already
 }
 
-// As the program stands, without a filling: every chosen member is listed as not transferable, the error
-// list shows them, and its OK only closes it.
-TEST_F(CADLinkImportTest, WithoutAFillingEveryMemberIsListed) {
-  CADLink_Fill = nullptr;
+// Members that pass the import's filter but that no filling family takes (10104, 70005): each is listed
+// as not transferable, the error list shows them, and its OK only closes it.
+TEST_F(CADLinkImportTest, MembersNoFamilyTakesAreListed) {
   New_Job();
   Read_Members({{{"Buzai_Code", 10104}, {"Keitou_Name", "SA"}, {"Keitou_No", 7}},
                 {{"Buzai_Code", 12345}},
@@ -206,7 +226,11 @@ TEST_F(CADLinkImportTest, NoJobNoRun) {
 TEST_F(CADLinkImportTest, AFailedRunRestoresTheForms) {
   New_Job();
   Read_Members({{{"Buzai_Code", 30001}}, {{"Buzai_Code", 30001}}});
-  CADLink_Fill = [] { throw helmcam::Error("the entry form failed"); };
+  // The entry form failing on the second member: nothing in the program fails so on its own.
+  CADLink_Fill = [real = CADLink_Fill, n = 0]() mutable {
+    if (++n == 2) throw helmcam::Error("the entry form failed");
+    real();
+  };
   EXPECT_THROW(CADLink_F->CB_Start.UserClick(), helmcam::Error);
   EXPECT_EQ(CADLink_Running, 0);
   EXPECT_EQ(vb::Screen.MousePointer, vb::vbDefault);
@@ -216,44 +240,52 @@ TEST_F(CADLinkImportTest, AFailedRunRestoresTheForms) {
   EXPECT_FALSE(BuzaiDB_Con.IsOpen());
 }
 
-// The angle size of each flanged end by the job's size classes, on the entry form of the run.
+// The angle size of each flanged end by the job's size classes, as the program's filling leaves it on the
+// entry form it registers: seen when 登録 is pressed.
 TEST_F(CADLinkImportTest, AngleSizesOfTheFlangedEnds) {
   New_Job();
   Job_Angle_Size = {300, 450, 600, 750, 900};
-  Job_Angle_Kubun = {1, 2, 3, 4, 25};
-  Job_Angle_Zai = "SS400";
-  for (int i = 1; i <= 5; ++i) Siyo_Name_List[4][static_cast<std::size_t>(i)] = "L-" + std::to_string(i);
-  CADLink_Fill = [] {
-    Link_Member.Keitou_Name = "SA";
-    Link_Member.Keitou_No = 1;
-    Link_Member.Windward_Shape_Fg1 = 1;
-    Link_Member.Windward_Shape_Fg2 = 4;  // 共板: its combo stays
-    Link_Member.Windward_Shape_Fg3 = 2;
-    Link_Member.Windward_Shape_Fg4 = 103;
-    Link_Size.WA = 500;
-    Link_Size.HA = 300;  // 500 is over 300 and 450, not over 600: the third class
-    Link_Size.WB = 1000;
-    Link_Size.WC = 1000;  // over every class: no size, a warning
-    Link_Size.WD = 800;   // the fifth class, whose entry the list does not hold
-    Input_F_Entry& f = *Input_F_E;
-    for (int16_t k : {1, 4, 7, 10}) f.CB_Kuti[k].Text = "before";
-    CADLink_KutiSizeSet();
-    EXPECT_EQ(Angle_Zai, "SS400");
-    EXPECT_EQ(f.CB_Kuti[1].Text.get(), "L-3");
-    EXPECT_EQ(f.CB_Kuti[4].Text.get(), "before");
-    EXPECT_EQ(f.CB_Kuti[7].Text.get(), "before");
-    EXPECT_EQ(f.CB_Kuti[10].Text.get(), "before");
-    // An end of joint code 0 ends the walk.
-    Link_Member.Windward_Shape_Fg1 = 0;
-    f.CB_Kuti[1].Text = "before";
-    CADLink_KutiSizeSet();
-    EXPECT_EQ(f.CB_Kuti[1].Text.get(), "before");
+  // The classes name the angles of a new installation's steel list: 1 "L-25", 2 "L-30".
+  Job_Angle_Kubun = {1, 1, 2, 2, 25};
+  struct At_Registration {
+    std::string zai, end1_steel;
   };
-  Read_Members({{{"Buzai_Code", 30001}}});
+  std::vector<At_Registration> registered;
+  bool watching = false;
+  CADLink_Fill = [&, real = CADLink_Fill] {
+    Input_F_Entry& f = *Input_F_E;
+    if (!watching) {
+      watching = true;
+      f.CB_Out.Click = [&f, &registered, out = f.CB_Out.Click] {
+        registered.push_back({Angle_Zai, f.CB_Kuti[1].Text.get()});
+        out();
+      };
+    }
+    real();
+  };
+  Read_Members({
+      // 500 is over 300 and 450, not over 600: the third size, class 2. End 2 is 共板, which takes no
+      // angle; end 3 (1000) is over every size, end 4 (800) of the fifth, class 25, which the list does not
+      // hold: no angle for either, a warning each.
+      {{"Buzai_Code", 30001}, {"Keitou_Name", "SA"}, {"Keitou_No", 1}, {"Windward_Shape_Fg1", 1},
+       {"Windward_Shape_Fg2", 4}, {"Windward_Shape_Fg3", 2}, {"Windward_Shape_Fg4", 103}, {"WA", 500}, {"HA", 300},
+       {"WB", 1000}, {"WC", 1000}, {"WD", 800}, {"La", 1000}},
+      // An end of joint code 0 ends the walk: end 3, over every size, gives no warning. Without a joint
+      // at end 1 the registration refuses the duct.
+      {{"Buzai_Code", 30001}, {"Keitou_Name", "SA"}, {"Keitou_No", 2}, {"Windward_Shape_Fg2", 4},
+       {"Windward_Shape_Fg3", 2}, {"WA", 500}, {"HA", 300}, {"WC", 1000}, {"La", 1000}},
+  });
   CADLink_F->CB_Start.UserClick();
+  ASSERT_EQ(registered.size(), 2u);
+  // The item's angle material is the job's.
+  EXPECT_FALSE(Job_Angle_Zai.empty());
+  EXPECT_EQ(registered[0].zai, Job_Angle_Zai);
+  EXPECT_EQ(registered[0].end1_steel, "L-30");
+  EXPECT_EQ(Items(), 1);
   ASSERT_TRUE(CADLinkERR_F.IsLoaded());
   EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(),
-            (std::vector<std::string>{"警告　アングルサイズ  SA  1", "警告　アングルサイズ  SA  1"}));
+            (std::vector<std::string>{"警告　アングルサイズ  SA  1", "警告　アングルサイズ  SA  1",
+                                      "不可　転送不可 接合工法1 以上の項目にエラーがあるため登録・修正できません。  SA  2"}));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/import/import_run.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -44,9 +43,9 @@ TEST_F(CADLinkTransitionTest, SquareToRoundHopperWithSidePlatesAndTeeAreRegister
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
   const std::string dir = out && *out ? out : ".";
   int sketches = 0;
-  CADLink_Fill = [&] {
+  CADLink_Fill = [&, real = CADLink_Fill] {
     const int before = Items();
-    CADLink_InputSet();
+    real();
     if (Items() > before && Input_F.IsLoaded())
       vb::WritePng(Input_F->Pic1, dir + "/cadlink_transition_" + std::to_string(++sketches) + ".png");
   };

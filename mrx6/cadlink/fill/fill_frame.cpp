@@ -252,6 +252,11 @@ void CADLink_InputSet() {
   Msg_Held.clear();
   // Every member places its openings by its own faces.
   Link_FaceSize = {};
+  // A divided elbow's piece angles stay in the item's size block after its 登録. A user's next item
+  // loses them to the new shape's reset and the clearing of a completed entry; the filling completes its
+  // members without that clearing, so the next member would be stored with a division not its own.
+  Slot(Sym::Sita1) = 0;
+  Slot(Sym::Sita2) = 0;
   // The dispatch.
   if (const Fill_Family family = Fill_Registered(Fill_Group_Of(CADLink_BuzaiCode))) family(filled);
   CADLink_InputSet_Tail(filled);
