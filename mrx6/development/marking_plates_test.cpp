@@ -20,7 +20,7 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/elbow/marking_texts.h"
 #include "mrx6/development/marking/later.h"
 #include "mrx6/development/marking/texts.h"
 #include "mrx6/development/settings/joint_settings.h"
@@ -75,7 +75,7 @@ void Marking_Settings_For_Pictures() {
   ItaNo_Hyphen = "-";
   Marking_Install();
   Marking_Texts_Install();
-  Marking_Elbows_Install();
+  Erubo_Marking_Install();
 }
 
 std::string Trimmed(const std::string& text) { return vb::RTrim(text); }
