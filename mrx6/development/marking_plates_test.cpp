@@ -215,6 +215,24 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[4].Text2), "１２－Ｌ");
 }
 
+// The same elbow closed at end 2: its cheeks wrap round in two pieces, the near one lettered first and
+// the far one read from its other end, turned over.
+TEST_F(Marked_Elbow_Test, WrapAroundCheekPiecesCarryTheirTexts) {
+  Lang_Words_Set("日本語");
+  Tenkai_Setu_Names[2] = Word_Close;
+  TumaIta_Bunkatu = 2;
+  Input_Size[16] = 150;
+  Input_Size[17] = 550;
+  Part_Next();
+  double ri = 0, ro = 0, leg = 0;
+  Tenkai_Erubo(ri, ro, leg);
+  Part_Close();
+  EXPECT_EQ(Draw_And_Check("elbow_wrap_around_cheek"), 4);
+  EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｌ");
+  EXPECT_EQ(Trimmed(Item_Marking[1].Marking[4].Text2), "１２－Ｒ");
+  EXPECT_DOUBLE_EQ(Item_Marking[1].Marking[4].Angle, 180);
+}
+
 // A fixture stub W 400 × H 300, 200 long, whose development is still to come: its plates laid by hand as
 // the plate taking cuts them, the texts from the stub's own builder. Taken in one sheet the girth is
 // 2 × (400 + 300) = 1400 and the text stands on the top face past the first side face (300 + 400/2 = 500).
