@@ -82,8 +82,6 @@ Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3) {
   return rows;
 }
 
-void Making_Erubo3Mai(double a2, double a4, double a6) { Marking_Texts_Store(Erubo3Mai_Texts(a2, a4, a6)); }
-
 void Erubo_Marking_Install() {
   Making_Erubo = [](double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8, double a9,
                     double a10, double a11, double a12, double a13, double a14) {
@@ -91,7 +89,7 @@ void Erubo_Marking_Install() {
   };
   // The wrap-around side plate: the outer length is the far piece's, the part count the pieces'.
   Making_Erubo_Guru = [](double, double out_len, double, double straight_a, double, double count) {
-    Making_Erubo3Mai(out_len, straight_a, count);
+    Marking_Texts_Store(Erubo3Mai_Texts(out_len, straight_a, count));
   };
   Making_Erubo2Mai = [](double a1, double a2, double a3, double, double, double) {
     Marking_Texts_Store(Erubo2Mai_Texts(a1, a2, a3));

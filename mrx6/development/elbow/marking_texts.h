@@ -17,11 +17,8 @@ Marking_Texts Erubo3Mai_Texts(double a2, double a4, double a6);
 // The taper elbow in two pieces: a1 added to the top and bottom anchors, a2 and a3 to the side anchors.
 Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3);
 
-// Stores the wrap-around elbow's rows in the part's marking record.
-void Making_Erubo3Mai(double a2, double a4, double a6);
-
 // Points the elbow developments' marking seams (Making_Erubo, Making_Erubo_Guru, Making_Erubo2Mai) at
-// the builders here; the development's settings install runs it after every reset of the state.
+// the builders here. The development's settings install runs it: the state's reset leaves the seams empty.
 void Erubo_Marking_Install();
 
 }  // namespace mrx6
