@@ -52,7 +52,7 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/marking/marking.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/elbow/marking_texts.h"
 #include "mrx6/development/marking/texts.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -202,7 +202,7 @@ void Marking_Settings_For_Sample() {
   ItaNo_Hyphen = "-";
   Marking_Install();
   Marking_Texts_Install();
-  Marking_Elbows_Install();
+  Erubo_Marking_Install();
 }
 
 void Make_Sample(const fs::path& out, bool rounded_plate) {

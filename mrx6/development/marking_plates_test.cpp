@@ -20,7 +20,7 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/elbow/marking_texts.h"
 #include "mrx6/development/fixture_pipe/marking_texts.h"
 #include "mrx6/development/marking/texts.h"
 #include "mrx6/development/settings/joint_settings.h"
@@ -75,7 +75,7 @@ void Marking_Settings_For_Pictures() {
   ItaNo_Hyphen = "-";
   Marking_Install();
   Marking_Texts_Install();
-  Marking_Elbows_Install();
+  Erubo_Marking_Install();
 }
 
 std::string Trimmed(const std::string& text) { return vb::RTrim(text); }
@@ -213,6 +213,24 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   // A left-hand elbow shows its right cheek first; texts are stored in full width.
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｒ");
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[4].Text2), "１２－Ｌ");
+}
+
+// The same elbow closed at end 2: its cheeks wrap round in two pieces, the near one lettered first and
+// the far one read from its other end, turned over.
+TEST_F(Marked_Elbow_Test, WrapAroundCheekPiecesCarryTheirTexts) {
+  Lang_Words_Set("日本語");
+  Tenkai_Setu_Names[2] = Word_Close;
+  TumaIta_Bunkatu = 2;
+  Input_Size[16] = 150;
+  Input_Size[17] = 550;
+  Part_Next();
+  double ri = 0, ro = 0, leg = 0;
+  Tenkai_Erubo(ri, ro, leg);
+  Part_Close();
+  EXPECT_EQ(Draw_And_Check("elbow_wrap_around_cheek"), 4);
+  EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｌ");
+  EXPECT_EQ(Trimmed(Item_Marking[1].Marking[4].Text2), "１２－Ｒ");
+  EXPECT_DOUBLE_EQ(Item_Marking[1].Marking[4].Angle, 180);
 }
 
 // A fixture stub W 400 × H 300, 200 long, whose development is still to come: its plates laid by hand as

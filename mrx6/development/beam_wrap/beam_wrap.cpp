@@ -17,7 +17,7 @@
 #include "mrx6/development/beam_wrap/square_corner.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/beam_wrap/marking_texts.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/beam_wrap_sides.h"

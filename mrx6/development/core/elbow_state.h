@@ -103,8 +103,9 @@ void Edge_CutKind_Clear();
 // marks on the plate with it (x = ear + bottom width / 2).
 extern int16_t Sirent_NeckEar;
 
-// ---- Marking hooks. The marking of an elbow piece belongs to the marking library: its builders stand here
-// as hooks that do nothing until it points them (a test may set them to watch the calls).
+// ---- Marking hooks. The marking of an elbow piece belongs to the elbow family's marking texts: its builders
+// stand here as hooks that do nothing until the development's settings install points them (a test may set
+// them to watch the calls).
 // An elbow piece with separate side plates: leg B, outer length, inner length, straight A, straight B,
 // the outer plate's part count, the split plate's two values, the top and bottom plate's angle, then the
 // top plate's x, y and the bottom plate's x, y.

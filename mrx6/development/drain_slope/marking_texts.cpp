@@ -4,7 +4,9 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/marking/bend_plates.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -71,6 +73,59 @@ void Making_KoubaiHopper(double top_width, double top_offset, double left_width,
 void Making_KakudoHopper(const std::string& cut_top, const std::string& cut_bottom, const std::string& cut_left,
                          const std::string& cut_right) {
   Marking_Texts_Store(KakudoHopper_Texts(cut_top, cut_bottom, cut_left, cut_right));
+}
+
+Marking_Texts KoubaiEruboTate_Texts(double a1, double, double a3, double a4, double a5, double a6, double a7,
+                                    double a8, double a9, double a10, double a11, double a12, double a13,
+                                    double a14) {
+  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a4 / 2 + a1 - a3, Marking_Size(52) != 0, a9, a10, a7,
+                                                a5 / 2 + a1 - a3, Marking_Size(53) != 0, a11, a12, a8);
+  const double g = a14;
+  const double x3 = g > 0 ? a6 / 2 : g == 0 ? a6 / 2 + HazeSiro_W : std::abs(g) + a13 + a6 / 2;
+  const double x4 = Marking_By_Offset(Marking_Size(3) / 2, Marking_Size(52), UchiHazeSiro_W);
+  Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), x3, 0, 0},
+                              {4, Marking_Key_HW, Marking_Side_Second(), x4, 0, 0}});
+  return rows;
+}
+
+Marking_Texts KoubaiErubo_Texts(double a1, double, double, double, double a5, double, double a7, double, double a9,
+                                double, double a11, double a12, double a13, double a14, double a15, double a16,
+                                double a17, double a18, double a19) {
+  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a7 / 2 + a1 - a5, Marking_Size(52) != 0, a16, a17,
+                                                a14, Marking_Size(2) / 2 + a1 - a5, Marking_Size(53) != 0, a18, a19,
+                                                a15);
+  const double x3 = Marking_By_Offset(a9 / 2, a12, HazeSiro_W);
+  const double x4 = Marking_By_Offset(a11 / 2, a13, Marking_Size(3) >= Marking_Size(1) ? UchiHazeSiro_W : 0);
+  Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), x3, 0, 0},
+                              {4, Marking_Key_HW, Marking_Side_Second(), x4, 0, 0}});
+  return rows;
+}
+
+Marking_Texts KoubaiSKan_Texts(double top_width, double left_width, double right_width) {
+  if (Muki_LR != "左" && Muki_LR != "右") return {};
+  const bool left = Muki_LR == "左";
+  const double x = left ? top_width / 2 + HazeSiro_S : Marking_Size(0) / 2 + HazeSiro_S;
+  auto side = [](double width) {
+    return width / 2 + Marking_Positive(Marking_Size(52)) + (Marking_Size(52) == 0 ? HazeSiro_W : 0);
+  };
+  Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
+  Marking_Texts_Append(rows, {{3, Marking_Key_HW, Plate_Label(left ? L::右板 : L::左板), side(left_width), 0, 0},
+                              {4, Marking_Key_HW, Plate_Label(left ? L::左板 : L::右板), side(right_width), 0, 0}});
+  return rows;
+}
+
+void Making_KoubaiEruboTate(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                            double a9, double a10, double a11, double a12, double a13, double a14) {
+  Marking_Texts_Store(KoubaiEruboTate_Texts(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14));
+}
+void Making_KoubaiErubo(double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                        double a9, double a10, double a11, double a12, double a13, double a14, double a15,
+                        double a16, double a17, double a18, double a19) {
+  Marking_Texts_Store(
+      KoubaiErubo_Texts(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19));
+}
+void Making_KoubaiSKan(double top_width, double left_width, double right_width) {
+  Marking_Texts_Store(KoubaiSKan_Texts(top_width, left_width, right_width));
 }
 
 }  // namespace mrx6

@@ -55,5 +55,52 @@ TEST_F(Marking_Family_Test, SlopedAndAngledHoppers) {
                            {3, Size_Key_HW, "12-L", 115, 0, 0}, {4, Size_Key_HW, "12-R", 115, 0, 0}}));
 }
 
+// The sloped elbows and S pipe: every anchor from the widths and offsets the development passes.
+TEST_F(Marking_Bends_Test, SlopedElbowsAndSPipeFromTheirPlateWidths) {
+  const std::string WH = Size_Key_WH, HW = Size_Key_HW, W2H2 = "マーキングW2×H2";
+  Size(0, 400), Size(1, 300), Size(2, 400), Size(3, 300), Size(38, 90);
+  struct Case {
+    double g, x3;
+  };
+  for (const Case& c : std::vector<Case>{{0, 158}, {15, 150}, {-15, 185}}) {
+    SCOPED_TRACE(c.g);
+    EXPECT_EQ(KoubaiEruboTate_Texts(10, 0, 4, 200, 100, 300, 5, 6, 91, 92, 93, 94, 20, c.g),
+              (Marking_Texts{{1, W2H2, "12-T", 106, 0, 5},
+                             {2, W2H2, "12-B", 56, 0, 6},
+                             {3, HW, "12-R", c.x3, 0, 0},
+                             {4, HW, "12-L", 155, 0, 0}}));
+  }
+  Size(52, 40);
+  EXPECT_EQ(KoubaiEruboTate_Texts(10, 0, 4, 200, 100, 300, 5, 6, 91, 92, 93, 94, 20, 0)[0],
+            (Marking_Text{1, W2H2, "12-T", 91, 92, 5}));
+  EXPECT_EQ(KoubaiEruboTate_Texts(10, 0, 4, 200, 100, 300, 5, 6, 91, 92, 93, 94, 20, 0)[3].X, 190);
+  Size(52, 0);
+
+  struct Case2 {
+    double g3, g4, s3, x3, x4;
+  };
+  for (const Case2& c : std::vector<Case2>{
+           {0, 0, 300, 158, 130}, {0, 0, 200, 158, 125}, {15, 20, 300, 165, 145}, {-15, -20, 300, 150, 125}}) {
+    SCOPED_TRACE(::testing::Message() << c.g3 << " " << c.g4 << " " << c.s3);
+    Size(3, c.s3);
+    EXPECT_EQ(KoubaiErubo_Texts(10, 0, 0, 0, 4, 0, 200, 0, 300, 0, 250, c.g3, c.g4, 5, 6, 91, 92, 93, 94),
+              (Marking_Texts{{1, W2H2, "12-T", 106, 0, 5},
+                             {2, W2H2, "12-B", 206, 0, 6},
+                             {3, HW, "12-R", c.x3, 0, 0},
+                             {4, HW, "12-L", c.x4, 0, 0}}));
+  }
+
+  EXPECT_EQ(KoubaiSKan_Texts(300, 200, 100), (Marking_Texts{{1, WH, "12-T", 157, 0, 0},
+                                                            {2, WH, "12-B", 157, 0, 0},
+                                                            {3, HW, "12-R", 108, 0, 0},
+                                                            {4, HW, "12-L", 58, 0, 0}}));
+  Muki_LR = "右";
+  Size(52, 10);
+  EXPECT_EQ(KoubaiSKan_Texts(300, 200, 100), (Marking_Texts{{1, WH, "12-T", 207, 0, 0},
+                                                            {2, WH, "12-B", 207, 0, 0},
+                                                            {3, HW, "12-L", 110, 0, 0},
+                                                            {4, HW, "12-R", 60, 0, 0}}));
+}
+
 }  // namespace
 }  // namespace mrx6

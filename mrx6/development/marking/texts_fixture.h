@@ -1,7 +1,7 @@
 // A clean development state for the marking-text builders: part label "12", separator "-" and the
 // plate letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ, part 1 of 1. Beside it, the sizes and
 // seams the builders' tests share wherever the builders stand: the narrowing hopper's, the narrowing
-// duct's of the later shapes and the elbows' told-apart seams.
+// duct's of the later shapes and the bent pieces' told-apart seams.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -139,7 +139,7 @@ class Marking_Later_Test : public Marking_Texts_Test {
 };
 
 // Seam allowances told apart: outer 8, inner 5, top and bottom 7.
-class Marking_Elbows_Test : public Marking_Texts_Test {
+class Marking_Bends_Test : public Marking_Texts_Test {
  protected:
   void SetUp() override {
     Marking_Texts_Test::SetUp();
@@ -149,6 +149,7 @@ class Marking_Elbows_Test : public Marking_Texts_Test {
   void TearDown() override {
     Muki_LR.clear();
     TumaIta_Bunkatu = 0;
+    Tenkai_Shape.clear();
     Marking_Texts_Test::TearDown();
   }
   static void Size(int k, double v) { Tenkai_Size[static_cast<std::size_t>(k)] = v; }

@@ -11,7 +11,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/s_pipe/marking_texts.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/s_pipe/cuts.h"
 #include "mrx6/development/s_pipe/geometry.h"

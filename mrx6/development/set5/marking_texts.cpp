@@ -168,4 +168,21 @@ Marking_Texts KataRHagoita_Texts() {
 void Making_SyouonTankan() { Marking_Texts_Store(SyouonTankan_Texts()); }
 void Making_KataRHagoita() { Marking_Texts_Store(KataRHagoita_Texts()); }
 
+Marking_Texts KoukakuErubo_Texts(double rise) {
+  const double x = Marking_Size(0) / 2 + HazeSiro_S;
+  const double y = Marking_Size(38) == 180 && rise > 0 ? rise : 0;
+  Marking_Texts rows = TenChi_Texts(x, y, 0, x, y, 0);
+  const double side = Marking_Size(1) / 2 + HazeSiro_W;
+  if (TumaIta_Bunkatu == 1) {
+    Marking_Texts_Append(rows, {{3, Marking_Key_HW, Plate_Label(L::左板), side, 0, 0},
+                                {4, Marking_Key_HW, Plate_Label(L::右板), side, 0, 0}});
+  } else if (TumaIta_Bunkatu == 2) {
+    Marking_Texts_Append(rows, {{3, Marking_Key_HW, Plate_Label(L::左板, " 1"), side, 0, 0},
+                                {4, Marking_Key_HW, Plate_Label(L::左板, " 2"), Marking_Size(1) / 2, 0, 0},
+                                {5, Marking_Key_HW, Plate_Label(L::右板), side, 0, 0}});
+  }
+  return rows;
+}
+void Making_KoukakuErubo(double rise) { Marking_Texts_Store(KoukakuErubo_Texts(rise)); }
+
 }  // namespace mrx6

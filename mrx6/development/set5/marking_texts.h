@@ -46,4 +46,9 @@ Marking_Texts KataRHagoita_Texts();
 void Making_SyouonTankan();
 void Making_KataRHagoita();
 
+// "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ": rise the rise of the top plate, which lifts the top and bottom texts at
+// 180°; the end plate whole (TumaIta_Bunkatu 1) or in two (2).
+Marking_Texts KoukakuErubo_Texts(double rise);
+void Making_KoukakuErubo(double rise);
+
 }  // namespace mrx6

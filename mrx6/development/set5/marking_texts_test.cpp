@@ -143,5 +143,20 @@ TEST_F(Marking_Family_Test, ShortPipesAndRoundedPaddles) {
   TumaIta_Bunkatu = 0;
 }
 
+// The wide-angle elbow W 400, H 200: end plate in two, the rise lifts the top and bottom texts at 180°.
+TEST_F(Marking_Bends_Test, WideAngleElbowRiseAndEndPlateSplit) {
+  const std::string WH = Size_Key_WH, HW = Size_Key_HW;
+  Size(0, 400), Size(1, 200);
+  Size(38, 180);
+  TumaIta_Bunkatu = 2;
+  EXPECT_EQ(KoukakuErubo_Texts(25), (Marking_Texts{{1, WH, "12-T", 207, 25, 0},
+                                                  {2, WH, "12-B", 207, 25, 0},
+                                                  {3, HW, "12-L 1", 108, 0, 0},
+                                                  {4, HW, "12-L 2", 100, 0, 0},
+                                                  {5, HW, "12-R", 108, 0, 0}}));
+  TumaIta_Bunkatu = 3;
+  EXPECT_EQ(KoukakuErubo_Texts(25).size(), 2u);
+}
+
 }  // namespace
 }  // namespace mrx6

@@ -12,7 +12,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
-#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/set5/profile.h"
 #include "mrx6/development/settings/plate_settings.h"

@@ -16,7 +16,7 @@ namespace {
 const std::string WH = Size_Key_WH, HW = Size_Key_HW;
 
 // The U pipe: c = H/2 + 7 = 107; S31 100, S32 40, u1 −50, u2 300, u3 10.
-TEST_F(Marking_Elbows_Test, UPipeAnchorTurnsWithItsAngle) {
+TEST_F(Marking_Bends_Test, UPipeAnchorTurnsWithItsAngle) {
   Size(0, 400), Size(1, 200), Size(31, 100), Size(32, 40);
   Size(38, 90);
   EXPECT_EQ(UjiKan_Texts(-50, 300, 10),
