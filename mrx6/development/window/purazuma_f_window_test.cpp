@@ -382,10 +382,6 @@ class Chamber_Window_Test : public Window_Test {
  protected:
   void SetUp() override {
     Window_Test::SetUp();
-    // The window as the run leaves it, with the shared frame of the part buttons shown: the set-up's
-    // first focus would make each command press develop once more (the box's leaving), and these counts
-    // are those of the presses alone.
-    Purazuma_Setup = [](int16_t&) { Purazuma_F->F_Public.Visible = true; };
     Shape("ﾁｬﾝﾊﾞｰ");
     Input_F_E->CB_Kuti[0].Text = "FG";
     Input_F_E->CK_Mekura[0].Value = vb::vbChecked;
@@ -432,12 +428,15 @@ TEST_F(Chamber_Window_Test, TwoAppendsAfterAClearNeverRepeatARunningNumber) {
   // numbers the parts 1, 2 (then 2), the part button's run 2, 3 (then 3), which are appended (then 4).
   EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3}));
 
-  // The same item again: its parts follow on.
-  Open();
+  // The same item again: its parts follow on. The set-up leaves the focus in end 1's flange margin, and
+  // pressing 座標保存 moves it out, which develops once more before the append: the append's own run 4, 5
+  // (then 5), 展開図's run 5, 6 (then 6), the margin's leaving 6, 7 (then 7), appended. (The first window's
+  // leaving went before the clear, which numbers from 1 again.)
+  Purazuma_F_Form& again = Open();
+  EXPECT_EQ(again.ActiveControl(), &again.TB_FG_Siro[0]);
   Expect_Message("確認", "展開データを保存しました。");
-  Purazuma_F->CB_Zahyo_Save.UserClick();
-  // The append's own run 4, 5 (then 5), 展開図's run 5, 6, appended.
-  EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3, 5, 6}));
+  again.CB_Zahyo_Save.UserClick();
+  EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3, 6, 7}));
 }
 
 // 戻る stores only a stored item being modified whose settings were changed in the window, and only on
