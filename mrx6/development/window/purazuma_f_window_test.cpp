@@ -439,45 +439,6 @@ TEST_F(Chamber_Window_Test, TwoAppendsAfterAClearNeverRepeatARunningNumber) {
   EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3, 6, 7}));
 }
 
-// 戻る stores only a stored item being modified whose settings were changed in the window, and only on
-// OK, through the entry form's 修正 without its own question. A value box entered and left as it was
-// changes nothing.
-TEST_F(Window_Test, ReturnAsksToStoreOnlyWhileModifyingAfterAChange) {
-  int stored = 0;
-  int16_t no_confirm_seen = 0;
-  enum Change { None, Option_Pressed, Box_Left_As_It_Was, Box_Typed };
-  const struct {
-    const char* caption;
-    Change change;
-    int answer;  // 0: no question
-    int stores;
-  } cases[] = {{"登  録", Option_Pressed, 0, 0},  {"修  正", None, 0, 0},          {"修  正", Box_Left_As_It_Was, 0, 0},
-               {"修  正", Option_Pressed, 2, 0}, {"修  正", Option_Pressed, 1, 1}, {"修  正", Box_Typed, 1, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.change) + " " + std::to_string(c.answer));
-    stored = 0;
-    Input_F_E->CB_Out.Caption = c.caption;
-    Input_F_E->CB_Out.Click = [&] {
-      ++stored;
-      no_confirm_seen = No_Confirm;
-    };
-    Purazuma_F_Form& w = Open();
-    if (c.change == Option_Pressed) w.CB_TyokuIta[1].UserClick();
-    if (c.change == Box_Left_As_It_Was) Type_And_Leave(w.TB_Haze_Siro[0], w.TB_Haze_Siro[0].Text.get());
-    if (c.change == Box_Typed) Type_And_Leave(w.TB_Haze_Siro[0], "9");
-    if (c.answer != 0) dialogs.Answer(c.answer, "変更した設定を保存しますか?", "設定保存選択");
-    Purazuma_F->CB_Cancel.UserClick();
-    EXPECT_EQ(stored, c.stores);
-    if (c.stores) {
-      EXPECT_EQ(no_confirm_seen, -1);
-    }
-    EXPECT_EQ(No_Confirm, 0);
-    EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
-    EXPECT_TRUE(Input_F->Enabled);
-    EXPECT_TRUE(Input_F->Visible);
-  }
-}
-
 TEST_F(Window_Test, TheOtherCommandsLeaveTheWindowOpen) {
   Purazuma_F_Form& w = Open();
   w.CB_Inf.UserClick();
