@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,15 +130,33 @@ TEST_F(BL5_Box_Test, UnseamedLengthsOnlyBesideADoubleSeam) {
             plain);
 }
 
+// Pattern 6 is the four-plate taking the variant boxes build: before the families are installed it is a
+// development error; once they are, it lays out the plates of that taking, and the box's own entry adds
+// no fold group of its own. Here W1 500, H1 300, L1 800, foot C1 20 and strip R1 40, every allowance 0,
+// so each plate is the bare rectangle of the faces it wraps: the side and top folded together
+// L1 × (R1 + H1 + W1) = 800 × 840, the other side L1 × (R1 + H1) = 800 × 340, the ends W1 × H1 = 500 × 300.
 TEST_F(BL5_Box_Test, PatternSixGoesToTheVariantBoxesAndOtherValuesDevelopNothing) {
   BLBox_Itadori = 6;
   Lists_Empty();
   EXPECT_THROW(Tenkai_BL5Box(), Tenkai_Error);
-  int called = 0;
-  Tenkai_BL5Box_P6 = [&] { ++called; };
+  Install_Tenkai();
   Develop(6);
-  EXPECT_EQ(called, 1);
-  EXPECT_EQ(Stream(Ori_List, Ori_Cnt), Entries{});
+  const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);
+  const std::vector<std::size_t> starts = Plate_Starts(outline);
+  const double plates[][2] = {{800, 840}, {800, 340}, {500, 300}, {500, 300}};
+  ASSERT_EQ(starts.size(), std::size(plates));
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    SCOPED_TRACE("plate " + std::to_string(k + 1));
+    const Contour_Walk walk = Walk_Contour(outline, starts[k]);
+    EXPECT_TRUE(walk.closed);
+    EXPECT_NEAR(Contour_Area(walk), plates[k][0] * plates[k][1], 1e-6);
+    double wide = 0, high = 0;
+    for (const auto& [x, y] : walk.points) wide = std::max(wide, x), high = std::max(high, y);
+    EXPECT_NEAR(wide, plates[k][0], 1e-9);
+    EXPECT_NEAR(high, plates[k][1], 1e-9);
+    EXPECT_NEAR(Kind_Now[9 + k], plates[k][0] * plates[k][1] / 1e6, 1e-12);
+  }
+  EXPECT_EQ(Stream(Ori_List, Ori_Cnt), (Entries{99, 253, 99, 253, 99, 253, 99, 253}));
   Develop(7);
   EXPECT_EQ(Stream(Outline_List, Outline_Cnt), Entries{});
   EXPECT_EQ(Kind_Now[9], 0);

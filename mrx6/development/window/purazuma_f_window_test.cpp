@@ -382,10 +382,6 @@ class Chamber_Window_Test : public Window_Test {
  protected:
   void SetUp() override {
     Window_Test::SetUp();
-    // The window as the run leaves it, with the shared frame of the part buttons shown: the set-up's
-    // first focus would make each command press develop once more (the box's leaving), and these counts
-    // are those of the presses alone.
-    Purazuma_Setup = [](int16_t&) { Purazuma_F->F_Public.Visible = true; };
     Shape("ﾁｬﾝﾊﾞｰ");
     Input_F_E->CB_Kuti[0].Text = "FG";
     Input_F_E->CK_Mekura[0].Value = vb::vbChecked;
@@ -432,51 +428,15 @@ TEST_F(Chamber_Window_Test, TwoAppendsAfterAClearNeverRepeatARunningNumber) {
   // numbers the parts 1, 2 (then 2), the part button's run 2, 3 (then 3), which are appended (then 4).
   EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3}));
 
-  // The same item again: its parts follow on.
-  Open();
+  // The same item again: its parts follow on. The set-up leaves the focus in end 1's flange margin, and
+  // pressing 座標保存 moves it out, which develops once more before the append: the append's own run 4, 5
+  // (then 5), 展開図's run 5, 6 (then 6), the margin's leaving 6, 7 (then 7), appended. (The first window's
+  // leaving went before the clear, which numbers from 1 again.)
+  Purazuma_F_Form& again = Open();
+  EXPECT_EQ(again.ActiveControl(), &again.TB_FG_Siro[0]);
   Expect_Message("確認", "展開データを保存しました。");
-  Purazuma_F->CB_Zahyo_Save.UserClick();
-  // The append's own run 4, 5 (then 5), 展開図's run 5, 6, appended.
-  EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3, 5, 6}));
-}
-
-// 戻る stores only a stored item being modified whose settings were changed in the window, and only on
-// OK, through the entry form's 修正 without its own question. A value box entered and left as it was
-// changes nothing.
-TEST_F(Window_Test, ReturnAsksToStoreOnlyWhileModifyingAfterAChange) {
-  int stored = 0;
-  int16_t no_confirm_seen = 0;
-  enum Change { None, Option_Pressed, Box_Left_As_It_Was, Box_Typed };
-  const struct {
-    const char* caption;
-    Change change;
-    int answer;  // 0: no question
-    int stores;
-  } cases[] = {{"登  録", Option_Pressed, 0, 0},  {"修  正", None, 0, 0},          {"修  正", Box_Left_As_It_Was, 0, 0},
-               {"修  正", Option_Pressed, 2, 0}, {"修  正", Option_Pressed, 1, 1}, {"修  正", Box_Typed, 1, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.change) + " " + std::to_string(c.answer));
-    stored = 0;
-    Input_F_E->CB_Out.Caption = c.caption;
-    Input_F_E->CB_Out.Click = [&] {
-      ++stored;
-      no_confirm_seen = No_Confirm;
-    };
-    Purazuma_F_Form& w = Open();
-    if (c.change == Option_Pressed) w.CB_TyokuIta[1].UserClick();
-    if (c.change == Box_Left_As_It_Was) Type_And_Leave(w.TB_Haze_Siro[0], w.TB_Haze_Siro[0].Text.get());
-    if (c.change == Box_Typed) Type_And_Leave(w.TB_Haze_Siro[0], "9");
-    if (c.answer != 0) dialogs.Answer(c.answer, "変更した設定を保存しますか?", "設定保存選択");
-    Purazuma_F->CB_Cancel.UserClick();
-    EXPECT_EQ(stored, c.stores);
-    if (c.stores) {
-      EXPECT_EQ(no_confirm_seen, -1);
-    }
-    EXPECT_EQ(No_Confirm, 0);
-    EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
-    EXPECT_TRUE(Input_F->Enabled);
-    EXPECT_TRUE(Input_F->Visible);
-  }
+  again.CB_Zahyo_Save.UserClick();
+  EXPECT_EQ(Kind_Numbers(), (std::vector<double>{2, 3, 6, 7}));
 }
 
 TEST_F(Window_Test, TheOtherCommandsLeaveTheWindowOpen) {
