@@ -17,7 +17,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
-#include "mrx6/handover/transfer_form_fixture.h"
+#include "mrx6/program/transfer_form_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/dxf/dxf_cad_view_test_support.h"
 #include "platform/dxf/dxf_writer.h"
@@ -71,14 +71,14 @@ class DXFOutputTest : public testing::TransferFormTest {
  protected:
   void SetUp() override {
     TransferFormTest::SetUp();
-    Shipped_Files_Folder = fs::path(HELMCAM_DXF_TEMPLATE).parent_path();
+    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
     work = home / "TenkaiData" / "物件A";
     fs::create_directories(work);
     Nest_Folder = work.string();
   }
   fs::path Output(const std::string& name = "DXFLink") const { return home / "DXF" / (name + ".dxf"); }
   static Lines Template_Head() {
-    Lines t = dxf::ReadTextLines(HELMCAM_DXF_TEMPLATE);
+    Lines t = dxf::ReadTextLines(fs::path(MRX6_PROGRAM_FOLDER) / "DXFBefore.dxf");
     t.resize(static_cast<std::size_t>(std::find(t.begin(), t.end(), "EOF") - t.begin()));
     return t;
   }
@@ -212,7 +212,7 @@ TEST_F(DXFOutputTest, BrokenInputsEndInAMessageAndNoFile) {
 
 // No template in the work folder and none installed: told, no file.
 TEST_F(DXFOutputTest, WithoutAnyTemplateNothingIsWritten) {
-  Shipped_Files_Folder = dir / "nowhere";
+  Shipped_Files_Folder = home / "nowhere";
   dialogs.Answer(vb::vbOK, std::nullopt, "DXF出力エラー");
   Run({255});
   EXPECT_FALSE(fs::exists(Output()));

@@ -1,7 +1,6 @@
 #include "mrx6/handover/select_nest_f.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,7 +12,7 @@
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/handover/nest_folders.h"
-#include "mrx6/handover/transfer_form_fixture.h"
+#include "mrx6/program/transfer_form_fixture.h"
 #include "platform/text/cp932.h"
 
 namespace mrx6 {
@@ -58,17 +57,6 @@ TEST(SelectNestRowText, ThicknessNamesPickTheirBoxes) {
 
 class SelectNestTest : public testing::TransferFormTest {
  protected:
-  // The settings store's hook stays pointed as a test leaves it; it is put back so the next test starts
-  // with the one it had.
-  void SetUp() override {
-    TransferFormTest::SetUp();
-    nest_store_ = TenkaiSet_Nest;
-  }
-  void TearDown() override {
-    TenkaiSet_Nest = nest_store_;
-    TransferFormTest::TearDown();
-  }
-  std::function<void(const std::string&)> nest_store_;
   SelectNest_F_Form& Form() { return *SelectNest_F; }
   // The main menu's プラズマ転送, as the user presses it.
   void Open() { Start_F->CB_Purazuma.UserClick(); }
@@ -133,8 +121,10 @@ TEST_F(SelectNestTest, RowsShowTheItemAndOnlyUntransferredDevelopableOnes) {
   Open();
   SelectNest_F_Form& f = Form();
   ASSERT_EQ(f.List_Data.ListCount(), 1);
-  EXPECT_EQ(f.List_Data.List(0), "  SA" + Blanks(28) + "\t    1" + Blanks(5) + "\t  定尺" + Blanks(26) + "\t  ｶﾞﾙﾊﾞ" +
-                                     Blanks(5) + "\t  0.5" + Blanks(3) + "\t  500" + Blanks(3) + "\t 300" + Blanks(3) +
+  // The item's plate material as the new job gives it, 亜鉛 (the first of the job's plate materials),
+  // is 4 bytes in CP932: 6 blanks fill its 10-byte field.
+  EXPECT_EQ(f.List_Data.List(0), "  SA" + Blanks(28) + "\t    1" + Blanks(5) + "\t  定尺" + Blanks(26) + "\t  亜鉛" +
+                                     Blanks(6) + "\t  0.5" + Blanks(3) + "\t  500" + Blanks(3) + "\t 300" + Blanks(3) +
                                      "\t  2" + Blanks(3) + "\t  2024-05-06 07:08:09 ");
 
   // A shape that cannot be developed is never listed.
@@ -256,7 +246,7 @@ TEST_F(SelectNestTest, AHandOverWhoseFilesDidNotArriveFlagsNothingAndStartsNoRuz
 }
 
 TEST_F(SelectNestTest, ARuzaThatCannotStartIsToldAndLeavesNoItemFlagged) {
-  fs::remove(dir / "bin" / "ruza");  // in none of the places the suite's programs are looked for
+  fs::remove(home / "bin" / "ruza");  // in none of the places the suite's programs are looked for
   Open();
   const std::size_t before = dialogs.Transcript().size();
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
@@ -300,8 +290,7 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
 }
 
 TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
-  // The fixture's new 展開Data.mdb is open.
-  TenkaiSet_Nest = TenkaiSet_Nest_Member;
+  // The start-up opened the installation's new 展開Data.mdb.
   NEST転送制限2 = 40;
   Seigyoban_Kind = 1;
   Nest_CSV_Out = 1;
@@ -342,8 +331,7 @@ TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
 // A new installation: the job database offers its straight ducts as developable and a new settings
 // database allows 200 pieces per thickness group, so the first transfer goes at once.
 TEST_F(SelectNestTest, ANewInstallationTransfersAtOnceWithinItsStartingLimits) {
-  // The fixture's new 展開Data.mdb is open.
-  TenkaiSet_Nest = TenkaiSet_Nest_Member;
+  // The start-up opened the installation's new 展開Data.mdb.
   TenkaiSet_Nest("LOAD");
   EXPECT_EQ(NEST転送制限1, 200);
   EXPECT_EQ(NEST転送制限2, 200);
