@@ -1,11 +1,15 @@
 #include "mrx6/handover/nest_restore_f.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "mrx6/common/form_captions.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/transfer_form_fixture.h"
 
@@ -14,51 +18,43 @@ namespace {
 
 using testing::Blanks;
 
-// SA 1-3 transferred, and two transferred round items of the installation's round shapes: an elbow R 7
-// (C1 200, angle 90) and an S-pipe R 8 (C1 150, C2 120), SUS on the 0.6 plate (its size 2), one piece each,
-// stored on 2024-06-01 at 10:00:00; a third round item not transferred.
+// SA 1-3 transferred, and two transferred round items entered on the secondary-material form of the job,
+// SUS on the 0.6 plate, one piece each, stored on 2024-06-01 at 10:00:00: a plasma-cut elbow R 7 (C1 200,
+// angle 90) and a plasma-cut S-pipe R 8 (C1 150); a third elbow R 9 (C1 100, angle 45) not transferred.
 class NestRestoreTest : public testing::TransferFormTest {
  protected:
   void SetUp() override {
     TransferFormTest::SetUp();
     for (double id : ids) Set(id, "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", true);
-    const auto id_of = [](const char* table, const char* id, const char* column, const char* name) {
-      return Data_Con.Scalar(std::string("SELECT [") + id + "] FROM [" + table + "] WHERE [" + column + "] = ?", {name})
-          .AsDouble();
-    };
-    const double elbow = id_of("Spec_形状名（丸副）", "形状名ID", "形状名", "丸_ｴﾙﾎﾞ");
-    const double s_pipe = id_of("Spec_形状名（丸副）", "形状名ID", "形状名", "丸_S");
-    const double sus = id_of("Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "SUS");
-    struct Round {
-      double shape;
-      double nbr2;
-      double c1, c2, sita;
-      bool transferred;
-    };
-    for (const Round& r : {Round{elbow, 7, 200, 0, 90, true}, Round{s_pipe, 8, 150, 120, 0, true},
-                           Round{elbow, 9, 100, 0, 45, false}}) {
-      const double id = Round_Item(r.shape, r.nbr2);
-      Data_Con.Execute(
-          "UPDATE Data_丸副_単体設定 SET 鉄板材質 = ?, 鉄板寸度 = 2, 数量 = 1, ﾌﾟﾗｽﾞﾏ変換設定ﾌﾗｸﾞ = 1, ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = ?, "
-          "入力日付 = '2024-06-01', 入力時間 = '10:00:00' WHERE 丸副入力ID = ?",
-          {sus, r.transferred, id});
-      Data_Con.Execute("UPDATE Data_丸副_ｻｲｽﾞ SET C1 = ?, C2 = ?, Sita = ? WHERE 丸副入力ID = ?", {r.c1, r.c2, r.sita, id});
-      round_ids.push_back(id);
-    }
+    Date_Today = [] { return std::string("2024-06-01"); };
+    Time_Now = [] { return std::string("10:00:00"); };
+    Start_F->CB_MFINput.UserClick();
+    Round_Item("7", 0, {{"C1", "200"}, {"R1", "300"}, {"θ", "90"}});
+    Round_Item("8", 1, {{"C1", "150"}, {"F1", "120"}, {"S1", "100"}, {"L1", "300"}, {"S2", "100"}});
+    Round_Item("9", 0, {{"C1", "100"}, {"R1", "300"}, {"θ", "45"}});
+    InputMF_F_E().CB_Cancel.UserClick();
+    // R 7 and R 8 as a transfer leaves them.
+    for (std::size_t i : {0u, 1u})
+      Data_Con.Execute("UPDATE Data_丸副_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = ? WHERE 丸副入力ID = ?", {true, round_ids[i]});
   }
-  // A round item R-`nbr2` of the job with a row in each of its part tables, as the round entry stores one.
-  static double Round_Item(double shape, double nbr2) {
-    db::Transaction tr(Data_Con);
-    Data_Con.Execute("INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 丸副名ID, 単品No1, 単品No2) VALUES (?, ?, 'R', ?)",
-                     {Bukken_ID, shape, nbr2});
-    const double id = static_cast<double>(Data_Con.LastInsertId());
-    for (const char* t : {"Data_丸副_接続口", "Data_丸副_ｻｲｽﾞ", "Data_丸副_ｷｬﾝﾊﾞｽ", "Data_丸副_ﾌｰﾄﾞ", "Data_丸副_ﾌﾚｷ",
-                          "Data_丸副_金網", "Data_丸副_ﾌﾗﾝｼﾞ類"})
-      Data_Con.Execute(std::string("INSERT INTO ") + t + " (丸副入力ID) VALUES (?)", {id});
-    for (const char* t : {"Data_丸副_消耗品関連", "Data_丸副_補強"})
-      Data_Con.Execute(std::string("INSERT INTO ") + t + " (入力ID) VALUES (?)", {id});
-    tr.Commit();
-    return id;
+  // R-`nbr2` of the form's plasma-cut kind `kind` (0 the elbow, 1 the S-pipe), its sizes in the boxes whose
+  // captions name their symbols, SUS on the 0.6 plate, one piece, registered.
+  void Round_Item(const char* nbr2, int16_t kind, std::initializer_list<std::pair<const char*, const char*>> sizes) {
+    InputMF_F_Entry& mf = InputMF_F_E();
+    mf.TB_TanpinNbr1.Text = "R";
+    mf.TB_TanpinNbr2.Text = nbr2;
+    mf.CB_Maru[kind].UserClick();
+    for (int16_t box = 0; box < 13; ++box)
+      for (const auto& [symbol, size] : sizes)
+        if (mf.LabelN[box].Caption.get() == symbol) mf.Size[box].Text = size;
+    mf.CB_Tepp_Zai.UserSelect(std::string_view("SUS"));
+    mf.CB_Tepp_Size.UserSelect(std::string_view("0.6"));
+    mf.Size[13].Text = "";
+    mf.Size[13].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    mf.CB_Out.UserClick();
+    round_ids.push_back(Data_Con.Scalar("SELECT MAX(丸副入力ID) FROM Data_丸副_単体設定").AsDouble());
   }
   bool Round_Flag(double id) {
     return Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_丸副_単体設定 WHERE 丸副入力ID = ?", {id}).AsBool(false);
