@@ -57,6 +57,11 @@ TEST(SelectNestRowText, ThicknessNamesPickTheirBoxes) {
 
 class SelectNestTest : public testing::TransferFormTest {
  protected:
+  // Settings a shop stored before in 設定_NEST (`columns` the SET list), read as the program reads them.
+  static void Stored_Settings(const std::string& columns) {
+    Tenkai_Con.Execute("UPDATE 設定_NEST SET " + columns);
+    TenkaiSet_Nest("LOAD");
+  }
   SelectNest_F_Form& Form() { return *SelectNest_F; }
   // The main menu's プラズマ転送, as the user presses it.
   void Open() { Start_F->CB_Purazuma.UserClick(); }
@@ -67,16 +72,26 @@ class SelectNestTest : public testing::TransferFormTest {
 };
 
 // A round cut plate is listed by its R1 alone; with standard lengths not sent, the 定尺 rows are left off.
+// The plate SA 4, R1 450, is entered on the cut-plate palette beside the three straight ducts.
 TEST_F(SelectNestTest, ARoundPlateShowsItsR1AndUnsentStandardLengthsAreLeftOff) {
-  const double plate = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（角）] WHERE 形状名 = '切板_丸'").AsDouble();
-  Data_Con.Execute("UPDATE [Spec_形状名（角）] SET 展開ﾌﾗｸﾞ = -1 WHERE 形状名 = '切板_丸'");
-  Set(ids[1], "形状名ID", plate);
-  Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET R1 = 450 WHERE 入力ＩＤ = ?", {ids[1]});
-  Teisyaku_Send = "2";
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& entry = *Input_F_E;
+  entry.CBb_KiriIta.UserClick();
+  entry.CBs_KiriIta_Kaku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "切板_丸");
+  Item_Number("SA", "4");
+  Sizes_Typed({{"R1", "450"}});
+  entry.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  entry.CB_Out.UserClick();
+  const double plate = Nyuryoku_ID;
+  entry.CB_Cancel.UserClick();
+  Stored_Settings("定尺外しフラグ = '2'");  // standard lengths not sent
   Open();
   SelectNest_F_Form& f = Form();
   ASSERT_EQ(f.List_Data.ListCount(), 1);
-  EXPECT_EQ(Nest_Item_List[0].Key, ids[1]);
+  EXPECT_EQ(Nest_Item_List[0].Key, plate);
   const std::string row = f.List_Data.List(0);
   EXPECT_NE(row.find("\t  450"), std::string::npos) << row;
   EXPECT_EQ(row.find("500"), std::string::npos) << row;
@@ -134,7 +149,7 @@ TEST_F(SelectNestTest, RowsShowTheItemAndOnlyUntransferredDevelopableOnes) {
 }
 
 TEST_F(SelectNestTest, StandardLengthsFollowTheTransferOption) {
-  Teisyaku_Send = "2";
+  Stored_Settings("定尺外しフラグ = '2'");  // standard lengths not sent
   Open();
   SelectNest_F_Form& f = Form();
   EXPECT_EQ(f.List_Data.ListCount(), 0);  // all three are 定尺
@@ -154,13 +169,15 @@ TEST_F(SelectNestTest, EachRefusalStopsBeforeAnythingIsWritten) {
   f.CB_Send.UserClick();
   EXPECT_TRUE(Nothing_Written());
 
-  // 9 pieces against a limit of 8 in the 0.5t group: the message names the limit.
+  // 9 pieces against a limit of 8 in the 0.5t group, typed and saved with 修正: the message names the limit.
   f.CB_CKOnOFF[0].UserClick();
-  NEST転送制限1 = 8;
+  f.TB_Limitt[0].Text = "8";
+  f.CB_Limitt_Save.UserClick();
   dialogs.Answer(vb::vbOK, "転送規定本数 8 本を超えるため転送できません", "選択エラー");
   f.CB_Send.UserClick();
   EXPECT_TRUE(Nothing_Written());
-  NEST転送制限1 = 9;  // 9 pieces do not exceed 9
+  f.TB_Limitt[0].Text = "9";  // 9 pieces do not exceed 9
+  f.CB_Limitt_Save.UserClick();
 
   // Save-folder names that are not a plain name.
   for (const char* bad : {"../x", "a/b", "..", "C:", "x\ty"}) {
@@ -268,8 +285,9 @@ TEST_F(SelectNestTest, ARuzaThatCannotStartIsToldAndLeavesNoItemFlagged) {
 }
 
 TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
-  NEST転送制限1 = 1;
   Open();
+  Form().TB_Limitt[0].Text = "1";
+  Form().CB_Limitt_Save.UserClick();
   Form().CB_TW_CAD.UserClick();
   EXPECT_EQ(developed.size(), 3u);
   for (double id : ids) EXPECT_TRUE(Flag(id));
@@ -290,10 +308,9 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
 }
 
 TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
-  // The start-up opened the installation's new 展開Data.mdb.
-  NEST転送制限2 = 40;
-  Seigyoban_Kind = 1;
-  Nest_CSV_Out = 1;
+  // A limit of 40 for the second group, the newest control panel (制御盤種類 1: the normal mode, panel kind
+  // 1) and the CSV output with standard lengths sent (定尺外しフラグ 1 + 10 × 1).
+  Stored_Settings("NEST転送制限2 = 40, 制御盤種類 = 1, 定尺外しフラグ = '11'");
   Open();
   SelectNest_F_Form& f = Form();
   EXPECT_EQ(f.TB_Limitt[1].Text.get(), "40");
