@@ -83,9 +83,7 @@ TEST_F(SelectNestTest, ARoundPlateShowsItsR1AndUnsentStandardLengthsAreLeftOff) 
   Sizes_Typed({{"R1", "450"}});
   entry.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
-  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-  entry.CB_Out.UserClick();
-  const double plate = Nyuryoku_ID;
+  const double plate = Registered();
   entry.CB_Cancel.UserClick();
   Stored_Settings("定尺外しフラグ = '2'");  // standard lengths not sent
   Open();

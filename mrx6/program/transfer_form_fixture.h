@@ -73,9 +73,13 @@ class TransferFormTest : public ProgramTest {
       f.CB_Kuti[k].UserSelect(std::string_view("FG"));
       f.CB_Kuti[k + 1].UserSelect(std::string_view("L-25"));
     }
+    ids.push_back(Registered());
+  }
+  // The completed item on the entry form registered with 登録: its id.
+  double Registered() {
     dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-    f.CB_Out.UserClick();
-    ids.push_back(Nyuryoku_ID);
+    Input_F_E->CB_Out.UserClick();
+    return Nyuryoku_ID;
   }
 
   // The stand-in of `program` in the bin folder on PATH: it writes its arguments, one a line, once it has run.
