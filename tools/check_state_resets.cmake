@@ -2,7 +2,10 @@
 # <library>_state_reset.cpp: it resets the library below and then every module of its own folder, so a
 # test that starts from the reset of its library starts from the state the program starts with. A
 # module reset must be called by the reset of its own folder; a library reset by some other library reset
-# (Reset_All_State calls the top one).
+# (Reset_All_State calls the top one). A shape family's folder of the development holds a reset of its own
+# modules that no library reset names: the family's descriptor (descriptor.cpp beside it) names it as its
+# `.reset`, and the development's reset runs the reset of every family its catalogue lists, so it counts
+# as called when that descriptor names it and the catalogue lists that descriptor.
 # Usage: cmake -DROOT=<source dir> -P tools/check_state_resets.cmake
 set(bad "")
 set(aggregates "")
@@ -13,6 +16,8 @@ foreach(dir platform mrx6 nest glimmark dbmend setup)
   file(GLOB_RECURSE found ${ROOT}/${dir}/*.h)
   list(APPEND headers ${found})
 endforeach()
+# The development's catalogue: the families whose resets the development's reset runs.
+file(READ ${ROOT}/mrx6/development/catalogue.cpp catalogue)
 set(all_calls "")
 foreach(f IN LISTS aggregates)
   file(READ ${f} text)
@@ -31,8 +36,17 @@ foreach(h IN LISTS headers)
     endif()
     get_filename_component(folder ${h} DIRECTORY)
     if(name MATCHES "_state_reset\\.h$")
-      if(NOT all_calls MATCHES "[ \t:]${reset}\\(\\);")
-        list(APPEND bad "${h}: ${reset} is called by no other library reset")
+      set(named_by_family FALSE)
+      if(EXISTS ${folder}/descriptor.cpp)
+        file(READ ${folder}/descriptor.cpp descriptor)
+        string(REGEX MATCH "Shape_Family ([A-Za-z0-9_]+)[ \t]*{" family "${descriptor}")
+        set(family ${CMAKE_MATCH_1})
+        if(descriptor MATCHES "\\.reset = ${reset}[,}\n]" AND family AND catalogue MATCHES "[ \t]${family},")
+          set(named_by_family TRUE)
+        endif()
+      endif()
+      if(NOT named_by_family AND NOT all_calls MATCHES "[ \t:]${reset}\\(\\);")
+        list(APPEND bad "${h}: ${reset} is called by no other library reset, nor named by a listed family's descriptor")
       endif()
     else()
       # A library whose sources lie in sub-folders keeps its reset in its top folder: the nearest folder

@@ -1,9 +1,9 @@
 // A shape family's descriptor: the family's stem (the one English name its folders carry in mrx6/checks,
-// mrx6/figures and mrx6/development), its installer, and its shapes, each with the family's rows of the
-// tables the shared code keys by shape. A family defines its descriptor in its development folder
-// (mrx6/development/<stem>/descriptor.cpp); the catalogue lists the descriptors and, at start-up,
-// registers them here before it runs their installers. The shared code asks the registry about a shape
-// instead of naming shapes itself.
+// mrx6/figures and mrx6/development), its installer, the reset of its own modules, and its shapes, each
+// with the family's rows of the tables the shared code keys by shape. A family defines its descriptor in
+// its development folder (mrx6/development/<stem>/descriptor.cpp); the catalogue lists the descriptors
+// and, at start-up, registers them here before it runs their installers. The shared code asks the
+// registry about a shape instead of naming shapes itself.
 //
 // The descriptor holds data and names only, so that every library above this one may read it.
 #pragma once
@@ -731,8 +731,13 @@ struct Family_Shape {
 
 struct Shape_Family {
   const char* stem = nullptr;
-  // Registers the family's checks, figures and development procedures, and nothing else.
+  // Registers the family's checks, figures and development procedures, points the development's seams
+  // that only the family calls at its builders, and does nothing else.
   void (*install)() = nullptr;
+  // Clears the state of the family's own development modules and points the development's seams that only
+  // the family calls back at its builders; nullptr for a family without state of its own. The
+  // development's reset runs it after the shared modules' resets.
+  void (*reset)() = nullptr;
   std::span<const Family_Shape> shapes;
   // The family's rows of the development table: which procedure develops which of its shapes.
   std::span<const Tenkai_Row> tenkai;

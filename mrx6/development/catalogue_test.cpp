@@ -15,6 +15,14 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/drain_slope/frame.h"
+#include "mrx6/development/elbow/drop_inner.h"
+#include "mrx6/development/hopper/sides.h"
+#include "mrx6/development/round/round.h"
+#include "mrx6/development/s90/state.h"
+#include "mrx6/development/set5/sloped_box.h"
+#include "mrx6/development/variant_box/variant_box.h"
 
 namespace mrx6 {
 namespace {
@@ -205,6 +213,30 @@ TEST(Catalogue, TheCatalogueAloneRegistersEveryRoutedCheck) {
       missing.push_back(routed.shape);
   EXPECT_EQ(missing, std::vector<std::string>{});
   Reset_Registries();
+}
+
+// The library's reset clears the families' own modules through the reset each descriptor names, from the
+// catalogue as built: the reset itself empties the registry, and a family's working values left by the
+// last item are back at the program's start all the same (S90's end numbers 1 and 2).
+TEST(Catalogue, TheLibrarysResetClearsEachFamilysOwnModules) {
+  Reset_Development_State();
+  ASSERT_TRUE(Shape_Families().empty());
+  Hop_TaperLen = 120;
+  Ochi_ArcCount = 4;
+  Dev4.Tyoku_A = 30;
+  Dev5_KBoxSlope = 15;
+  Box_Unit.Box_W1 = 400;
+  Maru_M.D = 250;
+  S90_M.S90_End1 = 2, S90_M.S90_End2 = 1;
+  Reset_Development_State();
+  EXPECT_EQ(Hop_TaperLen, 0);
+  EXPECT_EQ(Ochi_ArcCount, 0);
+  EXPECT_EQ(Dev4.Tyoku_A, 0);
+  EXPECT_EQ(Dev5_KBoxSlope, 0);
+  EXPECT_EQ(Box_Unit.Box_W1, 0);
+  EXPECT_EQ(Maru_M.D, 0);
+  EXPECT_EQ(S90_M.S90_End1, 1);
+  EXPECT_EQ(S90_M.S90_End2, 2);
 }
 
 // A shape whose row promises a figure and finds none, and a figure handed too few sizes, tell the user;

@@ -1,24 +1,21 @@
 #include "mrx6/development/development_state_reset.h"
 
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"
-#include "mrx6/development/bl_box/bl_box5.h"
 #include "mrx6/development/core/box_body.h"
 #include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/db.h"
-#include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/heibei.h"
-#include "mrx6/development/hopper/hopper_r.h"
-#include "mrx6/development/hopper/piece.h"
 #include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
@@ -36,31 +33,16 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
-#include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/beam_wrap_sides.h"
-#include "mrx6/development/hopper/sides.h"
-#include "mrx6/development/hopper/sides_r.h"
 #include "mrx6/development/core/curved_sides.h"
-#include "mrx6/development/silencer_elbow/sides.h"
 #include "mrx6/development/core/shape3_state.h"
-#include "mrx6/development/s90/state.h"
-#include "mrx6/development/beam_wrap/side_plates.h"
-#include "mrx6/development/set5/frame.h"
-#include "mrx6/development/drain_slope/frame.h"
-#include "mrx6/development/set5/rain_caps.h"
-#include "mrx6/development/set5/sloped_box.h"
-#include "mrx6/development/round/round.h"
-#include "mrx6/development/square_to_round/state.h"
-#include "mrx6/development/tee_cross/sides.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
-#include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/entry_state_reset.h"
-#include "mrx6/development/angle_elbow/mesh.h"
 
 namespace mrx6 {
 
@@ -74,26 +56,11 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_State();
   Reset_Tenkai_Hopper_State();
   Reset_Tenkai_SKan_State();
-  Reset_Tenkai_SKan_Mesh_State();
-  Reset_Tenkai_Kakudo_Mesh_State();
   Reset_Tenkai_Hari_State();
-  Reset_Tenkai_Tuma_Hopper_State();
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();
-  Reset_Tenkai_Tuma_Sirent_State();
   Reset_Tenkai_Tuma_Hari_State();
-  Reset_Beam_Wrap_Sides_State();
   Reset_Tenkai_Shape3_State();
-  Reset_Dev5_State();
-  Reset_Sloped_Box_State();
-  Reset_Dev4_State();
-  Reset_Rain_Caps_State();
-  Reset_Tenkai_Maru_State();
-  Reset_Tenkai_Keijo2_State();
-  Reset_Tenkai_S90_State();
-  Reset_Tenkai_HopperR_State();
-  Reset_Tenkai_Hopper_Piece_State();
-  Reset_Tenkai_Tuma_HopperR_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
   Reset_Tenkai_Streams_State();
@@ -117,13 +84,15 @@ void Reset_Development_State() {
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();
   Reset_Tenkai_Erubo_State();
-  Reset_Tenkai_Erubo_Drop_Inner_State();
   Reset_Tenkai_Sizes_State();
   Reset_Tenkai_Size_Hosei_State();
   Reset_Tenkai_Openings_State();
   Reset_Tenkai_Zahyou_Rewrite_State();
   Reset_Purazuma_F_Window_State();
-  Reset_Box_Unit_State();
+  // Then each family's own modules, by the program's catalogue whether or not a start-up registered it:
+  // a family's reset may point a seam the shared modules' resets have just emptied.
+  for (const Family& family : MRX6_Catalogue())
+    if (family.reset != nullptr) family.reset();
 }
 
 }  // namespace mrx6

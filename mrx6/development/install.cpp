@@ -12,7 +12,6 @@
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/development/marking/marking.h"
-#include "mrx6/development/elbow/marking_texts.h"
 #include "mrx6/development/marking/texts.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -53,7 +52,6 @@ void Tenkai_Settings_Install() {
   };
   Marking_Install();
   Marking_Texts_Install();
-  Erubo_Marking_Install();
   展開設定_F_Install();
   Hoon_F_Install();
   展開丸ダクト設定_F_Install();

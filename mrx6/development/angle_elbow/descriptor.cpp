@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -73,6 +74,10 @@ constexpr auto kAngle_Elbow_Tenkai = [] {
 }  // namespace
 
 // The bent pieces of the variable elbows and the sloped angle elbow.
-constinit const Shape_Family Angle_Elbow_Family{"angle_elbow", Install_Angle_Elbow, kAngle_Elbow_Shapes, kAngle_Elbow_Tenkai};
+constinit const Shape_Family Angle_Elbow_Family{.stem = "angle_elbow",
+                                                .install = Install_Angle_Elbow,
+                                                .reset = Reset_Angle_Elbow_Family_State,
+                                                .shapes = kAngle_Elbow_Shapes,
+                                                .tenkai = kAngle_Elbow_Tenkai};
 
 }  // namespace mrx6

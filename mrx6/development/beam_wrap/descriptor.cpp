@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -104,6 +105,10 @@ constexpr auto kBeam_Wrap_Tenkai = [] {
 }  // namespace
 
 // The beam wraps.
-constinit const Shape_Family Beam_Wrap_Family{"beam_wrap", Install_Beam_Wrap, kBeam_Wrap_Shapes, kBeam_Wrap_Tenkai};
+constinit const Shape_Family Beam_Wrap_Family{.stem = "beam_wrap",
+                                              .install = Install_Beam_Wrap,
+                                              .reset = Reset_Beam_Wrap_Family_State,
+                                              .shapes = kBeam_Wrap_Shapes,
+                                              .tenkai = kBeam_Wrap_Tenkai};
 
 }  // namespace mrx6

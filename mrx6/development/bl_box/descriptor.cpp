@@ -146,6 +146,9 @@ constexpr auto kBL_Box_Tenkai = [] {
 }  // namespace
 
 // The BL boxes and their openings.
-constinit const Shape_Family BL_Box_Family{"bl_box", Install_BL_Box, kBL_Box_Shapes, kBL_Box_Tenkai};
+constinit const Shape_Family BL_Box_Family{.stem = "bl_box",
+                                           .install = Install_BL_Box,
+                                           .shapes = kBL_Box_Shapes,
+                                           .tenkai = kBL_Box_Tenkai};
 
 }  // namespace mrx6

@@ -149,6 +149,9 @@ constexpr auto kBox_Tenkai = [] {
 }  // namespace
 
 // The five- and six-face boxes, their openings and the deformed T and ridge boxes.
-constinit const Shape_Family Box_Family{"box", Install_Box, kBox_Shapes, kBox_Tenkai};
+constinit const Shape_Family Box_Family{.stem = "box",
+                                        .install = Install_Box,
+                                        .shapes = kBox_Shapes,
+                                        .tenkai = kBox_Tenkai};
 
 }  // namespace mrx6

@@ -273,6 +273,9 @@ constexpr auto kBranch_Tenkai = [] {
 }  // namespace
 
 // The two- and three-way branches.
-constinit const Shape_Family Branch_Family{"branch", Install_Branch, kBranch_Shapes, kBranch_Tenkai};
+constinit const Shape_Family Branch_Family{.stem = "branch",
+                                           .install = Install_Branch,
+                                           .shapes = kBranch_Shapes,
+                                           .tenkai = kBranch_Tenkai};
 
 }  // namespace mrx6

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -157,6 +158,10 @@ constexpr auto kDrain_Slope_Tenkai = [] {
 }  // namespace
 
 // The drains, sloped elbows, sloped S pipe and angle hopper.
-constinit const Shape_Family Drain_Slope_Family{"drain_slope", Install_Drain_Slope, kDrain_Slope_Shapes, kDrain_Slope_Tenkai};
+constinit const Shape_Family Drain_Slope_Family{.stem = "drain_slope",
+                                                .install = Install_Drain_Slope,
+                                                .reset = Reset_Drain_Slope_Family_State,
+                                                .shapes = kDrain_Slope_Shapes,
+                                                .tenkai = kDrain_Slope_Tenkai};
 
 }  // namespace mrx6

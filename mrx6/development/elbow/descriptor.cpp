@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/elbow/elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -408,6 +409,10 @@ constexpr auto kElbow_Tenkai = [] {
 }  // namespace
 
 // The elbows with the taper, silencer and variable elbows.
-constinit const Shape_Family Elbow_Family{"elbow", Install_Elbow, kElbow_Shapes, kElbow_Tenkai};
+constinit const Shape_Family Elbow_Family{.stem = "elbow",
+                                          .install = Install_Elbow,
+                                          .reset = Reset_Elbow_Family_State,
+                                          .shapes = kElbow_Shapes,
+                                          .tenkai = kElbow_Tenkai};
 
 }  // namespace mrx6

@@ -1,6 +1,8 @@
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/elbow/elbow.h"
+#include "mrx6/development/elbow/marking_texts.h"
 #include "mrx6/development/elbow/two_plate.h"
 #include "mrx6/figures/elbow/figure_registry.h"
 
@@ -13,6 +15,10 @@ void Install_Elbow() {
   Register_Elbow_Figures();
   Register_Tenkai_Erubo();
   Register_Tenkai_Erubo_2Mai();
+  // The program starts without a reset, so the start-up points the developments' marking seams itself.
+  // After a reset the family's reset has pointed them already, and the run's first-use install keeps what
+  // a test has pointed them at since.
+  if (!Making_Erubo && !Making_Erubo_Guru && !Making_Erubo2Mai) Erubo_Marking_Install();
 }
 
 }  // namespace mrx6

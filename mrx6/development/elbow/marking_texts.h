@@ -18,7 +18,8 @@ Marking_Texts Erubo3Mai_Texts(double a2, double a4, double a6);
 Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3);
 
 // Points the elbow developments' marking seams (Making_Erubo, Making_Erubo_Guru, Making_Erubo2Mai) at
-// the builders here. The development's settings install runs it: the state's reset leaves the seams empty.
+// the builders here. The elbow family's reset runs it, as the shared elbow state's reset leaves the seams
+// empty, and so does its installer when it finds them all empty (the program's start).
 void Erubo_Marking_Install();
 
 }  // namespace mrx6

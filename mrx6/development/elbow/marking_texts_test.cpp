@@ -107,5 +107,17 @@ TEST_F(Marking_Bends_Test, SeamsStoreTheElbowsEntries) {
   Making_Erubo = nullptr, Making_Erubo_Guru = nullptr, Making_Erubo2Mai = nullptr;
 }
 
+// The fixture's reset leaves the seams at the elbow's builders without an install: the shared elbow
+// state's reset empties them and the elbow family's reset, run after it, points them again.
+TEST_F(Marking_Bends_Test, TheResetPointsTheSeamsAtTheElbowsBuilders) {
+  Marking_Settings.文字列2 = -1, Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 1;
+  Size(2, 400), Size(3, 300), Size(1, 300);
+  ASSERT_TRUE(Making_Erubo && Making_Erubo_Guru && Making_Erubo2Mai);
+  // Plates 1-4 carry the texts "12-T", "12-B", "12-R", "12-L", four characters each.
+  Making_Erubo(0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(Marking_Now.Marking[static_cast<std::size_t>(n)].Len2, 4) << n;
+  EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);
+}
+
 }  // namespace
 }  // namespace mrx6

@@ -130,6 +130,9 @@ constexpr auto kFixture_Pipe_Tenkai = [] {
 }  // namespace
 
 // The fixture pipes.
-constinit const Shape_Family Fixture_Pipe_Family{"fixture_pipe", Install_Fixture_Pipe, kFixture_Pipe_Shapes, kFixture_Pipe_Tenkai};
+constinit const Shape_Family Fixture_Pipe_Family{.stem = "fixture_pipe",
+                                                 .install = Install_Fixture_Pipe,
+                                                 .shapes = kFixture_Pipe_Shapes,
+                                                 .tenkai = kFixture_Pipe_Tenkai};
 
 }  // namespace mrx6

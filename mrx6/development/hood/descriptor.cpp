@@ -27,6 +27,6 @@ constexpr Family_Shape kHood_Shapes[] = {
 }  // namespace
 
 // The box and ridge hoods.
-constinit const Shape_Family Hood_Family{"hood", Install_Hood, kHood_Shapes};
+constinit const Shape_Family Hood_Family{.stem = "hood", .install = Install_Hood, .shapes = kHood_Shapes};
 
 }  // namespace mrx6

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -236,6 +237,10 @@ constexpr auto kHopper_Tenkai = [] {
 }  // namespace
 
 // The hoppers, ﾊｺﾞｲﾀ and ｶﾞﾗﾘﾁｬﾝﾊﾞｰ.
-constinit const Shape_Family Hopper_Family{"hopper", Install_Hopper, kHopper_Shapes, kHopper_Tenkai};
+constinit const Shape_Family Hopper_Family{.stem = "hopper",
+                                           .install = Install_Hopper,
+                                           .reset = Reset_Hopper_Family_State,
+                                           .shapes = kHopper_Shapes,
+                                           .tenkai = kHopper_Tenkai};
 
 }  // namespace mrx6

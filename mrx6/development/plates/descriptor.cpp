@@ -200,6 +200,9 @@ constexpr auto kPlates_Tenkai = [] {
 }  // namespace
 
 // The closing and cut plates.
-constinit const Shape_Family Plates_Family{"plates", Install_Plates, kPlates_Shapes, kPlates_Tenkai};
+constinit const Shape_Family Plates_Family{.stem = "plates",
+                                           .install = Install_Plates,
+                                           .shapes = kPlates_Shapes,
+                                           .tenkai = kPlates_Tenkai};
 
 }  // namespace mrx6

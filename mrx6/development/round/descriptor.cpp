@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/round/round_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -361,6 +362,10 @@ constexpr auto kRound_Tenkai = [] {
 }  // namespace
 
 // The round ducts.
-constinit const Shape_Family Round_Family{"round", Install_Round, kRound_Shapes, kRound_Tenkai};
+constinit const Shape_Family Round_Family{.stem = "round",
+                                          .install = Install_Round,
+                                          .reset = Reset_Round_Family_State,
+                                          .shapes = kRound_Shapes,
+                                          .tenkai = kRound_Tenkai};
 
 }  // namespace mrx6

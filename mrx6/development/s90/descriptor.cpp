@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/s90/s90_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -56,6 +57,10 @@ constexpr auto kS90_Tenkai = [] {
 }  // namespace
 
 // The 90-degree S pipes.
-constinit const Shape_Family S90_Family{"s90", Install_S90, kS90_Shapes, kS90_Tenkai};
+constinit const Shape_Family S90_Family{.stem = "s90",
+                                        .install = Install_S90,
+                                        .reset = Reset_S90_Family_State,
+                                        .shapes = kS90_Shapes,
+                                        .tenkai = kS90_Tenkai};
 
 }  // namespace mrx6

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -195,6 +196,10 @@ constexpr auto kS_Pipe_Tenkai = [] {
 }  // namespace
 
 // The S pipes.
-constinit const Shape_Family S_Pipe_Family{"s_pipe", Install_S_Pipe, kS_Pipe_Shapes, kS_Pipe_Tenkai};
+constinit const Shape_Family S_Pipe_Family{.stem = "s_pipe",
+                                           .install = Install_S_Pipe,
+                                           .reset = Reset_S_Pipe_Family_State,
+                                           .shapes = kS_Pipe_Shapes,
+                                           .tenkai = kS_Pipe_Tenkai};
 
 }  // namespace mrx6

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/set5/set5_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -304,6 +305,10 @@ constexpr auto kSet5_Tenkai = [] {
 }  // namespace
 
 // The later special shapes: the odd fittings and the fittings made to site sizes.
-constinit const Shape_Family Set5_Family{"set5", Install_Set5, kSet5_Shapes, kSet5_Tenkai};
+constinit const Shape_Family Set5_Family{.stem = "set5",
+                                         .install = Install_Set5,
+                                         .reset = Reset_Set5_Family_State,
+                                         .shapes = kSet5_Shapes,
+                                         .tenkai = kSet5_Tenkai};
 
 }  // namespace mrx6

@@ -44,6 +44,6 @@ constexpr Family_Shape kSleeve_Shapes[] = {
 }  // namespace
 
 // The sleeves.
-constinit const Shape_Family Sleeve_Family{"sleeve", Install_Sleeve, kSleeve_Shapes};
+constinit const Shape_Family Sleeve_Family{.stem = "sleeve", .install = Install_Sleeve, .shapes = kSleeve_Shapes};
 
 }  // namespace mrx6

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/square_to_round/square_to_round_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -55,7 +56,10 @@ constexpr auto kSquare_To_Round_Tenkai = [] {
 }  // namespace
 
 // The square-to-round piece.
-constinit const Shape_Family Square_To_Round_Family{"square_to_round", Install_Square_To_Round,
-                                                    kSquare_To_Round_Shapes, kSquare_To_Round_Tenkai};
+constinit const Shape_Family Square_To_Round_Family{.stem = "square_to_round",
+                                                    .install = Install_Square_To_Round,
+                                                    .reset = Reset_Square_To_Round_Family_State,
+                                                    .shapes = kSquare_To_Round_Shapes,
+                                                    .tenkai = kSquare_To_Round_Tenkai};
 
 }  // namespace mrx6

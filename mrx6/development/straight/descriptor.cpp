@@ -199,6 +199,9 @@ constexpr auto kStraight_Tenkai = [] {
 }  // namespace
 
 // The straight ducts and chambers, with the sloped straight pieces.
-constinit const Shape_Family Straight_Family{"straight", Install_Straight, kStraight_Shapes, kStraight_Tenkai};
+constinit const Shape_Family Straight_Family{.stem = "straight",
+                                             .install = Install_Straight,
+                                             .shapes = kStraight_Shapes,
+                                             .tenkai = kStraight_Tenkai};
 
 }  // namespace mrx6

@@ -202,6 +202,9 @@ constexpr auto kTee_Cross_Tenkai = [] {
 }  // namespace
 
 // The T and cross pipes.
-constinit const Shape_Family Tee_Cross_Family{"tee_cross", Install_Tee_Cross, kTee_Cross_Shapes, kTee_Cross_Tenkai};
+constinit const Shape_Family Tee_Cross_Family{.stem = "tee_cross",
+                                              .install = Install_Tee_Cross,
+                                              .shapes = kTee_Cross_Shapes,
+                                              .tenkai = kTee_Cross_Tenkai};
 
 }  // namespace mrx6

@@ -40,6 +40,9 @@ constexpr auto kU_Pipe_Tenkai = [] {
 }  // namespace
 
 // The U pipe.
-constinit const Shape_Family U_Pipe_Family{"u_pipe", Install_U_Pipe, kU_Pipe_Shapes, kU_Pipe_Tenkai};
+constinit const Shape_Family U_Pipe_Family{.stem = "u_pipe",
+                                           .install = Install_U_Pipe,
+                                           .shapes = kU_Pipe_Shapes,
+                                           .tenkai = kU_Pipe_Tenkai};
 
 }  // namespace mrx6

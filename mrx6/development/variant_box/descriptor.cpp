@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/variant_box/variant_box_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -150,6 +151,10 @@ constexpr auto kVariant_Box_Tenkai = [] {
 
 // The U and L deformed boxes, the separated BL box, the louvre chamber box and the duct with chosen
 // inner-flange faces, with the BL five-face box's four-plate taking.
-constinit const Shape_Family Variant_Box_Family{"variant_box", Install_Variant_Box, kVariant_Box_Shapes, kVariant_Box_Tenkai};
+constinit const Shape_Family Variant_Box_Family{.stem = "variant_box",
+                                                .install = Install_Variant_Box,
+                                                .reset = Reset_Variant_Box_Family_State,
+                                                .shapes = kVariant_Box_Shapes,
+                                                .tenkai = kVariant_Box_Tenkai};
 
 }  // namespace mrx6
