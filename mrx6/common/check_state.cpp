@@ -12,7 +12,7 @@ void Reset_Check_State() {
 
 std::array<double, 3> MaxSize_List{};
 std::array<double, 4> Leg_MaxSize{};
-std::array<double, 4> EndSize_List{};
+std::array<double, 4>& EndSize_List = Leg_MaxSize;
 int32_t Haze_CheckLen = 9999;
 int16_t Haze_CheckLenKind = 0;
 std::array<double, 2> Bunkatu_Len{};
@@ -24,7 +24,6 @@ std::vector<double> TateHo_Len;
 void Reset_Check_Values_State() {
   MaxSize_List = {};
   Leg_MaxSize = {};
-  EndSize_List = {};
   Haze_CheckLen = 9999;
   Haze_CheckLenKind = 0;
   Bunkatu_Len = {};

@@ -22,8 +22,10 @@ void Reset_Check_State();
 extern std::array<double, 3> MaxSize_List;
 // Per leg (1-4) the larger of W and H; the figures fill it, the item load restores it from the stored sizes.
 extern std::array<double, 4> Leg_MaxSize;
-// The governing size of each connection end.
-extern std::array<double, 4> EndSize_List;
+// The governing size of each connection end, by which the presets choose its joint method and steel
+// size: the larger of the end's W and H, as the figure leaves it in Leg_MaxSize. One array under both
+// names, so that the presets always read what the last figure run found.
+extern std::array<double, 4>& EndSize_List;
 // The length the seam check compares (9999 after the reset) and which length it is (0-3).
 extern int32_t Haze_CheckLen;
 extern int16_t Haze_CheckLenKind;

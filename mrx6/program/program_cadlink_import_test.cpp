@@ -174,9 +174,10 @@ TEST_F(CADLinkImportTest, RevitStraightDuctsOfAStandardLength) {
   f.CB_Start.UserClick();
   ASSERT_EQ(seen.size(), 4u);
   // What the program's filling makes of them. A straight duct records the sizes of its faces 1-4 only,
-  // so the opening on face 5 has no place on any of them. The 標準仕様 of a new installation gives
-  // no angle class for any size, so an FG end of 400 × 300 has no angle size and its steel size stays
-  // empty: the ducts with FG ends are refused by the registration, the two 共板 ones are items.
+  // so the opening on face 5 has no place on any of them. The angle set of the shop's 標準仕様 has
+  // no class limits (a new installation brings no set: the shop makes its own), so an FG end of 400 × 300
+  // has no angle size and its steel size stays empty: the ducts with FG ends are refused by the
+  // registration, the two 共板 ones are items.
   EXPECT_EQ(CADLink_ErrList,
             (std::vector<std::string>{
                 "警告　開口転送不可  Link  1", "警告　アングルサイズ  Link  2", "警告　アングルサイズ  Link  2",

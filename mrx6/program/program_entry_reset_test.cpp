@@ -172,11 +172,10 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
   EXPECT_EQ(Kaikou_On, 0);
 }
 
-// Whether 開口入力 is offered, by shape, division, top/bottom offsets of end 1 and, for ﾎｯﾊﾟｰR, the
-// closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state.
-TEST_F(EntryReset, ANewShapeDropsThePreviousItemsDivisionAngles) {
-  // A divided elbow left its two division angles in slots 39 and 40 (90 / 2 each); the next shape is a
-  // new item and starts with none.
+TEST_F(EntryReset, ANewShapeDropsThePreviousItemsSita2AndUP) {
+  // The last item left Sita2 (slot 39, a divided elbow's second division angle, 90 / 2) and UP (slot 40),
+  // which the completing clear of the size block keeps; the next shape is a new item and starts with
+  // neither.
   Input_Size[39] = 45;
   Input_Size[40] = 45;
   InputF_Reset();
@@ -184,6 +183,8 @@ TEST_F(EntryReset, ANewShapeDropsThePreviousItemsDivisionAngles) {
   EXPECT_EQ(Input_Size[40], 0);
 }
 
+// Whether 開口入力 is offered, by shape, division, top/bottom offsets of end 1 and, for ﾎｯﾊﾟｰR, the
+// closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state.
 TEST_F(EntryReset, OpeningRuleOfPicClearAndInputFReset) {
   enum Expect { Off, On, Same };
   struct Case {

@@ -102,9 +102,9 @@ void InputF_Reset() {
   // on the last shape's drawing.
   Sketch_Clear();
   Input_F_Form& f = *Input_F;
-  // The division angles (slots 39 and 40) outlive the completing clear of the size block so that the
-  // same item keeps them between its check runs; a new shape is a new item and must not carry the last
-  // item's angles into its own rows.
+  // Sita2 (slot 39, where a divided elbow also keeps its second division angle) and UP (slot 40) outlive
+  // the completing clear of the size block so that the same item keeps them between its check runs; a new
+  // shape is a new item and must not carry the last item's values into its own rows.
   Input_Size[39] = 0.0;
   Input_Size[40] = 0.0;
   for (int16_t i = 0; i <= 25; ++i) {
