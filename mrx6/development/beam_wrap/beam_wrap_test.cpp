@@ -33,7 +33,7 @@ namespace mrx6 {
 namespace hari_test {
 namespace {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", Q = "ハゼ直角カット", V = "ハゼVノッチカット", E = "";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Q = Tuma_Cut_Square, V = Tuma_Cut_V, E = "";
 using Pt = std::pair<double, double>;
 
 // A plate's inner shape walked as a shop would measure it: both long lines as drawn (straights, and arcs

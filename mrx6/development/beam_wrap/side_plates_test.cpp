@@ -16,9 +16,9 @@
 namespace mrx6 {
 namespace tuma_hari_test {
 
-const std::string None = "カットなし";
-const std::string Square = "ハゼ直角カット";
-const std::string Slope = "ハゼ勾配カット";
+const std::string None = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
+const std::string Slope = Tuma_Cut_Slope;
 
 // The side plates of a beam wrap or U-pipe 400 wide at both ends (slots 0 and 2), straights 40 at end 1
 // and 50 at end 2; both ends FG (flange 15, return 5), double seam 10, no ears.

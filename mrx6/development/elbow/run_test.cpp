@@ -490,7 +490,7 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
         TumaLong_Split[0] = TumaLong_Split[1] = 0;
         Develop(4);
         if (drop != 0) continue;  // a leaning edge takes its lean's cuts
-        const std::string cut = ears == 1 ? "ハゼ直角カット" : "ハゼ勾配カット";
+        const std::string cut = ears == 1 ? Tuma_Cut_Square : Tuma_Cut_Slope;
         for (const auto& [corners, end] : {std::pair{&Soto_Cut, c.soto}, std::pair{&Uchi_Cut, c.uchi}}) {
           SCOPED_TRACE(corners == &Soto_Cut ? "Soto" : "Uchi");
           for (int k = 1; k <= 4; ++k) {

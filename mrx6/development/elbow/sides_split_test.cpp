@@ -9,6 +9,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/elbow/sides.h"
 #include "mrx6/development/elbow/sides_fixture.h"
@@ -19,10 +20,10 @@ namespace mrx6 {
 namespace tuma_split_test {
 namespace {
 
-const std::string Slope = "ハゼ勾配カット";
-const std::string Square = "ハゼ直角カット";
-const std::string Uncut = "カットなし";
-const std::string D = "ﾊｾﾞﾀﾞﾌﾞﾙ";
+const std::string Slope = Tuma_Cut_Slope;
+const std::string Square = Tuma_Cut_Square;
+const std::string Uncut = Tuma_Cut_None;
+const std::string D = Tuma_Seam_Double;
 
 // The outer plate of the fixture's elbow taken in two: cut at the middle of its 600 arc (split length 50 +
 // 300 = 350, rest 50 + 600 + 40 - 350 = 340), so each piece has 300 of the long edges. Centre joint

@@ -248,7 +248,7 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
     // The cuts between the taper and a short straight are square on both edges; an end with a short
     // straight is cut square at both its corners.
     const std::size_t taper = shortB ? 2 : 1;
-    const std::string Sq = "ハゼ直角カット";
+    const std::string Sq = Tuma_Cut_Square;
     if (shortA) {
       EXPECT_EQ(t[static_cast<std::size_t>(n - 1)][1].Cut_E, Sq);
       EXPECT_EQ(t[static_cast<std::size_t>(n - 1)][2].Cut_S, Sq);

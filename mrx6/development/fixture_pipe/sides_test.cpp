@@ -25,8 +25,8 @@
 namespace mrx6 {
 namespace tuma_kigutan_test {
 
-const std::string N = "カットなし", R = "ハゼ直角カット", K = "ハゼ勾配カット", S = "ハゼ勾配斜めカット",
-                  V = "ハゼVノッチカット", E = "";
+const std::string N = Tuma_Cut_None, R = Tuma_Cut_Square, K = Tuma_Cut_Slope, S = Tuma_Cut_Skew,
+                  V = Tuma_Cut_V, E = "";
 
 // A fixture short pipe on the shapes fixture's FG end (flange 15, return 5, double seam 10): plate body 300
 // wide at the bottom (slot 1), 250 long (slot 12) with a top straight of 40 (TyokuSun_W1) at connection

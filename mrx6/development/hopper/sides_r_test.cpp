@@ -21,11 +21,11 @@ namespace mrx6 {
 namespace tuma_hopper_r_test {
 namespace {
 
-const std::string Uncut = "カットなし";
-const std::string Square = "ハゼ直角カット";
-const std::string Skew = "ハゼ勾配斜めカット";
-const std::string Slope = "ハゼ勾配カット";
-const std::string VCut = "ハゼVノッチカット";
+const std::string Uncut = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
+const std::string Skew = Tuma_Cut_Skew;
+const std::string Slope = Tuma_Cut_Slope;
+const std::string VCut = Tuma_Cut_V;
 
 // The side plates of a ﾎｯﾊﾟｰR 300 wide at both ends (slots 1 and 3) and 600 high when developed, FG ends
 // whose straights are their flange margins, 15 at end 1 and 20 at end 2; the wrap-around strip 300 wide over a left wall of 500, a closing face of 700

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/hopper/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
@@ -18,7 +19,7 @@
 namespace mrx6 {
 namespace tuma_hopper_test {
 
-const std::string N = "カットなし", K = "ハゼ勾配カット", S = "ハゼ勾配斜めカット", Q = "ハゼ直角カット";
+const std::string N = Tuma_Cut_None, K = Tuma_Cut_Slope, S = Tuma_Cut_Skew, Q = Tuma_Cut_Square;
 
 TEST(Tuma_Hopper_Cuts, ChooserRules) {
   struct Case {

@@ -18,7 +18,7 @@
 namespace mrx6 {
 namespace hopper_2mai_test {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square;
 
 // The hopper of the shop check: W faces 400 at end 1 and 300 at end 2, H faces 300, the sloped face
 // offset by F1 = 100 (2·400 + 300 = 2·300 + 300 + 2·100), 600 long, collars of 30 at both ends, no

@@ -20,10 +20,10 @@ namespace mrx6 {
 namespace tuma_sirent_test {
 namespace {
 
-const std::string Slope = "ハゼ勾配カット";
-const std::string Square = "ハゼ直角カット";
-const std::string VCut = "ハゼVノッチカット";
-const std::string Uncut = "カットなし";
+const std::string Slope = Tuma_Cut_Slope;
+const std::string Square = Tuma_Cut_Square;
+const std::string VCut = Tuma_Cut_V;
+const std::string Uncut = Tuma_Cut_None;
 
 // A silencer elbow 300 wide at both ends, lined 25 thick, double seam 10: the outer plate has a leg of 500
 // from end 1 to the outer corner and one of 400 on to end 2. End 1 is 共板 (flange 15, return 5), end 2

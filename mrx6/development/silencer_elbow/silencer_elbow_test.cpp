@@ -28,7 +28,7 @@ namespace mrx6 {
 namespace sirent_test {
 
 constexpr double Pi = std::numbers::pi;
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット", V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square, V = Tuma_Cut_V;
 constexpr double Inner_S = 6;  // the inner single-seam allowance
 constexpr double Seg_Rounding = 5e-6;  // each arc's segment is kept to five decimals of a square metre
 

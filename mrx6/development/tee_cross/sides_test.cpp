@@ -15,8 +15,8 @@
 namespace mrx6 {
 namespace tuma_tkan_test {
 
-const std::string None = "カットなし";
-const std::string Square = "ハゼ直角カット";
+const std::string None = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
 
 // The corner plates of a T or cross pipe 500 long between its ends, with the plate widths 300, 340, 380
 // and 420 at ends 1 to 4 (slots 1, 3, 5, 7) and their straight lengths 40, 50, 60 and 70; all ends FG

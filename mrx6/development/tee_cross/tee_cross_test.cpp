@@ -29,7 +29,7 @@ namespace mrx6 {
 namespace tkan_test {
 
 constexpr double Pi = std::numbers::pi;
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット", V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square, V = Tuma_Cut_V;
 constexpr double Inner_S = 6;  // the inner single-seam allowance
 // The rounded segments of the arcs are kept to five decimals of a square metre: each may be off by up to
 // 0.000005 against the true circular segment.

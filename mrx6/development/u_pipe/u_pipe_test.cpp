@@ -28,7 +28,7 @@ namespace mrx6 {
 namespace ukan_test {
 namespace {
 
-const std::string N = "カットなし", Q = "ハゼ直角カット", V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None, Q = Tuma_Cut_Square, V = Tuma_Cut_V;
 using Pt = std::pair<double, double>;
 
 // The U plate's inner shape walked as drawn: the inner edge (from the start up to end 2, and again after
