@@ -16,6 +16,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/beam_wrap_sides.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/development/elbow/plates.h"
@@ -102,6 +103,14 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
     return n;
   }
 };
+
+// The length of edges 1 to `count` of line `line` on side `side` of the wrap's side-plate edge table: what
+// the wrap-plate line seamed to that side plate must run.
+inline double Hari_Edge_Sum(int side, int line, int count) {
+  double sum = 0;
+  for (int k = 1; k <= count; ++k) sum += Hari_Edge[side][line][k].length;
+  return sum;
+}
 
 // The corners of a contour, each point once, for length checks.
 inline double Dist(std::pair<double, double> a, std::pair<double, double> b) {

@@ -326,15 +326,8 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
       for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) v.push_back(Item_Zahyou(1, i));
       return v;
     }();
-    int contours = 0;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] != 99 || s[i + 1] != 4) continue;
-      ++contours;
-      const Contour_Walk w = Walk_Contour(s, i + 1);
-      // The stored outline keeps its coordinates to the millionth.
-      EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-5) << "plate " << contours;
-    }
-    EXPECT_EQ(contours, 4);
+    // The stored outline keeps its coordinates to the millionth.
+    EXPECT_EQ(Expect_Contours_Return(s, 1e-5), 4);
 
     // The plan from end A's outer corner: the outer edge, end B, the inner edge back, end A.
     const double t = c.s31;

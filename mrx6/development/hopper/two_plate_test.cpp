@@ -50,14 +50,7 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
     Tenkai_Hopper_2Mai();
   }
   // The two contours, each from its start entry to its 253.
-  static std::vector<Contour_Walk> Walks() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<Contour_Walk> w;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) w.push_back(Walk_Contour(s, i + 1));
-    }
-    return w;
-  }
+  static std::vector<Contour_Walk> Walks() { return Walk_Contours(Stream(Outline_List, Outline_Cnt)); }
   static void Expect_Closed() {
     const auto walks = Walks();
     ASSERT_EQ(walks.size(), 2u);
