@@ -102,6 +102,24 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
       if (list[i] == end) ++n;
     return n;
   }
+  // What the wrap-plate items (the beam wraps and the U pipe, built on the side plates core shares) start
+  // from: no ribs, the ear setting of the straight-duct fixture, no square corner cuts on either seam, the
+  // item in one part.
+  static void Wrap_Item_Plain() {
+    Rib_Ari = 0;
+    Mimi_Set = {0, 1, 1};
+    Corner_RightCut_S = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
+    Part_Count = {1, 1};
+  }
+  // One group per plate in each list the plates write: the outline, rib and fold lists' groups ended by
+  // 253, the inner-shape list's by 254.
+  static void Expect_Plate_Groups(int plates) {
+    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates) << "outline";
+    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates) << "inner shape";
+    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates) << "rib lines";
+    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates) << "fold lines";
+  }
 };
 
 // The length of edges 1 to `count` of line `line` on side `side` of the wrap's side-plate edge table: what

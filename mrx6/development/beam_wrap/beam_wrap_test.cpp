@@ -91,11 +91,7 @@ class Hari_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     TyokuSun_W1 = TyokuSun_W2 = 0;
-    Rib_Ari = 0;
-    Mimi_Set = {0, 1, 1};
-    Corner_RightCut_S = {0, 0, 0};
-    Corner_RightCut_W = {0, 0, 0};
-    Part_Count = {1, 1};
+    Wrap_Item_Plain();
     Uchi_Item();
   }
   static void Base(const std::string& shape) {
@@ -148,11 +144,8 @@ class Hari_Test : public Erubo_Plate_Test {
     Part_Next();
     int16_t flag = 0;
     Tenkai_Hari(flag);
-    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 4);
+    Expect_Plate_Groups(4);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
-    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 4);
-    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), 4);
-    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 4);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
     kei_ = Stream(Kei_List, Kei_Cnt);
     rib_ = Stream(Rib_List, Rib_Cnt);

@@ -91,10 +91,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     Tenkai_Erubo(ri, ro, leg);
     EXPECT_EQ(ri, Erubo_Ri);
     EXPECT_EQ(ro, Erubo_Ro);
-    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates);
-    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates);
-    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates);
-    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates);
+    Expect_Plate_Groups(plates);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     int contours = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {

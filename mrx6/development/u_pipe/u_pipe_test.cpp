@@ -67,11 +67,7 @@ class UKan_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
-    Rib_Ari = 0;
-    Mimi_Set = {0, 1, 1};
-    Corner_RightCut_S = {0, 0, 0};
-    Corner_RightCut_W = {0, 0, 0};
-    Part_Count = {1, 1};
+    Wrap_Item_Plain();
     Hand_Item();
   }
   // The U pipe worked by hand: arms 200 wide turning by 90 on both sides, a middle of 300 along the inner
