@@ -23,6 +23,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -79,7 +80,7 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
     for (std::string* s : {&ErCut_OutA_S, &ErCut_OutA_E, &ErCut_OutArc_S, &ErCut_OutArc_E, &ErCut_OutB_S,
                            &ErCut_OutB_E, &ErCut_InB_S, &ErCut_InB_E, &ErCut_InArc_S, &ErCut_InArc_E, &ErCut_InA_S,
                            &ErCut_InA_E, &ErCut_EndA_In, &ErCut_EndA_Out, &ErCut_EndB_Out, &ErCut_EndB_In})
-      *s = "カットなし";
+      *s = Tuma_Cut_None;
   }
   // A drop on the plate being built: the edge angles whose tangent is the plan length over the drop.
   static void Drop(double d) {

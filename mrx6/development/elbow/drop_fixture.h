@@ -86,9 +86,9 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
     ErCut_OutA_E = ErCut_OutArc_S = ErCut_OutArc_E = ErCut_OutB_S = C;
     ErCut_OutB_E = V;
     ErCut_InB_S = V;
-    ErCut_InB_E = ErCut_InA_S = "ハゼ勾配カット";
+    ErCut_InB_E = ErCut_InA_S = Tuma_Cut_Slope;
     ErCut_InA_E = V;
-    ErCut_InArc_S = ErCut_InArc_E = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" ? "ハゼ勾配カット" : "";
+    ErCut_InArc_S = ErCut_InArc_E = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" ? Tuma_Cut_Slope : "";
     ErCut_EndA_In = ErCut_EndA_Out = ErCut_EndB_Out = ErCut_EndB_In = V;
   }
 
