@@ -48,17 +48,7 @@ class BL5_Four_Plates_Test : public BL_Box_Test {
     Tenkai_BL5Box();
   }
   static std::vector<Entries> Plates(const Tenkai_List& list, double cnt, double end) {
-    const std::vector<double> s = Stream(list, cnt);
-    std::vector<Entries> out;
-    Entries cur;
-    for (double v : s) {
-      cur.push_back(v);
-      if (v == end) {
-        out.push_back(cur);
-        cur.clear();
-      }
-    }
-    return out;
+    return Blocks_Ended_By(Stream(list, cnt), end);
   }
 };
 

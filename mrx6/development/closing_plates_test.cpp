@@ -23,16 +23,7 @@ class Closing_Plates_Test : public Tenkai_Shapes_Test {
     Heishiban_Set.共板返しシロ = 8;   // K
     Heishiban_Set.フランジふかしシロ = 20;  // F
   }
-  static void Opening(int16_t face, double x, double y, double w, double h) {
-    Kaikou_Rec& e = Kaikou_List[static_cast<std::size_t>(face)][0];
-    e = {};
-    e.Men = face;
-    e.Keijyou = "四角";
-    e.X = x;
-    e.Y = y;
-    e.W = w;
-    e.H = h;
-  }
+  static void Opening(int16_t face, double x, double y, double w, double h) { Put_Opening(face, 0, "四角", x, y, w, h); }
 };
 
 // A square opening 40 × 20 about (100, 50) from origin (ox, oy): lower left (ox + 80, oy + 40), cut from

@@ -16,12 +16,14 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/beam_wrap_sides.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -78,7 +80,7 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
     for (std::string* s : {&ErCut_OutA_S, &ErCut_OutA_E, &ErCut_OutArc_S, &ErCut_OutArc_E, &ErCut_OutB_S,
                            &ErCut_OutB_E, &ErCut_InB_S, &ErCut_InB_E, &ErCut_InArc_S, &ErCut_InArc_E, &ErCut_InA_S,
                            &ErCut_InA_E, &ErCut_EndA_In, &ErCut_EndA_Out, &ErCut_EndB_Out, &ErCut_EndB_In})
-      *s = "カットなし";
+      *s = Tuma_Cut_None;
   }
   // A drop on the plate being built: the edge angles whose tangent is the plan length over the drop.
   static void Drop(double d) {
@@ -101,7 +103,33 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
       if (list[i] == end) ++n;
     return n;
   }
+  // What the wrap-plate items (the beam wraps and the U pipe, built on the side plates core shares) start
+  // from: no ribs, the ear setting of the straight-duct fixture, no square corner cuts on either seam, the
+  // item in one part.
+  static void Wrap_Item_Plain() {
+    Rib_Ari = 0;
+    Mimi_Set = {0, 1, 1};
+    Corner_RightCut_S = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
+    Part_Count = {1, 1};
+  }
+  // One group per plate in each list the plates write: the outline, rib and fold lists' groups ended by
+  // 253, the inner-shape list's by 254.
+  static void Expect_Plate_Groups(int plates) {
+    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates) << "outline";
+    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates) << "inner shape";
+    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates) << "rib lines";
+    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates) << "fold lines";
+  }
 };
+
+// The length of edges 1 to `count` of line `line` on side `side` of the wrap's side-plate edge table: what
+// the wrap-plate line seamed to that side plate must run.
+inline double Hari_Edge_Sum(int side, int line, int count) {
+  double sum = 0;
+  for (int k = 1; k <= count; ++k) sum += Hari_Edge[side][line][k].length;
+  return sum;
+}
 
 // The corners of a contour, each point once, for length checks.
 inline double Dist(std::pair<double, double> a, std::pair<double, double> b) {

@@ -8,6 +8,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +137,21 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   }
 };
 
+// Opening n of face `face` as the opening form leaves an entered row: its kind, its place (x, y) and its
+// size w × h, everything else cleared.
+inline Kaikou_Rec& Put_Opening(int16_t face, std::size_t n, const std::string& kind, double x, double y, double w,
+                               double h) {
+  Kaikou_Rec& e = Kaikou_List[static_cast<std::size_t>(face)][n];
+  e = {};
+  e.Men = face;
+  e.Keijyou = kind;
+  e.X = x;
+  e.Y = y;
+  e.W = w;
+  e.H = h;
+  return e;
+}
+
 // ---- Hand model of the edges, in the order the outline takes them.
 
 using Entries = std::vector<double>;
@@ -208,6 +224,112 @@ inline std::vector<std::vector<double>> Split_Contours(const std::vector<double>
   return out;
 }
 
+// Where each contour of an outline stream starts: the start entry (4, x, y) right after its piece's 99,
+// the place Walk_Contour takes. Openings placed before a contour (99 then 5) are not contour starts.
+inline std::vector<std::size_t> Contour_Starts(const std::vector<double>& s) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] == Op::Piece_Start && s[i + 1] == Op::Start_Point) at.push_back(i + 1);
+  }
+  return at;
+}
+
+// Every contour of an outline stream walked from its start entry, in the order the outline holds them.
+inline std::vector<Contour_Walk> Walk_Contours(const std::vector<double>& s) {
+  std::vector<Contour_Walk> walks;
+  for (std::size_t at : Contour_Starts(s)) walks.push_back(Walk_Contour(s, at));
+  return walks;
+}
+
+// Shop check on an outline stream: every contour comes back to its start within `tol` mm, a failure
+// traced by the contour's number. Returns how many contours the stream holds, for the caller to hold
+// against the plates it drew.
+inline int Expect_Contours_Return(const std::vector<double>& s, double tol) {
+  int contours = 0;
+  for (std::size_t at : Contour_Starts(s)) {
+    ++contours;
+    SCOPED_TRACE(contours);
+    const Contour_Walk w = Walk_Contour(s, at);
+    EXPECT_LT(std::hypot(w.points.front().first - w.points.back().first,
+                         w.points.front().second - w.points.back().second),
+              tol);
+  }
+  return contours;
+}
+
+// The groups of a list that open with 99 and close with `end` (253, or 254 in the inner-shape list), as
+// streams: what lies between two groups is left out.
+inline std::vector<std::vector<double>> Piece_Groups(const std::vector<double>& s, double end) {
+  std::vector<std::vector<double>> g;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != Op::Piece_Start) continue;
+    const auto e = std::find(s.begin() + static_cast<long>(i), s.end(), end);
+    g.emplace_back(s.begin() + static_cast<long>(i), e + 1);
+    i = static_cast<std::size_t>(e - s.begin());
+  }
+  return g;
+}
+
+// The blocks of a list each ended by `end`: every entry belongs to the block its next `end` closes, and
+// entries after the last `end` to none.
+inline std::vector<std::vector<double>> Blocks_Ended_By(const std::vector<double>& s, double end) {
+  std::vector<std::vector<double>> out;
+  std::vector<double> cur;
+  for (double v : s) {
+    cur.push_back(v);
+    if (v == end) {
+      out.push_back(cur);
+      cur.clear();
+    }
+  }
+  return out;
+}
+
+// Block g (1-based) of a list, up to and with its `end`; empty when the list has fewer blocks.
+inline std::vector<double> Nth_Block(const std::vector<double>& s, int g, double end) {
+  const auto blocks = Blocks_Ended_By(s, end);
+  return g >= 1 && static_cast<std::size_t>(g) <= blocks.size() ? blocks[static_cast<std::size_t>(g) - 1]
+                                                                 : std::vector<double>{};
+}
+
+// A stream entry by entry against its hand model: as many entries, each within `tol`, a wrong entry
+// named by its place.
+inline void Expect_Stream_Near(const std::vector<double>& got, const std::vector<double>& want, double tol = 1e-9) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], tol) << "entry " << i;
+}
+
+// A straight segment of a seam side's edge table as a plate routine leaves it: its length, and the cut
+// kinds at its start and end on side 1 and on side 2.
+struct Straight_Seg {
+  double length;
+  std::string s1_start, s1_end, s2_start, s2_end;
+};
+// An edge table of segments 1-3 on seam sides 1 and 2 holds the segments wanted, each straight along y
+// (dx 0, dy its length, both end angles 180) with its cut kinds; segments past those wanted are empty.
+template <class Table>
+void Expect_Straight_Segments(const Table& t, const std::vector<Straight_Seg>& want) {
+  for (std::size_t k = 1; k <= 3; ++k) {
+    SCOPED_TRACE("segment " + std::to_string(k));
+    if (k > want.size()) {
+      EXPECT_EQ(t[k][1].length, 0);
+      continue;
+    }
+    const Straight_Seg& w = want[k - 1];
+    for (std::size_t s : {1, 2}) {
+      EXPECT_EQ(t[k][s].dx, 0);
+      EXPECT_NEAR(t[k][s].dy, w.length, 1e-9);
+      EXPECT_NEAR(t[k][s].length, w.length, 1e-9);
+      EXPECT_EQ(t[k][s].Angle_S, 180);
+      EXPECT_EQ(t[k][s].Angle_E, 180);
+    }
+    EXPECT_EQ(t[k][1].Cut_S, w.s1_start);
+    EXPECT_EQ(t[k][1].Cut_E, w.s1_end);
+    EXPECT_EQ(t[k][2].Cut_S, w.s2_start);
+    EXPECT_EQ(t[k][2].Cut_E, w.s2_end);
+  }
+}
+
 // Shop check: every contour comes back to its start within 0.01 mm.
 inline void Expect_Contours_Closed(const std::vector<std::vector<double>>& contours) {
   for (std::size_t c = 0; c < contours.size(); ++c) {
@@ -215,6 +337,16 @@ inline void Expect_Contours_Closed(const std::vector<std::vector<double>>& conto
     EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.01) << "contour " << c + 1;
     EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.01) << "contour " << c + 1;
   }
+}
+
+// Shop check on the outline drawn: `count` contours, each back at its start within 0.01 mm, the first two
+// (a piece's top and bottom plates, cut alike) the same contour.
+inline void Expect_Closed_Top_Bottom_Alike(std::size_t count) {
+  const std::vector<double> s(Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt));
+  const auto contours = Split_Contours(s);
+  ASSERT_EQ(contours.size(), count);
+  Expect_Contours_Closed(contours);
+  EXPECT_EQ(contours[0], contours[1]);
 }
 
 // One line (1) or arc (2 counter-clockwise, 3 clockwise) entry of a stream at `i`, from the point (x, y):

@@ -262,18 +262,8 @@ TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
 TEST_F(Straight_Test, ShortPipeWithARectangularAndAnOvalOpening) {
   Shape("短管");
   Teisyaku_Itadori = 1;
-  auto opening = [](int16_t face, const char* kind, double x, double y, double w, double h) {
-    Kaikou_Rec& e = Kaikou_List[static_cast<std::size_t>(face)][0];
-    e = {};
-    e.Men = face;
-    e.Keijyou = kind;
-    e.X = x;
-    e.Y = y;
-    e.W = w;
-    e.H = h;
-  };
-  opening(1, "四角", 500, 200, 100, 60);
-  opening(3, "ｵｰﾊﾞﾙ", 300, 150, 200, 80);
+  Put_Opening(1, 0, "四角", 500, 200, 100, 60);
+  Put_Opening(3, 0, "ｵｰﾊﾞﾙ", 300, 150, 200, 80);
   Lists_Empty();
   Tenkai_Tyokkan();
   // Face 1 from x0 = 8: centre (8 + 200, 500), 60 across and 100 up, marked at the middle of its left

@@ -325,8 +325,8 @@ TEST_F(Kakudo_Drop_Test, TheFoldLinesOfBothKindsAsWorkedOutByHand) {
 // connection edge take the square cut of the ear setting "ミミなし" and the other group ends are uncut;
 // the two seam edges that meet at M (an arc either side) carry the fold-line V notch there.
 TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
-  const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)", Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ", No_Cut = "カットなし";
-  const std::string Fold_V = "ハゼ折り線Vノッチカット", End_Cut = "ハゼ直角カット", Chamfer_Cut = End_Cut;
+  const std::string Seam_Inner = Edge_Seam_InnerSingle, Seam_Single = Edge_Seam_Single, No_Cut = Tuma_Cut_None;
+  const std::string Fold_V = "ハゼ折り線Vノッチカット", End_Cut = Tuma_Cut_Square, Chamfer_Cut = End_Cut;
   std::array<std::string, 13> c;
   c.fill(No_Cut);
   c[1] = c[6] = c[7] = c[12] = End_Cut;
@@ -474,7 +474,7 @@ TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
       {"chamfer, M on the end-1 straight", 1500, 300, 1,
        {"SN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NN", "NS"}},
   };
-  const std::string Single = "ﾊｾﾞｼﾝｸﾞﾙ";
+  const std::string Single = Edge_Seam_Single;
   const auto cut = [](char k) -> std::string {
     return k == 'S' ? "ハゼ直角カット" : k == 'V' ? "ハゼ折り線Vノッチカット" : "カットなし";
   };

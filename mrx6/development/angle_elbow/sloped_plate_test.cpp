@@ -16,6 +16,7 @@
 #include "mrx6/development/angle_elbow/drop_round.h"
 #include "mrx6/development/angle_elbow/fixture.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/shapes_fixture.h"
@@ -24,7 +25,7 @@ namespace mrx6 {
 namespace koubai_plate_test {
 
 constexpr double Deg = PI / 180;
-const std::string Slope = "ハゼ勾配カット", None = "カットなし";
+const std::string Slope = Tuma_Cut_Slope, None = Tuma_Cut_None;
 
 class Koubai_Plate_Test : public Kakudo_Test {
  protected:

@@ -94,7 +94,7 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
 }
 
 TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
-  const std::string N = "カットなし", K = "ハゼ勾配カット", R = "ハゼ直角カット", E;
+  const std::string N = Tuma_Cut_None, K = Tuma_Cut_Slope, R = Tuma_Cut_Square, E;
   struct Case {
     const char* name;
     double r1, r2, drop;

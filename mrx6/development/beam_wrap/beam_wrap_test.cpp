@@ -33,7 +33,7 @@ namespace mrx6 {
 namespace hari_test {
 namespace {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", Q = "ハゼ直角カット", V = "ハゼVノッチカット", E = "";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Q = Tuma_Cut_Square, V = Tuma_Cut_V, E = "";
 using Pt = std::pair<double, double>;
 
 // A plate's inner shape walked as a shop would measure it: both long lines as drawn (straights, and arcs
@@ -91,11 +91,7 @@ class Hari_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     TyokuSun_W1 = TyokuSun_W2 = 0;
-    Rib_Ari = 0;
-    Mimi_Set = {0, 1, 1};
-    Corner_RightCut_S = {0, 0, 0};
-    Corner_RightCut_W = {0, 0, 0};
-    Part_Count = {1, 1};
+    Wrap_Item_Plain();
     Uchi_Item();
   }
   static void Base(const std::string& shape) {
@@ -148,21 +144,9 @@ class Hari_Test : public Erubo_Plate_Test {
     Part_Next();
     int16_t flag = 0;
     Tenkai_Hari(flag);
-    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 4);
+    Expect_Plate_Groups(4);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
-    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 4);
-    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), 4);
-    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 4);
-    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
-    int contours = 0;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] != 99 || s[i + 1] != 4) continue;
-      ++contours;
-      SCOPED_TRACE(contours);
-      const Contour_Walk w = Walk_Contour(s, i + 1);
-      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.005);
-    }
-    EXPECT_EQ(contours, 4);
+    EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
     kei_ = Stream(Kei_List, Kei_Cnt);
     rib_ = Stream(Rib_List, Rib_Cnt);
     ori_ = Stream(Ori_List, Ori_Cnt);
@@ -176,25 +160,6 @@ class Hari_Test : public Erubo_Plate_Test {
     }
   }
 
-  // Group g (1-based) of a list up to and with its end mark.
-  static std::vector<double> Group(const std::vector<double>& list, int g, double end) {
-    int n = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i] != end) continue;
-      if (n == g) return {list.begin() + static_cast<long>(start), list.begin() + static_cast<long>(i) + 1};
-      ++n;
-      start = i + 1;
-    }
-    return {};
-  }
-
-  static double Table_Sum(int side, int line, int count) {
-    double sum = 0;
-    for (int k = 1; k <= count; ++k) sum += Hari_Edge[side][line][k].length;
-    return sum;
-  }
-
   // Both wrap plates: the area stored is the walk's with the end boxes; each side plate's lines run the
   // length of the wrap-plate line they are seamed to (side plate 1 line 1, side plate 2 line 2); every rib
   // line runs from one long line of the inner shape to the other.
@@ -202,17 +167,17 @@ class Hari_Test : public Erubo_Plate_Test {
     const Hari_Module& m = Hari_M;
     for (int p = 1; p <= 2; ++p) {
       SCOPED_TRACE("wrap plate " + std::to_string(p));
-      const Plate_Walk w = Walk(Group(kei_, p, 254));
+      const Plate_Walk w = Walk(Nth_Block(kei_, p, 254));
       walk_[p - 1] = w;
       // The arc segments are booked to 5 decimals of a square metre: four of them 2·10⁻⁵ m² at most.
       EXPECT_NEAR(area_[p - 1], w.area / 1e6, 2.5e-5);
       EXPECT_NEAR(w.line1, m.Hari_DevLen1, 0.01);
       EXPECT_NEAR(w.line2, m.Hari_DevLen2, 0.01);
       for (int l = 1; l <= 2; ++l) {
-        EXPECT_NEAR(Table_Sum(1, l, m.Hari_PlateOut[2]), w.line1, 0.01);
-        EXPECT_NEAR(Table_Sum(2, l, m.Hari_PlateOut[3]), w.line2, 0.01);
+        EXPECT_NEAR(Hari_Edge_Sum(1, l, m.Hari_PlateOut[2]), w.line1, 0.01);
+        EXPECT_NEAR(Hari_Edge_Sum(2, l, m.Hari_PlateOut[3]), w.line2, 0.01);
       }
-      const std::vector<double> r = Group(rib_, p, 253);
+      const std::vector<double> r = Nth_Block(rib_, p, 253);
       // The rib lines start after the header 99, 4 and the start point.
       std::size_t i = 0;
       while (i + 1 < r.size() && !(r[i] == 99 && r[i + 1] == 4)) ++i;
@@ -256,7 +221,7 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
   const double HS = HazeSiro_S;
   const std::vector<double> line1 = {99, 4, HS, 0, 1, 0, 100, 1, 0, 300, 3, 100, 100, 100, 0, 1, 200, 0, 1, 0, 300,
                                      1, -200, 0, 3, -100, 100, 0, 100, 1, 0, 300, 1, 0, 100};
-  const std::vector<double> kei = Group(kei_, 1, 254);
+  const std::vector<double> kei = Nth_Block(kei_, 1, 254);
   ASSERT_GE(kei.size(), line1.size());
   for (std::size_t i = 0; i < line1.size(); ++i) EXPECT_NEAR(kei[i], line1[i], 0.01) << i;
 
@@ -292,10 +257,10 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
   EXPECT_EQ(area_[1], area_[0]);
   // No ribs and no folds on an inner-corner wrap: each plate's groups are empty.
   for (const std::vector<double>* list : {&rib_, &ori_}) {
-    const std::vector<double> g1 = Group(*list, 1, 253);
+    const std::vector<double> g1 = Nth_Block(*list, 1, 253);
     ASSERT_GE(g1.size(), 2u);
     EXPECT_EQ(std::vector<double>(g1.end() - 2, g1.end()), (std::vector<double>{99, 253}));
-    EXPECT_EQ(Group(*list, 2, 253), (std::vector<double>{99, 253}));
+    EXPECT_EQ(Nth_Block(*list, 2, 253), (std::vector<double>{99, 253}));
   }
 }
 
@@ -342,7 +307,7 @@ TEST_F(Hari_Test, RadiusedWrapWithSBendsByHand) {
       3, -228, -304, -S, 0,
       2, -72, -96, 28, -96,
       1, -200, 0, 20, 200, 0, 1, 0, -15, 1, -200, 0, 1, 0, 15, 254};
-  const std::vector<double> kei = Group(kei_, 1, 254);
+  const std::vector<double> kei = Nth_Block(kei_, 1, 254);
   ASSERT_EQ(kei.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(kei[i], expected[i], 0.01) << i;
 
@@ -381,7 +346,7 @@ TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
       1, 0, -500,
       1, 0, -100, 3, -200, -200, -200, 0, 1, -60, 0, 2, -40, -40, 0, -40, 1, 0, -60,
       1, -200, 0, 20, 200, 0, 1, 0, -15, 1, -200, 0, 1, 0, 15, 254};
-  const std::vector<double> kei = Group(kei_, 1, 254);
+  const std::vector<double> kei = Nth_Block(kei_, 1, 254);
   ASSERT_EQ(kei.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(kei[i], expected[i], 0.01) << i;
 

@@ -16,9 +16,9 @@
 namespace mrx6 {
 namespace tuma_hari_test {
 
-const std::string None = "カットなし";
-const std::string Square = "ハゼ直角カット";
-const std::string Slope = "ハゼ勾配カット";
+const std::string None = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
+const std::string Slope = Tuma_Cut_Slope;
 
 // The side plates of a beam wrap or U-pipe 400 wide at both ends (slots 0 and 2), straights 40 at end 1
 // and 50 at end 2; both ends FG (flange 15, return 5), double seam 10, no ears.
@@ -44,10 +44,6 @@ class Tuma_Hari_Test : public Tenkai_Shapes_Test {
     e.Cut_S = cs;
     e.Cut_E = ce;
     e.Ang_S = e.Ang_E = 180;
-  }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
   }
   static Contour_Walk Contour() { return Walk_Contour(Stream(Outline_List, Outline_Cnt), 1); }
   // An FG tab across the bottom, right to left, whose two corners are seam-cut: the tab starts and ends at
@@ -84,16 +80,16 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateOneGoldenStreams) {
   Put(outline, {1, 0, -200, 1, 100, -300, 1, 0, -200});
   FG_Edge(outline, -1, Wd, D, D, false, false, 3073);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Contour().closed);
   // Lines across the plate at both bends of long side 1 and at end 2, round end 2's straight 50, down
   // long side 2, end 1's joint line round its straight 40.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, D,   0,   1, 0,   200, 1, Wd,  0,   20, -Wd, 0,  1, -100, 300, 1,   Wd, 0,   20,  -Wd,
                  0,  1, 0,   200, 1, Wd,  0,   20, -Wd, 0,   1,  0,   T2, 1, Wd,   0,   1,   0,  -T2, 1,   0,
                  -200, 1, 100, -300, 1, 0, -200, 1, -Wd, 0, 20, Wd,  0,  1, 0,    -T1, 1,   -Wd, 0, 1,   0,   T1, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 99, 4, D, 0, 4, 0, 100, 10, Wd, 0, 4, -50, 250, 10, -Wd, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 99, 4, D, 0, 4, 0, 100, 10, Wd, 0, 4, -50, 250, 10, -Wd, 0, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   // The sheared plate keeps 400 × 700; the straights 50 × 400 and 40 × 400.
   EXPECT_NEAR(Kind_Now[11], 0.28 + 0.02 + 0.016, 1e-12);
   EXPECT_EQ(Kind_Now[12], 0);
@@ -118,7 +114,7 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateTwoWithAShortStraightAtEndOne) {
   Put(outline, {1, 0, -500, 4097, -D, 0, 1, 0, -8});
   Cut_Tab_Down(outline, Wd);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Contour().closed);
   // The body starts at the cut corner; 400 × 508 and both straights.
   EXPECT_EQ(Kei_List[2], 0);
@@ -207,7 +203,7 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   const Entries want{1, 0,   100, 1, 400, 0, 20, -400, 0, 1, -100, 100, 1, 600, 0,    20,  -600, 0,
                      1, 0,   300, 1, 600, 0, 20, -600, 0, 1, 100,  100, 1, 400, 0,    20,  -400, 0,
                      1, 0,   100, 1, 400, 0, 20, -400, 0};
-  Expect_Stream(Entries(k.begin() + 4, k.begin() + 4 + static_cast<long>(want.size())), want);
+  Expect_Stream_Near(Entries(k.begin() + 4, k.begin() + 4 + static_cast<long>(want.size())), want);
   // The net plate: 400 × 700 and the bulge of the detour, 300 × 100 and two triangles 100 × 100 / 2; the
   // straights 50 × 400 and 40 × 400.
   EXPECT_NEAR(Kind_Now[11], 0.32 + 0.02 + 0.016, 1e-12);
@@ -239,12 +235,12 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Put(outline, {1, 0, -600, 4097, -D, 0});
   Cut_Tab_Down(outline, Wd);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Contour().closed);
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 0,  0,   1, 0,   600, 1, Wd, 0,  20, -Wd, 0,  1,  0,   T2, 1,   Wd, 0,  1, 0,
                  -T2, 1, 0, -600, 1, -Wd, 0,   20, Wd, 0, 1,   0,   -T1, 1, -Wd, 0,  1,  0, T1, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253});
   EXPECT_NEAR(Kind_Now[11], 0.24 + 0.02 + 0.016, 1e-12);
 
   // Plate 2 is uncut everywhere and starts on the allowance.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/beam_wrap/beam_wrap.h"
@@ -25,7 +26,7 @@ namespace mrx6 {
 namespace hari_ryo_test {
 namespace {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", C = "ハゼコーナーカット", KO = "ハゼ勾配斜めカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, C = Tuma_Cut_Corner, KO = Tuma_Cut_Skew;
 
 class Hari_Ryo_Test : public Erubo_Plate_Test {
  protected:
@@ -232,7 +233,7 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
   EXPECT_EQ(folds_, 0);
   // Both side plates: five edges per line, V notches at the four bends, plain ends, straight angles.
   EXPECT_EQ(m.Hari_PlateOut[2], 5);
-  const std::string V = "ハゼVノッチカット";
+  const std::string V = Tuma_Cut_V;
   const double len[5] = {100, 500, 300, 500, 100};
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= 5; ++k) {

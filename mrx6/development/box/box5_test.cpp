@@ -31,10 +31,6 @@ class Box5_Test : public Tenkai_Box_Test {
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha1 = Nuki;
     Part_Open();
   }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
 };
 
 Entries Top_Plate() {
@@ -70,7 +66,7 @@ TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
   Tenkai_5Box();
   Entries want{98, 1};
   for (const Entries& p : {Top_Plate(), Body_Plate_WL(), Body_Plate_WL()}) want.insert(want.end(), p.begin(), p.end());
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), want);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), want);
   const auto kei = Kei_Plates();
   ASSERT_EQ(kei.size(), 3U);
   EXPECT_EQ(kei[0], (Entries{99, 4, 0, 0, 1, 0, L, 1, W, 0, 1, 0, -L, 1, -W, 0, 254}));
@@ -104,7 +100,7 @@ TEST_F(Box5_Test, Folded_Plate_Golden_Streams) {
   Put(side, {3073, -L, 0, 253});
   Entries want{98, 1};
   for (const Entries* p : {&folded, &side, &side}) want.insert(want.end(), p->begin(), p->end());
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), want);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), want);
 
   const auto kei = Kei_Plates();
   ASSERT_EQ(kei.size(), 3U);

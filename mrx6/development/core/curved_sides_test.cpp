@@ -25,7 +25,7 @@
 namespace mrx6 {
 namespace tuma_kahen_test {
 
-const std::string N = "カットなし", V = "ハゼVノッチカット", R = "ハゼ直角カット", K = "ハゼ勾配カット";
+const std::string N = Tuma_Cut_None, V = Tuma_Cut_V, R = Tuma_Cut_Square, K = Tuma_Cut_Slope;
 constexpr double Wd = 300, D = Shapes_D, DU = 9, T = 15;  // plate width, seams, straights of both ends
 
 // A curved side plate 300 wide at both ends between connection end 1 (bottom) and end 2 (top), both FG;

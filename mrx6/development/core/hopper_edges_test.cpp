@@ -11,6 +11,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -43,9 +44,9 @@ std::vector<Move> Outline_From(double from) {
   return out;
 }
 
-const std::string None = "カットなし";
-const std::string Square = "ハゼ直角カット";
-const std::string S = "ﾊｾﾞｼﾝｸﾞﾙ";
+const std::string None = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
+const std::string S = Edge_Seam_Single;
 const std::string J = "繋ぎﾊｾﾞｼﾝｸﾞﾙ";
 
 // A split gallery-box plate end: single seam 8 (slope cut 4), joining single seam 6, flange cut 1, no

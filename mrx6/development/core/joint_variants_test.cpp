@@ -14,6 +14,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -108,9 +109,9 @@ class Joint_Variants_Test : public ::testing::Test {
   }
 };
 
-const std::string None = "カットなし";
-const std::string Port = "接続口ｶｯﾄ";
-const std::string Square = "ハゼ直角カット";
+const std::string None = Tuma_Cut_None;
+const std::string Port = Tuma_Cut_Joint;
+const std::string Square = Tuma_Cut_Square;
 
 TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
   struct Case {
@@ -214,7 +215,7 @@ TEST_F(Joint_Variants_Test, SeamlessPortCutIsAVNotchAtTheBendThatCloses) {
 TEST_F(Joint_Variants_Test, EaredSquareCornersComeBackToThePlate) {
   HazeCut_Table[1].勾配カット_ha1 = 10;
   SetuKuti.Wハゼミミ長さ_半分 = 6;
-  const std::string Slope = "ハゼ勾配カット";
+  const std::string Slope = Tuma_Cut_Slope;
   struct Case {
     int16_t mimi;
     const char* joint;

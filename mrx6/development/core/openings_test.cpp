@@ -17,23 +17,7 @@ class Openings_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
   }
-  static Kaikou_Rec& Opening(int16_t face, std::size_t n, const std::string& kind, double x, double y, double w,
-                             double h) {
-    Kaikou_Rec& e = Kaikou_List[static_cast<std::size_t>(face)][n];
-    e = {};
-    e.Men = face;
-    e.Keijyou = kind;
-    e.X = x;
-    e.Y = y;
-    e.W = w;
-    e.H = h;
-    return e;
-  }
-  static void Expect_Stream(const Entries& want) {
-    const std::vector<double> got = Stream(Outline_List, Outline_Cnt);
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
+  static void Expect_Stream(const Entries& want) { Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), want); }
 };
 
 // A rectangle w × h about its centre (cx, cy): marked and cut from the middle of its left side.
@@ -90,11 +74,11 @@ TEST_F(Openings_Test, ShiftByShapeTakingAndFace) {
 // left in face 1's row (skipped): placed by the first or second stored pair, the face laid as entered or
 // turned a quarter.
 TEST_F(Openings_Test, PairsTurnsAndShifts) {
-  Kaikou_Rec& r = Opening(1, 0, "四角", 300, 150, 200, 100);
+  Kaikou_Rec& r = Put_Opening(1, 0, "四角", 300, 150, 200, 100);
   r.X2 = 50;
   r.Y2 = 70;
-  Opening(1, 1, "丸", 40, 60, 80, 0);
-  Opening(1, 2, "四角", 1, 1, 10, 10).Men = 2;
+  Put_Opening(1, 1, "丸", 40, 60, 80, 0);
+  Put_Opening(1, 2, "四角", 1, 1, 10, 10).Men = 2;
   struct Case {
     double ox, oy;
     int16_t refX, refY, turn;
@@ -207,7 +191,7 @@ TEST_F(Openings_Test, FlatListAndPositionTable) {
   Expect_Stream(want);
 
   Tenkai_Shape = "ｴﾙﾎﾞ";
-  Opening(2, 0, "四角", 999, 999, 40, 20);
+  Put_Opening(2, 0, "四角", 999, 999, 40, 20);
   Kaikou_PosTable[2][0] = {300, 120};
   Lists_Empty();
   Kaikou_Outline_Pos(2, 1, 1, 0);

@@ -14,8 +14,8 @@ namespace {
 
 using Entries = std::vector<double>;
 
-const std::string Uncut = "カットなし";
-const std::string Square_Cut = "ハゼ直角カット";
+const std::string Uncut = Tuma_Cut_None;
+const std::string Square_Cut = Tuma_Cut_Square;
 
 // Single seam 8, double seam 12, joined-end extensions 30 (single) and 40 (double); an end 200 wide with
 // a run-out of 25.

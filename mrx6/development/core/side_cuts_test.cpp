@@ -22,11 +22,11 @@
 namespace mrx6 {
 namespace {
 
-const std::string N = "カットなし";
-const std::string Sq = "ハゼ直角カット";
-const std::string Sl = "ハゼ勾配カット";
-const std::string Sk = "ハゼ勾配斜めカット";
-const std::string V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None;
+const std::string Sq = Tuma_Cut_Square;
+const std::string Sl = Tuma_Cut_Slope;
+const std::string Sk = Tuma_Cut_Skew;
+const std::string V = Tuma_Cut_V;
 
 using Cuts = std::pair<std::string, std::string>;  // start, end of a piece
 

@@ -360,7 +360,7 @@ TEST_F(Sloped_Elbow_Test, SlopeCodesOfTheSideSlopedElbow) {
 
 // The cut kinds at the seam ends and the corners of the connection edges.
 TEST_F(Sloped_Elbow_Test, CutKinds) {
-  const std::string N = "カットなし", S = "ハゼ勾配カット", Q = "ハゼ直角カット", E;
+  const std::string N = Tuma_Cut_None, S = Tuma_Cut_Slope, Q = Tuma_Cut_Square, E;
   struct Case {
     const char* name;
     Elbow_Item d;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/shapes_fixture.h"
@@ -80,14 +81,14 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
     Erubo_OutSlope = std::atan(Erubo_OutLen / D) * 180 / PI;
     Erubo_InSlope = std::atan(Erubo_InLen / D) * 180 / PI;
     // The cut kinds of a dropping plate without S ears.
-    const std::string V = "ハゼ直角カット", C = "カットなし";
+    const std::string V = Tuma_Cut_Square, C = Tuma_Cut_None;
     ErCut_OutA_S = V;
     ErCut_OutA_E = ErCut_OutArc_S = ErCut_OutArc_E = ErCut_OutB_S = C;
     ErCut_OutB_E = V;
     ErCut_InB_S = V;
-    ErCut_InB_E = ErCut_InA_S = "ハゼ勾配カット";
+    ErCut_InB_E = ErCut_InA_S = Tuma_Cut_Slope;
     ErCut_InA_E = V;
-    ErCut_InArc_S = ErCut_InArc_E = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" ? "ハゼ勾配カット" : "";
+    ErCut_InArc_S = ErCut_InArc_E = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" ? Tuma_Cut_Slope : "";
     ErCut_EndA_In = ErCut_EndA_Out = ErCut_EndB_Out = ErCut_EndB_In = V;
   }
 

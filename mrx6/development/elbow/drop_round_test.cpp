@@ -88,10 +88,7 @@ TEST_F(Erubo_Drop_Round_Test, SymmetricPlateSplitsAtTheMiddleAndDividesByHand) {
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
   // The bottom plate follows with one group in every list.
   Develop(2);
-  EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 2);
-  EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 2);
-  EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), 2);
-  EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 2);
+  Expect_Plate_Groups(2);
   EXPECT_DOUBLE_EQ(Kind_Now[10], Kind_Now[9]);
 }
 

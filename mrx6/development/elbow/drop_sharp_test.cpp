@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/elbow/cuts.h"
 #include "mrx6/development/plate_fixture.h"
 
@@ -29,7 +30,7 @@ class Erubo_Drop_Sharp_Test : public Erubo_Plate_Test {
     Plan_R(0, 0);
     // The edge cut step's kinds for a dropping plate with sharp corners and the ears off: square cuts at
     // the connection ends, the corner cut where the outer straights meet, slope cuts at the inner corner.
-    const std::string V = "ハゼ勾配カット";
+    const std::string V = Tuma_Cut_Slope;
     ErCut_OutA_S = ErCut_OutB_E = ErCut_InB_S = ErCut_InA_E = V;
     ErCut_OutA_E = ErCut_OutB_S = "ハゼコーナーカット";
     ErCut_InB_E = ErCut_InA_S = "ハゼ勾配カット";
@@ -167,7 +168,7 @@ TEST_F(Erubo_Drop_Sharp_Test, ASmallDropApproachesThePlan) {
 // end, and the same down the other side: on the end's frame (-8, 0), (0, 15), (8, 0), (0, 5), (400, 0)
 // marked 3073, (0, -5), (8, 0), (0, -15), (-8, 0).
 TEST_F(Erubo_Drop_Sharp_Test, SeamedOutlineWithSquareCutsByHand) {
-  const std::string Sq = "ハゼ直角カット";
+  const std::string Sq = Tuma_Cut_Square;
   for (std::string* c : {&ErCut_OutA_S, &ErCut_OutA_E, &ErCut_OutB_S, &ErCut_OutB_E, &ErCut_InB_S, &ErCut_InB_E,
                          &ErCut_InA_S, &ErCut_InA_E, &ErCut_EndA_Out, &ErCut_EndA_In, &ErCut_EndB_Out,
                          &ErCut_EndB_In})

@@ -65,10 +65,7 @@ TEST_F(Erubo_Flat_Test, RoundedCornersGiveTheirStreamsAndArea) {
   Hira(2);
   EXPECT_EQ(Stream(Outline_List, Outline_Cnt, static_cast<double>(outline.size())), outline);
   EXPECT_DOUBLE_EQ(Kind_Now[10], Kind_Now[9]);
-  EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 2);
-  EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 2);
-  EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), 2);
-  EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 2);
+  Expect_Plate_Groups(2);
 }
 
 // The end of a contour walked with a tolerance: seam edges along slanted lines are turned in steps kept

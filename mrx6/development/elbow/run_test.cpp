@@ -91,10 +91,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     Tenkai_Erubo(ri, ro, leg);
     EXPECT_EQ(ri, Erubo_Ri);
     EXPECT_EQ(ro, Erubo_Ro);
-    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates);
-    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates);
-    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates);
-    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates);
+    Expect_Plate_Groups(plates);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     int contours = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
@@ -326,15 +323,8 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
       for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) v.push_back(Item_Zahyou(1, i));
       return v;
     }();
-    int contours = 0;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] != 99 || s[i + 1] != 4) continue;
-      ++contours;
-      const Contour_Walk w = Walk_Contour(s, i + 1);
-      // The stored outline keeps its coordinates to the millionth.
-      EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-5) << "plate " << contours;
-    }
-    EXPECT_EQ(contours, 4);
+    // The stored outline keeps its coordinates to the millionth.
+    EXPECT_EQ(Expect_Contours_Return(s, 1e-5), 4);
 
     // The plan from end A's outer corner: the outer edge, end B, the inner edge back, end A.
     const double t = c.s31;
@@ -490,7 +480,7 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
         TumaLong_Split[0] = TumaLong_Split[1] = 0;
         Develop(4);
         if (drop != 0) continue;  // a leaning edge takes its lean's cuts
-        const std::string cut = ears == 1 ? "ハゼ直角カット" : "ハゼ勾配カット";
+        const std::string cut = ears == 1 ? Tuma_Cut_Square : Tuma_Cut_Slope;
         for (const auto& [corners, end] : {std::pair{&Soto_Cut, c.soto}, std::pair{&Uchi_Cut, c.uchi}}) {
           SCOPED_TRACE(corners == &Soto_Cut ? "Soto" : "Uchi");
           for (int k = 1; k <= 4; ++k) {

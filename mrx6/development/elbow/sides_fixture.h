@@ -63,10 +63,6 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
     TumaIta_Erubo_R({n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
   // The contour that starts at the first start entry of the outline.
   static Contour_Walk Contour() {
     const Entries s = Stream(Outline_List, Outline_Cnt);

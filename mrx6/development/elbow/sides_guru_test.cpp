@@ -59,16 +59,6 @@ class Tuma_Guru_Test : public Tenkai_Shapes_Test {
       ++k;
     }
   }
-  static std::vector<Entries> Groups(const Entries& s, double end) {
-    std::vector<Entries> g;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      if (s[i] != 99) continue;
-      const auto e = std::find(s.begin() + static_cast<long>(i), s.end(), end);
-      g.emplace_back(s.begin() + static_cast<long>(i), e + 1);
-      i = static_cast<std::size_t>(e - s.begin());
-    }
-    return g;
-  }
   // Where a piece's contour starts: its start entry (4, 0, 0), after the openings placed before it.
   static std::size_t Start_Of(const Entries& g) {
     std::size_t i = 1;
@@ -165,11 +155,11 @@ TEST_F(Tuma_Guru_Test, EachPieceClosesAndCoversItsStretchOfTheWrap) {
         Profile(Erubo_UchiEdge, nA == 1 ? std::initializer_list<double>{LA} : std::initializer_list<double>{A1, A2});
         Profile(Erubo_SotoEdge, nB == 1 ? std::initializer_list<double>{LB} : std::initializer_list<double>{700, 800});
         Guru[c.split](nA, nB, H, H, 0, LB, LA);
-        const std::vector<Entries> plates = Groups(Stream(Outline_List, Outline_Cnt), 253);
+        const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
         ASSERT_EQ(plates.size(), c.pieces.size());
-        EXPECT_EQ(Groups(Stream(Kei_List, Kei_Cnt), 254).size(), c.pieces.size());
-        EXPECT_EQ(Groups(Stream(Rib_List, Rib_Cnt), 253).size(), c.pieces.size());
-        EXPECT_EQ(Groups(Stream(Ori_List, Ori_Cnt), 253).size(), c.pieces.size());
+        EXPECT_EQ(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).size(), c.pieces.size());
+        EXPECT_EQ(Piece_Groups(Stream(Rib_List, Rib_Cnt), 253).size(), c.pieces.size());
+        EXPECT_EQ(Piece_Groups(Stream(Ori_List, Ori_Cnt), 253).size(), c.pieces.size());
         for (std::size_t p = 0; p < plates.size(); ++p) {
           const Contour_Walk w = Walk(plates[p]);
           EXPECT_TRUE(w.closed) << "piece " << p + 1;
@@ -195,13 +185,13 @@ TEST_F(Tuma_Guru_Test, TheClosingFacePieceIsSlopedUpAndSquareDown) {
   HazeCut_Table[1].勾配カット_ha1 = 4;
   HazeCut_Table[2].勾配カット_ha1 = 4;
   TumaIta_Erubo_Guru3(2, 1, H, H, 0, LB, LA);
-  const std::vector<Entries> plates = Groups(Stream(Outline_List, Outline_Cnt), 253);
+  const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
   ASSERT_EQ(plates.size(), 3u);
   EXPECT_EQ(plates[1], (Entries{99, 4, 0, 0, 4097, -D, 4, 1, 0, Wc - 8, 4097, D, 4,   // up, sloped
                                 4097, 4, 7, 3073, H - 8, 0, 4097, 4, -7,               // top joint
                                 4097, D, 0, 1, 0, -Wc, 4097, -D, 0,                    // down, square
                                 4097, -4, -7, 3073, -(H - 8), 0, 4097, -4, 7, 253}));  // bottom joint
-  const std::vector<Entries> kei = Groups(Stream(Kei_List, Kei_Cnt), 254);
+  const std::vector<Entries> kei = Piece_Groups(Stream(Kei_List, Kei_Cnt), 254);
   EXPECT_EQ(kei[1], (Entries{99, 4, 0, 0, 1, 0, Wc, 1, H, 0, 1, 0, -Wc, 1, -H, 0, 254}));
   // Three pieces: the inner cheek's marks from the inner seam line, no mark along its joint.
   EXPECT_EQ(kei[0], (Entries{99, 4, DU, 0, 1, 0, A1, 1, H, 0, 20, -H, 0, 1, 0, A2, 1, H, 0, 1, 0, -A2, 1, 0, -A1,
@@ -230,7 +220,7 @@ TEST_F(Tuma_Guru_Test, TheJointMarksMoveBesideAJointWithoutAllowance) {
     TumaHazeSiro_W = c.tw;
     TumaHazeSiro_S = c.ts;
     TumaIta_Erubo_Guru2(2, 1, H, H, 0, LB, LA);
-    const std::vector<Entries> plates = Groups(Stream(Outline_List, Outline_Cnt), 253);
+    const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
     ASSERT_EQ(plates.size(), 2u);
     for (int p = 0; p < 2; ++p) {
       const std::vector<double> codes = Codes(plates[static_cast<std::size_t>(p)]);
@@ -294,14 +284,14 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
   Lists_Empty();
   Rib_Ari = -1;
   TumaIta_Erubo_Guru2(2, 1, H, H, 2, LB, LA);
-  std::vector<Entries> ribs = Groups(Stream(Rib_List, Rib_Cnt), 253);
+  std::vector<Entries> ribs = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(ribs.size(), 2u);
   EXPECT_EQ(ribs[0], (Entries{99, 99, 4, D, 0, 4, 0, 300, 10, H, 0, 4, 0, 500, 10, -H, 0, 4, 0, 500, 10, H, 0, 253}));
   EXPECT_EQ(ribs[1], (Entries{99, 99, 4, 0, 0, 4, 0, 400, 10, H, 0, 4, 0, 700, 10, -H, 0, 253}));
   // Three pieces: the face rib 200 up the face piece.
   Lists_Empty();
   TumaIta_Erubo_Guru3(2, 1, H, H, 2, LB, LA);
-  ribs = Groups(Stream(Rib_List, Rib_Cnt), 253);
+  ribs = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(ribs.size(), 3u);
   EXPECT_EQ(ribs[0], (Entries{99, 99, 4, D, 0, 4, 0, 300, 10, H, 0, 4, 0, 500, 10, -H, 0, 253}));
   EXPECT_EQ(ribs[1], (Entries{99, 99, 4, 0, 0, 4, 0, 200, 10, H, 0, 253}));
@@ -346,7 +336,7 @@ TEST_F(Tuma_Guru_Test, OpeningsArePlacedFromTheReferenceEdgesOfTheirDirection) {
           << "face " << f;
     }
     // One opening per face, each cut in the piece that carries its face, before the piece's contour.
-    const std::vector<Entries> plates = Groups(Stream(Outline_List, Outline_Cnt), 253);
+    const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
     std::size_t marks = 0;
     for (const Entries& g : plates) {
       const std::size_t at = Start_Of(g);

@@ -9,6 +9,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/elbow/sides.h"
 #include "mrx6/development/elbow/sides_fixture.h"
@@ -19,10 +20,10 @@ namespace mrx6 {
 namespace tuma_split_test {
 namespace {
 
-const std::string Slope = "ハゼ勾配カット";
-const std::string Square = "ハゼ直角カット";
-const std::string Uncut = "カットなし";
-const std::string D = "ﾊｾﾞﾀﾞﾌﾞﾙ";
+const std::string Slope = Tuma_Cut_Slope;
+const std::string Square = Tuma_Cut_Square;
+const std::string Uncut = Tuma_Cut_None;
+const std::string D = Tuma_Seam_Double;
 
 // The outer plate of the fixture's elbow taken in two: cut at the middle of its 600 arc (split length 50 +
 // 300 = 350, rest 50 + 600 + 40 - 350 = 340), so each piece has 300 of the long edges. Centre joint
@@ -55,14 +56,7 @@ class Tuma_Erubo_Split_Test : public Tuma_Erubo_Test {
     TumaIta_Erubo_SotoBun({n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1}, splitPos, splitRest, shift_, width_);
   }
   // The start entries of the two pieces' contours.
-  static std::vector<std::size_t> Starts() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) at.push_back(i + 1);
-    }
-    return at;
-  }
+  static std::vector<std::size_t> Starts() { return Contour_Starts(Stream(Outline_List, Outline_Cnt)); }
 };
 
 // The level plate without joint allowances (the joint edges are plain 3073 runs, the edges beside them
@@ -91,18 +85,18 @@ TEST_F(Tuma_Erubo_Split_Test, LevelPlateSplitAtTheMiddleGoldenStreams) {
   Split(1, TA + 300, 340, 3);
   Entries outline = lower;
   Append(outline, upper);
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   for (std::size_t at : Starts()) EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), at).closed);
 
-  Expect_Stream(
+  Expect_Stream_Near(
       Stream(Kei_List, Kei_Cnt),
       {99,   4,   Shapes_D, 0,    1,  0, 300, 1,  Hgt, 0,  1,   0,        -300, 1,    -Hgt, 0,    20, Hgt, 0, 1,
        0,    -TB, 1,        -Hgt, 0,  1, 0,   TB, 254, 99, 4,   Shapes_D, 0,    1,    0,    300,  1,  Hgt, 0, 20,
        -Hgt, 0,   1,        0,    TA, 1, Hgt, 0,  1,   0,  -TA, 1,        0,    -300, 1,    -Hgt, 0,  254});
   // Ribs at 600 - 500 = 100 (lower), 300 (on the joint) and 500 (upper, 200 above the joint).
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Shapes_D, 0, 4, 0, 100, 10, Hgt, 0, 253,
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Shapes_D, 0, 4, 0, 100, 10, Hgt, 0, 253,
                                             99, 99, 4, Shapes_D, 0, 4, 0, 200, 10, Hgt, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253, 99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253, 99, 253});
   // Lower: 300 × 300, the straight 40 × 300 and the centre joint 12 × 300; upper: 300 × 300, 50 × 300
   // and 8 × 300.
   EXPECT_NEAR(Kind_Now[11], 0.09 + 0.012 + 0.0036, 1e-12);
@@ -169,7 +163,7 @@ TEST_F(Tuma_Erubo_Split_Test, TwoPiecePlateLeavesTheSeamFreeLengthsAtTheJoint) {
     Split(2);
     Entries outline = lower;
     Append(outline, upper);
-    Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+    Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
     for (std::size_t at : Starts()) EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), at).closed);
     // The joint seams of a plate without outer radius take the end-plate allowances: 400 × 300 + 40 × 300
     // + 300 × 9 below, 300 × 300 + 50 × 300 + 300 × 7 above.

@@ -39,18 +39,18 @@ TEST_F(Tuma_Erubo_Test, LevelOuterPlateGoldenStreams) {
   Put(outline, {1, 0, -L});
   FG_Edge(outline, -1, Hgt, Shapes_D, Shapes_D, false, false, 3073);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Contour().closed);
 
   // The body starts on the seam allowance 10: up the plate, the end-1 joint line and its straight of 50,
   // down, the end-2 joint line and its straight of 40.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99,  4, Shapes_D, 0,  1, 0,    L, 1,  Hgt, 0, 20, -Hgt, 0,   1, 0,    TA, 1, Hgt, 0,  1,  0,
                  -TA, 1, 0,        -L, 1, -Hgt, 0, 20, Hgt, 0, 1,  0,    -TB, 1, -Hgt, 0,  1, 0,   TB, 254});
   // Ribs from end 2: 600 - 450 = 150 and 600 - 150 = 450, across to slot 3 and back.
-  Expect_Stream(Stream(Rib_List, Rib_Cnt),
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt),
                 {99, 99, 4, Shapes_D, 0, 4, 0, 150, 10, Hgt, 0, 4, 0, 300, 10, -Hgt, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   // 300 × 600 and the straights 50 × 300 + 40 × 300, in m².
   EXPECT_DOUBLE_EQ(Kind_Now[11], 0.18 + 0.027);
   EXPECT_EQ(Kind_Now[12], 0);
@@ -74,9 +74,9 @@ TEST_F(Tuma_Erubo_Test, LevelInnerPlateStandsOnTheInnerAllowance) {
   Put(outline, {1, 0, -L});
   FG_Edge(outline, -1, Hgt, Inner, Inner, false, false, 3073);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_EQ(Kei_List[2], Inner);
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Inner, 0, 4, 0, 400, 10, Hgt, 0, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Inner, 0, 4, 0, 400, 10, Hgt, 0, 253});
   EXPECT_DOUBLE_EQ(Kind_Now[12], 0.207);
   // The inner plate of a split outer plate takes the third plate's area.
   Lists_Empty();
@@ -110,7 +110,7 @@ TEST_F(Tuma_Erubo_Test, RibGroupsWithoutRibs) {
     Shape(c.shape);
     Tenkai_Size[17] = c.r2;
     Plate("Soto", 1, 0);
-    Expect_Stream(Stream(Rib_List, Rib_Cnt), c.ribs);
+    Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), c.ribs);
   }
 }
 
@@ -147,7 +147,7 @@ TEST_F(Tuma_Erubo_Test, JoinedEndOfABranchPiece) {
       FG_Edge(outline, -1, Hgt, Shapes_D, Shapes_D, false, false, 3073);
     }
     Put(outline, {253});
-    Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+    Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
     EXPECT_TRUE(Contour().closed);
     EXPECT_DOUBLE_EQ(Kind_Now[11], 0.207 + c.ext * Hgt / 1e6);
   }
@@ -248,7 +248,7 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
     // The cuts between the taper and a short straight are square on both edges; an end with a short
     // straight is cut square at both its corners.
     const std::size_t taper = shortB ? 2 : 1;
-    const std::string Sq = "ハゼ直角カット";
+    const std::string Sq = Tuma_Cut_Square;
     if (shortA) {
       EXPECT_EQ(t[static_cast<std::size_t>(n - 1)][1].Cut_E, Sq);
       EXPECT_EQ(t[static_cast<std::size_t>(n - 1)][2].Cut_S, Sq);
@@ -308,7 +308,7 @@ TEST_F(Tuma_Erubo_Test, AnOpeningAfterABlankRowIsNotCutAtTheOrigin) {
   const Entries s = Stream(Outline_List, Outline_Cnt);
   // 99, then the one opening: its mark at (100 + 10, 250 - 40), the circle of radius 30; then the plate's
   // start.
-  Expect_Stream(Entries(s.begin(), s.begin() + 7), {99, 5, 100 + Shapes_D, 250 - TB, 6, 30, 4});
+  Expect_Stream_Near(Entries(s.begin(), s.begin() + 7), {99, 5, 100 + Shapes_D, 250 - TB, 6, 30, 4});
 }
 
 // Part 1: the level outer and inner plate of a round elbow with ribs; part 2: an outer plate whose top side

@@ -60,14 +60,7 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
     }
   }
   // The outline groups of the piece, each from its start entry: the n-th is plate n.
-  static std::vector<Contour_Walk> Plate_Contours() {
-    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
-    std::vector<Contour_Walk> walks;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) walks.push_back(Walk_Contour(s, i + 1));
-    }
-    return walks;
-  }
+  static std::vector<Contour_Walk> Plate_Contours() { return Walk_Contours(Stream(Outline_List, Outline_Cnt)); }
 };
 
 TEST_F(Erubo_2Mai_Test, PlatesOfAnOuterTaperPiece) {

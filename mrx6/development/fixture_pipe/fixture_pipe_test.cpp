@@ -23,8 +23,8 @@
 namespace mrx6 {
 namespace kigutan_test {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット", V = "ハゼVノッチカット",
-                  K2 = "ハゼ勾配斜めカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square, V = Tuma_Cut_V,
+                  K2 = Tuma_Cut_Skew;
 
 // The collar profile of one face by hand: the rise over the lead, the collar's step, the fall over the last
 // 7 mm (the stepped-notch edge), as the area between the profile and the face's top line.

@@ -25,8 +25,8 @@
 namespace mrx6 {
 namespace tuma_kigutan_test {
 
-const std::string N = "カットなし", R = "ハゼ直角カット", K = "ハゼ勾配カット", S = "ハゼ勾配斜めカット",
-                  V = "ハゼVノッチカット", E = "";
+const std::string N = Tuma_Cut_None, R = Tuma_Cut_Square, K = Tuma_Cut_Slope, S = Tuma_Cut_Skew,
+                  V = Tuma_Cut_V, E = "";
 
 // A fixture short pipe on the shapes fixture's FG end (flange 15, return 5, double seam 10): plate body 300
 // wide at the bottom (slot 1), 250 long (slot 12) with a top straight of 40 (TyokuSun_W1) at connection
@@ -95,10 +95,6 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
 
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
   // Every plate contour of the outline (99, start entry, moves, 253).
   static std::vector<Contour_Walk> Plates() {
     const Entries s = Stream(Outline_List, Outline_Cnt);
@@ -136,14 +132,14 @@ TEST_F(Tuma_KiguTan_Test, StraightPlateWithAConnectionEdgeGoldenStreams) {
   Entries outline{99, 4, 0, 0, 1, 0, 30, 4097, -Shapes_D, 0, 1, 0, len - 30};
   FG_Top(outline, W);
   Put(outline, {1, 0, -(len - 30), 4097, -Shapes_D, 0, 1, 0, -30, 3073, -W, 0});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Walk_Contour(outline, 1).closed);
   // The end of the free run, the top of the body twice, the straight's outline, back down.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 0, 0, 1, 0, 30, 1, W, 0, 20, -W, 0, 1, 0, len - 30, 1, W, 0, 20, -W, 0, 1, W, 0,
                  20, -W, 0, 1, 0, T1, 1, W, 0, 1, 0, -T1, 1, 0, -len, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   EXPECT_DOUBLE_EQ(Plate_Area(3), 0.063 + 0.012);
   EXPECT_EQ(Plate_Area(4), 0);
 }
@@ -162,9 +158,9 @@ TEST_F(Tuma_KiguTan_Test, StraightPlateWithTheRaisedTopGoldenStreams) {
   const Entries outline{99, 4, 0, 0, 4097, -Shapes_D, 0, 2049, 0, len, 4097, Shapes_D, 0,
                         1, NL, 10, 1, 2, Step, 3073, 196, 0, 1, 2, -Step, 1, 43, 0, 1, 7, -10,
                         4097, Shapes_D, 0, 1025, 0, -len, 4097, -Shapes_D, 0, 1, -W, 0};
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Walk_Contour(outline, 1).closed);
-  Expect_Stream(Stream(Kei_List, Kei_Cnt), {99, 4, 0, 0, 1, 0, len, 1, W, 0, 20, -W, 0, 1, W, 0, 20, -W, 0, 20, NL,
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt), {99, 4, 0, 0, 1, 0, len, 1, W, 0, 20, -W, 0, 1, W, 0, 20, -W, 0, 20, NL,
                                             10, 1, 200, 0, 20, NR, -10, 1, 0, -len, 254});
   EXPECT_NEAR(Plate_Area(4), 0.063 + 0.012 + 0.003705, 1e-12);
   EXPECT_EQ(Plate_Area(3), 0);
@@ -261,15 +257,15 @@ TEST_F(Tuma_KiguTan_Test, OffsetRightPlateGoldenStreams) {
   FG_Top(outline, W);
   Put(outline, {1, 0, -55, 4097, -6, -5, 4097, 6, -5, 1, 0, -240, 4097, -6, -5, 4097, 6, -5, 1, 0, -25,
                 4097, -10, 0, 1, 0, -20, 3073, -W, 0});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Walk_Contour(outline, 1).closed);
   // The end of the free run and the bends, the top of the body, the straight, back down, the bottom line.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 0, 0, 1, 0, 20, 1, W, 0, 20, -W, 0, 1, 0, 30, 1, W, 0, 20, -W, 0, 1, 0, 250,
                  1, W, 0, 20, -W, 0, 1, 0, 60, 1, W, 0, 20, -W, 0, 1, 0, T1, 1, W, 0, 1, 0, -T1,
                  1, 0, -60, 1, 0, -250, 1, 0, -50, 20, -W, 0, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   // 300 × (50 + 250 + 60) and the straight 300 × 40.
   EXPECT_DOUBLE_EQ(Plate_Area(4), 0.108 + 0.012);
   EXPECT_EQ(Plate_Area(3), 0);
@@ -296,9 +292,9 @@ TEST_F(Tuma_KiguTan_Test, RaisedLeftPlateWithoutBottomStraightGoldenStreams) {
   const Entries outline{99, 4, 0, 0, 4097, -10, 1, 2049, 0, 199, 1, 0, 59, 4097, 10, 1,
                         1, NL, 15, 1, 2, Step, 3073, 196, 0, 1, 2, -Step, 1, 43, 0, 1, 7, -15,
                         4097, 10, -1, 1, 0, -59, 1025, 0, -199, 4097, -10, -1, 1, -W, 0};
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Walk_Contour(outline, 1).closed);
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 0, 0, 1, 0, 200, 1, W, 0, 20, -W, 0, 1, 0, 60, 1, W, 0, 20, -W, 0, 20, NL, 15, 1, 200, 0,
                  20, NR, -15, 1, 0, -60, 1, 0, -200, 20, -W, 0, 254});
   EXPECT_NEAR(Plate_Area(3), 0.078 + 0.012 + 0.0050625, 1e-12);
@@ -383,7 +379,7 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateEdgeCases) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     EXPECT_TRUE(Plates().at(0).closed);
     const Entries s = Stream(Outline_List, Outline_Cnt);
-    Expect_Stream(Entries(s.begin() + 4, s.begin() + 4 + static_cast<long>(c.first.size())), c.first);
+    Expect_Stream_Near(Entries(s.begin() + 4, s.begin() + 4 + static_cast<long>(c.first.size())), c.first);
     EXPECT_EQ(TumaCut2_Sta, c.cut2_sta);
     EXPECT_EQ(TumaCut5_End, c.cut5_end);
     EXPECT_EQ(SetuCut_A_Sta, c.setu_sta);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +28,7 @@
 #include "mrx6/development/install.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/record_bytes_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
@@ -47,16 +47,6 @@ using namespace std::string_literals;
 // ---- Expected bytes, built here from the file layouts: a record is a zeroed image of its length with each
 // ---- field put at its offset.
 
-std::string Le_Double(double v) {
-  const auto bits = std::bit_cast<uint64_t>(v);
-  std::string out;
-  for (int k = 0; k < 8; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
-  return out;
-}
-std::string Le_Int16(int16_t v) {
-  const auto bits = static_cast<uint16_t>(v);
-  return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
-}
 // CP932 bytes as written in the test (from the code page table), blank-padded to a 40-byte field.
 std::string Golden_Text40(const std::string& cp932) {
   std::string out = cp932;

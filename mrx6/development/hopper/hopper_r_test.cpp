@@ -27,7 +27,7 @@ namespace mrx6 {
 namespace hopper_r_test {
 
 constexpr double Pi = std::numbers::pi;
-const std::string N = "カットなし", Sq = "ハゼ直角カット", G = "ハゼ勾配カット", K = "ハゼコーナーカット";
+const std::string N = Tuma_Cut_None, Sq = Tuma_Cut_Square, G = Tuma_Cut_Slope, K = Tuma_Cut_Corner;
 
 // The flat hopper of the hand check: end 1 400 wide, end 2 600, each side swinging 100 over a body of
 // 800 - 2 × 50 = 700 between the collars, straight runs of 150 at each end (100 beyond the collars), first

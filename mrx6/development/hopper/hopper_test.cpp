@@ -34,7 +34,7 @@
 namespace mrx6 {
 namespace {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", GS = "ハゼ勾配斜めカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, GS = Tuma_Cut_Skew;
 
 // The worked hopper: 600 × 300 at end 1, 400 × 250 at end 2, 1000 long, both sides stepping in by 100,
 // straights of 100 at both ends, end 2 地平 (the top plate falls 50, the bottom stays level), FG joints

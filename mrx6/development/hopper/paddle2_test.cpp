@@ -64,22 +64,22 @@ TEST_F(Hagoita_Two_Test, CentreJoinedGoldenStreams) {
   Seam(o, -1, T2, false, true);
   Put(o, {4097, VRise, -VRun, 1, 0, -(h - VRun), 4097, -Shapes_D, 0});  // E11a: V, square
   Put(o, {4097, 0, -6, 3073, -W, 0, 4097, 0, 6, 253});                 // the centre cut
-  Expect_Stream(Group(2), o);
+  Expect_Stream_Near(Group(2), o);
 
   // Piece 2's body: the bend into side 2 after the half, side 2's folds, round the top joint, back down
   // and across the cut without a line.
   const Entries k = Stream(Kei_List, Kei_Cnt);
   const auto second = static_cast<std::size_t>(std::find(k.begin() + 1, k.end(), 99.0) - k.begin());
-  Expect_Stream({k.begin() + static_cast<long>(second), k.end()},
+  Expect_Stream_Near({k.begin() + static_cast<long>(second), k.end()},
                 {99, 4, 0,  0,  1,  0,   h, 1,  W,  0,  20, -W, 0,  1,  0,   T2,  1, W,  0,  20, -W, 0,   1,  0,
                  Taper, 1, W, 0, 20, -W,  0, 1,  0,  T1, 1,  W,  0, 20, -W, 0,   1,  0, A1, 1,  W,  0,   1,  0,
                  -A1, 1, 0, -T1, 1, 0, -Taper, 1, 0, -T2, 1,  0,  -h, 1, -W, 0, 254});
   // n = Int(1000 / 300 + 0.9) - 1 = 3: margin (990 - 600) / 2 = 195; the middle line falls on the cut.
   // Piece 1 draws the line at 195, piece 2 the one 300 past the cut, then moves on to the bend.
-  Expect_Stream(Stream(Rib_List, Rib_Cnt),
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt),
                 {99, 99, 4, Shapes_D, 0, 4, 0, 215, 10, W, 0, 4, -W, 215 + 195, 10, W, 0, 253,
                  99, 99, 4, 0,        0, 4, 0, 300, 10, W, 0, 4, -W, 195,       4,  0, 215, 10, W, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253, 99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253, 99, 253});
   // Each piece: 200 × (430 + 495), its end-1 strip 200 × 40 and its centre seam 200 × 12 or 200 × 9.
   EXPECT_NEAR(Plate_Area(3), 0.185 + 0.008 + 0.0024, 1e-12);
   EXPECT_NEAR(Plate_Area(4), 0.185 + 0.008 + 0.0018, 1e-12);
@@ -251,15 +251,15 @@ TEST_F(Hagoita_Two_Test, CornerJoinedSideOneGoldenStreams) {
   Seam(o, -1, T1, false, false);
   FG_Edge(o, -1, W, Shapes_D, Shapes_D, false, false, 3073);
   Put(o, {253});
-  Expect_Stream(Group(1), o, 1e-6);
+  Expect_Stream_Near(Group(1), o, 1e-6);
   // Fold lines at S1 and at the top of the taper; the pen crosses at the cut without a line.
   const Entries k = Stream(Kei_List, Kei_Cnt);
   const auto second = static_cast<std::size_t>(std::find(k.begin() + 1, k.end(), 99.0) - k.begin());
-  Expect_Stream({k.begin(), k.begin() + static_cast<long>(second)},
+  Expect_Stream_Near({k.begin(), k.begin() + static_cast<long>(second)},
                 {99, 4, Shapes_D, 0, 1, 0, T1, 1, W, 0, 20, -W, 0, 1, 0, Taper, 1, W, 0, 20, -W, 0, 1, 0, T2, 1, W,
                  0,  1, 0, -T2, 1, 0, -Taper, 1, 0, -T1, 1, -W, 0, 20, W, 0, 1, 0, -A1, 1, -W, 0, 1, 0, A1, 254});
   const Entries r = Stream(Rib_List, Rib_Cnt);
-  Expect_Stream({r.begin(), r.begin() + 12}, {99, 99, 4, Shapes_D, 0, 4, 0, 215, 10, W, 0, 253});
+  Expect_Stream_Near({r.begin(), r.begin() + 12}, {99, 99, 4, Shapes_D, 0, 4, 0, 215, 10, W, 0, 253});
 }
 
 // Corner joined: openings of the crossing part shifted across by the flare when the first long edge leans
@@ -303,7 +303,7 @@ TEST_F(Hagoita_Two_Test, CornerJoinedCrossingRibs) {
     want.insert(want.end(), c.ribs.begin(), c.ribs.end());
     Put(want, {4, 0, 215, 10, W, 0, 253});
     const auto second = static_cast<std::size_t>(std::find(r.begin() + 2, r.end(), 253.0) - r.begin()) + 1;
-    Expect_Stream({r.begin() + static_cast<long>(second), r.end()}, want);
+    Expect_Stream_Near({r.begin() + static_cast<long>(second), r.end()}, want);
   }
 }
 

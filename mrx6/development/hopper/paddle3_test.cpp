@@ -89,12 +89,12 @@ TEST_F(Hagoita_Three_Test, LevelStripGoldenStreams) {
   FG_Sloped(o, +1, W);
   Put(o, {1, 0, -T1, 1, 0, -Taper, 1, 0, -(T2 - 1), 4097, -D, -1});
   Put(o, {4097, -1, -JW, 3073, -(W - 2), 0, 4097, -1, JW, 253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   EXPECT_EQ(Closed_Contours(), 3);
 
   // Fold lines at the bends of each side (the cut is no fold), the joint lines of end 1 round their
   // allowance 40; the crossing piece has none.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4,  D,  0,   1,  0,  T1, 1, W,  0,  20, -W, 0,  1, 0, Taper, 1, W, 0,   20, -W,  0,  1, 0,
                  T2, 1,  W,  0,   1,  0,  -T2, 1, 0, -Taper, 1, 0, -T1, 1, -W, 0,  20, W, 0, 1,   0,  -A1, 1, -W,
                  0,  1,  0,  A1,  254,
@@ -102,8 +102,8 @@ TEST_F(Hagoita_Three_Test, LevelStripGoldenStreams) {
                  99, 4,  0,  0,   1,  0,  T2, 1, W,  0,  20, -W, 0,  1, 0, Taper, 1, W, 0,   20, -W,  0,  1, 0,
                  T1, 1,  W,  0,   20, -W, 0,  1, 0,  A1, 1,  W,  0, 1, 0, -A1,  1, 0, -T1, 1,  0,  -Taper, 1, 0,
                  -T2, 1, -W, 0,   254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253, 99, 253, 99, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253, 99, 253, 99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253, 99, 253, 99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253, 99, 253, 99, 253});
   // Sides: 200 × 430, the joint strip 200 × 40 and the joining seam 200 × 12; the crossing piece 590 × 200
   // and its two single seams 200 × 6.
   EXPECT_NEAR(Plate_Area(3), 0.086 + 0.008 + 0.0024, 1e-12);
@@ -281,11 +281,11 @@ TEST_F(Hagoita_Three_Test, RibsOfTheSidesAndTheCrossingPiece) {
     Three();
     const Entries r = Stream(Rib_List, Rib_Cnt);
     const Entries side1{99, 99, 4, D, 0, 4, 0, 215, 10, W, 0, 253};
-    Expect_Stream(Entries(r.begin(), r.begin() + 12), side1);
-    Expect_Stream(Entries(r.begin() + 12, r.begin() + 12 + static_cast<long>(c.ribs2.size())), c.ribs2);
+    Expect_Stream_Near(Entries(r.begin(), r.begin() + 12), side1);
+    Expect_Stream_Near(Entries(r.begin() + 12, r.begin() + 12 + static_cast<long>(c.ribs2.size())), c.ribs2);
     // Side 2 from its cut: the rib 430 - 215 = 215 up, from the first long edge across.
     const Entries side3{99, 99, 4, 0, 0, 4, 0, 215, 10, W, 0, 253};
-    Expect_Stream(Entries(r.end() - 12, r.end()), side3);
+    Expect_Stream_Near(Entries(r.end() - 12, r.end()), side3);
   }
 }
 

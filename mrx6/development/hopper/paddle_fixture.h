@@ -112,18 +112,10 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     if (vEnd) Put(e, {4097, s * VRise, s * VRun});
   }
   // Turned seam moves are kept to 6 decimals: a stream with oblique cuts compares within `tol`.
-  static void Expect_Stream(const Entries& got, const Entries& want, double tol = 1e-9) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], tol) << "entry " << i;
-  }
   // The contours of a plate without openings (each 99 followed by its start entry) that close.
   static int Closed_Contours() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == Op::Piece_Start && s[i + 1] == Op::Start_Point && Walk_Contour(s, i + 1).closed) ++n;
-    }
-    return n;
+    const auto walks = Walk_Contours(Stream(Outline_List, Outline_Cnt));
+    return static_cast<int>(std::count_if(walks.begin(), walks.end(), [](const Contour_Walk& w) { return w.closed; }));
   }
 };
 

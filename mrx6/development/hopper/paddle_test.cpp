@@ -43,12 +43,12 @@ TEST_F(Hagoita_One_Test, LevelStripGoldenStreams) {
   Seam(o, -1, T1, false, false);
   FG_Edge(o, -1, W, Shapes_D, Shapes_D, false, false, 3073);
   Put(o, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   EXPECT_EQ(Closed_Contours(), 1);
 
   // The body starts on the allowance (the bottom corner is uncut): fold lines at each bend, round the top
   // joint allowance, down the moves only, and the bottom end line with its allowance.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4,  Shapes_D, 0,   1, 0,  T1,  1,  W, 0,  20, -W, 0,  1,  0, Taper, 1, W,  0, 20, -W, 0,
                  1,  0,  T2,       1,   W, 0,  20,  -W, 0, 1,  0,  L2, 1,  W,  0, 20,    -W, 0, 1,  0,  T2,
                  1,  W,  0,        20,  -W, 0, 1,   0,  Taper, 1, W, 0, 20, -W, 0, 1,     0, T1, 1, W,  0,
@@ -58,9 +58,9 @@ TEST_F(Hagoita_One_Test, LevelStripGoldenStreams) {
   // Side 1's rib at 215; the crossing rib: n = Int(600 / 300 + 0.9) - 1 = 1 centred at 590 / 2 = 295,
   // reached from side 1's rib end (x 200, y 215) by (-200, 430 - 215 + 295); then on to the bend and side
   // 2's rib turned round (430 - 215 from the crossing part).
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Shapes_D, 0, 4, 0, 215, 10, W, 0, 4, -W, 510, 10, W, 0, 4,
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Shapes_D, 0, 4, 0, 215, 10, W, 0, 4, -W, 510, 10, W, 0, 4,
                                             -W, 295, 4, 0, 215, 10, W, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   // 200 × (2·60 + 2·300 + 2·70 + 590) and the two end-1 joint strips 200 × 40.
   EXPECT_NEAR(Plate_Area(3), 0.29 + 0.016, 1e-12);
 }

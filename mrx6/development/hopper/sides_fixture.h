@@ -67,21 +67,12 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
     TumaIta_Hopper({a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2});
   }
 
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
   // Every contour of the outline (each start entry to its 253) comes back to its start.
   static int Closed_Contours() {
     const Entries s = Stream(Outline_List, Outline_Cnt);
-    int closed = 0;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == Op::Piece_Start && i + 1 < s.size() && s[i + 1] == Op::Start_Point) {
-        EXPECT_TRUE(Walk_Contour(s, i + 1).closed) << "contour at " << i;
-        ++closed;
-      }
-    }
-    return closed;
+    const auto at = Contour_Starts(s);
+    for (std::size_t a : at) EXPECT_TRUE(Walk_Contour(s, a).closed) << "contour at " << a - 1;
+    return static_cast<int>(at.size());
   }
 };
 

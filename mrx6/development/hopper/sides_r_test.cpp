@@ -21,11 +21,11 @@ namespace mrx6 {
 namespace tuma_hopper_r_test {
 namespace {
 
-const std::string Uncut = "カットなし";
-const std::string Square = "ハゼ直角カット";
-const std::string Skew = "ハゼ勾配斜めカット";
-const std::string Slope = "ハゼ勾配カット";
-const std::string VCut = "ハゼVノッチカット";
+const std::string Uncut = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
+const std::string Skew = Tuma_Cut_Skew;
+const std::string Slope = Tuma_Cut_Slope;
+const std::string VCut = Tuma_Cut_V;
 
 // The side plates of a ﾎｯﾊﾟｰR 300 wide at both ends (slots 1 and 3) and 600 high when developed, FG ends
 // whose straights are their flange margins, 15 at end 1 and 20 at end 2; the wrap-around strip 300 wide over a left wall of 500, a closing face of 700
@@ -79,18 +79,8 @@ class Tuma_HopperR_Test : public Tenkai_Shapes_Test {
     return e;
   }
   static void Append(Entries& e, const Entries& more) { e.insert(e.end(), more.begin(), more.end()); }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
-  static std::vector<std::size_t> Starts() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) at.push_back(i + 1);
-    }
-    return at;
-  }
+  // The start entries of the outline's contours.
+  static std::vector<std::size_t> Starts() { return Contour_Starts(Stream(Outline_List, Outline_Cnt)); }
   static long Count(const Tenkai_List& list, double cnt, double code) {
     const Entries s = Stream(list, cnt);
     return std::count(s.begin(), s.end(), code);
@@ -114,17 +104,17 @@ TEST_F(Tuma_HopperR_Test, SquareSidePlateGoldenStreams) {
   Seam(o, -1, H, Uncut, Uncut, 3073);
   Append(o, bottom);
   Put(o, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), 1).closed);
   EXPECT_EQ(Setu_Ang1, 0);
   EXPECT_EQ(Setu_Ang2, 0);
 
-  Expect_Stream(Stream(Kei_List, Kei_Cnt), {99, 4,  D,   0,  1, 0,   H,   1, S1, 0,   20, -S1, 0,  1, 0,  T2,
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt), {99, 4,  D,   0,  1, 0,   H,   1, S1, 0,   20, -S1, 0,  1, 0,  T2,
                                             1,  S1, 0,   1,  0, -T2, 1,   0, -H, 1,    -S1, 0,  20, S1, 0, 1,
                                             0,  -T1, 1,  -S1, 0, 1,  0,   T1, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt),
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt),
                 {99, 99, 4, D, 0, 4, 0, 200, 10, S1, 0, 4, 0, 200, 10, -S1, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   EXPECT_NEAR(Kind_Now[11], Square_Area / 1e6, 1e-12);
 }
 
@@ -138,7 +128,7 @@ TEST_F(Tuma_HopperR_Test, JoinedBottomOfABranchPiece) {
   Append(o, top);
   Seam(o, -1, H, Uncut, Uncut, 3073);
   Put(o, {1, -D, 0, 1, 0, -T1, 1, 0, -30, 3073, -S1, 0, 1, 0, T1, 1, 0, 30, 1, -D, 0});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   EXPECT_NEAR(Kind_Now[12], (Square_Area + 300 * 30) / 1e6, 1e-12);
 }
 
@@ -237,20 +227,20 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInOneGoldenStreams) {
   Seam(o, -1, HL, VCut, Uncut);
   Append(o, bottom);
   Put(o, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), 1).closed);
 
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4,   D,   0,   1,  0,   HL,  1,  S1, 0,   20, -S1, 0,   1,  0,   S2, 1,  S1,  0,   20,
                  -S1, 0,  1,   0,   HR, 1,   S1,  0,  20, -S1, 0,  1,   0,   T1, 1,   S1, 0,  1,   0,   -T1,
                  1,   0,  -HR, 1,   0,  -S2, 1,   0,  -HL, 1,  -S1, 0,   20, S1, 0,   1,  0,  -T1, 1,   -S1,
                  0,   254});
   // The left rib ends on the right edge, 250 below the first fold: the face's first line is 200 past the
   // fold, its second 300 further, then 200 to the second fold and the right wall's rib 150 beyond it.
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 99, 4, D, 0, 4,  0,    250, 10, S1, 0,  4,   -S1, 450,
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 99, 4, D, 0, 4,  0,    250, 10, S1, 0,  4,   -S1, 450,
                                             10, S1, 0, 4, 0, 300, 10, -S1, 0,   4,  0,  200, 4,  0,   150,
                                             10, S1, 0, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   EXPECT_NEAR(Kind_Now[11], (300.0 * 1600 + 300 * 15) / 1e6, 1e-12);
 }
 
@@ -275,7 +265,7 @@ TEST_F(Tuma_HopperR_Test, ClosingFaceRibsByLength) {
     Entries want{99, 99, 4, D, 0};
     want.insert(want.end(), c.face.begin(), c.face.end());
     Put(want, {253});
-    Expect_Stream(Stream(Rib_List, Rib_Cnt), want);
+    Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), want);
   }
 }
 
@@ -332,7 +322,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
     EXPECT_EQ(Count(Kei_List, Kei_Cnt, 254), static_cast<long>(c.areas.size()));
     EXPECT_EQ(Count(Ori_List, Ori_Cnt, 253), static_cast<long>(c.areas.size()));
     for (std::size_t k = 0; k < c.areas.size(); ++k) EXPECT_NEAR(Kind_Now[11 + k], c.areas[k] / 1e6, 1e-12);
-    Expect_Stream(Stream(Rib_List, Rib_Cnt), c.ribs);
+    Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), c.ribs);
   }
 }
 

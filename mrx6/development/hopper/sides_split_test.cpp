@@ -56,8 +56,8 @@ TEST_F(Tuma_Hopper_Split_Test, StraightSplitGoldenStreams) {
   Put(part1, {4097, 7, -5, 1, 0, -400, 4097, -7, -5});
   // End 1: joining corner up, across, the uncut outer corner.
   Put(part1, {1, 0, -20, 3073, -150, 0, 1, 0, 5, 1, -10, 5, 1, 0, 10, 253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), part1);
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), part1);
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 10, 0, 1, 0, 410, 1, 150, 0, 20, -150, 0, 1, 0, 50, 1, 150, 0, 1, 0, -50, 1, 0, -410,
                  1, -150, 0, 20, 150, 0, 1, 0, -40, 1, -150, 0, 1, 0, 40, 254});
   // 150 × 410 and the joint strips 150 × 40 + 150 × 50.
@@ -71,7 +71,7 @@ TEST_F(Tuma_Hopper_Split_Test, StraightSplitGoldenStreams) {
   Put(part2, {1, 0, 20, 3073, 150, 0, 1, 0, -5, 1, 10, -5, 1, 0, -10});
   Put(part2, {1, 0, -410});
   Put(part2, {1, 0, -10, 1, -10, -5, 1, 0, -5, 3073, -150, 0, 1, 0, 20, 253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), part2);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), part2);
   EXPECT_EQ(Kei_List[2], 0);
   EXPECT_DOUBLE_EQ(Plate_Area(4), 0.0615 + 0.0135);
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/hopper/sides_fixture.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/sketch/arc_division.h"
@@ -18,7 +19,7 @@
 namespace mrx6 {
 namespace tuma_hopper_test {
 
-const std::string N = "カットなし", K = "ハゼ勾配カット", S = "ハゼ勾配斜めカット", Q = "ハゼ直角カット";
+const std::string N = Tuma_Cut_None, K = Tuma_Cut_Slope, S = Tuma_Cut_Skew, Q = Tuma_Cut_Square;
 
 TEST(Tuma_Hopper_Cuts, ChooserRules) {
   struct Case {
@@ -83,16 +84,16 @@ TEST_F(Tuma_Hopper_Test, StraightSideGoldenStreams) {
   Put(outline, {1, 0, 10, 1, 10, 5, 1, 0, 5, 3073, 300, 0, 1, 0, -5, 1, 10, -5, 1, 0, -10});
   Put(outline, {1, 0, -410});
   Put(outline, {1, 0, -10, 1, -10, -5, 1, 0, -5, 3073, -300, 0, 1, 0, 5, 1, -10, 5, 1, 0, 10, 253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_EQ(Closed_Contours(), 1);
 
   // From the allowance: up the plate, the end-2 joint line and round its allowance of 50, down, the end-1
   // joint line and round its allowance of 40.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 10, 0, 1, 0, 410, 1, 300, 0, 20, -300, 0, 1, 0, 50, 1, 300, 0, 1, 0, -50, 1, 0, -410,
                  1, -300, 0, 20, 300, 0, 1, 0, -40, 1, -300, 0, 1, 0, 40, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   // 300 × 410 and the joint strips 300 × 40 + 300 × 50.
   EXPECT_DOUBLE_EQ(Plate_Area(3), 0.123 + 0.027);
 }
@@ -117,10 +118,10 @@ TEST_F(Tuma_Hopper_Test, TaperSideGoldenStreams) {
   Put(outline, {4097, 10, -5, 1, 0, -360, 4097, -10, -5, 4097, 10, -5, 1, 0, -55});
   // End 1, uncut corners.
   Put(outline, {1, 0, -10, 1, -10, -5, 1, 0, -5, 3073, -300, 0, 1, 0, 5, 1, -10, 5, 1, 0, 10, 253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_EQ(Closed_Contours(), 1);
 
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 10, 0, 1, 0, 60, 1, 300, 0, 20, -300, 0, 1, 0, 370, 1, 300, 0, 20, -300, 0, 1, 0, 50, 1, 300, 0,
                  1, 0, -50, 1, 0, -370, 1, 0, -60, 1, -300, 0, 20, 300, 0, 1, 0, -40, 1, -300, 0, 1, 0, 40, 254});
   // 300 × (60 + 370) and the joint strips.
@@ -222,7 +223,7 @@ TEST_F(Tuma_Hopper_Test, BottomEdgeAndAreaByShape) {
       // The joined end: the allowance, down the straight 40 and the extension, across with both marks.
       const Entries s = Stream(Outline_List, Outline_Cnt);
       const Entries tail(s.end() - 22, s.end());
-      Expect_Stream(tail, {1, -10, 0, 1, 0, -40, 1, 0, -c.branch, 3073, -300, 0, 1, 0, 40, 1, 0, c.branch, 1, -10, 0,
+      Expect_Stream_Near(tail, {1, -10, 0, 1, 0, -40, 1, 0, -c.branch, 3073, -300, 0, 1, 0, 40, 1, 0, c.branch, 1, -10, 0,
                            253});
     }
   }
@@ -238,7 +239,7 @@ TEST_F(Tuma_Hopper_Test, RibsAlternateAcrossThePlate) {
     HopRib_Pt2[HopRib_Index(i, 1)] = {300, 100.0 * i, 0, 100};
   }
   Hopper_Plate(1);
-  Expect_Stream(Stream(Rib_List, Rib_Cnt),
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt),
                 {99, 99, 4, 10, 0, 4, 0, 100, 10, 300, 0, 4, 0, 100, 10, -300, 0, 4, 0, 100, 10, 300, 0, 253});
   Lists_Empty();
   Rib_Pitch_Count = 21;

@@ -18,7 +18,7 @@
 namespace mrx6 {
 namespace hopper_2mai_test {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square;
 
 // The hopper of the shop check: W faces 400 at end 1 and 300 at end 2, H faces 300, the sloped face
 // offset by F1 = 100 (2·400 + 300 = 2·300 + 300 + 2·100), 600 long, collars of 30 at both ends, no
@@ -50,14 +50,7 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
     Tenkai_Hopper_2Mai();
   }
   // The two contours, each from its start entry to its 253.
-  static std::vector<Contour_Walk> Walks() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<Contour_Walk> w;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) w.push_back(Walk_Contour(s, i + 1));
-    }
-    return w;
-  }
+  static std::vector<Contour_Walk> Walks() { return Walk_Contours(Stream(Outline_List, Outline_Cnt)); }
   static void Expect_Closed() {
     const auto walks = Walks();
     ASSERT_EQ(walks.size(), 2u);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,6 +15,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/record_bytes_fixture.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/binary_file.h"
@@ -233,18 +233,6 @@ TEST_F(Tenkai_Marking_Test, MirrorWithLine1OffHangsOnLine2) {
 }
 
 // ---- The record on file.
-
-std::string Le_Double(double v) {
-  const auto bits = std::bit_cast<uint64_t>(v);
-  std::string out;
-  for (int k = 0; k < 8; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
-  return out;
-}
-
-std::string Le_Int16(int16_t v) {
-  const auto bits = static_cast<uint16_t>(v);
-  return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
-}
 
 struct Record_Image {
   std::string bytes = std::string(2434, '\0');

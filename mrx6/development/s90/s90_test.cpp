@@ -14,6 +14,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/plate_fixture.h"
@@ -25,7 +26,7 @@ namespace mrx6 {
 namespace s90_test {
 namespace {
 
-const std::string N = "カットなし", Slope = "ハゼ勾配カット", Square = "ハゼ直角カット";
+const std::string N = Tuma_Cut_None, Slope = Tuma_Cut_Slope, Square = Tuma_Cut_Square;
 
 class S90_Test : public Erubo_Plate_Test {
  protected:

@@ -49,11 +49,8 @@ class SKan_Test : public Erubo_Plate_Test {
     int16_t flag = 0;
     double radius = 0;
     Tenkai_SKan(flag, radius);
-    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates);
+    Expect_Plate_Groups(plates);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
-    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates);
-    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates);
-    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates);
     const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
     int contours = 0;
     for (std::size_t i = 2; i + 1 < s.size(); ++i) {

@@ -31,7 +31,7 @@ namespace mrx6 {
 namespace skan_test {
 namespace {
 
-const std::string N = "カットなし", G = "ハゼ勾配カット", Q = "ハゼ直角カット", E = "";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Q = Tuma_Cut_Square, E = "";
 
 double Deg(double rad) { return rad * 180 / PI; }
 double Rad(double deg) { return deg * PI / 180; }

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/set5/runs_read.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -84,7 +85,7 @@ TEST_F(Deformed_Duct_Test, WorkedItem) {
   ASSERT_EQ(v.N, 5);
   EXPECT_EQ(v.J1, 2);
   EXPECT_EQ(v.J2, 3);
-  const std::string n = "カットなし", V = "ハゼVノッチカット";
+  const std::string n = Tuma_Cut_None, V = Tuma_Cut_V;
   const std::vector<std::string> lo = {n, V, V, V, V}, hi = {V, V, V, V, n};
   EXPECT_EQ(std::vector<std::string>(v.SegCutLo.begin() + 1, v.SegCutLo.end()), lo);
   EXPECT_EQ(std::vector<std::string>(v.SegCutHi.begin() + 1, v.SegCutHi.end()), hi);
@@ -143,7 +144,7 @@ TEST_F(Deformed_Duct_Test, StepKinds) {
 // The cut kinds of the stepped outline by the kind of each end, end 2 mirroring end 1: 1S 1E 2S 2E and
 // 5E 5S 4E 4S.
 TEST_F(Deformed_Duct_Test, CutKindsByEnd) {
-  const std::string n = "カットなし", s = "ハゼ勾配カット", e;
+  const std::string n = Tuma_Cut_None, s = Tuma_Cut_Slope, e;
   struct Case {
     const char* name;
     H_Sizes size;

@@ -11,6 +11,7 @@
 
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/set5/strip_read.h"
@@ -53,7 +54,7 @@ class Silencer_Box_Test : public Set5_Test {
 
 // The notch-edge cuts by the notch's form.
 TEST_F(Silencer_Box_Test, NotchCutsByForm) {
-  const std::string corner = "ハゼコーナーカット", none = "カットなし", slope = "ハゼ勾配カット";
+  const std::string corner = Tuma_Cut_Corner, none = Tuma_Cut_None, slope = Tuma_Cut_Slope;
   struct Case {
     double along, r, first, second;
     SirentE_Box_Cuts cuts;

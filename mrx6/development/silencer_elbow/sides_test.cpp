@@ -20,10 +20,10 @@ namespace mrx6 {
 namespace tuma_sirent_test {
 namespace {
 
-const std::string Slope = "ハゼ勾配カット";
-const std::string Square = "ハゼ直角カット";
-const std::string VCut = "ハゼVノッチカット";
-const std::string Uncut = "カットなし";
+const std::string Slope = Tuma_Cut_Slope;
+const std::string Square = Tuma_Cut_Square;
+const std::string VCut = Tuma_Cut_V;
+const std::string Uncut = Tuma_Cut_None;
 
 // A silencer elbow 300 wide at both ends, lined 25 thick, double seam 10: the outer plate has a leg of 500
 // from end 1 to the outer corner and one of 400 on to end 2. End 1 is 共板 (flange 15, return 5), end 2
@@ -94,18 +94,8 @@ class Tuma_Sirent_Test : public Tenkai_Shapes_Test {
     Lists_Empty();
     return e;
   }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
-  static std::vector<std::size_t> Starts() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<std::size_t> at;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) at.push_back(i + 1);
-    }
-    return at;
-  }
+  // The start entries of the outline's contours.
+  static std::vector<std::size_t> Starts() { return Contour_Starts(Stream(Outline_List, Outline_Cnt)); }
   static void Expect_Closed(std::size_t contours) {
     const auto at = Starts();
     ASSERT_EQ(at.size(), contours);
@@ -137,19 +127,19 @@ TEST_F(Tuma_Sirent_Test, OuterPlateInOneGoldenStreams) {
   Put(o, {3073, -300, 0});
   Moves(o, {{0, 20}, {-20, 0}});
   Put(o, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   Expect_Closed(1);
   EXPECT_EQ(Sirent_NeckEar, 20);
 
   // Kei_Move appends code 1, Kei_Line code 20.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, 20, 65,   1, 300, 0,   20, -300, 0, 1, 0, 40,   1, 300, 0, 20, -300, 0, 20, -25, 25,
                  1,  350, 0,      20, -350, 0, 1, 0, 500,   1, 350, 0,  20, -350, 0, 1, 0, 400, 1, 350, 0,
                  20, -350, 0,     20, 25, 25,  1, 300, 0,   20, -300, 0, 1, 0, 30, 1, 300, 0, 20, -300, 0,
                  1,  0, 12,       1, 300, 0,   1, 0, -12,   1, 0, -30,  20, 25, -25, 1, 0, -400, 1, 0, -500,
                  20, -25, -25,    1, 0, -40,   1, 0, -15,   1, -300, 0, 1, 0, 15,   254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
 
   // Body 350 × 950 (y 40 to 990 from the start), the bottom neck 340 × 35 with the step's trapezoid
   // (300 + 340) / 2 × 5, the top step's trapezoid, neck 340 × 25 and the FG tab's flange margin 340 × 12.
@@ -273,18 +263,18 @@ TEST_F(Tuma_Sirent_Test, SplitOuterPlateGoldenStreams) {
   Down(o, Leg2, Slope, Square);
   o.insert(o.end(), join2.begin(), join2.end());
   Put(o, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   Expect_Closed(2);
 
   // Plate 2's lines go on from where plate 1's ended (20, 65), without a new start.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4,    20, 65, 1,  300, 0, 20, -300, 0,  1,  0,   40, 1,   300,  0,   20, -300, 0, 20, -25, 25,
                  1,  350,  0,  20, -350, 0,  1,  0,    500, 1,  350, 0,  1,   0,    -500, 20, -25, -25, 1,  0, -40,
                  1,  0,    -15, 1, -300, 0,  1,  0,    15,  254,
                  1,  0,    400, 1, 350,  0,  20, -350, 0,   20, 25,  25, 1,   300,  0,   20, -300, 0,  1,  0, 30,
                  1,  300,  0,  20, -300, 0,  1,  0,    12,  1,  300, 0,  1,   0,    -12, 1,  0,   -30, 20, 25, -25,
                  1,  0,    -400, 1, -350, 0, 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253, 99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253, 99, 253});
 
   // Plate 1: body 350 × 525, bottom neck and notch 340 × 35 + 1600, and the single joint strip 300 × 7.
   // Plate 2: body 350 × 425, the step, neck and FG margin above it, and the double strip 300 × 9.
@@ -324,7 +314,7 @@ TEST_F(Tuma_Sirent_Test, SplitOuterPlateSeamFreeLengths) {
     const Entries s = Stream(Outline_List, Outline_Cnt);
     // Plate 1's first long edge and its joint follow the four left-side moves.
     const Entries got1(s.begin() + 4 + 12, s.begin() + 4 + 12 + static_cast<long>(plate1.size()));
-    Expect_Stream(got1, plate1);
+    Expect_Stream_Near(got1, plate1);
     EXPECT_TRUE(std::search(s.begin(), s.end(), join2.begin(), join2.end()) != s.end());
     Expect_Closed(2);
   }
@@ -357,11 +347,11 @@ TEST_F(Tuma_Sirent_Test, DividedPlateGoldenStreams) {
   Moves(o, {{0, -25}, {-25, 0}, {20, -5}, {0, -25}, {0, -12}, {-20, 0}, {0, -4}});
   Put(o, {3073, -300, 0});
   Moves(o, {{0, 4}, {-20, 0}, {0, 12}});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), o);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Expect_Closed(1);
 
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4,    20, 0,   1,  0,   30,  1,  300, 0,  20, -300, 0,  20, -25, 25,  1,  350, 0,
                  20, -350, 0,  1,   0,  500, 1,   350, 0,  20, -350, 0,  1,  0,   200, 1,  350, 0,  20,
                  -350, 0,  1,  0,   15, 1,   350, 0,   1,  0,  -15, 1,  0,  -200, 1,  0,  -500, 20, -25,

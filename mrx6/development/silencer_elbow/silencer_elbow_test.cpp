@@ -28,7 +28,7 @@ namespace mrx6 {
 namespace sirent_test {
 
 constexpr double Pi = std::numbers::pi;
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット", V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square, V = Tuma_Cut_V;
 constexpr double Inner_S = 6;  // the inner single-seam allowance
 constexpr double Seg_Rounding = 5e-6;  // each arc's segment is kept to five decimals of a square metre
 
@@ -86,12 +86,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
   }
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // Shop check: every contour comes back to its start; the top and bottom plates are the same contour.
-  static void Expect_Closed(std::size_t count) {
-    const auto contours = Contours();
-    ASSERT_EQ(contours.size(), count);
-    Expect_Contours_Closed(contours);
-    EXPECT_EQ(contours[0], contours[1]);
-  }
+  static void Expect_Closed(std::size_t count) { Expect_Closed_Top_Bottom_Alike(count); }
   static bool Passes(const std::pair<double, double>& p) {
     const Contour_Walk w = Walk_Contour(Contours().at(0), 0);
     for (const auto& q : w.points)
@@ -102,26 +97,11 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     double length;
     std::string start, end;
   };
+  // Side 2 of a piece's edge table runs the other way: its cuts are side 1's, start and end swapped.
   static void Expect_Table(const Sirent_Piece_Table& t, const std::vector<Seg>& want) {
-    for (std::size_t k = 1; k <= 3; ++k) {
-      SCOPED_TRACE("segment " + std::to_string(k));
-      if (k > want.size()) {
-        EXPECT_EQ(t[k][1].length, 0);
-        continue;
-      }
-      const Seg& w = want[k - 1];
-      for (std::size_t e : {1, 2}) {
-        EXPECT_EQ(t[k][e].dx, 0);
-        EXPECT_NEAR(t[k][e].dy, w.length, 1e-9);
-        EXPECT_NEAR(t[k][e].length, w.length, 1e-9);
-        EXPECT_EQ(t[k][e].Angle_S, 180);
-        EXPECT_EQ(t[k][e].Angle_E, 180);
-      }
-      EXPECT_EQ(t[k][1].Cut_S, w.start);
-      EXPECT_EQ(t[k][1].Cut_E, w.end);
-      EXPECT_EQ(t[k][2].Cut_S, w.end);
-      EXPECT_EQ(t[k][2].Cut_E, w.start);
-    }
+    std::vector<Straight_Seg> both;
+    for (const Seg& w : want) both.push_back({w.length, w.start, w.end, w.end, w.start});
+    Expect_Straight_Segments(t, both);
   }
 };
 

@@ -57,17 +57,6 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
     Kind_Now = {};
     Tenkai_Tyokkan_Guru();
   }
-  // The groups of a list that open with 99 and close with `end`, as streams.
-  static std::vector<Entries> Groups(const Entries& s, double end) {
-    std::vector<Entries> g;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-      if (s[i] != 99) continue;
-      const auto e = std::find(s.begin() + static_cast<long>(i), s.end(), end);
-      g.emplace_back(s.begin() + static_cast<long>(i), e + 1);
-      i = static_cast<std::size_t>(e - s.begin());
-    }
-    return g;
-  }
   static bool Lit(int16_t k) { return vb::Color(Purazuma_F->CB_TumaBun[k].BackColor) == Purazuma_Chosen_Color; }
 };
 
@@ -99,7 +88,7 @@ TEST_F(Straight_Guru_Test, TheSplitFollowsTheWrapLengthOrTheItemsChoice) {
     Entries rib;
     for (int p = 0; p < c.plates; ++p) Put(rib, {99, 253});
     EXPECT_EQ(Stream(Rib_List, Rib_Cnt), rib);
-    EXPECT_EQ(Groups(Stream(Kei_List, Kei_Cnt), 254).size(), static_cast<std::size_t>(c.plates));
+    EXPECT_EQ(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).size(), static_cast<std::size_t>(c.plates));
     // Cheek plates W × L, wrap plates H × their length (m²).
     EXPECT_DOUBLE_EQ(Kind_Now[9], W * c.length / 1e6);
     EXPECT_DOUBLE_EQ(Kind_Now[10], W * c.length / 1e6);
@@ -128,7 +117,7 @@ TEST_F(Straight_Guru_Test, ASplitOutsideItsButtonsIsADevelopmentError) {
 TEST_F(Straight_Guru_Test, TheWholeWrapPlatesInnerShapeAndRibsRunAcrossItsBends) {
   Rib_Ari = -1;
   Run();
-  const std::vector<Entries> kei = Groups(Stream(Kei_List, Kei_Cnt), 254);
+  const std::vector<Entries> kei = Piece_Groups(Stream(Kei_List, Kei_Cnt), 254);
   ASSERT_EQ(kei.size(), 3u);
   // Cheek plates from x = S: body 15 + 1000 + 0 high, the joint line of end 1 at 15, none at the closed end.
   const Entries cheek = {99, 4, S, 0, 1, 0, 1015, 1, W, 0, 1, 0, -1015, 1, -W, 0, 20, 0, F, 1, W, 0, 20, -W, 0,
@@ -140,7 +129,7 @@ TEST_F(Straight_Guru_Test, TheWholeWrapPlatesInnerShapeAndRibsRunAcrossItsBends)
                              20, 0, L, 1, H, 0, 20, 0, W, 1, -H, 0, 20, 0, L, 1, H, 0, 20, 0, -2400, 20, -H, 0,
                              20, 0, -F, 254}));
 
-  const std::vector<Entries> rib = Groups(Stream(Rib_List, Rib_Cnt), 253);
+  const std::vector<Entries> rib = Piece_Groups(Stream(Rib_List, Rib_Cnt), 253);
   ASSERT_EQ(rib.size(), 3u);
   // Cheeks: 3 ribs over the length entered, 1015, from the plate's foot: at (1015 - 600) / 2 = 207.5, 507.5
   // and 807.5, as far from the plate's top at 1015 as from its foot.
@@ -205,7 +194,7 @@ TEST_F(Straight_Guru_Test, EveryPlateClosesAndTheWrapIsAsLongAsItsPath) {
     Tuma_Set.ハゼ抜きパターン = c.pattern;
     Run();
     const Entries s = Stream(Outline_List, Outline_Cnt);
-    const std::vector<Entries> plates = Groups(s, 253);
+    const std::vector<Entries> plates = Piece_Groups(s, 253);
     ASSERT_EQ(plates.size(), c.bunkatu == 1 ? 3u : 4u);
     for (std::size_t p = 0; p < plates.size(); ++p) {
       const Entries& g = plates[p];
@@ -215,7 +204,7 @@ TEST_F(Straight_Guru_Test, EveryPlateClosesAndTheWrapIsAsLongAsItsPath) {
     EXPECT_EQ(Edge_Flag, 0);
     // The body of each wrap plate rises from its inner-shape start by the drawn lines up its left side; less
     // the open end's allowance at each end of the strip (one per half), the plates cover 2·L + W.
-    const std::vector<Entries> kei = Groups(Stream(Kei_List, Kei_Cnt), 254);
+    const std::vector<Entries> kei = Piece_Groups(Stream(Kei_List, Kei_Cnt), 254);
     ASSERT_EQ(kei.size(), plates.size());
     double covered = 0;
     for (std::size_t p = 2; p < kei.size(); ++p) {
@@ -255,7 +244,7 @@ namespace mrx6::straight_guru_test {
 // 2·L + W with the flange and return of the open end at both of its ends.
 TEST_F(Straight_Guru_Test, TheWholeWrapPlatesNotchesStandOnItsBends) {
   Run();
-  const std::vector<Entries> plates = Groups(Stream(Outline_List, Outline_Cnt), 253);
+  const std::vector<Entries> plates = Piece_Groups(Stream(Outline_List, Outline_Cnt), 253);
   ASSERT_EQ(plates.size(), 3u);
   const Entries& g = plates[2];
   const auto at = static_cast<std::size_t>(std::find(g.begin(), g.end(), 4.0) - g.begin());

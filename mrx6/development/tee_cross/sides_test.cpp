@@ -15,8 +15,8 @@
 namespace mrx6 {
 namespace tuma_tkan_test {
 
-const std::string None = "カットなし";
-const std::string Square = "ハゼ直角カット";
+const std::string None = Tuma_Cut_None;
+const std::string Square = Tuma_Cut_Square;
 
 // The corner plates of a T or cross pipe 500 long between its ends, with the plate widths 300, 340, 380
 // and 420 at ends 1 to 4 (slots 1, 3, 5, 7) and their straight lengths 40, 50, 60 and 70; all ends FG
@@ -52,10 +52,6 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
     const double dx = w2 - w1;
     t[1][2] = {dx, L, std::hypot(dx, L), None, None};
   }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
-  }
   static Contour_Walk Contour() {
     const Entries s = Stream(Outline_List, Outline_Cnt);
     return Walk_Contour(s, 1);
@@ -90,16 +86,16 @@ TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
   Put(outline, {4097, D, 0, 1, 0, -300, 1, 0, -200});
   FG_Edge(outline, -1, w, D, D, false, false, 3073);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Contour().closed);
 
   // The body starts on the allowance of the uncut start corner; a line across 340 after each edge of long
   // side 1, round end 2's straight 50, down, end 1's joint line round its straight 40.
-  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+  Expect_Stream_Near(Stream(Kei_List, Kei_Cnt),
                 {99, 4, D,  0, 1, 0, 200, 1, w, 0, 20, -w, 0, 1, 0, 300, 1,  w, 0, 20, -w, 0, 1, 0, T[2], 1,  w,
                  0,  1, 0, -T[2], 1, 0, -300, 1, 0, -200, 1, -w, 0, 20, w, 0, 1, 0, -T[1], 1, -w, 0, 1, 0, T[1], 254});
-  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253});
-  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Rib_List, Rib_Cnt), {99, 253});
+  Expect_Stream_Near(Stream(Ori_List, Ori_Cnt), {99, 253});
   // 340 × 500, and the straights 50 × 340 and 40 × 340.
   EXPECT_NEAR(Kind_Now[11], 0.17 + 0.017 + 0.0136, 1e-12);
   EXPECT_EQ(Edge_Angle1, 180);
@@ -121,7 +117,7 @@ TEST_F(Tuma_TKan_Test, TPipeCornerFoldsInwardsAndCountsEachStraightOnce) {
   Put(outline, {1, W[1] - W[3], -L});
   FG_Edge(outline, -1, W[1], Inner, Inner, false, false, 3073);
   Put(outline, {253});
-  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  Expect_Stream_Near(Stream(Outline_List, Outline_Cnt), outline);
   EXPECT_TRUE(Contour().closed);
   EXPECT_EQ(Kei_List[2], Inner);
   EXPECT_NEAR(Kind_Now[11], 0.17 + 0.0228 + 0.012, 1e-12);

@@ -29,7 +29,7 @@ namespace mrx6 {
 namespace tkan_test {
 
 constexpr double Pi = std::numbers::pi;
-const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット", V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, Sq = Tuma_Cut_Square, V = Tuma_Cut_V;
 constexpr double Inner_S = 6;  // the inner single-seam allowance
 // The rounded segments of the arcs are kept to five decimals of a square metre: each may be off by up to
 // 0.000005 against the true circular segment.
@@ -100,39 +100,11 @@ class TKan_Test : public Tenkai_Shapes_Test {
   }
   // Every contour of the outline: from each start entry (99, 4, x, y) to its 253.
   static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
-  // Shop check: every contour comes back to its start within 0.01 mm.
-  static void Expect_Closed(std::size_t count) {
-    const auto contours = Contours();
-    ASSERT_EQ(contours.size(), count);
-    Expect_Contours_Closed(contours);
-    // The top and bottom plates are the same contour.
-    EXPECT_EQ(contours[0], contours[1]);
-  }
-  struct Seg {
-    double length;
-    std::string s1_start, s1_end, s2_start, s2_end;
-  };
-  static void Expect_Table(const Tuma_Seg_Table& t, const std::vector<Seg>& want) {
-    for (std::size_t k = 1; k <= 3; ++k) {
-      SCOPED_TRACE("segment " + std::to_string(k));
-      if (k > want.size()) {
-        EXPECT_EQ(t[k][1].length, 0);
-        continue;
-      }
-      const Seg& w = want[k - 1];
-      for (int s : {1, 2}) {
-        EXPECT_EQ(t[k][static_cast<std::size_t>(s)].dx, 0);
-        EXPECT_NEAR(t[k][static_cast<std::size_t>(s)].dy, w.length, 1e-9);
-        EXPECT_NEAR(t[k][static_cast<std::size_t>(s)].length, w.length, 1e-9);
-        EXPECT_EQ(t[k][static_cast<std::size_t>(s)].Angle_S, 180);
-        EXPECT_EQ(t[k][static_cast<std::size_t>(s)].Angle_E, 180);
-      }
-      EXPECT_EQ(t[k][1].Cut_S, w.s1_start);
-      EXPECT_EQ(t[k][1].Cut_E, w.s1_end);
-      EXPECT_EQ(t[k][2].Cut_S, w.s2_start);
-      EXPECT_EQ(t[k][2].Cut_E, w.s2_end);
-    }
-  }
+  // Shop check: every contour comes back to its start within 0.01 mm; the top and bottom plates are the
+  // same contour.
+  static void Expect_Closed(std::size_t count) { Expect_Closed_Top_Bottom_Alike(count); }
+  using Seg = Straight_Seg;
+  static void Expect_Table(const Tuma_Seg_Table& t, const std::vector<Seg>& want) { Expect_Straight_Segments(t, want); }
   static double Table_Sum(const Tuma_Seg_Table& t) { return t[1][1].length + t[2][1].length + t[3][1].length; }
   static void Expect_Slots(const std::vector<std::pair<int, std::string>>& want) {
     for (const auto& [i, w] : want) EXPECT_EQ(Cut_Slots[static_cast<std::size_t>(i)], w) << "slot " << i;

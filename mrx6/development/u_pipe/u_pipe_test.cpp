@@ -28,7 +28,7 @@ namespace mrx6 {
 namespace ukan_test {
 namespace {
 
-const std::string N = "カットなし", Q = "ハゼ直角カット", V = "ハゼVノッチカット";
+const std::string N = Tuma_Cut_None, Q = Tuma_Cut_Square, V = Tuma_Cut_V;
 using Pt = std::pair<double, double>;
 
 // The U plate's inner shape walked as drawn: the inner edge (from the start up to end 2, and again after
@@ -67,11 +67,7 @@ class UKan_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
-    Rib_Ari = 0;
-    Mimi_Set = {0, 1, 1};
-    Corner_RightCut_S = {0, 0, 0};
-    Corner_RightCut_W = {0, 0, 0};
-    Part_Count = {1, 1};
+    Wrap_Item_Plain();
     Hand_Item();
   }
   // The U pipe worked by hand: arms 200 wide turning by 90 on both sides, a middle of 300 along the inner
@@ -112,21 +108,12 @@ class UKan_Test : public Erubo_Plate_Test {
     Tenkai_UjiKan();
     const Hari_Module& m = Hari_M;
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
-    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
-    int contours = 0;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] != 99 || s[i + 1] != 4) continue;
-      ++contours;
-      SCOPED_TRACE(contours);
-      const Contour_Walk c = Walk_Contour(s, i + 1);
-      EXPECT_LT(Dist(c.points.front(), c.points.back()), 0.005);
-    }
-    EXPECT_EQ(contours, 4);
+    EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
     kei_ = Stream(Kei_List, Kei_Cnt);
     area_ = {Plate_Area(1), Plate_Area(2)};
     for (int p = 1; p <= 2; ++p) {
       SCOPED_TRACE("U plate " + std::to_string(p));
-      walk_ = Walk(Group(kei_, p));
+      walk_ = Walk(Nth_Block(kei_, p, 254));
       // Closed to what the set-backs, kept to 0.001, leave on a sloped turn.
       EXPECT_LT(std::hypot(walk_.end.first, walk_.end.second), 0.005);
       // Four arc segments booked to 5 decimals of a square metre.
@@ -141,8 +128,8 @@ class UKan_Test : public Erubo_Plate_Test {
     }
     // Each side plate's long edges run the length of the U plate's edge they are seamed to.
     for (int l = 1; l <= 2; ++l) {
-      EXPECT_NEAR(Table_Sum(1, l, m.Hari_PlateOut[2]), walk_.inner, 0.01);
-      EXPECT_NEAR(Table_Sum(2, l, m.Hari_PlateOut[3]), walk_.outer, 0.01);
+      EXPECT_NEAR(Hari_Edge_Sum(1, l, m.Hari_PlateOut[2]), walk_.inner, 0.01);
+      EXPECT_NEAR(Hari_Edge_Sum(2, l, m.Hari_PlateOut[3]), walk_.outer, 0.01);
     }
     if (!picture.empty()) {
       Part_Close();
@@ -151,22 +138,6 @@ class UKan_Test : public Erubo_Plate_Test {
     }
   }
 
-  static std::vector<double> Group(const std::vector<double>& list, int g) {
-    int n = 1;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i] != 254) continue;
-      if (n == g) return {list.begin() + static_cast<long>(start), list.begin() + static_cast<long>(i) + 1};
-      ++n;
-      start = i + 1;
-    }
-    return {};
-  }
-  static double Table_Sum(int side, int line, int count) {
-    double sum = 0;
-    for (int k = 1; k <= count; ++k) sum += Hari_Edge[side][line][k].length;
-    return sum;
-  }
   static void Expect_Stream(const std::vector<double>& got, const std::vector<double>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-6) << i;
@@ -228,7 +199,7 @@ TEST_F(UKan_Test, UPipeWithArcTurnsByHand) {
   // outer arc of turn 1 325 down): up the inner edge, the inner arc of turn 2, the end-2 edge with its
   // (empty) joint box, the outer edge round both turns, end 1, the inner arc of turn 1 back to the start.
   const double HS = HazeSiro_S;
-  Expect_Stream(Group(kei_, 1), {99, 4, 125 + HS, 325,
+  Expect_Stream(Nth_Block(kei_, 1, 254), {99, 4, 125 + HS, 325,
                                  1, 0, 325,
                                  2, -100, 100, -100, 0,
                                  1, -25, 0,
@@ -243,7 +214,7 @@ TEST_F(UKan_Test, UPipeWithArcTurnsByHand) {
                                  2, 100, 100, 0, 100,
                                  1, 0, 25,
                                  254});
-  EXPECT_EQ(Group(kei_, 2), Group(kei_, 1));
+  EXPECT_EQ(Nth_Block(kei_, 2, 254), Nth_Block(kei_, 1, 254));
   // No ribs and no folds: each U plate's groups are empty.
   EXPECT_EQ(Stream(Rib_List, 6, 2), (std::vector<double>{99, 253, 99, 253}));
   EXPECT_EQ(Stream(Ori_List, 6, 2), (std::vector<double>{99, 253, 99, 253}));
@@ -278,7 +249,7 @@ TEST_F(UKan_Test, UPipeWithTurnsWithoutArcAndSharpTurnsByHand) {
 
   // A turn without arc starts the inner shape on the plate's corner itself (no seam step); the origin is
   // taken from the unit arcs the radius 1 stands for.
-  Expect_Stream(Group(kei_, 1), {99, 4, 1, 325,
+  Expect_Stream(Nth_Block(kei_, 1, 254), {99, 4, 1, 325,
                                  1, 0, 300,
                                  1, -125, 125,
                                  1, 0, 200, 20, 0, -200, 1, 0, 0, 1, 0, 200, 1, 0, 0,

@@ -10,6 +10,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -42,7 +43,7 @@ class Inner_Flange_Faces_Test : public Tenkai_Shapes_Test {
   // edge a plain connection edge for codes (1, 1) and an inner-flange edge with the codes otherwise.
   static Entries Expected_Outline(int16_t p, double c21, double c22, double c11, double c12) {
     const bool single = p <= 2;
-    const std::string seam = single ? "ﾊｾﾞｼﾝｸﾞﾙ" : "ﾊｾﾞﾀﾞﾌﾞﾙ";
+    const std::string seam = single ? Edge_Seam_Single : Tuma_Seam_Double;
     const double w = single ? 400 : 300;
     Lists_Empty();
     Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});

@@ -54,19 +54,6 @@ class L_Box_Test : public Tenkai_Box_Test {
     Kind_Now = {};
     Tenkai_HBox_L();
   }
-  // The plates' blocks of a list, each ended by `end`.
-  static std::vector<std::vector<double>> Blocks(const std::vector<double>& s, double end) {
-    std::vector<std::vector<double>> out;
-    std::vector<double> cur;
-    for (double v : s) {
-      cur.push_back(v);
-      if (v == end) {
-        out.push_back(cur);
-        cur.clear();
-      }
-    }
-    return out;
-  }
   // The y of each drawn line across a band plate (a fold between two segments) in its inner shape.
   static std::vector<double> Folds(const std::vector<double>& kei, double H) {
     std::vector<double> at;
@@ -114,7 +101,7 @@ TEST_F(L_Box_Test, SidePlatesAsHandDrawn) {
   Sizes(s);
   Box_ItaTori = 1;
   Develop();
-  const auto out = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  const auto out = Blocks_Ended_By(Stream(Outline_List, Outline_Cnt), 253);
   ASSERT_GE(out.size(), 3u);
   EXPECT_EQ(out[0], (std::vector<double>{99, 4, 0, 300, 1, 600, 0, 1, 0, 500, 3073, 400, 0, 1, 0, -800, 1, -1000, 0, 3073,
                                          0, 300, 253}));
@@ -126,7 +113,7 @@ TEST_F(L_Box_Test, SidePlatesAsHandDrawn) {
   // Both corners rounded: each arc between its straight parts, the inner one counter-clockwise.
   Sizes(Worked);
   Develop();
-  const auto round = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  const auto round = Blocks_Ended_By(Stream(Outline_List, Outline_Cnt), 253);
   EXPECT_EQ(round[0], (std::vector<double>{99, 4, 0, 300, 1, 500, 0, 2, 100, 100, 0, 100, 1, 0, 400, 3073, 400, 0, 1, 0,
                                            -600, 3, -200, -200, -200, 0, 1, -800, 0, 3073, 0, 300, 253}));
   EXPECT_EQ(round[1], (std::vector<double>{99, 4, 0, 800, 3073, 400, 0, 1, 0, -400, 2, 100, -100, 100, 0, 1, 500, 0, 3073,
@@ -142,11 +129,11 @@ TEST_F(L_Box_Test, TwoPlateLowerBandAsHandDrawn) {
   Sizes(s);
   Box_ItaTori = 2;
   Develop();
-  const auto out = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  const auto out = Blocks_Ended_By(Stream(Outline_List, Outline_Cnt), 253);
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[3], (std::vector<double>{99, 4, 0, 0, 1, 0, 1000, 1, 0, 800, 3073, 300, 0, 1, 0, -800, 1, 0, -1000, 3073,
                                          -300, 0, 253}));
-  const auto kei = Blocks(Stream(Kei_List, Kei_Cnt), 254);
+  const auto kei = Blocks_Ended_By(Stream(Kei_List, Kei_Cnt), 254);
   EXPECT_EQ(kei[3], (std::vector<double>{99, 4, 0, 0, 1, 0, 1000, 1, 300, 0, 20, -300, 0, 1, 0, 800, 1, 300, 0, 1, 0, -800,
                                          1, 0, -1000, 1, -300, 0, 254}));
   EXPECT_NEAR(Kind_Now[12], 300 * 1800 / 1e6, 1e-12);
@@ -176,7 +163,7 @@ TEST_F(L_Box_Test, ShopChecksOverRadiiAndPlateTakings) {
         EXPECT_EQ(Kind_Now[static_cast<std::size_t>(11 + plates)], 0);
         // Folds across the one-plate band at the running sums of its segments.
         if (kind == 1) {
-          const auto kei = Blocks(Stream(Kei_List, Kei_Cnt), 254);
+          const auto kei = Blocks_Ended_By(Stream(Kei_List, Kei_Cnt), 254);
           std::vector<double> sums;
           double y = 0;
           for (int k = 1; k < Box_Unit.Tuma_Cnt; ++k) sums.push_back(y += Box_Unit.Tuma_Len[static_cast<std::size_t>(k)]);

@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/elbow_state.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -188,7 +189,7 @@ TEST_F(Louvre_Box_Test, SplitSidePiecesAndFront) {
 // leave their cuts empty. C1 2 develops the top and bottom alone, so the bottom plate's cuts are left;
 // C1 0 leaves the right side's.
 TEST_F(Louvre_Box_Test, CutKindsByTiltAndStraights) {
-  const std::string G = "ハゼ勾配カット", CN = "カットなし", Vn = "ハゼVノッチカット", Co = "ハゼコーナーカット";
+  const std::string G = Tuma_Cut_Slope, CN = Tuma_Cut_None, Vn = Tuma_Cut_V, Co = Tuma_Cut_Corner;
   // A connection corner bevelled by the slope (D1 0) needs a slope cut to take.
   HazeCut_Table[1].勾配カット_ha1 = HazeCut_Table[2].勾配カット_ha1 = 1;
   struct Case {

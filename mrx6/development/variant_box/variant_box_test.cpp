@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/box_fixture.h"
 #include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -21,11 +22,11 @@ namespace mrx6 {
 namespace variant_box_tests {
 
 constexpr double Pi = std::numbers::pi;
-constexpr const char* S_Cut = "ハゼ直角カット";
-constexpr const char* V_Cut = "ハゼVノッチカット";
-constexpr const char* K_Cut = "ハゼ勾配カット";
-constexpr const char* C_Cut = "ハゼコーナーカット";
-constexpr const char* No_Cut = "カットなし";
+constexpr const char* S_Cut = Edge_Cut_Square;
+constexpr const char* V_Cut = Edge_Cut_V;
+constexpr const char* K_Cut = Edge_Cut_Slope;
+constexpr const char* C_Cut = Edge_Cut_Corner;
+constexpr const char* No_Cut = Edge_Cut_None;
 constexpr const char* Body_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
 constexpr const char* Body_W = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
 constexpr const char* Join_S_Kind = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";
