@@ -100,6 +100,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
   // Side 2 of a piece's edge table runs the other way: its cuts are side 1's, start and end swapped.
   static void Expect_Table(const Sirent_Piece_Table& t, const std::vector<Seg>& want) {
     std::vector<Straight_Seg> both;
+    both.reserve(want.size());
     for (const Seg& w : want) both.push_back({w.length, w.start, w.end, w.end, w.start});
     Expect_Straight_Segments(t, both);
   }
