@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dbmend/dbmend_state_reset.h"
 #include "dbmend/old_files_fixture.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/new_databases_fixture.h"
@@ -28,11 +29,11 @@ class Form1Test : public vb::FormsTest {
     dir = vb::testing::FreshTestFolder();
     fs::create_directories(dir / "home");
     setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
-    Reset_Dbmend_State();
+    Reset_All_State();
     Form1->Show();
   }
   void TearDown() override {
-    Reset_Dbmend_State();
+    Reset_All_State();
     FormsTest::TearDown();
     unsetenv("HELMCAM_HOME");
   }

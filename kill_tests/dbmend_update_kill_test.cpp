@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dbmend/dbmend_state_reset.h"
 #include "dbmend/form1.h"
 #include "dbmend/old_files_fixture.h"
 #include "kill_tests/kill_points.h"
@@ -30,7 +31,7 @@ class DbmendUpdateKillTest : public vb::FormsTest {
     FormsTest::SetUp();
     home = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    dbmend::Reset_Dbmend_State();
+    dbmend::Reset_All_State();
     dbmend::Form1->Show();
     // A job database of data version 26 in the default data folder, as an older MRX6 left it.
     file = fs::path(mrx6::Default_Data_Folder()) / "Data.mdb";
@@ -45,7 +46,7 @@ class DbmendUpdateKillTest : public vb::FormsTest {
     fs::copy(file.parent_path(), kept, fs::copy_options::recursive);
   }
   void TearDown() override {
-    dbmend::Reset_Dbmend_State();
+    dbmend::Reset_All_State();
     FormsTest::TearDown();
     ::unsetenv("HELMCAM_HOME");
     fs::remove_all(kept);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dbmend/dbmend_state_reset.h"
 #include "dbmend/form1.h"
 #include "dbmend/old_files_fixture.h"
 #include "mrx6/common/new_databases_fixture.h"
@@ -40,7 +41,7 @@ TEST_F(DbmendScreenTest, AVersion13FileIsChosenAndUpdatedOnScreen) {
   }
   vb::ScriptedDialogHost dialogs;
   vb::ScopedDialogHost scripted(dialogs);
-  Reset_Dbmend_State();
+  Reset_All_State();
   Form1_Form& f = *Form1;
   f.Show();
   QCoreApplication::processEvents();
@@ -65,7 +66,7 @@ TEST_F(DbmendScreenTest, AVersion13FileIsChosenAndUpdatedOnScreen) {
   QCoreApplication::processEvents();
   vb::testing::Screenshot(window, "dbmend_widened.png");
   vb::Unload(f);
-  Reset_Dbmend_State();
+  Reset_All_State();
   unsetenv("HELMCAM_HOME");
 }
 
@@ -84,7 +85,7 @@ TEST_F(DbmendScreenTest, AVersion3DevelopmentSettingsFileIsChosenAndUpdatedOnScr
   }
   vb::ScriptedDialogHost dialogs;
   vb::ScopedDialogHost scripted(dialogs);
-  Reset_Dbmend_State();
+  Reset_All_State();
   Form1_Form& f = *Form1;
   f.Show();
   QCoreApplication::processEvents();
@@ -105,7 +106,7 @@ TEST_F(DbmendScreenTest, AVersion3DevelopmentSettingsFileIsChosenAndUpdatedOnScr
   EXPECT_FALSE(f.CB_TenkaiDB_Up.Visible.get());
   vb::testing::Screenshot(window, "dbmend_tenkai_updated.png");
   vb::Unload(f);
-  Reset_Dbmend_State();
+  Reset_All_State();
   {
     db::Connection con;
     con.Open(file);

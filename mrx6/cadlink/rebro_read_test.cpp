@@ -214,7 +214,6 @@ TEST_F(RebroTest, openings_are_left_out_without_the_openings_setting_or_a_fifth_
   EXPECT_EQ(rows[0].at("Open_hole_Size_B01").AsDouble(), 150);
   EXPECT_EQ(rows[0].at("Open_hole_Size_A02").AsDouble(), 0);
   EXPECT_EQ(rows[0].at("Open_hole_Size_B02").AsDouble(), 100);
-  Reset_Rebro_Geometry_State();
   CADLink_Settings.CAD設定3 = 1;
   Run(Archive(Xml(member)));
   rows = LinkRowsByName();

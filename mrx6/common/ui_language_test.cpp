@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/common_state_reset.h"
+
 namespace mrx6 {
 namespace {
 
@@ -136,7 +138,7 @@ class UiLanguageTest : public ::testing::Test {
   // The suite's language choice is pinned to Japanese, whatever the locale of the machine running the
   // tests; a test that starts in English sets it itself.
   void SetUp() override {
-    Reset_UI_Language_State();
+    Reset_Common_State();
     if (const char* v = std::getenv("HELMCAM_LANG")) saved_ = v;
     ::setenv("HELMCAM_LANG", "ja", 1);
   }

@@ -243,13 +243,15 @@ TEST(Catalogue, TheLibrarysResetClearsEachFamilysOwnModules) {
 // a shape without a figure yet stays quiet.
 class CatalogueFigureTest : public testing::CheckTest {
  protected:
+  // The development back at the program's start before the checks' own set-up, which resets only the
+  // libraries below it.
   void SetUp() override {
+    Reset_Development_State();
     CheckTest::SetUp();
-    Reset_Tenkai_Run_State();
     Install_Catalogue();
   }
   void TearDown() override {
-    Reset_Registries();
+    Reset_Development_State();
     CheckTest::TearDown();
   }
 };

@@ -15,6 +15,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/figure_test_fixture.h"
+#include "mrx6/sketch/sketch_state_reset.h"
 
 namespace mrx6 {
 namespace {
@@ -59,6 +60,15 @@ void Check(const Case& c) {
   EXPECT_EQ(Scale_Factor, static_cast<float>(c.expected));
 }
 
+// A case of a test that runs several from the program's start: the sketch's state back, the shapes' rows
+// registered as the start-up registers them, and the sketch drawn for the entry form ("False") or the
+// printed sheet ("True").
+void From_Start(const char* print_mode) {
+  Reset_Sketch_State();
+  testing::Program_Shape_Rows();
+  Print_Mode = print_mode;
+}
+
 // The bands of the entry form's sketch at their edges, one named test per row.
 const Case kEntryFormBands[] = {
     {"elbow at 500 is in the 5 band", "ｴﾙﾎﾞ", 500, nullptr, 5},
@@ -96,8 +106,6 @@ const Case kEntryFormBands[] = {
 class EntryFormBand : public FigureTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(EntryFormBand, AtItsEdge) {
-  Reset_Entry_Figure_State();
-  Reset_Figure_State();
   Check(GetParam());
 }
 
@@ -135,8 +143,6 @@ class PrintedSheetBand : public FigureTest, public ::testing::WithParamInterface
 
 TEST_P(PrintedSheetBand, AtItsEdge) {
   Print_Mode = "True";
-  Reset_Entry_Figure_State();
-  Reset_Figure_State();
   Print_Size.fill(0);
   Check(GetParam());
 }
@@ -153,10 +159,9 @@ TEST_F(Scale, SecondaryMaterialKindsReplaceTheShapeInOrder) {
       {"hood after a round kind wins", "", 3, [] { MF_Maru_Name = "丸_S", MF_Hood_Name = "ﾌｰﾄﾞ箱形"; }, 3},
   };
   for (const Case& c : cases) {
-    Reset_Entry_Figure_State();
+    From_Start("False");
     Check(c);
   }
-  Print_Mode = "True";
   const Case printed[] = {
       {"bracket", "", 500, [] { MF_FG_Name = "ﾌﾞﾗｹｯﾄ2"; }, 1.5},
       {"duct foot", "", 500, [] { MF_FG_Name = "ﾀﾞｸﾄ足"; }, 3},
@@ -165,7 +170,7 @@ TEST_F(Scale, SecondaryMaterialKindsReplaceTheShapeInOrder) {
       {"round other", "", 500, [] { MF_Maru_Name = "丸_T"; }, Q(1.1, 500)},
   };
   for (const Case& c : printed) {
-    Reset_Entry_Figure_State();
+    From_Start("True");
     Check(c);
   }
 }
@@ -198,11 +203,10 @@ TEST_F(Scale, NoZeroOrInfiniteScale) {
       {"a ready-made fitting with B 0: the entry default", "", 0, [] { MF_Kisei_Name = "丸_90"; }, 3},
   };
   for (const Case& c : cases) {
-    Reset_Entry_Figure_State();
+    From_Start("False");
     Check(c);
   }
-  Reset_Entry_Figure_State();
-  Print_Mode = "True";
+  From_Start("True");
   Check({"printed elbow with B 0: q(1.1) per metre is 1.1", "ｴﾙﾎﾞ", 0, nullptr, 1.1});
   Check({"printed wide elbow with B infinite", "広角ｴﾙﾎﾞ", std::numeric_limits<float>::infinity(), nullptr, 2});
 

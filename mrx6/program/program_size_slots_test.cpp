@@ -32,7 +32,7 @@ class SizeSlots : public testing::SizeSlotsTest {
     Target_Form = &Input_F.Instance();
   }
   void TearDown() override {
-    Reset_Shape_Family_State();
+    Reset_Sketch_State();
     testing::SizeSlotsTest::TearDown();
   }
 };

@@ -6,6 +6,7 @@
 #pragma once
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
@@ -41,7 +42,7 @@ class Entry_With_Shape_Rows : public Fixture {
     Program_Shape_Rows();
   }
   void TearDown() override {
-    Reset_Shape_Family_State();
+    Reset_Entry_State();
     Fixture::TearDown();
   }
 };

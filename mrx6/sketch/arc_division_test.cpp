@@ -235,7 +235,7 @@ TEST_F(ArcDivision, ThePiecesOfALongDivisionCloseOnTheElbow) {
   const double w = 400, r1 = 800, f1 = 1000, f2 = 1100, h1 = 600, h2 = 300;
   for (int n : {2, 3, 4, 5, 6, 8, 12}) {
     SCOPED_TRACE("pieces " + std::to_string(n));
-    Reset_Tenchi_State();
+    Reset_Sketch_State();
     Elbow(w, h1, w, h2, f1, f2, r1, 90.0 / n, 90.0 / n);
     Tenchi_Top[0] = 100;
     // The walks start on end 1's straight leg, heading along it, the bend's centre at the origin.

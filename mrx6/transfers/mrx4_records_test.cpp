@@ -38,7 +38,6 @@ TEST_F(MRX4RecordsTest, HeadsCarryNumberMarkerSeamFlagsAndThicknessCode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.head);
-    Reset_Transfer_State();
     Tensou_Zai_ID = 1;
     Tensou_Ita_Jouken = c.thickness > 5 ? ">=6" : "<=5";
     Data_Con.Execute("DELETE FROM Data_角_単体設定");

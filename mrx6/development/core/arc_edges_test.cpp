@@ -50,7 +50,6 @@ class Tenkai_Arc_Edges_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
-    Reset_Shape_Family_State();
   }
 
   static Moves Appended(const std::function<void()>& edge) {

@@ -33,7 +33,6 @@ class Tenkai_Heibei_Test : public vb::FormsTest {
   void TearDown() override {
     vb::FormsTest::TearDown();
     Reset_Development_State();
-    Reset_Shape_Family_State();
   }
   // Plate areas 1-8 of Kind_Now.
   static std::vector<double> Plates() { return {Kind_Now.begin() + 9, Kind_Now.begin() + 17}; }

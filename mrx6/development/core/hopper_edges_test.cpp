@@ -80,7 +80,6 @@ class Hopper_Edges_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
-    Reset_Shape_Family_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& seam1, const std::string& seam2,

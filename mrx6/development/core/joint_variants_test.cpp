@@ -97,7 +97,6 @@ class Joint_Variants_Test : public ::testing::Test {
   }
   void TearDown() override {
     Reset_Development_State();
-    Reset_Shape_Family_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
@@ -326,7 +325,6 @@ TEST_F(Joint_Variants_Test, UncutFlangeSidesAndInnerCommonRisesFollowTheShapesFa
   check({"器具短管内ﾋｮｯﾄｺ", {{1, 8, 0}, {1, 0, 30}, {1, 5, 3}, {1, 6, 0}, {1, 0, 4}, {1, 9, 13}, {3073, 260, 0},
                              {1, 9, -13}, {1, 0, -4}, {1, 6, 0}, {1, 5, -3}, {1, 0, -30}, {1, 8, 0}}},
         "内共板");
-  Reset_Shape_Family_State();
 }
 
 TEST_F(Joint_Variants_Test, KdNotchRows) {

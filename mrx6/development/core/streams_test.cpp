@@ -28,7 +28,6 @@ class Tenkai_Streams_Test : public ::testing::Test {
   void SetUp() override { Reset_Development_State(); }
   void TearDown() override {
     Reset_Development_State();
-    Reset_Shape_Family_State();
   }
 
   // The head of a list, count values from index 0.

@@ -46,7 +46,6 @@ class Tenkai_View_Test : public ::testing::Test {
   void TearDown() override {
     vb::Unload(Purazuma_F);
     Reset_Development_State();
-    Reset_Shape_Family_State();
   }
 
   static void Fill(Tenkai_Item_Stream& s, int part, const std::vector<double>& values) {

@@ -119,8 +119,8 @@ TEST_F(Tenkai_DB_Test, VersionTwentyShowsMessage65LoadsNothingAndEndsTheProgram)
 TEST_F(Tenkai_DB_Test, VersionsTwentyTwoAndTwentyThreeReachTwentyFourAtOneOpeningAndLoad) {
   for (int version : {22, 23}) {
     SCOPED_TRACE(version);
-    Reset_Tenkai_Seam_Settings_State();
-    Reset_Tenkai_Joint_Settings_State();
+    Reset_Development_State();
+    Tenkai_Settings_Install();
     const fs::path folder = home_ / "TenkaiData" / ("V" + std::to_string(version));
     const fs::path file = Older_File(folder, version);
     Tenkai_Folder = folder.string();
