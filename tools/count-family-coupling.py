@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Counts how much of a shape family's behaviour still sits outside the family's own folder.
+
+Rules (each figure is printed on its own line, with the files behind it under --verbose):
+- enumerator uses: every `Enum::Name` of an enum declared in mrx6/common/shape_family.h (also through a
+  file's local alias, `using Row = Enum;`, or after `using enum Enum;`), counted in shared
+  product code: the product sources (.cpp, .h) of mrx6/, not tests (*_test.cpp), not fixtures (*fixture*.h),
+  not the family folders (a folder of mrx6/checks, mrx6/figures or mrx6/development that has a
+  descriptor.cpp under mrx6/development/<stem>/), and not shape_family.h itself.
+- literal slot reads: `Slot(n)`, `Marking_Size(n)`, `Redraw_Slot(n)`, `Input_Size[n]`, `Size_Value(n)` and
+  `Sizes[n]` with n a number literal, counted in the product sources of the family folders.
+- family-named core files: the files of mrx6/development/core whose name carries a family's stem (the
+  stems are the descriptor folders' names; a stem matches at the start of the file name).
+- family tests in the program: the tests of mrx6/program whose name ends in _check_test, _checks_test,
+  _figure_test or _figures_test.
+- README words: the words of the top-level README.md (as `wc -w` counts them).
+"""
+import pathlib, re, sys
+
+root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 and not sys.argv[1].startswith('-') else '.')
+verbose = '--verbose' in sys.argv
+dev = root / 'mrx6/development'
+stems = sorted(p.parent.name for p in dev.glob('*/descriptor.cpp'))
+family_dirs = [root / lib / s for lib in ('mrx6/checks', 'mrx6/figures', 'mrx6/development') for s in stems]
+
+header = (root / 'mrx6/common/shape_family.h').read_text(encoding='utf-8')
+enums = re.findall(r'enum class (\w+)\s*(?::\s*\w+)?\s*\{([^}]*)\}', header)
+names = {e for e, _ in enums}
+use = re.compile(r'\b(' + '|'.join(sorted(names)) + r')::(\w+)') if names else None
+
+def product(p):
+    n = p.name
+    return p.suffix in ('.cpp', '.h') and not n.endswith('_test.cpp') and 'fixture' not in n
+
+def in_family(p):
+    return any(d in p.parents for d in family_dirs)
+
+enum_hits = {}
+for p in (root / 'mrx6').rglob('*'):
+    if not p.is_file() or not product(p) or in_family(p) or p.name == 'shape_family.h':
+        continue
+    text = p.read_text(encoding='utf-8', errors='replace')
+    k = len(use.findall(text)) if use else 0
+    # A file may name an enum by a local alias (`using Row = Size_Correction;`), or bring its
+    # enumerators in whole (`using enum Size_Correction;`, then every enumerator counts bare).
+    for alias, target in re.findall(r'using (\w+) = (?:mrx6::)?(\w+(?:::\w+)?);', text):
+        if target.split('::')[-1] in names and alias not in names:
+            k += len(re.findall(r'\b' + alias + r'::\w+', text))
+    for target in re.findall(r'using enum (?:mrx6::)?(\w+);', text):
+        members = next((b for e, b in enums if e == target), '')
+        for m in re.findall(r'\b([A-Za-z_]\w*)\b', members):
+            k += len(re.findall(r'(?<![:\w])' + m + r'\b', text)) - 1
+    if k:
+        enum_hits[p.relative_to(root)] = k
+
+slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|(?:Input_Size|Sizes)\[\s*\d+\s*\])')
+slot_hits = {}
+for d in family_dirs:
+    if not d.is_dir():
+        continue
+    for p in d.rglob('*'):
+        if p.is_file() and product(p):
+            k = len(slot.findall(p.read_text(encoding='utf-8', errors='replace')))
+            if k:
+                slot_hits[p.relative_to(root)] = k
+
+core_named = sorted(p.relative_to(root) for p in (dev / 'core').glob('*')
+                    if p.is_file() and any(p.name.startswith(s + '_') or p.stem == s for s in stems))
+prog_tests = sorted(p.relative_to(root) for p in (root / 'mrx6/program').glob('*_test.cpp')
+                    if re.search(r'_(checks?|figures?)_test\.cpp$', p.name))
+readme_words = len((root / 'README.md').read_text(encoding='utf-8').split())
+
+def show(title, figure, rows):
+    print(f'{title}: {figure}')
+    if verbose:
+        for r in rows:
+            print(f'    {r}')
+
+show('enumerator uses in shared product code',
+     f'{sum(enum_hits.values())} in {len(enum_hits)} files', [f'{v:4d} {k}' for k, v in sorted(enum_hits.items(), key=lambda x: -x[1])])
+show('literal slot reads in family folders',
+     f'{sum(slot_hits.values())} in {len(slot_hits)} files', [f'{v:4d} {k}' for k, v in sorted(slot_hits.items(), key=lambda x: -x[1])])
+show('family-named files of development/core', len(core_named), core_named)
+show('family check and figure tests in mrx6/program', len(prog_tests), prog_tests)
+show('top-level README words', readme_words, [])
