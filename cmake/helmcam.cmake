@@ -63,6 +63,16 @@ endfunction()
 # test that starts a program in English sets the language itself.
 set(HELMCAM_TEST_LANGUAGE "HELMCAM_LANG=ja")
 
+# A test that needs a display runs as ${HELMCAM_ON_DISPLAY} <program>: on a virtual X server of its own,
+# whose number the server picks itself, so that tests run side by side never share or race for one. Where
+# Xvfb is missing the variable is empty and such a test runs on Qt's off-screen platform.
+find_program(HELMCAM_XVFB Xvfb)
+if(HELMCAM_XVFB)
+  set(HELMCAM_ON_DISPLAY ${PROJECT_SOURCE_DIR}/tools/on-own-display.sh)
+else()
+  set(HELMCAM_ON_DISPLAY "")
+endif()
+
 # helmcam_library(<target> [RECURSE] [DEPS <targets or libraries>...] [TEST_DEPS <targets>...] [TEST_SHARDS <n>])
 # One static library per folder: every .cpp of the folder except the *_test.cpp files, which make up the
 # folder's one test executable, registered with CTest as <target>_test. RECURSE takes the sources of the

@@ -7,6 +7,7 @@ set -uo pipefail
 build=$1
 version=$2
 out=$3
+on_own_display=$(cd "$(dirname "$0")/.." && pwd)/tools/on-own-display.sh
 rm -rf "$out"
 mkdir -p "$out"
 failures=0
@@ -73,7 +74,7 @@ for p in MRX6:mrx6 Ruza:ruza Glimmark:glimmark Dbmend:dbmend; do
   [ "$answer" = "$name $version" ] || fail "$program --version answered '$answer'"
 done
 
-# Run by xvfb-run as `bash -c "$until_ready" run_until <limit> <ready> <program> [args...]`: runs the
+# Run on a virtual screen of its own as `bash -c "$until_ready" run_until <limit> <ready> <program> [args...]`: runs the
 # program on the virtual screen until it ends (its status), or until the shell test `ready`, looked at ten
 # times a second, holds: that ends it with status 124, as `timeout` ends a program. One neither ready nor
 # ended after `limit` seconds, a bound a loaded machine stays far within, is ended with status 125.
@@ -96,11 +97,11 @@ window_shown="LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -qF"
 # set-up wizard waits for the user: its window comes up and stays until the program is ended.
 home="$out/home"
 mkdir -p "$home/user"
-# The virtual screens' authority files stay in the check's own folder, where nothing else on the machine
+# The virtual screens' scratch files stay in the check's own folder, where nothing else on the machine
 # tidies them away while a screen is still running.
 mkdir -p "$out/tmp"
 env -i PATH=/usr/bin:/bin TMPDIR="$out/tmp" HOME="$home/user" HELMCAM_HOME="$home/helmcam" HELMCAM_LANG=ja \
-  xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown 'セットアップ\"'" "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
+  bash "$on_own_display" --screen 1280x1024x24 bash -c "$until_ready" run_until 120 "$window_shown 'セットアップ\"'" "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
 rc=$?
 [ "$rc" -eq 124 ] || { cat "$out/first_start.log"; fail "the first start ended ($rc) before the user answered the agreement"; }
 log="$home/helmcam/Setuplog.txt"
@@ -118,7 +119,7 @@ done
 # too): the program says which folder and ends before it uses anything.
 echo "not a folder" >"$out/blocked"
 env -i PATH=/usr/bin:/bin TMPDIR="$out/tmp" HOME="$home/user" HELMCAM_HOME="$out/blocked/helmcam" HELMCAM_LANG=ja \
-  xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown '\"MRX6\"'" "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
+  bash "$on_own_display" --screen 1280x1024x24 bash -c "$until_ready" run_until 120 "$window_shown '\"MRX6\"'" "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
 rc=$?
 # It ends, or waits on the box that tells the user why (ended once the box is up); either way it wrote
 # nothing and its reason names the folder.

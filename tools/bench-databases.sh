@@ -10,7 +10,7 @@
 #   TenkaiMdb_Create, each beside restoring the same file from its SQL dump through a connection of the
 #   suite, round after round, both builds in turn; the figures are the best of the rounds' medians, wall
 #   and CPU milliseconds, with the making's time over the restoring's.
-# - The first start: MRX6 on a virtual screen (xvfb-run) with a new, empty home each time, timed from its
+# - The first start: MRX6 on a virtual screen of its own with a new, empty home each time, timed from its
 #   start to its first window on screen (a top-level window of class mrx6 that is viewable), seen by
 #   polling the X server (xwininfo) every few milliseconds. On a new home that window is the licence
 #   agreement, shown before any database is made; so the start is timed twice: "licence" on a home left
@@ -82,7 +82,7 @@ rounds=${3:-3}
 starts=${4:-7}
 reps=${REPS:-5}
 bench_begin databases
-for tool in sqlite3 xvfb-run xwininfo; do
+for tool in sqlite3 Xvfb xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (sqlite3, xvfb, x11-utils)"; exit 1; }
 done
 
@@ -147,8 +147,8 @@ for file in Data.mdb 3DData.mdb 展開Data.mdb; do
   done
 done
 
-echo "== MRX6's first start on a new home under xvfb-run, $starts starts each"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --first-starts "$starts" \
+echo "== MRX6's first start on a new home on a virtual screen of its own, $starts starts each"
+bash tools/on-own-display.sh --screen 1280x1024x24 bash "$0" --first-starts "$starts" \
   "before=$work/before-build/apps/mrx6/mrx6" "after=$work/after-build/apps/mrx6/mrx6" | tee "$work/starts.txt"
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 for kind in licence menu; do

@@ -7,13 +7,15 @@
 # Usage: tools/bench-startup.sh <mrx6 before> <mrx6 after> [rounds]   (rounds default 9)
 # Needs Xvfb, xwininfo (x11-utils), g++ and Qt's development files (tools/setup.sh installs them).
 set -euo pipefail
+# The whole run goes on one virtual screen of its own (the launcher waits for the server to be ready).
+if [ -z "${HELMCAM_BENCH_SCREEN:-}" ]; then
+  HELMCAM_BENCH_SCREEN=1 exec bash "$(dirname "$0")/on-own-display.sh" --screen 1600x1200x24 bash "$0" "$@"
+fi
 before=$1
 after=$2
 rounds=${3:-9}
 work=$(mktemp -d /tmp/helmcam-bench-startup.XXXXXX)
-xvfb_pid=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,11 +35,6 @@ CPP
 # shellcheck disable=SC2046
 g++ -O2 -fPIC "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 

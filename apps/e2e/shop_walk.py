@@ -29,6 +29,8 @@ RUN = {}
 # The items as entered, and what a shop works out for them by hand. The development check allows each
 # face its seam or flange margin on every edge (the largest margin the development window shows).
 PI = math.pi
+# The walk's virtual screen: an X server of its own, stopped when the walk ends.
+ON_OWN_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "on-own-display.sh")
 ITEMS = {
     # 500 x 300 straight duct, 1000 long: two 500 x 1000 and two 300 x 1000 faces.
     "straight": {"faces": [(500, 1000)] * 2 + [(300, 1000)] * 2, "m2": 2 * (0.5 + 0.3) * 1.0},
@@ -124,15 +126,24 @@ def run_walk(extra_env=None):
     env.pop("QT_QPA_PLATFORM", None)
     # The programs MRX6 starts run in folders of their own: the driver is preloaded by its full path.
     preload = [os.path.abspath(p) for p in (ARGS.preload, ARGS.driver) if p]
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "env", "LD_PRELOAD=" + ":".join(preload),
+    command = [ON_OWN_DISPLAY, "env", "LD_PRELOAD=" + ":".join(preload),
                os.path.abspath(ARGS.mrx6)]
+    # At the time-out the screen's launcher is asked to end (it stops its X server, which ends the programs
+    # on it); a kill would leave the server behind.
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
-        proc = subprocess.run(command, env=env, timeout=ARGS.timeout, capture_output=True, text=True)
+        _, stderr = proc.communicate(timeout=ARGS.timeout)
         RUN["code"] = proc.returncode
-        RUN["stderr"] = proc.stderr
-    except subprocess.TimeoutExpired as e:
+        RUN["stderr"] = stderr
+    except subprocess.TimeoutExpired:
+        proc.terminate()
+        try:
+            _, stderr = proc.communicate(timeout=30)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            _, stderr = proc.communicate()
         RUN["code"] = "timeout"
-        RUN["stderr"] = (e.stderr or b"").decode("utf-8", "replace") if isinstance(e.stderr, bytes) else str(e.stderr)
+        RUN["stderr"] = stderr
     for program in ("mrx6", "ruza", "glimmark"):
         path = os.path.join(out, program + ".log")
         LOGS[program] = []
