@@ -11,8 +11,11 @@
 #include <QTimer>
 #include <QTest>
 #include <cstdlib>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,8 @@
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/model/sheet_model.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/machine_setting_form.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
@@ -192,6 +197,85 @@ TEST_F(HandoverSampleScreenTest, AFirstStartDocksTheListsAndNestsEveryPieceOntoS
       int32_t moves = 0;
       for (const std::string& line : Lines(program)) moves += line.find("G1X") != std::string::npos ? 1 : 0;
       EXPECT_GE(moves, 4 * sheet->PartsCount);
+    }
+    window->close();
+  });
+}
+
+// The length a program cuts, in metres, followed through its lines as the machine runs them: every move
+// of the cutting head (from "M10" to "M20", x pulses mm x -240 and y pulses mm x 240) up to the last cut,
+// which the first "G4 T00" opens.
+double ProgramCutLength(const fs::path& program) {
+  const std::regex move(R"(G1X\s*(-?\d+)\s*Y\s*(-?\d+))");
+  double length = 0;
+  bool cutting = false;
+  for (const std::string& line : Lines(program)) {
+    if (line.find(" G4 T00") != std::string::npos) break;
+    if (line.find(" M10") != std::string::npos) cutting = true;
+    if (line.find(" M20") != std::string::npos) cutting = false;
+    std::smatch m;
+    if (cutting && std::regex_search(line, m, move)) length += std::hypot(std::stod(m[1]) / -240.0, std::stod(m[2]) / 240.0);
+  }
+  return length * 0.001;
+}
+
+// On a new home the NC file settings show folder number 1 of 1 to 988: the programs of a first run go
+// there. Each sheet's properties then show the length its program cuts, in metres.
+TEST_F(HandoverSampleScreenTest, TheProgramsGoToTheShownFolderAndTheSheetShowsTheMetresItsProgramCuts) {
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    TfrmDuctSheetList& list = *frmDuctSheetList;
+    frm機械設定->FormShow();
+    ASSERT_EQ(frm機械設定->Edit_NCDataFolderNo.Text.get(), "1");
+    ASSERT_EQ(frm機械設定->Edit_NCDataFolderNoStart.Text.get(), "1");
+    ASSERT_EQ(frm機械設定->Edit_NCDataFolderNoEnd.Text.get(), "988");
+    MainSetting->Record().SetFlag(main_offset::ConfirmTable + 1, false);
+    MainSetting->Record().SetFlag(main_offset::ConfirmTable + 2, false);
+    main.ActionOf("Action_自動ネスティングすべて").Run();
+    QCoreApplication::processEvents();
+    ASSERT_GE(list.ListView.ItemCount(), 1);
+    // Before its NC data a sheet has cut nothing yet.
+    list.ListView.UserSelect(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmDuctProperty->StringGrid_Sheet.Cells(1, 18), "");
+    main.ActionOf("Action_NCデータ作成すべて").Run();
+    QCoreApplication::processEvents();
+    const fs::path folder = fs::u8path(MainSetting->GetCurrentMachine().GetNCDataFolderName()) / "1";
+    for (int32_t row = 0; row < list.ListView.ItemCount(); ++row) {
+      SCOPED_TRACE(row);
+      T_DuctSheetDataClass* sheet = list.SheetOfRow(row);
+      ASSERT_TRUE(sheet->IsNCMade());
+      EXPECT_EQ(sheet->FolderNumber, 1);
+      const fs::path program = fs::u8path(sheet->NCProgramPath);
+      EXPECT_EQ(program.parent_path(), folder);
+      ASSERT_TRUE(fs::is_regular_file(program));
+      const double metres = ProgramCutLength(program);
+      EXPECT_GT(metres, 1.0);
+      EXPECT_NEAR(sheet->CutLength, metres, 0.001);
+      list.ListView.UserSelect(row);
+      QCoreApplication::processEvents();
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%3.2f ｍ", metres);
+      EXPECT_EQ(frmDuctProperty->StringGrid_Sheet.Cells(1, 18), shown);
+    }
+    // A run that made programs moves the number on: the next run takes the folder after it.
+    frm機械設定->FormShow();
+    EXPECT_EQ(frm機械設定->Edit_NCDataFolderNo.Text.get(), "2");
+    window->close();
+  });
+}
+
+// The machine settings' sheet page serves the seven materials: each material's button shows the page
+// with that material's name in its box, under a caption of the page itself, not of the first material.
+TEST_F(HandoverSampleScreenTest, EachMaterialsSheetPageNamesOnlyItsOwnMaterial) {
+  Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
+    Tfrm機械設定& f = *frm機械設定;
+    f.FormShow();
+    for (int32_t tag = 1; tag <= 7; ++tag) {
+      SCOPED_TRACE(tag);
+      f.ActionButton[static_cast<std::size_t>(tag)]->Click();
+      EXPECT_EQ(f.ShownPage(), 1);
+      EXPECT_EQ(f.Edit_MaterialName.Text.get(), CurrentMachineSetting->GetMaterialName(tag));
+      EXPECT_EQ(f.Page[static_cast<std::size_t>(tag)]->Caption.get(), "板");
     }
     window->close();
   });

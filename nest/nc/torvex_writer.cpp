@@ -429,6 +429,9 @@ bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
     return true;
   }
   PrepareProgram();
+  // A sheet that never had a program has no folder yet (0, outside the range the user sets): it takes the
+  // folder now current, as the NC file settings show it, rather than making that folder 0.
+  if (Sheet->FolderNumber == 0) Sheet->FolderNumber = MainSetting->Record().U16(main_offset::NewNCDataFolderNo);
   MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, Sheet->FolderNumber);
   AssignNCNumber(group_change, true, group_change || first_of_run);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);

@@ -264,7 +264,9 @@ void Tfrm機械設定::BuildLayout() {
       continue;
     }
     auto page = std::make_unique<vb::Frame>(PageControl, kPageNames[tag]);
-    page->Caption = kActions[tag].caption;
+    // The one sheet page serves all seven materials: it is captioned for what it is, the material it
+    // shows is named in its own box.
+    page->Caption = tag == kSheetPage ? "板" : kActions[tag].caption;
     page->Move(0, 0, P(590), P(610));
     page->Visible = tag == 0;
     Page[static_cast<std::size_t>(tag)] = page.get();

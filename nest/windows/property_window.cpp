@@ -271,7 +271,9 @@ void TfrmDuctProperty::ShowSheet(T_DuctSheetDataClass* sheet) {
       Mark(v.ZeroReturn),
       Mark(v.Interfering),
       v.MachineName,
-      Fmt("%6f%%", v.CutLength),
+      // The cut length is metres of cut, not a share: it reads as the NC sheet prints it, and stays empty
+      // until the sheet has its NC data, as the NC numbers do.
+      v.CutLength != 0 ? Fmt("%3.2f ｍ", v.CutLength) : "",
   };
   for (int32_t row = 1; row < kSheetRows; ++row) StringGrid_Sheet.SetCells(1, row, values[static_cast<std::size_t>(row)]);
 }

@@ -145,7 +145,7 @@ TEST_F(PropertyWindowTest, TheSameSheetIsRefilledOnlyWhenItsValuesChanged) {
   EXPECT_EQ(Sheet(10), "");
   EXPECT_EQ(Sheet(11), "");  // no NC data: no number and no folder
   EXPECT_EQ(Sheet(12), "");
-  EXPECT_EQ(Sheet(18), "12.500000%");
+  EXPECT_EQ(Sheet(18), "12.50 ｍ");  // metres of cut, as the NC sheet prints it
 
   values.Printed = true;  // changed without the sheet saying so: the rows stay
   form.ShowSheet(sheet);

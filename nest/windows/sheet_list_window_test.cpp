@@ -316,7 +316,7 @@ TEST_F(SheetListTest, ChoosingANestedSheetShowsItsValuesInThePropertyWindow) {
     values.push_back(frmDuctProperty->StringGrid_Sheet.Cells(1, row));
   }
   EXPECT_EQ(values, (std::vector<std::string>{"亜鉛", "1.5", "1", "2", "1000", " 500", " 311", " 422", "64.3%", "", "", "",
-                                              "", "○", "", "", "機械０１", "0.000000%"}));
+                                              "", "○", "", "", "機械０１", ""}));  // no NC data, nothing cut yet
   EXPECT_TRUE(frmDuctProperty->StringGrid_Sheet.Visible);
   EXPECT_FALSE(frmDuctProperty->StringGrid_Parts.Visible);
 }
