@@ -148,6 +148,37 @@ TEST_F(FreshImportTest, TfasMembersRegisterOnANewInstallation) {
                          {"短管", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0, 1.0}}));
 }
 
+// A Tfas duct longer than the division size is cut into standard lengths and a remainder (the settings
+// window's 1740 and 100): 4000 = 1740 + 1740 + 520. Each piece is an item of its own with a number of its
+// own, the first keeping the duct's and the others taking the next numbers the file leaves free (SA-8 is
+// another duct's), so every piece registers.
+TEST_F(FreshImportTest, EachPieceOfACutTfasDuctRegistersUnderItsOwnNumber) {
+  First_Specification();
+  First_Job();
+  auto duct = [](const char* number, const char* length) {
+    testing::Tfas_Block b{.name = "SA", .number = number, .type = {3, 1}, .keys = {"WA=400", "HA=300"}};
+    b.P = "0,0,0";
+    b.E2 = std::string("-") + length + ",0,0";
+    b.V1 = "1,0,0";
+    b.windward = "1,0,0,0";
+    return b;
+  };
+  const std::filesystem::path file = home / "JOB.DCD";
+  vb::WriteFileBytes(file, testing::Tfas_File({duct("7", "4000"), duct("8", "1000")}));
+  Start_F->CB_CADLink.UserClick();
+  dialogs.AnswerOpenFile(file.string());
+  CADLink_SOFT_F->CB_Dai.UserClick();
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  DAITEC_Inf_F->CB_DataMade.UserClick();
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  EXPECT_EQ(Items(), (std::vector<std::vector<db::Value>>{
+                         {"定尺", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1740.0, 0.0, 0.0, 0.0, 1.0},
+                         {"定尺", "SA", 9.0, 400.0, 300.0, 0.0, 0.0, 1740.0, 0.0, 0.0, 0.0, 1.0},
+                         {"短管", "SA", 10.0, 400.0, 300.0, 0.0, 0.0, 520.0, 0.0, 0.0, 0.0, 1.0},
+                         {"短管", "SA", 8.0, 400.0, 300.0, 0.0, 0.0, 1000.0, 0.0, 0.0, 0.0, 1.0}}));
+}
+
 // A new installation brings the mapping databases of the CSV and Revit links without rows: which CAD
 // shape, material, seam or joint word is which member is the site's own knowledge. A member of either
 // file is refused in the error list naming the database, the table and the value the site has to add.
