@@ -1,5 +1,6 @@
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/link_lines.h"
+#include "mrx6/cadlink/link_mapping_db.h"
 
 #include <cmath>
 
@@ -185,6 +186,33 @@ std::optional<CSVLink_Mapping> Map_Line(const std::vector<std::string>& given) {
   return map;
 }
 
+bool Has_Row(const char* sql, const db::Value& key) {
+  db::Recordset rs;
+  rs.Open(SetteiCSV_Con, sql, {key});
+  return !rs.Eof();
+}
+
+// Which key of a line the mapping lacks, the first in the order the query joins them.
+std::string Missing_Mapping(const std::vector<std::string>& given) {
+  std::vector<std::string> f = given;
+  f.resize(CSVLink_Max_Fields);
+  if (!Has_Row("SELECT CSVID FROM CSV_形状名 WHERE CSVID = ?", db::Value(vb::Val(f[0]))))
+    return Link_Mapping_Missing(SetteiCSV_Name, "CSV_形状名", f[0]);
+  if (!Has_Row("SELECT CSV_材質板厚 FROM CSV_材質板厚 WHERE CSV_材質板厚 = ?", db::Value(f[4])))
+    return Link_Mapping_Missing(SetteiCSV_Name, "CSV_材質板厚", f[4]);
+  if (!Has_Row("SELECT CSV_はぜ名 FROM CSV_はぜ名 WHERE CSV_はぜ名 = ?", db::Value(f[5])))
+    return Link_Mapping_Missing(SetteiCSV_Name, "CSV_はぜ名", f[5]);
+  for (const std::string& word : {f[6], f[10]}) {
+    db::Recordset rs;
+    rs.Open(SetteiCSV_Con, "SELECT MRX6_工法名 FROM CSV_工法名 WHERE CSV_工法名 = ?", {db::Value(word)});
+    if (rs.Eof()) return Link_Mapping_Missing(SetteiCSV_Name, "CSV_工法名", word);
+    const std::string name = rs[0].Get().AsString("");
+    if (!Has_Row("SELECT 工法名 FROM Spec_工法 WHERE 工法名 = ?", db::Value(name)))
+      return Link_Mapping_Missing(SetteiCSV_Name, "Spec_工法", name);
+  }
+  return std::string(SetteiCSV_Name) + "に対応する行がありません";
+}
+
 }  // namespace
 
 void CSVLink_Read() {
@@ -221,6 +249,8 @@ void CSVLink_Read() {
       std::optional<CSVLink_Mapping> map;
       try {
         map = Map_Line(line.fields);
+        // A line the mapping does not know is refused by name: the site adds that row and reads again.
+        if (!map) error = Missing_Mapping(line.fields);
       } catch (const db::Error&) {
         error = "設定CSV.mdbを読めません";
       }

@@ -58,6 +58,10 @@ std::optional<int16_t> Link_MappingDB_Id(db::Connection& con, const char* sql, c
   return std::nullopt;
 }
 
+std::string Link_Mapping_Missing(std::string_view file, std::string_view table, std::string_view value) {
+  return std::string(file) + "の" + std::string(table) + "に「" + std::string(value) + "」がありません";
+}
+
 double Link_MappingDB_Number(db::Recordset& rs, int i) {
   if (i >= rs.FieldCount()) return -1;
   try {

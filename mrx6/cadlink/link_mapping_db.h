@@ -21,6 +21,10 @@ void Link_MappingDB_Open(db::Connection& con, const std::filesystem::path& file,
 // The whole number in the first column of the first row `sql` finds for `key` (bound, never spliced);
 // nullopt without a row, for a value outside 16 bits, or when the database fails to answer.
 std::optional<int16_t> Link_MappingDB_Id(db::Connection& con, const char* sql, const db::Value& key);
+// The reason a member is refused when a mapping table lacks the row for `value`: it names the database,
+// the table and the value, so that the site knows which row to add.
+std::string Link_Mapping_Missing(std::string_view file, std::string_view table, std::string_view value);
+
 // Field `i` of a mapping row as a number; -1 for a field the row lacks or one that holds no number, so
 // that the readers' range checks refuse it.
 double Link_MappingDB_Number(db::Recordset& rs, int i);

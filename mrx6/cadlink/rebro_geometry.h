@@ -56,6 +56,7 @@ struct Rebro_Data_Type {
 // A member that cannot be built from its values: written with `code` and listed.
 struct Rebro_Member_Error {
   double code = 0;
+  std::string reason;  // the mapping row the member lacks, when that is why
 };
 
 // Riser check of the last two-way member with a riser; -1 when its branch widths did not fit.

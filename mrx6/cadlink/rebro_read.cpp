@@ -105,7 +105,7 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
   d.Katte = value(g2, 2);
 
   const std::optional<Rebro_ShapeRow> row = lookups.shape(Rebro_Number(d.Shape_ID));
-  if (!row) throw Rebro_Member_Error{0};
+  if (!row) throw Rebro_Member_Error{0, Link_Mapping_Missing(Rebro_LinkDB_Name, "Rebro_形状名", d.Shape_ID)};
   auto slot_number = [](double v) {
     if (!std::isfinite(v)) throw Rebro_Member_Error{0};
     const double r = std::nearbyint(v);  // halves to the even number
@@ -150,13 +150,13 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
   if (end_count == 1 || end_count == 2 || end_count == 3) {
     for (size_t e = 1; e <= static_cast<size_t>(end_count); ++e) {
       const std::optional<int16_t> id = lookups.method(d.End_Method[e]);
-      if (!id) throw Rebro_Member_Error{0};
+      if (!id) throw Rebro_Member_Error{0, Link_Mapping_Missing(Rebro_LinkDB_Name, "Rebro_工法名", vb::CStr(d.End_Method[e]))};
       d.End_Method[e] = *id;
     }
   }
   const double zai = Rebro_Number(d.Zai_Text);
   if (const std::optional<int16_t> id = lookups.material(zai)) d.Zai_ID = *id;
-  else if (zai != 0) throw Rebro_Member_Error{0};  // material 0 is "no material", told by its own code
+  else if (zai != 0) throw Rebro_Member_Error{0, Link_Mapping_Missing(Rebro_LinkDB_Name, "Rebro_材質", d.Zai_Text)};  // material 0 is "no material", told by its own code
 
   auto V = [&](Rebro_Dim x) { return d.V(x); };
   const double code = d.Buzai_Code;
@@ -345,12 +345,14 @@ bool Rebro_Archive_Entry(std::string_view archive, const std::string& password, 
   return true;
 }
 
-bool Rebro_Member_Read(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups& lookups, Rebro_Data_Type& d) {
+bool Rebro_Member_Read(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups& lookups, Rebro_Data_Type& d,
+                       std::string* reason) {
   d = {};
   try {
     Read_Member(groups, lookups, d);
     return true;
   } catch (const Rebro_Member_Error& e) {
+    if (reason) *reason = e.reason;
     if (e.code != 0) {
       d.Buzai_Code = e.code;
     } else {
@@ -439,8 +441,10 @@ void Rebro_Read() {
   for (const pugi::xml_node& node : Link_Xml_Children(root)) {
     if (Link_Xml_LocalName(node) != "Parts") continue;
     Rebro_Data_Type d;
-    if (!Rebro_Member_Read(Link_Xml_Children(node), lookups, d))
-      CADLink_ErrAdd("不可　転送不可 データ異常  " + d.Keitou_Name + "  " + d.Keitou_No);
+    std::string reason;
+    if (!Rebro_Member_Read(Link_Xml_Children(node), lookups, d, &reason))
+      CADLink_ErrAdd("不可　転送不可 データ異常" + (reason.empty() ? "" : " " + reason) + "  " + d.Keitou_Name + "  " +
+                     d.Keitou_No);
     Rebro_Write(d, row_no);
     row_no += 1;
   }

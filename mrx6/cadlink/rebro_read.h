@@ -48,8 +48,10 @@ struct Rebro_Lookups {
 };
 // One Parts node's groups read, adjusted and checked into `d`. False for a member that does not fit
 // its layout or its rows; `d` then holds the code it is written with (0, or 99950211 for an elbow
-// whose limits cannot be computed) and what could be read.
-bool Rebro_Member_Read(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups& lookups, Rebro_Data_Type& d);
+// whose limits cannot be computed) and what could be read; `reason`, when given, names a mapping row
+// the member lacks (empty for any other refusal).
+bool Rebro_Member_Read(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups& lookups, Rebro_Data_Type& d,
+                       std::string* reason = nullptr);
 
 std::filesystem::path Rebro_LinkDB_Path();
 std::vector<db::TableDef> Rebro_LinkDB_Defs();

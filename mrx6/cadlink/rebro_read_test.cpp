@@ -175,7 +175,9 @@ TEST_F(RebroTest, six_members_give_their_rows) {
   for (const auto& [c, v] : unknown) EXPECT_EQ(N(4, c), v) << c;
   EXPECT_EQ(N(5, "Buzai_Code"), 0);
   EXPECT_EQ(S(5, "Keitou_Name"), "SC");
-  EXPECT_EQ(CADLink_ErrList, (std::vector<std::string>{"不可　転送不可 データ異常  SC  5", "不可　転送不可 データ異常  SC  6"}));
+  EXPECT_EQ(CADLink_ErrList,
+            (std::vector<std::string>{"不可　転送不可 データ異常 Link設定_Rebro.mdbのRebro_形状名に「999」がありません  SC  5",
+                                      "不可　転送不可 データ異常  SC  6"}));
 
   // Traditional encryption reads alike; a second run starts at ID 1.
   Run(Archive(Xml(Parts({{"SD", "7"}, Spec("1", {"1", "2", "0", "0"}, "0.8", "2"), {"1", "", ""}, {"1", "2", "3"}})),

@@ -29,7 +29,13 @@ using db::ColumnDef;
 using db::ColumnType;
 
 // A member that cannot be read as its layout says: written with member code 0 and listed.
-struct XML_Member_Error {};
+struct XML_Member_Error {
+  std::string reason;
+};
+
+XML_Member_Error XML_Missing(std::string_view table, std::string_view value) {
+  return {Link_Mapping_Missing(XML_LinkDB_Name, table, value)};
+}
 
 std::string XML_First_Word(const std::string& text) {
   const size_t b = text.find_first_not_of(" \t\r\n　");
@@ -59,11 +65,11 @@ bool Whole(double v, double most) { return std::isfinite(v) && v >= 0 && v <= mo
 void XML_KouhouZai_Get(XML_Member_Type& m, const XML_ShapeMap_Type& map, const XML_Lookups& lookups) {
   for (int j = 1; j <= static_cast<int>(map.C); ++j) {
     const std::optional<int16_t> id = lookups.method(m.conn[j]);
-    if (!id) throw XML_Member_Error{};
+    if (!id) throw XML_Missing("CSV_工法名", m.conn[j]);
     m.method[j] = *id;
   }
   const std::optional<int16_t> zai = lookups.material(m.material);
-  if (!zai) throw XML_Member_Error{};
+  if (!zai) throw XML_Missing("XML_材質", m.material);
   m.zai = *zai;
   if (m.shape_id == "64") std::swap(m.method[1], m.method[2]);
 }
@@ -82,7 +88,8 @@ void XML_Read_Member(const std::vector<pugi::xml_node>& child, const XML_Lookups
   const double id = vb::Val(m.shape_id);
   if (!std::isfinite(id)) throw XML_Member_Error{};
   const std::optional<XML_ShapeRow> row = lookups.shape(id);
-  if (!row || !std::isfinite(row->code) || !Whole(row->N, 100) || !Whole(row->C, 3)) throw XML_Member_Error{};
+  if (!row) throw XML_Missing("CSV_形状名", m.shape_id);
+  if (!std::isfinite(row->code) || !Whole(row->N, 100) || !Whole(row->C, 3)) throw XML_Member_Error{};
   m.code = row->code;
   map.N = row->N;
   map.C = row->C;
@@ -255,9 +262,10 @@ bool XML_Member_Read(const std::vector<pugi::xml_node>& child, const XML_Lookups
   try {
     XML_Read_Member(child, lookups, m, map);
     return true;
-  } catch (const XML_Member_Error&) {
+  } catch (const XML_Member_Error& e) {
     m = {};
     map = {};
+    m.reason = e.reason;
     if (child.size() > 2) m.kei_name = Link_Xml_Text(child[2]);
     if (child.size() > 3) m.kei_no = Link_Xml_Text(child[3]);
     return false;
@@ -328,7 +336,7 @@ void XML_Read() {
     XML_ShapeMap_Type map;
     XML_Member_Type m;
     if (!XML_Member_Read(child, lookups, m, map))
-      CADLink_ErrAdd("不可　転送不可 データ異常  " + m.kei_name + "  " + m.kei_no);
+      CADLink_ErrAdd("不可　転送不可 データ異常" + (m.reason.empty() ? "" : " " + m.reason) + "  " + m.kei_name + "  " + m.kei_no);
     XML_Write_Member(m, map, row);
     row += 1;
   }

@@ -48,6 +48,7 @@ struct XML_Member_Type {
   int16_t zai = 0;
   double Ri = 0, Ro = 0;
   int16_t agari_fg = 0, agari_size = 0;
+  std::string reason;  // of a refused member: the mapping row it lacks, empty for a member off its layout
 
   // The value of the slot that feeds `s`.
   double V(const XML_ShapeMap_Type& map, XML_Slot s) const { return value[static_cast<size_t>(map.slot[s])]; }
@@ -82,7 +83,7 @@ struct XML_Lookups {
 // One member element's children read, adjusted and looked up into `m` and `map`. False for a member
 // that does not fit its layout or its rows (no shape, method or material row; too few children; N or a
 // slot number beyond 100; C beyond 3; a shape id that is no number; a rise beyond 16 bits): `m` then holds
-// only its system name and number, with member code 0.
+// only its system name and number, with member code 0, and `reason` names a mapping row it lacks.
 bool XML_Member_Read(const std::vector<pugi::xml_node>& child, const XML_Lookups& lookups, XML_Member_Type& m,
                      XML_ShapeMap_Type& map);
 

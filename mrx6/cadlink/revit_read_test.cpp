@@ -219,7 +219,8 @@ TEST_F(RevitTest, five_members_give_their_rows) {
                                                         {"Buzai_Fure_Size1", 50}, {"Buzai_Agari_Fg1", 2},
                                                         {"Board_Thickness", 1.2}, {"Zai", 3}};
   for (const auto& [c, v] : transition) EXPECT_EQ(N(4, c), v) << c;
-  EXPECT_EQ(CADLink_ErrList, (std::vector<std::string>{"不可　転送不可 データ異常  SB  4"}));
+  EXPECT_EQ(CADLink_ErrList,
+            (std::vector<std::string>{"不可　転送不可 データ異常 Link設定.mdbのCSV_形状名に「99」がありません  SB  4"}));
 
   // A second run starts at ID 1 and replaces the rows.
   Run("<informations>" + Item({"30", "-", "SC", "7", "-", "右", "1", "2", "3", "-", "0.5", "GI", "FG", "FG"}) +
@@ -279,7 +280,8 @@ TEST_F(RevitTest, members_that_do_not_fit_their_layout_are_refused_one_by_one) {
   EXPECT_EQ(rows[1].at("Keitou_Name").AsString(), "A");
   ASSERT_EQ(CADLink_ErrList.size(), 7u);
   EXPECT_EQ(CADLink_ErrList[0], "不可　転送不可 データ異常    ");
-  EXPECT_EQ(CADLink_ErrList[5], "不可　転送不可 データ異常  A  6");
+  EXPECT_EQ(CADLink_ErrList[4], "不可　転送不可 データ異常 Link設定.mdbのXML_材質に「CU」がありません  A  5");
+  EXPECT_EQ(CADLink_ErrList[5], "不可　転送不可 データ異常 Link設定.mdbのCSV_工法名に「XX」がありません  A  6");
   EXPECT_EQ(CADLink_ErrList[6], "不可　転送不可 データ異常    ");
 }
 

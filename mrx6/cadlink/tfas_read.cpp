@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "mrx6/common/numeric.h"
@@ -377,8 +379,35 @@ std::vector<Tfas_Row> Tfas_Divide(const Tfas_Row& member, const Tfas_Division& d
   return rows;
 }
 
+namespace {
+
+// Each piece of a cut duct is an item of its own, so it needs a number of its own: the first piece keeps
+// the duct's, each further one takes the next number that no member of the file under the same system
+// name uses and no piece took before it (SA-7 cut in three beside an SA-8 gives SA-7, SA-9, SA-10).
+void Tfas_Number_Pieces(std::vector<Tfas_Row>& rows, const std::vector<bool>& later_piece) {
+  std::set<std::pair<std::string, double>> used;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (!later_piece[i]) used.emplace(rows[i].data.Kei_Str1, Lead(rows[i].data.Kei_Str2));
+  double last = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    CADLink_Data_Rec& d = rows[i].data;
+    if (!later_piece[i]) {
+      last = Lead(d.Kei_Str2);
+      continue;
+    }
+    double n = std::floor(last) + 1;
+    while (used.count({d.Kei_Str1, n}) != 0) n += 1;
+    used.emplace(d.Kei_Str1, n);
+    d.Kei_Str2 = vb::CStr(n);
+    last = n;
+  }
+}
+
+}  // namespace
+
 Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
   Tfas_Result out;
+  std::vector<bool> later_piece;  // by row: a piece after the first of a cut duct
   const std::vector<std::string_view> lines = Link_File_Lines(bytes);
   double auto_number = 1;
   auto line_at = [&](size_t i) -> std::string_view { return i < lines.size() ? lines[i] : std::string_view(); };
@@ -438,12 +467,18 @@ Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
         m.row.data.Buzai_Code = 0;
         out.errors.push_back("不可 " + name + number + Tfas_Data_Error);
         out.rows.push_back(m.row);
+        later_piece.push_back(false);
       }
-      for (Tfas_Row& p : pieces) out.rows.push_back(std::move(p));
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        out.rows.push_back(std::move(pieces[i]));
+        later_piece.push_back(i > 0);
+      }
     } else {
       out.rows.push_back(m.row);
+      later_piece.push_back(false);
     }
   }
+  Tfas_Number_Pieces(out.rows, later_piece);
   return out;
 }
 

@@ -21,6 +21,8 @@
 #include "mrx6/program/block_entry_step.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/files/paths.h"
+#include "platform/text/cp932.h"
 
 namespace mrx6 {
 namespace {
@@ -144,6 +146,71 @@ TEST_F(FreshImportTest, TfasMembersRegisterOnANewInstallation) {
   // A Tfas file names no joints: the duct takes the job's (共板 at this size).
   EXPECT_EQ(Items(), (std::vector<std::vector<db::Value>>{
                          {"短管", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0, 1.0}}));
+}
+
+// A Tfas duct longer than the division size is cut into standard lengths and a remainder (the settings
+// window's 1740 and 100): 4000 = 1740 + 1740 + 520. Each piece is an item of its own with a number of its
+// own, the first keeping the duct's and the others taking the next numbers the file leaves free (SA-8 is
+// another duct's), so every piece registers.
+TEST_F(FreshImportTest, EachPieceOfACutTfasDuctRegistersUnderItsOwnNumber) {
+  First_Specification();
+  First_Job();
+  auto duct = [](const char* number, const char* length) {
+    testing::Tfas_Block b{.name = "SA", .number = number, .type = {3, 1}, .keys = {"WA=400", "HA=300"}};
+    b.P = "0,0,0";
+    b.E2 = std::string("-") + length + ",0,0";
+    b.V1 = "1,0,0";
+    b.windward = "1,0,0,0";
+    return b;
+  };
+  const std::filesystem::path file = home / "JOB.DCD";
+  vb::WriteFileBytes(file, testing::Tfas_File({duct("7", "4000"), duct("8", "1000")}));
+  Start_F->CB_CADLink.UserClick();
+  dialogs.AnswerOpenFile(file.string());
+  CADLink_SOFT_F->CB_Dai.UserClick();
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  DAITEC_Inf_F->CB_DataMade.UserClick();
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  EXPECT_EQ(Items(), (std::vector<std::vector<db::Value>>{
+                         {"定尺", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1740.0, 0.0, 0.0, 0.0, 1.0},
+                         {"定尺", "SA", 9.0, 400.0, 300.0, 0.0, 0.0, 1740.0, 0.0, 0.0, 0.0, 1.0},
+                         {"短管", "SA", 10.0, 400.0, 300.0, 0.0, 0.0, 520.0, 0.0, 0.0, 0.0, 1.0},
+                         {"短管", "SA", 8.0, 400.0, 300.0, 0.0, 0.0, 1000.0, 0.0, 0.0, 0.0, 1.0}}));
+}
+
+// A new installation brings the mapping databases of the CSV and Revit links without rows: which CAD
+// shape, material, seam or joint word is which member is the site's own knowledge. A member of either
+// file is refused in the error list naming the database, the table and the value the site has to add.
+TEST_F(FreshImportTest, AMemberTheMappingDatabaseLacksIsRefusedNamingTheRowToAdd) {
+  First_Specification();
+  First_Job();
+  const std::filesystem::path csv = home / "LINK.CSV";
+  vb::WriteFileBytes(csv, vb::ToCP932("形状ID,,系統,番号,材質,はぜ,工法1,,,,工法2\r\n"
+                                      "20,,SA,1,GI0.8,ピッツ,TF,,,,TF,,,,,,,,,,,,400,300,1000\r\n"));
+  Start_F->CB_CADLink.UserClick();
+  dialogs.AnswerOpenFile(csv.string());
+  CADLink_SOFT_F->CB_CSV.UserClick();
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(),
+            std::vector<std::string>{"不可 2行目 設定CSV.mdbのCSV_形状名に「20」がありません"});
+  CADLinkERR_F->CB_OK.UserClick();
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  CADLink_F->CB_Exit.UserClick();
+
+  const std::filesystem::path xml = home / "LINK.XML";
+  vb::WriteFileBytes(xml, "<informations><duct><v>30</v><v>-</v><v>SA</v><v>2</v><v>-</v><v>右</v>"
+                          "<v>400</v><v>300</v><v>1000</v><v>-</v><v>0.8</v><v>GI</v><v>FG</v><v>FG</v></duct>"
+                          "</informations>");
+  Start_F->CB_CADLink.UserClick();
+  dialogs.AnswerOpenFile(xml.string());
+  CADLink_SOFT_F->CB_Revit.UserClick();
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(),
+            std::vector<std::string>{"不可　転送不可 データ異常 Link設定.mdbのCSV_形状名に「30」がありません  SA  2"});
+  EXPECT_TRUE(vb::File_Exists(home / "Link設定.mdb"));
+  CADLinkERR_F->CB_OK.UserClick();
+  EXPECT_TRUE(Items().empty());
 }
 
 // A member the entry form refuses, or one without a height, is listed with the reason and leaves nothing

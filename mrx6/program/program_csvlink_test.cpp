@@ -116,11 +116,12 @@ TEST_F(CSVLinkProgramTest, TheGoldenFileGivesItsRows) {
   EXPECT_EQ(rows[1][7].AsDouble(), 1);
   EXPECT_EQ(rows[1][8].AsDouble(), 0);
   EXPECT_EQ(rows[1][11].AsDouble(), 1000);
-  // No shape 99: code 0 and nothing of the line before.
+  // No shape 99: code 0 and nothing of the line before, and the error list names the row the site lacks.
   EXPECT_EQ(rows[2][1].AsDouble(), 0);
   EXPECT_EQ(rows[2][9].AsDouble(0), 0);
   EXPECT_EQ(rows[3][1].AsDouble(), 0);
-  EXPECT_EQ(CADLink_ErrList, std::vector<std::string>{"不可 5行目 位置1の寸法が数値ではありません"});
+  EXPECT_EQ(CADLink_ErrList, (std::vector<std::string>{"不可 4行目 設定CSV.mdbのCSV_形状名に「99」がありません",
+                                                       "不可 5行目 位置1の寸法が数値ではありません"}));
   EXPECT_EQ(CADLink_Soft, "Revit");
   EXPECT_EQ(CADLink_Settings.CAD設定3, 0);
 }

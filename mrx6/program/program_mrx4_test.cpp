@@ -209,6 +209,33 @@ TEST_F(ProgramMRX4Test, AnUnknownClassIsNamedAndNotSent) {
   EXPECT_FALSE(frmMRX変換.IsLoaded());
 }
 
+// A new installation has chosen no transfer folder yet: its first run goes to the default folder, made
+// for it, and the settings files are made naming it (MRX4 not started), so the settings dialog shows where
+// the files went. A folder chosen later that has gone is told before the run writes anything.
+TEST_F(ProgramMRX4Test, ANewInstallationsFirstRunGoesToTheDefaultFolder) {
+  fs::remove_all(target);  // the fixture's folder: a new installation has none
+  Square(1, 2);
+  Send();
+  Run();
+  for (const char* name : {"List.ent", "Inpfile.ent", "Hole.ent"}) EXPECT_TRUE(fs::exists(target / name)) << name;
+  EXPECT_EQ(fs::file_size(target / "Inpfile.ent"), 256U);
+  const fs::path masters = home / "src" / "ﾏｽﾀ";
+  EXPECT_EQ(vb::ReadTextFile(masters / "ファイル保存.txt", vb::TextEncoding::CP932), target.string() + "\r\n");
+  EXPECT_EQ(vb::ReadTextFile(masters / "MRX保存.txt", vb::TextEncoding::CP932), "\"\"\r\n0\r\n");
+  frmMRX変換->cmd変換設定.UserClick();
+  frm各種設定->cmdファイル保存.UserClick();
+  EXPECT_EQ(frmファイル保存設定->txtText1.Text.get(), target.string());
+  frmファイル保存設定->cmd戻る.UserClick();
+  frm各種設定->cmd戻る.UserClick();
+
+  Folders(home / "gone");
+  dialogs.Answer(vb::vbOK, "保存先が見つかりません！。変換設定のファイル保存場所を指定し直して再度変換して下さい。", "確認");
+  frmMRX変換->cmd変換開始.UserClick();
+  EXPECT_EQ(mrx4::Tensou_End_Flag, 0);
+  EXPECT_EQ(fs::file_size(home / "src" / "Inpfile.ent"), 256U);  // the first run's, not emptied for a run that cannot end
+  EXPECT_TRUE(dialogs.Failures().empty());
+}
+
 // 150 one-record items: the run writes 149, 戻る flags exactly those with the limit message, and the group
 // stays listed with the one left.
 TEST_F(ProgramMRX4Test, BackAfterARunFlagsExactlyTheItemsWritten) {

@@ -119,13 +119,14 @@ TEST_F(TfasProgramTest, TheGoldenFileGivesItsRowsFromIDFour) {
   EXPECT_EQ(rows[0].windward, 9999);
   EXPECT_EQ(rows[0].thickness, 9999);
   EXPECT_EQ(rows[0].num, 1);
-  // The straight duct cut 1740, 1740, 520, the pieces without the opening.
-  const double want[][3] = {{5, 30010, 1740}, {6, 30010, 1740}, {7, 30001, 520}};
+  // The straight duct cut 1740, 1740, 520, the pieces without the opening, each under a number of its
+  // own: SA-2 keeps its number, the others take the next ones no SA member uses (SA-1 and SA-2 are taken).
+  const double want[][4] = {{5, 30010, 1740, 2}, {6, 30010, 1740, 3}, {7, 30001, 520, 4}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rows[1 + i].id, want[i][0]);
     EXPECT_EQ(rows[1 + i].code, want[i][1]);
     EXPECT_EQ(rows[1 + i].la, want[i][2]);
-    EXPECT_EQ(rows[1 + i].number, 2);
+    EXPECT_EQ(rows[1 + i].number, want[i][3]);
     EXPECT_EQ(rows[1 + i].open_width, 0);
   }
   // The silencer elbow is refused: code 0, its windward line "0" sets no flag.

@@ -17,6 +17,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/paths.h"
 #include "platform/process/launch.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -250,6 +251,11 @@ void frmMRX変換_Entry::cmd変換開始_Click() {
   mrx4::Tensou_End_Flag = 0;
   MRX4_Last = {};
   if (!変換設定_取込()) return;
+  // A transfer folder that has gone is told before the run writes anything, not after its three files.
+  if (!vb::Dir_Exists(mrx4::Tensou_Folder)) {
+    vb::MsgBox("保存先が見つかりません！。変換設定のファイル保存場所を指定し直して再度変換して下さい。", vb::vbOKOnly, "確認");
+    return;
+  }
   for (db::Recordset* rs : {&mrx4::Tensou_Kaku_Rs, &mrx4::Tensou_Maru_Rs})
     if (rs->IsOpen() && !(rs->Bof() && rs->Eof())) rs->MoveFirst();
   mrx4::MRX変換_Init(mrx4::Tensou_Folder);

@@ -86,13 +86,36 @@ std::string First_Item(const std::string& line) {
   return a == std::string::npos ? std::string() : item.substr(a, b - a + 1);
 }
 
+void Save_Folder(const fs::path& file) {
+  vb::MkDirs(file.parent_path());
+  vb::WriteTextFile(file, Tensou_Folder + "\r\n", vb::TextEncoding::CP932);
+}
+
+void Save_MRX(const fs::path& file) {
+  vb::MkDirs(file.parent_path());
+  vb::WriteTextFile(file, "\"" + MRX4_Folder + "\"\r\n" + std::to_string(MRX4_Kidou) + "\r\n", vb::TextEncoding::CP932);
+}
+
+// A new installation has no transfer folder chosen yet: its first transfer goes to the default folder,
+// made here, and the file names it from then on, so the settings dialog shows where the files went.
 void Load_Folder(const fs::path& file) {
-  const std::vector<std::string> lines = Setting_Lines(file, Folder_File);
-  if (lines.empty()) Missing_Setting(file, Folder_File);
-  Tensou_Folder = lines[0];
+  const std::vector<std::string> lines = vb::File_Exists(file) ? Setting_Lines(file, Folder_File) : std::vector<std::string>{};
+  if (!lines.empty() && !lines[0].empty()) {
+    Tensou_Folder = lines[0];
+    return;
+  }
+  Tensou_Folder = Default_Tensou_Folder().string();
+  vb::MkDirs(Default_Tensou_Folder());
+  Save_Folder(file);
 }
 
 void Load_MRX(const fs::path& file) {
+  if (!vb::File_Exists(file)) {
+    MRX4_Folder.clear();
+    MRX4_Kidou = 0;
+    Save_MRX(file);
+    return;
+  }
   const std::vector<std::string> lines = Setting_Lines(file, MRX_File);
   if (lines.size() < 2) Missing_Setting(file, MRX_File);
   MRX4_Folder = First_Item(lines[0]);
@@ -104,6 +127,8 @@ void Load_MRX(const fs::path& file) {
 }
 
 }  // namespace
+
+fs::path Default_Tensou_Folder() { return vb::HomeFolder() / "MRX4転送"; }
 
 void TransSetting_Path() { Master_Path = (vb::HomeFolder() / "src" / "ﾏｽﾀ").string() + "/"; }
 
@@ -131,12 +156,9 @@ void TransSetting_Save() {
   } else if (List_Key == Tyokkan_File) {
     Save_Binary(std::array<int16_t, 2>{Tyokkan_Rec.Plasma_Cut, Tyokkan_Rec.Nimai_WH}, file);
   } else if (List_Key == Folder_File) {
-    vb::MkDirs(file.parent_path());
-    vb::WriteTextFile(file, Tensou_Folder + "\r\n", vb::TextEncoding::CP932);
+    Save_Folder(file);
   } else if (List_Key == MRX_File) {
-    vb::MkDirs(file.parent_path());
-    vb::WriteTextFile(file, "\"" + MRX4_Folder + "\"\r\n" + std::to_string(MRX4_Kidou) + "\r\n",
-                      vb::TextEncoding::CP932);
+    Save_MRX(file);
   }
 }
 

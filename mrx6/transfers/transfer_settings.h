@@ -9,6 +9,7 @@
 // reads as zeros; storing writes exactly the record and leaves any longer tail of the file alone.
 #pragma once
 #include <array>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 
@@ -50,11 +51,16 @@ class TransSetting_Missing : public helmcam::Error {
   using helmcam::Error::Error;
 };
 
+// The transfer folder of a new installation: <home>/MRX4転送.
+std::filesystem::path Default_Tensou_Folder();
+
 // Master_Path := <home>/src/ﾏｽﾀ/.
 void TransSetting_Path();
 // Loads (stores) the file that List_Key names into (from) its record; any other name does nothing.
-// A missing or empty "ファイル保存.txt" or "MRX保存.txt" is a TransSetting_Missing; other file errors
-// are vb::FileError.
+// "ファイル保存.txt" and "MRX保存.txt" are made at their first use when missing: the transfer folder is
+// then Default_Tensou_Folder (made as well, and used too for a file that names no folder), and MRX4 is not
+// started. A "MRX保存.txt" without its second line is a TransSetting_Missing; other file errors are
+// vb::FileError.
 void TransSetting_Load();
 void TransSetting_Save();
 

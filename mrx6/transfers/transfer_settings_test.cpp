@@ -4,6 +4,7 @@
 
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/transfers/transfers_fixture.h"
+#include "platform/files/paths.h"
 #include "platform/text/cp932.h"
 
 namespace mrx6::mrx4 {
@@ -104,8 +105,20 @@ TEST_F(TransferSettingsTest, FolderFilesKeepAPathWithABlankAndTheStartOption) {
   EXPECT_EQ(Bytes(Masters() / "MRX保存.txt"), "\"/opt/MRX 4\"\r\n0\r\n");
 }
 
-TEST_F(TransferSettingsTest, AMissingFolderFileStopsTheStartWithAMessageNamingIt) {
+// The two folder files are made at their first use, naming the default transfer folder (made as well, and
+// taken too for a file that names none) and no MRX4 start; a MRX保存.txt cut short stops the start with a
+// message naming it.
+TEST_F(TransferSettingsTest, TheFolderFilesAreMadeAtFirstUseAndAFileCutShortIsNamed) {
+  const std::string folder = (vb::HomeFolder() / "MRX4転送").string();
+  EXPECT_TRUE(TransSetting_LoadAll());
+  EXPECT_EQ(Tensou_Folder, folder);
+  EXPECT_TRUE(vb::Dir_Exists(folder));
+  EXPECT_EQ(MRX4_Kidou, 0);
+  EXPECT_EQ(Bytes(Masters() / "ファイル保存.txt"), vb::ToCP932(folder) + "\r\n");
+  EXPECT_EQ(Bytes(Masters() / "MRX保存.txt"), "\"\"\r\n0\r\n");
+
   Put(Masters() / "ファイル保存.txt", "/tmp/x\r\n");
+  Put(Masters() / "MRX保存.txt", "\"/opt/m\"\r\n");
   dialogs.Answer(vb::vbOK);
   EXPECT_FALSE(TransSetting_LoadAll());
   ASSERT_EQ(dialogs.Transcript().size(), 1U);
@@ -117,9 +130,8 @@ TEST_F(TransferSettingsTest, AMissingFolderFileStopsTheStartWithAMessageNamingIt
   EXPECT_EQ(MRX4_Kidou, 1);
 
   Put(Masters() / "ファイル保存.txt", "");
-  dialogs.Answer(vb::vbOK);
-  EXPECT_FALSE(TransSetting_LoadAll());
-  EXPECT_NE(dialogs.Transcript().back().prompt.find("ファイル保存.txt"), std::string::npos);
+  EXPECT_TRUE(TransSetting_LoadAll());
+  EXPECT_EQ(Tensou_Folder, folder);
 }
 
 }  // namespace
