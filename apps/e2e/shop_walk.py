@@ -321,6 +321,59 @@ class ShopWalk(WalkCase):
         self.assertGreater(self.pieces(), 0, "no piece placed")
         self.assertGreaterEqual(closed, self.pieces(), "fewer closed cuts in the NC programs than pieces on the sheets")
 
+    def test_09_nc_program_marks_part_names(self):
+        """The machine was set to mark (機械設定, マーキングその１): a program has its marking block, the marking
+        torch down (M40), marking on (M01) and off (M02), up (M80), and in it a part name: a run of short
+        strokes, each a few millimetres (a rib line is one long stroke). Every mark lies on a piece: inside
+        the box of one of the program's closed cuts."""
+        self.assert_step_clean("ruza", "08-marking-settings")
+        best = 0
+        for path in self.nc_files():
+            with open(path, encoding="cp932", errors="replace") as f:
+                words = [m.group(1).strip() for m in (re.match(r"DN \d+ (.*)$", line.strip()) for line in f) if m]
+            if not {"M40", "M01", "M02", "M80"} <= set(words):
+                continue
+            # The head followed in pulses (mm x 240), from the sheet's origin corner; the marks of each
+            # part's block (M40 to M80) kept apart.
+            x = y = 0
+            marking = cutting = False
+            run, blocks, cut, boxes = 0, [], None, []
+            for word in words:
+                if word == "M40":
+                    blocks.append([])
+                elif word == "M01":
+                    marking = True
+                elif word == "M02":
+                    marking, run = False, 0
+                elif word == "M10":
+                    cutting, cut = True, [(x, y)]
+                elif word == "M20":
+                    if cut and math.dist(cut[0], cut[-1]) <= 240 * 10:
+                        boxes.append((min(p[0] for p in cut), min(p[1] for p in cut),
+                                      max(p[0] for p in cut), max(p[1] for p in cut)))
+                    cutting, cut = False, None
+                move = re.match(r"G1X\s*(-?\d+)\s*Y\s*(-?\d+)", word)
+                if not move:
+                    continue
+                dx, dy = int(move.group(1)), int(move.group(2))
+                x, y = x + dx, y + dy
+                if cutting:
+                    cut.append((x, y))
+                if marking and (dx, dy) != (0, 0) and blocks:
+                    blocks[-1].append((x, y))
+                    # A stroke of a character is shorter than 30 mm.
+                    run = run + 1 if math.hypot(dx, dy) / 240 < 30 else 0
+                    best = max(best, run)
+            # The marks lie on the pieces: of each block nearly every point lies in the box of a closed cut
+            # (a text may run a little past its piece's edge; a text turned wrong lies far off it).
+            def on_piece(p):
+                return any(x0 - 480 <= p[0] <= x1 + 480 and y0 - 480 <= p[1] <= y1 + 480 for x0, y0, x1, y1 in boxes)
+            for k, marks in enumerate(blocks):
+                on = sum(1 for p in marks if on_piece(p))
+                self.assertGreaterEqual(on, 0.9 * len(marks),
+                                        f"{os.path.basename(path)}: marking block {k + 1} lies off the pieces")
+        self.assertGreaterEqual(best, 5, "no NC program marks a part name: no marking block with the strokes of a text")
+
     def test_10_sheet_dxf_has_closed_contours(self, other_files=()):
         # other_files: DXF files of the home that are not Ruza's sheets (another walk's DXF transfer).
         self.assert_step_clean("ruza", "08-dxf")

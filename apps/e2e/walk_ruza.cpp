@@ -1,5 +1,6 @@
 // The shop walk in Ruza, started by MRX6's transfer: the parts handed over, 自動ネスティング　すべて, the
 // sheets drawn, the NC programs and the sheet DXF written.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -101,6 +102,26 @@ void Walk_Ruza(Hands& h) {
     h.Menu_Pick(main, language && std::string(language) == "en" ? "Write DXF" : "DXF出力");
     Answer(h, "dxf");
     h.Shot(main, "08-dxf.png");
+  });
+
+  // The machine set to mark, as the shop sets it on 機械設定's first marking page: part names and ribs,
+  // the parts cut outer face up (表の部品) too, all marking before the cutting.
+  h.Step("08-marking-settings", [&] {
+    h.Activate(main);
+    h.Key(main, Qt::Key_F10);
+    QWidget* dialog = h.Find("frm機械設定", 10);
+    h.Click("frm機械設定.Action_NCデータ_マーキングその１");
+    for (const char* box : {"frm機械設定.CheckBox_マーキング_部品名", "frm機械設定.CheckBox_マーキング_リブ",
+                            "frm機械設定.CheckBox_マーキング_表の部品",
+                            "frm機械設定.RadioButton_すべてのマーキング終了後切断を行う"}) {
+      QWidget* tick = h.Find(box);
+      if (!On_Gui([&] { return qobject_cast<QAbstractButton*>(tick) && qobject_cast<QAbstractButton*>(tick)->isChecked(); }))
+        h.Click_Widget(tick);
+      h.Check(On_Gui([&] { return qobject_cast<QAbstractButton*>(tick)->isChecked(); }), std::string(box) + " ticked");
+    }
+    h.Shot(dialog, "08-marking-settings.png");
+    h.Click("frm機械設定.Button_OK");
+    Answer(h, "marking-settings");
   });
 
   h.Step("08-nc", [&] {

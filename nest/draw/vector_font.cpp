@@ -72,7 +72,9 @@ void T_VectorFontClass::DrawText(const uint8_t* record, double extra_angle) {
   const double phi = extra_angle * kRadiansPerDegree;
   SinExtra = std::sin(phi);
   CosExtra = std::cos(phi);
-  const double x = Field<double>(record, kTextVX), y = Field<double>(record, kTextVY);
+  // The text's point is its base point turned with its part: the working point already holds that turn,
+  // so turning it again would put the text of a turned part somewhere else on the sheet.
+  const double x = Field<double>(record, kTextVBaseX), y = Field<double>(record, kTextVBaseY);
   Pen pen{x * CosExtra - y * SinExtra, x * SinExtra + y * CosExtra, std::cos(theta), std::sin(theta),
           Field<double>(record, kTextVWidthFactor), Field<double>(record, kTextVHeightFactor)};
   const double pitch = Field<int16_t>(record, kTextVSize);

@@ -33,14 +33,18 @@ class RecordingSink : public T_DrawClass {
   std::vector<Call> calls;
 };
 
-// A TextV record image of CP932 bytes.
+// A TextV record image of CP932 bytes at base point (x, y), as a part turned by `part_angle` holds it: the
+// working point turned with the part, the base point as the part has it unturned.
 std::vector<uint8_t> TextV(const std::string& cp932, double sx = 1, double sy = 1, int16_t pitch = 16,
-                           double angle = 0, double x = 0, double y = 0) {
+                           double angle = 0, double x = 0, double y = 0, double part_angle = 0) {
   std::vector<uint8_t> r(134, 0);
   r[0] = kKindTextV;
   auto put = [&r](int32_t off, auto v) { std::memcpy(r.data() + off, &v, sizeof v); };
-  put(kTextVX, x);
-  put(kTextVY, y);
+  const double c = std::cos(part_angle * kPi / 180), s = std::sin(part_angle * kPi / 180);
+  put(kTextVX, x * c - y * s);
+  put(kTextVY, x * s + y * c);
+  put(kTextVBaseX, x);
+  put(kTextVBaseY, y);
   put(kTextVAngle, angle);
   put(kTextVWidthFactor, sx);
   put(kTextVHeightFactor, sy);
@@ -123,8 +127,9 @@ TEST(VectorFontTest, CharactersAdvanceByThePitchFromTheTurnedPosition) {
     EXPECT_DOUBLE_EQ(b.x, one[i].x + shift_b);
     EXPECT_DOUBLE_EQ(b.y, one[i].y + (b.move ? 50 : 0));
   }
-  // The part's angle turns the position: (100, 50) at 90 degrees is (-50, 100).
-  const auto turned = Draw(TextV(kOne, 1, 1, 16, 0, 100, 50), 90);
+  // The part's angle turns the position once: (100, 50) of a part turned by 90 degrees is (-50, 100), where
+  // the part's turn has already put the record's working point.
+  const auto turned = Draw(TextV(kOne, 1, 1, 16, 0, 100, 50, 90), 90);
   EXPECT_NEAR(turned[0].x, -50 - one[0].y, 1e-9);
   EXPECT_NEAR(turned[0].y, 100 + one[0].x, 1e-9);
   // A pitch of 8 puts the second character 8 units on.

@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 // The pen of a curve's records that only draw it, where other records of the curve are cut (a circle's
 // steps, an arc's Arc record): walked by the outline's geometry and the joints, never cut.
 constexpr int16_t kDrawnCurvePen = 2183;
+// The pen of a piece's rib lines and of the control that opens them.
+constexpr int16_t kRibPen = 38;
 
 // Numbers stored as doubles are taken toward zero. A value no Long can hold (not a number, or beyond
 // the range: only a damaged file has one) reads as 0, which no field takes for a real count or code.
@@ -749,7 +751,7 @@ void T_DuctDataClass::AddPieceMarking(T_DuctPartsHeaderDataClass* h, int32_t pie
 
 bool T_DuctDataClass::AddPieceRibs() {
   if (RibData.empty()) return false;
-  Store->CurrentPen = 38;
+  Store->CurrentPen = kRibPen;
   bool first = true;
   DPoint point;
   auto pos = static_cast<std::size_t>(RibPosition);
@@ -1004,6 +1006,9 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
         Store->AddControlCurrentPen(2, 0, 0);
         Store->AddControlCurrentPen(64, 0, 0);
         AddPieceMarking(header, piece);
+        // The rib section's opening control carries the rib pen: a walk that marks the ribs meets it and
+        // knows what follows (the DXF machine colours the lines by it), not the pen the last text left.
+        Store->CurrentPen = kRibPen;
         Store->AddControlCurrentPen(16, 0, 32);
         if (AddPieceRibs()) return fail(0);
         Store->AddControlCurrentPen(32, 0, 32);
