@@ -77,6 +77,17 @@ bool Opening_Finite(const Rebro_Opening& o) {
   return true;
 }
 
+// A member whose numbers, or the sizes worked out from them, are beyond a double is refused as one the
+// reader cannot trust.
+void Check_Finite(const Rebro_Data_Type& d) {
+  for (double v : d.Param)
+    if (!std::isfinite(v)) throw Rebro_Member_Error{0};
+  for (double v : {d.Ri, d.Ro, d.Haze, d.Board_Thickness})
+    if (!std::isfinite(v)) throw Rebro_Member_Error{0};
+  for (const Rebro_Opening& op : d.Kaikou)
+    if (!Opening_Finite(op)) throw Rebro_Member_Error{0};
+}
+
 // The faces of the program by the Rebro face number 1-6, per member code.
 int16_t Face_Of(double code, int f) {
   static const int16_t duct[] = {1, 4, 3, 2, 0, 0};
@@ -177,16 +188,13 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
   } else {
     Rebro_Agari_Set(d, 1, V(RD_HA), V(RD_HB), V(RD_Agari_B));
   }
+  // The sizes as worked out from the member's numbers are checked before the member's own checks, whose
+  // refusals keep the member's values, and once more after the last of them has moved its openings.
+  Check_Finite(d);
   Rebro_Code_Check(d);
   Rebro_Zai_Check(d);
   if (d.Buzai_Code == 99950103) Rebro_Kaikou_Adjust(d);
-  // The sizes as worked out from the member's numbers, each number finite or not.
-  for (double v : d.Param)
-    if (!std::isfinite(v)) throw Rebro_Member_Error{0};
-  for (double v : {d.Ri, d.Ro, d.Haze, d.Board_Thickness})
-    if (!std::isfinite(v)) throw Rebro_Member_Error{0};
-  for (const Rebro_Opening& op : d.Kaikou)
-    if (!Opening_Finite(op)) throw Rebro_Member_Error{0};
+  Check_Finite(d);
 }
 
 std::optional<Rebro_ShapeRow> Rebro_Shape_Row(double id) try {

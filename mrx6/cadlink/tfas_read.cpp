@@ -62,22 +62,12 @@ bool Is_Elbow(double code) {
   return false;
 }
 
-bool Opening_Finite(const LinkOpening& o) {
-  for (double v : {o.X, o.Y, o.X2, o.Y2, o.Size1, o.Size2})
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 bool All_Finite(const Tfas_Row& r) {
-  const CADLink_Size_Rec& s = r.size;
-  for (double v : {s.WA, s.WB, s.WC, s.WD, s.HA, s.HB, s.HC, s.HD, s.La, s.Lb, s.Lc, s.Ld, s.Lx, s.Ly, s.Ri, s.Ro,
-                   s.L1, s.L2, s.L3, s.L4, s.ra, s.ra1, s.RA2, s.TW, s.NA, s.Nb, s.x1, s.y1, s.x2, s.y2, s.SB, s.SD,
-                   s.Ta})
-    if (!std::isfinite(v)) return false;
+  if (!Link_Size_Finite(r.size)) return false;
   for (int i = 1; i <= 3; ++i)
     if (!std::isfinite(r.agari_size[i])) return false;
   for (const LinkOpening& o : r.openings)
-    if (!Opening_Finite(o)) return false;
+    if (!Link_Opening_Finite(o)) return false;
   return true;
 }
 
