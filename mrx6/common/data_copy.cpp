@@ -12,6 +12,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
@@ -204,6 +205,21 @@ void Extract_Jobs(const fs::path& copy) {
 const char* const Bad_Folder_Name_Text =
     "フォルダ名称には「/」「\\」「:」や「..」を使えません。フォルダ名だけを入力してください。";
 
+std::string Input_Error_Title() { return UI_Language == "英語" ? "Input error" : "入力エラー"; }
+
+std::string Folder_Name_Refusal(std::string_view name) {
+  const bool english = UI_Language == "英語";
+  if (!Plain_Folder_Name(name))
+    return english ? "A folder name cannot contain \"/\", \"\\\", \":\" or \"..\". Enter the folder name only."
+                   : Bad_Folder_Name_Text;
+  if (name.size() > Max_Folder_Name_Bytes)
+    return english ? "The folder name is too long. Use at most " + std::to_string(Max_Folder_Name_Bytes) +
+                         " bytes (" + std::to_string(Max_Folder_Name_Bytes / 3) + " Japanese characters)."
+                   : "フォルダ名称が長すぎます。" + std::to_string(Max_Folder_Name_Bytes) + "バイト（全角" +
+                         std::to_string(Max_Folder_Name_Bytes / 3) + "文字）以内にしてください。";
+  return {};
+}
+
 bool Plain_Folder_Name(std::string_view name) {
   if (vb::Trim(name).empty()) return false;
   if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) return false;
@@ -218,11 +234,17 @@ std::optional<fs::path> Copy_Target_Under(const fs::path& base, std::string_view
     if (why) *why = std::string(text);
     return std::nullopt;
   };
-  if (!Plain_Folder_Name(name)) return refuse(Bad_Folder_Name_Text);
-  const fs::path target = Normal(base / fs::path(std::string(name)));
-  const fs::path folder = Normal(current);
-  if (Within(target, folder) || Within(folder, target)) return refuse(around_text);
-  return target;
+  if (const std::string refusal = Folder_Name_Refusal(name); !refusal.empty()) return refuse(refusal);
+  try {
+    const fs::path target = Normal(base / fs::path(std::string(name)));
+    const fs::path folder = Normal(current);
+    if (Within(target, folder) || Within(folder, target)) return refuse(around_text);
+    return target;
+  } catch (const fs::filesystem_error& e) {
+    // A place the file system will not even look at (a path beyond its limits, a folder it may not read).
+    return refuse((UI_Language == "英語" ? "The folder cannot be used: " : "このフォルダは使えません。") +
+                  e.path1().string());
+  }
 }
 
 std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* why) {
@@ -332,6 +354,13 @@ void Copy_Folder_Asked(const fs::path& source, const fs::path& target, std::stri
     Msg_Show(38);
     return;
   }
+  if (UI_Language == "英語") {
+    const std::string kept = stranded ? "The earlier copy has been moved to " + stranded->string() + "."
+                             : exists ? "The earlier copy is kept as it was."
+                                      : "The unfinished copy has been removed.";
+    vb::MsgBox("The copy could not be made. " + kept + "\r" + *failure, vb::vbOKOnly | vb::vbCritical, "Copy error");
+    return;
+  }
   const std::string kept = stranded ? "以前のコピーは" + stranded->string() + "に移してあります。"
                            : exists ? "以前のコピーはそのまま残っています。"
                                     : "作りかけのコピーは削除しました。";
@@ -342,7 +371,7 @@ void DB_Copy(std::string_view name, bool extract) {
   std::string why;
   const std::optional<fs::path> target = Copy_Target_Folder(name, &why);
   if (!target) {
-    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, Input_Error_Title());
     return;
   }
   Copy_Folder_Asked(Data_Folder, *target, Data_DBName, "データ", Open_Close, [extract](const fs::path& building) {

@@ -23,6 +23,14 @@ extern std::vector<double> Copy_Keep_IDs;
 bool Plain_Folder_Name(std::string_view name);
 // What the user is told when a copy's folder name is not plain.
 extern const char* const Bad_Folder_Name_Text;
+// The most bytes of a folder name the program makes from a typed name: a name of the file systems holds
+// 255 bytes, and the copy builds its folder beside the target as ".<name>.copying-<n>".
+inline constexpr std::size_t Max_Folder_Name_Bytes = 240;
+// Why `name` cannot be the name of a folder the program makes, in the user's language; empty when it can
+// (a plain name of at most Max_Folder_Name_Bytes bytes).
+std::string Folder_Name_Refusal(std::string_view name);
+// The title of the box that tells it, as the message catalogue titles an input error.
+std::string Input_Error_Title();
 
 // The folder a copy of that name goes to (Copy_Drive / name, or <home>/Data/name), or nothing when the
 // name cannot be a plain folder name (a separator, ".", "..", a drive colon, control characters) or

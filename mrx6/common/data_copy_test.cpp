@@ -252,6 +252,46 @@ TEST_F(DataCopyTest, AReplacedCopyLeavesNothingBesideIt) {
   EXPECT_EQ(beside, (std::vector<std::string>{"Main", "Out"}));
 }
 
+// A name fits when the copy's folder and the one it builds beside it (".<name>.copying") both fit in a
+// name of the file system (255 bytes): up to 240 bytes it is copied, beyond it refused in the user's
+// language, however long, and nothing is made.
+TEST_F(DataCopyTest, NamesOfAnyLengthAreCopiedOrRefusedInTheUsersLanguage) {
+  std::string japanese_240, japanese_255;
+  for (int i = 0; i < 80; ++i) japanese_240 += "ダ";  // 3 bytes each
+  japanese_255 = japanese_240 + "クトダクト";
+  const std::string too_long = "フォルダ名称が長すぎます。240バイト（全角80文字）以内にしてください。";
+  struct Case {
+    std::string name, language, refusal, title;
+  } cases[] = {
+      {std::string(240, 'a'), "日本語", "", ""},
+      {japanese_240, "日本語", "", ""},
+      {std::string(241, 'b'), "日本語", too_long, "入力エラー"},
+      {japanese_255, "日本語", too_long, "入力エラー"},
+      {std::string(300, 'c'), "日本語", too_long, "入力エラー"},
+      {std::string(4000, 'd'), "英語",
+       "The folder name is too long. Use at most 240 bytes (80 Japanese characters).", "Input error"},
+      {"a/b", "英語", "A folder name cannot contain \"/\", \"\\\", \":\" or \"..\". Enter the folder name only.",
+       "Input error"},
+  };
+  Job();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.name.size()) + " bytes in " + c.language);
+    UI_Language = c.language;
+    if (c.refusal.empty()) ExpectCopied();
+    else dialogs.Answer(vb::vbOK, c.refusal, c.title);
+    ASSERT_NO_THROW(DB_Copy(c.name, false));
+    std::error_code ec;
+    EXPECT_EQ(fs::is_regular_file(CopyPath("") / c.name / "Data.mdb", ec), c.refusal.empty());
+    EXPECT_TRUE(Data_Con.IsOpen());
+  }
+  UI_Language = "日本語";
+  // Nothing was left beside the copies: no folder of a refused name, no half-built one.
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(home / "Data")) beside.push_back(entry.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"Main", std::string(240, 'a'), japanese_240}));
+}
+
 class DataCopyFormTest : public DataCopyTest {
  protected:
   double NamedJob(const char* no, const char* site, double client_id) {
