@@ -138,24 +138,10 @@ void Swap_In(const fs::path& built, const fs::path& target, bool replace_old, st
     fs::remove_all(built, ec);  // the old copy, under the built one's name
     return;
   }
-  // The empty folder keeps the name ours; a folder renamed onto an empty one takes its place.
-  const fs::path aside = Sibling_Folder(target, "old");
-  try {
-    fs::rename(target, aside);
-  } catch (...) {
-    fs::remove(aside, ec);
-    throw;
-  }
-  try {
-    fs::rename(built, target);
-  } catch (...) {
-    fs::rename(aside, target, ec);
-    if (ec) stranded = aside;
-    throw;
-  }
-  vb::Sync_Folder(parent);
-  // The new copy is in place: what is left of the old one is no longer the user's data.
-  fs::remove_all(aside, ec);
+  // Moving the old copy aside and the new one in would leave the target's name empty between the two
+  // renames: a kill there loses the target until the next start.
+  (void)stranded;
+  Copy_Move_Entries_Into(built, target);
 }
 
 // The target a hidden folder beside it was made for, and what for: ".<target>.copying" (or "-<n>" after
@@ -256,6 +242,33 @@ std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* w
 bool Copy_Replaceable(const fs::path& target, std::string_view db_name) {
   if (!fs::is_directory(fs::symlink_status(target))) return false;
   return fs::is_empty(target) || vb::File_Exists(target / std::string(db_name));
+}
+
+void Copy_Move_Entries_Into(const fs::path& from, const fs::path& into) {
+  std::vector<fs::path> entries;
+  for (const auto& entry : fs::directory_iterator(from)) entries.push_back(entry.path());
+  std::vector<std::string> names;
+  for (const fs::path& e : entries) {
+    names.push_back(e.filename().string());
+    const fs::path there = into / e.filename();
+    const fs::file_status mine = fs::symlink_status(e);
+    const fs::file_status theirs = fs::symlink_status(there);
+    if (fs::is_directory(mine) && fs::is_directory(theirs)) {
+      Copy_Move_Entries_Into(e, there);
+      continue;
+    }
+    // A file where a folder comes, or a folder where a file comes, cannot be renamed over: it goes first.
+    if (fs::exists(theirs) && fs::is_directory(mine) != fs::is_directory(theirs)) fs::remove_all(there);
+    fs::rename(e, there);
+  }
+  vb::Sync_Folder(into);
+  // The new copy stands whole in the old one's place: what only the old copy had is not the copy's.
+  std::vector<fs::path> old_only;
+  for (const auto& entry : fs::directory_iterator(into))
+    if (std::find(names.begin(), names.end(), entry.path().filename().string()) == names.end())
+      old_only.push_back(entry.path());
+  for (const fs::path& p : old_only) fs::remove_all(p);
+  fs::remove(from);
 }
 
 void Copy_Leftovers_Clear(const fs::path& parent, std::string_view only) {

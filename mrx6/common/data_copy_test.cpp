@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "mrx6/common/datacopy_form.h"
 #include "mrx6/common/form_captions.h"
@@ -290,6 +295,74 @@ TEST_F(DataCopyTest, NamesOfAnyLengthAreCopiedOrRefusedInTheUsersLanguage) {
   for (const auto& entry : fs::directory_iterator(home / "Data")) beside.push_back(entry.path().filename().string());
   std::sort(beside.begin(), beside.end());
   EXPECT_EQ(beside, (std::vector<std::string>{"Main", std::string(240, 'a'), japanese_240}));
+}
+
+// Where folders cannot be exchanged the new copy is moved into the old one entry by entry: killed at any
+// moment, the target stands with every file whole (old or new), and once done it is the new copy alone.
+TEST_F(DataCopyTest, WhereFoldersCannotBeExchangedTheTargetStandsAtEveryKill) {
+  const fs::path data = home / "Data";
+  const fs::path target = data / "Out", built = data / ".Out.copying";
+  auto write = [](const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  };
+  auto make = [&] {
+    fs::remove_all(target);
+    fs::remove_all(built);
+    for (const fs::path& f : {fs::path("Data.mdb"), fs::path("sub") / "a.txt"}) {
+      write(target / f, "old");
+      write(built / f, "new");
+    }
+    for (int i = 0; i < 120; ++i) {
+      write(target / ("f" + std::to_string(i) + ".txt"), "old");
+      write(built / ("f" + std::to_string(i) + ".txt"), "new");
+    }
+    write(target / "old_only.txt", "old");
+    write(target / "was_a_file", "old");
+    write(built / "was_a_file" / "inside.txt", "new");
+    write(built / "sub" / "b.txt", "new");
+    write(built / "new_folder" / "c.txt", "new");
+  };
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("killed after " + std::to_string(round * 40) + " microseconds");
+    make();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Copy_Move_Entries_Into(built, target);
+      ::_exit(0);
+    }
+    ::usleep(static_cast<useconds_t>(round * 40));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(fs::is_directory(target));
+    EXPECT_TRUE(fs::is_regular_file(target / "Data.mdb"));
+    for (const auto& entry : fs::recursive_directory_iterator(target)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string text = read(entry.path());
+      EXPECT_TRUE(text == "old" || text == "new") << entry.path() << ": " << text;
+    }
+    // The next start clears the rest of the new copy; the target stays.
+    Copy_Leftovers_Clear(data, "Out");
+    EXPECT_FALSE(fs::exists(built));
+    EXPECT_TRUE(fs::is_directory(target));
+  }
+  make();
+  Copy_Move_Entries_Into(built, target);
+  EXPECT_FALSE(fs::exists(built));
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(target)) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_EQ(read(entry.path()), "new") << entry.path();
+    files.push_back(fs::relative(entry.path(), target).string());
+  }
+  EXPECT_EQ(files.size(), 2u + 120u + 3u);  // Data.mdb, sub/a.txt, f0-f119, sub/b.txt, new_folder/c.txt, was_a_file/inside.txt
+  EXPECT_FALSE(fs::exists(target / "old_only.txt"));
+  EXPECT_TRUE(fs::is_regular_file(target / "was_a_file" / "inside.txt"));
 }
 
 class DataCopyFormTest : public DataCopyTest {
