@@ -198,12 +198,17 @@ std::string Folder_Name_Refusal(std::string_view name) {
   if (!Plain_Folder_Name(name))
     return english ? "A folder name cannot contain \"/\", \"\\\", \":\" or \"..\". Enter the folder name only."
                    : Bad_Folder_Name_Text;
-  if (name.size() > Max_Folder_Name_Bytes)
-    return english ? "The folder name is too long. Use at most " + std::to_string(Max_Folder_Name_Bytes) +
-                         " bytes (" + std::to_string(Max_Folder_Name_Bytes / 3) + " Japanese characters)."
-                   : "フォルダ名称が長すぎます。" + std::to_string(Max_Folder_Name_Bytes) + "バイト（全角" +
-                         std::to_string(Max_Folder_Name_Bytes / 3) + "文字）以内にしてください。";
+  if (name.size() > Max_Folder_Name_Bytes) return Name_Too_Long_Text(true);
   return {};
+}
+
+std::string Name_Too_Long_Text(bool folder) {
+  const std::string bytes = std::to_string(Max_Folder_Name_Bytes), chars = std::to_string(Max_Folder_Name_Bytes / 3);
+  if (UI_Language == "英語")
+    return std::string(folder ? "The folder name" : "The file name") + " is too long. Use at most " + bytes +
+           " bytes (" + chars + " Japanese characters).";
+  return std::string(folder ? "フォルダ名称" : "ファイル名称") + "が長すぎます。" + bytes + "バイト（全角" + chars +
+         "文字）以内にしてください。";
 }
 
 bool Plain_Folder_Name(std::string_view name) {

@@ -29,6 +29,8 @@ inline constexpr std::size_t Max_Folder_Name_Bytes = 240;
 // Why `name` cannot be the name of a folder the program makes, in the user's language; empty when it can
 // (a plain name of at most Max_Folder_Name_Bytes bytes).
 std::string Folder_Name_Refusal(std::string_view name);
+// The refusal of a typed file or folder name longer than Max_Folder_Name_Bytes, in the user's language.
+std::string Name_Too_Long_Text(bool folder);
 // The title of the box that tells it, as the message catalogue titles an input error.
 std::string Input_Error_Title();
 
