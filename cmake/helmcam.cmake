@@ -69,6 +69,9 @@ set(HELMCAM_TEST_LANGUAGE "HELMCAM_LANG=ja")
 find_program(HELMCAM_XVFB Xvfb)
 if(HELMCAM_XVFB)
   set(HELMCAM_ON_DISPLAY ${PROJECT_SOURCE_DIR}/tools/on-own-display.sh)
+  # A test still written as ${XVFB_RUN} -a -s "-screen 0 ..." (its find_program finds this entry set) runs
+  # on the same launcher, which takes xvfb-run's options.
+  set(XVFB_RUN ${HELMCAM_ON_DISPLAY} CACHE FILEPATH "The screen tests' launcher" FORCE)
 else()
   set(HELMCAM_ON_DISPLAY "")
 endif()

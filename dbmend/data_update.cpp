@@ -1,13 +1,17 @@
 #include "dbmend/data_update.h"
 
+#include <unistd.h>
+
 #include <system_error>
 
 #include "dbmend/data_steps.h"
 #include "dbmend/tenkai_steps.h"
+#include "mrx6/common/data_folders.h"
 #include "platform/db/db_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/process/launch.h"
+#include "platform/text/error.h"
 
 namespace dbmend {
 
@@ -20,13 +24,22 @@ fs::path Backup_Path(const fs::path& file, int16_t version) {
   return path;
 }
 
-bool MRX6_Running() {
+bool MRX6_Running(const fs::path& folder, vb::InstanceLock& hold) {
   const fs::path lock = vb::HomeFolder() / "MRX6.lock";
-  if (!fs::exists(lock)) return false;
-  vb::InstanceLock probe;
-  if (!probe.Acquire(lock)) return true;
-  probe.Release();
-  return false;
+  if (fs::exists(lock)) {
+    vb::InstanceLock probe;
+    if (!probe.Acquire(lock)) return true;
+  }
+  // An MRX6 of another home (another user, another HELMCAM_HOME) that has the folder open holds its lock.
+  const fs::path folder_lock = mrx6::Data_Folder_Lock_Path(folder);
+  if (!fs::exists(folder_lock)) return false;  // no MRX6 has opened the folder
+  try {
+    if (hold.Acquire(folder_lock)) return false;
+  } catch (const helmcam::Error&) {
+    return false;  // a lock that cannot even be opened: the update's own writes will say why
+  }
+  // Held: by Dbmend itself (its window holds the data folder it has chosen), or by an MRX6.
+  return vb::InstanceLock::HolderPid(folder_lock) != ::getpid();
 }
 
 Update_Result DataDB_Update(db::Connection& con, const fs::path& file, int16_t stored, const Update_Watch& watch) {
@@ -45,7 +58,8 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
     result.ok = true;
     return result;
   }
-  if (MRX6_Running()) {
+  vb::InstanceLock folder_lock;
+  if (MRX6_Running(file.parent_path(), folder_lock)) {
     result.message = "MRX6 を終了してから実行してください。";
     return result;
   }

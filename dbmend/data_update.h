@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
+#include "platform/process/launch.h"
 
 namespace dbmend {
 
@@ -31,8 +32,11 @@ struct Update_Watch {
 // <file>.v<version>.<n>.bak when that name is taken.
 std::filesystem::path Backup_Path(const std::filesystem::path& file, int16_t version);
 
-// True while MRX6 runs for this home folder (it holds its single-instance lock).
-bool MRX6_Running();
+// True while an MRX6 runs for this home folder (it holds its single-instance lock), or while any MRX6,
+// whatever its home, holds the folder `folder` (the folder's own MRX6.lock, taken when it opens the
+// folder's database). Otherwise `hold` takes the folder's lock, so that no MRX6 opens the folder while
+// it is updated.
+bool MRX6_Running(const std::filesystem::path& folder, vb::InstanceLock& hold);
 
 // Runs the steps whose gate `stored` passes on `con` (the open file `file`). A file at the newest version
 // or above runs nothing and is never lowered. Refused when MRX6 runs or the copy cannot be made.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "dbmend/data_steps.h"
 #include "dbmend/old_files_fixture.h"
 #include "formats/job_schema.h"
+#include "mrx6/common/data_folders.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/takeoff_schema.h"
 #include "platform/db/quote_ident.h"
@@ -164,6 +167,31 @@ TEST_F(DataUpdateTest, RefusesWhileMRX6RunsOrWithoutItsCopy) {
     vb::InstanceLock mrx6;
     ASSERT_TRUE(mrx6.Acquire(dir / "home" / "MRX6.lock"));
     const Update_Result r = DataDB_Update(con, file, 20);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "MRX6 を終了してから実行してください。");
+    EXPECT_EQ(Version(), 20);
+  }
+  {
+    // An MRX6 of another home has this folder open: another process holds the folder's own lock.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      vb::InstanceLock lock;
+      const char held = lock.Acquire(mrx6::Data_Folder_Lock_Path(dir)) ? 'y' : 'n';
+      (void)!::write(ready[1], &held, 1);
+      ::pause();
+      ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    const Update_Result r = DataDB_Update(con, file, 20);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "MRX6 を終了してから実行してください。");
     EXPECT_EQ(Version(), 20);

@@ -44,10 +44,13 @@ rm -f "$build/logs/failed"
 run_one() {
   local name=$1 src=$root/fuzzers/$1 work=$build/corpus/$1 findings=$build/findings/$1/
   mkdir -p "$work" "$findings" "$src/regressions"
-  local dict=()
-  [ -f "$src/$name.dict" ] && dict=(-dict="$src/$name.dict")
+  # The target's own keywords, if it has any, and the extreme numbers every reader must refuse.
+  local dict=$build/dicts/$name.dict
+  mkdir -p "$build/dicts"
+  cat "$root/fuzzers/extreme_numbers.dict" >"$dict"
+  [ -f "$src/$name.dict" ] && cat "$src/$name.dict" >>"$dict"
   "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=1024 -malloc_limit_mb=256 \
-    -print_final_stats=1 -artifact_prefix="$findings" "${dict[@]}" "$work" "$src/corpus" "$src/regressions" \
+    -print_final_stats=1 -artifact_prefix="$findings" -dict="$dict" "$work" "$src/corpus" "$src/regressions" \
     >"$build/logs/$name.log" 2>&1
 }
 export -f run_one

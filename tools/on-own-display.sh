@@ -6,12 +6,25 @@
 # writes the number when it is ready for clients), so tests started side by side never share or race for
 # a display, as they did when each guessed a free number before starting its server. The command runs with
 # DISPLAY set to that number; its exit code is passed through, and the server is stopped whatever the end.
+#
+# xvfb-run's own options are taken too, so that a test still written as `xvfb-run -a -s "-screen 0 WxHxD"`
+# gets a display of its own: -a is what this launcher always does, and -s gives the screen's size.
 set -u
 screen=1920x1080x24
-if [ "${1:-}" = "--screen" ]; then
-  screen=$2
-  shift 2
-fi
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    -a) shift ;;
+    -s)
+      read -r -a server_args <<<"$2"
+      for ((i = 0; i + 2 < ${#server_args[@]}; i++)); do
+        [ "${server_args[i]}" = "-screen" ] && screen=${server_args[i + 2]}
+      done
+      shift 2
+      ;;
+    *) break ;;
+  esac
+done
 if [ $# -eq 0 ]; then
   echo "usage: $0 [--screen WxHxD] command [args...]" >&2
   exit 2

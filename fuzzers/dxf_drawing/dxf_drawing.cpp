@@ -12,18 +12,51 @@
 
 namespace {
 
+// What the reader hands on is a number it could hold: a value beyond its range is refused in the file.
+void Finite(double v) {
+  if (!std::isfinite(v)) std::abort();
+}
+void Finite(const dxf::Point& p) {
+  Finite(p.x);
+  Finite(p.y);
+}
+
 class Counting_Sink : public dxf::EntitySink {
  public:
-  bool Line(std::string_view, const dxf::Point&, const dxf::Point&) override { return Count(); }
-  bool Circle(std::string_view, const dxf::Point&, double) override { return Count(); }
-  bool Arc(std::string_view, const dxf::Point&, double, double, double) override { return Count(); }
+  bool Line(std::string_view, const dxf::Point& from, const dxf::Point& to) override {
+    Finite(from);
+    Finite(to);
+    return Count();
+  }
+  bool Circle(std::string_view, const dxf::Point& centre, double radius) override {
+    Finite(centre);
+    Finite(radius);
+    return Count();
+  }
+  bool Arc(std::string_view, const dxf::Point& centre, double radius, double start, double end) override {
+    Finite(centre);
+    for (double v : {radius, start, end}) Finite(v);
+    return Count();
+  }
   bool LightweightPolyline(std::string_view, const std::vector<dxf::Point>& vertices, int32_t) override {
+    for (const dxf::Point& p : vertices) Finite(p);
     Vertices += vertices.size();
     return Count();
   }
-  bool Text(std::string_view, const dxf::TextEntity&) override { return Count(); }
-  bool Vertex(std::string_view, const dxf::Point&, dxf::PolylineStage) override { return Count(); }
-  void Insert(std::string_view, const dxf::Point&) override { ++Entities; }
+  bool Text(std::string_view, const dxf::TextEntity& text) override {
+    Finite(text.Insertion);
+    Finite(text.Alignment);
+    for (double v : {text.Height, text.WidthFactor, text.Rotation}) Finite(v);
+    return Count();
+  }
+  bool Vertex(std::string_view, const dxf::Point& at, dxf::PolylineStage) override {
+    Finite(at);
+    return Count();
+  }
+  void Insert(std::string_view, const dxf::Point& at) override {
+    Finite(at);
+    ++Entities;
+  }
   void EntitiesEnd() override {}
   void Report(const dxf::ReadNotice&) override {}
   std::size_t Entities = 0;

@@ -1,6 +1,7 @@
 // DXF drawings through Ruza's import: read into the primitive pool on its layers, the loose lines and arcs
 // chained into outlines, every outermost outline made a part, and each part written into a shape store as
 // the import window writes it. The seeds are those of the platform's reader.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       out.BeginParts(out.NewPartsHeader());
       (void)reader.OutputPart(out, head);
       out.EndParts();
-      (void)reader.GetPartArea(head);
+      // An outline the import takes has an area it can hold.
+      if (!std::isfinite(reader.GetPartArea(head))) std::abort();
     }
   });
   nest::MainSetting.reset();

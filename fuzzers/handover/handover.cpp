@@ -4,6 +4,7 @@
 // record through the file set's own layouts, as MRX6 reads its work files back, and whole by Ruza's
 // hand-over reader into a part list. Either must take any bytes: no crash, no allocation beyond what the
 // file holds, and a load that fails says so.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -105,6 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     nest::testing::PartsListStandIn list;
     nest::T_DuctDataClass reader(&list);
     (void)reader.Load(folder);
+    // A part the reader takes has sizes and an area it can hold.
+    for (nest::T_DuctPartsDataClass* part : list.parts.Slots) {
+      if (part == nullptr) continue;
+      for (double v : {part->GetArea(), part->Width, part->Height})
+        if (!std::isfinite(v)) std::abort();
+    }
   });
   nest::Reset_Nest_Exchange_State();
   return 0;

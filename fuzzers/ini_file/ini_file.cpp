@@ -1,6 +1,7 @@
 // INI files of the suite (settings, the stock files, Ruza's layout and language files): loaded in either
 // encoding, every section and key read back in each of the value forms, and the whole text made again
 // and parsed.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (const std::string& key : ini.Keys(section)) {
           (void)ini.Get(section, key);
           (void)ini.GetInt(section, key, -1);
-          (void)ini.GetFloat(section, key, -1.0);
+          // A number beyond a double is refused (the fallback), never handed on as inf or NaN.
+          if (!std::isfinite(ini.GetFloat(section, key, -1.0))) std::abort();
           (void)ini.GetBinary(section, key);
         }
       }

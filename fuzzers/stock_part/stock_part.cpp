@@ -1,6 +1,7 @@
 // Ruza's stock files (.nst): one part with its header texts, counts and the record images of its outline,
 // loaded as the stock part window loads them into a part list and a shape store of their own. Seed: a
 // plate with a hole and a marking text that Ruza saved to a stock file.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     nest::T_DuctPartsDataClass* part = nest::LoadStockParts(file, store, headers, parts);
     if (part != nullptr) {
       (void)part->GetPartsName();
-      (void)part->GetArea();
+      // A part the stock file gives has sizes and an area it can hold.
+      for (double v : {part->GetArea(), part->Width, part->Height})
+        if (!std::isfinite(v)) std::abort();
       (void)part->Header->GetSizeText();
       (void)part->Header->GetMaterialThicknessText();
     }

@@ -409,6 +409,18 @@ CADEWA_Result CADEWA_Read(std::string_view bytes, bool pl3) {
     m.data.Haze = CADEWA_Seam(seam);
     m.data.Num = quantity;
     CADEWA_SetSizes(m, values, offset_kind);
+    // Numbers each finite whose sums are not (a straight end and a radius near 1e308 each) are no sizes
+    // either: the member is refused on its value line and keeps no size beyond a double.
+    bool finite = Link_Size_Finite(m.size) && std::isfinite(m.data.Num);
+    for (const LinkOpening& o : m.openings) finite = finite && Link_Opening_Finite(o);
+    for (double v : m.fure_size) finite = finite && std::isfinite(v);
+    for (double v : m.agari_size) finite = finite && std::isfinite(v);
+    if (!finite) {
+      if (!bad_line) bad_line = at + 2;
+      m.size = {};
+      m.openings = {};
+      m.fure_size = m.agari_size = {};
+    }
 
     // A number the reader cannot hold makes the member untransferable rather than ending the run.
     std::string error = bad_line ? "不可　転送不可 データ異常 行" + std::to_string(bad_line) + "  " + m.data.Kei_Str1 +

@@ -23,10 +23,11 @@ namespace mrx6 {
 
 namespace {
 
+// The number of a field; a number too large for a double is no number (NaN), which the member refuses.
 double Number(const std::string& text) {
   if (text.empty() || !vb::IsNumeric(text)) return 0;
   const double v = vb::Val(text);
-  return std::isfinite(v) ? v : 0;
+  return std::isfinite(v) ? v : std::nan("");
 }
 
 }  // namespace
@@ -118,13 +119,28 @@ CSVLink_Member CSVLink_Fill(const std::vector<std::string>& given, const std::op
   };
   // Sizes, lengths, the radius and the angle are never below 0: a member giving one is refused, not drawn
   // inside out. The rise alone carries a sign (which end stands higher).
+  auto not_a_number = [&](int place) {
+    if (!bad) error = "位置" + vb::CStr(map->places[place]) + "の寸法が数値ではありません";
+    bad = true;
+  };
   auto V = [&](int place) {
     const double v = Number(F(place));
+    if (std::isnan(v)) {
+      not_a_number(place);
+      return 0.0;
+    }
     if (v < 0 && place != CSVLink_Rise_Place) {
       if (!bad) error = "位置" + vb::CStr(map->places[place]) + "の寸法が負の値です";
       bad = true;
     }
     return v;
+  };
+  // A length worked out as a sum: numbers each finite whose sum is not are no size either.
+  auto sum = [&](int place, double a, double b) {
+    const double v = a + b;
+    if (std::isfinite(v)) return v;
+    not_a_number(place);
+    return 0.0;
   };
   CADLink_Size_Rec& s = m.size;
   s.WA = V(4), s.HA = V(5), s.La = V(6), s.WB = V(7), s.HB = V(8), s.Lb = V(9), s.WC = V(10), s.HC = V(11), s.Lc = V(12);
@@ -141,13 +157,13 @@ CSVLink_Member CSVLink_Fill(const std::vector<std::string>& given, const std::op
     if (F(8) == F(5)) m.agari_fg[1] = 0;
   }
   if (code == 99910011) {
-    s.Lx = V(13) + V(17);
-    s.Ly = V(14) + V(17);
-    s.Ro = V(17) + Min_Of(V(4), V(7));
+    s.Lx = sum(13, V(13), V(17));
+    s.Ly = sum(14, V(14), V(17));
+    s.Ro = sum(17, V(17), Min_Of(V(4), V(7)));
   } else if (code == 99910001) {
     s.La = V(13);
     s.Lb = V(14);
-    s.Ro = V(17) + Min_Of(V(4), V(7));
+    s.Ro = sum(17, V(17), Min_Of(V(4), V(7)));
   }
   if (bad) m.data.Buzai_Code = 0;
   return m;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <random>
 
 namespace mrx6 {
@@ -140,6 +142,32 @@ TEST(CSVLinkFill, a_position_beyond_the_fields_or_a_text_dimension_refuses_the_m
   const CSVLink_Member c = CSVLink_Fill({"1", "", "SA", "1"}, Map(30001), error);
   EXPECT_EQ(error, "");
   EXPECT_EQ(c.size.WA, 0);
+}
+
+TEST(CSVLinkFill, a_number_beyond_a_double_or_a_sum_that_overflows_refuses_the_member) {
+  struct Case {
+    std::vector<std::pair<int, std::string>> fields;
+    double code;
+    const char* error;
+  } cases[] = {
+      {{{1, "1e400"}}, 30001, "位置1の寸法が数値ではありません"},
+      {{{1, "300"}, {3, "-1e309"}}, 30001, "位置3の寸法が数値ではありません"},
+      // Lx is the straight end and the radius: 1e308 each, finite alone.
+      {{{1, "300"}, {6, "1e308"}, {8, "1e308"}}, 99910011, "位置6の寸法が数値ではありません"},
+      // Ro is the radius and the narrower width.
+      {{{1, "1.5e308"}, {4, "1.5e308"}, {8, "1e308"}}, 99910001, "位置8の寸法が数値ではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    std::string error;
+    Fields f = Line({});
+    for (const auto& [place, text] : c.fields) f[static_cast<size_t>(21 + place)] = text;
+    const CSVLink_Member m = CSVLink_Fill(f, Map(c.code), error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(m.data.Buzai_Code, 0);
+    for (double v : {m.size.WA, m.size.WB, m.size.La, m.size.Lb, m.size.Lx, m.size.Ly, m.size.Ro, m.size.Ri})
+      EXPECT_TRUE(std::isfinite(v));
+  }
 }
 
 TEST(CSVLinkLines, seeded_mutations_never_throw) {

@@ -102,4 +102,13 @@ double Link_Lead_Number(std::string_view text) {
   }
 }
 
+double Link_Lead_Measure(std::string_view text) {
+  try {
+    const double v = vb::Val(text);
+    return std::isfinite(v) ? v : std::nan("");
+  } catch (const helmcam::Error&) {
+    return std::nan("");  // Val's overflow
+  }
+}
+
 }  // namespace mrx6

@@ -37,5 +37,8 @@ bool Link_Load_File(const std::string& path, std::uintmax_t max_bytes, const std
 // The leading number of a link file's text; a text that begins with none, or one too large for a
 // double, reads 0.
 double Link_Lead_Number(std::string_view text);
+// The same for a measure (a size or a place): a number too large for a double is no measure (NaN),
+// which the reader's check of the member's values refuses rather than reading it as 0.
+double Link_Lead_Measure(std::string_view text);
 
 }  // namespace mrx6

@@ -16,6 +16,20 @@
 
 namespace mrx6 {
 
+bool Link_Size_Finite(const CADLink_Size_Rec& s) {
+  for (double v : {s.WA, s.WB, s.WC, s.WD, s.HA, s.HB, s.HC, s.HD, s.La, s.Lb, s.Lc, s.Ld, s.Lx, s.Ly, s.Ri, s.Ro,
+                   s.L1, s.L2, s.L3, s.L4, s.ra, s.ra1, s.RA2, s.TW, s.no, s.NA, s.Nb, s.Db, s.x1, s.y1, s.x2, s.y2,
+                   s.SB, s.SD, s.Sa, s.Ta})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool Link_Opening_Finite(const LinkOpening& o) {
+  for (double v : {o.X, o.Y, o.X2, o.Y2, o.Size1, o.Size2})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 db::Connection BuzaiDB_Con;
 int16_t BuzaiDB_Open = 0;
 CADLink_Data_Rec CADLink_Data_Inf;

@@ -73,6 +73,11 @@ struct LinkOpening {
   double Size2 = 0;  // height, 0 for a round opening
 };
 
+// Whether every size of the record, and every place and size of the opening, is a number a double holds:
+// a reader refuses a member whose numbers, or the sizes it works out from them, are not.
+bool Link_Size_Finite(const CADLink_Size_Rec& s);
+bool Link_Opening_Finite(const LinkOpening& o);
+
 extern CADLink_Data_Rec CADLink_Data_Inf;
 extern CADLink_Size_Rec CADLink_Size_Inf;
 extern std::array<double, 5> Fure_Fg, Fure_Size, Agari_Fg, Agari_Size;  // elements 1-3 are written

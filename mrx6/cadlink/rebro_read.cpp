@@ -71,6 +71,23 @@ int16_t Rebro_Whole(const std::string& text) {
   }
 }
 
+bool Opening_Finite(const Rebro_Opening& o) {
+  for (double v : {o.Width, o.Height, o.Diameter, o.X, o.Y, o.Add_W, o.Add_H})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// A member whose numbers, or the sizes worked out from them, are beyond a double is refused as one the
+// reader cannot trust.
+void Check_Finite(const Rebro_Data_Type& d) {
+  for (double v : d.Param)
+    if (!std::isfinite(v)) throw Rebro_Member_Error{0};
+  for (double v : {d.Ri, d.Ro, d.Haze, d.Board_Thickness})
+    if (!std::isfinite(v)) throw Rebro_Member_Error{0};
+  for (const Rebro_Opening& op : d.Kaikou)
+    if (!Opening_Finite(op)) throw Rebro_Member_Error{0};
+}
+
 // The faces of the program by the Rebro face number 1-6, per member code.
 int16_t Face_Of(double code, int f) {
   static const int16_t duct[] = {1, 4, 3, 2, 0, 0};
@@ -119,7 +136,7 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
   if (!(d.Buzai_Code > 0)) return;
 
   const std::vector<pugi::xml_node> g3 = children(3);
-  for (int k = 0; k < N; ++k) d.Param[static_cast<size_t>(k + 1)] = Link_Lead_Number(value(g3, static_cast<size_t>(k)));
+  for (int k = 0; k < N; ++k) d.Param[static_cast<size_t>(k + 1)] = Link_Lead_Measure(value(g3, static_cast<size_t>(k)));
   if (groups.size() == 5) {
     const std::vector<pugi::xml_node> g4 = children(4);
     for (size_t j = 0; j < g4.size() && j < d.Kaikou.size(); ++j) {
@@ -142,6 +159,8 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
         op.Y = Rebro_Number(value(o, 5));
         op.Diameter = Rebro_Number(value(o, 6)) + op.Add_W;
       }
+      // Each number may be finite and their sums not: an opening that large is no opening of a member.
+      if (!Opening_Finite(op)) throw Rebro_Member_Error{0};
     }
   }
   Rebro_Haze_Conv(d);
@@ -169,9 +188,13 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
   } else {
     Rebro_Agari_Set(d, 1, V(RD_HA), V(RD_HB), V(RD_Agari_B));
   }
+  // The sizes as worked out from the member's numbers are checked before the member's own checks, whose
+  // refusals keep the member's values, and once more after the last of them has moved its openings.
+  Check_Finite(d);
   Rebro_Code_Check(d);
   Rebro_Zai_Check(d);
   if (d.Buzai_Code == 99950103) Rebro_Kaikou_Adjust(d);
+  Check_Finite(d);
 }
 
 std::optional<Rebro_ShapeRow> Rebro_Shape_Row(double id) try {

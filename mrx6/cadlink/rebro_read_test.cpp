@@ -300,6 +300,34 @@ TEST_F(RebroTest, members_that_do_not_fit_their_layout_are_refused_one_by_one) {
   EXPECT_EQ(CADLink_ErrList[6], "不可　転送不可 データ異常  SA  7");
 }
 
+TEST_F(RebroTest, numbers_whose_sizes_overflow_refuse_their_member) {
+  const auto spec = Spec("1", {"1", "2", "0", "0"}, "0.8", "2");
+  const std::vector<std::string> duct = {"1", "", ""};
+  const std::vector<std::string> sizes = {"400", "300", "1000"};
+  // Each number alone is finite; the opening's width is the width and twice the allowance, the elbow's
+  // lengths the straight end and the radius.
+  const std::string xml = Xml(
+      Parts({{"SA", "1"}, spec, duct, sizes}, {{"2", "-", "1", "1e308", "0", "100", "50", "300", "200"}}, true) +
+      Parts({{"SA", "2"}, spec, duct, sizes}, {{"2", "-", "1", "2e307", "0", "100", "50", "1.5e308", "200"}}, true) +
+      Parts({{"SA", "3"}, spec, duct, sizes}, {{"1", "-", "2", "0", "100", "50", "1e308"}, {"1", "-", "2", "1e308", "0", "0", "1"}}, true) +
+      Parts({{"SA", "4"}, Spec("2", {"2", "2", "0", "0"}, "1.6", "2"), {"100", "RR", "L"},
+             {"1e308", "450", "100", "1e308", "90", "250", "400", "0"}}) +
+      // A size beyond a double is no size, not a size of 0.
+      Parts({{"SA", "5"}, spec, duct, {"1e400", "300", "1000"}}) +
+      Parts({{"SA", "6"}, spec, duct, sizes}, {{"2", "-", "1", "0", "0", "nan", "50", "300", "200"}}, true) +
+      Parts({{"SA", "7"}, spec, duct, sizes}, {{"2", "-", "1", "10", "20", "100", "50", "300", "200"}}, true));
+  Run(Archive(xml));
+  const auto rows = LinkRowsByName();
+  ASSERT_EQ(rows.size(), 7u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(rows[i].at("Buzai_Code").AsDouble(), 0) << i;
+  const std::vector<std::string> want = {"不可　転送不可 データ異常  SA  1", "不可　転送不可 データ異常  SA  2",
+                                         "不可　転送不可 データ異常  SA  3", "不可　転送不可 データ異常  SA  4",
+                                         "不可　転送不可 データ異常  SA  5", "不可　転送不可 データ異常  SA  6"};
+  EXPECT_EQ(CADLink_ErrList, want);
+  EXPECT_EQ(rows[6].at("Buzai_Code").AsDouble(), 30001);
+  EXPECT_EQ(rows[6].at("Open_hole_Info_B01").AsDouble(), 320);  // 300 and twice the allowance of 10
+}
+
 TEST_F(RebroTest, the_button_reads_an_archive_named_like_a_shop_folder_and_deletes_nothing) {
   CADLink_Install();
   const std::filesystem::path data = home_ / "Data";

@@ -99,13 +99,18 @@ void XML_Read_Member(const std::vector<pugi::xml_node>& child, const XML_Lookups
   }
   if (m.code <= 0) return;
   const size_t N = static_cast<size_t>(map.N);
-  for (size_t i = 1; i <= N; ++i) m.value[i] = Link_Lead_Number(text(5 + i));
+  for (size_t i = 1; i <= N; ++i) m.value[i] = Link_Lead_Measure(text(5 + i));
   size_t p = 7 + N;
   while (p < child.size() && Link_Xml_LocalName(child[p]) == "itemOpening") ++p;
-  m.thickness = Link_Lead_Number(text(p));
+  m.thickness = Link_Lead_Measure(text(p));
   m.material = text(p + 1);
   for (size_t j = 1; j <= static_cast<size_t>(map.C); ++j) m.conn[j] = XML_First_Word(text(p + 1 + j));
   XML_Size_Adjust(m, map);
+  // The sizes as worked out from the member's numbers: each number may be finite and their sums not.
+  for (double v : m.value)
+    if (!std::isfinite(v)) throw XML_Member_Error{};
+  for (double v : {m.Ri, m.Ro, m.thickness})
+    if (!std::isfinite(v)) throw XML_Member_Error{};
   XML_KouhouZai_Get(m, map, lookups);
   try {
     const XML_Rise r = XML_Agari_Set(m.shape_id, m.V(map, XS_HA), m.V(map, XS_HB), m.V(map, XS_Agari));

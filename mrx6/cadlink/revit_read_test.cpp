@@ -285,6 +285,26 @@ TEST_F(RevitTest, members_that_do_not_fit_their_layout_are_refused_one_by_one) {
   EXPECT_EQ(CADLink_ErrList[6], "不可　転送不可 データ異常    ");
 }
 
+TEST_F(RevitTest, numbers_whose_sizes_overflow_refuse_their_member) {
+  // The elbow's Lx is the straight end and the radius, Ro the radius and the narrower width: finite
+  // numbers whose sums are not. A number beyond a double is no size, not a size of 0.
+  Run("<informations>\n" +
+      Item({"3", "-", "A", "1", "-", "左", "400", "300", "1e308", "100", "1e308", "250", "0", "0", "-", "1.0", "SUS", "FG"}) +
+      Item({"3", "-", "A", "2", "-", "左", "1.5e308", "1.5e308", "1e308", "100", "200", "250", "0", "0", "-", "1.0", "SUS", "FG"}) +
+      Item({"30", "-", "A", "3", "-", "右", "1e400", "300", "1000", "-", "0.8", "GI", "FG", "FG"}) +
+      Item({"30", "-", "A", "4", "-", "右", "400", "300", "1000", "-", "-1e309", "GI", "FG", "FG"}) +
+      Item({"30", "-", "A", "5", "-", "右", "400", "300", "1000", "-", "0.8", "GI", "FG", "FG"}) +
+      "</informations>");
+  const auto rows = LinkRowsByName();
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i].at("Buzai_Code").AsDouble(), 0) << i;
+  EXPECT_EQ(rows[4].at("Buzai_Code").AsDouble(), 30001);
+  EXPECT_EQ(rows[4].at("WA").AsDouble(), 400);
+  const std::vector<std::string> want = {"不可　転送不可 データ異常  A  1", "不可　転送不可 データ異常  A  2",
+                                         "不可　転送不可 データ異常  A  3", "不可　転送不可 データ異常  A  4"};
+  EXPECT_EQ(CADLink_ErrList, want);
+}
+
 TEST_F(RevitTest, entities_are_neither_expanded_nor_fetched) {
   const std::filesystem::path secret = home_ / "secret.txt";
   std::ofstream(secret) << "SECRET";

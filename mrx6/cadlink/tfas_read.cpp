@@ -31,13 +31,14 @@ constexpr std::pair<int, double> Code_Table[] = {
     {5005, 10050501}, {5006, 10050601}, {5007, 10050701}, {5051, 10055101}, {5052, 10050301}, {5053, 10050302},
     {8001, 10080101}};
 
-// The leading number of a text; a number too large for a double reads 0.
+// The leading number of a text; a number too large for a double is no number (NaN), which the member's
+// check of its values refuses rather than reading it as some other length.
 double Lead(std::string_view text) {
   try {
     const double v = vb::Val(text);
-    return std::isfinite(v) ? v : 0;
+    return std::isfinite(v) ? v : std::nan("");
   } catch (const helmcam::Error&) {
-    return 0;
+    return std::nan("");  // Val's overflow
   }
 }
 
@@ -64,13 +65,11 @@ bool Is_Elbow(double code) {
 }
 
 bool All_Finite(const Tfas_Row& r) {
-  const CADLink_Size_Rec& s = r.size;
-  for (double v : {s.WA, s.WB, s.WC, s.WD, s.HA, s.HB, s.HC, s.HD, s.La, s.Lb, s.Lc, s.Ld, s.Lx, s.Ly, s.Ri, s.Ro,
-                   s.L1, s.L2, s.L3, s.L4, s.ra, s.ra1, s.RA2, s.TW, s.NA, s.Nb, s.x1, s.y1, s.x2, s.y2, s.SB, s.SD,
-                   s.Ta})
-    if (!std::isfinite(v)) return false;
+  if (!Link_Size_Finite(r.size)) return false;
   for (int i = 1; i <= 3; ++i)
     if (!std::isfinite(r.agari_size[i])) return false;
+  for (const LinkOpening& o : r.openings)
+    if (!Link_Opening_Finite(o)) return false;
   return true;
 }
 
@@ -207,10 +206,15 @@ std::string Tfas_Geometry(Tfas_Member& m) {
       Lb_ = std::abs(Dk[0]) - s.WA / 2;
       return true;
     }
-    const double q = std::abs(Dk[0]) - (s.WA / 2 - half / 2);
-    double r = std::abs(Dk[1]) - Div_Tan(q, A);
-    double ss = Div_Sin(q, A);
-    return AngleElbow_Solve("角度エルボ 芯", A, c, d, La_, Lb_, r, ss);
+    // Sizes so large that the run's lengths overflow solve nothing either.
+    try {
+      const double q = std::abs(Dk[0]) - (s.WA / 2 - half / 2);
+      double r = std::abs(Dk[1]) - Div_Tan(q, A);
+      double ss = Div_Sin(q, A);
+      return AngleElbow_Solve("角度エルボ 芯", A, c, d, La_, Lb_, r, ss);
+    } catch (const MathError&) {
+      return false;
+    }
   };
 
   // 3. By member code.
@@ -459,6 +463,17 @@ Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
     } else if (code > 0) {
       reason = Tfas_Geometry(m);
       for (size_t i = 0; i < ops.size(); ++i) m.row.openings[i + 1] = Tfas_Opening(ops[i], m.row.size);
+      // An opening whose place or size overflows the duct's is no opening of a real duct.
+      if (reason.empty() && !All_Finite(m.row)) {
+        m.row.data.Buzai_Code = 0;
+        reason = Tfas_Data_Error;
+      }
+    }
+    // A refused member keeps its name and number; the numbers it could not hold are not written on.
+    if (m.row.data.Buzai_Code == 0 && !All_Finite(m.row)) {
+      m.row.size = {};
+      m.row.agari_fg = m.row.agari_size = {};
+      m.row.openings = {};
     }
     if (!reason.empty()) out.errors.push_back("不可 " + name + number + reason);
     if (m.row.data.Buzai_Code == 30001 && division.on) {

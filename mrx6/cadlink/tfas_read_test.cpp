@@ -323,6 +323,70 @@ TEST(TfasFile, division_applies_to_straight_ducts_read_from_the_file) {
   EXPECT_EQ(huge.rows[0].data.Buzai_Code, 0);
 }
 
+TEST(TfasFile, numbers_out_of_range_refuse_their_member_and_the_run_goes_on) {
+  // A straight duct with an opening, and an angled branch for the elbow solver; each read whole first.
+  Tfas_Block duct;
+  duct.name = "D";
+  duct.number = "1";
+  duct.type = {3, 1};
+  duct.keys = {"WA=400", "HA=300", "OP=0,250,100,0,0,0,1,0,150,200"};
+  duct.E2 = "-1000,0,0";
+  duct.V1 = "1,0,0";
+  Tfas_Block branch;
+  branch.name = "B";
+  branch.number = "1";
+  branch.type = {5, 1};
+  branch.keys = {"WA=600", "WB=300", "SB=300", "RA=60"};
+  branch.E2 = "-500,800,0";
+  branch.V1 = "1,0,0";
+  struct Case {
+    const char* what;
+    Tfas_Block block;
+  };
+  std::vector<Case> cases;
+  auto with = [](Tfas_Block b, std::size_t key, const char* text) {
+    b.keys[key] = text;
+    return b;
+  };
+  // The angle solver divides by the sine of 10 degrees a length near 1e308: beyond a double.
+  cases.push_back({"branch too wide to solve", with(with(branch, 0, "WA=1e308"), 3, "RA=10")});
+  cases.push_back({"width beyond a double", with(duct, 0, "WA=1e400")});
+  cases.push_back({"angle beyond a double", with(branch, 3, "RA=-1e309")});
+  cases.push_back({"opening place beyond the width", with(with(duct, 0, "WA=1e308"), 2, "OP=0,250,1.5e308,0,0,0,1,0,150,200")});
+  cases.push_back({"opening size beyond a double", with(duct, 2, "OP=0,250,100,0,0,0,1,0,1e400,200")});
+  Tfas_Block far = duct;
+  far.P = "1e308,0,0";
+  far.E2 = "-1e308,0,0";
+  cases.push_back({"length beyond a double", far});
+  Tfas_Block nan_point = duct;
+  nan_point.E2 = "-1e400,0,0";
+  cases.push_back({"point beyond a double", nan_point});
+
+  for (const Tfas_Block& whole : {duct, branch}) {
+    const Tfas_Result r = Tfas_Parse(Tfas_File({whole}), {false, 1740, 100});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_TRUE(r.errors.empty()) << whole.name;
+    EXPECT_NE(r.rows[0].data.Buzai_Code, 0) << whole.name;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (bool divide : {false, true}) {
+      Tfas_Result r;
+      ASSERT_NO_THROW(r = Tfas_Parse(Tfas_File({c.block, duct}), {divide, 1740, 100}));
+      ASSERT_GE(r.rows.size(), 2u);
+      EXPECT_EQ(r.rows[0].data.Buzai_Code, 0);
+      const std::vector<std::string> want = {"不可 " + c.block.name + "1 データ異常"};
+      EXPECT_EQ(r.errors, want);
+      EXPECT_EQ(r.rows.back().data.Buzai_Code, 30001);  // the run went on
+      // What is written of the refused member holds no number beyond a double.
+      const Tfas_Row& refused = r.rows[0];
+      for (double v : {refused.size.WA, refused.size.HA, refused.size.La, refused.size.ra, refused.size.L1,
+                       refused.openings[1].Y, refused.openings[1].Size1})
+        EXPECT_TRUE(std::isfinite(v));
+    }
+  }
+}
+
 TEST(TfasFile, seeded_mutations_never_throw_and_give_finite_rows) {
   Tfas_Block a;
   a.type = {5, 2};

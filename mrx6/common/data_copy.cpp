@@ -12,6 +12,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
@@ -137,24 +138,10 @@ void Swap_In(const fs::path& built, const fs::path& target, bool replace_old, st
     fs::remove_all(built, ec);  // the old copy, under the built one's name
     return;
   }
-  // The empty folder keeps the name ours; a folder renamed onto an empty one takes its place.
-  const fs::path aside = Sibling_Folder(target, "old");
-  try {
-    fs::rename(target, aside);
-  } catch (...) {
-    fs::remove(aside, ec);
-    throw;
-  }
-  try {
-    fs::rename(built, target);
-  } catch (...) {
-    fs::rename(aside, target, ec);
-    if (ec) stranded = aside;
-    throw;
-  }
-  vb::Sync_Folder(parent);
-  // The new copy is in place: what is left of the old one is no longer the user's data.
-  fs::remove_all(aside, ec);
+  // Moving the old copy aside and the new one in would leave the target's name empty between the two
+  // renames: a kill there loses the target until the next start.
+  (void)stranded;
+  Copy_Move_Entries_Into(built, target);
 }
 
 // The target a hidden folder beside it was made for, and what for: ".<target>.copying" (or "-<n>" after
@@ -204,6 +191,26 @@ void Extract_Jobs(const fs::path& copy) {
 const char* const Bad_Folder_Name_Text =
     "フォルダ名称には「/」「\\」「:」や「..」を使えません。フォルダ名だけを入力してください。";
 
+std::string Input_Error_Title() { return UI_Language == "英語" ? "Input error" : "入力エラー"; }
+
+std::string Folder_Name_Refusal(std::string_view name) {
+  const bool english = UI_Language == "英語";
+  if (!Plain_Folder_Name(name))
+    return english ? "A folder name cannot contain \"/\", \"\\\", \":\" or \"..\". Enter the folder name only."
+                   : Bad_Folder_Name_Text;
+  if (name.size() > Max_Folder_Name_Bytes) return Name_Too_Long_Text(true);
+  return {};
+}
+
+std::string Name_Too_Long_Text(bool folder) {
+  const std::string bytes = std::to_string(Max_Folder_Name_Bytes), chars = std::to_string(Max_Folder_Name_Bytes / 3);
+  if (UI_Language == "英語")
+    return std::string(folder ? "The folder name" : "The file name") + " is too long. Use at most " + bytes +
+           " bytes (" + chars + " Japanese characters).";
+  return std::string(folder ? "フォルダ名称" : "ファイル名称") + "が長すぎます。" + bytes + "バイト（全角" + chars +
+         "文字）以内にしてください。";
+}
+
 bool Plain_Folder_Name(std::string_view name) {
   if (vb::Trim(name).empty()) return false;
   if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) return false;
@@ -218,11 +225,17 @@ std::optional<fs::path> Copy_Target_Under(const fs::path& base, std::string_view
     if (why) *why = std::string(text);
     return std::nullopt;
   };
-  if (!Plain_Folder_Name(name)) return refuse(Bad_Folder_Name_Text);
-  const fs::path target = Normal(base / fs::path(std::string(name)));
-  const fs::path folder = Normal(current);
-  if (Within(target, folder) || Within(folder, target)) return refuse(around_text);
-  return target;
+  if (const std::string refusal = Folder_Name_Refusal(name); !refusal.empty()) return refuse(refusal);
+  try {
+    const fs::path target = Normal(base / fs::path(std::string(name)));
+    const fs::path folder = Normal(current);
+    if (Within(target, folder) || Within(folder, target)) return refuse(around_text);
+    return target;
+  } catch (const fs::filesystem_error& e) {
+    // A place the file system will not even look at (a path beyond its limits, a folder it may not read).
+    return refuse((UI_Language == "英語" ? "The folder cannot be used: " : "このフォルダは使えません。") +
+                  e.path1().string());
+  }
 }
 
 std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* why) {
@@ -234,6 +247,33 @@ std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* w
 bool Copy_Replaceable(const fs::path& target, std::string_view db_name) {
   if (!fs::is_directory(fs::symlink_status(target))) return false;
   return fs::is_empty(target) || vb::File_Exists(target / std::string(db_name));
+}
+
+void Copy_Move_Entries_Into(const fs::path& from, const fs::path& into) {
+  std::vector<fs::path> entries;
+  for (const auto& entry : fs::directory_iterator(from)) entries.push_back(entry.path());
+  std::vector<std::string> names;
+  for (const fs::path& e : entries) {
+    names.push_back(e.filename().string());
+    const fs::path there = into / e.filename();
+    const fs::file_status mine = fs::symlink_status(e);
+    const fs::file_status theirs = fs::symlink_status(there);
+    if (fs::is_directory(mine) && fs::is_directory(theirs)) {
+      Copy_Move_Entries_Into(e, there);
+      continue;
+    }
+    // A file where a folder comes, or a folder where a file comes, cannot be renamed over: it goes first.
+    if (fs::exists(theirs) && fs::is_directory(mine) != fs::is_directory(theirs)) fs::remove_all(there);
+    fs::rename(e, there);
+  }
+  vb::Sync_Folder(into);
+  // The new copy stands whole in the old one's place: what only the old copy had is not the copy's.
+  std::vector<fs::path> old_only;
+  for (const auto& entry : fs::directory_iterator(into))
+    if (std::find(names.begin(), names.end(), entry.path().filename().string()) == names.end())
+      old_only.push_back(entry.path());
+  for (const fs::path& p : old_only) fs::remove_all(p);
+  fs::remove(from);
 }
 
 void Copy_Leftovers_Clear(const fs::path& parent, std::string_view only) {
@@ -332,6 +372,13 @@ void Copy_Folder_Asked(const fs::path& source, const fs::path& target, std::stri
     Msg_Show(38);
     return;
   }
+  if (UI_Language == "英語") {
+    const std::string kept = stranded ? "The earlier copy has been moved to " + stranded->string() + "."
+                             : exists ? "The earlier copy is kept as it was."
+                                      : "The unfinished copy has been removed.";
+    vb::MsgBox("The copy could not be made. " + kept + "\r" + *failure, vb::vbOKOnly | vb::vbCritical, "Copy error");
+    return;
+  }
   const std::string kept = stranded ? "以前のコピーは" + stranded->string() + "に移してあります。"
                            : exists ? "以前のコピーはそのまま残っています。"
                                     : "作りかけのコピーは削除しました。";
@@ -342,7 +389,7 @@ void DB_Copy(std::string_view name, bool extract) {
   std::string why;
   const std::optional<fs::path> target = Copy_Target_Folder(name, &why);
   if (!target) {
-    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, Input_Error_Title());
     return;
   }
   Copy_Folder_Asked(Data_Folder, *target, Data_DBName, "データ", Open_Close, [extract](const fs::path& building) {

@@ -23,6 +23,16 @@ extern std::vector<double> Copy_Keep_IDs;
 bool Plain_Folder_Name(std::string_view name);
 // What the user is told when a copy's folder name is not plain.
 extern const char* const Bad_Folder_Name_Text;
+// The most bytes of a folder name the program makes from a typed name: a name of the file systems holds
+// 255 bytes, and the copy builds its folder beside the target as ".<name>.copying-<n>".
+inline constexpr std::size_t Max_Folder_Name_Bytes = 240;
+// Why `name` cannot be the name of a folder the program makes, in the user's language; empty when it can
+// (a plain name of at most Max_Folder_Name_Bytes bytes).
+std::string Folder_Name_Refusal(std::string_view name);
+// The refusal of a typed file or folder name longer than Max_Folder_Name_Bytes, in the user's language.
+std::string Name_Too_Long_Text(bool folder);
+// The title of the box that tells it, as the message catalogue titles an input error.
+std::string Input_Error_Title();
 
 // The folder a copy of that name goes to (Copy_Drive / name, or <home>/Data/name), or nothing when the
 // name cannot be a plain folder name (a separator, ".", "..", a drive colon, control characters) or
@@ -41,11 +51,20 @@ bool Copy_Replaceable(const std::filesystem::path& target, std::string_view db_n
 // Copies the folder `source` with its contents to `target`. The copy is built beside the target (after
 // `prepare` has worked on it), flushed to the disk and put in its place whole; an existing target
 // (`replace_old`) changes places with it in one step and is removed after (where the file system cannot
-// exchange folders it is moved aside first and removed only once the new copy stands). On failure the unfinished copy is removed and the error
-// goes on; `stranded` then names where an old copy was left when it could not be put back.
+// exchange folders, Copy_Move_Entries_Into puts the new copy into the old one). On failure the
+// unfinished copy is removed and the error goes on; `stranded` then names where an old copy was left
+// when it could not be put back.
 void Copy_Folder_Whole(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_old,
                        std::optional<std::filesystem::path>& stranded,
                        const std::function<void(const std::filesystem::path&)>& prepare = {});
+
+// Where folders cannot be exchanged (a FAT stick, some network folders): the entries of the whole new copy
+// `from` are moved into the old copy `into` one by one, each file renamed over its old one in one step
+// and a sub-folder the old copy lacks moved whole; then what the old copy has and the new one has not is
+// removed, and `from` with it. The target's name holds a folder at every moment, each file in it whole
+// (old or new); a copy killed on the way leaves the rest of the new one in its hidden folder, which
+// Copy_Leftovers_Clear removes, and the next copy finishes the target.
+void Copy_Move_Entries_Into(const std::filesystem::path& from, const std::filesystem::path& into);
 
 // Clears what copies cut off by a kill or a power cut left in `parent` (for the target `only`, or for
 // every target when empty): an old copy moved aside goes back in its target's place when that is

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "mrx6/common/datacopy_form.h"
 #include "mrx6/common/form_captions.h"
@@ -250,6 +255,114 @@ TEST_F(DataCopyTest, AReplacedCopyLeavesNothingBesideIt) {
   for (const auto& entry : fs::directory_iterator(home / "Data")) beside.push_back(entry.path().filename().string());
   std::sort(beside.begin(), beside.end());
   EXPECT_EQ(beside, (std::vector<std::string>{"Main", "Out"}));
+}
+
+// A name fits when the copy's folder and the one it builds beside it (".<name>.copying") both fit in a
+// name of the file system (255 bytes): up to 240 bytes it is copied, beyond it refused in the user's
+// language, however long, and nothing is made.
+TEST_F(DataCopyTest, NamesOfAnyLengthAreCopiedOrRefusedInTheUsersLanguage) {
+  std::string japanese_240, japanese_255;
+  for (int i = 0; i < 80; ++i) japanese_240 += "ダ";  // 3 bytes each
+  japanese_255 = japanese_240 + "クトダクト";
+  const std::string too_long = "フォルダ名称が長すぎます。240バイト（全角80文字）以内にしてください。";
+  struct Case {
+    std::string name, language, refusal, title;
+  } cases[] = {
+      {std::string(240, 'a'), "日本語", "", ""},
+      {japanese_240, "日本語", "", ""},
+      {std::string(241, 'b'), "日本語", too_long, "入力エラー"},
+      {japanese_255, "日本語", too_long, "入力エラー"},
+      {std::string(300, 'c'), "日本語", too_long, "入力エラー"},
+      {std::string(4000, 'd'), "英語",
+       "The folder name is too long. Use at most 240 bytes (80 Japanese characters).", "Input error"},
+      {"a/b", "英語", "A folder name cannot contain \"/\", \"\\\", \":\" or \"..\". Enter the folder name only.",
+       "Input error"},
+  };
+  Job();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.name.size()) + " bytes in " + c.language);
+    UI_Language = c.language;
+    if (c.refusal.empty()) ExpectCopied();
+    else dialogs.Answer(vb::vbOK, c.refusal, c.title);
+    ASSERT_NO_THROW(DB_Copy(c.name, false));
+    std::error_code ec;
+    EXPECT_EQ(fs::is_regular_file(CopyPath("") / c.name / "Data.mdb", ec), c.refusal.empty());
+    EXPECT_TRUE(Data_Con.IsOpen());
+  }
+  UI_Language = "日本語";
+  // Nothing was left beside the copies: no folder of a refused name, no half-built one.
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(home / "Data")) beside.push_back(entry.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"Main", std::string(240, 'a'), japanese_240}));
+}
+
+// Where folders cannot be exchanged the new copy is moved into the old one entry by entry: killed at any
+// moment, the target stands with every file whole (old or new), and once done it is the new copy alone.
+TEST_F(DataCopyTest, WhereFoldersCannotBeExchangedTheTargetStandsAtEveryKill) {
+  const fs::path data = home / "Data";
+  const fs::path target = data / "Out", built = data / ".Out.copying";
+  auto write = [](const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  };
+  auto make = [&] {
+    fs::remove_all(target);
+    fs::remove_all(built);
+    for (const fs::path& f : {fs::path("Data.mdb"), fs::path("sub") / "a.txt"}) {
+      write(target / f, "old");
+      write(built / f, "new");
+    }
+    for (int i = 0; i < 120; ++i) {
+      write(target / ("f" + std::to_string(i) + ".txt"), "old");
+      write(built / ("f" + std::to_string(i) + ".txt"), "new");
+    }
+    write(target / "old_only.txt", "old");
+    write(target / "was_a_file", "old");
+    write(built / "was_a_file" / "inside.txt", "new");
+    write(built / "sub" / "b.txt", "new");
+    write(built / "new_folder" / "c.txt", "new");
+  };
+  auto read = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE("killed after " + std::to_string(round * 40) + " microseconds");
+    make();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Copy_Move_Entries_Into(built, target);
+      ::_exit(0);
+    }
+    ::usleep(static_cast<useconds_t>(round * 40));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(fs::is_directory(target));
+    EXPECT_TRUE(fs::is_regular_file(target / "Data.mdb"));
+    for (const auto& entry : fs::recursive_directory_iterator(target)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string text = read(entry.path());
+      EXPECT_TRUE(text == "old" || text == "new") << entry.path() << ": " << text;
+    }
+    // The next start clears the rest of the new copy; the target stays.
+    Copy_Leftovers_Clear(data, "Out");
+    EXPECT_FALSE(fs::exists(built));
+    EXPECT_TRUE(fs::is_directory(target));
+  }
+  make();
+  Copy_Move_Entries_Into(built, target);
+  EXPECT_FALSE(fs::exists(built));
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(target)) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_EQ(read(entry.path()), "new") << entry.path();
+    files.push_back(fs::relative(entry.path(), target).string());
+  }
+  EXPECT_EQ(files.size(), 2u + 120u + 3u);  // Data.mdb, sub/a.txt, f0-f119, sub/b.txt, new_folder/c.txt, was_a_file/inside.txt
+  EXPECT_FALSE(fs::exists(target / "old_only.txt"));
+  EXPECT_TRUE(fs::is_regular_file(target / "was_a_file" / "inside.txt"));
 }
 
 class DataCopyFormTest : public DataCopyTest {

@@ -320,8 +320,8 @@ void DBInf_F_Form::CB_TenkaiCopy_Click() {
     return;
   }
   // The development-settings copy replaces a folder of that name: the same plain-name rule as the data copy.
-  if (!Plain_Folder_Name(name)) {
-    vb::MsgBox(Bad_Folder_Name_Text, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+  if (const std::string refusal = Folder_Name_Refusal(name); !refusal.empty()) {
+    vb::MsgBox(refusal, vb::vbOKOnly | vb::vbExclamation, Input_Error_Title());
     return;
   }
   TenkaiDB_Copy(name);

@@ -1,5 +1,6 @@
 #include "mrx6/handover/dxf_name_f.h"
 
+#include "mrx6/common/data_copy.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/handover/dxf_output.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -52,6 +53,11 @@ void DXF_Name_F_Form::CB_DXF_Make_Click() {
   const std::string name = TB_DXF_Name.Text.get();
   if (!DXF_Name_Usable(name)) {
     vb::MsgBox("ファイル名称を入力して下さい。", vb::vbOKOnly, "ファイル名称エラー");
+    return;
+  }
+  // With ".dxf" and the ".part" it is written under first, the name must still fit a file system's name.
+  if (name.size() > Max_Folder_Name_Bytes) {
+    vb::MsgBox(Name_Too_Long_Text(false), vb::vbOKOnly, "ファイル名称エラー");
     return;
   }
   DXF_FileName = name;

@@ -255,6 +255,11 @@ TEST_F(DXFOutputTest, TheNameFormRunsTheHandOverIntoTheDrawing) {
     f.CB_DXF_Make.UserClick();
     EXPECT_TRUE(DXF_Name_F.IsLoaded()) << bad;
   }
+  // A name the file system cannot hold (with ".dxf.part") is refused before anything is handed over.
+  f.TB_DXF_Name.Text = std::string(300, 'n');
+  dialogs.Answer(vb::vbOK, "ファイル名称が長すぎます。240バイト（全角80文字）以内にしてください。", "ファイル名称エラー");
+  f.CB_DXF_Make.UserClick();
+  EXPECT_TRUE(DXF_Name_F.IsLoaded());
   EXPECT_FALSE(fs::exists(home / "DXF"));
 
   f.TB_DXF_Name.Text = "物件B";

@@ -1,5 +1,7 @@
 #include "nest/model/parts_model.h"
 
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +38,15 @@ double ReadDouble(const vb::IniFile& ini, std::string_view section, std::string_
   if (text.empty()) return fallback;
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
-  return end != nullptr && *end == '\0' ? v : fallback;
+  // A number beyond a double (strtod's inf), or a "nan" or "inf" written out, is no size: as unreadable.
+  return end != nullptr && *end == '\0' && std::isfinite(v) ? v : fallback;
+}
+
+// A whole number for a field of type T; one outside the field's range is unreadable, never wrapped into it.
+template <class T>
+T ReadWhole(const vb::IniFile& ini, std::string_view section, std::string_view key, T fallback) {
+  const int64_t v = ini.GetInt(section, key, fallback);
+  return v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max() ? fallback : static_cast<T>(v);
 }
 
 std::vector<std::string> Characters(std::string_view s) {
@@ -248,7 +258,7 @@ void T_DuctPartsDataClass::SaveToStockFile(const std::filesystem::path& file_nam
 }
 
 void T_DuctPartsDataClass::LoadPartsSection(const vb::IniFile& ini) {
-  SetPartsNumber(static_cast<uint8_t>(ini.GetInt("Parts", "FBranchID", PartsNumber)));
+  SetPartsNumber(ReadWhole<uint8_t>(ini, "Parts", "FBranchID", PartsNumber));
   Width = ReadDouble(ini, "Parts", "W", Width);
   Height = ReadDouble(ini, "Parts", "H", Height);
   OrderEntry = nullptr;
@@ -268,15 +278,15 @@ void T_DuctPartsDataClass::LoadPartsSection(const vb::IniFile& ini) {
   text(h.物件NO, "物件NO");
   text(h.客先名, "客先名");
   text(h.発注者, "発注者");
-  h.DuctPartsNumber = static_cast<uint16_t>(ini.GetInt("Header", "DuctPartsNumber", h.DuctPartsNumber));
+  h.DuctPartsNumber = ReadWhole<uint16_t>(ini, "Header", "DuctPartsNumber", h.DuctPartsNumber);
   h.SetMaterialThicknessID(ini.GetInt("Header", "MaterialThicknessID", h.MaterialThicknessID()));
-  h.Haze = static_cast<uint8_t>(ini.GetInt("Header", "Haze", h.Haze));
-  h.DuctKindID = static_cast<uint8_t>(ini.GetInt("Header", "DuctKindID", h.DuctKindID));
-  h.DivisionCount = static_cast<uint8_t>(ini.GetInt("Header", "DivisionCount", h.DivisionCount));
-  h.W1 = static_cast<uint16_t>(ini.GetInt("Header", "W1", h.W1));
-  h.H1 = static_cast<uint16_t>(ini.GetInt("Header", "H1", h.H1));
-  h.W2 = static_cast<uint16_t>(ini.GetInt("Header", "W2", h.W2));
-  h.H2 = static_cast<uint16_t>(ini.GetInt("Header", "H2", h.H2));
+  h.Haze = ReadWhole<uint8_t>(ini, "Header", "Haze", h.Haze);
+  h.DuctKindID = ReadWhole<uint8_t>(ini, "Header", "DuctKindID", h.DuctKindID);
+  h.DivisionCount = ReadWhole<uint8_t>(ini, "Header", "DivisionCount", h.DivisionCount);
+  h.W1 = ReadWhole<uint16_t>(ini, "Header", "W1", h.W1);
+  h.H1 = ReadWhole<uint16_t>(ini, "Header", "H1", h.H1);
+  h.W2 = ReadWhole<uint16_t>(ini, "Header", "W2", h.W2);
+  h.H2 = ReadWhole<uint16_t>(ini, "Header", "H2", h.H2);
   h.DuctID = ini.GetInt("Header", "DuctID", h.DuctID);
   if (PartsNumber < 9) {
     h.Area[PartsNumber] = ReadDouble(ini, "Header", "Area", h.Area[PartsNumber]);

@@ -1,7 +1,9 @@
 // A written Torvex program stepped for the NC viewer: its header values in the viewer's grid, then line
 // by line a simulated head that moves by the program's increments, draws its path into the viewer's
 // store and keeps the distances, the feed and the torch states the viewer shows.
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -31,8 +33,11 @@ int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i) 
   if (i >= fields.size()) throw vb::RuntimeError("the program's first line has no field " + std::to_string(i));
   const std::string& f = fields[i];
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(f.c_str(), &end, 10);
-  if (f.empty() || end == nullptr || *end != '\0') throw vb::RuntimeError("'" + f + "' is not a valid integer value");
+  // A number beyond an Integer of the header is as little a value as a text: never wrapped into one.
+  if (f.empty() || end == nullptr || *end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
+    throw vb::RuntimeError("'" + f + "' is not a valid integer value");
   return static_cast<int32_t>(v);
 }
 
@@ -229,6 +234,19 @@ bool T_NCDataBrenmore2Class::ReadLine(const std::string& line, int32_t& status) 
         return false;
       }
     }
+  }
+  // A number beyond a double (a run of some three hundred digits) is no place, speed or code: the line is
+  // refused as one the viewer cannot read.
+  // The values read stay for the lines after, so the refused one is not kept.
+  bool beyond = false;
+  for (double* v : {&Read.X, &Read.Y, &Read.I, &Read.J, &Read.F, &Read.N, &Read.G, &Read.M, &Read.T}) {
+    if (std::isfinite(*v)) continue;
+    *v = 0;
+    beyond = true;
+  }
+  if (beyond) {
+    LogSystemError(39);
+    return false;
   }
   if (have_g) ApplyMove(CodeNumber(Read.G), Read.X, Read.Y);
   return true;

@@ -168,7 +168,10 @@ TEST_F(TorvexReaderTest, LinesTheReaderCannotTakeAreLoggedAndStepping) {
     int32_t next_line;  // the line index after three steps
     const char* x_shown;
   };
+  // A place of four hundred digits is beyond a double: the line is refused as one the reader cannot take.
+  const std::string beyond = "DN 2 G1X-" + std::string(400, '9') + " Y 0 F56000";
   const Row rows[] = {
+      {beyond.c_str(), 39, 2, " 0.00"},
       {"DN 2 G1X-2400 Y 0 F56000 (a comment without its end", 0, 3, "10.00"},
       {"DN 2 G5X-2400 Y 0", 37, 3, "10.00"},  // the move is taken, the code logged
       {"DN 2 M99", 38, 3, " 0.00"},

@@ -29,7 +29,7 @@ void Tenkai_Folder_Copy(std::string_view name) {
       Copy_Target_Under(vb::JoinPath(vb::HomeFolder(), {"TenkaiData"}), name, Tenkai_Folder,
                         "展開設定のフォルダ自身、その中、またはそれを含むフォルダにはコピーできません。", &why);
   if (!target) {
-    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, Input_Error_Title());
     return;
   }
   Copy_Folder_Asked(Tenkai_Folder, *target, Tenkai_DBName, "展開設定", Open_Close);
