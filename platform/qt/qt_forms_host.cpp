@@ -2144,7 +2144,6 @@ struct QtFormsHost::Impl : QObject {
             auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);
             item->setText(0, QString::fromStdString(n.Text));
             item->setData(0, Qt::UserRole, n.Id);
-            if (n.ImageIndex >= 0) item->setIcon(0, IconOf(t.Images.get(), n.ImageIndex));
             for (int32_t child : n.Children) add(item, child);
             item->setExpanded(n.Expanded);
           };
@@ -2152,7 +2151,12 @@ struct QtFormsHost::Impl : QObject {
         }
         q->clearSelection();
         for (QTreeWidgetItemIterator it(q); *it; ++it) {
-          if ((*it)->data(0, Qt::UserRole).toInt() == t.Selected) q->setCurrentItem(*it);
+          const int32_t id = (*it)->data(0, Qt::UserRole).toInt();
+          if (id == t.Selected) q->setCurrentItem(*it);
+          // A node's picture follows its state: the chosen node shows its selected picture, an open one
+          // its open picture.
+          const int32_t image = t.ShownImage(id);
+          (*it)->setIcon(0, image >= 0 ? IconOf(t.Images.get(), image) : QIcon());
         }
         break;
       }
