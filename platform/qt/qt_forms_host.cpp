@@ -620,6 +620,7 @@ struct QtFormsHost::Impl : QObject {
   int ime_passing = 0;     // > 0 while a cleared input-method event passes to the editor
   std::function<void(const std::string&)> on_error;
   std::function<void()> on_all_unloaded;
+  const Form* main_form = nullptr;
   std::unordered_map<const Form*, QMdiArea*> mdi_areas;          // an MDI frame's client area
   std::unordered_map<const Form*, QPointer<QMdiSubWindow>> mdi_subs;  // a child's frame in it
   QPointer<QMenu> open_popup;
@@ -724,7 +725,9 @@ struct QtFormsHost::Impl : QObject {
     if (depth > 0) return;
     Forms::DisposeUnloaded();
     SyncMousePointer();
-    if (Forms::Loaded().empty() && on_all_unloaded) on_all_unloaded();
+    const auto loaded = Forms::Loaded();
+    const bool main_gone = main_form && std::find(loaded.begin(), loaded.end(), main_form) == loaded.end();
+    if ((loaded.empty() || main_gone) && on_all_unloaded) on_all_unloaded();
   }
 
   void SyncMousePointer() {
@@ -2758,6 +2761,7 @@ void QtFormsHost::StopModalRuns() {
   for (const Impl::ModalRun& r : impl_->modal) r.loop->quit();
 }
 void QtFormsHost::SetAllUnloadedHandler(std::function<void()> handler) { impl_->on_all_unloaded = std::move(handler); }
+void QtFormsHost::SetMainForm(const Form* form) { impl_->main_form = form; }
 
 void QtFormsHost::FormLoaded(Form& form) { impl_->Load(form); }
 void QtFormsHost::FormUnloaded(Form& form) {
