@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
@@ -621,6 +622,7 @@ struct QtFormsHost::Impl : QObject {
   std::function<void(const std::string&)> on_error;
   std::function<void()> on_all_unloaded;
   const Form* main_form = nullptr;
+  int fitting_child = 0;  // > 0 while a child window's form takes the size the window has
   std::unordered_map<const Form*, QMdiArea*> mdi_areas;          // an MDI frame's client area
   std::unordered_map<const Form*, QPointer<QMdiSubWindow>> mdi_subs;  // a child's frame in it
   QPointer<QMenu> open_popup;
@@ -1108,6 +1110,9 @@ struct QtFormsHost::Impl : QObject {
       if (QMdiSubWindow* sub = SubOf(f)) sub->setWindowIcon(icon);
     } else if (p == "ZOrder") {
       RestackWindow(fv);
+    } else if (SubOf(f) && fitting_child > 0 && (p == "Left" || p == "Top" || p == "Width" || p == "Height" ||
+                                                  p == "ScaleWidth" || p == "ScaleHeight")) {
+      // The form takes the size its child window has: nothing to give back.
     } else if (QMdiSubWindow* sub = SubOf(f); sub && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
       sub->setGeometry(Px(f.Left), Px(f.Top), std::max(1, Px(f.Width)), std::max(1, Px(f.Height)));
     } else if (p == "Left" || p == "Top") {
@@ -1240,7 +1245,12 @@ struct QtFormsHost::Impl : QObject {
   // other forms keep the size their code gives them.
   void WindowResized(Form& f, QSize px) {
     FormView* fv = FindForm(&f);
-    if (!fv || !f.CanResize || SubOf(f) || fv->window->parentWidget()) return;
+    if (!fv) return;
+    if (QMdiSubWindow* sub = SubOf(f)) {
+      ChildResized(*fv, *sub, px);
+      return;
+    }
+    if (!f.CanResize || fv->window->parentWidget()) return;
     if (px.width() == std::max(1, Px(fv->client_w)) && px.height() == std::max(1, Px(fv->client_h))) return;
     const double w = px.width() * kTwips + fv->border_w, h = px.height() * kTwips + fv->border_h;
     RunUserCode([&f, w, h] { f.UserResize(w, h); });
@@ -1253,6 +1263,24 @@ struct QtFormsHost::Impl : QObject {
         if (window->size() != want) window->resize(want);
       }
     });
+  }
+
+  // A child window of a frame that the user or the frame resized (its maximise button, tiling): the form
+  // takes the child's place and inner area, its aligned controls follow, and Resize fires, as it did for a
+  // child of the original's frame.
+  void ChildResized(FormView& fv, QMdiSubWindow& sub, QSize px) {
+    Form& f = *fv.form;
+    const double w = px.width() * kTwips, h = px.height() * kTwips;
+    if (f.ScaleWidth == w && f.ScaleHeight == h) return;
+    const QRect outer = sub.geometry();
+    ++fitting_child;
+    RunUserCode([&f, outer, w, h] {
+      f.Move(outer.x() * kTwips, outer.y() * kTwips, outer.width() * kTwips, outer.height() * kTwips);
+      f.ScaleWidth = w;
+      f.ScaleHeight = h;
+      Raise(f.Resize);
+    });
+    --fitting_child;
   }
 
   void PushFocus(Form& f) {
@@ -2800,6 +2828,23 @@ bool QtFormsHost::SetClipboardText(const std::string& text) {
 
 std::optional<std::string> QtFormsHost::GetClipboardText() {
   return QApplication::clipboard()->text().toStdString();
+}
+
+std::optional<ScreenPixel> QtFormsHost::CursorPosition() {
+  const QPoint at = QCursor::pos();
+  return ScreenPixel{at.x(), at.y()};
+}
+
+bool QtFormsHost::MoveCursor(ScreenPixel at) {
+  QCursor::setPos(at.X, at.Y);
+  return true;
+}
+
+std::optional<ScreenPixel> QtFormsHost::ScreenOrigin(const Control& control) {
+  QWidget* w = WidgetOf(control);
+  if (!w) return std::nullopt;
+  const QPoint at = w->mapToGlobal(QPoint(0, 0));
+  return ScreenPixel{at.x(), at.y()};
 }
 
 namespace {

@@ -59,6 +59,9 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   void BeginDrag(Control& control) override;
   bool SetClipboardText(const std::string& text) override;
   std::optional<std::string> GetClipboardText() override;
+  std::optional<ScreenPixel> CursorPosition() override;
+  bool MoveCursor(ScreenPixel at) override;
+  std::optional<ScreenPixel> ScreenOrigin(const Control& control) override;
 
   // DialogHost
   int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
