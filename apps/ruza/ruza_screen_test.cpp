@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QScreen>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -174,7 +175,7 @@ TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
 
 // 終了 answered はい ends the run, and with it the process, after the user opened and closed the windows
 // that stay loaded hidden: the settings dialogs, the NC viewer, 新規シート作成, CSV出力 and the progress
-// window.
+// window. Each of them opens whole on the screen, 新規シート作成 centred on the main window.
 TEST_F(RuzaScreenTest, ExitEndsTheProgramAfterWindowsThatStayLoadedHidden) {
   std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
   bool asked_to_exit = false;
@@ -214,6 +215,14 @@ TEST_F(RuzaScreenTest, ExitEndsTheProgramAfterWindowsThatStayLoadedHidden) {
       vb::Form* form = form_of(action);
       QWidget* w = form->IsLoaded() ? Host()->WindowOf(*form) : nullptr;
       if (w == nullptr || !w->isVisible()) return;
+      // Each opens whole on the screen; 新規シート作成 over the middle of the main window.
+      const QRect frame = w->frameGeometry(), free = w->screen()->availableGeometry();
+      EXPECT_TRUE(free.contains(frame)) << action << " at " << frame.x() << ", " << frame.y();
+      if (action == "Action_シート_新規") {
+        const QPoint middle = Host()->WindowOf(*frmNestMain)->frameGeometry().center();
+        // (within the frame the original counted into a window's size and this screen draws none of)
+        EXPECT_LE((frame.center() - middle).manhattanLength(), 20) << frame.center().x() << ", " << frame.center().y();
+      }
       closed.push_back(action);
       w->close();
       ++next;

@@ -1184,7 +1184,12 @@ struct QtFormsHost::Impl : QObject {
     }
     switch (fv.form->WindowState) {
       case 1: w->showMinimized(); break;
-      case 2: w->showMaximized(); break;
+      case 2:
+        // Maximised by the window manager; where none maximises it (or until it does), the window stands
+        // whole on the screen, not at the place a maximised window of the original kept (-8, -8).
+        if (const QPoint at = IntoFreeArea(w, QRect(w->pos(), w->frameGeometry().size())); at != w->pos()) w->move(at);
+        w->showMaximized();
+        break;
       default:
         w->showNormal();
         KeepInView(fv);
@@ -1215,6 +1220,14 @@ struct QtFormsHost::Impl : QObject {
         }
       }
     }
+    at = IntoFreeArea(w, QRect(at, frame.size()));
+    if (at != frame.topLeft()) w->move(at);
+  }
+
+  // Where a window's frame comes to stand whole in its screen's free area: moved in as little as it
+  // takes, its top left corner first when it is larger than the screen.
+  static QPoint IntoFreeArea(QWidget* w, const QRect& frame) {
+    QPoint at = frame.topLeft();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (screen) {
@@ -1222,7 +1235,7 @@ struct QtFormsHost::Impl : QObject {
       at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())));
       at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height())));
     }
-    if (at != frame.topLeft()) w->move(at);
+    return at;
   }
 
   // ZOrder: the window goes in front of (or behind) its siblings, a child within its frame; nothing
