@@ -224,7 +224,10 @@ TEST_F(RuzaScreenTest, ExitEndsTheProgramAfterWindowsThatStayLoadedHidden) {
         EXPECT_LE((frame.center() - middle).manhattanLength(), 20) << frame.center().x() << ", " << frame.center().y();
       }
       closed.push_back(action);
-      w->close();
+      // Closed as a user closes it: its cancel button (Esc) where it has one, which only hides it, else
+      // its close box.
+      QTest::keyClick(w, Qt::Key_Escape);
+      if (w->isVisible()) w->close();
       ++next;
       opened = false;
       return;
