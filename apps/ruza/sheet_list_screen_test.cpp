@@ -420,6 +420,15 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
           }
           return middle;
         };
+        // A press inside the plate, away from its outline, picks nothing: parts are picked by their lines.
+        const QPoint inside = pixel_of({(plate.I32(kPartIntLeft) + plate.I32(kPartIntRight)) / 2.0, mid_of(plate)});
+        QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_FALSE(IsPartsSelected(plate));
+        const QRect picked_at = QRect(pixel_of({static_cast<double>(plate.I32(kPartIntLeft)), static_cast<double>(plate.I32(kPartIntTop))}),
+                                      pixel_of({static_cast<double>(plate.I32(kPartIntRight)), static_cast<double>(plate.I32(kPartIntBottom))}))
+                                    .normalized()
+                                    .adjusted(-2, -2, 2, 2);
         const double x0 = plate.Double(kPartX), y0 = plate.Double(kPartY), a0 = plate.Double(kPartAngle);
         const auto turned = [a0](double by) { return std::fmod(a0 + by + 360, 360.0); };
         pick_and_hold(true);
@@ -427,6 +436,19 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
         ASSERT_TRUE(IsPartsSelected(plate));
         ASSERT_NE(w.State & kSheetHolding, 0u);
         EXPECT_NE(plate.Double(kPartX), x0);  // it follows the pointer
+        // Carried away, it leaves no picture of itself where it was picked: the selection's yellow is gone
+        // from there.
+        {
+          const QImage picture = box->grab().toImage();
+          long yellow = 0;
+          for (int y = std::max(0, picked_at.top()); y <= std::min(picture.height() - 1, picked_at.bottom()); ++y) {
+            for (int x = std::max(0, picked_at.left()); x <= std::min(picture.width() - 1, picked_at.right()); ++x) {
+              const QRgb c = picture.pixel(x, y);
+              if (qRed(c) > 60 && qGreen(c) > 60 && qBlue(c) < qRed(c) / 2) ++yellow;
+            }
+          }
+          EXPECT_EQ(yellow, 0) << "the held plate left its picture where it was picked";
+        }
 
         struct Turn {
           const char* what;

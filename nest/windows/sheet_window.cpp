@@ -195,6 +195,10 @@ void TfrmDuctDrawSheet::ClickAt(int16_t button, int16_t shift, bool band_allowed
     Sink->SnapCursor(world);
     ClickWorld = world;
     Store->SetGrabPoint(world);
+    // The held parts go on in XOR from here, each move erasing the picture of the one before. Their first
+    // picture as picked was drawn over the sheet with smoothed edges, which an XOR does not take away: the
+    // sheet is drawn anew, the held parts in XOR alone, so that moving them leaves nothing behind.
+    Sink->Redraw();
     State |= kSheetHolding;
     State &= ~kSheetPicked;
     Sheet->Changed = 1;
