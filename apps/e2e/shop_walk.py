@@ -292,6 +292,14 @@ class ShopWalk(WalkCase):
         with open(nested, encoding="utf-8") as f:
             self.assertNotIn("-99999999", f.read(), "a used size left unset")
 
+    def test_08_turned_part_stays_on_the_sheet(self):
+        # Turned in the sheet window by Shift+Page Down: drawn anew, on the sheet, about the held point.
+        self.assert_step_clean("ruza", "08-turn")
+        values = {e["name"].split("/", 1)[1]: e["detail"] for e in step_events("ruza", "08-turn") if e["kind"] == "see"}
+        self.assertGreater(int(values.get("turn/changed", "0")), 0, "the turned part was not drawn anew")
+        self.assertEqual(values.get("turn/outside_sheet"), "0", "the turned part left the sheet")
+        self.assertGreater(int(values.get("turn/under_pointer", "0")), 0, "the turned part left the pointer")
+
     @staticmethod
     def pieces():
         """The pieces Ruza placed, from the part list after the nesting (its column "left : placed")."""

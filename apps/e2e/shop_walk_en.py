@@ -287,6 +287,15 @@ class EnglishShopWalk(walk.WalkCase):
         walk.ShopWalk.test_08_nesting_places_every_part(self)
 
     @needs("07-handover-markings")
+    @needs("08-nesting", "08-turn")
+    def test_08_turned_part_stays_on_the_sheet(self):
+        # Turned in the sheet window by Shift+Page Down: drawn anew, on the sheet, about the held point.
+        self.assert_step_clean("ruza", "08-turn")
+        values = {e["name"].split("/", 1)[1]: e["detail"] for e in walk.step_events("ruza", "08-turn") if e["kind"] == "see"}
+        self.assertGreater(int(values.get("turn/changed", "0")), 0, "the turned part was not drawn anew")
+        self.assertEqual(values.get("turn/outside_sheet"), "0", "the turned part left the sheet")
+        self.assertGreater(int(values.get("turn/under_pointer", "0")), 0, "the turned part left the pointer")
+
     def test_08_part_list_names_each_parts_system_and_plates(self):
         # Ruza's part list (種類, 現場, 系統, 部品, 板取, 枚数): each part's system SA and the plates it is
         # cut from, as the shop tells cut parts apart.

@@ -28,8 +28,9 @@ void Begin_Walk() {
   void (*script)(walk::Hands&) = nullptr;
   const char* which = std::getenv("SHOP_WALK_SCRIPT");
   const bool english = which && std::string(which) == "en";
+  const bool ending = which && std::string(which) == "end";
   if (program == "mrx6") script = english ? walk::Walk_Mrx6_En : walk::Walk_Mrx6;
-  if (program == "ruza") script = walk::Walk_Ruza;
+  if (program == "ruza") script = ending ? walk::Walk_Ruza_End : walk::Walk_Ruza;
   if (program == "glimmark") script = walk::Walk_Glimmark;
   if (!script) return;
   walk::Log(program, "start", program, std::to_string(getpid()));

@@ -5,9 +5,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,21 @@ void Answer(Hands& h, const std::string& what) {
   }
   throw Stuck(what + " asked more than 20 questions");
 }
+
+// The paint box a sheet window draws its sheet in.
+QWidget* Paint_Box_Of(QWidget* sheet) {
+  return On_Gui([&] {
+    QWidget* box = nullptr;
+    for (QWidget* c : sheet->findChildren<QWidget*>())
+      if (c->objectName().endsWith(".PaintBox") && c->isVisible()) box = c;
+    return box;
+  });
+}
+
+// The sheet's frame is drawn green, the parts in the other colours on black.
+bool Frame_Green(QRgb c) { return qGreen(c) > 100 && qRed(c) < 100 && qBlue(c) < 100; }
+bool Part_Ink(QRgb c) { return (c & 0xFFFFFF) != 0 && !Frame_Green(c); }
+bool Selection_Yellow(QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 100; }
 
 }  // namespace
 
@@ -82,11 +100,7 @@ void Walk_Ruza(Hands& h) {
     int n = 0;
     for (QWidget* sheet : Sheet_Windows(main)) {
       ++n;
-      QWidget* box = nullptr;
-      On_Gui([&] {
-        for (QWidget* c : sheet->findChildren<QWidget*>())
-          if (c->objectName().endsWith(".PaintBox") && c->isVisible()) box = c;
-      });
+      QWidget* box = Paint_Box_Of(sheet);
       const long ink = h.Shot_Detail(box ? box : sheet, "08-sheet-" + std::to_string(n) + ".png");
       QWidget* drawn = box ? box : sheet;
       const QSize size = On_Gui([&] { return drawn->size(); });
@@ -94,6 +108,83 @@ void Walk_Ruza(Hands& h) {
                                 "\t" + std::to_string(size.height()) + "\t" + std::to_string(ink));
     }
     h.See("sheet_windows", std::to_string(n));
+  });
+
+  // A part turned by hand on the first sheet window: picked and held by a point of its outline with the
+  // mouse, carried to the middle of the sheet, turned by Shift+Page Down (10 degrees); it stays on the
+  // sheet, drawn at its new angle, its held point under the pointer. Esc puts it back, so the nesting goes
+  // on as made.
+  h.Step("08-turn", [&] {
+    const auto windows = Sheet_Windows(main);
+    if (windows.empty()) throw Stuck("no sheet window to turn a part on");
+    QWidget* box = Paint_Box_Of(windows.front());
+    if (!box) throw Stuck("the sheet window has no paint box");
+    const auto picture = [&] { return On_Gui([&] { return box->grab().toImage(); }); };
+    const QImage before = picture();
+    QRect frame;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x)
+        if (Frame_Green(before.pixel(x, y))) frame |= QRect(x, y, 1, 1);
+    if (frame.width() < 20 || frame.height() < 20) throw Stuck("no sheet frame drawn on the sheet window");
+    // The point of a part's outline nearest the middle of the sheet.
+    const QPoint middle = frame.center();
+    QPoint on_part(-1, -1);
+    long best = -1;
+    for (int y = frame.top() + 2; y < frame.bottom() - 1; ++y)
+      for (int x = frame.left() + 2; x < frame.right() - 1; ++x) {
+        const long d = (x - middle.x()) * (x - middle.x()) + (y - middle.y()) * (y - middle.y());
+        if (Part_Ink(before.pixel(x, y)) && (best < 0 || d < best)) {
+          best = d;
+          on_part = QPoint(x, y);
+        }
+      }
+    if (best < 0) throw Stuck("no part drawn on the sheet");
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(QApplication::doubleClickInterval() + 100)); };
+    Post([box, on_part] { QTest::mouseMove(box, on_part); });
+    h.Click_At(box, on_part);  // picked
+    pause();
+    h.Click_At(box, on_part);  // held
+    pause();
+    // Held, it is drawn in the selection's yellow: carried so that its middle comes to the sheet's.
+    const auto carry = [&](QPoint from, QPoint to) {
+      for (int i = 1; i <= 4; ++i) {
+        const QPoint at = from + (to - from) * i / 4;
+        Post([box, at] { QTest::mouseMove(box, at); });
+        h.Settle();
+      }
+    };
+    carry(on_part, on_part + QPoint(4, 4));
+    const QImage lifted = picture();
+    QRect part;
+    for (int y = 0; y < lifted.height(); ++y)
+      for (int x = 0; x < lifted.width(); ++x)
+        if (Selection_Yellow(lifted.pixel(x, y))) part |= QRect(x, y, 1, 1);
+    if (part.isEmpty()) throw Stuck("the held part is not drawn as held");
+    const QPoint pointer = on_part + QPoint(4, 4) + (middle - part.center());
+    carry(on_part + QPoint(4, 4), pointer);
+    const QImage held = picture();
+    h.Key(box, Qt::Key_PageDown, Qt::ShiftModifier);
+    const QImage turned = picture();
+    h.Shot(box, "08-turned.png");
+    long changed = 0, outside = 0;
+    for (int y = 0; y < turned.height(); ++y)
+      for (int x = 0; x < turned.width(); ++x) {
+        if (turned.pixel(x, y) != held.pixel(x, y)) ++changed;
+        if (Part_Ink(turned.pixel(x, y)) && !frame.adjusted(-1, -1, 1, 1).contains(x, y)) ++outside;
+      }
+    // The held point of the outline stays under the pointer.
+    long under_pointer = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (turned.valid(pointer + QPoint(dx, dy)) && Part_Ink(turned.pixel(pointer + QPoint(dx, dy)))) ++under_pointer;
+    h.See("turn/changed", std::to_string(changed));
+    h.See("turn/outside_sheet", std::to_string(outside));
+    h.See("turn/under_pointer", std::to_string(under_pointer));
+    h.Check(changed > 0, "the turned part is drawn at its new angle");
+    h.Check(outside == 0, "the turned part stays on the sheet");
+    h.Check(under_pointer > 0, "the turned part turns about the point held under the pointer");
+    h.Key(box, Qt::Key_Escape);
+    Answer(h, "turn");
   });
 
   // The sheets go out as DXF before the NC programs: a sheet made into NC is not written as DXF.
@@ -172,6 +263,40 @@ void Walk_Ruza(Hands& h) {
     h.Shot_Screen("08-ruza-screen.png");
     Post([main] { main->close(); });
     Answer(h, "close");
+  });
+}
+
+void Walk_Ruza_End(Hands& h) {
+  QWidget* main = nullptr;
+  h.Step("end-start", [&] {
+    for (int i = 0; i < 60 && !h.Find_Now("frmNestMain"); ++i) {
+      if (h.Wait_Box(1)) h.Press_Box_Cancel();
+    }
+    main = h.Find("frmNestMain", 5);
+    h.Settle();
+  });
+  if (!main) return;
+  // Each window from its menu item, closed as a user closes it: its cancel button (Esc) where it has one,
+  // which only hides it, else its close box.
+  const struct {
+    const char* item;
+    const char* form;
+  } windows[] = {{"全体設定", "frm全体設定"}, {"機械設定", "frm機械設定"}, {"NCデータ表示", "frmNCDataView"},
+                 {"シート　新規", "frmNewSheet"}, {"CSV出力", "frmCSV出力"}};
+  for (const auto& w : windows) {
+    h.Step(std::string("end-open-") + w.form, [&] {
+      h.Menu_Pick(main, w.item);
+      QWidget* shown = h.Find(w.form, 10);
+      h.Key(shown, Qt::Key_Escape);
+      if (On_Gui([&] { return shown->isVisible(); })) Post([shown] { shown->close(); });
+      h.Settle();
+      h.Clear_Unexpected_Boxes();
+    });
+  }
+  h.Step("end-exit", [&] {
+    h.Menu_Pick(main, "終了");
+    if (h.Wait_Box(5)) h.Press_Box("はい");
+    h.Settle();
   });
 }
 

@@ -24,6 +24,7 @@ int Run_Glimmark_On_Screen(int& argc, char** argv, const std::vector<std::string
   std::unique_ptr<QSocketNotifier> close_requests;
   const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&] {
     TfrmGlimmark3DMain& main = *frmGlimmark3DMain;  // FormCreate
+    vb::SetQtMainForm(main);
     main.Show();
     // The one-shot start at the first idle moment, over the shown window.
     QTimer::singleShot(0, [] {

@@ -138,8 +138,11 @@ TEST_F(RuzaDbWindowsScreenTest, TheSummaryWindowAndTheSitePreview) {
   EXPECT_TRUE(errors_.empty());
 }
 
-// The stock tree shows a picture on every node, and a folder the user opens with the keyboard shows the
-// open folder while it is chosen.
+// The picture a tree item shows on screen, compared as pixels.
+QImage PictureOf(const QIcon& icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// The stock tree shows a picture on every node, and a folder the user opens shows the open folder on the
+// tree itself, chosen or not, and the closed folder again once it is closed.
 TEST_F(RuzaDbWindowsScreenTest, TheStockTreeShowsItsPicturesAndOpensAFolder) {
   const std::filesystem::path stock = std::filesystem::path(std::getenv("HELMCAM_HOME")) / "StockData";
   std::filesystem::create_directories(stock / "亜鉛" / "12");
@@ -162,15 +165,26 @@ TEST_F(RuzaDbWindowsScreenTest, TheStockTreeShowsItsPicturesAndOpensAFolder) {
   const int32_t node = model.TopNodes().at(0);
   EXPECT_TRUE(model.Node(node).Expanded);
   EXPECT_EQ(model.Node(node).SelectedIndex, Tfrmストック部品::kImageOpenFolder);
+  const QImage open = PictureOf(QIcon(":/icons/Stock_OpenFolder.png"));
+  const QImage closed = PictureOf(QIcon(":/icons/Stock_Folder.png"));
+  ASSERT_NE(open, closed);
   folder = tree->topLevelItem(0);
   ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(PictureOf(folder->icon(0)), open);
   ASSERT_GT(folder->childCount(), 0);
   EXPECT_FALSE(folder->child(0)->icon(0).isNull());
+  // Chosen with the mouse, the open folder still shows its open picture.
+  const QRect row = tree->visualItemRect(folder);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return model.Selected == node; }, 2000));
+  folder = tree->topLevelItem(0);
+  EXPECT_EQ(PictureOf(folder->icon(0)), open);
   Screenshot(window, "stock_parts_tree.png");
   tree->setCurrentItem(tree->topLevelItem(0));
   QTest::keyClick(tree, Qt::Key_Left);
   QCoreApplication::processEvents();
   EXPECT_EQ(model.Node(node).SelectedIndex, Tfrmストック部品::kImageFolder);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return PictureOf(tree->topLevelItem(0)->icon(0)) == closed; }, 2000));
   frmストック部品->Hide();
   EXPECT_TRUE(errors_.empty());
 }

@@ -26,6 +26,7 @@ int Run_Ruza_On_Screen(int& argc, char** argv, const std::vector<std::string>& p
   const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&] {
     TfrmNestMain& main = *frmNestMain;  // FormCreate
     if (terminated) return;
+    vb::SetQtMainForm(main);
     main.Show();
     // The one-shot step when the program first becomes idle, over the shown window.
     QTimer::singleShot(0, [] {

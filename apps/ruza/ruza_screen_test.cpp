@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -13,10 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/shell/global_setting_form.h"
 #include "nest/shell/machine_setting_form.h"
+#include "nest/windows/csv_export_window.h"
+#include "nest/windows/nc_viewer.h"
+#include "nest/windows/new_sheet_dialog.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/sheet_list_window.h"
 #include "nest/windows/windows_install.h"
@@ -165,6 +171,84 @@ TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
     progress.Hide();
     window->close();
   });
+}
+
+// 終了 answered はい ends the run, and with it the process, after the user opened and closed the windows
+// that stay loaded hidden: the settings dialogs, the NC viewer, 新規シート作成, CSV出力 and the progress
+// window. Each of them opens whole on the screen, 新規シート作成 centred on the main window.
+TEST_F(RuzaScreenTest, ExitEndsTheProgramAfterWindowsThatStayLoadedHidden) {
+  std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
+  bool asked_to_exit = false;
+  const Ruza_Box_Answer yes_to_exit = [&asked_to_exit](QMessageBox& box) {
+    if (!box.text().contains(QString("終了しますか"))) return false;
+    asked_to_exit = true;
+    box.button(QMessageBox::Yes)->click();
+    return true;
+  };
+  // Each window in turn is opened from its menu command, and closed by its close box once it stands on
+  // screen; then 終了.
+  const std::vector<std::string> windows = {"Action_全体設定", "Action_機械設定", "Action_NCデータ表示",
+                                            "Action_シート_新規", "Action_CSV出力"};
+  const auto form_of = [](const std::string& action) -> vb::Form* {
+    if (action == "Action_全体設定") return &*frm全体設定;
+    if (action == "Action_機械設定") return &*frm機械設定;
+    if (action == "Action_NCデータ表示") return &*frmNCDataView;
+    if (action == "Action_シート_新規") return &*frmNewSheet;
+    return &*frmCSV出力;
+  };
+  std::size_t next = 0;
+  bool opened = false, exit_chosen = false, ended_in_time = true;
+  std::vector<std::string> closed;
+  vb::testing::TestApp();
+  QObject owner;
+  QTimer steps;
+  QObject::connect(&steps, &QTimer::timeout, [&] {
+    if (!Ruza_Main_On_Screen() || exit_chosen) return;
+    if (next < windows.size()) {
+      const std::string action = windows[next];
+      if (!opened) {
+        opened = true;
+        // A modal window's loop runs inside the command: the command is posted, as a menu click is.
+        QTimer::singleShot(0, &owner, [action] { frmNestMain->ActionOf(action).Run(); });
+        return;
+      }
+      vb::Form* form = form_of(action);
+      QWidget* w = form->IsLoaded() ? Host()->WindowOf(*form) : nullptr;
+      if (w == nullptr || !w->isVisible()) return;
+      // Each opens whole on the screen; 新規シート作成 over the middle of the main window.
+      const QRect frame = w->frameGeometry(), free = w->screen()->availableGeometry();
+      EXPECT_TRUE(free.contains(frame)) << action << " at " << frame.x() << ", " << frame.y();
+      if (action == "Action_シート_新規") {
+        const QPoint middle = Host()->WindowOf(*frmNestMain)->frameGeometry().center();
+        // (within the frame the original counted into a window's size and this screen draws none of)
+        EXPECT_LE((frame.center() - middle).manhattanLength(), 20) << frame.center().x() << ", " << frame.center().y();
+      }
+      closed.push_back(action);
+      // Closed as a user closes it: its cancel button (Esc) where it has one, which only hides it, else
+      // its close box.
+      QTest::keyClick(w, Qt::Key_Escape);
+      if (w->isVisible()) w->close();
+      ++next;
+      opened = false;
+      return;
+    }
+    if (QApplication::activeModalWidget() != nullptr) return;
+    TfrmProgress& progress = *frmProgress;
+    progress.Show();
+    progress.Hide();
+    exit_chosen = true;
+    QTimer::singleShot(0, &owner, [] { frmNestMain->ActionOf("Action_終了").Run(); });
+    // The run must end at once, not at the test's one-minute watch.
+    QTimer::singleShot(5000, &owner, [&ended_in_time] {
+      ended_in_time = false;
+      vb::EndQtApplication();
+    });
+  });
+  steps.start(20);
+  Run_Ruza_Watched(owner, {}, yes_to_exit);
+  EXPECT_EQ(closed.size(), windows.size());
+  EXPECT_TRUE(asked_to_exit);
+  EXPECT_TRUE(ended_in_time) << "Ruza's event loop ran on after 終了";
 }
 
 // A first start asks "設定が初期化されました。設定しますか？"; the user answers OK and is shown the global

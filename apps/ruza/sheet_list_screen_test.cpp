@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QWheelEvent>
+#include <QCursor>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "apps/ruza/ruza_handover_screen_fixture.h"
@@ -305,6 +309,268 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
   });
   // Every message box is answered as it comes (the plate dropped over the other sheet's parts is
   // reported when the windows close).
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [] {
+    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
+  });
+  answering.start(10);
+  static char name[] = "ruza";
+  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
+  EXPECT_TRUE(looked) << "the main window never came on screen";
+}
+
+// Manual nesting on a sheet window, worked with the mouse and the keys as a user does: the window,
+// maximised, draws the sheet anew at its larger size; the long plate is picked and held by its left side,
+// moved, turned by Shift+Page Down (10 degrees), Ctrl+Shift+Page Up (1 degree back) and Shift with the
+// wheel (10 degrees), each turn about the held point, which stays under the pointer, the plate on the
+// sheet; Esc puts it back as it was; turned again and let go it stays turned where it was let go;
+// mirrored from the pop-up menu it stays in place; Delete takes it off the sheet and off the picture.
+TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) {
+  PutJobDatabase({11, 12});
+  PutKinds({11, 12});
+  Put("座標.dat", Bytes({98, 1, 99, 4, 0, 0, 1, 1000, 0, 1, 0, 400, 1, -1000, 0, 1, 0, -400, 253,            //
+                         98, 1, 99, 4, 0, 0, 1, 600, 0, 1, 0, 200, 1, -300, 0, 1, 0, 300, 1, -300, 0, 1, 0, -500,  //
+                         253,                                                                                     //
+                         98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
+  std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  vb::testing::TestApp();
+  QObject owner;
+  bool looked = false;
+  vb::testing::WhenReady(
+      &owner,
+      [] {
+        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
+               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
+      },
+      [&] {
+        looked = true;
+        TfrmNestMain& main = *frmNestMain;
+        QWidget* window = Host()->WindowOf(main);
+        TfrmDuctSheetList& list = *frmDuctSheetList;
+        list.Show();
+        main.MyPanel.UserDockDrop(list);
+        MainSetting->Record().SetFlag(main_offset::ConfirmTable + 1, false);
+        main.ActionOf("Action_自動ネスティングすべて").Run();
+        QCoreApplication::processEvents();
+        T_DuctSheetDataClass* sheet = nullptr;
+        for (int32_t row = 0; row < list.ListView.ItemCount() && sheet == nullptr; ++row) {
+          if (LongPlate(*list.SheetOfRow(row))) sheet = list.SheetOfRow(row);
+        }
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet->Window, nullptr);
+        TfrmDuctDrawSheet& w = *sheet->Window;
+        QWidget* box = Host()->WidgetOf(w.PaintBox);
+        ASSERT_NE(box, nullptr);
+        const auto settle = [] {
+          for (int i = 0; i < 10; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(10);
+          }
+        };
+
+        // Maximised, the window fits the sheet to its new size at once.
+        auto* sub = qobject_cast<QMdiSubWindow*>(Host()->WindowOf(w)->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        const double small_scale = w.Sink->WorldPerPixel;
+        sub->showMaximized();
+        settle();
+        EXPECT_DOUBLE_EQ(w.PaintBox.Width.get(), box->width() * 15.0);
+        EXPECT_DOUBLE_EQ(w.PaintBox.Height.get(), box->height() * 15.0);
+        EXPECT_LE(w.Sink->WorldPerPixel, small_scale);
+        // The sheet stands in the middle of the maximised window, whole.
+        TPoint centre, corner;
+        const DPoint mid{sheet->Width / 2.0, sheet->Height / 2.0}, far_corner{sheet->Width, sheet->Height};
+        w.Sink->WorldToScreen(&centre, &mid, 1);
+        w.Sink->WorldToScreen(&corner, &far_corner, 1);
+        EXPECT_NEAR(centre.x, box->width() / 2.0, 2);
+        EXPECT_NEAR(centre.y, box->height() / 2.0, 2);
+        EXPECT_LE(corner.x, box->width());
+        EXPECT_GE(corner.y, 0);
+
+        ShapeRecord plate = LongPlate(*sheet);
+        ASSERT_TRUE(plate);
+        const auto pixel_of = [&w](DPoint at) {
+          TPoint p;
+          w.Sink->WorldToScreen(&p, &at, 1);
+          return QPoint(p.x, p.y);
+        };
+        const auto inside_sheet = [sheet](ShapeRecord p) {
+          return p.I32(kPartIntLeft) >= 0 && p.I32(kPartIntBottom) >= 0 && p.I32(kPartIntRight) <= sheet->Width &&
+                 p.I32(kPartIntTop) <= sheet->Height;
+        };
+        const auto held_point = [](ShapeRecord p) {
+          return DPoint{p.Double(kPartX) + p.Double(kPartGrabX), p.Double(kPartY) + p.Double(kPartGrabY)};
+        };
+        // Picked by a click on its left side, held by a second click there, then moved by the pointer.
+        const auto pick_and_hold = [&](bool hold = true) {
+          const QPoint side = pixel_of({plate.I32(kPartIntLeft) + 0.5, mid_of(plate)});
+          QTest::mouseMove(box, side);
+          QTest::mouseClick(box, Qt::LeftButton, {}, side);
+          QTest::qWait(QApplication::doubleClickInterval() + 50);
+          if (!hold) return side;
+          QTest::mouseClick(box, Qt::LeftButton, {}, side);
+          QTest::qWait(QApplication::doubleClickInterval() + 50);
+          // Carried to the middle of the sheet, clear of its edges.
+          const QPoint middle = pixel_of({sheet->Width / 2.0, sheet->Height / 2.0});
+          for (int i = 1; i <= 4; ++i) {
+            QTest::mouseMove(box, side + (middle - side) * i / 4);
+            settle();
+          }
+          return middle;
+        };
+        // A press inside the plate, away from its outline, picks nothing: parts are picked by their lines.
+        const QPoint inside = pixel_of({(plate.I32(kPartIntLeft) + plate.I32(kPartIntRight)) / 2.0, mid_of(plate)});
+        QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_FALSE(IsPartsSelected(plate));
+        const QRect picked_at = QRect(pixel_of({static_cast<double>(plate.I32(kPartIntLeft)), static_cast<double>(plate.I32(kPartIntTop))}),
+                                      pixel_of({static_cast<double>(plate.I32(kPartIntRight)), static_cast<double>(plate.I32(kPartIntBottom))}))
+                                    .normalized()
+                                    .adjusted(-2, -2, 2, 2);
+        const double x0 = plate.Double(kPartX), y0 = plate.Double(kPartY), a0 = plate.Double(kPartAngle);
+        const auto turned = [a0](double by) { return std::fmod(a0 + by + 360, 360.0); };
+        pick_and_hold(true);
+        if (!IsPartsSelected(plate)) window->close();
+        ASSERT_TRUE(IsPartsSelected(plate));
+        ASSERT_NE(w.State & kSheetHolding, 0u);
+        EXPECT_NE(plate.Double(kPartX), x0);  // it follows the pointer
+        // Carried away, it leaves no picture of itself where it was picked: the selection's yellow is gone
+        // from there.
+        {
+          const QImage picture = box->grab().toImage();
+          long yellow = 0;
+          for (int y = std::max(0, picked_at.top()); y <= std::min(picture.height() - 1, picked_at.bottom()); ++y) {
+            for (int x = std::max(0, picked_at.left()); x <= std::min(picture.width() - 1, picked_at.right()); ++x) {
+              const QRgb c = picture.pixel(x, y);
+              if (qRed(c) > 60 && qGreen(c) > 60 && qBlue(c) < qRed(c) / 2) ++yellow;
+            }
+          }
+          EXPECT_EQ(yellow, 0) << "the held plate left its picture where it was picked";
+        }
+
+        struct Turn {
+          const char* what;
+          std::function<void()> input;
+          double angle;
+        };
+        const Turn turns[] = {
+            {"Shift+Page Down", [&] { QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier); }, 10},
+            {"Ctrl+Shift+Page Up", [&] { QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier | Qt::ControlModifier); }, 9},
+            {"Shift and the wheel",
+             [&] {
+               const QPointF at = box->mapFromGlobal(QPointF(QCursor::pos()));
+               QWheelEvent wheel(at, QPointF(QCursor::pos()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
+                                 Qt::NoScrollPhase, false);
+               QApplication::sendEvent(box, &wheel);
+             },
+             19},
+        };
+        for (const Turn& t : turns) {
+          SCOPED_TRACE(t.what);
+          const DPoint held = held_point(plate);
+          t.input();
+          settle();
+          EXPECT_DOUBLE_EQ(plate.Double(kPartAngle), turned(t.angle));
+          const DPoint now = held_point(plate);
+          EXPECT_NEAR(now.x, held.x, 1e-6);
+          EXPECT_NEAR(now.y, held.y, 1e-6);
+          // The held point is the pointer's place on the sheet.
+          DPoint pointer;
+          const QPoint at = box->mapFromGlobal(QCursor::pos());
+          w.Sink->ScreenToWorld(at.x(), at.y(), pointer);
+          EXPECT_NEAR(now.x, pointer.x, 2 * w.Sink->WorldPerPixel);
+          EXPECT_NEAR(now.y, pointer.y, 2 * w.Sink->WorldPerPixel);
+          DRect bounds;
+          sheet->Store->CurrentParts = plate;
+          sheet->Store->ComputePartsBounds(kPenMaskJoint, bounds, false);
+          EXPECT_GE(bounds.x1, 0);
+          EXPECT_GE(bounds.y1, 0);
+          EXPECT_LE(bounds.x2, sheet->Width);
+          EXPECT_LE(bounds.y2, sheet->Height);
+        }
+        vb::testing::Screenshot(window, "ruza_sheet_plate_turned_held.png");
+        // Esc: back where and as it was picked.
+        QTest::keyClick(box, Qt::Key_Escape);
+        settle();
+        EXPECT_DOUBLE_EQ(plate.Double(kPartAngle), a0);
+        EXPECT_DOUBLE_EQ(plate.Double(kPartX), x0);
+        EXPECT_DOUBLE_EQ(plate.Double(kPartY), y0);
+        EXPECT_FALSE(IsPartsSelected(plate));
+
+        // Held, turned and let go: it stays turned where it was let go, on the sheet.
+        const QPoint let_go = pick_and_hold(true);
+        QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier);
+        settle();
+        const double x1 = plate.Double(kPartX), y1 = plate.Double(kPartY);
+        QTest::mouseClick(box, Qt::LeftButton, {}, let_go);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        EXPECT_EQ(w.State & kSheetHolding, 0u);
+        EXPECT_DOUBLE_EQ(plate.Double(kPartAngle), turned(10));
+        EXPECT_DOUBLE_EQ(plate.Double(kPartX), x1);
+        EXPECT_DOUBLE_EQ(plate.Double(kPartY), y1);
+        EXPECT_TRUE(inside_sheet(plate));
+        vb::testing::Screenshot(window, "ruza_sheet_plate_turned.png");
+
+        // Mirrored from the pop-up menu: in place.
+        // Picked where it was held (its left side, under the pointer still), the pop-up menu at the pointer.
+        QTest::mouseClick(box, Qt::LeftButton, {}, let_go);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        if (!IsPartsSelected(plate)) window->close();
+        ASSERT_TRUE(IsPartsSelected(plate));
+        QTest::mouseClick(box, Qt::RightButton, {}, let_go);
+        QMenu* popup = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 2000));
+        ASSERT_NE(popup, nullptr);
+        QAction* mirror = nullptr;
+        for (QAction* a : popup->actions()) {
+          if (a->text().startsWith(QString("部品　ミラー")) && !a->text().contains(QString("解除"))) mirror = a;
+        }
+        ASSERT_NE(mirror, nullptr);
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(mirror).center());
+        settle();
+        EXPECT_TRUE(IsPartsMirror(plate));
+        EXPECT_DOUBLE_EQ(plate.Double(kPartX), x1);
+        EXPECT_DOUBLE_EQ(plate.Double(kPartY), y1);
+
+        // Delete: off the sheet, and off the picture at once.
+        ASSERT_TRUE(IsPartsSelected(plate));
+        const QRect gone = QRect(pixel_of({static_cast<double>(plate.I32(kPartIntLeft)), static_cast<double>(plate.I32(kPartIntTop))}),
+                                 pixel_of({static_cast<double>(plate.I32(kPartIntRight)), static_cast<double>(plate.I32(kPartIntBottom))}))
+                                 .normalized()
+                                 .adjusted(-1, -1, 1, 1);
+        const auto long_plates = [sheet] {
+          int32_t n = 0;
+          sheet->Store->ForEachParts([&n](ShapeRecord p) {
+            const double w = p.Double(kPartBoxMaxX) - p.Double(kPartBoxMinX);
+            const double h = p.Double(kPartBoxMaxY) - p.Double(kPartBoxMinY);
+            if (IsPartsOutline(p) && std::lround(std::max(w, h)) == 1000 && std::lround(std::min(w, h)) == 400) ++n;
+          });
+          return n;
+        };
+        const int32_t count = sheet->PartsCount, plates = long_plates();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Delete);
+        settle();
+        EXPECT_EQ(sheet->PartsCount, count - 1);
+        EXPECT_EQ(long_plates(), plates - 1);
+        const QImage picture = box->grab().toImage();
+        long ink = 0;
+        for (int y = std::max(0, gone.top()); y <= std::min(picture.height() - 1, gone.bottom()); ++y) {
+          for (int x = std::max(0, gone.left()); x <= std::min(picture.width() - 1, gone.right()); ++x) {
+            if ((picture.pixel(x, y) & 0xFFFFFF) != 0) ++ink;
+          }
+        }
+        EXPECT_EQ(ink, 0) << "the deleted plate still shows";
+        vb::testing::Screenshot(window, "ruza_sheet_plate_deleted.png");
+        window->close();
+      });
+  QTimer::singleShot(60000, &owner, [] {
+    ADD_FAILURE() << "Ruza still running after a minute";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    vb::EndQtApplication();
+  });
   QTimer answering;
   QObject::connect(&answering, &QTimer::timeout, [] {
     if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();

@@ -203,6 +203,12 @@ void ClearGlobalProcessState() {
   ClearMessageLogRegistrations();
 }
 
+void CentreOnMainWindow(vb::Form& form) {
+  if (NestMainWindow == nullptr) return;
+  form.Move(NestMainWindow->Left + (NestMainWindow->Width - form.Width) / 2,
+            NestMainWindow->Top + (NestMainWindow->Height - form.Height) / 2);
+}
+
 void InitGlobalProcess(vb::Form& main_window) {
   ClearGlobalProcessState();
   NestMainWindow = &main_window;

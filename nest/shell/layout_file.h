@@ -33,6 +33,8 @@ extern std::optional<vb::IniFile> LayoutFile;
 extern std::filesystem::path LayoutFilePath;
 // The main window, set by InitGlobalProcess.
 extern vb::Form* NestMainWindow;
+// Puts a window over the middle of the main window (nothing before there is one).
+void CentreOnMainWindow(vb::Form& form);
 
 // The shell's state of the main window, the layout file, the language file, the log view, the message
 // lists and the saved cursor back to empty (the error hook stays).

@@ -45,11 +45,7 @@ TfrmProgress::TfrmProgress() {
   Load = [this] { TranslateForm(*this); };
   Unload = [this](int16_t&) { WriteFormTextsIfMissing(*this); };
   // Centred on the main window whenever it comes up.
-  Activate = [this] {
-    if (NestMainWindow == nullptr) return;
-    Move(NestMainWindow->Left + (NestMainWindow->Width - Width) / 2,
-         NestMainWindow->Top + (NestMainWindow->Height - Height) / 2);
-  };
+  Activate = [this] { CentreOnMainWindow(*this); };
 }
 
 void TfrmProgress::Reset() {

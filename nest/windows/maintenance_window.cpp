@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/forms/runtime.h"
+#include "platform/text/collation.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
@@ -337,7 +338,8 @@ void Tfrm保守管理::SortList(vb::ListView& list) {
     return i < item.SubItems.size() ? item.SubItems[i] : std::string();
   };
   // Folder and site numbers compare as whole numbers; a site number that is not one compares as 0 and
-  // then by its text, so equal numbers still come out in a fixed order.
+  // then by its text, so equal numbers still come out in a fixed order. Slip numbers, site names and dates
+  // are in the order a Japanese reader expects.
   std::stable_sort(items.begin(), items.end(), [&](const vb::ListItem& a, const vb::ListItem& b) {
     int c = 0;
     if (k == 1 || k == 2) {
@@ -346,7 +348,7 @@ void Tfrm保守管理::SortList(vb::ListView& list) {
       const int32_t nx = StrToIntDef0(x), ny = StrToIntDef0(y);
       c = nx < ny ? -1 : nx > ny ? 1 : x.compare(y);
     } else {
-      c = sub(a, static_cast<std::size_t>(k - 2)).compare(sub(b, static_cast<std::size_t>(k - 2)));
+      c = vb::CompareJapaneseText(sub(a, static_cast<std::size_t>(k - 2)), sub(b, static_cast<std::size_t>(k - 2)));
     }
     if (key < 0) c = -c;
     return c < 0;

@@ -147,6 +147,25 @@ TEST_F(MaintenanceWindowTest, ListsShowFoldersPerRunDueDatesAndExportedJobs) {
   EXPECT_EQ(form.ButtonedEdit_DataBaseFileName.Text.get(), (NestFolder / "Ruza.mdb").string());
 }
 
+// Site names sort as a Japanese reader orders them, not by their bytes: だい (大阪), とう (東京), ふく (福岡),
+// めい (名古屋), where the bytes put 名古屋 first and 福岡 last; a second click reverses the order.
+TEST_F(MaintenanceWindowTest, SiteNamesSortInJapaneseOrder) {
+  ShowForm();
+  form.CheckBox_切断完了は非表示.Value = vb::vbUnchecked;
+  const auto sites = [](const vb::ListView& list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < list.ItemCount(); ++i) out.push_back(list.CellText(i, 3));
+    return out;
+  };
+  form.ListView_NCFolder.UserColumnClick(3);
+  EXPECT_EQ(sites(form.ListView_NCFolder), (std::vector<std::string>{"大阪", "東京", "東京", "福岡", "名古屋"}));
+  form.ListView_NCFolder.UserColumnClick(3);
+  EXPECT_EQ(sites(form.ListView_NCFolder), (std::vector<std::string>{"名古屋", "福岡", "東京", "東京", "大阪"}));
+  form.PageControl1.UserSelectPage(2);
+  form.ListView_CSV出力済.UserColumnClick(3);
+  EXPECT_EQ(sites(form.ListView_CSV出力済), (std::vector<std::string>{"福岡", "名古屋"}));
+}
+
 // Each case starts from the fixture, works the window as a user would and reads back one column.
 // After a folder's withdrawal the row now at its place, or the last row when it was the last, is chosen,
 // scrolled into view and has the focus, whatever had the focus before. Cut folders are shown: the rows are

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "nest/model/sheet_model.h"
+#include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
@@ -72,6 +73,8 @@ TfrmNewSheet::TfrmNewSheet() {
 
   Load = [this] { FormCreate(); };
   Unload = [this](int16_t&) { FormDestroy(); };
+  // Centred on the main window whenever it comes up.
+  Activate = [this] { CentreOnMainWindow(*this); };
   ListBox_Material.Click = [this] { ListBox_MaterialClick(); };
   ListBox_Thickness.Click = [this] { ListBox_ThicknessClick(); };
   ListBox_Material.DblClick = [this] { ListBox_MaterialDblClick(); };

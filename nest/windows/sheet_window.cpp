@@ -108,6 +108,9 @@ bool TfrmDuctDrawSheet::Editable() const { return Sheet != nullptr && Sheet->IsE
 
 TPoint TfrmDuctDrawSheet::CursorInBox() const {
   const ScreenPoint c = GetCursorPos();
+  // On screen the paint box stands inside the main window's MDI area, under the frame's caption: only the
+  // window system knows where.
+  if (const auto origin = ScreenOriginOf(PaintBox)) return {c.x - origin->x, c.y - origin->y};
   return {c.x - Pixels(Left.get() + PaintBox.Left.get()), c.y - Pixels(Top.get() + PaintBox.Top.get())};
 }
 
@@ -192,6 +195,10 @@ void TfrmDuctDrawSheet::ClickAt(int16_t button, int16_t shift, bool band_allowed
     Sink->SnapCursor(world);
     ClickWorld = world;
     Store->SetGrabPoint(world);
+    // The held parts go on in XOR from here, each move erasing the picture of the one before. Their first
+    // picture as picked was drawn over the sheet with smoothed edges, which an XOR does not take away: the
+    // sheet is drawn anew, the held parts in XOR alone, so that moving them leaves nothing behind.
+    Sink->Redraw();
     State |= kSheetHolding;
     State &= ~kSheetPicked;
     Sheet->Changed = 1;
@@ -319,6 +326,14 @@ bool TfrmDuctDrawSheet::FormMouseWheel(int16_t shift, int32_t delta, double x, d
   return true;
 }
 
+void TfrmDuctDrawSheet::DeleteSelectedParts() {
+  if (!Editable()) return;
+  Sheet->DeleteSelectedParts();
+  // The removal erases the parts by drawing them once more in XOR; what was drawn over them since (a
+  // mirror, a pop-up menu) would stay behind, so the sheet is drawn anew as it now stands.
+  Sink->Redraw();
+}
+
 bool TfrmDuctDrawSheet::CancelHeldMove() {
   if ((State & (kSheetPicked | kSheetHolding)) == 0) return false;
   Sink->RedrawSelectedParts();
@@ -395,7 +410,7 @@ void TfrmDuctDrawSheet::FormKeyDown(int16_t key, int16_t shift) {
       ZoomOrTurn(+1, shift, cursor);
       return;
     case vb::vbKeyDelete:
-      if (Editable()) Sheet->DeleteSelectedParts();
+      DeleteSelectedParts();
       return;
     case vb::vbKeyLeft: --cursor.x; break;
     case vb::vbKeyUp: --cursor.y; break;

@@ -58,6 +58,8 @@ class TfrmDuctDrawSheet : public vb::Form {
 
   void ShowCornerMovePad();
   void EndCornerMoveMode();
+  // Delete: the selected parts go back to the part list, and the sheet is drawn without them.
+  void DeleteSelectedParts();
   // Puts held parts back where they were picked; true when something was put back.
   bool CancelHeldMove();
   void ZoomOrTurn(int32_t n, int16_t shift, TPoint point);

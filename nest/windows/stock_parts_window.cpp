@@ -101,6 +101,7 @@ void Tfrmストック部品::FillTree(const fs::path& folder, int32_t parent) {
     if (e.is_directory(ec)) {
       const int32_t node = tree.AddNode(parent, name, kImageFolder);
       tree.SetNodeImages(node, kImageFolder, kImageFolder);
+      tree.SetNodeExpandedImage(node, kImageOpenFolder);
       FillTree(e.path(), node);
     } else if (name.find(".nst") != std::string::npos) {
       tree.SetNodeImages(tree.AddNode(parent, name, kImageFile), kImageFile, kImageFile);

@@ -87,11 +87,7 @@ TfrmAWSCSV::TfrmAWSCSV() {
   Panel_Message.Move(VpnPx(16), VpnPx(16), VpnPx(366), VpnPx(80));
   ProgressBar_Main.Move(VpnPx(16), VpnPx(112), VpnPx(366), VpnPx(32));
   // Centred on the main window whenever it comes up.
-  Activate = [this] {
-    if (NestMainWindow == nullptr) return;
-    Move(NestMainWindow->Left + (NestMainWindow->Width - Width) / 2,
-         NestMainWindow->Top + (NestMainWindow->Height - Height) / 2);
-  };
+  Activate = [this] { CentreOnMainWindow(*this); };
 }
 
 void TfrmAWSCSV::ResetProgress() {

@@ -76,7 +76,13 @@ void InstallCurrentSheetActions() {
     if (T_DuctSheetDataClass* sheet = CurrentWindowSheet()) sheet->UnmirrorSelected();
   };
   C.DeleteSelectedParts = [] {
-    if (T_DuctSheetDataClass* sheet = CurrentWindowSheet()) sheet->DeleteSelectedParts();
+    T_DuctSheetDataClass* sheet = CurrentWindowSheet();
+    if (sheet == nullptr) return;
+    if (sheet->Window != nullptr) {
+      sheet->Window->DeleteSelectedParts();
+    } else {
+      sheet->DeleteSelectedParts();
+    }
   };
   C.CornerMove = [](int16_t dx, int16_t dy) {
     if (T_DuctSheetDataClass* sheet = CurrentWindowSheet()) sheet->CornerMove(CornerDirection(dx, dy));

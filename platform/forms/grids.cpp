@@ -163,6 +163,19 @@ void TreeView::SetNodeImages(int32_t id, int32_t image, int32_t selected_image) 
   NotifyChanged("Nodes");
 }
 
+void TreeView::SetNodeExpandedImage(int32_t id, int32_t image) {
+  CheckNode(id, "ExpandedImageIndex");
+  nodes_[id].ExpandedIndex = image;
+  NotifyChanged("Nodes");
+}
+
+int32_t TreeView::ShownImage(int32_t id) const {
+  const TreeNode& n = Node(id);
+  if (Selected == id) return n.SelectedIndex;
+  if (n.Expanded && n.ExpandedIndex >= 0) return n.ExpandedIndex;
+  return n.ImageIndex;
+}
+
 std::string TreeView::NodePath(int32_t id) const {
   std::string path = Node(id).Text;
   for (int32_t p = Node(id).Parent; p != -1; p = Node(p).Parent) path = Node(p).Text + "\\" + path;

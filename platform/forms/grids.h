@@ -64,6 +64,7 @@ struct TreeNode {
   std::string Text;
   int32_t ImageIndex = -1;
   int32_t SelectedIndex = -1;
+  int32_t ExpandedIndex = -1;  // the picture while it is open and not chosen (-1: its ImageIndex)
   bool Expanded = false;
   int32_t Data = 0;
   std::vector<int32_t> Children;
@@ -101,6 +102,10 @@ class TreeView : public Control {
   void SetNodeData(int32_t id, int32_t data);
   // The picture of a node, and the one it shows while it is the selected node.
   void SetNodeImages(int32_t id, int32_t image, int32_t selected_image);
+  // The picture an open node shows while it is not the chosen one (a folder's open folder).
+  void SetNodeExpandedImage(int32_t id, int32_t image);
+  // The picture the node shows now: the chosen node its selected picture, an open node its open one.
+  int32_t ShownImage(int32_t id) const;
   // "parent\child" texts from the top.
   std::string NodePath(int32_t id) const;
   // The nodes a user sees, top to bottom (children of collapsed nodes are hidden).

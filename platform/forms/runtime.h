@@ -12,6 +12,12 @@ class Component;
 class Control;
 class Form;
 
+// A point on the screen, in pixels.
+struct ScreenPixel {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+
 // What the on-screen view (or a test) is told of, and the two things only it can do. Every method has a
 // headless default: nothing is mirrored, a modal Show returns at once and DoEvents does nothing.
 class FormsHost {
@@ -39,6 +45,11 @@ class FormsHost {
   // text itself.
   virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
   virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
+  // The mouse pointer of the window system, a move of it, and where a control's top left corner stands
+  // on the screen. A host without a screen answers nullopt / false.
+  virtual std::optional<ScreenPixel> CursorPosition() { return std::nullopt; }
+  virtual bool MoveCursor(ScreenPixel) { return false; }
+  virtual std::optional<ScreenPixel> ScreenOrigin(const Control&) { return std::nullopt; }
 };
 
 void SetFormsHost(FormsHost* host);

@@ -95,6 +95,10 @@ QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>
   return result;
 }
 
+void SetQtMainForm(const Form& form) {
+  if (g_run) g_run->host->SetMainForm(&form);
+}
+
 void EndQtApplication() {
   if (!g_run) return;
   g_run->end_requested = true;

@@ -28,6 +28,12 @@ QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>
 // Japanese translation is not installed (Qt's texts then stay English).
 bool UseQtTranslation(Ui_Language language);
 
+// The main window of the running RunQtApplication: once it is unloaded the event loop stops and what is
+// still loaded (hidden windows among them) goes without its events, as a program of the original ended
+// with its main window. Outside RunQtApplication it does nothing.
+class Form;
+void SetQtMainForm(const Form& form);
+
 // The End statement on screen: the running RunQtApplication stops its event loop (modal forms stop
 // waiting too) and unloads every form without their QueryUnload and Unload events. The code that
 // called it runs on to its end first. Outside RunQtApplication it does nothing.

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
@@ -620,6 +621,8 @@ struct QtFormsHost::Impl : QObject {
   int ime_passing = 0;     // > 0 while a cleared input-method event passes to the editor
   std::function<void(const std::string&)> on_error;
   std::function<void()> on_all_unloaded;
+  const Form* main_form = nullptr;
+  int fitting_child = 0;  // > 0 while a child window's form takes the size the window has
   std::unordered_map<const Form*, QMdiArea*> mdi_areas;          // an MDI frame's client area
   std::unordered_map<const Form*, QPointer<QMdiSubWindow>> mdi_subs;  // a child's frame in it
   QPointer<QMenu> open_popup;
@@ -724,7 +727,9 @@ struct QtFormsHost::Impl : QObject {
     if (depth > 0) return;
     Forms::DisposeUnloaded();
     SyncMousePointer();
-    if (Forms::Loaded().empty() && on_all_unloaded) on_all_unloaded();
+    const auto loaded = Forms::Loaded();
+    const bool main_gone = main_form && std::find(loaded.begin(), loaded.end(), main_form) == loaded.end();
+    if ((loaded.empty() || main_gone) && on_all_unloaded) on_all_unloaded();
   }
 
   void SyncMousePointer() {
@@ -1105,6 +1110,9 @@ struct QtFormsHost::Impl : QObject {
       if (QMdiSubWindow* sub = SubOf(f)) sub->setWindowIcon(icon);
     } else if (p == "ZOrder") {
       RestackWindow(fv);
+    } else if (SubOf(f) && fitting_child > 0 && (p == "Left" || p == "Top" || p == "Width" || p == "Height" ||
+                                                  p == "ScaleWidth" || p == "ScaleHeight")) {
+      // The form takes the size its child window has: nothing to give back.
     } else if (QMdiSubWindow* sub = SubOf(f); sub && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
       sub->setGeometry(Px(f.Left), Px(f.Top), std::max(1, Px(f.Width)), std::max(1, Px(f.Height)));
     } else if (p == "Left" || p == "Top") {
@@ -1176,7 +1184,12 @@ struct QtFormsHost::Impl : QObject {
     }
     switch (fv.form->WindowState) {
       case 1: w->showMinimized(); break;
-      case 2: w->showMaximized(); break;
+      case 2:
+        // Maximised by the window manager; where none maximises it (or until it does), the window stands
+        // whole on the screen, not at the place a maximised window of the original kept (-8, -8).
+        if (const QPoint at = IntoFreeArea(w, QRect(w->pos(), w->frameGeometry().size())); at != w->pos()) w->move(at);
+        w->showMaximized();
+        break;
       default:
         w->showNormal();
         KeepInView(fv);
@@ -1207,6 +1220,14 @@ struct QtFormsHost::Impl : QObject {
         }
       }
     }
+    at = IntoFreeArea(w, QRect(at, frame.size()));
+    if (at != frame.topLeft()) w->move(at);
+  }
+
+  // Where a window's frame comes to stand whole in its screen's free area: moved in as little as it
+  // takes, its top left corner first when it is larger than the screen.
+  static QPoint IntoFreeArea(QWidget* w, const QRect& frame) {
+    QPoint at = frame.topLeft();
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (screen) {
@@ -1214,7 +1235,7 @@ struct QtFormsHost::Impl : QObject {
       at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())));
       at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height())));
     }
-    if (at != frame.topLeft()) w->move(at);
+    return at;
   }
 
   // ZOrder: the window goes in front of (or behind) its siblings, a child within its frame; nothing
@@ -1237,7 +1258,12 @@ struct QtFormsHost::Impl : QObject {
   // other forms keep the size their code gives them.
   void WindowResized(Form& f, QSize px) {
     FormView* fv = FindForm(&f);
-    if (!fv || !f.CanResize || SubOf(f) || fv->window->parentWidget()) return;
+    if (!fv) return;
+    if (QMdiSubWindow* sub = SubOf(f)) {
+      ChildResized(*fv, *sub, px);
+      return;
+    }
+    if (!f.CanResize || fv->window->parentWidget()) return;
     if (px.width() == std::max(1, Px(fv->client_w)) && px.height() == std::max(1, Px(fv->client_h))) return;
     const double w = px.width() * kTwips + fv->border_w, h = px.height() * kTwips + fv->border_h;
     RunUserCode([&f, w, h] { f.UserResize(w, h); });
@@ -1250,6 +1276,24 @@ struct QtFormsHost::Impl : QObject {
         if (window->size() != want) window->resize(want);
       }
     });
+  }
+
+  // A child window of a frame that the user or the frame resized (its maximise button, tiling): the form
+  // takes the child's place and inner area, its aligned controls follow, and Resize fires, as it did for a
+  // child of the original's frame.
+  void ChildResized(FormView& fv, QMdiSubWindow& sub, QSize px) {
+    Form& f = *fv.form;
+    const double w = px.width() * kTwips, h = px.height() * kTwips;
+    if (f.ScaleWidth == w && f.ScaleHeight == h) return;
+    const QRect outer = sub.geometry();
+    ++fitting_child;
+    RunUserCode([&f, outer, w, h] {
+      f.Move(outer.x() * kTwips, outer.y() * kTwips, outer.width() * kTwips, outer.height() * kTwips);
+      f.ScaleWidth = w;
+      f.ScaleHeight = h;
+      Raise(f.Resize);
+    });
+    --fitting_child;
   }
 
   void PushFocus(Form& f) {
@@ -2144,7 +2188,6 @@ struct QtFormsHost::Impl : QObject {
             auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);
             item->setText(0, QString::fromStdString(n.Text));
             item->setData(0, Qt::UserRole, n.Id);
-            if (n.ImageIndex >= 0) item->setIcon(0, IconOf(t.Images.get(), n.ImageIndex));
             for (int32_t child : n.Children) add(item, child);
             item->setExpanded(n.Expanded);
           };
@@ -2152,7 +2195,12 @@ struct QtFormsHost::Impl : QObject {
         }
         q->clearSelection();
         for (QTreeWidgetItemIterator it(q); *it; ++it) {
-          if ((*it)->data(0, Qt::UserRole).toInt() == t.Selected) q->setCurrentItem(*it);
+          const int32_t id = (*it)->data(0, Qt::UserRole).toInt();
+          if (id == t.Selected) q->setCurrentItem(*it);
+          // A node's picture follows its state: the chosen node shows its selected picture, an open one
+          // its open picture.
+          const int32_t image = t.ShownImage(id);
+          (*it)->setIcon(0, image >= 0 ? IconOf(t.Images.get(), image) : QIcon());
         }
         break;
       }
@@ -2754,6 +2802,7 @@ void QtFormsHost::StopModalRuns() {
   for (const Impl::ModalRun& r : impl_->modal) r.loop->quit();
 }
 void QtFormsHost::SetAllUnloadedHandler(std::function<void()> handler) { impl_->on_all_unloaded = std::move(handler); }
+void QtFormsHost::SetMainForm(const Form* form) { impl_->main_form = form; }
 
 void QtFormsHost::FormLoaded(Form& form) { impl_->Load(form); }
 void QtFormsHost::FormUnloaded(Form& form) {
@@ -2792,6 +2841,23 @@ bool QtFormsHost::SetClipboardText(const std::string& text) {
 
 std::optional<std::string> QtFormsHost::GetClipboardText() {
   return QApplication::clipboard()->text().toStdString();
+}
+
+std::optional<ScreenPixel> QtFormsHost::CursorPosition() {
+  const QPoint at = QCursor::pos();
+  return ScreenPixel{at.x(), at.y()};
+}
+
+bool QtFormsHost::MoveCursor(ScreenPixel at) {
+  QCursor::setPos(at.X, at.Y);
+  return true;
+}
+
+std::optional<ScreenPixel> QtFormsHost::ScreenOrigin(const Control& control) {
+  QWidget* w = WidgetOf(control);
+  if (!w) return std::nullopt;
+  const QPoint at = w->mapToGlobal(QPoint(0, 0));
+  return ScreenPixel{at.x(), at.y()};
 }
 
 namespace {

@@ -42,8 +42,11 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   void SetErrorHandler(std::function<void(const std::string&)> handler);
   // Every modal form stops waiting (the program is ending).
   void StopModalRuns();
-  // Called (from the event loop) once no form is loaded any more.
+  // Called (from the event loop) once no form is loaded any more, or once the main form is gone.
   void SetAllUnloadedHandler(std::function<void()> handler);
+  // The program's main form: a program ends with its main window, whatever other forms stay loaded
+  // (hidden ones among them), as the original's run time ended it.
+  void SetMainForm(const Form* form);
 
   // FormsHost
   void FormLoaded(Form& form) override;
@@ -56,6 +59,9 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   void BeginDrag(Control& control) override;
   bool SetClipboardText(const std::string& text) override;
   std::optional<std::string> GetClipboardText() override;
+  std::optional<ScreenPixel> CursorPosition() override;
+  bool MoveCursor(ScreenPixel at) override;
+  std::optional<ScreenPixel> ScreenOrigin(const Control& control) override;
 
   // DialogHost
   int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -141,6 +142,14 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
       continue;
     }
     EXPECT_NE(window->size(), QSize(312, 206)) << name << " opens at the bare default size";
+    // A window of its own opens whole on the screen, where a user can reach its title bar.
+    if (window->isWindow() && window->screen()) {
+      const QRect frame = window->frameGeometry();
+      const QRect free = window->screen()->availableGeometry();
+      EXPECT_TRUE(free.contains(frame.topLeft()) && free.contains(frame.bottomRight()))
+          << name << " opens at " << frame.x() << ", " << frame.y() << " (" << frame.width() << " x " << frame.height()
+          << "), off the screen's " << free.width() << " x " << free.height();
+    }
     const auto excused = [&](const Control& c) { return walk.excused && walk.excused(name, c); };
     for (const std::string& fault : LayoutFaults(*form, host, excused)) ADD_FAILURE() << fault;
     Screenshot(window, "form_" + name + ".png");

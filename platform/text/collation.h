@@ -1,0 +1,14 @@
+// Text put in the order a Japanese reader expects, as the lists of the original sorted their names with
+// the system's string comparison on a Japanese desktop: kana by their sounds (hiragana, katakana and
+// half-width katakana together), kanji in their dictionary order after the kana, full-width and
+// half-width letters and digits side by side. Byte order (UTF-8 code points) gets most of this wrong.
+// The collation comes from ICU, so no locale needs to be generated on the machine.
+#pragma once
+#include <string_view>
+
+namespace vb {
+
+// < 0, 0 or > 0 as `a` comes before, with or after `b` in Japanese order.
+int CompareJapaneseText(std::string_view a, std::string_view b);
+
+}  // namespace vb
