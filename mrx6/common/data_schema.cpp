@@ -296,10 +296,11 @@ constexpr Master_Row Opening_Rows[] = {
 
 // The shapes below id 119 that the development run has no entry for: no shape, the spare id, the CAD
 // placeholder, and shapes it does not develop or knows under another name. They are the only ones of
-// the first 119 not marked developable.
+// the first 119 not marked developable. 勾配_ｴﾙﾎ is the master's spelling of the sloped elbow 勾配_ｴﾙﾎﾞ,
+// which is developed and stored under it, so the transfers to nesting offer it.
 constexpr const char* Undeveloped_Shapes[] = {
     "なし", "90°S管R", "90°S管内角", "90°S管両角", "変形ﾎﾞｯｸｽ_山", "閉止板丸", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
-    "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "勾配_ｴﾙﾎ", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
+    "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
     "BL5面ﾎﾞｯｸｽ_開口", "TW_CAD", "消音ｴﾙﾎﾞ_内無", "２又_KR_H", "丸S管R", "丸ﾈｯｸ", "丸ﾈｯｸ板付",
 };
 
