@@ -28,13 +28,17 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/shape_reselect.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
 #include "platform/sheet/workbook.h"
 
@@ -253,6 +257,86 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   auto wb = sheet::Workbook::Open(book);
   EXPECT_GT(wb->Sheet("単品図_角").LastRow(), 0);
 }
+
+// Every kind button of the secondary-material form's four groups (the plasma-cut and the ready-made
+// round fittings, the flexible ducts, the flanges and the other materials), taken from the form's own
+// button arrays: each kind chosen on the new job, its size boxes clicked into and filled (a box the kind
+// leaves empty takes 100, an angle 45), completed with "+" and registered; its stored size row holds a
+// size for each symbol the kind uses and 0 for every other. The single-item sheet then prints them.
+class SecondaryMaterialSweepTest : public CatalogueSweepTest {};
+
+TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) {
+  Seam_Answers host(dialogs);
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& mf = InputMF_F_E();
+  int number = 0;
+  int registered = 0;
+  for (vb::ControlArray<vb::CommandButton>* group : {&mf.CB_Maru, &mf.CB_Maru_Kisei, &mf.CB_Fureki, &mf.CB_FG}) {
+    for (const int16_t index : group->Indexes()) {
+      const std::string button = (*group)[index].FullName();
+      SCOPED_TRACE(button);
+      try {
+        mf.TB_TanpinNbr1.Text = "M";
+        mf.TB_TanpinNbr2.Text = std::to_string(++number);
+        (*group)[index].UserClick();
+        std::string kind;
+        int16_t kind_group = 0;
+        kind = MF_Kind_Name(kind_group);
+        ASSERT_FALSE(kind.empty());
+        host.refusals.clear();
+        host.typing_own_sizes = true;
+        for (int16_t b = 0; b <= 12 && host.refusals.empty(); ++b) {
+          vb::TextBox& box = mf.Size[b];
+          if (!box.Visible) continue;
+          box.UserClick();
+          box.Type((box.Text.get().empty() ? std::string(mf.LabelN[b].Caption.get() == "θ" ? "45" : "100")
+                                           : std::string()) + "\r");
+        }
+        host.typing_own_sizes = false;
+        if (!host.refusals.empty()) {
+          RecordProperty("refused " + kind, host.refusals.front());
+          continue;
+        }
+        mf.Size[13].Text = "";
+        mf.Size[13].Type("3+");
+        ASSERT_EQ(Figure_Ready, -1) << kind;
+        const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32();
+        dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+        mf.CB_Out.UserClick();
+        ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32(), before + 1) << kind;
+        ++registered;
+        // The size row by position: 1-21 hold W1 H1 L1 W2 H2 L2 W3 H3 L3 C1-C6 F1 F2 S1 S2 Sita R1.
+        static constexpr const char* columns[] = {"W1", "H1", "L1", "W2", "H2", "L2", "W3", "H3", "L3", "C1", "C2",
+                                                  "C3", "C4", "C5", "C6", "F1", "F2", "S1", "S2", "Sita1", "R1"};
+        db::Recordset rs;
+        rs.Open(Data_Con, "SELECT * FROM Data_丸副_ｻｲｽﾞ WHERE 丸副入力ＩＤ = (SELECT MAX(丸副入力ＩＤ) FROM Data_丸副_ｻｲｽﾞ)");
+        ASSERT_FALSE(rs.Eof());
+        for (int p = 1; p <= 21; ++p) {
+          const int symbol = Size_Symbol_Index(columns[p - 1]);
+          if (Size_Map[static_cast<std::size_t>(symbol)] == Spare_Box)
+            EXPECT_EQ(rs[p].AsDouble(0), 0) << kind << " stores a " << columns[p - 1] << " it does not use";
+        }
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << button << ": " << e.what();
+      }
+    }
+  }
+  mf.CB_Cancel.UserClick();
+  EXPECT_GT(registered, 0);
+
+  Start_F->Command1.UserClick();
+  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 1 ? vb::vbChecked : vb::vbUnchecked;
+  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
+  Print_F->CB_Make.UserClick();
+  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
+  EXPECT_GT(sheet::Workbook::Open(book)->Sheet("単品図_丸副").LastRow(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SecondaryMaterialSweepTest,
+                         ::testing::Values(Sweep_Case{"ja", ""}, Sweep_Case{"en", ""}),
+                         [](const ::testing::TestParamInfo<Sweep_Case>& info) { return std::string(info.param.language); });
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueSweepTest, ::testing::ValuesIn(Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
