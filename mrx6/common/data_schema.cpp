@@ -255,11 +255,13 @@ constexpr Master_Row Seam_Rows[] = {
 // Joint methods whose ids the transfers and the update tool fix; 15-20 came with later data versions.
 // 3 相FG and 4 切放 are the canvas joints' methods beside 共板, FG and the ﾄﾞﾝ付 ones. The bent and
 // wrapped ends sit at 10-14, where the viewer's joint colours and the transfers' 13 for ｸﾞﾙ巻き put them:
-// an entry that offers a method registers it by its row here.
+// an entry that offers a method registers it by its row here (共板FG, which the square-to-round piece
+// starts its ends at, among them).
 constexpr Master_Row Joint_Rows[] = {
     {0, "なし", ""},           {1, "共板", "TFD"},        {2, "FG", "FG"},           {3, "相FG", "Com FG"},
     {4, "切放", "Free seam"},  {5, "内FG", "In FG"},
-    {6, "内共板", "In TFD"},   {8, "ﾄﾞﾝ付共板", "Don TFD"}, {9, "ﾄﾞﾝ付FG", "Don FG"},   {10, "内ﾋｮｯﾄｺ", "In bend2"},
+    {6, "内共板", "In TFD"},   {7, "共板FG", "TFD FG"},
+    {8, "ﾄﾞﾝ付共板", "Don TFD"}, {9, "ﾄﾞﾝ付FG", "Don FG"},   {10, "内ﾋｮｯﾄｺ", "In bend2"},
     {11, "内曲げ", "In bend"}, {12, "外曲げ", "Out bend"}, {13, "ｸﾞﾙ巻き", "Close"},   {14, "ﾒｯﾂ", "Metz"},
     {15, "ﾊｾﾞ抜き", "No Seam"},
     {16, "差込S", "In S"},     {17, "差込W", "In W"},     {18, "ﾐﾐ付共板", "Op TFD"}, {19, "KD共板", "KD TFD"},
@@ -294,10 +296,11 @@ constexpr Master_Row Opening_Rows[] = {
 
 // The shapes below id 119 that the development run has no entry for: no shape, the spare id, the CAD
 // placeholder, and shapes it does not develop or knows under another name. They are the only ones of
-// the first 119 not marked developable.
+// the first 119 not marked developable. 勾配_ｴﾙﾎ is the master's spelling of the sloped elbow 勾配_ｴﾙﾎﾞ,
+// which is developed and stored under it, so the transfers to nesting offer it.
 constexpr const char* Undeveloped_Shapes[] = {
     "なし", "90°S管R", "90°S管内角", "90°S管両角", "変形ﾎﾞｯｸｽ_山", "閉止板丸", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
-    "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "勾配_ｴﾙﾎ", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
+    "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
     "BL5面ﾎﾞｯｸｽ_開口", "TW_CAD", "消音ｴﾙﾎﾞ_内無", "２又_KR_H", "丸S管R", "丸ﾈｯｸ", "丸ﾈｯｸ板付",
 };
 

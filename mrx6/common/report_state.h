@@ -23,8 +23,9 @@ void Reset_Report_State();
 // "True" while the report run draws item figures for printed sheets, "False" after the entry buttons
 // and the CAD-link import, empty after a report run.
 extern std::string Print_Mode;
-// -1 while the opening single-item sheets are printed (and while openings are offered for the shape on
-// the entry form), 0 otherwise.
+// -1 while the opening single-item sheets are printed, and while openings are offered for the shape on
+// the entry form (a registration then marks the item's openings for the opening-detail sheet); 0
+// otherwise.
 extern int16_t Kaikou_On;
 // Base point of the figures on a printed sheet: 1250 and the sheet picture's Height less 1000.
 extern double Print_Base_X, Print_Base_Y;

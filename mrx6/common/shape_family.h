@@ -754,6 +754,11 @@ const Family_Shape* Family_Shape_Of(std::string_view shape_name);
 // The rows of a shape name in its registered family; the default rows, those of a shape the tables do not
 // name, when no family holds it.
 const Family_Shape& Family_Rows_Of(std::string_view shape_name);
+// The shape a stored item's name stands for: the name itself, or the shape whose master spells it so
+// (master_name) when no family holds the name.
+std::string_view Shape_Of_Stored_Name(std::string_view stored_name);
+// The name the shape master holds the shape under: its master spelling, or the name itself.
+std::string_view Master_Name_Of(std::string_view shape_name);
 
 void Reset_Shape_Family_State();
 

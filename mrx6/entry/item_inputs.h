@@ -1,5 +1,5 @@
 // Values that the square-item records read and store whose writers are not built yet: the sheet area
-// of the development run, the opening entry and the CAD-link import. The item records are their only readers so far, so they live beside them.
+// of the development run and the CAD-link import. The item records are their only readers so far, so they live beside them.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -18,8 +18,6 @@ namespace mrx6 {
 // ---- item could not be developed, so that it has none: the item is then stored without one.
 extern double Plasma_Heibei;
 extern int16_t Plasma_Heibei_NG;
-// ---- Openings: -1 while the opening button is enabled for the current shape.
-extern int16_t Kaikou_Enabled;
 
 // ---- CAD-link import: the member being imported (CADLink_Running itself stands in entry_values_state.h,
 // ---- since the checks read it too).

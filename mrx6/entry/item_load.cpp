@@ -365,7 +365,7 @@ db::Recordset& Item_Row(db::Recordset& own, int n, double id, bool ahead) {
 Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, db::Recordset& q4,
                       const Named_Columns& at = {}) {
   Stored_Item s;
-  s.shape = Need_Text(1, q1[2]);
+  s.shape = Shape_Of_Stored_Name(Need_Text(1, q1[2]));
   s.material = Need_Text(1, q1[4]);
   s.bunkatu = Need_Int(1, q1[5]);
   s.quantity = vb::CStr(Need_Number(1, q1[6]));

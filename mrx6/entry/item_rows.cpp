@@ -6,6 +6,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/report_state.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/item_header_row.h"
@@ -211,7 +212,7 @@ void Kaikou_Rows_Write(db::Connection& con, double id) {
       const bool unset = k.Kijyun == 0 && k.Kiten == 0;
       rs[10] = unset ? int16_t{1} : k.Kijyun;
       rs[11] = unset ? int16_t{1} : k.Kiten;
-      if (Kaikou_Enabled == -1) rs[9] = true;
+      if (Kaikou_On == -1) rs[9] = true;
       rs.Update();
     }
   rs.Close();

@@ -33,8 +33,10 @@ constexpr std::string_view Angle_Kinds[] = {
 double MF_Slot_Value(int k) {
   if (k < 0 || k >= static_cast<int>(Size_Map.size())) return 0;
   const int16_t box = Size_Map[static_cast<std::size_t>(k)];
+  // A symbol the kind lacks stands on the spare box, which holds whatever was last parked there: the
+  // kind has no such size.
   InputMF_F_Form& f = *InputMF_F;
-  if (!f.Size.Exists(box)) return 0;
+  if (box == Spare_Box || !f.Size.Exists(box)) return 0;
   return vb::Val(f.Size[box].Text.get());
 }
 

@@ -17,7 +17,8 @@ extern int16_t FG_AngleSize_ID;
 // Item_Record_Error naming the size: the weight would miss its steel.
 double FG_Kg_Calc(const std::string& kind);
 
-// The number in the size box of InputMF_F that holds slot k (Size_Map), 0 for an empty box.
+// The number in the size box of InputMF_F that holds slot k (Size_Map), 0 for an empty box and for a
+// symbol the kind does not use.
 double MF_Slot_Value(int k);
 
 void Reset_MF_Weight_State();

@@ -41,7 +41,8 @@ void Spec_ID_Resolve() {
   Input_F_Form& f = *Input_F;
   Spec_ID_Set& s = Spec_IDs;
 
-  s.Kei_Name_ID = Item_Spec_ID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Shape_Name);
+  // The master spells a few shapes its own way (the top-sloped elbow without the voiced mark).
+  s.Kei_Name_ID = Item_Spec_ID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Master_Name_Of(Shape_Name));
   s.Tepp_Zai_ID = Optional_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", vb::RTrim(Stored_Name(kMaterials, f.CB_Tepp_Zai)));
   for (int16_t i = 0; i < 3; ++i)
     s.Tepp_Size_ID[i] = Optional_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size[i].Text);

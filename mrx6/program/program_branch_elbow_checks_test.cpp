@@ -92,12 +92,12 @@ TEST_F(BranchRRTest, TheSplitMustAddUpToTheInlet) {
   EXPECT_EQ(Shown(S2), "350");
 }
 
-// A typed S1 must leave leg 2 at least 50 wide: with W1 640 the bound is 590.
+// A typed S1 must leave leg 2 at least 50 wide: with W1 640 it may be at most 590, as the box says.
 TEST_F(BranchRRTest, AnS1ThatLeavesNoSecondLegIsRefused) {
   Enter_Inlet_And_Split();
   for (const char* typed : {"600", "640", "700"}) {
     SCOPED_TRACE(typed);
-    Expect_Plain("S1は590以上を入力して下さい");
+    Expect_Plain("S1は590以下を入力して下さい");
     Enter(S1, typed);
     EXPECT_EQ(Shown(S1), "320");
     EXPECT_EQ(Shown(S2), "320");

@@ -256,7 +256,7 @@ TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions
   auto& f = *Input_F_E;
   f.OB_Ho_Yoko_Ari.Value = true;
   f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
-  Kaikou_Enabled = -1;
+  Kaikou_On = -1;  // the straight duct offers openings
   Kaikou_List[3][0] = {3, "四角", 10, 20, 30, 40, 200, 100, 0, 0, 0};
   f.CK_Mekura[0].Value = vb::vbChecked;
   dialogs.Answer(vb::vbOK, "登録しますか?");
@@ -352,7 +352,7 @@ TEST_F(ItemRegisterTest, AFaultInAnyTableRollsTheWholeRegistrationBack) {
   // The straight duct with an opening and a closing plate on end 1, so that every table gets a row.
   auto item = [this, &f](const std::string& caption) {
     Straight_Item();
-    Kaikou_Enabled = -1;
+    Kaikou_On = -1;  // the straight duct offers openings
     Kaikou_List[3][0] = {3, "四角", 10, 20, 30, 40, 200, 100, 0, 0, 0};
     f.CK_Mekura[0].Value = vb::vbChecked;
     f.CB_Out.Caption = caption;

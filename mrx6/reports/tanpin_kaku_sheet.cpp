@@ -235,7 +235,7 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   Muki_LR2 = Muki_LR;
   Fure_Kind = Kaku_Text(main, M::Offset_Kind);
   Muki_Tate = Kaku_Text(main, M::Branch_Direction);
-  Shape_Name = Kaku_Text(main, M::Shape);
+  Shape_Name = Shape_Of_Stored_Name(Kaku_Text(main, M::Shape));
   Koubai_Muki = main[M::Slope].AsInt16(0);
   Set_SizeSlots();
 

@@ -110,7 +110,7 @@ void Branch_Inlet(Split_Rule rule) {
   if (Branch_Size(S1, s.S1, s.W1 / 2, h1_entered, s1_derive, s.W1 / 2) == Box_Case::Own) {
     const double typed = Box_Value(S1);
     if (typed > s.W1 - 50) {
-      Branch_Plain_Box("S1は" + Num_Text(s.W1 - 50) + "以上を入力して下さい");
+      Branch_Plain_Box("S1は" + Num_Text(s.W1 - 50) + "以下を入力して下さい");
       Branch_Refuse(S1, s.S1);
     } else {
       s.S1 = typed;

@@ -336,7 +336,8 @@ TEST_F(Tenkai_Run_Test, ANewJobDatabaseMarksTheShapesTheRunDevelops) {
     const int id = rs["形状名ID"].AsInt32();
     const std::string name = rs["形状名"].AsString();
     SCOPED_TRACE(std::to_string(id) + " " + name);
-    EXPECT_EQ(rs["展開ﾌﾗｸﾞ"].AsInt32() != 0, id >= 119 || Tenkai_Row_Of(name) != nullptr);
+    // A shape the master spells its own way is developed under the family's name for it.
+    EXPECT_EQ(rs["展開ﾌﾗｸﾞ"].AsInt32() != 0, id >= 119 || Tenkai_Row_Of(Shape_Of_Stored_Name(name)) != nullptr);
   }
   EXPECT_EQ(rows, 165);  // every shape id, 0 to 164
 }

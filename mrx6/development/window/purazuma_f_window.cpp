@@ -180,12 +180,12 @@ void Purazuma_F_Window::Watch_Changes() {
         &OB_Maru_Bun.Click, &CB_SlectBun.Click, &CB_SlectBun_BL.Click, &CB_MimiInf.Click, &CB_FGCutInf.Click,
         &CB_Mimi.Click, &CB_FGCut.Click}) {
     *click = [this, pressed = std::move(*click)](int16_t Index) {
-      settings_changed_ = true;
+      if (!Presetting) settings_changed_ = true;
       pressed(Index);
     };
   }
   CB_Box_Rakka.Click = [this, pressed = std::move(CB_Box_Rakka.Click)] {
-    settings_changed_ = true;
+    if (!Presetting) settings_changed_ = true;
     pressed();
   };
   for (vb::ControlArray<vb::TextBox>* boxes :

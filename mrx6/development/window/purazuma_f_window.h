@@ -24,6 +24,10 @@ class Purazuma_F_Window : public Purazuma_F_View {
  public:
   Purazuma_F_Window();
 
+  // True while the set-up presets the window for an item: the option presses it makes are not the user's
+  // and change no setting of the item.
+  bool Presetting = false;
+
   void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode);
   void CB_TenkaiLine_Click();
   void Command1_Click();

@@ -1,0 +1,120 @@
+// What a new shop meets on the entry form of a new installation, beside the shapes it walks most: the
+// square-to-round piece registered with the joints its ends start at and with one the user chose, an
+// opening entered on the opening form marked for the opening-detail sheet, and a two-way branch whose
+// typed S1 is refused with the bound's right direction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/forms/kaikou_f.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+
+namespace mrx6 {
+namespace fresh_entry_faults_test {
+namespace {
+
+class FreshEntryTest : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+    Start_F->CB_KakuInput.UserClick();
+  }
+  // Enter in each size box from the one the form chose until the box of `symbol`, the proposals taken.
+  static void Enter_Up_To(const std::string& symbol) {
+    Input_F_Entry& f = *Input_F_E;
+    for (int steps = 0; Size_Index <= 25 && steps < 30; ++steps) {
+      if (f.LabelN[Size_Index].Caption.get() == symbol) return;
+      f.Size[Size_Index].Type("\r");
+    }
+    FAIL() << "no box " << symbol;
+  }
+  bool Registered() {
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    dialogs.Answer(vb::vbOK, Msg_Text(34));
+    Input_F_E->CB_Out.UserClick();
+    return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
+  }
+  // The stored joint name of end 1 of the item registered last.
+  static std::string Stored_Joint() {
+    return Data_Con
+        .Scalar("SELECT a.工法名 FROM Data_角_接続口 c JOIN Spec_工法 a ON a.工法ＩＤ = c.[1工法ID] "
+                "WHERE c.入力ＩＤ = (SELECT MAX(入力ＩＤ) FROM Data_角_接続口)")
+        .AsString("");
+  }
+};
+
+// The square-to-round piece starts its square end at 共板FG, which the new installation's joint methods
+// hold: it registers so, and with 共板 chosen after "+".
+TEST_F(FreshEntryTest, TheSquareToRoundPieceRegistersWithTheJointsItStartsAtAndOneChosen) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Kakumaru.UserClick();
+  ASSERT_EQ(Shape_Name, "角丸");
+  for (const char* number : {"1", "2"}) {
+    SCOPED_TRACE(number);
+    Item_Number("SA", number);
+    Sizes_Typed({});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    EXPECT_EQ(f.CB_Kuti[0].Text.get(), "共板FG");
+    const bool chosen = std::string_view(number) == "2";
+    if (chosen) f.CB_Kuti[0].UserSelect(std::string_view("共板"));
+    ASSERT_TRUE(Registered());
+    EXPECT_EQ(Stored_Joint(), chosen ? "共板" : "共板FG");
+  }
+}
+
+// An opening typed on the opening form of a short duct is stored marked for the opening-detail sheet,
+// which then prints it.
+TEST_F(FreshEntryTest, AnOpeningEnteredOnTheFormIsMarkedForTheOpeningSheet) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  Item_Number("SA", "1");
+  Sizes_Typed({{"W1", "500"}, {"H1", "300"}, {"L1", "600"}});
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_TRUE(f.CB_Kaikou.Enabled);
+  f.CB_Kaikou.UserClick();
+  ASSERT_TRUE(Kaikou_F.IsLoaded());
+  Kaikou_F_Entry& k = Kaikou_F_E();
+  k.CBox_Kei[0].Text = "四角";
+  k.CBox_Kei[0].Type("\r");
+  for (auto [box, value] : {std::pair{&k.TB_X[0], "100"}, {&k.TB_Y[0], "100"}, {&k.TB_Size1[0], "100"},
+                            {&k.TB_Size2[0], "50"}})
+    box->Type(std::string(value) + "\r");
+  k.CB_Exit.UserClick();
+  ASSERT_TRUE(Registered());
+  EXPECT_EQ(Rows_Of("SELECT 印刷ﾌﾗｸﾞ FROM Data_角_開口"), (std::vector<std::vector<db::Value>>{{true}}));
+}
+
+// 2又_R-S with W1 800: S1 may be at most W1 − 50 = 750, so a typed 900 is refused saying 以下.
+TEST_F(FreshEntryTest, ATwoWayBranchTellsTheUpperBoundOfS1) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_2_Mata.UserClick();
+  f.CBs_2_Mata[0].UserClick();
+  ASSERT_EQ(Shape_Name, "２又_R-S");
+  Item_Number("SA", "1");
+  ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W1");
+  f.Size[Size_Index].Text = "";
+  f.Size[Size_Index].Type("800\r");
+  Enter_Up_To("S1");
+  dialogs.Answer(vb::vbOK, "S1は750以下を入力して下さい");
+  f.Size[Size_Index].Text = "";
+  f.Size[Size_Index].Type("900\r");
+  EXPECT_EQ(f.LabelN[Size_Index].Caption.get(), "S1");
+}
+
+}  // namespace
+}  // namespace fresh_entry_faults_test
+}  // namespace mrx6
