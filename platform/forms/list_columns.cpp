@@ -60,9 +60,11 @@ std::vector<List_Cell> List_Row_Cells(const ListControl& list, std::string_view 
     std::string_view f = fields[k];
     const std::size_t b = f.find_first_not_of(' ');
     f = b == std::string_view::npos ? std::string_view() : f.substr(b, f.find_last_not_of(' ') - b + 1);
-    const std::size_t h = k <= surplus ? 0 : k - surplus;
-    if (h < headings && (h > 0 || k == 0)) x = std::max(x, stops[h]);
-    cells.push_back({std::string(f), static_cast<int>(std::min(h, headings - 1)), x});
+    const std::size_t h = std::min(k < list.Field_Headings.size() ? static_cast<std::size_t>(std::max<int16_t>(list.Field_Headings[k], 0))
+                                                                   : k <= surplus ? 0 : k - surplus,
+                                   headings - 1);
+    if (cells.empty() || static_cast<std::size_t>(cells.back().heading) != h) x = std::max(x, stops[h]);
+    cells.push_back({std::string(f), static_cast<int>(h), x});
     x += width(f) + blank;
   }
   return cells;

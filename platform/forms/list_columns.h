@@ -24,10 +24,12 @@ struct List_Cell {
   double left = 0;   // twips, in the list's container
 };
 
-// The fields of `row` laid out under the list's headings, `width` measuring a text in twips. More fields
-// than headings: the first heading heads the first few, as an item number written as its system and its
-// number stands under one "Item No", each after the one before and a blank. A field that does not fit
-// before its heading starts after the field before it. Empty without headings or without a TAB.
+// The fields of `row` laid out under the list's headings, `width` measuring a text in twips. Field k
+// stands under heading Field_Headings[k] of the list; without that (or beyond it), with more fields than
+// headings the first heading heads the first few, as an item number written as its system and its number
+// stands under one "Item No". The first field under a heading starts at its left edge, the others after
+// the field before and a blank; a field that does not fit before its heading starts after the field
+// before it. Empty without headings or without a TAB.
 std::vector<List_Cell> List_Row_Cells(const ListControl& list, std::string_view row,
                                       const std::function<double(std::string_view)>& width);
 
