@@ -32,6 +32,13 @@ TEST_F(ReportListsPdfTest, EveryListOfOneJobIsKeptAsAPdf) {
   EXPECT_TRUE(fs::exists(pdf_dir / "ReportLists.pdf"));
   // Each of the eight sheets holds one page, and prints on one sheet of paper.
   EXPECT_EQ(sheet::testing::PdfPages(named, work), 8);
+  // Every sheet prints the job's date (2024-05-01) as a date a reader can read, none as "###": its
+  // column is wide enough for the day the cell's format shows.
+  const std::string text = sheet::testing::PdfText(pdf_dir / "ReportLists.pdf");
+  EXPECT_EQ(text.find("###"), std::string::npos) << text;
+  std::size_t dates = 0;
+  for (std::size_t at = text.find("2024/05/01"); at != std::string::npos; at = text.find("2024/05/01", at + 1)) ++dates;
+  EXPECT_EQ(dates, 8u) << text;
 }
 
 }  // namespace

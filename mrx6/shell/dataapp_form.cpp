@@ -75,10 +75,15 @@ Job_List_Form::Job_List_Form(bool voucher_column) : voucher_(voucher_column) {
     Label1[0].Caption = "伝票番号";
     Label1[0].Move(240, 120, 1300, 255);
   }
+  // Each column as wide as the longest text of its field (its bytes at a half-width character each), so
+  // that a long site name does not push the floor and the columns after it off their headings.
+  static constexpr double widths[] = {1400, 2800, 800, 1000, 1200, 2000, 1400};
+  double left = 240 + first * 1400.0;
   for (int i = 0; i < 7; ++i) {
     const int element = voucher_ ? first + i : job_list_element[i];
     Label1[element].Caption = headings[i];
-    Label1[element].Move(240 + (first + i) * 1400.0, 120, 1300, 255);
+    Label1[element].Move(left, 120, widths[i] - 100, 255);
+    left += widths[i];
   }
   if (!voucher_) Label1[7].Visible = false;
   List_Data.Move(120, 420, 11640, 5100);

@@ -325,6 +325,9 @@ class ListControl : public EditControl {
 
   Prop<int16_t> ListIndex{this, "ListIndex", -1, &ListControl::SetListIndex};
   Prop<bool> Sorted{this, "Sorted"};  // AddItem without an index keeps the list in text order
+  // For rows of TAB-joined fields under a row of heading labels: the heading (counted left to right) under
+  // which each field stands, where a row's fields do not simply follow its headings (list_columns.h).
+  std::vector<int16_t> Field_Headings;
 
   // Adds an item at `index` (default: the end, or its sorted place); items from there on move down.
   void AddItem(std::string_view item, std::optional<int16_t> index = std::nullopt);

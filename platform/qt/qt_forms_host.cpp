@@ -62,6 +62,7 @@
 
 #include "platform/dialogs/msgbox.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/list_columns.h"
 #include "platform/picture/picture_scene.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_view3d.h"
@@ -481,44 +482,9 @@ class PagesView : public QWidget {
 
 constexpr const char* kDragFormat = "application/x-helmcam-control";
 
-// Where a list box's columns start, in pixels from the left of its rows: the left edges of the row of
-// labels that heads the list (the labels in the list's container whose lower edges stand nearest above
-// its top, within the list's width), left to right. None when fewer than two labels head it.
-std::vector<int> HeadingStops(const ListControl& list, int frame) {
-  struct Head {
-    double left, bottom;
-  };
-  std::vector<Head> heads;
-  const double top = list.Top, left = list.Left, right = list.Left + list.Width;
-  for (const Control* c : list.Parent().Controls()) {
-    const auto* l = dynamic_cast<const Label*>(c);
-    if (!l || l->Container.get() != list.Container.get() || !l->Visible) continue;
-    const double bottom = l->Top + l->Height;
-    // Just above the list (a few pixels of overlap allowed), and starting within its width.
-    if (bottom > top + 4 * kTwips || bottom < top - 40 * kTwips || l->Left < left - 4 * kTwips || l->Left >= right) continue;
-    heads.push_back({l->Left, bottom});
-  }
-  if (heads.empty()) return {};
-  const double nearest = std::max_element(heads.begin(), heads.end(), [](const Head& a, const Head& b) {
-                           return a.bottom < b.bottom;
-                         })->bottom;
-  std::vector<double> lefts;
-  for (const Head& h : heads) {
-    if (h.bottom >= nearest - 8 * kTwips) lefts.push_back(h.left);
-  }
-  if (lefts.size() < 2) return {};
-  std::sort(lefts.begin(), lefts.end());
-  const QRect box = RectIn(list.Container.get(), list.Left, list.Top, list.Width, list.Height);
-  std::vector<int> stops;
-  stops.reserve(lefts.size());
-  for (double l : lefts) stops.push_back(RectIn(list.Container.get(), l, list.Top, 0, 0).left() - box.left() - frame);
-  return stops;
-}
-
 // A list box's rows are the original's text with TAB characters between its columns: under a row of
-// heading labels each column starts under its heading (the blanks a column's text begins with, which
-// lined it up on the original's own tab stops, are left out); a list without headings shows its rows
-// as Qt does.
+// heading labels each column starts under its heading, as vb::List_Row_Cells lays it out (without the
+// blanks that padded it for the original's tab stops); a list without headings shows its rows as Qt does.
 class TabbedRows : public QStyledItemDelegate {
  public:
   TabbedRows(QObject* parent, const ListControl* list) : QStyledItemDelegate(parent), list_(list) {}
@@ -527,37 +493,45 @@ class TabbedRows : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QString text = index.data(Qt::DisplayRole).toString();
     const auto* view = qobject_cast<const QFrame*>(option.widget);
-    const std::vector<int> stops =
-        list_ && view && text.contains(QLatin1Char('\t')) ? HeadingStops(*list_, view->frameWidth()) : std::vector<int>();
-    if (stops.empty()) {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QFontMetrics fm(opt.font);
+    const Control* container = list_ ? list_->Container.get() : nullptr;
+    ScaleFrame f;
+    if (auto* pic = dynamic_cast<const PictureBox*>(container)) f = pic->Frame();
+    const std::vector<List_Cell> cells =
+        list_ && view && text.contains(QLatin1Char('\t'))
+            ? List_Row_Cells(*list_, text.toStdString(),
+                             [&](std::string_view t) {
+                               return fm.horizontalAdvance(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))) *
+                                      kTwips / f.twips_per_x;
+                             })
+            : std::vector<List_Cell>();
+    if (cells.empty()) {
       QStyledItemDelegate::paint(p, option, index);
       return;
     }
-    QStyleOptionViewItem opt(option);
-    initStyleOption(&opt, index);
     opt.text.clear();
     const QStyle* style = option.widget->style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, p, option.widget);
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, option.widget);
-    const QStringList columns = text.split(QLatin1Char('\t'));
-    const QFontMetrics fm(opt.font);
+    const QRect box = RectIn(container, list_->Left, list_->Top, list_->Width, list_->Height);
+    const std::vector<double> stops = List_Heading_Lefts(*list_);
+    auto px = [&](double left) {
+      return option.rect.left() + RectIn(container, left, list_->Top, 0, 0).left() - box.left() - view->frameWidth();
+    };
     p->save();
     p->setFont(opt.font);
     const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     int x = area.left();
-    // More columns than headings: the first heading heads the first few columns, as an item number is
-    // written as its system and its number under one "Item No".
-    const qsizetype headings = static_cast<qsizetype>(stops.size());
-    const qsizetype surplus = std::max<qsizetype>(0, columns.size() - headings);
-    for (qsizetype k = 0; k < columns.size(); ++k) {
-      QString column = columns[k];
-      while (!column.isEmpty() && column.front() == QLatin1Char(' ')) column.remove(0, 1);
-      const qsizetype h = k <= surplus ? 0 : k - surplus;
-      if (h < headings && (h > 0 || k == 0)) x = std::max(x, option.rect.left() + stops[static_cast<std::size_t>(h)]);
-      const int end = h + 1 < headings ? option.rect.left() + stops[static_cast<std::size_t>(h + 1)] - 2 : area.right();
-      const QRect cell(x, area.top(), std::max(0, end - x), area.height());
-      p->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column);
+    for (const List_Cell& c : cells) {
+      x = std::max(x, px(c.left));
+      const std::size_t next = static_cast<std::size_t>(c.heading) + 1;
+      const int end = next < stops.size() ? px(stops[next]) - 2 : area.right();
+      const QString column = QString::fromStdString(c.text);
+      p->drawText(QRect(x, area.top(), std::max(0, end - x), area.height()),
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column);
       x += fm.horizontalAdvance(column) + fm.horizontalAdvance(QLatin1Char(' '));
     }
     p->restore();

@@ -653,6 +653,9 @@ TEST_F(QtFormsHostTest, TabJoinedRowsLineUpUnderTheirHeadings) {
   f.List_Rows.AddItem("1234567890\tﾚｼﾞｭｰｻ\tZ");
   // A number written as its system and its number, two columns under the one heading 番号.
   f.List_Rows.AddItem("SA\t  1\t  ｴﾙﾎﾞ\t  SUS");
+  // Fields padded with blanks to their byte widths, as the hand-over and CAD-link lists write them: the
+  // padding of the system name does not push the number, and so every column after it, off its heading.
+  f.List_Rows.AddItem("  SA                            \t    1     \t  ｴﾙﾎﾞ      \t  SUS   ");
   f.Show();
   auto* list = Widget<QListWidget>(f.List_Rows);
   QCoreApplication::processEvents();
@@ -670,7 +673,7 @@ TEST_F(QtFormsHostTest, TabJoinedRowsLineUpUnderTheirHeadings) {
     }
     return -1;
   };
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < 4; ++row) {
     SCOPED_TRACE(row);
     // Number under 番号, shape under 形状名, material under 材質: each column's first ink at its heading's
     // left edge, with nothing in the 15 pixels before it.

@@ -91,6 +91,8 @@ CADLink_F_Form::CADLink_F_Form() {
   Label1[4].Move(5880, 240, 1500, 255);
   List_Data.MultiSelect = 1;
   List_Data.Move(240, 540, 7200, 4860);
+  // A row is the system name and number under 単品番号, then the shape under 形状名.
+  List_Data.Field_Headings = {0, 0, 1};
   L_Max_Num.Caption = "総本数";
   L_Max_Num.Move(240, 5520, 3600, 255);
   Label1[3].Caption = "※同じ物件ファイルには1度しか転送できません。";

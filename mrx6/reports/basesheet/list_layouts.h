@@ -4,6 +4,7 @@
 #pragma once
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -109,7 +110,16 @@ inline bool Write_List_Layout(lxw_workbook* book, lxw_worksheet* ws, const char*
   worksheet_set_paper(ws, 9);  // A4
   worksheet_fit_to_pages(ws, 1, 0);
   worksheet_set_column(ws, 0, 0, 14, nullptr);
-  worksheet_set_column(ws, 1, static_cast<lxw_col_t>(layout->columns - 1), layout->width, nullptr);
+  // The job's dates stand right of their labels as yyyy/mm/dd: a narrower column shows them as "###".
+  // Each column is set on its own: overlapping column ranges are not valid in the file.
+  constexpr double date_width = 11;
+  for (int c = 1; c < layout->columns; ++c) {
+    double width = layout->width;
+    for (const Label& l : layout->labels)
+      if (l.col == c && (std::strcmp(l.text, "日付") == 0 || std::strcmp(l.text, "納期") == 0))
+        width = std::max(width, date_width);
+    worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
+  }
   worksheet_set_row(ws, 0, 24, nullptr);
   worksheet_merge_range(ws, 0, 0, 0, static_cast<lxw_col_t>(layout->title_last_col - 1), title, title_format);
   for (const Label& l : layout->labels)

@@ -68,6 +68,11 @@ inline int PdfPages(const std::filesystem::path& file, const std::filesystem::pa
   return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
 }
 
+// The text of a PDF as a reader sees it printed, page by page in order (pdftotext, layout kept).
+inline std::string PdfText(const std::filesystem::path& pdf) {
+  return vb::RunAndRead("pdftotext", {"-layout", pdf.string(), "-"}).output;
+}
+
 // Every sheet as LibreOffice computes and shows it (formatted values, UTF-8): sheet name -> rows of cells.
 inline std::map<std::string, std::vector<std::vector<std::string>>> CsvOf(const std::filesystem::path& file,
                                                                          const std::filesystem::path& work) {
