@@ -137,9 +137,9 @@ TEST_F(ProgramTest, TheNextShapesSketchDoesNotKeepTheLastShapesSketch) {
 
 // A short duct entered, registered and developed as a user does it, with nothing but the program's
 // start-up behind it: the development takes the typed sizes (500 x 300, 600 long) and draws its plates.
-// Loaded again for correction, 戻る of the development window asks nothing while no setting was
-// changed, and offers to save once one was.
-TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterAChange) {
+// Loaded again for correction, 戻る of the development window offers to store the item, whether or not a
+// setting was changed.
+TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnOffersToStoreTheCorrection) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
@@ -184,6 +184,7 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterACh
     if (line.rfind("直線描画", 0) == 0 && line.find("X = 0 ") == std::string::npos) moved = true;
   }
   EXPECT_TRUE(moved);
+  dialogs.Answer(2, "変更した設定を保存しますか?", "設定保存選択");
   Purazuma_F->CB_Cancel.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
 
