@@ -2832,4 +2832,9 @@ std::optional<std::string> QtFormsHost::SelectFolder(const std::string& title, c
   return qt::RunFolderDialog(QApplication::activeWindow(), title, initial_folder);
 }
 
+std::optional<PrintChoice> QtFormsHost::PrintDialog(const PrintDialogRequest& request) {
+  Waiting w(impl_->depth);
+  return qt::RunPrintDialog(QApplication::activeWindow(), request);
+}
+
 }  // namespace vb
