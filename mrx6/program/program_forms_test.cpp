@@ -21,6 +21,7 @@
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/program/program_fixture.h"
 #include "platform/picture/picture.h"
 
@@ -193,6 +194,19 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnOffersToStoreThe
   dialogs.Answer(2, "変更した設定を保存しますか?", "設定保存選択");
   Purazuma_F->CB_Cancel.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
+}
+
+// Both entry forms, opened from the main menu, switch the Japanese input method off in their item-number
+// boxes: the numbers are letters and digits.
+TEST_F(ProgramTest, TheItemNumberBoxesOfBothEntryFormsSwitchTheInputMethodOff) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  for (const vb::TextBox* box : {&Input_F_E->TB_TanpinNbr1, &Input_F_E->TB_TanpinNbr2, &Input_F_E->TB_YobiNo})
+    EXPECT_EQ(box->IMEMode.get(), vb::vbIMEOff) << box->Name;
+  Input_F_E->CB_Cancel.UserClick();
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& mf = InputMF_F_E();
+  for (const vb::TextBox* box : {&mf.TB_TanpinNbr1, &mf.TB_TanpinNbr2}) EXPECT_EQ(box->IMEMode.get(), vb::vbIMEOff) << box->Name;
 }
 
 }  // namespace

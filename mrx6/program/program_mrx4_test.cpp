@@ -357,6 +357,7 @@ TEST_F(ProgramMRX4SettingsTest, TheEndPlateDialogFiltersKeysFillsOnEnterAndStore
   EXPECT_EQ(f.txtサイズ[0].MaxLength.get(), 4);
   EXPECT_EQ(f.txtサイズ[5].MaxLength.get(), 2);
   EXPECT_EQ(f.txtサイズ[13].MaxLength.get(), 1);
+  for (int i = 0; i < 23; ++i) EXPECT_EQ(f.txtサイズ[i].IMEMode.get(), vb::vbIMEOff) << i;  // sizes: no input method
 
   // Plate counts take only 1, 2 and 4; an empty one left by Enter becomes "1", another box "0".
   Typed(f, 12, "03");
