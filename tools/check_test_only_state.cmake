@@ -31,7 +31,7 @@
 set(exceptions
   "Kaikou_Enabled|mended on branch sweepcat"
   "FailBlockAllocation|a test makes the nest's block allocation fail, and no input of the program runs it out of blocks"
-  "Shipped_Files_Folder|found: tests point the shipped-file lookup at a folder of their own, to be mended in the tests"
+  "Shipped_Files_Folder|found, not yet mended: tests lay out a shipped-files folder of their own instead of the installation's place beside the program"
 )
 
 set(product_dirs platform formats mrx6 nest glimmark dbmend setup apps)
