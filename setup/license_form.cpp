@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -418,6 +419,9 @@ void License_F_Form::FormQueryUnload(int16_t& Cancel) {
 }
 
 void License_F_Form::Button_印刷Click() {
+  const std::optional<vb::PrintChoice> chosen = vb::ChoosePrinter(Printer.Document_Name());
+  if (!chosen) return;
+  Printer.SetPrinter(*chosen);
   // The text the user reads is the text printed, wherever the program was started from.
   Printer.Lines = Text_Lines(Memo02.Text);
   try {

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/paths.h"
 #include "platform/forms/forms_fixture.h"
 #include "platform/process/printers.h"
 #include "setup/program_version.h"
@@ -300,6 +301,7 @@ TEST_F(LicenseFormTest, PrintingLaysTheShownTextOnPagesCutByCharacters) {
   f.Memo02.Text = text;
   printers.default_printer = "office";
   printers.printers = {"office"};
+  dialogs.AnswerPrint(vb::PrintChoice{"office", ""});
   f.Button_印刷.UserClick();
 
   ASSERT_EQ(printers.jobs.size(), 1u);
@@ -333,10 +335,50 @@ TEST_F(LicenseFormTest, PrintingLaysTheShownTextOnPagesCutByCharacters) {
 
   // Printed twice, the second print replaces the lines of the first.
   f.Memo02.Text = "short\n";
+  dialogs.AnswerPrint(vb::PrintChoice{"office", ""});
   f.Button_印刷.UserClick();
   ASSERT_EQ(printers.jobs.size(), 2u);
   ASSERT_EQ(f.Printer.Pages.size(), 1u);
   EXPECT_EQ(Texts(*f.Printer.Pages[0]).size(), 1u);
+}
+
+// 印刷 asks where to print first: the print system's queues with its default chosen, or a PDF file. The
+// document goes where the user chose, and the log names it; cancelled, nothing is printed or logged.
+TEST_F(LicenseFormTest, PrintingAsksWhereAndCancelDoesNothing) {
+  License_F_Form& f = Open_To_Agreement(shared / "license.txt");
+  printers.printers = {"office", "plotter"};
+  printers.default_printer = "office";
+  const fs::path file = root / "印刷" / "契約書.pdf";
+  const struct {
+    const char* what;
+    std::optional<vb::PrintChoice> answer;
+    const char* job_printer;  // nullptr: no job
+    std::string logged;       // "" nothing
+  } cases[] = {
+      {"cancelled", std::nullopt, nullptr, ""},
+      {"another queue", vb::PrintChoice{"plotter", ""}, "plotter", "OK : Print : plotter license.txt\r\n"},
+      {"a PDF file", vb::PrintChoice{"", file.string()}, nullptr, "OK : Print : " + file.string() + " license.txt\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    printers.jobs.clear();
+    fs::remove(home / "Setuplog.txt");
+    dialogs.AnswerPrint(c.answer);
+    f.Button_印刷.UserClick();
+    const auto& shown = dialogs.Transcript().back();
+    ASSERT_EQ(shown.kind, vb::ScriptedDialogHost::Kind::Print);
+    EXPECT_EQ(shown.print_request.printers, printers.printers);
+    EXPECT_EQ(shown.print_request.default_printer, "office");
+    EXPECT_EQ(shown.print_request.pdf_file, (vb::HomeFolder() / "license.pdf").string());
+    ASSERT_EQ(printers.jobs.size(), c.job_printer ? 1u : 0u);
+    if (c.job_printer) EXPECT_EQ(printers.jobs[0].printer, c.job_printer);
+    std::ifstream log(home / "Setuplog.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), c.logged);
+  }
+  std::ifstream pdf(file, std::ios::binary);
+  std::string head(5, '\0');
+  pdf.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
 }
 
 TEST_F(LicenseFormTest, ADocumentEndingAtTheBottomStartsNoEmptyPage) {

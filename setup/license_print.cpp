@@ -40,7 +40,7 @@ void T_TextPrintClass::Print() {
   Layout();
   std::vector<const vb::Picture*> pages;
   for (const auto& p : Pages) pages.push_back(p.get());
-  PrintedTo = vb::PrintPages(pages, Title.empty() ? "license" : Title);
+  PrintedTo = vb::PrintPages(pages, Document_Name(), Printer);
 }
 
 void T_TextPrintClass::PrintLines(const std::vector<std::string>& lines) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs/dialog_host.h"
 #include "platform/picture/picture.h"
 
 namespace setup {
@@ -23,6 +24,8 @@ class T_TextPrintClass {
   int32_t PosY = 0;
   int32_t PrintWidth = 0;
   int32_t PrintHeight = 0;
+  // Where the document goes: the printer, or the PDF file, the user chose in the print dialog.
+  vb::PrintChoice Printer;
   std::vector<std::string> Lines;
   // The document's name in the print queue and the line at the top of every page after the first.
   std::string Title;
@@ -35,7 +38,10 @@ class T_TextPrintClass {
   std::vector<std::unique_ptr<vb::Picture>> Pages;
   std::string PrintedTo;
 
-  // Lays `Lines` out as one document and hands it to the printer host.
+  void SetPrinter(const vb::PrintChoice& printer) { Printer = printer; }
+  // The document's name in the print dialog and the queue: the title, "license" while it is empty.
+  std::string Document_Name() const { return Title.empty() ? "license" : Title; }
+  // Lays `Lines` out as one document and prints it where `Printer` says.
   void Print();
   // Lays the lines out from the current position on.
   void PrintLines(const std::vector<std::string>& lines);

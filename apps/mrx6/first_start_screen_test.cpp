@@ -2,6 +2,8 @@
 // (welcome, agreement, summary, finish) each at the wizard's size with every control in view and, in
 // English, every caption whole; closing it early asks first, and Cancel keeps it. Screenshots of each
 // page go to the test output folder.
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +75,21 @@ class FirstStartScreenTest : public Mrx6ScreenTest {
       Click(Widget<QCheckBox>(f.CheckBox_05_DesktopIcon));
       Click(Widget<QCheckBox>(f.CheckBox_05_QuickIcon));
       Click(Widget<QRadioButton>(f.RadioButton_02_Yes));
+      // 印刷 asks where to print, in the wizard's language; cancelled, nothing is printed.
+      QString print_title;
+      QTimer cancelling;
+      cancelling.setInterval(10);
+      QObject::connect(&cancelling, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != "printDialog" || !print_title.isEmpty()) return;
+        print_title = dialog->windowTitle();
+        Screenshot(dialog, "first_start_" + lang + "_print.png");
+        Click(*dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+      });
+      cancelling.start();
+      Click(Widget<QPushButton>(f.Button_印刷));
+      cancelling.stop();
+      EXPECT_EQ(print_title, QString(lang == "en" ? "Print" : "印刷"));
       // キャンセル asks first; answered Cancel, the wizard stays on its page.
       const std::string asked = Click_Asked(Widget<QPushButton>(f.Button_Cansel), 1);
       EXPECT_EQ(asked.substr(0, asked.find(':')), question);
@@ -92,6 +109,7 @@ class FirstStartScreenTest : public Mrx6ScreenTest {
       const std::string text{std::istreambuf_iterator<char>(log), {}};
       EXPECT_NE(text.find("OK : File Found : "), std::string::npos) << text;
       EXPECT_EQ(text.find("ShortCut"), std::string::npos) << "no icon was chosen: " << text;
+      EXPECT_EQ(text.find("Print"), std::string::npos) << "the print was cancelled: " << text;
       Window(*Start_F).close();
     });
     EXPECT_EQ(code, 0);

@@ -209,5 +209,42 @@ TEST_F(SpecEditorsScreenTest, TheFirstSpecificationIsMadeOnScreenAndTheFirstJobA
   EXPECT_EQ(code, 0);
 }
 
+// The input method as each box wants it, on the widgets the user types into: the new set's name of the
+// other settings in Japanese (the input method left open, Qt having no hint for hiragana), the standard
+// lengths without it (Latin keys only, no prediction).
+TEST_F(SpecEditorsScreenTest, TheNameBoxKeepsTheInputMethodAndTheLengthBoxesSwitchItOff) {
+  const Qt::InputMethodHints off = Qt::ImhLatinOnly | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Set_Start_F_Form& settings = Open_Settings(menu);
+    Click(Widget<QPushButton>(settings.CB_Sonota));
+    {
+      Set_Sonota_F_Form& f = *Set_Sonota_F;
+      Activate(Window(f));
+      EXPECT_EQ(f.TB_NewName.IMEMode.get(), vb::vbIMEHiragana);
+      auto& name = Widget<QLineEdit>(f.TB_NewName);
+      EXPECT_TRUE(name.testAttribute(Qt::WA_InputMethodEnabled));
+      EXPECT_EQ(name.inputMethodHints() & off, Qt::ImhNone);
+      Click(Widget<QPushButton>(f.CB_Close));
+    }
+    Click(Widget<QPushButton>(settings.CB_Slit));
+    {
+      Set_Slit_F_Form& f = *Set_Slit_F;
+      Activate(Window(f));
+      for (int16_t i = 0; i < 6; ++i) {
+        for (const vb::TextBox* box : {&f.TB_Syaku_Tomo[i], &f.TB_Syaku_FG[i]}) {
+          SCOPED_TRACE(box->FullName());
+          EXPECT_EQ(Widget<QLineEdit>(*box).inputMethodHints() & off, off);
+        }
+      }
+      Click(Widget<QPushButton>(f.CB_Close));
+    }
+    Click(Widget<QPushButton>(settings.CB_Cancel));
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace mrx6

@@ -1,5 +1,5 @@
 // MRX6 on a screen with nothing but its own start-up behind it: a short duct typed, registered, loaded
-// for correction and developed shows its plates, and 戻る asks nothing while no setting changed; a box
+// for correction and developed shows its plates, and 戻る offers to store the corrected item; a box
 // chosen after an elbow starts from a blank sketch; the transfer form's DXF転送 names a drawing and
 // hands the duct over into it; the menu's CAD変換 lists it for correction. Screenshots go to the test
 // output folder.
@@ -111,8 +111,8 @@ TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfDrawsTheD
     EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
     EXPECT_GT(Drawn_Since_Cleared(window.Pic1), 0);
     Screenshot(&development, "startup_short_duct_plates.png");
-    // Nothing changed: 戻る closes without a question.
-    EXPECT_EQ(Click_Answering(Widget<QPushButton>(window.CB_Cancel)), std::vector<std::string>{});
+    // The entry form is correcting a stored item: 戻る offers to store it (OK stores it as it is).
+    EXPECT_EQ(Click_Answering(Widget<QPushButton>(window.CB_Cancel)), std::vector<std::string>{"変更した設定を保存しますか?"});
     EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
     entry.close();
 

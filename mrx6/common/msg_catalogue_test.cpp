@@ -144,12 +144,13 @@ TEST_F(MsgCatalogueTest, EveryMessageHasBothLanguagesAndAButtonSet) {
   struct First_Button_Host : vb::DialogHost {
     std::vector<vb::ScriptedDialogHost::Shown> shown;
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
-      shown.push_back({vb::ScriptedDialogHost::Kind::Message, title, prompt, buttons, 0, std::nullopt, {}});
+      shown.push_back({vb::ScriptedDialogHost::Kind::Message, title, prompt, buttons, 0, std::nullopt, {}, {}, std::nullopt});
       return (buttons & 7) == vb::vbYesNo ? vb::vbYes : vb::vbOK;
     }
     std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
   } host;
   const vb::ScopedDialogHost guard(host);
   auto show = [&host](int16_t number) {

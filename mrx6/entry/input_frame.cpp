@@ -65,7 +65,11 @@ void Make_Current(Input_F_Form& f, int16_t i) {
 }  // namespace
 
 void Input_F_Entry::Form_Load() {
-  for (vb::TextBox* box : {&TB_TanpinNbr1, &TB_TanpinNbr2, &TB_YobiNo}) box->MaxLength = 8;
+  // Item numbers are letters and digits: no Japanese input method in their boxes.
+  for (vb::TextBox* box : {&TB_TanpinNbr1, &TB_TanpinNbr2, &TB_YobiNo}) {
+    box->MaxLength = 8;
+    box->IMEMode = vb::vbIMEOff;
+  }
   F_Setu.Visible = false;
   CK_TextClear.Value = vb::vbChecked;
   // A hand-over loads stored items into the form without opening it; their figures preset and select

@@ -104,6 +104,9 @@ void InputMF_F_Entry::Wire_Kinds() {
 void InputMF_F_Entry::Form_Load() {
   TB_TanpinNbr1.MaxLength = 3;
   TB_TanpinNbr2.MaxLength = 3;
+  // Item numbers are letters and digits: no Japanese input method in their boxes.
+  TB_TanpinNbr1.IMEMode = vb::vbIMEOff;
+  TB_TanpinNbr2.IMEMode = vb::vbIMEOff;
   Fureki_Zai_Memo = {-1, -1};
   Fureki_L_Memo = {-1, -1};
 }

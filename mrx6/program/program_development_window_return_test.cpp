@@ -19,10 +19,10 @@ namespace {
 
 using testing::ProgramTest;
 
-// 戻る stores only a stored item being modified whose settings were changed in the window, and only on
-// OK, through the entry form's 修正 without its own question. A value box entered and left as it was
-// changes nothing. The entry form's 修正 is the program's own, observed.
-TEST_F(ProgramTest, ReturnAsksToStoreOnlyWhileModifyingAfterAChange) {
+// 戻る asks about storing whenever the entry form is correcting a stored item, whether or not anything was
+// changed in the window, and never for a new item; it stores only on OK, through the entry form's 修正
+// without its own question. The entry form's 修正 is the program's own, observed.
+TEST_F(ProgramTest, ReturnAsksToStoreWhileCorrectingAStoredItem) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
@@ -49,8 +49,9 @@ TEST_F(ProgramTest, ReturnAsksToStoreOnlyWhileModifyingAfterAChange) {
     Change change;
     int answer;  // 0: no question
     int stores;
-  } cases[] = {{"登  録", Option_Pressed, 0, 0},  {"修  正", None, 0, 0},          {"修  正", Box_Left_As_It_Was, 0, 0},
-               {"修  正", Option_Pressed, 2, 0}, {"修  正", Option_Pressed, 1, 1}, {"修  正", Box_Typed, 1, 1}};
+  } cases[] = {{"登  録", Option_Pressed, 0, 0},  {"登  録", None, 0, 0},           {"修  正", None, 2, 0},
+               {"修  正", None, 1, 1},           {"修  正", Box_Left_As_It_Was, 1, 1}, {"修  正", Option_Pressed, 2, 0},
+               {"修  正", Option_Pressed, 1, 1}, {"修  正", Box_Typed, 1, 1}};
   bool registered = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.caption) + " " + std::to_string(c.change) + " " + std::to_string(c.answer));

@@ -21,6 +21,7 @@
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/program/program_fixture.h"
 #include "platform/picture/picture.h"
 
@@ -137,9 +138,9 @@ TEST_F(ProgramTest, TheNextShapesSketchDoesNotKeepTheLastShapesSketch) {
 
 // A short duct entered, registered and developed as a user does it, with nothing but the program's
 // start-up behind it: the development takes the typed sizes (500 x 300, 600 long) and draws its plates.
-// Loaded again for correction, 戻る of the development window asks nothing while no setting was
-// changed, and offers to save once one was.
-TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterAChange) {
+// Loaded again for correction, 戻る of the development window offers to store the item, whether or not a
+// setting was changed.
+TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnOffersToStoreTheCorrection) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
@@ -184,6 +185,7 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterACh
     if (line.rfind("直線描画", 0) == 0 && line.find("X = 0 ") == std::string::npos) moved = true;
   }
   EXPECT_TRUE(moved);
+  dialogs.Answer(2, "変更した設定を保存しますか?", "設定保存選択");
   Purazuma_F->CB_Cancel.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
 
@@ -192,6 +194,19 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterACh
   dialogs.Answer(2, "変更した設定を保存しますか?", "設定保存選択");
   Purazuma_F->CB_Cancel.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
+}
+
+// Both entry forms, opened from the main menu, switch the Japanese input method off in their item-number
+// boxes: the numbers are letters and digits.
+TEST_F(ProgramTest, TheItemNumberBoxesOfBothEntryFormsSwitchTheInputMethodOff) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  for (const vb::TextBox* box : {&Input_F_E->TB_TanpinNbr1, &Input_F_E->TB_TanpinNbr2, &Input_F_E->TB_YobiNo})
+    EXPECT_EQ(box->IMEMode.get(), vb::vbIMEOff) << box->Name;
+  Input_F_E->CB_Cancel.UserClick();
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& mf = InputMF_F_E();
+  for (const vb::TextBox* box : {&mf.TB_TanpinNbr1, &mf.TB_TanpinNbr2}) EXPECT_EQ(box->IMEMode.get(), vb::vbIMEOff) << box->Name;
 }
 
 }  // namespace

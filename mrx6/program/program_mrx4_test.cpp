@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -297,17 +298,26 @@ TEST_F(ProgramMRX4Test, NoFlagsWithoutBackAfterACompletedRun) {
   EXPECT_TRUE(dialogs.Failures().empty());
 }
 
-// With the start option on, closing the form starts the MRX4 menu program through the command line of
-// the setting and ends MRX6; without menu.exe in the folder the message shows and MRX6 goes on.
+// With the start option on, closing the form starts the MRX4 menu program through the compatibility
+// runner found on PATH and ends MRX6; without menu.exe in the folder the message shows and MRX6 goes on.
 TEST_F(ProgramMRX4Test, TheMRX4MenuProgramStartsAfterTheTransferWhenSet) {
   const fs::path mrx4 = home / "MRX4";
   fs::create_directories(mrx4);
-  const fs::path fake = home / "fake_runner.sh";
+  // The machine's runner: a stand-in named as the real one, first on PATH.
+  const fs::path bin = home / "bin";
+  fs::create_directories(bin);
+  const fs::path fake = bin / "wine";
   const fs::path record = home / "started.txt";
   vb::WriteTextFile(fake, "#!/bin/sh\npwd > '" + record.string() + "'\necho \"$@\" >> '" + record.string() + "'\n",
                     vb::TextEncoding::Utf8);
   fs::permissions(fake, fs::perms::owner_all);
-  MRX4_Menu_Command = {fake.string(), "{folder}/menu.exe", "/max"};
+  const char* path_was = std::getenv("PATH");
+  const std::string kept_path = path_was ? path_was : "";
+  ::setenv("PATH", (bin.string() + ":" + kept_path).c_str(), 1);
+  struct Path_Back {
+    std::string path;
+    ~Path_Back() { ::setenv("PATH", path.c_str(), 1); }
+  } path_back{kept_path};
   Square(1, 2);
   Folders(target, mrx4, 1);
 
@@ -333,7 +343,7 @@ TEST_F(ProgramMRX4Test, TheMRX4MenuProgramStartsAfterTheTransferWhenSet) {
   for (int i = 0; i < 100 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   const std::string started = vb::ReadTextFile(record, vb::TextEncoding::Utf8);
-  EXPECT_EQ(started, fs::canonical(mrx4).string() + "\n" + (mrx4 / "menu.exe").string() + " /max\n");
+  EXPECT_EQ(started, fs::canonical(mrx4).string() + "\n" + (mrx4 / "menu.exe").string() + "\n");
   EXPECT_TRUE(dialogs.Failures().empty());
 }
 
@@ -374,6 +384,7 @@ TEST_F(ProgramMRX4SettingsTest, TheEndPlateDialogFiltersKeysFillsOnEnterAndStore
   EXPECT_EQ(f.txtサイズ[0].MaxLength.get(), 4);
   EXPECT_EQ(f.txtサイズ[5].MaxLength.get(), 2);
   EXPECT_EQ(f.txtサイズ[13].MaxLength.get(), 1);
+  for (int i = 0; i < 23; ++i) EXPECT_EQ(f.txtサイズ[i].IMEMode.get(), vb::vbIMEOff) << i;  // sizes: no input method
 
   // Plate counts take only 1, 2 and 4; an empty one left by Enter becomes "1", another box "0".
   Typed(f, 12, "03");

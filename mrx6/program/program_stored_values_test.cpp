@@ -223,8 +223,8 @@ class StoredValuesTest : public testing::ShellTest {
   }
 
   // The stored item loaded for correction and opened in the development window with 展開図: the outlines
-  // of its first part, the window closed again.
-  static std::vector<double> Developed_Again() {
+  // of its first part, the window closed again without storing the item.
+  std::vector<double> Developed_Again() {
     Input_F_Entry& f = *Input_F_E;
     f.CB_ReDel.UserClick();
     DataSelect_F->CB_Load.UserClick();
@@ -232,8 +232,15 @@ class StoredValuesTest : public testing::ShellTest {
     std::vector<double> outlines;
     if (!vb::Forms::IsLoaded("Purazuma_F")) return outlines;
     for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) outlines.push_back(Item_Zahyou(1, i));
-    Purazuma_F->CB_Cancel.UserClick();
+    Leave_Without_Storing();
     return outlines;
+  }
+
+  // 戻る of the development window on an item being corrected, its question answered "do not store" (OK/Cancel
+  // in Japanese, Yes/No in English).
+  void Leave_Without_Storing() {
+    dialogs.Answer(UI_Language == "英語" ? vb::vbNo : vb::vbCancel);
+    Purazuma_F->CB_Cancel.UserClick();
   }
 
   // Nest転送 of the job's items; the files of the hand-over folder by name.
@@ -364,7 +371,7 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
   f.CB_Tenkai.UserClick();
   ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
   EXPECT_EQ(Item_MaterialID, 1);
-  Purazuma_F->CB_Cancel.UserClick();
+  Leave_Without_Storing();
   Item_MaterialID = 0;
   f.CB_Cancel.UserClick();
   const std::map<std::string, std::string> english_files = Handed_Over(true);

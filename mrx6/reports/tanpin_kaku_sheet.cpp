@@ -239,14 +239,19 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   Koubai_Muki = main[M::Slope].AsInt16(0);
   Set_SizeSlots();
 
+  // The stored sizes by symbol: into the slots the shape's boxes map them to, and as they are for the
+  // checks that start from the printed item (the variable elbow's corners).
   db::Recordset& size = r.size;
+  Print_Sizes.fill(0);
   for (const char* column : Printed_Columns) {
     const int symbol = Size_Symbol_Index(std::string_view(column) == "Up" ? "UP" : column);
-    Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = size[column].AsDouble(0);
+    Print_Sizes[static_cast<std::size_t>(symbol)] = size[column].AsDouble(0);
+    Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = Print_Sizes[static_cast<std::size_t>(symbol)];
   }
   // Angles are printed cut to two decimals.
   for (const auto& [column, symbol] : {std::pair{"Sita1", Sym::Sita1}, std::pair{"Sita2", Sym::Sita2}}) {
-    const double angle = std::trunc(vb::Val(size[column].AsString("")) * 100) / 100;
+    Print_Sizes[static_cast<std::size_t>(symbol)] = vb::Val(size[column].AsString(""));
+    const double angle = std::trunc(Print_Sizes[static_cast<std::size_t>(symbol)] * 100) / 100;
     Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = angle;
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -10,6 +11,7 @@
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/s_pipe/s_pipe_figure.h"
 #include "mrx6/reports/square_sheets_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace {
@@ -260,6 +262,23 @@ TEST_F(TanpinKakuTest, AStraightSPipeIsDrawnWithItsOwnSteelSizes) {
   EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
   EXPECT_EQ(Input_Size[17], 442);
   EXPECT_EQ(Setu_Steel_Sizes[0], "3*40");
+}
+
+// The run keeps the printed item's stored sizes by symbol, as the variable elbow's first pass reads them.
+TEST_F(TanpinKakuTest, TheRunKeepsThePrintedItemsSizesBySymbol) {
+  testing::Square_Item it = Elbow("E", 1);
+  it.sizes = {{"W1", 500}, {"H1", 300}, {"W2", 450}, {"H2", 300}, {"F1", 80}, {"R1", 0}, {"R2", 650}, {"Sita1", 45.678}};
+  Store(it);
+  Dates();
+  Run_Square_Sheet();
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(Print_Sizes[Sym::W1], 500);
+  EXPECT_EQ(Print_Sizes[Sym::W2], 450);
+  EXPECT_EQ(Print_Sizes[Sym::F1], 80);
+  EXPECT_EQ(Print_Sizes[Sym::F2], 0);
+  EXPECT_EQ(Print_Sizes[Sym::R1], 0);
+  EXPECT_EQ(Print_Sizes[Sym::R2], 650);
+  EXPECT_DOUBLE_EQ(Print_Sizes[Sym::Sita1], 45.678);  // as stored; the sheet prints it cut to 45.67
 }
 
 }  // namespace

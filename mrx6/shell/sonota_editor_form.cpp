@@ -72,6 +72,8 @@ void Lang_Set_Sonota_F() { Apply_Captions(*Set_Sonota_F, kSet_Sonota_F_English);
 
 Set_Sonota_F_Form::Set_Sonota_F_Form() : Spec_Set_Editor("その他設定") {
   Name_Labels(Label2[1], Label2[4]);
+  // A set's name is typed in Japanese.
+  TB_NewName.IMEMode = vb::vbIMEHiragana;
   Frame2.Caption = "分割条件(ｴﾙﾎﾞ･S管)";
   Frame1.Caption = "ブロック_角";
   static const char* const frames[] = {"短管最短Ｌ寸法", "最低内Ｒ", "ﾀﾞｸﾄの長辺", "R曲線長さ", "ﾀﾞｸﾄ伸び(㎜/本)",

@@ -98,6 +98,9 @@ void Set_Slit_F_Form::Form_Load() {
   for (int i = 0; i < 6; ++i) {
     TB_Syaku_Tomo[i].MaxLength = 4;
     TB_Syaku_FG[i].MaxLength = 4;
+    // Lengths are digits only: no Japanese input method in the boxes.
+    TB_Syaku_Tomo[i].IMEMode = vb::vbIMEOff;
+    TB_Syaku_FG[i].IMEMode = vb::vbIMEOff;
   }
 }
 

@@ -223,6 +223,7 @@ void Sunpou_Settei_Entry::Form_Load() {
   Hub_Enabled(false);
   for (int i = 0; i < form_.Box_Count; ++i) {
     form_.txtサイズ[i].MaxLength = rule_.max_length(i);
+    form_.txtサイズ[i].IMEMode = vb::vbIMEOff;  // sizes are digits only
     form_.txtサイズ[i].Text = vb::CStr(rule_.element(i));
   }
   if (auto* chk = &form_.chk切断; chk->Visible) chk->Value = Tyokkan_Rec.Plasma_Cut == 1 ? vb::vbChecked : vb::vbUnchecked;

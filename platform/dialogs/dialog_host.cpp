@@ -46,6 +46,10 @@ std::optional<std::string> SelectFolder(std::string_view title, std::string_view
   return RequireHost("folder dialog \"" + shown + "\"").SelectFolder(shown, std::string(initial_folder));
 }
 
+std::optional<PrintChoice> PrintDialog(const PrintDialogRequest& request) {
+  return RequireHost("print dialog \"" + request.title + "\"").PrintDialog(request);
+}
+
 std::string AnswerName(int answer) {
   switch (answer) {
     case vbOK: return "OK";

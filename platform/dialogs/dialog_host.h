@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/error.h"
 
@@ -25,6 +26,22 @@ struct FileDialogRequest {
   std::string filter;
 };
 
+// What a print dialog is asked with: the print system's queues, the one chosen when the dialog opens
+// ("" none), and the PDF file offered when the user prints to a file instead.
+struct PrintDialogRequest {
+  std::string title;  // the document's name
+  std::vector<std::string> printers;
+  std::string default_printer;
+  std::string pdf_file;
+};
+
+// Where the user chose to print: a queue of the request, or a PDF file (printer empty).
+struct PrintChoice {
+  std::string printer;
+  std::string pdf_file;
+  bool operator==(const PrintChoice&) const = default;
+};
+
 class DialogHost {
  public:
   virtual ~DialogHost() = default;
@@ -34,6 +51,8 @@ class DialogHost {
   virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SelectFolder(const std::string& title, const std::string& initial_folder) = 0;
+  // The chosen printer or file, or nothing when the user cancels.
+  virtual std::optional<PrintChoice> PrintDialog(const PrintDialogRequest& request) = 0;
 };
 
 // The installed host (nullptr: none, and every dialog throws UnscriptedDialog).
@@ -60,6 +79,7 @@ std::optional<std::string> OpenFileDialog(std::string_view title, std::string_vi
 std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view initial_folder,
                                           std::string_view file_name, std::string_view filter);
 std::optional<std::string> SelectFolder(std::string_view title, std::string_view initial_folder);
+std::optional<PrintChoice> PrintDialog(const PrintDialogRequest& request);
 
 // The button set of a MsgBox style (the low three bits) as a text, e.g. "Yes/No", and the answers it allows.
 std::string ButtonSetName(int buttons);

@@ -148,6 +148,37 @@ TEST_F(FileDialogTest, FileAndFolderDialogsAnswerFromTheScriptWithTheirRequestRe
   EXPECT_EQ(t[2].request.initial_folder, "/data");
 }
 
+// A print dialog answers with a queue of its list or a file, or nothing; headless, Enter takes the queue it
+// opens on, or the file it offers when there is no default queue.
+TEST_F(FileDialogTest, APrintDialogAnswersAQueueOfItsListAFileOrNothing) {
+  const PrintDialogRequest request{"license", {"office", "plotter"}, "office", "/home/u/license.pdf"};
+  dialogs.AnswerPrint(PrintChoice{"plotter", ""});
+  dialogs.AnswerPrint(std::nullopt);
+  dialogs.AnswerPrint(PrintChoice{"", "/out/a.pdf"});
+  EXPECT_EQ(PrintDialog(request), (PrintChoice{"plotter", ""}));
+  EXPECT_EQ(PrintDialog(request), std::nullopt);
+  EXPECT_EQ(PrintDialog(request), (PrintChoice{"", "/out/a.pdf"}));
+  const auto& t = dialogs.Transcript();
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].kind, Kind::Print);
+  EXPECT_EQ(t[0].title, "license");
+  EXPECT_EQ(t[0].print_request.printers, request.printers);
+  EXPECT_EQ(t[1].answer, vbCancel);
+
+  ScriptedDialogHost other;
+  ScopedDialogHost guard(other);
+  other.AnswerPrint(PrintChoice{"gone", ""});
+  EXPECT_THROW(PrintDialog(request), UnscriptedDialog) << "a queue the dialog does not list";
+  EXPECT_EQ(other.Failures().size(), 1u);
+
+  HeadlessDialogHost headless;
+  ScopedDialogHost headless_guard(headless);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(PrintDialog(request), (PrintChoice{"office", ""}));
+  EXPECT_EQ(PrintDialog(PrintDialogRequest{"license", {}, "", "/home/u/license.pdf"}), (PrintChoice{"", "/home/u/license.pdf"}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "PRINT license: office\nPRINT license: /home/u/license.pdf\n");
+}
+
 TEST(FileDialogFailure, ADialogOfAnotherKindThanScriptedFails) {
   ScriptedDialogHost host;
   ScopedDialogHost guard(host);

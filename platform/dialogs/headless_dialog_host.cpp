@@ -21,4 +21,16 @@ int HeadlessDialogHost::ShowMessage(const std::string& prompt, int buttons, cons
   return answer;
 }
 
+std::optional<PrintChoice> HeadlessDialogHost::PrintDialog(const PrintDialogRequest& request) {
+  PrintChoice choice;
+  if (request.default_printer.empty()) {
+    choice.pdf_file = request.pdf_file;
+  } else {
+    choice.printer = request.default_printer;
+  }
+  std::printf("PRINT %s: %s\n", request.title.c_str(), (choice.printer.empty() ? choice.pdf_file : choice.printer).c_str());
+  std::fflush(stdout);
+  return choice;
+}
+
 }  // namespace vb

@@ -1,6 +1,8 @@
 // The dialog host of a program run without a screen (HELMCAM_HEADLESS, or no display): each message box
 // is written to standard output as "BOX <title>: <prompt> -> <answer>" and answered with its default
-// button, the one a user pressing Enter would choose; file and folder dialogs are cancelled.
+// button, the one a user pressing Enter would choose; file and folder dialogs are cancelled. A print dialog
+// is answered as Enter answers it, with the printer it opens on (the default one, else the PDF file it
+// offers), and written as "PRINT <document>: <printer or file>".
 #pragma once
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ class HeadlessDialogHost : public DialogHost {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<PrintChoice> PrintDialog(const PrintDialogRequest& request) override;
 };
 
 }  // namespace vb

@@ -1,5 +1,7 @@
 #include "platform/dialogs/scripted_dialog_host.h"
 
+#include <algorithm>
+
 #include "platform/dialogs/msgbox.h"
 
 namespace vb {
@@ -11,6 +13,7 @@ const char* KindName(ScriptedDialogHost::Kind kind) {
     case ScriptedDialogHost::Kind::OpenFile: return "file-open dialog";
     case ScriptedDialogHost::Kind::SaveFile: return "file-save dialog";
     case ScriptedDialogHost::Kind::Folder: return "folder dialog";
+    case ScriptedDialogHost::Kind::Print: return "print dialog";
   }
   return "dialog";
 }
@@ -24,16 +27,20 @@ std::string Describe(ScriptedDialogHost::Kind kind, const std::string& title, co
 }  // namespace
 
 void ScriptedDialogHost::Answer(int answer, std::optional<std::string> prompt, std::optional<std::string> title) {
-  queue_.push_back(Expected{Kind::Message, answer, std::move(prompt), std::move(title), std::nullopt});
+  queue_.push_back(Expected{Kind::Message, answer, std::move(prompt), std::move(title), std::nullopt, std::nullopt});
 }
 void ScriptedDialogHost::AnswerOpenFile(std::optional<std::string> path) {
-  queue_.push_back(Expected{Kind::OpenFile, 0, std::nullopt, std::nullopt, std::move(path)});
+  queue_.push_back(Expected{Kind::OpenFile, 0, std::nullopt, std::nullopt, std::move(path), std::nullopt});
 }
 void ScriptedDialogHost::AnswerSaveFile(std::optional<std::string> path) {
-  queue_.push_back(Expected{Kind::SaveFile, 0, std::nullopt, std::nullopt, std::move(path)});
+  queue_.push_back(Expected{Kind::SaveFile, 0, std::nullopt, std::nullopt, std::move(path), std::nullopt});
 }
 void ScriptedDialogHost::AnswerFolder(std::optional<std::string> path) {
-  queue_.push_back(Expected{Kind::Folder, 0, std::nullopt, std::nullopt, std::move(path)});
+  queue_.push_back(Expected{Kind::Folder, 0, std::nullopt, std::nullopt, std::move(path), std::nullopt});
+}
+
+void ScriptedDialogHost::AnswerPrint(std::optional<PrintChoice> choice) {
+  queue_.push_back(Expected{Kind::Print, 0, std::nullopt, std::nullopt, std::nullopt, std::move(choice)});
 }
 
 std::string ScriptedDialogHost::PendingDescription() const {
@@ -74,14 +81,14 @@ int ScriptedDialogHost::ShowMessage(const std::string& prompt, int buttons, cons
          " of " + what);
   }
   queue_.pop_front();
-  transcript_.push_back(Shown{Kind::Message, title, prompt, buttons, e.answer, std::nullopt, {}});
+  transcript_.push_back(Shown{Kind::Message, title, prompt, buttons, e.answer, std::nullopt, {}, {}, std::nullopt});
   return e.answer;
 }
 
 std::optional<std::string> ScriptedDialogHost::FileAnswer(Kind kind, const FileDialogRequest& request) {
   Expected e = Take(kind, Describe(kind, request.title, ""));
   queue_.pop_front();
-  transcript_.push_back(Shown{kind, request.title, "", 0, e.path ? vbOK : vbCancel, e.path, request});
+  transcript_.push_back(Shown{kind, request.title, "", 0, e.path ? vbOK : vbCancel, e.path, request, {}, std::nullopt});
   return e.path;
 }
 
@@ -94,6 +101,18 @@ std::optional<std::string> ScriptedDialogHost::SaveFileDialog(const FileDialogRe
 std::optional<std::string> ScriptedDialogHost::SelectFolder(const std::string& title,
                                                              const std::string& initial_folder) {
   return FileAnswer(Kind::Folder, FileDialogRequest{title, initial_folder, "", ""});
+}
+
+std::optional<PrintChoice> ScriptedDialogHost::PrintDialog(const PrintDialogRequest& request) {
+  Expected e = Take(Kind::Print, Describe(Kind::Print, request.title, ""));
+  // A queue the dialog does not list cannot be chosen in it.
+  if (e.print && !e.print->printer.empty() &&
+      std::find(request.printers.begin(), request.printers.end(), e.print->printer) == request.printers.end()) {
+    Fail("scripted printer " + e.print->printer + " is not among the print dialog's printers");
+  }
+  queue_.pop_front();
+  transcript_.push_back(Shown{Kind::Print, request.title, "", 0, e.print ? vbOK : vbCancel, std::nullopt, {}, request, e.print});
+  return e.print;
 }
 
 }  // namespace vb

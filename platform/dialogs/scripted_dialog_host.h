@@ -13,7 +13,7 @@ namespace vb {
 
 class ScriptedDialogHost : public DialogHost {
  public:
-  enum class Kind { Message, OpenFile, SaveFile, Folder };
+  enum class Kind { Message, OpenFile, SaveFile, Folder, Print };
 
   // One dialog as it was shown and answered.
   struct Shown {
@@ -24,6 +24,8 @@ class ScriptedDialogHost : public DialogHost {
     int answer = 0;           // message answer (file dialogs: 1 chosen, 2 cancelled)
     std::optional<std::string> path;  // file dialogs: the path answered
     FileDialogRequest request;        // file dialogs: what they were asked with
+    PrintDialogRequest print_request;  // print dialogs: what they were asked with
+    std::optional<PrintChoice> print;  // print dialogs: the choice answered
   };
 
   // Queues the answer to the next message box. With `prompt` and/or `title`, the box must show exactly
@@ -34,6 +36,8 @@ class ScriptedDialogHost : public DialogHost {
   void AnswerOpenFile(std::optional<std::string> path);
   void AnswerSaveFile(std::optional<std::string> path);
   void AnswerFolder(std::optional<std::string> path);
+  // Queues the answer to the next print dialog (nullopt: the user cancels).
+  void AnswerPrint(std::optional<PrintChoice> choice);
 
   const std::vector<Shown>& Transcript() const { return transcript_; }
   // Texts of the dialogs that failed as unscripted (each also thrown as UnscriptedDialog).
@@ -46,12 +50,14 @@ class ScriptedDialogHost : public DialogHost {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& initial_folder) override;
+  std::optional<PrintChoice> PrintDialog(const PrintDialogRequest& request) override;
 
  private:
   struct Expected {
     Kind kind;
     int answer = 0;
     std::optional<std::string> prompt, title, path;
+    std::optional<PrintChoice> print;
   };
   [[noreturn]] void Fail(const std::string& text);
   Expected Take(Kind kind, const std::string& what);

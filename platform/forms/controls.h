@@ -50,6 +50,9 @@ constexpr int16_t vbKeyF1 = 112;
 constexpr int16_t vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4;
 // Mouse buttons.
 constexpr int16_t vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4;
+// A text box's IMEMode: what the Japanese input method does while the box has the focus. NoOp leaves it
+// as the user set it; Off closes it (the box takes plain Latin keys); Hiragana opens it in hiragana.
+constexpr int16_t vbIMENoOp = 0, vbIMEOff = 2, vbIMEHiragana = 4;
 
 // How a control sits in its container (VB: Align): fixed, or against an edge of the space the controls
 // aligned before it left over (see Form::Realign); alClient fills what is left.
@@ -311,6 +314,7 @@ class TextBox : public EditControl {
   Prop<std::string> PasswordChar{this, "PasswordChar"};
   Prop<int16_t> Alignment{this, "Alignment"};
   Prop<int16_t> ScrollBars{this, "ScrollBars"};
+  Prop<int16_t> IMEMode{this, "IMEMode", vbIMENoOp};
 
  protected:
   bool AcceptsReturn() const override { return MultiLine; }

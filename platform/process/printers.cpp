@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/process/launch.h"
@@ -32,6 +33,21 @@ std::string FileNameOf(const std::string& title) {
   for (char c : title) out += (c == '/' || c == '\\' || c == '\0') ? '_' : c;
   while (!out.empty() && out.front() == '.') out.erase(out.begin());
   return out.empty() ? "print" : out;
+}
+
+// The pages as a PDF in a temporary file, sent to `printer` and removed after.
+void SendToPrinter(PrinterHost& host, const std::vector<const Picture*>& pages, const std::string& title,
+                   const std::string& printer) {
+  const fs::path temp = fs::temp_directory_path() / ("print-" + std::to_string(getpid()) + "-" + FileNameOf(title) + ".pdf");
+  struct Remove {
+    fs::path p;
+    ~Remove() {
+      std::error_code ec;
+      fs::remove(p, ec);
+    }
+  } remove{temp};
+  WritePdf(pages, temp.string());
+  host.PrintFile(printer, temp, title);
 }
 }  // namespace
 
@@ -107,17 +123,41 @@ std::string PrintPages(const std::vector<const Picture*>& pages, const std::stri
     WritePdf(pages, kept.string());
     return kept.string();
   }
-  const fs::path temp = fs::temp_directory_path() / ("print-" + std::to_string(getpid()) + "-" + FileNameOf(title) + ".pdf");
-  WritePdf(pages, temp.string());
-  struct Remove {
-    fs::path p;
-    ~Remove() {
-      std::error_code ec;
-      fs::remove(p, ec);
-    }
-  } remove{temp};
-  host.PrintFile(target, temp, title);
+  SendToPrinter(host, pages, title, target);
   return target;
+}
+
+std::optional<PrintChoice> ChoosePrinter(const std::string& title) {
+  PrinterHost& host = Printers();
+  PrintDialogRequest request{title, host.Printers(), host.DefaultPrinter(), (HomeFolder() / (FileNameOf(title) + ".pdf")).string()};
+  // A default the print system names but does not list cannot be chosen.
+  if (std::find(request.printers.begin(), request.printers.end(), request.default_printer) == request.printers.end()) {
+    request.default_printer.clear();
+  }
+  return PrintDialog(request);
+}
+
+std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const PrintChoice& where) {
+  if (!where.printer.empty()) {
+    SendToPrinter(Printers(), pages, title, where.printer);
+    return where.printer;
+  }
+  const fs::path file = where.pdf_file;
+  if (file.empty()) throw RuntimeError("No printer and no file to print " + title + " to");
+  if (file.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);  // a folder that cannot be made fails the write below
+  }
+  const fs::path temp = Temporary_Beside(file);
+  try {
+    WritePdf(pages, temp.string());
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    throw;
+  }
+  Swap_Into_Place(temp, file);
+  return file.string();
 }
 
 }  // namespace vb

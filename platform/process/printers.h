@@ -7,9 +7,12 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/dialogs/dialog_host.h"
 
 namespace vb {
 
@@ -75,5 +78,14 @@ std::string ParseDefaultPrinter(std::string_view lpstat_d);
 // printer used, or the kept file's path.
 std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const std::string& printer = {},
                        const std::filesystem::path& kept_as = {});
+
+// The print dialog for a document named `title`, through the dialog host: the host's queues, its default
+// printer chosen, and <home folder>/<title>.pdf offered as the file. Nothing when the user cancels.
+std::optional<PrintChoice> ChoosePrinter(const std::string& title);
+
+// Prints `pages` as one job named `title` where the user chose: to the chosen queue (a RuntimeError
+// when the printer does not take it), or into the chosen PDF file, which is built beside its name and
+// swapped in (its folder is made). Returns the printer's name or the file's path.
+std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const PrintChoice& where);
 
 }  // namespace vb

@@ -1,15 +1,21 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <vector>
 
 #include "platform/dialogs/msgbox.h"
 #include "platform/qt/qt_forms_host.h"
+#include "platform/text/ui_language.h"
 
 namespace vb {
 
@@ -168,6 +174,65 @@ std::optional<std::string> RunSaveFileDialog(QWidget* parent, const FileDialogRe
 
 std::optional<std::string> RunFolderDialog(QWidget* parent, const std::string& title, const std::string& initial) {
   return Chosen(QFileDialog::getExistingDirectory(parent, QString::fromStdString(title), QString::fromStdString(initial)));
+}
+
+std::optional<PrintChoice> RunPrintDialog(QWidget* parent, const PrintDialogRequest& r) {
+  const bool english = UiLanguage() == Ui_Language::English;
+  const auto say = [english](const char* japanese, const char* en) { return QString::fromUtf8(english ? en : japanese); };
+  QDialog dialog(parent);
+  dialog.setObjectName("printDialog");
+  dialog.setWindowTitle(say("印刷", "Print"));
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setMinimumWidth(480);  // room for a PDF file's whole path
+  auto* printers = new QListWidget(&dialog);
+  printers->setObjectName("printers");
+  for (const std::string& name : r.printers) printers->addItem(QString::fromStdString(name));
+  // The last row prints into a file; it is where the dialog opens when there is no default queue.
+  printers->addItem(say("PDF ファイル", "PDF file"));
+  const int pdf_row = printers->count() - 1;
+  int start = pdf_row;
+  for (int i = 0; i < pdf_row; ++i) {
+    if (r.printers[static_cast<std::size_t>(i)] == r.default_printer) start = i;
+  }
+  printers->setCurrentRow(start);
+  auto* file = new QLineEdit(QString::fromStdString(r.pdf_file), &dialog);
+  file->setObjectName("pdfFile");
+  auto* browse = new QPushButton(say("参照...", "Browse..."), &dialog);
+  browse->setObjectName("browse");
+  auto* file_row = new QHBoxLayout;
+  file_row->addWidget(file, 1);
+  file_row->addWidget(browse);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  auto* form = new QFormLayout;
+  form->addRow(say("プリンタ:", "Printer:"), printers);
+  form->addRow(say("ファイル名:", "File name:"), file_row);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  // The file's name counts only for the PDF row; OK needs a name there.
+  const auto follow = [&] {
+    const bool to_file = printers->currentRow() == pdf_row;
+    file->setEnabled(to_file);
+    browse->setEnabled(to_file);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!to_file || !file->text().trimmed().isEmpty());
+  };
+  QObject::connect(printers, &QListWidget::currentRowChanged, &dialog, follow);
+  QObject::connect(file, &QLineEdit::textChanged, &dialog, follow);
+  QObject::connect(printers, &QListWidget::itemDoubleClicked, &dialog, [&] {
+    if (buttons->button(QDialogButtonBox::Ok)->isEnabled()) dialog.accept();
+  });
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
+    FileDialogRequest save{"", QFileInfo(file->text()).path().toStdString(), QFileInfo(file->text()).fileName().toStdString(),
+                           "PDF (*.pdf)|*.pdf"};
+    if (auto chosen = RunSaveFileDialog(&dialog, save)) file->setText(QString::fromStdString(*chosen));
+  });
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  follow();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int row = printers->currentRow();
+  if (row >= 0 && row < pdf_row) return PrintChoice{r.printers[static_cast<std::size_t>(row)], ""};
+  return PrintChoice{"", file->text().trimmed().toStdString()};
 }
 
 }  // namespace qt

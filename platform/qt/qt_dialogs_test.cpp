@@ -2,7 +2,9 @@
 #include <QPushButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <cstdlib>
 #include <fstream>
@@ -157,6 +159,53 @@ TEST_F(QtDialogsTest, AFileDialogSpeaksTheProgramsLanguageAndTakesAPathTypedInto
   }
   UseQtTranslation(Ui_Language::English);
   std::filesystem::remove_all(folder);
+}
+
+// The print dialog on screen: the queues with the default chosen and a PDF file last; the user picks a
+// queue, or cancels, or prints into a file whose name is typed.
+TEST_F(QtDialogsTest, ThePrintDialogChoosesAQueueOrAFileOrNothing) {
+  const auto dialog_up = [] {
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == "printDialog";
+  };
+  const auto list = [] { return QApplication::activeModalWidget()->findChild<QListWidget*>("printers"); };
+  const auto button = [](QDialogButtonBox::StandardButton which) {
+    return QApplication::activeModalWidget()->findChild<QDialogButtonBox*>()->button(which);
+  };
+  const PrintDialogRequest request{"license", {"office", "plotter"}, "office", "/home/u/license.pdf"};
+
+  int opened_on = -1, rows = 0;
+  WhenReady(&context_, dialog_up, [&] {
+    QListWidget* printers = list();
+    opened_on = printers->currentRow();
+    rows = printers->count();
+    Screenshot(QApplication::activeModalWidget(), "print_dialog.png");
+    QTest::mouseClick(printers->viewport(), Qt::LeftButton, {}, printers->visualItemRect(printers->item(1)).center());
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  EXPECT_EQ(PrintDialog(request), (PrintChoice{"plotter", ""}));
+  EXPECT_EQ(opened_on, 0);
+  EXPECT_EQ(rows, 3);
+
+  WhenReady(&context_, dialog_up, [&] { QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton); });
+  EXPECT_EQ(PrintDialog(request), std::nullopt);
+
+  const std::string typed = (OutputDir() / "license-copy.pdf").string();
+  QString offered;
+  bool ok_without_name = true;
+  WhenReady(&context_, dialog_up, [&] {
+    opened_on = list()->currentRow();
+    auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>("pdfFile");
+    offered = file->text();
+    file->clear();
+    ok_without_name = button(QDialogButtonBox::Ok)->isEnabled();
+    QTest::keyClicks(file, QString::fromStdString(typed));
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  EXPECT_EQ(PrintDialog(PrintDialogRequest{"license", {"office"}, "", "/home/u/license.pdf"}), (PrintChoice{"", typed}));
+  EXPECT_EQ(opened_on, 1) << "no default queue: the dialog opens on the file";
+  EXPECT_EQ(offered, QString("/home/u/license.pdf"));
+  EXPECT_FALSE(ok_without_name);
 }
 
 // RunQtApplication with the environment of a machine without a display.

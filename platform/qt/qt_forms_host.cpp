@@ -93,6 +93,14 @@ QFont FontOf(double points, bool bold) {
   return f;
 }
 
+// A text box's IMEMode as the input method hints of its widget. Off asks for Latin keys only, without
+// prediction; Qt has no hint that opens a Japanese input method in a given mode, so Hiragana (like NoOp)
+// leaves the input method free, as the user last set it.
+Qt::InputMethodHints InputMethodHints(int16_t ime_mode) {
+  if (ime_mode == vbIMEOff) return Qt::ImhLatinOnly | Qt::ImhPreferLatin | Qt::ImhNoPredictiveText;
+  return Qt::ImhNone;
+}
+
 // Texts with the original's CR LF line breaks as Qt shows them.
 QString Shown(std::string_view s) {
   QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -1723,7 +1731,7 @@ struct QtFormsHost::Impl : QObject {
                           "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment", "Columns", "Items", "SelectedIndex",
                           "MultiSelect", "HideColumnHeaders", "FullRowSelect", "MousePointer", "Panels", "SimpleText", "Min", "Max",
                           "Position", "Date", "Cells", "Nodes", "PageIndex", "DockClients", "Checked", "ButtonVisible",
-                          "BevelOuter", "Collapsed"}) {
+                          "BevelOuter", "Collapsed", "IMEMode"}) {
       Sync(v, p);
     }
   }
@@ -1926,6 +1934,7 @@ struct QtFormsHost::Impl : QObject {
       case Kind::MultiText: {
         auto& t = static_cast<TextBox&>(c);
         if (p == "Text" || p == "SelStart" || p == "SelLength") PushEdit(v);
+        if (p == "IMEMode") w->setInputMethodHints(InputMethodHints(t.IMEMode));
         if (v.kind == Kind::Text) {
           auto* e = static_cast<QLineEdit*>(w);
           if (auto* be = dynamic_cast<ButtonEdit*>(&c)) {
@@ -2861,6 +2870,11 @@ std::optional<std::string> QtFormsHost::SaveFileDialog(const FileDialogRequest& 
 std::optional<std::string> QtFormsHost::SelectFolder(const std::string& title, const std::string& initial_folder) {
   Waiting w(impl_->depth);
   return qt::RunFolderDialog(QApplication::activeWindow(), title, initial_folder);
+}
+
+std::optional<PrintChoice> QtFormsHost::PrintDialog(const PrintDialogRequest& request) {
+  Waiting w(impl_->depth);
+  return qt::RunPrintDialog(QApplication::activeWindow(), request);
 }
 
 }  // namespace vb

@@ -68,6 +68,7 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& initial_folder) override;
+  std::optional<PrintChoice> PrintDialog(const PrintDialogRequest& request) override;
 
   struct Impl;
 

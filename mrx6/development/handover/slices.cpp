@@ -814,6 +814,7 @@ class No_User_Here : public vb::DialogHost {
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { Ask(); }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { Ask(); }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { Ask(); }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { Ask(); }
 
  private:
   [[noreturn]] void Ask() {

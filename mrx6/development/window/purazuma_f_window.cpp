@@ -168,41 +168,6 @@ Purazuma_F_Window::Purazuma_F_Window() {
   TB_Maru_Haze_TY.KeyPress = enter("TB_Maru_Haze_TY");
   TB_Maru_Haze_RT.KeyPress = enter("TB_Maru_Haze_RT");
   TB_Maru_Haze_Pinky.KeyPress = enter("TB_Maru_Haze_Pinky");
-  Watch_Changes();
-}
-
-void Purazuma_F_Window::Watch_Changes() {
-  for (std::function<void(int16_t)>* click :
-       {&CB_5Box.Click, &CB_6Box.Click, &CB_BL5Box.Click, &CB_BL6Box.Click, &CB_KBox_Bun.Click, &CB_Hbox_Bun.Click,
-        &CB_Lbox_Bun.Click, &CB_Ubox_Bun.Click, &CB_TyokuIta.Click, &CB_Gaku.Click, &CB_KiguTan_Ita.Click,
-        &CB_Jingasa_Kaku.Click, &CB_Maru_Oval.Click, &CB_Slect_Hopper_Haze.Click, &CB_SlectKakuMaru.Click,
-        &CB_TumaBun.Click, &CB_TumaBun2.Click, &CB_TumaBun3.Click, &OB_TumaBun.Click, &CB_Bunkatu.Click,
-        &OB_Maru_Bun.Click, &CB_SlectBun.Click, &CB_SlectBun_BL.Click, &CB_MimiInf.Click, &CB_FGCutInf.Click,
-        &CB_Mimi.Click, &CB_FGCut.Click}) {
-    *click = [this, pressed = std::move(*click)](int16_t Index) {
-      if (!Presetting) settings_changed_ = true;
-      pressed(Index);
-    };
-  }
-  CB_Box_Rakka.Click = [this, pressed = std::move(CB_Box_Rakka.Click)] {
-    if (!Presetting) settings_changed_ = true;
-    pressed();
-  };
-  for (vb::ControlArray<vb::TextBox>* boxes :
-       {&TB_FG_Siro, &TB_FG_Kaesi, &TB_FG_TyokuSun, &TB_Haze_Siro, &TB_TunagiH_Siro, &TB_Bunkatu_Siro, &TB_Box_Haze,
-        &TB_Box_TunagiHaze, &TB_Jingasa, &TB_Box_Sep, &TB_Box_Bun, &TB_KakuMaru_Size, &TB_Setu_KakuMaru, &TB_Maru_Haze,
-        &TB_Maru_Haze_TY, &TB_Maru_Haze_RT, &TB_Maru_Haze_Pinky}) {
-    boxes->GotFocus = [this, boxes](int16_t Index) { focus_text_ = (*boxes)[Index].Text.get(); };
-    boxes->LostFocus = [this, boxes, left = std::move(boxes->LostFocus)](int16_t Index) {
-      if ((*boxes)[Index].Text.get() != focus_text_) settings_changed_ = true;
-      left(Index);
-    };
-  }
-  TB_TumaLong_Num.GotFocus = [this] { focus_text_ = TB_TumaLong_Num.Text.get(); };
-  TB_TumaLong_Num.LostFocus = [this, left = std::move(TB_TumaLong_Num.LostFocus)] {
-    if (TB_TumaLong_Num.Text.get() != focus_text_) settings_changed_ = true;
-    left();
-  };
 }
 
 // ---- Commands.
@@ -285,7 +250,9 @@ void Purazuma_F_Window::CB_Inf_Click() {
 
 void Purazuma_F_Window::CB_Cancel_Click() {
   Input_F->Enabled = true;
-  if (settings_changed_ && Input_F->CB_Out.Caption == Cap_Syusei) {
+  // A stored item being corrected is offered to be stored with the settings the window shows, changed
+  // here or not; a new item is registered only from the entry form.
+  if (Input_F->CB_Out.Caption == Cap_Syusei) {
     Msg_Show(66);
     if (Msg_Answer == 1) {
       No_Confirm = -1;

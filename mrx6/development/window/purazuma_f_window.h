@@ -24,10 +24,6 @@ class Purazuma_F_Window : public Purazuma_F_View {
  public:
   Purazuma_F_Window();
 
-  // True while the set-up presets the window for an item: the option presses it makes are not the user's
-  // and change no setting of the item.
-  bool Presetting = false;
-
   void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode);
   void CB_TenkaiLine_Click();
   void Command1_Click();
@@ -130,11 +126,6 @@ class Purazuma_F_Window : public Purazuma_F_View {
   // Enter in a round-duct box: the focus to `target` of the same array with its text selected.
   void Focus_Select(vb::TextBox& box);
   void Window_Close();
-  // A press of an option button, or a value box left with another text than it had when it took the
-  // focus, changes the item's development settings: only then does 戻る offer to save them.
-  void Watch_Changes();
-  bool settings_changed_ = false;
-  std::string focus_text_;
 };
 
 // Builds Purazuma_F with these handlers (and the view's) from now on, and points the entry form's hook

@@ -254,14 +254,6 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, End_Lengt
 
 void Purazuma_Setup_Run() {
   Purazuma_F_Window& f = Window();
-  // The options the set-up presses stand as the item's settings already are.
-  struct Presetting_Scope {
-    Purazuma_F_Window& w;
-    explicit Presetting_Scope(Purazuma_F_Window& window) : w(window) { w.Presetting = true; }
-    ~Presetting_Scope() { w.Presetting = false; }
-    Presetting_Scope(const Presetting_Scope&) = delete;
-    Presetting_Scope& operator=(const Presetting_Scope&) = delete;
-  } presetting(f);
   // The rows of the item's shape, and of the shape its part was developed as.
   const Family_Shape& shape = Family_Rows_Of(Shape_Name);
   const Window_Setup& item = shape.window;
