@@ -109,6 +109,7 @@ class Seam_Answers : public vb::DialogHost {
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& folder) override {
     return next_.SelectFolder(title, folder);
   }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest& r) override { return next_.PrintDialog(r); }
   std::vector<std::string> asked;
 
  private:

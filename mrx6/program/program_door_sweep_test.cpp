@@ -25,7 +25,7 @@ namespace {
 using testing::Cadewa_Header;
 
 // The user who only looks: each message that only tells is taken with OK, each question answered with
-// its way out (Cancel, No), so that nothing is deleted or overwritten; each file dialog cancelled; what
+// its way out (Cancel, No), so that nothing is deleted or overwritten; each file and print dialog cancelled; what
 // was shown is kept.
 class Looking_User : public vb::DialogHost {
  public:
@@ -43,6 +43,7 @@ class Looking_User : public vb::DialogHost {
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
   std::vector<std::string> shown;
 };
 
