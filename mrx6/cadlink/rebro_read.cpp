@@ -13,6 +13,7 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/link_xml.h"
 #include "mrx6/cadlink/rebro_checks.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
@@ -278,11 +279,10 @@ void Rebro_Write(const Rebro_Data_Type& d, double row_no) {
 }  // namespace
 
 std::string Rebro_ZipPassword() {
-  const std::filesystem::path home = vb::HomeFolder() / Rebro_Password_File;
+  // The home folder's copy, made from the installation's at the first use like every shipped file.
   try {
-    if (vb::File_Exists(home)) return First_Line(home);
-    const std::filesystem::path shipped = vb::Find_Shipped_File(Rebro_Password_File, vb::Own_Program_Folder());
-    if (!shipped.empty()) return First_Line(shipped);
+    const std::filesystem::path file = Shipped_File_At_Home(Rebro_Password_File);
+    if (!file.empty()) return First_Line(file);
   } catch (const vb::FileError&) {
   }
   return {};

@@ -12,12 +12,19 @@
 #include <string>
 #include <vector>
 
+#include <zip.h>
+
+#include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/rebro_read.h"
+#include "mrx6/cadlink/tfas_test_blocks.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "platform/dialogs/headless_dialog_host.h"
 #include "platform/forms/form.h"
+#include "platform/files/text_file.h"
+#include "platform/text/cp932.h"
 
 namespace mrx6 {
 namespace {
@@ -40,11 +47,16 @@ class Looking_User : public vb::DialogHost {
       default: return vb::Default_Answer(buttons);
     }
   }
-  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override {
+    std::optional<std::string> chosen = file;
+    file.reset();
+    return chosen;
+  }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
   std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
   std::vector<std::string> shown;
+  std::optional<std::string> file;  // the one file the user chooses in the next file dialog
 };
 
 // A message that tells of a file, folder, database or setting the installation should have brought or
@@ -75,6 +87,7 @@ bool Reachable(const vb::CommandButton& b) {
 
 class DoorSweepTest : public testing::FreshCADLinkTest {
  protected:
+  void Every_Import();
   void Every_Door() {
     // The installation's shipped files, found by the program beside itself (the build places them there).
     Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
@@ -164,6 +177,117 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
   int walked = 0;
 };
 
+// One import door of the CAD-link window: the file a shop would read through it, one member each.
+struct Import_Door {
+  const char* button;  // of CADLink_SOFT_F
+  const char* file;
+  std::string (*bytes)();
+  const char* outcome;  // the member's item registered (empty), or the reason its error line gives
+};
+
+std::string Rebro_Archive_Xml() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n  <Header v=\"1\"/>\n  <Parts><g><p n=\"x\" v=\"SA\"/>"
+         "<p n=\"x\" v=\"3\"/></g><g><p n=\"x\" v=\"-\"/><p n=\"x\" v=\"1\"/><p n=\"x\" v=\"-\"/><p n=\"x\" v=\"1\"/>"
+         "<p n=\"x\" v=\"1\"/><p n=\"x\" v=\"0\"/><p n=\"x\" v=\"0\"/><p n=\"x\" v=\"0.8\"/><p n=\"x\" v=\"3\"/>"
+         "<p n=\"x\" v=\"-\"/></g><g><p n=\"x\" v=\"1\"/><p n=\"x\" v=\"\"/><p n=\"x\" v=\"\"/></g><g>"
+         "<p n=\"x\" v=\"400\"/><p n=\"x\" v=\"300\"/><p n=\"x\" v=\"1000\"/></g></Parts>\n</root>\n";
+}
+
+const Import_Door Import_Doors[] = {
+    {"CB_Select", "JOB.PL2",
+     [] {
+       const Cadewa_Header h{.code = "140101", .name = "SA", .number = "1", .end1 = "1", .end2 = "1"};
+       return testing::Cadewa_Head() + testing::Cadewa_Header_Line(h) + "\r\n" +
+              testing::Cadewa_Value_Line({"400", "250", "400", "250", "1500"}) + "\r\n";
+     },
+     ""},
+    {"CB_Dai", "JOB.DCD",
+     [] {
+       testing::Tfas_Block duct{.name = "SA", .number = "2", .type = {3, 1}, .keys = {"WA=400", "HA=300"}};
+       duct.P = "0,0,0";
+       duct.E2 = "-1500,0,0";
+       duct.V1 = "1,0,0";
+       duct.windward = "1,0,0,0";
+       return testing::Tfas_File({duct});
+     },
+     ""},
+    {"CB_CSV", "LINK.CSV",
+     [] { return vb::ToCP932("形状ID,,系統,番号,材質,はぜ,工法1,,,,工法2\r\n20,,SA,4,GI0.8,ピッツ,TF,,,,TF\r\n"); },
+     "設定CSV.mdbのCSV_形状名に「20」がありません"},
+    {"CB_Revit", "LINK.XML",
+     [] {
+       return std::string("<informations><duct><v>30</v><v>-</v><v>SA</v><v>5</v><v>-</v><v>右</v><v>400</v><v>300</v>"
+                          "<v>1000</v><v>-</v><v>0.8</v><v>GI</v><v>FG</v><v>FG</v></duct></informations>");
+     },
+     "Link設定.mdbのCSV_形状名に「30」がありません"},
+    {"CB_Rebro", "link.RebroLinkToBrenmore",
+     [] {
+       const std::filesystem::path zip = vb::HomeFolder() / "rebro.zip";
+       int err = 0;
+       zip_t* z = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+       const std::string xml = Rebro_Archive_Xml();
+       zip_source_t* src = zip_source_buffer(z, xml.data(), xml.size(), 0);
+       const zip_int64_t i = zip_file_add(z, "RebroLinkToBrenmore.xml", src, ZIP_FL_ENC_UTF_8);
+       zip_file_set_encryption(z, static_cast<zip_uint64_t>(i), ZIP_EM_AES_256,
+                               vb::ReadTextFile(std::filesystem::path(MRX6_PROGRAM_FOLDER) / Rebro_Password_File,
+                                                vb::TextEncoding::Utf8)
+                                   .substr(0, 14)
+                                   .c_str());
+       zip_close(z);
+       return vb::ReadFileBytes(zip);
+     },
+     "Link設定_Rebro.mdbのRebro_形状名に「1」がありません"},
+};
+
+// Every reader of the CAD-link window on a new installation, each given a file of one straight duct:
+// the member either becomes its item or is named in the error list with the mapping row the site must
+// add; nothing is dropped without a line. (POWER-SP reads an Access file through mdbtools, which no test
+// here can make; its own tests stand in a program for mdb-export.)
+void DoorSweepTest::Every_Import() {
+  First_Specification();
+  First_Job();
+  for (const Import_Door& door : Import_Doors) {
+    SCOPED_TRACE(door.button);
+    const std::filesystem::path file = vb::HomeFolder() / door.file;
+    vb::WriteFileBytes(file, door.bytes());
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    Looking_User user;
+    {
+      const vb::ScopedDialogHost guard(user);
+      user.file = file.string();
+      Start_F->CB_CADLink.UserClick();
+      for (vb::Control* c : CADLink_SOFT_F->Controls())
+        if (c->Name == door.button) static_cast<vb::CommandButton*>(c)->UserClick();
+      if (DAITEC_Inf_F.IsLoaded() && DAITEC_Inf_F->Visible) DAITEC_Inf_F->CB_DataMade.UserClick();
+      std::vector<std::string> errors;
+      if (CADLinkERR_F.IsLoaded()) {
+        errors = CADLinkERR_F->L_CADLinkERR.Items();
+        CADLinkERR_F->CB_OK.UserClick();
+      }
+      if (*door.outcome != 0) {
+        ASSERT_EQ(errors.size(), 1u) << (user.shown.empty() ? std::string() : user.shown.back());
+        EXPECT_NE(errors[0].find(door.outcome), std::string::npos) << errors[0];
+      } else {
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        ASSERT_TRUE(CADLink_F.IsLoaded());
+        CADLink_F->CB_Start.UserClick();
+        if (CADLinkERR_F.IsLoaded())
+          for (const std::string& e : CADLinkERR_F->L_CADLinkERR.Items()) ADD_FAILURE() << e;
+        EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), before + 1);
+      }
+      for (vb::Form* f : vb::Forms::Loaded())
+        if (f != &*Start_F) vb::Unload(*f);
+    }
+    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    Start_F->Enabled = true;
+  }
+}
+
+TEST_F(DoorSweepTest, EveryImportDoorTakesItsMemberOrNamesWhyNot) {
+  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  Every_Import();
+}
+
 TEST_F(DoorSweepTest, EveryMenuDoorOfANewInstallationOpensWithoutAMissingThing) { Every_Door(); }
 
 class EnglishDoorSweepTest : public DoorSweepTest {
@@ -177,6 +301,12 @@ class EnglishDoorSweepTest : public DoorSweepTest {
     ::unsetenv("HELMCAM_LANG");
   }
 };
+
+TEST_F(EnglishDoorSweepTest, EveryImportDoorTakesItsMemberOrNamesWhyNot) {
+  ASSERT_EQ(UI_Language, "英語");
+  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  Every_Import();
+}
 
 TEST_F(EnglishDoorSweepTest, EveryMenuDoorOfANewInstallationOpensWithoutAMissingThing) {
   ASSERT_EQ(UI_Language, "英語");

@@ -77,7 +77,7 @@ Job_List_Form::Job_List_Form(bool voucher_column) : voucher_(voucher_column) {
   }
   // Each column as wide as the longest text of its field (its bytes at a half-width character each), so
   // that a long site name does not push the floor and the columns after it off their headings.
-  static constexpr double widths[] = {1400, 2800, 800, 1000, 1200, 2000, 1400};
+  static constexpr double widths[] = {1400, 2800, 800, 1000, 1200, 1400, 1400};
   double left = 240 + first * 1400.0;
   for (int i = 0; i < 7; ++i) {
     const int element = voucher_ ? first + i : job_list_element[i];

@@ -188,10 +188,10 @@ TEST_F(JobFlowTest, TheJobListOpensInEnglish) {
   EXPECT_EQ(list.CB_Load.Caption.get(), "Select");
   EXPECT_EQ(list.CB_Exit.Caption.get(), "Return");
   EXPECT_EQ(list.CB_App_Pattern.Caption.get(), "Normal");  // not in the list: English of its own
-  // Column k from the left stands at 240 + 1400 k.
-  EXPECT_EQ(list.Label1[2].Left.get(), 240 + 4 * 1400);
-  EXPECT_EQ(list.Label1[6].Left.get(), 240 + 5 * 1400);
-  EXPECT_EQ(list.Label1[5].Left.get(), 240 + 6 * 1400);
+  // The columns from the left: number 1400, site 2800, floor 800, system 1000, date 1200, spec 1400, from 240.
+  EXPECT_EQ(list.Label1[2].Left.get(), 240 + 1400 + 2800 + 800 + 1000);
+  EXPECT_EQ(list.Label1[6].Left.get(), 240 + 1400 + 2800 + 800 + 1000 + 1200);
+  EXPECT_EQ(list.Label1[5].Left.get(), 240 + 1400 + 2800 + 800 + 1000 + 1200 + 1400);
   list.CB_Exit.UserClick();
 
   UI_Language = "日本語";
