@@ -29,7 +29,6 @@
 
 # name|reason: state a test may set though the program never does.
 set(exceptions
-  "Kaikou_Enabled|mended on branch sweepcat"
   "FailBlockAllocation|a test makes the nest's block allocation fail, and no input of the program runs it out of blocks"
   "Shipped_Files_Folder|found, not yet mended: tests lay out a shipped-files folder of their own instead of the installation's place beside the program"
 )
