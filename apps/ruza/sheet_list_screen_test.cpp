@@ -26,6 +26,7 @@
 
 #include "apps/ruza/ruza_handover_screen_fixture.h"
 #include "apps/ruza/ruza_on_screen.h"
+#include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/model/sheet_model.h"
 #include "nest/shape/part_table.h"
@@ -339,11 +340,7 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
   QObject owner;
   bool looked = false;
   vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
+      &owner, Ruza_Main_On_Screen,
       [&] {
         looked = true;
         TfrmNestMain& main = *frmNestMain;
@@ -566,20 +563,7 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
         vb::testing::Screenshot(window, "ruza_sheet_plate_deleted.png");
         window->close();
       });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
-  });
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  answering.start(10);
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
+  Run_Ruza_Watched(owner);
   EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 
