@@ -452,17 +452,20 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
           std::function<void()> input;
           double angle;
         };
+        const auto wheel = [box](int delta, Qt::KeyboardModifiers keys) {
+          const QPointF at = box->mapFromGlobal(QPointF(QCursor::pos()));
+          QWheelEvent e(at, QPointF(QCursor::pos()), QPoint(), QPoint(0, delta), Qt::NoButton, keys, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(box, &e);
+        };
+        // Page Down and a wheel notch away from the user turn one way, Page Up and a notch towards the
+        // other; by 10 degrees with Shift, by 1 with Ctrl as well. The angles add up from the one picked.
         const Turn turns[] = {
             {"Shift+Page Down", [&] { QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier); }, 10},
             {"Ctrl+Shift+Page Up", [&] { QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier | Qt::ControlModifier); }, 9},
-            {"Shift and the wheel",
-             [&] {
-               const QPointF at = box->mapFromGlobal(QPointF(QCursor::pos()));
-               QWheelEvent wheel(at, QPointF(QCursor::pos()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
-                                 Qt::NoScrollPhase, false);
-               QApplication::sendEvent(box, &wheel);
-             },
-             19},
+            {"Shift and the wheel", [&] { wheel(120, Qt::ShiftModifier); }, 19},
+            {"Ctrl+Shift+Page Down", [&] { QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier); }, 20},
+            {"Shift+Page Up", [&] { QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier); }, 10},
+            {"Ctrl+Shift and the wheel back", [&] { wheel(-120, Qt::ShiftModifier | Qt::ControlModifier); }, 9},
         };
         for (const Turn& t : turns) {
           SCOPED_TRACE(t.what);
@@ -488,6 +491,14 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
           EXPECT_LE(bounds.y2, sheet->Height);
         }
         vb::testing::Screenshot(window, "ruza_sheet_plate_turned_held.png");
+        // An arrow key moves the pointer one pixel, and the held plate with it.
+        {
+          const double before = plate.Double(kPartX);
+          QTest::keyClick(box, Qt::Key_Right);
+          settle();
+          EXPECT_NEAR(plate.Double(kPartX) - before, w.Sink->WorldPerPixel, 1e-6);
+          EXPECT_DOUBLE_EQ(plate.Double(kPartAngle), turned(9));
+        }
         // Esc: back where and as it was picked.
         QTest::keyClick(box, Qt::Key_Escape);
         settle();
