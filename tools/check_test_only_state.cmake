@@ -13,8 +13,9 @@
 #
 # On the program's side its resets (`Reset_..._State`) and the definitions of its globals give starting
 # values and do not count; what it hands on to be written does (an address taken, a reference that is not
-# const bound to the global, the global passed to a call or returned). The scan cannot tell an output
-# parameter from a read there, so a global the program only passes to calls or returns counts as set.
+# const bound to the global, the global passed to a function that takes some parameter by a reference that
+# is not const, or returned). The scan does not match arguments to parameters, so a global the program
+# only reads through such a call, or returns by value, counts as set.
 #
 # Test code: *_test.cpp, files whose name holds "fixture", "test_" or "_test_", the test folders
 # (testing/), the test forms of nest, apps/e2e (the walks that drive the programs), fuzzers/ and
