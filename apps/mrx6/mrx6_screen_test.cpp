@@ -272,8 +272,25 @@ TEST_F(Mrx6ScreenTest, AnElbowIsTypedIntoItsSketchAndRegistered) {
   EXPECT_EQ(code, 0);
 }
 
+// The secondary-material form: 副資材入力 from the menu, the item number FA-1 typed into its two boxes.
+class SecondaryMaterialScreenTest : public Mrx6ScreenTest {
+ protected:
+  static InputMF_F_Form& Secondary_Material_Form_With_Item_Number(Start_F_Form& menu) {
+    Click(Widget<QPushButton>(menu.CB_MFINput));
+    InputMF_F_Form& f = *InputMF_F;
+    Activate(Window(f));
+    Click(Widget<QLineEdit>(f.TB_TanpinNbr1));
+    Select_All_Here();
+    Type_Here("FA");
+    Enter_Here();
+    Select_All_Here();
+    Type_Here("1");
+    return f;
+  }
+};
+
 // 副資材入力 opens the secondary-material form; a square flange is chosen and its sizes typed on the sketch.
-TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
+TEST_F(SecondaryMaterialScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;
     Activate(Window(menu));
@@ -281,17 +298,9 @@ TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
     Spec_LoadAll();
     Create_Job(menu);
 
-    Click(Widget<QPushButton>(menu.CB_MFINput));
-    InputMF_F_Form& f = *InputMF_F;
+    InputMF_F_Form& f = Secondary_Material_Form_With_Item_Number(menu);
     QWidget& window = Window(f);
-    Activate(window);
     EXPECT_EQ(window.windowTitle(), QString("副資材入力"));
-    Click(Widget<QLineEdit>(f.TB_TanpinNbr1));
-    Select_All_Here();
-    Type_Here("FA");
-    Enter_Here();
-    Select_All_Here();
-    Type_Here("1");
     auto& flange = Widget<QPushButton>(f.CB_FG[0]);
     EXPECT_EQ(flange.text(), QString("角ＦＧ"));
     Click(flange);
@@ -310,7 +319,7 @@ TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
 // On the secondary-material form the quantity box stands on its own where the user clicks it: a quantity
 // typed after a click goes into the quantity, and the sizes a plasma-cut reducer does not have are stored
 // as 0, not as the quantity.
-TEST_F(Mrx6ScreenTest, AQuantityTypedAfterAClickOnTheSecondaryMaterialFormIsTheQuantity) {
+TEST_F(SecondaryMaterialScreenTest, AQuantityTypedAfterAClickOnTheSecondaryMaterialFormIsTheQuantity) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;
     Activate(Window(menu));
@@ -318,16 +327,8 @@ TEST_F(Mrx6ScreenTest, AQuantityTypedAfterAClickOnTheSecondaryMaterialFormIsTheQ
     Shop_Item_Lists();
     Spec_LoadAll();
     Create_Job(menu);
-    Click(Widget<QPushButton>(menu.CB_MFINput));
-    InputMF_F_Form& f = *InputMF_F;
+    InputMF_F_Form& f = Secondary_Material_Form_With_Item_Number(menu);
     QWidget& window = Window(f);
-    Activate(window);
-    Click(Widget<QLineEdit>(f.TB_TanpinNbr1));
-    Select_All_Here();
-    Type_Here("FA");
-    Enter_Here();
-    Select_All_Here();
-    Type_Here("1");
     Click(Widget<QPushButton>(f.CB_Maru[4]));
     ASSERT_EQ(MF_Maru_Name, "丸_ﾚｼﾞｭｰｻｰ");
     // C1, C2, S1, L1 and S2, box after box.
