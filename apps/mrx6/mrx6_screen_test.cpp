@@ -343,6 +343,11 @@ TEST_F(SecondaryMaterialScreenTest, AQuantityTypedAfterAClickOnTheSecondaryMater
     ASSERT_TRUE(quantity.isVisible());
     EXPECT_EQ(Widget<QLabel>(f.LabelN[22]).text(), QString("数量"));
     EXPECT_TRUE(Widget<QLabel>(f.LabelN[22]).isVisible());
+    // The label stands just left of the box, on its row.
+    const QRect label = Widget<QLabel>(f.LabelN[22]).geometry(), box = quantity.geometry();
+    EXPECT_LE(label.right(), box.left());
+    EXPECT_GE(label.right(), box.left() - 20);
+    EXPECT_TRUE(label.top() < box.bottom() && box.top() < label.bottom()) << "the label is not on the box's row";
     EXPECT_FALSE(Host()->WidgetOf(f.Size[99])->isVisible());
     QWidget* under_mouse = window.childAt(quantity.mapTo(&window, quantity.rect().center()));
     ASSERT_NE(under_mouse, nullptr);

@@ -207,6 +207,8 @@ InputMF_F_Form::InputMF_F_Form() {
   LB_Label.Caption = "※Ｗ１・Ｈ１はﾀﾞｸﾄｻｲｽﾞ";
   LB_Label.Move(6000, 7200, 3000, 300);
   for (vb::TextBox& box : Size) box.Height = 300;
+  for (vb::Label& label : LabelN) label.Move(0, 0, 400, 250);
+  for (vb::Label& sign : Fugou) sign.Move(0, 0, 200, 250);
   // The quantity stands in the picture's lower right corner, clear of the option frames along the bottom
   // edge and of the sketches above; the spare box takes what is addressed to a size the kind lacks and is
   // never shown, so no click can reach it.
@@ -215,8 +217,6 @@ InputMF_F_Form::InputMF_F_Form() {
   Size[13].Move(11550, 7350, 800, 300);
   Size[99].Visible = false;
   LabelN[99].Visible = false;
-  for (vb::Label& label : LabelN) label.Move(0, 0, 400, 250);
-  for (vb::Label& sign : Fugou) sign.Move(0, 0, 200, 250);
   for (vb::Control* c : Kind_Controls()) c->Visible = false;
 }
 
