@@ -27,6 +27,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
@@ -332,6 +333,62 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
   const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
   ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
   EXPECT_GT(sheet::Workbook::Open(book)->Sheet("単品図_丸副").LastRow(), 0);
+}
+
+// Every kind button of the block form, from the form's own button array: each kind chosen on the new job,
+// its size boxes clicked into and typed (a plain 500, an angle 45; what the check proposes is kept),
+// completed with "+" on the settings the new specification gives and registered, then printed on the
+// block's single-item sheet.
+TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
+  Seam_Answers host(dialogs);
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_Blk_K_Input.UserClick();
+  Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+  int number = 0;
+  int registered = 0;
+  for (const int16_t index : b.CB_Blk_K.Indexes()) {
+    SCOPED_TRACE(b.CB_Blk_K[index].FullName());
+    try {
+      b.TB_TanpinNbr1.Text = "B";
+      b.TB_TanpinNbr2.Text = std::to_string(++number);
+      b.CB_Blk_K[index].UserClick();
+      const std::string kind = Shape_Name;
+      host.refusals.clear();
+      host.typing_own_sizes = true;
+      for (int16_t i = 0; i <= 12 && host.refusals.empty(); ++i) {
+        vb::TextBox& box = b.Size[i];
+        if (!box.Visible) continue;
+        box.UserClick();
+        box.Type((box.Text.get().empty() ? std::string(b.LabelN[i].Caption.get() == "θ" ? "45" : "500")
+                                         : std::string()) + "\r");
+      }
+      host.typing_own_sizes = false;
+      if (!host.refusals.empty()) {
+        RecordProperty("refused " + kind, host.refusals.front());
+        continue;
+      }
+      b.Size[13].Text = "";
+      b.Size[13].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1) << kind;
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32();
+      dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+      b.CB_Out.UserClick();
+      ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32(), before + 1) << kind;
+      ++registered;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << b.CB_Blk_K[index].FullName() << ": " << e.what();
+    }
+  }
+  b.CB_Cancel.UserClick();
+  EXPECT_GT(registered, 0);
+
+  Start_F->Command1.UserClick();
+  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 2 ? vb::vbChecked : vb::vbUnchecked;
+  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
+  Print_F->CB_Make.UserClick();
+  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
+  EXPECT_GT(sheet::Workbook::Open(book)->Sheet("単品図_ﾌﾞﾛｯｸ").LastRow(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SecondaryMaterialSweepTest,
