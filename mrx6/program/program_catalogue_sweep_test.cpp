@@ -71,11 +71,15 @@ struct Left_Out {
   const char* fault;
 };
 constexpr Left_Out Left_Out_Shapes[] = {
-    {"90°S管_R", "\"+\" finds a size box empty after every box shown was filled"},
-    {"90°S管_内角", "\"+\" finds a size box empty after every box shown was filled"},
-    {"90°S管_両角", "\"+\" finds a size box empty after every box shown was filled"},
+    // Boxes 3 and 4 (S1, S2) are within the shape's last box but stay hidden and empty: "+" finds them
+    // empty and no user can fill them.
+    {"90°S管_R", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
+    {"90°S管_内角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
+    {"90°S管_両角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
     {"BL6面ﾎﾞｯｸｽ_開口", "its check refuses its own proposal of W2 on Enter (W2入力エラー 20 ～ 360)"},
-    {"BL6面ﾎﾞｯｸｽ分離", "its single-item sheet fails (データに異常があるため正常に出力されないものがあります。)"},
+    // The sheet redraws it with the figure registered under its name, which takes 15 sizes, and passes
+    // none (作図エラー: 寸法15個のところ0個).
+    {"BL6面ﾎﾞｯｸｽ分離", "its single-item sheet cannot draw its sketch"},
 };
 
 // Whether a development row of the catalogue names the shape.
