@@ -71,8 +71,8 @@ struct Left_Out {
   const char* fault;
 };
 constexpr Left_Out Left_Out_Shapes[] = {
-    // Boxes 3 and 4 (S1, S2) are within the shape's last box but stay hidden and empty: "+" finds them
-    // empty and no user can fill them.
+    // Boxes 3 and 4 (S1, S2) are within the shape's last box but stay hidden and empty, and "+" asks for
+    // every box up to the last, a hidden one too: no user can complete these entries.
     {"90°S管_R", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
     {"90°S管_内角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
     {"90°S管_両角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
