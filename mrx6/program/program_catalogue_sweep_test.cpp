@@ -151,6 +151,10 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     Silent_Check = 0;
     FreshCADLinkTest::TearDown();
     ::unsetenv("HELMCAM_LANG");
+    // Some three hundred homes with their databases and hand-over files: only a failed one is kept to
+    // look at.
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(home, ec);
   }
 
   // The entry form on the shape, as the buttons that choose it leave it.
@@ -184,6 +188,21 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     }
     host.typing_own_sizes = false;
     return host.refusals.empty();
+  }
+
+  // 作成 of the report menu with only single-item sheet `box` ticked: the rows of its sheet `sheet` in
+  // the job's workbook, -1 when no workbook was made.
+  int32_t Printed_Rows(int16_t box, const char* sheet_name) {
+    Start_F->Command1.UserClick();
+    for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == box ? vb::vbChecked : vb::vbUnchecked;
+    dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
+    Print_F->CB_Make.UserClick();
+    const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+    if (!fs::exists(book)) {
+      ADD_FAILURE() << book << ": " << dialogs.Transcript().back().prompt;
+      return -1;
+    }
+    return sheet::Workbook::Open(book)->Sheet(sheet_name).LastRow();
   }
 
   // 登録 answered OK: true when the item was stored.
@@ -253,14 +272,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false));
   }
 
-  Start_F->Command1.UserClick();
-  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 0 ? vb::vbChecked : vb::vbUnchecked;
-  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
-  Print_F->CB_Make.UserClick();
-  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
-  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
-  auto wb = sheet::Workbook::Open(book);
-  EXPECT_GT(wb->Sheet("単品図_角").LastRow(), 0);
+  EXPECT_GT(Printed_Rows(0, "単品図_角"), 0);
 }
 
 // Every kind button of the secondary-material form's four groups (the plasma-cut and the ready-made
@@ -330,13 +342,7 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
   mf.CB_Cancel.UserClick();
   EXPECT_GT(registered, 0);
 
-  Start_F->Command1.UserClick();
-  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 1 ? vb::vbChecked : vb::vbUnchecked;
-  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
-  Print_F->CB_Make.UserClick();
-  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
-  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
-  EXPECT_GT(sheet::Workbook::Open(book)->Sheet("単品図_丸副").LastRow(), 0);
+  EXPECT_GT(Printed_Rows(1, "単品図_丸副"), 0);
 }
 
 // Every kind button of the block form, from the form's own button array: each kind chosen on the new job,
@@ -386,13 +392,7 @@ TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
   b.CB_Cancel.UserClick();
   EXPECT_GT(registered, 0);
 
-  Start_F->Command1.UserClick();
-  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 2 ? vb::vbChecked : vb::vbUnchecked;
-  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
-  Print_F->CB_Make.UserClick();
-  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
-  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
-  EXPECT_GT(sheet::Workbook::Open(book)->Sheet("単品図_ﾌﾞﾛｯｸ").LastRow(), 0);
+  EXPECT_GT(Printed_Rows(2, "単品図_ﾌﾞﾛｯｸ"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SecondaryMaterialSweepTest,
