@@ -27,6 +27,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
@@ -70,11 +71,15 @@ struct Left_Out {
   const char* fault;
 };
 constexpr Left_Out Left_Out_Shapes[] = {
-    {"90°S管_R", "\"+\" finds a size box empty after every box shown was filled"},
-    {"90°S管_内角", "\"+\" finds a size box empty after every box shown was filled"},
-    {"90°S管_両角", "\"+\" finds a size box empty after every box shown was filled"},
+    // Boxes 3 and 4 (S1, S2) are within the shape's last box but stay hidden and empty, and "+" asks for
+    // every box up to the last, a hidden one too: no user can complete these entries.
+    {"90°S管_R", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
+    {"90°S管_内角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
+    {"90°S管_両角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
     {"BL6面ﾎﾞｯｸｽ_開口", "its check refuses its own proposal of W2 on Enter (W2入力エラー 20 ～ 360)"},
-    {"BL6面ﾎﾞｯｸｽ分離", "its single-item sheet fails (データに異常があるため正常に出力されないものがあります。)"},
+    // The sheet redraws it with the figure registered under its name, which takes 15 sizes, and passes
+    // none (作図エラー: 寸法15個のところ0個).
+    {"BL6面ﾎﾞｯｸｽ分離", "its single-item sheet cannot draw its sketch"},
 };
 
 // Whether a development row of the catalogue names the shape.
@@ -147,6 +152,10 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     Silent_Check = 0;
     FreshCADLinkTest::TearDown();
     ::unsetenv("HELMCAM_LANG");
+    // Some three hundred homes with their databases and hand-over files: only a failed one is kept to
+    // look at.
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(home, ec);
   }
 
   // The entry form on the shape, as the buttons that choose it leave it.
@@ -180,6 +189,21 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     }
     host.typing_own_sizes = false;
     return host.refusals.empty();
+  }
+
+  // 作成 of the report menu with only single-item sheet `box` ticked: the rows of its sheet `sheet` in
+  // the job's workbook, -1 when no workbook was made.
+  int32_t Printed_Rows(int16_t box, const char* sheet_name) {
+    Start_F->Command1.UserClick();
+    for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == box ? vb::vbChecked : vb::vbUnchecked;
+    dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
+    Print_F->CB_Make.UserClick();
+    const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
+    if (!fs::exists(book)) {
+      ADD_FAILURE() << book << ": " << dialogs.Transcript().back().prompt;
+      return -1;
+    }
+    return sheet::Workbook::Open(book)->Sheet(sheet_name).LastRow();
   }
 
   // 登録 answered OK: true when the item was stored.
@@ -252,14 +276,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false));
   }
 
-  Start_F->Command1.UserClick();
-  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 0 ? vb::vbChecked : vb::vbUnchecked;
-  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
-  Print_F->CB_Make.UserClick();
-  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
-  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
-  auto wb = sheet::Workbook::Open(book);
-  EXPECT_GT(wb->Sheet("単品図_角").LastRow(), 0);
+  EXPECT_GT(Printed_Rows(0, "単品図_角"), 0);
 }
 
 // Every kind button of the secondary-material form's four groups (the plasma-cut and the ready-made
@@ -329,13 +346,57 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
   mf.CB_Cancel.UserClick();
   EXPECT_GT(registered, 0);
 
-  Start_F->Command1.UserClick();
-  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 1 ? vb::vbChecked : vb::vbUnchecked;
-  dialogs.Answer(vb::vbOK, std::nullopt, English() ? "Confirmation" : "確認");
-  Print_F->CB_Make.UserClick();
-  const fs::path book = fs::path(Data_Folder) / Report_Book_Name;
-  ASSERT_TRUE(fs::exists(book)) << book << ": " << dialogs.Transcript().back().prompt;
-  EXPECT_GT(sheet::Workbook::Open(book)->Sheet("単品図_丸副").LastRow(), 0);
+  EXPECT_GT(Printed_Rows(1, "単品図_丸副"), 0);
+}
+
+// Every kind button of the block form, from the form's own button array: each kind chosen on the new job,
+// its size boxes clicked into and typed (a plain 500, an angle 45; what the check proposes is kept),
+// completed with "+" on the settings the new specification gives and registered, then printed on the
+// block's single-item sheet.
+TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
+  Seam_Answers host(dialogs);
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_Blk_K_Input.UserClick();
+  Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+  int number = 0;
+  int registered = 0;
+  for (const int16_t index : b.CB_Blk_K.Indexes()) {
+    SCOPED_TRACE(b.CB_Blk_K[index].FullName());
+    try {
+      b.TB_TanpinNbr1.Text = "B";
+      b.TB_TanpinNbr2.Text = std::to_string(++number);
+      b.CB_Blk_K[index].UserClick();
+      const std::string kind = Shape_Name;
+      host.refusals.clear();
+      host.typing_own_sizes = true;
+      for (int16_t i = 0; i <= 12 && host.refusals.empty(); ++i) {
+        vb::TextBox& box = b.Size[i];
+        if (!box.Visible) continue;
+        box.UserClick();
+        box.Type((box.Text.get().empty() ? std::string(b.LabelN[i].Caption.get() == "θ" ? "45" : "500")
+                                         : std::string()) + "\r");
+      }
+      host.typing_own_sizes = false;
+      if (!host.refusals.empty()) {
+        RecordProperty("refused " + kind, host.refusals.front());
+        continue;
+      }
+      b.Size[13].Text = "";
+      b.Size[13].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1) << kind;
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32();
+      dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+      b.CB_Out.UserClick();
+      ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32(), before + 1) << kind;
+      ++registered;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << b.CB_Blk_K[index].FullName() << ": " << e.what();
+    }
+  }
+  b.CB_Cancel.UserClick();
+  EXPECT_GT(registered, 0);
+
+  EXPECT_GT(Printed_Rows(2, "単品図_ﾌﾞﾛｯｸ"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SecondaryMaterialSweepTest,

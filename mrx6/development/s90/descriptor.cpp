@@ -8,11 +8,13 @@ namespace mrx6 {
 
 namespace {
 
+// The shape master holds the three 90°S管 names without the underscore.
 constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_R",
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
+     .master_name = "90°S管R",
      .entry_ends = {2, 1},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -21,6 +23,7 @@ constexpr Family_Shape kS90_Shapes[] = {
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
+     .master_name = "90°S管内角",
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .link_ends = Link_All(Link_Ends::A)},
@@ -28,6 +31,7 @@ constexpr Family_Shape kS90_Shapes[] = {
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
+     .master_name = "90°S管両角",
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .link_ends = Link_All(Link_Ends::A)},
