@@ -4,9 +4,11 @@
 // the standing pass included, on a 3600 x 1830 sheet with a 10 mm margin.
 // Headless: no window, no dialog host.
 //
-//   build/nest/nesting/nesting_engine_bench [--copies=N] [--threads=N] [--dump=FILE] [Google Benchmark flags]
+//   build/nest/nesting/nesting_engine_bench [--copies=N] [--threads=N] [--dump=FILE] [--rects=FILE] [Google Benchmark flags]
 // --threads sets the engine's pass threads (default 0: as many as the cores the program may run on);
-// --dump writes every placement of the last round's sheets to FILE (placement_dump.h). The engine holds
+// --dump writes every placement of the last round's sheets to FILE (placement_dump.h); --rects writes the
+// usable sheet size and then every copy's rectangle as loaded (spacing included), one "w h" a line, for a
+// reference packer to pack the same rectangles. The engine holds
 // 3,000 copies: of a larger set the first 3,000 are loaded, and the copies counter says how many were.
 // Counters: sheets (sheets delivered), lower_bound (the copies' area over the usable sheet area, rounded
 // up: no nesting can use fewer), used_length (total used length, mm), yield_part_width and
@@ -36,6 +38,7 @@ using namespace nest;
 int32_t g_copies = 500;
 int32_t g_threads = 0;
 std::string g_dump;
+std::string g_rects;
 
 constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
 
@@ -55,7 +58,7 @@ void BM_AutoNesting(benchmark::State& state) {
   PartSet set;
   BuildSet(set, g_copies);
   std::vector<SheetResult> sheets;
-  std::string dump;
+  std::string dump, rects;
   NestingSeams.FreeSheetCount = [] { return 999; };
   NestingSeams.AddNestedSheet = [&sheets, &dump](T_AntSheetClass* s) {
     sheets.push_back({s->UsedX, s->UsedY});
@@ -91,10 +94,16 @@ void BM_AutoNesting(benchmark::State& state) {
     // one left free, not new ones at the end.
     for (int32_t s = 1; s <= engine.CopySlotCount(); ++s)
       if (const T_AntPartsClass* c = engine.CopyAt(s); !c->IsFree()) set.copy_area += static_cast<double>(c->W) * c->H;
+    if (!g_rects.empty() && rects.empty()) {
+      rects = std::to_string(engine.UsableW) + " " + std::to_string(engine.UsableH) + "\n";
+      for (int32_t s = 1; s <= engine.CopySlotCount(); ++s)
+        if (const T_AntPartsClass* c = engine.CopyAt(s); !c->IsFree())
+          rects += std::to_string(c->W) + " " + std::to_string(c->H) + "\n";
+    }
     state.ResumeTiming();
     engine.Run();
   }
-  if (!WritePlacementDump(g_dump, dump)) state.SkipWithError("the placements could not be written");
+  if (!WritePlacementDump(g_dump, dump) || !WritePlacementDump(g_rects, rects)) state.SkipWithError("the placements could not be written");
   double used_length = 0, used_area = 0, plate_area = 0;
   for (const SheetResult& s : sheets) {
     used_length += s.used_x;
@@ -119,6 +128,7 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--copies=", 9) == 0) g_copies = std::atoi(argv[i] + 9);
     if (std::strncmp(argv[i], "--threads=", 10) == 0) g_threads = std::atoi(argv[i] + 10);
     if (std::strncmp(argv[i], "--dump=", 7) == 0) g_dump = argv[i] + 7;
+    if (std::strncmp(argv[i], "--rects=", 8) == 0) g_rects = argv[i] + 8;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
