@@ -100,6 +100,8 @@ median() {
   awk -v c="$1" -v n="$2" '$1 == c && $2 == n { print $3 }' "$work/results.txt" | sort -n |
     awk '{ t[NR] = $1 } END { printf "%.1f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
+# The copies the engine nested of a set.
+nested() { awk -v c="$1" '$1 == c && $2 == "after" { n = $8 } END { print n }' "$work/results.txt"; }
 printf '%7s  %-8s %10s %7s %12s %9s %9s\n' copies commit ms sheets used_mm yield_uh yield_ph
 for copies in $sets; do
   for name in "${names[@]}"; do
@@ -111,13 +113,13 @@ for copies in $sets; do
     END { same = f["before"] == f["after"]
           printf "%7s  %s\n", "", same ? "same sheets, used length and yields" : "RESULTS DIFFER" }' "$work/results.txt"
 done
-echo "== medians side by side (ms; copies nested in brackets), and the growth exponent over the sets"
+echo "== medians side by side (ms), and the growth exponent over the sets"
 {
   printf '%7s %9s' copies nested
   for name in "${names[@]}"; do printf ' %10s' "$name"; done
   echo
   for copies in $sets; do
-    nested=$(awk -v c="$copies" '$1 == c && $2 == "after" { n = $8 } END { print n }' "$work/results.txt")
+    nested=$(nested "$copies")
     printf '%7s %9s' "$copies" "$nested"
     for name in "${names[@]}"; do printf ' %10s' "$(median "$copies" "$name")"; done
     echo
@@ -125,9 +127,9 @@ echo "== medians side by side (ms; copies nested in brackets), and the growth ex
   printf '%17s' 'exponent'
   for name in "${names[@]}"; do
     for copies in $sets; do
-      echo "$(awk -v c="$copies" '$1 == c && $2 == "after" { n = $8 } END { print n }' "$work/results.txt") $(median "$copies" "$name")"
+      echo "$(nested "$copies") $(median "$copies" "$name")"
     done | awk '{ x = log($1); y = log($2); sx += x; sy += y; sxx += x * x; sxy += x * y; ++n }
-                END { printf " %10.2f", n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0 }'
+                END { printf " %10.2f", (n > 1 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0) }'
   done
   echo
 }
