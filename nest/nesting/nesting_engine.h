@@ -154,11 +154,13 @@ class T_AntSheetClass {
   bool ListHolds(int16_t w, int16_t h, bool turn) const { return FrontierHolds(w, h) || (turn && FrontierHolds(h, w)); }
   bool FrontierHolds(int16_t w, int16_t h) const {
     // The widest point comes first and the highest last; the points at least w wide come first, and
-    // the last of them is the highest of those.
-    if (Frontier.empty() || w > Frontier.front().W || h > Frontier.back().H) return false;
-    const auto end =
-        std::partition_point(Frontier.begin(), Frontier.end(), [w](const Frontier_Point& p) { return p.W >= w; });
-    return (end - 1)->H >= h;
+    // one of them is high enough when the last of them is.
+    // The frontier is short: a walk from the widest point is quicker than a search.
+    for (const Frontier_Point& p : Frontier) {
+      if (p.W < w) return false;
+      if (p.H >= h) return true;
+    }
+    return false;
   }
 
   T_AntSheetClass();
@@ -391,7 +393,10 @@ class T_AutoNestingClass {
   // holds, or that some listed rectangle holds, is found without looking at every copy before it.
   struct Fit_Tree {
     int32_t Leaves = 0;
-    std::vector<int16_t> X, Y;
+    struct Node {
+      int16_t X, Y;
+    };
+    std::vector<Node> Nodes;  // the root at 1, the children of i at 2i and 2i + 1
     void Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count, bool turn);
     void Remove(int32_t place);
     // The first place up to `last` whose copy fits a rectangle of x by y (turned upright when the

@@ -537,26 +537,23 @@ void T_AutoNestingClass::Fit_Tree::Build(const std::vector<int16_t>& w, const st
                                          bool turn) {
   Leaves = 1;
   while (Leaves < count + 1) Leaves *= 2;
-  X.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
-  Y.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
+  Nodes.assign(2 * static_cast<std::size_t>(Leaves), {INT16_MAX, INT16_MAX});
   for (int32_t k = 1; k <= count; ++k) {
     const int16_t a = w[static_cast<std::size_t>(k)], b = h[static_cast<std::size_t>(k)];
-    const std::size_t leaf = static_cast<std::size_t>(Leaves + k);
-    X[leaf] = turn ? std::min(a, b) : a;
-    Y[leaf] = turn ? std::max(a, b) : b;
+    Nodes[static_cast<std::size_t>(Leaves + k)] = {turn ? std::min(a, b) : a, turn ? std::max(a, b) : b};
   }
-  for (std::size_t i = static_cast<std::size_t>(Leaves) - 1; i >= 1; --i) {
-    X[i] = std::min(X[2 * i], X[2 * i + 1]);
-    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
-  }
+  for (std::size_t i = static_cast<std::size_t>(Leaves) - 1; i >= 1; --i)
+    Nodes[i] = {std::min(Nodes[2 * i].X, Nodes[2 * i + 1].X), std::min(Nodes[2 * i].Y, Nodes[2 * i + 1].Y)};
 }
 
 void T_AutoNestingClass::Fit_Tree::Remove(int32_t place) {
   std::size_t i = static_cast<std::size_t>(Leaves + place);
-  X[i] = Y[i] = INT16_MAX;
+  Nodes[i] = {INT16_MAX, INT16_MAX};
+  // Up to the first range whose least sizes stay as they were: those above it stay too.
   for (i /= 2; i >= 1; i /= 2) {
-    X[i] = std::min(X[2 * i], X[2 * i + 1]);
-    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
+    const Node n = {std::min(Nodes[2 * i].X, Nodes[2 * i + 1].X), std::min(Nodes[2 * i].Y, Nodes[2 * i + 1].Y)};
+    if (n.X == Nodes[i].X && n.Y == Nodes[i].Y) break;
+    Nodes[i] = n;
   }
 }
 
@@ -572,7 +569,8 @@ int32_t T_AutoNestingClass::Fit_Tree::First(int16_t x, int16_t y, int32_t last) 
   while (depth > 0) {
     const Range r = stack[--depth];
     if (r.first > last) continue;
-    if (X[static_cast<std::size_t>(r.node)] > x || Y[static_cast<std::size_t>(r.node)] > y) continue;
+    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
+    if (n.X > x || n.Y > y) continue;
     if (r.span == 1) return r.first;
     const int32_t half = r.span / 2;
     stack[depth++] = {2 * r.node + 1, r.first + half, half};
@@ -595,8 +593,8 @@ int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bo
   while (depth > 0) {
     const Range r = stack[--depth];
     if (r.first > last || r.first + r.span <= from) continue;
-    const int16_t x = X[static_cast<std::size_t>(r.node)], y = Y[static_cast<std::size_t>(r.node)];
-    if (x == INT16_MAX || !sheet.ListHolds(x, y, turn)) continue;
+    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
+    if (n.X == INT16_MAX || !sheet.ListHolds(n.X, n.Y, turn)) continue;
     if (r.span == 1) return r.first;
     const int32_t half = r.span / 2;
     stack[depth++] = {2 * r.node + 1, r.first + half, half};
