@@ -18,13 +18,17 @@
 # Environment: BUILD_JOBS (default 6) for the builds; MEASURE_DIR (default a new temporary folder,
 #   removed at the end unless given); CPU (default 0), the core both run on; SETS (default
 #   "250 500 1000 2000 4000"), the copies of each set; THREADS, the engine's pass threads (default its
-#   own choice, as a run of the program makes it); REFERENCE=0 leaves the MaxRects reference out.
+#   own choice, as a run of the program makes it); REFERENCE=0 leaves the MaxRects reference out;
+#   CLOCK=cpu times each run by its process's processor time instead of the clock on the wall, for a
+#   machine that other work keeps busy (every core taken, so that a run pinned to one waits its turn).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-main}
 after=${2:-HEAD}
 rounds=${3:-5}
 cpu=${CPU:-0}
+clock=${CLOCK:-real}
+[ "$clock" = real ] || [ "$clock" = cpu ] || { echo "CLOCK is real or cpu"; exit 1; }
 sets=${SETS:-250 500 1000 2000 4000}
 # shellcheck source=tools/bench-lib.sh
 . tools/bench-lib.sh
@@ -66,18 +70,21 @@ run() {
     local line
     line=$(MAXRECTS_DIR="$work/reference/node_modules/maxrects-packer" taskset -c "$cpu" node tools/maxrects-reference.js \
       "$work/rects-$copies.txt" 2>"$work/$name-$copies.err") || { cat "$work/$name-$copies.err"; echo "set $copies of $name failed"; exit 1; }
-    echo "$line - - $(($(wc -l <"$work/rects-$copies.txt") - 1))"
-    return
+    # shellcheck disable=SC2086
+    set -- $line
+    [ "$clock" = real ] && echo "$1 $3 $4 - - $(($(wc -l <"$work/rects-$copies.txt") - 1))"
+    [ "$clock" = cpu ] && echo "$2 $3 $4 - - $(($(wc -l <"$work/rects-$copies.txt") - 1))"
+    return 0
   fi
   taskset -c "$cpu" "$work/$name-build/nest/nesting/nesting_engine_bench" --copies="$copies" "${threads[@]}" \
     --benchmark_min_time=0.000001 --benchmark_format=csv 2>"$work/$name-$copies.err" |
-    awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i } next }
-             { print $col["real_time"], $col["sheets"], $col["used_length"], $col["yield_part_width"],
+    awk -F, -v t="${clock}_time" 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i } next }
+             { print $col[t], $col["sheets"], $col["used_length"], $col["yield_part_width"],
                      $col["yield_plate_width"], $col["copies"] }' ||
     { cat "$work/$name-$copies.err"; echo "set $copies of $name failed"; exit 1; }
 }
 
-echo "== machine: $(nproc) cores, both pinned to core $cpu, threads ${THREADS:-as the engine chooses}, load: $(load)"
+echo "== machine: $(nproc) cores, all pinned to core $cpu, threads ${THREADS:-as the engine chooses}, timed by the $clock clock, load: $(load)"
 : >"$work/results.txt"
 for ((r = 1; r <= rounds; ++r)); do
   echo "-- round $r, load: $(load)"

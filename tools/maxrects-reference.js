@@ -7,8 +7,9 @@
 // packer and its own copy of the rectangles made before the clock starts, as the engine's benchmark
 // times only the run.
 // Usage: MAXRECTS_DIR=<node_modules/maxrects-packer> node tools/maxrects-reference.js RECTS_FILE
-// Prints one line: "real_ms sheets used_length", the time of the four variants together, and the
-// sheets and the total used width of the best variant (fewest sheets, then least used width).
+// Prints one line: "real_ms cpu_ms sheets used_length", the time of the four variants together (as the
+// clock on the wall and as the process's processor time), and the sheets and the total used width of
+// the best variant (fewest sheets, then least used width).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -30,28 +31,32 @@ async function main() {
     for (const allowRotation of [false, true]) {
       variants.push({ smart: false, pot: false, square: false, allowRotation, logic, border: 0 });
     }
-}
-const inputs = variants.map(() => rects.map((r) => ({ width: r.width, height: r.height })));
-const packers = variants.map((o) => new MaxRectsPacker(sheetW, sheetH, 0, o));
-
-const start = process.hrtime.bigint();
-for (let v = 0; v < variants.length; ++v) packers[v].addArray(inputs[v]);
-const ms = Number(process.hrtime.bigint() - start) / 1e6;
-
-let best = null;
-for (const p of packers) {
-  let used = 0;
-  for (const bin of p.bins) {
-    let right = 0;
-    for (const r of bin.rects) right = Math.max(right, r.x + (r.rot ? r.height : r.width));
-    used += right;
   }
-  const placed = p.bins.reduce((n, b) => n + b.rects.length, 0);
-  if (placed !== rects.length) throw new Error(`packed ${placed} of ${rects.length} rectangles`);
-  if (best === null || p.bins.length < best.sheets || (p.bins.length === best.sheets && used < best.used))
-    best = { sheets: p.bins.length, used };
-}
-console.log(`${ms.toFixed(1)} ${best.sheets} ${best.used}`);
+  const inputs = variants.map(() => rects.map((r) => ({ width: r.width, height: r.height })));
+  const packers = variants.map((o) => new MaxRectsPacker(sheetW, sheetH, 0, o));
+
+  const cpuStart = process.cpuUsage();
+  const start = process.hrtime.bigint();
+  for (let v = 0; v < variants.length; ++v) packers[v].addArray(inputs[v]);
+  const ms = Number(process.hrtime.bigint() - start) / 1e6;
+  const cpu = process.cpuUsage(cpuStart);
+  const cpuMs = (cpu.user + cpu.system) / 1e3;
+
+  let best = null;
+  for (const p of packers) {
+    let used = 0;
+    for (const bin of p.bins) {
+      let right = 0;
+      for (const r of bin.rects) right = Math.max(right, r.x + (r.rot ? r.height : r.width));
+      used += right;
+    }
+    const placed = p.bins.reduce((n, b) => n + b.rects.length, 0);
+    if (placed !== rects.length) throw new Error(`packed ${placed} of ${rects.length} rectangles`);
+    if (best === null || p.bins.length < best.sheets || (p.bins.length === best.sheets && used < best.used)) {
+      best = { sheets: p.bins.length, used };
+    }
+  }
+  console.log(`${ms.toFixed(1)} ${cpuMs.toFixed(1)} ${best.sheets} ${best.used}`);
 }
 
 main().catch((e) => {
