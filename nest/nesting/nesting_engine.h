@@ -154,11 +154,13 @@ class T_AntSheetClass {
   bool ListHolds(int16_t w, int16_t h, bool turn) const { return FrontierHolds(w, h) || (turn && FrontierHolds(h, w)); }
   bool FrontierHolds(int16_t w, int16_t h) const {
     // The widest point comes first and the highest last; the points at least w wide come first, and
-    // the last of them is the highest of those.
-    if (Frontier.empty() || w > Frontier.front().W || h > Frontier.back().H) return false;
-    const auto end =
-        std::partition_point(Frontier.begin(), Frontier.end(), [w](const Frontier_Point& p) { return p.W >= w; });
-    return (end - 1)->H >= h;
+    // one of them is high enough when the last of them is.
+    // The frontier is short: a walk from the widest point is quicker than a search.
+    for (const Frontier_Point& p : Frontier) {
+      if (p.W < w) return false;
+      if (p.H >= h) return true;
+    }
+    return false;
   }
 
   T_AntSheetClass();
@@ -349,6 +351,9 @@ class T_AutoNestingClass {
   // A pass that ran elsewhere and is not taken: the score it had and the sheets it opened.
   void SkipPass(int32_t unplaced, int32_t sheets);
   int32_t FreeSheetSlots() const;
+  // While a pass runs, the sheet slot it opened last (1 before the first), from which NewSheet looks:
+  // every slot before it is in use, a pass freeing none. 0 outside a pass: NewSheet looks from slot 1.
+  int32_t NewSheetFrom = 0;
   // The part-first and rectangle-first passes differ only in their rounds.
   int32_t Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first);
   // A pass without its score: `scored` false when it ran out of sheets, and Evaluate is not to follow.
@@ -375,29 +380,46 @@ class T_AutoNestingClass {
   int32_t LastSortMode = -1;
   std::vector<uint64_t> SlotSortKey;
   std::vector<uint64_t> SortFound;
-  // Beside the order list (same index) while a pass fills a sheet: each copy's size, and the round of
-  // the sheet that placed it (0 while it waits). Only a copy placed changes within a round, so the
-  // rounds read these rather than each copy again for every rectangle; the copies placed leave the
-  // list when the sheet is closed, not after every round.
+  // Beside the order list (same index) while a pass runs: each copy's size, and the round of the pass
+  // that placed it (0 while it waits; rounds are counted over the whole pass). Only a copy placed
+  // changes within a round, so the rounds read these rather than each copy again for every rectangle.
+  // Without groups the list stays as it is from sheet to sheet, the copies placed keeping their places,
+  // and loses them only when the pass ends: what a sheet looks at is found through the trees below,
+  // never by going through the whole list.
   std::vector<int16_t> OrderW, OrderH;
   std::vector<int32_t> OrderRound;
-  // The places in the order list of the copies still worth trying on the sheet being filled. Free
-  // rectangles only ever shrink or split while a sheet fills, so a copy that fits none of them fits
-  // none later on that sheet and is not tried again there.
-  std::vector<int32_t> SheetTries;
-  // The copies of the order list for a rectangle-first round, by place: for each range of places the
-  // least width and height of the copies still waiting (turned upright when they may turn), so that
-  // the first copy a rectangle holds is found without looking at every copy before it.
+  // The copies of the order list by place: for each range of places the least width and height of the
+  // copies still waiting (turned upright when they may turn), so that the first copy that a rectangle
+  // holds, or that some listed rectangle holds, is found without looking at every copy before it.
   struct Fit_Tree {
     int32_t Leaves = 0;
-    std::vector<int16_t> X, Y;
+    struct Node {
+      int16_t X, Y;
+    };
+    std::vector<Node> Nodes;  // the root at 1, the children of i at 2i and 2i + 1
     void Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count, bool turn);
     void Remove(int32_t place);
     // The first place up to `last` whose copy fits a rectangle of x by y (turned upright when the
     // copies may turn), 0 for none.
     int32_t First(int16_t x, int16_t y, int32_t last) const;
+    // The first place from `from` up to `last` whose copy some rectangle listed on `sheet` holds, as
+    // it lies or, with `turn`, turned; 0 for none.
+    int32_t FirstHeld(const T_AntSheetClass& sheet, bool turn, int32_t from, int32_t last) const;
   };
   Fit_Tree RoundTree;
+  // The places of the order list counted by a round as it began (the copies then waiting), so that the
+  // round's last place, the n-th of them, n dropping by one with every copy the round places, is found
+  // by its number.
+  struct Place_Count {
+    int32_t Size = 0, Total = 0, Top = 1;
+    std::vector<int32_t> Sums;  // a binary indexed tree over the places
+    void Build(int32_t count);
+    void Remove(int32_t place);
+    // The place of the j-th counted place (1 <= j <= Total).
+    int32_t Select(int32_t j) const;
+  };
+  Place_Count RoundCount;
+  std::vector<int32_t> RoundPlaced;  // the places the round under way has placed
   // The passes of the method run so far without groups, each by the order list it began with: a pass
   // that begins with the same list, in the same orientation, rectangle modes and variant, places every
   // copy as that one did. Its outcome: the copies it left unplaced, its used length and area, the
@@ -417,9 +439,10 @@ class T_AutoNestingClass {
   std::vector<Pass_Memo> PassMemos;
   // The place of the order list as it stands among PassStarts, added when new.
   std::size_t PassStartOf();
-  // The sizes of the copies of the order list taken anew, every one of them still to try.
-  void ListOrderSizes();
-  // The copies placed on the sheet left out of the order list.
+  // The sizes of the copies of the order list taken anew, every one of them waiting, and the trees
+  // over them.
+  void ListOrderSizes(bool turn);
+  // The copies placed left out of the order list.
   void DropPlacedFromOrder();
 };
 

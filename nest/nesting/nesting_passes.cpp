@@ -484,18 +484,19 @@ int32_t T_AutoNestingClass::CollectWaiting(int32_t d) {
   return OrderCount;
 }
 
-void T_AutoNestingClass::ListOrderSizes() {
+void T_AutoNestingClass::ListOrderSizes(bool turn) {
   const std::size_t n = OrderCount;
   OrderW.resize(n + 1);
   OrderH.resize(n + 1);
   OrderRound.assign(n + 1, 0);
-  SheetTries.clear();
   for (std::size_t k = 1; k <= n; ++k) {
     const T_AntPartsClass& c = *Copies[Order[k]];
     OrderW[k] = c.W;
     OrderH[k] = c.H;
-    SheetTries.push_back(static_cast<int32_t>(k));
   }
+  RoundTree.Build(OrderW, OrderH, OrderCount, turn);
+  RoundCount.Build(OrderCount);
+  RoundPlaced.clear();
 }
 
 std::size_t T_AutoNestingClass::PassStartOf() {
@@ -515,7 +516,7 @@ std::size_t T_AutoNestingClass::PassStartOf() {
 
 void T_AutoNestingClass::DropPlacedFromOrder() {
   // Every entry is written to the next free place, which moves on only past those kept: the copies
-  // placed are mixed among the others without a pattern to guess.
+  // placed are mixed among the others without a pattern to guess. Once a pass, not once a sheet.
   std::size_t kept = 1;
   uint16_t* order = Order.data();
   int16_t* w = OrderW.data();
@@ -536,26 +537,23 @@ void T_AutoNestingClass::Fit_Tree::Build(const std::vector<int16_t>& w, const st
                                          bool turn) {
   Leaves = 1;
   while (Leaves < count + 1) Leaves *= 2;
-  X.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
-  Y.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
+  Nodes.assign(2 * static_cast<std::size_t>(Leaves), {INT16_MAX, INT16_MAX});
   for (int32_t k = 1; k <= count; ++k) {
     const int16_t a = w[static_cast<std::size_t>(k)], b = h[static_cast<std::size_t>(k)];
-    const std::size_t leaf = static_cast<std::size_t>(Leaves + k);
-    X[leaf] = turn ? std::min(a, b) : a;
-    Y[leaf] = turn ? std::max(a, b) : b;
+    Nodes[static_cast<std::size_t>(Leaves + k)] = {turn ? std::min(a, b) : a, turn ? std::max(a, b) : b};
   }
-  for (std::size_t i = static_cast<std::size_t>(Leaves) - 1; i >= 1; --i) {
-    X[i] = std::min(X[2 * i], X[2 * i + 1]);
-    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
-  }
+  for (std::size_t i = static_cast<std::size_t>(Leaves) - 1; i >= 1; --i)
+    Nodes[i] = {std::min(Nodes[2 * i].X, Nodes[2 * i + 1].X), std::min(Nodes[2 * i].Y, Nodes[2 * i + 1].Y)};
 }
 
 void T_AutoNestingClass::Fit_Tree::Remove(int32_t place) {
   std::size_t i = static_cast<std::size_t>(Leaves + place);
-  X[i] = Y[i] = INT16_MAX;
+  Nodes[i] = {INT16_MAX, INT16_MAX};
+  // Up to the first range whose least sizes stay as they were: those above it stay too.
   for (i /= 2; i >= 1; i /= 2) {
-    X[i] = std::min(X[2 * i], X[2 * i + 1]);
-    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
+    const Node n = {std::min(Nodes[2 * i].X, Nodes[2 * i + 1].X), std::min(Nodes[2 * i].Y, Nodes[2 * i + 1].Y)};
+    if (n.X == Nodes[i].X && n.Y == Nodes[i].Y) break;
+    Nodes[i] = n;
   }
 }
 
@@ -571,13 +569,68 @@ int32_t T_AutoNestingClass::Fit_Tree::First(int16_t x, int16_t y, int32_t last) 
   while (depth > 0) {
     const Range r = stack[--depth];
     if (r.first > last) continue;
-    if (X[static_cast<std::size_t>(r.node)] > x || Y[static_cast<std::size_t>(r.node)] > y) continue;
+    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
+    if (n.X > x || n.Y > y) continue;
     if (r.span == 1) return r.first;
     const int32_t half = r.span / 2;
     stack[depth++] = {2 * r.node + 1, r.first + half, half};
     stack[depth++] = {2 * r.node, r.first, half};
   }
   return 0;
+}
+
+int32_t T_AutoNestingClass::Fit_Tree::FirstHeld(const T_AntSheetClass& sheet, bool turn, int32_t from,
+                                                 int32_t last) const {
+  // As First, a range passed over when no listed rectangle holds its least width and height at once:
+  // a copy of the range that one holds is at least that wide and high. A single place is held exactly
+  // when its copy is.
+  struct Range {
+    int32_t node, first, span;
+  };
+  Range stack[64];
+  int32_t depth = 0;
+  stack[depth++] = {1, 0, Leaves};
+  while (depth > 0) {
+    const Range r = stack[--depth];
+    if (r.first > last || r.first + r.span <= from) continue;
+    const Node& n = Nodes[static_cast<std::size_t>(r.node)];
+    if (n.X == INT16_MAX || !sheet.ListHolds(n.X, n.Y, turn)) continue;
+    if (r.span == 1) return r.first;
+    const int32_t half = r.span / 2;
+    stack[depth++] = {2 * r.node + 1, r.first + half, half};
+    stack[depth++] = {2 * r.node, r.first, half};
+  }
+  return 0;
+}
+
+void T_AutoNestingClass::Place_Count::Build(int32_t count) {
+  Size = count;
+  Total = count;
+  Sums.assign(static_cast<std::size_t>(count) + 1, 0);
+  for (int32_t i = 1; i <= count; ++i) {
+    Sums[static_cast<std::size_t>(i)] += 1;
+    const int32_t up = i + (i & -i);
+    if (up <= count) Sums[static_cast<std::size_t>(up)] += Sums[static_cast<std::size_t>(i)];
+  }
+  Top = 1;
+  while (Top * 2 <= count) Top *= 2;
+}
+
+void T_AutoNestingClass::Place_Count::Remove(int32_t place) {
+  --Total;
+  for (int32_t i = place; i <= Size; i += i & -i) --Sums[static_cast<std::size_t>(i)];
+}
+
+int32_t T_AutoNestingClass::Place_Count::Select(int32_t j) const {
+  int32_t at = 0;
+  for (int32_t step = Top; step > 0; step /= 2) {
+    const int32_t next = at + step;
+    if (next <= Size && Sums[static_cast<std::size_t>(next)] < j) {
+      at = next;
+      j -= Sums[static_cast<std::size_t>(next)];
+    }
+  }
+  return at + 1;
 }
 
 int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
@@ -625,7 +678,8 @@ bool T_AutoNestingClass::AnyTooTall() const {
 bool T_AutoNestingClass::NewSheet() {
   SheetLimitHit = 1;
   T_AntSheetClass* found = nullptr;
-  for (int32_t i = 1; i <= kAntSheetSlots; ++i) {
+  int32_t i = std::max(1, NewSheetFrom);
+  for (; i <= kAntSheetSlots; ++i) {
     if (i >= static_cast<int32_t>(Sheets.size())) {
       Sheets.push_back(std::make_unique<T_AntSheetClass>());
       found = Sheets.back().get();
@@ -639,6 +693,7 @@ bool T_AutoNestingClass::NewSheet() {
     }
   }
   if (found == nullptr) return true;
+  if (NewSheetFrom > 0) NewSheetFrom = i;
   SheetLimitHit = 0;
   found->SetSize(UsableW, UsableH);
   found->Copies = &Copies;
@@ -686,6 +741,11 @@ int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int
 int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first,
                                        bool& scored) {
   scored = false;
+  NewSheetFrom = 1;
+  struct Pass_End {
+    int32_t& from;
+    ~Pass_End() { from = 0; }
+  } pass_end{NewSheetFrom};
   const bool standing = a < 0;
   int32_t n = 0;
   if (!standing) {
@@ -716,8 +776,13 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   }
   PassLength = PassArea = 0;
   PassSheets = 0;
+  // No sheet holding the best result is freed while a pass runs.
+  const int32_t free_sheet_slots = FreeSheetSlots();
   bool first_sheet = true;
   std::size_t memo_start = SIZE_MAX;
+  // Rounds are counted over the pass, so that a copy placed on an earlier sheet never counts as one of
+  // the round's own.
+  int32_t round = 0;
   while (n > 0) {
     if (first_sheet || leaders) {
       // A new sheet: turns made on the sheet before are undone.
@@ -726,11 +791,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         SetOrientationAll(a);
       }
       n = CollectWaiting(d);
-      ListOrderSizes();
-    } else {
-      n = OrderCount;
-      SheetTries.resize(static_cast<std::size_t>(n));
-      for (int32_t k = 1; k <= n; ++k) SheetTries[static_cast<std::size_t>(k) - 1] = k;
+      ListOrderSizes(turn);
     }
     if (first_sheet && !leaders && !standing) {
       // A pass that begins as one before it did comes out as that one did: it was not kept then and is
@@ -741,7 +802,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         if (m.Start != memo_start || m.A != a || m.E != e || m.F != f || m.RectFirst != rect_first || m.Turn != turn)
           continue;
         const int32_t sheets = m.GivenUp ? m.Sheets + m.Unplaced + 1 : m.Sheets;
-        if (sheets > FreeSheetSlots()) break;
+        if (sheets > free_sheet_slots) break;
         PassLength = m.Length;
         PassArea = m.Area;
         PassSheets = m.Sheets;
@@ -751,40 +812,45 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       }
     }
     first_sheet = false;
-    if (NewSheet()) return n;  // every nesting sheet is in use: no score for this pass
+    if (NewSheet()) {
+      DropPlacedFromOrder();
+      return n;  // every nesting sheet is in use: no score for this pass
+    }
     T_AntSheetClass& sheet = *CurrentSheet;
-    if (rect_first) RoundTree.Build(OrderW, OrderH, OrderCount, turn);
     // A round runs through the list as it stood when the round began, without the copies placed in
-    // the rounds before: up to its n-th copy, n dropping by one with every copy placed.
-    int32_t round = 0;
+    // the rounds before: up to its n-th copy, n dropping by one with every copy placed. Free rectangles
+    // only ever shrink or split while a sheet fills, so a copy that no listed rectangle holds is held
+    // by none later on that sheet: the rounds of a part-first pass look only at those held, found in
+    // order through the tree.
     int32_t last = 0;
     auto round_start = [&] {
       ++round;
-      last = OrderCount;
-      while (last > 0 && OrderRound[static_cast<std::size_t>(last)] != 0) --last;
+      for (const int32_t k : RoundPlaced) RoundCount.Remove(k);
+      RoundPlaced.clear();
+      last = RoundCount.Total > 0 ? RoundCount.Select(RoundCount.Total) : 0;
     };
+    int32_t counted = 0;  // the places counted as the round began
     auto take = [&](int32_t k) {
       OrderRound[static_cast<std::size_t>(k)] = round;
       waiting_area -= static_cast<int64_t>(OrderW[static_cast<std::size_t>(k)]) * OrderH[static_cast<std::size_t>(k)];
       --n;
-      for (--last; last > 0; --last) {
-        const int32_t r = OrderRound[static_cast<std::size_t>(last)];
-        if (r == 0 || r == round) break;
-      }
+      RoundTree.Remove(k);
+      RoundPlaced.push_back(k);
+      const int32_t left = counted - static_cast<int32_t>(RoundPlaced.size());
+      last = left > 0 ? RoundCount.Select(left) : 0;
     };
     for (;;) {
       round_start();
+      counted = RoundCount.Total;
       int32_t placed = 0;
       if (!rect_first) {
-        std::size_t kept = 0, t = 0;
         // Listed anew after each copy placed.
         int32_t count = sheet.CollectFreeRects(e, f);
-        for (; t < SheetTries.size(); ++t) {
-          const int32_t k = SheetTries[t];
-          if (k > last) break;
+        for (int32_t from = 1; from <= last;) {
+          const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
+          if (k == 0) break;
+          from = k + 1;
           const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
-          // A copy larger than every listed rectangle, either way it may lie, is not tried in each.
-          if (!sheet.ListHolds(w, h, turn)) continue;
           // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
           // it lies or turned, is the one PlaceWithTurn places it in.
           bool done = false;
@@ -792,16 +858,11 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
             const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
             done = r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn);
           }
-          if (!done) {
-            SheetTries[kept++] = k;
-            continue;
-          }
+          if (!done) continue;
           take(k);
           ++placed;
           count = sheet.CollectFreeRects(e, f);
         }
-        for (; t < SheetTries.size(); ++t) SheetTries[kept++] = SheetTries[t];
-        SheetTries.resize(kept);
       } else {
         const int32_t count = sheet.CollectFreeRects(e, f);
         for (int32_t i = 1; i <= count && last > 0; ++i) {
@@ -811,7 +872,6 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
           const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
           const int32_t k = RoundTree.First(x, y, last);
           if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
-          RoundTree.Remove(k);
           take(k);
           ++placed;
         }
@@ -821,19 +881,16 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         const int32_t listed = CollectLeaders(d);
         if (listed == 0) {
           n = CollectWaiting(d);
-          ListOrderSizes();
+          ListOrderSizes(turn);
           break;
         }
         for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
         n = CollectWaiting(d);
-        ListOrderSizes();
-        if (rect_first) RoundTree.Build(OrderW, OrderH, OrderCount, turn);
+        ListOrderSizes(turn);
       }
       if (placed == 0 && !dissolved) break;
       if (n == 0) break;
     }
-    // The list without the copies placed on the sheet, in its order.
-    DropPlacedFromOrder();
     // Closing the sheet; on a sheet still empty nothing more can be placed and the pass ends.
     if (sheet.PlacedCount == 0) break;
     AddSheetTotals();
@@ -842,12 +899,14 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     // it by stopping here, and with a sheet left for every copy still waiting and one more, it cannot
     // run out of sheets either, which would have ended the run.
     if (n > 0 && !leaders && PassBound != INT32_MAX && UsableH > 0 &&
-        PassSheets + n + 1 <= FreeSheetSlots() &&
+        PassSheets + n + 1 <= free_sheet_slots &&
         PassLength + (waiting_area + UsableH - 1) / UsableH > PassBound) {
       PassGivenUp = true;
       break;
     }
   }
+  // The list without the copies placed, in its order.
+  DropPlacedFromOrder();
   if (!standing && leaders) ReleaseLeaders();
   if (memo_start != SIZE_MAX)
     PassMemos.push_back({memo_start, a, e, f, rect_first, turn, n, PassLength, PassArea, PassSheets, PassGivenUp});

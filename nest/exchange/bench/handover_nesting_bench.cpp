@@ -4,7 +4,9 @@
 // pass the standard method makes on a 3600 x 1830 sheet with a 10 mm margin.
 // Headless: no window, no dialog host.
 //
-//   build/nest/exchange/handover_nesting_bench [--sample=FOLDER] [Google Benchmark flags]
+//   build/nest/exchange/handover_nesting_bench [--sample=FOLDER] [--threads=N] [--dump=FILE] [Google Benchmark flags]
+// --threads sets the engine's pass threads (default 0: every core); --dump writes every placement of the
+// last round's sheets to FILE (nest/nesting/bench/placement_dump.h).
 // Counters as the generated set's benchmark: copies, sheets, lower_bound (the copies' area over the
 // usable sheet area, rounded up), used_length (mm), yield_part_width and yield_plate_width (percent).
 #include <benchmark/benchmark.h>
@@ -23,6 +25,7 @@
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
 #include "nest/model/parts_model.h"
+#include "nest/nesting/bench/placement_dump.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shell/machine_setting.h"
@@ -34,6 +37,9 @@ using namespace nest;
 namespace fs = std::filesystem;
 
 fs::path g_sample = fs::path(HELMCAM_SOURCE_DIR) / "nest" / "exchange" / "testdata" / "handover_sample";
+
+int32_t g_threads = 0;
+std::string g_dump;
 
 constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
 
@@ -73,18 +79,22 @@ void BM_HandoverNesting(benchmark::State& state) {
   e.PartsSpace = kMargin;
   machine.SetSheet(1, 1, e);
   std::vector<std::pair<int32_t, int32_t>> sheets;
+  std::string dump;
   NestingSeams.FreeSheetCount = [] { return 999; };
-  NestingSeams.AddNestedSheet = [&sheets](T_AntSheetClass* s) {
+  NestingSeams.AddNestedSheet = [&sheets, &dump](T_AntSheetClass* s) {
     sheets.emplace_back(s->UsedX, s->UsedY);
+    if (!g_dump.empty()) AppendSheetPlacements(dump, *s, static_cast<int32_t>(sheets.size()));
     return false;
   };
   T_AutoNestingClass engine;
+  engine.PassThreads = g_threads;
   engine.MachineSetting = &machine;
   int32_t loaded = 0;
   double piece_area = 0, copy_area = 0;
   for (auto _ : state) {
     state.PauseTiming();
     sheets.clear();
+    dump.clear();
     engine.ResetAll();
     engine.SetSheetSize(1, 1);
     piece_area = copy_area = 0;
@@ -109,6 +119,7 @@ void BM_HandoverNesting(benchmark::State& state) {
     state.ResumeTiming();
     engine.Run();
   }
+  if (!WritePlacementDump(g_dump, dump)) state.SkipWithError("the placements could not be written");
   double used_length = 0, used_area = 0, plate_area = 0;
   for (const auto& [x, y] : sheets) {
     used_length += x;
@@ -132,6 +143,8 @@ BENCHMARK(BM_HandoverNesting)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--sample=", 9) == 0) g_sample = argv[i] + 9;
+    if (std::strncmp(argv[i], "--threads=", 10) == 0) g_threads = std::atoi(argv[i] + 10);
+    if (std::strncmp(argv[i], "--dump=", 7) == 0) g_dump = argv[i] + 7;
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,7 @@
 // The generated set of duct plates the nesting benchmark nests (and a test draws): rectangles of 150 to
 // 1800 mm by 100 to 900 mm laid down by a fixed rule, five copies of each, so every run nests the same set.
+// The header list holds 500 items; the plates past the 500th share the headers of the first ones, so a
+// set goes on to the 999 plates the part list holds (4,995 copies) instead of stopping at 2,500.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -24,10 +26,14 @@ inline void BuildSet(PartSet& set, int32_t copies) {
   int32_t made = 0;
   for (int32_t i = 0; made < copies; ++i) {
     T_DuctPartsHeaderDataClass* h = set.headers.Add(nullptr);
-    if (h == nullptr) break;
-    h->Material = 1;
-    h->Thickness = 1;
-    h->DuctKindID = 1;
+    if (h == nullptr) {
+      if (i < set.headers.Capacity) break;
+      h = set.parts.Slots[static_cast<std::size_t>(i % set.headers.Capacity) + 1]->Header;
+    } else {
+      h->Material = 1;
+      h->Thickness = 1;
+      h->DuctKindID = 1;
+    }
     T_DuctPartsDataClass* p = set.parts.Add(h);
     if (p == nullptr) break;
     p->SetPartsNumber(1);
