@@ -69,17 +69,22 @@ class HandoverKillTest : public helmcam::kill::testing::KilledProgramTest {
       con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = 0");
       con.Close();
     }
+    work = home / "TenkaiData" / "Sample";
+    fs::create_directories(work);
+    for (const auto& entry : fs::directory_iterator(Sample() / "handover")) {
+      fs::copy_file(entry.path(), work / entry.path().filename());
+    }
+    Choose_Items();
+  }
+
+  // The job's four items chosen for the hand-over from the work folder, as the transfer form leaves them.
+  void Choose_Items() const {
     mrx6::Bukken_ID = 1;
     mrx6::Nest_Item_List.clear();
     for (double id : {1.0, 2.0, 3.0, 4.0}) mrx6::Nest_Item_List.push_back({id, -1, 1, "0.5"});
     mrx6::Nest_Item_Last = mrx6::Nest_Item_LastKaku = mrx6::Nest_Item_LastMaru = 3;
     mrx6::Nest_Target = "NEST";
     mrx6::Nest_Mode = 0;
-    work = home / "TenkaiData" / "Sample";
-    fs::create_directories(work);
-    for (const auto& entry : fs::directory_iterator(Sample() / "handover")) {
-      fs::copy_file(entry.path(), work / entry.path().filename());
-    }
     mrx6::Nest_Folder = work.string();
   }
 
@@ -137,6 +142,7 @@ class HandoverKillTest : public helmcam::kill::testing::KilledProgramTest {
                        const std::string& before_folder, const std::string& after_folder) {
     // The copies, NestPath.dat, the counter and the flags' transaction: many points to be killed at.
     ASSERT_GT(calls, 20);
+    RecordProperty("kill_points", calls);
     int killed_before = 0, killed_after = 0;
     for (int n = 1; n <= calls; ++n) {
       SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(calls));
@@ -158,6 +164,8 @@ class HandoverKillTest : public helmcam::kill::testing::KilledProgramTest {
     EXPECT_GT(killed_before, 0);
     EXPECT_GT(killed_after, 0);
   }
+
+  std::string Hundredth_Made();
 
   // The folders of NESTData, by name.
   std::vector<std::string> Handover_Folders() const {
@@ -189,16 +197,22 @@ TEST_F(HandoverKillTest, RuzaReadsTheLastWholeHandoverWhereverTheTransferIsKille
 // The hand-over after the hundredth turns the folder number back to 1 and clears the old folders: the
 // folder Ruza reads (100) stays whole until NestPath.dat names the new folder 1, wherever the transfer is
 // killed; once it is whole, the old folders go.
-TEST_F(HandoverKillTest, TheHandoverAfterTheHundredthLeavesRuzaTheLastWholeOneWhereverItIsKilled) {
+// The hundredth hand-over made, two older ones beside it, and the parts of the home folder the next one
+// changes kept: what Ruza reads.
+std::string HandoverKillTest::Hundredth_Made() {
   fs::create_directories(home / "NESTData");
   vb::WriteFileBytes(home / "NESTData" / "FolderNo.dat", std::string("\x63\x00", 2));  // 99
   mrx6::NestData_Handover_Run();
   const std::string before = Ruza_Reading();
-  ASSERT_EQ(before.substr(0, 9), "100 read ") << before;
   // Two older hand-overs still stand.
   for (const char* old : {"1", "57"}) fs::copy(home / "NESTData" / "100", home / "NESTData" / old);
   Keep_Handover();
+  return before;
+}
 
+TEST_F(HandoverKillTest, TheHandoverAfterTheHundredthLeavesRuzaTheLastWholeOneWhereverItIsKilled) {
+  const std::string before = Hundredth_Made();
+  ASSERT_EQ(before.substr(0, 9), "100 read ") << before;
   const helmcam::kill::Killed_Run whole = helmcam::kill::Run_Killed_At(0, Transfer);
   ASSERT_TRUE(whole.Finished);
   const std::string after = Ruza_Reading();
@@ -207,6 +221,35 @@ TEST_F(HandoverKillTest, TheHandoverAfterTheHundredthLeavesRuzaTheLastWholeOneWh
   EXPECT_EQ(Handover_Folders(), std::vector<std::string>{"1"});
   EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x01\x00", 2));
   Kill_Everywhere(whole.Calls, before, after, "100", "1");
+}
+
+// Killed once the wrap has begun, then MRX6 started again: the start finishes what the wrap left, so that
+// only the new folder and the one Ruza reads remain, and Ruza reads what it read before the start.
+TEST_F(HandoverKillTest, AWrapCutOffByAKillHasTheOldFoldersRemovedAtTheNextStart) {
+  Hundredth_Made();
+  const helmcam::kill::Killed_Run whole = helmcam::kill::Run_Killed_At(0, Transfer);
+  ASSERT_TRUE(whole.Finished);
+  RecordProperty("kill_points", whole.Calls);
+  int finished = 0;
+  for (int n = 1; n <= whole.Calls; ++n) {
+    SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + ", then started again");
+    Back_To_Kept();
+    ASSERT_FALSE(helmcam::kill::Run_Killed_At(n, Transfer).Finished);
+    if (!fs::exists(home / "NESTData" / "OldFolders.dat")) continue;
+    const std::string reading = Ruza_Reading();
+    Start();
+    Close_Databases();
+    Choose_Items();
+    ++finished;
+    EXPECT_FALSE(fs::exists(home / "NESTData" / "OldFolders.dat"));
+    // What stands: the folder Ruza reads, and the new folder 1 when the wrap had made it.
+    const std::string named = reading.substr(0, reading.find(' '));
+    const std::vector<std::string> left = Handover_Folders();
+    EXPECT_NE(std::find(left.begin(), left.end(), named), left.end());
+    for (const std::string& folder : left) EXPECT_TRUE(folder == "1" || folder == named) << folder;
+    EXPECT_EQ(Ruza_Reading(), reading);
+  }
+  EXPECT_GT(finished, 0);
 }
 
 // Ruza's records of a nesting run of the hand-over NestPath.dat names: a new NestIndex and one D_Ductcam

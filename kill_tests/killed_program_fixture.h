@@ -1,10 +1,17 @@
 // MRX6 as main() starts it (Install_MRX6 on the new databases a fresh machine makes, the menu's start-up,
 // a small shop's data), for work that is then killed at every point of its writing: the parts of the home
-// folder that work changes are kept once and put back before each kill. Header only, for the kill tests.
+// folder that work changes are kept once and put back before each kill. Killed<Fixture> gives the same to
+// a fixture of the program's tests built on ProgramTest (the transfer form's job, ...). Header only, for
+// the kill tests.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,15 +24,17 @@ namespace helmcam::kill::testing {
 
 namespace fs = std::filesystem;
 
-class KilledProgramTest : public mrx6::testing::ProgramTest {
+template <typename Fixture>
+class Killed : public Fixture {
  protected:
+  using Fixture::home;
   void SetUp() override {
-    ProgramTest::SetUp();
+    Fixture::SetUp();
     kept = home.parent_path() / (home.filename().string() + ".kept");
     fs::remove_all(kept);
   }
   void TearDown() override {
-    ProgramTest::TearDown();
+    Fixture::TearDown();
     std::error_code ec;
     fs::remove_all(kept, ec);
   }
@@ -48,9 +57,23 @@ class KilledProgramTest : public mrx6::testing::ProgramTest {
       fs::copy(home / part, kept / part, fs::copy_options::recursive);
     }
   }
+  // Keeps the whole home folder: every file and folder in it now, and Back_To_Kept removes what else the
+  // work made there.
+  void Keep_Home() {
+    std::vector<fs::path> parts;
+    for (const auto& entry : fs::directory_iterator(home)) parts.push_back(entry.path().filename());
+    Keep(std::move(parts));
+    whole_home = true;
+  }
   // Puts the kept parts back as they were kept: what the killed work made there goes, what it removed
   // comes back; a database's journal left by the kill goes with its file.
   void Back_To_Kept() const {
+    if (whole_home) {
+      for (const auto& entry : fs::directory_iterator(home)) {
+        if (std::find(kept_parts.begin(), kept_parts.end(), entry.path().filename()) == kept_parts.end())
+          fs::remove_all(entry.path());
+      }
+    }
     for (const fs::path& part : kept_parts) {
       fs::remove_all(home / part);
       for (const char* journal : {"-journal", "-wal", "-shm"}) fs::remove(home / (part.string() + journal));
@@ -61,6 +84,72 @@ class KilledProgramTest : public mrx6::testing::ProgramTest {
 
   fs::path kept;
   std::vector<fs::path> kept_parts;
+  bool whole_home = false;
 };
+
+// Every file under `folder` by its path relative to it, with its bytes; the databases (read through SQLite
+// by the tests, never byte for byte), their journals and the temporaries a swap builds beside a name
+// ("<name>.new", a workbook's ".~save.<name>.XXXXXX") are left out.
+inline std::map<fs::path, std::string> Files_Of(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".new") || name.starts_with(".~save.") || name.ends_with(".mdb") || name.ends_with("-journal") || name.ends_with("-wal") ||
+        name.ends_with("-shm") || name.ends_with(".lock"))
+      continue;
+    std::string bytes;
+    {
+      std::ifstream in(entry.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    files.emplace(fs::relative(entry.path(), folder), std::move(bytes));
+  }
+  return files;
+}
+
+// Puts the files back under `folder` as `files` holds them (Files_Of), and takes away the other files of
+// that kind that stand there: the test's own state between the kills, quick, nothing flushed.
+inline void Put_Back(const fs::path& folder, const std::map<fs::path, std::string>& files) {
+  for (const auto& [name, bytes] : Files_Of(folder))
+    if (!files.count(name)) fs::remove(folder / name);
+  for (const auto& [name, bytes] : files) {
+    fs::create_directories((folder / name).parent_path());
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+// The files as a kill left them, against those before the work and after it: each is the old file or the
+// new one whole, or not there where the work made or removed it, or where it stands in one of the
+// `cleared` folders, which the work empties before it fills them again. What is not so, one line a file;
+// empty when all are.
+inline std::string Neither_Old_Nor_New(const std::map<fs::path, std::string>& before,
+                                       const std::map<fs::path, std::string>& after,
+                                       const std::map<fs::path, std::string>& now,
+                                       const std::vector<fs::path>& cleared = {}) {
+  std::set<fs::path> names;
+  for (const auto* files : {&before, &after, &now})
+    for (const auto& [name, bytes] : *files) names.insert(name);
+  std::string bad;
+  for (const fs::path& name : names) {
+    const auto b = before.find(name), a = after.find(name), n = now.find(name);
+    const bool was = b != before.end(), will = a != after.end();
+    bool ok = false;
+    if (n == now.end()) {
+      ok = !was || !will || std::find(cleared.begin(), cleared.end(), name.parent_path()) != cleared.end();
+    }
+    if (n != now.end()) ok = (was && n->second == b->second) || (will && n->second == a->second);
+    if (!ok) {
+      bad += name.string() + ": " + (n == now.end() ? std::string("missing") : std::to_string(n->second.size()) + " bytes") +
+             " (before " + (was ? std::to_string(b->second.size()) : std::string("none")) + ", after " +
+             (will ? std::to_string(a->second.size()) : std::string("none")) + ")\n";
+    }
+  }
+  return bad;
+}
+
+class KilledProgramTest : public Killed<mrx6::testing::ProgramTest> {};
 
 }  // namespace helmcam::kill::testing

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/process/suite_layout.h"
 
 namespace setup {
@@ -18,18 +20,21 @@ namespace {
 // The folders a first job needs, below the home folder.
 const char* const kHomeFolders[] = {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"};
 
-// Copies `from` to `to` through a file beside it, so that a copy cut short leaves no half file under the
-// resource's name.
+// Copies `from` to `to` through a file beside it, copied whole and flushed before it takes the name, so
+// that a copy cut short leaves no half file under the resource's name.
 bool Copy_New_File(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
-  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
-  if (!ec) {
+  try {
+    vb::Copy_File_Whole(from, part);
     // Another program that made the file meanwhile keeps its own (link fails on an existing name).
     if (link(part.c_str(), to.c_str()) != 0 && !fs::exists(to, ec)) ec = std::make_error_code(std::errc::io_error);
+  } catch (const vb::FileError& e) {
+    ec = std::error_code(e.Code() != 0 ? e.Code() : EIO, std::generic_category());
   }
   std::error_code ignored;
   fs::remove(part, ignored);
+  vb::Sync_Folder(to.parent_path());
   return !ec;
 }
 
@@ -37,11 +42,14 @@ bool Copy_New_File(const fs::path& from, const fs::path& to) {
 
 bool Append_Setup_Log(const fs::path& home, const std::vector<std::string>& lines) {
   if (lines.empty()) return true;
-  std::ofstream log(home / "Setuplog.txt", std::ios::binary | std::ios::app);
-  if (!log) return false;
-  for (const std::string& line : lines) log << line << "\r\n";
-  log.flush();
-  return static_cast<bool>(log);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  try {
+    vb::Append_File_Flushed(home / "Setuplog.txt", text);
+  } catch (const vb::FileError&) {
+    return false;
+  }
+  return true;
 }
 
 fs::path Home_Folder_Path() {

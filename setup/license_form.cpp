@@ -12,6 +12,8 @@
 
 #include "mrx6/common/form_captions.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/text_file.h"
 #include "platform/process/printers.h"
 #include "platform/process/suite_layout.h"
@@ -355,16 +357,14 @@ void License_F_Form::Button_PrevClick() {
 }
 
 bool License_F_Form::Install() {
-  {
-    std::ofstream out(Home / kAcceptanceFile, std::ios::binary | std::ios::trunc);
-    out << Suite_Version() << "\n";
-    if (!out.flush()) {
-      const std::string file = (Home / kAcceptanceFile).string();
-      vb::MsgBox(English() ? "The licence acceptance cannot be stored in " + file
-                           : "使用許諾への同意を保存できません: " + file,
-                 vb::vbCritical);
-      return false;
-    }
+  try {
+    vb::Write_File_Whole(Home / kAcceptanceFile, Suite_Version() + "\n");
+  } catch (const vb::FileError& e) {
+    const std::string file = (Home / kAcceptanceFile).string();
+    vb::MsgBox(English() ? "The licence acceptance cannot be stored in " + file + " (" + vb::Cause_Text(e) + ")"
+                         : "使用許諾への同意を保存できません: " + file + "（" + vb::Cause_Text(e) + "）",
+               vb::vbCritical);
+    return false;
   }
   if (CheckBox_05_DesktopIcon.Value == vb::vbChecked) Make_Desktop_Entry();
   if (CheckBox_05_QuickIcon.Value == vb::vbChecked) Make_Menu_Entry();
@@ -381,9 +381,14 @@ bool License_F_Form::Save_Entry(const fs::path& folder) {
   const fs::path link = folder / kDesktopEntry;
   fs::create_directories(folder, ec);
   ec.clear();
-  fs::copy_file(entry, link, fs::copy_options::overwrite_existing, ec);
-  // A launcher on the desktop is started only when it may be executed.
-  if (!ec && chmod(link.c_str(), 0755) != 0) ec = std::error_code(errno, std::generic_category());
+  // A launcher on the desktop is started only when it may be executed: it may before it takes the name.
+  try {
+    vb::Copy_File_Whole(entry, link, [](const fs::path& copy) {
+      if (chmod(copy.c_str(), 0755) != 0) throw vb::FileError("Cannot make the launcher executable", copy, errno);
+    });
+  } catch (const vb::FileError& e) {
+    ec = std::error_code(e.Code() != 0 ? e.Code() : EIO, std::generic_category());
+  }
   Append_Setup_Log(Home, {(ec ? "NG : Short Cut File Save : " : "OK : Short Cut File Save : ") + link.string()});
   if (ec)
     vb::MsgBox((English() ? "The icon cannot be made in " : "アイコンを作成できません: ") + folder.string() + ": " +

@@ -4,6 +4,8 @@
 // run at build time; the JPEGs are placed in the bmp folder beside the programs and copied home on first
 // use.
 // Usage: make_shape_pictures <output folder>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/geometry/point3.h"
 #include "platform/picture/picture.h"
 
@@ -342,7 +346,16 @@ int main(int argc, char** argv) {
     vb::WritePng(pic, png.string());
     const QImage image(QString::fromStdString(png.string()));
     std::filesystem::remove(png);
-    if (image.isNull() || !image.save(QString::fromStdString((out / file).string()), "JPG", 92)) {
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    buffer.open(QIODevice::WriteOnly);
+    bool written = !image.isNull() && image.save(&buffer, "JPG", 92);
+    try {
+      if (written) vb::Write_File_Whole(out / file, std::string_view(jpg.constData(), static_cast<std::size_t>(jpg.size())));
+    } catch (const vb::FileError&) {
+      written = false;
+    }
+    if (!written) {
       std::fprintf(stderr, "cannot write %s\n", (out / file).c_str());
       ++failed;
     }

@@ -73,6 +73,7 @@
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/files/paths.h"
 
 namespace mrx6 {
 namespace {
@@ -292,9 +293,9 @@ void Make_Sample(const fs::path& out, bool rounded_plate) {
   fs::create_directories(job);
   for (const auto& entry : fs::directory_iterator(NestPath_Text)) {
     if (entry.path().filename() == "DBAddress.dat") continue;
-    fs::copy_file(entry.path(), handover / entry.path().filename());
+    vb::FileCopy(entry.path(), handover / entry.path().filename());
   }
-  fs::copy_file(data, job / "Data.mdb");
+  vb::FileCopy(data, job / "Data.mdb");
   std::error_code ignored;
   fs::remove_all(home, ignored);
 }

@@ -487,7 +487,7 @@ bool CSV_Select_Form::Output() {
     }
     CSV_File_Write(sheet_ ? "CSVSheet.csv" : "CSVIta.csv", lines);
   } catch (const helmcam::Error& e) {
-    vb::MsgBox(std::string("CSVファイルを出力できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical,
+    vb::MsgBox(std::string("CSVファイルを出力できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical,
                "CSV出力エラー");
     return false;
   }

@@ -169,21 +169,20 @@ void CSV_Move_Entry(CSV_Col_List& list, int n, int s, int t) {
 void CSV_File_Write(const std::string& name, const std::vector<std::string>& lines) {
   const fs::path folder(CSV_OutFolder);
   const fs::path file = folder / name;
-  const fs::path partial = file.string() + ".part";
   std::error_code ec;
   fs::create_directories(folder, ec);
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
+  std::string bytes;
   try {
-    vb::WriteFileBytes(partial, vb::ToCP932(text));
+    bytes = vb::ToCP932(text);
   } catch (const helmcam::Error&) {
-    fs::remove(partial, ec);
     throw vb::FileError("CSVファイルを書けません", file);
   }
   try {
-    vb::Swap_Into_Place(partial, file);
-  } catch (const vb::FileError&) {
-    throw vb::FileError("CSVファイルを置き換えられません", file);
+    vb::Write_File_Whole(file, bytes);
+  } catch (const vb::FileError& e) {
+    throw vb::FileError("CSVファイルを書けません", file, e.Code());
   }
 }
 

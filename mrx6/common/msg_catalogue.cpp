@@ -7,6 +7,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/files/error_log.h"
+#include "platform/files/file_error.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -170,6 +171,7 @@ constexpr Message kMessages[] = {
     {141, Btn::OK, "転送エラー", "見積行が{Msg_Value1}行を超えます。物件を分けて転送して下さい。", "Transfer error", "The take-off has more than {Msg_Value1} lines. Please transfer the job in parts."},
     {142, Btn::OK, "転送エラー", "{Msg_Text1} を作れません。", "Transfer error", "The folder {Msg_Text1} cannot be made."},
     {143, Btn::OK, "転送エラー", "{Msg_Text1} を書けません。", "Transfer error", "{Msg_Text1} cannot be written."},
+    {144, Btn::OK, "印刷エラー", "帳票を保存できませんでした。\r{Msg_Text1}", "Print error", "The report workbook could not be saved.\r{Msg_Text1}"},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},
@@ -353,6 +355,24 @@ int16_t Db_Error_Message(const db::Error& e, const std::filesystem::path& file) 
   return 119;
 }
 
+// The message of a file error's cause, with Msg_Text1 set to what it names; the error's text logged. The
+// same messages as a database's: the cause, and the file (or its folder when that is gone) by its name.
+int16_t File_Error_Message(const vb::FileError& e, const std::filesystem::path& file) {
+  vb::Error_Log_Write("MRX6", e.what());
+  const std::filesystem::path named = e.Path().empty() ? file : e.Path();
+  const vb::File_Cause cause = vb::Cause_Of(e);
+  Msg_Text1 = (cause == vb::File_Cause::Folder_Missing ? named.parent_path() : named).string();
+  switch (cause) {
+    case vb::File_Cause::Folder_Missing: return 113;
+    case vb::File_Cause::File_Missing: return 114;
+    case vb::File_Cause::Read_Only: return 115;
+    case vb::File_Cause::Disk_Full: return 116;
+    case vb::File_Cause::In_Use: return 117;
+    case vb::File_Cause::Other: break;
+  }
+  return 119;
+}
+
 }  // namespace
 
 void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file) { Msg_Show(Db_Error_Message(e, file)); }
@@ -363,9 +383,14 @@ void Msg_Show_Failure(int16_t number, const helmcam::Error& e, const std::filesy
 }
 
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file) {
-  const auto* database = dynamic_cast<const db::Error*>(&e);
-  if (database == nullptr) return e.what();
-  const Message* message = Find_Message(Db_Error_Message(*database, file));
+  const Message* message = nullptr;
+  if (const auto* database = dynamic_cast<const db::Error*>(&e)) {
+    message = Find_Message(Db_Error_Message(*database, file));
+  } else if (const auto* failed = dynamic_cast<const vb::FileError*>(&e); failed != nullptr && failed->Code() != 0) {
+    message = Find_Message(File_Error_Message(*failed, file));
+  } else {
+    return e.what();
+  }
   return Assemble(UI_Language == "英語" ? message->text_en : message->text_ja);
 }
 

@@ -201,8 +201,10 @@ std::string Figure_Msg_Text(Figure_Msg id, const std::vector<std::string>& value
 // folder when the folder is gone) in UI_Language; the error's own text, with any statement in it, goes to
 // MRX6's log only. `file` names the database when the error itself names none. Sets Msg_Text1.
 void Msg_Db_Error(const db::Error& e, const std::filesystem::path& file = {});
-// The text a box shows for an error caught where the user is told: for a database error the text of its
-// cause's message, as above (logged the same way), for any other error its own text.
+// The text a box shows for an error caught where the user is told: for a database error or a file error
+// the system refused (vb::FileError with its reason: a full disk, a read-only folder, a folder gone, ...)
+// the text of its cause's message, naming the file, in UI_Language (logged the same way), for any other
+// error its own text.
 std::string Msg_Error_Text(const helmcam::Error& e, const std::filesystem::path& file = {});
 // A step the user asked for has failed: message `number` (its own first line, then the cause) with
 // Msg_Text1 set to Msg_Error_Text(e, file), so that the whole box follows the user's language.

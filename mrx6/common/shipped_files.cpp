@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/process/suite_layout.h"
 
@@ -25,9 +27,14 @@ fs::path Shipped_File_At_Home(const fs::path& relative) {
   if (shipped.empty() || !fs::is_regular_file(shipped, ec)) return {};
   fs::create_directories(home.parent_path(), ec);
   if (ec) return {};
-  // skip_existing: a file that appeared in the meantime is the user's and stays as it is.
-  fs::copy_file(shipped, home, fs::copy_options::skip_existing, ec);
-  if (ec || !fs::is_regular_file(home, ec)) return {};
+  // Copied beside its name and swapped in whole, so a copy cut off never stands as the shop's file; a file
+  // that appeared in the meantime is the user's and stays as it is.
+  try {
+    if (!fs::exists(home, ec)) vb::Copy_File_Whole(shipped, home);
+  } catch (const vb::FileError&) {
+    return {};
+  }
+  if (!fs::is_regular_file(home, ec)) return {};
   return home;
 }
 

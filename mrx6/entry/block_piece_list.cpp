@@ -3,6 +3,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
@@ -69,18 +70,12 @@ std::vector<std::string> Blk_Pin_Fields(const std::string& line) {
 
 void Blk_Pin_Output() {
   const std::filesystem::path file = Blk_Pin_Path();
-  std::filesystem::path part = file;
-  part += ".tmp";
-  std::error_code ec;
   try {
-    vb::WriteFileBytes(part, Blk_Pin_Text());
-    vb::Swap_Into_Place(part, file);
+    vb::Write_File_Whole(file, Blk_Pin_Text());
   } catch (const vb::FileError& e) {
-    std::filesystem::remove(part, ec);
-    Tell("Blk_Pin_D.csv を書き込めません: " + std::string(e.what()));
+    Tell("Blk_Pin_D.csv を書き込めません: " + Msg_Error_Text(e));
     return;
   } catch (const std::filesystem::filesystem_error& e) {
-    std::filesystem::remove(part, ec);
     Tell("Blk_Pin_D.csv を書き込めません: " + std::string(e.what()));
     return;
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/shell/start_f.h"
@@ -182,13 +183,12 @@ void DXF_Folder_Make() {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return;
   fs::create_directories(folder, ec);
-  if (ec) throw vb::FileError("DXFフォルダを作成できません", folder);
+  if (ec) throw vb::FileError("DXFフォルダを作成できません", folder, ec.value());
 }
 
 void DXF_Output() {
   const fs::path work = Nest_Folder.empty() ? vb::HomeFolder() : fs::path(Nest_Folder);
   const fs::path output = vb::HomeFolder() / "DXF" / (DXF_FileName + ".dxf");
-  const fs::path partial = output.string() + ".part";
   std::error_code ec;
   try {
     DXF_Folder_Make();
@@ -199,16 +199,11 @@ void DXF_Output() {
     if (header.empty()) throw vb::FileError("DXFBefore.dxf がありません", work / "DXFBefore.dxf");
     const std::vector<std::string> lines =
         DXF_Drawing_Lines(dxf::ReadTextLines(header), Cut_Path_Values(vb::ReadFileBytes(work / "座標.dat")));
-    dxf::WriteTextLines(partial, lines);
-    try {
-      vb::Swap_Into_Place(partial, output);
-    } catch (const vb::FileError&) {
-      throw vb::FileError("DXFファイルを置き換えられません", output);
-    }
+    // Beside its name, flushed and swapped in: a kill or a full disk leaves the drawing before whole.
+    dxf::WriteTextLines(output, lines);
   } catch (const helmcam::Error& e) {
-    fs::remove(partial, ec);
     Nest_DXF_Flag = 0;
-    vb::MsgBox(std::string("DXFファイルを作成できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical,
+    vb::MsgBox(std::string("DXFファイルを作成できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical,
                "DXF出力エラー");
     return;
   }

@@ -4,6 +4,8 @@
 
 #include "formats/job_schema.h"
 #include "mrx6/common/data_folders.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -62,8 +64,13 @@ bool Is_Named(const std::filesystem::path& folder, const std::filesystem::path& 
 // Set when the number wrapped in 通常NEST: the old folders go once NestPath.dat names the new one.
 bool Old_Folders_Pending = false;
 
+// The note that a wrap's old folders are still to go, with the number of the folder that stays (two
+// bytes, as FolderNo.dat): written before the wrap touches a folder, removed once they are gone, so that a
+// hand-over cut off after the wrap has them removed at MRX6's next start.
+std::filesystem::path Old_Folders_Note() { return NestData_Root() / "OldFolders.dat"; }
+
 // Removes the old hand-over folders but `keep` and the one NestPath.dat names; a folder that will not go
-// is passed over.
+// is passed over. The note goes last.
 void Remove_Old_Folders(int16_t keep) {
   const std::filesystem::path named = Named_Folder();
   for (int n = 1; n <= NestFolder_Limit; ++n) {
@@ -73,6 +80,26 @@ void Remove_Old_Folders(int16_t keep) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
+  std::error_code ignored;
+  if (std::filesystem::remove(Old_Folders_Note(), ignored)) vb::Sync_Folder(NestData_Root());
+}
+
+std::string Two_Bytes(int16_t number) {
+  const auto value = static_cast<uint16_t>(number);
+  return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+}
+
+bool Told_In_English() { return UI_Language == "英語"; }
+
+// A hand-over that failed takes its half-filled folder with it: the folder NestPath.dat names (the last
+// whole one, or one a 材質NEST run reuses) stays.
+void Remove_Failed_Folder() {
+  if (NestPath_Text.empty()) return;
+  const std::filesystem::path folder(NestPath_Text);
+  if (Is_Named(folder, Named_Folder())) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  vb::Sync_Folder(NestData_Root());
 }
 
 std::filesystem::path Copy_Source(const Handover_Copy_Row& row) {
@@ -117,9 +144,7 @@ void NestFolderNo_File(int16_t mode) {
     // A number no hand-over can have written counts as none, so the next folder is 1 and never 0 or less.
     NestFolderNo = (value >= 1 && value <= NestFolder_Limit) ? value : 0;
   } else if (mode == 1) {
-    const auto value = static_cast<uint16_t>(NestFolderNo);
-    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-    vb::Write_File_Whole(file, std::string_view(bytes, 2));
+    vb::Write_File_Whole(file, Two_Bytes(NestFolderNo));
   }
 }
 
@@ -132,7 +157,9 @@ void NestFolderNo_Next() {
       NestFolderNo = 1;
       if (Nest_Mode != Zaisitu_Nest) {
         // Folder 1 starts empty for the new hand-over. The others, the one Ruza reads among them, stay
-        // until NestPath.dat names the new folder, so a hand-over cut off here leaves the last whole one.
+        // until NestPath.dat names the new folder, so a hand-over cut off here leaves the last whole one;
+        // the note keeps their removal for the next start when this run does not get there.
+        vb::Write_File_Whole(Old_Folders_Note(), Two_Bytes(NestFolderNo));
         const std::filesystem::path one = root / "1";
         if (!Is_Named(one, Named_Folder())) {
           std::error_code ignored;  // a folder that will not go is passed over
@@ -152,6 +179,8 @@ void NestFolder_Make() {
   const std::filesystem::path folder = NestData_Root() / std::to_string(NestFolderNo);
   NestPath_Text = folder.string();
   vb::MkDirs(folder);
+  // The folder's name lasts on the disk before NestPath.dat may name it.
+  vb::Sync_Folder(NestData_Root());
 }
 
 void NestPath_Write(int16_t mode) {
@@ -169,7 +198,7 @@ void DBAddress_Write() {
 
 void NestData_Copy() {
   const std::filesystem::path folder(NestPath_Text);
-  std::string lost;
+  std::string lost, cause;
   for (const Handover_Copy_Row& row : Handover_Copies) {
     const std::filesystem::path source = Copy_Source(row);
     if (source.empty()) continue;  // no kind file for a target that is neither "NEST" nor "CAD"
@@ -178,39 +207,58 @@ void NestData_Copy() {
       if (row.required) lost += (lost.empty() ? "" : ", ") + source.filename().string();
       continue;
     }
-    bool arrived = false;
-    // Each file is copied under a temporary name and swapped in once its bytes are checked, so the
-    // folder never holds a part of a file.
-    const std::filesystem::path temporary = vb::Temporary_Beside(target);
+    // Each file is copied under a temporary name, flushed and swapped in once its bytes are checked, so
+    // the folder never holds a part of a file.
     try {
       if (NestData_Copy_Check) NestData_Copy_Check(source, target);
-      vb::FileCopy(source, temporary);
-      arrived = vb::File_Exists(temporary) && vb::ReadFileBytes(temporary) == vb::ReadFileBytes(source);
-      if (arrived) vb::Swap_Into_Place(temporary, target);
-    } catch (const vb::RuntimeError&) {
-      arrived = false;  // told below, with every other file that did not arrive
+      vb::Copy_File_Whole(source, target, [&source](const std::filesystem::path& temporary) {
+        if (vb::ReadFileBytes(temporary) != vb::ReadFileBytes(source))
+          throw vb::FileError("The copy differs from its file", temporary);
+      });
+    } catch (const vb::RuntimeError& e) {
+      // told below, with every other file that did not arrive and the first cause the system gave
+      const auto* failed = dynamic_cast<const vb::FileError*>(&e);
+      if (cause.empty() && failed != nullptr && failed->Code() != 0) cause = Msg_Error_Text(*failed);
+      lost += (lost.empty() ? "" : ", ") + source.filename().string();
     }
-    if (!arrived) {
-      std::error_code ignored;  // a temporary that is not there is fine
-      std::filesystem::remove(temporary, ignored);
-    }
-    if (!arrived) lost += (lost.empty() ? "" : ", ") + source.filename().string();
   }
-  if (!lost.empty()) throw Handover_Error("Files did not reach the hand-over folder (" + lost + ")", folder);
+  if (!lost.empty()) {
+    const std::string told = Told_In_English() ? "These files did not reach the hand-over folder (" + lost + ")"
+                                       : "次のファイルを転送フォルダにコピーできませんでした（" + lost + "）";
+    throw Handover_Error(told, folder, cause);
+  }
 }
 
 void NestData_Handover_Run() {
-  NestFolderNo_Next();
-  NestFolder_Make();
-  DBAddress_Write();
-  NestData_Copy();
-  // NestPath.dat names the new folder only once every file is in it: Ruza, started or killed at any
-  // point before, reads the last whole hand-over.
-  NestPath_Write(0);
+  bool making = false;  // from here on the folder is this hand-over's own
+  try {
+    NestFolderNo_Next();
+    making = true;
+    NestFolder_Make();
+    DBAddress_Write();
+    NestData_Copy();
+    // NestPath.dat names the new folder only once every file is in it: Ruza, started or killed at any
+    // point before, reads the last whole hand-over.
+    NestPath_Write(0);
+  } catch (const vb::RuntimeError&) {
+    if (making) Remove_Failed_Folder();
+    throw;
+  }
   if (Old_Folders_Pending) {
     Remove_Old_Folders(NestFolderNo);
     Old_Folders_Pending = false;
   }
+}
+
+void Old_Folders_Finish() {
+  const std::filesystem::path note = Old_Folders_Note();
+  if (!vb::File_Exists(note)) return;
+  const std::string bytes = vb::ReadFileBytes(note);
+  const int16_t keep = bytes.size() < 2 ? 0
+                                        : static_cast<int16_t>(static_cast<uint8_t>(bytes[0]) |
+                                                               (static_cast<uint8_t>(bytes[1]) << 8));
+  Remove_Old_Folders(keep);
+  Old_Folders_Pending = false;
 }
 
 void Reset_Nest_Folders_State() {

@@ -34,10 +34,16 @@ extern std::string NestPath_Text;
 extern std::string DBAddress_Text;
 inline constexpr int32_t DBAddress_Len = formats::DBAddress_Length;
 
-// A hand-over that did not reach its folder whole.
+// A hand-over that did not reach its folder whole: what failed, the folder, and on a line of its own the
+// cause the system gave, when it gave one.
 class Handover_Error : public vb::FileError {
  public:
-  Handover_Error(const std::string& what, const std::filesystem::path& path) : vb::FileError(what, path) {}
+  Handover_Error(const std::string& what, const std::filesystem::path& path, const std::string& cause = {})
+      : vb::FileError(what, path), text_(std::string(vb::FileError::what()) + (cause.empty() ? "" : "\n" + cause)) {}
+  const char* what() const noexcept override { return text_.c_str(); }
+
+ private:
+  std::string text_;
 };
 
 // One file the hand-over copies: where it comes from and what Ruza must have.
@@ -77,9 +83,15 @@ void NestData_Clear();
 // new folder; after the wrap of the number the old folders go last. Every file is written under a
 // temporary name, flushed to the disk and swapped in, so a hand-over cut off at any point (a kill, a
 // power cut) leaves NestPath.dat naming the last whole one. A folder or file that cannot be made or
-// written is a vb::FileError; copies that did not arrive a Handover_Error after all copies ran, and
-// NestPath.dat is left as it was.
+// written is a vb::FileError; copies that did not arrive a Handover_Error after all copies ran (its text in
+// UI_Language, naming the files and the first cause the system gave), and NestPath.dat is left as it was.
+// A failed hand-over removes the folder it was filling, never the one NestPath.dat names.
 void NestData_Handover_Run();
+
+// Finishes the removal of the old folders that a wrap of the number left when its hand-over was cut off
+// (a kill, a power cut): every folder but the new one and the one NestPath.dat names goes. Run at MRX6's
+// start; nothing when no wrap is pending.
+void Old_Folders_Finish();
 
 // Turns the folder number: FolderNo.dat (or memory) + 1, past 100 back to 1, a stored value outside
 // 1-100 counting as 0. On the wrap 通常NEST (Nest_Mode other than 10) empties NESTData/1 for the new

@@ -156,7 +156,9 @@ TEST_F(NestFoldersTest, FilesThatDoNotArriveAreReportedAfterEveryCopyRan) {
     Lay_Out(home);
     if (c.missing) fs::remove(home / c.missing);
     const std::string failing = c.failing ? c.failing : "";
+    int copied = 0;
     NestData_Copy_Check = [&](const fs::path& source, const fs::path&) {
+      ++copied;
       if (source.filename() == failing) throw vb::FileError("Cannot copy", source);
     };
     std::string what;
@@ -168,8 +170,11 @@ TEST_F(NestFoldersTest, FilesThatDoNotArriveAreReportedAfterEveryCopyRan) {
     EXPECT_EQ(!what.empty(), c.reported);
     const std::string named = c.failing ? c.failing : c.missing;
     if (c.reported) { EXPECT_NE(what.find(named), std::string::npos) << what; }
-    // The copies after the lost one still ran.
-    EXPECT_TRUE(fs::exists(Root() / "1" / "展開帳票.dat"));
+    // The copies after the lost one still ran: every file there was copied, but the missing one.
+    EXPECT_EQ(copied, c.missing ? 8 : 9);
+    // A hand-over that failed takes its half-filled folder with it; one that did not fail stands.
+    EXPECT_EQ(fs::exists(Root() / "1"), !c.reported);
+    if (!c.reported) { EXPECT_TRUE(fs::exists(Root() / "1" / "展開帳票.dat")); }
   }
 }
 
@@ -179,12 +184,18 @@ TEST_F(NestFoldersTest, AHandoverWhoseFilesDidNotArriveLeavesRuzaOnTheLastWholeO
   NestData_Copy_Check = [](const fs::path& source, const fs::path&) {
     if (source.filename() == "表示順.dat") throw vb::FileError("Cannot copy", source);
   };
-  EXPECT_THROW(NestData_Handover_Run(), Handover_Error);
-  // The new folder got the other files, but NestPath.dat still names the whole one, and no temporary
-  // is left behind.
-  EXPECT_TRUE(fs::exists(Root() / "2" / "座標.dat"));
+  std::string what;
+  try {
+    NestData_Handover_Run();
+  } catch (const Handover_Error& e) {
+    what = e.what();
+  }
+  // Told in the user's language, naming the file and the folder; the half-filled new folder is gone,
+  // NestPath.dat still names the whole one, and it stands as it was.
+  EXPECT_EQ(what, "次のファイルを転送フォルダにコピーできませんでした（表示順.dat）: " + (Root() / "2").string());
+  EXPECT_FALSE(fs::exists(Root() / "2"));
   EXPECT_EQ(Bytes(home / "NestPath.dat"), (Root() / "1").string());
-  for (const auto& entry : fs::directory_iterator(Root() / "2")) EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+  EXPECT_EQ(Bytes(Root() / "1" / "座標.dat"), Bytes(home / "座標.dat"));
 }
 
 // The wrap in 通常NEST: while folder 1 is filled, the folder NestPath.dat names (100, the last hand-over)
@@ -219,8 +230,15 @@ TEST_F(NestFoldersTest, TheWrapKeepsTheFolderRuzaReadsUntilTheNewOneIsNamed) {
     EXPECT_EQ(Bytes(home / "NestPath.dat"), (Root() / (fails ? "100" : "1")).string());
     EXPECT_EQ(fs::exists(Root() / "100" / "座標.dat"), fails);
     EXPECT_EQ(fs::exists(Root() / "57"), fails);
-    EXPECT_TRUE(fs::exists(Root() / "1" / "座標.dat"));
+    // A failed hand-over's folder 1 goes with it; the old folders' removal waits in its note.
+    EXPECT_EQ(fs::exists(Root() / "1" / "座標.dat"), !fails);
+    EXPECT_EQ(fs::exists(Root() / "OldFolders.dat"), fails);
   }
+  // The next start finishes the removal: every old folder but the one Ruza reads goes.
+  Old_Folders_Finish();
+  EXPECT_FALSE(fs::exists(Root() / "57"));
+  EXPECT_TRUE(fs::exists(Root() / "100" / "座標.dat"));
+  EXPECT_FALSE(fs::exists(Root() / "OldFolders.dat"));
 }
 
 TEST_F(NestFoldersTest, ClearEmptiesTheWorkFolderAndRestartsThePartNumbers) {

@@ -276,7 +276,7 @@ bool Flag_Developed() {
   try {
     NestFlag_Set(1);
   } catch (const db::Error& e) {
-    Tell_Failure(e.what());
+    Tell_Failure(Msg_Error_Text(e, Data_Con.path()));
     return false;
   }
   return true;
@@ -289,7 +289,7 @@ bool Nest_Items_Handover() {
     if (Develop_Selected() == 0) return false;
     if (!Zahyou_Rewrite()) return false;  // it told the user why
   } catch (const helmcam::Error& e) {
-    Tell_Failure(e.what());
+    Tell_Failure(Msg_Error_Text(e));
     return false;
   }
   return Flag_Developed();
@@ -299,7 +299,7 @@ bool Nest_Items_Develop() {
   try {
     if (Develop_Selected() == 0) return false;
   } catch (const helmcam::Error& e) {
-    Tell_Failure(e.what());
+    Tell_Failure(Msg_Error_Text(e));
     return false;
   }
   return Flag_Developed();

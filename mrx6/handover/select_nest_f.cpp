@@ -28,6 +28,7 @@
 #include "mrx6/shell/start_f.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -490,9 +491,11 @@ void SelectNest_F_Form::展開データ_Copy(int16_t) {
     std::filesystem::remove(home / f, ec);
   }
   for (std::string_view f : files) {
-    std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(Nest_Folder) / f, home / f,
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    try {
+      vb::FileCopy(std::filesystem::path(Nest_Folder) / f, home / f);
+    } catch (const vb::FileError&) {
+      // a file the work folder lacks stays away, as before the copy
+    }
   }
 }
 

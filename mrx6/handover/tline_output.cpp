@@ -7,6 +7,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -291,22 +292,15 @@ void TLine_Output() {
   TLine_Calc.assign(TLine_Slots, TLine_Calc_Rec{});
   TLine_Count = 0;
   const fs::path file = vb::HomeFolder() / "直管.dat";
-  const fs::path partial = file.string() + ".part";
-  std::error_code ec;
   try {
-    // Every duct is checked before the old file goes.
+    // Every duct is checked before the old file goes; the new one is written beside it, flushed and
+    // swapped in, so a kill or a full disk leaves the old file whole.
     if (!TLine_Data_Make()) return;
     std::string bytes;
     for (int16_t i = 0; i < TLine_Count; ++i) bytes += TLine_Record_Bytes(TLine_Recs[static_cast<std::size_t>(i)]);
-    vb::WriteFileBytes(partial, bytes);
-    try {
-      vb::Swap_Into_Place(partial, file);
-    } catch (const vb::FileError&) {
-      throw vb::FileError("直管.dat を置き換えられません", file);
-    }
+    vb::Write_File_Whole(file, bytes);
   } catch (const helmcam::Error& e) {
-    fs::remove(partial, ec);
-    Refuse(e.what());
+    Refuse(Msg_Error_Text(e));
     return;
   }
   if (TLine_Count == 0) {

@@ -16,6 +16,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/vb_string.h"
@@ -138,6 +139,11 @@ void Release() {
   Report_Book.reset();
 }
 
+// The workbook the disk refused: message 144 with the cause, naming the file, in the user's language.
+void Book_Not_Saved(const sheet::Error& e, const fs::path& book) {
+  Msg_Show_Failure(144, vb::FileError(e.what(), book, e.Code()), book);
+}
+
 }  // namespace
 
 std::string Report_Safe_Name(const std::string& prefix) {
@@ -210,8 +216,19 @@ void Print_Make(int16_t mode) {
       Report_Book = sheet::Workbook::Create();
       Report_Book->Save(book_path);
     }
-  } catch (const helmcam::Error&) {
+  } catch (const sheet::LockedError&) {
+    Report_Book.reset();
+  } catch (const sheet::Error& e) {
+    // A workbook the disk refuses (full, read only) is told with its cause; nothing is built.
+    if (e.Code() != 0) {
+      Release();
+      before.Restore();
+      Book_Not_Saved(e, book_path);
+      return;
+    }
     // Not recorded itself: every sheet procedure then fails, and those failures are.
+    Report_Book.reset();
+  } catch (const helmcam::Error&) {
     Report_Book.reset();
   }
 
@@ -254,17 +271,25 @@ void Print_Make(int16_t mode) {
 
   // The finish: the workbook opens on the sheet built last, which stands first.
   if (failed) Msg_Show(30);
-  bool saved = false;
+  bool saved = false, told = false;
   if (Report_Book) {
     try {
       const std::vector<std::string> names = Report_Book->SheetNames();
       if (!names.empty()) Report_Book->Activate(names.front());
       Report_Book->Save(book_path);
       saved = true;
+    } catch (const sheet::LockedError&) {
+    } catch (const sheet::Error& e) {
+      // Not a workbook open elsewhere: the disk refused it, and the user is told why; the old workbook
+      // stands as it was.
+      if (e.Code() != 0) {
+        Book_Not_Saved(e, book_path);
+        told = true;
+      }
     } catch (const helmcam::Error&) {
     }
   }
-  if (!failed && !saved) Msg_Show(31);
+  if (!failed && !saved && !told) Msg_Show(31);
   Release();
   Print_Mode.clear();
   if (!failed && saved) Msg_Show(32);

@@ -15,6 +15,8 @@
 #include "mrx6/forms/print_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/files/error_log.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/process/launch.h"
@@ -64,6 +66,14 @@ bool Start_F_Form::Form_Initialize() {
   // A copy of a data or settings folder that a kill or a power cut stopped last time is cleared up
   // before any folder is opened; only this program copies there, and the lock above is ours.
   for (const char* copies : {"Data", "TenkaiData"}) Copy_Leftovers_Clear(vb::JoinPath(vb::HomeFolder(), {copies}));
+  for (const auto* step : {&Start_Put_Right.Handover_Old_Folders, &Start_Put_Right.MRX4_Transfer}) {
+    try {
+      if (*step) (*step)();
+    } catch (const vb::FileError& e) {
+      // Left for the next start or the next run of that work, which finish it the same way.
+      vb::Error_Log_Write("MRX6", e.what());
+    }
+  }
   int16_t read = 0;
   Load_DBTxt(read);
 
@@ -99,7 +109,10 @@ bool Start_F_Form::Form_Initialize() {
   return true;
 }
 
+Start_Put_Right_Steps Start_Put_Right;
+
 void Reset_Startup_State() {
+  Start_Put_Right = {};
   Instance_Lock_Release();
   vb::App.PrevInstance = false;
   Tenkai_Item_Seq = 1;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace mrx6 {
@@ -26,6 +27,15 @@ std::filesystem::path Instance_Lock_Path();
 bool Instance_Lock_Take();
 // Lets the lock go (the program's end does it too; tests start the program more than once).
 void Instance_Lock_Release();
+
+// Work of a later library that a kill or a power cut stopped in the last run, finished at the start once
+// the single-instance lock is ours and before any folder is opened (after the data copies' leftovers).
+// Each library that keeps such work sets its step when it is installed; an unset step is passed over.
+struct Start_Put_Right_Steps {
+  std::function<void()> Handover_Old_Folders;  // the old hand-over folders a wrap of the number left
+  std::function<void()> MRX4_Transfer;          // the transfer folder's set of MRX4 files
+};
+extern Start_Put_Right_Steps Start_Put_Right;
 
 void Reset_Startup_State();
 

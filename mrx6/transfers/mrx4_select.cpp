@@ -11,7 +11,9 @@
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/shell/startup.h"
 #include "mrx6/transfers/mrx4_settings.h"
+#include "mrx6/transfers/transfer_run.h"
 #include "mrx6/transfers/transfer_settings.h"
 #include "mrx6/transfers/transfer_state.h"
 #include "platform/db/connection.h"
@@ -316,6 +318,8 @@ void MRX4_Select_Install() {
   frmMRX変換.Build_As<frmMRX変換_Entry>();
   MRX4_Settings_Install();
   Menu_Hooks.MRX4_Select = [](int16_t n) { static_cast<SelectPurazuma_F_Entry&>(*SelectPurazuma_F).SelectList_Make(n); };
+  // A transfer cut off while its files took their names is finished at the next start.
+  Start_Put_Right.MRX4_Transfer = mrx4::MRX4_Transfer_Finish;
 }
 
 void Reset_MRX4_Select_State() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -296,27 +295,6 @@ bool Safe_Name(const std::string& name) {
   return true;
 }
 
-// The whole file under a temporary name beside it, then put in the old one's place.
-void Write_Whole(const fs::path& file, const std::string& bytes) {
-  const fs::path part = file.parent_path() / ("." + file.filename().string() + ".part");
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(part, ec);
-      Msg_Text1 = file.string();
-      Refuse(143);
-    }
-  }
-  try {
-    vb::Swap_Into_Place(part, file);
-  } catch (const vb::FileError&) {
-    throw Takeoff_File_Error(file.string() + " を置けません。");
-  }
-}
-
 }  // namespace
 
 void Tovan_F_Entry::M2以下抽出_M() {
@@ -370,8 +348,12 @@ void Tovan_F_Entry::CB_Send_Click() {
       Msg_Text1 = folder.string();
       Refuse(142);
     }
-    Write_Whole(folder / (name + ".txt"), lines.Bytes());
+    // Beside its name, flushed and swapped in: a full disk or a kill leaves the take-off before whole.
+    vb::Write_File_Whole(folder / (name + ".txt"), lines.Bytes());
   } catch (const Takeoff_File_Error& e) {
+    Msg_Show_Failure(132, e);
+    return;
+  } catch (const vb::FileError& e) {
     Msg_Show_Failure(132, e);
     return;
   } catch (const db::Error& e) {

@@ -1,10 +1,14 @@
 #include "mrx6/transfers/transfer_run.h"
 
+#include <array>
 #include <map>
+#include <optional>
+#include <vector>
 #include <span>
 #include <system_error>
 
 #include "mrx6/common/mrx4_select.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/transfers/hole_file.h"
 #include "mrx6/transfers/mrx4_records.h"
@@ -13,6 +17,7 @@
 #include "mrx6/transfers/transfer_state.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -127,23 +132,38 @@ bool Not_Ready(const std::error_code& ec) {
   return ec.value() == ENOMEDIUM || ec == std::errc::no_such_device || ec == std::errc::no_such_device_or_address;
 }
 
-// One copy into the transfer folder; false after telling the user why it failed.
-bool Copy_Out(const fs::path& source, const fs::path& folder) {
-  const fs::path target = folder / source.filename();
+// The three files of the transfer folder, which MRX4 reads as one set.
+constexpr std::array<const char*, 3> Transfer_Files = {"List.ent", "Inpfile.ent", "Hole.ent"};
+
+// The note in src that the new set stands whole and flushed beside its names in the transfer folder it
+// names (UTF-8): written before the first of them takes its name, removed once the last has.
+fs::path Transfer_Set_Note() { return MRX4_Src_Folder() / "MRX4Transfer.dat"; }
+
+// One copy beside its name in the transfer folder, whole and flushed: its temporary, or nothing after
+// telling the user why it failed.
+std::optional<fs::path> Copy_Out(const fs::path& source, const fs::path& folder) {
   for (;;) {
-    std::error_code ec;
     if (!vb::Dir_Exists(folder)) {
       vb::MsgBox("保存先が見つかりません！。変換設定のファイル保存場所を指定し直して再度変換して下さい。", vb::vbOKOnly, "確認");
-      return false;
+      return std::nullopt;
     }
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
-    if (!ec) return true;
-    if (Not_Ready(ec) &&
-        vb::MsgBox("フロッピーが準備できていません。準備できましたらＯＫを押してください。", vb::vbOKCancel, "確認") == vb::vbOK)
-      continue;
-    vb::MsgBox(source.filename().string() + " を " + folder.string() + " へコピーできませんでした。\r" + ec.message(),
-               vb::vbOKOnly + vb::vbCritical, "転送エラー");
-    return false;
+    try {
+      return vb::Copy_Beside(source, folder / source.filename());
+    } catch (const vb::FileError& e) {
+      if (Not_Ready(std::error_code(e.Code(), std::generic_category())) &&
+          vb::MsgBox("フロッピーが準備できていません。準備できましたらＯＫを押してください。", vb::vbOKCancel, "確認") == vb::vbOK)
+        continue;
+      vb::MsgBox(source.filename().string() + " を " + folder.string() + " へコピーできませんでした。\r" + Msg_Error_Text(e),
+                 vb::vbOKOnly + vb::vbCritical, "転送エラー");
+      return std::nullopt;
+    }
+  }
+}
+
+void Remove_Copies(const std::vector<fs::path>& copies) {
+  for (const fs::path& copy : copies) {
+    std::error_code ignored;
+    fs::remove(copy, ignored);
   }
 }
 
@@ -287,13 +307,50 @@ bool MRX変換_FileOut(const std::string& folder) {
     try {
       Write_Src_File(src / name, bytes);
     } catch (const vb::FileError& e) {
-      vb::MsgBox(std::string(name) + " を書けませんでした。\r" + e.what(), vb::vbOKOnly + vb::vbCritical, "転送エラー");
+      vb::MsgBox(std::string(name) + " を書けませんでした。\r" + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
       return false;
     }
   }
-  for (const char* name : {"List.ent", "Inpfile.ent", "Hole.ent"})
-    if (!Copy_Out(src / name, fs::path(folder))) return false;
+  // MRX4 reads the three as one set: each is copied whole beside its name first, the note then says the
+  // set is whole, and they take their names one after another. A run cut off before the note leaves the
+  // old set; one cut off after it is finished from the note (MRX4_Transfer_Finish), so the folder never
+  // keeps old and new files side by side.
+  try {
+    MRX4_Transfer_Finish();
+  } catch (const vb::FileError& e) {
+    vb::MsgBox(Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
+    return false;
+  }
+  std::vector<fs::path> copies;
+  for (const char* name : Transfer_Files) {
+    const std::optional<fs::path> copy = Copy_Out(src / name, fs::path(folder));
+    if (!copy) {
+      Remove_Copies(copies);
+      return false;
+    }
+    copies.push_back(*copy);
+  }
+  try {
+    vb::Write_File_Whole(Transfer_Set_Note(), fs::path(folder).string());
+    MRX4_Transfer_Finish();
+  } catch (const vb::FileError& e) {
+    if (!vb::File_Exists(Transfer_Set_Note())) Remove_Copies(copies);
+    vb::MsgBox(Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
+    return false;
+  }
   return true;
+}
+
+void MRX4_Transfer_Finish() {
+  const fs::path note = Transfer_Set_Note();
+  if (!vb::File_Exists(note)) return;
+  const fs::path folder = vb::ReadFileBytes(note);
+  for (const char* name : Transfer_Files) {
+    const fs::path copy = vb::Temporary_Beside(folder / name);
+    if (vb::File_Exists(copy)) vb::Swap_Into_Place(copy, folder / name);
+  }
+  vb::Kill(note);
+  vb::Sync_Folder(note.parent_path());
 }
 
 void MRX変換_FileClose() { Inp_File_Close(); }

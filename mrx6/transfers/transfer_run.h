@@ -69,6 +69,10 @@ MRX4_Run_Result MRX変換_Main();
 // telling the user which file failed and why (the src files stay whole); true when there was nothing
 // to write or everything was copied.
 bool MRX変換_FileOut(const std::string& folder);
+// Finishes the copy of a set a run cut off after its files stood whole beside their names (a kill, a power
+// cut): the ones still beside take their names. Run before each copy and at MRX6's start; nothing when
+// no run was cut off there. A FileError when a file cannot take its name.
+void MRX4_Transfer_Finish();
 // Closes the item file; nothing when it is not open.
 void MRX変換_FileClose();
 

@@ -10,6 +10,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -60,7 +61,12 @@ void Save_Binary(std::span<const int16_t> record, const fs::path& file) {
   vb::MkDirs(file.parent_path());
   vb::RecordWriter w;
   for (int16_t v : record) w.Int16(v);
-  vb::BinaryFile(file, vb::FileMode::ReadWrite).Put(w.Image(), 1);
+  // The record over the start of the file, what follows it kept, the whole swapped in.
+  std::string bytes = vb::File_Exists(file) ? vb::ReadFileBytes(file) : std::string();
+  const std::string image = w.Image();
+  if (bytes.size() < image.size()) bytes.resize(image.size(), '\0');
+  bytes.replace(0, image.size(), image);
+  vb::Write_File_Whole(file, bytes);
 }
 
 // The lines of a text settings file (CP932, CR LF like a DXF file); a missing file is a TransSetting_Missing.

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "mrx6/common/msg_catalogue.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
@@ -141,17 +142,12 @@ bool Mesh_File_Write(const Duct3DPointClass& mesh, const std::filesystem::path& 
     return false;
   }
   // Written beside the file and moved over it, so the viewer never meets half a mesh.
-  std::filesystem::path part = path;
-  part += ".part";
   try {
-    vb::WriteFileBytes(part, Mesh_File_Text(mesh));
-    vb::Swap_Into_Place(part, path);
+    vb::Write_File_Whole(path, Mesh_File_Text(mesh));
   } catch (const vb::FileError& e) {
-    std::filesystem::remove(part, ec);
-    vb::MsgBox(e.what(), vb::vbOKOnly, "警告");
+    vb::MsgBox(Msg_Error_Text(e), vb::vbOKOnly, "警告");
     return false;
   } catch (const std::filesystem::filesystem_error& e) {
-    std::filesystem::remove(part, ec);
     vb::MsgBox(e.what(), vb::vbOKOnly, "警告");
     return false;
   }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 #include "nest/dxf/dxf_reader.h"
 #include "nest/shape/part_table.h"
@@ -12,6 +12,8 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/forms/list_view.h"
 #include "platform/text/cp932.h"
 
@@ -677,9 +679,7 @@ double T_DXFClass::GetPartArea(T_DXFPrimitiveData* head) {
 }
 
 void T_DXFClass::DumpDebug() {
-  std::ofstream out(AppFolder / "Debug_DXF.txt", std::ios::binary | std::ios::trunc);
-  if (!out) return;
-  out << vb::ToCP932(" Index   LN 分 PC  State    Pre Next Base") << "\r\n";
+  std::string out = vb::ToCP932(" Index   LN 分 PC  State    Pre Next Base") + "\r\n";
   for (T_DXFPrimitiveData* r : Pool().RecordsInUse()) {
     char line[96];
     std::snprintf(line, sizeof line, "[ %4d ] %2d %2d %2d   %04X ", r->Index, r->LayerIndex, r->Role, r->Kind, r->Flags);
@@ -692,7 +692,12 @@ void T_DXFClass::DumpDebug() {
         text += line;
       }
     }
-    out << text << "\r\n";
+    out += text + "\r\n";
+  }
+  try {
+    vb::Write_File_Whole(AppFolder / "Debug_DXF.txt", out);
+  } catch (const vb::FileError&) {
+    // the dump only helps whoever looks into a fault; one that cannot be written stops nothing
   }
 }
 

@@ -1,5 +1,6 @@
 #include "nest/exchange/job_csv.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/shell_utilities.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/text_file.h"
 
 namespace nest {
@@ -184,8 +187,12 @@ int32_t UploadCSVFolder() {
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(CSVFolder, ec)) {
       if (!e.is_regular_file()) continue;
-      fs::copy_file(e.path(), upload / e.path().filename(), fs::copy_options::overwrite_existing, ec);
-      if (ec) return ec.value();
+      // Beside its name in the upload folder, flushed and swapped in: the uploader never takes a part.
+      try {
+        vb::Copy_File_Whole(e.path(), upload / e.path().filename());
+      } catch (const vb::FileError& failed) {
+        return failed.Code() != 0 ? failed.Code() : EIO;
+      }
     }
     return ec ? ec.value() : 0;
   } catch (const fs::filesystem_error&) {  // an entry that cannot be looked at, or the listing broke off

@@ -1,5 +1,8 @@
 // Where a Torvex program goes, how it is named and numbered, and the files written beside it.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 #include <filesystem>
 #include <system_error>
 
@@ -11,6 +14,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/shell_utilities.h"
+#include "platform/files/file_error.h"
 #include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
 #include "platform/picture/bmp_file.h"
@@ -32,6 +36,11 @@ namespace {
 // of 0.8 mm.
 constexpr char kProgramLetters[] = {'A', 'A', 'B', 'C', 'D', 'E', 'F', 'E', 'C'};
 
+// The folder's files that a run writes again whole over the old ones: the clear of a run that stays in
+// its folder leaves them, so that a run cut off before it wrote them leaves the old ones. Setup.Ent goes
+// with every sheet (WriteSetupEnt), the job line with the run's first sheet (WriteLocation).
+constexpr const char* kRewrittenFiles[] = {"Setup.Ent", "Location.txt"};
+
 // Offsets of the sizes in the Setup.Ent image of sheet-table entry [1][i].
 constexpr std::size_t SetupEntWidthOffset(int32_t i) { return 256 * static_cast<std::size_t>(i) + 808; }
 constexpr std::size_t SetupEntHeightOffset(int32_t i) { return 256 * static_cast<std::size_t>(i) + 812; }
@@ -47,6 +56,31 @@ std::string Trimmed(std::string text) {
 std::string Quoted(std::string text) {
   text = Trimmed(std::move(text));
   return "\"" + (text.empty() ? std::string("-") : text) + "\"";
+}
+
+// A file the system would not let be written, as the log tells it: its path and the cause, in the
+// suite's language ("...Setup.Ent : ディスクに空きがありません").
+std::string Failed_File_Detail(const fs::path& path, const vb::FileError& e) {
+  return path.string() + " : " + vb::Cause_Text(e);
+}
+
+// Empties a program folder for a new run, but the files the run writes again: Setup.Ent, and the job
+// line when the run stays in the folder (`same_folder`; a folder the counter moved on to is another
+// run's, whose job line goes).
+void ClearProgramFolder(const fs::path& folder, bool same_folder) {
+  std::error_code ec;
+  std::vector<fs::path> files;
+  const auto kept = std::begin(kRewrittenFiles), kept_end = same_folder ? std::end(kRewrittenFiles) : kept + 1;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory(ec) || std::find(kept, kept_end, name) != kept_end) continue;
+    files.push_back(it->path());
+  }
+  for (const fs::path& file : files) {
+    // A read-only file goes too, as resetting its attributes let it.
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(file, ec);
+  }
 }
 
 }  // namespace
@@ -115,7 +149,7 @@ uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool cl
   }
   if (bind) {
     ForceFolder(ProgramFolder(), false);
-    if (clear) DeleteFolderFiles(ProgramFolder(), false);
+    if (clear) ClearProgramFolder(ProgramFolder(), !advance);
   }
   return Sheet->FolderNumber;
 }
@@ -123,6 +157,7 @@ uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool cl
 bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
   std::error_code ec;
   bool failed = !fs::is_directory(path.parent_path(), ec);
+  std::string detail = path.string();
   if (!failed) {
     // A program left read-only at the machine is replaced all the same.
     if (fs::exists(path, ec)) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
@@ -130,12 +165,15 @@ bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
     for (const std::string& line : NCLines) text += line + "\r\n";
     try {
       vb::WriteTextFile(path, text, vb::TextEncoding::CP932);
+    } catch (const vb::FileError& e) {
+      failed = true;
+      detail = Failed_File_Detail(path, e);
     } catch (const helmcam::Error&) {
       failed = true;
     }
   }
   if (failed) {
-    ErrorWords(93, 5, 2, 0, path.string());
+    ErrorWords(93, 5, 2, 0, detail);
     return true;
   }
   if (LeavesProgramsReadOnly()) {
@@ -188,8 +226,8 @@ bool T_NCDataBrenmore2Class::WriteSetupEnt(const fs::path& folder) {
   }
   try {
     vb::WriteFileBytes(path, std::string(SetupEnt.begin(), SetupEnt.end()));
-  } catch (const helmcam::Error&) {
-    ErrorWords(2, 92, 0, 0, path.string());
+  } catch (const vb::FileError& e) {
+    ErrorWords(2, 92, 0, 0, Failed_File_Detail(path, e));
     return true;
   }
   return false;
@@ -222,9 +260,9 @@ void T_NCDataBrenmore2Class::WriteLocation(bool first_of_run) {
   NCLines.clear();
   NCLines.push_back(LocationLine());
   const fs::path path = ProgramFolder() / "Location.txt";
-  std::error_code ec;
-  // The job line names the run that filled the folder: later sheets leave it as the first one wrote it.
-  if (first_of_run && !fs::exists(path, ec)) SaveNCLines(path);
+  // The job line names the run that filled the folder: its first sheet writes it anew over the one an
+  // earlier run left (the folder's clear keeps it until then), later sheets leave it as the first wrote it.
+  if (first_of_run) SaveNCLines(path);
 }
 
 bool T_NCDataBrenmore2Class::SaveProgram(bool marking) {
@@ -238,8 +276,10 @@ bool T_NCDataBrenmore2Class::SaveProgram(bool marking) {
   const fs::path picture = path.string() + ".bmp";
   try {
     vb::WriteBmp(PictureBitmap, picture);
-  } catch (const helmcam::Error&) {
+  } catch (const vb::FileError& e) {
     // The picture only helps the operator find the program; the program itself stands.
+    ErrorWords(93, 5, 2, 0, Failed_File_Detail(picture, e));
+  } catch (const helmcam::Error&) {
     ErrorWords(93, 5, 2, 0, picture.string());
   }
   return SaveNCLines(TemporaryCopyPath(marking));

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "platform/dialogs/dialog_host.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/process/launch.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
@@ -47,7 +50,12 @@ bool CopyFileTo(const fs::path& source, const fs::path& target, std::error_code*
   if (!fs::is_regular_file(source, ec)) {
     ec = std::make_error_code(std::errc::no_such_file_or_directory);
   } else {
-    copied = fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+    try {
+      vb::Copy_File_Whole(source, target);
+      copied = true;
+    } catch (const vb::FileError& e) {
+      ec = std::error_code(e.Code() != 0 ? e.Code() : EIO, std::generic_category());
+    }
   }
   if (error != nullptr) *error = ec;
   return copied && !ec;
@@ -202,8 +210,11 @@ int32_t T_ZipClass::Execute(const fs::path& archive, const fs::path& folder, std
     output = "Folder not found: " + folder.string();
     return -1;
   }
+  // Packed under the temporary beside the archive's name and swapped in once whole.
+  const fs::path packing = vb::Temporary_Beside(archive);
+  fs::remove(packing, ec);
   int error = 0;
-  std::unique_ptr<zip_t, ZipCloser> zip(zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
+  std::unique_ptr<zip_t, ZipCloser> zip(zip_open(packing.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
   if (!zip) {
     zip_error_t why;
     zip_error_init_with_code(&why, error);
@@ -235,9 +246,16 @@ int32_t T_ZipClass::Execute(const fs::path& archive, const fs::path& folder, std
   const bool failed = zip_get_error(zip.get())->zip_err != ZIP_ER_OK;
   if (failed || zip_close(zip.get()) != 0) {
     output += std::string("Cannot write ") + archive.string() + ": " + zip_strerror(zip.get()) + "\n";
+    fs::remove(packing, ec);
     return -1;
   }
   (void)zip.release();  // closed and freed by zip_close
+  try {
+    vb::Swap_Into_Place(packing, archive);
+  } catch (const vb::FileError& e) {
+    output += std::string(e.what()) + "\n";
+    return -1;
+  }
   output += "Everything is Ok\n";
   return 0;
 }

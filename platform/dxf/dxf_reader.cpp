@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
 
@@ -89,17 +91,21 @@ double DrawingValue(int32_t code, const std::string& text) {
 }
 
 bool SaveLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  std::string bytes;
   for (const std::string& line : lines) {
     try {
-      out << vb::ToCP932(line);
+      bytes += vb::ToCP932(line);
     } catch (const vb::RuntimeError&) {  // a character CP932 lacks: the line is written as it stands
-      out << line;
+      bytes += line;
     }
-    out << "\r\n";
+    bytes += "\r\n";
   }
-  return static_cast<bool>(out);
+  try {
+    vb::Write_File_Whole(path, bytes);
+  } catch (const vb::FileError&) {
+    return false;
+  }
+  return true;
 }
 
 bool NamesEqual(std::string_view a, std::string_view b) {

@@ -47,7 +47,7 @@ void BinaryFile::Open(const std::filesystem::path& path, FileMode mode) {
     case FileMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
   }
   const int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) throw FileError(SystemReason("Cannot open file"), path);
+  if (fd < 0) throw FileError(SystemReason("Cannot open file"), path, errno);
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -64,7 +64,12 @@ void BinaryFile::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throw FileError(SystemReason("Cannot close file"), path_);
+  if (::close(fd) != 0) throw FileError(SystemReason("Cannot close file"), path_, errno);
+}
+
+void BinaryFile::Flush() {
+  RequireOpen();
+  if (::fsync(fd_) != 0) throw FileError(SystemReason("Cannot flush file to the disk"), path_, errno);
 }
 
 void BinaryFile::RequireOpen() const {
@@ -81,7 +86,7 @@ void BinaryFile::Put(std::string_view bytes, int64_t pos) {
     const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(at));
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileError(SystemReason("Cannot write file"), path_);
+      throw FileError(SystemReason("Cannot write file"), path_, errno);
     }
     done += static_cast<std::size_t>(n);
     at += n;
@@ -124,7 +129,7 @@ std::string BinaryFile::Get(int64_t n, int64_t pos) {
     const ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(at));
     if (r < 0) {
       if (errno == EINTR) continue;
-      throw FileError(SystemReason("Cannot read file"), path_);
+      throw FileError(SystemReason("Cannot read file"), path_, errno);
     }
     if (r == 0) break;
     done += static_cast<std::size_t>(r);

@@ -30,6 +30,9 @@ class BinaryFile {
   // Errors (FileError) name the path.
   void Open(const std::filesystem::path& path, FileMode mode);
   void Close();
+  // Flushes what was written to the disk (fsync): a file that grows by appends is flushed before anything
+  // names it to another program.
+  void Flush();
   bool IsOpen() const { return fd_ >= 0; }
   const std::filesystem::path& Path() const { return path_; }
 

@@ -1,9 +1,10 @@
 #include "platform/files/error_log.h"
 
 #include <ctime>
-#include <fstream>
 #include <string>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 
 namespace vb {
@@ -22,8 +23,11 @@ void Error_Log_Write(std::string_view program, std::string_view text) {
   for (char& c : line) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  std::ofstream out(Error_Log_Path(program), std::ios::app | std::ios::binary);
-  out << line << '\n';
+  try {
+    Append_File_Flushed(Error_Log_Path(program), line + '\n');
+  } catch (const FileError&) {
+    // The log only helps find a fault later; a log that cannot be written stops nothing.
+  }
 }
 
 }  // namespace vb

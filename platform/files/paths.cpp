@@ -1,5 +1,6 @@
 #include "platform/files/paths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 
 namespace vb {
 namespace fs = std::filesystem;
@@ -80,30 +82,28 @@ bool File_Exists(const fs::path& path) {
 }
 
 void Kill(const fs::path& path) {
-  if (!File_Exists(path)) throw FileError("File not found", path);
+  if (!File_Exists(path)) throw FileError("File not found", path, ENOENT);
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec) throw FileError("Cannot delete file (" + ec.message() + ")", path);
+  if (ec) throw FileError("Cannot delete file (" + ec.message() + ")", path, ec.value());
 }
 
 void MkDir(const fs::path& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) throw FileError("Path/File access error: already exists", path);
   fs::create_directory(path, ec);
-  if (ec) throw FileError("Cannot create folder (" + ec.message() + ")", path);
+  if (ec) throw FileError("Cannot create folder (" + ec.message() + ")", path, ec.value());
 }
 
 void MkDirs(const fs::path& path) {
   std::error_code ec;
   fs::create_directories(path, ec);
-  if (ec || !Dir_Exists(path)) throw FileError("Cannot create folder (" + ec.message() + ")", path);
+  if (ec || !Dir_Exists(path)) throw FileError("Cannot create folder (" + ec.message() + ")", path, ec ? ec.value() : ENOTDIR);
 }
 
 void FileCopy(const fs::path& source, const fs::path& destination) {
-  if (!File_Exists(source)) throw FileError("File not found", source);
-  std::error_code ec;
-  fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec);
-  if (ec) throw FileError("Cannot copy " + source.string() + " (" + ec.message() + ")", destination);
+  if (!File_Exists(source)) throw FileError("File not found", source, ENOENT);
+  Copy_File_Whole(source, destination);
 }
 
 }  // namespace vb

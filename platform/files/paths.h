@@ -28,7 +28,8 @@ void Kill(const std::filesystem::path& path);
 void MkDir(const std::filesystem::path& path);
 // Creates the folder and any missing parents; an existing folder is fine.
 void MkDirs(const std::filesystem::path& path);
-// Copies a file over any existing destination file.
+// Copies a file over any existing destination file: copied beside it, flushed and swapped in
+// (Copy_File_Whole), so the destination is the old file or the whole copy, never a part.
 void FileCopy(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 }  // namespace vb

@@ -1,9 +1,11 @@
 #include "platform/files/text_file.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/text/cp932.h"
 
 namespace vb {
@@ -11,20 +13,15 @@ namespace vb {
 std::string ReadFileBytes(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw FileError("Cannot read a folder as a file", path);
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("Cannot open file", path);
+  if (!in) throw FileError("Cannot open file", path, errno);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw FileError("Cannot read file", path);
   return bytes;
 }
 
-void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw FileError("Cannot create file", path);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw FileError("Cannot write file", path);
-}
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) { Write_File_Whole(path, bytes); }
 
 std::string ReadTextFile(const std::filesystem::path& path, TextEncoding encoding) {
   std::string bytes = ReadFileBytes(path);

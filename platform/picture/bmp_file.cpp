@@ -1,11 +1,9 @@
 #include "platform/picture/bmp_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files/file_swap.h"
 #include "platform/text/error.h"
 
 namespace vb {
@@ -50,12 +48,10 @@ void WriteSolidBmp(const std::filesystem::path& file, int32_t width, int32_t hei
     line[static_cast<std::size_t>(x) * 3 + 1] = static_cast<uint8_t>(argb >> 8);    // green
     line[static_cast<std::size_t>(x) * 3 + 2] = static_cast<uint8_t>(argb >> 16);   // red
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) throw RuntimeError("Cannot write the bitmap " + file.string() + ": " + std::strerror(errno));
-  out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
-  for (int32_t y = 0; y < height; ++y) out.write(reinterpret_cast<const char*>(line.data()), row);
-  out.close();
-  if (!out) throw RuntimeError("Cannot write the bitmap " + file.string());
+  std::string bytes(head.begin(), head.end());
+  bytes.reserve(head.size() + pixels);
+  for (int32_t y = 0; y < height; ++y) bytes.append(line.begin(), line.end());
+  Write_File_Whole(file, bytes);
 }
 
 }  // namespace vb

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/files/file_swap.h"
 #include "platform/picture/bmp_file.h"
 #include "platform/picture/picture.h"
 #include "platform/picture/picture_scene.h"
@@ -198,6 +198,12 @@ SurfacePtr RenderImage(const Picture& pic, const std::string& path, double zoom)
   return surface;
 }
 
+// cairo's stream writer: the bytes go on the end of the string `closure` points to.
+cairo_status_t Append_To_String(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
 void BitmapPut16(std::string& b, uint32_t v) {
   b.push_back(static_cast<char>(v & 0xFF));
   b.push_back(static_cast<char>((v >> 8) & 0xFF));
@@ -211,10 +217,12 @@ void BitmapPut32(std::string& b, uint32_t v) {
 
 void WritePng(const Picture& pic, const std::string& path, double zoom) {
   const SurfacePtr surface = RenderImage(pic, path, zoom);
-  const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
+  std::string bytes;
+  const cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), Append_To_String, &bytes);
   if (written != CAIRO_STATUS_SUCCESS) {
     throw vb::RuntimeError("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
   }
+  Write_File_Whole(path, bytes);
 }
 
 void WriteBmp(const Picture& pic, const std::filesystem::path& file) {
@@ -253,11 +261,7 @@ void WriteBmp(const Picture& pic, const std::filesystem::path& file) {
     }
     bytes += out;
   }
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  if (!stream) throw vb::RuntimeError("Cannot write the bitmap " + file.string());
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  stream.close();
-  if (!stream) throw vb::RuntimeError("Cannot write the bitmap " + file.string());
+  Write_File_Whole(file, bytes);
 }
 
 void WritePdf(const std::vector<const Picture*>& pages, const std::string& path) {
@@ -265,7 +269,10 @@ void WritePdf(const std::vector<const Picture*>& pages, const std::string& path)
   // A page is the picture's size on paper: 1440 twips an inch, 72 points an inch.
   constexpr double kPointsPerPixel = scene::kTwipsPerPixel / 20.0;
   const scene::Scene first = scene::Build(*pages.front(), 1.0);
-  SurfacePtr surface(cairo_pdf_surface_create(path.c_str(), first.width * kPointsPerPixel, first.height * kPointsPerPixel),
+  // The document is made in memory and written beside its name, flushed and swapped in whole.
+  std::string bytes;
+  SurfacePtr surface(cairo_pdf_surface_create_for_stream(Append_To_String, &bytes, first.width * kPointsPerPixel,
+                                                         first.height * kPointsPerPixel),
                      cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw vb::RuntimeError("Cannot write the print job to " + path + ": " +
@@ -295,6 +302,7 @@ void WritePdf(const std::vector<const Picture*>& pages, const std::string& path)
     throw vb::RuntimeError("Cannot write the print job to " + path + ": " +
                            cairo_status_to_string(cairo_surface_status(surface.get())));
   }
+  Write_File_Whole(path, bytes);
 }
 
 }  // namespace vb

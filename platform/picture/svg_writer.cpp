@@ -1,10 +1,10 @@
 // A picture as an SVG document, one element per drawn item, in pixels of the picture.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 
+#include "platform/files/file_swap.h"
 #include "platform/picture/picture.h"
 #include "platform/geometry/point2.h"
 #include "platform/picture/picture_scene.h"
@@ -153,10 +153,7 @@ std::string ToSvg(const Picture& pic) {
 
 void WriteSvg(const Picture& pic, const std::string& path) {
   const std::string svg = ToSvg(pic);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << svg;
-  out.close();
-  if (!out) throw vb::RuntimeError("Cannot write the picture to " + path);
+  Write_File_Whole(path, svg);
 }
 
 }  // namespace vb

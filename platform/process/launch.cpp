@@ -12,6 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
+
 extern char** environ;
 
 namespace vb {
@@ -124,8 +127,10 @@ RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std
   int pipe_fd[2];
   if (pipe2(pipe_fd, O_CLOEXEC) != 0) throw LaunchError("Cannot start " + path + ": " + std::strerror(errno), path);
   int file_fd = -1;
+  // The output goes into the temporary beside the file and takes the file's name once the program ended.
+  const std::filesystem::path output_temporary = output_file.empty() ? output_file : Temporary_Beside(output_file);
   if (!output_file.empty()) {
-    file_fd = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    file_fd = open(output_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file_fd < 0) {
       const int err = errno;
       close(pipe_fd[0]);
@@ -146,6 +151,7 @@ RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std
   if (file_fd >= 0) close(file_fd);
   if (rc != 0) {
     close(pipe_fd[0]);
+    if (!output_file.empty()) unlink(output_temporary.c_str());
     throw LaunchError("Cannot start " + path + ": " + std::strerror(rc), path);
   }
   RunOutput out;
@@ -164,6 +170,13 @@ RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std
     if (errno != EINTR) throw LaunchError("Lost the started program " + path + ": " + std::strerror(errno), path);
   }
   out.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (!output_file.empty()) {
+    try {
+      Swap_Into_Place(output_temporary, output_file);
+    } catch (const FileError& e) {
+      throw LaunchError("Cannot write " + output_file.string() + ": " + e.what(), path);
+    }
+  }
   return out;
 }
 

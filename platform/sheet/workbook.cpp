@@ -1233,8 +1233,13 @@ bool Workbook::IsOpenElsewhere(const fs::path& file) {
   return fs::exists(folder / (".~lock." + name + "#"), ec) || fs::exists(folder / ("~$" + name), ec);
 }
 
-void Workbook::Save(const fs::path& file) {
-  if (IsOpenElsewhere(file)) throw LockedError("workbook " + file.string() + " is open in a spreadsheet program");
+void Workbook::Save(const fs::path& named) {
+  if (IsOpenElsewhere(named)) throw LockedError("workbook " + named.string() + " is open in a spreadsheet program");
+  // A link keeps pointing at its workbook, which is replaced beside itself.
+  std::error_code link_ec;
+  fs::path file = named;
+  if (fs::is_symlink(fs::symlink_status(named, link_ec))) file = fs::weakly_canonical(named, link_ec);
+  if (link_ec) file = named;
   WorkbookParts& p = *parts_;
   // The workbook computes its formulas when it is opened.
   SetAttr(Child(p.workbook.first_child(), "calcPr", kWorkbookOrder), "fullCalcOnLoad", "1");
@@ -1255,16 +1260,19 @@ void Workbook::Save(const fs::path& file) {
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   std::string temp_name = (folder / (".~save." + file.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(temp_name.data());
-  if (fd < 0) throw Error("cannot write in " + folder.string() + ": " + std::strerror(errno));
+  if (fd < 0) {
+    const int failed = errno;
+    throw Error("cannot write in " + folder.string() + ": " + std::strerror(failed), failed);
+  }
   ::close(fd);
   const fs::path temp(temp_name);
   int err = 0;
   zip_t* z = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-  auto fail = [&](const std::string& why) {
+  auto fail = [&](const std::string& why, int code = 0) {
     if (z) zip_discard(z);
     std::error_code ec;
     fs::remove(temp, ec);
-    throw Error("cannot save workbook " + file.string() + ": " + why);
+    throw Error("cannot save workbook " + file.string() + ": " + why, code);
   };
   if (!z) fail("the temporary file cannot be made");
   std::vector<std::string> names = p.order;
@@ -1282,7 +1290,8 @@ void Workbook::Save(const fs::path& file) {
   }
   if (zip_close(z) != 0) {
     const std::string why = zip_strerror(z);
-    fail(why);
+    zip_error_t* error = zip_get_error(z);
+    fail(why, zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0);
   }
   z = nullptr;
   std::error_code ec;
@@ -1296,7 +1305,7 @@ void Workbook::Save(const fs::path& file) {
   try {
     vb::Swap_Into_Place(temp, file);
   } catch (const vb::FileError& e) {
-    throw Error("cannot save workbook " + file.string() + ": " + e.what());
+    throw Error("cannot save workbook " + file.string() + ": " + e.what(), e.Code());
   }
 }
 

@@ -25,10 +25,15 @@
 namespace sheet {
 
 // Any failure of this layer: a file that is no workbook, a sheet or cell that is not there, a write that
-// failed. The text names the file, sheet or cell.
+// failed. The text names the file, sheet or cell; a write the system refused keeps its errno (Code), so
+// that the user can be told the cause (a full disk, a folder that may not be written).
 class Error : public helmcam::Error {
  public:
-  using helmcam::Error::Error;
+  explicit Error(const std::string& what, int code = 0) : helmcam::Error(what), code_(code) {}
+  int Code() const { return code_; }
+
+ private:
+  int code_ = 0;
 };
 
 // The workbook is open in a spreadsheet program (its lock file stands beside it): the file is left as it

@@ -1,6 +1,5 @@
 #include "mrx6/cadlink/import/cadlink_f.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "mrx6/cadlink/cadlink_inf_f.h"
@@ -11,10 +10,13 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/process/launch.h"
 #include "platform/text/cp932.h"
@@ -203,16 +205,15 @@ void CADLink_F_Form::CB_Start_Click() {
 
 void CADLink_F_Form::CB_Log_Click() {
   const std::filesystem::path path = Log_Path();
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  std::ofstream out(path, std::ios::binary);
+  std::string text;
   for (const CADLink_RowText_Rec& r : CADLink_RowText) {
     if (r.No.empty()) break;
-    out << Fix_Width(r.Keitou_Name, 20) << Fix_Width(r.Keitou_No, 10) << r.Shape_Name << "\n";
+    text += Fix_Width(r.Keitou_Name, 20) + Fix_Width(r.Keitou_No, 10) + r.Shape_Name + "\n";
   }
-  out.close();
-  if (!out) {
-    vb::MsgBox(path.string() + " を書き込めません。", vb::vbOKOnly | vb::vbExclamation, "CADLink 確認");
+  try {
+    vb::Write_File_Whole(path, text);
+  } catch (const vb::FileError& e) {
+    vb::MsgBox(path.string() + " を書き込めません。\r" + Msg_Error_Text(e), vb::vbOKOnly | vb::vbExclamation, "CADLink 確認");
     return;
   }
   vb::MsgBox("CADLink転送データログ保存", vb::vbOKOnly, "CADLink 確認");

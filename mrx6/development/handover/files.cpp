@@ -15,6 +15,7 @@
 #include "platform/files/binary_file.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
+#include "platform/files/paths.h"
 #include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
 
@@ -429,6 +430,13 @@ void TenkaiFile_Open(const std::string& mode) {
     }
     if (failure) std::rethrow_exception(failure);
   }
+}
+
+void TenkaiFile_Flush() {
+  Handover_Compute_Paths();
+  for (const std::filesystem::path& path : Handover_Paths)
+    if (!path.empty() && vb::File_Exists(path)) vb::Sync_File(path);
+  if (!Nest_Folder.empty()) vb::Sync_Folder(Nest_Folder);
 }
 
 void TenkaiFile_Append() {

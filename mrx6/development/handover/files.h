@@ -36,6 +36,10 @@ using formats::Handover_File_Names;
 // (the files would otherwise land at the root). A file that cannot be opened closes the ones already open,
 // removes the ones this call created and raises its vb::FileError.
 void TenkaiFile_Open(const std::string& mode);
+// Flushes the nine files of Nest_Folder that stand there to the disk: the appends of a run are on the
+// disk before the hand-over copies the files or 展開Path.dat names their folder. A vb::FileError naming
+// a file that cannot be flushed.
+void TenkaiFile_Flush();
 
 // Appends the current item (parts 1 to Part_Count(0) of the item streams and records) to the nine open
 // files. Raises vb::FileError when a file is not open, shorter than its end mark or cannot be written,

@@ -203,6 +203,8 @@ int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& s
     throw;
   }
   TenkaiFile_Open("CLOSE");
+  // The appends are on the disk before anything copies the files or names their folder.
+  TenkaiFile_Flush();
   return parts;
 }
 

@@ -246,21 +246,17 @@ bool Rewrite(bool va_ziv) {
   if (Nest_Folder.empty()) throw vb::FileError("No work folder for the coordinate file", name);
   const std::filesystem::path folder(Nest_Folder);
   const std::filesystem::path target = folder / name;
-  const std::filesystem::path copy = folder / Copy_Name;
+  // The copy an older run left beside the file goes; the new file is written beside its name, flushed and
+  // swapped in.
   std::error_code ignored;
-  std::filesystem::remove(copy, ignored);
+  std::filesystem::remove(folder / Copy_Name, ignored);
 
   Rewriter w;
   w.va_ziv = va_ziv;
   w.Run(vb::ReadFileBytes(target));
-  try {
-    vb::WriteFileBytes(copy, w.out);
+  vb::Write_File_Whole(target, w.out, [](const std::filesystem::path& copy) {
     if (Zahyou_Write_Check) Zahyou_Write_Check(copy);
-    vb::Swap_Into_Place(copy, target);
-  } catch (...) {
-    std::filesystem::remove(copy, ignored);
-    throw;
-  }
+  });
   NestData_Handover();
   return true;
 }

@@ -1,0 +1,164 @@
+// Ruza's NC output of a whole nesting cut off by SIGKILL at every point of its writing: Ruza started as
+// main() starts it, without a screen, on the sample hand-over MRX6 made for a small job, every piece
+// nested, the NC programs of all sheets made once and released, and made again. The programs, their
+// pictures and copies, each folder's Location.txt and Setup.Ent, Ruza's settings and the run's rows in
+// Ruza.mdb: after each kill every file is the one before or the one after, whole (or not there where the
+// run makes it or its first sheet clears its program folder of the run before), and Ruza.mdb is whole.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "kill_tests/kill_points.h"
+#include "kill_tests/killed_program_fixture.h"
+#include "nest/data/database.h"
+#include "nest/shell/ruza_database.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
+#include "nest/shell/nest_main.h"
+#include "nest/shell/ruza_folders.h"
+#include "nest/windows/sheet_list_window.h"
+#include "nest/windows/windows_install.h"
+#include "nest/windows/windows_state_reset.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/forms/form.h"
+#include "platform/files/test_folder.h"
+#include "platform/files/text_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using helmcam::kill::Killed_Run;
+using helmcam::kill::Run_Killed_At;
+using helmcam::kill::testing::Files_Of;
+using helmcam::kill::testing::Neither_Old_Nor_New;
+
+fs::path Sample() {
+  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+  return fs::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
+}
+
+// The shop's user: the first start's settings dialogs are not opened (No), every other question goes on
+// (Yes, OK) and every box that only tells is taken with OK, every file dialog cancelled.
+class Answer_Go_On : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int buttons, const std::string&) override {
+    const bool settings = prompt.find("設定しますか") != std::string::npos;
+    switch (buttons & 7) {
+      case vb::vbYesNo:
+      case vb::vbYesNoCancel: return settings ? vb::vbNo : vb::vbYes;
+      case vb::vbOKCancel:
+      case vb::vbRetryCancel: return settings ? vb::vbCancel : vb::vbOK;
+      default: return vb::vbOK;
+    }
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+class RuzaNestingKillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nest::Reset_All_State();
+    nest::Install_Ruza();
+    home = vb::testing::FreshTestFolder() / "home";
+    const fs::path folder = home / "NESTData" / "1";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(Sample() / "handover"))
+      fs::copy_file(entry.path(), folder / entry.path().filename());
+    const fs::path job = home / "Data" / "Main";
+    fs::create_directories(job);
+    fs::copy_file(Sample() / "job" / "Data.mdb", job / "Data.mdb");
+    std::string address = job.string();
+    address.resize(200, ' ');
+    vb::WriteFileBytes(folder / "DBAddress.dat", address);
+    vb::WriteFileBytes(home / "NestPath.dat", folder.string() + "\r\n");
+    setenv("HELMCAM_HOME", home.c_str(), 1);
+    setenv("HELMCAM_HEADLESS", "1", 1);
+    // The clock the job line of Location.txt takes its time from stands still: each run writes the same.
+    nest::LogClock = [] {
+      std::tm t{};
+      t.tm_year = 2026 - 1900;
+      t.tm_mon = 11;
+      t.tm_mday = 18;
+      t.tm_hour = 7;
+      return t;
+    };
+  }
+  void TearDown() override {
+    if (nest::frmNestMain.IsLoaded()) vb::Unload(*nest::frmNestMain);  // the normal close
+    unsetenv("HELMCAM_HEADLESS");
+    nest::Reset_All_State();
+  }
+
+  fs::path home;
+  Answer_Go_On user;
+  vb::ScopedDialogHost answering{user};
+};
+
+TEST_F(RuzaNestingKillTest, TheNCOutputOfANestingIsTheOldOrTheNewWhereverItIsKilled) {
+  nest::TfrmNestMain& main = *nest::frmNestMain;
+  main.Show();
+  main.StartupIdle();
+  ASSERT_TRUE(nest::MainSetting);
+  nest::MainSetting->Record().SetFlag(nest::main_offset::ConfirmTable + 1, false);
+  nest::MainSetting->Record().SetFlag(nest::main_offset::ConfirmTable + 2, false);
+  main.ActionOf("Action_自動ネスティングすべて").Run();
+  ASSERT_GE(nest::frmDuctSheetList->ListView.ItemCount(), 1);
+  main.ActionOf("Action_NCデータ作成すべて").Run();
+  ASSERT_TRUE(nest::frmDuctSheetList->ReleaseNCData());
+
+  // Ruza.mdb stays open as Ruza holds it; each run writes its rows through that connection in its own
+  // process, and the file is put back whole before the next.
+  ASSERT_TRUE(nest::NestDataBase);
+  const auto before = Files_Of(home);
+  // Ruza.mdb of before, for the whole file to be put back with the others.
+  std::map<fs::path, std::string> databases;
+  for (const auto& entry : fs::recursive_directory_iterator(home))
+    if (entry.path().extension() == ".mdb") databases[entry.path()] = vb::ReadFileBytes(entry.path());
+  const auto back = [&] {
+    helmcam::kill::testing::Put_Back(home, before);
+    for (const auto& [path, bytes] : databases) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      fs::remove(path.string() + "-journal");
+    }
+  };
+  const auto make = [] {
+    // The run's own connection to Ruza.mdb, as a process of its own opens it.
+    if (nest::NestDataBase->Connect(nest::NestDataBase->FileName())) throw std::runtime_error("Ruza.mdb did not open");
+    if (!nest::frmDuctSheetList->MakeNCDataAll()) throw std::runtime_error("no NC program made");
+  };
+  const Killed_Run whole = Run_Killed_At(0, make);
+  ASSERT_TRUE(whole.Finished);
+  const auto after = Files_Of(home);
+  // The run's first sheet empties its program folder of the run before (but Location.txt and Setup.Ent,
+  // which it writes again over the old ones): a program of the run before may be gone, never a part.
+  std::vector<fs::path> cleared;
+  for (const auto& [name, bytes] : after)
+    if (name.filename() == "Location.txt") cleared.push_back(name.parent_path());
+  ASSERT_TRUE(after != before);
+  ASSERT_GT(whole.Calls, 10);
+  RecordProperty("kill_points", whole.Calls);
+  for (int n = 1; n <= whole.Calls; ++n) {
+    SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(whole.Calls));
+    back();
+    ASSERT_FALSE(Run_Killed_At(n, make).Finished);
+    ASSERT_EQ(Neither_Old_Nor_New(before, after, Files_Of(home), cleared), "");
+    db::Connection con;
+    con.Open(nest::NestFolder / "Ruza.mdb");
+    ASSERT_EQ(con.Scalar("PRAGMA quick_check").AsString(), "ok");
+    con.Close();
+  }
+  back();
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The write check on a source tree made here: each way of writing a final name in place is reported with its
+file and line, the swap's own ways and the tests' files are not, and a WriteFileBytes that stops being the
+swap is reported."""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_file_writes.py")
+
+SWAP_TEXT_FILE = "void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) { Write_File_Whole(path, bytes); }\n"
+
+
+class CheckFileWrites(unittest.TestCase):
+    def run_check(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            tree = {"platform/files/text_file.cpp": SWAP_TEXT_FILE}
+            tree.update(files)
+            for name, text in tree.items():
+                path = pathlib.Path(root) / name
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text, encoding="utf-8")
+            run = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+            return run.returncode, run.stdout
+
+    def test_every_way_of_writing_in_place_is_reported_by_its_line(self):
+        ways = [
+            "std::ofstream out(path, std::ios::binary);",
+            "std::fstream f(path);",
+            "stream.open(path, std::ios::out | std::ios::app);",
+            "FILE* f = std::fopen(path.c_str(), \"wb\");",
+            "fs::copy_file(source, target, fs::copy_options::overwrite_existing);",
+            "std::filesystem::copy(folder, target, std::filesystem::copy_options::recursive);",
+            "int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);",
+            "int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);",
+            "vb::BinaryFile f(path, vb::FileMode::ReadWrite);",
+            "vb::RecordFile f(path, 40, vb::FileMode::Write);",
+            "cairo_surface_write_to_png(surface, path.c_str());",
+            "cairo_pdf_surface_create(path.c_str(), 10, 10);",
+            "image.save(QString::fromStdString(path), \"PNG\");",
+            "zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);",
+        ]
+        for way in ways:
+            with self.subTest(way=way):
+                code, out = self.run_check({"nest/nc/writer.cpp": "void Save() {\n\n  " + way + "\n}\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn("nest/nc/writer.cpp:3:", out)
+
+    def test_the_swap_tests_comments_and_readers_pass(self):
+        code, out = self.run_check({
+            "nest/nc/writer.cpp": "#include <fstream>\n// an std::ofstream here would write in place\n"
+                                  "std::ifstream in(path);\nvb::Write_File_Whole(path, bytes);\n"
+                                  "cairo_surface_write_to_png_stream(surface, Append, &bytes);\n"
+                                  "::copy_file_range(in, nullptr, out, nullptr, n, 0);\n",
+            "nest/nc/writer_test.cpp": "std::ofstream out(path);\n",
+            "nest/nc/nc_fixture.h": "std::ofstream out(path);\n",
+            "mrx6/development/bench/bench.cpp": "std::FILE* out = std::fopen(name, \"wb\");\n",
+            "apps/e2e/walk.cpp": "std::ofstream out(path);\n",
+        })
+        self.assertEqual(code, 0, out)
+
+    def test_a_plain_writer_that_is_no_longer_the_swap_is_reported(self):
+        code, out = self.run_check({"platform/files/text_file.cpp": "void WriteFileBytes(const std::filesystem::path& path,"
+                                                                    " std::string_view bytes) { Put(path, bytes); }\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("WriteFileBytes no longer writes through Write_File_Whole", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
