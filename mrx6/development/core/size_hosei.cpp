@@ -1,6 +1,5 @@
 #include "mrx6/development/core/size_hosei.h"
 
-#include <cmath>
 #include <string>
 
 #include "mrx6/common/development_state.h"
@@ -25,9 +24,7 @@ std::array<double, 5> Hosei_Face{};
 
 namespace {
 
-// The sections of the correction settings. Closing plates and cut plates have a section of their own
-// that no setting fills: they read 0.
-enum class Section { Straight, Box, Other, Hopper, Closing, Cut };
+using Section = Hosei_Section;
 
 // The seam type: 1 BP, 2 三井, 0 any other seam (no correction).
 int Seam_Type() {
@@ -63,6 +60,10 @@ double Hosei_Value(int s, Section sec, int g, int r) {
   return 0;
 }
 
+// The reading a family's correction takes: the item's seam and thickness class are the current item's.
+double Item_Hosei_Value(Section sec, int g, int r) { return Hosei_Value(Seam_Type(), sec, g, r); }
+void Set_Applied(double a) { Hosei_Applied = a; }
+
 double& Slot(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
 void Add_To(std::initializer_list<int> slots, double v) {
   for (int k : slots) Slot(k) += v;
@@ -78,31 +79,9 @@ void Add_If_Positive(std::initializer_list<int> slots, double v) {
 // shape's row is its family's descriptor's (Size_Correction); a shape of no family takes Row::Other.
 using Row = Size_Correction;
 
-Row Row_Of(const std::string& name) { return Family_Rows_Of(name).size_correction; }
 
 // Half the correction turned through half an angle: how far a corner point moves along a bent edge.
 double Turned(double h, double angle) { return Mul_Tan(h, angle / 2); }
-
-void Correct_Straight(int s) {
-  const int p = Teisyaku_Itadori;
-  const auto D = [s](int g, int r) { return Hosei_Value(s, Section::Straight, g, r); };
-  if (p == 0 || p == 1 || p == 2 || p == 5 || p == 6) {
-    // The four-plate group serves every taking without a group of its own (none chosen yet, and the
-    // wrap-around takings), as the opening positions read it (SizeHosei_Get): groups 5 and 6 are the
-    // one-piece taking's faces, and a W face's correction must not grow an H face.
-    const int g = p == 2 ? 2 : 1;
-    Slot(0) += D(g, 1);
-    Slot(1) += D(g, 2);
-  } else if (p == 3 || p == 4) {
-    // The U-shaped and one-piece takings correct each face on its own.
-    const int g = p == 3 ? 3 : 5;
-    Slot(0) += D(g, 1);
-    Slot(2) += D(g, 2);
-    Slot(1) += D(g + 1, 1);
-    Slot(3) += D(g + 1, 2);
-  }
-  Slot(12) += D(7, 1);
-}
 
 void Correct(int s, Row row) {
   double a = 0, b = 0;
@@ -120,30 +99,6 @@ void Correct(int s, Row row) {
     applied();
   };
   switch (row) {
-    case Row::Straight:
-      Correct_Straight(s);
-      return;
-    case Row::Chamber:
-      from(Section::Straight, 1);
-      Slot(0) += a;
-      Slot(1) += b;
-      Slot(12) += Hosei_Value(s, Section::Straight, 7, 1);
-      return;
-    case Row::Box6:
-      from(Section::Box, 1);
-      Add_To({0, 12}, a);
-      Slot(1) += b;
-      return;
-    case Row::Box5:
-      from(Section::Box, 2);
-      if (Box_ItaTori == 5) {  // three plates wrapped round
-        Add_To({1, 12}, a);
-        Slot(0) += b;
-      } else {
-        Add_To({0, 12}, a);
-        Slot(1) += b;
-      }
-      return;
     case Row::HBox_U: {
       from(Section::Box, 1);
       const double h = a / 2;
@@ -163,16 +118,6 @@ void Correct(int s, Row row) {
       Add_If_Positive({17}, h);
       return;
     }
-    case Row::HBox_T:
-      from(Section::Box, 1);
-      // The uncorrected sizes are kept for the plates that are not corrected.
-      for (auto [to, src] : {std::pair{2, 0}, {13, 12}, {54, 31}, {55, 32}, {56, 33}, {58, 8}, {59, 9}, {60, 10},
-                             {61, 11}, {62, 28}, {63, 29}}) {
-        Slot(to) = Slot(src);
-      }
-      Add_To({0, 32, 10, 11, 12, 28, 29}, a);
-      Slot(1) += b;
-      return;
     case Row::Closing:
       from(Section::Closing, 0);
       Slot(0) += a;
@@ -226,20 +171,6 @@ void Correct(int s, Row row) {
       Add_To({0, 2, 4}, b);
       applied();
       return;
-    case Row::U_Pipe: {
-      other();
-      const double h = a / 2;
-      Add_To({1, 3, 5}, a);
-      Slot(0) += b;
-      applied();
-      const double d = Turned(h, Slot(38));
-      Add_To({31, 32}, -d);
-      Add_To({35, 36}, d);
-      const double e = Turned(h, Slot(39));
-      Add_To({33, 34}, -e);
-      Add_To({37, 23}, e);
-      return;
-    }
     case Row::Nothing:
       return;
     case Row::Elbow: {
@@ -342,13 +273,6 @@ void Correct(int s, Row row) {
       Add_To({12, 13, 14}, -a / 2);
       applied();
       return;
-    case Row::Slope_Short:
-      from(Section::Straight, 1);
-      Slot(0) += a;
-      Slot(2) = Slot(0);
-      Slot(1) += b;
-      Slot(3) = Slot(1);
-      return;
     case Row::Hopper2:
       from(Section::Hopper, 0);
       if (Hopper2Mai_Pattern == 0) {  // コ型板 W
@@ -412,21 +336,16 @@ void Tenkai_Size_Hosei() {
   const std::size_t t = Hosei_Column();
   LSun_Hosei_In = LSun_Hosei[1][t];
   LSun_Hosei_Out = LSun_Hosei[2][t];
-  const Row row = Row_Of(Tenkai_Shape);
-  if (s != 0) Correct(s, row);
-  // The sloped short pipe's top runs along the slope; a wrapped five-face box has equal ends.
-  if (row == Row::Slope_Short) {
-    Slot(0) = std::sqrt(Slot(0) * Slot(0) + Slot(40) * Slot(40));
-    if (Koubai_Muki == 0) {
-      Slot(1) += Slot(40);
-    } else if (Koubai_Muki == 4) {
-      Slot(3) += Slot(40);
+  const Family_Shape& rows = Family_Rows_Of(Tenkai_Shape);
+  const Size_Correction_Context context{Tenkai_Size, &Item_Hosei_Value, &Set_Applied};
+  if (s != 0) {
+    if (rows.size_correction != nullptr) {
+      rows.size_correction(context);
+    } else {
+      Correct(s, rows.size_correction_row);
     }
-  } else if (row == Row::Box5 && Box_ItaTori == 5) {
-    Slot(3) = Slot(1);
-    Slot(2) = Slot(0);
-    Slot(13) = Slot(12);
   }
+  if (rows.size_after_correction != nullptr) rows.size_after_correction(context);
   SizeHosei_Get();
 }
 

@@ -21,7 +21,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
     {.name = "角丸",
      .check = "NumSet_Kakumaru",
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction_row = Size_Correction::Nothing,
      .size_slots = {.boxes = "W1 H1 R1 F1 F2 L1 C1 C2"},
      .recalc = {.arguments = "0 1 12 16 8 9 31 32"},
      .plate_taking = Plate_Taking::Square_To_Round,
