@@ -52,18 +52,6 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
   return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
 }
 
-// Which slots of the development sizes the shared size correction grows, and by which section's values,
-// for a shape whose family's folder writes no correction of its own (Family_Shape::size_correction): the
-// shape's correction row; Other for a shape the correction names in no row. The straight-ended drain
-// (Drain_Straight) grows its slot 31 where the other drains grow their R2, the inner-taper silencer elbow
-// (Silencer_Taper) its taper corners besides.
-enum class Size_Correction : uint8_t {
-  Other, HBox_U, HBox_L, Closing, BL5, BL6, BL6_Split, Cut_Square, Cut_Round, Cut_R, Cut_Chamfer, Harimaki,
-  Nothing, Elbow, Variable_Elbow, Wide_Elbow, S_Pipe, S90, S_Split3, Drain, Drain_Straight, Silencer_Elbow,
-  Silencer_Taper, Silencer_Pipe, Silencer_Box, Slope_Box, T_Pipe, Cross_Pipe, Hopper2, Hagoita,
-  Deformed_Short, Inner_Face
-};
-
 // Which correction values the size correction hands on for the openings and the developments to read
 // (Hosei_W, Hosei_H, Hosei_L and the plates' and faces' values): a straight duct's by its plate taking
 // with the length's, a chamber's with the length's, the six-face and deformed boxes' (box group 1), the
@@ -534,11 +522,9 @@ struct Family_Shape {
   int8_t mesh_variant = 0;
   // The pieces the mirroring turns over.
   Mirror_Faces mirror{};
-  // The size correction of a shape whose family's folder writes it (a function of the family's folder);
-  // none for a shape the shared correction still grows by its row.
+  // The size correction of the shape, a function of its family's folder; none for a shape the correction
+  // names in no row, which takes the other shapes' correction (every end's W and H, and its radii).
   Size_Correction_Fn size_correction = nullptr;
-  // The row of the size correction, for a shape without a function of its own.
-  Size_Correction size_correction_row = Size_Correction::Other;
   // What the family does to its sizes after the correction, whatever the seam (none for most shapes).
   Size_Correction_Fn size_after_correction = nullptr;
   // The correction values handed on.

@@ -189,21 +189,13 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
                        }));
 }
 
-// A shape's size correction is either its family's function or a row of the shared correction, never
-// both (the shared correction would pass the row over), and only a shape its family corrects has a step
-// after the correction: the shared correction has no row that runs one.
-TEST(Catalogue, AShapesSizeCorrectionIsItsFamilysFunctionOrASharedRow) {
-  int own = 0;
+// Only a shape its family corrects has a step after the correction: the shared correction of the shapes
+// without a function runs none, so a step named alone would be the only correction of a shape whose own
+// was left out of its row.
+TEST(Catalogue, AShapeWithAStepAfterItsSizeCorrectionNamesItsCorrection) {
   for (const Family& family : MRX6_Catalogue())
-    for (const Family_Shape& shape : family.shapes) {
-      SCOPED_TRACE(shape.name);
-      if (shape.size_correction != nullptr) {
-        ++own;
-        EXPECT_EQ(shape.size_correction_row, Size_Correction::Other);
-      }
-      if (shape.size_after_correction != nullptr) EXPECT_NE(shape.size_correction, nullptr);
-    }
-  EXPECT_GT(own, 0);
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.size_after_correction != nullptr) EXPECT_NE(shape.size_correction, nullptr) << shape.name;
 }
 
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development

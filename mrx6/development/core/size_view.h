@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 
+#include "mrx6/common/size_correction.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -46,6 +47,18 @@ struct Size_View {
 // Grows a size that the item has: a radius or leg of 0 stays 0.
 inline void Add_If_Positive(double& size, double v) {
   if (size > 0) size += v;
+}
+
+// The other shapes' values on both ends, row 1 on W1 and W2, row 2 on H1 and H2, row 1 recorded as
+// applied: the step the bent and branched shapes' corrections start with.
+inline Hosei_Rows Other_On_Both_Ends(const Size_Correction_Context& c, const Size_View& s) {
+  const Hosei_Rows v = c.Rows(Hosei_Section::Other);
+  s.W1 += v.a;
+  s.W2 += v.a;
+  s.H1 += v.b;
+  s.H2 += v.b;
+  c.applied(v.a);
+  return v;
 }
 
 }  // namespace mrx6
