@@ -145,6 +145,7 @@ License_F_Form::License_F_Form() {
   Memo01.MultiLine = true;
   Memo01.Locked = true;
   Memo01.BackColor = vb::vbWhite;
+  Memo01.BorderStyle = 0;  // the welcome text stands on the white page, unframed
   Memo01.Move(136 * kTw, 88 * kTw, 329 * kTw, 185 * kTw);
 
   Label_02_Title.Caption = "使用許諾契約書の同意";
@@ -197,9 +198,12 @@ License_F_Form::License_F_Form() {
   Label_08_01.WordWrap = true;
   Label_08_01.Move(144 * kTw, 24 * kTw, 342 * kTw, 58 * kTw);
   Label_08_02.WordWrap = true;
-  Label_08_02.Move(144 * kTw, 103 * kTw, 305 * kTw, 40 * kTw);
+  // Three lines, down to the closing line below it.
+  Label_08_02.Move(144 * kTw, 103 * kTw, 305 * kTw, 45 * kTw);
   Label19.Caption = "セットアップを終了するには「完了」をクリックしてください。";
-  Label19.Move(144 * kTw, 148 * kTw, 330 * kTw, 16 * kTw);
+  // As wide as the title above it, on two lines where the text needs them.
+  Label19.WordWrap = true;
+  Label19.Move(144 * kTw, 148 * kTw, 342 * kTw, 34 * kTw);
 
   // The pages are white, and so is what stands on them: the labels show the page through.
   for (vb::Control* c : Controls()) {
@@ -306,14 +310,13 @@ void License_F_Form::TabSheet08Show() {
 void License_F_Form::FillSummary() {
   Label_06_01.Caption = English() ? "Setup is now ready to begin installing" + App_Label() + " on your computer."
                                   : "ご使用のコンピューターへ " + App_Label() + "をインストールする準備ができました。";
-  // What the first start sets up: the home folder (made and filled before the wizard), no further
-  // set-up programs, the menu folder the quick-launch entry goes to, and the chosen icons.
+  // What the first start sets up: the home folder (made and filled before the wizard), the menu folder
+  // the quick-launch entry goes to, and the chosen icons. The suite has no further set-up programs, so
+  // the summary has no heading for them followed by nothing but blank lines.
   std::vector<std::string> lines{Say("インストール先:", "Destination location:"), "  " + Home.string(), "",
                                  Say("セットアップの種類:", "Setup type:"), Say("  フルインストール", "  Full installation"), "",
-                                 Say("ほかのセットアップ:", "Other setups:")};
-  for (int n = 1; n <= 5; ++n) lines.push_back("  ");
-  lines.insert(lines.end(), {"", Say("スタートメニューフォルダー:", "Start Menu folder:"), "  " + User_Menu_Folder().string(),
-                             "", Say("追加タスク一覧:", "Additional tasks:")});
+                                 Say("スタートメニューフォルダー:", "Start Menu folder:"), "  " + User_Menu_Folder().string(),
+                                 "", Say("追加タスク一覧:", "Additional tasks:")};
   if (CheckBox_05_DesktopIcon.Value == vb::vbChecked)
     lines.push_back(Say("  デスクトップ上にアイコンを作成", "  Create a desktop icon"));
   if (CheckBox_05_QuickIcon.Value == vb::vbChecked)

@@ -129,7 +129,7 @@ TEST_F(LicenseFormTest, TheWizardWelcomesAgreesSumsUpAndFinishes) {
   EXPECT_EQ(f.Button_Next.Caption.get(), "インストール");
   EXPECT_EQ(f.Label_06_01.Caption.get(), "ご使用のコンピューターへ  MRX6をインストールする準備ができました。");
   EXPECT_EQ(f.Memo06.Text.get(), "インストール先:\n  " + home.string() + "\n\nセットアップの種類:\n  フルインストール\n\n"
-                                 "ほかのセットアップ:\n  \n  \n  \n  \n  \n\nスタートメニューフォルダー:\n  " +
+                                 "スタートメニューフォルダー:\n  " +
                                      (root / "data/applications").string() +
                                      "\n\n追加タスク一覧:\n  デスクトップ上にアイコンを作成\n  クイック起動アイコンを作成\n\n");
   EXPECT_EQ(Accepted_License_Version(home), "");

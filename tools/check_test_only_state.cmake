@@ -13,8 +13,9 @@
 #
 # On the program's side its resets (`Reset_..._State`) and the definitions of its globals give starting
 # values and do not count; what it hands on to be written does (an address taken, a reference that is not
-# const bound to the global, the global passed to a call or returned). The scan cannot tell an output
-# parameter from a read there, so a global the program only passes to calls or returns counts as set.
+# const bound to the global, the global passed to a function that takes some parameter by a reference that
+# is not const, or returned). The scan does not match arguments to parameters, so a global the program
+# only reads through such a call, or returns by value, counts as set.
 #
 # Test code: *_test.cpp, files whose name holds "fixture", "test_" or "_test_", the test folders
 # (testing/), the test forms of nest, apps/e2e (the walks that drive the programs), fuzzers/ and
@@ -29,8 +30,13 @@
 
 # name|reason: state a test may set though the program never does.
 set(exceptions
-  "Kaikou_Enabled|mended on branch sweepcat"
   "FailBlockAllocation|a test makes the nest's block allocation fail, and no input of the program runs it out of blocks"
+  "TenkaiFile_Write_Check|a test fails the write of one hand-over file half-way (a full disk), which no input of the program does"
+  "Zahyou_Write_Check|a test fails the rewrite of the coordinate file (a full disk), which no input of the program does"
+  "NestData_Copy_Check|a test fails the copy of one nest data file, which no input of the program does"
+  "Caption_Strict|tests make a caption row that names no control of its form an error, to find such rows, where the program passes them over"
+  "Buzai_Thickness|found, not yet mended: the CAD-link import does not yet fill it from the member record"
+  "TWCAD_Program|found, not yet mended: tests stand a program in for the maker's CAD at a path of their own, where the program starts it from a fixed path"
   "Shipped_Files_Folder|found, not yet mended: tests lay out a shipped-files folder of their own instead of the installation's place beside the program"
 )
 
@@ -113,20 +119,34 @@ function(assigned_in text names_out calls_out)
 endfunction()
 
 # The names the program hands on to be written elsewhere: its address taken (`&Name`), a reference that
-# is not const bound to it (`auto& t = first ? Name : Other;`), or the name passed whole to a call
-# (`Table_Fill(Name, ...)`, `w.Thickness(Name[row])`, an output parameter), or returned (a reference
-# handed out, `return Name;`). Counted as set: the scan cannot see what the callee
+# is not const bound to it (`auto& t = first ? Name : Other;`), passed to a function or lambda that takes
+# some parameter by a reference that is not const (`Table_Fill(Name, ...)`, `w.Thickness(Name[row])`), or
+# returned (a reference handed out, `return Name;`). Counted as set: the scan cannot see what the callee
 # or the reference does with it.
 function(handed_on text out)
   set(names "")
   string(REGEX REPLACE "([^&A-Za-z0-9_)]|^)[ \t]*&[ \t]*(::|)(${N})" "\n@|\\3@\n" t "${text}")
   string(REGEX MATCHALL "@[^@\n]*@" found "${t}")
   list(APPEND names ${found})
-  # Every comma doubled, so that an argument's closing comma does not hide the next argument's opening one.
-  string(REPLACE "," ",," t "${text}")
-  string(REGEX REPLACE "([(,])[ \t\n]*(::|)(${N})(\\[[^]\n]*\\]|\\.${N}|->${N})*[ \t\n]*([,)])" "\\1\n@|\\3@\n\\5" t "${t}")
-  string(REGEX MATCHALL "@[^@\n]*@" found "${t}")
-  list(APPEND names ${found})
+  # The arguments of calls of functions that can write them.
+  string(REPLACE ";" " " t "${text}")
+  string(REGEX REPLACE "(${N})[ \t\n]*\\(([^()]*)\\)" "\n@\\1|\\2@\n" t "${t}")
+  string(REGEX MATCHALL "@[^@]*@" found "${t}")
+  foreach(m IN LISTS found)
+    if(NOT m MATCHES "^@([^|]*)\\|(.*)@$")
+      continue()
+    endif()
+    set(callee "${CMAKE_MATCH_1}")
+    if(NOT DEFINED "W_${callee}")
+      continue()
+    endif()
+    string(REPLACE "," ";" args "${CMAKE_MATCH_2}")
+    foreach(a IN LISTS args)
+      if(a MATCHES "^[ \t\n]*(::|\\*|)(${N})")
+        list(APPEND names "@|${CMAKE_MATCH_2}@")
+      endif()
+    endforeach()
+  endforeach()
   string(REGEX MATCHALL "\n[ \t]*[A-Za-z_][^\n=;(&]*[^&]&[ \t]*${N}[ \t]*=[^;\n]*" refs "${text}")
   foreach(r IN LISTS refs)
     if(r MATCHES "^\n[ \t]*const[ \t]")
@@ -150,6 +170,31 @@ function(handed_on text out)
   set(${out} "${out_names}" PARENT_SCOPE)
 endfunction()
 
+# The functions and lambdas of a source that can write an argument: a parameter taken by a reference that
+# is not const (`void Fill(Table& t)`, `auto pair = [&](Row& r)`); each becomes a variable W_<name>.
+macro(writers_in text)
+  string(REPLACE ";" " " wt "${text}")
+  string(REGEX REPLACE "(${N})[ \t]*=[ \t]*\\[[^]\n]*\\][ \t]*\\(" "\\1(" wt "${wt}")
+  string(REGEX REPLACE "(${N})[ \t\n]*\\(([^()]*)\\)" "\n@\\1|\\2@\n" wt "${wt}")
+  string(REGEX MATCHALL "@[^@]*@" wfound "${wt}")
+  foreach(m IN LISTS wfound)
+    if(m MATCHES "^@([^|]*)\\|(.*&.*)@$")
+      set(wname "${CMAKE_MATCH_1}")
+      set(wparams "${CMAKE_MATCH_2}")
+      # A condition or a loop's head is no function (`if (a & b)`).
+      if(wname MATCHES "^(if|while|for|switch|return|sizeof|catch|decltype|alignof|noexcept|static_assert)$")
+        continue()
+      endif()
+      string(REPLACE "," ";" params "${wparams}")
+      foreach(p IN LISTS params)
+        if(p MATCHES "[A-Za-z0-9_>][ \t]*&[ \t]*${N}[ \t\n]*$" AND NOT p MATCHES "^[ \t\n]*const[ \t]" AND NOT p MATCHES "&&")
+          set("W_${wname}" 1)
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endmacro()
+
 # The sources, as test code or program.
 set(files "")
 foreach(dir IN LISTS product_dirs test_dirs)
@@ -165,6 +210,17 @@ set(product_calls "")
 if(EXTRA_HEADER)
   list(APPEND files ${EXTRA_HEADER})
 endif()
+# The headers first, so that the functions they declare are known where the sources call them.
+set(headers_first "")
+set(sources_after "")
+foreach(f IN LISTS files)
+  if(f MATCHES "\\.h$")
+    list(APPEND headers_first ${f})
+  else()
+    list(APPEND sources_after ${f})
+  endif()
+endforeach()
+set(files ${headers_first} ${sources_after})
 foreach(f IN LISTS files)
   if(f STREQUAL "${EXTRA_HEADER}")
     set(test FALSE)
@@ -212,6 +268,7 @@ foreach(f IN LISTS files)
   endif()
   assigned_in("${text}" names calls)
   if(NOT test)
+    writers_in("${text}")
     handed_on("${text}" more)
     list(APPEND names ${more})
   endif()

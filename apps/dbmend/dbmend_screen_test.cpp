@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "dbmend/dbmend_state_reset.h"
 #include "dbmend/form1.h"
@@ -18,6 +20,7 @@
 #include "platform/dialogs/scripted_dialog_host.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_caption_fit.h"
+#include "platform/qt/qt_layout_check.h"
 #include "platform/qt/qt_test_support.h"
 
 namespace dbmend {
@@ -113,6 +116,30 @@ TEST_F(DbmendScreenTest, AVersion3DevelopmentSettingsFileIsChosenAndUpdatedOnScr
     EXPECT_EQ(con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsInt32(), 22);
     EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM 丸ダクト設定").AsInt32(), 24);
   }
+  unsetenv("HELMCAM_HOME");
+}
+
+// Every form Dbmend declares opened in turn on a fresh home: each at its own size, every control in view,
+// none covering another, every caption whole. (Dbmend speaks Japanese only.)
+TEST_F(DbmendScreenTest, EveryFormIsLaidOutWithItsCaptionsWhole) {
+  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const fs::path dir = vb::testing::FreshTestFolder();
+  fs::create_directories(dir / "home");
+  setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
+  vb::ScriptedDialogHost dialogs;
+  vb::ScopedDialogHost scripted(dialogs);
+  Reset_All_State();
+  const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"dbmend"});
+  EXPECT_FALSE(declared.empty());
+  // The reinforcement list and the service buttons lie right of the window's first inner area, shown
+  // when the window is widened.
+  const auto beyond_first_area = [](const std::string& form, const vb::Control& c) {
+    static const std::set<std::string> service = {"List1", "Command1", "Command4", "Command5"};
+    return form == "Form1" && service.count(c.Name) > 0;
+  };
+  vb::testing::OpenEveryForm(*host_, declared, {{}, beyond_first_area, {}});
+  Reset_All_State();
   unsetenv("HELMCAM_HOME");
 }
 

@@ -169,7 +169,9 @@ void Walk_Ruza(Hands& h) {
     long changed = 0, outside = 0;
     for (int y = 0; y < turned.height(); ++y)
       for (int x = 0; x < turned.width(); ++x) {
-        if (turned.pixel(x, y) != held.pixel(x, y)) ++changed;
+        if (turned.pixel(x, y) == held.pixel(x, y)) continue;
+        ++changed;
+        // What the turn drew off the sheet (other parts may stand over its edge as the nesting put them).
         if (Part_Ink(turned.pixel(x, y)) && !frame.adjusted(-1, -1, 1, 1).contains(x, y)) ++outside;
       }
     // The held point of the outline stays under the pointer.

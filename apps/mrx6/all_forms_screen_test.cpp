@@ -1,8 +1,11 @@
-// Every form of MRX6 on a screen (a virtual X server in CTest): the program starts as main() starts it on
-// a fresh home folder with a shop's data and a job, then each form the program declares is opened in
-// turn. Each must open at its own size, not at the bare default window's 312 x 206, with every control
-// the user sees whole inside the window. A screenshot of each goes to the test output folder.
+// Every form of MRX6 and of its set-up on a screen (a virtual X server in CTest): the program starts as
+// main() starts it on a fresh home folder with a shop's data and a job, then each form the program
+// declares is opened in turn. Each must open at its own size, not at the bare default window's 312 x 206,
+// with every control the user sees whole inside the window, no control covering another and every caption
+// whole in its control as the screen's font draws it. CTest runs the walk in Japanese and, as
+// mrx6_all_forms_screen_test_en, in English. A screenshot of each form goes to the test output folder.
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -102,7 +105,13 @@ TEST_F(Mrx6ScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
     vb::Unload(Set_Bukken_F);
     std::set<std::string> left_out = kNotLaidOut;
     left_out.insert(kNeverShown.begin(), kNeverShown.end());
-    vb::testing::OpenEveryForm(*Host(), declared, {left_out, Beyond_By_Design, {"Start_F"}});
+    // The entry forms open from the main menu's buttons, which reset them for a first item.
+    const std::map<std::string, std::function<void()>> opened_by = {
+        {"Input_F", [] { Start_F->CB_KakuInput.UserClick(); }},
+        {"InputMF_F", [] { Start_F->CB_MFINput.UserClick(); }},
+        {"Input_Blk_K_F", [] { Start_F->CB_Blk_K_Input.UserClick(); }},
+    };
+    vb::testing::OpenEveryForm(*Host(), declared, {left_out, Beyond_By_Design, {"Start_F"}, opened_by});
   });
   EXPECT_EQ(code, 0);
 }

@@ -1,10 +1,11 @@
 // MRX6's first start on a fresh home, on a screen, in Japanese and in English: the set-up wizard's pages
-// (welcome, agreement, summary, finish) each at the wizard's size with every control in view and, in
-// English, every caption whole; closing it early asks first, and Cancel keeps it. Screenshots of each
-// page go to the test output folder.
+// (welcome, agreement, summary, finish) each at the wizard's size with every control in view and every
+// caption whole, the welcome text unframed on the white page and the summary without lines of nothing;
+// closing it early asks first, and Cancel keeps it. Screenshots of each page go to the test output folder.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -32,8 +33,8 @@ class FirstStartScreenTest : public Mrx6ScreenTest {
     Mrx6ScreenTest::TearDown();
   }
 
-  // The page on screen: the wizard's window at its designed 502 x 391, every control in view, in
-  // English nothing cut off; a screenshot of it.
+  // The page on screen: the wizard's window at its designed 502 x 391, every control in view, nothing
+  // cut off; a screenshot of it.
   static void Look(const std::string& lang, const char* page) {
     SCOPED_TRACE(page);
     setup::License_F_Form& f = *setup::License_F;
@@ -41,7 +42,14 @@ class FirstStartScreenTest : public Mrx6ScreenTest {
     QWidget& window = Window(f);
     EXPECT_EQ(window.size(), QSize(502, 391));
     EXPECT_EQ(vb::testing::LayoutFaults(f, *Host()), std::vector<std::string>{});
-    if (lang == "en") EXPECT_EQ(vb::testing::Cut_Off(*Host(), f), std::vector<std::string>{});
+    EXPECT_EQ(vb::testing::Cut_Off(*Host(), f), std::vector<std::string>{});
+    if (f.TabSheet01.Visible) {
+      EXPECT_EQ(Widget<QPlainTextEdit>(f.Memo01).frameShape(), QFrame::NoFrame) << "the welcome text has a frame";
+    }
+    if (f.TabSheet06.Visible) {
+      const std::string summary = Widget<QPlainTextEdit>(f.Memo06).toPlainText().toStdString();
+      EXPECT_EQ(summary.find("\n  \n"), std::string::npos) << "a line of nothing in the summary: " << summary;
+    }
     Screenshot(&window, "first_start_" + lang + "_" + page + ".png");
   }
 

@@ -272,8 +272,25 @@ TEST_F(Mrx6ScreenTest, AnElbowIsTypedIntoItsSketchAndRegistered) {
   EXPECT_EQ(code, 0);
 }
 
+// The secondary-material form: 副資材入力 from the menu, the item number FA-1 typed into its two boxes.
+class SecondaryMaterialScreenTest : public Mrx6ScreenTest {
+ protected:
+  static InputMF_F_Form& Secondary_Material_Form_With_Item_Number(Start_F_Form& menu) {
+    Click(Widget<QPushButton>(menu.CB_MFINput));
+    InputMF_F_Form& f = *InputMF_F;
+    Activate(Window(f));
+    Click(Widget<QLineEdit>(f.TB_TanpinNbr1));
+    Select_All_Here();
+    Type_Here("FA");
+    Enter_Here();
+    Select_All_Here();
+    Type_Here("1");
+    return f;
+  }
+};
+
 // 副資材入力 opens the secondary-material form; a square flange is chosen and its sizes typed on the sketch.
-TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
+TEST_F(SecondaryMaterialScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;
     Activate(Window(menu));
@@ -281,17 +298,9 @@ TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
     Spec_LoadAll();
     Create_Job(menu);
 
-    Click(Widget<QPushButton>(menu.CB_MFINput));
-    InputMF_F_Form& f = *InputMF_F;
+    InputMF_F_Form& f = Secondary_Material_Form_With_Item_Number(menu);
     QWidget& window = Window(f);
-    Activate(window);
     EXPECT_EQ(window.windowTitle(), QString("副資材入力"));
-    Click(Widget<QLineEdit>(f.TB_TanpinNbr1));
-    Select_All_Here();
-    Type_Here("FA");
-    Enter_Here();
-    Select_All_Here();
-    Type_Here("1");
     auto& flange = Widget<QPushButton>(f.CB_FG[0]);
     EXPECT_EQ(flange.text(), QString("角ＦＧ"));
     Click(flange);
@@ -303,6 +312,65 @@ TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
     Expect_Laid_Out(f, window);
     QCoreApplication::processEvents();
     Screenshot(&window, "mrx6_inputmf_f_square_flange.png");
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// On the secondary-material form the quantity box stands on its own where the user clicks it: a quantity
+// typed after a click goes into the quantity, and the sizes a plasma-cut reducer does not have are stored
+// as 0, not as the quantity.
+TEST_F(SecondaryMaterialScreenTest, AQuantityTypedAfterAClickOnTheSecondaryMaterialFormIsTheQuantity) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+    InputMF_F_Form& f = Secondary_Material_Form_With_Item_Number(menu);
+    QWidget& window = Window(f);
+    Click(Widget<QPushButton>(f.CB_Maru[4]));
+    ASSERT_EQ(MF_Maru_Name, "丸_ﾚｼﾞｭｰｻｰ");
+    // C1, C2, S1, L1 and S2, box after box.
+    Click(Widget<QLineEdit>(f.Size[0]));
+    for (const char* value : {"300", "200", "50", "400", "50"}) {
+      Select_All_Here();
+      Type_Here(value);
+      Enter_Here();
+    }
+    // The quantity where the user sees it: the box under the mouse at the middle of the quantity box.
+    QWidget& quantity = Widget<QLineEdit>(f.Size[13]);
+    ASSERT_TRUE(quantity.isVisible());
+    EXPECT_EQ(Widget<QLabel>(f.LabelN[22]).text(), QString("数量"));
+    EXPECT_TRUE(Widget<QLabel>(f.LabelN[22]).isVisible());
+    // The label stands just left of the box, on its row.
+    const QRect label = Widget<QLabel>(f.LabelN[22]).geometry(), box = quantity.geometry();
+    EXPECT_LE(label.right(), box.left());
+    EXPECT_GE(label.right(), box.left() - 20);
+    EXPECT_TRUE(label.top() < box.bottom() && box.top() < label.bottom()) << "the label is not on the box's row";
+    EXPECT_FALSE(Host()->WidgetOf(f.Size[99])->isVisible());
+    QWidget* under_mouse = window.childAt(quantity.mapTo(&window, quantity.rect().center()));
+    ASSERT_NE(under_mouse, nullptr);
+    Click(*under_mouse);
+    Select_All_Here();
+    Type_Here("3");
+    EXPECT_EQ(f.Size[13].Text.get(), "3");
+    EXPECT_EQ(f.Size[99].Text.get(), "");
+    Type_Here("+");
+    ASSERT_EQ(Figure_Ready, -1);
+    Click_Answering(Widget<QPushButton>(f.CB_Out));
+    const db::Value id = Data_Con.Scalar("SELECT MAX(丸副入力ID) FROM Data_丸副_単体設定 WHERE ﾃﾞｰﾀID = ?", {Bukken_ID});
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(Data_Con.Scalar("SELECT 数量 FROM Data_丸副_単体設定 WHERE 丸副入力ID = ?", {id}).AsDouble(), 3.0);
+    const auto size = [&](const std::string& column) {
+      return Data_Con.Scalar("SELECT " + column + " FROM Data_丸副_ｻｲｽﾞ WHERE 丸副入力ID = ?", {id}).AsDouble();
+    };
+    for (const char* absent : {"W1", "H1", "C3", "R1"}) EXPECT_EQ(size(absent), 0.0) << absent;  // no reducer size
+    EXPECT_EQ(size("C1"), 300.0);
+    EXPECT_EQ(size("C2"), 200.0);
+    EXPECT_EQ(size("L1"), 400.0);
+    Screenshot(&window, "mrx6_inputmf_f_reducer_quantity.png");
+    Window(menu).close();
   });
   EXPECT_EQ(code, 0);
 }

@@ -26,6 +26,7 @@
 
 #include "apps/ruza/ruza_handover_screen_fixture.h"
 #include "apps/ruza/ruza_on_screen.h"
+#include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/model/sheet_model.h"
 #include "nest/shape/part_table.h"
@@ -339,11 +340,7 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
   QObject owner;
   bool looked = false;
   vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
+      &owner, Ruza_Main_On_Screen,
       [&] {
         looked = true;
         TfrmNestMain& main = *frmNestMain;
@@ -455,17 +452,20 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
           std::function<void()> input;
           double angle;
         };
+        const auto wheel = [box](int delta, Qt::KeyboardModifiers keys) {
+          const QPointF at = box->mapFromGlobal(QPointF(QCursor::pos()));
+          QWheelEvent e(at, QPointF(QCursor::pos()), QPoint(), QPoint(0, delta), Qt::NoButton, keys, Qt::NoScrollPhase, false);
+          QApplication::sendEvent(box, &e);
+        };
+        // Page Down and a wheel notch away from the user turn one way, Page Up and a notch towards the
+        // other; by 10 degrees with Shift, by 1 with Ctrl as well. The angles add up from the one picked.
         const Turn turns[] = {
             {"Shift+Page Down", [&] { QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier); }, 10},
             {"Ctrl+Shift+Page Up", [&] { QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier | Qt::ControlModifier); }, 9},
-            {"Shift and the wheel",
-             [&] {
-               const QPointF at = box->mapFromGlobal(QPointF(QCursor::pos()));
-               QWheelEvent wheel(at, QPointF(QCursor::pos()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
-                                 Qt::NoScrollPhase, false);
-               QApplication::sendEvent(box, &wheel);
-             },
-             19},
+            {"Shift and the wheel", [&] { wheel(120, Qt::ShiftModifier); }, 19},
+            {"Ctrl+Shift+Page Down", [&] { QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier); }, 20},
+            {"Shift+Page Up", [&] { QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier); }, 10},
+            {"Ctrl+Shift and the wheel back", [&] { wheel(-120, Qt::ShiftModifier | Qt::ControlModifier); }, 9},
         };
         for (const Turn& t : turns) {
           SCOPED_TRACE(t.what);
@@ -491,6 +491,14 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
           EXPECT_LE(bounds.y2, sheet->Height);
         }
         vb::testing::Screenshot(window, "ruza_sheet_plate_turned_held.png");
+        // An arrow key moves the pointer one pixel, and the held plate with it.
+        {
+          const double before = plate.Double(kPartX);
+          QTest::keyClick(box, Qt::Key_Right);
+          settle();
+          EXPECT_NEAR(plate.Double(kPartX) - before, w.Sink->WorldPerPixel, 1e-6);
+          EXPECT_DOUBLE_EQ(plate.Double(kPartAngle), turned(9));
+        }
         // Esc: back where and as it was picked.
         QTest::keyClick(box, Qt::Key_Escape);
         settle();
@@ -566,20 +574,7 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
         vb::testing::Screenshot(window, "ruza_sheet_plate_deleted.png");
         window->close();
       });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
-  });
-  QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  answering.start(10);
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
+  Run_Ruza_Watched(owner);
   EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 

@@ -219,6 +219,23 @@ TEST(CadewaRead, a_header_cut_by_its_columns) {
   EXPECT_EQ(m.size.La, 1750);
 }
 
+// A hopper's length is its length and its straight ends: numbers each finite whose sum is not refuse the
+// member on its value line, and what is written of it holds no size beyond a double.
+TEST(CadewaRead, sizes_that_sum_beyond_a_double_refuse_the_member) {
+  const std::string file = Cadewa_Head() +
+                           Member_Lines({"50101", "1", "SA", "1"}, {"400", "300", "300", "200", "1e308", "50", "1e308", "0"}) +
+                           Member_Lines({"140101", "1", "SA", "2"}, {"400", "300", "400", "300", "1000"});
+  const CADEWA_Result r = CADEWA_Read(file, false);
+  ASSERT_EQ(r.members.size(), 2u);
+  const CADEWA_Member& refused = r.members[0];
+  EXPECT_EQ(refused.data.Buzai_Code, 0);
+  const std::vector<std::string> want = {"不可　転送不可 データ異常 行8  SA  " + refused.data.Kei_Str2};
+  EXPECT_EQ(r.errors, want);
+  for (double v : {refused.size.La, refused.size.WA, refused.size.Lx}) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_EQ(r.members[1].data.Buzai_Code, 30001);
+  EXPECT_EQ(r.members[1].size.La, 1000);
+}
+
 // Malformed files: what is kept, what is said.
 TEST(CadewaRead, malformed_files) {
   const Cadewa_Header plain{"140101", "1", "SA", "1"};

@@ -195,14 +195,14 @@ CSV_Select_Form::CSV_Select_Form(bool sheet) : sheet_(sheet) {
   ScaleWidth = 12360;
   ScaleHeight = 8280;
   Label1.Caption = "物件選択";
-  Label1.Move(120, 60, 1500, 255);
+  Label1.Move(120, 60, 1500, 240);
   struct Heading {
     const char* caption;
     double left, width;
   };
   const std::vector<Heading> headings =
       sheet ? std::vector<Heading>{{"物件番号", 120, 1200}, {"現場名", 2040, 1400}, {"板厚", 4560, 700},
-                                   {"材質", 5640, 700},      {"ファオルダ", 6840, 2400}, {"番号", 6840, 700},
+                                   {"材質", 5640, 700},      {"ファオルダ", 6840, 2100}, {"番号", 6840, 700},
                                    {"名称", 7920, 700},      {"パーツ数", 9000, 900},  {"日付", 10080, 1200}}
             : std::vector<Heading>{{"物件番号", 120, 1200}, {"現場名", 2040, 1400}, {"客先名", 5040, 1400},
                                    {"発注者", 7200, 1400},   {"日付", 9360, 1200}};
@@ -214,7 +214,8 @@ CSV_Select_Form::CSV_Select_Form(bool sheet) : sheet_(sheet) {
     }
     l.Caption = headings[i].caption;
     // The folder's two columns stand under the common heading.
-    l.Move(headings[i].left, sheet && (i == 5 || i == 6) ? 480 : 300, headings[i].width, 255);
+    // Three rows above the list: the caption, the headings, the folder's two under its own.
+    l.Move(headings[i].left, sheet && (i == 5 || i == 6) ? 540 : 300, headings[i].width, 240);
   }
   List_Data.MultiSelect = 1;
   List_Data.Move(120, 780, 12120, 4800);

@@ -23,17 +23,17 @@ DAITEC_Inf_F_Form::DAITEC_Inf_F_Form() {
   Caption = "CADLink 設定";
   Move(0, 0, 4200, 2700);
   Frame1.Caption = "短管分割";
-  Frame1.Move(120, 60, 1560, 1200);
+  Frame1.Move(120, 60, 1740, 1200);  // wide enough for the English title
   OB_TanBun[0].Caption = "ON";
   OB_TanBun[0].Move(240, 300, 1080, 270);
   OB_TanBun[1].Caption = "OFF";
   OB_TanBun[1].Move(240, 720, 1080, 270);
   L_App[0].Caption = "分割サイズ";
-  L_App[0].Move(1920, 180, 1080, 255);
-  TB_Size[0].Move(3000, 120, 960, 300);
+  L_App[0].Move(1860, 180, 1200, 255);
+  TB_Size[0].Move(3090, 120, 870, 300);
   L_App[1].Caption = "最小サイズ";
-  L_App[1].Move(1920, 660, 1080, 255);
-  TB_Size[1].Move(3000, 600, 960, 300);
+  L_App[1].Move(1860, 660, 1200, 255);
+  TB_Size[1].Move(3090, 600, 870, 300);
   CB_DataMade.Caption = "転送開始";
   CB_DataMade.Move(1200, 1500, 1800, 495);
 

@@ -7,6 +7,7 @@
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/list_heads.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "platform/db/recordset.h"
 #include "platform/text/cp932.h"
@@ -58,6 +59,9 @@ DataCopy_F_Form::DataCopy_F_Form() {
   }
   List_Data.MultiSelect = 2;
   List_Data.Move(120, 420, 11040, 5100);
+  std::vector<vb::Label*> heads;
+  for (const Heading& h : kHeadings) heads.push_back(&Label1[h.index]);
+  Heads_Side_By_Side(heads, 120 + 11040);
   CB_Load.Caption = "選　択";
   CB_Load.Move(7800, 5640, 1500, 495);
   CB_Exit.Caption = "戻　る";

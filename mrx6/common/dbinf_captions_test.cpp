@@ -25,10 +25,11 @@ TEST_F(DBInfCaptionsTest, EnglishLoadGivesTheEnglishForm) {
   EXPECT_EQ(f.Caption.get(), "Database management");
   EXPECT_EQ(f.Frame2.Caption.get(), "Spec and Data");
   EXPECT_EQ(f.Label3.Caption.get(), "If reading external data,select a file.");
-  EXPECT_EQ(f.OB_DBCopy[1].Caption.get(), "Copy selected property");
+  EXPECT_EQ(f.OB_DBCopy[1].Caption.get(), "Copy only selected property");
   EXPECT_EQ(f.OB_DBCopy[0].Caption.get(), "Copy all data");
   EXPECT_EQ(f.Label4.Caption.get(),
-            "Extracts and copies only the selected property's data, for use elsewhere.");
+            "It is possible to extract and copy only the selected property data and use it as data for external "
+            "purposes.");
   EXPECT_EQ(f.CK_Kind[6].Caption.get(), "Delete all data");
   EXPECT_EQ(f.Frame6.Caption.get(), "Copying expansion information");
   EXPECT_EQ(f.Label6.Caption.get(), "Folder name");

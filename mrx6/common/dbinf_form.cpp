@@ -134,16 +134,16 @@ constexpr Caption_Row kDBInf_F_English[] = {
     Cap("Label3", "If reading external data,select a file."),
     Cap("Frame3", "Copying data"),
     Cap("Label1", "Folder name"),
-    Cap("OB_DBCopy", 1, "Copy selected property"),
+    Cap("OB_DBCopy", 1, "Copy only selected property"),
     Cap("OB_DBCopy", 0, "Copy all data"),
     Cap("Label4",
-        "Extracts and copies only the selected property's data, for use elsewhere."),
+        "It is possible to extract and copy only the selected property data and use it as data for external purposes."),
     Cap("Label5", "All the data can be copied and saved."),
     Cap("CK_CopySend", "Specify a storage drive"),
     Cap("CB_MakeDB", "Create"),
     Cap("Frame1", "Delete Data"),
     Cap("CK_Kind", 6, "Delete all data"),
-    Cap("CK_Kind", 3, "Selected property only"),
+    Cap("CK_Kind", 3, "Only selected property data"),
     Cap("CB_Del", "Delete"),
     Cap("Frame5", "Expansion information"),
     Cap("CB_TenkaiSelct", "Select"),
@@ -194,7 +194,7 @@ DBInf_F_Form::DBInf_F_Form() {
   OB_DBCopy[0].Caption = "全てのデータをコピー";
   OB_DBCopy[0].Move(120, 360, 2600, 300);
   OB_DBCopy[1].Caption = "選択物件のみコピー";
-  OB_DBCopy[1].Move(120, 720, 2600, 300);
+  OB_DBCopy[1].Move(120, 720, 3400, 300);
   Label1.Caption = "フォルダ名称";
   Label1.Move(120, 1200, 1200, 255);
   TB_DBCopyName.Move(1320, 1140, 2100, 375);
@@ -208,12 +208,13 @@ DBInf_F_Form::DBInf_F_Form() {
   Label5.Caption = "全ﾃﾞｰﾀをｺﾋﾟｰして保存できます";
   Label5.Move(120, 2640, 4700, 255);
   Label4.Caption = "選択した物件ﾃﾞｰﾀのみを抽出してｺﾋﾟｰし、  外部用ﾃﾞｰﾀとして使えます";
-  Label4.Move(120, 3000, 4700, 500);
+  // Three lines of the English text.
+  Label4.Move(120, 3000, 4700, 800);
 
   Frame1.Caption = "データの削除";
   Frame1.Move(5280, 3060, 4900, 1700);
   CK_Kind[3].Caption = "選択物件データのみ";
-  CK_Kind[3].Move(120, 360, 2600, 300);
+  CK_Kind[3].Move(120, 360, 3400, 300);
   CK_Kind[6].Caption = "データの全削除";
   CK_Kind[6].Move(120, 780, 2600, 300);
   CB_Del.Caption = "削除";

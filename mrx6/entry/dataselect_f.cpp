@@ -6,6 +6,7 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/list_heads.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
@@ -48,7 +49,7 @@ constexpr Caption_Row kDataSelect_F_English[] = {
     Cap("Label1", 5, "Quantity"),
     Cap("Label1", 6, "Thickness"),
     Cap("Label1", 7, "Material"),
-    Cap("Label1", 8, "Entry date"),
+    Cap("Label1", 8, "Entry / Change Date"),
     Cap("CB_Del", "Delete"),
     Cap("CB_Load", "Select"),
     Cap("CB_Exit", "Return"),
@@ -89,12 +90,15 @@ DataSelect_F_Form::DataSelect_F_Form() {
   Width = 12000;
   Height = 7200;
   static const char* const heads[] = {"形状名", "Ｗ１", "Ｈ１", "単品番号1", "単品番号2", "数量", "板厚", "材質", "登録・修正日付"};
-  static const double head_left[] = {2400, 4800, 5700, 120, 1800, 6600, 7500, 8400, 9600};
+  static const double head_left[] = {2400, 4800, 5700, 120, 1260, 6600, 7500, 8400, 9600};
   for (int16_t i = 0; i < 9; ++i) {
     Label1[i].Caption = heads[i];
     Label1[i].Move(head_left[i], 120, 1200, 255);
   }
   List_Data.Move(120, 420, 11640, 5040);
+  std::vector<vb::Label*> heads_shown;
+  for (int16_t i = 0; i < 9; ++i) heads_shown.push_back(&Label1[i]);
+  Heads_Side_By_Side(heads_shown, 120 + 11640);
   static const char* const totals[] = {"形状数", "本数計", "合計数"};
   for (int16_t i = 0; i < 3; ++i) {
     L_TotalNum[i].Caption = totals[i];

@@ -33,7 +33,7 @@ TEST_F(ListPadCaptionsTest, ItemListLoadsInEnglish) {
   EXPECT_EQ(f.Caption.get(), "Duct Change / Delete");
   EXPECT_EQ(f.Label1[3].Caption.get(), "Item No.1");
   EXPECT_EQ(f.Label1[0].Caption.get(), "Name Of Shape");
-  EXPECT_EQ(f.Label1[8].Caption.get(), "Entry date");
+  EXPECT_EQ(f.Label1[8].Caption.get(), "Entry / Change Date");
   EXPECT_EQ(f.CB_Del.Caption.get(), "Delete");
   // The totals' captions are blank-padded to the width of "Quantity".
   EXPECT_EQ(f.L_TotalNum[0].Caption.get(), "Shape   ");
@@ -74,7 +74,7 @@ TEST_F(ListPadCaptionsTest, ConsecutiveRegistrationLoadsInEnglish) {
   EXPECT_EQ(f.Label5.Caption.get(), "No");
   EXPECT_EQ(f.Label6[1].Caption.get(), "Free text");
   EXPECT_EQ(f.CB_Copy.Caption.get(), "It make all a No the same as 1");
-  EXPECT_EQ(f.Frame1.Caption.get(), "Select openings");
+  EXPECT_EQ(f.Frame1.Caption.get(), "Opening collective choice");
   EXPECT_EQ(f.CB_Return.Caption.get(), "Cancel");
   EXPECT_EQ(f.CB_DXF_Make.Caption.get(), "Consecutive registration");
   // Not in the list: the bulk buttons keep theirs.

@@ -40,7 +40,7 @@ constexpr Caption_Row k連続登録2_F_English[] = {
     Cap("Label6", 0, "Free text"),
     Cap("Label6", 1, "Free text"),
     Cap("CB_Copy", "It make all a No the same as 1"),
-    Cap("Frame1", "Select openings"),
+    Cap("Frame1", "Opening collective choice"),
     Cap("CB_Return", "Cancel"),
     Cap("CB_DXF_Make", "Consecutive registration"),
 };
@@ -101,13 +101,13 @@ void Select_All(vb::TextBox& box) {
   CB_Copy.Caption = "　単品番号を　　 全て1と同じにする";
   CB_Copy.Move(2160, 6840, 1800, 495);
   Frame1.Caption = "開口一括選択";
-  Frame1.Move(4080, 6720, 1815, 735);
+  Frame1.Move(4080, 6720, 2280, 735);  // wide enough for the English title
   CB_CKOnOFF[0].Caption = "OFF";
   CB_CKOnOFF[1].Caption = "ON";
   CB_CKOnOFF[0].Move(120, 240, 735, 375);
   CB_CKOnOFF[1].Move(960, 240, 735, 375);
   CB_DXF_Make.Caption = "連続登録";
-  CB_DXF_Make.Move(6240, 6840, 1800, 495);
+  CB_DXF_Make.Move(6420, 6840, 1800, 495);
   CB_Return.Caption = "キャンセル";
   CB_Return.Move(8280, 6840, 1800, 495);
   TB_Continue_Num.Visible = false;

@@ -1,5 +1,7 @@
 #include "mrx6/forms/dataselectmf_f.h"
 
+#include "mrx6/common/list_heads.h"
+
 namespace mrx6 {
 
 void Item_List_Lay_Out(vb::ControlArray<vb::Label>& headings, vb::ListBox& list, vb::CommandButton& load,
@@ -16,6 +18,9 @@ void Item_List_Lay_Out(vb::ControlArray<vb::Label>& headings, vb::ListBox& list,
     headings[h.index].Move(h.left, 120, 1200, 255);
   }
   list.Move(120, 420, 11640, 5400);
+  std::vector<vb::Label*> side_by_side;
+  for (const Head& h : heads) side_by_side.push_back(&headings[h.index]);
+  Heads_Side_By_Side(side_by_side, 120 + 11640);
   load.Move(6480, 6000, 1695, 495);
   del.Move(8280, 6000, 1695, 495);
   exit.Move(10080, 6000, 1695, 495);

@@ -37,8 +37,8 @@ constexpr Hoon_Label Hoon_Labels[] = {
     {12, "F", 1920, 660 + 5 * Row, 300, false},
     {12, "G", 1920, 660 + 6 * Row, 300, false},
     {12, "H", 1920, 660 + 7 * Row, 300, false},
-    {12, "内貼", 2400, 360, Box_W, false},
-    {12, "外貼", 3840, 360, Box_W, false},
+    {12, "内貼", 2400, 330, Box_W, false},  // clear of the first box under it
+    {12, "外貼", 3840, 330, Box_W, false},
     {12, "小数点第1位まで反映", 240, 3840, 3000, true},
 };
 

@@ -209,6 +209,14 @@ InputMF_F_Form::InputMF_F_Form() {
   for (vb::TextBox& box : Size) box.Height = 300;
   for (vb::Label& label : LabelN) label.Move(0, 0, 400, 250);
   for (vb::Label& sign : Fugou) sign.Move(0, 0, 200, 250);
+  // The quantity stands in the picture's lower right corner, clear of the option frames along the bottom
+  // edge and of the sketches above; the spare box takes what is addressed to a size the kind lacks and is
+  // never shown, so no click can reach it.
+  LabelN[22].Caption = "数量";
+  LabelN[22].Move(10900, 7380, 600, 250);
+  Size[13].Move(11550, 7350, 800, 300);
+  Size[99].Visible = false;
+  LabelN[99].Visible = false;
   for (vb::Control* c : Kind_Controls()) c->Visible = false;
 }
 

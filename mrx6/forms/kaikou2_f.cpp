@@ -137,16 +137,21 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
   for (int g = 0; g < 2; ++g) {
     const double top = Rows_Y + g * Group_H;
     for (const Heading& h : Headings) {
-      Label_At(Label3[h.index[g]], h.caption, h.left, top + h.line * 250, h.width);
+      Label_At(Label3[h.index[g]], h.caption, h.left, top + h.line * 260, h.width, 250);
       Label3[h.index[g]].Alignment = 2;
     }
   }
   Frame2.Caption = "残り座標";
-  Frame2.Move(Col_Frame, Rows_Y + 200, 2100, 2 * Group_H - 200);
+  // The frame of the remaining distances spans both groups under the first group's heading; the second
+  // group's heading stands inside it.
+  constexpr double frame_top = Rows_Y + 260;
+  Frame2.Move(Col_Frame, frame_top, 2100, 2 * Group_H - 260);
+  Label3[18].Container = &Frame2;
+  Label3[18].Move(60, Group_H - 260, 1980, 250);
   for (int16_t k = 0; k <= 9; ++k) {
     const int group = k / 5, row = k % 5;  // five rows a group
     const double y = Rows_Y + group * Group_H + Head_H + row * Row_H;
-    const double in_frame = y - (Rows_Y + 200);
+    const double in_frame = y - frame_top;
     Label_At(Label2[k], Row_Numbers[k], Col_Num, y + 30, 340);
     CBox_Kei[k].Style = 2;
     CBox_Kei[k].Move(Col_Kei, y, 1320, Box_H);

@@ -118,9 +118,13 @@ frm直管短管設定_Form::frm直管短管設定_Form()
                           "数値入力後は、必ずEnterを押して下さい（Enterで確定）"},
                          1) {
   chk切断.Caption = " 直管 ( 定尺 ) をプラズマ切断する";
-  chk切断.Move(240, 240, 2055, 255);
+  chk切断.Move(240, 240, 3600, 255);
   chk切断.Visible = true;
+  // The box stands under the tick box; the texts and the buttons under the box.
   txtサイズ[0].Move(2400, 600, 615, 330);
+  for (vb::Control* c : std::vector<vb::Control*>{&lblText[0], &lblText[1], &lblText[2], &lblText[3], &cmd登録, &cmd戻る})
+    c->Top = c->Top + 330;
+  Height = Height + 330;
 }
 
 frm閉止板フカシ設定_Form::frm閉止板フカシ設定_Form()

@@ -59,7 +59,7 @@ Print_F_Form::Print_F_Form() {
 
   Menu_Label(Label1[6], "作成日", 240, 3600, 1500);
   Menu_Label(Label1[2], "各総形状数", 2400, 3600, 1500);
-  Menu_Label(Label1[1], "ダクト   ブロック　  副資材", 2400, 3840, 4000);
+  Menu_Label(Label1[1], "ダクト   ブロック　  副資材", 2400, 3870, 4000);  // under its heading
   PrintList_Data.MultiSelect = 1;
   PrintList_Data.Move(240, 4140, 7000, 2400);
   Menu_Label(Label3, "※　選択された日付のデータが印刷されます。", 240, 6600, 7000);

@@ -242,14 +242,14 @@ Purazuma_F_Form::Purazuma_F_Form() {
               {"2枚取り\rｺｰﾅｰ繋ぎ", "2枚取り\rｾﾝﾀｰ繋ぎ", "3枚取り\rｺｰﾅｰ繋ぎ", "3枚取り\rｾﾝﾀｰ繋ぎ", "3枚取り\rｸﾞﾙ巻き",
                "5枚取り"},
               120, 240, 1080, 555, 3);
-  Label_At(Label2[1], centre_note, 120, 1500, 3360);
+  Label_At(Label2[1], centre_note, 120, 1380, 3360, 400);  // two lines under the buttons
   Label2[1].FontSize = 8;
   Frame_At(F_6Box, "", Slot_A, Band_Y, Slot_A_W, 1800);
   Button_Grid(CB_6Box,
               {"3枚取り\rｺｰﾅｰ繋ぎ", "3枚取り\rｾﾝﾀｰ繋ぎ", "4枚取り\rｺｰﾅｰ繋ぎ", "4枚取り\rｾﾝﾀｰ繋ぎ", "6枚取り"}, 120, 240,
               1080, 555, 3);
   Label2[15].Container = &F_6Box;
-  Label_At(Label2[15], centre_note, 120, 1500, 3360);
+  Label_At(Label2[15], centre_note, 120, 1380, 3360, 400);  // two lines under the buttons
   Label2[15].FontSize = 8;
   Frame_At(F_BL5Box, "", Slot_A, Band_Y, Slot_A_W, 1500);
   Button_Grid(CB_BL5Box,

@@ -1,5 +1,7 @@
 #include "mrx6/forms/select_datamain_f.h"
 
+#include "mrx6/common/list_heads.h"
+
 namespace mrx6 {
 
 void CKOnOFF_Lay_Out(vb::Frame& frame, vb::ControlArray<vb::CommandButton>& buttons, double left, double top) {
@@ -61,6 +63,9 @@ Select_DataMain_Form::Select_DataMain_Form() {
   }
   List_Data.MultiSelect = 1;
   List_Data.Move(120, 2280, 12240, 4920);
+  std::vector<vb::Label*> heads;
+  for (int16_t i = 1; i <= 7; ++i) heads.push_back(&Label1[i]);
+  Heads_Side_By_Side(heads, 120 + 12240);
   CB_Select.Caption = "選　択";
   CB_Select.Move(8880, 7320, 1575, 495);
   CB_Exit.Caption = "戻　る";

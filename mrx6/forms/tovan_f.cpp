@@ -1,5 +1,6 @@
 #include "mrx6/forms/tovan_f.h"
 
+#include "mrx6/common/list_heads.h"
 #include "mrx6/forms/select_datamain_f.h"
 
 namespace mrx6 {
@@ -52,6 +53,9 @@ Tovan_F_Form::Tovan_F_Form() {
   }
   List_Data.MultiSelect = 1;
   List_Data.Move(120, 2400, 14040, 5160);
+  std::vector<vb::Label*> heads;
+  for (int16_t i = 0; i < 9; ++i) heads.push_back(&Label1[i]);
+  Heads_Side_By_Side(heads, 120 + 14040);
 
   Label2.Caption = "総本数";
   Label2.Move(120, 7680, 735, 255);

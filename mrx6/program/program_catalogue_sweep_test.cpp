@@ -239,6 +239,9 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     f.CB_Tenkai.UserClick();
     ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
     EXPECT_GT(Stored_Plates(), 0);
+    // 戻る on an item being corrected asks whether to store it with the window's settings: the walk keeps
+    // the item as it was registered (Cancel in Japanese, No in English).
+    dialogs.Answer(English() ? vb::vbNo : vb::vbCancel, std::nullopt, English() ? "Setting preservation selection" : "設定保存選択");
     Purazuma_F->CB_Cancel.UserClick();
   }
   f.CB_Cancel.UserClick();

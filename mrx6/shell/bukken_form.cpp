@@ -62,24 +62,24 @@ constexpr Caption_Row kSet_Bukken_F_English[] = {
     Cap("Label1", 8, "Customer"),
     Cap("Label1", 16, "Own name"),
     Cap("Label1", 3, "Orderer"),
-    Cap("Label1", 10, "Due date"),
+    Cap("Label1", 10, "Delivery date"),
     Cap("Label1", 11, "Y"),
     Cap("Label1", 12, "M"),
     Cap("Label1", 13, "D"),
     Cap("Label1", 20, "Delivery time"),
-    Cap("Label1", 14, "Deliver to"),
+    Cap("Label1", 14, "Delivery place"),
     Cap("Label1", 17, "Supplier duct"),
     Cap("Label1", 19, "Supplier FG"),
     Cap("Label1", 18, "Supplier parts"),
     Cap("Label1", 0, "Spec name"),
     Cap("Label1", 1, "Others set up"),
-    Cap("LB_K", 2, "Angle mat."),
+    Cap("LB_K", 2, "Angle material"),
     Cap("Label1", 4, "Angle coating"),
-    Cap("LB_K", 6, "Parts mat."),
+    Cap("LB_K", 6, "Parts material"),
     Cap("LB_K", 8, "Gasket"),
     Cap("Frame1", "Set up reinforce"),
-    Cap("Chk_Ho", 0, "Hor."),
-    Cap("Chk_Ho", 1, "Vert."),
+    Cap("Chk_Ho", 0, "Horizontal"),
+    Cap("Chk_Ho", 1, "Vertical"),
     Cap("Chk_Yojo", "Cover"),
     Cap("F_Siel", "Set up seal"),
     Cap("LB_Siel", 0, "Material"),
@@ -147,7 +147,7 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
   label(Label1[3], "発注者", 5760, 2520, 1200);
   CB_OrderName.Move(5760, 2800, 2600, 300);
 
-  label(Label1[10], "納期", 240, 3240, 800);
+  label(Label1[10], "納期", 240, 3240, 1800);
   static const char* const units[] = {"年", "月", "日"};
   for (int16_t i = 0; i < 3; ++i) {
     TB_Nouki[i].Move(240 + i * 1200.0, 3520, 800, 300);
@@ -155,7 +155,7 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
   }
   label(Label1[20], "納品時間", 240, 3960, 1200);
   CBox_Nouki.Move(240, 4240, 2600, 300);
-  label(Label1[14], "納品場所", 3000, 3960, 1200);
+  label(Label1[14], "納品場所", 3000, 3960, 2600);
   CBox_NouhinP.Move(3000, 4240, 2600, 300);
 
   F_Order.Move(240, 4680, 8500, 900);
@@ -171,11 +171,11 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
   CB_Siyo[0].Move(240, 6040, 3000, 300);
   label(Label1[1], "その他設定", 3480, 5760, 1200);
   CB_Siyo[1].Move(3480, 6040, 3000, 300);
-  label(LB_K[2], "ｱﾝｸﾞﾙ材質", 240, 6480, 1200);
+  label(LB_K[2], "ｱﾝｸﾞﾙ材質", 240, 6480, 3000);
   CB_Angle_Zai.Move(240, 6760, 3000, 300);
   label(Label1[4], "ｱﾝｸﾞﾙ塗装", 3480, 6480, 1200);
   CB_Angle_Color.Move(3480, 6760, 3000, 300);
-  label(LB_K[6], "消耗品材質", 240, 7200, 1200);
+  label(LB_K[6], "消耗品材質", 240, 7200, 3000);
   CB_Syo_Zai.Move(240, 7480, 3000, 300);
   label(LB_K[8], "ﾊﾟｯｷﾝ材質", 3480, 7200, 1200);
   CB_Pak.Move(3480, 7480, 3000, 300);
@@ -185,14 +185,15 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
   static const char* const hokyo[] = {"横", "縦", "ﾀｲﾛｯﾄ"};
   for (int16_t i = 0; i < 3; ++i) {
     Chk_Ho[i].Caption = hokyo[i];
-    Chk_Ho[i].Move(120 + i * 760.0, 300, 700, 300);
+    // Wide enough for "Horizontal" and "Vertical" beside their marks.
+    Chk_Ho[i].Move(100 + i * 1150.0, 300, 1140, 300);
   }
   Chk_Ho[2].Visible = false;
   Chk_Yojo.Caption = "養生あり";
   Chk_Yojo.Move(240, 8880, 1400, 300);
   F_Siel.Caption = "ｼｰﾙ設定";
   F_Siel.Move(2880, 8040, 4200, 1300);
-  label(LB_Siel[0], "材質", 120, 240, 1800);
+  label(LB_Siel[0], "材質", 120, 240, 1300);  // the heading of the place beside it
   CB_Siel_Zai.Move(120, 500, 1800, 300);
   label(LB_Siel[1], "箇所", 1500, 240, 560);
   static const char* const siel[] = {"ハゼ", "アングル", "リベット"};

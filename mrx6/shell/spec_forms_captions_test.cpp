@@ -130,7 +130,7 @@ TEST_F(SpecFormsCaptionsTest, JobHeaderFormInEnglish) {
   EXPECT_EQ(f.Label1[19].Caption.get(), "Supplier FG");
   EXPECT_EQ(f.LB_K[8].Caption.get(), "Gasket");
   EXPECT_EQ(f.Frame1.Caption.get(), "Set up reinforce");
-  EXPECT_EQ(f.Chk_Ho[0].Caption.get(), "Hor.");
+  EXPECT_EQ(f.Chk_Ho[0].Caption.get(), "Horizontal");
   EXPECT_EQ(f.LB_Siel[1].Caption.get(), "Place");
   EXPECT_EQ(f.Chk_Siel[2].Caption.get(), "Rivet");
   EXPECT_EQ(f.CB_Close.Caption.get(), "Close");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "formats/handover_files.h"
@@ -41,6 +42,13 @@ int32_t Truncated(double v) {
   const double t = std::trunc(v);
   if (!(t >= -2147483648.0 && t <= 2147483647.0)) return 0;
   return static_cast<int32_t>(t);
+}
+
+// The same for a smaller whole-number field: a value beyond the field reads 0 too, never wrapped into it.
+template <class T>
+T Truncated_As(double v) {
+  const int32_t t = Truncated(v);
+  return t < std::numeric_limits<T>::min() || t > std::numeric_limits<T>::max() ? T{0} : static_cast<T>(t);
 }
 
 using formats::Handover_File;
@@ -288,22 +296,31 @@ bool T_DuctDataClass::ReadKindFile() {
     ++HeaderCount;
     namespace kind = formats::kind;
     const formats::Kind_Record r = formats::Kind_Record_Read(bytes, at);
-    h->DuctPartsNumber = static_cast<uint16_t>(Truncated(r[kind::Part_No]));
-    h->Quantity = static_cast<uint8_t>(Truncated(r[kind::Quantity]));
+    h->DuctPartsNumber = Truncated_As<uint16_t>(r[kind::Part_No]);
+    h->Quantity = Truncated_As<uint8_t>(r[kind::Quantity]);
     h->DuctID = Truncated(r[kind::Input_ID]);
-    h->DuctKindID = static_cast<uint8_t>(Truncated(r[kind::Shape_ID]));
-    h->PlateNumber = static_cast<uint8_t>(Truncated(r[kind::Part_Index]));
-    h->KindFlag1 = static_cast<uint8_t>(Truncated(r[kind::Rib]));
-    h->Mirror = static_cast<uint8_t>(Truncated(r[kind::Face]));
+    h->DuctKindID = Truncated_As<uint8_t>(r[kind::Shape_ID]);
+    h->PlateNumber = Truncated_As<uint8_t>(r[kind::Part_Index]);
+    h->KindFlag1 = Truncated_As<uint8_t>(r[kind::Rib]);
+    h->Mirror = Truncated_As<uint8_t>(r[kind::Face]);
     if (DataSet* area = GetKakuAreaFields(h->DuctID); area != nullptr) {
       h->ItemArea = (*area)[Columns().area].AsDouble(0);
       h->ItemPlasmaArea = (*area)[Columns().plasma_area].AsDouble(0);
       h->PieceCount = 0;
+      bool area_read = true;
       for (std::size_t k = 0; k < h->Area.size() && k < kind::Areas; ++k) {
-        h->Area[k] = r[kind::Area + k];
+        // An area beyond a double is no area: the piece has none, and the log says so.
+        const double area = r[kind::Area + k];
+        area_read = area_read && std::isfinite(area);
+        h->Area[k] = std::isfinite(area) ? area : 0;
         if (h->Area[k] > 0) ++h->PieceCount;
       }
-      h->SetMaterialThicknessID(static_cast<uint8_t>(Truncated(r[kind::Material])));
+      if (!area_read) {
+        char text[64];
+        std::snprintf(text, sizeof text, "面積が数値ではありません DuctID = %6d", h->DuctID);
+        LogWarning(text);
+      }
+      h->SetMaterialThicknessID(Truncated_As<uint8_t>(r[kind::Material]));
     } else {
       h->ItemArea = h->ItemPlasmaArea = 0;
       h->Area.fill(0);
@@ -418,17 +435,17 @@ bool T_DuctDataClass::ReadReportFile() {
     const formats::Report_Record r = formats::Report_Record_Read(bytes, at);
     SetFieldBytes(h->GenbaName, r.現場名, 39);
     SetFieldBytes(h->KeitouName, r.単品番号1, 39);
-    h->W1 = static_cast<uint16_t>(Truncated(r.W1));
-    h->W2 = static_cast<uint16_t>(Truncated(r.W2));
-    h->H1 = static_cast<uint16_t>(Truncated(r.H1));
-    h->H2 = static_cast<uint16_t>(Truncated(r.H2));
-    h->NamingKind = static_cast<uint8_t>(Truncated(r.Ita_Kind));
+    h->W1 = Truncated_As<uint16_t>(r.W1);
+    h->W2 = Truncated_As<uint16_t>(r.W2);
+    h->H1 = Truncated_As<uint16_t>(r.H1);
+    h->H2 = Truncated_As<uint16_t>(r.H2);
+    h->NamingKind = Truncated_As<uint8_t>(r.Ita_Kind);
     if (DataSet* item = GetKakuTantaiFields(h->DuctID); item != nullptr) {
       NoJobRow = false;
       h->JobID = Truncated((*item)[Columns().data_id].AsDouble(0));
-      h->Haze = static_cast<uint8_t>(Truncated((*item)[Columns().seam].AsDouble(0)));
-      h->DuctPartsNumber = static_cast<uint16_t>(Truncated((*item)[Columns().part_number].AsDouble(0)));
-      h->DivisionCount = static_cast<uint8_t>(Truncated((*item)[Columns().division].AsDouble(0)));
+      h->Haze = Truncated_As<uint8_t>((*item)[Columns().seam].AsDouble(0));
+      h->DuctPartsNumber = Truncated_As<uint16_t>((*item)[Columns().part_number].AsDouble(0));
+      h->DivisionCount = Truncated_As<uint8_t>((*item)[Columns().division].AsDouble(0));
       if (i == 1) {
         JobID = h->JobID;
         ReadJobTexts();
@@ -846,7 +863,7 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
     SetArcSweep(arc, clockwise);
     SetArcDivision(arc, 0.5);
     const int32_t points = clockwise ? ArcPointsCW(arc) : ArcPointsCCW(arc);
-    if (clockwise) Store->AddControlCurrentPen(512, static_cast<int16_t>(points), static_cast<int16_t>(Truncated(arc.radius)));
+    if (clockwise) Store->AddControlCurrentPen(512, static_cast<int16_t>(points), Truncated_As<int16_t>(arc.radius));
     for (int32_t k = 1; k < points; ++k) {
       if (clockwise && laser && k == 1 && !every_step) continue;
       const DPoint a = GetArcPoint(k - 1), b = GetArcPoint(k);
@@ -992,7 +1009,7 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
         Store->AddLineTo({0, 0}, 0x400);
         break;
       case kGeoControl:
-        Store->AddControlCurrentPen(256, static_cast<int16_t>(Truncated(op[0])), 0);
+        Store->AddControlCurrentPen(256, Truncated_As<int16_t>(op[0]), 0);
         break;
       case kGeoControlNoValue:
         Store->AddControlCurrentPen(256, 0, 0);

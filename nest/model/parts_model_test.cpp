@@ -285,6 +285,27 @@ TEST_F(PartsModelTest, AStockFileOfAPartWithAHoleAndATextReadsBackIntoTheSameCha
   EXPECT_EQ(back->Header->owner, nullptr);
   EXPECT_EQ(PartsDataOfHandle(back->PartsRecord.U32(kPartData)), back);
   EXPECT_EQ(ChainImages(back->PartsRecord), ChainImages(rec));
+
+  // The same file with its numbers beyond what their fields hold: each reads as unreadable (the
+  // blank part's value), never inf, NaN or a size wrapped into its field.
+  std::string beyond = text;
+  for (const auto& [from, to] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"W1=200", "W1=70000"}, {"H1=100", "H1=-1"}, {"DuctKindID=37", "DuctKindID=256"},
+           {"Area=0.01874336", "Area=1e400"}, {"W=200", "W=inf"}, {"H=100", "H=nan"}})
+    beyond.replace(beyond.find(from), from.size(), to);
+  const fs::path bad = OutputDir() / "stock_plate_beyond.nst";
+  std::ofstream(bad, std::ios::binary) << vb::ToCP932(beyond);
+  T_ShapeDataClass store3;
+  T_DuctPartsHeaderListClass headers3;
+  T_DuctPartsListClass parts3;
+  T_DuctPartsDataClass* read = LoadStockParts(bad, store3, headers3, parts3);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Header->W1, 0);
+  EXPECT_EQ(read->Header->H1, 0);
+  EXPECT_EQ(read->Header->DuctKindID, 0);
+  EXPECT_EQ(read->GetArea(), 0);
+  EXPECT_EQ(read->Width, 0);
+  EXPECT_EQ(read->Height, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -480,10 +481,18 @@ TEST_F(MainWindowTest, OpenMessageFileFromALogLine) {
   const fs::path chosen = home_ / "out" / "a b.txt";
   std::ofstream(chosen) << "x";
   const fs::path record = home_ / "opened.txt";
-  const fs::path opener = home_ / "opener.sh";
+  // The desktop's opener: a stand-in under its name, first on PATH.
+  const fs::path bin = home_ / "bin";
+  fs::create_directories(bin);
+  const fs::path opener = bin / "xdg-open";
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << "'\n";
   fs::permissions(opener, fs::perms::owner_all);
-  FileOpenerProgram = opener;
+  const char* path_was = std::getenv("PATH");
+  struct Path_Back {
+    std::string path;
+    ~Path_Back() { ::setenv("PATH", path.c_str(), 1); }
+  } path_back{path_was ? path_was : ""};
+  ::setenv("PATH", (bin.string() + ":" + path_back.path).c_str(), 1);
 
   main.OpenMessageFile("no file here");
   dialogs.AnswerOpenFile(std::nullopt);

@@ -31,10 +31,10 @@ TfrmVersion::TfrmVersion() {
   const struct {
     vb::Label* label;
     double left, top;
-  } labels[] = {{&Label1, 160, 15}, {&Label2, 160, 103}, {&Label3, 250, 64}};
+  } labels[] = {{&Label1, 150, 15}, {&Label2, 150, 103}, {&Label3, 250, 64}};  // room for "Automatic nesting"
   for (const auto& l : labels) {
     // As wide as the box leaves right of the label, 8 pixels short of its edge.
-    l.label->Move(VersionPx(l.left), VersionPx(l.top), VersionPx(std::min(225.0, 393 - 8 - l.left)), VersionPx(36));
+    l.label->Move(VersionPx(l.left), VersionPx(l.top), VersionPx(std::min(235.0, 393 - 8 - l.left)), VersionPx(36));
     l.label->FontName = "Tahoma";
     l.label->FontSize = 20;  // 27 pixels
     l.label->ForeColor = vb::vbWhite;

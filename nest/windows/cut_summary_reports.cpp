@@ -187,6 +187,8 @@ std::vector<std::unique_ptr<vb::Picture>> ReportPictures(const T_BandedReport& r
 
 Tfrm集計表::Tfrm集計表() {
   Caption = "集計表";
+  // The menu bar takes the top 26 pixels of the inner area; the pages and the buttons stand under it.
+  constexpr double menu_bar = 26;
   Width = SummaryPx(704 + 16);
   Height = SummaryPx(532 + 39);
   ScaleWidth = SummaryPx(704);
@@ -202,14 +204,14 @@ Tfrm集計表::Tfrm集計表() {
   Menu_終了.Action = &Action_Exit;
   Menu_ヘルプ_ヘルプ.Action = &Action_Help;
   Panel_ToolBar.BorderStyle = 0;
-  Panel_ToolBar.Move(SummaryPx(620), SummaryPx(8), SummaryPx(80), SummaryPx(140));
+  Panel_ToolBar.Move(SummaryPx(620), SummaryPx(menu_bar + 8), SummaryPx(80), SummaryPx(140));
   ToolButton_印刷.Caption = "印刷";
   ToolButton_印刷.Move(0, 0, SummaryPx(76), SummaryPx(40));
   ToolButton_印刷プレビュー.Caption = "印刷プレビュー";
   ToolButton_印刷プレビュー.Move(0, SummaryPx(44), SummaryPx(76), SummaryPx(40));
   ToolButton_終了.Caption = "終了";
   ToolButton_終了.Move(0, SummaryPx(88), SummaryPx(76), SummaryPx(40));
-  PageControl1.Move(SummaryPx(8), SummaryPx(8), SummaryPx(600), SummaryPx(500));
+  PageControl1.Move(SummaryPx(8), SummaryPx(menu_bar + 8), SummaryPx(600), SummaryPx(500 - menu_bar));
   TabSheet_切断.Caption = "切断";
   PageControl1.PageIndex = 0;
   GroupBox_開始日.Caption = "開始日";

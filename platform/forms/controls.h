@@ -315,6 +315,7 @@ class TextBox : public EditControl {
   Prop<int16_t> Alignment{this, "Alignment"};
   Prop<int16_t> ScrollBars{this, "ScrollBars"};
   Prop<int16_t> IMEMode{this, "IMEMode", vbIMENoOp};
+  Prop<int16_t> BorderStyle{this, "BorderStyle", 1};  // 0 none, 1 the sunken edit frame
 
  protected:
   bool AcceptsReturn() const override { return MultiLine; }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,17 @@ inline int Lines_Height(const QWidget& w, const QString& text) {
 // Every text the user sees on the form shows whole: a button's, an option's or a check box's lines fit
 // beside its mark, a frame's title fits its top edge, a label's text fits its box (wrapped where the label
 // wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
-// control's size.
-inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f) {
+// control's size. Controls `excused` names (or that stand in one it names) show data, not captions, and
+// are not measured.
+inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f,
+                                        const std::function<bool(const vb::Control&)>& excused = {}) {
   std::vector<std::string> cut;
   for (const vb::Control* c : f.Controls()) {
     QWidget* w = host.WidgetOf(*c);
     if (!w || !w->isVisible()) continue;
+    bool skip = false;
+    for (const vb::Control* k = c; excused && k && !skip; k = k->Container.get()) skip = excused(*k);
+    if (skip) continue;
     bool fits = true;
     QString text;
     int needs = 0;

@@ -1946,8 +1946,10 @@ struct QtFormsHost::Impl : QObject {
             e->setAlignment((t.Alignment == 1 ? Qt::AlignRight : t.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignVCenter);
           }
-        } else if (p == "Locked") {
-          static_cast<QPlainTextEdit*>(w)->setReadOnly(t.Locked);
+        } else if (p == "Locked" || p == "BorderStyle") {
+          auto* e = static_cast<QPlainTextEdit*>(w);
+          e->setReadOnly(t.Locked);
+          e->setFrameStyle(t.BorderStyle == 0 ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
         }
         break;
       }

@@ -9,16 +9,19 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/forms/forms.h"
+#include "platform/qt/qt_caption_fit.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"
 
@@ -85,6 +88,62 @@ inline std::vector<std::string> LayoutFaults(const Form& f, QtFormsHost& host,
   return faults;
 }
 
+// Which controls the user sees cover one another: each pair of visible controls in the same holder (the
+// window, a frame, a panel) whose widgets intersect. What is drawn on a picture is the picture's business:
+// a label standing on a picture, or a control wholly on a picture beside it (a logo on a background), is
+// designed so, and on a picture (a sketch with its entry boxes) only a frame is compared with the rest. Controls `excused` names (and what they hold) are not compared.
+inline std::vector<std::string> Overlaps(const Form& f, QtFormsHost& host,
+                                         const std::function<bool(const Control&)>& excused = {}) {
+  QWidget* window = host.WindowOf(f);
+  if (!window) return {};
+  const auto picture = [](const Control& c) {
+    const std::string kind = c.TypeName();
+    return kind == "PictureBox" || kind == "Image";
+  };
+  // Lines and shapes are drawn on what holds them, over or under the controls as designed.
+  const auto drawn = [](const Control& c) {
+    const std::string kind = c.TypeName();
+    return kind == "Line" || kind == "Shape";
+  };
+  struct Shown {
+    const Control* control;
+    QWidget* widget;
+  };
+  std::map<QWidget*, std::vector<Shown>> by_holder;
+  std::set<QWidget*> pictures;
+  for (const Control* c : f.Controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisibleTo(window) || !window->isAncestorOf(w) || w->size().isEmpty() ||
+        drawn(*c) || (excused && Within(*c, excused))) {
+      continue;
+    }
+    if (picture(*c)) pictures.insert(w);
+    by_holder[w->parentWidget()].push_back({c, w});
+  }
+  std::vector<std::string> faults;
+  for (const auto& [holder, shown] : by_holder) {
+    const bool on_picture = pictures.count(holder) > 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Control& a = *shown[i].control;
+        const Control& b = *shown[j].control;
+        const bool a_frame = std::string(a.TypeName()) == "Frame", b_frame = std::string(b.TypeName()) == "Frame";
+        if (on_picture && !a_frame && !b_frame) continue;
+        const bool label_on_picture = (picture(a) && std::string(b.TypeName()) == "Label") ||
+                                      (picture(b) && std::string(a.TypeName()) == "Label");
+        const bool on_a_picture =
+            (picture(a) && shown[i].widget->geometry().contains(shown[j].widget->geometry())) ||
+            (picture(b) && shown[j].widget->geometry().contains(shown[i].widget->geometry()));
+        if (label_on_picture || on_a_picture) continue;
+        if (shown[i].widget->geometry().intersects(shown[j].widget->geometry())) {
+          faults.push_back(a.FullName() + " covers " + b.FullName());
+        }
+      }
+    }
+  }
+  return faults;
+}
+
 // How a program's forms are walked: those left out (with the reason in the caller's comment), the controls
 // of each form excused from the check (see LayoutFaults), and the forms that stay loaded after their look
 // (the main window, which ends the program when it goes).
@@ -92,6 +151,9 @@ struct FormWalk {
   std::set<std::string> left_out;
   std::function<bool(const std::string& form, const Control&)> excused;
   std::set<std::string> stay;
+  // Forms the program opens only through a control of another form that sets them up first (an entry
+  // form reset for its first item): the user's action that opens each, in place of a bare Show.
+  std::map<std::string, std::function<void()>> opened_by;
 };
 
 // Opens each named form in turn (built, loaded and shown modeless, as the program shows it): it must come
@@ -127,7 +189,11 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
     Form* form = nullptr;
     try {
       form = &Forms::Get(name);
-      form->Show();
+      if (auto by = walk.opened_by.find(name); by != walk.opened_by.end()) {
+        by->second();
+      } else {
+        form->Show();
+      }
     } catch (const std::exception& e) {  // a form that fails to open is told, and the walk goes on
       ADD_FAILURE() << name << " does not open: " << e.what();
     }
@@ -152,7 +218,10 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
     }
     const auto excused = [&](const Control& c) { return walk.excused && walk.excused(name, c); };
     for (const std::string& fault : LayoutFaults(*form, host, excused)) ADD_FAILURE() << fault;
-    Screenshot(window, "form_" + name + ".png");
+    for (const std::string& fault : Overlaps(*form, host, excused)) ADD_FAILURE() << fault;
+    for (const std::string& cut : Cut_Off(host, *form, excused)) ADD_FAILURE() << "cut off: " << cut;
+    const char* language = std::getenv("HELMCAM_LANG");
+    Screenshot(window, "form_" + name + (language && std::string(language) == "en" ? "_en" : "") + ".png");
     if (!walk.stay.count(name)) Unload(*form);
     Forms::DisposeUnloaded();
   }

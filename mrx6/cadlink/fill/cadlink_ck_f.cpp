@@ -7,6 +7,7 @@
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/import/link_member.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/list_heads.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "platform/picture/picture.h"
@@ -108,6 +109,11 @@ CADLink_CK_F_Form::CADLink_CK_F_Form() {
     const bool lower = i >= 9;
     Label1[i].Move(left[i], lower ? 480 : 180, i == 7 || i == 8 ? 2400 : 1000, 255);
   }
+  // Each row of headings side by side over the list's columns.
+  std::vector<vb::Label*> upper, lower;
+  for (int16_t i = 0; i <= 14; ++i) (i >= 9 ? lower : upper).push_back(&Label1[i]);
+  Heads_Side_By_Side(upper, 240 + 15000);
+  Heads_Side_By_Side(lower, 240 + 15000);
   List_Data.Move(240, 840, 15000, 6300);
   CB_Print.Caption = "印刷";
   CB_Print.Move(11640, 7320, 1680, 495);

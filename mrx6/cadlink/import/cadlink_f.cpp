@@ -98,7 +98,7 @@ CADLink_F_Form::CADLink_F_Form() {
   Label1[3].Caption = "※同じ物件ファイルには1度しか転送できません。";
   Label1[3].Move(240, 5880, 7200, 255);
   Frame1.Caption = "CADLinkデータ一括選択";
-  Frame1.Move(7680, 480, 1920, 1320);
+  Frame1.Move(7680, 480, 2100, 1320);  // wide enough for the English title
   CB_CKOnOFF[0].Caption = "ON";
   CB_CKOnOFF[0].Move(180, 300, 1560, 420);
   CB_CKOnOFF[1].Caption = "OFF";

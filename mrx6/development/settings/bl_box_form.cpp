@@ -40,7 +40,7 @@ int16_t Combo_Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(co
   for (int i = 0; i < 4; ++i) five[i]->Move(1800, 360 + i * 540, 1900, 330);
   Label2[0].Caption = "展開パターン";
   Label2[0].Container = &Frame2;
-  Label2[0].Move(120, 360, 1600, 300);
+  Label2[0].Move(120, 360, 1600, 420);  // two lines in English
   Label2[3].Caption = "短管ﾊﾟﾀｰﾝ";
   Label2[3].Container = &Frame2;
   Label2[3].Move(120, 900, 1600, 300);
@@ -52,7 +52,7 @@ int16_t Combo_Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(co
   Label2[5].Move(120, 2520, 1600, 300);
   Label2[1].Caption = "展開パターン";
   Label2[1].Container = &Frame5;
-  Label2[1].Move(120, 360, 1600, 300);
+  Label2[1].Move(120, 360, 1600, 420);
   Label2[10].Caption = "本体ハゼ";
   Label2[10].Container = &Frame5;
   Label2[10].Move(120, 900, 1600, 300);
@@ -63,7 +63,7 @@ int16_t Combo_Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(co
   for (int i = 0; i < 2; ++i) CB_BL6Box_Haze[i].Style = CB_BL5Box_Haze[i].Style = 2;
   Label1[12].Caption = "整数のみ反映";
   Label1[12].ForeColor = vb::vbRed;
-  Label1[12].Move(120, 4500, 2400, 300);
+  Label1[12].Move(120, 4500, 2700, 300);
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(4800, 4500, 1500, 500);
   CB_Exit.Caption = "戻　る";
@@ -134,11 +134,11 @@ using P = Caption_Property;
 
 constexpr Caption_Row kBLBox_English[] = {
     Title("Cuttting plate for BL Box"),
-    Cap("Label1", 12, "Integers only"),
+    Cap("Label1", 12, "Only integers are reflected"),
     Cap("Frame2", "BL 6 box set up"),
-    Cap("Label2", 0, "Dev. pattern"),
+    Cap("Label2", 0, "Expansion\r   pattern"),
     Set("Label2", 0, P::Top, 3000),
-    Cap("Label2", 1, "Dev. pattern"),
+    Cap("Label2", 1, "Expansion\r   pattern"),
     Set("Label2", 1, P::Top, 3120),
     Cap("Label2", 2, "Body seam"),
     Cap("Label2", 10, "Body seam"),

@@ -122,7 +122,7 @@ void Place_Box_Frame(const Box_Frame& f, vb::ControlArray<vb::Label>& tildes) {
 
   Label1[12].Caption = "整数のみ反映";
   Label1[12].ForeColor = vb::vbRed;
-  Label1[12].Move(120, 6300, 2400, 300);
+  Label1[12].Move(120, 6300, 2700, 300);
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(8400, 6300, 1500, 500);
   CB_Exit.Caption = "戻　る";
@@ -260,7 +260,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kBox_English[] = {
     Title("Cutting plate for Box"),
-    Cap("Label1", 12, "Integers only"),
+    Cap("Label1", 12, "Only integers are reflected"),
     Cap("Frame2", "6 Box set up"),
     Cap("Label2", 15, "※ An opening cannot be carried out to the divided place at the time of a center connector. "),
     Set("Label2", 15, P::FontSize, 8),

@@ -62,7 +62,7 @@ Thickness_Row& SizeHosei_Display_Row(int t, int r) {
   Label1[4].FontSize = 12;
   Label1[4].Move(120, 120, 4200, 315);
   Label1[9].Caption = "小数点第1位まで反映";
-  Label1[9].Move(7560, 180, 2400, 255);
+  Label1[9].Move(7380, 180, 2760, 255);
   Label1[5].Caption = "ボタンパンチ";
   Label1[5].Alignment = 2;
   Label1[5].Move(Duct_Column_Left(0), 540, Duct_Box_Step * 6 - 30, 255);
@@ -83,6 +83,8 @@ Thickness_Row& SizeHosei_Display_Row(int t, int r) {
   }
   Label1[8].WordWrap = true;  // " ホッパー2枚取り" takes both label columns
   Label1[8].Move(60, Duct_Row_Top(12), 2100, Duct_Row_Step * 2 - 30);
+  // The box group's name takes its first row; the note stands in the row under it.
+  Label1[1].Height = Duct_Row_Step - 30;
   Label1[10].Caption = "※ハゴイタ含む";
   Label1[10].FontSize = 8;
   Label1[10].Move(60, Duct_Row_Top(15), 1260, 255);
@@ -90,9 +92,9 @@ Thickness_Row& SizeHosei_Display_Row(int t, int r) {
   const char* plates[4] = {"天板", "地板", "左板", "右板"};
   for (int16_t i = 0; i < 4; ++i) {
     Label3[4 + i].Caption = plates[i];
-    Label3[4 + i].Move(2220, Duct_Row_Top(4 + i), 480, 255);
+    Label3[4 + i].Move(2220, Duct_Row_Top(4 + i), 540, 255);  // up to the boxes
     Label3[30 + i].Caption = plates[i];
-    Label3[30 + i].Move(2220, Duct_Row_Top(8 + i), 480, 255);
+    Label3[30 + i].Move(2220, Duct_Row_Top(8 + i), 540, 255);
   }
   for (vb::Label& s : L_Side) {
     s.Caption = s.Index % 2 == 0 ? "S" : "W";
@@ -104,7 +106,7 @@ Thickness_Row& SizeHosei_Display_Row(int t, int r) {
 
   const double bottom = Duct_Row_Top(24) + 180;
   Label1[7].Caption = "※補正値はそのままダクトサイズに反映されます。";
-  Label1[7].Move(120, bottom + 60, 5400, 255);
+  Label1[7].Move(120, bottom + 60, 5400, 450);  // two lines in English
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(6600, bottom, 1440, 495);
   CB_Exit.Caption = "戻　る";
@@ -154,7 +156,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kDuctSize_English[] = {
     Title("Adjustment of Width size"),
-    Cap("Label1", 9, "One decimal place"),
+    Cap("Label1", 9, "Configure to one decimal place"),
     Cap("Label1", 4, "Duct size adjustment"),
     Cap("Label1", 5, "BP(Button Punch Snap Lock)"),
     Cap("Label1", 6, "Mitsui seam"),
@@ -164,9 +166,9 @@ constexpr Caption_Row kDuctSize_English[] = {
     Cap("Label2", 2, "U type"),
     Cap("Label3", 4, "Top"),
     Cap("Label3", 30, "Top"),
-    Cap("Label3", 5, "Bot."),
+    Cap("Label3", 5, "Bottom"),
     Set("Label3", 5, P::FontSize, 9),
-    Cap("Label3", 31, "Bot."),
+    Cap("Label3", 31, "Bottom"),
     Set("Label3", 31, P::FontSize, 9),
     Cap("Label3", 6, "Left"),
     Cap("Label3", 32, "Left"),
@@ -184,7 +186,7 @@ constexpr Caption_Row kDuctSize_English[] = {
     Cap("Label1", 2, "Instrument short pipe"),
     Set("Label1", 2, P::FontSize, 9),
     Cap("Label1", 3, "Others"),
-    Cap("Label1", 7, "※ Adjustments apply to the duct size automatically"),
+    Cap("Label1", 7, "※The adjustment values will automatically be reflected\r      in the duct size"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),

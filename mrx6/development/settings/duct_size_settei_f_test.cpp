@@ -78,10 +78,10 @@ TEST_F(Duct_Size_Dialog_Test, Captions) {
   展開ダクトサイズ設定_F->Show();
   EXPECT_EQ(f().Caption, "Adjustment of Width size");
   EXPECT_EQ(f().Label1[0].Caption, "Straigt");
-  EXPECT_EQ(f().Label3[31].Caption, "Bot.");
+  EXPECT_EQ(f().Label3[31].Caption, "Bottom");
   EXPECT_EQ(f().Label3[31].FontSize, 9);
   EXPECT_EQ(f().Label2[5].FontSize, 10);
-  EXPECT_EQ(f().Label1[7].Caption, "※ Adjustments apply to the duct size automatically");
+  EXPECT_EQ(f().Label1[7].Caption, "※The adjustment values will automatically be reflected\r      in the duct size");
   EXPECT_EQ(f().Label2[6].Caption, " BL");  // not in the list
 }
 

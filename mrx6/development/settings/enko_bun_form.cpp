@@ -24,32 +24,32 @@ using P = Caption_Property;
 
 constexpr Caption_Row k展開円弧分割設定_F_English[] = {
     Title("Set up"),
-    Cap("Label1", 2, "Integers only"),
+    Cap("Label1", 2, "Only integers are reflected"),
     Cap("L_Size", 6, "Number of divisions according\r   to circumference size"),
     Set("L_Size", 6, P::Top, 360),
     Set("L_Size", 6, P::Height, 375),
     Cap("Label1", 18, "Diameter"),
     Cap("Label1", 32, "R Divisions"),
-    Cap("Label1", 0, "Div."),
-    Cap("Label1", 5, "Div."),
-    Cap("Label1", 6, "Div."),
-    Cap("Label1", 9, "Div."),
-    Cap("Label1", 11, "Div."),
-    Cap("Label1", 14, "Div."),
-    Cap("Label1", 15, "Div."),
-    Cap("Label1", 17, "Div."),
-    Cap("Label1", 20, "Div."),
-    Cap("Label1", 21, "Div."),
-    Cap("Label1", 23, "Div."),
-    Cap("Label1", 24, "Div."),
-    Cap("Label1", 25, "Div."),
-    Cap("Label1", 26, "Div."),
-    Cap("Label1", 27, "Div."),
-    Cap("Label1", 28, "Div."),
-    Cap("Label1", 29, "Div."),
-    Cap("Label1", 30, "Div."),
-    Cap("Label1", 31, "Div."),
-    Cap("Label1", 33, "Div."),
+    Cap("Label1", 0, "Divisions"),
+    Cap("Label1", 5, "Divisions"),
+    Cap("Label1", 6, "Divisions"),
+    Cap("Label1", 9, "Divisions"),
+    Cap("Label1", 11, "Divisions"),
+    Cap("Label1", 14, "Divisions"),
+    Cap("Label1", 15, "Divisions"),
+    Cap("Label1", 17, "Divisions"),
+    Cap("Label1", 20, "Divisions"),
+    Cap("Label1", 21, "Divisions"),
+    Cap("Label1", 23, "Divisions"),
+    Cap("Label1", 24, "Divisions"),
+    Cap("Label1", 25, "Divisions"),
+    Cap("Label1", 26, "Divisions"),
+    Cap("Label1", 27, "Divisions"),
+    Cap("Label1", 28, "Divisions"),
+    Cap("Label1", 29, "Divisions"),
+    Cap("Label1", 30, "Divisions"),
+    Cap("Label1", 31, "Divisions"),
+    Cap("Label1", 33, "Divisions"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
@@ -66,21 +66,23 @@ void Lang_展開円弧分割設定_F() { Apply_Captions(*展開円弧分割設�
   L_Size[6].Caption = "円周サイズ別分割数";
   L_Size[6].Move(240, 240, 3000, 300);
   Label1[2].Caption = "整数のみ反映";
-  Label1[2].Move(3360, 240, 1500, 300);
+  Label1[2].Move(3360, 240, 1620, 480);  // on two lines beside the heading
   Label1[18].Caption = "直径";
-  Label1[18].Move(240, 720, 1300, 300);
+  // The column heads under the heading, which takes two lines in English.
+  Label1[18].Move(240, 750, 1300, 300);
   Label1[32].Caption = "R分割数";
-  Label1[32].Move(1680, 720, 1500, 300);
+  Label1[32].Move(1680, 750, 1500, 300);
   Label1[8].Caption = "丸分割数";
-  Label1[8].Move(3360, 720, 1500, 300);
+  Label1[8].Move(3360, 750, 1500, 300);
   for (int16_t k = 0; k < 10; ++k) {
     const double top = 1080 + 420.0 * k;
     L_MaxSize[k].Move(240, top, 1300, 300);
     L_MaxSize[k].Alignment = 1;
     TB_TenkaiTB[k].Move(1680, top, 800, 330);
     TB_TenkaiTB[static_cast<int16_t>(k + 10)].Move(3360, top, 800, 330);
-    Label1[static_cast<int16_t>(EnkoBun_Unit_Labels[k][0])].Move(2520, top, 600, 300);
-    Label1[static_cast<int16_t>(EnkoBun_Unit_Labels[k][1])].Move(4200, top, 600, 300);
+    // Up to the next column's box: room for "Divisions".
+    Label1[static_cast<int16_t>(EnkoBun_Unit_Labels[k][0])].Move(2520, top, 840, 300);
+    Label1[static_cast<int16_t>(EnkoBun_Unit_Labels[k][1])].Move(4200, top, 840, 300);
     for (int u : EnkoBun_Unit_Labels[k]) Label1[static_cast<int16_t>(u)].Caption = "分割";
   }
   CB_RePair.Caption = "修　正";

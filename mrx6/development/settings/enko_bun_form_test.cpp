@@ -96,13 +96,13 @@ TEST_F(EnkoBunFormTest, EnglishCaptions) {
   auto& f = *展開円弧分割設定_F;
   f.Show();
   EXPECT_EQ(f.Caption.get(), "Set up");
-  EXPECT_EQ(f.Label1[2].Caption.get(), "Integers only");
+  EXPECT_EQ(f.Label1[2].Caption.get(), "Only integers are reflected");
   EXPECT_EQ(f.L_Size[6].Caption.get(), "Number of divisions according\r   to circumference size");
   EXPECT_EQ(f.L_Size[6].Top.get(), 360);
   EXPECT_EQ(f.L_Size[6].Height.get(), 375);
   EXPECT_EQ(f.Label1[32].Caption.get(), "R Divisions");
   EXPECT_EQ(f.Label1[8].Caption.get(), "SP Divisions");
-  EXPECT_EQ(f.Label1[33].Caption.get(), "Div.");
+  EXPECT_EQ(f.Label1[33].Caption.get(), "Divisions");
   EXPECT_EQ(f.CB_RePair.Caption.get(), "Modification");
   EXPECT_EQ(f.CB_RePair.FontSize.get(), 9);
   EXPECT_EQ(f.CB_Exit.Caption.get(), "Return");

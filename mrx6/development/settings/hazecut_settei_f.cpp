@@ -127,7 +127,7 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
   OB_HazeCut_0[1].Move(2040, 270, 1620, 255);
 
   Label1[7].Caption = "整数のみ反映";
-  Label1[7].Move(4560, 4380, 1620, 255);
+  Label1[7].Move(4560, 4380, 2700, 255);
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(5700, 4980, 1440, 495);
   CB_Exit.Caption = "戻　る";
@@ -200,7 +200,7 @@ namespace {
 
 constexpr Caption_Row kHazeCut_English[] = {
     Title("Cutting Seam"),
-    Cap("Label1", 7, "Integers only"),
+    Cap("Label1", 7, "Only integers are reflected"),
     Cap("Frame6", "Set up V notch size"),
     Cap("Label2", 5, "S"),
     Cap("Label2", 8, "S"),

@@ -52,7 +52,7 @@ constexpr const char* HazeSiro_Thickness_Captions[8] = {"0.5t", "0.6t", "0.8t", 
     OB_Zai[i].Move(240 + 1380 * i, 240, 1260, 255);
   }
   Label1[7].Caption = "小数点第1位まで反映";
-  Label1[7].Move(6000, 300, 2400, 255);
+  Label1[7].Move(6000, 300, 2760, 255);
 
   for (int16_t k = 0; k < 6; ++k) {
     Label2[k].Caption = HazeSiro_Thickness_Captions[k];
@@ -182,7 +182,7 @@ namespace {
 
 constexpr Caption_Row kHazeSiro_English[] = {
     Title("Seam overlap size set up"),
-    Cap("Label1", 7, "One decimal place"),
+    Cap("Label1", 7, "Configure to one decimal place"),
     Cap("Frame1", "Material selection"),
     Cap("OB_Zai", 0, "Zinc"),
     Cap("OB_Zai", 1, "SUS"),

@@ -71,6 +71,9 @@ constexpr const char* Mata_Labels[8] = {"ダクト1", "ダクト2", "0.5t", "0.6
     L_Size[m.label].Container = &Frame2;
     L_Size[m.label].Move(m.left, m.top, 4740 - 120 - m.left, 300);
   }
+  // The two notes at the foot take two lines each in English.
+  L_Size[11].Height = 420;
+  L_Size[12].Height = 420;
   L_Size[9].Width = 1000;
   L_Size[10].Width = 1000;
   for (int i = 0; i < 8; ++i) {
@@ -86,7 +89,7 @@ constexpr const char* Mata_Labels[8] = {"ダクト1", "ダクト2", "0.5t", "0.6
   }
   Label1[7].Caption = "整数のみ反映";
   Label1[7].ForeColor = vb::vbRed;
-  Label1[7].Move(120, 5700, 2400, 300);
+  Label1[7].Move(120, 5700, 2700, 300);
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(6000, 5700, 1500, 500);
   CB_Exit.Caption = "戻　る";
@@ -177,7 +180,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kHeishiban_English[] = {
     Title("Closure plate branch"),
-    Cap("Label1", 7, "Integers only"),
+    Cap("Label1", 7, "Only integers are reflected"),
     Cap("Frame1", "Closure plate set up"),
     Cap("Frame3", "TFD set up"),
     Cap("L_Size", 4, "TFD Up seam"),
@@ -193,11 +196,12 @@ constexpr Caption_Row kHeishiban_English[] = {
     Cap("L_Size", 6, "Branch seam"),
     Cap("L_Size", 9, "Duct 1"),
     Cap("L_Size", 10, "Duct 2"),
-    Cap("L_Size", 13, "Three: Duct 1 = ①/③  Duct 2 = ②"),
+    Cap("L_Size", 13, "At the time of Three　Duct 1 = ①・③　Duct 2 = ②"),
     Cap("L_Size", 7, "Recorded dimensions"),
-    Cap("L_Size", 11, "Subtracted from the duct width."),
-    Cap("L_Size", 12, "Subtracted from each duct."),
-    Set("L_Size", 12, P::Top, 2760),
+    Cap("L_Size", 11, "Entered dimensions are subtracted\r          from the duct width."),
+    Cap("L_Size", 12, "Recorded dimensions are subtracted\r          from each duct."),
+    // (The English list raises this note to Top 2760 of its own layout; here that is the row of the
+    // set-back boxes, so the note keeps its place under the other.)
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),

@@ -72,9 +72,9 @@ TEST_F(Heishiban_Form_Test, EnglishCaptions) {
   English();
   f().Show();
   EXPECT_EQ(f().Caption.get(), "Closure plate branch");
-  EXPECT_EQ(f().L_Size[12].Top.get(), 2760);
+  EXPECT_EQ(f().L_Size[12].Top.get(), 3840);  // under the other note, clear of the set-back boxes
   EXPECT_EQ(f().CK_AutoFLag.FontSize.get(), 8);
-  EXPECT_EQ(f().L_Size[11].Caption.get(), "Subtracted from the duct width.");
+  EXPECT_EQ(f().L_Size[11].Caption.get(), "Entered dimensions are subtracted\r          from the duct width.");
 }
 
 }  // namespace

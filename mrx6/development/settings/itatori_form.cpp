@@ -40,17 +40,17 @@ void Label_At(vb::Label& label, const char* text, vb::Control& in, double left, 
 
 展開板取り設定_F_Form::展開板取り設定_F_Form() {
   Caption = "形状別板取り設定";
-  Move(0, 0, 10440, 6780);
+  Move(0, 0, 10920, 6780);
   Frame1.Caption = "定尺・短管";
   Frame1.Move(120, 120, 4800, 1560);
   Frame2.Caption = "器具短管 板取りﾊﾟﾀｰﾝ";
   Frame2.Move(120, 1800, 4800, 1560);
   Frame7.Caption = "角丸設定";
-  Frame7.Move(5040, 120, 5160, 5460);
+  Frame7.Move(5040, 120, 5640, 5460);  // room for the English titles of the two frames at its right
   Frame4.Caption = "４枚取り繋ぎ初期設定";
-  Frame4.Move(3120, 1800, 1920, 1080);
+  Frame4.Move(3120, 1800, 2460, 1080);  // wide enough for the English title
   Frame5.Caption = "折線印字設定";
-  Frame5.Move(3120, 3120, 1920, 1080);
+  Frame5.Move(3120, 3120, 2460, 1080);
 
   // Straight and short ducts, and fixture short pipes: two bands each, the second always four plates.
   struct Band_Frame {
@@ -61,7 +61,9 @@ void Label_At(vb::Label& label, const char* text, vb::Control& in, double left, 
   };
   const Band_Frame bands[] = {{Frame1, 7, 6, 5, 4, L_Tyoku, 0}, {Frame2, 9, 10, 11, 8, L_KiguTan, 2}};
   for (const Band_Frame& b : bands) {
-    Label_At(L_Size[b.heading], "ＷとＨの長辺サイズ", b.frame, 1380, 240, 1800);
+    // The headings span their columns, room for the English words.
+    Label_At(L_Size[b.heading], "ＷとＨの長辺サイズ", b.frame, 1140, 195, 1980);
+    L_Size[b.heading].Height = 405;  // two lines, above the boxes, if the English words need them
     Label_At(L_Size[b.first], "板取1", b.frame, 120, 640, 700);
     Label_At(L_Size[b.second], "板取2", b.frame, 120, 1060, 700);
     Label_At(L_Size[b.four], "4枚取り", b.frame, 3240, 1060, 1400);
@@ -71,7 +73,9 @@ void Label_At(vb::Label& label, const char* text, vb::Control& in, double left, 
     Label_At(Label3[b.tilde], "～", b.frame, 1560, 640, 300);
     Label_At(Label3[b.tilde + 1], "～", b.frame, 1560, 1060, 300);
   }
-  Label_At(Label1[1], "板取りﾊﾟﾀｰﾝ", Frame1, 3240, 240, 1400);
+  // Two lines above the choice under it in English.
+  Label_At(Label1[1], "板取りﾊﾟﾀｰﾝ", Frame1, 3120, 195, 1640);
+  Label1[1].Height = 405;
   TB_Tyoku[0].Move(1920, 600, 1100, 330);
   CB_Ita_Tyoku.Move(3240, 600, 1400, 330);
   TB_KiguTan.Move(1920, 600, 1100, 330);
@@ -112,7 +116,7 @@ void Label_At(vb::Label& label, const char* text, vb::Control& in, double left, 
 
   Label1[12].Caption = "整数のみ反映";
   Label1[12].ForeColor = vb::vbRed;
-  Label1[12].Move(120, 3540, 2400, 300);
+  Label1[12].Move(120, 3540, 2700, 300);
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(6840, 5760, 1500, 500);
   CB_Exit.Caption = "戻　る";
@@ -271,10 +275,10 @@ using P = Caption_Property;
 
 constexpr Caption_Row kItaTori_English[] = {
     Title("Cutting depends on shape"),
-    Cap("Label1", 12, "Integers only"),
+    Cap("Label1", 12, "Only integers are reflected"),
     Cap("Frame1", "Standard,Short"),
-    Cap("Label1", 1, "Cut pattern"),
-    Cap("L_Size", 7, "W/H long side"),
+    Cap("Label1", 1, "Cutting plate pattern"),
+    Cap("L_Size", 7, "Size of W and H long side"),
     Cap("L_Size", 6, "plate 1"),
     Cap("L_Size", 10, "plate 1"),
     Cap("L_Size", 5, "plate 2"),
@@ -289,10 +293,10 @@ constexpr Caption_Row kItaTori_English[] = {
     Cap("L_Size", 1, "1 plate "),
     Cap("L_Size", 2, "2 plates"),
     Cap("L_Size", 3, "4 plates"),
-    Cap("Frame4", "4 plates default"),
+    Cap("Frame4", "Initial set up of 4 plates"),
     Cap("OB_Kakumaru_Link", 0, "Internal"),
     Cap("OB_Kakumaru_Link", 1, "Edge"),
-    Cap("Frame5", "Broken line print"),
+    Cap("Frame5", "Broken line printing set up"),
     Cap("OB_Kakumaru_App", 0, "Print"),
     Cap("OB_Kakumaru_App", 1, "Do not Print"),
     Cap("Label2", 17, "Joint seam S"),
@@ -307,7 +311,7 @@ constexpr Caption_Row kItaTori_English[] = {
     Cap("Label2", 7, "Nipple\r   adjustment"),
     Set("Label2", 7, P::FontSize, 8),
     // The same words as L_Size(7)'s English caption.
-    Cap("L_Size", 9, "W/H long side"),
+    Cap("L_Size", 9, "Size of W and H long side"),
     Cap("Frame2", "Instrument Cutting plate pattern"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),

@@ -196,7 +196,7 @@ TEST_F(ItaTori_Form_Test, EnglishCaptions) {
   English();
   f().Show();
   EXPECT_EQ(f().Caption.get(), "Cutting depends on shape");
-  EXPECT_EQ(f().L_Size[9].Caption.get(), "W/H long side");
+  EXPECT_EQ(f().L_Size[9].Caption.get(), "Size of W and H long side");
   EXPECT_EQ(f().L_Size[1].Caption.get(), "1 plate ");
   EXPECT_EQ(f().Label2[18].Caption.get(), "Joint se am W");
   EXPECT_EQ(f().Label2[21].Caption.get(), "Body\r   adjustment");

@@ -27,11 +27,11 @@ constexpr JC_Label JC_Labels[] = {
     {4, &展開接合部設定_F_Form::Frame6, "S側", 120, 300, 1500, 240},
     {1, &展開接合部設定_F_Form::Frame6, "W側", 2300, 300, 1500, 240},
     {8, &展開接合部設定_F_Form::Frame6, "※ミミを掛けれない状態の時にはフランジカットはできません", 120, 1300, 4300, 450},
-    {0, &展開接合部設定_F_Form::Frame7, "勾配カット幅", 120, 300, 1150, 240},
+    {0, &展開接合部設定_F_Form::Frame7, "勾配カット幅", 120, 300, 1250, 240},
     {5, &展開接合部設定_F_Form::Frame7, "※FG返しシロをカット", 120, 700, 1900, 480},
-    {6, &展開接合部設定_F_Form::Frame9, "カット幅", 120, 300, 1150, 240},
+    {6, &展開接合部設定_F_Form::Frame9, "カット幅", 120, 300, 1250, 240},
     {7, &展開接合部設定_F_Form::Frame9, "※FG返しシロをカット", 120, 700, 1900, 480},
-    {9, &展開接合部設定_F_Form::Frame9, "カット幅を超えるとカットしません。", 120, 1180, 1900, 480},
+    {9, &展開接合部設定_F_Form::Frame9, "カット幅を超えるとカットしません。", 120, 1180, 2000, 480},
     {12, &展開接合部設定_F_Form::Frame10, "A", 120, 300, 300, 240},
     {13, &展開接合部設定_F_Form::Frame10, "B", 1400, 300, 300, 240},
     {10, &展開接合部設定_F_Form::Frame10, "※FG返しシロをカット", 120, 700, 4300, 240},
@@ -44,7 +44,7 @@ constexpr JC_Label JC_Labels[] = {
     {24, &展開接合部設定_F_Form::Frame12, "　（B <= FGｼﾛ)", 2400, 1640, 2000, 240},
     {19, &展開接合部設定_F_Form::Frame13, "A", 120, 300, 300, 240},
     {20, &展開接合部設定_F_Form::Frame13, "B", 1250, 300, 300, 240},
-    {18, &展開接合部設定_F_Form::Frame13, "キザミ最低寸法", 2350, 300, 1400, 240},
+    {18, &展開接合部設定_F_Form::Frame13, "キザミ最低寸法", 2350, 300, 1480, 240},
 };
 
 constexpr int16_t Int16_Low = std::numeric_limits<int16_t>::min();
@@ -74,7 +74,7 @@ int16_t JC_Choice(int16_t stored) { return static_cast<int16_t>(stored - 1); }
 
   Label1[7].Caption = "整数のみ反映";
   Label1[7].ForeColor = vb::vbRed;
-  Label1[7].Move(7700, 60, 1800, 240);
+  Label1[7].Move(6840, 60, 2700, 240);
 
   Frame5.Caption = "直部分のミミ設定";
   Frame5.Move(120, 300, 4600, 2100);
@@ -99,24 +99,24 @@ int16_t JC_Choice(int16_t stored) { return static_cast<int16_t>(stored - 1); }
 
   Frame6.Caption = "勾配部分のカット設定";
   Frame6.Move(120, 2520, 4600, 1850);
-  F_KoubaiCut_S.Move(120, 540, 2100, 700);
+  F_KoubaiCut_S.Move(120, 540, 2160, 700);
   F_KoubaiCut_W.Move(2300, 540, 2200, 700);
   constexpr const char* cut[2] = {"A　カットなし", "B　ハゼ勾配カット"};
   for (int16_t i = 0; i < 2; ++i) {
     OB_KoubaiCut_S[i].Caption = cut[i];
-    OB_KoubaiCut_S[i].Move(0, i * 330, 2000, 300);
+    OB_KoubaiCut_S[i].Move(0, i * 330, 2130, 300);  // room for "Seam gradient cutting"
     OB_KoubaiCut_W[i].Caption = cut[i];
-    OB_KoubaiCut_W[i].Move(0, i * 330, 2000, 300);
+    OB_KoubaiCut_W[i].Move(0, i * 330, 2130, 300);
   }
 
   Frame8.Caption = "カット幅設定";
   Frame8.Move(120, 4490, 4600, 2050);
   Frame7.Caption = "ドン付けカット設定";
   Frame7.Move(120, 270, 2150, 1680);
-  TB_DonNUm.Move(1300, 270, 700, 300);
+  TB_DonNUm.Move(1380, 270, 700, 300);
   Frame9.Caption = "勾配カット幅設定";
   Frame9.Move(2330, 270, 2150, 1680);
-  TB_SetuCut.Move(1300, 270, 700, 300);
+  TB_SetuCut.Move(1380, 270, 700, 300);
 
   Frame10.Caption = "差込S 返しシロカット設定";
   Frame10.Move(4860, 300, 4600, 1100);
@@ -135,7 +135,7 @@ int16_t JC_Choice(int16_t stored) { return static_cast<int16_t>(stored - 1); }
   Frame13.Move(4860, 4460, 4600, 800);
   TB_DonCut[0].Move(420, 270, 700, 300);
   TB_DonCut[1].Move(1550, 270, 700, 300);
-  TB_DonCut[2].Move(3750, 270, 700, 300);
+  TB_DonCut[2].Move(3850, 270, 700, 300);
 
   for (const JC_Label& l : JC_Labels) {
     vb::Label& label = Label2[l.index];
@@ -251,7 +251,7 @@ namespace {
 
 constexpr Caption_Row kJoint_Cut_English[] = {
     Title("Cover cut"),
-    Cap("Label1", 7, "Integers only"),
+    Cap("Label1", 7, "Only integers are reflected"),
     Cap("Frame5", "Straight area cover set up"),
     Cap("Label2", 3, "W side"),
     Cap("OB_Mimi_W", 0, "No cover"),
@@ -264,10 +264,10 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("OB_Mimi_S", 1, "With covers"),
     Cap("Frame6", "Gradient area cutting set up"),
     Cap("OB_KoubaiCut_S", 0, "No cutting"),
-    Cap("OB_KoubaiCut_S", 1, "Seam slope cut"),
+    Cap("OB_KoubaiCut_S", 1, "Seam gradient cutting"),
     Cap("Label2", 1, "W side"),
     Cap("OB_KoubaiCut_W", 0, "No cutting"),
-    Cap("OB_KoubaiCut_W", 1, "Seam slope cut"),
+    Cap("OB_KoubaiCut_W", 1, "Seam gradient cutting"),
     Cap("Label2", 8, "※ Flange cutting cannot be performed\r     when covers cannot be attached."),
     Cap("Frame10", "In S return seam cutting set up"),
     Cap("Label2", 10, "※ Cutting of FG return seam"),
@@ -276,12 +276,12 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("OB_HazeSasi_Mimi", 1, "With covers"),
     Cap("Frame8", "Cutting width set up"),
     Cap("Frame7", "Don cutting set up"),
-    Cap("Label2", 0, "Cut width"),
+    Cap("Label2", 0, "Cutting width"),
     Cap("Label2", 5, "※ Cutting of FG\r          return seam"),
     Cap("Label2", 7, "※ Cutting of FG\r          return seam"),
     Cap("Frame9", "Gradient cutting set up"),
-    Cap("Label2", 6, "Cut width"),
-    Cap("Label2", 9, "Not cut above\rthe cut width"),
+    Cap("Label2", 6, "Cutting width"),
+    Cap("Label2", 9, "Not cut if the cutting \r     width is exceeded"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
@@ -290,7 +290,7 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("Label2", 14, "Others"),
     Cap("Label2", 15, "Fg seam = 0"),
     Cap("Frame13", "KD cut set up"),
-    Cap("Label2", 18, "Minimum size"),
+    Cap("Label2", 18, "The minimum size"),
     // Controls the English list leaves in Japanese although the user sees them: English too.
     Cap("Label2", 23, "※ FG re seam = 0 too"),
     Cap("Label2", 24, "(B <= FG seam)"),

@@ -160,7 +160,7 @@ TEST_F(Joint_Cut_Dialog_Test, EnglishCaptions) {
   auto& f = Dialog();
   EXPECT_EQ(f.Caption.get(), "Cover cut");
   EXPECT_EQ(f.OB_Mimi_W[2].Caption.get(), "With covers(half)");
-  EXPECT_EQ(f.Label2[9].Caption.get(), "Not cut above\rthe cut width");
+  EXPECT_EQ(f.Label2[9].Caption.get(), "Not cut if the cutting \r     width is exceeded");
   EXPECT_EQ(f.Label2[15].Caption.get(), "Fg seam = 0");
   EXPECT_EQ(f.Frame13.Caption.get(), "KD cut set up");
   EXPECT_EQ(f.CB_RePair.FontSize.get(), 9);

@@ -215,7 +215,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kJoint_Size_English_Head[] = {
     Title("Connection size set up"),
-    Cap("Label1", 44, "Integers only"),
+    Cap("Label1", 44, "Only integers are reflected"),
     Cap("Frame1", "Material selection"),
     Cap("OB_Zai", 0, "Zinc"),
     Cap("OB_Zai", 1, "SUS"),

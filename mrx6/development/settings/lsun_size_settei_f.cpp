@@ -19,11 +19,11 @@ constexpr int16_t LSun_Last_Box = 11;
   const char* thickness[6] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t"};
   Label1[10].Caption = " R管ﾂﾏ板Ｌ寸";
   Label1[10].WordWrap = true;
-  Label1[10].Move(120, 600, 1200, 495);
+  Label1[10].Move(60, 600, 1380, 495);  // up to the R labels: room for the English lines
   Label3[31].Caption = "内Ｒ";
-  Label3[31].Move(1380, 600, 540, 255);
+  Label3[31].Move(1440, 600, 520, 255);
   Label3[30].Caption = "外Ｒ";
-  Label3[30].Move(1380, 930, 540, 255);
+  Label3[30].Move(1440, 930, 520, 255);
   for (int16_t k = 0; k < 6; ++k) {
     Label2[k].Caption = thickness[k];
     Label2[k].Alignment = 2;
@@ -32,7 +32,7 @@ constexpr int16_t LSun_Last_Box = 11;
     TB_TenkaiTB[k + 6].Move(1980 + 720 * k, 900, 660, 285);
   }
   Label1[7].Caption = "整数のみ反映";
-  Label1[7].Move(120, 1500, 1800, 255);
+  Label1[7].Move(120, 1500, 2700, 255);
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(3300, 1440, 1380, 495);
   CB_Exit.Caption = "戻　る";
@@ -80,8 +80,8 @@ using P = Caption_Property;
 
 constexpr Caption_Row kLSun_English[] = {
     Title("Length adjustment"),
-    Cap("Label1", 7, "Integers only"),
-    Cap("Label1", 10, "R pipe W\rseam L"),
+    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 10, "R pipe W seam\r   L dimension"),
     Set("Label1", 10, P::Height, 495),
     Set("Label1", 10, P::FontSize, 10),
     Cap("Label3", 31, "In R"),

@@ -55,11 +55,11 @@ TEST_F(LSun_Dialog_Test, Captions) {
   UI_Language = "英語";
   展開L寸サイズ設定_F->Show();
   EXPECT_EQ(f().Caption, "Length adjustment");
-  EXPECT_EQ(f().Label1[10].Caption, "R pipe W\rseam L");
+  EXPECT_EQ(f().Label1[10].Caption, "R pipe W seam\r   L dimension");
   EXPECT_EQ(f().Label1[10].Height, 495);
   EXPECT_EQ(f().Label3[30].FontSize, 10);
   EXPECT_EQ(f().Label3[31].Caption, "In R");
-  EXPECT_EQ(f().Label1[7].Caption, "Integers only");
+  EXPECT_EQ(f().Label1[7].Caption, "Only integers are reflected");
 }
 
 }  // namespace

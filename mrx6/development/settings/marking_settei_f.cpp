@@ -61,7 +61,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Title("Marking set up"),
-    Cap("Label1", 7, "One decimal place"),
+    Cap("Label1", 7, "Configure to one decimal place"),
     Cap("Frame1", "Marking text"),
     Cap("Frame7", "Plasma printing set up"),
     Cap("CK_Marking_App", 1, "Text"),
@@ -78,13 +78,13 @@ constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Cap("Frame3", "Configura various font sizes"),
     Cap("Label3", 1, "Width"),
     Cap("Label3", 5, "Height"),
-    Cap("Label3", 3, "Print/screen"),
-    Set("Label3", 3, P::Height, 375),
+    Cap("Label3", 3, "Plasma print and\r   screen display"),
+    Set("Label3", 3, P::Height, 450),  // the two lines in the screen font's line height
     Set("Label3", 3, P::Top, 480),
     Set("Label3", 3, P::Left, 120),
     Cap("Label3", 4, "Print"),
     Set("Label3", 4, P::Left, 120),
-    Cap("Label3", 0, "Integers only"),
+    Cap("Label3", 0, "Only integers are reflected"),
     Cap("Label3", 18, "A = Text 1 display position"),
     Cap("Label3", 19, "B = Spacing size of character string"),
     Cap("Frame4", "Marking text set up"),
@@ -103,12 +103,12 @@ constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Cap("Label3", 10, "W plate"),
     Set("Label3", 10, P::Left, 120),
     Set("Label3", 10, P::Width, 735),
-    Cap("Frame5", "System no. hyphen"),
+    Cap("Frame5", "System number hyphen"),
     Cap("OB_MojiKind", 0, "No"),
     Cap("OB_MojiKind", 2, "No"),
     Cap("OB_MojiKind", 1, "Yes"),
     Cap("OB_MojiKind", 3, "Yes"),
-    Cap("Frame8", "Plate no. hyphen"),
+    Cap("Frame8", "Plate number hyphen"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
@@ -169,20 +169,20 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
     Label3[heads[c].first].Container = &Frame3;
     Label3[heads[c].first].Caption = heads[c].second;
     Label3[heads[c].first].Alignment = 2;
-    Label3[heads[c].first].Move(1560 + 780 * static_cast<double>(c), 240, 720, 255);
+    Label3[heads[c].first].Move(1710 + 780 * static_cast<double>(c), 240, 720, 255);
   }
   Label3[3].Container = &Frame3;
   Label3[3].Caption = "印字・画面表示";
-  Label3[3].Move(120, 540, 1380, 255);
+  Label3[3].Move(120, 540, 1590, 255);  // up to the boxes
   Label3[4].Container = &Frame3;
   Label3[4].Caption = "印刷";
-  Label3[4].Move(120, 900, 1380, 255);
+  Label3[4].Move(120, 930, 1380, 255);  // under the two English lines above it
   for (int16_t row = 0; row < 2; ++row) {
     const double top = 510 + 360 * row;
-    TB_FontSize[static_cast<int16_t>(2 * row)].Move(1560, top, 720, 285);
-    TB_FontSize[static_cast<int16_t>(2 * row + 1)].Move(2340, top, 720, 285);
-    TB_AppSize[row].Move(3120, top, 720, 285);
-    TB_SpaceSize[row].Move(3900, top, 720, 285);
+    TB_FontSize[static_cast<int16_t>(2 * row)].Move(1710, top, 720, 285);
+    TB_FontSize[static_cast<int16_t>(2 * row + 1)].Move(2490, top, 720, 285);
+    TB_AppSize[row].Move(3270, top, 720, 285);
+    TB_SpaceSize[row].Move(4050, top, 720, 285);
   }
   const std::array<std::pair<int16_t, const char*>, 3> notes = {
       {{18, "A = 文字１の表示位置"}, {19, "B = 文字列の行間サイズ"}, {0, "※サイズは整数のみです"}}};
@@ -196,7 +196,7 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
   Label3[15].Caption = "B 文字列の行間サイズ";
   Label3[15].Move(4920, 2610, 2400, 255);
   Label1[7].Caption = "小数点第1位まで反映";
-  Label1[7].Move(7440, 2340, 2280, 255);
+  Label1[7].Move(7380, 2340, 2340, 450);  // two lines in English
 
   Frame4.Caption = "マーキング文字設定";
   Frame4.Move(4920, 2940, 4800, 2400);
@@ -214,12 +214,12 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
     Label3[p.label].Container = &Frame4;
     Label3[p.label].Caption = p.name;
     Label3[p.label].Move(p.left, p.top, 600, 255);
-    TB_strMoji[p.box].Move(p.left + 660, p.top - 30, 660, 285);
+    TB_strMoji[p.box].Move(p.left + 740, p.top - 30, 660, 285);  // clear of the English "W plate"
   }
   Frame5.Caption = "系統番号ハイフン";
-  Frame5.Move(3000, 240, 1680, 900);
+  Frame5.Move(3000, 240, 1800, 900);  // wide enough for the English title
   Frame8.Caption = "板番号ハイフン";
-  Frame8.Move(3000, 1200, 1680, 900);
+  Frame8.Move(3000, 1200, 1800, 900);
   const char* hyphen[2] = {"なし", "あり"};
   for (int16_t i = 0; i < 4; ++i) {
     OB_MojiKind[i].Container = i < 2 ? &Frame5 : &Frame8;

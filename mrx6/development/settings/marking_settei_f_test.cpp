@@ -152,8 +152,8 @@ TEST_F(Marking_Settei_F_Test, EnglishCaptions) {
   展開マーキング設定_F_Form& f = *展開マーキング設定_F;
   EXPECT_EQ(f.Caption.get(), "Marking set up");
   EXPECT_EQ(f.CK_Marking[0].Caption.get(), "System\r name");
-  EXPECT_EQ(f.Label3[3].Caption.get(), "Print/screen");
-  EXPECT_EQ(f.Label3[3].Height.get(), 375);
+  EXPECT_EQ(f.Label3[3].Caption.get(), "Plasma print and\r   screen display");
+  EXPECT_EQ(f.Label3[3].Height.get(), 450);  // two lines of the screen font
   EXPECT_EQ(f.Label3[10].Width.get(), 735);
   EXPECT_EQ(f.OB_MojiKind[3].Caption.get(), "Yes");
   EXPECT_EQ(f.CB_RePair.Caption.get(), "Modification");

@@ -56,7 +56,7 @@ constexpr NK_Check NK_Checks[5] = {
 
   Label1[7].Caption = "整数のみ反映";
   Label1[7].ForeColor = vb::vbRed;
-  Label1[7].Move(7000, 60, 1800, 240);
+  Label1[7].Move(6240, 60, 2700, 240);
   Frame1.Caption = "パターン選択";
   Frame1.Move(120, 300, 2600, 800);
   OB_Pattern[0].Caption = "Aパターン";
@@ -184,7 +184,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kNaikyou_English[] = {
     Title("In TFD set up"),
-    Cap("Label1", 7, "Integers only"),
+    Cap("Label1", 7, "Only integers are reflected"),
     Cap("Frame1", "Pattern selection"),
     Cap("OB_Pattern", 0, "Pattern A"),
     Cap("OB_Pattern", 1, "Pattern B"),

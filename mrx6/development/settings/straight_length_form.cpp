@@ -24,31 +24,32 @@ constexpr SL_Row_Label SL_Row_Labels[TyokuSun_Rows] = {
 
 展開接合部形状別直寸法設定_F_Form::展開接合部形状別直寸法設定_F_Form() {
   Caption = "共板直寸法設定";
-  ScaleWidth = 6000;
+  // Columns 540 wide: room for the English heads "Spare1" and "Spare2".
+  ScaleWidth = 6160;
   ScaleHeight = 4590;
-  Width = 6000 + 240;
+  Width = 6160 + 240;
   Height = 4590 + 570;
 
   Label1[13].Caption = "整数のみ反映";
   Label1[13].ForeColor = vb::vbRed;
-  Label1[13].Move(120, 60, 1800, 240);
+  Label1[13].Move(120, 60, 2700, 240);
   Label1[11].Caption = "板厚 ";
   Label1[11].Move(120, 330, 1650, 240);
   constexpr const char* thickness[6] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t"};
   for (int c = 0; c < 6; ++c) {
     Label2[c].Caption = thickness[c];
     Label2[c].Alignment = 2;
-    Label2[c].Move(1800 + c * 520, 330, 520, 240);
+    Label2[c].Move(1800 + c * 540, 330, 540, 240);
   }
   Label3[1].Caption = "予備1";
-  Label3[1].Move(1800 + 6 * 520, 330, 520, 240);
+  Label3[1].Move(1800 + 6 * 540, 330, 540, 240);
   Label3[0].Caption = "予備2";
-  Label3[0].Move(1800 + 7 * 520, 330, 520, 240);
+  Label3[0].Move(1800 + 7 * 540, 330, 540, 240);
   for (int16_t r = 0; r < TyokuSun_Rows; ++r) {
     const double top = 600 + r * 270;
     Label1[SL_Row_Labels[r].index].Caption = SL_Row_Labels[r].caption;
     Label1[SL_Row_Labels[r].index].Move(120, top, 1650, 240);
-    for (int16_t c = 0; c < 8; ++c) TB_TenkaiTB[8 * r + c].Move(1800 + c * 520, top, 520, 270);
+    for (int16_t c = 0; c < 8; ++c) TB_TenkaiTB[8 * r + c].Move(1800 + c * 540, top, 540, 270);
   }
   Label3[2].Caption = "※　FGｼﾛの長さが直寸法を超えるときはＦGｼﾛが直寸法            になります。";
   Label3[2].WordWrap = true;
@@ -59,7 +60,7 @@ constexpr SL_Row_Label SL_Row_Labels[TyokuSun_Rows] = {
   CB_Exit.Move(4200, 3930, 1600, 500);
 
   // Right of the initial window: shown when the user widens it.
-  Copy_Group_Layout(CB_0Clear, CB_Copy, "内R0.5ｔの寸法をコピー", CK_Copy, 6120, 330);
+  Copy_Group_Layout(CB_0Clear, CB_Copy, "内R0.5ｔの寸法をコピー", CK_Copy, 6280, 330);
 
   Load = [this] { Form_Load(); };
   CB_RePair.Click = [this] { CB_RePair_Click(); };
@@ -116,10 +117,10 @@ namespace {
 
 constexpr Caption_Row kStraight_Length_English[] = {
     Title("Size of linear dimension of TFD duct"),
-    Cap("Label1", 13, "Integers only"),
+    Cap("Label1", 13, "Only integers are reflected"),
     Cap("Label1", 11, "Thickness"),
-    Cap("Label3", 1, "Sp.1"),
-    Cap("Label3", 0, "Sp.2"),
+    Cap("Label3", 1, "Spare1"),
+    Cap("Label3", 0, "Spare2"),
     Cap("Label1", 0, "In R elbow"),
     Cap("Label1", 1, "In S elbow"),
     Cap("Label1", 3, "Hopper(Louver)"),
@@ -137,8 +138,8 @@ constexpr Caption_Row kStraight_Length_English[] = {
     // Controls the English list leaves in Japanese although the user sees them: English too.
     Cap("CB_0Clear", "All to 0"),
     Cap("CB_Copy", "Copy the In R 0.5t sizes"),
-    Cap("CK_Copy", 6, "Sp.1"),
-    Cap("CK_Copy", 7, "Sp.2"),
+    Cap("CK_Copy", 6, "Spare1"),
+    Cap("CK_Copy", 7, "Spare2"),
 };
 
 }  // namespace

@@ -107,11 +107,11 @@ void Draw_Ear(vb::PictureBox& pic) {
   Move(0, 0, 12600, 9240);  // the buttons 230 twips above the foot of the inner area
 
   Frame11.Caption = "分割長さ設定";
-  Frame11.Move(120, 120, 5400, 3000);
+  Frame11.Move(120, 120, 5400, 3120);
   Frame2.Caption = "一般";
-  Frame2.Move(120, 240, 2600, 2640);
+  Frame2.Move(120, 240, 2600, 2800);  // room for the taller 2-plate frame of English
   Frame5.Caption = "ハゴイタ";
-  Frame5.Move(2760, 240, 2520, 2640);
+  Frame5.Move(2760, 240, 2520, 2800);
   Frame1.Caption = "2枚取り繋ぎ";
   Frame1.Move(120, 1440, 2280, 1080);
   Frame6.Caption = "ハリマキ";
@@ -170,6 +170,8 @@ void Draw_Ear(vb::PictureBox& pic) {
   L_TumaBun[1].Move(840, 720, 400, 330);
   L_TumaBun[2].Container = &Frame5;
   L_TumaBun[2].Move(840, 1080, 400, 330);
+  // The derived starts stand against their "～", apart from the row's name before them.
+  for (int16_t i : {1, 2}) L_TumaBun[i].Alignment = 1;
   struct Tilde_At {
     vb::Control* in;
     double left, top;
@@ -240,8 +242,10 @@ void Draw_Ear(vb::PictureBox& pic) {
     const double width = l.left < 1200 ? (hagoita_row ? 720 : 1000) : std::min(1700.0, l.in->Width - 120 - l.left);
     label.Move(l.left, l.top, width, 255);
   }
+  // The joining rows' names take two lines in English, each beside its row of boxes.
+  for (int16_t i : {30, 22, 36, 31, 38, 37}) Label1[i].Height = 405;
   Label1[12].ForeColor = vb::vbRed;
-  Label1[12].Move(120, 7920, 2400, 300);
+  Label1[12].Move(120, 7920, 2700, 300);
   Label2[0].Caption = "※対象形状　両Ｒエルボ・外角エルボ・消音エルボ・グル巻きエルボ";
   Label2[0].Container = &Frame2;
   Label2[0].Move(120, 1560, 2360, 900);
@@ -250,10 +254,10 @@ void Draw_Ear(vb::PictureBox& pic) {
   Label2[1].Move(120, 4960, 6600, 400);  // under both box frames, on two lines
   Label2[2].Caption = "ツマ板分割はｺｰﾅｰ繋ぎのときのみ対応";
   Label2[2].Container = &Frame12[0];
-  Label2[2].Move(120, 300, 3300, 300);
+  Label2[2].Move(120, 300, 3300, 420);  // two lines in English
   L_Eng[0].Caption = "Cutting and        Joining";
   L_Eng[0].Visible = false;
-  L_Eng[0].Move(5640, 7900, 3000, 300);
+  L_Eng[0].Move(9060, 5700, 3000, 300);  // right of the frame of the other kinds
 
   OB_Tuma_2[1].Caption = "ｺｰﾅｰ";
   OB_Tuma_2[2].Caption = "ｾﾝﾀｰ";
@@ -276,7 +280,7 @@ void Draw_Ear(vb::PictureBox& pic) {
     int slot = 0;
     for (int16_t i : g->Indexes()) {
       if (!(*g)[i].Visible) continue;
-      (*g)[i].Move(120 + (slot % 3) * 1000, 300 + (slot / 3) * 300, 920, 280);  // three inside the frame
+      (*g)[i].Move(120 + (slot % 2) * 1460, 300 + (slot / 2) * 300, 1400, 280);  // two a row inside the frame
       ++slot;
     }
   }
@@ -375,7 +379,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kTuma_English[] = {
     Title("W seam set up"),
-    Cap("Label1", 12, "Integers only"),
+    Cap("Label1", 12, "Only integers are reflected"),
     Cap("Frame11", "Division length set up"),
     Cap("Frame2", "General"),
     Cap("Label1", 1, "L size"),
@@ -396,27 +400,27 @@ constexpr Caption_Row kTuma_English[] = {
     Cap("Frame13", "Joint seam size set up"),
     Cap("Frame14", "Other than box"),
     Cap("Frame3", 1, "Other than box"),
-    Cap("Label1", 30, "Corner"),
-    Cap("Label1", 36, "Corner"),
-    Cap("Label1", 38, "Corner"),
-    Cap("Label1", 22, "Center"),
-    Cap("Label1", 31, "Center"),
-    Cap("Label1", 37, "Center"),
+    Cap("Label1", 30, "Corner joining"),
+    Cap("Label1", 36, "Corner joining"),
+    Cap("Label1", 38, "Corner joining"),
+    Cap("Label1", 22, "Center joining"),
+    Cap("Label1", 31, "Center joining"),
+    Cap("Label1", 37, "Center joining"),
     Cap("Frame15", 0, "6Box"),
     Cap("Frame3", 2, "6Box"),
     Cap("Frame15", 1, "5Box"),
     Cap("Frame3", 4, "5Box"),
     Cap("Frame12", 0, "Corner joining set up,Cover set up"),
-    Cap("Label2", 2, "W division at corners only"),
+    Cap("Label2", 2, "W seam division applies only for corner joining"),
     Cap("Frame3", 0, "No seam selection"),
     Cap("Frame3", 3, "No seam selection"),
     Cap("Frame3", 5, "No seam selection"),
-    Cap("OB_HazeNUki", 0, "Type A"),
-    Cap("OB_HazeNUki_Box", 0, "Type A"),
-    Cap("OB_HazeNUki_5Box", 0, "Type A"),
-    Cap("OB_HazeNUki", 1, "Type B"),
-    Cap("OB_HazeNUki_Box", 1, "Type B"),
-    Cap("OB_HazeNUki_5Box", 1, "Type B"),
+    Cap("OB_HazeNUki", 0, "Pattern A"),
+    Cap("OB_HazeNUki_Box", 0, "Pattern A"),
+    Cap("OB_HazeNUki_5Box", 0, "Pattern A"),
+    Cap("OB_HazeNUki", 1, "Pattern B"),
+    Cap("OB_HazeNUki_Box", 1, "Pattern B"),
+    Cap("OB_HazeNUki_5Box", 1, "Pattern B"),
     Cap("OB_HazeNUki", 3, "None"),
     Cap("OB_HazeNUki_Box", 3, "None"),
     Cap("OB_HazeNUki_5Box", 3, "None"),
@@ -434,10 +438,13 @@ constexpr Caption_Row kTuma_English[] = {
     Cap("OB_NUkiMimi_5Box", 0, "No"),
     Cap("Label2", 1, "※ There is no cover at the no seam area when the joint seam size of either S or W is 0. "),
     Cap("Frame12", 1, "No seam pattern"),
-    Cap("Label1", 26, "No seam"),
+    Cap("Label1", 26, "No seam lenght"),
     // The same words as Frame8's English caption.
     Cap("Frame7", "Cover selection at no seam area"),
-    Cap("Label1", 2, "Cover H"),
+    Cap("Label1", 2, "Cover height(H)"),
+    // The ear-height rows, which the English list leaves in Japanese although the user sees them.
+    Cap("Label3", 10, "Joint S"),
+    Cap("Label3", 11, "Body/Joint W"),
     Set("L_Eng", 0, P::Visible, 1),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),

@@ -222,7 +222,7 @@ TEST_F(Tuma_Form_Test, EnglishCaptions) {
   f().Show();
   EXPECT_EQ(f().Caption.get(), "W seam set up");
   EXPECT_EQ(f().Frame7.Caption.get(), f().Frame8.Caption.get());
-  EXPECT_EQ(f().Label1[26].Caption.get(), "No seam");
+  EXPECT_EQ(f().Label1[26].Caption.get(), "No seam lenght");
   EXPECT_EQ(f().OB_Tuma_2[2].Top.get(), 960);
   EXPECT_TRUE(f().L_Eng[0].Visible);
   EXPECT_EQ(f().CB_RePair.Caption.get(), "Modification");
