@@ -5,7 +5,8 @@
 // and, at start-up, registers them here before it runs their installers. The shared code asks the
 // registry about a shape instead of naming shapes itself.
 //
-// The descriptor holds data and names only, so that every library above this one may read it.
+// The descriptor holds data, names and its family's functions over types of this library only (the size
+// correction's, mrx6/common/size_correction.h), so that every library above this one may read it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -522,8 +523,8 @@ struct Family_Shape {
   int8_t mesh_variant = 0;
   // The pieces the mirroring turns over.
   Mirror_Faces mirror{};
-  // The size correction of the shape, a function of its family's folder; none for a shape the correction
-  // names in no row, which takes the other shapes' correction (every end's W and H, and its radii).
+  // The size correction of the shape, a function of its family's folder; none: the shape takes the other
+  // shapes' correction (every end's W and H, and its radii).
   Size_Correction_Fn size_correction = nullptr;
   // What the family does to its sizes after the correction, whatever the seam (none for most shapes).
   Size_Correction_Fn size_after_correction = nullptr;
