@@ -5,7 +5,8 @@
 // and, at start-up, registers them here before it runs their installers. The shared code asks the
 // registry about a shape instead of naming shapes itself.
 //
-// The descriptor holds data and names only, so that every library above this one may read it.
+// The descriptor holds data, names and its family's functions over types of this library only (the size
+// correction's, mrx6/common/size_correction.h), so that every library above this one may read it.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "mrx6/common/mrx4_select.h"
+#include "mrx6/common/size_correction.h"
 #include "mrx6/common/sketch_rows.h"
 #include "mrx6/common/tenkai_row.h"
 
@@ -50,18 +52,6 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
                                            uint32_t omote_right) {
   return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
 }
-
-// Which slots of the development sizes the size correction grows, and by which section's values: the
-// shape's correction row; Other for a shape the correction names in no row. The straight-ended drain
-// (Drain_Straight) grows its slot 31 where the other drains grow their R2, the inner-taper silencer elbow
-// (Silencer_Taper) its taper corners besides; whatever the seam, the sloped short pipe's (Slope_Short) top
-// then runs along its slope, and a five-face box (Box5) wrapped in three plates gets equal ends.
-enum class Size_Correction : uint8_t {
-  Other, Straight, Chamber, Box6, Box5, HBox_U, HBox_L, HBox_T, Closing, BL5, BL6, BL6_Split, Cut_Square,
-  Cut_Round, Cut_R, Cut_Chamfer, Harimaki, U_Pipe, Nothing, Elbow, Variable_Elbow, Wide_Elbow, S_Pipe, S90,
-  S_Split3, Drain, Drain_Straight, Silencer_Elbow, Silencer_Taper, Silencer_Pipe, Silencer_Box, Slope_Box,
-  T_Pipe, Cross_Pipe, Slope_Short, Hopper2, Hagoita, Deformed_Short, Inner_Face
-};
 
 // Which correction values the size correction hands on for the openings and the developments to read
 // (Hosei_W, Hosei_H, Hosei_L and the plates' and faces' values): a straight duct's by its plate taking
@@ -533,8 +523,11 @@ struct Family_Shape {
   int8_t mesh_variant = 0;
   // The pieces the mirroring turns over.
   Mirror_Faces mirror{};
-  // The row of the size correction.
-  Size_Correction size_correction = Size_Correction::Other;
+  // The size correction of the shape, a function of its family's folder; none: the shape takes the other
+  // shapes' correction (every end's W and H, and its radii).
+  Size_Correction_Fn size_correction = nullptr;
+  // What the family does to its sizes after the correction, whatever the seam (none for most shapes).
+  Size_Correction_Fn size_after_correction = nullptr;
   // The correction values handed on.
   Correction_Values correction_values = Correction_Values::Other;
   // The size remap's row.

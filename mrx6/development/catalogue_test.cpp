@@ -189,6 +189,15 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
                        }));
 }
 
+// Only a shape its family corrects has a step after the correction: the shared correction of the shapes
+// without a function runs none, so a step named alone would be the only correction of a shape whose own
+// was left out of its row.
+TEST(Catalogue, AShapeWithAStepAfterItsSizeCorrectionNamesItsCorrection) {
+  for (const Family& family : MRX6_Catalogue())
+    for (const Family_Shape& shape : family.shapes)
+      if (shape.size_after_correction != nullptr) EXPECT_NE(shape.size_correction, nullptr) << shape.name;
+}
+
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development
 // are missing, and the divided beam wrap, whose middle piece is a U pipe, has no development either.
 TEST(Catalogue, ACatalogueWithoutAFamilyNamesIt) {

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
+#include "mrx6/development/beam_wrap/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -22,7 +23,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_R",
      .check = "NumSet_Hari_R",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
-     .size_correction = Size_Correction::Harimaki,
+     .size_correction = &Harimaki_Correct,
      .size_slots = {.boxes = "H1 H2 H3 F1 F2 L1 L2 L3 S1 S2 Sita1 C1 C2 R2 R1 Sita2 C3 C4 R3 R4 W1"},
      .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 41 17 42 18 43 19 44 28 29 38 39 31 32 33 34 0i"},
      .bent_seams = true,
@@ -40,7 +41,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_内角",
      .check = "NumSet_Hari_Uchikaku",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
-     .size_correction = Size_Correction::Harimaki,
+     .size_correction = &Harimaki_Correct,
      .size_slots = {.boxes = "H1 H2 H3 F1 F2 L1 L2 L3 Sita1 C1 R1 R2 Sita2 C2 R4 R3 W1"},
      .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 16 17 18 19 31 32 38 39 0i"},
      .bent_seams = true,
@@ -55,7 +56,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     {.name = "ﾊﾘﾏｷ_両角",
      .check = "NumSet_Hari_Ryoukaku",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
-     .size_correction = Size_Correction::Harimaki,
+     .size_correction = &Harimaki_Correct,
      .size_slots = {.boxes = "H1 H2 H3 F1 F2 L1 L2 L3 C2 C1 C3 C5 C6 C4 W1 W2 W3 F3 F4"},
      .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 31 32 33 34 35 36 0i"},
      .straight_group = 8,

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/bl_box/size_correction.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL5面ﾎﾞｯｸｽ",
      .check = "NumSet_BLBox",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::BL5,
+     .size_correction = &BL5_Correct,
      .correction_values = Correction_Values::BL_Box,
      .size_slots = {.boxes = "W1 H1 L1 C1 R1"},
      .recalc = kBLBox_Recalc,
@@ -55,7 +56,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL6面ﾎﾞｯｸｽ",
      .check = "NumSet_BLBox",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::BL6,
+     .size_correction = &BL6_Correct,
      .correction_values = Correction_Values::BL_Box,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 R1"},
      .recalc = kBLBox_Recalc,

@@ -12,6 +12,11 @@ namespace mrx6 {
 // else is a development error rather than a box whose plates do not fit.
 void Tenkai_HBox_T();
 
+// The slots that keep the T box's uncorrected sizes for the plates its size correction leaves alone.
+namespace Box_T_Slot {
+enum : int { C1_Kept = 54, C2_Kept, C3_Kept, F1_Kept = 58, F2_Kept, F3_Kept, F4_Kept, S1_Kept, S2_Kept };
+}
+
 // The working slots the body plates read: 54 = 31, 55 = 32, 56 = 33, 58 = 8, 59 = 9, 60 = 10, 61 = 11,
 // 62 = 28, 63 = 29, 13 = 12 (L), 2 = 0 (W), for the T box only.
 void HBox_Size_Copy();

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/box/size_correction.h"
 
 #include <array>
 
@@ -25,7 +26,7 @@ constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ",
      .check = "NumSet_Box",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Box6,
+     .size_correction = &Box6_Correct,
      .correction_values = Correction_Values::Box,
      .size_remap = Size_Remap::Box,
      .remap_always = true,
@@ -55,7 +56,8 @@ constexpr Family_Shape kBox_Shapes[] = {
     {.name = "5面ﾎﾞｯｸｽ",
      .check = "NumSet_Box",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Box5,
+     .size_correction = &Box5_Correct,
+     .size_after_correction = &Box5_After_Correction,
      .correction_values = Correction_Values::Box5,
      .size_remap = Size_Remap::Box,
      .remap_always = true,
@@ -103,7 +105,7 @@ constexpr Family_Shape kBox_Shapes[] = {
     {.name = "変形ﾎﾞｯｸｽ_T",
      .check = "NumSet_HBox_T",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::HBox_T,
+     .size_correction = &Box_T_Correct,
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
      .recalc = {.arguments = ""},

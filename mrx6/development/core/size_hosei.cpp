@@ -1,6 +1,5 @@
 #include "mrx6/development/core/size_hosei.h"
 
-#include <cmath>
 #include <string>
 
 #include "mrx6/common/development_state.h"
@@ -11,6 +10,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_remap.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/item_load.h"
@@ -25,9 +25,7 @@ std::array<double, 5> Hosei_Face{};
 
 namespace {
 
-// The sections of the correction settings. Closing plates and cut plates have a section of their own
-// that no setting fills: they read 0.
-enum class Section { Straight, Box, Other, Hopper, Closing, Cut };
+using Section = Hosei_Section;
 
 // The seam type: 1 BP, 2 三井, 0 any other seam (no correction).
 int Seam_Type() {
@@ -63,345 +61,23 @@ double Hosei_Value(int s, Section sec, int g, int r) {
   return 0;
 }
 
-double& Slot(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
-void Add_To(std::initializer_list<int> slots, double v) {
-  for (int k : slots) Slot(k) += v;
-}
-// Changes only a slot that holds a positive size (a radius or leg of 0 stays 0).
-void Add_If_Positive(std::initializer_list<int> slots, double v) {
-  for (int k : slots) {
-    if (Slot(k) > 0) Slot(k) += v;
-  }
-}
+// The reading a family's correction takes: the item's seam and thickness class are the current item's.
+double Item_Hosei_Value(Section sec, int g, int r) { return Hosei_Value(Seam_Type(), sec, g, r); }
+void Set_Applied(double a) { Hosei_Applied = a; }
 
-// The rows of the correction: which slots of which shapes grow by the values of which section. Each
-// shape's row is its family's descriptor's (Size_Correction); a shape of no family takes Row::Other.
-using Row = Size_Correction;
-
-Row Row_Of(const std::string& name) { return Family_Rows_Of(name).size_correction; }
-
-// Half the correction turned through half an angle: how far a corner point moves along a bent edge.
-double Turned(double h, double angle) { return Mul_Tan(h, angle / 2); }
-
-void Correct_Straight(int s) {
-  const int p = Teisyaku_Itadori;
-  const auto D = [s](int g, int r) { return Hosei_Value(s, Section::Straight, g, r); };
-  if (p == 0 || p == 1 || p == 2 || p == 5 || p == 6) {
-    // The four-plate group serves every taking without a group of its own (none chosen yet, and the
-    // wrap-around takings), as the opening positions read it (SizeHosei_Get): groups 5 and 6 are the
-    // one-piece taking's faces, and a W face's correction must not grow an H face.
-    const int g = p == 2 ? 2 : 1;
-    Slot(0) += D(g, 1);
-    Slot(1) += D(g, 2);
-  } else if (p == 3 || p == 4) {
-    // The U-shaped and one-piece takings correct each face on its own.
-    const int g = p == 3 ? 3 : 5;
-    Slot(0) += D(g, 1);
-    Slot(2) += D(g, 2);
-    Slot(1) += D(g + 1, 1);
-    Slot(3) += D(g + 1, 2);
-  }
-  Slot(12) += D(7, 1);
-}
-
-void Correct(int s, Row row) {
-  double a = 0, b = 0;
-  const auto from = [&](Section sec, int g) {
-    a = Hosei_Value(s, sec, g, 1);
-    b = Hosei_Value(s, sec, g, 2);
-  };
-  const auto other = [&] { from(Section::Other, 0); };
-  const auto applied = [&] { Hosei_Applied = a; };
-  // The other shapes' values on both ends' W (slots 0 and 2) and H (1 and 3), the W value applied.
-  const auto both_ends = [&] {
-    other();
-    Add_To({0, 2}, a);
-    Add_To({1, 3}, b);
-    applied();
-  };
-  switch (row) {
-    case Row::Straight:
-      Correct_Straight(s);
-      return;
-    case Row::Chamber:
-      from(Section::Straight, 1);
-      Slot(0) += a;
-      Slot(1) += b;
-      Slot(12) += Hosei_Value(s, Section::Straight, 7, 1);
-      return;
-    case Row::Box6:
-      from(Section::Box, 1);
-      Add_To({0, 12}, a);
-      Slot(1) += b;
-      return;
-    case Row::Box5:
-      from(Section::Box, 2);
-      if (Box_ItaTori == 5) {  // three plates wrapped round
-        Add_To({1, 12}, a);
-        Slot(0) += b;
-      } else {
-        Add_To({0, 12}, a);
-        Slot(1) += b;
-      }
-      return;
-    case Row::HBox_U: {
-      from(Section::Box, 1);
-      const double h = a / 2;
-      Add_To({0, 31, 33, 10, 11}, a);
-      Slot(32) -= a;
-      Add_If_Positive({16, 17}, h);
-      Slot(12) += a;
-      Slot(1) += b;
-      return;
-    }
-    case Row::HBox_L: {
-      from(Section::Box, 1);
-      const double h = a / 2;
-      Add_To({0, 31, 9, 12}, a);
-      Slot(1) += b;
-      Add_If_Positive({16}, -h);
-      Add_If_Positive({17}, h);
-      return;
-    }
-    case Row::HBox_T:
-      from(Section::Box, 1);
-      // The uncorrected sizes are kept for the plates that are not corrected.
-      for (auto [to, src] : {std::pair{2, 0}, {13, 12}, {54, 31}, {55, 32}, {56, 33}, {58, 8}, {59, 9}, {60, 10},
-                             {61, 11}, {62, 28}, {63, 29}}) {
-        Slot(to) = Slot(src);
-      }
-      Add_To({0, 32, 10, 11, 12, 28, 29}, a);
-      Slot(1) += b;
-      return;
-    case Row::Closing:
-      from(Section::Closing, 0);
-      Slot(0) += a;
-      Slot(1) += b;
-      if (Slot(3) != 0) Slot(3) += b;
-      return;
-    case Row::BL5:
-    case Row::BL6:
-      from(Section::Box, 3);
-      if (row == Row::BL5 && BLBox_Itadori == 1) a = b = 0;
-      // The corrected sizes go beside the entered ones: row 1 in 64, 66, 68, row 2 in 65, 67, 69.
-      Slot(64) = Slot(0) + a;
-      Slot(66) = Slot(1) + a;
-      Slot(68) = Slot(12) + a;
-      Slot(65) = Slot(0) + b;
-      Slot(67) = Slot(1) + b;
-      Slot(69) = Slot(12) + b;
-      return;
-    case Row::BL6_Split:
-      from(Section::Box, 3);
-      Add_To({0, 12}, a);
-      Slot(1) += b;
-      return;
-    case Row::Cut_Square:
-      from(Section::Cut, 0);
-      Slot(0) += a;
-      Slot(1) += b;
-      return;
-    case Row::Cut_Round:
-      from(Section::Cut, 0);
-      Slot(16) += a;
-      return;
-    case Row::Cut_R:
-      from(Section::Cut, 0);
-      Slot(0) += a;
-      Slot(1) += b;
-      for (int k : {31, 32, 33, 34}) Hosei_AddMin(a, b, Slot(k));
-      return;
-    case Row::Cut_Chamfer:
-      from(Section::Cut, 0);
-      Slot(0) += a;
-      Slot(1) += b;
-      Koubai_Offset(Slot(32), Slot(31), a, b);
-      Koubai_Offset(Slot(37), Slot(23), a, b);
-      Koubai_Offset(Slot(36), Slot(35), a, b);
-      Koubai_Offset(Slot(33), Slot(34), a, b);
-      return;
-    case Row::Harimaki:
-      other();
-      Add_To({1, 3, 5}, a);
-      Add_To({0, 2, 4}, b);
-      applied();
-      return;
-    case Row::U_Pipe: {
-      other();
-      const double h = a / 2;
-      Add_To({1, 3, 5}, a);
-      Slot(0) += b;
-      applied();
-      const double d = Turned(h, Slot(38));
-      Add_To({31, 32}, -d);
-      Add_To({35, 36}, d);
-      const double e = Turned(h, Slot(39));
-      Add_To({33, 34}, -e);
-      Add_To({37, 23}, e);
-      return;
-    }
-    case Row::Nothing:
-      return;
-    case Row::Elbow: {
-      both_ends();
-      const double h = a / 2;
-      Add_If_Positive({16}, -h);
-      Add_If_Positive({17}, h);
-      Add_If_Positive({8, 9}, -h);
-      return;
-    }
-    case Row::Variable_Elbow:
-    case Row::S_Split3: {
-      both_ends();
-      const double h = a / 2;
-      if (row == Row::S_Split3 && Part_Count[1] != 1 && Part_Count[1] != 3) return;
-      const double d = Turned(h, Slot(38));
-      Add_To({31, 32}, -d);
-      Add_To({35, 36}, d);
-      return;
-    }
-    case Row::Wide_Elbow: {
-      both_ends();
-      const double h = a / 2;
-      Add_To({12, 13}, -h);
-      const double d = Turned(h, Slot(38));
-      Add_To({31, 32}, -d);
-      Add_To({33, 34}, d);
-      return;
-    }
-    case Row::S_Pipe: {
-      both_ends();
-      const double h = a / 2;
-      Add_If_Positive({16, 18}, -h);
-      Add_If_Positive({17, 19}, h);
-      return;
-    }
-    case Row::S90: {
-      other();
-      const double h = a / 2;
-      Add_To({0, 2, 4}, a);
-      Slot(13) -= a;
-      Add_To({1, 3}, b);
-      applied();
-      Add_To({8, 9}, -h);
-      Add_If_Positive({16, 18}, -h);
-      Add_If_Positive({17, 19}, h);
-      return;
-    }
-    case Row::Drain:
-    case Row::Drain_Straight: {
-      both_ends();
-      const double h = a / 2;
-      Add_To({8, 9, 10}, -h);
-      if (row == Row::Drain_Straight) {
-        if (Slot(31) != 0) Slot(31) += h;
-      } else {
-        Slot(17) += h;
-      }
-      return;
-    }
-    case Row::Silencer_Elbow:
-    case Row::Silencer_Taper: {
-      both_ends();
-      const double h = a / 2;
-      Add_To({8, 9}, -h);
-      Add_If_Positive({33, 34}, Mul_Tan(h, 22.5));
-      if (row == Row::Silencer_Taper && (Slot(31) > 0 || Slot(32) > 0)) {
-        const double angle = Atn_Deg(Slot(9) - Slot(31), Slot(8) - Slot(32)) / 2;
-        Add_If_Positive({31, 32}, -Mul_Tan(h, angle));
-      }
-      return;
-    }
-    case Row::Silencer_Pipe:
-      both_ends();
-      return;
-    case Row::Silencer_Box:
-      from(Section::Box, 1);
-      Add_To({0, 2, 4, 6}, a);
-      Slot(1) += b;
-      applied();
-      return;
-    case Row::Slope_Box:
-      from(Section::Box, 1);
-      Add_To({0, 12, 13}, a);
-      Slot(31) += a / 2;
-      Slot(1) += b;
-      applied();
-      return;
-    case Row::T_Pipe:
-      other();
-      Add_To({0, 2, 4}, a);
-      Add_To({1, 3, 5}, b);
-      Add_To({12, 13}, -a / 2);
-      applied();
-      return;
-    case Row::Cross_Pipe:
-      other();
-      Add_To({0, 2, 4, 6}, a);
-      Add_To({1, 3, 5, 7}, b);
-      Add_To({12, 13, 14}, -a / 2);
-      applied();
-      return;
-    case Row::Slope_Short:
-      from(Section::Straight, 1);
-      Slot(0) += a;
-      Slot(2) = Slot(0);
-      Slot(1) += b;
-      Slot(3) = Slot(1);
-      return;
-    case Row::Hopper2:
-      from(Section::Hopper, 0);
-      if (Hopper2Mai_Pattern == 0) {  // コ型板 W
-        Slot(1) += b;
-        Slot(3) += a;
-      } else if (Hopper2Mai_Pattern == 1) {  // コ型板 S
-        Slot(1) += a;
-        Slot(3) += b;
-      }
-      return;
-    case Row::Hagoita: {
-      from(Section::Box, 1);
-      const double h = a / 2;
-      Add_To({0, 2}, a);
-      if (Slot(28) + Slot(29) == Slot(12)) {
-        if (Slot(0) <= Slot(2)) {
-          Slot(28) -= h;
-          Slot(29) += a;
-        } else {
-          Slot(28) += h;
-        }
-        Slot(12) += h;
-      } else if (Slot(29) == 0 && Slot(28) >= 0) {  // slot 29 empty: slot 12 alone takes the half
-        Slot(12) += h;
-      } else if (Slot(29) > 0 && Slot(28) == 0) {
-        Slot(29) += h;
-        Slot(12) += h;
-      }
-      Add_To({1, 3}, b);
-      return;
-    }
-    case Row::Deformed_Short:
-      other();
-      Slot(0) += a;
-      Slot(1) += b;
-      applied();
-      return;
-    case Row::Inner_Face:
-      from(Section::Straight, 1);
-      Add_To({0, 2}, a);
-      Add_To({1, 3}, b);
-      return;
-    case Row::Other: {
-      other();
-      const double h = a / 2;
-      Add_To({0, 2, 4, 6}, a);
-      Add_To({1, 3, 5, 7}, b);
-      applied();
-      Add_If_Positive({16, 18}, -h);
-      Add_If_Positive({17, 19}, h);
-      return;
-    }
-  }
+// A shape whose family writes no correction of its own: the other shapes' values on every end's
+// W and H, row 1 applied, the radii moved by half of it (the inner ones in, the outer ones out).
+void Correct_Other(const Size_Correction_Context& c) {
+  Size_View s{c.sizes};
+  const auto [a, b] = c.Rows(Section::Other);
+  const double h = a / 2;
+  for (double* w : {&s.W1, &s.W2, &s.W3, &s.W4}) *w += a;
+  for (double* ht : {&s.H1, &s.H2, &s.H3, &s.H4}) *ht += b;
+  c.applied(a);
+  Add_If_Positive(s.R1, -h);
+  Add_If_Positive(s.R3, -h);
+  Add_If_Positive(s.R2, h);
+  Add_If_Positive(s.R4, h);
 }
 
 }  // namespace
@@ -412,21 +88,11 @@ void Tenkai_Size_Hosei() {
   const std::size_t t = Hosei_Column();
   LSun_Hosei_In = LSun_Hosei[1][t];
   LSun_Hosei_Out = LSun_Hosei[2][t];
-  const Row row = Row_Of(Tenkai_Shape);
-  if (s != 0) Correct(s, row);
-  // The sloped short pipe's top runs along the slope; a wrapped five-face box has equal ends.
-  if (row == Row::Slope_Short) {
-    Slot(0) = std::sqrt(Slot(0) * Slot(0) + Slot(40) * Slot(40));
-    if (Koubai_Muki == 0) {
-      Slot(1) += Slot(40);
-    } else if (Koubai_Muki == 4) {
-      Slot(3) += Slot(40);
-    }
-  } else if (row == Row::Box5 && Box_ItaTori == 5) {
-    Slot(3) = Slot(1);
-    Slot(2) = Slot(0);
-    Slot(13) = Slot(12);
-  }
+  const Family_Shape& rows = Family_Rows_Of(Tenkai_Shape);
+  const Size_Correction_Context context{Tenkai_Size, &Item_Hosei_Value, &Set_Applied};
+  // A shape of no family's row takes the other shapes' correction.
+  if (s != 0) (rows.size_correction != nullptr ? rows.size_correction : &Correct_Other)(context);
+  if (rows.size_after_correction != nullptr) rows.size_after_correction(context);
   SizeHosei_Get();
 }
 
@@ -495,6 +161,8 @@ void SizeHosei_Get() {
       return;
   }
 }
+
+void No_Size_Correction(const Size_Correction_Context&) {}
 
 void Hosei_AddMin(double a, double b, double& target) {
   target = target + Min_Of(a, b);

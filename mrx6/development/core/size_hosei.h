@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "mrx6/common/size_correction.h"
+
 namespace mrx6 {
 
 // The row-1 correction that Tenkai_Size_Hosei added to the item, 0 when none: the developments that must
@@ -29,6 +31,10 @@ void Tenkai_Size_Hosei();
 // Sets the correction values of the item from the settings. An item whose seam is neither BP nor 三井
 // gets no correction: every value becomes 0.
 void SizeHosei_Get();
+
+// The size correction of a shape that takes none whatever the seam (the round ducts, the hoods, the
+// fixture stubs): a descriptor's size_correction for them.
+void No_Size_Correction(const Size_Correction_Context& c);
 
 // A corner radius enlarged by the smaller of the two corrections; never below 0.
 void Hosei_AddMin(double a, double b, double& target);

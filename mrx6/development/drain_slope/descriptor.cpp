@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
+#include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -40,7 +41,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝRR",
      .check = "NumSet_Doren",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = Size_Correction::Drain,
+     .size_correction = &Drain_Correct,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"},
      .recalc = kDoren_Recalc,
      .slope_direction = Slope_Direction::Plain,
@@ -55,7 +56,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝ直直",
      .check = "NumSet_Doren",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = Size_Correction::Drain_Straight,
+     .size_correction = &Drain_Straight_Correct,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"},
      .recalc = kDoren_Recalc,
      .slope_direction = Slope_Direction::Plain,
@@ -69,7 +70,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "ﾄﾞﾚﾝR直",
      .check = "NumSet_Doren",
      .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = Size_Correction::Drain,
+     .size_correction = &Drain_Correct,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"},
      .recalc = kDoren_Recalc,
      .slope_direction = Slope_Direction::Plain,
@@ -83,7 +84,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "勾配_ｴﾙﾎﾞ",
      .check = "NumSet_EruboK",
      .mirror = kBend_Mirror,
-     .size_correction = Size_Correction::Elbow,
+     .size_correction = &Sloped_Elbow_Correct,
      .size_remap = Size_Remap::Sloped_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
@@ -125,7 +126,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "勾配_S管_R",
      .check = "NumSet_KoubaiSKan",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = Size_Correction::S_Pipe,
+     .size_correction = &Sloped_S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3 UP"},
      .recalc = {.arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
      .slope_direction = Slope_Direction::S_Pipe,

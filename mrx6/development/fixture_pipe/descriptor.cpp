@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/core/size_hosei.h"
 
 #include <array>
 
@@ -42,7 +43,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .check = "NumSet_KiguTan",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 L1 C1"},
      .recalc = kKiguTan_Recalc,
      .stub_end = Stub_End::Own_Joint,
@@ -63,7 +64,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .check = "NumSet_KiguTan",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 C2 W2 C3 C4 H2 C5 L1 C6 C1"},
      .recalc = kKiguTan_Recalc,
      .stub_end = Stub_End::Inner_Bend,
@@ -83,7 +84,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管ﾌﾚ",
      .check = "NumSet_KiguTan_Fure",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 C1 S2"},
      .recalc = kKiguTan_Fure_Recalc,
      .stub_end = Stub_End::Own_Joint,
@@ -98,7 +99,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
      .check = "NumSet_KiguTan_Fure",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 W2 C2 W3 H2 C3 H3 L1 C4 F1 F2 S1 C1 S2"},
      .recalc = kKiguTan_Fure_Recalc,
      .stub_end = Stub_End::Inner_Bend,

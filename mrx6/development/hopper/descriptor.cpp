@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/hopper/hopper_state_reset.h"
+#include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -63,7 +64,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾊｺﾞｲﾀ",
      .check = "NumSet_Hopper",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hagoita),
-     .size_correction = Size_Correction::Hagoita,
+     .size_correction = &Hagoita_Correct,
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
@@ -178,7 +179,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ2枚取り",
      .check = "NumSet_Hopper_2Mai",
      .joined_as_duct = true,
-     .size_correction = Size_Correction::Hopper2,
+     .size_correction = &Hopper2_Correct,
      .size_slots = {.boxes = "W1 H1 W2 L1 S1 S2"},
      .recalc = {.arguments = "0 1 2 3 8 12 13 28 29"},
      .straight_group = 3,

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/plates/size_correction.h"
 
 #include <array>
 
@@ -36,7 +37,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "閉止板FG",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Closing,
+     .size_correction = &Closing_Correct,
      .correction_values = Correction_Values::Closing_Plate,
      .size_remap = Size_Remap::Closing_Plate,
      .size_slots = {.boxes = "W1 H1"},
@@ -60,7 +61,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "閉止板共板",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Closing,
+     .size_correction = &Closing_Correct,
      .correction_values = Correction_Values::Closing_Plate,
      .size_remap = Size_Remap::Closing_Plate,
      .size_slots = {.boxes = "W1 H1"},
@@ -89,7 +90,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "切板_角",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Cut_Square,
+     .size_correction = &Cut_Square_Correct,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kHeishiban_Recalc,
@@ -109,7 +110,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "切板_丸",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Cut_Round,
+     .size_correction = &Cut_Round_Correct,
      .correction_values = Correction_Values::Cut_Plate,
      .size_report = Size_Report::Diameter,
      .size_slots = {.boxes = "R1"},
@@ -131,7 +132,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "切板_角角",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = Size_Correction::Cut_Square,
+     .size_correction = &Cut_Square_Correct,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
@@ -149,7 +150,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "切板_角R",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = Size_Correction::Cut_R,
+     .size_correction = &Cut_R_Correct,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"},
      .recalc = kKiriita_Kakukaku_Recalc,
@@ -167,7 +168,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "切板_角直",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = Size_Correction::Cut_Chamfer,
+     .size_correction = &Cut_Chamfer_Correct,
      .correction_values = Correction_Values::Cut_Plate,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,

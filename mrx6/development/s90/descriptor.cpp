@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/s90/s90_state_reset.h"
+#include "mrx6/development/s90/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -38,7 +39,7 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "S90",
      .check = "NumSet_S90",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = Size_Correction::S90,
+     .size_correction = &S90_Correct,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 W3 F2 L1 R1 R2 R3 R4"},
      .recalc = {.arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"},
      .bent_seams = true,

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
+#include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -36,7 +37,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan",
      .mesh_variant = 1,
      .mirror = kS_Mirror,
-     .size_correction = Size_Correction::S_Pipe,
+     .size_correction = &S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"},
      .recalc = kSKan_Recalc,
      .bent_seams = true,
@@ -58,7 +59,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan",
      .mesh_variant = 2,
      .mirror = kS_Mirror,
-     .size_correction = Size_Correction::S_Pipe,
+     .size_correction = &S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 L1 S1 S2 R2 R4"},
      .recalc = kSKan_Recalc,
      .bent_seams = true,
@@ -78,7 +79,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan",
      .mesh_variant = 3,
      .mirror = kS_Mirror,
-     .size_correction = Size_Correction::S_Pipe,
+     .size_correction = &S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C3 C2 C4"},
      .recalc = kSKan_Recalc,
      .straight_group = 5,
@@ -98,7 +99,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan",
      .mesh_variant = 4,
      .mirror = kS_Mirror,
-     .size_correction = Size_Correction::S_Pipe,
+     .size_correction = &S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"},
      .recalc = kSKan_Recalc,
      .bent_seams = true,
@@ -118,7 +119,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan",
      .mesh_variant = 1,
      .mirror = kS_Mirror,
-     .size_correction = Size_Correction::S_Pipe,
+     .size_correction = &S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"},
      .recalc = kSKan_Recalc,
      .bent_seams = true,
@@ -137,7 +138,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
     {.name = "S管_2分割",
      .check = "NumSet_SKan_2Bun",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split2),
-     .size_correction = Size_Correction::Variable_Elbow,
+     .size_correction = &S_Split2_Correct,
      .size_remap = Size_Remap::S_Split2,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
@@ -159,7 +160,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
     {.name = "S管_3分割",
      .check = "NumSet_SKan_3Bun",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
-     .size_correction = Size_Correction::S_Split3,
+     .size_correction = &S_Split3_Correct,
      .size_remap = Size_Remap::S_Split3,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"},

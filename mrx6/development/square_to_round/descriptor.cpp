@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/square_to_round/square_to_round_state_reset.h"
+#include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -21,7 +22,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
     {.name = "角丸",
      .check = "NumSet_Kakumaru",
      .mirror = Mirror_Always(0, 0),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 R1 F1 F2 L1 C1 C2"},
      .recalc = {.arguments = "0 1 12 16 8 9 31 32"},
      .plate_taking = Plate_Taking::Square_To_Round,

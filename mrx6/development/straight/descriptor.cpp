@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/straight/size_correction.h"
 
 #include <array>
 
@@ -42,7 +43,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .check = "NumSet_Tyoku",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Straight,
+     .size_correction = &Straight_Correct,
      .correction_values = Correction_Values::Straight_Duct,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
@@ -83,7 +84,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .check = "NumSet_Tyoku",
      .joined_as_duct = true,
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Straight,
+     .size_correction = &Straight_Correct,
      .correction_values = Correction_Values::Straight_Duct,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
@@ -136,7 +137,8 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .first_end_list = First_End_List::TFD_FG},
     {.name = "勾配_短管",
      .check = "NumSet_Tyoku",
-     .size_correction = Size_Correction::Slope_Short,
+     .size_correction = &Slope_Short_Correct,
+     .size_after_correction = &Slope_Short_After_Correction,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1 UP"},
@@ -156,7 +158,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
     {.name = "ﾁｬﾝﾊﾞｰ",
      .check = "NumSet_Tyoku",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::Chamber,
+     .size_correction = &Chamber_Correct,
      .correction_values = Correction_Values::Chamber,
      .size_remap = Size_Remap::Straight,
      .remap_always = true,

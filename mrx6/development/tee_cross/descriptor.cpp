@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/tee_cross/size_correction.h"
 
 #include <array>
 
@@ -53,7 +54,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管両R",
      .check = "NumSet_TKan",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::T_Pipe,
+     .size_correction = &T_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 R2"},
      .recalc = kTKan_Recalc,
      .bent_seams = true,
@@ -70,7 +71,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管Rﾃｰﾊﾟｰ",
      .check = "NumSet_TKan",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::T_Pipe,
+     .size_correction = &T_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 C2"},
      .recalc = kTKan_Recalc,
      .bent_seams = true,
@@ -87,7 +88,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管ﾃｰﾊﾟｰR",
      .check = "NumSet_TKan",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::T_Pipe,
+     .size_correction = &T_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R2 C1"},
      .recalc = kTKan_Recalc,
      .bent_seams = true,
@@ -105,7 +106,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管両ﾃｰﾊﾟｰ",
      .check = "NumSet_TKan",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::T_Pipe,
+     .size_correction = &T_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 C1 C2"},
      .recalc = kTKan_Recalc,
      .bent_seams = true,
@@ -128,7 +129,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管両R",
      .check = "NumSet_Cross",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::Cross_Pipe,
+     .size_correction = &Cross_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 R3 R4"},
      .recalc = kCross_Recalc,
      .bent_seams = true,
@@ -144,7 +145,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ",
      .check = "NumSet_Cross",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::Cross_Pipe,
+     .size_correction = &Cross_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 C3 R4"},
      .recalc = kCross_Recalc,
      .bent_seams = true,
@@ -159,7 +160,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR",
      .check = "NumSet_Cross",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::Cross_Pipe,
+     .size_correction = &Cross_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 R3 R4"},
      .recalc = kCross_Recalc,
      .bent_seams = true,
@@ -174,7 +175,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ",
      .check = "NumSet_Cross",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = Size_Correction::Cross_Pipe,
+     .size_correction = &Cross_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 C3 R4"},
      .recalc = kCross_Recalc,
      .bent_seams = true,

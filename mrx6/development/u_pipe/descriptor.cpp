@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/u_pipe/size_correction.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
     {.name = "U字管",
      .check = "NumSet_UjiKan",
      .mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4})),
-     .size_correction = Size_Correction::U_Pipe,
+     .size_correction = &U_Pipe_Correct,
      .size_slots = {.boxes = "H1 H2 H3 L1 Sita1 C1 C2 R1 R2 Sita2 C3 C4 R3 R4 W1"},
      .recalc = {.arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25"},
      .bent_seams = true,

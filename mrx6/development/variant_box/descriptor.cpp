@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/variant_box/variant_box_state_reset.h"
+#include "mrx6/development/variant_box/size_correction.h"
+#include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -22,7 +24,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
     {.name = "変形ﾎﾞｯｸｽ_U",
      .check = "NumSet_HBox_U",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::HBox_U,
+     .size_correction = &HBox_U_Correct,
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"},
      .recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
@@ -48,7 +50,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
     {.name = "変形ﾎﾞｯｸｽ_L",
      .check = "NumSet_HBox_L",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = Size_Correction::HBox_L,
+     .size_correction = &HBox_L_Correct,
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"},
      .recalc = {.arguments = "0 1 8 9 31 32 12 16 17"},
@@ -73,7 +75,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .area_coefficient = {9, 0, 0}},
     {.name = "BL6面ﾎﾞｯｸｽ分離",
      .check = "NumSet_BL6Box_Bunri",
-     .size_correction = Size_Correction::BL6_Split,
+     .size_correction = &BL6_Split_Correct,
      .size_remap = Size_Remap::BL6_Split,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
@@ -97,7 +99,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
      .check = "NumSet_Garari_Box",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Garari_Box),
-     .size_correction = Size_Correction::Nothing,
+     .size_correction = &No_Size_Correction,
      .size_remap = Size_Remap::Garari_Box,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 F3 C1 C2"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
@@ -116,7 +118,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
     {.name = "内共板面指定",
      .check = "NumSet_UtiTomoMen",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
-     .size_correction = Size_Correction::Inner_Face,
+     .size_correction = &Inner_Face_Correct,
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = {.arguments = "0 1 2 3 12", .after = Recalc_Row::After::Face_Buttons},
      .openings = {.layout = Opening_Layout::Straight,

@@ -1,0 +1,12 @@
+// The BL boxes' size corrections (the descriptors' size_correction).
+#pragma once
+#include "mrx6/common/size_correction.h"
+
+namespace mrx6 {
+
+// Box group 3: the corrected W, H and L go beside the entered ones, row 1's and row 2's (BL_Slot); the
+// five-face box taken as one (BLBox_Itadori 1) takes no correction there.
+void BL5_Correct(const Size_Correction_Context& c);
+void BL6_Correct(const Size_Correction_Context& c);
+
+}  // namespace mrx6

@@ -1,0 +1,64 @@
+// A shape family's view of the item's development sizes by the names of their dimension symbols
+// (mrx6/sketch/size_slots.h): s.W1 is the slot of symbol W1. A family's size correction reads and writes
+// the sizes through it instead of by slot numbers; the slots past the symbols are reached by the names a
+// family gives them (s[BL_Slot::W_C1]).
+#pragma once
+#include <array>
+#include <cstddef>
+
+#include "mrx6/common/size_correction.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+struct Size_View {
+  explicit Size_View(std::array<double, 70>& slots)
+      : slot(slots),
+        W1(At(Sym::W1)), H1(At(Sym::H1)), W2(At(Sym::W2)), H2(At(Sym::H2)),
+        W3(At(Sym::W3)), H3(At(Sym::H3)), W4(At(Sym::W4)), H4(At(Sym::H4)),
+        F1(At(Sym::F1)), F2(At(Sym::F2)), F3(At(Sym::F3)), F4(At(Sym::F4)),
+        L1(At(Sym::L1)), L2(At(Sym::L2)), L3(At(Sym::L3)), L4(At(Sym::L4)),
+        R1(At(Sym::R1)), R2(At(Sym::R2)), R3(At(Sym::R3)), R4(At(Sym::R4)),
+        R5(At(Sym::R5)), R6(At(Sym::R6)), R7(At(Sym::R7)), R8(At(Sym::R8)),
+        R9(At(Sym::R9)), R10(At(Sym::R10)), R11(At(Sym::R11)), R12(At(Sym::R12)),
+        S1(At(Sym::S1)), S2(At(Sym::S2)), S3(At(Sym::S3)),
+        C1(At(Sym::C1)), C2(At(Sym::C2)), C3(At(Sym::C3)), C4(At(Sym::C4)),
+        C5(At(Sym::C5)), C6(At(Sym::C6)), C7(At(Sym::C7)),
+        Sita1(At(Sym::Sita1)), Sita2(At(Sym::Sita2)), UP(At(Sym::UP)) {}
+  Size_View(const Size_View&) = delete;
+  Size_View& operator=(const Size_View&) = delete;
+
+  // A slot by the name a family gives it.
+  double& operator[](int k) const { return At(k); }
+
+  std::array<double, 70>& slot;
+  double &W1, &H1, &W2, &H2, &W3, &H3, &W4, &H4;
+  double &F1, &F2, &F3, &F4;
+  double &L1, &L2, &L3, &L4;
+  double &R1, &R2, &R3, &R4, &R5, &R6, &R7, &R8, &R9, &R10, &R11, &R12;
+  double &S1, &S2, &S3;
+  double &C1, &C2, &C3, &C4, &C5, &C6, &C7;
+  double &Sita1, &Sita2, &UP;
+
+ private:
+  double& At(int k) const { return slot[static_cast<std::size_t>(k)]; }
+};
+
+// Grows a size that the item has: a radius or leg of 0 stays 0.
+inline void Add_If_Positive(double& size, double v) {
+  if (size > 0) size += v;
+}
+
+// The other shapes' values on both ends, row 1 on W1 and W2, row 2 on H1 and H2, row 1 recorded as
+// applied: the step the bent and branched shapes' corrections start with.
+inline Hosei_Rows Other_On_Both_Ends(const Size_Correction_Context& c, const Size_View& s) {
+  const Hosei_Rows v = c.Rows(Hosei_Section::Other);
+  s.W1 += v.a;
+  s.W2 += v.a;
+  s.H1 += v.b;
+  s.H2 += v.b;
+  c.applied(v.a);
+  return v;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,65 @@
+#include "mrx6/development/straight/size_correction.h"
+
+#include <cmath>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+namespace {
+// The straight section's group of the duct's length.
+constexpr int Length_Group = 7;
+}  // namespace
+
+void Straight_Correct(const Size_Correction_Context& c) {
+  Size_View s{c.sizes};
+  const auto D = [&c](int g, int r) { return c.value(Hosei_Section::Straight, g, r); };
+  const int p = Teisyaku_Itadori;
+  if (p == 0 || p == 1 || p == 2 || p == 5 || p == 6) {
+    // The four-plate group serves every taking without a group of its own (none chosen yet, and the
+    // wrap-around takings), as the opening positions read it (SizeHosei_Get): groups 5 and 6 are the
+    // one-piece taking's faces, and a W face's correction must not grow an H face.
+    const int g = p == 2 ? 2 : 1;
+    s.W1 += D(g, 1);
+    s.H1 += D(g, 2);
+  } else if (p == 3 || p == 4) {
+    // The U-shaped and one-piece takings correct each face on its own.
+    const int g = p == 3 ? 3 : 5;
+    s.W1 += D(g, 1);
+    s.W2 += D(g, 2);
+    s.H1 += D(g + 1, 1);
+    s.H2 += D(g + 1, 2);
+  }
+  s.L1 += D(Length_Group, 1);
+}
+
+void Chamber_Correct(const Size_Correction_Context& c) {
+  Size_View s{c.sizes};
+  const auto [a, b] = c.Rows(Hosei_Section::Straight, 1);
+  s.W1 += a;
+  s.H1 += b;
+  s.L1 += c.value(Hosei_Section::Straight, Length_Group, 1);
+}
+
+void Slope_Short_Correct(const Size_Correction_Context& c) {
+  Size_View s{c.sizes};
+  const auto [a, b] = c.Rows(Hosei_Section::Straight, 1);
+  s.W1 += a;
+  s.W2 = s.W1;
+  s.H1 += b;
+  s.H2 = s.H1;
+}
+
+void Slope_Short_After_Correction(const Size_Correction_Context& c) {
+  Size_View s{c.sizes};
+  s.W1 = std::sqrt(s.W1 * s.W1 + s.UP * s.UP);
+  if (Koubai_Muki == 0) {
+    s.H1 += s.UP;
+  } else if (Koubai_Muki == 4) {
+    s.H2 += s.UP;
+  }
+}
+
+}  // namespace mrx6
