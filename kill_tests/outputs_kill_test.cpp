@@ -66,6 +66,7 @@ class Answer_Every_Box : public vb::DialogHost {
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
   // What the boxes said, one a line.
   std::string shown;
 

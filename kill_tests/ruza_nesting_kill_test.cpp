@@ -63,6 +63,7 @@ class Answer_Go_On : public vb::DialogHost {
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
   std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
 };
 
 class RuzaNestingKillTest : public ::testing::Test {
