@@ -76,6 +76,24 @@ else()
   set(HELMCAM_ON_DISPLAY "")
 endif()
 
+# helmcam_english_forms_test(<test> <executable target> <output folder>)
+# A program's walk over every form once more in English: the same executable under HELMCAM_LANG=en, with an
+# output folder (and so a home) of its own beside the Japanese walk's.
+function(helmcam_english_forms_test name target out)
+  file(MAKE_DIRECTORY ${out})
+  if(HELMCAM_ON_DISPLAY)
+    add_test(NAME ${name} COMMAND ${HELMCAM_ON_DISPLAY} $<TARGET_FILE:${target}>)
+    set(display_env "")
+  else()
+    add_test(NAME ${name} COMMAND ${target})
+    set(display_env ";QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "HELMCAM_TEST_OUTPUT=${out};HELMCAM_SOURCE_DIR=${PROJECT_SOURCE_DIR}${display_env};HELMCAM_LANG=en"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    TIMEOUT 300)
+endfunction()
+
 # helmcam_library(<target> [RECURSE] [DEPS <targets or libraries>...] [TEST_DEPS <targets>...] [TEST_SHARDS <n>])
 # One static library per folder: every .cpp of the folder except the *_test.cpp files, which make up the
 # folder's one test executable, registered with CTest as <target>_test. RECURSE takes the sources of the
