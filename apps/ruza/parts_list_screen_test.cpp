@@ -30,14 +30,7 @@ namespace fs = std::filesystem;
 using PartsListScreenTest = testing::RuzaHandoverScreenTest;
 
 TEST_F(PartsListScreenTest, TheHandedOverPiecesShowWithTheirPreviewAndProperties) {
-  PutJobDatabase({11, 12});
-  PutKinds({11, 12});
-  // Plate 1: a 1000 x 400 side plate and an L-shaped cheek; plate 2: a trapezoid.
-  Put("座標.dat", Bytes({98, 1, 99, 4, 0, 0, 1, 1000, 0, 1, 0, 400, 1, -1000, 0, 1, 0, -400, 253,            //
-                         98, 1, 99, 4, 0, 0, 1, 600, 0, 1, 0, 200, 1, -300, 0, 1, 0, 300, 1, -300, 0, 1, 0, -500,  //
-                         253,                                                                                     //
-                         98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
-  std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  Put_Two_Plates();
 
   Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
     TfrmDuctPartsList& list = *frmDuctPartsList;

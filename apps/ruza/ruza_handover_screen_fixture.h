@@ -29,6 +29,17 @@ class RuzaHandoverScreenTest : public HandoverReaderTest {
     Reset_All_State();
   }
   static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+  // A hand-over of two plates of items 11 and 12, named by NestPath.dat: plate 1 a 1000 x 400 side plate
+  // and an L-shaped cheek, plate 2 a trapezoid.
+  void Put_Two_Plates() {
+    PutJobDatabase({11, 12});
+    PutKinds({11, 12});
+    Put("座標.dat", Bytes({98, 1, 99, 4, 0, 0, 1, 1000, 0, 1, 0, 400, 1, -1000, 0, 1, 0, -400, 253,            //
+                           98, 1, 99, 4, 0, 0, 1, 600, 0, 1, 0, 200, 1, -300, 0, 1, 0, 300, 1, -300, 0, 1, 0, -500,  //
+                           253,                                                                                     //
+                           98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
+    std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  }
 };
 
 // Ruza started on the sample hand-over that MRX6 made for a small job (nest/exchange/testdata): its files

@@ -70,13 +70,7 @@ class SheetListScreenTest : public testing::RuzaHandoverScreenTest {
 };
 
 TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheSheetWindows) {
-  PutJobDatabase({11, 12});
-  PutKinds({11, 12});
-  Put("座標.dat", Bytes({98, 1, 99, 4, 0, 0, 1, 1000, 0, 1, 0, 400, 1, -1000, 0, 1, 0, -400, 253,            //
-                         98, 1, 99, 4, 0, 0, 1, 600, 0, 1, 0, 200, 1, -300, 0, 1, 0, 300, 1, -300, 0, 1, 0, -500,  //
-                         253,                                                                                     //
-                         98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
-  std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  Put_Two_Plates();
   bool dragged = false;
 
   vb::testing::TestApp();
@@ -329,13 +323,7 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
 // sheet; Esc puts it back as it was; turned again and let go it stays turned where it was let go;
 // mirrored from the pop-up menu it stays in place; Delete takes it off the sheet and off the picture.
 TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) {
-  PutJobDatabase({11, 12});
-  PutKinds({11, 12});
-  Put("座標.dat", Bytes({98, 1, 99, 4, 0, 0, 1, 1000, 0, 1, 0, 400, 1, -1000, 0, 1, 0, -400, 253,            //
-                         98, 1, 99, 4, 0, 0, 1, 600, 0, 1, 0, 200, 1, -300, 0, 1, 0, 300, 1, -300, 0, 1, 0, -500,  //
-                         253,                                                                                     //
-                         98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
-  std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  Put_Two_Plates();
   vb::testing::TestApp();
   QObject owner;
   bool looked = false;
