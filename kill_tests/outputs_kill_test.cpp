@@ -38,6 +38,7 @@
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/purazuma_f.h"
+#include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/mrx4_select.h"
 #include "mrx6/transfers/transfer_run.h"
 #include "mrx6/transfers/transfer_state.h"
@@ -288,6 +289,13 @@ TEST_F(OutputsKillTest, TheCSVIsTheOldOrTheNewWhereverItIsKilled) {
 // three files (List.ent, Inpfile.ent, Hole.ent) are each old or new where it is killed, and once the next
 // start has finished what the kill cut off, they are all old or all new.
 TEST_F(OutputsKillTest, TheMRX4TransferLeavesTheOldSetOrTheNewOneWhereverItIsKilled) {
+  // List.ent carries the minute of its run: every run of the test, cut or whole, writes the same minute, so
+  // that a run crossing into the next minute is still the old set or the new one.
+  mrx6::mrx4::ListEnt_Clock = [] {
+    std::tm t{};
+    t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 20, t.tm_hour = 9, t.tm_min = 5;
+    return t;
+  };
   const fs::path target = home / "MRX4転送";
   fs::create_directories(target);
   const fs::path masters = home / "src" / "ﾏｽﾀ";
