@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWindow>
 
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/form.h"
 #include "platform/qt/qt_forms_host.h"
 
@@ -29,6 +32,42 @@ Run* g_run = nullptr;
 bool Set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
+}
+
+// The start-up benchmark's clock: the wall-clock time at which the X server first exposes a top-level
+// window of this process (mapped and drawn to), taken here in the process as the event arrives, so that
+// no outside poller's delay is in the figure. It is written, in nanoseconds since the epoch, to the file
+// HELMCAM_FIRST_WINDOW_TIME names; without that variable the filter is never installed.
+class First_Window_Clock : public QObject {
+ public:
+  explicit First_Window_Clock(std::string file) : file_(std::move(file)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose) return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window || !window->isTopLevel() || !window->isExposed()) return false;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    QCoreApplication::instance()->removeEventFilter(this);
+    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    try {
+      WriteTextFile(file_, std::to_string(ns) + "\n");
+    } catch (const std::exception&) {
+      // A benchmark's file that cannot be written leaves the benchmark waiting; the program goes on.
+    }
+    deleteLater();
+    return false;
+  }
+
+ private:
+  std::string file_;
+};
+
+void Start_First_Window_Clock() {
+  const char* file = std::getenv("HELMCAM_FIRST_WINDOW_TIME");
+  if (!file || !*file) return;
+  QCoreApplication::instance()->installEventFilter(new First_Window_Clock(file));
 }
 }  // namespace
 
@@ -61,6 +100,7 @@ QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>
   std::unique_ptr<QApplication> owned;
   if (!QApplication::instance()) owned = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the program ends
+  Start_First_Window_Clock();
   UseQtTranslation(UiLanguage());
 
   QtFormsHost host;
