@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Dbmend: %s\n", why.c_str());
     return 1;
   }
-  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [] { dbmend::Form1->Show(); });
+  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [] {
+    dbmend::Form1->Show();
+    vb::SetQtMainForm(*dbmend::Form1);  // its one window: closing it ends the tool
+  });
   dbmend::Reset_All_State();
   if (!run.error.empty()) std::fprintf(stderr, "Dbmend: %s\n", run.error.c_str());
   return run.exit_code;

@@ -59,6 +59,8 @@ int Run_On_Screen(int& argc, char** argv) {
       return;
     }
     menu.Show();
+    // The main menu is the program: once it goes, whatever else stays loaded goes with it.
+    vb::SetQtMainForm(menu);
     started = true;
   });
   if (!run.error.empty()) std::fprintf(stderr, "MRX6: %s\n", run.error.c_str());

@@ -268,6 +268,38 @@ TEST(RunQtApplication, RunsUntilTheLastFormUnloads) {
   EXPECT_EQ(CurrentFormsHost(), nullptr);  // the host it installed is gone with it
 }
 
+inline auto& Hidden_F = DefaultInstance<LoneForm>("Hidden_F");
+inline auto& Shown_F = DefaultInstance<LoneForm>("Shown_F");
+inline auto& Open_F = DefaultInstance<LoneForm>("Open_F");
+
+// A program keeps forms loaded that it never shows or has hidden again; the user's closing of its main
+// window ends the run all the same, and what is still loaded goes with it.
+TEST(RunQtApplication, ClosingTheMainWindowEndsTheRunWhateverFormsStayLoaded) {
+  TestApp();
+  int argc = 1;
+  char name[] = "ruza";
+  char* argv[] = {name, nullptr};
+  QObject context;
+  bool ran_on = false;
+  const QtRunResult r = RunQtApplication(argc, argv, [&] {
+    Lone_F->Show();
+    SetQtMainForm(*Lone_F);
+    Load(*Hidden_F);  // loaded hidden, its window never built
+    Shown_F->Show();  // shown, then hidden as a dialog's cancel hides it
+    Shown_F->Hide();
+    Open_F->Show();  // still on screen
+    auto* host = static_cast<QtFormsHost*>(CurrentFormsHost());
+    QTimer::singleShot(50, &context, [host] { host->WindowOf(*Lone_F)->close(); });
+    QTimer::singleShot(5000, &context, [&ran_on] {
+      ran_on = true;
+      EndQtApplication();
+    });
+  });
+  EXPECT_FALSE(ran_on) << "the run went on after its main window closed";
+  EXPECT_EQ(r.exit_code, 0);
+  for (auto* f : {&Lone_F, &Hidden_F, &Shown_F, &Open_F}) EXPECT_FALSE(f->IsLoaded());
+}
+
 TEST(RunQtApplication, EndStopsTheRunAndUnloadsTheFormsWithoutTheirEvents) {
   TestApp();
   int argc = 1;
