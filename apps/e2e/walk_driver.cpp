@@ -30,8 +30,9 @@ void Begin_Walk() {
   const bool english = which && std::string(which) == "en";
   const bool ending = which && std::string(which) == "end";
   if (program == "mrx6") script = english ? walk::Walk_Mrx6_En : walk::Walk_Mrx6;
-  if (program == "ruza") script = ending ? walk::Walk_Ruza_End : walk::Walk_Ruza;
+  if (program == "ruza") script = walk::Walk_Ruza;
   if (program == "glimmark") script = walk::Walk_Glimmark;
+  if (ending) script = walk::Walk_End;
   if (!script) return;
   walk::Log(program, "start", program, std::to_string(getpid()));
   // The program's application object waits, as it goes, for the script to write its end.

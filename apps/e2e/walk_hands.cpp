@@ -367,6 +367,31 @@ void Hands::Menu_Pick(QWidget* window, const std::string& item) {
   Settle();
 }
 
+void Hands::Popup_Pick(QWidget* w, QPoint at, const std::string& item) {
+  Activate(w);
+  Post([w, at] { QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, {}, w->mapTo(w->window(), at)); });
+  QMenu* menu = nullptr;
+  if (!Wait_For(
+          [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible();
+          },
+          5))
+    throw Stuck("no pop-up menu opened at the right click");
+  QAction* action = On_Gui([&]() -> QAction* {
+    for (QAction* a : menu->actions()) {
+      QString text = a->text();
+      text.remove(QRegularExpression("\\(&.\\)$")).remove('&');
+      if (text == Q(item)) return a;
+    }
+    return nullptr;
+  });
+  if (!action) throw Stuck("no item " + item + " in the pop-up menu");
+  if (!On_Gui([&] { return action->isEnabled(); })) throw Stuck("pop-up item " + item + " is greyed out");
+  Post([menu, action] { QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center()); });
+  Settle();
+}
+
 void Hands::Click(const std::string& name) { Click_Widget(Find(name)); }
 
 void Hands::Click_At(QWidget* w, QPoint at) {

@@ -96,6 +96,9 @@ class Hands {
   void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
   // Opens the window's menu that holds the item (its text without the accelerator) and clicks the item.
   void Menu_Pick(QWidget* window, const std::string& item);
+  // Right-clicks the widget at `at` as the window system delivers a click (through its window, which
+  // turns a right press into the context-menu request), waits for the pop-up menu and clicks the item.
+  void Popup_Pick(QWidget* w, QPoint at, const std::string& item);
   // Whether the widget stands whole and visible inside its window, where a user can reach it.
   bool In_View(QWidget* w);
   // Opens a combo box's list and clicks the entry.

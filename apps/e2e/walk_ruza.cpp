@@ -268,38 +268,4 @@ void Walk_Ruza(Hands& h) {
   });
 }
 
-void Walk_Ruza_End(Hands& h) {
-  QWidget* main = nullptr;
-  h.Step("end-start", [&] {
-    for (int i = 0; i < 60 && !h.Find_Now("frmNestMain"); ++i) {
-      if (h.Wait_Box(1)) h.Press_Box_Cancel();
-    }
-    main = h.Find("frmNestMain", 5);
-    h.Settle();
-  });
-  if (!main) return;
-  // Each window from its menu item, closed as a user closes it: its cancel button (Esc) where it has one,
-  // which only hides it, else its close box.
-  const struct {
-    const char* item;
-    const char* form;
-  } windows[] = {{"全体設定", "frm全体設定"}, {"機械設定", "frm機械設定"}, {"NCデータ表示", "frmNCDataView"},
-                 {"シート　新規", "frmNewSheet"}, {"CSV出力", "frmCSV出力"}};
-  for (const auto& w : windows) {
-    h.Step(std::string("end-open-") + w.form, [&] {
-      h.Menu_Pick(main, w.item);
-      QWidget* shown = h.Find(w.form, 10);
-      h.Key(shown, Qt::Key_Escape);
-      if (On_Gui([&] { return shown->isVisible(); })) Post([shown] { shown->close(); });
-      h.Settle();
-      h.Clear_Unexpected_Boxes();
-    });
-  }
-  h.Step("end-exit", [&] {
-    h.Menu_Pick(main, "終了");
-    if (h.Wait_Box(5)) h.Press_Box("はい");
-    h.Settle();
-  });
-}
-
 }  // namespace walk

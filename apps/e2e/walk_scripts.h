@@ -10,9 +10,9 @@ void Walk_Mrx6(Hands& hands);
 // files a shop sends on.
 void Walk_Mrx6_En(Hands& hands);
 void Walk_Ruza(Hands& hands);
-// The end of a session (SHOP_WALK_SCRIPT=end): every window the menus open, opened and closed again, then
-// 終了 from the menu; the program must end.
-void Walk_Ruza_End(Hands& hands);
+// The end of a session in any program of the suite (SHOP_WALK_SCRIPT=end): every window its menus or
+// buttons open, opened and closed again, then the program ended as its user ends it; the process must end.
+void Walk_End(Hands& hands);
 void Walk_Glimmark(Hands& hands);
 
 }  // namespace walk
