@@ -1,12 +1,14 @@
 // Every form of Ruza on a screen (a virtual X server in CTest): the program starts as main() starts it on a
 // fresh home folder, then each form it declares is opened in turn. Each must open at its own size, not at
-// the bare default window's 312 x 206, with every control the user sees whole inside its window. A
+// the bare default window's 312 x 206, with every control the user sees whole inside its window, and the
+// windows that come up over the main window over its middle. A
 // screenshot of each goes to the test output folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -52,13 +54,19 @@ bool Excused(const std::string& form, const vb::Control& c) {
          ((form == "frmNCDataView" || form == "frmDXFMain") && c.Name == "Edit_Focus");
 }
 
+// The windows that come up over the middle of the main window.
+const std::map<std::string, std::string> kCentredOnMain = {
+    {"frm報告ファイル", "frmNestMain"}, {"frmVersion", "frmNestMain"}, {"frmLupe", "frmNestMain"},
+    {"frmAWSCSV", "frmNestMain"},     {"frmNewSheet", "frmNestMain"}, {"frmProgress", "frmNestMain"},
+};
+
 TEST(RuzaAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"nest"});
   Fresh_Ruza_Home();  // with Ruza's install, as main() does before the start-up
   Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
-    vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}});
+    vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}, {}, kCentredOnMain});
     window->close();
   });
   Reset_All_State();

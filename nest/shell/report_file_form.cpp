@@ -143,6 +143,7 @@ Tfrm報告ファイル::Tfrm報告ファイル() {
 fs::path Tfrm報告ファイル::StagingFolder() const { return ReportWorkFolder / "MRX6"; }
 
 void Tfrm報告ファイル::FormShow() {
+  CentreOnMainWindow(*this);
   ButtonedEdit_報告ファイル保存フォルダー.Text = MainSetting->GetReportFolderName();
   ListBox.Clear();
 }

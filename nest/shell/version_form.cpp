@@ -57,10 +57,7 @@ TfrmVersion::TfrmVersion() {
 }
 
 void TfrmVersion::FormShow() {
-  if (NestMainWindow != nullptr) {
-    Move(NestMainWindow->Left + (NestMainWindow->Width - Width) / 2,
-         NestMainWindow->Top + (NestMainWindow->Height - Height) / 2);
-  }
+  CentreOnMainWindow(*this);
   Label1.Caption = GetWord(kVersionWordName);
   Label2.Caption = "Version " + GetVersionText(true);
   Label3.Caption = BitnessText();

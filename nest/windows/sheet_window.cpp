@@ -464,6 +464,7 @@ TfrmLupe::TfrmLupe() {
   // The screen's size in millimetres taken as pixels; a common desktop screen stands for it here.
   Bitmap.SetPictureSize(477 * kSheetTwipsPerPixel, 268 * kSheetTwipsPerPixel);
   Bitmap.BackColor = vb::vbBlack;
+  Activate = [this] { CentreOnMainWindow(*this); };
 }
 
 }  // namespace nest

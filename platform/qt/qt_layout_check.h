@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -154,7 +155,31 @@ struct FormWalk {
   // Forms the program opens only through a control of another form that sets them up first (an entry
   // form reset for its first item): the user's action that opens each, in place of a bare Show.
   std::map<std::string, std::function<void()>> opened_by;
+  // Forms that come up over the middle of another (form, then the form it is centred on, which stays).
+  std::map<std::string, std::string> centred_on;
 };
+
+// What is wrong with the place of `window` (of `form`) against the window it is to come up centred on:
+// empty when the middles of the two stand within a few pixels, give or take half of the two windows'
+// frames (a virtual screen has no window manager to draw them, so a window shows its inner area where
+// the frame's corner would be).
+inline std::string NotCentredOn(const Form& form, QWidget* window, const std::string& owner_name, QtFormsHost& host) {
+  const Form* owner = Forms::IsLoaded(owner_name) ? &Forms::Get(owner_name) : nullptr;
+  QWidget* owner_window = owner ? host.WindowOf(*owner) : nullptr;
+  if (!owner_window || !owner_window->isVisible()) return owner_name + ", which it is to be centred on, is not on screen";
+  const QRect mine = window->frameGeometry();
+  const QRect theirs = owner_window->frameGeometry();
+  const QPoint off = mine.center() - theirs.center();
+  const auto frame = [](double outer, double inner) { return std::max(0.0, outer - inner) / 15; };  // twips to pixels
+  const double slack_x = 8 + (frame(form.Width, form.ScaleWidth) + frame(owner->Width, owner->ScaleWidth)) / 2;
+  const double slack_y = 8 + (frame(form.Height, form.ScaleHeight) + frame(owner->Height, owner->ScaleHeight)) / 2;
+  if (std::abs(off.x()) <= slack_x && std::abs(off.y()) <= slack_y) return {};
+  const auto at = [](const QRect& r) {
+    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + " (" + std::to_string(r.width()) + " x " +
+           std::to_string(r.height()) + ")";
+  };
+  return "opens at " + at(mine) + ", not over the middle of " + owner_name + " at " + at(theirs);
+}
 
 // Opens each named form in turn (built, loaded and shown modeless, as the program shows it): it must come
 // on screen, not at the bare default window's 312 x 206 pixels, with every control in view. A message box
@@ -215,6 +240,10 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
       EXPECT_TRUE(free.contains(frame.topLeft()) && free.contains(frame.bottomRight()))
           << name << " opens at " << frame.x() << ", " << frame.y() << " (" << frame.width() << " x " << frame.height()
           << "), off the screen's " << free.width() << " x " << free.height();
+    }
+    if (auto owner = walk.centred_on.find(name); owner != walk.centred_on.end()) {
+      const std::string fault = NotCentredOn(*form, window, owner->second, host);
+      EXPECT_EQ(fault, "") << name;
     }
     const auto excused = [&](const Control& c) { return walk.excused && walk.excused(name, c); };
     for (const std::string& fault : LayoutFaults(*form, host, excused)) ADD_FAILURE() << fault;
