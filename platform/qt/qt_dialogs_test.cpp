@@ -268,9 +268,12 @@ TEST(RunQtApplication, RunsUntilTheLastFormUnloads) {
   EXPECT_EQ(CurrentFormsHost(), nullptr);  // the host it installed is gone with it
 }
 
-inline auto& Hidden_F = DefaultInstance<LoneForm>("Hidden_F");
-inline auto& Shown_F = DefaultInstance<LoneForm>("Shown_F");
-inline auto& Open_F = DefaultInstance<LoneForm>("Open_F");
+class HiddenForm : public LoneForm {};
+class ShownForm : public LoneForm {};
+class OpenForm : public LoneForm {};
+inline auto& Hidden_F = DefaultInstance<HiddenForm>("Hidden_F");
+inline auto& Shown_F = DefaultInstance<ShownForm>("Shown_F");
+inline auto& Open_F = DefaultInstance<OpenForm>("Open_F");
 
 // A program keeps forms loaded that it never shows or has hidden again; the user's closing of its main
 // window ends the run all the same, and what is still loaded goes with it.
@@ -297,7 +300,10 @@ TEST(RunQtApplication, ClosingTheMainWindowEndsTheRunWhateverFormsStayLoaded) {
   });
   EXPECT_FALSE(ran_on) << "the run went on after its main window closed";
   EXPECT_EQ(r.exit_code, 0);
-  for (auto* f : {&Lone_F, &Hidden_F, &Shown_F, &Open_F}) EXPECT_FALSE(f->IsLoaded());
+  EXPECT_FALSE(Lone_F.IsLoaded());
+  EXPECT_FALSE(Hidden_F.IsLoaded());
+  EXPECT_FALSE(Shown_F.IsLoaded());
+  EXPECT_FALSE(Open_F.IsLoaded());
 }
 
 TEST(RunQtApplication, EndStopsTheRunAndUnloadsTheFormsWithoutTheirEvents) {
