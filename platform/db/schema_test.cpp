@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string_view>
 
 #include "platform/db/connection.h"
 #include "platform/db/db_test_support.h"
@@ -210,6 +214,47 @@ TEST(Schema, TheCatalogKnowsEachNewTableAtOnceWithoutReadingTheFileAgain) {
   EXPECT_EQ(CatalogText(con.Names()), CatalogReadWhole(con));
   tr.Commit();
   EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), Value(42));
+}
+
+// The statements SQLite prepares on a handle that read a table's columns, counted as they run.
+int Column_Reads_While(sqlite3* handle, const std::function<void()>& work) {
+  int reads = 0;
+  sqlite3_trace_v2(
+      handle, SQLITE_TRACE_STMT,
+      [](unsigned, void* count, void* stmt, void*) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+        if (sql && std::string_view(sql).find("pragma_table_info") != std::string_view::npos) ++*static_cast<int*>(count);
+        return 0;
+      },
+      &reads);
+  work();
+  sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+  return reads;
+}
+
+// A program opens databases of some hundred tables and its first statements name a few of them: a new
+// connection's first statements read the columns of the tables they name, not of every table.
+TEST(Schema, ANewConnectionReadsOnlyTheColumnsOfTheTablesItsStatementsName) {
+  const std::filesystem::path file = test::FreshDir() / "Data.mdb";
+  {
+    Connection made;
+    made.Open(file, OpenMode::Create);
+    Transaction tr(made);
+    for (int i = 0; i < 60; ++i)
+      CreateTable(made, {"Spec_ﾃｰﾌﾞﾙ" + std::to_string(i), {{"ﾃﾞｰﾀＩＤ", ColumnType::Long}, {"名称", ColumnType::Text, 50}}});
+    CreateView(made, "Spec_ｸｴﾘｰ", "SELECT 名称 FROM Spec_ﾃｰﾌﾞﾙ7");
+    made.Execute("INSERT INTO Spec_ﾃｰﾌﾞﾙ7 (ﾃﾞｰﾀＩＤ, 名称) VALUES (1, 'A')");
+    tr.Commit();
+  }
+  Connection con;
+  con.Open(file);
+  const int reads = Column_Reads_While(con.native_handle(), [&] {
+    EXPECT_EQ(con.Scalar("SELECT 名称 FROM spec_テーブル7 WHERE データid = 1"), Value("A"));
+    EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM [Spec_クエリー] WHERE 名称 = 'A'"), Value(1));
+    EXPECT_TRUE(TableExists(con, "SPEC_テーブル59"));
+  });
+  EXPECT_EQ(reads, 2);  // the table and the view the statements name their columns of
+  EXPECT_EQ(CatalogText(con.Names()), CatalogReadWhole(con));
 }
 
 // A change the catalog cannot follow, made by hand-written text or by another program, has it read whole

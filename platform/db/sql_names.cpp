@@ -124,7 +124,8 @@ void NameCatalog::Release() {
 namespace {
 
 // Reads the columns of `t`, whose name and kind are set, in column order.
-void Load_Columns(sqlite3* db, TableNames& t) {
+void Load_Columns(sqlite3* db, const TableNames& t) {
+  t.columns_read = true;
   t.columns.clear();
   t.by_fold.clear();
   try {
@@ -137,7 +138,10 @@ void Load_Columns(sqlite3* db, TableNames& t) {
   } catch (const Error&) {
     // A view over a table that is gone (dropped to be made afresh, say) has no columns to read until
     // the table is back; its name still resolves, and using it reports the missing table.
-    if (!t.view) throw;
+    if (!t.view) {
+      t.columns_read = false;
+      throw;
+    }
     t.columns.clear();
     t.by_fold.clear();
   }
@@ -163,6 +167,17 @@ void NameCatalog::Index_Names() {
   for (std::size_t i = 0; i < tables_.size(); ++i) by_fold_[vb::FoldForCompare(tables_[i].name)].push_back(i);
 }
 
+void NameCatalog::Read_Columns(const TableNames& t) const {
+  if (t.columns_read) return;
+  if (!version_db_) throw Error("The names of " + t.name + " were asked for with no database handle");
+  Load_Columns(version_db_, t);
+}
+
+const std::vector<TableNames>& NameCatalog::tables() const {
+  for (const TableNames& t : tables_) Read_Columns(t);
+  return tables_;
+}
+
 void NameCatalog::Refresh(sqlite3* db) {
   const int64_t version = Read_Version(db);
   if (version == version_) return;
@@ -176,7 +191,6 @@ void NameCatalog::Refresh(sqlite3* db) {
     TableNames t;
     t.name = list.Column(0).AsString();
     t.view = list.Column(1).AsString() == "view";
-    Load_Columns(db, t);
     tables_.push_back(std::move(t));
   }
   Index_Names();
@@ -213,6 +227,7 @@ void NameCatalog::Add_Table(sqlite3* db, std::string_view name, std::span<const 
     if (!Advance(db, before)) return;
     TableNames t;
     t.name = name;
+    t.columns_read = true;
     for (const std::string& c : columns) {
       t.columns.push_back(c);
       t.by_fold[vb::FoldForCompare(c)].push_back(t.columns.size() - 1);
@@ -221,7 +236,7 @@ void NameCatalog::Add_Table(sqlite3* db, std::string_view name, std::span<const 
     tables_.push_back(std::move(t));
     // A view whose table was gone may read its columns now.
     for (TableNames& v : tables_)
-      if (v.view && v.columns.empty()) Load_Columns(db, v);
+      if (v.view && v.columns.empty()) v.columns_read = false;
   } catch (const Error&) {
     Invalidate();
   }
@@ -263,7 +278,7 @@ void NameCatalog::Reload(sqlite3* db, std::string_view name, int64_t before) {
     // a new one may complete a view whose table was gone.
     for (TableNames& t : tables_) {
       if (!t.view || sqlite3_stricmp(t.name.c_str(), key.c_str()) == 0) continue;
-      if (existed || t.columns.empty()) Load_Columns(db, t);
+      if (existed || t.columns.empty()) t.columns_read = false;
     }
   } catch (const Error&) {
     Invalidate();  // read whole at the next use, where a lasting failure is reported
@@ -280,6 +295,7 @@ const TableNames* NameCatalog::FindTable(std::string_view name) const {
 }
 
 const std::string* NameCatalog::FindColumn(const TableNames& table, std::string_view name) const {
+  Read_Columns(table);
   const auto it = table.by_fold.find(vb::FoldForCompare(name));
   if (it == table.by_fold.end()) return nullptr;
   for (std::size_t i : it->second)

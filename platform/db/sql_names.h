@@ -22,13 +22,19 @@ struct sqlite3_stmt;
 namespace db::detail {
 
 struct TableNames {
-  std::string name;                  // as stored
-  bool view = false;                 // a stored query
-  std::vector<std::string> columns;  // as stored, in column order
-  std::unordered_map<std::string, std::vector<std::size_t>> by_fold;  // folded name -> column indexes
+  std::string name;   // as stored
+  bool view = false;  // a stored query
+  // A table's columns are read when a statement first names one of them: a program opens databases of
+  // a few hundred tables and its first statements name a handful, so reading every table's columns at
+  // each connection's first statement would be most of the work of its start.
+  mutable bool columns_read = false;
+  mutable std::vector<std::string> columns;  // as stored, in column order
+  mutable std::unordered_map<std::string, std::vector<std::size_t>> by_fold;  // folded name -> column indexes
 };
 
-// The tables and columns of one database, keyed by folded name; reloaded when the schema changes.
+// The tables and columns of one database, keyed by folded name; reloaded when the schema changes. The
+// names of the tables are read whole; each table's columns on first use, through the handle the catalog
+// was last refreshed with.
 class NameCatalog {
  public:
   NameCatalog() = default;
@@ -71,7 +77,8 @@ class NameCatalog {
   const TableNames* FindTable(std::string_view name) const;
   // The stored spelling of column `name` of `table`, or nullptr.
   const std::string* FindColumn(const TableNames& table, std::string_view name) const;
-  const std::vector<TableNames>& tables() const { return tables_; }
+  // Every table with its columns, all read now.
+  const std::vector<TableNames>& tables() const;
 
  private:
   // The schema version as the file has it now.
@@ -80,6 +87,8 @@ class NameCatalog {
   // current at the new version; otherwise it is to be read whole.
   bool Advance(sqlite3* db, int64_t before);
   void Index_Names();
+  // Reads the columns of `t` unless they are read.
+  void Read_Columns(const TableNames& t) const;
 
   int64_t version_ = -1;
   int loads_ = 0;
