@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/core/box_body.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/body_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"

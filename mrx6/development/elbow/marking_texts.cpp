@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/bend_plates.h"

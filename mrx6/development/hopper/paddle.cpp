@@ -14,7 +14,7 @@
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
-#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"

@@ -10,7 +10,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/end_straight.h"
-#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"

@@ -3,7 +3,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/entry/tenkai_setting_row.h"

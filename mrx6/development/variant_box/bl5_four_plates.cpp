@@ -9,7 +9,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/openings.h"

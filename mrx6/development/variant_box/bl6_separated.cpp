@@ -27,7 +27,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"

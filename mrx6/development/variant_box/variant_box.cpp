@@ -12,7 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/edge_words.h"
