@@ -68,7 +68,7 @@ enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box
 // cornered hopper, the louvre chamber and its box type; the variable elbows, the divided S pipes and the
 // divided wrap by their parts; the sloped elbows as elbows that keep their radii and slope; the six- and
 // five-face boxes their second end and length from the first; the separate BL six-face box restates its
-// slots; each two- and three-way branch moves the sizes of the leg its part develops (core/branch_remap.h).
+// slots; each two- and three-way branch moves the sizes of the leg its part develops (core/arm_remap.h).
 // None: nothing moves.
 enum class Size_Remap : uint8_t {
   None, Straight, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow, Both_Taper_Elbow, Silencer_Elbow,

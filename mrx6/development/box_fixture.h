@@ -14,7 +14,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/shapes_fixture.h"

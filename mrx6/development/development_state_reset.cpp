@@ -5,18 +5,17 @@
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"
-#include "mrx6/development/core/box_body.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/body_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/db.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/handover/files.h"
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/heibei.h"
-#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/development/settings/joint_settings.h"
@@ -33,11 +32,11 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/sizes.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/detour_sides.h"
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/core/view.h"
@@ -54,7 +53,6 @@ void Reset_Development_State() {
   Reset_Tenkai_Joint_Settings_State();
   Reset_Tenkai_Plate_Settings_State();
   Reset_Tenkai_Plate_State();
-  Reset_Tenkai_Hopper_State();
   Reset_Tenkai_SKan_State();
   Reset_Tenkai_Hari_State();
   Reset_Tenkai_Tuma_Cuts_State();

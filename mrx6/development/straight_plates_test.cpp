@@ -1,4 +1,4 @@
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/straight/straight.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/angle_elbow/fixture.h"
 #include "mrx6/development/angle_elbow/mesh.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/s_pipe/fixture.h"
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/entry/entry_seams.h"

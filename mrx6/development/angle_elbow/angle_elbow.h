@@ -5,7 +5,7 @@
 // into one elbow with two connection ends.
 //
 // The driver picks the piece's two connection ends, works out its plan (legs, tangents, radii, straights,
-// arcs, the developed lengths of both sides and their slopes under a drop; SKan_M, core/s_pipe_state.h),
+// arcs, the developed lengths of both sides and their slopes under a drop; SKan_M, core/double_bend_state.h),
 // places the ribs (angle_elbow/ribs.h), develops the top and the bottom plate by its kind (the flat plate,
 // angle_elbow/flat.h), the outer and the inner side plate (angle_elbow/sides.h), marks the piece, and
 // under the 3D command hands the plan to the mesh builder (angle_elbow/mesh.h).

@@ -14,7 +14,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/angle_elbow/angle_elbow.h"
 #include "mrx6/development/plate_fixture.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 

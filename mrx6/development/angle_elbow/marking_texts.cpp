@@ -1,6 +1,7 @@
 #include "mrx6/development/angle_elbow/marking_texts.h"
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/bend_plates.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -8,9 +9,10 @@
 namespace mrx6 {
 
 Marking_Texts KahenErubo_Texts(double a1, double a2, double, double a4, double, double) {
-  const double x = a1 + a2 + Marking_Size(0) / 2 + Mul_Sin(a4, 90 - Marking_Size(38));
-  const double half = Marking_Size(1) / 2;
-  const double o = Marking_Size(52);
+  const Size_View& s = Tenkai_Sizes();
+  const double x = a1 + a2 + s.W1 / 2 + Mul_Sin(a4, 90 - s.Sita1);
+  const double half = s.H1 / 2;
+  const double o = s.Tenchi_Top;
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), Marking_By_Offset(half, o, UchiHazeSiro_W, HazeSiro_W), 0, 0},
                               {4, Marking_Key_HW, Marking_Side_Second(), Marking_By_Offset(half, o, HazeSiro_W), 0, 0}});
@@ -18,8 +20,9 @@ Marking_Texts KahenErubo_Texts(double a1, double a2, double, double a4, double, 
 }
 
 Marking_Texts KoubaiKakudoErubo_Texts(double a1, double a2, double, double a4, double a5, double a6, double a7) {
-  const double turn = Mul_Sin(a4, 90 - Marking_Size(38));
-  Marking_Texts rows = TenChi_Texts(a1 + a2 + a5 / 2 + turn, 0, 0, a1 + a2 + Marking_Size(0) / 2 + turn, 0, 0);
+  const Size_View& s = Tenkai_Sizes();
+  const double turn = Mul_Sin(a4, 90 - s.Sita1);
+  Marking_Texts rows = TenChi_Texts(a1 + a2 + a5 / 2 + turn, 0, 0, a1 + a2 + s.W1 / 2 + turn, 0, 0);
   Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), a7 / 2, 0, 0},
                               {4, Marking_Key_HW, Marking_Side_Second(), a6 / 2, 0, 0}});
   return rows;

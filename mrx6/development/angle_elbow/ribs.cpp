@@ -10,7 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

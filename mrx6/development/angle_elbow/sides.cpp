@@ -10,8 +10,8 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/curved_sides.h"
-#include "mrx6/development/core/elbow_state.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/bend_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

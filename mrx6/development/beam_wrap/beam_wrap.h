@@ -1,7 +1,7 @@
 // The beam-wrap development: one beam-wrap item ("ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角") into its flat patterns, all in the current part: the two wrap plates, then the two
 // side plates, then the part's marking.
 //
-// The driver copies the sizes and the end allowances into the beam-wrap module (core/beam_wrap_state.h),
+// The driver copies the sizes and the end allowances into the beam-wrap module (core/detour_state.h),
 // solves the bends (beam_wrap/geometry.h), flags the ends too short for a seam, lays out the ribs of a
 // radiused wrap (beam_wrap/ribs.h), and per side sets the cut kinds and draws the wrap plate
 // (beam_wrap/side_plates.h, beam_wrap/plate.h); then it fills the side-plate edge tables and hands each side

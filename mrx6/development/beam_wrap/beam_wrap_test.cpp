@@ -17,17 +17,17 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/beam_wrap_edges.h"
+#include "mrx6/development/core/detour_edges.h"
 #include "mrx6/development/beam_wrap/geometry.h"
 #include "mrx6/development/beam_wrap/ribs.h"
 #include "mrx6/development/beam_wrap/side_plates.h"
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/core/s_pipe_state.h"
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/core/detour_sides.h"
 
 namespace mrx6 {
 namespace hari_test {

@@ -7,7 +7,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_state.h"
 
 namespace mrx6 {
 namespace hari_geometry_detail {

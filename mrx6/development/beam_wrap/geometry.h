@@ -1,6 +1,6 @@
 // The bend geometry of the radiused (ﾊﾘﾏｷ_R) and inner-corner (ﾊﾘﾏｷ_内角) beam wraps: from the driver's size
 // copies and the end allowances, the runs, bend angles, radii, straights, tangents, clearances, arc lengths
-// and the developed lengths of both wrap plates, into the beam-wrap module (core/beam_wrap_state.h). Nothing
+// and the developed lengths of both wrap plates, into the beam-wrap module (core/detour_state.h). Nothing
 // is drawn here.
 //
 // A bend pair that the solvers cannot form (no tangent to the point, an arithmetic fault) ends the

@@ -2,18 +2,20 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 
 Marking_Texts Hari_Texts() {
-  double x12 = Marking_Size(1) / 2 + HazeSiro_S;
-  double x34 = Marking_Size(0) / 2 + HazeSiro_W;
+  const Size_View& s = Tenkai_Sizes();
+  double x12 = s.H1 / 2 + HazeSiro_S;
+  double x34 = s.W1 / 2 + HazeSiro_W;
   if (Family_Rows_Of(Tenkai_Shape).marking.square_bends) {
-    x12 = Marking_Size(1) / 2;
-    const double d = Marking_Size(4) - Marking_Size(0) + Marking_Size(10);
-    if (d > 0) x34 = d / 2 + Marking_Size(0) / 2 + HazeSiro_W;
+    x12 = s.H1 / 2;
+    const double d = s.W3 - s.W1 + s.F3;
+    if (d > 0) x34 = d / 2 + s.W1 / 2 + HazeSiro_W;
   }
   return {{1, Marking_Key_HW, Plate_Label(Plate_Letter::天板), x12, 0, 0},
           {2, Marking_Key_HW, Plate_Label(Plate_Letter::地板), x12, 0, 0},

@@ -6,9 +6,9 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/beam_wrap_state.h"
-#include "mrx6/development/core/s_pipe_ribs.h"
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/detour_state.h"
+#include "mrx6/development/core/double_bend_ribs.h"
+#include "mrx6/development/core/detour_sides.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

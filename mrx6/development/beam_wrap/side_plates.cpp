@@ -7,15 +7,16 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/core/beam_wrap_edges.h"
-#include "mrx6/development/core/beam_wrap_sides.h"
-#include "mrx6/development/core/beam_wrap_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/detour_edges.h"
+#include "mrx6/development/core/detour_sides.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
@@ -32,8 +33,6 @@ Wrap_Kind Wrap_Kind_Of(const std::string& shape) {
 }
 
 namespace {
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The side plate is drawn by its wrap's rules alone: another shape has none.
 Wrap_Kind Kind_Of(const std::string& shape) {
@@ -179,32 +178,32 @@ std::vector<Hari_Side_Edge> Backwards(const std::vector<Hari_Side_Edge>& line1) 
 
 void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& CutA1, std::string& CutA2,
                       std::string& CutB1, std::string& CutB2) {
+  const Size_View& s = Tenkai_Sizes();
   const Wrap_Kind kind = Kind_Of(Tenkai_Shape);
-  const double s0 = Slot(0), s2 = Slot(2), s4 = Slot(4), s8 = Slot(8), s9 = Slot(9), s10 = Slot(10),
-               s11 = Slot(11);
   Hari_Seam_Cut_Set();
   if (Plate == 1) {
     if (kind == Wrap_Kind::RyoKaku) {
-      CutA1 = CutA2 = Hari_None_Or_Cut(Slot(31) > Tyoku1);
-      CutB1 = CutB2 = Hari_None_Or_Cut(Slot(36) > Tyoku2);
+      CutA1 = CutA2 = Hari_None_Or_Cut(s.C1 > Tyoku1);
+      CutB1 = CutB2 = Hari_None_Or_Cut(s.C6 > Tyoku2);
     } else {
       CutA1 = CutA2 = CutB1 = CutB2 = Tuma_Cut_None;
     }
   } else if (kind == Wrap_Kind::R) {
-    CutA1 = CutA2 = R_Plate2_Cut(Slot(16), Slot(28), Slot(38), Slot(31), s8, Tyoku1);
-    CutB1 = CutB2 = R_Plate2_Cut(Slot(19), Slot(29), Slot(39), Slot(34), s9, Tyoku2);
+    CutA1 = CutA2 = R_Plate2_Cut(s.R1, s.S1, s.Sita1, s.C1, s.F1, Tyoku1);
+    CutB1 = CutB2 = R_Plate2_Cut(s.R4, s.S2, s.Sita2, s.C4, s.F2, Tyoku2);
   } else if (kind == Wrap_Kind::UchiKaku) {
-    CutA1 = CutA2 = UchiKaku_Plate2_Cut(Slot(31), s8, Tyoku1);
-    CutB1 = CutB2 = UchiKaku_Plate2_Cut(Slot(32), s9, Tyoku2);
+    CutA1 = CutA2 = UchiKaku_Plate2_Cut(s.C1, s.F1, Tyoku1);
+    CutB1 = CutB2 = UchiKaku_Plate2_Cut(s.C2, s.F2, Tyoku2);
   } else {
-    CutA2 = RyoKaku_Plate2_Cut(std::fabs(s0 + s10 - s4), Slot(32), Slot(31), s8, Tyoku1);
-    CutB1 = RyoKaku_Plate2_Cut(std::fabs(s2 + s11 - s4), Slot(35), Slot(36), s9, Tyoku2);
-    CutA1 = RyoKaku_Plate2_Cut(std::fabs(s10), Slot(32), Slot(31), s8, Tyoku1);
-    CutB2 = RyoKaku_Plate2_Cut(std::fabs(s11), Slot(35), Slot(36), s9, Tyoku2);
+    CutA2 = RyoKaku_Plate2_Cut(std::fabs(s.W1 + s.F3 - s.W3), s.C2, s.C1, s.F1, Tyoku1);
+    CutB1 = RyoKaku_Plate2_Cut(std::fabs(s.W2 + s.F4 - s.W3), s.C5, s.C6, s.F2, Tyoku2);
+    CutA1 = RyoKaku_Plate2_Cut(std::fabs(s.F3), s.C2, s.C1, s.F1, Tyoku1);
+    CutB2 = RyoKaku_Plate2_Cut(std::fabs(s.F4), s.C5, s.C6, s.F2, Tyoku2);
   }
 }
 
 void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
+  const Size_View& s = Tenkai_Sizes();
   const Wrap_Kind kind = Kind_Of(Tenkai_Shape);
   Hari_Plate_Check(a.EdgeCnt1, a.EdgeCnt2, a.Plate);
   const std::size_t held = std::min({HariRib1_Pt1.size(), HariRib1_Pt2.size(), HariRib2_Pt1.size(), HariRib2_Pt2.size()});
@@ -212,13 +211,11 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCnt, held - 1);
   }
   const bool ryo = kind == Wrap_Kind::RyoKaku;
-  const double s0 = Slot(0), s2 = Slot(2), s4 = Slot(4), s8 = Slot(8), s9 = Slot(9), s10 = Slot(10),
-               s11 = Slot(11);
   const int16_t nh1 = Corner_RightCut_W[1], nh2 = Corner_RightCut_W[2];
   auto E = [&](int16_t side, int16_t k) -> const Hari_Edge_Rec& { return Hari_Edge_Of(a.Plate, side, k); };
 
   // The two-cornered wrap is offset by half its step at end 1.
-  const double g = s4 - s0 + s10;
+  const double g = s.W3 - s.W1 + s.F3;
   const double gx = ryo && g > 0 ? g / 2 : 0;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
@@ -233,9 +230,9 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
     Edge_Angle1 = Edge_Angle2 = 180;
   };
   if (ryo) {
-    const double z2 = a.Plate == 1 ? Slot(36) : Slot(35);
-    Setu_Ang2 = z2 == 0 && s4 - s2 + s11 > 0 && a.EdgeCnt1 > 0 ? 180 - E(1, a.EdgeCnt1).Ang_E : 0;
-    Setu_Ang1 = z2 == 0 && s11 > 0 && a.EdgeCnt2 > 0 ? 180 - E(2, 1).Ang_S : 0;
+    const double z2 = a.Plate == 1 ? s.C6 : s.C5;
+    Setu_Ang2 = z2 == 0 && s.W3 - s.W2 + s.F4 > 0 && a.EdgeCnt1 > 0 ? 180 - E(1, a.EdgeCnt1).Ang_E : 0;
+    Setu_Ang1 = z2 == 0 && s.F4 > 0 && a.EdgeCnt2 > 0 ? 180 - E(2, 1).Ang_S : 0;
   } else {
     square_ends();
   }
@@ -260,9 +257,9 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   Setu_Edge(90, 2, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, cutB1, cutB2, a.Width2);
 
   if (ryo) {
-    const double z1 = a.Plate == 1 ? Slot(31) : Slot(32);
+    const double z1 = a.Plate == 1 ? s.C1 : s.C2;
     Setu_Ang2 = z1 == 0 && g > 0 && a.EdgeCnt1 > 0 ? 180 - E(1, 1).Ang_E : 0;
-    Setu_Ang1 = z1 == 0 && s10 > 0 && a.EdgeCnt2 > 0 ? 180 - E(2, a.EdgeCnt2).Ang_S : 0;
+    Setu_Ang1 = z1 == 0 && s.F3 > 0 && a.EdgeCnt2 > 0 ? 180 - E(2, a.EdgeCnt2).Ang_S : 0;
   } else {
     square_ends();
   }
@@ -276,8 +273,8 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   const double x0 = gx + (cutA2 == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   // Plate 2 of the two-cornered wrap has no bend line at an end that runs straight on.
-  const bool f1 = a.Plate == 1 || s8 != 0 || s4 - s0 - s10 != 0 || s10 != 0;
-  const bool f2 = a.Plate == 1 || s9 != 0 || s4 - s2 - s11 != 0 || s11 != 0;
+  const bool f1 = a.Plate == 1 || s.F1 != 0 || s.W3 - s.W1 - s.F3 != 0 || s.F3 != 0;
+  const bool f2 = a.Plate == 1 || s.F2 != 0 || s.W3 - s.W2 - s.F4 != 0 || s.F4 != 0;
   for (Tuma_Idx = 1; Tuma_Idx <= a.EdgeCnt1; ++Tuma_Idx) {
     const int16_t k = Tuma_Idx;
     const Hari_Edge_Rec& e = E(1, k);
@@ -288,25 +285,25 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
       Kei_Move(e.dx, e.dy);
     } else if (k <= a.SegA - 1) {
       Kei_Move(e.dx, e.dy);
-      if (f1) Kei_Across(s0);
+      if (f1) Kei_Across(s.W1);
     } else if (k == a.SegA) {
       Kei_Move(e.dx, e.dy);
-      if (f1) Kei_Across(s4);
+      if (f1) Kei_Across(s.W3);
     } else if (k == a.SegA + a.SegB) {
       Kei_Move(e.dx, e.dy);
-      if (f2) Kei_Across(s4);
+      if (f2) Kei_Across(s.W3);
     } else if (k == a.SegA + a.SegB + 1) {
       if (!f2) {
         Kei_Move(e.dx, e.dy);
-      } else if (a.Plate == 2 && s4 - s2 - s11 == 0 && s9 == 0) {
+      } else if (a.Plate == 2 && s.W3 - s.W2 - s.F4 == 0 && s.F2 == 0) {
         // The line across end 2's width stands where long side 2 starts, h below the end of this edge.
         const double h = a.EdgeCnt2 > 0 ? E(2, 1).dy : 0;
         Kei_Move(e.dx, e.dy + h);
-        Kei_Across(s2);
+        Kei_Across(s.W2);
         Kei_Move(0, -h);
       } else {
         Kei_Move(e.dx, e.dy);
-        Kei_Across(s2);
+        Kei_Across(s.W2);
       }
     } else {
       // The pen follows every edge, so that the lines after it stand where the plate bends.
@@ -321,7 +318,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   // Ribs of a round wrap whose both sides are offset and whose ends are not square.
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (Rib_Ari == -1 && kind == Wrap_Kind::R && s8 > 0 && s9 > 0 && Slot(38) != 90 && Slot(39) != 90) {
+  if (Rib_Ari == -1 && kind == Wrap_Kind::R && s.F1 > 0 && s.F2 > 0 && s.Sita1 != 90 && s.Sita2 != 90) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, cutA2 == Tuma_Cut_None ? HazeSiro_W : 0, 0});
     const auto& p1 = a.Plate == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
     const auto& p2 = a.Plate == 1 ? HariRib1_Pt2 : HariRib2_Pt2;

@@ -1,8 +1,8 @@
 // The beam wraps' own side-plate rules ("ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角"): which of the three wraps an item
 // is, the cut kinds of its wrap plates' seam edges, the edge tables of the radiused and inner-corner wraps'
 // side plates, the corner cuts of the side plates and the side plate itself with its ribs. The edge table,
-// its record and what the side plates share with the U pipe's stand in core (core/beam_wrap_sides.h,
-// core/beam_wrap_edges.h).
+// its record and what the side plates share with the U pipe's stand in core (core/detour_sides.h,
+// core/detour_edges.h).
 //
 // A shape outside the three and too many ribs are development errors, as are the edge counts and open
 // contours the shared plate checks refuse.

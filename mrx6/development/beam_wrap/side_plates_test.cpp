@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/detour_sides.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/shapes_fixture.h"

@@ -17,8 +17,8 @@
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/beam_wrap/beam_wrap.h"
-#include "mrx6/development/core/beam_wrap_edges.h"
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_edges.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/spec_refresh.h"
 

@@ -5,16 +5,17 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/development/bl_box/common.h"
-#include "mrx6/development/core/box_body.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/body_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/face_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
@@ -22,8 +23,6 @@
 namespace mrx6 {
 
 namespace {
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 void Plate_Start() { Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0}); }
 
@@ -60,9 +59,10 @@ void Side_Plate(int16_t face, double originX, double across, double up, const st
 }  // namespace
 
 void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double e) {
+  const Size_View& sz = Tenkai_Sizes();
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   if (seamB == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
-  const double H = Slot(1), L = Slot(12), f = Slot(31), Wc = Slot(65);
+  const double H = sz.H1, L = sz.L1, f = sz.C1, Wc = sz[BL_Slot::W_C2];
   const double shift = -ItaAtsu_Hosei2;
 
   // Faces 4, 3, 5 folded across the corrected width; the face lengths stay as entered.
@@ -94,15 +94,16 @@ void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double
 
   // Faces 1 and 2: the double seam takes the second correction, the single the first.
   const bool dbl = seamB == bl_box::Body_D;
-  const double K = dbl ? Slot(67) : Slot(66);
-  const double I = dbl ? Slot(69) : Slot(68);
+  const double K = dbl ? sz[BL_Slot::H_C2] : sz[BL_Slot::H_C1];
+  const double I = dbl ? sz[BL_Slot::L_C2] : sz[BL_Slot::L_C1];
   for (int16_t face : {1, 2}) Side_Plate(face, 0, I, K, seamB, f, w, wOverlap, true, e);
 }
 
 void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double e) {
+  const Size_View& sz = Tenkai_Sizes();
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
-  const double W = Slot(0), H = Slot(1), L = Slot(12), f = Slot(31);
+  const double W = sz.W1, H = sz.H1, L = sz.L1, f = sz.C1;
   const double shift = -ItaAtsu_Hosei2;
 
   // Faces 1, 3, 2 folded across the length; the extension strips of faces 1 and 2 lie at its two ends.
@@ -141,12 +142,13 @@ void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double
 }
 
 void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, double e) {
+  const Size_View& sz = Tenkai_Sizes();
   double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
   if (seamA == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
-  const double W = Slot(0), L = Slot(12), f = Slot(31);
+  const double W = sz.W1, L = sz.L1, f = sz.C1;
   const bool singleA = seamA == bl_box::Body_S;
-  const double S = singleA ? Slot(64) : Slot(65);
-  const double R = singleA ? Slot(68) : Slot(69);
+  const double S = singleA ? sz[BL_Slot::W_C1] : sz[BL_Slot::W_C2];
+  const double R = singleA ? sz[BL_Slot::L_C1] : sz[BL_Slot::L_C2];
 
   // The closed face on its own plate, seamed all round.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -168,7 +170,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
 
   // Faces 4 and 5 (W wide, single corner seams), then 1 and 2 (L wide, double corner seams, with the
   // extension strip and, when the seam to the closed face is the double one, the unseamed lengths).
-  const double K = seamB == bl_box::Body_S ? Slot(66) : Slot(67);
+  const double K = seamB == bl_box::Body_S ? sz[BL_Slot::H_C1] : sz[BL_Slot::H_C2];
   double sw = 0, swOverlap = 0, ss = 0, ssOverlap = 0;
   if (seamB == bl_box::Body_D) Box_HazeNuki_Lengths(sw, swOverlap, ss, ssOverlap);
   struct Side {

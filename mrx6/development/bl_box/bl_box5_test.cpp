@@ -1,5 +1,5 @@
 #include "mrx6/development/bl_box/bl_box5.h"
-#include "mrx6/development/core/box_body.h"
+#include "mrx6/development/core/body_plates.h"
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,7 @@ int16_t Tenkai_BL6Box_Bunri(double fold);
 // A collar made apart from the box must stand inside its face (0 <= F1 <= W1 - W2, 0 <= F2 <= L1 - L2,
 // sizes above 0): a development error otherwise. Shared with the split box.
 void BL6_Bunri_Collar_Check();
-// The six-face box's plate taking (core/box_body.h) that takes the walls of pattern 4, 5 or 6; 0 otherwise.
+// The six-face box's plate taking (core/body_plates.h) that takes the walls of pattern 4, 5 or 6; 0 otherwise.
 int16_t BL6_Bunri_Box_Kind(int16_t pattern);
 // The separate collar: one plate round W2, L2, W2, L2, H2 high, joined at a corner with the single and the
 // double joining seam, its foot a single body seam with V notches at the folds, the fold margin along its

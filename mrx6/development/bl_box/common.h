@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/plate_state.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6::bl_box {

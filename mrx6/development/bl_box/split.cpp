@@ -10,7 +10,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/bl_box/common.h"
 #include "mrx6/development/bl_box/bl_box6.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"

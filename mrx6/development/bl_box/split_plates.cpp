@@ -13,7 +13,7 @@
 #include "mrx6/development/bl_box/bl_box6.h"
 #include "mrx6/development/bl_box/split.h"
 #include "mrx6/development/bl_box/common.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/seam_edges.h"

@@ -9,7 +9,7 @@
 
 #include "mrx6/development/bl_box/bl_box6.h"
 #include "mrx6/development/bl_box_fixture.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"

@@ -6,7 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -16,7 +16,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/size_hosei.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 

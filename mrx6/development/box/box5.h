@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "mrx6/development/core/box_body.h"
+#include "mrx6/development/core/body_plates.h"
 
 namespace mrx6 {
 

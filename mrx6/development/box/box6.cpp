@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/core/box_body.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/body_plates.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"

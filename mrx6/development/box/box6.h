@@ -1,4 +1,4 @@
-// The six-face box "6面ﾎﾞｯｸｽ" (the plates it is made of: core/box_body.h).
+// The six-face box "6面ﾎﾞｯｸｽ" (the plates it is made of: core/body_plates.h).
 #pragma once
 
 namespace mrx6 {

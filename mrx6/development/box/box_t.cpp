@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/core/box_body.h"
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/body_plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
@@ -23,11 +24,18 @@ namespace mrx6 {
 
 namespace {
 
-double& Slot(std::size_t s) { return Tenkai_Size[s]; }
-
-// The slot copies, in the order they are made.
-constexpr std::array<std::array<std::size_t, 2>, 11> T_Slot_Copies{{
-    {54, 31}, {55, 32}, {56, 33}, {58, 8}, {59, 9}, {60, 10}, {61, 11}, {62, 28}, {63, 29}, {13, 12}, {2, 0}}};
+// The slot copies (kept slot, the size it keeps), in the order they are made.
+constexpr std::array<std::array<int, 2>, 11> T_Slot_Copies{{{Box_T_Slot::C1_Kept, Sym::C1},
+                                                            {Box_T_Slot::C2_Kept, Sym::C2},
+                                                            {Box_T_Slot::C3_Kept, Sym::C3},
+                                                            {Box_T_Slot::F1_Kept, Sym::F1},
+                                                            {Box_T_Slot::F2_Kept, Sym::F2},
+                                                            {Box_T_Slot::F3_Kept, Sym::F3},
+                                                            {Box_T_Slot::F4_Kept, Sym::F4},
+                                                            {Box_T_Slot::S1_Kept, Sym::S1},
+                                                            {Box_T_Slot::S2_Kept, Sym::S2},
+                                                            {Box_Slot::L_Face, Sym::L1},
+                                                            {Box_Slot::W_Face, Sym::W1}}};
 
 // The eight edges of a T end plate, round from the start-side base: the slope cuts sit at the two inner
 // corners where a shoulder meets the stem, the edge mark on the two base sides.
@@ -50,7 +58,7 @@ constexpr std::array<T_Edge, 8> T_Edges{{
 // A segment of a body plate: the working slot of its length, the face whose openings it carries (0:
 // none) with the reference pair and turn, and its fall-prevention flag with the ear and without.
 struct T_Segment {
-  std::size_t slot;
+  int slot;
   int16_t face, refX, refY, turn;
   bool flag_ear, flag_no_ear;
 };
@@ -59,31 +67,37 @@ struct T_Body_Plate {
   std::array<T_Segment, 8> segments;
   std::size_t n;
 };
-constexpr T_Segment T_Seg(std::size_t slot, bool ear, bool no_ear) { return {slot, 0, 0, 0, 0, ear, no_ear}; }
-constexpr T_Segment T_Face(std::size_t slot, int16_t face, int16_t rx, int16_t ry, int16_t turn, bool ear, bool no_ear) {
+constexpr T_Segment T_Seg(int slot, bool ear, bool no_ear) { return {slot, 0, 0, 0, 0, ear, no_ear}; }
+constexpr T_Segment T_Face(int slot, int16_t face, int16_t rx, int16_t ry, int16_t turn, bool ear, bool no_ear) {
   return {slot, face, rx, ry, turn, ear, no_ear};
 }
 // One plate from the far-side shoulder over the stem and down round the base; or the base plate and the
 // stem plate.
 constexpr std::array<T_Body_Plate, 3> T_Bodies{{
     {1,
-     {T_Seg(54, false, false), T_Seg(58, false, false), T_Face(55, 6, 2, 2, -1, false, false), T_Seg(59, false, false),
-      T_Seg(56, true, true), T_Face(63, 4, 1, 2, 0, true, true), T_Face(13, 5, 2, 2, -1, true, true),
-      T_Face(62, 3, 2, 1, 0, false, true)},
+     {T_Seg(Box_T_Slot::C1_Kept, false, false), T_Seg(Box_T_Slot::F1_Kept, false, false),
+      T_Face(Box_T_Slot::C2_Kept, 6, 2, 2, -1, false, false), T_Seg(Box_T_Slot::F2_Kept, false, false),
+      T_Seg(Box_T_Slot::C3_Kept, true, true), T_Face(Box_T_Slot::S2_Kept, 4, 1, 2, 0, true, true),
+      T_Face(Box_Slot::L_Face, 5, 2, 2, -1, true, true), T_Face(Box_T_Slot::S1_Kept, 3, 2, 1, 0, false, true)},
      8},
-    {2, {T_Face(63, 4, 1, 2, 0, true, true), T_Face(13, 5, 2, 2, -1, true, true), T_Face(62, 3, 2, 1, 0, false, true)}, 3},
     {2,
-     {T_Seg(54, false, false), T_Seg(58, false, false), T_Face(55, 6, 2, 2, -1, false, false), T_Seg(59, false, false),
-      T_Seg(56, false, true)},
+     {T_Face(Box_T_Slot::S2_Kept, 4, 1, 2, 0, true, true), T_Face(Box_Slot::L_Face, 5, 2, 2, -1, true, true),
+      T_Face(Box_T_Slot::S1_Kept, 3, 2, 1, 0, false, true)},
+     3},
+    {2,
+     {T_Seg(Box_T_Slot::C1_Kept, false, false), T_Seg(Box_T_Slot::F1_Kept, false, false),
+      T_Face(Box_T_Slot::C2_Kept, 6, 2, 2, -1, false, false), T_Seg(Box_T_Slot::F2_Kept, false, false),
+      T_Seg(Box_T_Slot::C3_Kept, false, true)},
      5},
 }};
 
 // The T end plate carrying face i; the far-side values lead on plate 2.
 void T_End_Plate(int16_t i) {
+  const Size_View& sz = Tenkai_Sizes();
   const bool first = i == 1;
-  const double a1 = Slot(first ? 29 : 28), b1 = Slot(first ? 33 : 31), c1 = Slot(first ? 9 : 8);
-  const double c2 = Slot(first ? 8 : 9), b2 = Slot(first ? 31 : 33), a2 = Slot(first ? 28 : 29);
-  const double d = Slot(32), L = Slot(12);
+  const double a1 = first ? sz.S2 : sz.S1, b1 = first ? sz.C3 : sz.C1, c1 = first ? sz.F2 : sz.F1;
+  const double c2 = first ? sz.F1 : sz.F2, b2 = first ? sz.C1 : sz.C3, a2 = first ? sz.S1 : sz.S2;
+  const double d = sz.C2, L = sz.L1;
   const std::array<std::array<double, 2>, 8> v{{{0, a1}, {b1, 0}, {0, c1}, {d, 0}, {0, -c2}, {b2, 0}, {0, -a2}, {-L, 0}}};
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -104,10 +118,11 @@ void T_End_Plate(int16_t i) {
 
 // The T closes when the base is as long as the two shoulders and the stem and both sides rise as high.
 void T_Closes_Or_Fail() {
-  const double across = Slot(33) + Slot(32) + Slot(31) - Slot(12);
-  const double up = Slot(29) + Slot(9) - Slot(28) - Slot(8);
+  const Size_View& s = Tenkai_Sizes();
+  const double across = s.C3 + s.C2 + s.C1 - s.L1;
+  const double up = s.S2 + s.F2 - s.S1 - s.F1;
   if (std::fabs(across) > 1e-6 || std::fabs(up) > 1e-6) {
-    throw Tenkai_Error(Tenkai_Msg::T_Outline_Open, Tenkai_Shape, Slot(33) + Slot(32) + Slot(31), Slot(12), Slot(29) + Slot(9), Slot(28) + Slot(8));
+    throw Tenkai_Error(Tenkai_Msg::T_Outline_Open, Tenkai_Shape, s.C3 + s.C2 + s.C1, s.L1, s.S2 + s.F2, s.S1 + s.F1);
   }
 }
 
@@ -115,10 +130,12 @@ void T_Closes_Or_Fail() {
 
 void HBox_Size_Copy() {
   if (Tenkai_Shape != "変形ﾎﾞｯｸｽ_T") return;
-  for (const auto& c : T_Slot_Copies) Slot(c[0]) = Slot(c[1]);
+  const Size_View& s = Tenkai_Sizes();
+  for (const auto& c : T_Slot_Copies) s[c[0]] = s[c[1]];
 }
 
 void Tenkai_HBox_T() {
+  const Size_View& sz = Tenkai_Sizes();
   const int16_t taking = Box_ItaTori;
   // An end plate without its body, or body groups out of step with the plates, cannot be cut.
   if (taking != 1 && taking != 2) {
@@ -136,7 +153,7 @@ void Tenkai_HBox_T() {
   T_End_Plate(1);
   T_End_Plate(2);
 
-  const double H = Slot(1);
+  const double H = sz.H1;
   for (const T_Body_Plate& p : T_Bodies) {
     if (p.taking != taking) continue;
     std::vector<double> lengths;
@@ -145,10 +162,10 @@ void Tenkai_HBox_T() {
     double at = 0;
     for (std::size_t k = 0; k < p.n; ++k) {
       const T_Segment& s = p.segments[k];
-      lengths.push_back(Slot(s.slot));
+      lengths.push_back(sz[s.slot]);
       flags.push_back((E == -1 ? s.flag_ear : s.flag_no_ear) ? -1 : 0);
       if (s.face != 0) openings.push_back({s.face, s.refX, s.refY, at, s.turn});
-      at += Slot(s.slot);
+      at += sz[s.slot];
     }
     Tenkai_6Box_Body(lengths, H, "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ", "ﾎﾞｯｸｽ繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", openings, 0, flags, "ｺ-ﾅｰ繋ぎ");
   }

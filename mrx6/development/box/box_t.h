@@ -17,8 +17,8 @@ namespace Box_T_Slot {
 enum : int { C1_Kept = 54, C2_Kept, C3_Kept, F1_Kept = 58, F2_Kept, F3_Kept, F4_Kept, S1_Kept, S2_Kept };
 }
 
-// The working slots the body plates read: 54 = 31, 55 = 32, 56 = 33, 58 = 8, 59 = 9, 60 = 10, 61 = 11,
-// 62 = 28, 63 = 29, 13 = 12 (L), 2 = 0 (W), for the T box only.
+// Copies C1-C3, F1-F4, S1 and S2 into their kept slots and L1 and W1 into the face lengths
+// (Box_Slot::L_Face, Box_Slot::W_Face), which the body plates read, for the T box only.
 void HBox_Size_Copy();
 
 // Registers the T box with the development run (core/run.h).

@@ -1,7 +1,7 @@
 #include "mrx6/development/core/arc3.h"
 
 #include "mrx6/common/bend_geometry.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 
 namespace mrx6 {
 

@@ -1,6 +1,6 @@
 // The circle through three points of a developed curved edge, as the dropping plates lay a curve flat:
 // each run of three consecutive points becomes one arc from the first point to the third, described by
-// the eight values Arc3_Cx .. Arc3_StartAngle of the elbow module (core/elbow_state.h), which the next
+// the eight values Arc3_Cx .. Arc3_StartAngle of the elbow module (core/bend_state.h), which the next
 // call overwrites. The turning sense is the caller's: the central angle lies between 0 and 180.
 #pragma once
 

@@ -6,7 +6,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/development_state_reset.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 
 namespace mrx6 {
 namespace arc3_test {

@@ -5,7 +5,7 @@
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
-#include "mrx6/development/core/round_shape.h"
+#include "mrx6/development/core/roundness.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/core/error.h"

@@ -20,7 +20,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
-#include "mrx6/development/core/hopper_edges.h"
+#include "mrx6/development/core/split_plate_edges.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"

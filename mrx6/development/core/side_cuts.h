@@ -1,6 +1,6 @@
 // The seam cut kinds of a curved side plate (the outer "Soto" or inner "Uchi" plate of an elbow, variable
 // elbow or S-pipe). Each long edge of the plate is one to three pieces (straights and arcs) in the side's
-// piece table (Erubo_SotoEdge / Erubo_UchiEdge, core/elbow_state.h); before a plate is drawn its routine
+// piece table (Erubo_SotoEdge / Erubo_UchiEdge, core/bend_state.h); before a plate is drawn its routine
 // asks the selection once for long edge 1 and once for long edge 2, and the selection writes the cut at
 // each piece's start and end into the table and the four plate corners into Soto_Cut / Uchi_Cut
 // (core/plate_state.h). A cut between two pieces of one edge is a V notch when the edge runs straight
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 
 namespace mrx6 {
 

@@ -8,7 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
-#include "mrx6/development/core/branch_remap.h"
+#include "mrx6/development/core/arm_remap.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/tenchi_offsets.h"

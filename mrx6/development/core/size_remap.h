@@ -2,7 +2,7 @@
 // part reads. Elbows are turned end for end, the parts of divided items get the sizes of their piece in
 // the slots of a whole one (ends in 0-3, radii in 16 and 17, offsets in 8 and 9, top and bottom offsets
 // in 52 and 53), straight ducts lose their flange margins, and branch legs their set-backs
-// (core/branch_remap.h). The remap takes the row of the item's own shape, Shape_Name, from its family's
+// (core/arm_remap.h). The remap takes the row of the item's own shape, Shape_Name, from its family's
 // descriptor (Size_Remap), so a part that the run develops under another name is still remapped as its
 // item.
 //

@@ -1,30 +1,75 @@
 // A shape family's view of the item's development sizes by the names of their dimension symbols
-// (mrx6/sketch/size_slots.h): s.W1 is the slot of symbol W1. A family's size correction reads and writes
-// the sizes through it instead of by slot numbers; the slots past the symbols are reached by the names a
+// (mrx6/sketch/size_slots.h): s.W1 is the slot of symbol W1, s.Tenchi_Top the part's top offset. A
+// family's size correction, development and marking texts read and write the sizes through it instead
+// of by slot numbers; the slots a family fills with a quantity of its own are reached by the names the
 // family gives them (s[BL_Slot::W_C1]).
 #pragma once
 #include <array>
 #include <cstddef>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/size_correction.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 struct Size_View {
-  explicit Size_View(std::array<double, 70>& slots)
+  explicit Size_View(std::array<double, 70> &slots)
       : slot(slots),
-        W1(At(Sym::W1)), H1(At(Sym::H1)), W2(At(Sym::W2)), H2(At(Sym::H2)),
-        W3(At(Sym::W3)), H3(At(Sym::H3)), W4(At(Sym::W4)), H4(At(Sym::H4)),
-        F1(At(Sym::F1)), F2(At(Sym::F2)), F3(At(Sym::F3)), F4(At(Sym::F4)),
-        L1(At(Sym::L1)), L2(At(Sym::L2)), L3(At(Sym::L3)), L4(At(Sym::L4)),
-        R1(At(Sym::R1)), R2(At(Sym::R2)), R3(At(Sym::R3)), R4(At(Sym::R4)),
-        R5(At(Sym::R5)), R6(At(Sym::R6)), R7(At(Sym::R7)), R8(At(Sym::R8)),
-        R9(At(Sym::R9)), R10(At(Sym::R10)), R11(At(Sym::R11)), R12(At(Sym::R12)),
-        S1(At(Sym::S1)), S2(At(Sym::S2)), S3(At(Sym::S3)),
-        C1(At(Sym::C1)), C2(At(Sym::C2)), C3(At(Sym::C3)), C4(At(Sym::C4)),
-        C5(At(Sym::C5)), C6(At(Sym::C6)), C7(At(Sym::C7)),
-        Sita1(At(Sym::Sita1)), Sita2(At(Sym::Sita2)), UP(At(Sym::UP)) {}
+        W1(At(Sym::W1)),
+        H1(At(Sym::H1)),
+        W2(At(Sym::W2)),
+        H2(At(Sym::H2)),
+        W3(At(Sym::W3)),
+        H3(At(Sym::H3)),
+        W4(At(Sym::W4)),
+        H4(At(Sym::H4)),
+        F1(At(Sym::F1)),
+        F2(At(Sym::F2)),
+        F3(At(Sym::F3)),
+        F4(At(Sym::F4)),
+        L1(At(Sym::L1)),
+        L2(At(Sym::L2)),
+        L3(At(Sym::L3)),
+        L4(At(Sym::L4)),
+        R1(At(Sym::R1)),
+        R2(At(Sym::R2)),
+        R3(At(Sym::R3)),
+        R4(At(Sym::R4)),
+        R5(At(Sym::R5)),
+        R6(At(Sym::R6)),
+        R7(At(Sym::R7)),
+        R8(At(Sym::R8)),
+        R9(At(Sym::R9)),
+        R10(At(Sym::R10)),
+        R11(At(Sym::R11)),
+        R12(At(Sym::R12)),
+        S1(At(Sym::S1)),
+        S2(At(Sym::S2)),
+        S3(At(Sym::S3)),
+        C1(At(Sym::C1)),
+        C2(At(Sym::C2)),
+        C3(At(Sym::C3)),
+        C4(At(Sym::C4)),
+        C5(At(Sym::C5)),
+        C6(At(Sym::C6)),
+        C7(At(Sym::C7)),
+        Sita1(At(Sym::Sita1)),
+        Sita2(At(Sym::Sita2)),
+        UP(At(Sym::UP)),
+        SitaR1(At(Size_Slot::SitaR1)),
+        SitaR2(At(Size_Slot::SitaR2)),
+        SitaR3(At(Size_Slot::SitaR3)),
+        SitaR4(At(Size_Slot::SitaR4)),
+        SitaR5(At(Size_Slot::SitaR5)),
+        SitaR6(At(Size_Slot::SitaR6)),
+        SitaR7(At(Size_Slot::SitaR7)),
+        SitaR8(At(Size_Slot::SitaR8)),
+        R1_Max(At(Size_Slot::R1_Max)),
+        R2_Max(At(Size_Slot::R2_Max)),
+        Sin_Fure(At(Size_Slot::Sin_Fure)),
+        Tenchi_Top(At(Size_Slot::Tenchi_Top)),
+        Tenchi_Bottom(At(Size_Slot::Tenchi_Bottom)) {}
   Size_View(const Size_View&) = delete;
   Size_View& operator=(const Size_View&) = delete;
 
@@ -39,10 +84,20 @@ struct Size_View {
   double &S1, &S2, &S3;
   double &C1, &C2, &C3, &C4, &C5, &C6, &C7;
   double &Sita1, &Sita2, &UP;
+  double &SitaR1, &SitaR2, &SitaR3, &SitaR4, &SitaR5, &SitaR6, &SitaR7, &SitaR8;
+  double &R1_Max, &R2_Max, &Sin_Fure;
+  double &Tenchi_Top, &Tenchi_Bottom;
 
  private:
   double& At(int k) const { return slot[static_cast<std::size_t>(k)]; }
 };
+
+// The sizes of the part being developed (Tenkai_Size) by name: one view over the one block, which every
+// part's set-up refills in place.
+inline const Size_View &Tenkai_Sizes() {
+  static const Size_View view(Tenkai_Size);
+  return view;
+}
 
 // Grows a size that the item has: a radius or leg of 0 stays 0.
 inline void Add_If_Positive(double& size, double v) {

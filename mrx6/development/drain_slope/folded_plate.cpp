@@ -19,7 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/sloped_elbow.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

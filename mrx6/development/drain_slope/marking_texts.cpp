@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/bend_plates.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
@@ -16,7 +17,8 @@
 namespace mrx6 {
 
 Marking_Texts Doren_Texts(double a, double b, double c) {
-  return Four_Plates_Texts(Marking_Size(0) / 2 + a, Marking_Size(1) / 2 + b, Marking_Size(1) / 2 + c);
+  const Size_View& s = Tenkai_Sizes();
+  return Four_Plates_Texts(s.W1 / 2 + a, s.H1 / 2 + b, s.H1 / 2 + c);
 }
 void Making_Doren(double a, double b, double c) { Marking_Texts_Store(Doren_Texts(a, b, c)); }
 
@@ -28,9 +30,10 @@ using L = Plate_Letter;
 
 Marking_Texts KoubaiHopper_Texts(double top_width, double top_offset, double left_width, double right_width,
                                  double left_offset, double right_offset, double ref_straight) {
+  const Size_View& s = Tenkai_Sizes();
   const double top = top_width / 2 + (top_offset < 0 ? std::fabs(top_offset) : 0.0);
-  const double bottom = Marking_Size(0) / 2 + (Marking_Size(8) < 0 ? std::fabs(Marking_Size(8)) : 0.0);
-  const bool reaches = Marking_Size(28) >= ref_straight;
+  const double bottom = s.W1 / 2 + (s.F1 < 0 ? std::fabs(s.F1) : 0.0);
+  const bool reaches = s.S1 >= ref_straight;
   // A side plate starts past its offset when the offset is negative; with no offset the left plate keeps
   // its seam allowance and the right one has none.
   auto side = [&](double g, double b, double at_zero) {
@@ -47,6 +50,7 @@ Marking_Texts KoubaiHopper_Texts(double top_width, double top_offset, double lef
 
 Marking_Texts KakudoHopper_Texts(const std::string& cut_top, const std::string&, const std::string& cut_left,
                                  const std::string&) {
+  const Size_View& s = Tenkai_Sizes();
   // The top and left plates start past their offset, or past the seam when there is none and their
   // corner is not cut; the bottom and right plates only past a negative offset.
   auto leading = [](double off, double h, double seam, const std::string& cut) {
@@ -55,13 +59,11 @@ Marking_Texts KakudoHopper_Texts(const std::string& cut_top, const std::string&,
     return h / 2 + (cut == Tuma_Cut_None ? seam : 0.0);
   };
   auto trailing = [](double off, double h) { return off < 0 ? std::fabs(off) + h / 2 : h / 2; };
-  const double W = Marking_Size(0), H = Marking_Size(1);
-  Marking_Texts rows =
-      TenChi_Texts(leading(Marking_Size(8), W, HazeSiro_S, cut_top), 0, 0, trailing(Marking_Size(8), W), 0, 0);
+  const double W = s.W1, H = s.H1;
+  Marking_Texts rows = TenChi_Texts(leading(s.F1, W, HazeSiro_S, cut_top), 0, 0, trailing(s.F1, W), 0, 0);
   Marking_Texts_Append(
-      rows,
-      Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), leading(Marking_Size(31), H, HazeSiro_W, cut_left), 0, 0},
-                    {4, Marking_Key_HW, Plate_Label(L::右板), trailing(Marking_Size(31), H), 0, 0}});
+      rows, Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), leading(s.C1, H, HazeSiro_W, cut_left), 0, 0},
+                          {4, Marking_Key_HW, Plate_Label(L::右板), trailing(s.C1, H), 0, 0}});
   return rows;
 }
 
@@ -78,11 +80,12 @@ void Making_KakudoHopper(const std::string& cut_top, const std::string& cut_bott
 Marking_Texts KoubaiEruboTate_Texts(double a1, double, double a3, double a4, double a5, double a6, double a7,
                                     double a8, double a9, double a10, double a11, double a12, double a13,
                                     double a14) {
-  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a4 / 2 + a1 - a3, Marking_Size(52) != 0, a9, a10, a7,
-                                                a5 / 2 + a1 - a3, Marking_Size(53) != 0, a11, a12, a8);
+  const Size_View& s = Tenkai_Sizes();
+  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a4 / 2 + a1 - a3, s.Tenchi_Top != 0, a9, a10, a7,
+                                                a5 / 2 + a1 - a3, s.Tenchi_Bottom != 0, a11, a12, a8);
   const double g = a14;
   const double x3 = g > 0 ? a6 / 2 : g == 0 ? a6 / 2 + HazeSiro_W : std::abs(g) + a13 + a6 / 2;
-  const double x4 = Marking_By_Offset(Marking_Size(3) / 2, Marking_Size(52), UchiHazeSiro_W);
+  const double x4 = Marking_By_Offset(s.H2 / 2, s.Tenchi_Top, UchiHazeSiro_W);
   Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), x3, 0, 0},
                               {4, Marking_Key_HW, Marking_Side_Second(), x4, 0, 0}});
   return rows;
@@ -91,22 +94,23 @@ Marking_Texts KoubaiEruboTate_Texts(double a1, double, double a3, double a4, dou
 Marking_Texts KoubaiErubo_Texts(double a1, double, double, double, double a5, double, double a7, double, double a9,
                                 double, double a11, double a12, double a13, double a14, double a15, double a16,
                                 double a17, double a18, double a19) {
-  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a7 / 2 + a1 - a5, Marking_Size(52) != 0, a16, a17,
-                                                a14, Marking_Size(2) / 2 + a1 - a5, Marking_Size(53) != 0, a18, a19,
-                                                a15);
+  const Size_View& s = Tenkai_Sizes();
+  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, a7 / 2 + a1 - a5, s.Tenchi_Top != 0, a16, a17, a14,
+                                                s.W2 / 2 + a1 - a5, s.Tenchi_Bottom != 0, a18, a19, a15);
   const double x3 = Marking_By_Offset(a9 / 2, a12, HazeSiro_W);
-  const double x4 = Marking_By_Offset(a11 / 2, a13, Marking_Size(3) >= Marking_Size(1) ? UchiHazeSiro_W : 0);
+  const double x4 = Marking_By_Offset(a11 / 2, a13, s.H2 >= s.H1 ? UchiHazeSiro_W : 0);
   Marking_Texts_Append(rows, {{3, Marking_Key_HW, Marking_Side_First(), x3, 0, 0},
                               {4, Marking_Key_HW, Marking_Side_Second(), x4, 0, 0}});
   return rows;
 }
 
 Marking_Texts KoubaiSKan_Texts(double top_width, double left_width, double right_width) {
+  const Size_View& s = Tenkai_Sizes();
   if (Muki_LR != "左" && Muki_LR != "右") return {};
   const bool left = Muki_LR == "左";
-  const double x = left ? top_width / 2 + HazeSiro_S : Marking_Size(0) / 2 + HazeSiro_S;
-  auto side = [](double width) {
-    return width / 2 + Marking_Positive(Marking_Size(52)) + (Marking_Size(52) == 0 ? HazeSiro_W : 0);
+  const double x = left ? top_width / 2 + HazeSiro_S : s.W1 / 2 + HazeSiro_S;
+  auto side = [&s](double width) {
+    return width / 2 + Marking_Positive(s.Tenchi_Top) + (s.Tenchi_Top == 0 ? HazeSiro_W : 0);
   };
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   Marking_Texts_Append(rows, {{3, Marking_Key_HW, Plate_Label(left ? L::右板 : L::左板), side(left_width), 0, 0},

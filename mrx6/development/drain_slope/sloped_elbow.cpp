@@ -22,7 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/zigzag.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/drain_slope/marking_texts.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"

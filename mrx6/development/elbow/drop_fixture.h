@@ -14,7 +14,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/elbow/drop_inner.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 

@@ -14,7 +14,7 @@
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"

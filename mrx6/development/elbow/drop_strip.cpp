@@ -21,7 +21,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/drop_ends.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"

@@ -1,6 +1,6 @@
 // The dropping top or bottom plate of an elbow whose edges are straight pieces: the inner taper elbow with
 // a sharp outer corner (落ち内ﾃｰﾊﾟｰ外角) and the elbow tapered inside and out (落ち両ﾃｰﾊﾟｰ). It reads the
-// elbow module state the driver has set for the plate (core/elbow_state.h) like the other plate kinds.
+// elbow module state the driver has set for the plate (core/bend_state.h) like the other plate kinds.
 #pragma once
 #include <cstdint>
 

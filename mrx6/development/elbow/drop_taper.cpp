@@ -2,7 +2,7 @@
 
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 
 namespace mrx6 {

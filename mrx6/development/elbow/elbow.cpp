@@ -16,7 +16,7 @@
 #include "mrx6/development/elbow/drop_strip.h"
 #include "mrx6/development/elbow/plates.h"
 #include "mrx6/development/elbow/ribs.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/settings/plate_settings.h"

@@ -1,7 +1,7 @@
 // The elbow development: one piece of a 90-degree rectangular elbow ("ｴﾙﾎﾞ" and its inner, outer and
 // double taper kinds, and the 90-degree elbow pieces of the branches and of the divided wrap) into its top
 // and bottom plates and its side plates. The driver works out the piece's geometry once into the elbow
-// module (core/elbow_state.h), develops the top and then the bottom plate with the routine of the
+// module (core/bend_state.h), develops the top and then the bottom plate with the routine of the
 // plate's kind (flat, or dropping with sharp, round, sharp-inner or tapered-inner corners), then the outer
 // and inner side plates (the outer one whole or split in two) or, when end 2 is closed, the wrap-around
 // side plate, and last has the piece's marking built.

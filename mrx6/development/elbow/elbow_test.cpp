@@ -13,7 +13,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"

@@ -1,6 +1,6 @@
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/elbow/elbow.h"
 #include "mrx6/development/elbow/marking_texts.h"
 #include "mrx6/development/elbow/two_plate.h"

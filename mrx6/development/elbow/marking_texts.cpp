@@ -5,8 +5,9 @@
 #include <string>
 
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/bend_plates.h"
 #include "mrx6/development/marking/plate_anchors.h"
@@ -17,15 +18,16 @@ namespace mrx6 {
 
 Marking_Texts Erubo_Texts(double, double, double, double a4, double, double a6, double a7, double a8, double a9,
                           double a10, double a11, double a12, double a13, double a14) {
-  const double base = Marking_Size(2) / 2 + Marking_Size(9) - a4;
-  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, base, Marking_Size(52) != 0, a11, a12, a9, base,
-                                                Marking_Size(53) != 0, a13, a14, a10);
-  const double half = Marking_Size(3) / 2;
-  const double o = Marking_Size(52);
+  const Size_View& s = Tenkai_Sizes();
+  const double base = s.W2 / 2 + s.F2 - a4;
+  Marking_Texts rows = Marking_Offset_TopBottom(Marking_Key_W2H2, base, s.Tenchi_Top != 0, a11, a12, a9, base,
+                                                s.Tenchi_Bottom != 0, a13, a14, a10);
+  const double half = s.H2 / 2;
+  const double o = s.Tenchi_Top;
   // Without an offset the first plate starts past the outer seam, the second past the inner one, unless
   // end 2 is the narrower and the inner seam lies beyond the plate.
   const double x3 = Marking_By_Offset(half, o, HazeSiro_W);
-  const double x4 = Marking_By_Offset(half, o, Marking_Size(3) < Marking_Size(1) ? 0 : UchiHazeSiro_W);
+  const double x4 = Marking_By_Offset(half, o, s.H2 < s.H1 ? 0 : UchiHazeSiro_W);
   if (a6 == 1.0) {
     Marking_Texts_Append(rows, {{3, Marking_Key_H2W2, Marking_Side_First(), x3, 0, 0},
                                 {4, Marking_Key_H2W2, Marking_Side_Second(), x4, 0, 0}});
@@ -34,7 +36,7 @@ Marking_Texts Erubo_Texts(double, double, double, double a4, double, double a6, 
     double x_second = half;
     if (o > 0) {
       x_second = std::abs(a7);
-    } else if (o == 0 || Marking_Size(3) == Marking_Size(1)) {
+    } else if (o == 0 || s.H2 == s.H1) {
       x_second = a8 / 2;
     }
     Marking_Texts_Append(rows, {{3, Marking_Key_H2W2, Marking_Side_First("1"), x3, 0, 0},
@@ -45,9 +47,10 @@ Marking_Texts Erubo_Texts(double, double, double, double a4, double, double a6, 
 }
 
 Marking_Texts Erubo3Mai_Texts(double a2, double a4, double a6) {
-  const double base = Marking_Size(2) / 2 + Marking_Size(9) - a4;
+  const Size_View& s = Tenkai_Sizes();
+  const double base = s.W2 / 2 + s.F2 - a4;
   Marking_Texts rows = TenChi_Texts(base, 0, 0, base, 0, 0);
-  const double half = Marking_Size(3) / 2;
+  const double half = s.H2 / 2;
   const double near_x = half + HazeSiro_W;
   // The wrap-around plate starts at the near side; the far piece is read from its other end, turned over.
   const std::string near = Marking_Side_Label(Muki_LR == "右");
@@ -66,6 +69,7 @@ Marking_Texts Erubo3Mai_Texts(double a2, double a4, double a6) {
 }
 
 Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3) {
+  const Size_View& s = Tenkai_Sizes();
   const int16_t piece = Part_Count[1] == 0 ? 1 : Part_Count[1];
   std::string first, second;
   if (piece == 1) {
@@ -75,10 +79,10 @@ Marking_Texts Erubo2Mai_Texts(double a1, double a2, double a3) {
   } else {
     first = second = Marking_ItemText + ItaNo_Hyphen;
   }
-  const double x12 = Marking_Size(2) / 2 + a1;
+  const double x12 = s.W2 / 2 + a1;
   Marking_Texts rows = TenChi_Texts(x12, 0, 0, x12, 0, 0);
-  Marking_Texts_Append(rows, {{3, Marking_Key_HW, first, Marking_Size(3) / 2 + a2, 0, 0},
-                              {4, Marking_Key_HW, second, Marking_Size(3) / 2 + a3, 0, 0}});
+  Marking_Texts_Append(
+      rows, {{3, Marking_Key_HW, first, s.H2 / 2 + a2, 0, 0}, {4, Marking_Key_HW, second, s.H2 / 2 + a3, 0, 0}});
   return rows;
 }
 

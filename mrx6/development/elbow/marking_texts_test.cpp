@@ -7,7 +7,7 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/texts_fixture.h"
 

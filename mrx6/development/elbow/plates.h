@@ -1,10 +1,10 @@
 // The plate routines the elbow driver calls, as the driver sees them: the top and bottom plate of each
 // plate kind, the two-piece taper elbow, the outer and inner side plates taken in one part, the outer side
 // plate split in two, and the wrap-around side plate of an elbow whose end 2 is closed. Each routine is
-// defined in its own file; the elbow module state (core/elbow_state.h) is their common input.
+// defined in its own file; the elbow module state (core/bend_state.h) is their common input.
 //
 // The marking of an elbow piece belongs to the marking library: its builders are hooks of the elbow module
-// (core/elbow_state.h).
+// (core/bend_state.h).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -8,7 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/development_state_reset.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/shell/spec_refresh.h"
 

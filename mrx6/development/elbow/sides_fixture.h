@@ -13,7 +13,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"

@@ -12,7 +12,7 @@
 
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/plates.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/settings/seam_settings.h"

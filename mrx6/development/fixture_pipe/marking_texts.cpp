@@ -1,6 +1,7 @@
 #include "mrx6/development/fixture_pipe/marking_texts.h"
 
 #include "mrx6/common/shape_family.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -8,10 +9,11 @@
 namespace mrx6 {
 
 Marking_Texts KiguTan_Texts() {
-  const double W = Marking_Size(0), H = Marking_Size(1);
+  const Size_View& s = Tenkai_Sizes();
+  const double W = s.W1, H = s.H1;
   const Marking_Rows::Plates stub = Family_Rows_Of(Tenkai_Shape).marking.plates;
   if (stub == Marking_Rows::Plates::Flanged_Stub) {
-    const double side = H / 2 + Marking_Positive(Marking_Size(52));
+    const double side = H / 2 + Marking_Positive(s.Tenchi_Top);
     return Four_Plates_Texts(Marking_Rule_T(W), side, side);
   }
   if (stub != Marking_Rows::Plates::Stub) return {};

@@ -17,16 +17,15 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/fixture_pipe/step_notch.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
 namespace tuma_kigutan {
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The top edge's joint is the raised "内ﾋｮｯﾄｺ" profile instead of a connection edge.
 bool Top_Is_Raised() { return FG_Siro[1].Kouhou == Word_In_Bend2; }
@@ -147,36 +146,37 @@ void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_lis
 }
 
 void Choose_Cuts(double Offset, Tuma_Cuts& cuts) {
-  const double S1 = Slot(28), S2 = Slot(29), K = Slot(31), f1 = Slot(52), f2 = Slot(53);
+  const Size_View& s = Tenkai_Sizes();
+  const double K = s.C1;
   const bool raised = Top_Is_Raised();
   // Where an upright straight part meets a flared one: the slope of the flare, a fold with an offset.
   const std::string& junction = Offset != 0 ? Tuma_Cut_V : Tuma_Cut_None;
   const std::string& top = raised ? Tuma_Cut_Square : Tuma_Cut_None;
 
-  if (S1 > 0) {
+  if (s.S1 > 0) {
     cuts.TumaCut1_Sta = Tuma_Cut_Square;
-    cuts.TumaCut1_End = f1 != 0 ? Tuma_Cut_Slope : junction;
-    cuts.TumaCut6_Sta = f2 != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut1_End = s.Tenchi_Top != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut6_Sta = s.Tenchi_Bottom != 0 ? Tuma_Cut_Slope : junction;
     cuts.TumaCut6_End = Tuma_Cut_Square;
   }
-  if (S2 > 0) {
-    cuts.TumaCut3_Sta = f1 != 0 ? Tuma_Cut_Slope : junction;
+  if (s.S2 > 0) {
+    cuts.TumaCut3_Sta = s.Tenchi_Top != 0 ? Tuma_Cut_Slope : junction;
     cuts.TumaCut3_End = top;
     cuts.TumaCut4_Sta = top;
-    cuts.TumaCut4_End = f2 != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut4_End = s.Tenchi_Bottom != 0 ? Tuma_Cut_Slope : junction;
   }
-  if (S1 < 0 || S2 < 0) return;
+  if (s.S1 < 0 || s.S2 < 0) return;
 
   // A leaning flared piece: skew where the outline turns inward, slope where it turns outward; where it
   // meets a connection edge directly, the ear's cut.
-  const bool meets_joint = S2 == 0 && !raised;
-  const bool free_seamed = S1 - K > 10;
-  const std::size_t col = Straights_Column(S1, S2);
+  const bool meets_joint = s.S2 == 0 && !raised;
+  const bool free_seamed = s.S1 - K > 10;
+  const std::size_t col = Straights_Column(s.S1, s.S2);
   const std::size_t row = Offset != 0 ? 1 : 0;
-  if (f1 < 0) {
+  if (s.Tenchi_Top < 0) {
     cuts.TumaCut2_Sta = Tuma_Cut_Skew;
     cuts.TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
-  } else if (f1 > 0) {
+  } else if (s.Tenchi_Top > 0) {
     cuts.TumaCut2_Sta = Tuma_Cut_Slope;
     cuts.TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
   } else {
@@ -184,10 +184,10 @@ void Choose_Cuts(double Offset, Tuma_Cuts& cuts) {
     cuts.TumaCut2_Sta = Cell_Cut(c.start, raised, free_seamed);
     cuts.TumaCut2_End = Cell_Cut(c.end, raised, free_seamed);
   }
-  if (f2 > 0) {
+  if (s.Tenchi_Bottom > 0) {
     cuts.TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
     cuts.TumaCut5_End = Tuma_Cut_Skew;
-  } else if (f2 < 0) {
+  } else if (s.Tenchi_Bottom < 0) {
     cuts.TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
     cuts.TumaCut5_End = Tuma_Cut_Slope;
   } else {
@@ -199,24 +199,25 @@ void Choose_Cuts(double Offset, Tuma_Cuts& cuts) {
 
 void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
                   double FureH, const KiguTan_Notch& notch) {
+  const Size_View& s = Tenkai_Sizes();
   const bool left = Side == "Hidari";
   if (!left && Side != "Migi") {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Side " + Side);
   }
   const std::string plate = (left ? "left" : "right") + std::string(" side plate of ") + Tenkai_Shape;
-  const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5), K = Slot(31), f1 = Slot(52), f2 = Slot(53);
+  const double K = s.C1;
   No_Negative(plate, {{"bottom straight part", Tyoku1},
                       {"top straight part", Tyoku2},
                       {"flared height", FureH},
                       {"seam-free length", K},
-                      {"bottom straight length", Slot(28)},
-                      {"top straight length", Slot(29)}});
+                      {"bottom straight length", s.S1},
+                      {"top straight length", s.S2}});
   const bool raised = Top_Is_Raised();
-  const double Offset = left ? Slot(8) : Slot(9);
-  const double x0 = f1 > 0 ? f1 : 0;
+  const double Offset = left ? s.F1 : s.F2;
+  const double x0 = s.Tenchi_Top > 0 ? s.Tenchi_Top : 0;
   // The leans of the two flared parts from the pipe's axis.
-  const double th1 = Vec_Deg(FureH, std::fabs(f1));
-  const double th2 = Vec_Deg(FureH, std::fabs(f2));
+  const double th1 = Vec_Deg(FureH, std::fabs(s.Tenchi_Top));
+  const double th2 = Vec_Deg(FureH, std::fabs(s.Tenchi_Bottom));
   // A bottom straight part too short for its seam beyond the free run is drawn plain; the flared part
   // above it then slopes its own seam in at the bend.
   const bool short_bottom = Tyoku1 - K < 10;
@@ -225,8 +226,8 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Tuma_Cuts cuts = Tuma_Cuts::Now();
   TumaHaze_KiguTanFure(Offset, cuts);
   cuts.Keep();
-  Hop_FureX1 = -f1;
-  Hop_FureX2 = f2;
+  Hop_FureX1 = -s.Tenchi_Top;
+  Hop_FureX2 = s.Tenchi_Bottom;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
@@ -234,7 +235,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
 
   // Left long edge, upward.
   if (Tyoku1 > 0) {
-    Angles(180, f1 > 0 ? 180 - th1 : 180);
+    Angles(180, s.Tenchi_Top > 0 ? 180 - th1 : 180);
     if (K > 0) {
       if (!short_bottom) {
         EdgeR_Marked(0, 0, Tyoku1, TumaCut1_Sta, TumaCut1_End, K, 0);
@@ -245,7 +246,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
       EdgeR_Marked(5120, 0, Tyoku1, TumaCut1_Sta, TumaCut1_End, 0, 0);
     }
   }
-  Angles(f1 > 0 ? 180 - th1 : 180, f1 < 0 ? 180 - th1 : 180);
+  Angles(s.Tenchi_Top > 0 ? 180 - th1 : 180, s.Tenchi_Top < 0 ? 180 - th1 : 180);
   if (Tyoku1 > 0) {
     if (short_bottom) TumaCut2_Sta = Tuma_Cut_Slope;
     Edge(Hop_FureX1, FureH, TumaCut2_Sta, TumaCut2_End);
@@ -253,7 +254,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     Edge_Marked(5120, Hop_FureX1, FureH, TumaCut2_Sta, TumaCut2_End);
   }
   if (Tyoku2 > 10) {
-    Angles(f1 < 0 ? 180 - th1 : 180, 180);
+    Angles(s.Tenchi_Top < 0 ? 180 - th1 : 180, 180);
     Edge(0, Tyoku2, TumaCut3_Sta, TumaCut3_End);
   } else {
     Outline_Add(0, Tyoku2, 0);
@@ -268,26 +269,26 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     SetuCut_A_Sta = TumaCut2_End;
     SetuCut_A_End = TumaCut5_Sta;
   } else {
-    SetuCut_A_Sta = f1 == 0 && Offset == 0 ? Tuma_Cut_None : Tuma_Cut_Square;
-    SetuCut_A_End = f2 == 0 && Offset == 0 ? Tuma_Cut_None : Tuma_Cut_Square;
+    SetuCut_A_Sta = s.Tenchi_Top == 0 && Offset == 0 ? Tuma_Cut_None : Tuma_Cut_Square;
+    SetuCut_A_End = s.Tenchi_Bottom == 0 && Offset == 0 ? Tuma_Cut_None : Tuma_Cut_Square;
   }
   double notch_area = 0;
   if (raised) {
-    notch_area = Raised_Top(notch, s3, s5);
+    notch_area = Raised_Top(notch, s.H2, s.H3);
   } else {
-    Setu_Ang1 = Tyoku2 == 0 && f1 > 0 ? th1 : 0;
-    Setu_Ang2 = Tyoku2 == 0 && f2 > 0 ? th2 : 0;
-    Setu_Edge(90, SetuNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s3);
+    Setu_Ang1 = Tyoku2 == 0 && s.Tenchi_Top > 0 ? th1 : 0;
+    Setu_Ang2 = Tyoku2 == 0 && s.Tenchi_Bottom > 0 ? th2 : 0;
+    Setu_Edge(90, SetuNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s.H2);
   }
 
   // Right long edge, downward.
   if (Tyoku2 > 10) {
-    Angles(180, f2 > 0 ? 180 - th2 : 180);
+    Angles(180, s.Tenchi_Bottom > 0 ? 180 - th2 : 180);
     Edge(0, -Tyoku2, TumaCut4_Sta, TumaCut4_End);
   } else {
     Outline_Add(0, -Tyoku2, 0);
   }
-  Angles(f2 > 0 ? 180 - th2 : 180, f2 < 0 ? 180 - th2 : 180);
+  Angles(s.Tenchi_Bottom > 0 ? 180 - th2 : 180, s.Tenchi_Bottom < 0 ? 180 - th2 : 180);
   if (Tyoku1 > 0) {
     if (short_bottom) TumaCut5_End = Tuma_Cut_Slope;
     Edge(Hop_FureX2, -FureH, TumaCut5_Sta, TumaCut5_End);
@@ -295,7 +296,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     Edge_Marked(4096, Hop_FureX2, -FureH, TumaCut5_Sta, TumaCut5_End);
   }
   if (Tyoku1 > 0) {
-    Angles(f2 < 0 ? 180 - th2 : 180, 180);
+    Angles(s.Tenchi_Bottom < 0 ? 180 - th2 : 180, 180);
     if (K > 0) {
       if (!short_bottom) {
         EdgeR_Marked(0, 0, -Tyoku1, TumaCut6_Sta, TumaCut6_End, 0, K);
@@ -307,7 +308,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     }
   }
   // The bottom edge, plain; marked as a cut edge where the free runs leave it without seam beside.
-  Outline_Add(-s1, 0, K > 0 ? 3072 : 0);
+  Outline_Add(-s.H1, 0, K > 0 ? 3072 : 0);
   Tuma_Contour_Check(start, plate);
 
   // Inner shape: the bend lines across the body from the bottom up, the top edge's straight or raised
@@ -317,27 +318,27 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     if (K > 0) {
       // A free run longer than the straight part ends with it.
       Kei_Move(0, std::min(K, Tyoku1));
-      Kei_Across(s1);
+      Kei_Across(s.H1);
       if (Tyoku1 > K) {
         Kei_Move(0, Tyoku1 - K);
-        Kei_Across(s1);
+        Kei_Across(s.H1);
       }
     } else {
       Kei_Move(0, Tyoku1);
-      Kei_Across(s1);
+      Kei_Across(s.H1);
     }
   }
-  Kei_Move(-f1, FureH);
+  Kei_Move(-s.Tenchi_Top, FureH);
   if (Tyoku2 > 0) {
-    Kei_Across(s3);
+    Kei_Across(s.H2);
     Kei_Move(0, Tyoku2);
   }
-  Kei_Across(s3);
-  Top_Shape(raised, s3, s5, SetuTyoku1, notch);
+  Kei_Across(s.H2);
+  Top_Shape(raised, s.H2, s.H3, SetuTyoku1, notch);
   if (Tyoku2 > 0) Kei_Move(0, -Tyoku2);
-  Kei_Move(f2, -FureH);
+  Kei_Move(s.Tenchi_Bottom, -FureH);
   if (Tyoku1 > 0) Kei_Move(0, -Tyoku1);
-  Kei_Line(-s1, 0);
+  Kei_Line(-s.H1, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Fold_Groups_Empty();
@@ -351,26 +352,27 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     dy[static_cast<std::size_t>(n)] = y;
   };
   if (Tyoku1 > 0) edge(0, Tyoku1);
-  edge(-f1, FureH);
+  edge(-s.Tenchi_Top, FureH);
   if (Tyoku2 > 0) edge(0, Tyoku2);
-  edge(s3, 0);
+  edge(s.H2, 0);
   if (Tyoku2 > 0) edge(0, -Tyoku2);
-  edge(f2, -FureH);
+  edge(s.Tenchi_Bottom, -FureH);
   if (Tyoku1 > 0) edge(0, -Tyoku1);
-  edge(-s1, 0);
+  edge(-s.H1, 0);
   double area = Polygon_Area(dx, dy, n) / 1000000;
-  if (SetuTyoku1 > 0) area += s3 * SetuTyoku1 / 1000000;
+  if (SetuTyoku1 > 0) area += s.H2 * SetuTyoku1 / 1000000;
   if (raised) area += notch_area;
   Plate_Area(left ? 3 : 4) = area;
 }
 
 void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& notch,
                     int16_t PlateNo) {
+  const Size_View& s = Tenkai_Sizes();
   if (PlateNo != 1 && PlateNo != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Plate " + std::to_string(PlateNo));
   }
   const std::string plate = "side plate " + std::to_string(PlateNo) + " of " + Tenkai_Shape;
-  const double s1 = Slot(1), s3 = Slot(3), K = Slot(31);
+  const double K = s.C1;
   No_Negative(plate, {{"plate length", PlateLen}, {"seam-free length", K}});
   const bool raised = Top_Is_Raised();
   // The long edges' seams run through to a connection edge and stop square at a raised top.
@@ -387,17 +389,17 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   }
   double notch_area = 0;
   if (raised) {
-    notch_area = Raised_Top(notch, s1, s3);
+    notch_area = Raised_Top(notch, s.H1, s.H2);
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
-    Setu_Edge(90, SetuNo1, Tuma_Seam_Double, 0, 0, top, top, s1);
+    Setu_Edge(90, SetuNo1, Tuma_Seam_Double, 0, 0, top, top, s.H1);
   }
   if (K > 0) {
     EdgeR_Marked(0, 0, -PlateLen, top, Tuma_Cut_Square, 0, K);
   } else {
     EdgeR_Marked(4096, 0, -PlateLen, top, Tuma_Cut_Square, 0, 0);
   }
-  Outline_Add(-s1, 0, K > 0 ? 3072 : 0);
+  Outline_Add(-s.H1, 0, K > 0 ? 3072 : 0);
   Tuma_Contour_Check(start, plate);
 
   // Inner shape: the end of the free run, the top of the body (twice, as the shop's files have always had
@@ -405,22 +407,22 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (K > 0) {
     Kei_Move(0, K);
-    Kei_Across(s1);
+    Kei_Across(s.H1);
     Kei_Move(0, PlateLen - K);
-    Kei_Across(s1);
+    Kei_Across(s.H1);
   } else {
     Kei_Move(0, PlateLen);
-    Kei_Across(s1);
+    Kei_Across(s.H1);
   }
-  Kei_Across(s1);
-  Top_Shape(raised, s1, s3, SetuTyoku1, notch);
+  Kei_Across(s.H1);
+  Top_Shape(raised, s.H1, s.H2, SetuTyoku1, notch);
   Kei_Move(0, -PlateLen);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Fold_Groups_Empty();
 
-  double area = s1 * PlateLen / 1000000;
-  if (SetuTyoku1 > 0) area += s1 * SetuTyoku1 / 1000000;
+  double area = s.H1 * PlateLen / 1000000;
+  if (SetuTyoku1 > 0) area += s.H1 * SetuTyoku1 / 1000000;
   if (raised) area += notch_area;
   Plate_Area(PlateNo + 2) = area;
 }

@@ -3,6 +3,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -12,17 +13,19 @@
 namespace mrx6 {
 
 Marking_Texts HopperR_Texts() {
-  const double side = Marking_Size(1) / 2 + Marking_Seam_W_If(Marking_Size(52) == 0);
-  return Four_Plates_Texts(Marking_Size(0) / 2 + Marking_Size(8), side, side);
+  const Size_View& s = Tenkai_Sizes();
+  const double side = s.H1 / 2 + Marking_Seam_W_If(s.Tenchi_Top == 0);
+  return Four_Plates_Texts(s.W1 / 2 + s.F1, side, side);
 }
 
 Marking_Texts HopperR_Guru_Texts() {
+  const Size_View& s = Tenkai_Sizes();
   Marking_Texts rows = HopperR_Texts();
   // The wrapped end plate: its first piece as the plain R hopper's left plate, the others 20 up.
   const Marking_Text left = rows[2];
   rows.resize(2);
-  auto piece = [](int16_t n, Plate_Letter letter) {
-    return Plate_Row(n, Marking_Key_HW, Plate_Label(letter), Marking_Size(1) / 2, 20);
+  auto piece = [&s](int16_t n, Plate_Letter letter) {
+    return Plate_Row(n, Marking_Key_HW, Plate_Label(letter), s.H1 / 2, 20);
   };
   switch (TumaIta_Bunkatu) {
     case 1: rows.push_back(left); break;
@@ -44,7 +47,8 @@ using L = Plate_Letter;
 }  // namespace
 
 Marking_Texts Hopper_Texts(double ref_straight1, double, double, double) {
-  const double x = Marking_Rule_T(Marking_Size(0));
+  const Size_View& s = Tenkai_Sizes();
+  const double x = Marking_Rule_T(s.W1);
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   Marking_Texts_Append(rows, Sayu_Texts(ref_straight1));
   return rows;
@@ -52,7 +56,8 @@ Marking_Texts Hopper_Texts(double ref_straight1, double, double, double) {
 
 Marking_Texts HopperTenti_Texts(double ref_straight1, double, double, double, double first_e1, double second_e1, double,
                                 double) {
-  const double x1 = Marking_Rule_T(first_e1), x2 = second_e1 / 2, side = Marking_Rule_S(Marking_Size(1), ref_straight1);
+  const Size_View& s = Tenkai_Sizes();
+  const double x1 = Marking_Rule_T(first_e1), x2 = second_e1 / 2, side = Marking_Rule_S(s.H1, ref_straight1);
   return Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板, "1"), x1, 0, 0},
                        {2, Marking_Key_WH, Plate_Label(L::天板, "2"), x2, 0, 0},
                        {3, Marking_Key_WH, Plate_Label(L::地板, "1"), x1, 0, 0},
@@ -63,7 +68,8 @@ Marking_Texts HopperTenti_Texts(double ref_straight1, double, double, double, do
 
 Marking_Texts HopperTuma_Texts(double ref_straight1, double, double, double, double side_first_e1,
                                double side_second_e1, double, double) {
-  const double x = Marking_Rule_T(Marking_Size(0));
+  const Size_View& s = Tenkai_Sizes();
+  const double x = Marking_Rule_T(s.W1);
   const double s1 = Marking_Rule_S(side_first_e1, ref_straight1), s2 = side_second_e1 / 2;
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   Marking_Texts_Append(rows, Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板, "1"), s1, 0, 0},
@@ -88,11 +94,12 @@ Marking_Texts HopperTate_Texts(double ref_straight1, double, double, double, dou
 }
 
 Marking_Texts Hagoita_Texts(int16_t division, double extension1, double extension2, double slant, double ref_straight) {
-  const double x = Marking_Rule_T(Marking_Size(0));
+  const Size_View& s = Tenkai_Sizes();
+  const double x = Marking_Rule_T(s.W1);
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
-  const double first = Marking_Rule_H(Marking_Size(1), ref_straight);
+  const double first = Marking_Rule_H(s.H1, ref_straight);
   // The last wrap piece is marked 100 mm short of the far end of the run it starts on.
-  const double side = Marking_Size(1) / 2 + Marking_Positive(Marking_Size(52));
+  const double side = s.H1 / 2 + Marking_Positive(s.Tenchi_Top);
   const double run = extension1 + extension2 + slant - 100;
   switch (division) {
     case 1:
@@ -100,14 +107,14 @@ Marking_Texts Hagoita_Texts(int16_t division, double extension1, double extensio
       break;
     case 2:
     case 3: {
-      const double start = division == 2 ? Marking_Size(2) : Marking_Size(2) / 2;
+      const double start = division == 2 ? s.W2 : s.W2 / 2;
       Marking_Texts_Append(rows, Marking_Texts{{3, Marking_Key_HW, Item_Label(" W1"), first, 0, 0},
                                                {4, Marking_Key_HW, Item_Label(" W2"), side, start + run, 0}});
       break;
     }
     case 4:
       Marking_Texts_Append(rows, Marking_Texts{{3, Marking_Key_HW, Item_Label(" W1"), first, 0, 0},
-                                               {4, Marking_Key_HW, Item_Label(" W2"), Marking_Size(3) / 2, 0, 0},
+                                               {4, Marking_Key_HW, Item_Label(" W2"), s.H2 / 2, 0, 0},
                                                {5, Marking_Key_HW, Item_Label(" W3"), side, run, 0}});
       break;
     default:
@@ -117,15 +124,16 @@ Marking_Texts Hagoita_Texts(int16_t division, double extension1, double extensio
 }
 
 Marking_Texts Hopper2Mai_Texts(double a, double b) {
+  const Size_View& s = Tenkai_Sizes();
   Marking_Texts rows;
   // Plate 1 is marked on its second W face, past the seam allowance where a straight run carries it.
-  const double x1 = Marking_Size(1) + Marking_Size(0) + Marking_Size(0) / 2 + (Marking_Size(28) > 0 ? a : 0.0);
+  const double x1 = s.H1 + s.W1 + s.W1 / 2 + (s.S1 > 0 ? a : 0.0);
   if (Hanten_Sentaku == -1) {
     rows = Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::地板), x1, 0, 0}};
   } else if (Hanten_Sentaku == 0) {
     rows = Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), x1, 0, 0}};
   }
-  Marking_Texts_Append(rows, Marking_Texts{{2, Marking_Key_HW, Plate_Label(L::右板), Marking_Size(1) / 2 + b, 0, 0}});
+  Marking_Texts_Append(rows, Marking_Texts{{2, Marking_Key_HW, Plate_Label(L::右板), s.H1 / 2 + b, 0, 0}});
   return rows;
 }
 

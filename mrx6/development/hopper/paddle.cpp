@@ -1,9 +1,8 @@
 #include "mrx6/development/hopper/paddle.h"
 
 #include <array>
-#include <functional>
-
 #include <cmath>
+#include <functional>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -14,22 +13,21 @@
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
-#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
 namespace tuma_hagoita {
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The cut pairs of the strip's pieces, by piece number 1-14, as the chooser's caller hands them.
 struct Cut_Pairs {
@@ -49,38 +47,38 @@ void NoHaze_Cut(int16_t nh, const std::function<void(const std::string&)>& put) 
   if (nh == -1) put(Tuma_Cut_Square);
 }
 
-// Side 1: the S1 part E1/E14 and the taper or step E2/E13, by the side's offset (slot 8) and its S1.
+// Side 1: the S1 part E1/E14 and the taper or step E2/E13, by the side's offset (F1) and its S1.
 void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear, bool k4,
                 int16_t nh) {
-  const double f8 = Slot(8), f52 = Slot(52), f53 = Slot(53), s29 = Slot(29);
+  const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &sk = Tuma_Cut_Skew, &sq = Tuma_Cut_Square, &v = Tuma_Cut_V,
                     &no = Tuma_Cut_None;
-  if (f8 != 0 && t1 > 0) {
+  if (s.F1 != 0 && t1 > 0) {
     c.Sta(1, no);
     c.End(14, no);
     if (taper) {
-      const std::string& low = s29 == 0 && k4 ? sq : v;
-      if (f52 > 0) {
+      const std::string& low = s.S2 == 0 && k4 ? sq : v;
+      if (s.Tenchi_Top > 0) {
         c.End(1, sl);
         c.Set(2, sl, sk);
       }
-      if (f52 == 0) {
+      if (s.Tenchi_Top == 0) {
         c.End(1, v);
         c.Set(2, v, low);
       }
-      if (f52 < 0) {
+      if (s.Tenchi_Top < 0) {
         c.End(1, sl);
         c.Set(2, sk, sl);
       }
-      if (f53 < 0) {
+      if (s.Tenchi_Bottom < 0) {
         c.Set(13, sk, sl);
         c.Sta(14, sl);
       }
-      if (f53 == 0) {
+      if (s.Tenchi_Bottom == 0) {
         c.Set(13, low, v);
         c.Sta(14, v);
       }
-      if (f53 > 0) {
+      if (s.Tenchi_Bottom > 0) {
         c.Set(13, sl, sk);
         c.Sta(14, sl);
       }
@@ -90,44 +88,44 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
       c.Set(13, v, v);
       c.Sta(14, v);
     }
-  } else if (f8 != 0 && t1 == 0) {
-    c.Set(2, ear, f52 > 0 ? sk : f52 == 0 ? v : sl);
-    c.Set(13, f53 < 0 ? sk : f53 == 0 ? v : sl, ear);
-  } else if (f8 == 0 && t1 > 0) {
+  } else if (s.F1 != 0 && t1 == 0) {
+    c.Set(2, ear, s.Tenchi_Top > 0 ? sk : s.Tenchi_Top == 0 ? v : sl);
+    c.Set(13, s.Tenchi_Bottom < 0 ? sk : s.Tenchi_Bottom == 0 ? v : sl, ear);
+  } else if (s.F1 == 0 && t1 > 0) {
     c.Sta(1, no);
     c.End(14, no);
     if (taper) {
-      if (f52 > 0) {
+      if (s.Tenchi_Top > 0) {
         c.End(1, sl);
         c.Set(2, sk, sl);
       }
-      if (f52 == 0 && t2 > 0) {
+      if (s.Tenchi_Top == 0 && t2 > 0) {
         c.End(1, no);
         NoHaze_Cut(nh, [&](const std::string& k) { c.Sta(2, k); });
         c.End(2, no);
       }
-      if (f52 == 0 && t2 == 0) {
+      if (s.Tenchi_Top == 0 && t2 == 0) {
         c.End(1, no);
         c.Set(2, no, k4 ? sq : v);
       }
-      if (f52 < 0) {
+      if (s.Tenchi_Top < 0) {
         c.End(1, sl);
         c.Set(2, sl, sk);
       }
-      if (f53 < 0) {
+      if (s.Tenchi_Bottom < 0) {
         c.Set(13, sk, sl);
         c.Sta(14, sl);
       }
-      if (f53 == 0 && t2 > 0) {
+      if (s.Tenchi_Bottom == 0 && t2 > 0) {
         c.Sta(13, no);
         NoHaze_Cut(nh, [&](const std::string& k) { c.End(13, k); });
         c.Sta(14, no);
       }
-      if (f53 == 0 && t2 == 0) {
+      if (s.Tenchi_Bottom == 0 && t2 == 0) {
         c.Set(13, k4 ? sq : v, no);
         c.Sta(14, no);
       }
-      if (f53 > 0) {
+      if (s.Tenchi_Bottom > 0) {
         c.Set(13, sl, sk);
         c.Sta(14, sl);
       }
@@ -135,16 +133,16 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
       c.Set(1, no, no);
       c.Set(14, no, no);
     }
-  } else if (f8 == 0 && t1 == 0) {
-    if (f52 != 0) {
+  } else if (s.F1 == 0 && t1 == 0) {
+    if (s.Tenchi_Top != 0) {
       c.Set(2, ear, sl);
     } else {
-      c.Set(2, no, s29 > 0 ? no : v);
+      c.Set(2, no, s.S2 > 0 ? no : v);
     }
-    if (f53 != 0) {
+    if (s.Tenchi_Bottom != 0) {
       c.Set(13, sl, ear);
     } else {
-      c.Set(13, s29 > 0 ? no : v, no);
+      c.Set(13, s.S2 > 0 ? no : v, no);
     }
   }
 }
@@ -152,7 +150,7 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
 // The S2 parts and the crossing part: V notches at every bend that runs straight across, slope cuts where
 // a flare leans the long edge.
 void Middle_Cuts(const Cut_Pairs& c, double t2) {
-  const double f8 = Slot(8), f9 = Slot(9), f52 = Slot(52), f53 = Slot(53);
+  const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &v = Tuma_Cut_V, &no = Tuma_Cut_None;
   if (t2 > 0) {
     c.End(3, v);
@@ -161,45 +159,45 @@ void Middle_Cuts(const Cut_Pairs& c, double t2) {
     c.End(10, v);
     c.Set(11, v, v);
     c.Sta(12, v);
-    c.Sta(3, f52 != 0 ? sl : f8 != 0 ? v : no);
-    c.End(5, f52 != 0 ? sl : f9 != 0 ? v : no);
-    c.End(12, f53 != 0 ? sl : f8 != 0 ? v : no);
-    c.Sta(10, f53 != 0 ? sl : f9 != 0 ? v : no);
+    c.Sta(3, s.Tenchi_Top != 0 ? sl : s.F1 != 0 ? v : no);
+    c.End(5, s.Tenchi_Top != 0 ? sl : s.F2 != 0 ? v : no);
+    c.End(12, s.Tenchi_Bottom != 0 ? sl : s.F1 != 0 ? v : no);
+    c.Sta(10, s.Tenchi_Bottom != 0 ? sl : s.F2 != 0 ? v : no);
   } else if (t2 == 0) {
-    c.Set(4, f52 != 0 ? sl : v, f52 != 0 ? sl : v);
-    c.Set(11, f53 != 0 ? sl : v, f53 != 0 ? sl : v);
+    c.Set(4, s.Tenchi_Top != 0 ? sl : v, s.Tenchi_Top != 0 ? sl : v);
+    c.Set(11, s.Tenchi_Bottom != 0 ? sl : v, s.Tenchi_Bottom != 0 ? sl : v);
   }
 }
 
-// Side 2: the taper or step E6/E9 and the S1 part E7/E8, by the side's offset (slot 9) and S1.
+// Side 2: the taper or step E6/E9 and the S1 part E7/E8, by the side's offset (F2) and S1.
 void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear) {
-  const double f9 = Slot(9), f52 = Slot(52), f53 = Slot(53), s29 = Slot(29);
+  const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &sk = Tuma_Cut_Skew, &v = Tuma_Cut_V, &no = Tuma_Cut_None;
-  if (f9 != 0 && t1 > 0) {
+  if (s.F2 != 0 && t1 > 0) {
     if (taper) {
       c.End(7, no);
       c.Sta(8, no);
-      if (f52 > 0) {
+      if (s.Tenchi_Top > 0) {
         c.Set(6, sk, sl);
         c.Sta(7, sl);
       }
-      if (f52 == 0) {
+      if (s.Tenchi_Top == 0) {
         c.Set(6, v, v);
         c.Sta(7, v);
       }
-      if (f52 < 0) {
+      if (s.Tenchi_Top < 0) {
         c.Set(6, sl, sk);
         c.Sta(7, sl);
       }
-      if (f53 < 0) {
+      if (s.Tenchi_Bottom < 0) {
         c.End(8, sl);
         c.Set(9, sl, sk);
       }
-      if (f53 == 0) {
+      if (s.Tenchi_Bottom == 0) {
         c.End(8, v);
         c.Set(9, v, v);
       }
-      if (f53 > 0) {
+      if (s.Tenchi_Bottom > 0) {
         c.End(8, sl);
         c.Set(9, sk, sl);
       }
@@ -209,42 +207,42 @@ void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
       c.End(8, sl);
       c.Set(9, sl, v);
     }
-  } else if (f9 != 0 && t1 == 0) {
-    c.Set(6, f52 > 0 ? sk : f52 == 0 ? v : sl, ear);
-    c.Set(9, ear, f53 < 0 ? sk : f53 == 0 ? v : sl);
-  } else if (f9 == 0 && t1 > 0) {
+  } else if (s.F2 != 0 && t1 == 0) {
+    c.Set(6, s.Tenchi_Top > 0 ? sk : s.Tenchi_Top == 0 ? v : sl, ear);
+    c.Set(9, ear, s.Tenchi_Bottom < 0 ? sk : s.Tenchi_Bottom == 0 ? v : sl);
+  } else if (s.F2 == 0 && t1 > 0) {
     if (taper) {
       c.End(7, no);
       c.Sta(8, no);
-      if (f52 > 0) {
+      if (s.Tenchi_Top > 0) {
         c.Set(6, sk, sl);
         c.Sta(7, sl);
       }
-      if (f52 == 0 && t2 > 0) {
+      if (s.Tenchi_Top == 0 && t2 > 0) {
         c.Set(6, no, no);
         c.Sta(7, no);
       }
-      if (f52 == 0 && t2 == 0) {
+      if (s.Tenchi_Top == 0 && t2 == 0) {
         c.Set(6, v, no);
         c.Sta(7, no);
       }
-      if (f52 < 0) {
+      if (s.Tenchi_Top < 0) {
         c.Set(6, sl, sk);
         c.Sta(7, sl);
       }
-      if (f53 < 0) {
+      if (s.Tenchi_Bottom < 0) {
         c.End(8, sl);
         c.Set(9, sl, sk);
       }
-      if (f53 == 0 && t2 > 0) {
+      if (s.Tenchi_Bottom == 0 && t2 > 0) {
         c.End(8, no);
         c.Set(9, no, no);
       }
-      if (f53 == 0 && t2 == 0) {
+      if (s.Tenchi_Bottom == 0 && t2 == 0) {
         c.End(8, no);
         c.Set(9, no, v);
       }
-      if (f53 > 0) {
+      if (s.Tenchi_Bottom > 0) {
         c.End(8, sl);
         c.Set(9, sk, sl);
       }
@@ -252,19 +250,20 @@ void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
       c.Sta(7, no);
       c.End(8, no);
     }
-  } else if (f9 == 0 && t1 == 0) {
-    if (f52 > 0) c.Set(6, sk, ear);
-    if (f52 < 0) c.Set(6, sl, ear);
-    if (f52 == 0) c.Set(6, s29 > 0 ? no : v, no);
-    if (f53 < 0) c.Set(9, ear, sk);
-    if (f53 > 0) c.Set(9, ear, sl);
-    if (f53 == 0) c.Set(9, no, s29 > 0 ? no : v);
+  } else if (s.F2 == 0 && t1 == 0) {
+    if (s.Tenchi_Top > 0) c.Set(6, sk, ear);
+    if (s.Tenchi_Top < 0) c.Set(6, sl, ear);
+    if (s.Tenchi_Top == 0) c.Set(6, s.S2 > 0 ? no : v, no);
+    if (s.Tenchi_Bottom < 0) c.Set(9, ear, sk);
+    if (s.Tenchi_Bottom > 0) c.Set(9, ear, sl);
+    if (s.Tenchi_Bottom == 0) c.Set(9, no, s.S2 > 0 ? no : v);
   }
 }
 
 }  // namespace tuma_hagoita
 
 void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hagoita;
   const Cut_Pairs c{{nullptr, &cuts.TumaCut1_Sta, &cuts.TumaCut2_Sta, &cuts.TumaCut3_Sta, &cuts.TumaCut4_Sta,
                      &cuts.TumaCut5_Sta, &cuts.TumaCut6_Sta, &cuts.TumaCut7_Sta, &cuts.TumaCut8_Sta,
@@ -274,8 +273,8 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
                      &cuts.TumaCut5_End, &cuts.TumaCut6_End, &cuts.TumaCut7_End, &cuts.TumaCut8_End,
                      &cuts.TumaCut9_End, &cuts.TumaCut10_End, &cuts.TumaCut11_End, &cuts.TumaCut12_End,
                      &cuts.TumaCut13_End, &cuts.TumaCut14_End}};
-  const double sum = Slot(28) + Slot(29);
-  const bool taper = sum < Slot(12), step = sum == Slot(12);
+  const double sum = s.S1 + s.S2;
+  const bool taper = sum < s.L1, step = sum == s.L1;
   // A slanted piece that meets a connection end directly is cut along its slope when the double seam
   // carries ears (ミミ付, ミミ半分), square otherwise.
   const std::string& ear = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
@@ -285,17 +284,20 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
   Side2_Cuts(c, Tyoku1, Tyoku2, taper, step, ear);
 }
 
-double Hagoita_Args::L2() const { return tuma_hagoita::Slot(2) + MageHosei; }
+double Hagoita_Args::L2() const {
+  const Size_View& s = Tenkai_Sizes();
+  return s.W2 + MageHosei;
+}
 
 Hagoita_Case Hagoita_Case_Now() {
-  return tuma_hagoita::Slot(28) + tuma_hagoita::Slot(29) == tuma_hagoita::Slot(12) ? Hagoita_Case::Step
-                                                                                   : Hagoita_Case::Taper;
+  const Size_View& s = Tenkai_Sizes();
+  return s.S1 + s.S2 == s.L1 ? Hagoita_Case::Step : Hagoita_Case::Taper;
 }
 
 void Hagoita_Prepare(Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
-  if (Slot(28) + Slot(29) > Slot(12)) {
-    throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Shape_Name, Slot(28), Slot(29), Slot(12));
+  const Size_View& s = Tenkai_Sizes();
+  if (s.S1 + s.S2 > s.L1) {
+    throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Shape_Name, s.S1, s.S2, s.L1);
   }
   if (Rib_Ari == -1 && Rib_Pitch_Count > HopRib_Ribs()) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Shape_Name, Rib_Pitch_Count, HopRib_Ribs());
@@ -304,43 +306,66 @@ void Hagoita_Prepare(Hagoita_Args& a) {
   Tuma_Cuts cuts = Tuma_Cuts::Now();
   TumaHaze_Hagoita(a.Tyoku1, a.Tyoku2, cuts);
   cuts.Keep();
-  a.TaperLen = Slot(12) - a.Tyoku1 - a.Tyoku2 - a.SetuTyoku1 - a.SetuTyoku2;
-  Hop_Ang1 = Atn_Deg(a.TaperLen, std::fabs(Slot(8)));
-  Hop_Ang2 = Atn_Deg(a.TaperLen, std::fabs(Slot(9)));
+  a.TaperLen = s.L1 - a.Tyoku1 - a.Tyoku2 - a.SetuTyoku1 - a.SetuTyoku2;
+  Hop_Ang1 = Atn_Deg(a.TaperLen, std::fabs(s.F1));
+  Hop_Ang2 = Atn_Deg(a.TaperLen, std::fabs(s.F2));
   Edge_Flag = 0;
 }
 
 void Hagoita_Angles(int k, const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
-  const double f52 = Slot(52), f53 = Slot(53);
+  const Size_View& sz = Tenkai_Sizes();
   // The lean of each slanted part against the strip, 0 where the side has no slanted length.
-  const double t1a = a.Slope1 > 0 ? Vec_Deg(a.Slope1, std::fabs(f52)) : 0;
-  const double t2a = a.Slope2 > 0 ? Vec_Deg(a.Slope2, std::fabs(f52)) : 0;
-  const double t1b = a.Slope1 > 0 ? Vec_Deg(a.Slope1, std::fabs(f53)) : 0;
-  const double t2b = a.Slope2 > 0 ? Vec_Deg(a.Slope2, std::fabs(f53)) : 0;
+  const double t1a = a.Slope1 > 0 ? Vec_Deg(a.Slope1, std::fabs(sz.Tenchi_Top)) : 0;
+  const double t2a = a.Slope2 > 0 ? Vec_Deg(a.Slope2, std::fabs(sz.Tenchi_Top)) : 0;
+  const double t1b = a.Slope1 > 0 ? Vec_Deg(a.Slope1, std::fabs(sz.Tenchi_Bottom)) : 0;
+  const double t2b = a.Slope2 > 0 ? Vec_Deg(a.Slope2, std::fabs(sz.Tenchi_Bottom)) : 0;
   // The crossing part meets both slanted parts directly when there is no S2, whatever their lengths.
-  const bool cross_a = a.Tyoku2 == 0 && f52 < 0, cross_b = a.Tyoku2 == 0 && f53 > 0;
-  const double u1a = cross_a ? 180 - Vec_Deg(a.Slope1, std::fabs(f52)) : 180;
-  const double u2a = cross_a ? 180 - Vec_Deg(a.Slope2, std::fabs(f52)) : 180;
-  const double u2b = cross_b ? 180 - Vec_Deg(a.Slope2, std::fabs(f53)) : 180;
-  const double u1b = cross_b ? 180 - Vec_Deg(a.Slope1, std::fabs(f53)) : 180;
+  const bool cross_a = a.Tyoku2 == 0 && sz.Tenchi_Top < 0, cross_b = a.Tyoku2 == 0 && sz.Tenchi_Bottom > 0;
+  const double u1a = cross_a ? 180 - Vec_Deg(a.Slope1, std::fabs(sz.Tenchi_Top)) : 180;
+  const double u2a = cross_a ? 180 - Vec_Deg(a.Slope2, std::fabs(sz.Tenchi_Top)) : 180;
+  const double u2b = cross_b ? 180 - Vec_Deg(a.Slope2, std::fabs(sz.Tenchi_Bottom)) : 180;
+  const double u1b = cross_b ? 180 - Vec_Deg(a.Slope1, std::fabs(sz.Tenchi_Bottom)) : 180;
   auto w = [](bool c, double t) { return c ? 180 - t : 180.0; };
   double s = 180, e = 180;
   switch (k) {
-    case 1: e = w(f52 > 0, t1a); break;
-    case 2: s = w(f52 > 0, t1a), e = w(f52 < 0, t1a); break;
-    case 3: s = w(f52 < 0, t1a); break;
+    case 1:
+      e = w(sz.Tenchi_Top > 0, t1a);
+      break;
+    case 2:
+      s = w(sz.Tenchi_Top > 0, t1a), e = w(sz.Tenchi_Top < 0, t1a);
+      break;
+    case 3:
+      s = w(sz.Tenchi_Top < 0, t1a);
+      break;
     case 4: s = u1a, e = u2a; break;
-    case 5: e = w(f52 < 0, t2a); break;
-    case 6: s = w(f52 < 0, t2a), e = w(f52 > 0, t2a); break;
-    case 7: s = w(f52 > 0, t2a); break;
-    case 8: e = w(f53 < 0, t2b); break;
-    case 9: s = w(f53 < 0, t2b), e = w(f53 > 0, t2b); break;
-    case 10: s = w(f53 > 0, t2b); break;
+    case 5:
+      e = w(sz.Tenchi_Top < 0, t2a);
+      break;
+    case 6:
+      s = w(sz.Tenchi_Top < 0, t2a), e = w(sz.Tenchi_Top > 0, t2a);
+      break;
+    case 7:
+      s = w(sz.Tenchi_Top > 0, t2a);
+      break;
+    case 8:
+      e = w(sz.Tenchi_Bottom < 0, t2b);
+      break;
+    case 9:
+      s = w(sz.Tenchi_Bottom < 0, t2b), e = w(sz.Tenchi_Bottom > 0, t2b);
+      break;
+    case 10:
+      s = w(sz.Tenchi_Bottom > 0, t2b);
+      break;
     case 11: s = u2b, e = u1b; break;
-    case 12: e = w(f53 > 0, t1b); break;
-    case 13: s = w(f53 > 0, t1b), e = w(f53 < 0, t1b); break;
-    case 14: s = w(f53 < 0, t1b); break;
+    case 12:
+      e = w(sz.Tenchi_Bottom > 0, t1b);
+      break;
+    case 13:
+      s = w(sz.Tenchi_Bottom > 0, t1b), e = w(sz.Tenchi_Bottom < 0, t1b);
+      break;
+    case 14:
+      s = w(sz.Tenchi_Bottom < 0, t1b);
+      break;
     default: break;
   }
   Edge_Angle1 = s;
@@ -365,8 +390,9 @@ void S1_Piece(double dy, const std::string& cs, const std::string& ce, double le
 }  // namespace tuma_hagoita
 
 void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, const std::string* cutEnd) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hagoita;
-  const double f8 = std::fabs(Slot(8)), f9 = std::fabs(Slot(9)), f52 = Slot(52), f53 = Slot(53);
+  const double f8 = std::fabs(s.F1), f9 = std::fabs(s.F2);
   const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
   const int16_t nh = Corner_RightCut_W[1];
   const std::string& cs = cutSta ? *cutSta : TumaCut_Sta_Of(k);
@@ -394,7 +420,7 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
     case 11: Seam(0, -l2, cs, ce, l2); break;
     case 2:
       if (taper) {
-        Seam(-f52, a.Slope1, cs, ce, a.Edge1A);
+        Seam(-s.Tenchi_Top, a.Slope1, cs, ce, a.Edge1A);
       } else if (f8 > 0) {
         if (nh == 0) Seam(0, f8, cs, ce, f8);
         if (nh == -1) Seam(0, f8, Tuma_Cut_Slope, Tuma_Cut_V, f8);
@@ -402,7 +428,7 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
       break;
     case 13:
       if (taper) {
-        Seam(f53, -a.Slope1, cs, ce, a.Edge1B);
+        Seam(s.Tenchi_Bottom, -a.Slope1, cs, ce, a.Edge1B);
       } else if (f8 > 0) {
         if (nh == 0) Seam(0, -f8, cs, ce, f8);
         if (nh == -1) Seam(0, -f8, Tuma_Cut_V, Tuma_Cut_Slope, f8);
@@ -410,14 +436,14 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
       break;
     case 6:
       if (taper) {
-        Seam(f52, a.Slope2, cs, ce, a.Edge2A);
+        Seam(s.Tenchi_Top, a.Slope2, cs, ce, a.Edge2A);
       } else if (f9 > 0) {
         Seam(0, f9, cs, ce, f9);
       }
       break;
     case 9:
       if (taper) {
-        Seam(-f53, -a.Slope2, cs, ce, a.Edge2B);
+        Seam(-s.Tenchi_Bottom, -a.Slope2, cs, ce, a.Edge2B);
       } else if (f9 > 0) {
         Seam(0, -f9, cs, ce, f9);
       }
@@ -427,45 +453,46 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
 }
 
 void Hagoita_Bottom_Cuts(const Hagoita_Args& a, bool byOffset) {
+  const Size_View& s = Tenkai_Sizes();
   SetuCut_B_Sta = a.Tyoku1 > 0 ? TumaCut14_End : TumaCut13_End;
   SetuCut_B_End = a.Tyoku1 > 0 ? TumaCut1_Sta : TumaCut2_Sta;
   if (Corner_RightCut_W[1] == -1) {
-    SetuCut_B_Sta = SetuCut_B_End =
-        !byOffset || std::fabs(tuma_hagoita::Slot(8)) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
+    SetuCut_B_Sta = SetuCut_B_End = !byOffset || std::fabs(s.F1) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
   }
 }
 
 void Hagoita_Top_Cuts(const Hagoita_Args& a) {
+  const Size_View& s = Tenkai_Sizes();
   SetuCut_B_Sta = a.Tyoku1 > 0 ? TumaCut7_End : TumaCut6_End;
   SetuCut_B_End = a.Tyoku1 > 0 ? TumaCut8_Sta : TumaCut9_Sta;
   if (Corner_RightCut_W[1] == -1) {
-    SetuCut_B_Sta = SetuCut_B_End = std::fabs(tuma_hagoita::Slot(9)) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
+    SetuCut_B_Sta = SetuCut_B_End = std::fabs(s.F2) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
   }
 }
 
 void Hagoita_Top_Edge(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
+  const Size_View& s = Tenkai_Sizes();
   // The corners lean as the slanted parts of side 2 do.
-  Setu_Ang1 = a.Slope2 > 0 ? 90 - Vec_Deg(std::fabs(Slot(52)), a.Slope2) : 0;
-  Setu_Ang2 = a.Slope2 > 0 ? 90 - Vec_Deg(std::fabs(Slot(53)), a.Slope2) : 0;
+  Setu_Ang1 = a.Slope2 > 0 ? 90 - Vec_Deg(std::fabs(s.Tenchi_Top), a.Slope2) : 0;
+  Setu_Ang2 = a.Slope2 > 0 ? 90 - Vec_Deg(std::fabs(s.Tenchi_Bottom), a.Slope2) : 0;
   Hagoita_Top_Cuts(a);
-  Setu_Edge(90, a.SetuNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, Slot(1));
+  Setu_Edge(90, a.SetuNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, s.H1);
 }
 
 void Hagoita_Bottom_Edge(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
+  const Size_View& s = Tenkai_Sizes();
   // Signed: the lean of side 1's slanted edges on either long edge.
   const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
-  Setu_Ang1 = taper ? Vec_Deg(-a.Slope1, -Slot(52)) - 180 : 0;
-  Setu_Ang2 = taper ? Vec_Deg(-a.Slope1, Slot(53)) - 180 : 0;
+  Setu_Ang1 = taper ? Vec_Deg(-a.Slope1, -s.Tenchi_Top) - 180 : 0;
+  Setu_Ang2 = taper ? Vec_Deg(-a.Slope1, s.Tenchi_Bottom) - 180 : 0;
   Hagoita_Bottom_Cuts(a, true);
-  Setu_Edge(270, a.SetuNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, Slot(1));
+  Setu_Edge(270, a.SetuNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s.H1);
 }
 
 void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
+  const Size_View& s = Tenkai_Sizes();
   const auto f = static_cast<std::size_t>(face);
-  const double s28 = Slot(28), t1 = a.Tyoku1, t2 = a.Tyoku2, taper = a.TaperLen;
+  const double t1 = a.Tyoku1, t2 = a.Tyoku2, taper = a.TaperLen;
   for (Tuma_KaikouNo = 0; Tuma_KaikouNo <= 9; ++Tuma_KaikouNo) {
     const Kaikou_Rec& r = Kaikou_List[f][static_cast<std::size_t>(Tuma_KaikouNo)];
     if (r.Keijyou_ID == 0) break;
@@ -474,9 +501,9 @@ void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Arg
       // is stretched onto the slanted side.
       Tuma_KaikouX = haze + r.X2;
       Tuma_KaikouPos = r.Y - a.SetuTyoku1;
-      if (r.Y <= s28) {
+      if (r.Y <= s.S1) {
         Tuma_KaikouY = Tuma_KaikouPos + ofs;
-      } else if (r.Y <= s28 + taper) {
+      } else if (r.Y <= s.S1 + taper) {
         Tuma_KaikouY = ofs + t1 + Div_Sin(Tuma_KaikouPos - t1, Hop_Ang1);
       } else {
         Tuma_KaikouY = ofs + t1 + a.Slope1 + (Tuma_KaikouPos - t1 - taper);
@@ -488,9 +515,9 @@ void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Arg
     } else {
       // Side 2, measured from the far end.
       Tuma_KaikouX = haze + r.X;
-      if (r.Y <= s28) {
-        Tuma_KaikouY = ofs + t2 + a.Slope2 + (s28 - r.Y);
-      } else if (r.Y <= s28 + taper) {
+      if (r.Y <= s.S1) {
+        Tuma_KaikouY = ofs + t2 + a.Slope2 + (s.S1 - r.Y);
+      } else if (r.Y <= s.S1 + taper) {
         Tuma_KaikouY = ofs + t2 + Div_Sin(r.Y2 - t2, Hop_Ang2);
       } else {
         Tuma_KaikouY = ofs + r.Y2;
@@ -547,18 +574,20 @@ struct Side_Walk {
 };
 
 Side_Walk Side_Of(int side, const Hagoita_Args& a) {
-  const double s1 = Slot(1), s3 = Slot(3), t1 = a.Tyoku1, t2 = a.Tyoku2;
-  if (side == 1) return {t1, s1, t2, s3, std::fabs(Slot(8)), a.Slope1, -1};
-  return {t2, s3, t1, s1, std::fabs(Slot(9)), a.Slope2, 1};
+  const Size_View& s = Tenkai_Sizes();
+  const double t1 = a.Tyoku1, t2 = a.Tyoku2;
+  if (side == 1) return {t1, s.H1, t2, s.H2, std::fabs(s.F1), a.Slope1, -1};
+  return {t2, s.H2, t1, s.H1, std::fabs(s.F2), a.Slope2, 1};
 }
 
 void Kei_Side_Up(const Side_Walk& w) {
+  const Size_View& s = Tenkai_Sizes();
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
     if (w.near_straight > 0) {
       Kei_Move(0, w.near_straight);
       Kei_Across(w.near_width);
     }
-    Kei_Move(w.lean * Slot(52), w.slope);
+    Kei_Move(w.lean * s.Tenchi_Top, w.slope);
     Kei_Across(w.far_width);
     if (w.far_straight > 0) {
       Kei_Move(0, w.far_straight);
@@ -579,9 +608,10 @@ void Kei_Side_Up(const Side_Walk& w) {
 
 // The same side walked back down, far end first: moves only.
 void Kei_Side_Down(const Side_Walk& w) {
+  const Size_View& s = Tenkai_Sizes();
   if (Hagoita_Case_Now() == Hagoita_Case::Taper) {
     if (w.far_straight > 0) Kei_Move(0, -w.far_straight);
-    Kei_Move(-w.lean * Slot(53), -w.slope);
+    Kei_Move(-w.lean * s.Tenchi_Bottom, -w.slope);
     if (w.near_straight > 0) Kei_Move(0, -w.near_straight);
   } else if (w.fold > 0) {
     Kei_Move(0, -w.far_straight);
@@ -598,8 +628,9 @@ void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(tum
 void Hagoita_Kei_Side2_Up(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Up(tuma_hagoita::Side_Of(2, a)); }
 
 void Hagoita_Kei_Top_Joint(const Hagoita_Args& a) {
+  const Size_View& s = Tenkai_Sizes();
   Kei_Move(0, a.SetuTyoku1);
-  Kei_Move(tuma_hagoita::Slot(1), 0);
+  Kei_Move(s.H1, 0);
   Kei_Move(0, -a.SetuTyoku1);
 }
 
@@ -607,8 +638,8 @@ void Hagoita_Kei_Side2_Down(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down
 void Hagoita_Kei_Side1_Down(const Hagoita_Args& a) { tuma_hagoita::Kei_Side_Down(tuma_hagoita::Side_Of(1, a)); }
 
 void Hagoita_Kei_Bottom(const Hagoita_Args& a) {
-  const double s1 = tuma_hagoita::Slot(1);
-  Kei_End_Straight(-s1, -a.SetuTyoku1);
+  const Size_View& s = Tenkai_Sizes();
+  Kei_End_Straight(-s.H1, -a.SetuTyoku1);
 }
 
 namespace tuma_hagoita {
@@ -638,15 +669,15 @@ void Hagoita_Rib_Run(int count, double dx, double dy, double width) {
 void Hagoita_Ribs_Side1() { tuma_hagoita::Rib_Zigzag(HopRib_Pt1, HopRib_Pt2, 1, Rib_Pitch_Count); }
 
 void Hagoita_Ribs_Side2(const Hagoita_Args& a) {
-  using tuma_hagoita::Slot;
+  const Size_View& s = Tenkai_Sizes();
   const int16_t r = Rib_Pitch_Count;
   const double w = a.Slope2 + a.Tyoku1 + a.Tyoku2;
   for (int16_t k = 1; k <= r; ++k) {
     const auto o = static_cast<int16_t>(r + 1 - k);
     const TumaRib_Rec& p = HopRib_Pt1[HopRib_Index(o, 2)];
     const TumaRib_Rec& q = HopRib_Pt2[HopRib_Index(o, 2)];
-    HopRibRev_Pt1[HopRib_Index(k, 2)] = {Slot(52) + p.X, w - p.Y, 0, 0};
-    HopRibRev_Pt2[HopRib_Index(k, 2)] = {Slot(53) - Slot(1) + Slot(3) + q.X, w - q.Y, 0, 0};
+    HopRibRev_Pt1[HopRib_Index(k, 2)] = {s.Tenchi_Top + p.X, w - p.Y, 0, 0};
+    HopRibRev_Pt2[HopRib_Index(k, 2)] = {s.Tenchi_Bottom - s.H1 + s.H2 + q.X, w - q.Y, 0, 0};
   }
   for (HopRib_Table* t : {&HopRibRev_Pt1, &HopRibRev_Pt2}) {
     for (int16_t k = 1; k <= r; ++k) {
@@ -660,15 +691,15 @@ void Hagoita_Ribs_Side2(const Hagoita_Args& a) {
 }
 
 void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
-  using tuma_hagoita::Slot;
+  const Size_View& s = Tenkai_Sizes();
   Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2();
+  const double l2 = a.L2();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The openings measure across from the bottom end's start corner, on its allowance when it is uncut.
   Hagoita_Bottom_Cuts(a, false);
   const double haze = SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0;
-  const double in52 = s52 < 0 ? -s52 : 0;
+  const double in52 = s.Tenchi_Top < 0 ? -s.Tenchi_Top : 0;
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     // The louvre face sits on side 1 where its S2 part begins.
     Kaikou_Outline(1, in52 + haze, a.Tyoku1 + a.Slope1, 1, 2, 0);
@@ -683,7 +714,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     Tuma_KaikouOfs[2] = side1;
     Tuma_KaikouHaze[2] = in52 + haze;
     Tuma_KaikouFace[3] = {4, 1, 2, 0};
-    Tuma_KaikouOfs[3] = side1 + Slot(2);
+    Tuma_KaikouOfs[3] = side1 + s.W2;
     Tuma_KaikouHaze[3] = haze;
     for (int row = 1; row <= 3; ++row) {
       const auto r = static_cast<std::size_t>(row);
@@ -696,7 +727,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   }
 
   const double start = Outline_Cnt;
-  const double x0 = s52 > 0 ? s52 : 0;
+  const double x0 = s.Tenchi_Top > 0 ? s.Tenchi_Top : 0;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
   for (int k = 1; k <= 7; ++k) Hagoita_Piece(k, a);
   Hagoita_Top_Edge(a);
@@ -709,7 +740,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xs, 0});
   Hagoita_Kei_Side1_Up(a);
   Kei_Move(0, l2);
-  Kei_Across(s3);
+  Kei_Across(s.H2);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);
@@ -732,13 +763,13 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
     if (r % 2 == 0) {
       ay = c - HopRib_Pt1[HopRib_Index(r, 1)].Y;
     } else {
-      ax = -s52 - HopRib_Pt2[HopRib_Index(r, 1)].X;
+      ax = -s.Tenchi_Top - HopRib_Pt2[HopRib_Index(r, 1)].X;
       ay = c - HopRib_Pt2[HopRib_Index(r, 1)].Y;
     }
     if (n <= 0) Rib_Move(ax, ay);
-    Hagoita_Rib_Run(n, ax, ay + m, s3);
+    Hagoita_Rib_Run(n, ax, ay + m, s.H2);
     if (n > 0 && n % 2 == 1) {
-      Rib_Move(-s3, m);
+      Rib_Move(-s.H2, m);
     } else {
       Rib_Move(0, m);
     }
@@ -752,30 +783,33 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> st;
   if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
-  st.emplace_back(-s52, d1);
+  st.emplace_back(-s.Tenchi_Top, d1);
   st.emplace_back(0, l2 + 2 * a.Tyoku2);
-  st.emplace_back(s52, d2);
+  st.emplace_back(s.Tenchi_Top, d2);
   if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
-  st.emplace_back(s1, 0);
+  st.emplace_back(s.H1, 0);
   if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
-  st.emplace_back(-s53, -d2);
+  st.emplace_back(-s.Tenchi_Bottom, -d2);
   st.emplace_back(0, -(l2 + 2 * a.Tyoku2));
-  st.emplace_back(s53, -d1);
+  st.emplace_back(s.Tenchi_Bottom, -d1);
   if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
-  st.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(st) + 2 * s1 * a.SetuTyoku1 / 1000000;
+  st.emplace_back(-s.H1, 0);
+  Plate_Area(3) = Hagoita_Area(st) + 2 * s.H1 * a.SetuTyoku1 / 1000000;
 }
 
 int16_t Hagoita_Cross_RibCount() {
-  return static_cast<int16_t>(vb::CInt(Round_Up(tuma_hagoita::Slot(2) / 300, 0)) - 1);
+  const Size_View& s = Tenkai_Sizes();
+  return static_cast<int16_t>(vb::CInt(Round_Up(s.W2 / 300, 0)) - 1);
 }
 
 double Hagoita_D1(const Hagoita_Args& a) {
-  return Hagoita_Case_Now() == Hagoita_Case::Taper ? a.Slope1 : std::fabs(tuma_hagoita::Slot(8));
+  const Size_View& s = Tenkai_Sizes();
+  return Hagoita_Case_Now() == Hagoita_Case::Taper ? a.Slope1 : std::fabs(s.F1);
 }
 
 double Hagoita_D2(const Hagoita_Args& a) {
-  return Hagoita_Case_Now() == Hagoita_Case::Taper ? a.Slope2 : std::fabs(tuma_hagoita::Slot(9));
+  const Size_View& s = Tenkai_Sizes();
+  return Hagoita_Case_Now() == Hagoita_Case::Taper ? a.Slope2 : std::fabs(s.F2);
 }
 
 double Hagoita_Area(const std::vector<std::pair<double, double>>& steps) {

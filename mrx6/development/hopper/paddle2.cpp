@@ -11,15 +11,16 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
-#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/hopper/work_state.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
@@ -27,10 +28,15 @@ namespace mrx6 {
 
 namespace tuma_hagoita2 {
 
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 bool Taper() { return Hagoita_Case_Now() == Hagoita_Case::Taper; }
-double Start_X_In() { return Slot(52) < 0 ? -Slot(52) : 0; }
-double Start_X_Out() { return Slot(52) > 0 ? Slot(52) : 0; }
+double Start_X_In() {
+  const Size_View& s = Tenkai_Sizes();
+  return s.Tenchi_Top < 0 ? -s.Tenchi_Top : 0;
+}
+double Start_X_Out() {
+  const Size_View& s = Tenkai_Sizes();
+  return s.Tenchi_Top > 0 ? s.Tenchi_Top : 0;
+}
 
 // Where a piece's inner-shape and rib lists start: the contour's start, on the allowance when the bottom
 // end's start corner is uncut.
@@ -102,15 +108,15 @@ void Center_Face5(int piece, const Hagoita_Args& a, double h, double haze1) {
 // The fold lines of a piece that stands on the cut below side 2: from (x, 0) up `rise`, across the
 // plate, up side 2, the top joint, down side 2 and back down to the cut.
 void Side2_Piece_Folds(double x, double rise, const Hagoita_Args& a) {
-  const double s3 = Slot(3);
+  const Size_View& s = Tenkai_Sizes();
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x, 0});
   Kei_Move(0, rise);
-  Kei_Across(s3);
+  Kei_Across(s.H2);
   Hagoita_Kei_Side2_Up(a);
   Hagoita_Kei_Top_Joint(a);
   Hagoita_Kei_Side2_Down(a);
   Kei_Move(0, -rise);
-  Kei_Move(-s3, 0);
+  Kei_Move(-s.H2, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
@@ -120,17 +126,18 @@ void Side2_Piece_Folds(double x, double rise, const Hagoita_Args& a) {
 // its net area with the joint strip at end 1 and the cut's seam of allowance `seam`; the piece's end.
 void Side2_Piece_Close(double x, double rise, int count, double first, double rest, double seam,
                        const Hagoita_Args& a) {
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), d2 = Hagoita_D2(a);
+  const Size_View& sz = Tenkai_Sizes();
+  const double d2 = Hagoita_D2(a);
   Side2_Piece_Folds(x, rise, a);
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x, 0});
-    Hagoita_Rib_Run(count, 0, first, s3);
+    Hagoita_Rib_Run(count, 0, first, sz.H2);
     if (count <= 0) {
       Rib_Move(0, rise);
     } else if (count % 2 == 1) {
-      Rib_Move(-s3, rest);
+      Rib_Move(-sz.H2, rest);
     } else {
       Rib_Move(0, rest);
     }
@@ -141,24 +148,25 @@ void Side2_Piece_Close(double x, double rise, int count, double first, double re
 
   std::vector<std::pair<double, double>> st;
   st.emplace_back(0, rise + a.Tyoku2);
-  st.emplace_back(s52, d2);
+  st.emplace_back(sz.Tenchi_Top, d2);
   if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
-  st.emplace_back(s1, 0);
+  st.emplace_back(sz.H1, 0);
   if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
-  st.emplace_back(-s53, -d2);
+  st.emplace_back(-sz.Tenchi_Bottom, -d2);
   st.emplace_back(0, -(rise + a.Tyoku2));
-  st.emplace_back(-s3, 0);
-  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * seam / 1000000;
+  st.emplace_back(-sz.H2, 0);
+  Plate_Area(4) = Hagoita_Area(st) + sz.H1 * a.SetuTyoku1 / 1000000 + sz.H2 * seam / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 }  // namespace tuma_hagoita2
 
 void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hagoita2;
   Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2(), h = l2 / 2;
+  const double l2 = a.L2(), h = l2 / 2;
   const bool hagoita = Shape_Name == "ﾊｺﾞｲﾀ";
 
   // ---- Piece 1: side 1 and the first half of the crossing part.
@@ -175,7 +183,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   Hagoita_Piece(3, a);
   Hagoita_Angles(4, a);
   Haze_Edge(0, h, TumaCut4_Sta, Tuma_Cut_Square, Tuma_Seam_Double, h);
-  Cut_Edge(s3, 0, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
+  Cut_Edge(s.H2, 0, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ ｾﾝﾀｰ繋ぎ", s.H2);
   Hagoita_Angles(11, a);
   Haze_Edge(0, -h, Tuma_Cut_Square, TumaCut11_End, Tuma_Seam_Double, h);
   Hagoita_Piece(12, a);
@@ -189,7 +197,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   Hagoita_Kei_Side1_Up(a);
   Kei_Move(0, h);
-  Kei_Move(s3, 0);
+  Kei_Move(s.H2, 0);
   Kei_Move(0, -h);
   Hagoita_Kei_Side1_Down(a);
   Hagoita_Kei_Bottom(a);
@@ -208,8 +216,8 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
     const int16_t r = Rib_Pitch_Count;
     const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     const TumaRib_Rec& last = r % 2 == 0 ? HopRib_Pt1[HopRib_Index(r, 1)] : HopRib_Pt2[HopRib_Index(r, 1)];
-    const double ax = r % 2 == 0 ? 0 : -s52 - last.X, ay = c - last.Y;
-    Hagoita_Rib_Run(k, ax, ay + m, s3);
+    const double ax = r % 2 == 0 ? 0 : -s.Tenchi_Top - last.X, ay = c - last.Y;
+    Hagoita_Rib_Run(k, ax, ay + m, s.H2);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
@@ -217,19 +225,19 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   const double d1 = Hagoita_D1(a);
   std::vector<std::pair<double, double>> st;
   if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
-  st.emplace_back(-s52, d1);
+  st.emplace_back(-s.Tenchi_Top, d1);
   st.emplace_back(0, h + a.Tyoku2);
-  st.emplace_back(s3, 0);
+  st.emplace_back(s.H2, 0);
   st.emplace_back(0, -(h + a.Tyoku2));
-  st.emplace_back(s53, -d1);
+  st.emplace_back(s.Tenchi_Bottom, -d1);
   if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
-  st.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W / 1000000;
+  st.emplace_back(-s.H1, 0);
+  Plate_Area(3) = Hagoita_Area(st) + s.H1 * a.SetuTyoku1 / 1000000 + s.H2 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End, Op::Piece_Start});
 
   // ---- Piece 2: the second half of the crossing part and side 2, from the centre cut.
   if (hagoita) {
-    Side2_Openings(a, Slot(2) / 2);
+    Side2_Openings(a, s.W2 / 2);
     Center_Face5(2, a, h, 0);
   }
   const double x0 = Start_X_In();
@@ -246,7 +254,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   Hagoita_Piece(10, a);
   Hagoita_Angles(11, a);
   Haze_Edge(0, -h, TumaCut11_Sta, Tuma_Cut_Square, Tuma_Seam_Double, h);
-  Cut_Edge(-s3, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
+  Cut_Edge(-s.H2, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s.H2);
   Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
 
   // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
@@ -261,8 +269,9 @@ Hagoita_Nuki Hagoita_Nuki_Now() {
 }
 
 void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cornerJoin) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hagoita2;
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
+  const double f8 = std::fabs(s.F1);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool taper = Taper();
   const int16_t nh = Corner_RightCut_W[1];
@@ -279,13 +288,13 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   Hagoita_Angles(2, a);
   if (t2 > 0) {
     if (taper) {
-      Haze_Edge(-s52, a.Slope1, nh == -1 ? sl : TumaCut2_Sta, TumaCut2_End, seam, a.Edge1A);
+      Haze_Edge(-s.Tenchi_Top, a.Slope1, nh == -1 ? sl : TumaCut2_Sta, TumaCut2_End, seam, a.Edge1A);
     } else if (f8 > 0) {
       if (nh == 0) Haze_Edge(0, f8, TumaCut2_Sta, TumaCut2_End, seam, f8);
       if (nh == -1) Haze_Edge(0, f8, sl, Tuma_Cut_V, seam, f8);
     }
   } else {
-    Haze_EdgeR_Box(-s52, a.Slope1, TumaCut2_Sta, sl, seam, a.Edge1A, 0, hn.HN2W);
+    Haze_EdgeR_Box(-s.Tenchi_Top, a.Slope1, TumaCut2_Sta, sl, seam, a.Edge1A, 0, hn.HN2W);
   }
   if (t2 > 0) {
     Hagoita_Angles(3, a);
@@ -293,7 +302,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   }
   // The cut edge, joined to the crossing part by the double joining seam.
   Edge_Flag = 3072;
-  Haze_EdgeR_Box(s3, 0, sl, sl, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", s3, hn.HN1W, hn.HN1W);
+  Haze_EdgeR_Box(s.H2, 0, sl, sl, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", s.H2, hn.HN1W, hn.HN1W);
   Edge_Flag = 0;
   // Down from the cut.
   if (t2 > 0) {
@@ -303,13 +312,13 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   Hagoita_Angles(13, a);
   if (t2 > 0) {
     if (taper) {
-      Haze_Edge(s53, -a.Slope1, TumaCut13_Sta, nh == -1 ? sl : TumaCut13_End, seam, a.Edge1B);
+      Haze_Edge(s.Tenchi_Bottom, -a.Slope1, TumaCut13_Sta, nh == -1 ? sl : TumaCut13_End, seam, a.Edge1B);
     } else if (f8 > 0) {
       if (nh == 0) Haze_Edge(0, -f8, TumaCut13_Sta, TumaCut13_End, seam, f8);
       if (nh == -1) Haze_Edge(0, -f8, Tuma_Cut_V, sl, seam, f8);
     }
   } else if (taper) {
-    Haze_EdgeR_Box(s53, -a.Slope1, sl, TumaCut13_End, seam, a.Edge1B, hn.HN2W, 0);
+    Haze_EdgeR_Box(s.Tenchi_Bottom, -a.Slope1, sl, TumaCut13_End, seam, a.Edge1B, hn.HN2W, 0);
   } else if (f8 > 0) {
     Haze_EdgeR_Box(0, -f8, cornerJoin ? sl : Tuma_Cut_Square, TumaCut13_End, seam, f8, hn.HN2W, 0);
   }
@@ -320,14 +329,15 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   // Fold lines: the bends of side 1, the pen crossing to the second long edge at the cut.
   const double x1 = Body_X();
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
-  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
+  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s.H1, s.H2, s.Tenchi_Top, s.Tenchi_Bottom);
   Hagoita_Kei_Bottom(a);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
+  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s.H1, s.H2, s.Tenchi_Top, s.Tenchi_Bottom);
 }
 
 void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hagoita2;
   Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
@@ -335,7 +345,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
   Hagoita_Side1_Piece(a, hn, true);
 
   // ---- Piece 2: the crossing part from the cut, round the bend and up side 2.
-  const double s3 = Slot(3), l2 = a.L2();
+  const double l2 = a.L2();
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -345,7 +355,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
     Tuma_KaikouOfs[1] = 0;
     Tuma_KaikouHaze[1] = Start_X_In();
     Tuma_KaikouFace[2] = {4, 1, 2, 0};
-    Tuma_KaikouOfs[2] = Slot(2);
+    Tuma_KaikouOfs[2] = s.W2;
     Tuma_KaikouHaze[2] = 0;
     for (int row = 1; row <= 2; ++row) {
       const auto r = static_cast<std::size_t>(row);
@@ -382,7 +392,7 @@ void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
   }
   // The cut edge, joined to side 1 by the single end-plate seam.
   Edge_Flag = 3072;
-  Haze_EdgeR(-s3, 0, sl, sl, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", s3, hn.HN1, hn.HN1);
+  Haze_EdgeR(-s.H2, 0, sl, sl, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", s.H2, hn.HN1, hn.HN1);
   Edge_Flag = 0;
   Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Shape_Name);
 

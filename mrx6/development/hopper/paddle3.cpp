@@ -10,15 +10,16 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/end_straight.h"
-#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/openings.h"
-#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/hopper/paddle.h"
+#include "mrx6/development/hopper/work_state.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -28,8 +29,6 @@ namespace tuma_hagoita3 {
 
 const std::string Seam_Join = "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
 const std::string Seam_Tuma_Single = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The seam-free lengths at the cuts: HN1 / HN1W at both ends of the crossing piece's / side pieces' cut
 // edges (patterns 1 and 2), HN2 / HN2W of their long edges where they meet a cut (pattern 2 only); none
@@ -77,7 +76,8 @@ void Cut_Edge(double dx, const std::string& seam, bool record, double length, do
 
 // Piece 1: side 1 from connection end 1 up to the cut at the crossing part.
 void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
+  const Size_View& s = Tenkai_Sizes();
+  const double f8 = std::fabs(s.F1);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool nh = Corner_RightCut_W[1] == -1;
 
@@ -88,7 +88,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
     Place_Face_Rows(a);
   }
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 
   // First long edge up: S1, the taper or step, S2; with no S2 the slanted part runs into the cut.
   Hagoita_Piece(1, a);
@@ -100,10 +100,10 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
     Haze_EdgeR_Box(0, t2, TumaCut3_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, t2, 0, hn.HN2W);
   } else {
     Hagoita_Angles(2, a);
-    Haze_EdgeR_Box(-s52, a.Slope1, TumaCut2_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge1A, 0, hn.HN2W);
+    Haze_EdgeR_Box(-s.Tenchi_Top, a.Slope1, TumaCut2_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge1A, 0, hn.HN2W);
   }
   // The corner angles stay those of the last piece.
-  Cut_Edge(s3, Seam_Join, true, s3, hn.HN1W);
+  Cut_Edge(s.H2, Seam_Join, true, s.H2, hn.HN1W);
   // Second long edge down: S2, the taper or step, S1.
   if (t2 > 0) {
     Hagoita_Angles(12, a);
@@ -113,7 +113,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   } else {
     Hagoita_Angles(13, a);
     if (taper) {
-      Haze_EdgeR_Box(s53, -a.Slope1, Tuma_Cut_Slope, TumaCut13_End, Tuma_Seam_Double, a.Edge1B, hn.HN2W, 0);
+      Haze_EdgeR_Box(s.Tenchi_Bottom, -a.Slope1, Tuma_Cut_Slope, TumaCut13_End, Tuma_Seam_Double, a.Edge1B, hn.HN2W, 0);
     } else if (f8 > 0) {
       Haze_EdgeR_Box(0, -f8, Tuma_Cut_Square, TumaCut13_End, Tuma_Seam_Double, f8, hn.HN2W, 0);
     }
@@ -123,18 +123,19 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Tuma_Contour_Check(start, "first piece of the end plate of " + Shape_Name);
 
   // Fold lines where the side bends, the joint line of end 1 round its allowance.
-  const double x1 = (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
+  const double x1 = (s.Tenchi_Top > 0 ? s.Tenchi_Top : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
-  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
-  Kei_End_Straight(-s1, -TyokuSun_W1);
+  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s.H1, s.H2, s.Tenchi_Top, s.Tenchi_Bottom);
+  Kei_End_Straight(-s.H1, -TyokuSun_W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
+  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s.H1, s.H2, s.Tenchi_Top, s.Tenchi_Bottom);
 }
 
 // Piece 2: the crossing part between its two cuts.
 void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
-  const double s3 = Slot(3), l2 = a.L2();
+  const Size_View& s = Tenkai_Sizes();
+  const double l2 = a.L2();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     Kaikou_Outline(1, 0, 0, 1, 2, 0);
@@ -153,16 +154,16 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
     }
   };
   long_edge(l2, Tuma_Set.ハゼ抜きパターン == 2);
-  Cut_Edge(s3, Seam_Tuma_Single, false, s3, hn.HN1);
+  Cut_Edge(s.H2, Seam_Tuma_Single, false, s.H2, hn.HN1);
   long_edge(-l2, Tuma_Set.Boxハゼ抜きパターン == 2);
-  Cut_Edge(-s3, Seam_Tuma_Single, false, s3, hn.HN1);
+  Cut_Edge(-s.H2, Seam_Tuma_Single, false, s.H2, hn.HN1);
   Tuma_Contour_Check(start, "crossing piece of the end plate of " + Shape_Name);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, l2);
-  Kei_Move(s3, 0);
+  Kei_Move(s.H2, 0);
   Kei_Move(0, -l2);
-  Kei_Move(-s3, 0);
+  Kei_Move(-s.H2, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs of its own at the 300 pitch, centred on the piece.
@@ -172,18 +173,18 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, 0});
     const int16_t n = Hagoita_Cross_RibCount();
     const double margin = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
-    Hagoita_Rib_Run(n, 0, margin, s3);
+    Hagoita_Rib_Run(n, 0, margin, s.H2);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
-  Plate_Area(4) = Hagoita_Area({{0, l2}, {s3, 0}, {0, -l2}, {-s3, 0}}) + s3 * TumaHazeSiro_S * 2 / 1000000;
+  Plate_Area(4) = Hagoita_Area({{0, l2}, {s.H2, 0}, {0, -l2}, {-s.H2, 0}}) + s.H2 * TumaHazeSiro_S * 2 / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 // Piece 3: side 2 from its cut up to connection end 1.
 void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53);
+  const Size_View& s = Tenkai_Sizes();
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool nh = Corner_RightCut_W[1] == -1;
 
@@ -192,7 +193,7 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
     One_Face(4, 1, 2, 0, 0, false);
     Place_Face_Rows(a);
   }
-  const double x3 = s52 < 0 ? -s52 : 0;
+  const double x3 = s.Tenchi_Top < 0 ? -s.Tenchi_Top : 0;
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x3, 0});
 
@@ -204,7 +205,7 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
     Hagoita_Piece(6, a, &c);
   } else {
     Hagoita_Angles(6, a);
-    Haze_EdgeR_Box(s52, a.Slope2, Tuma_Cut_Slope, TumaCut6_End, Tuma_Seam_Double, a.Edge2A, hn.HN2W, 0);
+    Haze_EdgeR_Box(s.Tenchi_Top, a.Slope2, Tuma_Cut_Slope, TumaCut6_End, Tuma_Seam_Double, a.Edge2A, hn.HN2W, 0);
   }
   Hagoita_Piece(7, a);
   Hagoita_Top_Edge(a);
@@ -217,18 +218,18 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
     Haze_EdgeR_Box(0, -t2, TumaCut10_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, t2, 0, hn.HN2W);
   } else {
     Hagoita_Angles(9, a);
-    Haze_EdgeR_Box(-s53, -a.Slope2, TumaCut9_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge2B, 0, hn.HN2W);
+    Haze_EdgeR_Box(-s.Tenchi_Bottom, -a.Slope2, TumaCut9_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge2B, 0, hn.HN2W);
   }
-  Cut_Edge(-s3, Seam_Join, true, s3, hn.HN1W);
+  Cut_Edge(-s.H2, Seam_Join, true, s.H2, hn.HN1W);
   Tuma_Contour_Check(start, "third piece of the end plate of " + Shape_Name);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x3, 0});
   Hagoita_Kei_Side2_Up(a);
   Kei_Move(0, TyokuSun_W1);
-  Kei_Move(s1, 0);
+  Kei_Move(s.H1, 0);
   Kei_Move(0, -TyokuSun_W1);
   Hagoita_Kei_Side2_Down(a);
-  Kei_Move(-s3, 0);
+  Kei_Move(-s.H2, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
@@ -243,14 +244,14 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> steps;
   steps.emplace_back(0, t2);
-  steps.emplace_back(s52, d2);
+  steps.emplace_back(s.Tenchi_Top, d2);
   if (t1 > 0) steps.emplace_back(0, t1);
-  steps.emplace_back(s1, 0);
+  steps.emplace_back(s.H1, 0);
   if (t1 > 0) steps.emplace_back(0, -t1);
-  steps.emplace_back(-s53, -d2);
+  steps.emplace_back(-s.Tenchi_Bottom, -d2);
   if (t2 > 0) steps.emplace_back(0, -t2);
-  steps.emplace_back(-s3, 0);
-  Plate_Area(5) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
+  steps.emplace_back(-s.H2, 0);
+  Plate_Area(5) = Hagoita_Area(steps) + s.H1 * a.SetuTyoku1 / 1000000 + s.H2 * TumaHazeSiro_W / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 

@@ -13,7 +13,7 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/opening_state.h"
-#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"

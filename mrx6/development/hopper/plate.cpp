@@ -19,7 +19,7 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/hopper/piece.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"

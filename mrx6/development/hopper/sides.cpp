@@ -13,14 +13,15 @@
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
-#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
@@ -30,11 +31,15 @@ double Hop_TaperLen = 0;
 
 namespace tuma_hopper {
 
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
-
 // The lean of the left and right slanted edges against the plate's axis, degrees.
-double Lean1() { return Vec_Deg(std::fabs(Hop_Len), std::fabs(Slot(52))); }
-double Lean2() { return Vec_Deg(std::fabs(Hop_Len), std::fabs(Slot(53))); }
+double Lean1() {
+  const Size_View& s = Tenkai_Sizes();
+  return Vec_Deg(std::fabs(Hop_Len), std::fabs(s.Tenchi_Top));
+}
+double Lean2() {
+  const Size_View& s = Tenkai_Sizes();
+  return Vec_Deg(std::fabs(Hop_Len), std::fabs(s.Tenchi_Bottom));
+}
 
 void Angles(double a1, double a2) {
   Edge_Angle1 = a1;
@@ -100,6 +105,7 @@ int16_t Bottom_Kind(int16_t PlateNo) {
 // The openings of the plate's face: along the plate, an opening on the taper is stretched onto the
 // slanted plate; one in the end-2 straight part is measured on from the top of the taper.
 void Openings(int16_t PlateNo, double Allow1) {
+  const Size_View& s = Tenkai_Sizes();
   Tuma_Kaikou_Clear();
   Hop_KaikouFaceCnt[0] = 1;
   const bool p1 = PlateNo == 1;
@@ -108,15 +114,14 @@ void Openings(int16_t PlateNo, double Allow1) {
   Tuma_KaikouOfs[1] = 0;
   Tuma_KaikouHaze[1] = SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0;
   Tuma_KaikouFace[1] = {face, static_cast<int16_t>(p1 ? 2 : 1), 1, 0};
-  const double s28 = Slot(28);
   for (Tuma_KaikouNo = 0; Tuma_KaikouNo <= 9; ++Tuma_KaikouNo) {
     const Kaikou_Rec& r = Kaikou_List[static_cast<std::size_t>(face)][static_cast<std::size_t>(Tuma_KaikouNo)];
     if (r.Keijyou_ID == 0) break;
     Tuma_KaikouX = Tuma_KaikouHaze[1] + (p1 ? r.X2 : r.X);
     Tuma_KaikouPos = r.Y - Allow1;
-    if (r.Y <= s28) {
+    if (r.Y <= s.S1) {
       Tuma_KaikouY = Tuma_KaikouPos + Tuma_KaikouOfs[1];
-    } else if (r.Y <= s28 + Hop_TaperLen) {
+    } else if (r.Y <= s.S1 + Hop_TaperLen) {
       Tuma_KaikouY = Hop_Tyoku1 + Tuma_KaikouOfs[1] + Div_Sin(Tuma_KaikouPos - Hop_Tyoku1, slope);
     } else {
       Tuma_KaikouY = Hop_Tyoku1 + Tuma_KaikouOfs[1] + Hop_Len + (Tuma_KaikouPos - Hop_Tyoku1 - Hop_TaperLen);
@@ -134,17 +139,17 @@ void Openings(int16_t PlateNo, double Allow1) {
 
 void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::string& LeftKind,
                      const std::string& RightKind, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
   const std::string& N = Tuma_Cut_None;
   const std::string& K = Tuma_Cut_Slope;
   const std::string& S = Tuma_Cut_Skew;
   const std::string& E = E_Cut();
-  const double s52 = Slot(52), s53 = Slot(53);
   const bool offset = std::fabs(Offset) > 0;
 
   // The straight run-outs: cut on the slope where the slanted part or the offset step turns off them.
-  const bool left_turns = std::fabs(s52) > 0 || (s52 == 0 && offset);
-  const bool right_turns = std::fabs(s53) > 0 || (s53 == 0 && offset);
+  const bool left_turns = std::fabs(s.Tenchi_Top) > 0 || (s.Tenchi_Top == 0 && offset);
+  const bool right_turns = std::fabs(s.Tenchi_Bottom) > 0 || (s.Tenchi_Bottom == 0 && offset);
   if (Tyoku1 > 0) {
     cuts.TumaCut1_Sta = N;
     cuts.TumaCut1_End = left_turns ? K : N;
@@ -199,17 +204,17 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
 }
 
 void Hop_Prepare(double Tyoku1, double PlateLen, double Tyoku2, double Offset) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
-  const double s52 = Slot(52), s53 = Slot(53);
   const std::string variant = Tyoku1 > 0 ? (Tyoku2 > 0 ? "S1直_S2直" : "S1直_S2無")
                                          : (Tyoku2 > 0 ? "S1無_S2直" : "S1無_S2無");
-  const std::string left = s52 > 0 ? "左辺_左ﾌﾚ" : s52 == 0 ? "左辺_直" : "左辺_右ﾌﾚ";
-  const std::string right = s53 > 0 ? "右辺_左ﾌﾚ" : s53 == 0 ? "右辺_直" : "右辺_右ﾌﾚ";
+  const std::string left = s.Tenchi_Top > 0 ? "左辺_左ﾌﾚ" : s.Tenchi_Top == 0 ? "左辺_直" : "左辺_右ﾌﾚ";
+  const std::string right = s.Tenchi_Bottom > 0 ? "右辺_左ﾌﾚ" : s.Tenchi_Bottom == 0 ? "右辺_直" : "右辺_右ﾌﾚ";
   Hop_Tyoku1 = Tyoku1;
   Hop_Tyoku2 = Tyoku2;
   Hop_Len = PlateLen;
-  Hop_FureX1 = -s52;
-  Hop_FureX2 = s53;
+  Hop_FureX1 = -s.Tenchi_Top;
+  Hop_FureX2 = s.Tenchi_Bottom;
   TumaCut_Clear();
   Tuma_Cuts cuts = Tuma_Cuts::Now();
   TumaHaze_Hopper(Offset, variant, left, right, Hop_Tyoku1, Hop_Tyoku2, cuts);
@@ -239,29 +244,30 @@ void Hop_SetuCut_A() {
 }
 
 bool Hop_Taper([[maybe_unused]] const std::string& plate) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
-  const double sum = Slot(28) + Slot(29);
-  if (sum > Slot(12)) {
-    throw Tenkai_Error(Tenkai_Msg::Side_Straights_Long, Tenkai_Shape, sum, Slot(12));
+  const double sum = s.S1 + s.S2;
+  if (sum > s.L1) {
+    throw Tenkai_Error(Tenkai_Msg::Side_Straights_Long, Tenkai_Shape, sum, s.L1);
   }
-  return sum < Slot(12);
+  return sum < s.L1;
 }
 
 void Hop_Left_Edge(double Offset, double SlantLen1) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
-  const double s52 = Slot(52);
   const double t1 = Lean1();
   const double off = std::fabs(Offset);
   const std::string& V = Tuma_Cut_V;
-  if (Slot(28) + Slot(29) < Slot(12)) {
+  if (s.S1 + s.S2 < s.L1) {
     if (Hop_Tyoku1 > 0) {
-      Angles(180, s52 > 0 ? 180 - t1 : 180);
+      Angles(180, s.Tenchi_Top > 0 ? 180 - t1 : 180);
       Run_Out(Corner_RightCut_W[1], Hop_Tyoku1, TumaCut1_Sta, TumaCut1_End, Hop_Tyoku1);
     }
-    Angles(s52 > 0 ? 180 - t1 : 180, s52 < 0 ? 180 - t1 : 180);
+    Angles(s.Tenchi_Top > 0 ? 180 - t1 : 180, s.Tenchi_Top < 0 ? 180 - t1 : 180);
     Seam(Hop_FureX1, Hop_Len, TumaCut2_Sta, TumaCut2_End, SlantLen1);
     if (Hop_Tyoku2 > 0) {
-      Angles(s52 < 0 ? 180 - t1 : 180, 180);
+      Angles(s.Tenchi_Top < 0 ? 180 - t1 : 180, 180);
       Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, TumaCut3_Sta, TumaCut3_End, Hop_Tyoku2);
     }
   } else if (off > 0) {
@@ -274,20 +280,20 @@ void Hop_Left_Edge(double Offset, double SlantLen1) {
 }
 
 void Hop_Right_Edge(double Offset, double SlantLen2) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
-  const double s53 = Slot(53);
   const double t2 = Lean2();
   const double off = std::fabs(Offset);
   const std::string& V = Tuma_Cut_V;
-  if (Slot(28) + Slot(29) < Slot(12)) {
+  if (s.S1 + s.S2 < s.L1) {
     if (Hop_Tyoku2 > 0) {
-      Angles(180, s53 > 0 ? 180 - t2 : 180);
+      Angles(180, s.Tenchi_Bottom > 0 ? 180 - t2 : 180);
       Run_Out(Corner_RightCut_W[2], -Hop_Tyoku2, TumaCut4_Sta, TumaCut4_End, Hop_Tyoku2);
     }
-    Angles(s53 > 0 ? 180 - t2 : 180, s53 < 0 ? 180 - t2 : 180);
+    Angles(s.Tenchi_Bottom > 0 ? 180 - t2 : 180, s.Tenchi_Bottom < 0 ? 180 - t2 : 180);
     Seam(Hop_FureX2, -Hop_Len, TumaCut5_Sta, TumaCut5_End, SlantLen2);
     if (Hop_Tyoku1 > 0) {
-      Angles(s53 < 0 ? 180 - t2 : 180, 180);
+      Angles(s.Tenchi_Bottom < 0 ? 180 - t2 : 180, 180);
       Run_Out(Corner_RightCut_W[1], -Hop_Tyoku1, TumaCut6_Sta, TumaCut6_End, Hop_Tyoku1);
     }
   } else if (off > 0) {
@@ -300,9 +306,9 @@ void Hop_Right_Edge(double Offset, double SlantLen2) {
 }
 
 double Hop_StartX() {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
-  const double s52 = Slot(52);
-  return (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
+  return (s.Tenchi_Top > 0 ? s.Tenchi_Top : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
 }
 
 void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Offset, double up_dx,
@@ -392,16 +398,16 @@ double Hop_Net_Area(double w1, double w3, double Offset, double up_dx, double do
 }
 
 void TumaIta_Hopper(const Hopper_Plate_Args& a) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
   if (a.PlateNo != 1 && a.PlateNo != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hopper_Plate " + std::to_string(a.PlateNo));
   }
   const std::string plate = "side plate " + std::to_string(a.PlateNo);
-  const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53);
   Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
-  Hop_TaperLen = Slot(12) - Hop_Tyoku1 - Hop_Tyoku2 - a.Allow1 - a.Allow2;
-  Hop_Ang1 = Atn_Deg(Hop_TaperLen, std::fabs(Slot(8)));
-  Hop_Ang2 = Atn_Deg(Hop_TaperLen, std::fabs(Slot(9)));
+  Hop_TaperLen = s.L1 - Hop_Tyoku1 - Hop_Tyoku2 - a.Allow1 - a.Allow2;
+  Hop_Ang1 = Atn_Deg(Hop_TaperLen, std::fabs(s.F1));
+  Hop_Ang2 = Atn_Deg(Hop_TaperLen, std::fabs(s.F2));
   Hop_SetuCut_B();
   Hop_SetuCut_A();
   const bool taper = Hop_Taper(plate);
@@ -409,42 +415,43 @@ void TumaIta_Hopper(const Hopper_Plate_Args& a) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(a.PlateNo, a.Allow1);
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 
   // End 2 meets the slanted edges directly only where no straight part stands on it.
-  if (Hop_Len > 0 && Slot(29) == 0) {
+  if (Hop_Len > 0 && s.S2 == 0) {
     Setu_Ang1 = 90 - Vec_Deg(Hop_FureX1, Hop_Len);
     Setu_Ang2 = 90 - Vec_Deg(Hop_FureX2, Hop_Len);
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
   Hop_Left_Edge(a.Offset, a.SlantLen1);
-  Setu_Edge(90, a.EndNo2, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s3);
-  if (Hop_Len > 0 && Slot(28) == 0) {
-    Setu_Ang1 = std::atan(s52 / Hop_Len) * 180 / PI;
-    Setu_Ang2 = std::atan(-s53 / Hop_Len) * 180 / PI;
+  Setu_Edge(90, a.EndNo2, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s.H2);
+  if (Hop_Len > 0 && s.S1 == 0) {
+    Setu_Ang1 = std::atan(s.Tenchi_Top / Hop_Len) * 180 / PI;
+    Setu_Ang2 = std::atan(-s.Tenchi_Bottom / Hop_Len) * 180 / PI;
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
   Hop_Right_Edge(a.Offset, a.SlantLen2);
   const int16_t K = Bottom_Kind(a.PlateNo);
   if (K == 1) {
-    TumaIta_EdgeW_A(s1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
+    TumaIta_EdgeW_A(s.H1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
   } else if (K == 2) {
-    TumaIta_EdgeW_B(s1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
+    TumaIta_EdgeW_B(s.H1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
   } else {
-    Setu_Edge(270, a.EndNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s1);
+    Setu_Edge(270, a.EndNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s.H1);
   }
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
   const double x = Hop_StartX();
-  Hop_Kei_Lines(s1, s3, a.Allow1, a.Allow2, a.Offset, Hop_FureX1, Hop_FureX2, x, taper);
+  Hop_Kei_Lines(s.H1, s.H2, a.Allow1, a.Allow2, a.Offset, Hop_FureX1, Hop_FureX2, x, taper);
   Hop_Ribs_Close(HopRib_Pt1, HopRib_Pt2, a.PlateNo, x);
 
-  const double net = Hop_Net_Area(s1, s3, a.Offset, Hop_FureX1, Hop_FureX2, taper);
-  const double joints = (s1 * a.Allow1 + s3 * a.Allow2) / 1000000;
-  const double branch =
-      K == 1 ? s1 * Mata23_Set.抱き合せ部_S / 1000000 : K == 2 ? s1 * Mata23_Set.抱き合せ部_W / 1000000 : 0;
+  const double net = Hop_Net_Area(s.H1, s.H2, a.Offset, Hop_FureX1, Hop_FureX2, taper);
+  const double joints = (s.H1 * a.Allow1 + s.H2 * a.Allow2) / 1000000;
+  const double branch = K == 1   ? s.H1 * Mata23_Set.抱き合せ部_S / 1000000
+                        : K == 2 ? s.H1 * Mata23_Set.抱き合せ部_W / 1000000
+                                 : 0;
   Plate_Area(Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" ? a.PlateNo + 4 : a.PlateNo + 2) = net + joints + branch;
 }
 

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "mrx6/development/core/plate_state.h"
-#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/hopper/work_state.h"
 
 namespace mrx6 {
 

@@ -11,7 +11,7 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"

@@ -9,13 +9,14 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
-#include "mrx6/development/core/hopper_edges.h"
-#include "mrx6/development/core/hopper_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/split_plate_edges.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/hopper/sides.h"
+#include "mrx6/development/hopper/work_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
@@ -23,8 +24,6 @@ namespace mrx6 {
 namespace tuma_hopper_split {
 
 const std::string Joining = "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The dividing line, from end 1 up (sign +1, part 2) or from end 2 down (sign -1, part 1): square cuts at
 // the ends, the slope cut where the line folds at a straight run-out or at the offset step.
@@ -63,9 +62,10 @@ void Dividing_Line(double sign, const std::string& seam, double slant, double Of
 
 // The bottom edge's corner angles: the lean of each slanted edge where it meets end 1.
 void Bottom_Angles() {
+  const Size_View& s = Tenkai_Sizes();
   if (Hop_Len > 0) {
-    Setu_Ang1 = std::atan(Slot(52) / Hop_Len) * 180 / PI;
-    Setu_Ang2 = std::atan(-Slot(53) / Hop_Len) * 180 / PI;
+    Setu_Ang1 = std::atan(s.Tenchi_Top / Hop_Len) * 180 / PI;
+    Setu_Ang2 = std::atan(-s.Tenchi_Bottom / Hop_Len) * 180 / PI;
   } else {
     Setu_Ang1 = Setu_Ang2 = 90;
   }
@@ -88,14 +88,14 @@ void Check_Plate(int16_t PlateNo) {
 }  // namespace tuma_hopper_split
 
 void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width2) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper_split;
   Check_Plate(a.PlateNo);
   const std::string plate = "left part of side plate " + std::to_string(a.PlateNo);
-  const double s52 = Slot(52);
   Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
   const bool taper = Hop_Taper(plate);
   const double start = Outline_Cnt + 1;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 
   if (Hop_Len > 0) {
     Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(std::fabs(Hop_Len), Hop_FureX1);
@@ -111,7 +111,7 @@ void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width
   if (in_fg) {
     TumaCut1_Sta = Tuma_Cut_Square;
     if (Hop_Tyoku1 > 0) {
-      TumaCut2_Sta = s52 != 0 ? Tuma_Cut_Slope : Tuma_Cut_None;
+      TumaCut2_Sta = s.Tenchi_Top != 0 ? Tuma_Cut_Slope : Tuma_Cut_None;
     } else {
       TumaCut2_Sta = Tuma_Cut_Square;
     }

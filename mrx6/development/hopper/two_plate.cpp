@@ -28,7 +28,24 @@ namespace mrx6 {
 
 namespace hopper_2mai {
 
-std::string& Slot(int i) { return Cut_Slots[static_cast<std::size_t>(i)]; }
+// The cut words of the plate's twelve edge ends, in the cut-kind slots: side A's straight run at end 1,
+// its slope and its run at end 2, each edge's end toward end 1 (Sta) and toward end 2 (End), then side
+// B's the same; side B is drawn back from end 2, so its edges take their End cut first.
+enum Cut_End : int {
+  A_Run1_Sta,
+  A_Run1_End,
+  A_Slope_Sta,
+  A_Slope_End,
+  A_Run2_Sta,
+  A_Run2_End,
+  B_Run1_Sta,
+  B_Run1_End,
+  B_Slope_Sta,
+  B_Slope_End,
+  B_Run2_Sta,
+  B_Run2_End,
+};
+std::string& Cut(Cut_End e) { return Cut_Slots[static_cast<std::size_t>(e)]; }
 
 void Angles(double a1, double a2) {
   Edge_Angle1 = a1;
@@ -107,19 +124,19 @@ void Tenkai_Hopper_2Mai() {
   const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope, &J = Tuma_Cut_Joint;
   if (F1 != 0) {
     if (C1 > 0) {
-      Slot(0) = Slot(6) = N;
-      Slot(1) = Slot(7) = Slot(2) = Slot(8) = G;
+      Cut(A_Run1_Sta) = Cut(B_Run1_Sta) = N;
+      Cut(A_Run1_End) = Cut(B_Run1_End) = Cut(A_Slope_Sta) = Cut(B_Slope_Sta) = G;
     } else {
-      Slot(2) = Slot(8) = corner_cut;
+      Cut(A_Slope_Sta) = Cut(B_Slope_Sta) = corner_cut;
     }
     if (C2 > 0) {
-      Slot(5) = Slot(11) = N;
-      Slot(4) = Slot(10) = Slot(3) = Slot(9) = G;
+      Cut(A_Run2_End) = Cut(B_Run2_End) = N;
+      Cut(A_Run2_Sta) = Cut(B_Run2_Sta) = Cut(A_Slope_End) = Cut(B_Slope_End) = G;
     } else {
-      Slot(3) = Slot(9) = corner_cut;
+      Cut(A_Slope_End) = Cut(B_Slope_End) = corner_cut;
     }
   } else {
-    for (int i = 0; i <= 11; ++i) Slot(i) = N;
+    for (int i = A_Run1_Sta; i <= B_Run2_End; ++i) Cut(static_cast<Cut_End>(i)) = N;
   }
 
   // Seam kinds by the pattern: the W pattern puts the double seam on plate 1, the S pattern the single.
@@ -139,29 +156,29 @@ void Tenkai_Hopper_2Mai() {
     if (F1 > 0) Angles(180, 180);
     if (F1 < 0) Angles(180, slope);
     if (F1 == 0) Edge_Angle1 = 180;
-    Run_Edge(C1, Slot(0), Slot(1), seamA, 1);
+    Run_Edge(C1, Cut(A_Run1_Sta), Cut(A_Run1_End), seamA, 1);
   }
   if (F1 > 0) Angles(180, slope);
   if (F1 < 0) Angles(slope, 180);
   if (F1 == 0) Angles(180, 180);
-  Haze_Edge(F1, Lr, Slot(2), Slot(3), seamA, Slant);
+  Haze_Edge(F1, Lr, Cut(A_Slope_Sta), Cut(A_Slope_End), seamA, Slant);
   if (C2 > 0) {
     if (F1 > 0) Angles(slope, 180);
     if (F1 < 0) Angles(180, 180);
     if (F1 == 0) Edge_Angle2 = 180;
-    Run_Edge(C2, Slot(4), Slot(5), seamA, 2);
+    Run_Edge(C2, Cut(A_Run2_Sta), Cut(A_Run2_End), seamA, 2);
   }
   const bool dev_at_2 = F1 > 0 && C2 == 0, dev_at_1 = F1 < 0 && C1 == 0;
   Setu_Angle1 = dev_at_2 ? dev : 0;
   Setu_Angle2 = 0;
-  Setu_Cut1 = short2 ? Tuma_Cut_Square : (F1 != 0 && C2 > 0 ? Slot(5) : Slot(3));
+  Setu_Cut1 = short2 ? Tuma_Cut_Square : (F1 != 0 && C2 > 0 ? Cut(A_Run2_End) : Cut(A_Slope_End));
   Edge_Flag = 2048;
   Setu_Edge(90, Setu_No2, seamA, Setu_Angle1, Setu_Angle2, Setu_Cut1, J, s.W2);
   Edge_Flag = 0;
   Setu_Edge(90, Setu_No2, seamA, 0, 0, J, J, s.H2);
   Setu_Angle1 = 0;
   Setu_Angle2 = dev_at_2 ? dev : 0;
-  Setu_Cut2 = short2 ? Tuma_Cut_Square : (F1 != 0 && C2 > 0 ? Slot(11) : Slot(9));
+  Setu_Cut2 = short2 ? Tuma_Cut_Square : (F1 != 0 && C2 > 0 ? Cut(B_Run2_End) : Cut(B_Slope_End));
   Edge_Flag = 1024;
   Setu_Edge(90, Setu_No2, seamA, Setu_Angle1, Setu_Angle2, J, Setu_Cut2, s.W2);
   Edge_Flag = 0;
@@ -169,21 +186,21 @@ void Tenkai_Hopper_2Mai() {
     if (F1 > 0) Angles(180, slope);
     if (F1 < 0) Angles(180, 180);
     if (F1 == 0) Edge_Angle1 = 180;
-    Run_Edge(-C2, Slot(11), Slot(10), seamA, 2);
+    Run_Edge(-C2, Cut(B_Run2_End), Cut(B_Run2_Sta), seamA, 2);
   }
   if (F1 > 0) Angles(slope, 180);
   if (F1 < 0) Angles(180, slope);
   if (F1 == 0) Angles(180, 180);
-  Haze_Edge(F1, -Lr, Slot(9), Slot(8), seamA, Slant);
+  Haze_Edge(F1, -Lr, Cut(B_Slope_End), Cut(B_Slope_Sta), seamA, Slant);
   if (C1 > 0) {
     if (F1 > 0) Angles(180, 180);
     if (F1 < 0) Angles(slope, 180);
     if (F1 == 0) Edge_Angle2 = 180;
-    Run_Edge(-C1, Slot(7), Slot(6), seamA, 1);
+    Run_Edge(-C1, Cut(B_Run1_End), Cut(B_Run1_Sta), seamA, 1);
   }
   Setu_Angle1 = dev_at_1 ? dev : 0;
   Setu_Angle2 = 0;
-  Setu_Cut1 = short1 ? Tuma_Cut_Square : (F1 != 0 && C1 > 0 ? Slot(6) : Slot(8));
+  Setu_Cut1 = short1 ? Tuma_Cut_Square : (F1 != 0 && C1 > 0 ? Cut(B_Run1_Sta) : Cut(B_Slope_Sta));
   const std::string first_end1_cut = Setu_Cut1;
   Edge_Flag = 2048;
   Setu_Edge(270, Setu_No1, seamA, Setu_Angle1, Setu_Angle2, Setu_Cut1, J, s.W1);
@@ -191,7 +208,7 @@ void Tenkai_Hopper_2Mai() {
   Setu_Edge(270, Setu_No1, seamA, 0, 0, J, J, s.H1);
   Setu_Angle1 = 0;
   Setu_Angle2 = dev_at_1 ? dev : 0;
-  Setu_Cut2 = short1 ? Tuma_Cut_Square : (F1 != 0 && C1 > 0 ? Slot(0) : Slot(2));
+  Setu_Cut2 = short1 ? Tuma_Cut_Square : (F1 != 0 && C1 > 0 ? Cut(A_Run1_Sta) : Cut(A_Slope_Sta));
   Edge_Flag = 1024;
   Setu_Edge(270, Setu_No1, seamA, Setu_Angle1, Setu_Angle2, J, Setu_Cut2, s.W1);
   Edge_Flag = 0;

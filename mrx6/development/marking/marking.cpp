@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/round_shape.h"
+#include "mrx6/development/core/roundness.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/mirror.h"

@@ -16,7 +16,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"

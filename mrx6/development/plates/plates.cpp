@@ -9,7 +9,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6 {

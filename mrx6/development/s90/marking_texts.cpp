@@ -3,6 +3,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -17,10 +18,11 @@ using L = Plate_Letter;
 }  // namespace
 
 Marking_Texts S90_Texts() {
-  const double side = Marking_Size(1) / 2 + Marking_Seam_W_If(Marking_Size(52) == 0);
+  const Size_View& s = Tenkai_Sizes();
+  const double side = s.H1 / 2 + Marking_Seam_W_If(s.Tenchi_Top == 0);
   return Marking_Texts{
-      {1, Marking_Key_WH, Plate_Label(L::天板), Marking_Size(0) / 2 + Marking_Seam_S_If(Marking_Size(52) == 0), 10, 0},
-      {2, Marking_Key_WH, Plate_Label(L::地板), Marking_Size(0) / 2 + Marking_Seam_S_If(Marking_Size(53) == 0), 10, 0},
+      {1, Marking_Key_WH, Plate_Label(L::天板), s.W1 / 2 + Marking_Seam_S_If(s.Tenchi_Top == 0), 10, 0},
+      {2, Marking_Key_WH, Plate_Label(L::地板), s.W1 / 2 + Marking_Seam_S_If(s.Tenchi_Bottom == 0), 10, 0},
       {3, Marking_Key_HW, Plate_Label(L::左板), side, 10, 0},
       {4, Marking_Key_HW, Plate_Label(L::右板), side, 10, 0}};
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "mrx6/development/core/plate_state.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

@@ -17,7 +17,7 @@
 #include "mrx6/development/s_pipe/drop.h"
 #include "mrx6/development/s_pipe/drop_detail.h"
 #include "mrx6/development/s_pipe/plate.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"

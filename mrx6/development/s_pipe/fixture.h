@@ -13,7 +13,7 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/core/plate_state.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/s_pipe/s_pipe.h"
 #include "mrx6/sketch/tenchi_offsets.h"

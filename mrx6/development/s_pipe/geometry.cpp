@@ -6,14 +6,13 @@
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 namespace skan_geometry_detail {
-
-double Slot(std::size_t k) { return Tenkai_Size[k]; }
 
 // The S curve has no solution for these sizes, for the reason given.
 [[noreturn]] void Fail(Tenkai_Msg why = Tenkai_Msg::SKan_Curve) { throw Tenkai_Error(why, Tenkai_Shape); }
@@ -45,7 +44,8 @@ double Reverse_Angle(double w, double r, double l, const char* side) {
 }
 
 void Solve_R(SKan_Module& m) {
-  const double W1 = Slot(0), W2 = Slot(2), F1 = Slot(8), F2 = Slot(9), L = m.SKan_L;
+  const Size_View& s = Tenkai_Sizes();
+  const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2, L = m.SKan_L;
   if (F1 == 0 || F2 == 0) Fail(Tenkai_Msg::SKan_No_Offset);
   const double RB1 = (L * L + F1 * F1 - 2 * W1 * F1) / (4 * F1);
   const double RA2 = (L * L + F2 * F2 - 2 * W2 * F2) / (4 * F2);
@@ -110,8 +110,9 @@ void R_Side(SKan_Module& m, const R_Side_Sizes& z, SKan_Arc& own, SKan_Arc& far,
 }
 
 void Solve_R_Straight(SKan_Module& m) {
-  const double W1 = Slot(0), W2 = Slot(2), F1 = Slot(8), F2 = Slot(9), L = m.SKan_L;
-  const double R1 = Slot(16), R3 = Slot(18);
+  const Size_View& s = Tenkai_Sizes();
+  const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2, L = m.SKan_L;
+  const double R1 = s.R1, R3 = s.R3;
   SKan_Arc &A1 = m.SKan_ArcA1, &A2 = m.SKan_ArcA2, &B1 = m.SKan_ArcB1, &B2 = m.SKan_ArcB2;
   SKan_Diag &DA = m.SKan_DiagA, &DB = m.SKan_DiagB;
   A1.R = R1 + W1;
@@ -132,10 +133,11 @@ void Solve_R_Straight(SKan_Module& m) {
 }
 
 void Solve_Inner(SKan_Module& m) {
-  const double W1 = Slot(0), W2 = Slot(2), F1 = Slot(8), F2 = Slot(9);
-  const double R2 = Slot(17), R4 = Slot(19), C1 = Slot(31), C2 = Slot(32), T42 = Slot(42), T44 = Slot(44);
+  const Size_View& s = Tenkai_Sizes();
+  const double W1 = s.W1, W2 = s.W2, F1 = s.F1, F2 = s.F2;
+  const double R2 = s.R2, R4 = s.R4, C1 = s.C1, C2 = s.C2, T42 = s.SitaR2, T44 = s.SitaR4;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
-  m.SKan_L = Slot(12) - T1 - T2;
+  m.SKan_L = s.L1 - T1 - T2;
   const double L = m.SKan_L;
   m.SKan_KakuB1 = C1 - T1;
   m.SKan_KakuA1 = C2 - T2;
@@ -182,13 +184,14 @@ void Solve_Inner(SKan_Module& m) {
 }
 
 void Solve_Square(SKan_Module& m) {
-  const double F1 = Slot(8), F2 = Slot(9), L = m.SKan_L;
+  const Size_View& s = Tenkai_Sizes();
+  const double F1 = s.F1, F2 = s.F2, L = m.SKan_L;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto net = [](double c, double t) { return c > t ? c - t : 0; };
-  m.SKan_KakuB1 = net(Slot(31), T1);
-  m.SKan_KakuA2 = net(Slot(33), T2);
-  m.SKan_KakuA1 = net(Slot(32), T1);
-  m.SKan_KakuB2 = net(Slot(34), T2);
+  m.SKan_KakuB1 = net(s.C1, T1);
+  m.SKan_KakuA2 = net(s.C3, T2);
+  m.SKan_KakuA1 = net(s.C2, T1);
+  m.SKan_KakuB2 = net(s.C4, T2);
   SKan_Diag &DA = m.SKan_DiagA, &DB = m.SKan_DiagB;
   DA.DX = F2;
   DA.DY = L - m.SKan_KakuA1 - m.SKan_KakuA2;
@@ -215,8 +218,9 @@ void Drum_Side(double L, double F, double& radius, SKan_Arc& a) {
 }
 
 void Solve_Drum(SKan_Module& m) {
-  Drum_Side(m.SKan_L, Slot(9), m.SKan_TaikoRA, m.SKan_ArcA1);
-  Drum_Side(m.SKan_L, Slot(8), m.SKan_TaikoRB, m.SKan_ArcB2);
+  const Size_View& s = Tenkai_Sizes();
+  Drum_Side(m.SKan_L, s.F2, m.SKan_TaikoRA, m.SKan_ArcA1);
+  Drum_Side(m.SKan_L, s.F1, m.SKan_TaikoRB, m.SKan_ArcB2);
 }
 
 bool Finite(const SKan_Arc& a) {
@@ -281,7 +285,7 @@ void SKan_Side_Lengths() {
 }
 
 void SKan_Drop_Angles() {
-  using skan_geometry_detail::Slot;
+  const Size_View& s = Tenkai_Sizes();
   SKan_Module& m = SKan_M;
   const std::string& t = Tenkai_Shape;
   const bool square = t == "S管_両角" || t == "S管_ﾀｲｺ";
@@ -291,8 +295,9 @@ void SKan_Drop_Angles() {
     double D;
     double &dropA, &dropB, &slopeA, &slopeB;
   };
-  for (Plate p : {Plate{std::fabs(Slot(52)), m.SKan_DropAngA1, m.SKan_DropAngB1, m.SKan_SlopeAngA1, m.SKan_SlopeAngB1},
-                  Plate{std::fabs(Slot(53)), m.SKan_DropAngA2, m.SKan_DropAngB2, m.SKan_SlopeAngA2, m.SKan_SlopeAngB2}}) {
+  for (Plate p :
+       {Plate{std::fabs(s.Tenchi_Top), m.SKan_DropAngA1, m.SKan_DropAngB1, m.SKan_SlopeAngA1, m.SKan_SlopeAngB1},
+        Plate{std::fabs(s.Tenchi_Bottom), m.SKan_DropAngA2, m.SKan_DropAngB2, m.SKan_SlopeAngA2, m.SKan_SlopeAngB2}}) {
     if (square) {
       p.dropA = p.D > 0 ? deg(m.SKan_SotoRun, p.D) : 0;
       p.dropB = p.D > 0 ? deg(m.SKan_UchiRun, p.D) : 0;
@@ -306,7 +311,7 @@ void SKan_Drop_Angles() {
 }
 
 void SKan_Side_Paths() {
-  using skan_geometry_detail::Slot;
+  const Size_View& s = Tenkai_Sizes();
   SKan_Module& m = SKan_M;
   m.SKan_PathA = {};
   m.SKan_PathB = {};
@@ -318,7 +323,7 @@ void SKan_Side_Paths() {
   auto& PA = m.SKan_PathA;
   auto& PB = m.SKan_PathB;
   std::size_t nA = 2, nB = 2;
-  PB[1].DX = Slot(0);
+  PB[1].DX = s.W1;
   const auto straight = [](SKan_PathSeg& p, double len) {
     p = {};
     p.DY = p.Chord = p.SegLen = len;
@@ -368,13 +373,13 @@ void SKan_Side_Paths() {
       nA = nB = 3;
     }
     bend(PA[nA++], m.SKan_ArcA1);
-    if (Slot(16) > 0) bend_as_solved(PB[nB++], m.SKan_ArcB1);
+    if (s.R1 > 0) bend_as_solved(PB[nB++], m.SKan_ArcB1);
     if (m.SKan_DiagA.Len > 0) {
       diag(PA[nA], m.SKan_DiagA);
-      if (Slot(18) > 0) ++nA;
+      if (s.R3 > 0) ++nA;
     }
     if (m.SKan_DiagB.Len > 0) diag(PB[nB++], m.SKan_DiagB);
-    if (Slot(18) > 0) bend_as_solved(PA[nA], m.SKan_ArcA2);
+    if (s.R3 > 0) bend_as_solved(PA[nA], m.SKan_ArcA2);
     bend(PB[nB], m.SKan_ArcB2);
     if (m.SKan_S2 > 0) {
       ++nA;

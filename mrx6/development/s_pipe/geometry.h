@@ -1,7 +1,7 @@
 // The S curve of an S pipe: both sides of the top and bottom plates solved for the variant Tenkai_Shape
 // names, then the developed lengths of the two side plates, the drop angles of the plates and the
 // segment paths of the radiused sides. Reads the development sizes and the straights and run the driver
-// has set (core/s_pipe_state.h); writes the solved records there.
+// has set (core/double_bend_state.h); writes the solved records there.
 //
 // "S管_R": two tangent arcs per side, radii solved from the width, the offset and the run.
 // "S管_R_中直": the entered bend radii joined by a straight (the two-radius solve, or the arc pair when

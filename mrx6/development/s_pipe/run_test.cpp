@@ -10,7 +10,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 

@@ -9,19 +9,20 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/core/double_bend_ribs.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/s_pipe/marking_texts.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/s_pipe/cuts.h"
-#include "mrx6/development/s_pipe/geometry.h"
-#include "mrx6/development/s_pipe/mesh.h"
-#include "mrx6/development/s_pipe/drop.h"
-#include "mrx6/development/s_pipe/plate.h"
-#include "mrx6/development/core/s_pipe_ribs.h"
-#include "mrx6/development/s_pipe/sides.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/s_pipe/cuts.h"
+#include "mrx6/development/s_pipe/drop.h"
+#include "mrx6/development/s_pipe/geometry.h"
+#include "mrx6/development/s_pipe/marking_texts.h"
+#include "mrx6/development/s_pipe/mesh.h"
+#include "mrx6/development/s_pipe/plate.h"
+#include "mrx6/development/s_pipe/sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -75,9 +76,9 @@ double Reduced(double S, double T) { return S > 0 && S >= T ? S - T : 0; }
 double Unreduced(double S) { return S > 0 ? S : 0; }
 
 void End_Straights(SKan_Module& m) {
+  const Size_View& s = Tenkai_Sizes();
   const std::string& n = Shape_Name;
-  const double s28 = Slot(28), s29 = Slot(29);
-  const double r1 = Reduced(s28, m.Piece_TyokuSun1), r2 = Reduced(s29, m.Piece_TyokuSun2);
+  const double r1 = Reduced(s.S1, m.Piece_TyokuSun1), r2 = Reduced(s.S2, m.Piece_TyokuSun2);
   static constexpr std::array<const char*, 8> both = {"S管_R",     "S管_R_中直", "S管_内角", "S管_両角",
                                                       "S管_ﾀｲｺ",   "２又_S-S",   "２又_R-S", "２又_S-C"};
   for (const char* b : both) {
@@ -87,17 +88,18 @@ void End_Straights(SKan_Module& m) {
     }
   }
   if (n == "２又_KR-S") {
-    m.SKan_S1 = Fure_Kind == "内ﾌﾚ" ? Unreduced(s28) : r1;
+    m.SKan_S1 = Fure_Kind == "内ﾌﾚ" ? Unreduced(s.S1) : r1;
     m.SKan_S2 = r2;
   } else if (n == "３又" && (Fure_Kind == "内ﾌﾚ" || Fure_Kind == "外ﾌﾚ")) {
-    const double angle = Fure_Kind == "内ﾌﾚ" ? Slot(38) : Slot(39);
-    m.SKan_S1 = angle == 90 ? r1 : Unreduced(s28);
+    const double angle = Fure_Kind == "内ﾌﾚ" ? s.Sita1 : s.Sita2;
+    m.SKan_S1 = angle == 90 ? r1 : Unreduced(s.S1);
     m.SKan_S2 = r2;
   }
 }
 
 // Ends whose straight is shorter than 10 leave no room for an ear: their corners go without.
 void Short_Ends(const SKan_Module& m) {
+  const Size_View& s = Tenkai_Sizes();
   const std::string& t = Tenkai_Shape;
   const bool square_kinds = t == "S管_内角" || t == "S管_両角" || t == "S管_ﾀｲｺ";
   const auto short_of = [](double v) { return v > 0 && v < 10; };
@@ -106,9 +108,9 @@ void Short_Ends(const SKan_Module& m) {
     double diff;
     std::size_t e;
   };
-  for (const End& e : {End{square_kinds || (t == "S管_R_中直" && Slot(16) == 0),
+  for (const End& e : {End{square_kinds || (t == "S管_R_中直" && s.R1 == 0),
                            short_of(m.SKan_S1) || short_of(m.SKan_KakuB1), m.Piece_SunDiff1, 1},
-                       End{square_kinds || (t == "S管_R_中直" && Slot(18) == 0),
+                       End{square_kinds || (t == "S管_R_中直" && s.R3 == 0),
                            short_of(m.SKan_S2) || short_of(m.SKan_KakuA2), m.Piece_SunDiff2, 2}}) {
     if (!e.examined || !e.is_short) continue;
     if (!(Mimi_Set[1] == 2 && e.diff >= 10)) Corner_RightCut_S[e.e] = -1;
@@ -119,13 +121,14 @@ void Short_Ends(const SKan_Module& m) {
 bool Radiused(const std::string& t) { return t == "S管_R" || t == "S管_R_中直"; }
 
 void Ribs(SKan_Module& m, int16_t& count) {
+  const Size_View& s = Tenkai_Sizes();
   const std::string& t = Tenkai_Shape;
   m.SKan_RibPos1.assign(m.SKan_RibPos1.size(), {});
   m.SKan_RibPos2.assign(m.SKan_RibPos2.size(), {});
   if (Radiused(t) && Rib_Ari == -1) SKan_Rib_Pos(count);
   if (Rib_Ari != -1) return;
-  m.Drop_Sign1 = Slot(52) > 0 ? -1 : 1;
-  m.Drop_Sign2 = Slot(53) > 0 ? 1 : -1;
+  m.Drop_Sign1 = s.Tenchi_Top > 0 ? -1 : 1;
+  m.Drop_Sign2 = s.Tenchi_Bottom > 0 ? 1 : -1;
   for (auto* e : {&m.SKan_RibEnd1A, &m.SKan_RibEnd1B, &m.SKan_RibEnd2A, &m.SKan_RibEnd2B}) e->assign(e->size(), {});
   if (Radiused(t)) {
     SKan_Rib_Side(1, count, m.Drop_Sign1, -m.Drop_Sign2, m.SKan_SlopeAngA1, m.SKan_SlopeAngA2);
@@ -134,6 +137,7 @@ void Ribs(SKan_Module& m, int16_t& count) {
 }
 
 void Plates(SKan_Module& m, int16_t ribCount) {
+  const Size_View& s = Tenkai_Sizes();
   const std::string& t = Tenkai_Shape;
   for (int16_t p = 1; p <= 2; ++p) {
     m.Plate_No = p;
@@ -141,7 +145,7 @@ void Plates(SKan_Module& m, int16_t ribCount) {
     m.SKan_PlateAngA = p == 1 ? m.SKan_DropAngA1 : m.SKan_DropAngA2;
     m.SKan_PlateAngB = p == 1 ? m.SKan_DropAngB1 : m.SKan_DropAngB2;
     double drop = m.Plate_Drop;
-    double r1 = Slot(16), r2 = Slot(17), r3 = Slot(18), r4 = Slot(19);
+    double r1 = s.R1, r2 = s.R2, r3 = s.R3, r4 = s.R4;
     if (t == "S管_内角") {
       SKan_CutKinds_In(m.SKan_S1, m.SKan_S2, r2, r4, drop, m.SKan_InA1, m.SKan_InB2);
     } else if (Radiused(t) || t == "S管_両角" || t == "S管_ﾀｲｺ") {
@@ -165,10 +169,10 @@ void Plates(SKan_Module& m, int16_t ribCount) {
 }  // namespace skan_driver_detail
 
 std::string SKan_Plate_Variant(const std::string& shape, double drop) {
-  using skan_driver_detail::Slot;
+  const Size_View& s = Tenkai_Sizes();
   const bool drops = std::fabs(drop) > 0;
   if (shape == "S管_R" || shape == "S管_R_中直" || shape == "S管_内角") {
-    if (!(Slot(16) >= 0 && Slot(17) > 0 && Slot(18) >= 0 && Slot(19) > 0)) return "";
+    if (!(s.R1 >= 0 && s.R2 > 0 && s.R3 >= 0 && s.R4 > 0)) return "";
     return drops ? "落ちS菅両R" : "平角S菅両R";
   }
   if (shape == "S管_両角") return drops ? "落ちS菅両角" : "平角S菅両R";
@@ -177,13 +181,14 @@ std::string SKan_Plate_Variant(const std::string& shape, double drop) {
 }
 
 void Tenkai_SKan(int16_t& /*flag*/, double& radius) {
+  const Size_View& s = Tenkai_Sizes();
   using namespace skan_driver_detail;
   SKan_Module& m = SKan_M;
   Tenkai_ItemSetup();
   m.Piece_SetuEnds_Clear();
   Piece_Ends(m);
   End_Straights(m);
-  m.SKan_L = Slot(12) - m.SKan_S1 - m.SKan_S2 - m.Piece_TyokuSun1 - m.Piece_TyokuSun2;
+  m.SKan_L = s.L1 - m.SKan_S1 - m.SKan_S2 - m.Piece_TyokuSun1 - m.Piece_TyokuSun2;
   m.SKan_Work_Clear();
   SKan_Curve_Solve();
   Short_Ends(m);

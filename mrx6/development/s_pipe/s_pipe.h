@@ -5,7 +5,7 @@
 // of the solved curve to the mesh builder (s_pipe/mesh.h).
 //
 // The driver fixes the piece ends and the end straights, solves the S curve (s_pipe/geometry.h),
-// flags the ends too short for a seam, lays out the ribs (core/s_pipe_ribs.h), and for each plate sets
+// flags the ends too short for a seam, lays out the ribs (core/double_bend_ribs.h), and for each plate sets
 // its cut kinds (s_pipe/cuts.h) and draws it by its variant: a plate that does not drop is
 // "平角S菅両R" (s_pipe/plate.h); a dropping plate ("落ちS菅両R", "落ちS菅両角", "落ちS菅ﾀｲｺ") is laid out by
 // triangles of true lengths (s_pipe/drop.h).

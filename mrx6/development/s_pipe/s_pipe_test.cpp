@@ -21,9 +21,9 @@
 #include "mrx6/development/s_pipe/drop.h"
 #include "mrx6/development/s_pipe/geometry.h"
 #include "mrx6/development/s_pipe/fixture.h"
-#include "mrx6/development/core/s_pipe_ribs.h"
+#include "mrx6/development/core/double_bend_ribs.h"
 #include "mrx6/development/s_pipe/sides.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 

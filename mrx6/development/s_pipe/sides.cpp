@@ -8,10 +8,10 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"

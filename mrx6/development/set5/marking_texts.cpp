@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -16,9 +17,10 @@
 namespace mrx6 {
 
 Marking_Texts SirentE_Box_Texts(const std::string& cut_kind) {
-  const double x = Marking_Size(0) / 2 + Marking_Size(9) + Marking_Seam_S_If(cut_kind == Tuma_Cut_None);
+  const Size_View& s = Tenkai_Sizes();
+  const double x = s.W1 / 2 + s.F2 + Marking_Seam_S_If(cut_kind == Tuma_Cut_None);
   Marking_Texts rows = TenChi_Texts(x, 20, 0, x, 30, 0);
-  const double side = Marking_Size(1) / 2;
+  const double side = s.H1 / 2;
   if (TumaIta_Bunkatu == 1) {
     rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side, 30));
   } else if (TumaIta_Bunkatu == 2) {
@@ -29,28 +31,30 @@ Marking_Texts SirentE_Box_Texts(const std::string& cut_kind) {
 }
 
 Marking_Texts TankanKoubai_Texts() {
-  return Four_Plates_Texts(Marking_Size(0) / 2 + HazeSiro_S, Marking_Size(1) / 2 + HazeSiro_W,
-                           Marking_Size(1) / 2 + UchiHazeSiro_W);
+  const Size_View& s = Tenkai_Sizes();
+  return Four_Plates_Texts(s.W1 / 2 + HazeSiro_S, s.H1 / 2 + HazeSiro_W, s.H1 / 2 + UchiHazeSiro_W);
 }
 
 Marking_Texts Gakubuchi_Texts(double k) {
+  const Size_View& s = Tenkai_Sizes();
   // The frame's pieces carry no size: line 1 is empty, the pieces numbered behind the part label, the
   // texts below the base line (and, taken in two, the second above the first piece's far edge).
-  const double below = -25, along = Marking_Size(2) / 2;
+  const double below = -25, along = s.W2 / 2;
   if (k == 0) {
-    const double across = Marking_Size(3) / 2;
+    const double across = s.H2 / 2;
     return {Plate_Own_Row(1, "", Item_Label("-1"), along, below), Plate_Own_Row(2, "", Item_Label("-2"), along, below),
             Plate_Own_Row(3, "", Item_Label("-3"), across, below), Plate_Own_Row(4, "", Item_Label("-4"), across, below)};
   }
   if (k == 1 || k == 2) {
     return {Plate_Own_Row(1, "", Item_Label("-1"), along, below),
-            Plate_Own_Row(2, "", Item_Label("-2"), along, Marking_Size(1) + Marking_Size(10) + 30)};
+            Plate_Own_Row(2, "", Item_Label("-2"), along, s.H1 + s.F3 + 30)};
   }
   return {};
 }
 
 Marking_Texts YKan_Texts() {
-  const double top = Marking_Size(0) / 2 + Marking_Size(8) + HazeSiro_S, side = Marking_Size(1) / 2 + HazeSiro_W;
+  const Size_View& s = Tenkai_Sizes();
+  const double top = s.W1 / 2 + s.F1 + HazeSiro_S, side = s.H1 / 2 + HazeSiro_W;
   Marking_Texts rows = TenChi_Texts(top, 0, 0, top, 0, 0);
   Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side),
                               Plate_Row(4, Marking_Key_HW, Plate_Label(Plate_Letter::前板), side),
@@ -59,9 +63,10 @@ Marking_Texts YKan_Texts() {
 }
 
 Marking_Texts KoubaiBox_Texts() {
+  const Size_View& s = Tenkai_Sizes();
   using Letter = Plate_Letter;
   // The sloped box stands on its sides: they take the W×H size, the plates round them the H×W one.
-  const double side = Marking_Size(0) / 2, round = Marking_Size(1) / 2;
+  const double side = s.W1 / 2, round = s.H1 / 2;
   Marking_Texts rows = {Plate_Row(1, Marking_Key_WH, Plate_Label(Letter::左板), side),
                         Plate_Row(2, Marking_Key_WH, Plate_Label(Letter::右板), side)};
   auto add = [&](std::initializer_list<Letter> letters) {
@@ -73,9 +78,9 @@ Marking_Texts KoubaiBox_Texts() {
     case 2:
     case 3: add({Letter::天板, Letter::地板}); break;
     case 4:
-      if (Marking_Size(12) > 0) {
+      if (s.L1 > 0) {
         add({Letter::前板, Letter::天板, Letter::後板, Letter::地板});
-      } else if (Marking_Size(12) == 0) {
+      } else if (s.L1 == 0) {
         add({Letter::天板, Letter::後板, Letter::地板});
       }
       break;
@@ -85,14 +90,16 @@ Marking_Texts KoubaiBox_Texts() {
 }
 
 Marking_Texts Hood_Texts() {
-  Marking_Texts rows = TenChi_Texts(Marking_Size(0) / 2, 0, 0, Marking_Size(0) / 2, 0, 0);
-  rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), Marking_Size(1) / 2));
+  const Size_View& s = Tenkai_Sizes();
+  Marking_Texts rows = TenChi_Texts(s.W1 / 2, 0, 0, s.W1 / 2, 0, 0);
+  rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), s.H1 / 2));
   return rows;
 }
 
 Marking_Texts JingasaMaru_Texts(double x, double y) {
+  const Size_View& s = Tenkai_Sizes();
   std::string text2 = Marking_ItemText;
-  if (Marking_Settings.文字列2_サイズ == 1) text2 += " " + vb::CStr(Marking_Size(0));
+  if (Marking_Settings.文字列2_サイズ == 1) text2 += " " + vb::CStr(s.W1);
   return {Plate_Own_Row(1, "", text2, x, y)};
 }
 
@@ -105,12 +112,14 @@ Marking_Texts JingasaKaku_Texts(double x, double y, int16_t j) {
 }
 
 Marking_Texts KoubaiHeisiban_Texts(double a, double b) {
-  return {Plate_Row(1, Marking_Key_WH, Item_Label(ItaNo_Hyphen), a + b + Marking_Size(0) / 2)};
+  const Size_View& s = Tenkai_Sizes();
+  return {Plate_Row(1, Marking_Key_WH, Item_Label(ItaNo_Hyphen), a + b + s.W1 / 2)};
 }
 
 Marking_Texts HenkeiTankan_Texts() {
-  const double side = Marking_Size(1) / 2;
-  Marking_Texts rows = TenChi_Texts(Marking_Size(0) / 2, 0, 0, Marking_Size(0) / 2, 0, 0);
+  const Size_View& s = Tenkai_Sizes();
+  const double side = s.H1 / 2;
+  Marking_Texts rows = TenChi_Texts(s.W1 / 2, 0, 0, s.W1 / 2, 0, 0);
   rows.push_back(Plate_Row(3, Marking_Key_HW, Plate_Label(Plate_Letter::左板), side));
   switch (TumaIta_Bunkatu) {
     case 1: rows.push_back(Plate_Row(4, Marking_Key_HW, Plate_Label(Plate_Letter::右板), side)); break;
@@ -144,7 +153,8 @@ using L = Plate_Letter;
 }  // namespace
 
 Marking_Texts SyouonTankan_Texts() {
-  const double tb = Marking_Size(0) / 2 + Marking_Size(28), lr = Marking_Size(1) / 2 + Marking_Size(28);
+  const Size_View& s = Tenkai_Sizes();
+  const double tb = s.W1 / 2 + s.S1, lr = s.H1 / 2 + s.S1;
   return Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), tb, 0, 0},
                        {2, Marking_Key_WH, Plate_Label(L::地板), tb, 0, 0},
                        {3, Marking_Key_HW, Plate_Label(L::左板), lr, 0, 0},
@@ -152,15 +162,15 @@ Marking_Texts SyouonTankan_Texts() {
 }
 
 Marking_Texts KataRHagoita_Texts() {
-  const double tb = Marking_Size(0) / 2 + HazeSiro_S, left = Marking_Size(1) / 2 + HazeSiro_W;
+  const Size_View& s = Tenkai_Sizes();
+  const double tb = s.W1 / 2 + HazeSiro_S, left = s.H1 / 2 + HazeSiro_W;
   Marking_Texts rows = Marking_Texts{{1, Marking_Key_WH, Plate_Label(L::天板), tb, 0, 0},
                                      {2, Marking_Key_WH, Plate_Label(L::地板), tb, 0, 0}};
   if (TumaIta_Bunkatu == 1) {
     Marking_Texts_Append(rows, Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板), left, 0, 0}});
   } else if (TumaIta_Bunkatu == 2) {
-    Marking_Texts_Append(rows,
-                         Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板, "1"), left, 0, 0},
-                                       {4, Marking_Key_HW, Plate_Label(L::左板, "2"), Marking_Size(1) / 2, 0, 0}});
+    Marking_Texts_Append(rows, Marking_Texts{{3, Marking_Key_HW, Plate_Label(L::左板, "1"), left, 0, 0},
+                                             {4, Marking_Key_HW, Plate_Label(L::左板, "2"), s.H1 / 2, 0, 0}});
   }
   return rows;
 }
@@ -169,16 +179,17 @@ void Making_SyouonTankan() { Marking_Texts_Store(SyouonTankan_Texts()); }
 void Making_KataRHagoita() { Marking_Texts_Store(KataRHagoita_Texts()); }
 
 Marking_Texts KoukakuErubo_Texts(double rise) {
-  const double x = Marking_Size(0) / 2 + HazeSiro_S;
-  const double y = Marking_Size(38) == 180 && rise > 0 ? rise : 0;
+  const Size_View& s = Tenkai_Sizes();
+  const double x = s.W1 / 2 + HazeSiro_S;
+  const double y = s.Sita1 == 180 && rise > 0 ? rise : 0;
   Marking_Texts rows = TenChi_Texts(x, y, 0, x, y, 0);
-  const double side = Marking_Size(1) / 2 + HazeSiro_W;
+  const double side = s.H1 / 2 + HazeSiro_W;
   if (TumaIta_Bunkatu == 1) {
     Marking_Texts_Append(rows, {{3, Marking_Key_HW, Plate_Label(L::左板), side, 0, 0},
                                 {4, Marking_Key_HW, Plate_Label(L::右板), side, 0, 0}});
   } else if (TumaIta_Bunkatu == 2) {
     Marking_Texts_Append(rows, {{3, Marking_Key_HW, Plate_Label(L::左板, " 1"), side, 0, 0},
-                                {4, Marking_Key_HW, Plate_Label(L::左板, " 2"), Marking_Size(1) / 2, 0, 0},
+                                {4, Marking_Key_HW, Plate_Label(L::左板, " 2"), s.H1 / 2, 0, 0},
                                 {5, Marking_Key_HW, Plate_Label(L::右板), side, 0, 0}});
   }
   return rows;

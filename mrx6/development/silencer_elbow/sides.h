@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 
 namespace mrx6 {
 

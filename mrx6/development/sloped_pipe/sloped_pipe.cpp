@@ -6,7 +6,7 @@
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

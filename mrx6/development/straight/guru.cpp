@@ -20,7 +20,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/select.h"

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/side_plate_area.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -18,8 +19,6 @@
 namespace mrx6 {
 
 namespace tuma_tkan {
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // What a corner plate is made of besides its edges: the first connection edge (where long side 1 ends)
 // and the second (where long side 2 ends), each with its end number, width and straight length; the width
@@ -37,19 +36,19 @@ struct Corner_Row {
 };
 
 Corner_Row Cross_Row(const std::string& corner) {
-  const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5), s7 = Slot(7);
-  if (corner == "LD") return {&Tuma_Seg_LD, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s3, s3};
-  if (corner == "LU") return {&Tuma_Seg_LU, 4, s7, TyokuSun_W4, 2, s3, TyokuSun_W2, s7, s7};
-  if (corner == "RD") return {&Tuma_Seg_RD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s5, s5};
-  if (corner == "RU") return {&Tuma_Seg_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s7};
+  const Size_View& s = Tenkai_Sizes();
+  if (corner == "LD") return {&Tuma_Seg_LD, 2, s.H2, TyokuSun_W2, 1, s.H1, TyokuSun_W1, s.H2, s.H2};
+  if (corner == "LU") return {&Tuma_Seg_LU, 4, s.H4, TyokuSun_W4, 2, s.H2, TyokuSun_W2, s.H4, s.H4};
+  if (corner == "RD") return {&Tuma_Seg_RD, 3, s.H3, TyokuSun_W3, 1, s.H1, TyokuSun_W1, s.H3, s.H3};
+  if (corner == "RU") return {&Tuma_Seg_RU, 4, s.H4, TyokuSun_W4, 3, s.H3, TyokuSun_W3, s.H4, s.H4};
   throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Cross_Corner " + corner);
 }
 
 Corner_Row TKan_Row(const std::string& corner) {
-  const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5);
-  if (corner == "LD") return {&Tuma_Seg_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s5};
-  if (corner == "LU") return {&Tuma_Seg_LU, 2, s3, TyokuSun_W2, 3, s5, TyokuSun_W3, s5, s3};
-  if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s1, s3};
+  const Size_View& s = Tenkai_Sizes();
+  if (corner == "LD") return {&Tuma_Seg_LD, 3, s.H3, TyokuSun_W3, 1, s.H1, TyokuSun_W1, s.H1, s.H3};
+  if (corner == "LU") return {&Tuma_Seg_LU, 2, s.H2, TyokuSun_W2, 3, s.H3, TyokuSun_W3, s.H3, s.H2};
+  if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s.H2, TyokuSun_W2, 1, s.H1, TyokuSun_W1, s.H1, s.H2};
   throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_T_Corner " + corner);
 }
 

@@ -3,24 +3,26 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 
 Marking_Texts UjiKan_Texts(double u1, double u2, double u3) {
-  const double c = Marking_Size(1) / 2 + HazeSiro_S;
-  const double a = Marking_Size(38);
-  const double run = Marking_Size(31) - u3;
+  const Size_View& s = Tenkai_Sizes();
+  const double c = s.H1 / 2 + HazeSiro_S;
+  const double a = s.Sita1;
+  const double run = s.C1 - u3;
   double x = 0, y = 0;
   if (a != 90) {
     x = Mul_Cos(c, a) + Mul_Cos(run, 90 - a) - std::abs(u1);
-    y = Mul_Sin(c, a) - (Mul_Sin(run, 90 - a) - (std::abs(u2) - Marking_Size(32)));
+    y = Mul_Sin(c, a) - (Mul_Sin(run, 90 - a) - (std::abs(u2) - s.C2));
   } else {
     x = std::abs(u1) - run + 70;
-    y = std::abs(u2) - Marking_Size(32) - c;
+    y = std::abs(u2) - s.C2 - c;
   }
-  const double side = Marking_Size(0) / 2 + HazeSiro_W;
+  const double side = s.W1 / 2 + HazeSiro_W;
   return {{1, Marking_Key_HW, Plate_Label(Plate_Letter::天板), x, y, 0},
           {2, Marking_Key_HW, Plate_Label(Plate_Letter::地板), x, y, 0},
           {3, Marking_Key_WH, Plate_Label(Plate_Letter::左板), side, 0, 0},

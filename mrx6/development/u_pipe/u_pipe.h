@@ -5,7 +5,7 @@
 //
 // One part: the U plate twice (top and bottom, the same contour, the areas into Part_Area 1 and 2), then
 // the two side plates that follow the inner and the outer edge, then the part's marking. The work values
-// live in the beam-wrap module (core/beam_wrap_state.h); the driver does not clear the wrap's geometry work,
+// live in the beam-wrap module (core/detour_state.h); the driver does not clear the wrap's geometry work,
 // so values it does not set keep what an earlier development left.
 #pragma once
 #include <cstdint>

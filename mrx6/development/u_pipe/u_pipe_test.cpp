@@ -16,12 +16,12 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/beam_wrap_edges.h"
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_edges.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/detour_sides.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -9,27 +9,25 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 namespace {
-
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 int16_t Pattern() { return Tuma_Set.Box5面ハゼ抜きパターン; }
 
@@ -84,8 +82,9 @@ void Side_Lines(double L1, double R1, double C1) {
 }  // namespace
 
 void Tenkai_BL5Box_4Mai() {
+  const Size_View& s = Tenkai_Sizes();
   Box_Unit_Data& u = Box_Unit;
-  u.Box_W1 = Slot(0), u.Box_H1 = Slot(1), u.Box_L1 = Slot(12), u.Box_C1 = Slot(31), u.Box_R1 = Slot(16);
+  u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_L1 = s.L1, u.Box_C1 = s.C1, u.Box_R1 = s.R1;
   u.BoxHontaiHaze_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
   u.BoxHontaiHaze_W = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
   u.BoxTunagiHaze_S = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";

@@ -16,6 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
@@ -25,27 +26,25 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/core/s_pipe_state.h"
-#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 namespace {
 
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
-
 void Size_Copy() {
+  const Size_View& s = Tenkai_Sizes();
   Box_Unit_Data& u = Box_Unit;
-  u.Box_W1 = Slot(0), u.Box_H1 = Slot(1), u.Box_L1 = Slot(12);
-  u.Box_W2 = Slot(2), u.Box_L2 = Slot(13), u.Box_H2 = Slot(3);
-  u.Box_F1 = Slot(8), u.Box_F2 = Slot(9), u.Box_F3 = Slot(10), u.Box_F4 = Slot(11);
-  u.Box_C1 = Slot(31);
-  u.Box_R1 = Slot(16), u.Box_R2 = Slot(17), u.Box_R3 = Slot(18), u.Box_R4 = Slot(19);
+  u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_L1 = s.L1;
+  u.Box_W2 = s.W2, u.Box_L2 = s.L2, u.Box_H2 = s.H2;
+  u.Box_F1 = s.F1, u.Box_F2 = s.F2, u.Box_F3 = s.F3, u.Box_F4 = s.F4;
+  u.Box_C1 = s.C1;
+  u.Box_R1 = s.R1, u.Box_R2 = s.R2, u.Box_R3 = s.R3, u.Box_R4 = s.R4;
 }
 
 void Plate_Lists_Close() {

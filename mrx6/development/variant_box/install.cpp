@@ -1,6 +1,6 @@
 #include "mrx6/checks/later_box/later_box_checks.h"
 #include "mrx6/checks/site_fittings/site_fittings_check.h"
-#include "mrx6/development/core/box_body.h"
+#include "mrx6/development/core/body_plates.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/figures/later_box/store_figures.h"

@@ -19,7 +19,9 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/geometry.h"
@@ -29,25 +31,22 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/special_seams.h"
+#include "mrx6/development/core/split_plate_edges.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/core/elbow_state.h"
-#include "mrx6/development/core/hopper_edges.h"
-#include "mrx6/development/variant_box/marking_texts.h"
-#include "mrx6/development/core/s_pipe_state.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/variant_box/variant_box.h"
-#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
 namespace {
 
 constexpr const char* Tuma_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
 constexpr const char* Tuma_W = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
-
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 std::string& Cut(int n) { return Box_Unit.Garari_Cut[static_cast<std::size_t>(n)]; }
 
@@ -561,14 +560,15 @@ void Nuki_Set() {
 }  // namespace
 
 void Tenkai_Garari_Box() {
+  const Size_View& s = Tenkai_Sizes();
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
   SKan_M.Piece_SetuEnds_Clear();
   Box_Unit_Data& u = Box_Unit;
-  u.Box_W1 = Slot(0), u.Box_H1 = Slot(1), u.Box_W2 = Slot(2), u.Box_H2 = Slot(3);
-  u.Box_F1 = Slot(8), u.Box_F2 = Slot(9), u.Box_F3 = Slot(10), u.Box_F4 = Slot(11);
-  u.Box_L1 = Slot(12), u.Box_L2 = Slot(13), u.Box_S1 = Slot(28), u.Box_S2 = Slot(29);
-  u.Box_C1 = Slot(31), u.Box_C2 = Slot(32);
+  u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_W2 = s.W2, u.Box_H2 = s.H2;
+  u.Box_F1 = s.F1, u.Box_F2 = s.F2, u.Box_F3 = s.F3, u.Box_F4 = s.F4;
+  u.Box_L1 = s.L1, u.Box_L2 = s.L2, u.Box_S1 = s.S1, u.Box_S2 = s.S2;
+  u.Box_C1 = s.C1, u.Box_C2 = s.C2;
   u.Box_Choku1 = TyokuSun_W1;
   u.Box_EndNo1 = 1;
   u.Garari_ChokuNet = TyokuSun_W1 - FG_Siro[1].FG_W;

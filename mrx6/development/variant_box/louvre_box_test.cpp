@@ -16,7 +16,7 @@
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"

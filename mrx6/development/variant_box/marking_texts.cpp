@@ -7,6 +7,7 @@
 
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/plate_anchors.h"
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -37,32 +38,36 @@ int16_t Henkei_Last_Plate(bool extra_end_plate) {
 }
 
 Marking_Texts HenkeiBox_Texts(bool extra_end_plate) {
-  Marking_Texts rows = {Plate_Row(1, Marking_Key_WH, Numbered(1), Marking_Size(12) / 2),
-                        Plate_Row(2, Marking_Key_WH, Numbered(2), Marking_Size(12) / 2)};
+  const Size_View& s = Tenkai_Sizes();
+  Marking_Texts rows = {Plate_Row(1, Marking_Key_WH, Numbered(1), s.L1 / 2),
+                        Plate_Row(2, Marking_Key_WH, Numbered(2), s.L1 / 2)};
   const int16_t last = Henkei_Last_Plate(extra_end_plate);
-  for (int16_t n = 3; n <= last; ++n) rows.push_back(Plate_Row(n, Marking_Key_HW, Numbered(n), Marking_Size(1) / 2));
+  for (int16_t n = 3; n <= last; ++n) rows.push_back(Plate_Row(n, Marking_Key_HW, Numbered(n), s.H1 / 2));
   return rows;
 }
 
 }  // namespace
 
 Marking_Texts HenkeiBoxU_Texts() {
+  const Size_View& s = Tenkai_Sizes();
   // The U box has one more end plate when its sizes S16 and S17 are both 0.
-  return HenkeiBox_Texts(Marking_Size(16) == 0 && Marking_Size(17) == 0);
+  return HenkeiBox_Texts(s.R1 == 0 && s.R2 == 0);
 }
 
 Marking_Texts HenkeiBoxL_Texts() { return HenkeiBox_Texts(false); }
 
 Marking_Texts BL5Box_Texts() {
+  const Size_View& s = Tenkai_Sizes();
   const std::string body = Cm_Pair(1, 12), ends = Cm_Pair(1, 0);
-  const double along = Marking_Size(12) / 2, across = Marking_Size(0) / 2;
+  const double along = s.L1 / 2, across = s.W1 / 2;
   return {Plate_Own_Row(1, body, Numbered(1), along), Plate_Own_Row(2, body, Numbered(2), along),
           Plate_Own_Row(3, ends, Numbered(3), across), Plate_Own_Row(4, ends, Numbered(4), across)};
 }
 
 Marking_Texts BL6BoxBunri_Texts() {
+  const Size_View& s = Tenkai_Sizes();
   const std::string size = Cm_Pair(0, 12);
-  const double body = Marking_Size(12) / 2, side = Marking_Size(1) / 2;
+  const double body = s.L1 / 2, side = s.H1 / 2;
   Marking_Texts rows = {Plate_Own_Row(1, size, Plate_Label(L::天板), body), Plate_Own_Row(2, size, Plate_Label(L::地板), body)};
   auto add = [&](std::initializer_list<L> letters) {
     int16_t n = 3;
@@ -80,10 +85,11 @@ Marking_Texts BL6BoxBunri_Texts() {
 }
 
 Marking_Texts BL6BoxBunri2_Texts() {
+  const Size_View& s = Tenkai_Sizes();
   const std::string size = Cm_Pair(2, 13);
-  const double across = Marking_Size(13) / 2, along = Marking_Size(2) / 2;
+  const double across = s.L2 / 2, along = s.W2 / 2;
   // The second part by how many plates it is taken in (S18): one, two, or four lettered round it.
-  const double kind = Marking_Size(18);
+  const double kind = s.R3;
   if (kind == 1) return {Plate_Own_Row(1, size, Item_Label(ItaNo_Hyphen), across)};
   if (kind == 2) return {Plate_Own_Row(1, size, Item_Label(""), across), Plate_Own_Row(2, size, Item_Label(ItaNo_Hyphen), across)};
   if (kind == 4) {
@@ -94,12 +100,13 @@ Marking_Texts BL6BoxBunri2_Texts() {
 }
 
 Marking_Texts GarariBox_Texts(double a, double b, double c, double d) {
-  Marking_Texts rows = TenChi_Texts(Marking_Size(0) / 2, 0, 0, Marking_Size(0) / 2, 0, 0);
-  if (Marking_Size(31) == 0) {
-    Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(L::左板), Marking_Size(1) / 2),
-                                Plate_Row(4, Marking_Key_HW, Plate_Label(L::右板), Marking_Size(1) / 2),
-                                Plate_Row(5, Marking_Key_HW, Plate_Label(L::前板), Marking_Size(3) / 2)});
-  } else if (Marking_Size(31) == 1) {
+  const Size_View& s = Tenkai_Sizes();
+  Marking_Texts rows = TenChi_Texts(s.W1 / 2, 0, 0, s.W1 / 2, 0, 0);
+  if (s.C1 == 0) {
+    Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(L::左板), s.H1 / 2),
+                                Plate_Row(4, Marking_Key_HW, Plate_Label(L::右板), s.H1 / 2),
+                                Plate_Row(5, Marking_Key_HW, Plate_Label(L::前板), s.H2 / 2)});
+  } else if (s.C1 == 1) {
     // The side and front plates divided in two pieces each.
     Marking_Texts_Append(rows, {Plate_Row(3, Marking_Key_HW, Plate_Label(L::左板, " 1"), a / 2),
                                 Plate_Row(4, Marking_Key_HW, Plate_Label(L::左板, " 2"), b / 2),
@@ -111,7 +118,10 @@ Marking_Texts GarariBox_Texts(double a, double b, double c, double d) {
   return rows;
 }
 
-Marking_Texts UchiTomoMen_Texts() { return Four_Plates_Texts(Marking_Size(0) / 2, Marking_Size(1) / 2, Marking_Size(1) / 2); }
+Marking_Texts UchiTomoMen_Texts() {
+  const Size_View& s = Tenkai_Sizes();
+  return Four_Plates_Texts(s.W1 / 2, s.H1 / 2, s.H1 / 2);
+}
 
 void Making_HenkeiBoxU() { Marking_Texts_Store(HenkeiBoxU_Texts()); }
 void Making_HenkeiBoxL() { Marking_Texts_Store(HenkeiBoxL_Texts()); }

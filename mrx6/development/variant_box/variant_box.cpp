@@ -12,12 +12,12 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/core/box_plates.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
@@ -25,11 +25,12 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
@@ -712,12 +713,11 @@ using namespace hbox_u;
 // carry none.
 constexpr int16_t Face_C1 = 6, Face_F2 = 4, Face_L1 = 5, Face_W1 = 3;
 
-double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
-
 void Size_Copy() {
+  const Size_View& s = Tenkai_Sizes();
   Box_Unit_Data& u = Box_Unit;
-  u.Box_W1 = Slot(0), u.Box_H1 = Slot(1), u.Box_L1 = Slot(12), u.Box_F1 = Slot(8), u.Box_F2 = Slot(9);
-  u.Box_C1 = Slot(31), u.Box_C2 = Slot(32), u.Box_R1 = Slot(16), u.Box_R2 = Slot(17);
+  u.Box_W1 = s.W1, u.Box_H1 = s.H1, u.Box_L1 = s.L1, u.Box_F1 = s.F1, u.Box_F2 = s.F2;
+  u.Box_C1 = s.C1, u.Box_C2 = s.C2, u.Box_R1 = s.R1, u.Box_R2 = s.R2;
   u.BoxHontaiHaze_S = Box_Body_S;
   u.BoxHontaiHaze_W = Box_Body_W;
   u.BoxTunagiHaze_S = Box_Join_S;

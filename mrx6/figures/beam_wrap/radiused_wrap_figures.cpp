@@ -190,7 +190,7 @@ void Byouga_Hari_R_Side(double W1, double L1, double L2, double L, const Wrap_Of
     Figure_Origin_Y = Print_Base_Y - 1400;
   } else {
     Figure_Origin_X = Figure_Base_X + 1000;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[1] < 400 ? 2600 : 2800);
+    Figure_Origin_Y = Figure_Base_Y - (Input_Size[Sym::H1] < 400 ? 2600 : 2800);
   }
   Dim(Sym::W1, 0, 0, 0, Wd, 180, U, S);
   if (printed) {

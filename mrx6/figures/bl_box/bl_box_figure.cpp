@@ -103,9 +103,9 @@ void Byouga_BLBox_Side(double&, double&, double& H1, double& H2, double&, double
     Figure_Origin(0);
   }
   // A long box is drawn 1500 long, its neck with it; the boxes keep the true values.
-  const double L1 = Input_Size[12];
+  const double L1 = Input_Size[Sym::L1];
   const double k = L1 > 1500 ? 1500 / L1 : 1;
-  const double D = L1 * k, L2 = Input_Size[13] * k, F2 = Input_Size[9] * k;
+  const double D = L1 * k, L2 = Input_Size[Sym::L2] * k, F2 = Input_Size[Sym::F2] * k;
   const double top = H1 + H2;
   if (Print_Mode == vb::Text_False) {
     Pic_DimLine(Size_Box(Sym::L1), 0, 0, top, D, top, 0, 90, 300);

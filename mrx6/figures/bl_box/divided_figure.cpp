@@ -27,9 +27,9 @@ double Slot(std::size_t i) { return Input_Size[i]; }
 
 // Two heights scaled to a fixed total, so that a printed schematic shows only their ratio.
 void Scale_Heights(double total, double& h1, double& h2) {
-  const double sum = Slot(1) + Slot(3);
-  h1 = sum > 0 ? Slot(1) * total / sum : 0;
-  h2 = sum > 0 ? Slot(3) * total / sum : 0;
+  const double sum = Slot(Sym::H1) + Slot(Sym::H2);
+  h1 = sum > 0 ? Slot(Sym::H1) * total / sum : 0;
+  h2 = sum > 0 ? Slot(Sym::H2) * total / sum : 0;
 }
 
 }  // namespace
@@ -39,14 +39,15 @@ void Byouga_BL6Box_Bunkatu() {
   if (Print_Mode != vb::Text_True) Pic_Clear();
   Scale_BaseSize = 500;
   Figure_Origin(0);
-  const double W1 = Slot(0), H1 = Slot(1), W2 = Slot(2), H2 = Slot(3), F1 = Slot(8), R1 = Slot(16);
+  const double W1 = Slot(Sym::W1), H1 = Slot(Sym::H1), W2 = Slot(Sym::W2), H2 = Slot(Sym::H2), F1 = Slot(Sym::F1),
+               R1 = Slot(Sym::R1);
   const BL_Front front{W1, W2, F1, 0, H2, H1, true};
   BL_Front_Dims(front, 100, 150);
   BL_Fold_Seam_Box();
   BL_Front_Outline(front, R1 > 0);
   BL_Largest_Size(W1, H1);
   if (Print_Mode != vb::Text_True) Byouga_BL6Box_Side();
-  Show_Figure_Area(BL_Box_Area(true, W1, Slot(12), H1, W2, Slot(13), H2));
+  Show_Figure_Area(BL_Box_Area(true, W1, Slot(Sym::L1), H1, W2, Slot(Sym::L2), H2));
 }
 
 void Byouga_BL6Box_Side() {
@@ -60,11 +61,11 @@ void Byouga_BL6Box_Side() {
   } else {
     Figure_Origin(0);
   }
-  const double L1 = Slot(12);
+  const double L1 = Slot(Sym::L1);
   const double k = L1 > 1500 ? 1500 / L1 : 1;
-  const double D = L1 * k, L2 = Slot(13) * k, F2 = Slot(9) * k;
-  const double C1 = Slot(31) * k, C2 = Slot(32) * k, C3 = Slot(33) * k;
-  double H1 = Slot(1), H2 = Slot(3);
+  const double D = L1 * k, L2 = Slot(Sym::L2) * k, F2 = Slot(Sym::F2) * k;
+  const double C1 = Slot(Sym::C1) * k, C2 = Slot(Sym::C2) * k, C3 = Slot(Sym::C3) * k;
+  double H1 = Slot(Sym::H1), H2 = Slot(Sym::H2);
   if (!entry) Scale_Heights(800, H1, H2);
   const double T = H1 + H2;
   const int n = Bunkatu_Su[0];
@@ -77,7 +78,7 @@ void Byouga_BL6Box_Side() {
     Pic_DimLine(Size_Box(Sym::L2), 0, F2, 0, F2 + L2, 0, 0, 270, 100);
     // The middle pieces have no box of their own: their length stands over each of them.
     if (Figure_Ready == -1)
-      for (int v = 0; v <= n - 3; ++v) Pic_TextCenter(v * C3 + C3 / 2 + C1, T + 200, vb::CStr(Slot(33)));
+      for (int v = 0; v <= n - 3; ++v) Pic_TextCenter(v * C3 + C3 / 2 + C1, T + 200, vb::CStr(Slot(Sym::C3)));
   } else {
     Pic_DimLineMode(Size_Box(Sym::F2), 0, 0, 0, F2, 0, 0, 270, 100, 0);
     Pic_DimLineMode(Size_Box(Sym::L1), 0, 0, T, D, T, 0, 90, 100, 0);
@@ -89,11 +90,11 @@ void Byouga_BL6Box_Side() {
       for (int i = 1; i <= n; ++i) {
         const double y = n < 4 ? 500 : (i % 2 == 1 ? 600 : 400);
         if (i == 1) {
-          Pic_TextCenter(C1 / 2, y, vb::CStr(Slot(31)));
+          Pic_TextCenter(C1 / 2, y, vb::CStr(Slot(Sym::C1)));
         } else if (i == n) {
-          Pic_TextCenter((n - 2) * C3 + C2 / 2 + C1, y, vb::CStr(Slot(32)));
+          Pic_TextCenter((n - 2) * C3 + C2 / 2 + C1, y, vb::CStr(Slot(Sym::C2)));
         } else {
-          Pic_TextCenter((i - 2) * C3 + C3 / 2 + C1, y, vb::CStr(Slot(33)));
+          Pic_TextCenter((i - 2) * C3 + C3 / 2 + C1, y, vb::CStr(Slot(Sym::C3)));
         }
       }
     }
@@ -106,7 +107,7 @@ void Byouga_BL6Box_Side() {
   Pic_Line(F2, 0, F2, H2, 2);
   Pic_Line(F2 + L2, 0, F2 + L2, H2, 2);
   Pic_Line(F2, 0, F2 + L2, 0, 2);
-  if (Slot(16) > 0) Pic_Line(F2, 40, F2 + L2, 40, 6);
+  if (Slot(Sym::R1) > 0) Pic_Line(F2, 40, F2 + L2, 40, 6);
 
   if (n > 1) {
     Pic_Line(C1, 0, C1, T, 6);
@@ -125,9 +126,9 @@ void Byouga_BL6Box_Side() {
 void Byouga_BL6Box_Print() {
   double H1 = 0, H2 = 0;
   Scale_Heights(600, H1, H2);
-  const BL_Front front{Slot(0), Slot(2), Slot(8), 1400, H2, H1, true};
+  const BL_Front front{Slot(Sym::W1), Slot(Sym::W2), Slot(Sym::F1), 1400, H2, H1, true};
   BL_Front_Dims(front, 50, 200);
-  BL_Front_Outline(front, Slot(16) > 0);
+  BL_Front_Outline(front, Slot(Sym::R1) > 0);
 }
 
 void Byouga_BL5Box_Print() {
@@ -136,15 +137,15 @@ void Byouga_BL5Box_Print() {
   Pic_Line(1500, 0, 1500, 800, 2);
   Pic_Line(0, 0, 1500, 0, 2);
   Pic_Line(0, 800, 1500, 800, 2);
-  if (Slot(16) > 0) Pic_Line(0, 40, 1500, 40, 6);
+  if (Slot(Sym::R1) > 0) Pic_Line(0, 40, 1500, 40, 6);
   Pic_DimLineMode(Size_Box(Sym::L1), 0, 0, 800, 1500, 800, 0, 90, 100, 0);
   Pic_DimLineMode(Size_Box(Sym::H1), 0, 1500, 0, 1500, 800, 0, 0, 100, 0);
 }
 
 void Byouga_BL5Box_Print_Side() {
-  const BL_Front front{Slot(0), 0, 0, 1400, 0, 600, false};
+  const BL_Front front{Slot(Sym::W1), 0, 0, 1400, 0, 600, false};
   BL_Front_Dims(front, 0, -1);
-  BL_Front_Outline(front, Slot(16) > 0);
+  BL_Front_Outline(front, Slot(Sym::R1) > 0);
 }
 
 }  // namespace mrx6

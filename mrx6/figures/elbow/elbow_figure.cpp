@@ -284,16 +284,16 @@ void Division_Angles(Erubo_Sizes& s, int16_t n) {
     return;
   }
   if (Silent_Check != 0) {
-    s.DivA1 = Input_Size[38];
-    s.DivA2 = Input_Size[39];
+    s.DivA1 = Input_Size[Sym::Sita1];
+    s.DivA2 = Input_Size[Sym::Sita2];
     // A stored or imported angle outside the bend (not above 0, or first and last leaving nothing for
     // the middle pieces) would divide by the cosine of 90°: such an item is split evenly instead.
     const bool usable = s.DivA1 > 0 && s.DivA2 > 0 && (n == 2 ? s.DivA1 + s.DivA2 == 90 : s.DivA1 + s.DivA2 < 90);
     if (!usable) {
       s.DivA1 = 90.0 / n;
       s.DivA2 = 90 - (n - 1) * s.DivA1;
-      Input_Size[38] = s.DivA1;
-      Input_Size[39] = s.DivA2;
+      Input_Size[Sym::Sita1] = s.DivA1;
+      Input_Size[Sym::Sita2] = s.DivA2;
     }
     f.TB_BunSita[0].Text = vb::CStr(s.DivA1);
     f.TB_BunSita[1].Text = vb::CStr(s.DivA2);
@@ -309,8 +309,8 @@ void Division_Angles(Erubo_Sizes& s, int16_t n) {
     s.DivA1 = Div_Angle_List[0];
     s.DivA2 = Div_Angle_List[1];
   }
-  Input_Size[38] = s.DivA1;
-  Input_Size[39] = s.DivA2;
+  Input_Size[Sym::Sita1] = s.DivA1;
+  Input_Size[Sym::Sita2] = s.DivA2;
 }
 
 void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& side) {

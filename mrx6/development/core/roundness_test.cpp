@@ -1,4 +1,4 @@
-#include "mrx6/development/core/round_shape.h"
+#include "mrx6/development/core/roundness.h"
 
 #include <gtest/gtest.h>
 

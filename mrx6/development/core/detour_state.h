@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/development/core/s_pipe_state.h"
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/double_bend_state.h"
+#include "mrx6/development/core/detour_sides.h"
 
 namespace mrx6 {
 
-// One edge of a long side of a plate: the side-plate edge table's record (core/beam_wrap_sides.h).
+// One edge of a long side of a plate: the side-plate edge table's record (core/detour_sides.h).
 using Hari_EdgeRec = Hari_Edge_Rec;
 // Element (side 1-2, line 1-2, edge 1-5).
 using Hari_EdgeTable = std::array<std::array<std::array<Hari_EdgeRec, Hari_EdgeMax + 1>, 3>, 3>;

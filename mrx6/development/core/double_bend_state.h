@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "mrx6/development/core/window_values.h"
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/streams.h"
 #include "platform/geometry/point2.h"

@@ -1,4 +1,4 @@
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 
 namespace mrx6 {
 

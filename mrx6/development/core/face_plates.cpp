@@ -1,4 +1,4 @@
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 
 #include <array>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_hosei.h"
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 

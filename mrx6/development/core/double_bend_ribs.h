@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 
 namespace mrx6 {
 

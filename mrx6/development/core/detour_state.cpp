@@ -1,4 +1,4 @@
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_state.h"
 
 namespace mrx6 {
 

@@ -1,4 +1,4 @@
-#include "mrx6/development/core/straight_plates.h"
+#include "mrx6/development/core/flat_plates.h"
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"

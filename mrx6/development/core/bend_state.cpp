@@ -1,4 +1,4 @@
-#include "mrx6/development/core/elbow_state.h"
+#include "mrx6/development/core/bend_state.h"
 
 #include "mrx6/shell/spec_refresh.h"
 

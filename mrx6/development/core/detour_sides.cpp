@@ -1,4 +1,4 @@
-#include "mrx6/development/core/beam_wrap_sides.h"
+#include "mrx6/development/core/detour_sides.h"
 
 #include <cmath>
 #include <vector>

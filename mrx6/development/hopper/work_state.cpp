@@ -1,4 +1,4 @@
-#include "mrx6/development/core/hopper_state.h"
+#include "mrx6/development/hopper/work_state.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "mrx6/development/core/box_plates.h"
+#include "mrx6/development/core/face_plates.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/plate_state.h"
 
 namespace mrx6 {

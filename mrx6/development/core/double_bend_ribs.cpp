@@ -1,4 +1,4 @@
-#include "mrx6/development/core/s_pipe_ribs.h"
+#include "mrx6/development/core/double_bend_ribs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/s_pipe_state.h"
+#include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"

@@ -1,4 +1,4 @@
-#include "mrx6/development/core/branch_remap.h"
+#include "mrx6/development/core/arm_remap.h"
 
 #include <cmath>
 

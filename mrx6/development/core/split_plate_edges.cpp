@@ -1,4 +1,4 @@
-#include "mrx6/development/core/hopper_edges.h"
+#include "mrx6/development/core/split_plate_edges.h"
 
 #include <cmath>
 #include <string>

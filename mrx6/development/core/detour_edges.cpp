@@ -1,4 +1,4 @@
-#include "mrx6/development/core/beam_wrap_edges.h"
+#include "mrx6/development/core/detour_edges.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/core/beam_wrap_state.h"
+#include "mrx6/development/core/detour_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
