@@ -60,23 +60,15 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
 // sloped closing plates; the other shapes' values for any other shape.
 enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box5, BL_Box, Closing_Plate,
                                          Cut_Plate, None };
+// Which leg of a two- or three-way branch the branch remap moves into the slots its part's development
+// reads (core/branch_remap.h).
+enum class Size_Remap : uint8_t {
+  Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC, Branch_3
+};
 
 // How the size remap moves a shape's entered sizes into the slots its development reads (which slots, on
-// which part of a divided item): a straight duct loses its flange margins; the elbows are turned end for
-// end (each kind with its own slots and offsets), the silencer elbows and the inner-taper silencer elbow
-// too; the hoppers by their split; the flat closing plates take H1 as W and W1 as the length; the round-
-// cornered hopper, the louvre chamber and its box type; the variable elbows, the divided S pipes and the
-// divided wrap by their parts; the sloped elbows as elbows that keep their radii and slope; the six- and
-// five-face boxes their second end and length from the first; the separate BL six-face box restates its
-// slots; each two- and three-way branch moves the sizes of the leg its part develops (core/branch_remap.h).
-// None: nothing moves.
-enum class Size_Remap : uint8_t {
-  None, Straight, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow, Both_Taper_Elbow, Silencer_Elbow,
-  Silencer_Taper_Elbow, Hopper, Hopper_Top_Bottom, Hopper_Ends, Hopper_Lengthwise, Closing_Plate, Hopper_R,
-  Garari_Chamber, Garari_Box, Variable_Elbow, S_Split2, S_Split3, Harimaki_Split, Sloped_Elbow, Box,
-  BL6_Split, Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC,
-  Branch_3
-};
+// which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp).
+using Size_Remap_Fn = void (*)();
 
 // Which of a part's development sizes are its report sizes W1, W2, H1, H2: ends 1 and 2 as they stand, the
 // elbows' from their far end (the way they are developed), the round cut plate's W1 its diameter (slot 16,
@@ -530,8 +522,8 @@ struct Family_Shape {
   Size_Correction_Fn size_after_correction = nullptr;
   // The correction values handed on.
   Correction_Values correction_values = Correction_Values::Other;
-  // The size remap's row.
-  Size_Remap size_remap = Size_Remap::None;
+  // The size remap of the shape, a function of its family's folder; none: nothing moves.
+  Size_Remap_Fn size_remap = nullptr;
   // The development reads remapped sizes even in a run that did not ask for the remap (the remap then
   // runs again where the run's remap already ran).
   bool remap_always = false;

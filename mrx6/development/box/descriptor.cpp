@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"
+#include "mrx6/development/box/size_remap.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Box6_Correct,
      .correction_values = Correction_Values::Box,
-     .size_remap = Size_Remap::Box,
+     .size_remap = &Box_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1"},
      .recalc = kBox_Recalc,
@@ -59,7 +60,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_correction = &Box5_Correct,
      .size_after_correction = &Box5_After_Correction,
      .correction_values = Correction_Values::Box5,
-     .size_remap = Size_Remap::Box,
+     .size_remap = &Box_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 S1 S2"},
      .recalc = kBox_Recalc,

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/branch/size_remap.h"
 
 #include <array>
 
@@ -33,7 +34,7 @@ constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, Branch_Setup::Legs 
 constexpr Family_Shape kBranch_Shapes[] = {
     {.name = "２又_R-R",
      .check = "NumSet_2Mata_RR",
-     .size_remap = Size_Remap::Branch_RR,
+     .size_remap = &Branch_RR_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 F1 F2 R1 R2 W3 H3 F3 F4 R3 R4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 8 9 10 11 16 17 18 19 0i"},
      .load = {.offsets = Load_Rules::Offsets::Fork_Right},
@@ -64,7 +65,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_R-S",
      .check = "NumSet_2Mata_RS",
-     .size_remap = Size_Remap::Branch_RS,
+     .size_remap = &Branch_RS_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 F1 F2 R1 R2 W3 H3 F3 F4 L1 C1 C2",
                     .rule = Size_Slot_Row::Rule::Two_Way_RS},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i"},
@@ -100,7 +101,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .division = {.outer_flare_two = true}},
     {.name = "２又_S-S",
      .check = "NumSet_2Mata_SS",
-     .size_remap = Size_Remap::Branch_SS,
+     .size_remap = &Branch_SS_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 L1 C1 C2 R1 R3 F3 F4 L2 C3 C4 R7 R8"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 36 37 24 16 17 18 19 20 21 22 23 41 42 43 44 45 46 47 48 35"},
      .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
@@ -121,7 +122,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_C-C",
      .check = "NumSet_2Mata_CC",
-     .size_remap = Size_Remap::Branch_CC,
+     .size_remap = &Branch_CC_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 F2 L1 C1 C2 L2 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 8 9 10 11 31 32 33 34"},
      .branch_setup = {.core_offset = true},
@@ -140,7 +141,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_KR-KR",
      .check = "NumSet_2Mata_KRKR",
-     .size_remap = Size_Remap::Branch_KRKR,
+     .size_remap = &Branch_KRKR_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 Sita2 C3 C4 R3 R4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 30 49 50 0d 0d 0i"},
      .branch_setup = {.show_haze2 = true,
@@ -163,7 +164,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_KR-S",
      .check = "NumSet_2Mata_KRS",
-     .size_remap = Size_Remap::Branch_KRS,
+     .size_remap = &Branch_KRS_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 F1 F2 L1 C3 C4 R5 R6"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d 31 32 33 34 35 36 37 23 38 43 44 45 46 0i"},
      .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction_And_Elbow),
@@ -186,7 +187,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .half_row_line1_pairs = true},
     {.name = "２又_R-C",
      .check = "NumSet_2Mata_RC",
-     .size_remap = Size_Remap::Branch_RC,
+     .size_remap = &Branch_RC_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 F1 F2 L1 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50"},
      .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction),
@@ -207,7 +208,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "２又_S-C",
      .check = "NumSet_2Mata_SC",
-     .size_remap = Size_Remap::Branch_SC,
+     .size_remap = &Branch_SC_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 L1 C1 C2 R1 R3 F3 F4 L2 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
@@ -227,7 +228,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .spec_preset = {.thickness_legs = 2}},
     {.name = "３又",
      .check = "NumSet_3Mata",
-     .size_remap = Size_Remap::Branch_3,
+     .size_remap = &Branch_3_Remap,
      .size_slots = {.boxes = "Sita1 Sita2 W1 H1 S1 S3 S2 W2 H2 C1 C2 R1 R2 W3 H3 C3 C4 R3 R4 W4 H4 F1 F2 L1 L2 L3"},
      .recalc = {.arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 21 22 23 31 32 33 34 35 36 37 25 45 46 47 48 49 50 0d 0d 0d 0d 0i"},
      .joining_seam = Joining_Seam::Branch,

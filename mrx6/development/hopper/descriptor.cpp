@@ -2,6 +2,7 @@
 #include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/hopper/size_remap.h"
 
 #include <array>
 
@@ -36,7 +37,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ",
      .check = "NumSet_Hopper",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper),
-     .size_remap = Size_Remap::Hopper,
+     .size_remap = &Hopper_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
      .division_options = Division_Options::Reinforcement,
@@ -90,7 +91,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
-     .size_remap = Size_Remap::Hopper_Top_Bottom,
+     .size_remap = &Hopper_Top_Bottom_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"},
      .recalc = kHopper_Recalc,
      .load = {.hopper_split = Load_Rules::Hopper_Split::Top_Bottom},
@@ -109,7 +110,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰﾂﾏ分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4})),
-     .size_remap = Size_Remap::Hopper_Ends,
+     .size_remap = &Hopper_Ends_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"},
      .recalc = kHopper_Recalc,
      .load = {.hopper_split = Load_Rules::Hopper_Split::Ends},
@@ -128,7 +129,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ縦分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6})),
-     .size_remap = Size_Remap::Hopper_Lengthwise,
+     .size_remap = &Hopper_Lengthwise_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"},
      .recalc = kHopper_Recalc,
      .load = {.hopper_split = Load_Rules::Hopper_Split::Both},
@@ -159,7 +160,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰR",
      .check = "NumSet_HopperR",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper_R),
-     .size_remap = Size_Remap::Hopper_R,
+     .size_remap = &Hopper_R_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 L1 C1 C2 C3 C4 R1 R3"},
      .recalc = {.arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .openings = {.layout = Opening_Layout::Hopper_R,
@@ -194,7 +195,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .area_coefficient = {3, 0, 0}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
      .check = "NumSet_Garari",
-     .size_remap = Size_Remap::Garari_Chamber,
+     .size_remap = &Garari_Chamber_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 S2 L1 S1"},
      .recalc = {.arguments = "0 1 2 3 12 28 29 31"},
      .load = {.offsets = Load_Rules::Offsets::End2_From_End1},

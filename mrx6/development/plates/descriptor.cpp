@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
+#include "mrx6/development/plates/size_remap.h"
 
 #include <array>
 
@@ -39,7 +40,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = &Closing_Correct,
      .correction_values = Correction_Values::Closing_Plate,
-     .size_remap = Size_Remap::Closing_Plate,
+     .size_remap = &Closing_Plate_Remap,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kHeishiban_Recalc,
      .ears_one = true,
@@ -63,7 +64,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = &Closing_Correct,
      .correction_values = Correction_Values::Closing_Plate,
-     .size_remap = Size_Remap::Closing_Plate,
+     .size_remap = &Closing_Plate_Remap,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = {.arguments = "0 1 31 32"},
      .ears_one = true,

@@ -2,6 +2,7 @@
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/s_pipe/size_remap.h"
 
 #include <array>
 
@@ -139,7 +140,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan_2Bun",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split2),
      .size_correction = &S_Split2_Correct,
-     .size_remap = Size_Remap::S_Split2,
+     .size_remap = &S_Split2_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .bent_seams = true,
@@ -161,7 +162,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .check = "NumSet_SKan_3Bun",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
      .size_correction = &S_Split3_Correct,
-     .size_remap = Size_Remap::S_Split3,
+     .size_remap = &S_Split3_Remap,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"},
      .bent_seams = true,

@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/straight/size_correction.h"
+#include "mrx6/development/straight/size_remap.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Straight_Correct,
      .correction_values = Correction_Values::Straight_Duct,
-     .size_remap = Size_Remap::Straight,
+     .size_remap = &Straight_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kTyokkan_Recalc,
@@ -86,7 +87,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Straight_Correct,
      .correction_values = Correction_Values::Straight_Duct,
-     .size_remap = Size_Remap::Straight,
+     .size_remap = &Straight_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = kTyokkan_Recalc,
@@ -123,7 +124,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .one_size_consumables = true},
     {.name = "勾配_直管",
      .check = "NumSet_Tyoku",
-     .size_remap = Size_Remap::Straight,
+     .size_remap = &Straight_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 UP"},
      .recalc = kTyokkan_Recalc,
@@ -139,7 +140,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .check = "NumSet_Tyoku",
      .size_correction = &Slope_Short_Correct,
      .size_after_correction = &Slope_Short_After_Correction,
-     .size_remap = Size_Remap::Straight,
+     .size_remap = &Straight_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1 UP"},
      .recalc = kTyokkan_Recalc,
@@ -160,7 +161,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Chamber_Correct,
      .correction_values = Correction_Values::Chamber,
-     .size_remap = Size_Remap::Straight,
+     .size_remap = &Straight_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = kTyokkan_Recalc,

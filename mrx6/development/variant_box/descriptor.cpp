@@ -3,6 +3,7 @@
 #include "mrx6/development/variant_box/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/variant_box/size_remap.h"
 
 #include <array>
 
@@ -76,7 +77,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
     {.name = "BL6面ﾎﾞｯｸｽ分離",
      .check = "NumSet_BL6Box_Bunri",
      .size_correction = &BL6_Split_Correct,
-     .size_remap = Size_Remap::BL6_Split,
+     .size_remap = &BL6_Split_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 31 16 17 18 19"},
@@ -100,7 +101,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .check = "NumSet_Garari_Box",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Garari_Box),
      .size_correction = &No_Size_Correction,
-     .size_remap = Size_Remap::Garari_Box,
+     .size_remap = &Garari_Box_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 F3 C1 C2"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
      .openings = {.layout = Opening_Layout::Louvre_Box,
