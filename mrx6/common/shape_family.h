@@ -90,12 +90,10 @@ struct Size_Slot_Row {
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
 enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
 
-// How the classification takes the plates of an item from the shop's plate-taking settings: a straight
-// duct by its size and wrap, the six- and five-face boxes by their perimeter, the square-to-round piece
-// by its perimeter and thickness, the BL boxes by their development pattern, the deformed boxes by their
-// unrolled length (the U box's with its flange); other shapes by none.
-enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_Round, BL5, BL6, Deformed_Box,
-                                    Deformed_Box_U };
+struct Size_View;
+// How the classification lays a shape's plates on the shop's sheets, by the entered sizes (a function of
+// the family's folder, or a shared one of the development's core).
+using Plate_Taking_Fn = void (*)(const Size_View& entered);
 
 // How an opening's position moves with the size correction of the faces it is cut in: as on a straight
 // duct (by the plate taking) or a chamber, as on a flat plate or a round one, a paddle, the six- and
@@ -545,8 +543,9 @@ struct Family_Shape {
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
   bool ears_one = false;
-  // The classification's plate taking.
-  Plate_Taking plate_taking = Plate_Taking::None;
+  // The plate taking of the shape, a function of its family's folder or a shared one; none: the shape
+  // takes no plates of its own.
+  Plate_Taking_Fn plate_taking = nullptr;
   // The shape's own plate taking (the square rain cap's, a choice of the development window the item keeps)
   // starts again at one plate when the item is classified after a part was developed as the shape.
   bool own_plates_reset = false;

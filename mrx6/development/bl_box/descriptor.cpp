@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
+#include "mrx6/development/bl_box/plate_taking.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 L1 C1 R1"},
      .recalc = kBLBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
-     .plate_taking = Plate_Taking::BL5,
+     .plate_taking = &BL5_Plate_Taking,
      .opening_shift = Opening_Shift::BL5,
      .openings = {.layout = Opening_Layout::BL5,
                   .buttons = Opening_Faces_Upto(5),
@@ -61,7 +62,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 R1"},
      .recalc = kBLBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
-     .plate_taking = Plate_Taking::BL6,
+     .plate_taking = &BL6_Plate_Taking,
      .opening_shift = Opening_Shift::BL6,
      .openings = {.layout = Opening_Layout::BL6,
                   .buttons = Opening_Faces_Upto(2),
@@ -89,7 +90,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .recalc = {.arguments = "", .after = Recalc_Row::After::BL6_Count},
      .load = {.division_from_two = true},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
-     .plate_taking = Plate_Taking::BL6,
+     .plate_taking = &BL6_Plate_Taking,
      .opening_shift = Opening_Shift::None,
      .openings = {.layout = Opening_Layout::BL6_Split,
                   .buttons = Opening_Faces_Upto(2),

@@ -2,6 +2,8 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"
 #include "mrx6/development/box/size_remap.h"
+#include "mrx6/development/box/plate_taking.h"
+#include "mrx6/development/core/plate_taking.h"
 
 #include <array>
 
@@ -34,7 +36,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_slots = {.boxes = "W1 L1 H1"},
      .recalc = kBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
-     .plate_taking = Plate_Taking::Box6,
+     .plate_taking = &Six_Face_Box_Plate_Taking,
      .opening_shift = Opening_Shift::Box6,
      .openings = {.layout = Opening_Layout::Box6,
                   .buttons = Opening_Faces_Upto(6),
@@ -65,7 +67,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 S1 S2"},
      .recalc = kBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
-     .plate_taking = Plate_Taking::Box5,
+     .plate_taking = &Box5_Plate_Taking,
      .opening_shift = Opening_Shift::Box5,
      .openings = {.layout = Opening_Layout::Box5,
                   .buttons = Opening_Faces_Upto(5),
@@ -111,7 +113,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
      .recalc = {.arguments = ""},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
-     .plate_taking = Plate_Taking::Deformed_Box,
+     .plate_taking = &Deformed_Box_Plate_Taking,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.layout = Opening_Layout::Box_T,
                   .buttons = Opening_Faces_Upto(6),

@@ -2,6 +2,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/straight/size_correction.h"
 #include "mrx6/development/straight/size_remap.h"
+#include "mrx6/development/straight/plate_taking.h"
 
 #include <array>
 
@@ -52,7 +53,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .recalc = kTyokkan_Recalc,
      .load = {.standard_length = true},
      .ears_one = true,
-     .plate_taking = Plate_Taking::Straight_Duct,
+     .plate_taking = &Straight_Duct_Plate_Taking,
      .opening_shift = Opening_Shift::Straight_Duct,
      .openings = {.layout = Opening_Layout::Standard_Length,
                   .buttons = Opening_Faces_Upto(4),
@@ -92,7 +93,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = kTyokkan_Recalc,
      .ears_one = true,
-     .plate_taking = Plate_Taking::Straight_Duct,
+     .plate_taking = &Straight_Duct_Plate_Taking,
      .opening_shift = Opening_Shift::Straight_Duct,
      .openings = {.layout = Opening_Layout::Straight,
                   .buttons = Opening_Faces_Upto(4),

@@ -4,6 +4,8 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/variant_box/size_remap.h"
+#include "mrx6/development/core/plate_taking.h"
+#include "mrx6/development/variant_box/plate_taking.h"
 
 #include <array>
 
@@ -30,7 +32,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"},
      .recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
-     .plate_taking = Plate_Taking::Deformed_Box_U,
+     .plate_taking = &Deformed_U_Box_Plate_Taking,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.layout = Opening_Layout::Box_U,
                   .buttons = Opening_Faces_Upto(7),
@@ -56,7 +58,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"},
      .recalc = {.arguments = "0 1 8 9 31 32 12 16 17"},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
-     .plate_taking = Plate_Taking::Deformed_Box,
+     .plate_taking = &Deformed_Box_Plate_Taking,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.layout = Opening_Layout::Box_L,
                   .buttons = Opening_Faces_Upto(6),
@@ -82,7 +84,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 31 16 17 18 19"},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
-     .plate_taking = Plate_Taking::Box6,
+     .plate_taking = &Six_Face_Box_Plate_Taking,
      .openings = {.layout = Opening_Layout::BL6_Separate,
                   .buttons = Opening_Faces_Upto(2),
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
