@@ -53,13 +53,6 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
   return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
 }
 
-// Which correction values the size correction hands on for the openings and the developments to read
-// (Hosei_W, Hosei_H, Hosei_L and the plates' and faces' values): a straight duct's by its plate taking
-// with the length's, a chamber's with the length's, the six-face and deformed boxes' (box group 1), the
-// five-face box's (group 2), the BL boxes' (group 3), a closing plate's, a cut plate's, none for the
-// sloped closing plates; the other shapes' values for any other shape.
-enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box5, BL_Box, Closing_Plate,
-                                         Cut_Plate, None };
 // Which leg of a two- or three-way branch the branch remap moves into the slots its part's development
 // reads (core/branch_remap.h).
 enum class Size_Remap : uint8_t {
@@ -518,8 +511,9 @@ struct Family_Shape {
   Size_Correction_Fn size_correction = nullptr;
   // What the family does to its sizes after the correction, whatever the seam (none for most shapes).
   Size_Correction_Fn size_after_correction = nullptr;
-  // The correction values handed on.
-  Correction_Values correction_values = Correction_Values::Other;
+  // The correction values the shape hands on, a function of its family's folder or a shared one; none:
+  // the other shapes' values (W and H of the other shapes' section).
+  Handed_Corrections_Fn correction_values = nullptr;
   // The size remap of the shape, a function of its family's folder; none: nothing moves.
   Size_Remap_Fn size_remap = nullptr;
   // The development reads remapped sizes even in a run that did not ask for the remap (the remap then

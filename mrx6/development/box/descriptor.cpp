@@ -4,6 +4,7 @@
 #include "mrx6/development/box/size_remap.h"
 #include "mrx6/development/box/plate_taking.h"
 #include "mrx6/development/core/plate_taking.h"
+#include "mrx6/development/core/size_hosei.h"
 
 #include <array>
 
@@ -30,7 +31,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .check = "NumSet_Box",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Box6_Correct,
-     .correction_values = Correction_Values::Box,
+     .correction_values = &Box_Corrections_Handed,
      .size_remap = &Box_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1"},
@@ -61,7 +62,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Box5_Correct,
      .size_after_correction = &Box5_After_Correction,
-     .correction_values = Correction_Values::Box5,
+     .correction_values = &Box5_Corrections_Handed,
      .size_remap = &Box_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 S1 S2"},
@@ -109,7 +110,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .check = "NumSet_HBox_T",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
      .size_correction = &Box_T_Correct,
-     .correction_values = Correction_Values::Box,
+     .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
      .recalc = {.arguments = ""},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},

@@ -3,6 +3,7 @@
 #include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/hopper/size_remap.h"
+#include "mrx6/development/core/size_hosei.h"
 
 #include <array>
 
@@ -66,7 +67,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .check = "NumSet_Hopper",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Hagoita),
      .size_correction = &Hagoita_Correct,
-     .correction_values = Correction_Values::Box,
+     .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
      .opening_shift = Opening_Shift::Paddle,
