@@ -24,33 +24,28 @@ namespace mrx6 {
 // The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
 // face (omote) when the item is mirrored: the same pieces whatever the direction, or by the direction
 // Muki_LR (左 or 右; neither mirrors nothing). A shape whose pieces depend on more than the direction
-// names the mirroring's rule for them instead: the elbow's and inner-taper elbow's (by the wrap-around of
-// end 2 and the end-plate split), the outer- and both-taper elbows' (by the division and part), the
-// hopper's (by the division and part), the round-cornered hopper's (by the wrap-around of end 2), the
-// paddle's (by the end-plate split), the silencer elbows' (by the division and part), the clasp flange's
-// (lying only), the divided S pipes' (each part by the division's direction Muki_LR3), the deformed short
-// duct's (by the end-plate split), the box-type louvre chamber's (by its slot C1). A shape without a row
-// mirrors nothing.
+// names its family's rule for them instead (the elbows' by the wrap-around of end 2, the end-plate split,
+// the division and the part; the hoppers', the paddle's, the divided S pipes' ...: `<stem>/mirror.cpp`).
+// A shape without a row mirrors nothing.
+struct Mirror_Face_Pieces {
+  uint32_t ura = 0, omote = 0;
+};
+using Mirror_Rule_Fn = Mirror_Face_Pieces (*)();
 struct Mirror_Faces {
-  enum class When : uint8_t {
-    No_Row, Always, By_Direction, Elbow, Taper_Elbow, Hopper, Hopper_R, Hagoita, Silencer_Elbow, Clasp_Flange,
-    S_Split2, S_Split3, Deformed_Short, Garari_Box
-  };
-  When when = When::No_Row;
+  bool by_direction = false;
   uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
+  Mirror_Rule_Fn rule = nullptr;
 };
 constexpr uint32_t Piece_Bits(std::initializer_list<int> pieces) {
   uint32_t bits = 0;
   for (int p : pieces) bits |= uint32_t{1} << p;
   return bits;
 }
-constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) {
-  return {Mirror_Faces::When::Always, ura, omote, 0, 0};
-}
-constexpr Mirror_Faces Mirror_By_Rule(Mirror_Faces::When rule) { return {rule, 0, 0, 0, 0}; }
+constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) { return {false, ura, omote, 0, 0, nullptr}; }
+constexpr Mirror_Faces Mirror_By_Rule(Mirror_Rule_Fn rule) { return {false, 0, 0, 0, 0, rule}; }
 constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_left, uint32_t ura_right,
                                            uint32_t omote_right) {
-  return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
+  return {true, ura_left, omote_left, ura_right, omote_right, nullptr};
 }
 
 // Which leg of a two- or three-way branch the branch remap moves into the slots its part's development

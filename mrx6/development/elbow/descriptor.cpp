@@ -3,6 +3,7 @@
 #include "mrx6/development/elbow/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/elbow/size_remap.h"
+#include "mrx6/development/elbow/mirror.h"
 
 #include <array>
 
@@ -68,7 +69,7 @@ constexpr Recalc_Row kSirentE_Recalc = {.arguments = kSirentE_Sketch.arguments};
 constexpr Family_Shape kElbow_Shapes[] = {
     {.name = "ｴﾙﾎﾞ",
      .check = "NumSet_Erubo",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Elbow),
+     .mirror = Mirror_By_Rule(&Elbow_Mirror),
      .size_correction = &Elbow_Correct,
      .size_remap = &Elbow_Remap,
      .remap_always = true,
@@ -111,7 +112,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .link_pitch_division = true},
     {.name = "消音ｴﾙﾎﾞ内Ｒ",
      .check = "NumSet_SirentE",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Silencer_Elbow),
+     .mirror = Mirror_By_Rule(&Silencer_Elbow_Mirror),
      .size_correction = &Silencer_Elbow_Correct,
      .size_remap = &Silencer_Elbow_Remap,
      .remap_always = true,
@@ -135,7 +136,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .division = {.count_shown = true}},
     {.name = "消音ｴﾙﾎﾞ内角",
      .check = "NumSet_SirentE",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Silencer_Elbow),
+     .mirror = Mirror_By_Rule(&Silencer_Elbow_Mirror),
      .size_correction = &Silencer_Elbow_Correct,
      .size_remap = &Silencer_Elbow_Remap,
      .remap_always = true,
@@ -155,7 +156,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .area_coefficient = {6, 0, 0}},
     {.name = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ",
      .check = "NumSet_SirentE",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Silencer_Elbow),
+     .mirror = Mirror_By_Rule(&Silencer_Elbow_Mirror),
      .size_correction = &Silencer_Taper_Correct,
      .size_remap = &Silencer_Taper_Elbow_Remap,
      .remap_always = true,
@@ -294,7 +295,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .area_coefficient = {1, 0, 0}},
     {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .check = "NumSet_EruTeper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Elbow),
+     .mirror = Mirror_By_Rule(&Elbow_Mirror),
      .size_correction = &Elbow_Correct,
      .size_remap = &Inner_Taper_Elbow_Remap,
      .remap_always = true,
@@ -330,7 +331,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .keep_end_split = Keep_End_Split::Register},
     {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .check = "NumSet_EruTeper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Taper_Elbow),
+     .mirror = Mirror_By_Rule(&Taper_Elbow_Mirror),
      .size_correction = &Elbow_Correct,
      .size_remap = &Outer_Taper_Elbow_Remap,
      .remap_always = true,
@@ -363,7 +364,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .tapered_division_label = true},
     {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .check = "NumSet_EruTeper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Taper_Elbow),
+     .mirror = Mirror_By_Rule(&Taper_Elbow_Mirror),
      .size_correction = &Elbow_Correct,
      .size_remap = &Both_Taper_Elbow_Remap,
      .remap_always = true,

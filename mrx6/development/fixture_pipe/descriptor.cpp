@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/fixture_pipe/mirror.h"
 
 #include <array>
 
@@ -114,7 +115,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .spec_preset = {.joints = Spec_Preset::Joints::First}},
     // The clasp flange has no entry of its own on the form; its row holds the pieces the mirroring turns
     // over when it lies on its side.
-    {.name = "抱きフレ", .mirror = Mirror_By_Rule(Mirror_Faces::When::Clasp_Flange), .sketch_figure = false},
+    {.name = "抱きフレ", .mirror = Mirror_By_Rule(&Clasp_Flange_Mirror), .sketch_figure = false},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

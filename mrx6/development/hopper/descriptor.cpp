@@ -4,6 +4,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/hopper/size_remap.h"
 #include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/hopper/mirror.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ constexpr Connection_Edge_Rows kSplit_Hopper_Edges = {.earless = true};
 constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ",
      .check = "NumSet_Hopper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper),
+     .mirror = Mirror_By_Rule(&Hopper_Mirror),
      .size_remap = &Hopper_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
@@ -65,7 +66,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .two_blank_ends = true},
     {.name = "ﾊｺﾞｲﾀ",
      .check = "NumSet_Hopper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Hagoita),
+     .mirror = Mirror_By_Rule(&Hagoita_Mirror),
      .size_correction = &Hagoita_Correct,
      .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
@@ -160,7 +161,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .area_coefficient = {3, 0, 0}},
     {.name = "ﾎｯﾊﾟｰR",
      .check = "NumSet_HopperR",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper_R),
+     .mirror = Mirror_By_Rule(&Hopper_R_Mirror),
      .size_remap = &Hopper_R_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 L1 C1 C2 C3 C4 R1 R3"},
      .recalc = {.arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},

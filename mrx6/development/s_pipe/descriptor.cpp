@@ -3,6 +3,7 @@
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/s_pipe/size_remap.h"
+#include "mrx6/development/s_pipe/mirror.h"
 
 #include <array>
 
@@ -138,7 +139,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_model = true},
     {.name = "S管_2分割",
      .check = "NumSet_SKan_2Bun",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split2),
+     .mirror = Mirror_By_Rule(&S_Split2_Mirror),
      .size_correction = &S_Split2_Correct,
      .size_remap = &S_Split2_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"},
@@ -160,7 +161,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .marks_by_s_direction = true},
     {.name = "S管_3分割",
      .check = "NumSet_SKan_3Bun",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
+     .mirror = Mirror_By_Rule(&S_Split3_Mirror),
      .size_correction = &S_Split3_Correct,
      .size_remap = &S_Split3_Remap,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"},

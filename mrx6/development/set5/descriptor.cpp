@@ -3,6 +3,7 @@
 #include "mrx6/development/set5/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/set5/mirror.h"
 
 #include <array>
 
@@ -262,7 +263,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "変形短管",
      .check = "NumSet_HenkeiTankan",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Deformed_Short),
+     .mirror = Mirror_By_Rule(&Deformed_Short_Mirror),
      .size_correction = &Deformed_Short_Correct,
      .size_slots = {.boxes = "W1 H1 F1 C1 C2 W2 C3 C4 R1 R2"},
      .recalc = {.arguments = "0 1 12 8 31 32 33 34 2 16 17"},

@@ -6,6 +6,7 @@
 #include "mrx6/development/variant_box/size_remap.h"
 #include "mrx6/development/core/plate_taking.h"
 #include "mrx6/development/variant_box/plate_taking.h"
+#include "mrx6/development/variant_box/mirror.h"
 
 #include <array>
 
@@ -101,7 +102,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .spec_preset = {.end1_joint = 3, .box_seam = Spec_Preset::Box_Seam::Six}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
      .check = "NumSet_Garari_Box",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Garari_Box),
+     .mirror = Mirror_By_Rule(&Garari_Box_Mirror),
      .size_correction = &No_Size_Correction,
      .size_remap = &Garari_Box_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 F3 C1 C2"},
