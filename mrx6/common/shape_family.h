@@ -128,9 +128,9 @@ struct Opening_Rows {
   int8_t drawn_picture = -1;
 };
 
-// Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T
-// row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
-enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
+// Which take-off seam allowance a round fitting's branch seam takes, of the T row's and the Y row's (a
+// function of the family's folder).
+using Takeoff_Seam_Fn = double (*)(double t_row, double y_row);
 
 // Which joining-seam allowance of the end-plate settings a shape's plates are joined with: the general
 // corner pair (the silencer elbows' too), the elbow's rule (corner when end 2 is wrapped, else by the outer
@@ -555,10 +555,10 @@ struct Family_Shape {
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.
   bool duct_seams_on_box = false;
-  // The take-off seam of a round fitting.
-  Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
   // The joining seam of its plates.
   Joining_Seam joining_seam = Joining_Seam::Corner;
+  // The take-off seam of a round fitting, a function of its family's folder; none: no take-off.
+  Takeoff_Seam_Fn takeoff_seam = nullptr;
   // The row of the shop's straight-length table (1-10) a common-plate end's straight length is taken from;
   // 0 for a shape without one.
   int8_t straight_group = 0;
