@@ -400,12 +400,9 @@ struct Unseamed_Box {
   bool ear_check = false;
 };
 
-// Which base-area formula of a flat plate a shape takes: the closing plate's with its FG rim or with its
-// 共板 standing and return margins (a straight piece's blanked end is closed with a plain plate, which
-// counts neither); the cut plate's, round by its diameter, square, with its corners cut off, with half of
-// them cut off, with its corners rounded. None for any other shape.
-enum class Flat_Plate_Area : uint8_t { None, Closing_FG, Closing_TFD, Cut_Round, Cut_Square, Cut_Corners,
-                                       Cut_Half_Corners, Cut_R_Corners };
+// The base area of a flat plate on the sheet area (a function of the family's folder): it sets or adds to
+// `area` (a closing plate's comes in as W1 × H1) by the plate's development sizes.
+using Plate_Area_Fn = void (*)(const Size_View& sizes, double& area);
 
 // How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
@@ -602,8 +599,9 @@ struct Family_Shape {
   // Its plates' rib lines are measured from the plate's lower edge, not from the joint line of end 1
   // (the straight ducts, whose ends stand on no straight length).
   bool ribs_from_plate_edge = false;
-  // The base-area formula of a flat plate.
-  Flat_Plate_Area plate_area = Flat_Plate_Area::None;
+  // The base-area formula of a flat plate, a function of its family's folder; none: W1 × H1 for a closing
+  // plate, nothing for another.
+  Plate_Area_Fn plate_area = nullptr;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.

@@ -2,6 +2,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
 #include "mrx6/development/plates/size_remap.h"
+#include "mrx6/development/plates/plate_area.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Closing_FG,
+     .plate_area = &Closing_FG_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_FG},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -73,7 +74,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Closing_TFD,
+     .plate_area = &Closing_TFD_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_TFD},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -100,7 +101,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Cut_Square,
+     .plate_area = &Cut_Square_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -121,7 +122,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Cut_Round,
+     .plate_area = &Cut_Round_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::Diameter, .plates = Marking_Rows::Plates::Round_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -141,7 +142,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Cut_Notched,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Cut_Corners,
+     .plate_area = &Cut_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -159,7 +160,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Cut_Rounded,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Cut_R_Corners,
+     .plate_area = &Cut_R_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -177,7 +178,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Cut_Chamfered,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = Report_Plates::Plate,
-     .plate_area = Flat_Plate_Area::Cut_Half_Corners,
+     .plate_area = &Cut_Half_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
