@@ -132,11 +132,16 @@ struct Opening_Rows {
 // function of the family's folder).
 using Takeoff_Seam_Fn = double (*)(double t_row, double y_row);
 
-// Which joining-seam allowance of the end-plate settings a shape's plates are joined with: the general
-// corner pair (the silencer elbows' too), the elbow's rule (corner when end 2 is wrapped, else by the outer
-// radius), the general centre pair, the paddle's by its end-plate split, the branch's by the outer radius,
-// the five- and six-face boxes' by their plate taking, the box corner pair.
-enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
+// The joining-seam allowances of the end-plate settings (S and W), for a centre or a corner seam: the
+// general pairs, the box pairs and the five-face box pairs.
+struct Seam_Allowance_Pair {
+  double S = 0, W = 0;
+};
+struct Joining_Seam_Pairs {
+  Seam_Allowance_Pair centre, corner, box_centre, box_corner, box5_centre, box5_corner;
+};
+// Which of them a shape's plates are joined with (a function of the family's folder, or a shared one).
+using Joining_Seam_Fn = Seam_Allowance_Pair (*)(const Joining_Seam_Pairs&);
 
 // How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
 // last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
@@ -552,10 +557,11 @@ struct Family_Shape {
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.
   bool duct_seams_on_box = false;
-  // The joining seam of its plates.
-  Joining_Seam joining_seam = Joining_Seam::Corner;
   // The take-off seam of a round fitting, a function of its family's folder; none: no take-off.
   Takeoff_Seam_Fn takeoff_seam = nullptr;
+  // The joining seam of its plates, a function of its family's folder or a shared one; none: the general
+  // corner pair.
+  Joining_Seam_Fn joining_seam = nullptr;
   // The row of the shop's straight-length table (1-10) a common-plate end's straight length is taken from;
   // 0 for a shape without one.
   int8_t straight_group = 0;

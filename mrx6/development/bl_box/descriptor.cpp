@@ -2,6 +2,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
 #include "mrx6/development/bl_box/plate_taking.h"
+#include "mrx6/development/core/joining_seam.h"
 
 #include <array>
 
@@ -68,7 +69,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
      .window = {.frame = Window_Frame::BL6},
@@ -96,7 +97,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .open_end1 = true,
      .box_strip = Box_Strip::BL6_Split,
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},

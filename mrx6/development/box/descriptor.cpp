@@ -5,6 +5,8 @@
 #include "mrx6/development/box/plate_taking.h"
 #include "mrx6/development/core/plate_taking.h"
 #include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/box/joining_seam.h"
 
 #include <array>
 
@@ -43,7 +45,7 @@ constexpr Family_Shape kBox_Shapes[] = {
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
                   .picture = "6面ﾎﾞｯｸｽ開口.jpg"},
-     .joining_seam = Joining_Seam::Box6,
+     .joining_seam = &Six_Face_Box_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box6},
@@ -74,7 +76,7 @@ constexpr Family_Shape kBox_Shapes[] = {
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
                   .picture = "5面ﾎﾞｯｸｽ開口.jpg"},
-     .joining_seam = Joining_Seam::Box5,
+     .joining_seam = &Box5_Joining_Seam,
      .box_strip = Box_Strip::Box5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five, .ear_check = true},
      .window = {.frame = Window_Frame::Box5},
@@ -121,7 +123,7 @@ constexpr Family_Shape kBox_Shapes[] = {
                   .listed_faces = 6,
                   .picture = "T型ﾎﾞｯｸｽ開口.jpg"},
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_T},

@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
+#include "mrx6/development/core/joining_seam.h"
 
 #include <array>
 
@@ -46,7 +47,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .show_haze2 = true,
                       .legs = Branch_Setup::Legs::Fixed,
                       .elbow_list = true},
-     .joining_seam = Joining_Seam::Branch,
+     .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
@@ -79,7 +80,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .legs = Branch_Setup::Legs::By_Direction_And_Elbow,
                       .core_offset = true,
                       .elbow_list = true},
-     .joining_seam = Joining_Seam::Branch,
+     .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_S,
      .numbered_parts = true,
@@ -231,7 +232,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_3_Remap,
      .size_slots = {.boxes = "Sita1 Sita2 W1 H1 S1 S3 S2 W2 H2 C1 C2 R1 R2 W3 H3 C3 C4 R3 R4 W4 H4 F1 F2 L1 L2 L3"},
      .recalc = {.arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 21 22 23 31 32 33 34 35 36 37 25 45 46 47 48 49 50 0d 0d 0d 0d 0i"},
-     .joining_seam = Joining_Seam::Branch,
+     .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 10,
      .branch_bottom = Branch_Bottom::Three_Way,
      .numbered_parts = true,

@@ -4,6 +4,8 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/elbow/size_remap.h"
 #include "mrx6/development/elbow/mirror.h"
+#include "mrx6/development/elbow/joining_seam.h"
+#include "mrx6/development/core/joining_seam.h"
 
 #include <array>
 
@@ -86,7 +88,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .drawn_picture = 4},
      .direction_keeps_tenchi = true,
      .bent_seams = true,
-     .joining_seam = Joining_Seam::Elbow,
+     .joining_seam = &Elbow_Joining_Seam,
      .straight_group = 1,
      .curved_side = Curved_Side::Elbow,
      .side_ribs = Side_Ribs::Computed,
@@ -310,7 +312,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .drawn_picture = 5},
      .direction_keeps_tenchi = true,
      .bent_seams = true,
-     .joining_seam = Joining_Seam::Elbow,
+     .joining_seam = &Elbow_Joining_Seam,
      .straight_group = 2,
      .curved_side = Curved_Side::Elbow_Inner_Taper,
      .side_ribs = Side_Ribs::Computed,
@@ -344,7 +346,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .base_points_form_only = true,
                   .drawn_picture = 6},
      .direction_keeps_tenchi = true,
-     .joining_seam = Joining_Seam::Centre,
+     .joining_seam = &Centre_Joining_Seam,
      .straight_group = 1,
      .curved_side = Curved_Side::Elbow_Outer_Taper,
      .numbered_parts = true,
@@ -377,7 +379,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .base_points_form_only = true,
                   .drawn_picture = 7},
      .direction_keeps_tenchi = true,
-     .joining_seam = Joining_Seam::Centre,
+     .joining_seam = &Centre_Joining_Seam,
      .straight_group = 2,
      .curved_side = Curved_Side::Elbow_Both_Tapers,
      .numbered_parts = true,

@@ -5,6 +5,7 @@
 #include "mrx6/development/hopper/size_remap.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/hopper/mirror.h"
+#include "mrx6/development/hopper/joining_seam.h"
 
 #include <array>
 
@@ -77,7 +78,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .rule = Opening_Face_Rule::Paddle,
                   .listed_faces = 2,
                   .picture = "ﾊｺﾞｲﾀ開口.jpg"},
-     .joining_seam = Joining_Seam::Paddle,
+     .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
      .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
@@ -207,7 +208,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .rule = Opening_Face_Rule::Louvre,
                   .listed_faces = 3,
                   .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
-     .joining_seam = Joining_Seam::Paddle,
+     .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
      .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},

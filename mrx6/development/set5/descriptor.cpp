@@ -4,6 +4,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/set5/mirror.h"
+#include "mrx6/development/core/joining_seam.h"
 
 #include <array>
 
@@ -167,7 +168,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
                   .buttons = Opening_Faces_Upto(4) | Opening_Face_Bit(6),
                   .rule = Opening_Face_Rule::Sloped_Box,
                   .drawn_picture = 0},
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .window = {.frame = Window_Frame::Sloped_Box},
      .entry_ends = {0, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
@@ -231,7 +232,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kJingasa_Recalc,
-     .joining_seam = Joining_Seam::Centre,
+     .joining_seam = &Centre_Joining_Seam,
      .report_plates = Report_Plates::Plate,
      .window = {.option = Window_Option::Cap_Round},
      .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
@@ -244,7 +245,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .recalc = kJingasa_Recalc,
      .setting_row = {.cap_plates = true},
      .own_plates_reset = true,
-     .joining_seam = Joining_Seam::Centre,
+     .joining_seam = &Centre_Joining_Seam,
      .report_plates = Report_Plates::Square_Hood,
      .window = {.option = Window_Option::Cap_Square},
      .marking = {.size_text = Marking_Rows::Size_Text::W_L},

@@ -7,6 +7,7 @@
 #include "mrx6/development/core/plate_taking.h"
 #include "mrx6/development/variant_box/plate_taking.h"
 #include "mrx6/development/variant_box/mirror.h"
+#include "mrx6/development/core/joining_seam.h"
 
 #include <array>
 
@@ -40,7 +41,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .listed_faces = 7,
                   .picture = "U型ﾎﾞｯｸｽ開口.jpg"},
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_U},
@@ -66,7 +67,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .listed_faces = 6,
                   .picture = "L型ﾎﾞｯｸｽ開口.jpg"},
      .duct_seams_on_box = true,
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_L},
@@ -89,7 +90,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .openings = {.layout = Opening_Layout::BL6_Separate,
                   .buttons = Opening_Faces_Upto(2),
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
-     .joining_seam = Joining_Seam::Box6,
+     .joining_seam = &Six_Face_Box_Joining_Seam,
      .straight_group = 3,
      .numbered_parts = true,
      .window = {.frame = Window_Frame::BL6_Separate, .parts = Window_Parts::Always},
