@@ -150,13 +150,10 @@ using Joining_Seam_Fn = Seam_Allowance_Pair (*)(const Joining_Seam_Pairs&);
 // two-plate hopper).
 enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
 
-// How the reports count the plates of a developed part (its plate kind 1, 2 or 3) and whether its second
-// sizes are its first: one plate; a straight duct in two when its plate taking is 4, its ends alike; a
-// chamber in one, its ends alike; a flat or one-stroke plate in two; a fixture stub in two when its plate
-// taking is 3; the square hood in two when it is taken in one; the square-to-round piece in three when it
-// is taken in one.
-enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture_Pipe, Square_Hood,
-                                     Square_To_Round };
+// How the reports count the plates of the part being stored (its plate kind 1, 2 or 3, and whether its
+// second sizes are its first), a function of the family's folder or a shared one that sets them on the
+// part's report record; none: one plate.
+using Report_Plates_Fn = void (*)();
 
 // How a box body's joining strip takes its ears and keeps its unseamed end pieces: as any other plate by
 // the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
@@ -575,7 +572,7 @@ struct Family_Shape {
   // ends, which stand on no bend.
   bool inner_common_rise = false;
   // How the reports count its plates.
-  Report_Plates report_plates = Report_Plates::One;
+  Report_Plates_Fn report_plates = nullptr;
   // How its box body's joining strips take their ears and unseamed end pieces.
   Box_Strip box_strip = Box_Strip::Plain;
   // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.

@@ -3,6 +3,7 @@
 #include "mrx6/development/plates/size_correction.h"
 #include "mrx6/development/plates/size_remap.h"
 #include "mrx6/development/plates/plate_area.h"
+#include "mrx6/development/core/streams.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Closing_FG,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_FG_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_FG},
@@ -73,7 +74,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Closing_TFD,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_TFD_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_TFD},
@@ -100,7 +101,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Cut_Square,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Square_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
@@ -121,7 +122,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .openings = {.layout = Opening_Layout::Cut_Round,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Round_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::Diameter, .plates = Marking_Rows::Plates::Round_Plate},
@@ -141,7 +142,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Notched,
                   .buttons = Opening_Face_Bit(1)},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
@@ -159,7 +160,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Rounded,
                   .buttons = Opening_Face_Bit(1)},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_R_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
@@ -177,7 +178,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .opening_shift = Opening_Shift::Plate,
      .openings = {.layout = Opening_Layout::Cut_Chamfered,
                   .buttons = Opening_Face_Bit(1)},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Half_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},

@@ -3,6 +3,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/round/takeoff_seam.h"
+#include "mrx6/development/core/streams.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ constexpr Family_Shape kRound_Shapes[] = {
      .recalc = kMaruErubo_Recalc,
      .setting_row = {.round = Setting_Row::Round::One_Stroke},
      .round_division = true,
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .one_stroke_pieces = true,
      .window = {.round = Window_Round::One_Stroke},
      .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
@@ -176,7 +177,7 @@ constexpr Family_Shape kRound_Shapes[] = {
      .size_slots = {.boxes = "W1 F1 L1 L2 L3 S1 S2 C1"},
      .round_duct = true,
      .recalc = kMaruSKan_Recalc,
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .one_stroke_pieces = true,
      .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round},
      .sketch_origin = {.entry = Entry_At(400, -200), .print = {-350, 300}},
@@ -211,7 +212,7 @@ constexpr Family_Shape kRound_Shapes[] = {
      .size_slots = {.boxes = "W1 W2 W3 C1 C2 C3"},
      .round_duct = true,
      .recalc = {.arguments = "0 2 4 31 32 33"},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .window = {.round = Window_Round::None},
      .sketch_scale = {.entry = &scale::Entry_Round_FG, .print = &scale::Print_Round},
      .sketch_origin = {.entry = Entry_At(1000, 300), .print = {-350, 300}},

@@ -5,6 +5,8 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/set5/mirror.h"
 #include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/set5/report_plates.h"
+#include "mrx6/development/core/streams.h"
 
 #include <array>
 
@@ -184,7 +186,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .recalc = kKoubaiHeishiban_Recalc,
      .opening_shift = Opening_Shift::None,
      .openings = {.layout = Opening_Layout::Sloped_Closing_FG},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
@@ -198,7 +200,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .recalc = kKoubaiHeishiban_Recalc,
      .opening_shift = Opening_Shift::None,
      .openings = {.layout = Opening_Layout::Sloped_Closing_TFD},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
@@ -233,7 +235,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kJingasa_Recalc,
      .joining_seam = &Centre_Joining_Seam,
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .window = {.option = Window_Option::Cap_Round},
      .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
@@ -246,7 +248,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .setting_row = {.cap_plates = true},
      .own_plates_reset = true,
      .joining_seam = &Centre_Joining_Seam,
-     .report_plates = Report_Plates::Square_Hood,
+     .report_plates = &Square_Hood_Report,
      .window = {.option = Window_Option::Cap_Square},
      .marking = {.size_text = Marking_Rows::Size_Text::W_L},
      .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},

@@ -3,6 +3,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/square_to_round/plate_taking.h"
+#include "mrx6/development/square_to_round/report_plates.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .recalc = {.arguments = "0 1 12 16 8 9 31 32"},
      .plate_taking = &Square_To_Round_Plate_Taking,
      .straight_group = 3,
-     .report_plates = Report_Plates::Square_To_Round,
+     .report_plates = &Square_To_Round_Report,
      .window = {.frame = Window_Frame::Square_To_Round},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H},
      .entry_ends = {1, 0},

@@ -3,6 +3,7 @@
 #include "mrx6/development/straight/size_correction.h"
 #include "mrx6/development/straight/size_remap.h"
 #include "mrx6/development/straight/plate_taking.h"
+#include "mrx6/development/straight/report_plates.h"
 
 #include <array>
 
@@ -62,7 +63,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
-     .report_plates = Report_Plates::Straight_Duct,
+     .report_plates = &Straight_Duct_Report,
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
@@ -102,7 +103,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
-     .report_plates = Report_Plates::Straight_Duct,
+     .report_plates = &Straight_Duct_Report,
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
@@ -172,7 +173,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                   .rule = Opening_Face_Rule::Chamber,
                   .listed_faces = 4,
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
-     .report_plates = Report_Plates::Chamber,
+     .report_plates = &Chamber_Report,
      .window = {.parts = Window_Parts::Always},
      .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Chamber},
      .entry_ends = {2, 1},
