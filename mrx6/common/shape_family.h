@@ -83,12 +83,10 @@ struct Size_View;
 // the family's folder, or a shared one of the development's core).
 using Plate_Taking_Fn = void (*)(const Size_View& entered);
 
-// How an opening's position moves with the size correction of the faces it is cut in: as on a straight
-// duct (by the plate taking) or a chamber, as on a flat plate or a round one, a paddle, the six- and
-// five-face boxes, the deformed boxes, the BL boxes; not at all for the shapes developed from their
-// entered sizes; by the W and H faces' corrections for any other shape.
-enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
-                                     Deformed_Box, BL5, BL6, None };
+// How an opening's position (x, y on its face, faces 1-4 W, W, H, H of a duct) moves with the size
+// correction of the faces it is cut in, a function of the family's folder or a shared one; none: by the
+// W and H faces' corrections.
+using Opening_Shift_Fn = void (*)(double& x, double& y, int16_t face);
 
 // How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
 // ducts' four plates (the standard length's with its length in box 2, the length being none of its size
@@ -540,8 +538,9 @@ struct Family_Shape {
   // The classification gives the item the round plate division's first choice, the strip in one plate
   // (the one-stroke round elbow, whose window offers the division); any other shape has no choice (0).
   bool round_division = false;
-  // How the openings cut in the shape move with its size correction.
-  Opening_Shift opening_shift = Opening_Shift::By_Faces;
+  // How the openings cut in the shape move with its size correction, a function of its family's folder
+  // or a shared one; none: by the W and H faces' corrections.
+  Opening_Shift_Fn opening_shift = nullptr;
   // What the opening forms and their sketch offer for it.
   Opening_Rows openings{};
   // How the entry form sets it up as a two-way branch.

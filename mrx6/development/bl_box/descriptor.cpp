@@ -3,6 +3,8 @@
 #include "mrx6/development/bl_box/size_correction.h"
 #include "mrx6/development/bl_box/plate_taking.h"
 #include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/bl_box/opening_shift.h"
 
 #include <array>
 
@@ -37,7 +39,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .recalc = kBLBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = &BL5_Plate_Taking,
-     .opening_shift = Opening_Shift::BL5,
+     .opening_shift = &BL5_Opening_Shift,
      .openings = {.layout = Opening_Layout::BL5,
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
@@ -64,7 +66,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .recalc = kBLBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = &BL6_Plate_Taking,
-     .opening_shift = Opening_Shift::BL6,
+     .opening_shift = &BL6_Opening_Shift,
      .openings = {.layout = Opening_Layout::BL6,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
@@ -92,7 +94,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .load = {.division_from_two = true},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = &BL6_Plate_Taking,
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::BL6_Split,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,

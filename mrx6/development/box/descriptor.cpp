@@ -7,6 +7,8 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/box/joining_seam.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/box/opening_shift.h"
 
 #include <array>
 
@@ -40,7 +42,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .recalc = kBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = &Six_Face_Box_Plate_Taking,
-     .opening_shift = Opening_Shift::Box6,
+     .opening_shift = &Box6_Opening_Shift,
      .openings = {.layout = Opening_Layout::Box6,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
@@ -71,7 +73,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .recalc = kBox_Recalc,
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = &Box5_Plate_Taking,
-     .opening_shift = Opening_Shift::Box5,
+     .opening_shift = &Box5_Opening_Shift,
      .openings = {.layout = Opening_Layout::Box5,
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
@@ -117,7 +119,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .recalc = {.arguments = ""},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = &Deformed_Box_Plate_Taking,
-     .opening_shift = Opening_Shift::Deformed_Box,
+     .opening_shift = &Deformed_Box_Opening_Shift,
      .openings = {.layout = Opening_Layout::Box_T,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,

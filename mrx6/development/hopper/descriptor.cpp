@@ -6,6 +6,8 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/hopper/mirror.h"
 #include "mrx6/development/hopper/joining_seam.h"
+#include "mrx6/development/hopper/opening_shift.h"
+#include "mrx6/development/core/openings.h"
 
 #include <array>
 
@@ -72,7 +74,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
-     .opening_shift = Opening_Shift::Paddle,
+     .opening_shift = &Paddle_Opening_Shift,
      .openings = {.layout = Opening_Layout::Paddle,
                   .buttons = Opening_Faces_Upto(2),
                   .rule = Opening_Face_Rule::Paddle,
@@ -202,7 +204,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 H2 S2 L1 S1"},
      .recalc = {.arguments = "0 1 2 3 12 28 29 31"},
      .load = {.offsets = Load_Rules::Offsets::End2_From_End1},
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::Louvre,
                   .buttons = Opening_Face_Bit(1),
                   .rule = Opening_Face_Rule::Louvre,

@@ -4,6 +4,7 @@
 #include "mrx6/development/plates/size_remap.h"
 #include "mrx6/development/plates/plate_area.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/plates/opening_shift.h"
 
 #include <array>
 
@@ -46,7 +47,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kHeishiban_Recalc,
      .ears_one = true,
-     .opening_shift = Opening_Shift::Plate,
+     .opening_shift = &Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Closing_FG,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
@@ -70,7 +71,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1"},
      .recalc = {.arguments = "0 1 31 32"},
      .ears_one = true,
-     .opening_shift = Opening_Shift::Plate,
+     .opening_shift = &Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Closing_TFD,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
@@ -97,7 +98,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = &Cut_Plate_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kHeishiban_Recalc,
-     .opening_shift = Opening_Shift::Plate,
+     .opening_shift = &Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Cut_Square,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
@@ -118,7 +119,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_report = Size_Report::Diameter,
      .size_slots = {.boxes = "R1"},
      .recalc = {.arguments = "16"},
-     .opening_shift = Opening_Shift::Round_Plate,
+     .opening_shift = &Round_Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Cut_Round,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
@@ -139,7 +140,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = &Cut_Plate_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
-     .opening_shift = Opening_Shift::Plate,
+     .opening_shift = &Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Cut_Notched,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
@@ -157,7 +158,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = &Cut_Plate_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"},
      .recalc = kKiriita_Kakukaku_Recalc,
-     .opening_shift = Opening_Shift::Plate,
+     .opening_shift = &Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Cut_Rounded,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
@@ -175,7 +176,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .correction_values = &Cut_Plate_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
-     .opening_shift = Opening_Shift::Plate,
+     .opening_shift = &Plate_Opening_Shift,
      .openings = {.layout = Opening_Layout::Cut_Chamfered,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,

@@ -7,6 +7,7 @@
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/set5/report_plates.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/openings.h"
 
 #include <array>
 
@@ -165,7 +166,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 L1 L2 C1 H1"},
      .recalc = {.arguments = "0 12 13 31 1"},
-     .opening_shift = Opening_Shift::Deformed_Box,
+     .opening_shift = &Deformed_Box_Opening_Shift,
      .openings = {.layout = Opening_Layout::Sloped_Box,
                   .buttons = Opening_Faces_Upto(4) | Opening_Face_Bit(6),
                   .rule = Opening_Face_Rule::Sloped_Box,
@@ -184,7 +185,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .correction_values = &No_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 H2"},
      .recalc = kKoubaiHeishiban_Recalc,
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::Sloped_Closing_FG},
      .report_plates = &Two_Plate_Report,
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
@@ -198,7 +199,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .correction_values = &No_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 H2"},
      .recalc = kKoubaiHeishiban_Recalc,
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::Sloped_Closing_TFD},
      .report_plates = &Two_Plate_Report,
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},

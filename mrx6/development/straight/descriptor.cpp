@@ -4,6 +4,7 @@
 #include "mrx6/development/straight/size_remap.h"
 #include "mrx6/development/straight/plate_taking.h"
 #include "mrx6/development/straight/report_plates.h"
+#include "mrx6/development/straight/opening_shift.h"
 
 #include <array>
 
@@ -55,7 +56,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .load = {.standard_length = true},
      .ears_one = true,
      .plate_taking = &Straight_Duct_Plate_Taking,
-     .opening_shift = Opening_Shift::Straight_Duct,
+     .opening_shift = &Straight_Duct_Opening_Shift,
      .openings = {.layout = Opening_Layout::Standard_Length,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
@@ -95,7 +96,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .recalc = kTyokkan_Recalc,
      .ears_one = true,
      .plate_taking = &Straight_Duct_Plate_Taking,
-     .opening_shift = Opening_Shift::Straight_Duct,
+     .opening_shift = &Straight_Duct_Opening_Shift,
      .openings = {.layout = Opening_Layout::Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
@@ -167,7 +168,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = kTyokkan_Recalc,
-     .opening_shift = Opening_Shift::Chamber,
+     .opening_shift = &Chamber_Opening_Shift,
      .openings = {.layout = Opening_Layout::Chamber,
                   .buttons = Opening_Faces_Upto(4),
                   .rule = Opening_Face_Rule::Chamber,

@@ -8,6 +8,7 @@
 #include "mrx6/development/variant_box/plate_taking.h"
 #include "mrx6/development/variant_box/mirror.h"
 #include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/core/openings.h"
 
 #include <array>
 
@@ -35,7 +36,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = &Deformed_U_Box_Plate_Taking,
-     .opening_shift = Opening_Shift::Deformed_Box,
+     .opening_shift = &Deformed_Box_Opening_Shift,
      .openings = {.layout = Opening_Layout::Box_U,
                   .buttons = Opening_Faces_Upto(7),
                   .listed_faces = 7,
@@ -61,7 +62,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .recalc = {.arguments = "0 1 8 9 31 32 12 16 17"},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = &Deformed_Box_Plate_Taking,
-     .opening_shift = Opening_Shift::Deformed_Box,
+     .opening_shift = &Deformed_Box_Opening_Shift,
      .openings = {.layout = Opening_Layout::Box_L,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
