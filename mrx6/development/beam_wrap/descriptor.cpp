@@ -3,6 +3,7 @@
 #include "mrx6/development/beam_wrap/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/beam_wrap/size_remap.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 #include <array>
 
@@ -100,7 +101,7 @@ constexpr auto kBeam_Wrap_Tenkai = [] {
   using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 2>{{
       {{"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角"}, E::Plain, "Tenkai_Hari", nullptr, nullptr, PS(s0, s2)},
-      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, "Tenkai_KahenErubo", "Tenkai_UjiKan", nullptr, None()},
+      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, shared_tenkai::Bent_Piece, shared_tenkai::U_Piece, nullptr, None()},
   }};
 }();
 

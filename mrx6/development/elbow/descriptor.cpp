@@ -6,6 +6,7 @@
 #include "mrx6/development/elbow/mirror.h"
 #include "mrx6/development/elbow/joining_seam.h"
 #include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 #include <array>
 
@@ -402,12 +403,12 @@ constexpr auto kElbow_Tenkai = [] {
   using namespace tenkai_scale;
   using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 6>{{
-      {{"ｴﾙﾎﾞ"}, E::Erubo, "Tenkai_Erubo", "Tenkai_KahenErubo", nullptr, PS(s0, s2)},
+      {{"ｴﾙﾎﾞ"}, E::Erubo, "Tenkai_Erubo", shared_tenkai::Bent_Piece, nullptr, PS(s0, s2)},
       {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, E::Plain, "Tenkai_Erubo", nullptr, nullptr, PS(s0, s2)},
       {{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, E::Taper_Div, "Tenkai_Erubo", "Tenkai_Erubo_2Mai", nullptr, PS(s0, s2)},
-      {{"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"}, E::Kahen_Div, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
-      {{"可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, E::Plain, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
-      {{"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}, E::Sirent_Div, "Tenkai_SirentE", "Tenkai_SirentE_Bun", nullptr, PS(s0, s2)},
+      {{"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"}, E::Kahen_Div, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
+      {{"可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, E::Plain, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
+      {{"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}, E::Sirent_Div, shared_tenkai::Silencer_Elbow, shared_tenkai::Silencer_Elbow_Pieces, nullptr, PS(s0, s2)},
   }};
 }();
 

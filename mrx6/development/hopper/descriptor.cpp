@@ -6,6 +6,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/hopper/mirror.h"
 #include "mrx6/development/hopper/joining_seam.h"
+#include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/hopper/opening_shift.h"
 #include "mrx6/development/core/openings.h"
 
@@ -234,7 +235,7 @@ constexpr auto kHopper_Tenkai = [] {
   return std::array<Tenkai_Row, 6>{{
       {{"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}, E::Hopper_Div, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
       {{"ﾎｯﾊﾟｰ2枚取り"}, E::Ears, "Tenkai_Hopper_2Mai", nullptr, nullptr, PS(s0, s2)},
-      {{"勾配_ﾎｯﾊﾟｰ"}, E::Plain, "Tenkai_KoubaiHopper", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配_ﾎｯﾊﾟｰ"}, E::Plain, shared_tenkai::Sloped_Hopper, nullptr, nullptr, PS(s0, s2)},
       {{"ﾊｺﾞｲﾀ"}, E::Plain, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
       {{"ﾎｯﾊﾟｰR"}, E::HopperR, "Tenkai_Hopper", "Tenkai_HopperR", nullptr, PS(s0, s2)},
       {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, E::Remap, "Tenkai_Hopper", nullptr, "ﾊｺﾞｲﾀ", PS(s0, s2)},

@@ -4,6 +4,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/s_pipe/size_remap.h"
 #include "mrx6/development/s_pipe/mirror.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 #include <array>
 
@@ -191,8 +192,8 @@ constexpr auto kS_Pipe_Tenkai = [] {
   using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 3>{{
       {{"S管_R", "S管_ﾀｲｺ", "S管_内角", "S管_両角", "S管_R_中直"}, E::Plain, "Tenkai_SKan", nullptr, nullptr, PS(s0, s2)},
-      {{"S管_2分割"}, E::SKan_2, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
-      {{"S管_3分割"}, E::SKan_3, "Tenkai_KahenErubo", "Tenkai_Hopper", nullptr, PS(s0, s2)},
+      {{"S管_2分割"}, E::SKan_2, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
+      {{"S管_3分割"}, E::SKan_3, shared_tenkai::Bent_Piece, shared_tenkai::Hopper_Piece, nullptr, PS(s0, s2)},
   }};
 }();
 

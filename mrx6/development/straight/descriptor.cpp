@@ -3,6 +3,7 @@
 #include "mrx6/development/straight/size_correction.h"
 #include "mrx6/development/straight/size_remap.h"
 #include "mrx6/development/straight/plate_taking.h"
+#include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/straight/report_plates.h"
 #include "mrx6/development/straight/opening_shift.h"
 
@@ -198,7 +199,7 @@ constexpr auto kStraight_Tenkai = [] {
   return std::array<Tenkai_Row, 3>{{
       {{"定尺", "短管"}, E::Straight, "Tenkai_Tyokkan", "Tenkai_Tyokkan_Guru", nullptr, PS(s0, Sl(12))},
       {{"ﾁｬﾝﾊﾞｰ"}, E::Chamber, "Tenkai_Tyokkan", "Tenkai_Tyokkan_Guru", nullptr, PS(s0, Sl(12))},
-      {{"勾配_短管"}, E::Plain, "Tenkai_KoubaiTankan", nullptr, nullptr, Fixed(4.5)},
+      {{"勾配_短管"}, E::Plain, shared_tenkai::Sloped_Short_Piece, nullptr, nullptr, Fixed(4.5)},
   }};
 }();
 
