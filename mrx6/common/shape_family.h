@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "mrx6/common/mrx4_select.h"
@@ -348,21 +349,21 @@ struct Window_Setup {
   Window_End_Lengths end_lengths = Window_End_Lengths::None;
 };
 
-// What the marking of a developed part shows for a shape. Line 1's size text: none, W×H, W by the body
-// length S12, the diameter S16. The texts of a straight duct's or a box's plates, by the plate taking where
+// What the marking of a developed part shows for a shape. Line 1's size text, a function of the family's
+// folder or a shared one over the part's sizes in centimetres (none: no size). The texts of a straight duct's or a box's plates, by the plate taking where
 // it matters: none, the straight duct's, the six- and five-face boxes', a round plate's, the closing
 // plates' (共板 or FG), the chamber's, the BL boxes' (the divided six-face one by part), a cut plate's,
 // the deformed boxes', the sloped short duct's, a fixture stub's by its plate taking or a flanged stub's.
-// A small piece gives up line 1 on its first part: none, a paddle shorter than 100, a straight duct
-// shorter than 70 with a wrapped end.
+// A small piece gives up line 1 on its first part: a function of the family's folder over the entered
+// length (the paddle's, the straight duct's); none: no piece is small.
+using Size_Text_Fn = std::string (*)(const Size_View& cm);
+using Small_Piece_Fn = void (*)(double length);
 struct Marking_Rows {
-  enum class Size_Text : uint8_t { None, W_H, W_L, Diameter };
   enum class Plates : uint8_t { None, Straight, Box6, Box5, Round_Plate, Closing_TFD, Closing_FG, Chamber, BL5,
                                 BL6, BL6_Split, Cut_Plate, Deformed_Box, Sloped_Short, Stub, Flanged_Stub };
-  enum class Small_Piece : uint8_t { None, Paddle, Straight };
-  Size_Text size_text = Size_Text::None;
+  Size_Text_Fn size_text = nullptr;
   Plates plates = Plates::None;
-  Small_Piece small_piece = Small_Piece::None;
+  Small_Piece_Fn small_piece = nullptr;
   // The S pipe's or the beam wrap's bends are square on both sides (両角): its texts stand where that
   // shape's plates start.
   bool square_bends = false;

@@ -9,6 +9,7 @@
 #include "mrx6/development/box/joining_seam.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/box/opening_shift.h"
+#include "mrx6/development/marking/size.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box6},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box6},
+     .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -82,7 +83,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .box_strip = Box_Strip::Box5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five, .ear_check = true},
      .window = {.frame = Window_Frame::Box5},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_L, .plates = Marking_Rows::Plates::Box5},
+     .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -129,7 +130,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
      .window = {.frame = Window_Frame::Box_T},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Deformed_Box},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},

@@ -9,6 +9,7 @@
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/hopper/opening_shift.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/hopper/marking_size.h"
 
 #include <array>
 
@@ -84,7 +85,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
-     .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
+     .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
@@ -214,7 +215,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
-     .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
+     .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true, .ends_centred = true},
      .sketch_scale = {.entry = &scale::Entry_Louvre_Chamber, .print = &scale::Print_Louvre_Chamber},

@@ -5,6 +5,8 @@
 #include "mrx6/development/plates/plate_area.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/plates/opening_shift.h"
+#include "mrx6/development/plates/marking_size.h"
+#include "mrx6/development/marking/size.h"
 
 #include <array>
 
@@ -54,7 +56,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_FG_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_FG},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Closing_FG},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -78,7 +80,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_TFD_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Closing_TFD},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Closing_TFD},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -105,7 +107,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Square_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -126,7 +128,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Round_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::Diameter, .plates = Marking_Rows::Plates::Round_Plate},
+     .marking = {.size_text = &Diameter_Size_Text, .plates = Marking_Rows::Plates::Round_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -146,7 +148,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
@@ -164,7 +166,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_R_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
@@ -182,7 +184,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Half_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},

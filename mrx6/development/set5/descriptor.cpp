@@ -8,6 +8,7 @@
 #include "mrx6/development/set5/report_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/marking/size.h"
 
 #include <array>
 
@@ -251,7 +252,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .joining_seam = &Centre_Joining_Seam,
      .report_plates = &Square_Hood_Report,
      .window = {.option = Window_Option::Cap_Square},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_L},
+     .marking = {.size_text = &W_L_Size_Text},
      .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
      .sheet_sketch = kJingasa_Sketch},

@@ -6,6 +6,8 @@
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/straight/report_plates.h"
 #include "mrx6/development/straight/opening_shift.h"
+#include "mrx6/development/straight/marking_size.h"
+#include "mrx6/development/marking/size.h"
 
 #include <array>
 
@@ -69,9 +71,9 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H,
+     .marking = {.size_text = &W_H_Size_Text,
                  .plates = Marking_Rows::Plates::Straight,
-                 .small_piece = Marking_Rows::Small_Piece::Straight},
+                 .small_piece = &Straight_Small_Piece},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -109,9 +111,9 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H,
+     .marking = {.size_text = &W_H_Size_Text,
                  .plates = Marking_Rows::Plates::Straight,
-                 .small_piece = Marking_Rows::Small_Piece::Straight},
+                 .small_piece = &Straight_Small_Piece},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
@@ -152,7 +154,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .flange_sides = Flange_Sides::Straight,
      .inner_common_rise = true,
      .connection_edges = {.no_straight = {.plain = true}, .duct_butt = {.plain = true}},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Sloped_Short},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Sloped_Short},
      .entry_ends = {2, 1},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -177,7 +179,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
      .report_plates = &Chamber_Report,
      .window = {.parts = Window_Parts::Always},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H, .plates = Marking_Rows::Plates::Chamber},
+     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Chamber},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
