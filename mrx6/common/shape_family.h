@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "mrx6/common/mrx4_select.h"
@@ -24,59 +25,39 @@ namespace mrx6 {
 // The developed pieces (bit k for piece k, pieces 1-20) a shape turns to the back face (ura) or the front
 // face (omote) when the item is mirrored: the same pieces whatever the direction, or by the direction
 // Muki_LR (左 or 右; neither mirrors nothing). A shape whose pieces depend on more than the direction
-// names the mirroring's rule for them instead: the elbow's and inner-taper elbow's (by the wrap-around of
-// end 2 and the end-plate split), the outer- and both-taper elbows' (by the division and part), the
-// hopper's (by the division and part), the round-cornered hopper's (by the wrap-around of end 2), the
-// paddle's (by the end-plate split), the silencer elbows' (by the division and part), the clasp flange's
-// (lying only), the divided S pipes' (each part by the division's direction Muki_LR3), the deformed short
-// duct's (by the end-plate split), the box-type louvre chamber's (by its slot C1). A shape without a row
-// mirrors nothing.
+// names its family's rule for them instead (the elbows' by the wrap-around of end 2, the end-plate split,
+// the division and the part; the hoppers', the paddle's, the divided S pipes' ...: `<stem>/mirror.cpp`).
+// A shape without a row mirrors nothing.
+struct Mirror_Face_Pieces {
+  uint32_t ura = 0, omote = 0;
+};
+using Mirror_Rule_Fn = Mirror_Face_Pieces (*)();
 struct Mirror_Faces {
-  enum class When : uint8_t {
-    No_Row, Always, By_Direction, Elbow, Taper_Elbow, Hopper, Hopper_R, Hagoita, Silencer_Elbow, Clasp_Flange,
-    S_Split2, S_Split3, Deformed_Short, Garari_Box
-  };
-  When when = When::No_Row;
+  bool by_direction = false;
   uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
+  Mirror_Rule_Fn rule = nullptr;
 };
 constexpr uint32_t Piece_Bits(std::initializer_list<int> pieces) {
   uint32_t bits = 0;
   for (int p : pieces) bits |= uint32_t{1} << p;
   return bits;
 }
-constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) {
-  return {Mirror_Faces::When::Always, ura, omote, 0, 0};
-}
-constexpr Mirror_Faces Mirror_By_Rule(Mirror_Faces::When rule) { return {rule, 0, 0, 0, 0}; }
+constexpr Mirror_Faces Mirror_Always(uint32_t ura, uint32_t omote) { return {false, ura, omote, 0, 0, nullptr}; }
+constexpr Mirror_Faces Mirror_By_Rule(Mirror_Rule_Fn rule) { return {false, 0, 0, 0, 0, rule}; }
 constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_left, uint32_t ura_right,
                                            uint32_t omote_right) {
-  return {Mirror_Faces::When::By_Direction, ura_left, omote_left, ura_right, omote_right};
+  return {true, ura_left, omote_left, ura_right, omote_right, nullptr};
 }
 
-// Which correction values the size correction hands on for the openings and the developments to read
-// (Hosei_W, Hosei_H, Hosei_L and the plates' and faces' values): a straight duct's by its plate taking
-// with the length's, a chamber's with the length's, the six-face and deformed boxes' (box group 1), the
-// five-face box's (group 2), the BL boxes' (group 3), a closing plate's, a cut plate's, none for the
-// sloped closing plates; the other shapes' values for any other shape.
-enum class Correction_Values : uint8_t { Other, Straight_Duct, Chamber, Box, Box5, BL_Box, Closing_Plate,
-                                         Cut_Plate, None };
+// Which leg of a two- or three-way branch the branch remap moves into the slots its part's development
+// reads (core/arm_remap.h).
+enum class Size_Remap : uint8_t {
+  Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC, Branch_3
+};
 
 // How the size remap moves a shape's entered sizes into the slots its development reads (which slots, on
-// which part of a divided item): a straight duct loses its flange margins; the elbows are turned end for
-// end (each kind with its own slots and offsets), the silencer elbows and the inner-taper silencer elbow
-// too; the hoppers by their split; the flat closing plates take H1 as W and W1 as the length; the round-
-// cornered hopper, the louvre chamber and its box type; the variable elbows, the divided S pipes and the
-// divided wrap by their parts; the sloped elbows as elbows that keep their radii and slope; the six- and
-// five-face boxes their second end and length from the first; the separate BL six-face box restates its
-// slots; each two- and three-way branch moves the sizes of the leg its part develops (core/arm_remap.h).
-// None: nothing moves.
-enum class Size_Remap : uint8_t {
-  None, Straight, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow, Both_Taper_Elbow, Silencer_Elbow,
-  Silencer_Taper_Elbow, Hopper, Hopper_Top_Bottom, Hopper_Ends, Hopper_Lengthwise, Closing_Plate, Hopper_R,
-  Garari_Chamber, Garari_Box, Variable_Elbow, S_Split2, S_Split3, Harimaki_Split, Sloped_Elbow, Box,
-  BL6_Split, Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC,
-  Branch_3
-};
+// which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp).
+using Size_Remap_Fn = void (*)();
 
 // Which of a part's development sizes are its report sizes W1, W2, H1, H2: ends 1 and 2 as they stand, the
 // elbows' from their far end (the way they are developed), the round cut plate's W1 its diameter (slot 16,
@@ -98,19 +79,15 @@ struct Size_Slot_Row {
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
 enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
 
-// How the classification takes the plates of an item from the shop's plate-taking settings: a straight
-// duct by its size and wrap, the six- and five-face boxes by their perimeter, the square-to-round piece
-// by its perimeter and thickness, the BL boxes by their development pattern, the deformed boxes by their
-// unrolled length (the U box's with its flange); other shapes by none.
-enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_Round, BL5, BL6, Deformed_Box,
-                                    Deformed_Box_U };
+struct Size_View;
+// How the classification lays a shape's plates on the shop's sheets, by the entered sizes (a function of
+// the family's folder, or a shared one of the development's core).
+using Plate_Taking_Fn = void (*)(const Size_View& entered);
 
-// How an opening's position moves with the size correction of the faces it is cut in: as on a straight
-// duct (by the plate taking) or a chamber, as on a flat plate or a round one, a paddle, the six- and
-// five-face boxes, the deformed boxes, the BL boxes; not at all for the shapes developed from their
-// entered sizes; by the W and H faces' corrections for any other shape.
-enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
-                                     Deformed_Box, BL5, BL6, None };
+// How an opening's position (x, y on its face, faces 1-4 W, W, H, H of a duct) moves with the size
+// correction of the faces it is cut in, a function of the family's folder or a shared one; none: by the
+// W and H faces' corrections.
+using Opening_Shift_Fn = void (*)(double& x, double& y, int16_t face);
 
 // How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
 // ducts' four plates (the standard length's with its length in box 2, the length being none of its size
@@ -150,15 +127,20 @@ struct Opening_Rows {
   int8_t drawn_picture = -1;
 };
 
-// Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T
-// row's at a right branch angle and the Y row's at any other; None for a shape without a take-off.
-enum class Takeoff_Seam : uint8_t { None, T, Y, By_Angle };
+// Which take-off seam allowance a round fitting's branch seam takes, of the T row's and the Y row's (a
+// function of the family's folder).
+using Takeoff_Seam_Fn = double (*)(double t_row, double y_row);
 
-// Which joining-seam allowance of the end-plate settings a shape's plates are joined with: the general
-// corner pair (the silencer elbows' too), the elbow's rule (corner when end 2 is wrapped, else by the outer
-// radius), the general centre pair, the paddle's by its end-plate split, the branch's by the outer radius,
-// the five- and six-face boxes' by their plate taking, the box corner pair.
-enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5, Box6, Box_Corner };
+// The joining-seam allowances of the end-plate settings (S and W), for a centre or a corner seam: the
+// general pairs, the box pairs and the five-face box pairs.
+struct Seam_Allowance_Pair {
+  double S = 0, W = 0;
+};
+struct Joining_Seam_Pairs {
+  Seam_Allowance_Pair centre, corner, box_centre, box_corner, box5_centre, box5_corner;
+};
+// Which of them a shape's plates are joined with (a function of the family's folder, or a shared one).
+using Joining_Seam_Fn = Seam_Allowance_Pair (*)(const Joining_Seam_Pairs&);
 
 // How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
 // last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
@@ -167,13 +149,10 @@ enum class Joining_Seam : uint8_t { Corner, Elbow, Centre, Paddle, Branch, Box5,
 // two-plate hopper).
 enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
 
-// How the reports count the plates of a developed part (its plate kind 1, 2 or 3) and whether its second
-// sizes are its first: one plate; a straight duct in two when its plate taking is 4, its ends alike; a
-// chamber in one, its ends alike; a flat or one-stroke plate in two; a fixture stub in two when its plate
-// taking is 3; the square hood in two when it is taken in one; the square-to-round piece in three when it
-// is taken in one.
-enum class Report_Plates : uint8_t { One, Straight_Duct, Chamber, Plate, Fixture_Pipe, Square_Hood,
-                                     Square_To_Round };
+// How the reports count the plates of the part being stored (its plate kind 1, 2 or 3, and whether its
+// second sizes are its first), a function of the family's folder or a shared one that sets them on the
+// part's report record; none: one plate.
+using Report_Plates_Fn = void (*)();
 
 // How a box body's joining strip takes its ears and keeps its unseamed end pieces: as any other plate by
 // the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
@@ -370,21 +349,21 @@ struct Window_Setup {
   Window_End_Lengths end_lengths = Window_End_Lengths::None;
 };
 
-// What the marking of a developed part shows for a shape. Line 1's size text: none, W×H, W by the body
-// length S12, the diameter S16. The texts of a straight duct's or a box's plates, by the plate taking where
+// What the marking of a developed part shows for a shape. Line 1's size text, a function of the family's
+// folder or a shared one over the part's sizes in centimetres (none: no size). The texts of a straight duct's or a box's plates, by the plate taking where
 // it matters: none, the straight duct's, the six- and five-face boxes', a round plate's, the closing
 // plates' (共板 or FG), the chamber's, the BL boxes' (the divided six-face one by part), a cut plate's,
 // the deformed boxes', the sloped short duct's, a fixture stub's by its plate taking or a flanged stub's.
-// A small piece gives up line 1 on its first part: none, a paddle shorter than 100, a straight duct
-// shorter than 70 with a wrapped end.
+// A small piece gives up line 1 on its first part: a function of the family's folder over the entered
+// length (the paddle's, the straight duct's); none: no piece is small.
+using Size_Text_Fn = std::string (*)(const Size_View& cm);
+using Small_Piece_Fn = void (*)(double length);
 struct Marking_Rows {
-  enum class Size_Text : uint8_t { None, W_H, W_L, Diameter };
   enum class Plates : uint8_t { None, Straight, Box6, Box5, Round_Plate, Closing_TFD, Closing_FG, Chamber, BL5,
                                 BL6, BL6_Split, Cut_Plate, Deformed_Box, Sloped_Short, Stub, Flanged_Stub };
-  enum class Small_Piece : uint8_t { None, Paddle, Straight };
-  Size_Text size_text = Size_Text::None;
+  Size_Text_Fn size_text = nullptr;
   Plates plates = Plates::None;
-  Small_Piece small_piece = Small_Piece::None;
+  Small_Piece_Fn small_piece = nullptr;
   // The S pipe's or the beam wrap's bends are square on both sides (両角): its texts stand where that
   // shape's plates start.
   bool square_bends = false;
@@ -422,12 +401,9 @@ struct Unseamed_Box {
   bool ear_check = false;
 };
 
-// Which base-area formula of a flat plate a shape takes: the closing plate's with its FG rim or with its
-// 共板 standing and return margins (a straight piece's blanked end is closed with a plain plate, which
-// counts neither); the cut plate's, round by its diameter, square, with its corners cut off, with half of
-// them cut off, with its corners rounded. None for any other shape.
-enum class Flat_Plate_Area : uint8_t { None, Closing_FG, Closing_TFD, Cut_Round, Cut_Square, Cut_Corners,
-                                       Cut_Half_Corners, Cut_R_Corners };
+// The base area of a flat plate on the sheet area (a function of the family's folder): it sets or adds to
+// `area` (a closing plate's comes in as W1 × H1) by the plate's development sizes.
+using Plate_Area_Fn = void (*)(const Size_View& sizes, double& area);
 
 // How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
@@ -528,10 +504,11 @@ struct Family_Shape {
   Size_Correction_Fn size_correction = nullptr;
   // What the family does to its sizes after the correction, whatever the seam (none for most shapes).
   Size_Correction_Fn size_after_correction = nullptr;
-  // The correction values handed on.
-  Correction_Values correction_values = Correction_Values::Other;
-  // The size remap's row.
-  Size_Remap size_remap = Size_Remap::None;
+  // The correction values the shape hands on, a function of its family's folder or a shared one; none:
+  // the other shapes' values (W and H of the other shapes' section).
+  Handed_Corrections_Fn correction_values = nullptr;
+  // The size remap of the shape, a function of its family's folder; none: nothing moves.
+  Size_Remap_Fn size_remap = nullptr;
   // The development reads remapped sizes even in a run that did not ask for the remap (the remap then
   // runs again where the run's remap already ran).
   bool remap_always = false;
@@ -553,16 +530,18 @@ struct Family_Shape {
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
   bool ears_one = false;
-  // The classification's plate taking.
-  Plate_Taking plate_taking = Plate_Taking::None;
+  // The plate taking of the shape, a function of its family's folder or a shared one; none: the shape
+  // takes no plates of its own.
+  Plate_Taking_Fn plate_taking = nullptr;
   // The shape's own plate taking (the square rain cap's, a choice of the development window the item keeps)
   // starts again at one plate when the item is classified after a part was developed as the shape.
   bool own_plates_reset = false;
   // The classification gives the item the round plate division's first choice, the strip in one plate
   // (the one-stroke round elbow, whose window offers the division); any other shape has no choice (0).
   bool round_division = false;
-  // How the openings cut in the shape move with its size correction.
-  Opening_Shift opening_shift = Opening_Shift::By_Faces;
+  // How the openings cut in the shape move with its size correction, a function of its family's folder
+  // or a shared one; none: by the W and H faces' corrections.
+  Opening_Shift_Fn opening_shift = nullptr;
   // What the opening forms and their sketch offer for it.
   Opening_Rows openings{};
   // How the entry form sets it up as a two-way branch.
@@ -575,10 +554,11 @@ struct Family_Shape {
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.
   bool duct_seams_on_box = false;
-  // The take-off seam of a round fitting.
-  Takeoff_Seam takeoff_seam = Takeoff_Seam::None;
-  // The joining seam of its plates.
-  Joining_Seam joining_seam = Joining_Seam::Corner;
+  // The take-off seam of a round fitting, a function of its family's folder; none: no take-off.
+  Takeoff_Seam_Fn takeoff_seam = nullptr;
+  // The joining seam of its plates, a function of its family's folder or a shared one; none: the general
+  // corner pair.
+  Joining_Seam_Fn joining_seam = nullptr;
   // The row of the shop's straight-length table (1-10) a common-plate end's straight length is taken from;
   // 0 for a shape without one.
   int8_t straight_group = 0;
@@ -592,7 +572,7 @@ struct Family_Shape {
   // ends, which stand on no bend.
   bool inner_common_rise = false;
   // How the reports count its plates.
-  Report_Plates report_plates = Report_Plates::One;
+  Report_Plates_Fn report_plates = nullptr;
   // How its box body's joining strips take their ears and unseamed end pieces.
   Box_Strip box_strip = Box_Strip::Plain;
   // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
@@ -622,8 +602,9 @@ struct Family_Shape {
   // Its plates' rib lines are measured from the plate's lower edge, not from the joint line of end 1
   // (the straight ducts, whose ends stand on no straight length).
   bool ribs_from_plate_edge = false;
-  // The base-area formula of a flat plate.
-  Flat_Plate_Area plate_area = Flat_Plate_Area::None;
+  // The base-area formula of a flat plate, a function of its family's folder; none: W1 × H1 for a closing
+  // plate, nothing for another.
+  Plate_Area_Fn plate_area = nullptr;
   // The development window's face caption names the part (本目) when the item has several.
   bool numbered_parts = false;
   // How the development window is set up for the shape.

@@ -34,4 +34,30 @@ struct Size_Correction_Context {
 // A family's size correction of one shape: grows the shape's sizes by the values it reads.
 using Size_Correction_Fn = void (*)(const Size_Correction_Context&);
 
+// The correction values a shape hands on for the openings and the developments to read: W and H
+// (Hosei_W, Hosei_H), the length's (Hosei_L), a flat plate's (Hosei_PlateW, Hosei_PlateH) and a straight
+// duct's four faces (Hosei_Face 1-4). The development's size correction clears W, H and the length, makes
+// the handing for the item's seam and calls the shape's function, which writes what the shape hands on.
+struct Handed_Corrections {
+  // The correction of section `sec`, group g, row r for the item's seam, as Size_Correction_Context.
+  double (*value)(Hosei_Section sec, int g, int r);
+  double &w, &h, &l;
+  double &plate_w, &plate_h;
+  std::array<double, 5>& face;
+
+  // W and H from rows 1 and 2 of one group.
+  void Pair(Hosei_Section sec, int g) const {
+    w = value(sec, g, 1);
+    h = value(sec, g, 2);
+  }
+  // A flat plate's W and H from rows 1 and 2 of its section.
+  void Plate(Hosei_Section sec) const {
+    plate_w = value(sec, 0, 1);
+    plate_h = value(sec, 0, 2);
+  }
+};
+
+// What a shape hands on of the correction (a function of the family's folder, or a shared one).
+using Handed_Corrections_Fn = void (*)(const Handed_Corrections&);
+
 }  // namespace mrx6

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/elbow/drop_inner.h"
@@ -187,6 +190,50 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
                            "beam_wrap: ﾊﾘﾏｷ_分割's development",
                            "hopper: 勾配_ﾎｯﾊﾟｰ's development",
                        }));
+}
+
+// The procedures a family's rows name that the family installed on its own does not register, unless they
+// are declared shared (core/shared_procedures.h): each named with its family.
+std::vector<std::string> Undeclared_Foreign_Procedures(std::span<const Family> catalogue) {
+  std::vector<std::string> faults;
+  for (const Family& family : catalogue) {
+    Reset_Registries();
+    Register_Shape_Families(catalogue);
+    family.install();
+    for (const Tenkai_Row& row : family.tenkai) {
+      for (const char* proc : {row.proc, row.proc2}) {
+        if (proc == nullptr || Tenkai_Registered(proc)) continue;
+        bool shared = false;
+        for (const char* declared : shared_tenkai::Procedures) shared = shared || std::string_view(declared) == proc;
+        if (!shared) faults.push_back(std::string(family.stem) + ": " + proc);
+      }
+    }
+  }
+  Reset_Registries();
+  return faults;
+}
+
+// A row that names the development procedure of another family names a declared shared one, which one
+// family of the catalogue registers; a row naming another family's procedure undeclared is named.
+TEST(Catalogue, ARowNamesAnotherFamilysProcedureOnlyWhenItIsDeclaredShared) {
+  EXPECT_EQ(Undeclared_Foreign_Procedures(MRX6_Catalogue()), std::vector<std::string>{});
+  for (const char* declared : shared_tenkai::Procedures) {
+    int registrars = 0;
+    for (const Family& family : MRX6_Catalogue()) {
+      Reset_Registries();
+      Register_Shape_Families(MRX6_Catalogue());
+      family.install();
+      registrars += Tenkai_Registered(declared) ? 1 : 0;
+    }
+    EXPECT_EQ(registrars, 1) << declared;
+  }
+  Reset_Registries();
+  // The U pipe's row developing it by the elbow's procedure, which no declaration shares.
+  static constexpr std::array<Tenkai_Row, 1> kBorrowed{{{{"U字管"}, Tenkai_Entry::Plain, "Tenkai_Erubo"}}};
+  std::vector<Family> borrowing(MRX6_Catalogue().begin(), MRX6_Catalogue().end());
+  for (Family& family : borrowing)
+    if (std::string_view(family.stem) == "u_pipe") family.tenkai = kBorrowed;
+  EXPECT_EQ(Undeclared_Foreign_Procedures(borrowing), std::vector<std::string>{"u_pipe: Tenkai_Erubo"});
 }
 
 // Only a shape its family corrects has a step after the correction: the shared correction of the shapes

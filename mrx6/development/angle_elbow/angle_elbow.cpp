@@ -23,6 +23,7 @@
 #include "mrx6/development/angle_elbow/marking_texts.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 namespace kakudo_driver_detail {
@@ -217,7 +218,7 @@ void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
 }
 
 void Register_Tenkai_KahenErubo() {
-  Register_Tenkai("Tenkai_KahenErubo", [](Tenkai_Args& a) { Tenkai_KahenErubo(a.V[0], a.V[1], a.V[2]); });
+  Register_Tenkai(shared_tenkai::Bent_Piece, [](Tenkai_Args& a) { Tenkai_KahenErubo(a.V[0], a.V[1], a.V[2]); });
 }
 
 }  // namespace mrx6

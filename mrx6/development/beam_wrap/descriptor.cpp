@@ -2,6 +2,8 @@
 #include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
 #include "mrx6/development/beam_wrap/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/beam_wrap/size_remap.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 #include <array>
 
@@ -71,7 +73,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .area_coefficient = {5, 0, 0}},
     {.name = "ﾊﾘﾏｷ_分割",
      .check = "NumSet_Hari_Bun",
-     .size_remap = Size_Remap::Harimaki_Split,
+     .size_remap = &Harimaki_Split_Remap,
      .size_slots = {.boxes = "H1 H2 H3 F1 F2 L1 L2 L3 S1 S2 Sita1 C1 C4 R2 R1 Sita2 C5 C7 R3 R4 W1"},
      .recalc = {.arguments = "0 1 3 5 12 13 14 15 8 9 10 11 28 29 16 17 18 19 38 39 31 32 33 34 35 36 37 30 12-28 14-29 49 50 0d 0d 4 6 0d 0d 0d 0d 0d 0d 0d 0d 41 42 43 44 45 46 47 48"},
      .bent_seams = true,
@@ -99,7 +101,7 @@ constexpr auto kBeam_Wrap_Tenkai = [] {
   using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 2>{{
       {{"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角"}, E::Plain, "Tenkai_Hari", nullptr, nullptr, PS(s0, s2)},
-      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, "Tenkai_KahenErubo", "Tenkai_UjiKan", nullptr, None()},
+      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, shared_tenkai::Bent_Piece, shared_tenkai::U_Piece, nullptr, None()},
   }};
 }();
 

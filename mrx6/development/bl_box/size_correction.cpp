@@ -28,4 +28,6 @@ void BL6_Correct(const Size_Correction_Context& c) {
   Beside(s, c.Rows(Hosei_Section::Box, 3));
 }
 
+void BL_Box_Corrections_Handed(const Handed_Corrections& c) { c.Pair(Hosei_Section::Box, 3); }
+
 }  // namespace mrx6

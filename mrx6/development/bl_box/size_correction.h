@@ -9,4 +9,7 @@ namespace mrx6 {
 void BL5_Correct(const Size_Correction_Context& c);
 void BL6_Correct(const Size_Correction_Context& c);
 
+// What the BL boxes hand on: W and H of box group 3.
+void BL_Box_Corrections_Handed(const Handed_Corrections& c);
+
 }  // namespace mrx6

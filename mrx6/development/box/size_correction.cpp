@@ -65,4 +65,6 @@ void Box_T_Correct(const Size_Correction_Context& c) {
   s.H1 += b;
 }
 
+void Box5_Corrections_Handed(const Handed_Corrections& c) { c.Pair(Hosei_Section::Box, 2); }
+
 }  // namespace mrx6

@@ -14,4 +14,7 @@ void Box5_After_Correction(const Size_Correction_Context& c);
 // not corrected (the slots of box_t.h).
 void Box_T_Correct(const Size_Correction_Context& c);
 
+// What the five-face box hands on: W and H of box group 2.
+void Box5_Corrections_Handed(const Handed_Corrections& c);
+
 }  // namespace mrx6

@@ -20,6 +20,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -110,82 +111,20 @@ void Ears_And_Cuts() {
   else if (HazeSiro_W == 0) FG_Cut[2] = 1;
 }
 
-// Plate taking of straight and short ducts and of fixture short pipes, by the larger of W1 and H1.
-void Duct_Plate_Taking(double w1, double h1, double l1) {
+// The plate taking: the shape's own (its descriptor's plate_taking) by its entered sizes, and the joint
+// sizes and the fixture short pipes' plate taking, which every shape takes.
+void Plate_Taking_Of_Item() {
   Teisyaku_Itadori = 0;
   Tyoku_SetuSize_Tomo = 0;
   Tyoku_SetuSize_Sonota = 0;
-  const double m = Max_Of(w1, h1);
+  const Size_View entered{Input_Size};
+  if (const Plate_Taking_Fn own = Shape_Rows().plate_taking) own(entered);
   const KeijoBetu_Rec& k = KeijoBetu_Set;
-  if (Shape_Rows().plate_taking == Plate_Taking::Straight_Duct) {
-    if (Tenkai_Setu_Names[1] == Word_Close || Tenkai_Setu_Names[2] == Word_Close) {
-      // A wrapped duct takes its end plate with the body: two pieces once it outgrows one plate.
-      if (2 * l1 + w1 > Tuma_Set.ﾂﾏ板長さ_1枚取) {
-        Teisyaku_Itadori = 6;
-        TumaIta_Bunkatu = 2;
-      } else {
-        Teisyaku_Itadori = 5;
-        TumaIta_Bunkatu = 1;
-      }
-    } else {
-      Teisyaku_Itadori = m <= k.板取り1最大サイズ ? k.直管短管板取りﾊﾟﾀｰﾝ : int16_t{1};
-    }
-  }
   if (Joined_As_Duct(Shape_Name)) {
     Tyoku_SetuSize_Tomo = k.直管短管接続サイズ_共板;
     Tyoku_SetuSize_Sonota = k.直管短管接続サイズ_その他;
   }
-  Kigu_Itadori = m <= k.器具短管板取り1最大サイズ ? k.器具短管板取りﾊﾟﾀｰﾝ : int16_t{1};
-}
-
-void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
-  const double o = 2 * (l1 + w1);
-  const Plate_Taking taking = Shape_Rows().plate_taking;
-  if (taking == Plate_Taking::Box6) {
-    const ItaTori6Men_Rec& s = ItaTori6Men_Set;
-    if (o <= s.ﾂﾏ板長さ_3枚取) {
-      if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 5) Box_ItaTori = s.繋ぎ_3枚;
-    } else if (o <= s.ﾂﾏ板長さ_4枚取) {
-      if (s.繋ぎ_4枚 >= 1 && s.繋ぎ_4枚 <= 3) Box_ItaTori = static_cast<int16_t>(s.繋ぎ_4枚 + 2);
-    } else {
-      Box_ItaTori = 5;
-    }
-    Rakka_Haze = s.落ち防止カット;
-  } else if (taking == Plate_Taking::Box5) {
-    const ItaTori5Men_Rec& s = ItaTori5Men_Set;
-    if (o <= s.ﾂﾏ板長さ_2枚取) {
-      if (s.繋ぎ_2枚 >= 1 && s.繋ぎ_2枚 <= 6) Box_ItaTori = s.繋ぎ_2枚;
-    } else if (o <= s.ﾂﾏ板長さ_3枚取) {
-      if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 4) Box_ItaTori = static_cast<int16_t>(s.繋ぎ_3枚 + 2);
-    } else {
-      Box_ItaTori = 6;
-    }
-    Rakka_Haze = s.落ち防止カット;
-  } else if (taking == Plate_Taking::Square_To_Round) {
-    const ItaToriKakuMaru_Rec& s = ItaToriKakuMaru_Set;
-    KakuMaru_Set.Haze_S = s.繋ぎﾊｾﾞ_S;
-    KakuMaru_Set.Haze_W = s.繋ぎﾊｾﾞ_W;
-    KakuMaru_Set.Arc_Haze = s.円弧ﾊｾﾞ;
-    KakuMaru_Set.Nipple_Siro = s.ﾆｯﾌﾟﾙ差込ｼﾛ;
-    KakuMaru_Set.Bore_Minus = s.口径ﾏｲﾅｽ寸法;
-    KakuMaru_Set.Nipple_Overlap = s.ﾆｯﾌﾟﾙ重ねｼﾛ;
-    KakuMaru_Set.Nipple_Hosei = s.ﾆｯﾌﾟﾙ補正;
-    // Thick transitions are joined without seams.
-    if (ItaAtsu_Code == 6) KakuMaru_Set.Haze_S = KakuMaru_Set.Haze_W = 0;
-    const double p = 2 * (w1 + h1);
-    if (p <= s.上限_1枚取) KakuMaru_Set.Itadori = 1;
-    else if (p <= s.上限_2枚取) KakuMaru_Set.Itadori = 2;
-    else if (p <= s.上限_4枚取) KakuMaru_Set.Itadori = vb::CInt(s.種類_4枚取り);
-  } else if (taking == Plate_Taking::BL5) {
-    BLBox_Itadori = ItaToriBL_Set[1].展開ﾊﾟﾀｰﾝ;
-  } else if (taking == Plate_Taking::BL6) {
-    BLBox_Itadori = ItaToriBL_Set[2].展開ﾊﾟﾀｰﾝ;
-  } else if (taking == Plate_Taking::Deformed_Box || taking == Plate_Taking::Deformed_Box_U) {
-    const double t = taking == Plate_Taking::Deformed_Box_U ? 2 * l1 + 2 * w1 + 2 * f1 : 2 * l1 + 2 * w1;
-    // A plate taking chosen in the development window stays.
-    if (Box_ItaTori == 0) Box_ItaTori = t > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
-    Rakka_Haze = 落ち防止カット;
-  }
+  Kigu_Itadori = Max_Of(entered.W1, entered.H1) <= k.器具短管板取り1最大サイズ ? k.器具短管板取りﾊﾟﾀｰﾝ : int16_t{1};
 }
 
 }  // namespace
@@ -206,10 +145,8 @@ void Kei_Classify_Item() {
   // The joint margins above used the pattern values of the previous fetch.
   Naikyou_Pattern_Get_Item();
   Ears_And_Cuts();
-  const double w1 = Input_Size[Sym::W1], h1 = Input_Size[Sym::H1], f1 = Input_Size[Sym::F1], l1 = Input_Size[Sym::L1];
-  Duct_Plate_Taking(w1, h1, l1);
+  Plate_Taking_Of_Item();
   if (Family_Rows_Of(Tenkai_Shape).own_plates_reset) Jingasa_Itadori = 0;
-  Box_Plate_Taking(w1, h1, l1, f1);
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];
   Maru_Bun = Shape_Rows().round_division ? 1 : 0;
   TunagiHaze_Set(0);

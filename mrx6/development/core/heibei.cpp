@@ -11,6 +11,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/entry_seams.h"
@@ -115,30 +116,11 @@ void Heibei_Heishiban() {
   Heibei_Plate(1) = w * h;
   // The blanked ends of a straight piece are closed with plain plates: only a closing-plate item has its
   // margins counted.
-  switch (Family_Rows_Of(Shape_Name).plate_area) {
-    case Flat_Plate_Area::Closing_FG: Heibei_Plate(1) += 2 * (w + h) * Heishiban_Set.フランジふかしシロ / 1000; break;
-    case Flat_Plate_Area::Closing_TFD:
-      Heibei_Plate(1) += 2 * (w + h) * (Heishiban_Set.共板立上シロ + Heishiban_Set.共板返しシロ) / 1000;
-      break;
-    default: break;
-  }
+  if (const Plate_Area_Fn area = Family_Rows_Of(Shape_Name).plate_area) area(Size_View{Tenkai_Size_M}, Heibei_Plate(1));
 }
 
 void Heibei_KiriIta(const std::string& Name) {
-  const double wh = Heibei_W1() * Heibei_H1();
-  const double corners = Heibei_M(31) * Heibei_M(32) + Heibei_M(33) * Heibei_M(34) + Heibei_M(35) * Heibei_M(36) + Heibei_M(23) * Heibei_M(37);
-  switch (Family_Rows_Of(Name).plate_area) {
-    case Flat_Plate_Area::Cut_Round: Heibei_Plate(1) = PI * (Heibei_M(16) / 2) * (Heibei_M(16) / 2); break;
-    case Flat_Plate_Area::Cut_Square: Heibei_Plate(1) = wh; break;
-    case Flat_Plate_Area::Cut_Corners: Heibei_Plate(1) = wh - corners; break;
-    case Flat_Plate_Area::Cut_Half_Corners: Heibei_Plate(1) = wh - corners / 2; break;
-    case Flat_Plate_Area::Cut_R_Corners: {
-      const double r2 = Heibei_M(31) * Heibei_M(31) + Heibei_M(32) * Heibei_M(32) + Heibei_M(33) * Heibei_M(33) + Heibei_M(34) * Heibei_M(34);
-      Heibei_Plate(1) = wh - r2 + (PI / 4) * r2;
-      break;
-    }
-    default: break;
-  }
+  if (const Plate_Area_Fn area = Family_Rows_Of(Name).plate_area) area(Size_View{Tenkai_Size_M}, Heibei_Plate(1));
 }
 
 void Heibei_5Box(int16_t Pattern) {

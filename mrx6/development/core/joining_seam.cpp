@@ -10,6 +10,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -24,52 +25,30 @@ namespace {
 // The rows of the current shape in its family's descriptor.
 const Family_Shape& Joining_Rows() { return Family_Rows_Of(Shape_Name); }
 
-struct Seam_Pair {
-  double S = 0, W = 0;
-};
+}  // namespace
 
-// Centre when the outer radius is above 0, corner at 0; a negative radius keeps the pair.
-void By_Outer_Radius(Seam_Pair& pair, const Seam_Pair& centre, const Seam_Pair& corner) {
-  const double outer_r = Input_Size[Sym::R2];
-  if (outer_r > 0) pair = centre;
-  else if (outer_r == 0) pair = corner;
+Seam_Allowance_Pair Centre_Joining_Seam(const Joining_Seam_Pairs& p) { return p.centre; }
+
+Seam_Allowance_Pair Box_Corner_Joining_Seam(const Joining_Seam_Pairs& p) { return p.box_corner; }
+
+Seam_Allowance_Pair Joining_Seam_By_Outer_Radius(const Joining_Seam_Pairs& p) {
+  const Size_View entered{Input_Size};
+  return entered.R2 > 0 ? p.centre : p.corner;
 }
 
-}  // namespace
+Seam_Allowance_Pair Six_Face_Box_Joining_Seam(const Joining_Seam_Pairs& p) {
+  if (Box_ItaTori == 2 || Box_ItaTori == 4) return p.box_centre;
+  if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5) return p.box_corner;
+  return {};
+}
 
 void TunagiHaze_Set(int16_t target) {
   const Tuma_Rec& s = Tuma_Set;
-  const Seam_Pair centre{s.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
-  const Seam_Pair corner{s.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
-  const Seam_Pair box_centre{s.Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
-  const Seam_Pair box_corner{s.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
-  const Seam_Pair box5_centre{s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
-  const Seam_Pair box5_corner{s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
-  Seam_Pair pair = corner;
-  switch (Joining_Rows().joining_seam) {
-    case Joining_Seam::Elbow:
-      if (Tenkai_Setu_Names[2] == Word_Close) pair = corner;
-      else By_Outer_Radius(pair, centre, corner);
-      break;
-    case Joining_Seam::Centre: pair = centre; break;
-    case Joining_Seam::Paddle:
-      if (TumaIta_Bunkatu == 2) pair = corner;       // 2角
-      else if (TumaIta_Bunkatu == 3) pair = centre;  // 2中
-      break;
-    case Joining_Seam::Branch: By_Outer_Radius(pair, centre, corner); break;
-    case Joining_Seam::Box5:
-      if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box5_centre;
-      else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5 || Box_ItaTori == 6) pair = box5_corner;
-      else pair = {};
-      break;
-    case Joining_Seam::Box6:
-      if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box_centre;
-      else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5) pair = box_corner;
-      else pair = {};
-      break;
-    case Joining_Seam::Box_Corner: pair = box_corner; break;
-    case Joining_Seam::Corner: break;
-  }
+  const Joining_Seam_Pairs pairs{{s.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W},    {s.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_W},
+                                 {s.Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_W},      {s.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_W},
+                                 {s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_W}, {s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_W}};
+  const Joining_Seam_Fn own = Joining_Rows().joining_seam;
+  const Seam_Allowance_Pair pair = own != nullptr ? own(pairs) : pairs.corner;
   TunagiHazeSiro_S = TumaHazeSiro_S = pair.S;
   TunagiHazeSiro_W = TumaHazeSiro_W = pair.W;
   if (target == 1) {

@@ -24,141 +24,38 @@ namespace mrx6 {
 std::array<Mirror_Rec, Mirror_Pieces + 1> Mirror_List{};
 std::function<void(int16_t, double, double)> Marking_Rotate = [](int16_t, double, double) {};
 
+Mirror_Face_Pieces Mirror_By_Side(Mirror_Face_Pieces left, Mirror_Face_Pieces right) {
+  if (Muki_LR == "左") return left;
+  if (Muki_LR == "右") return right;
+  return {};
+}
+
+Mirror_Face_Pieces Mirror_Turned(Mirror_Face_Pieces left) { return Mirror_By_Side(left, {left.omote, left.ura}); }
+
+bool Mirror_End2_Wrapped() { return Tenkai_Setu_Names[2] == Word_Close; }
+
 namespace {
 
 // ---- The decision: which pieces of the current part each cut face mirrors.
 
 // Pieces 1-20 as bits.
 using Piece_Set = uint32_t;
-constexpr Piece_Set Pcs(std::initializer_list<int> pieces) { return Piece_Bits(pieces); }
 constexpr Piece_Set None = 0;
 
-// A choice between the two faces.
-struct Face_Pair {
-  Piece_Set ura, omote;
-};
-
-// The pieces of a shape whose mirroring depends on more than the direction, by its descriptor's rule.
-Face_Pair Rule_Pieces(Mirror_Faces::When rule) {
-  using W = Mirror_Faces::When;
-  const bool left = Muki_LR == "左";
-  const bool right = Muki_LR == "右";
-  const int16_t division = Bunkatu_Su[0];
-  const int16_t split = TumaIta_Bunkatu;
-  const int16_t part = Part_Count[1];
-  const bool wrapped = Tenkai_Setu_Names[2] == Word_Close;  // joint 2 is ｸﾞﾙ巻き
-  auto by_side = [&](Face_Pair l, Face_Pair r) { return left ? l : right ? r : Face_Pair{None, None}; };
-  // The left hand's pair, turned the other way round in the right hand.
-  auto turned = [&](Face_Pair l) { return by_side(l, {l.omote, l.ura}); };
-  // The side plates of a bent piece by the end-plate split: one or two plates each side; none otherwise.
-  auto by_plates = [&]() -> Face_Pair {
-    if (split == 1) return turned({Pcs({1, 3}), Pcs({2, 4})});
-    if (split == 2) return turned({Pcs({1, 3, 4}), Pcs({2, 5})});
-    return {None, None};
-  };
-
-  if (rule == W::Elbow) {
-    if (wrapped) {
-      // The wrap-around closes the far end: the outer pieces follow the split of the end plate.
-      const Piece_Set by_split = split == 1   ? Pcs({2, 3})
-                                 : split == 2 ? Pcs({2, 3, 4})
-                                 : split == 3 ? Pcs({2, 3, 4, 5})
-                                              : Pcs({2});
-      return turned({Pcs({1}), by_split});
-    }
-    return by_plates();
-  }
-  if (rule == W::Taper_Elbow) {
-    if (division == 1) return by_plates();
-    if (division == 2) {
-      if (part == 1) return turned({Pcs({1, 3}), Pcs({2, 4})});
-      if (part == 2) return turned({Pcs({2, 4}), Pcs({1, 3})});
-    }
-    return {None, None};
-  }
-  if (rule == W::Hopper) {
-    if (division == 1 || (division == 2 && (part == 1 || part == 2))) return {Pcs({1, 4}), Pcs({2, 3})};
-    return {None, Pcs({2, 3})};
-  }
-  if (rule == W::Hopper_R) return wrapped ? Face_Pair{Pcs({1}), Pcs({2})} : Face_Pair{Pcs({1, 4}), Pcs({2, 3})};
-  if (rule == W::Hagoita) {
-    const Piece_Set omote = split == 1                 ? Pcs({2, 3})
-                            : split == 2 || split == 3 ? Pcs({2, 3, 4})
-                            : split == 4               ? Pcs({2, 3, 4, 5})
-                                                       : None;
-    return {Pcs({1}), omote};
-  }
-  if (rule == W::Silencer_Elbow) {
-    if (division == 1) return turned({Pcs({1}), Pcs({2})});
-    if (division == 2) {
-      const Piece_Set ura_left = part == 1 ? Pcs({1}) : part == 2 ? Pcs({2}) : None;
-      const Piece_Set ura_right = part == 1 ? Pcs({2}) : part == 2 ? Pcs({1}) : None;
-      return by_side({ura_left, Pcs({2})}, {ura_right, Pcs({1})});
-    }
-    return by_side({None, Pcs({2})}, {None, Pcs({1})});
-  }
-  if (rule == W::Clasp_Flange) {
-    if (Muki_Tate != "横") return {None, None};
-    return turned({Pcs({1, 4}), Pcs({2, 3})});
-  }
-  if (rule == W::S_Split2 || rule == W::S_Split3) {
-    // Each part of a divided S-pipe turns its own way, by the direction of the division (Muki_LR3).
-    struct Part_Faces {
-      Face_Pair left, right;
-    };
-    static constexpr Part_Faces Two[] = {
-        {{Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})}},
-        {{Pcs({2, 4}), Pcs({1, 3})}, {Pcs({1, 3}), Pcs({2, 4})}},
-    };
-    static constexpr Part_Faces Three[] = {
-        {{Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})}},
-        {{Pcs({1, 4}), Pcs({2, 3})}, {Pcs({1, 4}), Pcs({2, 3})}},
-        {{Pcs({2, 4}), Pcs({1, 3})}, {Pcs({1, 3}), Pcs({2, 4})}},
-    };
-    const int parts = rule == W::S_Split2 ? 2 : 3;
-    if (part < 1 || part > parts) return {None, None};
-    const Part_Faces& f = (parts == 2 ? Two : Three)[part - 1];
-    if (Muki_LR3 == "左") return f.left;
-    if (Muki_LR3 == "右") return f.right;
-    return {None, None};
-  }
-  if (rule == W::Deformed_Short) {
-    const Piece_Set ura = split == 1   ? Pcs({1, 4})
-                          : split == 2 ? Pcs({1, 4, 5})
-                          : split == 3 ? Pcs({1, 4, 5, 6})
-                                       : None;
-    return {ura, Pcs({2, 3})};
-  }
-  if (rule == W::Garari_Box) {
-    if (Tenkai_Size[Sym::C1] == 0) return {Pcs({1, 4}), Pcs({2, 3, 5})};
-    if (Tenkai_Size[Sym::C1] == 1) return {Pcs({1, 5, 6}), Pcs({2, 3, 4, 7, 8})};
-    return {None, None};
-  }
-  return {None, None};
-}
-
 Piece_Set Mirror_Choice(bool ura) {
-  const std::string& s = Tenkai_Shape;
-  // The shape's row in its family's descriptor: for an Always row the 左 pair holds, a direction row
-  // mirrors nothing when the direction is neither 左 nor 右, any other row names its rule; a shape
-  // without a row mirrors nothing.
-  const Family_Shape* shape = Family_Shape_Of(s);
+  // The shape's row in its family's descriptor: a rule names the pieces, a direction row mirrors nothing
+  // when the direction is neither 左 nor 右, any other row holds its 左 pair (none for a shape without
+  // a row).
+  const Family_Shape* shape = Family_Shape_Of(Tenkai_Shape);
   if (shape == nullptr) return None;
   const Mirror_Faces& row = shape->mirror;
-  switch (row.when) {
-    case Mirror_Faces::When::No_Row:
-      return None;
-    case Mirror_Faces::When::Always:
-      return ura ? row.ura_left : row.omote_left;
-    case Mirror_Faces::When::By_Direction:
-      if (Muki_LR == "左") return ura ? row.ura_left : row.omote_left;
-      if (Muki_LR == "右") return ura ? row.ura_right : row.omote_right;
-      return None;
-    default: {
-      const Face_Pair pair = Rule_Pieces(row.when);
-      return ura ? pair.ura : pair.omote;
-    }
+  if (row.rule != nullptr) {
+    const Mirror_Face_Pieces pair = row.rule();
+    return ura ? pair.ura : pair.omote;
   }
+  if (!row.by_direction || Muki_LR == "左") return ura ? row.ura_left : row.omote_left;
+  if (Muki_LR == "右") return ura ? row.ura_right : row.omote_right;
+  return None;
 }
 
 void Mirror_Flag(Piece_Set pieces) {

@@ -14,6 +14,8 @@
 #include <functional>
 #include <span>
 
+#include "mrx6/common/shape_family.h"
+
 namespace mrx6 {
 
 // Pieces 1-20 of the current part (0 unused): whether each is mirrored (-1) or left (0), and the width
@@ -28,6 +30,13 @@ extern std::array<Mirror_Rec, Mirror_Pieces + 1> Mirror_List;
 // Re-places marking entry n of Marking_Now for a piece mirrored across width w (the third value is not
 // used); the part marking points it at its own. Default: nothing.
 extern std::function<void(int16_t n, double w, double unused)> Marking_Rotate;
+
+// What the families' mirror rules (the descriptors' mirror rule, <stem>/mirror.cpp) share: the left
+// hand's pair or the right hand's by the direction Muki_LR (neither: none); the left hand's pair, turned
+// the other way round in the right hand; whether joint 2 is the wrap-around ｸﾞﾙ巻き.
+Mirror_Face_Pieces Mirror_By_Side(Mirror_Face_Pieces left, Mirror_Face_Pieces right);
+Mirror_Face_Pieces Mirror_Turned(Mirror_Face_Pieces left);
+bool Mirror_End2_Wrapped();
 
 // Mirror_Set_Ura for the cut face Hanten_Sentaku (settings/other_settings.h) -1, Mirror_Set_Omote for 0;
 // any other value leaves Mirror_List.

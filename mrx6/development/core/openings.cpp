@@ -83,86 +83,24 @@ void Kaikou_Outline_List(int16_t last) {
 }
 
 void Kaikou_PosHosei(double& x, double& y, int16_t face) {
-  const Opening_Shift shift = Family_Rows_Of(Tenkai_Shape).opening_shift;
-  const bool wFace = face == 1 || face == 2;
-  const bool hFace = face == 3 || face == 4;
-  if (shift == Opening_Shift::Straight_Duct) {
-    const int16_t t = Teisyaku_Itadori;
-    if (t == 3 || t == 4) {
-      if (face >= 0 && face <= 4) x += Hosei_Face[static_cast<std::size_t>(face)] / 2;
-    } else if (t == 0 || t == 1 || t == 2 || t == 5 || t == 6) {
-      if (wFace) x += Hosei_W / 2;
-      if (hFace) x += Hosei_H / 2;
-    }
-    if (Hosei_L != 0) y += Hosei_L / 2;
-  } else if (shift == Opening_Shift::Chamber) {
-    if (wFace) x += Hosei_W / 2;
-    if (hFace) x += Hosei_H / 2;
-    if (Hosei_L != 0) y += Hosei_L / 2;
-  } else if (shift == Opening_Shift::Plate) {
-    x += Hosei_PlateW / 2;
-    y += Hosei_PlateH / 2;
-  } else if (shift == Opening_Shift::Round_Plate) {
-    x += Hosei_PlateW / 2;
-    y += Hosei_PlateW / 2;
-  } else if (shift == Opening_Shift::Paddle) {
-    x += (wFace ? Hosei_W : Hosei_H) / 2;
-  } else if (shift == Opening_Shift::Box6) {
-    if (wFace) {
-      x += Hosei_W / 2;
-      y += Hosei_W / 2;
-    } else if (face >= 3 && face <= 6) {
-      x += Hosei_H / 2;
-    }
-  } else if (shift == Opening_Shift::Box5) {
-    // Plate-taking kind 5 carries the W faces on the sides: faces 2 and 3 are the W faces there.
-    const bool w = Box_ItaTori == 5 ? (face == 2 || face == 3) : face == 1;
-    const bool h = Box_ItaTori == 5 ? (face == 1 || face == 4 || face == 5) : (face >= 2 && face <= 5);
-    if (w) {
-      x += Hosei_W / 2;
-      y += Hosei_W / 2;
-    } else if (h) {
-      x += Hosei_H / 2;
-    }
-  } else if (shift == Opening_Shift::Deformed_Box) {
-    if (wFace) {
-      x += Hosei_W / 2;
-      y += Hosei_W / 2;
-    } else {
-      x += Hosei_H / 2;
-    }
-  } else if (shift == Opening_Shift::BL5) {
-    const int16_t t = BLBox_Itadori;
-    if (t == 2) {
-      if (wFace) {
-        x += Hosei_W / 2;
-        y += Hosei_W / 2;
-      } else if (face >= 3 && face <= 5) {
-        x += Hosei_H / 2;
-      }
-    } else if (t == 4 || t == 5) {
-      const double own = t == 4 ? Hosei_W : Hosei_H;
-      const double other = t == 4 ? Hosei_H : Hosei_W;
-      if (face == 3) {
-        x += own / 2;
-        y += own / 2;
-      } else if (face == 1 || face == 2 || face == 4 || face == 5) {
-        y += other / 2;
-      }
-    }
-  } else if (shift == Opening_Shift::BL6) {
-    if (face == 2 && (BLBox_Itadori == 2 || BLBox_Itadori == 3)) {
-      const double a = BLBox_Itadori == 2 ? Hosei_W : Hosei_H;
-      x += a / 2;
-      y += a / 2;
-    }
-  } else if (shift == Opening_Shift::None) {
-    // Developed from the entered sizes: nothing moves.
+  if (const Opening_Shift_Fn own = Family_Rows_Of(Tenkai_Shape).opening_shift) {
+    own(x, y, face);
+    return;
+  }
+  if (face == 1 || face == 2) x += Hosei_W / 2;
+  if (face == 3 || face == 4) x += Hosei_H / 2;
+}
+
+void Deformed_Box_Opening_Shift(double& x, double& y, int16_t face) {
+  if (face == 1 || face == 2) {
+    x += Hosei_W / 2;
+    y += Hosei_W / 2;
   } else {
-    if (wFace) x += Hosei_W / 2;
-    if (hFace) x += Hosei_H / 2;
+    x += Hosei_H / 2;
   }
 }
+
+void No_Opening_Shift(double&, double&, int16_t) {}
 
 void Arc_Add(double dx, double dy, double cx, double cy, const std::string& code) {
   Tenkai_Add5(dx, dy, cx, cy, Outline_List, Outline_Cnt, code);

@@ -40,6 +40,11 @@ void Kaikou_Outline_Pos(int16_t face, int16_t refX, int16_t refY, int16_t turn);
 void Kaikou_Outline_List(int16_t last);
 // Adds the correction shift of the development shape and face to the opening centre.
 void Kaikou_PosHosei(double& x, double& y, int16_t face);
+// The opening shifts more than one family's descriptor names: the deformed boxes' (the W faces 1 and 2 by
+// half the W correction both ways, the others along by half the H correction), and none for the shapes
+// developed from their entered sizes.
+void Deformed_Box_Opening_Shift(double& x, double& y, int16_t face);
+void No_Opening_Shift(double& x, double& y, int16_t face);
 // One oval about (x, y): a horizontal or vertical slot of two half circles, or a circle when the form
 // leaves no straight part.
 void Kaikou_Oval(double x, double y, double width, double height, const std::string& kind, int16_t turn);

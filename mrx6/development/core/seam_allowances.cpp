@@ -84,14 +84,8 @@ void HazeSiro_Set_Item() {
   const int take_off = m >= 1 && m <= 4 ? 8 + 2 * m - 1 : 0;
   Toridasi_HazeSiro_T = Round_Cell(1, take_off, t);
   Toridasi_HazeSiro_Y = Round_Cell(1, take_off == 0 ? 0 : take_off + 1, t);
-  switch (Seam_Rows().takeoff_seam) {
-    case Takeoff_Seam::T: Maru_Haze_TY = Toridasi_HazeSiro_T; break;
-    case Takeoff_Seam::Y: Maru_Haze_TY = Toridasi_HazeSiro_Y; break;
-    case Takeoff_Seam::By_Angle:
-      Maru_Haze_TY = Input_Size[Sym::Sita1] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
-      break;
-    case Takeoff_Seam::None: break;
-  }
+  if (const Takeoff_Seam_Fn takeoff = Seam_Rows().takeoff_seam)
+    Maru_Haze_TY = takeoff(Toridasi_HazeSiro_T, Toridasi_HazeSiro_Y);
 }
 
 void Reset_Tenkai_Seam_Allowances_State() {

@@ -105,62 +105,18 @@ void SizeHosei_Get() {
     Hosei_Face = {};
     return;
   }
-  const auto pair = [&](Section sec, int g) {
-    Hosei_W = Hosei_Value(s, sec, g, 1);
-    Hosei_H = Hosei_Value(s, sec, g, 2);
-  };
-  const auto faces = [&](int g) {
-    Hosei_Face[1] = Hosei_Value(s, Section::Straight, g, 1);
-    Hosei_Face[2] = Hosei_Value(s, Section::Straight, g, 2);
-    Hosei_Face[3] = Hosei_Value(s, Section::Straight, g + 1, 1);
-    Hosei_Face[4] = Hosei_Value(s, Section::Straight, g + 1, 2);
-  };
-  const auto plate = [&](Section sec) {
-    Hosei_PlateW = Hosei_Value(s, sec, 0, 1);
-    Hosei_PlateH = Hosei_Value(s, sec, 0, 2);
-  };
-  using V = Correction_Values;
-  switch (Family_Rows_Of(Tenkai_Shape).correction_values) {
-    case V::Straight_Duct: {
-      const int p = Teisyaku_Itadori;
-      if (p == 0 || p == 1 || p == 5 || p == 6) {
-        pair(Section::Straight, 1);
-      } else if (p == 2) {
-        pair(Section::Straight, 2);
-      } else if (p == 3) {
-        faces(3);
-      } else if (p == 4) {
-        faces(5);
-      }
-      Hosei_L = Hosei_Value(s, Section::Straight, 7, 1);
-      return;
-    }
-    case V::Chamber:
-      pair(Section::Straight, 1);
-      Hosei_L = Hosei_Value(s, Section::Straight, 7, 1);
-      return;
-    case V::Box:
-      pair(Section::Box, 1);
-      return;
-    case V::Box5:
-      pair(Section::Box, 2);
-      return;
-    case V::BL_Box:
-      pair(Section::Box, 3);
-      return;
-    case V::Closing_Plate:
-      plate(Section::Closing);
-      return;
-    case V::Cut_Plate:
-      plate(Section::Cut);
-      return;
-    case V::None:
-      return;  // no further correction
-    case V::Other:
-      pair(Section::Other, 0);
-      return;
+  const Handed_Corrections handed{&Item_Hosei_Value, Hosei_W,      Hosei_H,   Hosei_L,
+                                  Hosei_PlateW,      Hosei_PlateH, Hosei_Face};
+  if (const Handed_Corrections_Fn own = Family_Rows_Of(Tenkai_Shape).correction_values) {
+    own(handed);
+  } else {
+    handed.Pair(Section::Other, 0);
   }
 }
+
+void Box_Corrections_Handed(const Handed_Corrections& c) { c.Pair(Section::Box, 1); }
+
+void No_Corrections_Handed(const Handed_Corrections&) {}
 
 void No_Size_Correction(const Size_Correction_Context&) {}
 

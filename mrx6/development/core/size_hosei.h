@@ -36,6 +36,11 @@ void SizeHosei_Get();
 // fixture stubs): a descriptor's size_correction for them.
 void No_Size_Correction(const Size_Correction_Context& c);
 
+// What the six-face and deformed boxes hand on (box group 1), and what a shape that hands on nothing does
+// (the sloped closing plates): descriptors' correction_values shared by several families.
+void Box_Corrections_Handed(const Handed_Corrections& c);
+void No_Corrections_Handed(const Handed_Corrections& c);
+
 // A corner radius enlarged by the smaller of the two corrections; never below 0.
 void Hosei_AddMin(double a, double b, double& target);
 

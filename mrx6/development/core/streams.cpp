@@ -337,31 +337,11 @@ void Part_Store() {
 }
 
 void Report_Kind_Set() {
-  double& kind = Report_Now.Ita_Kind;
-  kind = 1;
-  switch (Family_Rows_Of(Tenkai_Shape).report_plates) {
-    case Report_Plates::Straight_Duct:
-      if (Teisyaku_Itadori == 4) kind = 2;
-      Report_Now.W2 = Report_Now.W1;
-      Report_Now.H2 = Report_Now.H1;
-      break;
-    case Report_Plates::Chamber:
-      Report_Now.W2 = Report_Now.W1;
-      Report_Now.H2 = Report_Now.H1;
-      break;
-    case Report_Plates::Plate: kind = 2; break;
-    case Report_Plates::Fixture_Pipe:
-      if (Kigu_Itadori == 3) kind = 2;
-      break;
-    case Report_Plates::Square_Hood:
-      if (Jingasa_Itadori == 0) kind = 2;
-      break;
-    case Report_Plates::Square_To_Round:
-      if (KakuMaru_Set.Itadori == 1) kind = 3;
-      break;
-    case Report_Plates::One: break;
-  }
+  Report_Now.Ita_Kind = 1;
+  if (const Report_Plates_Fn own = Family_Rows_Of(Tenkai_Shape).report_plates) own();
 }
+
+void Two_Plate_Report() { Report_Now.Ita_Kind = 2; }
 
 void Order_Fill() {
   const int n = Maru_Piece_List[1].Count;

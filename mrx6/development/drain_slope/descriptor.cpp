@@ -2,6 +2,7 @@
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/drain_slope/size_remap.h"
 
 #include <array>
 
@@ -85,7 +86,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .check = "NumSet_EruboK",
      .mirror = kBend_Mirror,
      .size_correction = &Sloped_Elbow_Correct,
-     .size_remap = Size_Remap::Sloped_Elbow,
+     .size_remap = &Sloped_Elbow_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
      .load = {.incline = Load_Rules::Incline::Elbow_By_Hand},
@@ -102,7 +103,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     {.name = "勾配ｴﾙﾎﾞ立",
      .check = "NumSet_EruboK",
      .mirror = kBend_Mirror,
-     .size_remap = Size_Remap::Sloped_Elbow,
+     .size_remap = &Sloped_Elbow_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
      .load = {.incline = Load_Rules::Incline::Elbow_Standing},

@@ -20,6 +20,7 @@
 #include "mrx6/development/drain_slope/marking_texts.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 namespace {
@@ -182,7 +183,7 @@ void Tenkai_KoubaiHopper() {
 }
 
 void Register_Tenkai_KoubaiHopper() {
-  Register_Tenkai("Tenkai_KoubaiHopper", [](Tenkai_Args&) { Tenkai_KoubaiHopper(); });
+  Register_Tenkai(shared_tenkai::Sloped_Hopper, [](Tenkai_Args&) { Tenkai_KoubaiHopper(); });
 }
 
 }  // namespace mrx6

@@ -1,6 +1,8 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/fixture_pipe/mirror.h"
+#include "mrx6/development/fixture_pipe/report_plates.h"
 
 #include <array>
 
@@ -49,7 +51,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .stub_end = Stub_End::Own_Joint,
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
-     .report_plates = Report_Plates::Fixture_Pipe,
+     .report_plates = &Fixture_Pipe_Report,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
      .marking = {.plates = Marking_Rows::Plates::Stub},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
@@ -71,7 +73,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .straight_group = 3,
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
-     .report_plates = Report_Plates::Fixture_Pipe,
+     .report_plates = &Fixture_Pipe_Report,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
      .marking = {.plates = Marking_Rows::Plates::Stub},
      .entry_ends = {1, 0},
@@ -114,7 +116,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .spec_preset = {.joints = Spec_Preset::Joints::First}},
     // The clasp flange has no entry of its own on the form; its row holds the pieces the mirroring turns
     // over when it lies on its side.
-    {.name = "抱きフレ", .mirror = Mirror_By_Rule(Mirror_Faces::When::Clasp_Flange), .sketch_figure = false},
+    {.name = "抱きフレ", .mirror = Mirror_By_Rule(&Clasp_Flange_Mirror), .sketch_figure = false},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -2,6 +2,14 @@
 #include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/hopper/size_remap.h"
+#include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/hopper/mirror.h"
+#include "mrx6/development/hopper/joining_seam.h"
+#include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/hopper/opening_shift.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/hopper/marking_size.h"
 
 #include <array>
 
@@ -35,8 +43,8 @@ constexpr Connection_Edge_Rows kSplit_Hopper_Edges = {.earless = true};
 constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ",
      .check = "NumSet_Hopper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper),
-     .size_remap = Size_Remap::Hopper,
+     .mirror = Mirror_By_Rule(&Hopper_Mirror),
+     .size_remap = &Hopper_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
      .division_options = Division_Options::Reinforcement,
@@ -63,21 +71,21 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .two_blank_ends = true},
     {.name = "ﾊｺﾞｲﾀ",
      .check = "NumSet_Hopper",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Hagoita),
+     .mirror = Mirror_By_Rule(&Hagoita_Mirror),
      .size_correction = &Hagoita_Correct,
-     .correction_values = Correction_Values::Box,
+     .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
-     .opening_shift = Opening_Shift::Paddle,
+     .opening_shift = &Paddle_Opening_Shift,
      .openings = {.layout = Opening_Layout::Paddle,
                   .buttons = Opening_Faces_Upto(2),
                   .rule = Opening_Face_Rule::Paddle,
                   .listed_faces = 2,
                   .picture = "ﾊｺﾞｲﾀ開口.jpg"},
-     .joining_seam = Joining_Seam::Paddle,
+     .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
-     .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
+     .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
@@ -90,7 +98,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
-     .size_remap = Size_Remap::Hopper_Top_Bottom,
+     .size_remap = &Hopper_Top_Bottom_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"},
      .recalc = kHopper_Recalc,
      .load = {.hopper_split = Load_Rules::Hopper_Split::Top_Bottom},
@@ -109,7 +117,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰﾂﾏ分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4})),
-     .size_remap = Size_Remap::Hopper_Ends,
+     .size_remap = &Hopper_Ends_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"},
      .recalc = kHopper_Recalc,
      .load = {.hopper_split = Load_Rules::Hopper_Split::Ends},
@@ -128,7 +136,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
     {.name = "ﾎｯﾊﾟｰ縦分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6})),
-     .size_remap = Size_Remap::Hopper_Lengthwise,
+     .size_remap = &Hopper_Lengthwise_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"},
      .recalc = kHopper_Recalc,
      .load = {.hopper_split = Load_Rules::Hopper_Split::Both},
@@ -158,8 +166,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .area_coefficient = {3, 0, 0}},
     {.name = "ﾎｯﾊﾟｰR",
      .check = "NumSet_HopperR",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Hopper_R),
-     .size_remap = Size_Remap::Hopper_R,
+     .mirror = Mirror_By_Rule(&Hopper_R_Mirror),
+     .size_remap = &Hopper_R_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 L1 C1 C2 C3 C4 R1 R3"},
      .recalc = {.arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .openings = {.layout = Opening_Layout::Hopper_R,
@@ -194,20 +202,20 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .area_coefficient = {3, 0, 0}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
      .check = "NumSet_Garari",
-     .size_remap = Size_Remap::Garari_Chamber,
+     .size_remap = &Garari_Chamber_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 S2 L1 S1"},
      .recalc = {.arguments = "0 1 2 3 12 28 29 31"},
      .load = {.offsets = Load_Rules::Offsets::End2_From_End1},
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::Louvre,
                   .buttons = Opening_Face_Bit(1),
                   .rule = Opening_Face_Rule::Louvre,
                   .listed_faces = 3,
                   .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
-     .joining_seam = Joining_Seam::Paddle,
+     .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
-     .marking = {.small_piece = Marking_Rows::Small_Piece::Paddle},
+     .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true, .ends_centred = true},
      .sketch_scale = {.entry = &scale::Entry_Louvre_Chamber, .print = &scale::Print_Louvre_Chamber},
@@ -228,7 +236,7 @@ constexpr auto kHopper_Tenkai = [] {
   return std::array<Tenkai_Row, 6>{{
       {{"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}, E::Hopper_Div, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
       {{"ﾎｯﾊﾟｰ2枚取り"}, E::Ears, "Tenkai_Hopper_2Mai", nullptr, nullptr, PS(s0, s2)},
-      {{"勾配_ﾎｯﾊﾟｰ"}, E::Plain, "Tenkai_KoubaiHopper", nullptr, nullptr, PS(s0, s2)},
+      {{"勾配_ﾎｯﾊﾟｰ"}, E::Plain, shared_tenkai::Sloped_Hopper, nullptr, nullptr, PS(s0, s2)},
       {{"ﾊｺﾞｲﾀ"}, E::Plain, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
       {{"ﾎｯﾊﾟｰR"}, E::HopperR, "Tenkai_Hopper", "Tenkai_HopperR", nullptr, PS(s0, s2)},
       {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, E::Remap, "Tenkai_Hopper", nullptr, "ﾊｺﾞｲﾀ", PS(s0, s2)},

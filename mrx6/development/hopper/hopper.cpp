@@ -37,6 +37,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 
@@ -411,7 +412,7 @@ void Run() {
 void Tenkai_Hopper(int16_t& /*unused*/) { hopper_run::Run(); }
 
 void Register_Tenkai_Hopper() {
-  Register_Tenkai("Tenkai_Hopper", [](Tenkai_Args&) {
+  Register_Tenkai(shared_tenkai::Hopper_Piece, [](Tenkai_Args&) {
     int16_t unused = 0;
     Tenkai_Hopper(unused);
   });

@@ -11,6 +11,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/sketch/size_slots.h"
@@ -23,9 +24,9 @@ std::string Free_Text;
 
 namespace {
 
-// Which two centimetre slots a kind shows, first row first; a diameter kind shows one slot and "φ".
+// Which two centimetre slots an order word shows, first row first.
 struct Size_Text_Row {
-  int First, Second;  // Second < 0: a diameter
+  int First, Second;
 };
 
 // The size keys the marking builders name for a plate's line 1.
@@ -40,28 +41,17 @@ constexpr std::array<Size_Key_Row, 4> Size_Key_Rows = {{
     {"マーキングH2×W2", {3, 2}},
 }};
 
-// A shape's own line 1, from its descriptor row.
-std::optional<Size_Text_Row> Shape_Size_Text(const std::string& shape) {
-  switch (Family_Rows_Of(shape).marking.size_text) {
-    case Marking_Rows::Size_Text::W_H: return Size_Text_Row{0, 1};
-    case Marking_Rows::Size_Text::W_L: return Size_Text_Row{0, 12};
-    case Marking_Rows::Size_Text::Diameter: return Size_Text_Row{16, -1};
-    case Marking_Rows::Size_Text::None: break;
-  }
-  return std::nullopt;
-}
-
-std::string Size_Text_Slot(int slot) { return vb::CStr(Tenkai_Size_CM[static_cast<std::size_t>(slot)]); }
-
 std::string Size_Text_Of(const std::string& kind) {
   std::optional<Size_Text_Row> slots;
   for (const Size_Key_Row& row : Size_Key_Rows)
     if (row.Key == kind) slots = row.Slots;
-  if (!slots) slots = Shape_Size_Text(kind);
-  if (!slots) return "";
-  if (slots->Second < 0) return Size_Text_Slot(slots->First) + "φ";
-  return Size_Text_Slot(slots->First) + "ｘ" + Size_Text_Slot(slots->Second);
+  if (slots) return Size_Pair_Text(Tenkai_Size_CM[static_cast<std::size_t>(slots->First)],
+                                   Tenkai_Size_CM[static_cast<std::size_t>(slots->Second)]);
+  if (const Size_Text_Fn own = Family_Rows_Of(kind).marking.size_text) return own(Size_View{Tenkai_Size_CM});
+  return "";
 }
+
+}  // namespace
 
 // Line 1 hidden, line 2 moved to height y, on plates 1 and 2 of the item's first part.
 void Small_Size_Hide_Line1(double y) {
@@ -79,7 +69,13 @@ bool Small_Size_Wrapped_End(int end) {
   return !joint.empty() && joint == Word_Close;
 }
 
-}  // namespace
+std::string Size_Pair_Text(double a, double b) { return vb::CStr(a) + "ｘ" + vb::CStr(b); }
+
+std::string Diameter_Text(double d) { return vb::CStr(d) + "φ"; }
+
+std::string W_H_Size_Text(const Size_View& cm) { return Size_Pair_Text(cm.W1, cm.H1); }
+
+std::string W_L_Size_Text(const Size_View& cm) { return Size_Pair_Text(cm.W1, cm.L1); }
 
 void Marking_SizeText(std::string& Text, const std::string& Kind) {
   const Marking_Values& s = Marking_Settings;
@@ -93,14 +89,7 @@ void Marking_SizeText(std::string& Text, const std::string& Kind) {
 }
 
 void Marking_SmallSize_Adjust_Item() {
-  const double length = Input_Size[Sym::L1];
-  const Marking_Rows::Small_Piece rule = Family_Rows_Of(Shape_Name).marking.small_piece;
-  if (rule == Marking_Rows::Small_Piece::Paddle && length < 100) {
-    Small_Size_Hide_Line1(-20.0);
-  } else if (rule == Marking_Rows::Small_Piece::Straight &&
-             (Small_Size_Wrapped_End(1) || Small_Size_Wrapped_End(2)) && length < 70) {
-    Small_Size_Hide_Line1(0.0);
-  }
+  if (const Small_Piece_Fn own = Family_Rows_Of(Shape_Name).marking.small_piece) own(Size_View{Input_Size}.L1);
 }
 
 void Marking_Moji2_Adjust_Item() {

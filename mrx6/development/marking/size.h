@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "mrx6/development/core/size_view.h"
+
 namespace mrx6 {
 
 // The item's free text (単品予備 of the item row), set by the hand-over's item preparation and kept until
@@ -21,6 +23,17 @@ void Marking_SizeText(std::string& Text, const std::string& Kind);
 // (handover/files.h) call them.
 void Marking_SmallSize_Adjust_Item();
 void Marking_Moji2_Adjust_Item();
+
+// What the families' line-1 texts and small-piece rules share: a size pair "a" "ｘ" "b" and a diameter
+// "d" "φ" as the marking writes them; W1 by H1 and W1 by L1 of the part's centimetre sizes (descriptors'
+// size_text); line 1 of the item's first part hidden and line 2 moved to height y; whether joint `end`
+// of the item is the wrap-around ｸﾞﾙ巻き.
+std::string Size_Pair_Text(double a, double b);
+std::string Diameter_Text(double d);
+std::string W_H_Size_Text(const Size_View& cm);
+std::string W_L_Size_Text(const Size_View& cm);
+void Small_Size_Hide_Line1(double y);
+bool Small_Size_Wrapped_End(int end);
 
 void Reset_Tenkai_Marking_Size_State();
 

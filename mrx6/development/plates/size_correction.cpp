@@ -45,4 +45,7 @@ void Cut_Chamfer_Correct(const Size_Correction_Context& c) {
   Koubai_Offset(s.C3, s.C4, a, b);
 }
 
+void Closing_Plate_Corrections_Handed(const Handed_Corrections& c) { c.Plate(Hosei_Section::Closing); }
+void Cut_Plate_Corrections_Handed(const Handed_Corrections& c) { c.Plate(Hosei_Section::Cut); }
+
 }  // namespace mrx6

@@ -14,4 +14,8 @@ void Cut_Round_Correct(const Size_Correction_Context& c);
 void Cut_R_Correct(const Size_Correction_Context& c);
 void Cut_Chamfer_Correct(const Size_Correction_Context& c);
 
+// What the closing and the cut plates hand on: the plate's W and H of their own sections.
+void Closing_Plate_Corrections_Handed(const Handed_Corrections& c);
+void Cut_Plate_Corrections_Handed(const Handed_Corrections& c);
+
 }  // namespace mrx6

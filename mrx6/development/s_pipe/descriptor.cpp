@@ -2,6 +2,9 @@
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/s_pipe/size_remap.h"
+#include "mrx6/development/s_pipe/mirror.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 #include <array>
 
@@ -137,9 +140,9 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .mesh_model = true},
     {.name = "S管_2分割",
      .check = "NumSet_SKan_2Bun",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split2),
+     .mirror = Mirror_By_Rule(&S_Split2_Mirror),
      .size_correction = &S_Split2_Correct,
-     .size_remap = Size_Remap::S_Split2,
+     .size_remap = &S_Split2_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .bent_seams = true,
@@ -159,9 +162,9 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .marks_by_s_direction = true},
     {.name = "S管_3分割",
      .check = "NumSet_SKan_3Bun",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::S_Split3),
+     .mirror = Mirror_By_Rule(&S_Split3_Mirror),
      .size_correction = &S_Split3_Correct,
-     .size_remap = Size_Remap::S_Split3,
+     .size_remap = &S_Split3_Remap,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"},
      .bent_seams = true,
@@ -189,8 +192,8 @@ constexpr auto kS_Pipe_Tenkai = [] {
   using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 3>{{
       {{"S管_R", "S管_ﾀｲｺ", "S管_内角", "S管_両角", "S管_R_中直"}, E::Plain, "Tenkai_SKan", nullptr, nullptr, PS(s0, s2)},
-      {{"S管_2分割"}, E::SKan_2, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
-      {{"S管_3分割"}, E::SKan_3, "Tenkai_KahenErubo", "Tenkai_Hopper", nullptr, PS(s0, s2)},
+      {{"S管_2分割"}, E::SKan_2, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
+      {{"S管_3分割"}, E::SKan_3, shared_tenkai::Bent_Piece, shared_tenkai::Hopper_Piece, nullptr, PS(s0, s2)},
   }};
 }();
 

@@ -3,6 +3,12 @@
 #include "mrx6/development/set5/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/set5/mirror.h"
+#include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/set5/report_plates.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/marking/size.h"
 
 #include <array>
 
@@ -158,15 +164,15 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_KoubaiBox",
      .mirror = Mirror_Always(Piece_Bits({2}), Piece_Bits({1, 3, 4, 5, 6})),
      .size_correction = &Slope_Box_Correct,
-     .correction_values = Correction_Values::Box,
+     .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 L1 L2 C1 H1"},
      .recalc = {.arguments = "0 12 13 31 1"},
-     .opening_shift = Opening_Shift::Deformed_Box,
+     .opening_shift = &Deformed_Box_Opening_Shift,
      .openings = {.layout = Opening_Layout::Sloped_Box,
                   .buttons = Opening_Faces_Upto(4) | Opening_Face_Bit(6),
                   .rule = Opening_Face_Rule::Sloped_Box,
                   .drawn_picture = 0},
-     .joining_seam = Joining_Seam::Box_Corner,
+     .joining_seam = &Box_Corner_Joining_Seam,
      .window = {.frame = Window_Frame::Sloped_Box},
      .entry_ends = {0, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
@@ -177,12 +183,12 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_KoubaiHeishiban",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = &Sloped_Closing_Correct,
-     .correction_values = Correction_Values::None,
+     .correction_values = &No_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 H2"},
      .recalc = kKoubaiHeishiban_Recalc,
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::Sloped_Closing_FG},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
@@ -191,12 +197,12 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_KoubaiHeishiban",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
      .size_correction = &Sloped_Closing_Correct,
-     .correction_values = Correction_Values::None,
+     .correction_values = &No_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 H2"},
      .recalc = kKoubaiHeishiban_Recalc,
-     .opening_shift = Opening_Shift::None,
+     .opening_shift = &No_Opening_Shift,
      .openings = {.layout = Opening_Layout::Sloped_Closing_TFD},
-     .report_plates = Report_Plates::Plate,
+     .report_plates = &Two_Plate_Report,
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
@@ -230,8 +236,8 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kJingasa_Recalc,
-     .joining_seam = Joining_Seam::Centre,
-     .report_plates = Report_Plates::Plate,
+     .joining_seam = &Centre_Joining_Seam,
+     .report_plates = &Two_Plate_Report,
      .window = {.option = Window_Option::Cap_Round},
      .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
@@ -243,10 +249,10 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .recalc = kJingasa_Recalc,
      .setting_row = {.cap_plates = true},
      .own_plates_reset = true,
-     .joining_seam = Joining_Seam::Centre,
-     .report_plates = Report_Plates::Square_Hood,
+     .joining_seam = &Centre_Joining_Seam,
+     .report_plates = &Square_Hood_Report,
      .window = {.option = Window_Option::Cap_Square},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_L},
+     .marking = {.size_text = &W_L_Size_Text},
      .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
      .sheet_sketch = kJingasa_Sketch},
@@ -262,7 +268,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "変形短管",
      .check = "NumSet_HenkeiTankan",
-     .mirror = Mirror_By_Rule(Mirror_Faces::When::Deformed_Short),
+     .mirror = Mirror_By_Rule(&Deformed_Short_Mirror),
      .size_correction = &Deformed_Short_Correct,
      .size_slots = {.boxes = "W1 H1 F1 C1 C2 W2 C3 C4 R1 R2"},
      .recalc = {.arguments = "0 1 12 8 31 32 33 34 2 16 17"},

@@ -28,6 +28,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 
@@ -660,8 +661,8 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
 }
 
 void Register_Tenkai_SirentE() {
-  Register_Tenkai("Tenkai_SirentE", [](Tenkai_Args& a) { Tenkai_SirentE(a.Piece); });
-  Register_Tenkai("Tenkai_SirentE_Bun", [](Tenkai_Args& a) { Tenkai_SirentE_Bun(a.Piece); });
+  Register_Tenkai(shared_tenkai::Silencer_Elbow, [](Tenkai_Args& a) { Tenkai_SirentE(a.Piece); });
+  Register_Tenkai(shared_tenkai::Silencer_Elbow_Pieces, [](Tenkai_Args& a) { Tenkai_SirentE_Bun(a.Piece); });
 }
 
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/flat_plates.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 
@@ -33,7 +34,7 @@ void Tenkai_KoubaiTankan() {
 }
 
 void Register_Tenkai_Sloped_Pipe() {
-  Register_Tenkai("Tenkai_KoubaiTankan", [](Tenkai_Args&) { Tenkai_KoubaiTankan(); });
+  Register_Tenkai(shared_tenkai::Sloped_Short_Piece, [](Tenkai_Args&) { Tenkai_KoubaiTankan(); });
 }
 
 }  // namespace mrx6

@@ -2,6 +2,9 @@
 #include "mrx6/development/square_to_round/square_to_round_state_reset.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/square_to_round/plate_taking.h"
+#include "mrx6/development/square_to_round/report_plates.h"
+#include "mrx6/development/marking/size.h"
 
 #include <array>
 
@@ -25,11 +28,11 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 R1 F1 F2 L1 C1 C2"},
      .recalc = {.arguments = "0 1 12 16 8 9 31 32"},
-     .plate_taking = Plate_Taking::Square_To_Round,
+     .plate_taking = &Square_To_Round_Plate_Taking,
      .straight_group = 3,
-     .report_plates = Report_Plates::Square_To_Round,
+     .report_plates = &Square_To_Round_Report,
      .window = {.frame = Window_Frame::Square_To_Round},
-     .marking = {.size_text = Marking_Rows::Size_Text::W_H},
+     .marking = {.size_text = &W_H_Size_Text},
      .entry_ends = {1, 0},
      .no_rib_mark = true,
      .entry_sketch = {.view3d = true},

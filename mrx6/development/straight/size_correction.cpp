@@ -62,4 +62,29 @@ void Slope_Short_After_Correction(const Size_Correction_Context& c) {
   }
 }
 
+void Straight_Duct_Corrections_Handed(const Handed_Corrections& c) {
+  const auto faces = [&](int g) {
+    c.face[1] = c.value(Hosei_Section::Straight, g, 1);
+    c.face[2] = c.value(Hosei_Section::Straight, g, 2);
+    c.face[3] = c.value(Hosei_Section::Straight, g + 1, 1);
+    c.face[4] = c.value(Hosei_Section::Straight, g + 1, 2);
+  };
+  const int p = Teisyaku_Itadori;
+  if (p == 0 || p == 1 || p == 5 || p == 6) {
+    c.Pair(Hosei_Section::Straight, 1);
+  } else if (p == 2) {
+    c.Pair(Hosei_Section::Straight, 2);
+  } else if (p == 3) {
+    faces(3);
+  } else if (p == 4) {
+    faces(5);
+  }
+  c.l = c.value(Hosei_Section::Straight, 7, 1);
+}
+
+void Chamber_Corrections_Handed(const Handed_Corrections& c) {
+  c.Pair(Hosei_Section::Straight, 1);
+  c.l = c.value(Hosei_Section::Straight, 7, 1);
+}
+
 }  // namespace mrx6

@@ -14,4 +14,10 @@ void Chamber_Correct(const Size_Correction_Context& c);
 void Slope_Short_Correct(const Size_Correction_Context& c);
 void Slope_Short_After_Correction(const Size_Correction_Context& c);
 
+// What a straight duct hands on: W and H by its plate taking (one of the first two groups, or the four
+// faces of the one-piece and U-shaped takings), and the length's.
+void Straight_Duct_Corrections_Handed(const Handed_Corrections& c);
+// What a chamber hands on: W and H of the first group, and the length's.
+void Chamber_Corrections_Handed(const Handed_Corrections& c);
+
 }  // namespace mrx6

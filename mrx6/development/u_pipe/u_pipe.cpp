@@ -23,6 +23,7 @@
 #include "mrx6/development/core/detour_sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 namespace ukan_detail {
@@ -350,7 +351,7 @@ void Tenkai_UjiKan() {
 }
 
 void Register_Tenkai_UjiKan() {
-  Register_Tenkai("Tenkai_UjiKan", [](Tenkai_Args&) { Tenkai_UjiKan(); });
+  Register_Tenkai(shared_tenkai::U_Piece, [](Tenkai_Args&) { Tenkai_UjiKan(); });
 }
 
 }  // namespace mrx6

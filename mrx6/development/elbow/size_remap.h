@@ -1,0 +1,19 @@
+// The size remap of the family's shapes (the descriptor's size_remap): which entered sizes the slots
+// of the part being developed take.
+#pragma once
+
+namespace mrx6 {
+
+// The elbow turned end for end, or a divided elbow's current piece.
+void Elbow_Remap();
+// The taper elbows turned end for end with their tapers.
+void Inner_Taper_Elbow_Remap();
+void Outer_Taper_Elbow_Remap();
+void Both_Taper_Elbow_Remap();
+// The silencer elbows turned end for end with their lengths.
+void Silencer_Elbow_Remap();
+void Silencer_Taper_Elbow_Remap();
+// The variable elbows by the part being developed.
+void Variable_Elbow_Remap();
+
+}  // namespace mrx6

@@ -1,0 +1,12 @@
+#include "mrx6/development/fixture_pipe/report_plates.h"
+
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+void Fixture_Pipe_Report() {
+  if (Kigu_Itadori == 3) Report_Now.Ita_Kind = 2;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,10 @@
+// How the reports count the plates of the family's parts (the descriptor's report_plates): the plate kind
+// of the part being stored (Report_Now), and whether its second sizes are its first.
+#pragma once
+
+namespace mrx6 {
+
+// A fixture stub: in two plates when its plate taking is 3.
+void Fixture_Pipe_Report();
+
+}  // namespace mrx6

@@ -1,0 +1,11 @@
+// The size remap of the family's shapes (the descriptor's size_remap): which entered sizes the slots
+// of the part being developed take.
+#pragma once
+
+namespace mrx6 {
+
+// The divided S pipes by the part being developed, in two and in three parts.
+void S_Split2_Remap();
+void S_Split3_Remap();
+
+}  // namespace mrx6

@@ -1,0 +1,12 @@
+#include "mrx6/development/set5/report_plates.h"
+
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+void Square_Hood_Report() {
+  if (Jingasa_Itadori == 0) Report_Now.Ita_Kind = 2;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,12 @@
+#include "mrx6/development/square_to_round/report_plates.h"
+
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+void Square_To_Round_Report() {
+  if (KakuMaru_Set.Itadori == 1) Report_Now.Ita_Kind = 3;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,12 @@
+// The size remap of the family's shapes (the descriptor's size_remap): which entered sizes the slots
+// of the part being developed take.
+#pragma once
+
+namespace mrx6 {
+
+// The louvre box.
+void Garari_Box_Remap();
+// The separate BL six-face box.
+void BL6_Split_Remap();
+
+}  // namespace mrx6
