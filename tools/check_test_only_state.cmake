@@ -36,7 +36,6 @@ set(exceptions
   "NestData_Copy_Check|a test fails the copy of one nest data file, which no input of the program does"
   "Caption_Strict|tests make a caption row that names no control of its form an error, to find such rows, where the program passes them over"
   "Buzai_Thickness|found, not yet mended: the CAD-link import does not yet fill it from the member record"
-  "Shipped_Files_Folder|found, not yet mended: tests lay out a shipped-files folder of their own instead of the installation's place beside the program"
 )
 
 set(product_dirs platform formats mrx6 nest glimmark dbmend setup apps)

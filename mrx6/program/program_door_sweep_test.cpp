@@ -17,13 +17,13 @@
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "platform/dialogs/headless_dialog_host.h"
 #include "platform/forms/form.h"
 #include "platform/files/text_file.h"
+#include "platform/process/testing/path_first.h"
 #include "platform/text/cp932.h"
 
 namespace mrx6 {
@@ -89,8 +89,8 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
  protected:
   void Every_Import();
   void Every_Door() {
-    // The installation's shipped files, found by the program beside itself (the build places them there).
-    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+    // The installation's shipped files, found beside MRX6, the suite's folder on PATH.
+    const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
     First_Specification();
     First_Job();
     const Cadewa_Header straight{.code = "140101", .name = "SA", .number = "1", .end1 = "1", .end2 = "1"};
@@ -284,7 +284,7 @@ void DoorSweepTest::Every_Import() {
 }
 
 TEST_F(DoorSweepTest, EveryImportDoorTakesItsMemberOrNamesWhyNot) {
-  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
   Every_Import();
 }
 
@@ -304,7 +304,7 @@ class EnglishDoorSweepTest : public DoorSweepTest {
 
 TEST_F(EnglishDoorSweepTest, EveryImportDoorTakesItsMemberOrNamesWhyNot) {
   ASSERT_EQ(UI_Language, "英語");
-  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
   Every_Import();
 }
 
