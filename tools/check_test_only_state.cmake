@@ -35,7 +35,6 @@ set(exceptions
   "Zahyou_Write_Check|a test fails the rewrite of the coordinate file (a full disk), which no input of the program does"
   "NestData_Copy_Check|a test fails the copy of one nest data file, which no input of the program does"
   "Caption_Strict|tests make a caption row that names no control of its form an error, to find such rows, where the program passes them over"
-  "Buzai_Thickness|found, not yet mended: the CAD-link import does not yet fill it from the member record"
 )
 
 set(product_dirs platform formats mrx6 nest glimmark dbmend setup apps)

@@ -3,6 +3,7 @@
 // entry form a user opens after a refusal.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/satellite_checks.h"
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/block_entry_step.h"
@@ -105,6 +109,47 @@ void FreshImportTest::Flange_Kinds_Register() {
 }
 
 TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) { Flange_Kinds_Register(); }
+
+// The coefficients of each pass that completes a straight duct, as its check sees them.
+std::vector<std::array<float, 3>> Completed_Coefficients;
+void Straight_Check_Watched() {
+  if (Size_Entered == -1) Completed_Coefficients.push_back(Heibei_Keisu);
+  NumSet_Tyoku();
+}
+
+// A member's plate thickness chooses the coefficient of the legs the form shows no thickness for: a
+// straight duct of the 0.6 plate (file code 2) is completed with the 06t coefficient of the straight
+// ducts' row on its second and third legs, where the user's own "+" takes the thickest plate's (16t), and
+// does so again after the run.
+TEST_F(FreshImportTest, AMembersThicknessChoosesTheCoefficientOfTheLegsWithoutAThicknessBox) {
+  First_Specification();
+  Exec("UPDATE 仕様_㎡係数 SET [06t] = 1.3, [16t] = 1.6 WHERE 仕様名 = '直管'");
+  Spec_LoadAll();
+  First_Job();
+  Completed_Coefficients.clear();
+  Register_Check("NumSet_Tyoku", Straight_Check_Watched);
+  const Cadewa_Header duct{.code = "140101", .name = "SA-3", .number = "1", .thick = "2"};
+  Read_PL2({{duct, {"400", "250", "400", "250", "1500"}}});
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  ASSERT_EQ(Items().size(), 1u);
+  ASSERT_FALSE(Completed_Coefficients.empty());
+  EXPECT_FLOAT_EQ(Completed_Coefficients.back()[1], 1.3f);
+  EXPECT_FLOAT_EQ(Completed_Coefficients.back()[2], 1.3f);
+  CADLink_F->CB_Exit.UserClick();
+
+  // The user's own straight duct, completed with "+".
+  Completed_Coefficients.clear();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  Item_Number("SA", "9");
+  Sizes_Typed({{"W1", "400"}, {"H1", "250"}, {"L1", "1000"}});
+  f.Size[26].Type("1+");
+  ASSERT_FALSE(Completed_Coefficients.empty());
+  EXPECT_FLOAT_EQ(Completed_Coefficients.back()[1], 1.6f);
+}
 
 // The same shop on an English desktop.
 class FreshEnglishImportTest : public FreshImportTest {
