@@ -13,6 +13,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
@@ -24,6 +25,7 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/block_entry_step.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/shell/dataapp_form.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/files/paths.h"
 #include "platform/text/cp932.h"
@@ -44,6 +46,7 @@ class FreshImportTest : public FreshCADLinkTest {
       "JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ WHERE k.関連No = 0 ORDER BY k.入力ＩＤ");
   }
   void Flange_Kinds_Register();
+  void Job_Loads_Its_Material_And_Rib(const char* material, const char* rib);
 };
 
 // File codes of the header: ends "1" are flanges (FG), "2" common-plate (共板).
@@ -151,6 +154,21 @@ TEST_F(FreshImportTest, AMembersThicknessChoosesTheCoefficientOfTheLegsWithoutAT
   EXPECT_FLOAT_EQ(Completed_Coefficients.back()[1], 1.6f);
 }
 
+// The job the user chooses from the job list brings its plate material and rib in the user's language:
+// a new installation's first job on its first material (亜鉛, "Zinc") and first rib (無, "Nothing").
+void FreshImportTest::Job_Loads_Its_Material_And_Rib(const char* material, const char* rib) {
+  First_Specification();
+  First_Job();
+  Start_F->CB_LoadBukken.UserClick();
+  ASSERT_EQ(DataApp_F->List_Data.ListCount(), 1);
+  DataApp_F->List_Data.UserSelect(int16_t{0});
+  DataApp_F->CB_Load.UserClick();
+  EXPECT_EQ(Bukken_Material, material);
+  EXPECT_EQ(Bukken_Rib, rib);
+}
+
+TEST_F(FreshImportTest, AChosenJobBringsItsPlateMaterialAndRib) { Job_Loads_Its_Material_And_Rib("亜鉛", "無"); }
+
 // The same shop on an English desktop.
 class FreshEnglishImportTest : public FreshImportTest {
  protected:
@@ -167,6 +185,11 @@ class FreshEnglishImportTest : public FreshImportTest {
 TEST_F(FreshEnglishImportTest, StraightDuctsWithEveryFlangeKindRegister) {
   ASSERT_EQ(UI_Language, "英語");
   Flange_Kinds_Register();
+}
+
+TEST_F(FreshEnglishImportTest, AChosenJobBringsItsPlateMaterialAndRib) {
+  ASSERT_EQ(UI_Language, "英語");
+  Job_Loads_Its_Material_And_Rib("Zinc", "Nothing");
 }
 
 // The other readers fill the same member table and the same import registers their members: a Tfas file
