@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <zip.h>
 
+#include "mrx6/cadlink/cadlink_inf_f.h"
+#include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
 #include "mrx6/common/ui_language.h"
@@ -183,7 +188,26 @@ struct Import_Door {
   const char* file;
   std::string (*bytes)();
   const char* outcome;  // the member's item registered (empty), or the reason its error line gives
+  void (*before)() = nullptr;  // what the user sets first on the CAD-link window, if anything
 };
+
+// POWER-SP's export of LINKBUZAI for one straight duct SA-6 of 400 x 300, 1000 long, FG at both ends, as
+// mdb-export prints it: the table's columns in order, the cells the member fills, the rest empty.
+std::string PowerSP_Export() {
+  const std::map<std::string, std::string> cells = {
+      {"ID", "1"},  {"Buzai_Code", "30001"}, {"Keitou_Name", "\"SA\""}, {"Keitou_No", "6"},
+      {"WA", "400"}, {"HA", "300"},          {"WB", "400"},              {"HB", "300"},
+      {"La", "1000"}, {"Windward_Shape_Fg1", "1"}, {"Windward_Shape_Fg2", "1"}, {"Board_Thickness", "0.8"}};
+  std::string header, record;
+  const db::TableDef def = LinkBuzai_Def(false);
+  for (std::size_t i = 0; i < def.columns.size(); ++i) {
+    const std::string& name = def.columns[i].name;
+    const auto it = cells.find(name);
+    header += (i == 0 ? "" : ",") + name;
+    record += (i == 0 ? "" : ",") + (it != cells.end() ? it->second : std::string());
+  }
+  return header + "\n" + record + "\n";
+}
 
 std::string Rebro_Archive_Xml() {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n  <Header v=\"1\"/>\n  <Parts><g><p n=\"x\" v=\"SA\"/>"
@@ -237,15 +261,31 @@ const Import_Door Import_Doors[] = {
        return vb::ReadFileBytes(zip);
      },
      "Link設定_Rebro.mdbのRebro_形状名に「1」がありません"},
+    // POWER-SP's Access file, read through the machine's mdbtools once the link settings choose the file
+    // (POWER-SP転送ファイル選択: 選択, saved with 修正).
+    {"CB_Power_SP", "LINK.mdb", [] { return std::string("Standard Jet DB"); }, "",
+     [] {
+       CADLink_SOFT_F->CB_Inf_Chg.UserClick();
+       CADLinkInf_F->OB_PowerSP[1].UserClick();
+       CADLinkInf_F->CB_RePair.UserClick();
+       CADLinkInf_F->CB_Exit.UserClick();
+     }},
 };
 
 // Every reader of the CAD-link window on a new installation, each given a file of one straight duct:
 // the member either becomes its item or is named in the error list with the mapping row the site must
-// add; nothing is dropped without a line. (POWER-SP reads an Access file through mdbtools, which no test
-// here can make; its own tests stand in a program for mdb-export.)
+// add; nothing is dropped without a line. POWER-SP's Access file is read through the machine's mdbtools:
+// a stand-in mdb-export on PATH prints its export of the file it is given.
 void DoorSweepTest::Every_Import() {
   First_Specification();
   First_Job();
+  const std::filesystem::path tools = vb::HomeFolder() / "tools";
+  std::filesystem::create_directories(tools);
+  vb::WriteFileBytes(tools / "export.csv", PowerSP_Export());
+  vb::WriteFileBytes(tools / "mdb-export", "#!/bin/sh\n[ \"$2\" = LINKBUZAI ] && [ -f \"$1\" ] || exit 1\nexec cat \"" +
+                                               (tools / "export.csv").string() + "\"\n");
+  std::filesystem::permissions(tools / "mdb-export", std::filesystem::perms::owner_all);
+  const vb::testing::Path_First mdbtools(tools);
   for (const Import_Door& door : Import_Doors) {
     SCOPED_TRACE(door.button);
     const std::filesystem::path file = vb::HomeFolder() / door.file;
@@ -256,6 +296,7 @@ void DoorSweepTest::Every_Import() {
       const vb::ScopedDialogHost guard(user);
       user.file = file.string();
       Start_F->CB_CADLink.UserClick();
+      if (door.before != nullptr) door.before();
       for (vb::Control* c : CADLink_SOFT_F->Controls())
         if (c->Name == door.button) static_cast<vb::CommandButton*>(c)->UserClick();
       if (DAITEC_Inf_F.IsLoaded() && DAITEC_Inf_F->Visible) DAITEC_Inf_F->CB_DataMade.UserClick();
