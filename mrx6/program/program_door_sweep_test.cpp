@@ -23,8 +23,11 @@
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/mrx4_select_f.h"
+#include "mrx6/forms/purazuma_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/dataapp_form.h"
+#include "mrx6/transfers/transfer_state.h"
 #include "platform/dialogs/headless_dialog_host.h"
 #include "platform/forms/form.h"
 #include "platform/files/text_file.h"
@@ -102,6 +105,7 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
     Read_PL2({{straight, {"400", "250", "400", "250", "1500"}}});
     EXPECT_EQ(Transfer(false), std::vector<std::string>{});
     CADLink_F->CB_Exit.UserClick();
+    MRX4_Run();
 
     std::vector<std::string> doors;
     for (vb::Control* c : Start_F->Controls())
@@ -110,6 +114,30 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
     ASSERT_GE(doors.size(), 15u);
     for (const std::string& door : doors) Walk({door});
     std::cout << "door sweep: " << walked << " doors and buttons behind them\n";
+  }
+
+  // The MRX4 transfer's run, which a press of buttons alone does not reach: the job's first transfer group
+  // chosen in the list and sent, then 変換開始. A new installation's first run writes the transfer's
+  // files to its default folder without a message of a missing thing.
+  static void MRX4_Run() {
+    SCOPED_TRACE("MRX4 transfer run");
+    Looking_User user;
+    {
+      const vb::ScopedDialogHost guard(user);
+      Start_F->CB_MRX4.UserClick();
+      ASSERT_TRUE(SelectPurazuma_F.IsLoaded());
+      ASSERT_GT(SelectPurazuma_F->List_Data.ListCount(), 0);
+      SelectPurazuma_F->List_Data.UserSelect(int16_t{0});
+      SelectPurazuma_F->CB_Send.UserClick();
+      ASSERT_TRUE(frmMRX変換.IsLoaded());
+      frmMRX変換->cmd変換開始.UserClick();
+      EXPECT_EQ(mrx4::Tensou_End_Flag, -1);
+      for (vb::Form* f : vb::Forms::Loaded())
+        if (f != &*Start_F) vb::Unload(*f);
+    }
+    EXPECT_TRUE(std::filesystem::exists(vb::HomeFolder() / "MRX4転送" / "Inpfile.ent"));
+    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    Start_F->Enabled = true;
   }
 
   // A button as a path names it: its form, its name and its index.
