@@ -4,7 +4,7 @@
 // cancelled, as a user who only looks would. The doors are the menu's own buttons; what each needs ships
 // with the installation or is made at its first use, so no door may say that a file, a folder or a
 // setting is missing or cannot be opened, and none may end in an unexpected error. In Japanese and in
-// English.
+// English, where no message of the program's catalogue (each has its English text) shows in Japanese.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/purazuma_f.h"
@@ -86,6 +87,28 @@ bool Tells_Of_A_Missing_Thing(const std::string& text) {
   return thing && missing;
 }
 
+// The Japanese texts of the program's message catalogue, every message of which has its English text: on an
+// English desktop none of them may show, as a message shown by its text instead of its number would.
+std::vector<std::string> Catalogue_Japanese_Texts() {
+  const std::string language = UI_Language;
+  UI_Language = "日本語";
+  std::vector<std::string> texts;
+  for (const int16_t n : Msg_Numbers())
+    if (std::string text = Msg_Text(n); text.size() > 6) texts.push_back(std::move(text));
+  UI_Language = language;
+  return texts;
+}
+
+// Whether a message shown (title, ": ", text) is one of those texts, in Japanese on an English desktop.
+bool Japanese_On_An_English_Desktop(const std::string& shown) {
+  if (UI_Language != "英語") return false;
+  static const std::vector<std::string> japanese = Catalogue_Japanese_Texts();
+  for (const std::string& text : japanese)
+    if (shown.size() >= text.size() + 2 && shown.compare(shown.size() - text.size() - 2, std::string::npos, ": " + text) == 0)
+      return true;
+  return false;
+}
+
 // A button a user can press: it and every frame it stands in shown and enabled.
 bool Reachable(const vb::CommandButton& b) {
   for (const vb::Control* c = &b; c != nullptr; c = c->Container.get())
@@ -136,7 +159,10 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
         if (f != &*Start_F) vb::Unload(*f);
     }
     EXPECT_TRUE(std::filesystem::exists(vb::HomeFolder() / "MRX4転送" / "Inpfile.ent"));
-    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    for (const std::string& text : user.shown) {
+      EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+      EXPECT_FALSE(Japanese_On_An_English_Desktop(text)) << text;
+    }
     Start_F->Enabled = true;
   }
 
@@ -197,7 +223,10 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
       for (vb::Form* f : vb::Forms::Loaded())
         if (f != &*Start_F) vb::Unload(*f);
     }
-    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    for (const std::string& text : user.shown) {
+      EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+      EXPECT_FALSE(Japanese_On_An_English_Desktop(text)) << text;
+    }
     if (!Start_F->Enabled) ADD_FAILURE() << "the main menu stays disabled";
     Start_F->Enabled = true;
     for (const std::string& key : next) {
@@ -347,7 +376,10 @@ void DoorSweepTest::Every_Import() {
       for (vb::Form* f : vb::Forms::Loaded())
         if (f != &*Start_F) vb::Unload(*f);
     }
-    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    for (const std::string& text : user.shown) {
+      EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+      EXPECT_FALSE(Japanese_On_An_English_Desktop(text)) << text;
+    }
     Start_F->Enabled = true;
   }
 }
