@@ -24,7 +24,6 @@
 #include "mrx6/cadlink/csv_select.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/select_datamain_f.h"
@@ -46,6 +45,7 @@
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
+#include "platform/process/testing/path_first.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
  protected:
   void SetUp() override {
     Killed::SetUp();
-    mrx6::Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+    // The suite's folder on PATH, where the program finds the files shipped beside MRX6.
+    suite.emplace(MRX6_PROGRAM_FOLDER);
     // The documents folder, where the take-off goes, is the test's own.
     old_home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
     setenv("HOME", (home / "user").c_str(), 1);
@@ -87,6 +88,7 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
   }
   void TearDown() override {
     setenv("HOME", old_home.c_str(), 1);
+    suite.reset();
     Killed::TearDown();
   }
 
@@ -161,6 +163,7 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
   }
 
   std::string old_home;
+  std::optional<vb::testing::Path_First> suite;
 };
 
 // 直管ラインデータ作成 of the transfer form: 直管.dat replaced, the shearing list printed (kept as a PDF

@@ -35,9 +35,6 @@ set(exceptions
   "Zahyou_Write_Check|a test fails the rewrite of the coordinate file (a full disk), which no input of the program does"
   "NestData_Copy_Check|a test fails the copy of one nest data file, which no input of the program does"
   "Caption_Strict|tests make a caption row that names no control of its form an error, to find such rows, where the program passes them over"
-  "Buzai_Thickness|found, not yet mended: the CAD-link import does not yet fill it from the member record"
-  "TWCAD_Program|found, not yet mended: tests stand a program in for the maker's CAD at a path of their own, where the program starts it from a fixed path"
-  "Shipped_Files_Folder|found, not yet mended: tests lay out a shipped-files folder of their own instead of the installation's place beside the program"
 )
 
 set(product_dirs platform formats mrx6 nest glimmark dbmend setup apps)

@@ -161,8 +161,8 @@ TEST_F(LanguageScreenTest, AnEnglishDesktopGetsTheMenuTheEntryFormAndTheTransfer
     QWidget& transfer = Window(t);
     Activate(transfer);
     EXPECT_EQ(Title(transfer), "Ruza transmission");
-    EXPECT_EQ(Text(t.Label1[4]), "Thick.");
-    EXPECT_EQ(Text(t.Label1[5]), "Qty");
+    EXPECT_EQ(Text(t.Label1[4]), "Thickness");
+    EXPECT_EQ(Text(t.Label1[5]), "Quantity");
     EXPECT_EQ(Text(t.CB_Send), "Nesting");
     EXPECT_EQ(Text(t.Label_Eng1[0]), "Number of transfer");
     EXPECT_EQ(Widget<QListWidget>(t.List_Data).count(), 1);

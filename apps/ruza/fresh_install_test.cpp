@@ -17,7 +17,6 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/job_db.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
@@ -53,16 +52,16 @@ class FreshInstallTest : public vb::FormsTest {
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
     Reset_All_State();
     nest::Reset_Nest_Exchange_State();
-    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
     Date_Today = [] { return std::string("2026-12-18"); };
     Time_Now = [] { return std::string("09:30:00"); };
-    // Ruza is a stand-in on PATH that only notes it was started.
+    // Ruza is a stand-in on PATH that only notes it was started; the suite's folder after it, where the
+    // files MRX6 ships beside itself (the report template) are found.
     const fs::path bin = home / "bin";
     fs::create_directories(bin);
     vb::WriteFileBytes(bin / "ruza", "#!/bin/sh\ntouch \"$HELMCAM_HOME/ruza.started\"\n");
     fs::permissions(bin / "ruza", fs::perms::owner_all);
     old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    ::setenv("PATH", (bin.string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
 
     Install_MRX6();
     ASSERT_TRUE(Start_F->Form_Initialize());

@@ -6,6 +6,7 @@
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
@@ -86,7 +87,7 @@ std::string CADLink_SOFT_F_Form::Choose(const std::string& filter) {
   // A cancelled choice opens the next dialog of this window in the program folder.
   initial_folder_ = vb::HomeFolder().string();
   if (!path || std::filesystem::path(*path).filename().empty()) {
-    vb::MsgBox("ファイルが選択されていません", vb::vbOKOnly, "選択エラー");
+    Msg_Show(21);  // "ファイルが選択されていません", in the user's language
     return "";
   }
   return *path;

@@ -6,6 +6,7 @@
 #include "mrx6/cadlink/cadewa_test_lines.h"
 #include "mrx6/cadlink/cadlink_fixture.h"
 #include "mrx6/cadlink/cadlink_install.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/files/text_file.h"
 
@@ -42,6 +43,7 @@ TEST_F(CADLinkSoftTest, the_window_as_designed) {
 }
 
 TEST_F(CADLinkSoftTest, a_cancelled_choice_says_so_and_the_next_dialog_opens_in_the_program_folder) {
+  Lang_Init();  // the message is the catalogue's, in the language the start-up chooses
   CADLink_SOFT_F->Show();
   dialogs.AnswerOpenFile(std::nullopt);
   dialogs.Answer(vb::vbOK, "ファイルが選択されていません", "選択エラー");

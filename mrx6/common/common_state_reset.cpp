@@ -64,7 +64,6 @@ void Reset_Common_State() {
   Reset_Report_Figure_State();
   Reset_Settings_Tables_State();
   Reset_Shape_Family_State();
-  Reset_Shipped_Files_State();
   Reset_Size_Block_State();
   Reset_Spec_Name_Cache_State();
   Reset_Spec_Tables_State();

@@ -5,13 +5,28 @@
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
+#include "platform/process/launch.h"
 #include "platform/process/suite_layout.h"
 
 namespace mrx6 {
 
 namespace fs = std::filesystem;
 
-fs::path Shipped_Files_Folder;
+namespace {
+
+// The shipped file: beside the running program or in the installation's shared folder; for another
+// program of the suite (Ruza, a tool of the shop's), beside MRX6 as the suite finds it (its own folder,
+// the build tree, PATH).
+fs::path Shipped_File(const fs::path& relative) {
+  if (fs::path file = vb::Find_Shipped_File(relative, Program_Folder()); !file.empty()) return file;
+  try {
+    return vb::Find_Shipped_File(relative, vb::Suite_Program("mrx6").parent_path());
+  } catch (const vb::LaunchError&) {
+    return {};
+  }
+}
+
+}  // namespace
 
 fs::path Program_Folder() { return vb::Own_Program_Folder(); }
 
@@ -22,8 +37,7 @@ fs::path Shipped_File_At_Home(const fs::path& relative) {
   std::error_code ec;
   if (fs::is_regular_file(home, ec)) return home;
   if (fs::exists(home, ec)) return {};  // a folder of that name is not ours to replace
-  const fs::path shipped = Shipped_Files_Folder.empty() ? vb::Find_Shipped_File(relative, Program_Folder())
-                                                        : Shipped_Files_Folder / relative;
+  const fs::path shipped = Shipped_File(relative);
   if (shipped.empty() || !fs::is_regular_file(shipped, ec)) return {};
   fs::create_directories(home.parent_path(), ec);
   if (ec) return {};
@@ -37,7 +51,5 @@ fs::path Shipped_File_At_Home(const fs::path& relative) {
   if (!fs::is_regular_file(home, ec)) return {};
   return home;
 }
-
-void Reset_Shipped_Files_State() { Shipped_Files_Folder.clear(); }
 
 }  // namespace mrx6

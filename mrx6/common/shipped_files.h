@@ -6,17 +6,13 @@
 
 namespace mrx6 {
 
-// Where the shipped files are looked for: when empty, beside the running program (the build tree) or in
-// the shared folder of the installation (vb::Find_Shipped_File); a setting for tests.
-extern std::filesystem::path Shipped_Files_Folder;
-
 // The folder of the running program.
 std::filesystem::path Program_Folder();
 
 // <home>/<relative>, copied there from the shipped folder when the home folder has none yet (its folders
-// made as needed). An empty path when the home folder has none and none is shipped, or the copy fails.
+// made as needed). The shipped folder is beside the running program (the build tree) or the shared folder
+// of the installation (vb::Find_Shipped_File); for another program of the suite, that of MRX6 as
+// vb::Suite_Program finds it. An empty path when the home folder has none and none is shipped, or the copy fails.
 std::filesystem::path Shipped_File_At_Home(const std::filesystem::path& relative);
-
-void Reset_Shipped_Files_State();
 
 }  // namespace mrx6

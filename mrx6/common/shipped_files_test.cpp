@@ -1,16 +1,19 @@
 // Shipped files on real folders: the first use copies the shipped file home, a home file (the shop's
 // own) is never overwritten, and a name that is not there or leads out of the home folder gives nothing.
+// The test is another program of the suite: it finds the files beside MRX6, a stand-in first on PATH.
 #include "mrx6/common/shipped_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "mrx6/common/common_state_reset.h"
 #include "platform/files/test_folder.h"
+#include "platform/process/testing/path_first.h"
 
 namespace fs = std::filesystem;
 
@@ -37,13 +40,17 @@ class ShippedFilesTest : public ::testing::Test {
     shipped = dir / "program";
     fs::create_directories(home);
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    Shipped_Files_Folder = shipped;
+    Write(shipped / "mrx6", "#!/bin/sh\nexit 0\n");
+    fs::permissions(shipped / "mrx6", fs::perms::owner_all);
+    suite.emplace(shipped);
   }
   void TearDown() override {
+    suite.reset();
     Reset_Common_State();
     ::unsetenv("HELMCAM_HOME");
   }
   fs::path home, shipped;
+  std::optional<vb::testing::Path_First> suite;
 };
 
 TEST_F(ShippedFilesTest, TheFirstUseCopiesTheShippedFileHomeWithItsFolder) {
@@ -79,9 +86,11 @@ TEST_F(ShippedFilesTest, NothingToCopyOrNoPlaceForItGivesAnEmptyPath) {
   EXPECT_TRUE(fs::is_directory(home / "y.jpg"));
 }
 
-TEST_F(ShippedFilesTest, WithoutASettingTheFilesAreLookedForBesideTheProgram) {
-  Reset_Shipped_Files_State();
-  EXPECT_TRUE(Shipped_Files_Folder.empty());
+TEST_F(ShippedFilesTest, WithoutMRX6WhereTheSuiteIsLookedForNothingIsShipped) {
+  Write(shipped / "BaseSheet.xlsx", "ours");
+  suite.reset();
+  EXPECT_TRUE(Shipped_File_At_Home("BaseSheet.xlsx").empty());
+  EXPECT_FALSE(fs::exists(home / "BaseSheet.xlsx"));
   EXPECT_TRUE(fs::is_directory(Program_Folder()));
 }
 

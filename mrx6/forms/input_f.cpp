@@ -215,11 +215,12 @@ void Input_F_Form::Place_Options() {
     CBox_Tenchi[k].Move(40, 250, 880, 300);
     TB_Tenchi[k].Move(940, 250, 320, 300);
   }
-  // The branch sides of the T and cross pipes, left and right in the branch frame.
+  // The branch sides of the T and cross pipes, left and right in the branch frame, each option as wide as
+  // the longer of its words ("角・丸", "Plain").
   for (int16_t side = 0; side < 2; ++side) {
-    F_TDire[side].Move(100 + 1450.0 * side, 40, 1400, 540);
-    OB_TKanL[side].Move(60 + 660.0 * side, 220, 640, 280);
-    OB_TKanR[side].Move(60 + 660.0 * side, 220, 640, 280);
+    F_TDire[side].Move(100 + 1780.0 * side, 40, 1700, 540);
+    OB_TKanL[side].Move(60 + 820.0 * side, 220, 800, 280);
+    OB_TKanR[side].Move(60 + 820.0 * side, 220, 800, 280);
   }
   Img_Incline.Move(0, 0, PBox_Incline.Width, PBox_Incline.Height);
 }

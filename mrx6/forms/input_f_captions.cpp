@@ -281,6 +281,16 @@ constexpr Caption_Row kInput_F_More_English[] = {
     Cap("CBs_Choku", 4, "In faces"),
     Set("CBs_Choku", 4, P::Left, 3600),
     Set("CBs_Choku", 4, P::Width, 890),
+    // The S pipe's kinds side by side at their English widths (the widths above stand on places of the
+    // buttons beside them), the frame as wide as its row.
+    Set("F_S", P::Width, 6225),
+    Set("CBs_S", 1, P::Left, 800),
+    Set("CBs_S", 2, P::Left, 1575),
+    Set("CBs_S", 3, P::Left, 2350),
+    Set("CBs_S", 4, P::Left, 3050),
+    Set("CBs_S", 5, P::Left, 4065),
+    Set("CBs_S", 6, P::Left, 4765),
+    Set("CBs_S", 7, P::Left, 5465),
 };
 
 // The note of the wraps and the note of the U-pipe, moved clear of their figures in English.

@@ -107,11 +107,14 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   EXPECT_EQ(form.CBs_Choku[0].Width.get(), 890);
   EXPECT_EQ(form.CBs_Choku[2].Left.get(), 1800);
   EXPECT_EQ(form.OB_TKanR[1].Caption.get(), "Teper");
-  // A row of option buttons narrowed and moved to fit the frame, with a smaller font where the word is long.
+  // A row of option buttons at their English widths, with a smaller font where the word is long, side by
+  // side from the frame's left: each starts 40 after the one before (100 + 660 + 40 for the second).
   EXPECT_EQ(form.CBs_S[2].Caption.get(), "Both A");
   EXPECT_EQ(form.CBs_S[2].Width.get(), 735);
-  EXPECT_EQ(form.CBs_S[2].Left.get(), 2760);
   EXPECT_EQ(form.CBs_S[2].FontSize.get(), 8);
+  for (int16_t i = 1; i <= 7; ++i)
+    EXPECT_EQ(form.CBs_S[i].Left.get(), form.CBs_S[i - 1].Left + form.CBs_S[i - 1].Width + 40) << i;
+  EXPECT_EQ(form.F_S.Width.get(), form.CBs_S[7].Left + form.CBs_S[7].Width + 100);
   EXPECT_EQ(form.CBs_Keijo[3].Caption.get(), "U Type");
   EXPECT_EQ(form.CBs_Keijo[3].Left.get(), 2520);
   EXPECT_EQ(form.CBs_Keijo[4].Left.get(), 3360);

@@ -94,7 +94,7 @@ constexpr Frame_Design Kind_Frames[] = {
     {&Form::F_Maru_Ykan, "形状設定", 2},    {&Form::F_Maru_RTkan, "形状設定", 2},
     {&Form::F_Maru_Nipple, "形状設定", 2},  {&Form::F_Muki, "向き", 2},
     {&Form::F_SotoR, "外Ｒ長さ", 2},        {&Form::F_Uchibari, "内貼", 2},
-    {nullptr, nullptr, 4},  // F_TKan(0), the branch-side frame
+    {nullptr, nullptr, 5},  // F_TKan(0), the branch-side frame: two sides of two options each
 };
 
 // The kind buttons of each kind frame: their colour while not chosen and their captions (none for the

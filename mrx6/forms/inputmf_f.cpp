@@ -76,7 +76,7 @@ InputMF_F_Form::InputMF_F_Form() {
   const std::array<const char*, 3> heads = {"工法", "ｱﾝｸﾞﾙ材質", "ｱﾝｸﾞﾙｻｲｽﾞ"};
   for (int16_t k = 0; k <= 2; ++k) {
     Label11[k].Caption = heads[static_cast<std::size_t>(k)];
-    Label11[k].Move(600 + k * 1750, 220, 1700, 250);
+    Label11[k].Move(600 + k * 1750, 220, 1600, 250);  // the last within the frame's 5800
   }
   for (int16_t n = 0; n <= 3; ++n) {
     LB_C[n].Caption = "C" + std::to_string(n + 1);

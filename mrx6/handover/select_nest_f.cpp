@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "formats/handover_files.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/list_heads.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -53,10 +55,8 @@ constexpr Caption_Row kSelectNest_F_English[] = {
     Cap("Label1", 0, "Item No"),
     Cap("Label1", 1, "Name of shape"),
     Cap("Label1", 2, "Material"),
-    // The thickness and quantity headings stand over narrow columns: "Thickness" and "Quantity" would be
-    // cut there, the short words show whole.
-    Cap("Label1", 4, "Thick."),
-    Cap("Label1", 5, "Qty"),
+    Cap("Label1", 4, "Thickness"),
+    Cap("Label1", 5, "Quantity"),
     Cap("Label1", 6, "Date"),
     Cap("Frame1", "Select all data"),
     Cap("CB_Reset", "Return flag"),
@@ -170,17 +170,21 @@ SelectNest_F_Form::SelectNest_F_Form() {
   struct Heading {
     int16_t index;
     const char* caption;
-    double left, width;
+    double left;
   };
-  constexpr Heading headings[] = {{0, "単品番号", 120, 1500},  {1, "形状名", 3000, 1200}, {2, "材質名", 5400, 900},
-                                  {4, "板厚", 6360, 700},      {3, "W・φ", 7120, 700},   {7, "H", 7880, 500},
-                                  {5, "数量", 8440, 600},      {6, "作成日時", 9100, 1200}};
+  // Each column as wide as the longer of its heading in either language and the fields under it; each
+  // heading reaches up to the next one.
+  constexpr Heading headings[] = {{0, "単品番号", 120},  {1, "形状名", 2520}, {2, "材質名", 4800}, {4, "板厚", 5880},
+                                  {3, "W・φ", 6960},     {7, "H", 7560},      {5, "数量", 8160},   {6, "作成日時", 9180}};
+  std::vector<vb::Label*> heads;
   for (const Heading& h : headings) {
     Label1[h.index].Caption = h.caption;
-    Label1[h.index].Move(h.left, 120, h.width, 255);
+    Label1[h.index].Move(h.left, 120, 0, 255);
+    heads.push_back(&Label1[h.index]);
   }
   List_Data.MultiSelect = 1;
   List_Data.Move(120, 420, 10200, 4740);
+  Heads_Side_By_Side(heads, List_Data.Left + List_Data.Width);
 
   Label2.Caption = "保存先フォルダ名";
   Label2.Move(120, 5280, 1620, 255);
@@ -631,7 +635,7 @@ void SelectNest_F_Form::CB_TW_CAD_Click() {
   } catch (const helmcam::Error& e) {
     Msg_Show_Failure(132, e);
   }
-  if (developed && !Program_Start(TWCAD_Program, {})) Nest_Items_Unflag();
+  if (developed && !Program_Start(TWCAD_Program(), {})) Nest_Items_Unflag();
   Nest_List_Select(0);
   Select_Num(0);
 }

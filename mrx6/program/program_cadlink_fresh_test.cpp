@@ -3,6 +3,7 @@
 // entry form a user opens after a refusal.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,14 +13,19 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/satellite_checks.h"
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/block_entry_step.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/shell/dataapp_form.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/files/paths.h"
 #include "platform/text/cp932.h"
@@ -40,6 +46,7 @@ class FreshImportTest : public FreshCADLinkTest {
       "JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ WHERE k.関連No = 0 ORDER BY k.入力ＩＤ");
   }
   void Flange_Kinds_Register();
+  void Job_Loads_Its_Material_And_Rib(const char* material, const char* rib);
 };
 
 // File codes of the header: ends "1" are flanges (FG), "2" common-plate (共板).
@@ -106,6 +113,62 @@ void FreshImportTest::Flange_Kinds_Register() {
 
 TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) { Flange_Kinds_Register(); }
 
+// The coefficients of each pass that completes a straight duct, as its check sees them.
+std::vector<std::array<float, 3>> Completed_Coefficients;
+void Straight_Check_Watched() {
+  if (Size_Entered == -1) Completed_Coefficients.push_back(Heibei_Keisu);
+  NumSet_Tyoku();
+}
+
+// A member's plate thickness chooses the coefficient of the legs the form shows no thickness for: a
+// straight duct of the 0.6 plate (file code 2) is completed with the 06t coefficient of the straight
+// ducts' row on its second and third legs, where the user's own "+" takes the thickest plate's (16t), and
+// does so again after the run.
+TEST_F(FreshImportTest, AMembersThicknessChoosesTheCoefficientOfTheLegsWithoutAThicknessBox) {
+  First_Specification();
+  Exec("UPDATE 仕様_㎡係数 SET [06t] = 1.3, [16t] = 1.6 WHERE 仕様名 = '直管'");
+  Spec_LoadAll();
+  First_Job();
+  Completed_Coefficients.clear();
+  Register_Check("NumSet_Tyoku", Straight_Check_Watched);
+  const Cadewa_Header duct{.code = "140101", .name = "SA-3", .number = "1", .thick = "2"};
+  Read_PL2({{duct, {"400", "250", "400", "250", "1500"}}});
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  ASSERT_EQ(Items().size(), 1u);
+  ASSERT_FALSE(Completed_Coefficients.empty());
+  EXPECT_FLOAT_EQ(Completed_Coefficients.back()[1], 1.3f);
+  EXPECT_FLOAT_EQ(Completed_Coefficients.back()[2], 1.3f);
+  CADLink_F->CB_Exit.UserClick();
+
+  // The user's own straight duct, completed with "+".
+  Completed_Coefficients.clear();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  Item_Number("SA", "9");
+  Sizes_Typed({{"W1", "400"}, {"H1", "250"}, {"L1", "1000"}});
+  f.Size[26].Type("1+");
+  ASSERT_FALSE(Completed_Coefficients.empty());
+  EXPECT_FLOAT_EQ(Completed_Coefficients.back()[1], 1.6f);
+}
+
+// The job the user chooses from the job list brings its plate material and rib in the user's language:
+// a new installation's first job on its first material (亜鉛, "Zinc") and first rib (無, "Nothing").
+void FreshImportTest::Job_Loads_Its_Material_And_Rib(const char* material, const char* rib) {
+  First_Specification();
+  First_Job();
+  Start_F->CB_LoadBukken.UserClick();
+  ASSERT_EQ(DataApp_F->List_Data.ListCount(), 1);
+  DataApp_F->List_Data.UserSelect(int16_t{0});
+  DataApp_F->CB_Load.UserClick();
+  EXPECT_EQ(Bukken_Material, material);
+  EXPECT_EQ(Bukken_Rib, rib);
+}
+
+TEST_F(FreshImportTest, AChosenJobBringsItsPlateMaterialAndRib) { Job_Loads_Its_Material_And_Rib("亜鉛", "無"); }
+
 // The same shop on an English desktop.
 class FreshEnglishImportTest : public FreshImportTest {
  protected:
@@ -122,6 +185,11 @@ class FreshEnglishImportTest : public FreshImportTest {
 TEST_F(FreshEnglishImportTest, StraightDuctsWithEveryFlangeKindRegister) {
   ASSERT_EQ(UI_Language, "英語");
   Flange_Kinds_Register();
+}
+
+TEST_F(FreshEnglishImportTest, AChosenJobBringsItsPlateMaterialAndRib) {
+  ASSERT_EQ(UI_Language, "英語");
+  Job_Loads_Its_Material_And_Rib("Zinc", "Nothing");
 }
 
 // The other readers fill the same member table and the same import registers their members: a Tfas file

@@ -22,7 +22,6 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
@@ -135,17 +134,16 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
   void SetUp() override {
     ::setenv("HELMCAM_LANG", GetParam().language, 1);
     FreshCADLinkTest::SetUp();
-    // The report template the program ships beside itself.
-    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
     First_Specification();
     First_Job();
-    // Ruza's stand-in on PATH: the hand-over starts it when its files are written.
+    // Ruza's stand-in on PATH: the hand-over starts it when its files are written; the suite's folder after
+    // it, where the report template is shipped beside MRX6.
     const fs::path ruza = home / "bin" / "ruza";
     fs::create_directories(ruza.parent_path());
     vb::WriteFileBytes(ruza, "#!/bin/sh\nexit 0\n");
     fs::permissions(ruza, fs::perms::owner_all);
     old_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    ::setenv("PATH", ((home / "bin").string() + ":" + old_path).c_str(), 1);
+    ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
   }
   void TearDown() override {
     ::setenv("PATH", old_path.c_str(), 1);

@@ -4,26 +4,35 @@
 // cancelled, as a user who only looks would. The doors are the menu's own buttons; what each needs ships
 // with the installation or is made at its first use, so no door may say that a file, a folder or a
 // setting is missing or cannot be opened, and none may end in an unexpected error. In Japanese and in
-// English.
+// English, where no message of the program's catalogue (each has its English text) shows in Japanese.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <zip.h>
 
+#include "mrx6/cadlink/cadlink_inf_f.h"
+#include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
-#include "mrx6/common/shipped_files.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/mrx4_select_f.h"
+#include "mrx6/forms/purazuma_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/dataapp_form.h"
+#include "mrx6/transfers/transfer_state.h"
 #include "platform/dialogs/headless_dialog_host.h"
 #include "platform/forms/form.h"
 #include "platform/files/text_file.h"
+#include "platform/process/testing/path_first.h"
 #include "platform/text/cp932.h"
 
 namespace mrx6 {
@@ -78,6 +87,28 @@ bool Tells_Of_A_Missing_Thing(const std::string& text) {
   return thing && missing;
 }
 
+// The Japanese texts of the program's message catalogue, every message of which has its English text: on an
+// English desktop none of them may show, as a message shown by its text instead of its number would.
+std::vector<std::string> Catalogue_Japanese_Texts() {
+  const std::string language = UI_Language;
+  UI_Language = "日本語";
+  std::vector<std::string> texts;
+  for (const int16_t n : Msg_Numbers())
+    if (std::string text = Msg_Text(n); text.size() > 6) texts.push_back(std::move(text));
+  UI_Language = language;
+  return texts;
+}
+
+// Whether a message shown (title, ": ", text) is one of those texts, in Japanese on an English desktop.
+bool Japanese_On_An_English_Desktop(const std::string& shown) {
+  if (UI_Language != "英語") return false;
+  static const std::vector<std::string> japanese = Catalogue_Japanese_Texts();
+  for (const std::string& text : japanese)
+    if (shown.size() >= text.size() + 2 && shown.compare(shown.size() - text.size() - 2, std::string::npos, ": " + text) == 0)
+      return true;
+  return false;
+}
+
 // A button a user can press: it and every frame it stands in shown and enabled.
 bool Reachable(const vb::CommandButton& b) {
   for (const vb::Control* c = &b; c != nullptr; c = c->Container.get())
@@ -89,14 +120,15 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
  protected:
   void Every_Import();
   void Every_Door() {
-    // The installation's shipped files, found by the program beside itself (the build places them there).
-    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+    // The installation's shipped files, found beside MRX6, the suite's folder on PATH.
+    const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
     First_Specification();
     First_Job();
     const Cadewa_Header straight{.code = "140101", .name = "SA", .number = "1", .end1 = "1", .end2 = "1"};
     Read_PL2({{straight, {"400", "250", "400", "250", "1500"}}});
     EXPECT_EQ(Transfer(false), std::vector<std::string>{});
     CADLink_F->CB_Exit.UserClick();
+    MRX4_Run();
 
     std::vector<std::string> doors;
     for (vb::Control* c : Start_F->Controls())
@@ -105,6 +137,33 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
     ASSERT_GE(doors.size(), 15u);
     for (const std::string& door : doors) Walk({door});
     std::cout << "door sweep: " << walked << " doors and buttons behind them\n";
+  }
+
+  // The MRX4 transfer's run, which a press of buttons alone does not reach: the job's first transfer group
+  // chosen in the list and sent, then 変換開始. A new installation's first run writes the transfer's
+  // files to its default folder without a message of a missing thing.
+  static void MRX4_Run() {
+    SCOPED_TRACE("MRX4 transfer run");
+    Looking_User user;
+    {
+      const vb::ScopedDialogHost guard(user);
+      Start_F->CB_MRX4.UserClick();
+      ASSERT_TRUE(SelectPurazuma_F.IsLoaded());
+      ASSERT_GT(SelectPurazuma_F->List_Data.ListCount(), 0);
+      SelectPurazuma_F->List_Data.UserSelect(int16_t{0});
+      SelectPurazuma_F->CB_Send.UserClick();
+      ASSERT_TRUE(frmMRX変換.IsLoaded());
+      frmMRX変換->cmd変換開始.UserClick();
+      EXPECT_EQ(mrx4::Tensou_End_Flag, -1);
+      for (vb::Form* f : vb::Forms::Loaded())
+        if (f != &*Start_F) vb::Unload(*f);
+    }
+    EXPECT_TRUE(std::filesystem::exists(vb::HomeFolder() / "MRX4転送" / "Inpfile.ent"));
+    for (const std::string& text : user.shown) {
+      EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+      EXPECT_FALSE(Japanese_On_An_English_Desktop(text)) << text;
+    }
+    Start_F->Enabled = true;
   }
 
   // A button as a path names it: its form, its name and its index.
@@ -164,7 +223,10 @@ class DoorSweepTest : public testing::FreshCADLinkTest {
       for (vb::Form* f : vb::Forms::Loaded())
         if (f != &*Start_F) vb::Unload(*f);
     }
-    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    for (const std::string& text : user.shown) {
+      EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+      EXPECT_FALSE(Japanese_On_An_English_Desktop(text)) << text;
+    }
     if (!Start_F->Enabled) ADD_FAILURE() << "the main menu stays disabled";
     Start_F->Enabled = true;
     for (const std::string& key : next) {
@@ -183,7 +245,26 @@ struct Import_Door {
   const char* file;
   std::string (*bytes)();
   const char* outcome;  // the member's item registered (empty), or the reason its error line gives
+  void (*before)() = nullptr;  // what the user sets first on the CAD-link window, if anything
 };
+
+// POWER-SP's export of LINKBUZAI for one straight duct SA-6 of 400 x 300, 1000 long, FG at both ends, as
+// mdb-export prints it: the table's columns in order, the cells the member fills, the rest empty.
+std::string PowerSP_Export() {
+  const std::map<std::string, std::string> cells = {
+      {"ID", "1"},  {"Buzai_Code", "30001"}, {"Keitou_Name", "\"SA\""}, {"Keitou_No", "6"},
+      {"WA", "400"}, {"HA", "300"},          {"WB", "400"},              {"HB", "300"},
+      {"La", "1000"}, {"Windward_Shape_Fg1", "1"}, {"Windward_Shape_Fg2", "1"}, {"Board_Thickness", "0.8"}};
+  std::string header, record;
+  const db::TableDef def = LinkBuzai_Def(false);
+  for (std::size_t i = 0; i < def.columns.size(); ++i) {
+    const std::string& name = def.columns[i].name;
+    const auto it = cells.find(name);
+    header += (i == 0 ? "" : ",") + name;
+    record += (i == 0 ? "" : ",") + (it != cells.end() ? it->second : std::string());
+  }
+  return header + "\n" + record + "\n";
+}
 
 std::string Rebro_Archive_Xml() {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n  <Header v=\"1\"/>\n  <Parts><g><p n=\"x\" v=\"SA\"/>"
@@ -237,15 +318,31 @@ const Import_Door Import_Doors[] = {
        return vb::ReadFileBytes(zip);
      },
      "Link設定_Rebro.mdbのRebro_形状名に「1」がありません"},
+    // POWER-SP's Access file, read through the machine's mdbtools once the link settings choose the file
+    // (POWER-SP転送ファイル選択: 選択, saved with 修正).
+    {"CB_Power_SP", "LINK.mdb", [] { return std::string("Standard Jet DB"); }, "",
+     [] {
+       CADLink_SOFT_F->CB_Inf_Chg.UserClick();
+       CADLinkInf_F->OB_PowerSP[1].UserClick();
+       CADLinkInf_F->CB_RePair.UserClick();
+       CADLinkInf_F->CB_Exit.UserClick();
+     }},
 };
 
 // Every reader of the CAD-link window on a new installation, each given a file of one straight duct:
 // the member either becomes its item or is named in the error list with the mapping row the site must
-// add; nothing is dropped without a line. (POWER-SP reads an Access file through mdbtools, which no test
-// here can make; its own tests stand in a program for mdb-export.)
+// add; nothing is dropped without a line. POWER-SP's Access file is read through the machine's mdbtools:
+// a stand-in mdb-export on PATH prints its export of the file it is given.
 void DoorSweepTest::Every_Import() {
   First_Specification();
   First_Job();
+  const std::filesystem::path tools = vb::HomeFolder() / "tools";
+  std::filesystem::create_directories(tools);
+  vb::WriteFileBytes(tools / "export.csv", PowerSP_Export());
+  vb::WriteFileBytes(tools / "mdb-export", "#!/bin/sh\n[ \"$2\" = LINKBUZAI ] && [ -f \"$1\" ] || exit 1\nexec cat \"" +
+                                               (tools / "export.csv").string() + "\"\n");
+  std::filesystem::permissions(tools / "mdb-export", std::filesystem::perms::owner_all);
+  const vb::testing::Path_First mdbtools(tools);
   for (const Import_Door& door : Import_Doors) {
     SCOPED_TRACE(door.button);
     const std::filesystem::path file = vb::HomeFolder() / door.file;
@@ -256,6 +353,7 @@ void DoorSweepTest::Every_Import() {
       const vb::ScopedDialogHost guard(user);
       user.file = file.string();
       Start_F->CB_CADLink.UserClick();
+      if (door.before != nullptr) door.before();
       for (vb::Control* c : CADLink_SOFT_F->Controls())
         if (c->Name == door.button) static_cast<vb::CommandButton*>(c)->UserClick();
       if (DAITEC_Inf_F.IsLoaded() && DAITEC_Inf_F->Visible) DAITEC_Inf_F->CB_DataMade.UserClick();
@@ -278,13 +376,16 @@ void DoorSweepTest::Every_Import() {
       for (vb::Form* f : vb::Forms::Loaded())
         if (f != &*Start_F) vb::Unload(*f);
     }
-    for (const std::string& text : user.shown) EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+    for (const std::string& text : user.shown) {
+      EXPECT_FALSE(Tells_Of_A_Missing_Thing(text)) << text;
+      EXPECT_FALSE(Japanese_On_An_English_Desktop(text)) << text;
+    }
     Start_F->Enabled = true;
   }
 }
 
 TEST_F(DoorSweepTest, EveryImportDoorTakesItsMemberOrNamesWhyNot) {
-  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
   Every_Import();
 }
 
@@ -304,7 +405,7 @@ class EnglishDoorSweepTest : public DoorSweepTest {
 
 TEST_F(EnglishDoorSweepTest, EveryImportDoorTakesItsMemberOrNamesWhyNot) {
   ASSERT_EQ(UI_Language, "英語");
-  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
   Every_Import();
 }
 

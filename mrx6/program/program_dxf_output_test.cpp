@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/form_captions.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -23,6 +23,7 @@
 #include "platform/dxf/dxf_writer.h"
 #include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
+#include "platform/process/testing/path_first.h"
 
 namespace mrx6 {
 namespace {
@@ -71,7 +72,7 @@ class DXFOutputTest : public testing::TransferFormTest {
  protected:
   void SetUp() override {
     TransferFormTest::SetUp();
-    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+    suite.emplace(MRX6_PROGRAM_FOLDER);  // the suite's folder on PATH, the DXF template beside MRX6
     work = home / "TenkaiData" / "物件A";
     fs::create_directories(work);
     Nest_Folder = work.string();
@@ -93,7 +94,12 @@ class DXFOutputTest : public testing::TransferFormTest {
     Nest_DXF_Flag = -1;
     DXF_Output();
   }
+  void TearDown() override {
+    suite.reset();
+    TransferFormTest::TearDown();
+  }
   fs::path work;
+  std::optional<vb::testing::Path_First> suite;
 };
 
 TEST_F(DXFOutputTest, TwoPartsGiveTheDrawingWorkedOutByHand) {
@@ -212,7 +218,7 @@ TEST_F(DXFOutputTest, BrokenInputsEndInAMessageAndNoFile) {
 
 // No template in the work folder and none installed: told, no file.
 TEST_F(DXFOutputTest, WithoutAnyTemplateNothingIsWritten) {
-  Shipped_Files_Folder = home / "nowhere";
+  suite.reset();
   dialogs.Answer(vb::vbOK, std::nullopt, "DXF出力エラー");
   Run({255});
   EXPECT_FALSE(fs::exists(Output()));

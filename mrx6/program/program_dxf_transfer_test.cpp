@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/handover/dxf_name_f.h"
@@ -22,6 +21,7 @@
 #include "platform/dxf/dxf_cad_view_test_support.h"
 #include "platform/geometry/curves.h"
 #include "platform/geometry/point2.h"
+#include "platform/process/testing/path_first.h"
 
 namespace mrx6 {
 namespace {
@@ -77,7 +77,7 @@ std::vector<Chain> Chains(const std::vector<Segment2>& lines) {
 // face reads as the opening form drew it: the opening 200 from the plate's left edge and 150 up. The drawing
 // holds every plate's outline closed and the opening a closed circle of radius 100 there, wholly on its face.
 TEST_F(ProgramTest, TheDXFTransferDrawsABoxsRoundOpeningClosedWhereItStandsOnItsFace) {
-  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);  // the DXF template shipped beside MRX6
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;

@@ -16,7 +16,6 @@
 #include "mrx6/cadlink/csv_select.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/print_f.h"
@@ -34,6 +33,7 @@
 #include "platform/files/file_swap.h"
 #include "platform/files/test_mounts.h"
 #include "platform/files/text_file.h"
+#include "platform/process/testing/path_first.h"
 
 namespace mrx6 {
 namespace {
@@ -44,13 +44,14 @@ class FullDiskTest : public testing::TransferFormTest {
  protected:
   void SetUp() override {
     TransferFormTest::SetUp();
-    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+    suite.emplace(MRX6_PROGRAM_FOLDER);  // the suite's folder on PATH, MRX6's shipped files beside it
     old_home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
     setenv("HOME", (home / "user").c_str(), 1);
   }
   void TearDown() override {
     disk.reset();
     setenv("HOME", old_home.c_str(), 1);
+    suite.reset();
     TransferFormTest::TearDown();
   }
 
@@ -97,6 +98,7 @@ class FullDiskTest : public testing::TransferFormTest {
 
   std::optional<vb::testing::Small_Disk> disk;
   std::string old_home;
+  std::optional<vb::testing::Path_First> suite;
 };
 
 #define REQUIRE_DISK(folder)                                                   \

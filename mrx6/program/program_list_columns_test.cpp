@@ -38,10 +38,16 @@ std::string Heading_Caption(const vb::ListControl& list, double left) {
 }
 
 // Every row's fields where their headings stand; `under` maps a field's text to the heading it must
-// stand under (Japanese captions).
+// stand under (Japanese captions). Every heading shows whole before the next one, the last before the
+// list's right edge.
 void Rows_Under_Headings(const vb::ListControl& list, const std::map<std::string, std::string>& under) {
   const std::vector<double> stops = vb::List_Heading_Lefts(list);
   ASSERT_GE(stops.size(), 2u) << list.FullName();
+  for (std::size_t h = 0; h < stops.size(); ++h) {
+    const double end = h + 1 < stops.size() ? stops[h + 1] : list.Left + list.Width;
+    const std::string caption = Heading_Caption(list, stops[h]);
+    EXPECT_LE(stops[h] + Fixed_Pitch(caption), end) << list.FullName() << " heading " << caption;
+  }
   ASSERT_GT(list.ListCount(), 0) << list.FullName();
   std::map<std::string, std::string> found;
   for (int16_t r = 0; r < list.ListCount(); ++r) {
@@ -85,10 +91,16 @@ class ListColumnsTest : public testing::FreshCADLinkTest {
 
     Start_F->CB_Purazuma.UserClick();
     Rows_Under_Headings(SelectNest_F->List_Data, {{"SA-12", "単品番号"}, {"34", "単品番号"}, {"短管", "形状名"}, {"1", "数量"}});
+    // The thickness and quantity headings in the user's language, whole words.
+    const std::vector<std::string> thickness_quantity = {en ? "Thickness" : "板厚", en ? "Quantity" : "数量"};
+    EXPECT_EQ((std::vector<std::string>{SelectNest_F->Label1[4].Caption.get(), SelectNest_F->Label1[5].Caption.get()}),
+              thickness_quantity);
     // The items as a transfer to Ruza leaves them, for the restore form to list.
     Data_Con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = ?", {true});
     SelectNest_F->CB_Reset.UserClick();
     Rows_Under_Headings(Select_CheckNest_F->List_Data, {{"EA", "単品番号"}, {"5", "単品番号"}, {"短管", "形状名"}});
+    EXPECT_EQ((std::vector<std::string>{Select_CheckNest_F->Label1[4].Caption.get(), Select_CheckNest_F->Label1[5].Caption.get()}),
+              thickness_quantity);
     Select_CheckNest_F->CB_Exit.UserClick();
     SelectNest_F->CB_Exit.UserClick();
 

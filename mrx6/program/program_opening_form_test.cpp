@@ -8,7 +8,6 @@
 #include <string>
 
 #include "mrx6/common/entry_values_state.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -17,6 +16,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/test_folder.h"
+#include "platform/process/testing/path_first.h"
 
 namespace mrx6::testing {
 namespace {
@@ -144,7 +144,10 @@ TEST_F(KaikouFormTest, TheShippedPictureIsCopiedHomeOnceAndTheShopsOwnIsKept) {
   std::ofstream(shipped / "bmp" / "直管開口.jpg") << "ours";
   std::filesystem::create_directories(home_ / "bmp");
   std::ofstream(home_ / "bmp" / "直管開口.jpg") << "the shop's own";
-  Shipped_Files_Folder = shipped;
+  // The suite's MRX6 with those pictures beside it, its folder on PATH.
+  std::ofstream(shipped / "mrx6") << "#!/bin/sh\nexit 0\n";
+  std::filesystem::permissions(shipped / "mrx6", std::filesystem::perms::owner_all);
+  const vb::testing::Path_First suite(shipped);
   struct Case {
     const char* shape;
     const char* file;

@@ -291,11 +291,11 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
   for (double id : ids) EXPECT_TRUE(Flag(id));
   EXPECT_FALSE(fs::exists(home / "NESTData"));  // no hand-over folder
   EXPECT_TRUE(fs::exists(home / "ﾏｰｷﾝｸﾞ.dat"));  // the development files in the work folder
-  EXPECT_EQ(Started_With("twcad"), "\n");    // no arguments: printf prints one empty line
+  EXPECT_EQ(Started_With("TW_CAD"), "\n");    // no arguments: printf prints one empty line
 
-  // Unset, the program cannot be started, and the user is told so.
+  // Not installed, the program cannot be started, and the user is told so.
   for (double id : ids) Set(id, "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", false);
-  TWCAD_Program.clear();
+  fs::remove(home / "bin" / "TW_CAD");
   Form().Nest_List_Select(0);
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
   Form().CB_TW_CAD.UserClick();

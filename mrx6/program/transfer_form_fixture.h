@@ -46,10 +46,10 @@ class TransferFormTest : public ProgramTest {
       real(mode);
     };
 
-    for (const char* program : {"ruza", "twcad"}) Stand_In(program);
+    // Ruza and the maker's CAD as a machine has them: on PATH under their own names.
+    for (const char* program : {"ruza", "TW_CAD"}) Stand_In(program);
     old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", ((home / "bin").string() + ":" + old_path).c_str(), 1);
-    TWCAD_Program = (home / "bin" / "twcad").string();
   }
   void TearDown() override {
     setenv("PATH", old_path.c_str(), 1);

@@ -141,7 +141,7 @@ TEST_F(ReportRunTest, AFailingSheetIsRecordedTheRunGoesOnAndTheWorkbookIsSaved) 
 }
 
 TEST_F(ReportRunTest, WithoutTheTemplateTheUserIsToldAndTheSharedValuesGoBack) {
-  Shipped_Files_Folder = dir / "nowhere";
+  suite.reset();  // the suite nowhere to be found
   Shape_Name = "ｴﾙﾎﾞ";
   Print_Base_X = 7;
   Tick({0});

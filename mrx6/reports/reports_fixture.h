@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,7 +14,6 @@
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
-#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/catalogue.h"
@@ -25,6 +25,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "platform/db/recordset.h"
+#include "platform/process/testing/path_first.h"
 #include "platform/sheet/testing/sheet_readback.h"
 
 namespace mrx6::testing {
@@ -38,7 +39,13 @@ class ReportsTest : public JobDataTest {
     Caption_Strict = true;
     mrx6::testing::New_TenkaiMdb(home / "展開Data.mdb");
     Tenkai_Con.Open(home / "展開Data.mdb");
-    Shipped_Files_Folder = std::filesystem::path(HELMCAM_BASESHEET).parent_path();
+    // The suite as installed: MRX6 with its report template beside it, its folder on PATH.
+    const std::filesystem::path suite_folder = home / "suite";
+    std::filesystem::create_directories(suite_folder);
+    std::filesystem::copy_file(HELMCAM_BASESHEET, suite_folder / "BaseSheet.xlsx");
+    std::ofstream(suite_folder / "mrx6") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(suite_folder / "mrx6", std::filesystem::perms::owner_all);
+    suite.emplace(suite_folder);
     Print_F_Install();
     // The sheets read the shapes' rows from the families' descriptors, as the program's start-up
     // registers them.
@@ -47,6 +54,11 @@ class ReportsTest : public JobDataTest {
     Bukken_ID = job;
     Bukken_Prefix = "A工事";
   }
+  void TearDown() override {
+    suite.reset();
+    JobDataTest::TearDown();
+  }
+  std::optional<vb::testing::Path_First> suite;
 
   // An item of each kind, with its input date and quantity.
   void Square(const char* date, double quantity, double of_job = 0) {

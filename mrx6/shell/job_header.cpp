@@ -9,6 +9,7 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/spec_tables.h"
@@ -92,6 +93,8 @@ std::string Date_Show(std::string_view stored) {
 void Siyo_Rec_Clear() { Siyo_Rec = {}; }
 
 void Bukken_Clear() {
+  Bukken_Material.clear();
+  Bukken_Rib.clear();
   Sonota_Rec = {};
   Pak_Rec = {};
   Job_Siyo_Name.clear();
@@ -505,6 +508,10 @@ bool DataMain_Load() {
   Job_Hokyo_Tate = {flag(4), flag(5)};
   Job_Angle_Color = text(8);
   MRX_Flag = flag(9);
+  // The job's plate material and rib by the names the user reads.
+  Bukken_Material = Job_Tepp_Zai;
+  Bukken_Rib = Job_Lib;
+  if (UI_Language == "英語") Lang_Spec_Names();
   return true;
 }
 

@@ -1,6 +1,9 @@
 #include "mrx6/shell/spec_menu_form.h"
 #include "mrx6/shell/start_f.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "formats/handover_files.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
@@ -15,6 +18,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
@@ -48,7 +52,6 @@ std::string Nest_Folder;
 int16_t Contour_Offset_Mode = 0;
 std::string Select_Main_Mode;
 int16_t SetteiCSV_Opened = 0;
-std::string TWCAD_Program = "/opt/brenmore/mrx6/tw_cad/TW_CAD";
 bool Program_Ended = false;
 std::function<void()> End_Program = [] { Program_Ended = true; };
 
@@ -427,6 +430,17 @@ bool Start_Program(const std::string& name, const std::function<std::filesystem:
 
 }  // namespace
 
+std::string TWCAD_Program() {
+  const std::filesystem::path folder = Program_Folder() / "TW_CAD";
+  const char* path = std::getenv("PATH");
+  try {
+    // Looked for first in its own folder beside the program, then on PATH.
+    return vb::Find_Suite_Program("TW_CAD", folder, path ? path : "").string();
+  } catch (const vb::LaunchError&) {
+    return (folder / "TW_CAD").string();
+  }
+}
+
 bool Program_Start(const std::string& program, const std::vector<std::string>& args) {
   return Start_Program(program, [&program] { return std::filesystem::path(program); }, args);
 }
@@ -481,7 +495,7 @@ void Start_F_Form::CB_TWCAD_Click() {
   // program's own folder, never of whatever folder the process happens to stand in.
   if (Nest_Folder.empty()) Nest_Folder = vb::HomeFolder().string();
   Menu_Hooks.NestData_Clear();
-  Program_Start(TWCAD_Program, {});
+  Program_Start(TWCAD_Program(), {});
 }
 
 void Start_F_Form::CB_DXF_Click() { NestPath_Reset(1); }

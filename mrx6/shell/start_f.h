@@ -104,8 +104,10 @@ extern int16_t Contour_Offset_Mode;
 extern std::string Select_Main_Mode;  // "トヴァン" or "集計表"
 extern int16_t SetteiCSV_Opened;      // -1 when CSV_Start opened the CSV settings database
 
-// The maker's CAD program: started at this path with no arguments. A setting, as the shop installs it.
-extern std::string TWCAD_Program;
+// The maker's CAD program, started with no arguments: TW_CAD/TW_CAD in the program's folder, where the
+// shop installs it beside MRX6, else the first TW_CAD on PATH (a machine that keeps it elsewhere puts
+// its folder there). Found in neither, the place beside the program, which the failure to start it names.
+std::string TWCAD_Program();
 
 // Ends the run: the program's main loop stops. The headless default only records it in Program_Ended.
 extern std::function<void()> End_Program;

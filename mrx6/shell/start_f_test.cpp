@@ -8,6 +8,7 @@
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -243,12 +244,12 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
     cleared_in = Nest_Folder;
     real();
   };
-  TWCAD_Program = (home / "no_cad").string();
+  // The maker's CAD is neither beside the program nor on PATH: the message names where it belongs.
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
   Start_F->CB_TWCAD.UserClick();
   EXPECT_EQ(cleared_in, home.string());
   ASSERT_EQ(dialogs.Transcript().size(), 1u);
-  EXPECT_NE(dialogs.Transcript()[0].prompt.find(TWCAD_Program), std::string::npos);
+  EXPECT_NE(dialogs.Transcript()[0].prompt.find((Program_Folder() / "TW_CAD" / "TW_CAD").string()), std::string::npos);
 
   // VA-ZIV NEST転送 without developed items.
   dialogs.Answer(vb::vbOK, "展開データがありません", "MRX6");

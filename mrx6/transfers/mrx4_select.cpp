@@ -134,7 +134,7 @@ void SelectPurazuma_F_Entry::SelectList_Make(int16_t) {
 void SelectPurazuma_F_Entry::CB_Send_Click() {
   const int16_t i = List_Data.ListIndex;
   if (i < 0 || i >= static_cast<int16_t>(Rows.size())) {
-    vb::MsgBox("物件がないため転送できません", vb::vbOKOnly, "選択エラー");
+    Msg_Show(9);  // "物件がないため転送できません", in the user's language
     return;
   }
   if (!Group_Set(Rows[static_cast<std::size_t>(i)], "選択エラー")) return;

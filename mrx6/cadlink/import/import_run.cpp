@@ -1,6 +1,7 @@
 #include "mrx6/cadlink/import/import_run.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -82,7 +83,11 @@ void Read_Fields(db::Recordset& rs) {
     m.Keitou_No = Next_Running_No;
     Next_Running_No += 1;
   }
-  m.Board_Thickness = Link_Column(rs, "Board_Thickness").value_or(0);
+  const std::optional<double> thickness = Link_Column(rs, "Board_Thickness");
+  m.Board_Thickness = thickness.value_or(0);
+  // The completion of the member takes the coefficients of the legs the form shows no thickness for by
+  // the member's own; a member that gives none counts as the thickest plate.
+  Buzai_Thickness = thickness && std::isfinite(*thickness) ? *thickness : 9999;
   m.Windward_Shape_Fg1 = Positive(rs, "Windward_Shape_Fg1");
   m.Windward_Shape_Fg2 = Positive(rs, "Windward_Shape_Fg2");
   m.Windward_Shape_Fg3 = Positive(rs, "Windward_Shape_Fg3");
@@ -160,6 +165,8 @@ void Import_Member(db::Recordset& rs) {
 // The entry form closed and the pointer back, whichever way the run ends.
 void End_Of_Run() {
   vb::Screen.MousePointer = vb::vbDefault;
+  // The user's own entries after the run are no member's.
+  Buzai_Thickness = 9999;
   if (Input_F.IsLoaded()) Input_F_E->CB_Cancel_Click();
   if (The_Run_Rows.IsOpen() && !The_Run_Rows.EditPending()) The_Run_Rows.Close();
 }

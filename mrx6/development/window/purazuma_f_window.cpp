@@ -241,7 +241,7 @@ void Purazuma_F_Window::CB_Zahyo_Cls_Click() {
 
 void Purazuma_F_Window::CB_Zahyo_Write_Click() { Window_Close(); }
 
-void Purazuma_F_Window::CB_CAD_Click() { Program_Start(TWCAD_Program, {}); }
+void Purazuma_F_Window::CB_CAD_Click() { Program_Start(TWCAD_Program(), {}); }
 
 void Purazuma_F_Window::CB_Inf_Click() {
   展開設定_F->Frame9.Visible = true;

@@ -445,7 +445,7 @@ TEST_F(Window_Test, TheOtherCommandsLeaveTheWindowOpen) {
   EXPECT_TRUE(展開設定_F->Visible);
   EXPECT_TRUE(展開設定_F->Frame9.Visible);
   // The maker's program, not installed on this machine, is reported, and MRX6 goes on.
-  ASSERT_FALSE(std::filesystem::exists(TWCAD_Program));
+  ASSERT_FALSE(std::filesystem::exists(TWCAD_Program()));
   dialogs.Answer(1);
   w.CB_CAD.UserClick();
   ASSERT_FALSE(dialogs.Transcript().empty());

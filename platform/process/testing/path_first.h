@@ -1,0 +1,27 @@
+// A folder first on PATH while the guard lives, as a user puts the suite's folder, or a program's, on
+// PATH; PATH goes back as it was when the guard ends. Guards end in the reverse order they began.
+//
+//   std::optional<vb::testing::Path_First> suite;
+//   suite.emplace(MRX6_PROGRAM_FOLDER);   // in SetUp, after the base fixture's
+//   suite.reset();                        // in TearDown, before the base fixture's
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace vb::testing {
+
+class Path_First {
+ public:
+  explicit Path_First(const std::filesystem::path& folder) : was_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    ::setenv("PATH", (folder.string() + (was_.empty() ? "" : ":" + was_)).c_str(), 1);
+  }
+  ~Path_First() { ::setenv("PATH", was_.c_str(), 1); }
+  Path_First(const Path_First&) = delete;
+  Path_First& operator=(const Path_First&) = delete;
+
+ private:
+  std::string was_;
+};
+
+}  // namespace vb::testing
