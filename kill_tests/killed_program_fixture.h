@@ -88,11 +88,13 @@ class Killed : public Fixture {
 };
 
 // True for a temporary the programs build beside a name before they swap it in: "<name>.new", a
-// workbook's ".~save.<name>.XXXXXX", and everything in a program folder Ruza builds beside its old one
-// (".<folder>.~run"). `relative` is the path below the folder the files are read from.
+// workbook's ".~save.<name>.XXXXXX", everything in a program folder Ruza builds beside its old one
+// (".<folder>.~run"), and the hand-over's note of the folder it is filling (NESTData/Making.dat).
+// `relative` is the path below the folder the files are read from.
 inline bool Is_Temporary(const fs::path& relative) {
   const std::string name = relative.filename().string();
   if (name.ends_with(".new") || name.starts_with(".~save.")) return true;
+  if (name == "Making.dat" && relative.parent_path().filename() == "NESTData") return true;
   for (const fs::path& part : relative) {
     const std::string p = part.string();
     if (p.size() > 1 && p[0] == '.' && p.ends_with(".~run")) return true;
