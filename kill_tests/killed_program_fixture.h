@@ -87,17 +87,40 @@ class Killed : public Fixture {
   bool whole_home = false;
 };
 
+// True for a temporary the programs build beside a name before they swap it in: "<name>.new", a
+// workbook's ".~save.<name>.XXXXXX", everything in a program folder Ruza builds beside its old one
+// (".<folder>.~run"), and the hand-over's note of the folder it is filling (NESTData/Making.dat).
+// `relative` is the path below the folder the files are read from.
+inline bool Is_Temporary(const fs::path& relative) {
+  const std::string name = relative.filename().string();
+  if (name.ends_with(".new") || name.starts_with(".~save.")) return true;
+  if (name == "Making.dat" && relative.parent_path().filename() == "NESTData") return true;
+  for (const fs::path& part : relative) {
+    const std::string p = part.string();
+    if (p.size() > 1 && p[0] == '.' && p.ends_with(".~run")) return true;
+  }
+  return false;
+}
+
+// The temporaries (Is_Temporary) that stand under `folder`, one path a line; empty when none.
+inline std::string Temporaries_Of(const fs::path& folder) {
+  std::string found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (Is_Temporary(fs::relative(entry.path(), folder))) found += entry.path().string() + "\n";
+  return found;
+}
+
 // Every file under `folder` by its path relative to it, with its bytes; the databases (read through SQLite
 // by the tests, never byte for byte), their journals and the temporaries a swap builds beside a name
-// ("<name>.new", a workbook's ".~save.<name>.XXXXXX") are left out.
+// (Is_Temporary) are left out.
 inline std::map<fs::path, std::string> Files_Of(const fs::path& folder) {
   std::map<fs::path, std::string> files;
   if (!fs::is_directory(folder)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
-    if (name.ends_with(".new") || name.starts_with(".~save.") || name.ends_with(".mdb") || name.ends_with("-journal") || name.ends_with("-wal") ||
-        name.ends_with("-shm") || name.ends_with(".lock"))
+    if (Is_Temporary(fs::relative(entry.path(), folder)) || name.ends_with(".mdb") || name.ends_with("-journal") ||
+        name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with(".lock"))
       continue;
     std::string bytes;
     {
@@ -110,8 +133,13 @@ inline std::map<fs::path, std::string> Files_Of(const fs::path& folder) {
 }
 
 // Puts the files back under `folder` as `files` holds them (Files_Of), and takes away the other files of
-// that kind that stand there: the test's own state between the kills, quick, nothing flushed.
+// that kind and the temporaries that stand there: the test's own state between the kills, quick, nothing
+// flushed.
 inline void Put_Back(const fs::path& folder, const std::map<fs::path, std::string>& files) {
+  std::vector<fs::path> temporaries;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (Is_Temporary(fs::relative(entry.path(), folder))) temporaries.push_back(entry.path());
+  for (const fs::path& t : temporaries) fs::remove_all(t);
   for (const auto& [name, bytes] : Files_Of(folder))
     if (!files.count(name)) fs::remove(folder / name);
   for (const auto& [name, bytes] : files) {
@@ -122,13 +150,11 @@ inline void Put_Back(const fs::path& folder, const std::map<fs::path, std::strin
 }
 
 // The files as a kill left them, against those before the work and after it: each is the old file or the
-// new one whole, or not there where the work made or removed it, or where it stands in one of the
-// `cleared` folders, which the work empties before it fills them again. What is not so, one line a file;
-// empty when all are.
+// new one whole, or not there where the work made or removed it; a file both before and after the work
+// is never missing. What is not so, one line a file; empty when all are.
 inline std::string Neither_Old_Nor_New(const std::map<fs::path, std::string>& before,
                                        const std::map<fs::path, std::string>& after,
-                                       const std::map<fs::path, std::string>& now,
-                                       const std::vector<fs::path>& cleared = {}) {
+                                       const std::map<fs::path, std::string>& now) {
   std::set<fs::path> names;
   for (const auto* files : {&before, &after, &now})
     for (const auto& [name, bytes] : *files) names.insert(name);
@@ -137,9 +163,7 @@ inline std::string Neither_Old_Nor_New(const std::map<fs::path, std::string>& be
     const auto b = before.find(name), a = after.find(name), n = now.find(name);
     const bool was = b != before.end(), will = a != after.end();
     bool ok = false;
-    if (n == now.end()) {
-      ok = !was || !will || std::find(cleared.begin(), cleared.end(), name.parent_path()) != cleared.end();
-    }
+    if (n == now.end()) ok = !was || !will;
     if (n != now.end()) ok = (was && n->second == b->second) || (will && n->second == a->second);
     if (!ok) {
       bad += name.string() + ": " + (n == now.end() ? std::string("missing") : std::to_string(n->second.size()) + " bytes") +

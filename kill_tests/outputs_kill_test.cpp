@@ -109,9 +109,11 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
   // The output `work` killed at every point of its writing, the job database open in the child as the
   // program holds it: every file of the home folder old or new but those of the `scratch` folders (the
   // run's own working files, emptied and built again by it), the job database whole, and with `rows_together`
-  // its rows those of before or of after. `check` looks at what one kill left. The number of points.
+  // its rows those of before or of after. `check` looks at what one kill left; the run made again after
+  // each kill (`again` first, what the user does to make it once more) leaves none of the killed one's
+  // temporaries. The number of points.
   int Kill_Everywhere(const std::function<void()>& work, const Check& check = {}, const std::vector<fs::path>& scratch = {},
-                      bool rows_together = false) {
+                      bool rows_together = false, const std::function<void()>& again = {}) {
     mrx6::Data_Con.Close();
     Keep_Home();
     const auto run = [&work] {
@@ -149,6 +151,15 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
       if (rows_together) { EXPECT_TRUE(db == db_before || db == db_after); }
       if (check) check(before, after);
       if (!bad.empty() || ::testing::Test::HasFailure()) break;
+      // The next run on what the kill left clears the killed one's temporaries beside its files.
+      EXPECT_TRUE(Run_Killed_At(0, [&] {
+                    mrx6::Data_Con.Open(Data_File());
+                    if (again) again();
+                    work();
+                    mrx6::Data_Con.Close();
+                  }).Finished);
+      EXPECT_EQ(helmcam::kill::testing::Temporaries_Of(home), "");
+      if (::testing::Test::HasFailure()) break;
     }
     Back_To_Kept();
     mrx6::Data_Con.Open(Data_File());
@@ -231,7 +242,10 @@ TEST_F(OutputsKillTest, TheDXFDrawingIsTheOldOrTheNewWhereverItIsKilled) {
   ASSERT_TRUE(fs::exists(home / "DXF" / "DXFLink.dxf"));
   // The first duct wider: another drawing under the same name. The work folder is the development's own.
   mrx6::Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 600 WHERE 入力ＩＤ = ?", {ids[0]});
-  Kill_Everywhere(drawing, {}, {fs::path("TenkaiData") / "物件B"});
+  // A kill after the items were flagged as sent but before the drawing was in place leaves them flagged:
+  // the user takes the flags back before the next drawing, as the test does before the first.
+  Kill_Everywhere(drawing, {}, {fs::path("TenkaiData") / "物件B"}, false,
+                  [] { mrx6::Data_Con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = 0"); });
 }
 
 // The take-off of the job, sent again under the same name.

@@ -1,8 +1,8 @@
 // Ruza's NC output of a sheet written again, cut off by SIGKILL at every point of its writing: the
 // program, its picture, its copy in NCTempSave, the folder's Location.txt and Setup.Ent, and Ruza's own
 // Setup.Ent image. After each kill every file under Ruza's folders and the NC folder is the one before
-// the run or the one after it, whole, or not there where the run clears its folder first; never a part,
-// never an empty file under its name. The sheet is the Torvex writers' small routed sheet (one plate with
+// the run or the one after it, whole (never missing where the run writes it again, never a part, never
+// an empty file under its name), and the next run leaves none of the killed one's temporaries. The sheet is the Torvex writers' small routed sheet (one plate with
 // a hole, a marking text and a rib line) in folder 3.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,11 @@ class RuzaNCKillTest : public nest::testing::TorvexTest {
       const std::string bad = Neither_Old_Nor_New(before, after, Files_Of(home));
       EXPECT_EQ(bad, "");
       if (!bad.empty()) break;
+      // The next run on what the kill left clears what the killed one built beside its files.
+      EXPECT_TRUE(Run_Killed_At(0, make).Finished);
+      const std::string left = helmcam::kill::testing::Temporaries_Of(home);
+      EXPECT_EQ(left, "");
+      if (!left.empty()) break;
     }
     Back_To_Kept();
     return whole.Calls;

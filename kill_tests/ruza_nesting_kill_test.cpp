@@ -3,7 +3,8 @@
 // nested, the NC programs of all sheets made once and released, and made again. The programs, their
 // pictures and copies, each folder's Location.txt and Setup.Ent, Ruza's settings and the run's rows in
 // Ruza.mdb: after each kill every file is the one before or the one after, whole (or not there where the
-// run makes it or its first sheet clears its program folder of the run before), and Ruza.mdb is whole.
+// run makes it), never missing where the run writes it again, and Ruza.mdb is whole; the next run leaves
+// nothing of the killed one's temporaries.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +41,7 @@ using helmcam::kill::Killed_Run;
 using helmcam::kill::Run_Killed_At;
 using helmcam::kill::testing::Files_Of;
 using helmcam::kill::testing::Neither_Old_Nor_New;
+using helmcam::kill::testing::Temporaries_Of;
 
 fs::path Sample() {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
@@ -141,11 +143,6 @@ TEST_F(RuzaNestingKillTest, TheNCOutputOfANestingIsTheOldOrTheNewWhereverItIsKil
   const Killed_Run whole = Run_Killed_At(0, make);
   ASSERT_TRUE(whole.Finished);
   const auto after = Files_Of(home);
-  // The run's first sheet empties its program folder of the run before (but Location.txt and Setup.Ent,
-  // which it writes again over the old ones): a program of the run before may be gone, never a part.
-  std::vector<fs::path> cleared;
-  for (const auto& [name, bytes] : after)
-    if (name.filename() == "Location.txt") cleared.push_back(name.parent_path());
   ASSERT_TRUE(after != before);
   ASSERT_GT(whole.Calls, 10);
   RecordProperty("kill_points", whole.Calls);
@@ -153,11 +150,14 @@ TEST_F(RuzaNestingKillTest, TheNCOutputOfANestingIsTheOldOrTheNewWhereverItIsKil
     SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(whole.Calls));
     back();
     ASSERT_FALSE(Run_Killed_At(n, make).Finished);
-    ASSERT_EQ(Neither_Old_Nor_New(before, after, Files_Of(home), cleared), "");
+    ASSERT_EQ(Neither_Old_Nor_New(before, after, Files_Of(home)), "");
     db::Connection con;
     con.Open(nest::NestFolder / "Ruza.mdb");
     ASSERT_EQ(con.Scalar("PRAGMA quick_check").AsString(), "ok");
     con.Close();
+    // The next run on what the kill left clears what the killed one built beside its folders.
+    ASSERT_TRUE(Run_Killed_At(0, make).Finished);
+    ASSERT_EQ(Temporaries_Of(home), "");
   }
   back();
 }

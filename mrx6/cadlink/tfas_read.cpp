@@ -400,7 +400,10 @@ void Tfas_Number_Pieces(std::vector<Tfas_Row>& rows, const std::vector<bool>& la
       continue;
     }
     double n = std::floor(last) + 1;
-    while (used.count({d.Kei_Str1, n}) != 0) n += 1;
+    // Beyond 2^53 (or no number at all) a double has no next whole number: counting on would never end.
+    // Such a piece keeps the number its file gave it.
+    if (!(n < 9007199254740992.0)) continue;
+    while (used.count({d.Kei_Str1, n}) != 0 && n < 9007199254740992.0) n += 1;
     used.emplace(d.Kei_Str1, n);
     d.Kei_Str2 = vb::CStr(n);
     last = n;

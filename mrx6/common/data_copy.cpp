@@ -17,6 +17,7 @@
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_swap.h"
+#include "platform/files/folder_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_string.h"
@@ -113,12 +114,6 @@ fs::path Sibling_Folder(const fs::path& target, const char* purpose) {
   }
 }
 
-// Exchanges two folders in one step: at every moment each name holds one whole folder. False where the
-// file system cannot (a FAT stick, some network folders); the folders are then as they were.
-bool Exchange_Folders(const fs::path& a, const fs::path& b) {
-  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-}
-
 // Puts the whole new copy, flushed to the disk, in the target's place. An old copy changes places with
 // the new one in one step and is removed after, so the target's name never stands empty. Where the file
 // system cannot exchange, the old copy is moved aside first and removed only once the new one stands in
@@ -133,7 +128,7 @@ void Swap_In(const fs::path& built, const fs::path& target, bool replace_old, st
     return;
   }
   std::error_code ec;
-  if (Exchange_Folders(built, target)) {
+  if (vb::Exchange_Folders(built, target)) {
     vb::Sync_Folder(parent);
     fs::remove_all(built, ec);  // the old copy, under the built one's name
     return;

@@ -84,6 +84,37 @@ void Remove_Old_Folders(int16_t keep) {
   if (std::filesystem::remove(Old_Folders_Note(), ignored)) vb::Sync_Folder(NestData_Root());
 }
 
+// The note of the folder a hand-over is filling (two bytes, as FolderNo.dat): written before the folder is
+// made, removed once NestPath.dat names it or the failed folder is gone. A hand-over killed in between
+// leaves the note, and the next hand-over or start removes that half-filled folder, which Ruza never read.
+std::filesystem::path Making_Note() { return NestData_Root() / "Making.dat"; }
+
+int16_t Note_Number(const std::filesystem::path& note) {
+  const std::string bytes = vb::ReadFileBytes(note);
+  return bytes.size() < 2 ? 0
+                          : static_cast<int16_t>(static_cast<uint8_t>(bytes[0]) | (static_cast<uint8_t>(bytes[1]) << 8));
+}
+
+void Remove_Making_Note() {
+  std::error_code ignored;
+  if (std::filesystem::remove(Making_Note(), ignored)) vb::Sync_Folder(NestData_Root());
+}
+
+// The folder a killed hand-over was filling goes, unless NestPath.dat names it (the kill came after the
+// hand-over was whole); then the note.
+void Cut_Off_Folder_Finish() {
+  if (!vb::File_Exists(Making_Note())) return;
+  const int16_t n = Note_Number(Making_Note());
+  if (n >= 1 && n <= NestFolder_Limit) {
+    const std::filesystem::path folder = NestData_Root() / std::to_string(n);
+    if (!Is_Named(folder, Named_Folder())) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  }
+  Remove_Making_Note();
+}
+
 std::string Two_Bytes(int16_t number) {
   const auto value = static_cast<uint16_t>(number);
   return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
@@ -232,7 +263,9 @@ void NestData_Copy() {
 void NestData_Handover_Run() {
   bool making = false;  // from here on the folder is this hand-over's own
   try {
+    Cut_Off_Folder_Finish();
     NestFolderNo_Next();
+    vb::Write_File_Whole(Making_Note(), Two_Bytes(NestFolderNo));
     making = true;
     NestFolder_Make();
     DBAddress_Write();
@@ -240,8 +273,12 @@ void NestData_Handover_Run() {
     // NestPath.dat names the new folder only once every file is in it: Ruza, started or killed at any
     // point before, reads the last whole hand-over.
     NestPath_Write(0);
+    Remove_Making_Note();
   } catch (const vb::RuntimeError&) {
-    if (making) Remove_Failed_Folder();
+    if (making) {
+      Remove_Failed_Folder();
+      Remove_Making_Note();
+    }
     throw;
   }
   if (Old_Folders_Pending) {
@@ -251,6 +288,7 @@ void NestData_Handover_Run() {
 }
 
 void Old_Folders_Finish() {
+  Cut_Off_Folder_Finish();
   const std::filesystem::path note = Old_Folders_Note();
   if (!vb::File_Exists(note)) return;
   const std::string bytes = vb::ReadFileBytes(note);

@@ -85,12 +85,14 @@ void NestData_Clear();
 // power cut) leaves NestPath.dat naming the last whole one. A folder or file that cannot be made or
 // written is a vb::FileError; copies that did not arrive a Handover_Error after all copies ran (its text in
 // UI_Language, naming the files and the first cause the system gave), and NestPath.dat is left as it was.
-// A failed hand-over removes the folder it was filling, never the one NestPath.dat names.
+// A failed hand-over removes the folder it was filling, never the one NestPath.dat names; one cut off by a
+// kill leaves NESTData/Making.dat naming it, and the next hand-over or start removes it (Old_Folders_Finish).
 void NestData_Handover_Run();
 
 // Finishes the removal of the old folders that a wrap of the number left when its hand-over was cut off
 // (a kill, a power cut): every folder but the new one and the one NestPath.dat names goes. Run at MRX6's
-// start; nothing when no wrap is pending.
+// start; nothing when no wrap is pending. First the half-filled folder of a hand-over cut off before
+// NestPath.dat named it goes.
 void Old_Folders_Finish();
 
 // Turns the folder number: FolderNo.dat (or memory) + 1, past 100 back to 1, a stored value outside

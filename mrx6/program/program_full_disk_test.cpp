@@ -222,6 +222,71 @@ TEST_F(FullDiskTest, TheReportOnAFullDiskIsToldWithItsCauseAndTheOldWorkbookStay
   EXPECT_EQ(Jobs_And_Flags(), jobs);
 }
 
+// The report menu with the job database on the full disk too: the menu's own write of the job's dates is
+// refused first, and so is the make's write of the dates the user chose when they differ from those
+// stored. Each is told as the database's failure with its cause, in the user's language; the make then
+// builds nothing (with the dates as stored it goes on and is told the workbook's failure), the workbook
+// before stays, and the job database is as it was, whole.
+TEST_F(FullDiskTest, TheReportMenuWithTheJobDatabaseOnAFullDiskTellsTheDatabasesCause) {
+  const auto make = [](bool all_dates) {
+    Start_F->Command1.UserClick();
+    for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 0 ? vb::vbChecked : vb::vbUnchecked;
+    if (!all_dates) Print_F->CB_CKOnOFF[1].UserClick();  // every date unticked
+    Print_F->CB_Make.UserClick();
+    vb::Unload(*Print_F);
+  };
+  dialogs.Answer(vb::vbOK, std::nullopt, "確認");
+  make(true);
+  fs::path book;
+  for (const auto& entry : fs::directory_iterator(Data_Folder))
+    if (entry.path().extension() == ".xlsx") book = entry.path();
+  ASSERT_FALSE(book.empty());
+  const std::string before = vb::ReadFileBytes(book);
+  // The workbook and the job database stand on a disk of their own through links, the data folder's names
+  // for them; the program's connection is opened again through its link.
+  REQUIRE_DISK(home / "disk");
+  const fs::path folder = home / "disk";
+  const fs::path data = fs::path(Data_Folder) / "Data.mdb";
+  Data_Con.Close();
+  for (const fs::path& file : {book, data}) {
+    fs::copy_file(file, folder / file.filename());
+    fs::remove(file);
+    fs::create_symlink(folder / file.filename(), file);
+  }
+  Data_Con.Open(data);
+  const auto dates = [] {
+    return Data_Con.Scalar("SELECT group_concat(日付 || ':' || 日付フラグ) FROM 印刷_フラグ").AsString("") + "/" +
+           Data_Con.Scalar("SELECT count(*) FROM 印刷_日付").AsString("");
+  };
+  const std::string jobs = Jobs_And_Flags(), printed = dates();
+  Fill(folder);
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Japanese");
+    UI_Language = english ? "英語" : "日本語";
+    // The database is named where it stands, at the end of its link.
+    const auto database_full = [&] {
+      dialogs.Answer(vb::vbOK, Full(folder / "Data.mdb", english), english ? "Database error" : "データベースエラー");
+    };
+    database_full();
+    dialogs.Answer(vb::vbOK,
+                   (english ? "The report workbook could not be saved.\r" : "帳票を保存できませんでした。\r") + Full(book, english),
+                   english ? "Print error" : "印刷エラー");
+    make(true);
+    database_full();
+    database_full();
+    make(false);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(vb::ReadFileBytes(folder / book.filename()), before);
+    for (const fs::path& f : {folder, fs::path(Data_Folder)})
+      for (const auto& entry : fs::directory_iterator(f))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".~save.")) << entry.path();
+  }
+  UI_Language = "日本語";
+  EXPECT_EQ(Jobs_And_Flags(), jobs);
+  EXPECT_EQ(dates(), printed);
+  EXPECT_EQ(Data_Con.Scalar("PRAGMA quick_check").AsString(), "ok");
+}
+
 TEST_F(FullDiskTest, TheCSVOnAFullDiskIsToldWithItsCauseAndTheOldFileStays) {
   const fs::path folder = home / "CSV";
   fs::create_directories(folder);

@@ -1,7 +1,11 @@
 #include "mrx6/reports/print_dates.h"
 
+#include <filesystem>
+
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/forms/print_f.h"
 #include "platform/db/recordset.h"
@@ -39,7 +43,11 @@ std::string Print_DateRow_Text(const std::string& stored_date, double duct, doub
          Count_Cell(parts) + "\t";
 }
 
-void Print_Date_Make() {
+namespace {
+
+// The job's dates and their counts written anew into 印刷_日付 and 印刷_フラグ, all or nothing.
+void Print_Date_Rows_Make() {
+  db::Transaction tr(Data_Con);
   Data_Con.Execute("DELETE FROM 印刷_日付");
   Data_Con.Execute("DELETE FROM 印刷_フラグ");
   struct Source {
@@ -55,7 +63,6 @@ void Print_Date_Make() {
       {"SELECT 入力日付, Sum(数量) FROM Data_丸副_単体設定 WHERE ﾃﾞｰﾀID = ? GROUP BY ﾃﾞｰﾀID, 入力日付 ORDER BY 入力日付",
        "副資材数量"},
   };
-  db::Transaction tr(Data_Con);
   for (const Source& s : sources) {
     db::Recordset rs;
     rs.Open(Data_Con, s.sql, {Bukken_ID});
@@ -76,6 +83,18 @@ void Print_Date_Make() {
   }
   sums.Close();
   tr.Commit();
+}
+
+}  // namespace
+
+void Print_Date_Make() {
+  try {
+    Print_Date_Rows_Make();
+  } catch (const db::Error& e) {
+    // A database the disk refuses (full, read only) is told with its cause; the menu then lists the
+    // dates as they were last stored, which the failed write left as they were.
+    Msg_Db_Error(e, std::filesystem::path(Data_Folder) / Data_DBName);
+  }
   Print_DateList_Load();
 }
 
@@ -120,6 +139,7 @@ void Print_DateFlag_Get(const std::string& date, int16_t& flag) {
 
 void Print_DateFlags_Save() {
   vb::ListBox& list = Print_F->PrintList_Data;
+  db::Transaction tr(Data_Con);
   db::Recordset rs;
   rs.OpenTable(Data_Con, "印刷_フラグ");
   for (int16_t i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
@@ -127,6 +147,7 @@ void Print_DateFlags_Save() {
     rs.Update();
   }
   rs.Close();
+  tr.Commit();
 }
 
 void Print_DateTotals() {

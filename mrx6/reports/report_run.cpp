@@ -207,7 +207,15 @@ void Print_Make(int16_t mode) {
     Msg_Show(dynamic_cast<const sheet::TooLargeError*>(&e) != nullptr ? 112 : 110);
     return;
   }
-  Print_DateFlags_Save();
+  try {
+    Print_DateFlags_Save();
+  } catch (const db::Error& e) {
+    // The job database the disk refuses is told with its cause before anything is built.
+    Release();
+    before.Restore();
+    Msg_Db_Error(e, fs::path(Data_Folder) / Data_DBName);
+    return;
+  }
 
   try {
     if (fs::is_regular_file(book_file)) {

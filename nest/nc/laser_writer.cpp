@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "nest/model/sheet_model.h"
+#include "nest/nc/nc_run_folders.h"
 #include "nest/shape/geometry.h"
 #include "nest/shape/part_table.h"
 #include "nest/shell/machine_setting.h"
@@ -73,7 +74,7 @@ bool T_NCDataBrenmore4Class::SaveInkJetText() {
   std::string text;
   for (const std::string& line : InkJetTexts) text += line + "\r\n";
   try {
-    vb::WriteTextFile(path, text, vb::TextEncoding::CP932);
+    vb::WriteTextFile(Written_At(path), text, vb::TextEncoding::CP932);
   } catch (const helmcam::Error&) {
     ErrorWords(93, 5, 2, 0, path.string());
     return true;

@@ -7,6 +7,7 @@
 #include "nest/model/sheet_model.h"
 #include "nest/nc/dxf_machine_writer.h"
 #include "nest/nc/laser_writer.h"
+#include "nest/nc/nc_run_folders.h"
 #include "nest/nc/torvex_variants.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
@@ -226,6 +227,8 @@ bool T_NCDataClass::MakeNCData(T_DuctSheetDataClass* sheet, bool group_change, b
     return true;
   }
   CurrentWriter = writer;
+  // A sheet written on its own is a run of its own; within a sheet list's run the folders wait for it.
+  const NCRunScope run;
   writer->Sheet = sheet;
   writer->MachineSetting = sheet->MachineSetting;
   return writer->MakeNCData(group_change, first_of_run);

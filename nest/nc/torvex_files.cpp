@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <span>
 #include <vector>
 #include <filesystem>
 #include <system_error>
 
 #include "nest/model/sheet_model.h"
+#include "nest/nc/nc_run_folders.h"
 #include "nest/nc/torvex_offsets.h"
 #include "nest/nc/torvex_writer.h"
 #include "nest/shell/machine_setting.h"
@@ -64,23 +66,15 @@ std::string Failed_File_Detail(const fs::path& path, const vb::FileError& e) {
   return path.string() + " : " + vb::Cause_Text(e);
 }
 
-// Empties a program folder for a new run, but the files the run writes again: Setup.Ent, and the job
+// Starts a program folder anew for a run, keeping the files the run writes again: Setup.Ent, and the job
 // line when the run stays in the folder (`same_folder`; a folder the counter moved on to is another
-// run's, whose job line goes).
+// run's, whose job line goes). The folder is built beside the old one and takes its place when the run
+// ends; where it cannot be built, the old folder stays as it is and the run's files replace their
+// namesakes in it one by one.
 void ClearProgramFolder(const fs::path& folder, bool same_folder) {
-  std::error_code ec;
-  std::vector<fs::path> files;
-  const auto kept = std::begin(kRewrittenFiles), kept_end = same_folder ? std::end(kRewrittenFiles) : kept + 1;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory(ec) || std::find(kept, kept_end, name) != kept_end) continue;
-    files.push_back(it->path());
-  }
-  for (const fs::path& file : files) {
-    // A read-only file goes too, as resetting its attributes let it.
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::remove(file, ec);
-  }
+  const std::span<const char* const> kept(kRewrittenFiles, same_folder ? std::size(kRewrittenFiles) : 1);
+  std::string why;
+  if (Start_Run_Folder(folder, kept, &why)) ErrorWords(93, 5, 2, 0, why);
 }
 
 }  // namespace
@@ -155,16 +149,18 @@ uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool cl
 }
 
 bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
+  // A folder this run builds anew takes the file until the run puts the folder in place.
+  const fs::path at = Written_At(path);
   std::error_code ec;
-  bool failed = !fs::is_directory(path.parent_path(), ec);
+  bool failed = !fs::is_directory(at.parent_path(), ec);
   std::string detail = path.string();
   if (!failed) {
     // A program left read-only at the machine is replaced all the same.
-    if (fs::exists(path, ec)) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (fs::exists(at, ec)) fs::permissions(at, fs::perms::owner_write, fs::perm_options::add, ec);
     std::string text;
     for (const std::string& line : NCLines) text += line + "\r\n";
     try {
-      vb::WriteTextFile(path, text, vb::TextEncoding::CP932);
+      vb::WriteTextFile(at, text, vb::TextEncoding::CP932);
     } catch (const vb::FileError& e) {
       failed = true;
       detail = Failed_File_Detail(path, e);
@@ -177,7 +173,7 @@ bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
     return true;
   }
   if (LeavesProgramsReadOnly()) {
-    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(at, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove, ec);
   }
   LogWords(93, 2, 11, 0, path.string());
@@ -225,7 +221,7 @@ bool T_NCDataBrenmore2Class::WriteSetupEnt(const fs::path& folder) {
     std::copy(height.begin(), height.end(), SetupEnt.begin() + static_cast<std::ptrdiff_t>(SetupEntHeightOffset(i)));
   }
   try {
-    vb::WriteFileBytes(path, std::string(SetupEnt.begin(), SetupEnt.end()));
+    vb::WriteFileBytes(Written_At(path), std::string(SetupEnt.begin(), SetupEnt.end()));
   } catch (const vb::FileError& e) {
     ErrorWords(2, 92, 0, 0, Failed_File_Detail(path, e));
     return true;
@@ -275,7 +271,7 @@ bool T_NCDataBrenmore2Class::SaveProgram(bool marking) {
   }
   const fs::path picture = path.string() + ".bmp";
   try {
-    vb::WriteBmp(PictureBitmap, picture);
+    vb::WriteBmp(PictureBitmap, Written_At(picture));
   } catch (const vb::FileError& e) {
     // The picture only helps the operator find the program; the program itself stands.
     ErrorWords(93, 5, 2, 0, Failed_File_Detail(picture, e));

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "nest/model/sheet_model.h"
+#include "nest/nc/nc_run_folders.h"
 #include "nest/nc/torvex_offsets.h"
 #include "nest/shape/part_table.h"
 #include "nest/shell/machine_setting.h"
@@ -114,7 +115,7 @@ void T_NCDataBrenmore1Class::WriteInformationFile(const fs::path& program) {
   FirstLineFields = {line};
   const fs::path path = program.string() + ".inf";
   try {
-    vb::WriteTextFile(path, line + "\r\n", vb::TextEncoding::CP932);
+    vb::WriteTextFile(Written_At(path), line + "\r\n", vb::TextEncoding::CP932);
   } catch (const helmcam::Error&) {
     // The program beside it cannot be saved either; that failure is the one reported.
     return;

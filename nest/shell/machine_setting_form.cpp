@@ -1,3 +1,4 @@
+#include "nest/shell/folder_settings.h"
 #include "nest/shell/machine_setting_form.h"
 
 #include <algorithm>
@@ -1059,7 +1060,7 @@ void Tfrm機械設定::ControlsToSettings() {
   // The box shows the stored folder as it lies on this system; only a folder the user changed is stored,
   // so that a folder written in the original's form stays as it was.
   if (ButtonedEdit_NCDataFolderName.Text.get() != w.GetNCDataFolderName()) {
-    w.SetNCDataFolderName(ButtonedEdit_NCDataFolderName.Text.get());
+    StoreFolderSetting(FolderSettingNamed("NCDataFolderName"), w.Record(), ButtonedEdit_NCDataFolderName.Text.get());
   }
   w.SetNCDataCutCheckFileName(ButtonedEdit_NCDataCutCheckFileName.Text.get());
   rec.SetU16(mo::ArcDivisionGuide, static_cast<uint16_t>(TrackBar_NC円弧分割目安数.Value.get()));
@@ -1068,7 +1069,7 @@ void Tfrm機械設定::ControlsToSettings() {
     if (i >= 0) rec.SetFlag(row.offset, ListView_抱き合わせ形状.ItemChecked(i));
   }
   ControlsToLaser(laser_material_);
-  w.SetAWSCSVSaveFolderName(ButtonedEdit_AWSCSVSaveFolderName.Text.get());
+  StoreFolderSetting(FolderSettingNamed("AWSCSVSaveFolderName"), w.Record(), ButtonedEdit_AWSCSVSaveFolderName.Text.get());
 }
 
 void Tfrm機械設定::SheetRowsToControls(int32_t material) {

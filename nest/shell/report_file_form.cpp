@@ -1,3 +1,4 @@
+#include "nest/shell/folder_settings.h"
 #include "nest/shell/report_file_form.h"
 
 #include <algorithm>
@@ -148,7 +149,9 @@ void Tfrm報告ファイル::FormShow() {
   ListBox.Clear();
 }
 
-void Tfrm報告ファイル::FormClose() { MainSetting->SetReportFolderName(ButtonedEdit_報告ファイル保存フォルダー.Text.get()); }
+void Tfrm報告ファイル::FormClose() {
+  StoreFolderSetting(FolderSettingNamed("ReportFolderName"), MainSetting->Record(), ButtonedEdit_報告ファイル保存フォルダー.Text.get());
+}
 
 void Tfrm報告ファイル::ButtonedEdit_報告ファイル保存フォルダーRightButtonClick() {
   const std::string chosen =
@@ -156,7 +159,7 @@ void Tfrm報告ファイル::ButtonedEdit_報告ファイル保存フォルダ�
   if (chosen.empty()) return;
   ButtonedEdit_報告ファイル保存フォルダー.Text = chosen;
   ButtonedEdit_報告ファイル保存フォルダー.ToolTipText = chosen;
-  MainSetting->SetReportFolderName(chosen);
+  StoreFolderSetting(FolderSettingNamed("ReportFolderName"), MainSetting->Record(), chosen);
 }
 
 void Tfrm報告ファイル::WriteNestInf() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "nest/shell/folder_settings.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_database.h"
@@ -432,8 +433,9 @@ void TfrmCSV出力::FormShow() {
 void TfrmCSV出力::FormDestroy() {
   WriteFormTextsIfMissing(*this);
   if (MainSetting) {
-    MainSetting->SetCSVSaveFolderName(ButtonedEdit_CSVSaveFolderName.Text.get());
-    MainSetting->SetOtherNestFolderName(ButtonedEdit_OtherNestFolderName.Text.get());
+    StoreFolderSetting(FolderSettingNamed("CSVSaveFolderName"), MainSetting->Record(), ButtonedEdit_CSVSaveFolderName.Text.get());
+    StoreFolderSetting(FolderSettingNamed("OtherNestFolderName"), MainSetting->Record(),
+                       ButtonedEdit_OtherNestFolderName.Text.get());
   }
   DataBase.reset();
 }

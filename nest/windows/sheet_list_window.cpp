@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "nest/nc/cutting_route.h"
+#include "nest/nc/nc_run_folders.h"
 #include "nest/nc/sheet_operations.h"
 #include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
@@ -630,7 +631,12 @@ bool TfrmDuctSheetList::MakeNCDataSelected() {
     if (Sheet_List_NC.WriteDuctcamRecords) Sheet_List_NC.WriteDuctcamRecords();
   }
   if (SheetListMachineFlag(mo::NCNumberingPerFolder)) ClearSheetCounters();
-  const bool made = MakeNCData();
+  bool made = false;
+  {
+    // The folders the run starts anew take their places whole when its last sheet is done.
+    const NCRunScope run;
+    made = MakeNCData();
+  }
   if (made && Sheet_List_NC.AssignNCNumber) Sheet_List_NC.AssignNCNumber(true, false, false);
   return made;
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "nest/shell/folder_settings.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
@@ -124,7 +125,7 @@ void Tfrmストック部品::ButtonedEdit_ストック部品保存フォルダ�
   if (!chosen || chosen->empty()) return;
   ButtonedEdit_ストック部品保存フォルダー.Text = *chosen;
   ButtonedEdit_ストック部品保存フォルダー.ToolTipText = *chosen;
-  MainSetting->SetStockDataFolderName(*chosen);
+  StoreFolderSetting(FolderSettingNamed("StockDataFolderName"), MainSetting->Record(), *chosen);
 }
 
 void Tfrmストック部品::Button_OKClick() {

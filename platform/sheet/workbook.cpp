@@ -1258,7 +1258,19 @@ void Workbook::Save(const fs::path& named) {
   }
 
   const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  std::string temp_name = (folder / (".~save." + file.filename().string() + ".XXXXXX")).string();
+  const std::string temp_stem = ".~save." + file.filename().string() + ".";
+  // A save cut off by a kill or a power cut left its temporary (and libzip's own beside it); they are
+  // this file's alone, by their names, and go before the next save of it.
+  {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (name.size() > temp_stem.size() && name.starts_with(temp_stem) && it->is_regular_file(ec)) stale.push_back(it->path());
+    }
+    for (const fs::path& t : stale) fs::remove(t, ec);
+  }
+  std::string temp_name = (folder / (temp_stem + "XXXXXX")).string();
   const int fd = mkstemp(temp_name.data());
   if (fd < 0) {
     const int failed = errno;
