@@ -112,42 +112,47 @@ enum class Plate_Taking : uint8_t { None, Straight_Duct, Box6, Box5, Square_To_R
 enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Round_Plate, Paddle, Box6, Box5,
                                      Deformed_Box, BL5, BL6, None };
 
-// How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
-// ducts' four plates (the standard length's with its length in box 2, the length being none of its size
-// boxes), the chamber's (its end plates by their joints), the louvre chamber and its box type, the closing
-// plates (共板 or FG, flat or sloped), the paddle, the hopper, the deformed short duct, the elbow, the inner-,
-// outer- and both-taper elbows, the square and round cut plates, the six-face, sloped and five-face boxes,
-// the BL boxes (the six-face one whose division the entry form's list chooses, the divided one with its
-// pieces marked, the separated one), the deformed L, T and U boxes, the cut plates with notched, chamfered
-// or rounded corners, the radiused hopper, the one-round and half-round paddles, the box-type silencer
-// elbow; None for a shape whose faces the sketch does not draw.
-enum class Opening_Layout : uint8_t { None, Straight, Standard_Length, Chamber, Louvre, Louvre_Box, Closing_TFD,
-                                      Closing_FG, Sloped_Closing_TFD, Sloped_Closing_FG, Paddle, Hopper,
-                                      Deformed_Short, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow,
-                                      Both_Taper_Elbow, Cut_Square, Cut_Round, Box6, Sloped_Box, Box5, BL5, BL6,
-                                      BL6_Split, BL6_Separate, Box_L, Box_T, Box_U, Cut_Notched, Cut_Chamfered,
-                                      Cut_Rounded, Hopper_R, One_R_Paddle, Half_Round_Paddle, Silencer_Box };
-// The rule by which the current item adds face buttons to those a shape always offers on the opening
-// forms: none; the chamber's blanked ends (faces 5 and 6); the sloped box's top face 5 when it has one; the
-// louvre chamber's top and bottom where they have no deflection (2, 3); its box type's by its slots (2, 3,
-// 4); the paddle's sides (3-5); the elbow's bottom (5) when end 2 is closed by wrapping, which its face
-// list counts too.
-enum class Opening_Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle, Closed_End2 };
 constexpr uint8_t Opening_Faces_Upto(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
 constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
-// What the opening forms offer for a shape: the layout of its faces on the sketch; the face buttons it
-// always offers (bit i for button i + 1) and the rule that adds others; the number of faces its face list
-// offers (none: no list); whether only the form with base points takes its openings (the older form offers
-// it no face and no picture); the picture of its faces, a file of the bmp folder, or the number of the
-// drawn picture KeiPic the form with base points shows instead (-1: none).
+// What the opening forms offer for a shape, and how the opening sketch draws its faces. The functions are
+// its family's (mrx6/development/<stem>/opening_faces.h) or the sketch's faces that several families
+// draw (mrx6/entry/opening_faces.h).
 struct Opening_Rows {
-  Opening_Layout layout = Opening_Layout::None;
+  // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
+  // sketch draws no face for the shape.
+  void (*faces)() = nullptr;
+  // Sets where an opening's mark stands on the face drawn (Kaikou_Mark_DX, Kaikou_Mark_DY); none: at the
+  // face's drawing origin.
+  void (*mark_shift)() = nullptr;
+  // Draws an opening's printed position from its scaled X, Y, far X and top Y; none: X and the rest of X
+  // along the bottom edge, Y and the rest of Y up the far side from the opening origin.
+  void (*print_dims)(double x, double y, double xr, double yt) = nullptr;
+  // The face buttons it always offers (bit i for button i + 1).
   uint8_t buttons = 0;
-  Opening_Face_Rule rule = Opening_Face_Rule::None;
+  // The face buttons the current item adds to those (the chamber's blanked ends, a louvre's faces without
+  // deflection ...); none: no others.
+  uint8_t (*more_faces)() = nullptr;
+  // The number of faces its face list offers (none: no list); the list counts one more when the item
+  // adds a face and `listed_more_faces` (the elbow's bottom, closed by wrapping).
   int8_t listed_faces = 0;
+  bool listed_more_faces = false;
+  // Only the form with base points takes its openings (the older form offers it no face and no picture).
   bool base_points_form_only = false;
+  // The picture of its faces, a file of the bmp folder, or the number of the drawn picture KeiPic the form
+  // with base points shows instead (-1: none).
   const char* picture = nullptr;
   int8_t drawn_picture = -1;
+  // The sketch's top shift (the paddle's faces stand 20 lower, on their seam).
+  int8_t top_shift = 0;
+  // The faces read the division count the entry form's division list chooses (the BL boxes).
+  bool division_from_list = false;
+  // The note the opening form shows under its faces; none: the form's own.
+  const char* note = nullptr;
+  // On the form with base points, an opening measured from a top corner or the centre keeps clear of the
+  // seam below whatever its lower edge (the paddle).
+  bool corner_openings_clear_seam = false;
+  // Run when an opening form opens on the item, after its first face (the paddle's FG seam heights).
+  void (*on_open)() = nullptr;
 };
 
 // Which take-off seam allowance a round fitting's branch seam takes: the T row's, the Y row's, or the T

@@ -217,14 +217,9 @@ enum class Kind { Erubo, Inner_Taper, Outer_Taper, Both_Taper };
 bool Inner_Cut(Kind k) { return k == Kind::Inner_Taper || k == Kind::Both_Taper; }
 bool Outer_Cut(Kind k) { return k == Kind::Outer_Taper || k == Kind::Both_Taper; }
 
-Kind Kind_Of_Shape() {
-  switch (Kaikou_Layout()) {
-    case Opening_Layout::Inner_Taper_Elbow: return Kind::Inner_Taper;
-    case Opening_Layout::Outer_Taper_Elbow: return Kind::Outer_Taper;
-    case Opening_Layout::Both_Taper_Elbow: return Kind::Both_Taper;
-    default: return Kind::Erubo;
-  }
-}
+// The kind of the elbow whose faces are drawn, set by the face procedure its descriptor names.
+Kind Current_Kind = Kind::Erubo;
+Kind Kind_Of_Shape() { return Current_Kind; }
 
 // End 2 wrapped round (ｸﾞﾙ巻き): the flat plates of the plain elbow run to end 2's face itself.
 bool Closed_End2(Kind kind) { return kind == Kind::Erubo && Tenkai_Setu_Names[2] == Word_Close; }
@@ -499,12 +494,26 @@ void Elbow(void (*layout_a)(), void (*layout_b)()) {
 
 }  // namespace elbow_faces
 
-void Kaikou_Men_HenkeiTankan(int16_t) { elbow_faces::HenkeiTankan(); }
+void Kaikou_Men_HenkeiTankan() { elbow_faces::HenkeiTankan(); }
 void Kaikou_Men_EruboFlatA() { elbow_faces::Flat_A(elbow_faces::Kind::Erubo); }
 void Kaikou_Men_EruboFlatB() { elbow_faces::Flat_B(elbow_faces::Kind::Erubo); }
 void Kaikou_Men_EruTeperFlatA() { elbow_faces::Flat_A(elbow_faces::Kind_Of_Shape()); }
 void Kaikou_Men_EruTeperFlatB() { elbow_faces::Flat_B(elbow_faces::Kind_Of_Shape()); }
-void Kaikou_Men_Erubo(int16_t) { elbow_faces::Elbow(Kaikou_Men_EruboFlatA, Kaikou_Men_EruboFlatB); }
-void Kaikou_Men_EruTeper(int16_t) { elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB); }
+void Kaikou_Men_Erubo() {
+  elbow_faces::Current_Kind = elbow_faces::Kind::Erubo;
+  elbow_faces::Elbow(Kaikou_Men_EruboFlatA, Kaikou_Men_EruboFlatB);
+}
+void Kaikou_Men_EruTeperIn() {
+  elbow_faces::Current_Kind = elbow_faces::Kind::Inner_Taper;
+  elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
+}
+void Kaikou_Men_EruTeperOut() {
+  elbow_faces::Current_Kind = elbow_faces::Kind::Outer_Taper;
+  elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
+}
+void Kaikou_Men_EruTeperBoth() {
+  elbow_faces::Current_Kind = elbow_faces::Kind::Both_Taper;
+  elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
+}
 
 }  // namespace mrx6

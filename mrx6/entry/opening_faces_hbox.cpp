@@ -89,7 +89,7 @@ void Set_Face(double w, double h) {
 }  // namespace hbox_faces
 
 
-void Kaikou_Men_HBoxU(int16_t) {
+void Kaikou_Men_HBoxU() {
   using namespace hbox_faces;
   Kaikou_Scale = 1;
   const Kaikou_Size_Rec& s = Kaikou_Size;
@@ -310,7 +310,7 @@ void L_End(const L_End_Face& f) {
 
 }  // namespace hbox_faces
 
-void Kaikou_Men_HBoxL(int16_t) {
+void Kaikou_Men_HBoxL() {
   using namespace hbox_faces;
   Kaikou_Scale = 1;
   const Kaikou_Size_Rec& s = Kaikou_Size;

@@ -379,8 +379,8 @@ void HopperR() {
 
 }  // namespace paddle_faces
 
-void Kaikou_Men_Hagoita(int16_t) { paddle_faces::Draw(false); }
-void Kaikou_Men_Hopper(int16_t) { paddle_faces::Draw(true); }
-void Kaikou_Men_HopperR(int16_t) { paddle_faces::HopperR(); }
+void Kaikou_Men_Hagoita() { paddle_faces::Draw(false); }
+void Kaikou_Men_Hopper() { paddle_faces::Draw(true); }
+void Kaikou_Men_HopperR() { paddle_faces::HopperR(); }
 
 }  // namespace mrx6

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
 
@@ -36,10 +37,12 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL5,
      .opening_shift = Opening_Shift::BL5,
-     .openings = {.layout = Opening_Layout::BL5,
+     .openings = {.faces = &Kaikou_Men_BL5Box,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
-                  .picture = "BL5面ﾎﾞｯｸｽ開口.jpg"},
+                  .picture = "BL5面ﾎﾞｯｸｽ開口.jpg",
+                  .division_from_list = true},
      .box_strip = Box_Strip::BL5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five},
      .window = {.frame = Window_Frame::BL5},
@@ -63,10 +66,12 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::BL6,
-     .openings = {.layout = Opening_Layout::BL6,
+     .openings = {.faces = &Kaikou_Men_BL6Box,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
-                  .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
+                  .picture = "BL6面ﾎﾞｯｸｽ開口.jpg",
+                  .division_from_list = true},
      .joining_seam = Joining_Seam::Box_Corner,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
@@ -91,7 +96,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
-     .openings = {.layout = Opening_Layout::BL6_Split,
+     .openings = {.faces = &Kaikou_Men_BL6SplitBox,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"
 
@@ -35,7 +36,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Box6,
      .opening_shift = Opening_Shift::Box6,
-     .openings = {.layout = Opening_Layout::Box6,
+     .openings = {.faces = &Kaikou_Men_SixBox,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
                   .picture = "6面ﾎﾞｯｸｽ開口.jpg"},
@@ -66,7 +67,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Box5,
      .opening_shift = Opening_Shift::Box5,
-     .openings = {.layout = Opening_Layout::Box5,
+     .openings = {.faces = &Kaikou_Men_FiveBox,
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
                   .picture = "5面ﾎﾞｯｸｽ開口.jpg"},
@@ -112,7 +113,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
-     .openings = {.layout = Opening_Layout::Box_T,
+     .openings = {.faces = &Kaikou_Men_HenkeiBoxT,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
                   .picture = "T型ﾎﾞｯｸｽ開口.jpg"},

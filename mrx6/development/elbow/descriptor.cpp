@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/elbow/opening_faces.h"
 #include "mrx6/development/elbow/elbow_state_reset.h"
 #include "mrx6/development/elbow/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -76,10 +78,11 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .recalc = {.arguments = "0 1 2 3 8 9 16 17 40 0d 0d 50"},
      .load = {.end_plate_split = true},
      .division_options = Division_Options::Angles,
-     .openings = {.layout = Opening_Layout::Elbow,
+     .openings = {.faces = &Kaikou_Men_Erubo,
                   .buttons = Opening_Faces_Upto(4),
-                  .rule = Opening_Face_Rule::Closed_End2,
+                  .more_faces = &Elbow_More_Faces,
                   .listed_faces = 4,
+                  .listed_more_faces = true,
                   .base_points_form_only = true,
                   .drawn_picture = 4},
      .direction_keeps_tenchi = true,
@@ -301,7 +304,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 S1 S2 R2"},
      .recalc = kEruTeper_Recalc,
      .load = {.end_plate_split = true},
-     .openings = {.layout = Opening_Layout::Inner_Taper_Elbow,
+     .openings = {.faces = &Kaikou_Men_EruTeperIn,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .base_points_form_only = true,
@@ -336,7 +339,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 C1 C2"},
      .recalc = kEruTeper_Recalc,
-     .openings = {.layout = Opening_Layout::Outer_Taper_Elbow,
+     .openings = {.faces = &Kaikou_Men_EruTeperOut,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .base_points_form_only = true,
@@ -369,7 +372,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_report = Size_Report::Far_End,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 S1 S2 C1 C2"},
      .recalc = kEruTeper_Recalc,
-     .openings = {.layout = Opening_Layout::Both_Taper_Elbow,
+     .openings = {.faces = &Kaikou_Men_EruTeperBoth,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .base_points_form_only = true,

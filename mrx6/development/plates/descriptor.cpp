@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/plates/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
 
@@ -44,7 +46,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .recalc = kHeishiban_Recalc,
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
-     .openings = {.layout = Opening_Layout::Closing_FG,
+     .openings = {.faces = &Kaikou_Men_HeisiFG,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
@@ -68,7 +70,8 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .recalc = {.arguments = "0 1 31 32"},
      .ears_one = true,
      .opening_shift = Opening_Shift::Plate,
-     .openings = {.layout = Opening_Layout::Closing_TFD,
+     .openings = {.faces = &Kaikou_Men_HeisiKyoban,
+                  .mark_shift = &Closing_TFD_Mark_Shift,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
@@ -95,7 +98,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kHeishiban_Recalc,
      .opening_shift = Opening_Shift::Plate,
-     .openings = {.layout = Opening_Layout::Cut_Square,
+     .openings = {.faces = &Kaikou_Men_KiriItaKaku,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
@@ -116,7 +119,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "R1"},
      .recalc = {.arguments = "16"},
      .opening_shift = Opening_Shift::Round_Plate,
-     .openings = {.layout = Opening_Layout::Cut_Round,
+     .openings = {.faces = &Kaikou_Men_KiriItaMaru,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = Report_Plates::Plate,
@@ -137,7 +140,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
-     .openings = {.layout = Opening_Layout::Cut_Notched,
+     .openings = {.faces = &Kaikou_Men_KiriItaNotched,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_Corners,
@@ -155,7 +158,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"},
      .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
-     .openings = {.layout = Opening_Layout::Cut_Rounded,
+     .openings = {.faces = &Kaikou_Men_KiriItaRounded,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_R_Corners,
@@ -173,7 +176,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = Opening_Shift::Plate,
-     .openings = {.layout = Opening_Layout::Cut_Chamfered,
+     .openings = {.faces = &Kaikou_Men_KiriItaChamfered,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = Report_Plates::Plate,
      .plate_area = Flat_Plate_Area::Cut_Half_Corners,

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/straight/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/straight/size_correction.h"
 
@@ -53,7 +55,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
-     .openings = {.layout = Opening_Layout::Standard_Length,
+     .openings = {.faces = &Kaikou_Men_StandardLength,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .picture = "直管開口.jpg"},
@@ -93,7 +95,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ears_one = true,
      .plate_taking = Plate_Taking::Straight_Duct,
      .opening_shift = Opening_Shift::Straight_Duct,
-     .openings = {.layout = Opening_Layout::Straight,
+     .openings = {.faces = &Kaikou_Men_Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .picture = "直管開口.jpg"},
@@ -165,9 +167,10 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = kTyokkan_Recalc,
      .opening_shift = Opening_Shift::Chamber,
-     .openings = {.layout = Opening_Layout::Chamber,
+     .openings = {.faces = &Kaikou_Men_Chamber,
+                  .mark_shift = &Chamber_Mark_Shift,
                   .buttons = Opening_Faces_Upto(4),
-                  .rule = Opening_Face_Rule::Chamber,
+                  .more_faces = &Chamber_More_Faces,
                   .listed_faces = 4,
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
      .report_plates = Report_Plates::Chamber,

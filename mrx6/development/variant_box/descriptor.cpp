@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/development/variant_box/variant_box_state_reset.h"
 #include "mrx6/development/variant_box/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
@@ -31,7 +33,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Deformed_Box_U,
      .opening_shift = Opening_Shift::Deformed_Box,
-     .openings = {.layout = Opening_Layout::Box_U,
+     .openings = {.faces = &Kaikou_Men_HBoxU,
                   .buttons = Opening_Faces_Upto(7),
                   .listed_faces = 7,
                   .picture = "U型ﾎﾞｯｸｽ開口.jpg"},
@@ -57,7 +59,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
-     .openings = {.layout = Opening_Layout::Box_L,
+     .openings = {.faces = &Kaikou_Men_HBoxL,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
                   .picture = "L型ﾎﾞｯｸｽ開口.jpg"},
@@ -82,7 +84,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 31 16 17 18 19"},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
      .plate_taking = Plate_Taking::Box6,
-     .openings = {.layout = Opening_Layout::BL6_Separate,
+     .openings = {.faces = &Kaikou_Men_BL6Box,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(2),
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
      .joining_seam = Joining_Seam::Box6,
@@ -103,9 +106,10 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_remap = Size_Remap::Garari_Box,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 F3 C1 C2"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
-     .openings = {.layout = Opening_Layout::Louvre_Box,
+     .openings = {.faces = &Kaikou_Men_GarariBox,
+                  .print_dims = &Kaikou_Print_From_Corner,
                   .buttons = Opening_Face_Bit(1),
-                  .rule = Opening_Face_Rule::Louvre_Box,
+                  .more_faces = &Louvre_Box_More_Faces,
                   .listed_faces = 4,
                   .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
      .window = {.option = Window_Option::Division_By_C1},
@@ -121,7 +125,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_correction = &Inner_Face_Correct,
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = {.arguments = "0 1 2 3 12", .after = Recalc_Row::After::Face_Buttons},
-     .openings = {.layout = Opening_Layout::Straight,
+     .openings = {.faces = &Kaikou_Men_Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .base_points_form_only = true,
