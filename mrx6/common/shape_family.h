@@ -448,19 +448,23 @@ struct Opening_Entry {
   bool chosen_faces = false;
 };
 
-// What the entry form's division defaults do for a shape. By bend: the first division's count from the
-// bend length when the item is larger than the job's long side, none; the elbow's (one piece unless
-// W1 = W2, at most two when its outer radius is 0); a taper elbow's (likewise, always at most two).
-// Split: the shape is made of pieces joined by inner joints, the division joint kind taken from end 1,
-// the count the shape's: the elbow (its count as worked out), the S pipe in two or three, the divided
-// wrap in three. The S pipe's and the wrap's splits are neither developed nor measured on the entry
-// form; the inner joints of the S pipe in three and of the wrap take their steel sizes from the legs
-// they join, any other shape's inner joint from the mean width.
+// What the entry form's division defaults do for a shape: the first division's count by the bend length,
+// the pieces of a shape made of pieces joined by inner joints, and the rows below.
 struct Division_Rows {
-  enum class By_Bend : uint8_t { None, Elbow, Taper_Elbow };
-  enum class Split : uint8_t { None, Elbow, S_Pipe2, S_Pipe3, Wrap3 };
-  By_Bend by_bend = By_Bend::None;
-  Split split = Split::None;
+  // The first division's count from the bend length when the item is larger than the job's long side, a
+  // function of the family's folder given the count worked out (one piece per bend length, one when W1
+  // and W2 differ) that returns the shape's (the elbows cap it at two); none: no count by the bend.
+  int16_t (*by_bend)(int16_t count) = nullptr;
+  // The shape is made of pieces joined by inner joints, the division joint kind taken from end 1 (the
+  // elbow, the S pipe in two or three, the divided wrap in three).
+  bool split = false;
+  // The number of its pieces; 0: the count as worked out (the elbow).
+  int8_t split_pieces = 0;
+  // Its pieces are neither developed nor measured on the entry form (the S pipe's and the wrap's).
+  bool split_undeveloped = false;
+  // The steel sizes the inner joints take, the first's and, in three pieces, the second's, from the legs
+  // they join; none: the first from the mean width.
+  std::array<double, 2> (*inner_joint_sizes)() = nullptr;
   // The first division's list shows the worked-out count.
   bool count_shown = false;
   // The division count is the shape's own (the divided six-face BL box): the defaults neither reset it

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/elbow/division.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/elbow/opening_faces.h"
 #include "mrx6/development/elbow/elbow_state_reset.h"
@@ -106,8 +107,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
      .insert_joints = true,
      .area_coefficient = {1, 0, 0},
-     .division = {.by_bend = Division_Rows::By_Bend::Elbow,
-                  .split = Division_Rows::Split::Elbow,
+     .division = {.by_bend = &Elbow_Bend_Count,
+                  .split = true,
                   .count_shown = true},
      .keep_end_split = Keep_End_Split::Register_And_Copies,
      .link_pitch_division = true},
@@ -361,7 +362,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .area_coefficient = {1, 0, 0},
-     .division = {.by_bend = Division_Rows::By_Bend::Taper_Elbow, .count_shown = true},
+     .division = {.by_bend = &Taper_Elbow_Bend_Count, .count_shown = true},
      .tapered_division_label = true},
     {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .check = "NumSet_EruTeper",
@@ -391,7 +392,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .area_coefficient = {1, 0, 0},
-     .division = {.by_bend = Division_Rows::By_Bend::Taper_Elbow, .count_shown = true},
+     .division = {.by_bend = &Taper_Elbow_Bend_Count, .count_shown = true},
      .tapered_division_label = true},
 };
 
