@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "mrx6/common/mrx4_select.h"
 #include "mrx6/common/size_correction.h"
@@ -213,16 +214,6 @@ enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Thre
 enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
                                   BL6_Box };
 
-// How the redraw of a printed single-item sheet prepares the stored sizes before it calls the figure: not
-// at all; the size block copied from them first, for the figures that read it (the cross pipes also take
-// their body length by value from it, the corner cut plates their corner radius and last cut besides);
-// fixed proportions written into the size block (the T-shaped deformed box); the arm lengths of ２又_KR-KR, or the middle arm
-// of ３又, capped by W1 at a right angle; L1 capped by the size the sketch before left (U字管); a short
-// straight piece drawn at least 200 long; the hopper widened when small and its length rescaled into bands;
-// the fixture pipes' fixed proportions from the comparisons of their sizes.
-enum class Sketch_Prep : uint8_t { None, Copy, Copy_Cross, Copy_Corner_Plate, T_Box, Branch_Caps_A, Branch_Caps_B,
-                                   U_Pipe_Cap, Straight, Hopper, Fixture, Offset_Fixture };
-
 // The sketch a printed single-item sheet redraws for a stored item: the figure procedure(s) the shape's
 // registration stands for, the arguments in the figure's parameter order ("N" the item-size slot N, "0d" a
 // Double 0, "0i" an Integer 0, "#V" the constant V, "A-B" or "A-B-C" slot A less the others, "C" and "L"
@@ -233,7 +224,16 @@ struct Sheet_Sketch {
   const char* procedure = nullptr;
   const char* arguments = "";
   bool first_pass = false;
-  Sketch_Prep prep = Sketch_Prep::None;
+  // The stored sizes are copied into the size block first (Input_Size_FromPrint), for the figures that
+  // read it.
+  bool copy = false;
+  // Prepares the stored sizes (Print_Size) or the size block before the figure is called, given the size
+  // the sketch before this one left (Scale_BaseSize): a function of the family's folder, e.g. the U pipe's
+  // cap of L1; none: nothing.
+  void (*prep)(double base_size) = nullptr;
+  // The figure's arguments as the family works them out from the stored sizes (the fixture pipes' fixed
+  // proportions, the cross pipes' body length); none: `arguments`.
+  std::vector<double> (*own_arguments)() = nullptr;
 };
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the

@@ -21,7 +21,7 @@ namespace {
 
 // The printed sheets' sketch of the six-face BL boxes, which read the size block.
 constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print",
-                                              .prep = Sketch_Prep::Copy};
+                                              .copy = true};
 
 // The entry form's redraw of the BL boxes.
 constexpr Recalc_Row kBLBox_Recalc = {.arguments = "0 12 1 2 13 3 8 9 31 16"};
@@ -51,7 +51,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
      .sheet_rule = Sheet_Rule::BL_Box,
-     .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .prep = Sketch_Prep::Copy},
+     .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .copy = true},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0},

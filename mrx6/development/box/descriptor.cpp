@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/box/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"
@@ -126,7 +127,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = Sketch_Prep::T_Box},
+     .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = &T_Box_Sheet_Prep},
      .mrx4_rows = mrx4::kT_Box_Rows,
      .area_coefficient = {9, 0, 0}},
     {.name = "変形ﾎﾞｯｸｽ_山",

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/branch/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 
 #include <array>
@@ -156,7 +157,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
                       .arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 0d 49 50 0d 0d 0i",
                       .first_pass = true,
-                      .prep = Sketch_Prep::Branch_Caps_A},
+                      .prep = &Two_Way_KR_Sheet_Prep},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .area_coefficient = {2, 2, 0},
@@ -243,7 +244,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",
                       .first_pass = true,
-                      .prep = Sketch_Prep::Branch_Caps_B},
+                      .prep = &Three_Way_Sheet_Prep},
      .mrx4_rows = mrx4::kThree_Way_Rows,
      .mrx4_item = {.straight_element = 10},
      .link_ends = Link_All(Link_Ends::A),

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/fixture_pipe/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
 
@@ -27,10 +28,10 @@ constexpr Select_Row kFixture_Rows[] = {
 namespace {
 
 // The printed sheets' sketch of the fixture stubs, in fixed proportions.
-constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .prep = Sketch_Prep::Fixture};
+constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .own_arguments = &Fixture_Sheet_Arguments};
 
 // The printed sheets' sketch of the offset fixture stubs, in fixed proportions.
-constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .prep = Sketch_Prep::Offset_Fixture};
+constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .own_arguments = &Offset_Fixture_Sheet_Arguments};
 
 // The entry form's redraw of the fixture stubs.
 constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "0 1 12 2 3 31 32 33 34 35 36"};

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/hopper/opening_faces.h"
 #include "mrx6/development/hopper/hopper_state_reset.h"
@@ -26,7 +27,7 @@ namespace {
 // The printed sheets' sketch of the hoppers, widened when small and its length rescaled into bands.
 constexpr Sheet_Sketch kHopper_Sketch = {.procedure = "Byouga_Hopper",
                                          .arguments = "0 1 12 2 3 8 9 28 29 40 31 32",
-                                         .prep = Sketch_Prep::Hopper};
+                                         .prep = &Hopper_Sheet_Prep};
 
 // The entry form's redraw of the hoppers: the printed sheets' arguments.
 constexpr Recalc_Row kHopper_Recalc = {.arguments = kHopper_Sketch.arguments};

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/plates/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/plates/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
@@ -30,7 +31,7 @@ constexpr Recalc_Row kHeishiban_Recalc = {.arguments = kHeishiban_Sketch.argumen
 // The printed sheets' sketch of the corner cut plates, which read the size block.
 constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_Kakukaku",
                                                    .first_pass = true,
-                                                   .prep = Sketch_Prep::Copy_Corner_Plate};
+                                                   .copy = true, .prep = &Corner_Plate_Sheet_Prep};
 
 // The entry form's redraw of the cut plates with cut corners, which reads the size block.
 constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/straight/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/straight/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
@@ -30,7 +31,7 @@ namespace {
 // The printed sheets' sketch of the straight pieces, drawn at least 200 long.
 constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
                                           .arguments = "0 1 12 40",
-                                          .prep = Sketch_Prep::Straight};
+                                          .prep = &Straight_Sheet_Prep};
 
 // The entry form's redraw of the straight ducts: the printed sheets' arguments.
 constexpr Recalc_Row kTyokkan_Recalc = {.arguments = kTyokkan_Sketch.arguments};

@@ -96,7 +96,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, -300), .print = {-600, 500}},
      .sheet_rule = Sheet_Rule::BL_Box,
-     .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .prep = Sketch_Prep::Copy},
+     .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .copy = true},
      .no_rim_joints = true,
      .spec_preset = {.end1_joint = 3, .box_seam = Spec_Preset::Box_Seam::Six}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
