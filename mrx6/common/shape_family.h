@@ -251,19 +251,19 @@ struct Recalc_Row {
 // What the item load restores for a shape besides its boxes, ends and options, from the stored item: the
 // standard length's list text and box (the standard straight duct); the division list counted from two
 // parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
-// elbow, checked again; the slope direction by the flat sloped elbow's buttons of its hand or by the
-// standing one's, else by the common buttons; the hopper's split buttons pressed (top and bottom, the
-// ends, or both); the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
+// elbow, checked again; the slope direction by the family's buttons, else by the common buttons; the
+// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
 // from end 1's (the louvre chamber), or that of the third end of a fork turned to the right, not lying.
 struct Load_Rules {
-  enum class Incline : uint8_t { Plain, Elbow_By_Hand, Elbow_Standing };
-  enum class Hopper_Split : uint8_t { None, Top_Bottom, Ends, Both };
   enum class Offsets : uint8_t { None, End2_From_End1, Fork_Right };
   bool standard_length = false;
   bool division_from_two = false;
   bool silencer_linings = false;
-  Incline incline = Incline::Plain;
-  Hopper_Split hopper_split = Hopper_Split::None;
+  // Restores the stored slope direction code by the family's buttons (the sloped elbows'), a function of
+  // its folder; none: by the common buttons.
+  void (*incline)(int16_t code) = nullptr;
+  // Presses the family's split buttons (the hopper's); none: nothing.
+  void (*split)() = nullptr;
   bool end_plate_split = false;
   Offsets offsets = Offsets::None;
 };

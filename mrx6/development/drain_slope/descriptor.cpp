@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/drain_slope/item_load.h"
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -88,7 +89,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_remap = Size_Remap::Sloped_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
-     .load = {.incline = Load_Rules::Incline::Elbow_By_Hand},
+     .load = {.incline = &Sloped_Elbow_Incline},
      .slope_direction = Slope_Direction::Elbow,
      .bent_seams = true,
      .master_name = "勾配_ｴﾙﾎ",
@@ -105,7 +106,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_remap = Size_Remap::Sloped_Elbow,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
-     .load = {.incline = Load_Rules::Incline::Elbow_Standing},
+     .load = {.incline = &Standing_Sloped_Elbow_Incline},
      .slope_direction = Slope_Direction::Elbow_Standing,
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},

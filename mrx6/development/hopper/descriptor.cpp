@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/hopper/opening_faces.h"
@@ -101,7 +102,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = Size_Remap::Hopper_Top_Bottom,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"},
      .recalc = kHopper_Recalc,
-     .load = {.hopper_split = Load_Rules::Hopper_Split::Top_Bottom},
+     .load = {.split = &Hopper_Split_Top_Bottom},
      .division_options = Division_Options::Reinforcement,
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
@@ -120,7 +121,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = Size_Remap::Hopper_Ends,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"},
      .recalc = kHopper_Recalc,
-     .load = {.hopper_split = Load_Rules::Hopper_Split::Ends},
+     .load = {.split = &Hopper_Split_Ends},
      .division_options = Division_Options::Reinforcement,
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
@@ -139,7 +140,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = Size_Remap::Hopper_Lengthwise,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"},
      .recalc = kHopper_Recalc,
-     .load = {.hopper_split = Load_Rules::Hopper_Split::Both},
+     .load = {.split = &Hopper_Split_Both},
      .division_options = Division_Options::Reinforcement,
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
