@@ -206,13 +206,17 @@ enum class Side_Ribs : uint8_t { None, S_Pipe, Computed };
 // allowance extends; None for a shape that is no branch, whose bottom edges are its connection ends.
 enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Three_Way };
 
-// What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
-// plate taking; the standard length's title gives its length, its opening sheet draws the face at that
-// length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
-// origin stand 40 in from the plate's edge; the paddle's stand above its seam by L1-S2; the BL boxes' face
-// 1 mark stands H2 up, and on the six-face BL box the origin too.
-enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
-                                  BL6_Box };
+// What a printed single-item sheet adds to the shape's name and sizes: the title names its plate taking
+// (the short pipe); the title gives its standard length, and the sheets printed without standard lengths
+// leave it off; where its opening sheet's marks and opening origin stand on the face drawn.
+struct Sheet_Rule {
+  bool title_plates = false;
+  bool standard_length = false;
+  // Sets the opening marks' shift (Kaikou_Mark_DX, _DY) and the opening origin (Kaikou_Org_X, _Y) on face
+  // `face` (1-based) of the printed opening sheet, whose ends have the joints given: a function of the
+  // family's folder; none: both at the face's drawing origin.
+  void (*opening_face)(int16_t face, std::string_view joint1, std::string_view joint2) = nullptr;
+};
 
 // The sketch a printed single-item sheet redraws for a stored item: the figure procedure(s) the shape's
 // registration stands for, the arguments in the figure's parameter order ("N" the item-size slot N, "0d" a
@@ -659,7 +663,7 @@ struct Family_Shape {
   // Where its sketch stands on the entry form and on the printed sheets.
   Sketch_Origin sketch_origin{};
   // What the printed single-item sheets add for the shape.
-  Sheet_Rule sheet_rule = Sheet_Rule::Plain;
+  Sheet_Rule sheet_rule{};
   // The sketch the printed single-item sheet redraws.
   Sheet_Sketch sheet_sketch{};
   // The rows that choose the MRX4 transfer's writer of the item; none: the item gets no record.

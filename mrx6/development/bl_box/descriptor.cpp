@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/bl_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
@@ -50,7 +51,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL_Box,
+     .sheet_rule = {.opening_face = &BL_Box_Sheet_Face},
      .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .copy = true},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
@@ -80,7 +81,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL6_Box,
+     .sheet_rule = {.opening_face = &BL6_Box_Sheet_Face},
      .sheet_sketch = kBL6Box_Side_Sketch,
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box},
@@ -111,7 +112,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL_Box,
+     .sheet_rule = {.opening_face = &BL_Box_Sheet_Face},
      .sheet_sketch = kBL6Box_Side_Sketch,
      .link_ends = Link_All(Link_Ends::TFD_FG),
      .first_end_list = First_End_List::TFD_FG,

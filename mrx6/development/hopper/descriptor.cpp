@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/sheet_faces.h"
 #include "mrx6/development/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
@@ -90,7 +91,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_rule = Sheet_Rule::Hagoita,
+     .sheet_rule = {.opening_face = &Paddle_Sheet_Face},
      .sheet_sketch = kHopper_Sketch,
      .mrx4_rows = mrx4::kPaddle_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},

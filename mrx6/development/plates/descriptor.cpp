@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/plates/sheet_faces.h"
 #include "mrx6/development/plates/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/plates/opening_faces.h"
@@ -82,7 +83,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Closing_Plate,
+     .sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face},
      .sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true},
      .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
      .mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/straight/sheet_faces.h"
 #include "mrx6/development/straight/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/straight/opening_faces.h"
@@ -73,7 +74,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Standard_Length,
+     .sheet_rule = {.standard_length = true, .opening_face = &Standard_Length_Sheet_Face},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
      .link_ends = Link_All(Link_Ends::A),
@@ -114,7 +115,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Short_Pipe,
+     .sheet_rule = {.title_plates = true},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kShort_Pipe_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15},
@@ -181,7 +182,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Chamber,
+     .sheet_rule = {.opening_face = &Chamber_Sheet_Face},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kChamber_Rows,
      .mrx4_item = {.spot_element = 15},

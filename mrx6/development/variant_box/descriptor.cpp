@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/variant_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/development/variant_box/variant_box_state_reset.h"
@@ -95,7 +96,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, -300), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL_Box,
+     .sheet_rule = {.opening_face = &BL6_Separate_Sheet_Face},
      .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .copy = true},
      .no_rim_joints = true,
      .spec_preset = {.end1_joint = 3, .box_seam = Spec_Preset::Box_Seam::Six}},
