@@ -302,17 +302,16 @@ constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
 
 // How applying the job's specification presets the shape on the entry form: the legs whose plate
 // thickness follows their maximum sizes (0: a sleeve, the list's seventh thickness); how its ends' joint
-// methods are chosen (each by the thickness band of its size; each its list's first entry; end 1 by band,
-// end 2 its first entry and ends 3 and 4 as they are), and the list position end 1 takes after that (-1:
-// none); the seam the box plate-taking settings give a box (the six- or five-face box's, the BL boxes'
-// first or second; none for a shape that takes the job's seam).
+// methods are chosen (bit e for end e + 1: by the thickness band of its size, else its list's first
+// entry, else as it stands), and the list position end 1 takes after that (-1: none); the box
+// plate-taking setting whose seam a box takes (the six- or five-face box's, the BL boxes' first or
+// second; none for a shape that takes the job's seam).
 struct Spec_Preset {
-  enum class Joints : uint8_t { By_Band, First, Chamber };
-  enum class Box_Seam : uint8_t { None, Six, Five, BL1, BL2 };
   int8_t thickness_legs = 1;
-  Joints joints = Joints::By_Band;
+  uint8_t joints_by_band = 0b1111;
+  uint8_t joints_first = 0;
   int8_t end1_joint = -1;
-  Box_Seam box_seam = Box_Seam::None;
+  const int16_t* box_seam = nullptr;
   // A sleeve: the plate material is the list's sixth, whatever the job's.
   bool sleeve_material = false;
   // The BP seam's question for a short second length names the length L2 (the inner seam's message with

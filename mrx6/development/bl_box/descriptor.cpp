@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
@@ -56,7 +57,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL1}},
+     .spec_preset = {.box_seam = &ItaToriBL_Haze[0]}},
     {.name = "BL6面ﾎﾞｯｸｽ",
      .check = "NumSet_BLBox",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
@@ -86,7 +87,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box},
      .area_coefficient = {11, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL2}},
+     .spec_preset = {.box_seam = &ItaToriBL_Haze[1]}},
     {.name = "BL6面ﾎﾞｯｸｽ分割",
      .check = "NumSet_BLBox_Bun",
      .joined_as_duct = true,
@@ -117,7 +118,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .link_ends = Link_All(Link_Ends::TFD_FG),
      .first_end_list = First_End_List::TFD_FG,
      .area_coefficient = {11, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL2},
+     .spec_preset = {.box_seam = &ItaToriBL_Haze[1]},
      .division = {.own_count = true}},
     {.name = "BL5面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_BLBox_Kaikou",

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/development/box/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
@@ -53,7 +54,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {9, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Six},
+     .spec_preset = {.box_seam = &ItaTori6Men_Haze},
      .takeoff_rule = Takeoff_Rule::Box},
     {.name = "5面ﾎﾞｯｸｽ",
      .check = "NumSet_Box",
@@ -84,7 +85,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Five},
+     .spec_preset = {.box_seam = &ItaTori5Men_Haze},
      .takeoff_rule = Takeoff_Rule::Box},
     {.name = "6面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_Box_Kaikou",

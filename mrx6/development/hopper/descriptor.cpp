@@ -96,7 +96,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mrx4_rows = mrx4::kPaddle_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .area_coefficient = {3, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
+     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010}},
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
@@ -230,7 +230,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mrx4_rows = mrx4::kGarari_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .area_coefficient = {3, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::Chamber},
+     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010},
      .tenchi_held_for_end2 = true},
 };
 

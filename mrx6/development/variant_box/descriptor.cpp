@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/variant_box/opening_faces.h"
@@ -99,7 +100,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sheet_rule = {.opening_face = &BL6_Separate_Sheet_Face},
      .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .copy = true},
      .no_rim_joints = true,
-     .spec_preset = {.end1_joint = 3, .box_seam = Spec_Preset::Box_Seam::Six}},
+     .spec_preset = {.end1_joint = 3, .box_seam = &ItaTori6Men_Haze}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
      .check = "NumSet_Garari_Box",
      .mirror = Mirror_By_Rule(Mirror_Faces::When::Garari_Box),
@@ -119,7 +120,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(-100, -400), .print = {-100, -300}},
      .sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
-     .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
+     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010}},
     {.name = "内共板面指定",
      .check = "NumSet_UtiTomoMen",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
