@@ -487,7 +487,6 @@ struct Division_Rows {
 // its kind button, it may start with the core offset (芯ﾌﾚ) and refill the elbow-direction list. The
 // default is the branch of no row of its own: the frames at their last places, none shown.
 struct Branch_Setup {
-  enum class Legs : uint8_t { As_They_Stand, Fixed, By_Direction, By_Direction_And_Elbow };
   int8_t muki_a = 4;
   int16_t muki_b = 400;
   int8_t erubo_a = 2;
@@ -498,7 +497,12 @@ struct Branch_Setup {
   bool muki_when_rising = false;
   bool show_erubo = false;
   bool show_haze2 = false;
-  Legs legs = Legs::As_They_Stand;
+  // The thickness legs' captions: always 左, 右 (the legs shown again on a change of direction); or
+  // swapped for 右 on a change of the direction, and also on a change of the elbow direction; else left
+  // as they stand.
+  bool legs_fixed = false;
+  bool legs_by_direction = false;
+  bool legs_by_elbow_direction = false;
   bool core_offset = false;
   bool elbow_list = false;
 };

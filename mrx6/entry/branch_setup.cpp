@@ -60,11 +60,10 @@ void Leg_Captions(Input_F_Form& f, bool swapped) {
 // where they follow it (on a change of the elbow direction only where the row says so too), always 左, 右
 // where they are fixed.
 void Leg_Labels(Input_F_Form& f, bool elbow_direction) {
-  using Legs = Branch_Setup::Legs;
-  const Legs legs = Branch_Row().legs;
-  if (legs == Legs::By_Direction_And_Elbow || (legs == Legs::By_Direction && !elbow_direction)) {
+  const Branch_Setup& row = Branch_Row();
+  if (row.legs_by_direction && (!elbow_direction || row.legs_by_elbow_direction)) {
     Leg_Captions(f, Muki_LR == "右");
-  } else if (legs == Legs::Fixed) {
+  } else if (row.legs_fixed) {
     Leg_Captions(f, false);
   }
 }
@@ -242,7 +241,7 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
     Syoki_Set();
     Mata2_M();
   }
-  if (rows.branch_setup.legs == Branch_Setup::Legs::Fixed) Show_Two_Legs(*this);
+  if (rows.branch_setup.legs_fixed) Show_Two_Legs(*this);
   Leg_Labels(*this, false);
   if (Muki_Lock == 0) NumSet_Call();
 }

@@ -25,10 +25,11 @@ constexpr Select_Row kThree_Way_Rows[] = {{{}, "Inp_Sanmata_51"}};
 namespace {
 
 // The entry form's set-up of the branches that show the direction frame alone, 3 frame widths and 500
-// twips from the sketch's right edge.
-constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, Branch_Setup::Legs legs) {
+// twips from the sketch's right edge, their legs' captions following the direction (and the elbow
+// direction).
+constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, bool legs_by_elbow_direction) {
   return {.muki_a = 3, .muki_b = 500, .erubo_a = 0, .fure_a = 0, .show_muki = true, .show_haze2 = inner_seam,
-          .legs = legs};
+          .legs_by_direction = true, .legs_by_elbow_direction = legs_by_elbow_direction};
 }
 
 constexpr Family_Shape kBranch_Shapes[] = {
@@ -44,7 +45,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .muki_when_rising = true,
                       .show_erubo = true,
                       .show_haze2 = true,
-                      .legs = Branch_Setup::Legs::Fixed,
+                      .legs_fixed = true,
                       .elbow_list = true},
      .joining_seam = Joining_Seam::Branch,
      .straight_group = 9,
@@ -76,7 +77,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .show_muki = true,
                       .show_erubo = true,
                       .show_haze2 = true,
-                      .legs = Branch_Setup::Legs::By_Direction_And_Elbow,
+                      .legs_by_direction = true,
+                      .legs_by_elbow_direction = true,
                       .core_offset = true,
                       .elbow_list = true},
      .joining_seam = Joining_Seam::Branch,
@@ -104,7 +106,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = Size_Remap::Branch_SS,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 L1 C1 C2 R1 R3 F3 F4 L2 C3 C4 R7 R8"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 36 37 24 16 17 18 19 20 21 22 23 41 42 43 44 45 46 47 48 35"},
-     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
+     .branch_setup = Direction_Frame_Only(false, false),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_S,
      .numbered_parts = true,
@@ -145,7 +147,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 Sita2 C3 C4 R3 R4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 30 49 50 0d 0d 0i"},
      .branch_setup = {.show_haze2 = true,
-                      .legs = Branch_Setup::Legs::Fixed},
+                      .legs_fixed = true},
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_KR,
      .numbered_parts = true,
@@ -167,7 +169,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = Size_Remap::Branch_KRS,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 F1 F2 L1 C3 C4 R5 R6"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d 31 32 33 34 35 36 37 23 38 43 44 45 46 0i"},
-     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction_And_Elbow),
+     .branch_setup = Direction_Frame_Only(true, true),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_S,
      .numbered_parts = true,
@@ -190,7 +192,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = Size_Remap::Branch_RC,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 F1 F2 L1 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50"},
-     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction),
+     .branch_setup = Direction_Frame_Only(true, false),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_C,
      .numbered_parts = true,
@@ -211,7 +213,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = Size_Remap::Branch_SC,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 L1 C1 C2 R1 R3 F3 F4 L2 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
-     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
+     .branch_setup = Direction_Frame_Only(false, false),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_C,
      .numbered_parts = true,
