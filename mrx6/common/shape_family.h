@@ -507,12 +507,6 @@ struct Branch_Setup {
   bool elbow_list = false;
 };
 
-// How the entry form's left/right option turns a shape's slope: not at all; the direction alone (the
-// drains); the sloped elbow's arrow frame of that side, its first arrow pressed; the standing sloped
-// elbow's arrow frame; the sloped angle elbows' arrows, code 2 or 6 by the side; the sloped S pipe's
-// first arrow.
-enum class Slope_Direction : uint8_t { None, Plain, Elbow, Elbow_Standing, Angle_Elbow, S_Pipe };
-
 // The connection ends the entry form sets up when a button that names the shape chooses it: their count
 // (Setu_Count) and the last slot of their joint names (Setu_Names, 0 to last), which the form keeps
 // apart from the count. A shape no button names by itself keeps those its family's button set.
@@ -583,8 +577,9 @@ struct Family_Shape {
   Opening_Rows openings{};
   // How the entry form sets it up as a two-way branch.
   Branch_Setup branch_setup{};
-  // How the entry form's left/right option turns its slope.
-  Slope_Direction slope_direction = Slope_Direction::None;
+  // How the entry form's left/right option turns its slope, given the side chosen: a function of the
+  // family's folder that shows and presses the family's slope arrows; none: the direction alone.
+  void (*slope_direction)(bool left) = nullptr;
   // An elbow's top/bottom frames stay when the direction changes.
   bool direction_keeps_tenchi = false;
   // The seams run along a bend: a seam kind takes its bent-seam class.
