@@ -242,14 +242,13 @@ struct Sheet_Sketch {
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
 // arguments its figure takes, as sketch arguments over the stored sizes by item-size slot
-// (mrx6/common/sketch_arguments.h), and what follows the figure: nothing; the split BL box's drawn
-// division count counts as laid out; the inner common plate's face frames and buttons show the stored
-// face flags. A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
+// (mrx6/common/sketch_arguments.h), and what follows the figure (the split BL box's drawn division count
+// counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
 // none, for a figure that reads the size block.
 struct Recalc_Row {
-  enum class After : uint8_t { None, BL6_Count, Face_Buttons };
   const char* arguments = nullptr;
-  After after = After::None;
+  // What follows the figure, a function of the family's folder; none: nothing.
+  void (*after)() = nullptr;
 };
 
 // What the item load restores for a shape besides its boxes, ends and options, from the stored item: the

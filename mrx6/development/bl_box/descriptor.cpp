@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
@@ -93,7 +94,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 C2 R1"},
-     .recalc = {.arguments = "", .after = Recalc_Row::After::BL6_Count},
+     .recalc = {.arguments = "", .after = &BL6_Split_Count_Laid_Out},
      .load = {.division_from_two = true},
      .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
      .plate_taking = Plate_Taking::BL6,

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
@@ -126,7 +127,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
      .size_correction = &Inner_Face_Correct,
      .size_slots = {.boxes = "W1 H1 L1"},
-     .recalc = {.arguments = "0 1 2 3 12", .after = Recalc_Row::After::Face_Buttons},
+     .recalc = {.arguments = "0 1 2 3 12", .after = &Inner_Common_Face_Buttons},
      .openings = {.faces = &Kaikou_Men_Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
