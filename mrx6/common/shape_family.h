@@ -286,11 +286,15 @@ struct Setting_Row {
   Round round = Round::Plain;
 };
 
-// What the entry form's division list does to the shape's other options: nothing; the horizontal
-// reinforcement frame shown only while the item is undivided (the hoppers), the reinforcement taken off
-// besides when it is divided (the variable elbows by radius, inner side and centre line); the division
-// angles' frame shown when the item is divided and has an outer radius (the elbow).
-enum class Division_Options : uint8_t { None, Reinforcement, Reinforcement_Off, Angles };
+// What the entry form's division list does to the shape's other options: the horizontal reinforcement
+// frame shown only while the item is undivided (the hoppers), the reinforcement taken off besides when it
+// is divided (the variable elbows by radius, inner side and centre line); the division angles' frame
+// shown when the item is divided and has an outer radius (the elbow); none of these for other shapes.
+struct Division_Options {
+  bool reinforcement_while_undivided = false;
+  bool reinforcement_off_when_divided = false;
+  bool angles = false;
+};
 
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
@@ -557,7 +561,7 @@ struct Family_Shape {
   // What the development settings row stores for the shape where its columns depend on the shape.
   Setting_Row setting_row{};
   // What the entry form's division list does to the shape's other options.
-  Division_Options division_options = Division_Options::None;
+  Division_Options division_options{};
   // End 1 of a fixture stub in the hand-over.
   Stub_End stub_end = Stub_End::Not_A_Stub;
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
