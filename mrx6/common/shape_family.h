@@ -279,11 +279,14 @@ struct Load_Rules {
 // standard plate-taking column, which the other round shapes leave to the square ducts' value. Loading
 // the row reads the T and Y pipes' seam margin back from the seam column it went to.
 struct Setting_Row {
-  enum class Box_Plates : uint8_t { None, Box, BL_Box };
-  enum class Round : uint8_t { Plain, Tee_Y, One_Stroke };
-  Box_Plates box_plates = Box_Plates::None;
+  // The plate-taking setting the box column stores (the boxes' or the BL boxes'); none: the column as
+  // it stands.
+  const int16_t* box_plates = nullptr;
   bool cap_plates = false;
-  Round round = Round::Plain;
+  // In round-duct entry: the T and Y pipes' seam margin in the seam column, read back from there; the
+  // one-stroke elbow's arc division in the standard plate-taking column.
+  bool round_tee_y = false;
+  bool round_one_stroke = false;
 };
 
 // What the entry form's division list does to the shape's other options: the horizontal reinforcement

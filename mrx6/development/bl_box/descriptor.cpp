@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"
@@ -37,7 +38,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .correction_values = Correction_Values::BL_Box,
      .size_slots = {.boxes = "W1 H1 L1 C1 R1"},
      .recalc = kBLBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
+     .setting_row = {.box_plates = &BLBox_Itadori},
      .plate_taking = Plate_Taking::BL5,
      .opening_shift = Opening_Shift::BL5,
      .openings = {.faces = &Kaikou_Men_BL5Box,
@@ -66,7 +67,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .correction_values = Correction_Values::BL_Box,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 R1"},
      .recalc = kBLBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
+     .setting_row = {.box_plates = &BLBox_Itadori},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::BL6,
      .openings = {.faces = &Kaikou_Men_BL6Box,
@@ -96,7 +97,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 C2 R1"},
      .recalc = {.arguments = "", .after = &BL6_Split_Count_Laid_Out},
      .load = {.division_from_two = true},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
+     .setting_row = {.box_plates = &BLBox_Itadori},
      .plate_taking = Plate_Taking::BL6,
      .opening_shift = Opening_Shift::None,
      .openings = {.faces = &Kaikou_Men_BL6SplitBox,

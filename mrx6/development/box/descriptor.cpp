@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/box/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
@@ -35,7 +36,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1"},
      .recalc = kBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = Plate_Taking::Box6,
      .opening_shift = Opening_Shift::Box6,
      .openings = {.faces = &Kaikou_Men_SixBox,
@@ -66,7 +67,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 S1 S2"},
      .recalc = kBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = Plate_Taking::Box5,
      .opening_shift = Opening_Shift::Box5,
      .openings = {.faces = &Kaikou_Men_FiveBox,
@@ -112,7 +113,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
      .recalc = {.arguments = ""},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.faces = &Kaikou_Men_HenkeiBoxT,

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
@@ -33,7 +34,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"},
      .recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = Plate_Taking::Deformed_Box_U,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.faces = &Kaikou_Men_HBoxU,
@@ -59,7 +60,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .correction_values = Correction_Values::Box,
      .size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"},
      .recalc = {.arguments = "0 1 8 9 31 32 12 16 17"},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = Plate_Taking::Deformed_Box,
      .opening_shift = Opening_Shift::Deformed_Box,
      .openings = {.faces = &Kaikou_Men_HBoxL,
@@ -85,7 +86,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 31 16 17 18 19"},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = Plate_Taking::Box6,
      .openings = {.faces = &Kaikou_Men_BL6Box,
                   .mark_shift = &Kaikou_Marks_BL_Box,
