@@ -521,9 +521,12 @@ struct Entry_Ends {
   int8_t last = 0;
 };
 
-// When registering an item keeps the end-plate split the entry form shows: never, on a register alone,
-// or on a register and on each of its copies.
-enum class Keep_End_Split : uint8_t { None, Register, Register_And_Copies };
+// When registering an item keeps the end-plate split the entry form shows: on a register, and on each of
+// its copies too; neither for most shapes.
+struct Keep_End_Split {
+  bool on_register = false;
+  bool on_copies = false;
+};
 
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
@@ -716,7 +719,7 @@ struct Family_Shape {
   bool tenchi_held_for_end2 = false;
   // Registering the item keeps the end-plate split the entry form shows: on a register and on its copies
   // (the elbow), or on a register alone (the inner taper elbow).
-  Keep_End_Split keep_end_split = Keep_End_Split::None;
+  Keep_End_Split keep_end_split{};
   // The item's standard length is stored by its id among the standard plate sizes (the standard straight
   // duct); any other item stores none.
   bool standard_length_id = false;
