@@ -97,7 +97,10 @@ struct Size_Slot_Row {
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
-enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
+struct Stub_End {
+  bool own_joint = false;
+  bool inner_bend = false;
+};
 
 // How the classification takes the plates of an item from the shop's plate-taking settings: a straight
 // duct by its size and wrap, the six- and five-face boxes by their perimeter, the square-to-round piece
@@ -569,7 +572,7 @@ struct Family_Shape {
   // What the entry form's division list does to the shape's other options.
   Division_Options division_options{};
   // End 1 of a fixture stub in the hand-over.
-  Stub_End stub_end = Stub_End::Not_A_Stub;
+  Stub_End stub_end{};
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
   bool ears_one = false;
   // The classification's plate taking.
