@@ -336,7 +336,10 @@ enum class First_End_List : uint8_t { None, TFD_FG, Up_To_Out_Bend, Up_To_Out_Be
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
 // round plate by its R1 alone.
-enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
+struct Nest_Listing {
+  bool standard_length = false;
+  bool round = false;
+};
 
 // How the take-off file for the estimating program takes a square item beyond its converted name: the six-
 // and five-face boxes also give their area (and plasma area) as box area; the round short pipe is a nipple
@@ -697,7 +700,7 @@ struct Family_Shape {
   // How applying the job's specification presets it on the entry form.
   Spec_Preset spec_preset{};
   // How the hand-over's item list shows it.
-  Nest_Listing nest_listing = Nest_Listing::Plain;
+  Nest_Listing nest_listing{};
   // The take-off file's rule.
   Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
   // Loading a stored item of the shape switches the entry form to round input (the round palette's shapes).

@@ -133,7 +133,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
      .mrx4_rows = mrx4::kRound_Plate_Rows,
-     .nest_listing = Nest_Listing::Round},
+     .nest_listing = {.round = true}},
     {.name = "切板_角角",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),

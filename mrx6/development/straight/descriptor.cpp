@@ -80,7 +80,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .first_end_list = First_End_List::TFD_FG,
-     .nest_listing = Nest_Listing::Standard_Length,
+     .nest_listing = {.standard_length = true},
      .division = {.standard_length = true},
      .standard_length_id = true,
      .one_size_consumables = true},
