@@ -344,7 +344,10 @@ struct Nest_Listing {
 // How the take-off file for the estimating program takes a square item beyond its converted name: the six-
 // and five-face boxes also give their area (and plasma area) as box area; the round short pipe is a nipple
 // up to 1.2t and a straight pipe by its length above.
-enum class Takeoff_Rule : uint8_t { Plain, Box, Round_Short };
+struct Takeoff_Rule {
+  bool box_area = false;
+  bool round_short = false;
+};
 
 // The development window's main option frame for a shape: the common frame (without the joint-cut
 // frame, or with the end-plate division while no plate taking is set, as on a straight duct), none at all,
@@ -702,7 +705,7 @@ struct Family_Shape {
   // How the hand-over's item list shows it.
   Nest_Listing nest_listing{};
   // The take-off file's rule.
-  Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
+  Takeoff_Rule takeoff_rule{};
   // Loading a stored item of the shape switches the entry form to round input (the round palette's shapes).
   bool round_entry = false;
   // The 3D view shows the triangle mesh the shape's development writes: 3D描画 develops the item first.

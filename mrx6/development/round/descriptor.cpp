@@ -120,7 +120,7 @@ constexpr Family_Shape kRound_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round},
      .sketch_origin = {.entry = Entry_At(0, -600), .print = {-300, 0}},
      .sheet_sketch = {.procedure = "Byouga_MaruTankan", .arguments = "0 12 13 38 31 32"},
-     .takeoff_rule = Takeoff_Rule::Round_Short,
+     .takeoff_rule = {.round_short = true},
      .round_entry = true},
     {.name = "丸Y管",
      .check = "NumSet_MaruYKan",
