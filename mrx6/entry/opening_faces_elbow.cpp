@@ -503,17 +503,17 @@ void Kaikou_Men_Erubo() {
   elbow_faces::Current_Kind = elbow_faces::Kind::Erubo;
   elbow_faces::Elbow(Kaikou_Men_EruboFlatA, Kaikou_Men_EruboFlatB);
 }
-void Kaikou_Men_EruTeperIn() {
-  elbow_faces::Current_Kind = elbow_faces::Kind::Inner_Taper;
-  elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
+namespace elbow_faces {
+
+void Taper_Elbow(Kind kind) {
+  Current_Kind = kind;
+  Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
 }
-void Kaikou_Men_EruTeperOut() {
-  elbow_faces::Current_Kind = elbow_faces::Kind::Outer_Taper;
-  elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
-}
-void Kaikou_Men_EruTeperBoth() {
-  elbow_faces::Current_Kind = elbow_faces::Kind::Both_Taper;
-  elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
-}
+
+}  // namespace elbow_faces
+
+void Kaikou_Men_EruTeperIn() { elbow_faces::Taper_Elbow(elbow_faces::Kind::Inner_Taper); }
+void Kaikou_Men_EruTeperOut() { elbow_faces::Taper_Elbow(elbow_faces::Kind::Outer_Taper); }
+void Kaikou_Men_EruTeperBoth() { elbow_faces::Taper_Elbow(elbow_faces::Kind::Both_Taper); }
 
 }  // namespace mrx6
