@@ -119,8 +119,8 @@ enum class Opening_Shift : uint8_t { By_Faces, Straight_Duct, Chamber, Plate, Ro
 constexpr uint8_t Opening_Faces_Upto(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
 constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
 // What the opening forms offer for a shape, and how the opening sketch draws its faces. The functions are
-// its family's (mrx6/development/<stem>/opening_faces.h) or the sketch's faces that several families
-// draw (mrx6/entry/opening_faces.h).
+// its family's (mrx6/development/<stem>/opening_faces.h) or the opening sketch's face layouts and the
+// steps several families share (mrx6/entry/opening_faces.h).
 struct Opening_Rows {
   // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
   // sketch draws no face for the shape.
