@@ -1,7 +1,7 @@
 // The face layouts of the opening sketch: the face a shape's descriptor names drawn, the labels of the
 // bordering faces, the printed position of an opening, and the faces of the straight ducts, the chamber,
 // the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other shapes' faces
-// stand in opening_faces_*.cpp.
+// stand in opening_faces_*.cpp and in the families' folders (the paddles' and hoppers', the deformed boxes').
 //
 // Every face is drawn with its drawing origin at the figure origin, outlines in pen 2, sizes as dimension
 // lines whose entry box shows the item's value on screen, and ends with the face state the marks and
@@ -451,6 +451,10 @@ void Kaikou_Men_HenkeiBoxT() {
     T_Side(Kaikou_Men_Index);
   }
 }
+
+Kaikou_Edge Hago_EdgeL{}, Hago_EdgeR{};
+Kaikou_Edge Hop_EdgeL{}, Hop_EdgeR{};
+double Kaikou_EdgeXMin = 0, Kaikou_EdgeXMax = 0;
 
 bool Kaikou_Printing() { return Printing(); }
 int16_t Kaikou_Box(int sym) { return Box_Of(sym); }

@@ -69,10 +69,6 @@ extern Kaikou_Edge Hop_EdgeL, Hop_EdgeR;
 // Of the last side plate (face 3 or 4) drawn: the leftmost x of the left edge, the rightmost of the right.
 extern double Kaikou_EdgeXMin, Kaikou_EdgeXMax;
 
-void Kaikou_Men_Hagoita();
-void Kaikou_Men_Hopper();
-void Kaikou_Men_HopperR();
-
 // ---- Variant short pipe, elbows and taper elbows.
 
 void Kaikou_Men_HenkeiTankan();
@@ -116,11 +112,6 @@ void Kaikou_Men_KiriItaChamfered();
 void Kaikou_Men_KiriItaRounded();
 void Kaikou_Men_HanenHagoita();
 void Kaikou_Men_KataRHagoita();
-
-// ---- The U- and L-shaped deformed boxes: faces 1-7 and 1-6.
-
-void Kaikou_Men_HBoxU();
-void Kaikou_Men_HBoxL();
 
 void Reset_Opening_Faces_State();
 

@@ -1,9 +1,15 @@
-// The paddle's, the louvre chamber's and the radiused hopper's faces on the opening sketch, beyond the
-// faces the opening sketch draws (mrx6/entry/opening_faces.h).
+// The paddle's, the hopper's, the louvre chamber's and the radiused hopper's faces on the opening sketch
+// (the descriptor's openings).
 #pragma once
 #include <cstdint>
 
 namespace mrx6 {
+
+// The faces of the paddle, the hopper and the radiused hopper (paddle_faces.cpp), on the edge tables
+// of mrx6/entry/opening_faces.h.
+void Kaikou_Men_Hagoita();
+void Kaikou_Men_Hopper();
+void Kaikou_Men_HopperR();
 
 // The paddle's printed opening position. Its openings are measured from the joint end 20 below the drawn
 // plate, so the Y lines start there; on a side plate (faces 3 and 4) X runs across its top, from the edge

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mrx6/common/figure_state.h"
+#include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/sketch/figure_dimlines.h"
