@@ -1,7 +1,8 @@
 // The face layouts of the opening sketch: the face a shape's descriptor names drawn, the labels of the
 // bordering faces, the printed position of an opening, and the faces of the straight ducts, the chamber,
 // the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other shapes' faces
-// stand in opening_faces_*.cpp and in the families' folders (the paddles' and hoppers', the deformed boxes').
+// stand in opening_faces_*.cpp and in the families' folders (the paddles' and hoppers', the deformed boxes',
+// the elbows', the variant short pipe's).
 //
 // Every face is drawn with its drawing origin at the figure origin, outlines in pen 2, sizes as dimension
 // lines whose entry box shows the item's value on screen, and ends with the face state the marks and
@@ -455,12 +456,20 @@ void Kaikou_Men_HenkeiBoxT() {
 Kaikou_Edge Hago_EdgeL{}, Hago_EdgeR{};
 Kaikou_Edge Hop_EdgeL{}, Hop_EdgeR{};
 double Kaikou_EdgeXMin = 0, Kaikou_EdgeXMax = 0;
+Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
 
 bool Kaikou_Printing() { return Printing(); }
 int16_t Kaikou_Box(int sym) { return Box_Of(sym); }
 void Kaikou_ShowValue(int16_t box, double value) { Show_Value(box, value); }
 void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value) {
   Dim(box, x1, y1, x2, y2, angle, offset, value);
+}
+void Kaikou_Symbol_Dim(int sym, vb::Point2 a, vb::Point2 b, double angle, double offset, double value) {
+  Dim(Box_Of(sym), a.x, a.y, b.x, b.y, angle, offset, value);
+}
+void Kaikou_Outline(vb::Point2 a, vb::Point2 b) { Pic_Line(a.x, a.y, b.x, b.y, Outline); }
+void Kaikou_Screen_Label(double x, double y, const char* text) {
+  if (!Printing()) Pic_TextCenter(x, y, text);
 }
 
 void Kaikou_Men_Set(int16_t) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "mrx6/common/shape_family.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
@@ -21,6 +22,12 @@ int16_t Kaikou_Box(int sym);
 void Kaikou_ShowValue(int16_t box, double value);
 // One size: the dimension line of box `box` (layout 0) and, on screen, the value in the box.
 void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value);
+// The same for the entry box of dimension symbol `sym`, from a to b.
+void Kaikou_Symbol_Dim(int sym, vb::Point2 a, vb::Point2 b, double angle, double offset, double value);
+// An outline edge from a to b in pen 2.
+void Kaikou_Outline(vb::Point2 a, vb::Point2 b);
+// A neighbour's text centred at (x, y), on screen only.
+void Kaikou_Screen_Label(double x, double y, const char* text);
 
 // ---- The printed position of an opening and where its mark stands, the steps several families share.
 
@@ -71,7 +78,6 @@ extern double Kaikou_EdgeXMin, Kaikou_EdgeXMax;
 
 // ---- Variant short pipe, elbows and taper elbows.
 
-void Kaikou_Men_HenkeiTankan();
 
 // The plate lengths of an elbow, worked out before its face is drawn: the flat plates' set (20 of joint
 // allowance at each end) and the wrap plates' set (the ends' flange margins). A value the shape does not
@@ -84,16 +90,6 @@ struct Kaikou_Erubo_Lengths {
 };
 extern Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
 
-// Faces of the elbow and the taper elbows: the plate lengths, then the face; faces 1 and 2 are the flat
-// plates, drawn by layout A (end 2 left of leg 1) or B (its mirror) by the elbow's direction.
-void Kaikou_Men_Erubo();
-void Kaikou_Men_EruTeperIn();
-void Kaikou_Men_EruTeperOut();
-void Kaikou_Men_EruTeperBoth();
-void Kaikou_Men_EruboFlatA();
-void Kaikou_Men_EruboFlatB();
-void Kaikou_Men_EruTeperFlatA();
-void Kaikou_Men_EruTeperFlatB();
 
 // ---- Louvre chambers and boxes.
 

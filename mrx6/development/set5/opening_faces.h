@@ -4,6 +4,9 @@
 
 namespace mrx6 {
 
+// The variant short pipe's faces 1-4 (deformed_duct_faces.cpp).
+void Kaikou_Men_HenkeiTankan();
+
 // The sloped box's top (face 5) when it has a length L1.
 uint8_t Sloped_Box_More_Faces();
 // The rounded paddles' printed opening position: X 300 below the bottom edge; on the one-round paddle's
