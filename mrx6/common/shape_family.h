@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mrx6/common/mrx4_select.h"
 #include "mrx6/common/size_correction.h"
@@ -77,7 +78,10 @@ struct Size_Slot_Row {
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
 // inner ﾋｮｯﾄｺ; an item that is no stub keeps the joint of its first end.
-enum class Stub_End : uint8_t { Not_A_Stub, Own_Joint, Inner_Bend };
+struct Stub_End {
+  bool own_joint = false;
+  bool inner_bend = false;
+};
 
 struct Size_View;
 // How the classification lays a shape's plates on the shop's sheets, by the entered sizes (a function of
@@ -89,42 +93,47 @@ using Plate_Taking_Fn = void (*)(const Size_View& entered);
 // W and H faces' corrections.
 using Opening_Shift_Fn = void (*)(double& x, double& y, int16_t face);
 
-// How the opening sketch lays out a shape's faces and prints an opening's position on them: the straight
-// ducts' four plates (the standard length's with its length in box 2, the length being none of its size
-// boxes), the chamber's (its end plates by their joints), the louvre chamber and its box type, the closing
-// plates (共板 or FG, flat or sloped), the paddle, the hopper, the deformed short duct, the elbow, the inner-,
-// outer- and both-taper elbows, the square and round cut plates, the six-face, sloped and five-face boxes,
-// the BL boxes (the six-face one whose division the entry form's list chooses, the divided one with its
-// pieces marked, the separated one), the deformed L, T and U boxes, the cut plates with notched, chamfered
-// or rounded corners, the radiused hopper, the one-round and half-round paddles, the box-type silencer
-// elbow; None for a shape whose faces the sketch does not draw.
-enum class Opening_Layout : uint8_t { None, Straight, Standard_Length, Chamber, Louvre, Louvre_Box, Closing_TFD,
-                                      Closing_FG, Sloped_Closing_TFD, Sloped_Closing_FG, Paddle, Hopper,
-                                      Deformed_Short, Elbow, Inner_Taper_Elbow, Outer_Taper_Elbow,
-                                      Both_Taper_Elbow, Cut_Square, Cut_Round, Box6, Sloped_Box, Box5, BL5, BL6,
-                                      BL6_Split, BL6_Separate, Box_L, Box_T, Box_U, Cut_Notched, Cut_Chamfered,
-                                      Cut_Rounded, Hopper_R, One_R_Paddle, Half_Round_Paddle, Silencer_Box };
-// The rule by which the current item adds face buttons to those a shape always offers on the opening
-// forms: none; the chamber's blanked ends (faces 5 and 6); the sloped box's top face 5 when it has one; the
-// louvre chamber's top and bottom where they have no deflection (2, 3); its box type's by its slots (2, 3,
-// 4); the paddle's sides (3-5); the elbow's bottom (5) when end 2 is closed by wrapping, which its face
-// list counts too.
-enum class Opening_Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle, Closed_End2 };
 constexpr uint8_t Opening_Faces_Upto(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
 constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
-// What the opening forms offer for a shape: the layout of its faces on the sketch; the face buttons it
-// always offers (bit i for button i + 1) and the rule that adds others; the number of faces its face list
-// offers (none: no list); whether only the form with base points takes its openings (the older form offers
-// it no face and no picture); the picture of its faces, a file of the bmp folder, or the number of the
-// drawn picture KeiPic the form with base points shows instead (-1: none).
+// What the opening forms offer for a shape, and how the opening sketch draws its faces. The functions are
+// its family's (mrx6/development/<stem>/opening_faces.h) or the opening sketch's face layouts and the
+// steps several families share (mrx6/entry/opening_faces.h).
 struct Opening_Rows {
-  Opening_Layout layout = Opening_Layout::None;
+  // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
+  // sketch draws no face for the shape.
+  void (*faces)() = nullptr;
+  // Sets where an opening's mark stands on the face drawn (Kaikou_Mark_DX, Kaikou_Mark_DY); none: at the
+  // face's drawing origin.
+  void (*mark_shift)() = nullptr;
+  // Draws an opening's printed position from its scaled X, Y, far X and top Y; none: X and the rest of X
+  // along the bottom edge, Y and the rest of Y up the far side from the opening origin.
+  void (*print_dims)(double x, double y, double xr, double yt) = nullptr;
+  // The face buttons it always offers (bit i for button i + 1).
   uint8_t buttons = 0;
-  Opening_Face_Rule rule = Opening_Face_Rule::None;
+  // The face buttons the current item adds to those (the chamber's blanked ends, a louvre's faces without
+  // deflection ...); none: no others.
+  uint8_t (*more_faces)() = nullptr;
+  // The number of faces its face list offers (none: no list); the list counts one more when the item
+  // adds a face and `listed_more_faces` (the elbow's bottom, closed by wrapping).
   int8_t listed_faces = 0;
+  bool listed_more_faces = false;
+  // Only the form with base points takes its openings (the older form offers it no face and no picture).
   bool base_points_form_only = false;
+  // The picture of its faces, a file of the bmp folder, or the number of the drawn picture KeiPic the form
+  // with base points shows instead (-1: none).
   const char* picture = nullptr;
   int8_t drawn_picture = -1;
+  // The sketch's top shift (the paddle's faces stand 20 lower, on their seam).
+  int8_t top_shift = 0;
+  // The faces read the division count the entry form's division list chooses (the BL boxes).
+  bool division_from_list = false;
+  // The note the opening form shows under its faces; none: the form's own.
+  const char* note = nullptr;
+  // On the form with base points, an opening measured from a top corner or the centre keeps clear of the
+  // seam below whatever its lower edge (the paddle).
+  bool corner_openings_clear_seam = false;
+  // Run when an opening form opens on the item, after its first face (the paddle's FG seam heights).
+  void (*on_open)() = nullptr;
 };
 
 // Which take-off seam allowance a round fitting's branch seam takes, of the T row's and the Y row's (a
@@ -179,23 +188,17 @@ enum class Side_Ribs : uint8_t { None, S_Pipe, Computed };
 // allowance extends; None for a shape that is no branch, whose bottom edges are its connection ends.
 enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Three_Way };
 
-// What a printed single-item sheet adds to the shape's name and sizes: the short pipe's title names its
-// plate taking; the standard length's title gives its length, its opening sheet draws the face at that
-// length, and the sheets printed without standard lengths leave it off; the chamber's opening is measured 40 beyond a 共板 end face; the closing plate's opening mark and
-// origin stand 40 in from the plate's edge; the paddle's stand above its seam by L1-S2; the BL boxes' face
-// 1 mark stands H2 up, and on the six-face BL box the origin too.
-enum class Sheet_Rule : uint8_t { Plain, Short_Pipe, Standard_Length, Chamber, Closing_Plate, Hagoita, BL_Box,
-                                  BL6_Box };
-
-// How the redraw of a printed single-item sheet prepares the stored sizes before it calls the figure: not
-// at all; the size block copied from them first, for the figures that read it (the cross pipes also take
-// their body length by value from it, the corner cut plates their corner radius and last cut besides);
-// fixed proportions written into the size block (the T-shaped deformed box); the arm lengths of ２又_KR-KR, or the middle arm
-// of ３又, capped by W1 at a right angle; L1 capped by the size the sketch before left (U字管); a short
-// straight piece drawn at least 200 long; the hopper widened when small and its length rescaled into bands;
-// the fixture pipes' fixed proportions from the comparisons of their sizes.
-enum class Sketch_Prep : uint8_t { None, Copy, Copy_Cross, Copy_Corner_Plate, T_Box, Branch_Caps_A, Branch_Caps_B,
-                                   U_Pipe_Cap, Straight, Hopper, Fixture, Offset_Fixture };
+// What a printed single-item sheet adds to the shape's name and sizes: the title names its plate taking
+// (the short pipe); the title gives its standard length, and the sheets printed without standard lengths
+// leave it off; where its opening sheet's marks and opening origin stand on the face drawn.
+struct Sheet_Rule {
+  bool title_plates = false;
+  bool standard_length = false;
+  // Sets the opening marks' shift (Kaikou_Mark_DX, _DY) and the opening origin (Kaikou_Org_X, _Y) on face
+  // `face` (1-based) of the printed opening sheet, whose ends have the joints given: a function of the
+  // family's folder; none: both at the face's drawing origin.
+  void (*opening_face)(int16_t face, std::string_view joint1, std::string_view joint2) = nullptr;
+};
 
 // The sketch a printed single-item sheet redraws for a stored item: the figure procedure(s) the shape's
 // registration stands for, the arguments in the figure's parameter order ("N" the item-size slot N, "0d" a
@@ -207,37 +210,45 @@ struct Sheet_Sketch {
   const char* procedure = nullptr;
   const char* arguments = "";
   bool first_pass = false;
-  Sketch_Prep prep = Sketch_Prep::None;
+  // The stored sizes are copied into the size block first (Input_Size_FromPrint), for the figures that
+  // read it.
+  bool copy = false;
+  // Prepares the stored sizes (Print_Size) or the size block before the figure is called, given the size
+  // the sketch before this one left (Scale_BaseSize): a function of the family's folder, e.g. the U pipe's
+  // cap of L1; none: nothing.
+  void (*prep)(double base_size) = nullptr;
+  // The figure's arguments as the family works them out from the stored sizes (the fixture pipes' fixed
+  // proportions, the cross pipes' body length); none: `arguments`.
+  std::vector<double> (*own_arguments)() = nullptr;
 };
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
 // arguments its figure takes, as sketch arguments over the stored sizes by item-size slot
-// (mrx6/common/sketch_arguments.h), and what follows the figure: nothing; the split BL box's drawn
-// division count counts as laid out; the inner common plate's face frames and buttons show the stored
-// face flags. A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
+// (mrx6/common/sketch_arguments.h), and what follows the figure (the split BL box's drawn division count
+// counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
 // none, for a figure that reads the size block.
 struct Recalc_Row {
-  enum class After : uint8_t { None, BL6_Count, Face_Buttons };
   const char* arguments = nullptr;
-  After after = After::None;
+  // What follows the figure, a function of the family's folder; none: nothing.
+  void (*after)() = nullptr;
 };
 
 // What the item load restores for a shape besides its boxes, ends and options, from the stored item: the
 // standard length's list text and box (the standard straight duct); the division list counted from two
 // parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
-// elbow, checked again; the slope direction by the flat sloped elbow's buttons of its hand or by the
-// standing one's, else by the common buttons; the hopper's split buttons pressed (top and bottom, the
-// ends, or both); the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
+// elbow, checked again; the slope direction by the family's buttons, else by the common buttons; the
+// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
 // from end 1's (the louvre chamber), or that of the third end of a fork turned to the right, not lying.
 struct Load_Rules {
-  enum class Incline : uint8_t { Plain, Elbow_By_Hand, Elbow_Standing };
-  enum class Hopper_Split : uint8_t { None, Top_Bottom, Ends, Both };
   enum class Offsets : uint8_t { None, End2_From_End1, Fork_Right };
   bool standard_length = false;
   bool division_from_two = false;
   bool silencer_linings = false;
-  Incline incline = Incline::Plain;
-  Hopper_Split hopper_split = Hopper_Split::None;
+  // Restores the stored slope direction code by the family's buttons (the sloped elbows'), a function of
+  // its folder; none: by the common buttons.
+  void (*incline)(int16_t code) = nullptr;
+  // Presses the family's split buttons (the hopper's); none: nothing.
+  void (*split)() = nullptr;
   bool end_plate_split = false;
   Offsets offsets = Offsets::None;
 };
@@ -250,18 +261,25 @@ struct Load_Rules {
 // standard plate-taking column, which the other round shapes leave to the square ducts' value. Loading
 // the row reads the T and Y pipes' seam margin back from the seam column it went to.
 struct Setting_Row {
-  enum class Box_Plates : uint8_t { None, Box, BL_Box };
-  enum class Round : uint8_t { Plain, Tee_Y, One_Stroke };
-  Box_Plates box_plates = Box_Plates::None;
+  // The plate-taking setting the box column stores (the boxes' or the BL boxes'); none: the column as
+  // it stands.
+  const int16_t* box_plates = nullptr;
   bool cap_plates = false;
-  Round round = Round::Plain;
+  // In round-duct entry: the T and Y pipes' seam margin in the seam column, read back from there; the
+  // one-stroke elbow's arc division in the standard plate-taking column.
+  bool round_tee_y = false;
+  bool round_one_stroke = false;
 };
 
-// What the entry form's division list does to the shape's other options: nothing; the horizontal
-// reinforcement frame shown only while the item is undivided (the hoppers), the reinforcement taken off
-// besides when it is divided (the variable elbows by radius, inner side and centre line); the division
-// angles' frame shown when the item is divided and has an outer radius (the elbow).
-enum class Division_Options : uint8_t { None, Reinforcement, Reinforcement_Off, Angles };
+// What the entry form's division list does to the shape's other options: the horizontal reinforcement
+// frame shown only while the item is undivided (the hoppers), the reinforcement taken off besides when it
+// is divided (the variable elbows by radius, inner side and centre line); the division angles' frame
+// shown when the item is divided and has an outer radius (the elbow); none of these for other shapes.
+struct Division_Options {
+  bool reinforcement_while_undivided = false;
+  bool reinforcement_off_when_divided = false;
+  bool angles = false;
+};
 
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
@@ -272,17 +290,16 @@ constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
 
 // How applying the job's specification presets the shape on the entry form: the legs whose plate
 // thickness follows their maximum sizes (0: a sleeve, the list's seventh thickness); how its ends' joint
-// methods are chosen (each by the thickness band of its size; each its list's first entry; end 1 by band,
-// end 2 its first entry and ends 3 and 4 as they are), and the list position end 1 takes after that (-1:
-// none); the seam the box plate-taking settings give a box (the six- or five-face box's, the BL boxes'
-// first or second; none for a shape that takes the job's seam).
+// methods are chosen (bit e for end e + 1: by the thickness band of its size, else its list's first
+// entry, else as it stands), and the list position end 1 takes after that (-1: none); the box
+// plate-taking setting whose seam a box takes (the six- or five-face box's, the BL boxes' first or
+// second; none for a shape that takes the job's seam).
 struct Spec_Preset {
-  enum class Joints : uint8_t { By_Band, First, Chamber };
-  enum class Box_Seam : uint8_t { None, Six, Five, BL1, BL2 };
   int8_t thickness_legs = 1;
-  Joints joints = Joints::By_Band;
+  uint8_t joints_by_band = 0b1111;
+  uint8_t joints_first = 0;
   int8_t end1_joint = -1;
-  Box_Seam box_seam = Box_Seam::None;
+  const int16_t* box_seam = nullptr;
   // A sleeve: the plate material is the list's sixth, whatever the job's.
   bool sleeve_material = false;
   // The BP seam's question for a short second length names the length L2 (the inner seam's message with
@@ -298,12 +315,18 @@ enum class First_End_List : uint8_t { None, TFD_FG, Up_To_Out_Bend, Up_To_Out_Be
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
 // round plate by its R1 alone.
-enum class Nest_Listing : uint8_t { Plain, Standard_Length, Round };
+struct Nest_Listing {
+  bool standard_length = false;
+  bool round = false;
+};
 
 // How the take-off file for the estimating program takes a square item beyond its converted name: the six-
 // and five-face boxes also give their area (and plasma area) as box area; the round short pipe is a nipple
 // up to 1.2t and a straight pipe by its length above.
-enum class Takeoff_Rule : uint8_t { Plain, Box, Round_Short };
+struct Takeoff_Rule {
+  bool box_area = false;
+  bool round_short = false;
+};
 
 // The development window's main option frame for a shape: the common frame (without the joint-cut
 // frame, or with the end-plate division while no plate taking is set, as on a straight duct), none at all,
@@ -419,19 +442,23 @@ struct Opening_Entry {
   bool chosen_faces = false;
 };
 
-// What the entry form's division defaults do for a shape. By bend: the first division's count from the
-// bend length when the item is larger than the job's long side, none; the elbow's (one piece unless
-// W1 = W2, at most two when its outer radius is 0); a taper elbow's (likewise, always at most two).
-// Split: the shape is made of pieces joined by inner joints, the division joint kind taken from end 1,
-// the count the shape's: the elbow (its count as worked out), the S pipe in two or three, the divided
-// wrap in three. The S pipe's and the wrap's splits are neither developed nor measured on the entry
-// form; the inner joints of the S pipe in three and of the wrap take their steel sizes from the legs
-// they join, any other shape's inner joint from the mean width.
+// What the entry form's division defaults do for a shape: the first division's count by the bend length,
+// the pieces of a shape made of pieces joined by inner joints, and the rows below.
 struct Division_Rows {
-  enum class By_Bend : uint8_t { None, Elbow, Taper_Elbow };
-  enum class Split : uint8_t { None, Elbow, S_Pipe2, S_Pipe3, Wrap3 };
-  By_Bend by_bend = By_Bend::None;
-  Split split = Split::None;
+  // The first division's count from the bend length when the item is larger than the job's long side, a
+  // function of the family's folder given the count worked out (one piece per bend length, one when W1
+  // and W2 differ) that returns the shape's (the elbows cap it at two); none: no count by the bend.
+  int16_t (*by_bend)(int16_t count) = nullptr;
+  // The shape is made of pieces joined by inner joints, the division joint kind taken from end 1 (the
+  // elbow, the S pipe in two or three, the divided wrap in three).
+  bool split = false;
+  // The number of its pieces; 0: the count as worked out (the elbow).
+  int8_t split_pieces = 0;
+  // Its pieces are neither developed nor measured on the entry form (the S pipe's and the wrap's).
+  bool split_undeveloped = false;
+  // The steel sizes the inner joints take, the first's and, in three pieces, the second's, from the legs
+  // they join; none: the first from the mean width.
+  std::array<double, 2> (*inner_joint_sizes)() = nullptr;
   // The first division's list shows the worked-out count.
   bool count_shown = false;
   // The division count is the shape's own (the divided six-face BL box): the defaults neither reset it
@@ -451,7 +478,6 @@ struct Division_Rows {
 // its kind button, it may start with the core offset (芯ﾌﾚ) and refill the elbow-direction list. The
 // default is the branch of no row of its own: the frames at their last places, none shown.
 struct Branch_Setup {
-  enum class Legs : uint8_t { As_They_Stand, Fixed, By_Direction, By_Direction_And_Elbow };
   int8_t muki_a = 4;
   int16_t muki_b = 400;
   int8_t erubo_a = 2;
@@ -462,16 +488,15 @@ struct Branch_Setup {
   bool muki_when_rising = false;
   bool show_erubo = false;
   bool show_haze2 = false;
-  Legs legs = Legs::As_They_Stand;
+  // The thickness legs' captions: always 左, 右 (the legs shown again on a change of direction); or
+  // swapped for 右 on a change of the direction, and also on a change of the elbow direction; else left
+  // as they stand.
+  bool legs_fixed = false;
+  bool legs_by_direction = false;
+  bool legs_by_elbow_direction = false;
   bool core_offset = false;
   bool elbow_list = false;
 };
-
-// How the entry form's left/right option turns a shape's slope: not at all; the direction alone (the
-// drains); the sloped elbow's arrow frame of that side, its first arrow pressed; the standing sloped
-// elbow's arrow frame; the sloped angle elbows' arrows, code 2 or 6 by the side; the sloped S pipe's
-// first arrow.
-enum class Slope_Direction : uint8_t { None, Plain, Elbow, Elbow_Standing, Angle_Elbow, S_Pipe };
 
 // The connection ends the entry form sets up when a button that names the shape chooses it: their count
 // (Setu_Count) and the last slot of their joint names (Setu_Names, 0 to last), which the form keeps
@@ -481,9 +506,12 @@ struct Entry_Ends {
   int8_t last = 0;
 };
 
-// When registering an item keeps the end-plate split the entry form shows: never, on a register alone,
-// or on a register and on each of its copies.
-enum class Keep_End_Split : uint8_t { None, Register, Register_And_Copies };
+// When registering an item keeps the end-plate split the entry form shows: on a register, and on each of
+// its copies too; neither for most shapes.
+struct Keep_End_Split {
+  bool on_register = false;
+  bool on_copies = false;
+};
 
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
@@ -525,9 +553,9 @@ struct Family_Shape {
   // What the development settings row stores for the shape where its columns depend on the shape.
   Setting_Row setting_row{};
   // What the entry form's division list does to the shape's other options.
-  Division_Options division_options = Division_Options::None;
+  Division_Options division_options{};
   // End 1 of a fixture stub in the hand-over.
-  Stub_End stub_end = Stub_End::Not_A_Stub;
+  Stub_End stub_end{};
   // The item's seam ends take ear pattern 1 whatever the shop's joint-cut settings.
   bool ears_one = false;
   // The plate taking of the shape, a function of its family's folder or a shared one; none: the shape
@@ -546,8 +574,9 @@ struct Family_Shape {
   Opening_Rows openings{};
   // How the entry form sets it up as a two-way branch.
   Branch_Setup branch_setup{};
-  // How the entry form's left/right option turns its slope.
-  Slope_Direction slope_direction = Slope_Direction::None;
+  // How the entry form's left/right option turns its slope, given the side chosen: a function of the
+  // family's folder that shows and presses the family's slope arrows; none: the direction alone.
+  void (*slope_direction)(bool left) = nullptr;
   // An elbow's top/bottom frames stay when the direction changes.
   bool direction_keeps_tenchi = false;
   // The seams run along a bend: a seam kind takes its bent-seam class.
@@ -631,7 +660,7 @@ struct Family_Shape {
   // Where its sketch stands on the entry form and on the printed sheets.
   Sketch_Origin sketch_origin{};
   // What the printed single-item sheets add for the shape.
-  Sheet_Rule sheet_rule = Sheet_Rule::Plain;
+  Sheet_Rule sheet_rule{};
   // The sketch the printed single-item sheet redraws.
   Sheet_Sketch sheet_sketch{};
   // The rows that choose the MRX4 transfer's writer of the item; none: the item gets no record.
@@ -655,9 +684,9 @@ struct Family_Shape {
   // How applying the job's specification presets it on the entry form.
   Spec_Preset spec_preset{};
   // How the hand-over's item list shows it.
-  Nest_Listing nest_listing = Nest_Listing::Plain;
+  Nest_Listing nest_listing{};
   // The take-off file's rule.
-  Takeoff_Rule takeoff_rule = Takeoff_Rule::Plain;
+  Takeoff_Rule takeoff_rule{};
   // Loading a stored item of the shape switches the entry form to round input (the round palette's shapes).
   bool round_entry = false;
   // The 3D view shows the triangle mesh the shape's development writes: 3D描画 develops the item first.
@@ -680,7 +709,7 @@ struct Family_Shape {
   bool tenchi_held_for_end2 = false;
   // Registering the item keeps the end-plate split the entry form shows: on a register and on its copies
   // (the elbow), or on a register alone (the inner taper elbow).
-  Keep_End_Split keep_end_split = Keep_End_Split::None;
+  Keep_End_Split keep_end_split{};
   // The item's standard length is stored by its id among the standard plate sizes (the standard straight
   // duct); any other item stores none.
   bool standard_length_id = false;

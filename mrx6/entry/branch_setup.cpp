@@ -60,11 +60,10 @@ void Leg_Captions(Input_F_Form& f, bool swapped) {
 // where they follow it (on a change of the elbow direction only where the row says so too), always 左, 右
 // where they are fixed.
 void Leg_Labels(Input_F_Form& f, bool elbow_direction) {
-  using Legs = Branch_Setup::Legs;
-  const Legs legs = Branch_Row().legs;
-  if (legs == Legs::By_Direction_And_Elbow || (legs == Legs::By_Direction && !elbow_direction)) {
+  const Branch_Setup& row = Branch_Row();
+  if (row.legs_by_direction && (!elbow_direction || row.legs_by_elbow_direction)) {
     Leg_Captions(f, Muki_LR == "右");
-  } else if (legs == Legs::Fixed) {
+  } else if (row.legs_fixed) {
     Leg_Captions(f, false);
   }
 }
@@ -196,39 +195,9 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
   Muki_LR = Muki_LR2 = Muki_LR3 = side;
   const bool left = Index != 0;
   const Family_Shape& rows = Family_Rows_Of(Shape_Name);
-  const Slope_Direction slope = rows.slope_direction;
-  if (slope != Slope_Direction::None) Incline_Lock = -1;
-  const double P = Pic1.Height;
-  if (slope == Slope_Direction::Elbow) {
-    F_IncLine_Erubo_L.Visible = false;
-    F_IncLine_Erubo_R.Visible = false;
-    for (vb::CommandButton& b : CB_Incline_E) b.Visible = false;
-    for (vb::CommandButton& b : CB_Incline_ER) b.Visible = false;
-    vb::Frame& frame = left ? F_IncLine_Erubo_L : F_IncLine_Erubo_R;
-    auto& buttons = left ? CB_Incline_E : CB_Incline_ER;
-    frame.Visible = true;
-    for (vb::CommandButton& b : buttons) b.Visible = true;
-    buttons[0].Value = true;
-    frame.Top = P - static_cast<double>(frame.Height) - 50;
-    frame.Left = 50;
-    Koubai_Muki = 0;
-  } else if (slope == Slope_Direction::Elbow_Standing) {
-    F_IncLine_Erubo_KT.Visible = false;
-    for (vb::CommandButton& b : CB_Incline_Ekt) b.Visible = false;
-    F_IncLine_Erubo_KT.Visible = true;
-    for (vb::CommandButton& b : CB_Incline_Ekt) b.Visible = true;
-    F_IncLine_Erubo_KT.Top = P - static_cast<double>(F_IncLine_Erubo_KT.Height) - 2000;
-    F_IncLine_Erubo_KT.Left = static_cast<double>(Pic1.Width) - static_cast<double>(F_IncLine_Erubo_KT.Width) - 50;
-    CB_Incline_Ekt_Click(0);
-  } else if (slope == Slope_Direction::Angle_Elbow) {
-    F_Incline.Visible = true;
-    F_Incline.Top = P - static_cast<double>(F_Incline.Height) - 50;
-    F_Incline.Left = 50;
-    for (int16_t k : {2, 6, 1, 3, 5, 7}) CB_Incline[k].Visible = true;
-    CB_Incline[left ? 2 : 6].Value = true;
-    Koubai_Muki = left ? 2 : 6;
-  } else if (slope == Slope_Direction::S_Pipe) {
-    CB_Incline[2].Value = true;
+  if (rows.slope_direction) {
+    Incline_Lock = -1;
+    rows.slope_direction(left);
   }
   Incline_Lock = 0;
   if (!rows.direction_keeps_tenchi) {
@@ -242,7 +211,7 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
     Syoki_Set();
     Mata2_M();
   }
-  if (rows.branch_setup.legs == Branch_Setup::Legs::Fixed) Show_Two_Legs(*this);
+  if (rows.branch_setup.legs_fixed) Show_Two_Legs(*this);
   Leg_Labels(*this, false);
   if (Muki_Lock == 0) NumSet_Call();
 }

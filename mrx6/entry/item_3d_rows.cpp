@@ -29,7 +29,7 @@ constexpr const char* Set_Tables[] = {"Data_角_接続口", "Data_角_ｻｲｽ�
 
 bool kaku_records::Data3D_Save() {
   // The viewer reads the end-plate split where a register stores it.
-  if (Family_Rows_Of(Shape_Name).keep_end_split != Keep_End_Split::None) Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split();
   const double before = Data3D_ID;
   try {
     Spec_ID_Resolve();

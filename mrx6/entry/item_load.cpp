@@ -623,25 +623,14 @@ void Restore_Form(const Stored_Item& s) {
 
   Koubai_Muki = s.koubai;
   if (Koubai_Muki < 9 && Koubai_Muki >= 0) {
-    switch (Rules_Now().incline) {
-      case Load_Rules::Incline::Elbow_By_Hand:
-        if (Muki_LR == "右") f.CB_Incline_ER_Click(Koubai_Muki);
-        else if (Muki_LR == "左") f.CB_Incline_E_Click(Koubai_Muki);
-        break;
-      case Load_Rules::Incline::Elbow_Standing: f.CB_Incline_Ekt_Click(Koubai_Muki); break;
-      case Load_Rules::Incline::Plain: f.CB_Incline_Click(Koubai_Muki); break;
+    if (auto incline = Rules_Now().incline) {
+      incline(Koubai_Muki);
+    } else {
+      f.CB_Incline_Click(Koubai_Muki);
     }
   }
 
-  switch (Rules_Now().hopper_split) {
-    case Load_Rules::Hopper_Split::None: break;
-    case Load_Rules::Hopper_Split::Top_Bottom: f.CB_Tenbun_Click(1); break;
-    case Load_Rules::Hopper_Split::Ends: f.CB_TumaBun_Click(1); break;
-    case Load_Rules::Hopper_Split::Both:
-      f.CB_Tenbun_Click(1);
-      f.CB_TumaBun_Click(1);
-      break;
-  }
+  if (auto split = Rules_Now().split) split();
 
   if (f.F_Uchibari.Visible && s.lining) {
     if (*s.lining == "50t") f.OB_Uchibari[1].Value = true;

@@ -149,17 +149,17 @@ void Input_F_Entry::CB_Bunkatu_Click() {
   TB_BunSita[1].Text = even;
   Div_Angle_List = {vb::Val(Text_Of(TB_BunSita[0])), vb::Val(Text_Of(TB_BunSita[1]))};
   const Division_Options rule = Family_Rows_Of(Shape_Name).division_options;
-  if (rule == Division_Options::Reinforcement || rule == Division_Options::Reinforcement_Off) {
+  if (rule.reinforcement_while_undivided) {
     if (count < 2) {
       F_Yoko_Ho.Visible = true;
     } else {
-      if (rule == Division_Options::Reinforcement_Off) OB_Ho_Yoko_Nasi_Click();
+      if (rule.reinforcement_off_when_divided) OB_Ho_Yoko_Nasi_Click();
       F_Yoko_Ho.Visible = false;
       Yoko_Hokyo[0] = 0;
     }
   }
   // The shape as the reinforcement's option left it: its check may have run again.
-  if (Family_Rows_Of(Shape_Name).division_options == Division_Options::Angles) {
+  if (Family_Rows_Of(Shape_Name).division_options.angles) {
     const double r2 = Input_Size[17];
     if (count < 2 || r2 == 0) {
       F_BunSita.Visible = false;

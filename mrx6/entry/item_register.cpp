@@ -160,7 +160,7 @@ void DataKaku_Save() {
   Input_F_Form& f = *Input_F;
   const bool modify = f.CB_Out.Caption.get() == Cap_Syusei;
   const bool cad = CADLink_Running == -1;
-  if (Family_Rows_Of(Shape_Name).keep_end_split != Keep_End_Split::None) Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split.on_register) Keep_Tuma_Split();
 
   Entry_Snapshot before;
   before.Take();
@@ -191,7 +191,7 @@ void DataKaku_Save() {
 void DataKaku_Save_Ren(int16_t mekura) {
   if (!Confirm()) return;
   Input_F_Form& f = *Input_F;
-  if (Family_Rows_Of(Shape_Name).keep_end_split == Keep_End_Split::Register_And_Copies) Keep_Tuma_Split();
+  if (Family_Rows_Of(Shape_Name).keep_end_split.on_copies) Keep_Tuma_Split();
 
   Entry_Snapshot before;
   before.Take();

@@ -43,8 +43,6 @@ constexpr std::array<const char*, 5> Base_Points = {"A", "B", "C", "D", "E"};
 constexpr int16_t Square = 0, Round = 1;  // list indexes of the shape list
 constexpr int16_t Base_E = 4;
 
-bool Closed_End2() { return Tenkai_Setu_Names[2] == Word_Close; }
-
 void Select_All(vb::EditControl& box) {
   box.SetFocus();
   box.SelStart = 0;
@@ -136,7 +134,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (Kaikou_Layout() == Opening_Layout::Paddle) Kaikou_HagoitaFG();
+  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open();
   return true;
 }
 
@@ -150,8 +148,8 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
   vb::ComboBox& list = CBox_Men[row];
   list.Clear();
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
-  const int16_t faces = rows.rule == Opening_Face_Rule::Closed_End2 && Closed_End2() ? rows.listed_faces + 1
-                                                                                     : rows.listed_faces;
+  const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces() != 0;
+  const int16_t faces = more ? rows.listed_faces + 1 : rows.listed_faces;
   for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));
 }
 

@@ -32,41 +32,6 @@ namespace {
 
 constexpr int16_t Key_Enter = 13;
 
-using Face_Rule = Opening_Face_Rule;
-constexpr uint8_t Face(int n) { return Opening_Face_Bit(n); }
-
-uint8_t Rule_Faces(Face_Rule rule) {
-  const Item_Size& s = Input_Size;
-  uint8_t faces = 0;
-  switch (rule) {
-    case Face_Rule::None: break;
-    case Face_Rule::Chamber:
-      if (Input_F->CK_Mekura[0].Value == vb::vbChecked) faces |= Face(5);
-      if (Input_F->CK_Mekura[1].Value == vb::vbChecked) faces |= Face(6);
-      break;
-    case Face_Rule::Sloped_Box:
-      if (s[12] > 0) faces |= Face(5);
-      break;
-    case Face_Rule::Louvre:
-      if (Tenchi_Top[0] == 0) faces |= Face(2);
-      if (Tenchi_Bottom[0] == 0) faces |= Face(3);
-      break;
-    case Face_Rule::Louvre_Box:
-      if (s[10] == 0) faces |= Face(2);
-      if (s[11] == 0) faces |= Face(3);
-      if (s[31] == 1) faces |= Face(4);
-      break;
-    case Face_Rule::Paddle:
-      if ((s[8] <= 0 && s[9] <= 0) || s[0] != s[2]) faces |= Face(3) | Face(4) | Face(5);
-      break;
-    case Face_Rule::Closed_End2:
-      // The bottom of an elbow whose second end is closed by wrapping (ｸﾞﾙ巻き) is a face of its own.
-      if (Tenkai_Setu_Names[2] == Word_Close) faces |= Face(5);
-      break;
-  }
-  return faces;
-}
-
 void Select_All(vb::EditControl& box) {
   box.SetFocus();
   box.SelStart = 0;
@@ -83,7 +48,7 @@ std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
 
 uint8_t Kaikou_Faces_Of(std::string_view shape) {
   const Opening_Rows& rows = Family_Rows_Of(shape).openings;
-  return static_cast<uint8_t>(rows.buttons | Rule_Faces(rows.rule));
+  return static_cast<uint8_t>(rows.buttons | (rows.more_faces ? rows.more_faces() : 0));
 }
 
 uint8_t Kaikou_Num_Faces(std::string_view shape) {
@@ -139,7 +104,7 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (Kaikou_Layout() == Opening_Layout::Paddle) Kaikou_HagoitaFG();
+  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open();
   return true;
 }
 

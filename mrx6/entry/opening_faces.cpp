@@ -1,7 +1,8 @@
-// The face layouts of the opening sketch: the routing of a shape to the layout of its faces, the labels
-// of the bordering faces, the printed position of an opening, and the faces of the straight ducts, the
-// chamber, the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other
-// shapes' faces stand in opening_faces_*.cpp.
+// The face layouts of the opening sketch: the face a shape's descriptor names drawn, the labels of the
+// bordering faces, the printed position of an opening, and the faces of the straight ducts, the chamber,
+// the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other shapes' faces
+// stand in opening_faces_*.cpp and in the families' folders (the paddles' and hoppers', the deformed boxes',
+// the elbows', the variant short pipe's).
 //
 // Every face is drawn with its drawing origin at the figure origin, outlines in pen 2, sizes as dimension
 // lines whose entry box shows the item's value on screen, and ends with the face state the marks and
@@ -90,7 +91,7 @@ constexpr Duct_Face Duct_Faces[4] = {{false, 3, 4}, {false, 4, 3}, {true, 2, 1},
 
 // Faces 1-4 of a straight duct or chamber. The plate is drawn 40 short of L1 (20 of connection at each
 // end), the openings are measured from the duct end.
-void Duct_Face_Draw(int16_t index) {
+void Duct_Face_Draw(int16_t index, bool standard_length = false) {
   const Duct_Face& f = Duct_Faces[index];
   const double L1 = Kaikou_Size.L1;
   const double H = f.high ? Kaikou_Size.H1 : Kaikou_Size.W1;
@@ -102,7 +103,7 @@ void Duct_Face_Draw(int16_t index) {
   Kaikou_MenLabel(f.up, len / 2, H, "上", Dim_Offset);
   Kaikou_MenLabel(f.down, len / 2, 0, "下", Dim_Offset);
   Dim(Box_Of(f.high ? Sym::H1 : Sym::W1), 0, 0, 0, H, 180, Dim_Offset, H);
-  if (Kaikou_Layout() == Opening_Layout::Standard_Length) {
+  if (standard_length) {
     // A length is not one of this shape's size boxes: box 2 shows it, captioned as the length.
     if (!Printing()) Set_Label(2, "L1");
     Dim(2, -20, H, L1 - 20, H, 90, Dim_Offset, L1);
@@ -114,8 +115,14 @@ void Duct_Face_Draw(int16_t index) {
   Kaikou_PicOfs_X = -Pic_Scale(20);
 }
 
+}  // namespace
+
 void Kaikou_Men_Straight() {
   if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index <= 3) Duct_Face_Draw(Kaikou_Men_Index);
+}
+
+void Kaikou_Men_StandardLength() {
+  if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index <= 3) Duct_Face_Draw(Kaikou_Men_Index, true);
 }
 
 // ---- The end plates.
@@ -182,6 +189,8 @@ void Kaikou_Men_HeisiFG() {
   Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
 }
 
+namespace {
+
 // The sloped end plates: a trapezoid W1 wide, H1 high at the left and H2 at the right, in its flange
 // (width e) and, for 共板, its return (width b).
 using vb::Point2;
@@ -246,6 +255,8 @@ void Sloped_End_Plate(bool kyoban) {
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
 }
 
+}  // namespace
+
 void Kaikou_Men_KoubaiHeisiKyoban() { Sloped_End_Plate(true); }
 void Kaikou_Men_KoubaiHeisiFG() { Sloped_End_Plate(false); }
 
@@ -295,6 +306,8 @@ void Kaikou_Men_KiriItaMaru() {
   Kaikou_Men_W = Kaikou_Men_H = R1;
 }
 
+namespace {
+
 // One row per face: the plate's width and height by symbol, and the faces labelled above, below, left and
 // right (0 none).
 struct Box_Face_Row {
@@ -324,6 +337,8 @@ void Box_Row_Face(const Box_Face_Row& f) {
   Box_Face(Size_Of(f.w_sym), Size_Of(f.h_sym), f.up, f.down, f.left, f.right, f.w_sym, f.h_sym);
 }
 
+}  // namespace
+
 void Kaikou_Men_SixBox() {
   if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index < 6) Box_Row_Face(Six_Face_Box[Kaikou_Men_Index]);
 }
@@ -335,6 +350,8 @@ void Kaikou_Men_FiveBox() {
   const double C1 = Kaikou_Size.C1;
   if (C1 > 0 && Kaikou_Men_Index != 0) Pic_Line(0, C1, Kaikou_Men_W, C1, Faint);
 }
+
+namespace {
 
 // ---- T-shaped variant box.
 
@@ -426,6 +443,8 @@ void T_Side(int16_t index) {
   Kaikou_Men_H = FH;
 }
 
+}  // namespace
+
 void Kaikou_Men_HenkeiBoxT() {
   if (Kaikou_Men_Index == 0 || Kaikou_Men_Index == 1) {
     T_Plate(Kaikou_Men_Index == 1);
@@ -434,99 +453,23 @@ void Kaikou_Men_HenkeiBoxT() {
   }
 }
 
-// ---- The printed position of an opening on a paddle face. The paddle's openings are measured from the
-// joint end 20 below the drawn plate, so the Y lines start there.
-
-void Paddle_PrintDims(double x, double y, double xr, double yt) {
-  const int16_t face = Kaikou_Men_Index;
-  if (face < 0 || face > 4) return;
-  const double S = Kaikou_Scale, DX = Kaikou_Mark_DX, DY = Kaikou_Mark_DY;
-  if (face <= 3) Size_Value[91] += DY + 20;
-  double y_at = DX + xr;
-  if (face <= 1) {
-    Pic_DimLine(90, 0, DX, yt, DX + x, yt, 99, 90, 3 * 80 * S);
-    Pic_DimLine(92, 0, DX + x, yt, DX + xr, yt, 99, 90, 3 * 80 * S);
-  } else if (face <= 3) {
-    // Across the top of the side plate, from the edge the openings are measured from to the far edge.
-    const double line = Hago_EdgeL[3][3] + 300;
-    const auto p0x = [](const Kaikou_Edge& e) { return e[1][0]; };
-    const auto p4x = [](const Kaikou_Edge& e) { return e[3][0]; };
-    double x0 = 0, x1 = 0;
-    if (face == 2) {
-      const bool up = Tenchi_Bottom[0] >= 0;
-      x0 = up ? p0x(Hago_EdgeL) : p4x(Hago_EdgeL);
-      x1 = up ? p4x(Hago_EdgeR) : p0x(Hago_EdgeR);
-    } else if (Tenchi_Top[0] >= 0) {
-      x0 = p4x(Hago_EdgeL);
-      x1 = p0x(Hago_EdgeR);
-    } else {
-      x0 = p0x(Hago_EdgeL);
-      x1 = Kaikou_Size.H1 >= Kaikou_Size.H2 ? p0x(Hago_EdgeR) : p4x(Hago_EdgeR);
-    }
-    Pic_DimLine(90, 0, x0, line, x0 + x, line, 99, 90, -20);
-    Pic_DimLine(92, 0, x0 + x, line, x1, line, 99, 90, -20);
-    y_at = Kaikou_EdgeXMax;
-  } else {
-    Pic_DimLine(90, 0, DX, yt - 200, DX + x, yt - 200, 99, 90, 3 * 150 * S);
-    Pic_DimLine(92, 0, DX + x, yt - 200, DX + xr, yt - 200, 99, 90, 3 * 150 * S);
-  }
-  Pic_DimLine(91, 0, y_at, -20, y_at, DY + y, 99, 0, 100);
-  Pic_DimLine(93, 0, y_at, DY + y, y_at, DY + yt, 99, 0, 100);
-}
-
-// ---- Routing.
-
-using Face_Layout = void (*)();
-struct Face_Route {
-  Opening_Layout layout;
-  Face_Layout draw;
-};
-constexpr Face_Route Face_Routes[] = {
-    {Opening_Layout::Straight, Kaikou_Men_Straight},
-    {Opening_Layout::Standard_Length, Kaikou_Men_Straight},
-    {Opening_Layout::Chamber, Kaikou_Men_Chamber},
-    {Opening_Layout::Louvre, [] { Kaikou_Men_Garari(); }},
-    {Opening_Layout::Louvre_Box, [] { Kaikou_Men_GarariBox(); }},
-    {Opening_Layout::Closing_TFD, Kaikou_Men_HeisiKyoban},
-    {Opening_Layout::Closing_FG, Kaikou_Men_HeisiFG},
-    {Opening_Layout::Sloped_Closing_TFD, Kaikou_Men_KoubaiHeisiKyoban},
-    {Opening_Layout::Sloped_Closing_FG, Kaikou_Men_KoubaiHeisiFG},
-    {Opening_Layout::Paddle, [] { Kaikou_Men_Hagoita(); }},
-    {Opening_Layout::Hopper, [] { Kaikou_Men_Hopper(); }},
-    {Opening_Layout::Deformed_Short, [] { Kaikou_Men_HenkeiTankan(); }},
-    {Opening_Layout::Elbow, [] { Kaikou_Men_Erubo(); }},
-    {Opening_Layout::Inner_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
-    {Opening_Layout::Outer_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
-    {Opening_Layout::Both_Taper_Elbow, [] { Kaikou_Men_EruTeper(); }},
-    {Opening_Layout::Cut_Square, Kaikou_Men_KiriItaKaku},
-    {Opening_Layout::Cut_Round, Kaikou_Men_KiriItaMaru},
-    {Opening_Layout::Box6, Kaikou_Men_SixBox},
-    {Opening_Layout::Sloped_Box, [] { Kaikou_Men_KoubaiBox(); }},
-    {Opening_Layout::Box5, Kaikou_Men_FiveBox},
-    {Opening_Layout::BL5, [] { Kaikou_Men_BL5Box(); }},
-    {Opening_Layout::BL6, [] { Kaikou_Men_BL6Box(); }},
-    {Opening_Layout::BL6_Split, [] { Kaikou_Men_BL6Box(); }},
-    {Opening_Layout::BL6_Separate, [] { Kaikou_Men_BL6Box(); }},
-    {Opening_Layout::Box_L, [] { Kaikou_Men_HBoxL(); }},
-    {Opening_Layout::Box_T, Kaikou_Men_HenkeiBoxT},
-    {Opening_Layout::Box_U, [] { Kaikou_Men_HBoxU(); }},
-    {Opening_Layout::Cut_Notched, [] { Kaikou_Men_KiriIta(); }},
-    {Opening_Layout::Cut_Chamfered, [] { Kaikou_Men_KiriIta(); }},
-    {Opening_Layout::Cut_Rounded, [] { Kaikou_Men_KiriIta(); }},
-    {Opening_Layout::Hopper_R, [] { Kaikou_Men_HopperR(); }},
-    {Opening_Layout::One_R_Paddle, [] { Kaikou_Men_KataRHagoita(); }},
-    {Opening_Layout::Half_Round_Paddle, [] { Kaikou_Men_HanenHagoita(); }},
-    {Opening_Layout::Silencer_Box, [] { Kaikou_Men_SirentEBox(); }},
-};
-
-}  // namespace
+Kaikou_Edge Hago_EdgeL{}, Hago_EdgeR{};
+Kaikou_Edge Hop_EdgeL{}, Hop_EdgeR{};
+double Kaikou_EdgeXMin = 0, Kaikou_EdgeXMax = 0;
+Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
 
 bool Kaikou_Printing() { return Printing(); }
-Opening_Layout Kaikou_Layout() { return Family_Rows_Of(Shape_Name).openings.layout; }
 int16_t Kaikou_Box(int sym) { return Box_Of(sym); }
 void Kaikou_ShowValue(int16_t box, double value) { Show_Value(box, value); }
 void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value) {
   Dim(box, x1, y1, x2, y2, angle, offset, value);
+}
+void Kaikou_Symbol_Dim(int sym, vb::Point2 a, vb::Point2 b, double angle, double offset, double value) {
+  Dim(Box_Of(sym), a.x, a.y, b.x, b.y, angle, offset, value);
+}
+void Kaikou_Outline(vb::Point2 a, vb::Point2 b) { Pic_Line(a.x, a.y, b.x, b.y, Outline); }
+void Kaikou_Screen_Label(double x, double y, const char* text) {
+  if (!Printing()) Pic_TextCenter(x, y, text);
 }
 
 void Kaikou_Men_Set(int16_t) {
@@ -535,17 +478,11 @@ void Kaikou_Men_Set(int16_t) {
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
-  const Opening_Layout layout = Kaikou_Layout();
-  for (const Face_Route& route : Face_Routes) {
-    if (route.layout != layout) continue;
-    route.draw();
-    break;
-  }
+  const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
+  if (rows.faces) rows.faces();
   if (Printing()) Kaikou_PrintDims();
-  if (layout == Opening_Layout::Louvre) {
-    if (vb::Form* form = Kaikou_Form_Object()) {
-      form->ControlAs<vb::Label>("L_Inf").Caption = "※ 天板・地板はフレがある場合は開口できません。";
-    }
+  if (rows.note) {
+    if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;
   }
 }
 
@@ -589,41 +526,39 @@ void Kaikou_PrintDims(int16_t) {
   const double x = S * k.X, y = S * k.Y, x2 = S * k.X2, y2 = S * k.Y2;
   Kaikou_Org_X *= S;
   Kaikou_Org_Y *= S;
-  const double OX = Kaikou_Org_X, OY = Kaikou_Org_Y;
   const double xr = x + x2, yt = y + y2;
-  const Opening_Layout layout = Kaikou_Layout();
-  if (layout == Opening_Layout::Louvre || layout == Opening_Layout::Louvre_Box) {
-    Pic_DimLine(90, 0, 0, 0, x, 0, 99, 270, 200);
-    Pic_DimLine(92, 0, x, 0, xr, 0, 99, 270, 200);
-    Pic_DimLine(91, 0, xr, 0, xr, y, 99, 0, 100);
-    Pic_DimLine(93, 0, xr, y, xr, yt, 99, 0, 100);
+  if (auto own = Family_Rows_Of(Shape_Name).openings.print_dims) {
+    own(x, y, xr, yt);
     return;
   }
-  if (layout == Opening_Layout::Paddle) {
-    Paddle_PrintDims(x, y, xr, yt);
-    return;
-  }
-  // X and the rest of X along the bottom edge (the radiused hopper: along its top, y = L1), Y and the
-  // rest of Y up the far side from the opening origin.
-  double x_line = 0, x_angle = 270, x_offset = 100;
-  double y_at = OX + xr, y_from = OY, y_angle = 0;
-  const int16_t face = Kaikou_Men_Index;
-  if (layout == Opening_Layout::Half_Round_Paddle || layout == Opening_Layout::One_R_Paddle) {
-    x_offset = 300;
-    if (layout == Opening_Layout::One_R_Paddle && face == 1) y_at = OX, y_angle = 180;  // the rounded corner is on the left
-  } else if (layout == Opening_Layout::Hopper_R) {
-    x_line = Kaikou_Size.L1, x_angle = 90, x_offset = 250;
-  } else if (layout == Opening_Layout::Silencer_Box) {
-    if (face > 2) return;
-    if (face == 0) y_at += Kaikou_Size.F3;
-    if (face == 1) y_from = Kaikou_Size.F1;
-    if (face == 2) y_from = Kaikou_Size.F4;
-  }
-  Pic_DimLine(90, 0, OX, x_line, OX + x, x_line, 99, x_angle, x_offset);
-  Pic_DimLine(92, 0, OX + x, x_line, OX + xr, x_line, 99, x_angle, x_offset);
-  Pic_DimLine(91, 0, y_at, y_from, y_at, y_from + y, 99, y_angle, 100);
-  Pic_DimLine(93, 0, y_at, y_from + y, y_at, y_from + yt, 99, y_angle, 100);
+  Kaikou_Print_Lines(x, y, xr, yt, Kaikou_Print_Axes_Of(xr));
 }
+
+Kaikou_Print_Axes Kaikou_Print_Axes_Of(double xr) {
+  Kaikou_Print_Axes a;
+  a.y_at = Kaikou_Org_X + xr;
+  a.y_from = Kaikou_Org_Y;
+  return a;
+}
+
+void Kaikou_Print_Lines(double x, double y, double xr, double yt, const Kaikou_Print_Axes& a) {
+  const double OX = Kaikou_Org_X;
+  Pic_DimLine(90, 0, OX, a.x_line, OX + x, a.x_line, 99, a.x_angle, a.x_offset);
+  Pic_DimLine(92, 0, OX + x, a.x_line, OX + xr, a.x_line, 99, a.x_angle, a.x_offset);
+  Pic_DimLine(91, 0, a.y_at, a.y_from, a.y_at, a.y_from + y, 99, a.y_angle, 100);
+  Pic_DimLine(93, 0, a.y_at, a.y_from + y, a.y_at, a.y_from + yt, 99, a.y_angle, 100);
+}
+
+void Kaikou_Print_From_Corner(double x, double y, double xr, double yt) {
+  Pic_DimLine(90, 0, 0, 0, x, 0, 99, 270, 200);
+  Pic_DimLine(92, 0, x, 0, xr, 0, 99, 270, 200);
+  Pic_DimLine(91, 0, xr, 0, xr, y, 99, 0, 100);
+  Pic_DimLine(93, 0, xr, y, xr, yt, 99, 0, 100);
+}
+
+void Kaikou_Marks_As_Drawn() {}
+
+void Kaikou_Marks_BL_Box() { Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0; }
 
 void Reset_Opening_Faces_State() {
   Hago_EdgeL = Hago_EdgeR = Hop_EdgeL = Hop_EdgeR = {};

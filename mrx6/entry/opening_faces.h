@@ -1,12 +1,14 @@
-// The face layouts of the opening sketch, one procedure per shape family, each drawing the face chosen by
-// Kaikou_Men_Index and leaving the face state (opening_sketch.h). Kaikou_Men_Set routes a shape to its
-// layout; the helpers below are shared by the layouts: the entry box of a symbol, and a size as a
-// dimension line whose box shows the item's value on screen.
+// The face layouts of the opening sketch, each drawing the face chosen by Kaikou_Men_Index and leaving the
+// face state (opening_sketch.h). A shape's descriptor names its layout (Opening_Rows::faces) and
+// Kaikou_Men_Set draws it; the helpers below are shared by the layouts: the entry box of a symbol, a size
+// as a dimension line whose box shows the item's value on screen, the printed position of an opening, and
+// where the marks stand.
 #pragma once
 #include <array>
 #include <cstdint>
 
 #include "mrx6/common/shape_family.h"
+#include "platform/geometry/point2.h"
 
 namespace mrx6 {
 
@@ -14,14 +16,53 @@ namespace mrx6 {
 
 // True while a printed sheet is drawn (Print_Mode "True").
 bool Kaikou_Printing();
-// The current shape's face layout, from its descriptor row (None for a shape no family holds).
-Opening_Layout Kaikou_Layout();
 // The entry box of a dimension symbol on the target form; a symbol the form lacks is the spare box 99.
 int16_t Kaikou_Box(int sym);
 // On screen, the value written into entry box `box` of the target form; nothing on a printed sheet.
 void Kaikou_ShowValue(int16_t box, double value);
 // One size: the dimension line of box `box` (layout 0) and, on screen, the value in the box.
 void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value);
+// The same for the entry box of dimension symbol `sym`, from a to b.
+void Kaikou_Symbol_Dim(int sym, vb::Point2 a, vb::Point2 b, double angle, double offset, double value);
+// An outline edge from a to b in pen 2.
+void Kaikou_Outline(vb::Point2 a, vb::Point2 b);
+// A neighbour's text centred at (x, y), on screen only.
+void Kaikou_Screen_Label(double x, double y, const char* text);
+
+// ---- The printed position of an opening and where its mark stands, the steps several families share.
+
+// The printed dimension lines of an opening: X and the rest of X along the line at height x_line (angle
+// x_angle, offset x_offset), from the opening origin; Y and the rest of Y up the line at y_at from y_from.
+struct Kaikou_Print_Axes {
+  double x_line = 0, x_angle = 270, x_offset = 100;
+  double y_at = 0, y_from = 0, y_angle = 0;
+};
+// The usual lines: along the bottom edge, and up the far side of the opening (far X xr) from the origin.
+Kaikou_Print_Axes Kaikou_Print_Axes_Of(double xr);
+// Draws the lines of an opening at scaled X, Y, far X xr and top Y yt.
+void Kaikou_Print_Lines(double x, double y, double xr, double yt, const Kaikou_Print_Axes& a);
+// The louvre faces' lines: from the face's corner, below it and up the far side.
+void Kaikou_Print_From_Corner(double x, double y, double xr, double yt);
+// The marks stand where the face layout left them.
+void Kaikou_Marks_As_Drawn();
+// The BL boxes' marks: face 1's stand H2 up.
+void Kaikou_Marks_BL_Box();
+
+// ---- Straight ducts, chamber, end plates, plain boxes and cut plates, the T-shaped variant box.
+
+void Kaikou_Men_Straight();
+// The standard length's: its length, none of its size boxes, in box 2.
+void Kaikou_Men_StandardLength();
+void Kaikou_Men_Chamber();
+void Kaikou_Men_HeisiKyoban();
+void Kaikou_Men_HeisiFG();
+void Kaikou_Men_KoubaiHeisiKyoban();
+void Kaikou_Men_KoubaiHeisiFG();
+void Kaikou_Men_KiriItaKaku();
+void Kaikou_Men_KiriItaMaru();
+void Kaikou_Men_SixBox();
+void Kaikou_Men_FiveBox();
+void Kaikou_Men_HenkeiBoxT();
 
 // ---- Paddles and hoppers.
 
@@ -35,13 +76,8 @@ extern Kaikou_Edge Hop_EdgeL, Hop_EdgeR;
 // Of the last side plate (face 3 or 4) drawn: the leftmost x of the left edge, the rightmost of the right.
 extern double Kaikou_EdgeXMin, Kaikou_EdgeXMax;
 
-void Kaikou_Men_Hagoita(int16_t unused = 0);
-void Kaikou_Men_Hopper(int16_t unused = 0);
-void Kaikou_Men_HopperR(int16_t unused = 0);
-
 // ---- Variant short pipe, elbows and taper elbows.
 
-void Kaikou_Men_HenkeiTankan(int16_t unused = 0);
 
 // The plate lengths of an elbow, worked out before its face is drawn: the flat plates' set (20 of joint
 // allowance at each end) and the wrap plates' set (the ends' flange margins). A value the shape does not
@@ -54,34 +90,24 @@ struct Kaikou_Erubo_Lengths {
 };
 extern Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
 
-// Faces of the elbow and the taper elbows: the plate lengths, then the face; faces 1 and 2 are the flat
-// plates, drawn by layout A (end 2 left of leg 1) or B (its mirror) by the elbow's direction.
-void Kaikou_Men_Erubo(int16_t unused = 0);
-void Kaikou_Men_EruTeper(int16_t unused = 0);
-void Kaikou_Men_EruboFlatA();
-void Kaikou_Men_EruboFlatB();
-void Kaikou_Men_EruTeperFlatA();
-void Kaikou_Men_EruTeperFlatB();
 
 // ---- Louvre chambers and boxes.
 
-void Kaikou_Men_Garari(int16_t unused = 0);
-void Kaikou_Men_GarariBox(int16_t unused = 0);
-void Kaikou_Men_BL5Box(int16_t unused = 0);
-void Kaikou_Men_BL6Box(int16_t unused = 0);
-void Kaikou_Men_KoubaiBox(int16_t unused = 0);
-void Kaikou_Men_SirentEBox(int16_t unused = 0);
+void Kaikou_Men_Garari();
+void Kaikou_Men_GarariBox();
+void Kaikou_Men_BL5Box();
+void Kaikou_Men_BL6Box();
+void Kaikou_Men_BL6SplitBox();
+void Kaikou_Men_KoubaiBox();
+void Kaikou_Men_SirentEBox();
 
 // ---- Corner-cut plates and rounded paddles.
 
-void Kaikou_Men_KiriIta(int16_t unused = 0);
-void Kaikou_Men_HanenHagoita(int16_t unused = 0);
-void Kaikou_Men_KataRHagoita(int16_t unused = 0);
-
-// ---- The U- and L-shaped deformed boxes: faces 1-7 and 1-6.
-
-void Kaikou_Men_HBoxU(int16_t unused = 0);
-void Kaikou_Men_HBoxL(int16_t unused = 0);
+void Kaikou_Men_KiriItaNotched();
+void Kaikou_Men_KiriItaChamfered();
+void Kaikou_Men_KiriItaRounded();
+void Kaikou_Men_HanenHagoita();
+void Kaikou_Men_KataRHagoita();
 
 void Reset_Opening_Faces_State();
 

@@ -249,7 +249,8 @@ void BL5Box() {
   Kaikou_Men_H = h;
 }
 
-void BL6Box() {
+// The divided six-face BL box marks its pieces along L1 besides.
+void BL6Box(bool divided) {
   Scale_BaseSize = 500;
   BL_Scale();
   const int16_t face = Kaikou_Men_Index;
@@ -281,7 +282,7 @@ void BL6Box() {
     Kaikou_Men_H = W1;
     Kaikou_Men_HCut = 0;
   }
-  if (Kaikou_Layout() != Opening_Layout::BL6_Split) return;
+  if (!divided) return;
   // The pieces along L1: C1 first, C3 each middle one, C2 last.
   const int n = Bunkatu_Su[0];
   for (int i = 1; i <= n - 1; ++i) {
@@ -411,11 +412,12 @@ void SirentEBox() {
 
 }  // namespace box_faces
 
-void Kaikou_Men_Garari(int16_t) { box_faces::Garari(); }
-void Kaikou_Men_GarariBox(int16_t) { box_faces::GarariBox(); }
-void Kaikou_Men_BL5Box(int16_t) { box_faces::BL5Box(); }
-void Kaikou_Men_BL6Box(int16_t) { box_faces::BL6Box(); }
-void Kaikou_Men_KoubaiBox(int16_t) { box_faces::KoubaiBox(); }
-void Kaikou_Men_SirentEBox(int16_t) { box_faces::SirentEBox(); }
+void Kaikou_Men_Garari() { box_faces::Garari(); }
+void Kaikou_Men_GarariBox() { box_faces::GarariBox(); }
+void Kaikou_Men_BL5Box() { box_faces::BL5Box(); }
+void Kaikou_Men_BL6Box() { box_faces::BL6Box(false); }
+void Kaikou_Men_BL6SplitBox() { box_faces::BL6Box(true); }
+void Kaikou_Men_KoubaiBox() { box_faces::KoubaiBox(); }
+void Kaikou_Men_SirentEBox() { box_faces::SirentEBox(); }
 
 }  // namespace mrx6

@@ -24,11 +24,12 @@ struct Cut {
   double h, v;
 };
 
-void KiriIta() {
+enum class Corners { Notched, Chamfered, Rounded };
+
+void KiriIta(Corners corners) {
   const Kaikou_Size_Rec& k = Kaikou_Size;
   const double W1 = k.W1, H1 = k.H1;
-  const Opening_Layout corners = Kaikou_Layout();
-  const bool round = corners == Opening_Layout::Cut_Rounded;
+  const bool round = corners == Corners::Rounded;
   // Lower left, lower right, upper right, upper left; the upper left's vertical cut of the notched and
   // chamfered plates is kept in R8's slot.
   const Cut ll = round ? Cut{k.C1, k.C1} : Cut{k.C2, k.C1};
@@ -39,7 +40,7 @@ void KiriIta() {
   Pic_Line(ul.h, H1, W1 - ur.h, H1, Pen);
   Pic_Line(W1, lr.v, W1, H1 - ur.v, Pen);
   Pic_Line(ll.h, 0, W1 - lr.h, 0, Pen);
-  if (corners == Opening_Layout::Cut_Notched) {
+  if (corners == Corners::Notched) {
     Pic_Line(ll.h, 0, ll.h, ll.v, Pen);
     Pic_Line(0, ll.v, ll.h, ll.v, Pen);
     Pic_Line(ul.h, H1 - ul.v, ul.h, H1, Pen);
@@ -48,7 +49,7 @@ void KiriIta() {
     Pic_Line(W1 - lr.h, lr.v, W1, lr.v, Pen);
     Pic_Line(W1 - ur.h, H1 - ur.v, W1 - ur.h, H1, Pen);
     Pic_Line(W1 - ur.h, H1 - ur.v, W1, H1 - ur.v, Pen);
-  } else if (corners == Opening_Layout::Cut_Chamfered) {
+  } else if (corners == Corners::Chamfered) {
     Pic_Line(ll.h, 0, 0, ll.v, Pen);
     Pic_Line(0, H1 - ul.v, ul.h, H1, Pen);
     Pic_Line(W1 - lr.h, 0, W1, lr.v, Pen);
@@ -176,8 +177,10 @@ void KataRHagoita() {
 
 }  // namespace plate_faces
 
-void Kaikou_Men_KiriIta(int16_t) { plate_faces::KiriIta(); }
-void Kaikou_Men_HanenHagoita(int16_t) { plate_faces::HanenHagoita(); }
-void Kaikou_Men_KataRHagoita(int16_t) { plate_faces::KataRHagoita(); }
+void Kaikou_Men_KiriItaNotched() { plate_faces::KiriIta(plate_faces::Corners::Notched); }
+void Kaikou_Men_KiriItaChamfered() { plate_faces::KiriIta(plate_faces::Corners::Chamfered); }
+void Kaikou_Men_KiriItaRounded() { plate_faces::KiriIta(plate_faces::Corners::Rounded); }
+void Kaikou_Men_HanenHagoita() { plate_faces::HanenHagoita(); }
+void Kaikou_Men_KataRHagoita() { plate_faces::KataRHagoita(); }
 
 }  // namespace mrx6

@@ -71,30 +71,12 @@ void Copy_Sizes() {
   k.L2 = s[13];
 }
 
-// The opening-mark shift the shape keeps after its face is drawn; shapes not named here have none.
+// Where the marks stand on the face drawn: by the shape's rule, else at the face's drawing origin.
 void Fix_Mark_Shift() {
-  using L = Opening_Layout;
-  switch (Kaikou_Layout()) {
-    case L::BL5:
-    case L::BL6:
-    case L::BL6_Split:
-    case L::BL6_Separate:
-      Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0;
-      break;
-    case L::Closing_TFD:
-      if (Print_Mode == vb::Text_True) Kaikou_Mark_DX = Kaikou_Mark_DY = 40;
-      break;
-    case L::Paddle:
-    case L::Hopper_R:
-    case L::One_R_Paddle:
-    case L::Half_Round_Paddle:
-    case L::Silencer_Box:
-      break;  // as the layout set them
-    case L::Chamber:
-      if (Kaikou_Men_Index <= 3) Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
-      break;
-    default:
-      Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
+  if (auto shift = Family_Rows_Of(Shape_Name).openings.mark_shift) {
+    shift();
+  } else {
+    Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
   }
 }
 
@@ -210,8 +192,8 @@ int16_t Kaikou_FGCheck(int16_t r) {
   if (!(Kaikou_Min_Y > 0)) return 0;
   vb::Form* form = Kaikou_Form_Object();
   if (!form) return 0;
-  if (Kaikou_Form_Is_Alt() && Kaikou_Layout() == Opening_Layout::Paddle) {
-    // Measured from the paddle's top corners or its centre, an opening keeps clear of the seam below.
+  if (Kaikou_Form_Is_Alt() && Family_Rows_Of(Shape_Name).openings.corner_openings_clear_seam) {
+    // Measured from the top corners or the centre, an opening keeps clear of the seam below.
     const int16_t corner = Row_Index(*form, "CBox_Kijyun", r);
     if (corner >= 2 && corner <= 4) return 0;
   }
@@ -231,10 +213,10 @@ void Kaikou_Draw(int16_t) {
   }
   Kaikou_Org_Y = 0;
   Kaikou_LeftShift = 0;
-  const Opening_Layout layout = Kaikou_Layout();
-  Kaikou_TopShift = layout == Opening_Layout::Paddle ? -20 : 0;
-  // The BL boxes whose division the entry form's list chooses read it.
-  if (layout == Opening_Layout::BL6 || layout == Opening_Layout::BL5) {
+  const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
+  Kaikou_TopShift = rows.top_shift;
+  // The faces whose division the entry form's list chooses read it.
+  if (rows.division_from_list) {
     BL_Bunkatu[0] = vb::CInt(vb::Fix(vb::Val(Input_F->CBox_Bun.Text.get())));
   }
   Kaikou_Men_Set();

@@ -80,31 +80,6 @@ void Take_Stored_Sizes() {
   Input_Size_FromLoad();
 }
 
-constexpr vb::Color Face_Plain = vb::RGB(255, 255, 0);    // yellow: 共板 face
-constexpr vb::Color Face_Inner = vb::RGB(255, 128, 255);  // pink: 内共 face
-
-// The face frames of 内共板面指定 and their eight buttons from the face flags in slots 16-23. Left
-// buttons read 天, 地, 左, 右; right buttons 天, 地, 右, 左 (word entries 0, 1, 3, 2).
-void Face_Buttons() {
-  Input_F_Form& f = *Input_F;
-  f.F_L_UchitomoMen.Visible = true;
-  f.F_L_UchitomoMen.Top = 1620;
-  f.F_L_UchitomoMen.Left = 4200;
-  f.F_R_UchitomoMen.Visible = true;
-  f.F_R_UchitomoMen.Top = 1620;
-  f.F_R_UchitomoMen.Left = 9300;
-  static constexpr std::size_t Right_Word[] = {0, 1, 3, 2};
-  auto set = [](vb::CommandButton& b, double flag, std::size_t word) {
-    const bool inner = flag != 0;
-    b.BackColor = inner ? Face_Inner : Face_Plain;
-    b.Caption = inner ? UchiTomo_Men_Names[word] : Tomo_Men_Names[word];
-  };
-  for (int16_t i = 0; i <= 3; ++i) {
-    set(f.CB_L_SelectMen[i], Input_Size[16 + static_cast<std::size_t>(i)], static_cast<std::size_t>(i));
-    set(f.CB_R_SelectMen[i], Input_Size[20 + static_cast<std::size_t>(i)], Right_Word[i]);
-  }
-}
-
 }  // namespace
 
 namespace kaku_records {
@@ -122,11 +97,7 @@ void Shape_Recalc() {
   // A copy of the name: a figure may change the shape name it was called for.
   const std::string shape = Shape_Name;
   Call_Figure(shape, std::span<const double>(values));
-  switch (row.after) {
-    case Recalc_Row::After::None: break;
-    case Recalc_Row::After::BL6_Count: BL6Bun_LastCount = Bunkatu_Su[0]; break;
-    case Recalc_Row::After::Face_Buttons: Face_Buttons(); break;
-  }
+  if (row.after) row.after();
 }
 
 }  // namespace kaku_records

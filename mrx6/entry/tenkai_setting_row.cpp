@@ -62,8 +62,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
   rs["繋ぎﾊｾﾞｼﾛ_S_2"] = TunagiHazeSiro_S;
   rs["繋ぎﾊｾﾞｼﾛ_W_2"] = TunagiHazeSiro_W;
   const Setting_Row& rule = Family_Rows_Of(Shape_Name).setting_row;
-  if (rule.box_plates == Setting_Row::Box_Plates::Box) rs["ボックス板取種類"] = Box_ItaTori;
-  else if (rule.box_plates == Setting_Row::Box_Plates::BL_Box) rs["ボックス板取種類"] = BLBox_Itadori;
+  if (rule.box_plates) rs["ボックス板取種類"] = *rule.box_plates;
   rs["角丸板取種類"] = KakuMaru_Set.Itadori;
   rs["角丸ﾊｾﾞｼﾛ_S"] = KakuMaru_Set.Haze_S;
   rs["角丸ﾊｾﾞｼﾛ_W"] = KakuMaru_Set.Haze_W;
@@ -76,7 +75,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
 
   // "角ダクト入力" is the word the toggle shows while the round palette is on screen.
   if (Input_Kind == "角ダクト入力") {
-    if (rule.round == Setting_Row::Round::Tee_Y) {
+    if (rule.round_tee_y) {
       rs["ﾊｾﾞｼﾛ_S"] = Maru_Haze_TY;
       rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
       rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
@@ -85,7 +84,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
       rs["ﾊｾﾞｼﾛ_W"] = HazeSiro_W_Org;
       rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
       rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
-      if (rule.round == Setting_Row::Round::One_Stroke) rs["定尺板取り"] = Maru_Bun;
+      if (rule.round_one_stroke) rs["定尺板取り"] = Maru_Bun;
       else rs["FG返しｼﾛ_W4"] = Maru_Haze_TY;
     }
   }

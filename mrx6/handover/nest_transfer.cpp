@@ -161,9 +161,9 @@ int NestItem_Develop_Append(double id) {
   Tenkai_Bun_No = 1;
   // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
   const Stub_End stub = Family_Rows_Of(Shape_Name).stub_end;
-  if (stub == Stub_End::Inner_Bend) {
+  if (stub.inner_bend) {
     Mekura_End[1].Joint = Word_In_Bend2;
-  } else if (stub == Stub_End::Own_Joint) {
+  } else if (stub.own_joint) {
     Mekura_End[1].Joint = Tenkai_Setu_Names[1];
   }
   {

@@ -386,15 +386,15 @@ void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string shape = rs["形状名"].AsString("");
     const Family_Shape* shape_row = Family_Shape_Of(shape);
-    const Nest_Listing listing = shape_row != nullptr ? shape_row->nest_listing : Nest_Listing::Plain;
-    if (listing == Nest_Listing::Standard_Length && Teisyaku_Send == "2") continue;
+    const Nest_Listing listing = shape_row != nullptr ? shape_row->nest_listing : Nest_Listing{};
+    if (listing.standard_length && Teisyaku_Send == "2") continue;
     Nest_Row_Fields r;
     r.nbr1 = rs["単品番号1"].AsString("");
     r.nbr2 = vb::CStr(rs["単品番号2"].AsDouble(0));
     r.shape = english ? rs["形状名_英語"].AsString("") : shape;
     r.material = rs[english ? "材質名_英語" : "材質名"].AsString("");
     r.thickness = rs["板厚名"].AsString("");
-    if (listing == Nest_Listing::Round) {
+    if (listing.round) {
       r.size1 = rs["R1"].AsDouble(0);
     } else {
       r.size1 = rs["W1"].AsDouble(0);

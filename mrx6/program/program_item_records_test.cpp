@@ -282,16 +282,14 @@ TEST_F(ProgramItemLoad, TheRoundTakeOffSeamIsReadWhereTheShapesRowStoresIt) {
   Tenkai_Setting_Write(Data_Con, id);
   struct Case {
     const char* shape;
-    Setting_Row::Round round;
+    bool tee_y;
     double seam;
   };
-  const Case cases[] = {{"丸T管", Setting_Row::Round::Tee_Y, 9},
-                        {"丸短管", Setting_Row::Round::Tee_Y, 9},
-                        {"丸T管", Setting_Row::Round::Plain, 8}};
+  const Case cases[] = {{"丸T管", true, 9}, {"丸短管", true, 9}, {"丸T管", false, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
-    const Setting_Row::Round round = c.round;
-    Catalogue_With_Row rows(c.shape, [round](Family_Shape& r) { r.setting_row.round = round; });
+    const bool tee_y = c.tee_y;
+    Catalogue_With_Row rows(c.shape, [tee_y](Family_Shape& r) { r.setting_row.round_tee_y = tee_y; });
     Shape_Name = c.shape;
     Maru_Haze_TY = 0;
     TenkaiSetting_Load(id);

@@ -154,8 +154,7 @@ TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSa
 // taper elbow's row (a register keeps it) the elbow stores L1 400 and L2 600 of the split; with no row it
 // stores the sizes the form holds, 0.
 TEST_F(ItemRegisterTest, TheEndPlateSplitKeptFollowsTheShapesRow) {
-  const std::pair<Keep_End_Split, const char*> cases[] = {{Keep_End_Split::Register, "400"},
-                                                          {Keep_End_Split::None, "0"}};
+  const std::pair<Keep_End_Split, const char*> cases[] = {{{.on_register = true}, "400"}, {{}, "0"}};
   for (const auto& [keep, l1] : cases) {
     SCOPED_TRACE(l1);
     const Keep_End_Split kept = keep;  // a structured binding is not captured by every compiler we build with
@@ -165,7 +164,7 @@ TEST_F(ItemRegisterTest, TheEndPlateSplitKeptFollowsTheShapesRow) {
     Register();
     const auto size = Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Nyuryoku_ID));
     EXPECT_EQ(size[3], l1);
-    EXPECT_EQ(size[6], keep == Keep_End_Split::None ? "0" : "600");
+    EXPECT_EQ(size[6], keep.on_register ? "600" : "0");
   }
 }
 
@@ -213,7 +212,7 @@ TEST_F(ItemRegisterTest, The3DSetsEndPlateSplitFollowsTheShapesRow) {
   const auto file = dir / "3DData.mdb";
   New_Data3D(file);
   Data3D_Con.Open(file);
-  const std::pair<Keep_End_Split, double> cases[] = {{Keep_End_Split::None, 0}, {Keep_End_Split::Register, 300}};
+  const std::pair<Keep_End_Split, double> cases[] = {{{}, 0}, {{.on_register = true}, 300}};
   for (const auto& [keep, l1] : cases) {
     SCOPED_TRACE(l1);
     const Keep_End_Split kept = keep;

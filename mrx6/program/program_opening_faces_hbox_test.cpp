@@ -10,6 +10,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"

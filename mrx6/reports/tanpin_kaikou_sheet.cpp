@@ -212,29 +212,12 @@ void Print_Tanpin_Kaikou(int16_t) {
     Print_F->Pic1.Cls();
     Kaikou_Men_Index = static_cast<int16_t>(face - 1);
 
+    // The marks' shift and the opening origin, where X and Y are measured from on the drawn face.
     Kaikou_Mark_DX = 0, Kaikou_Mark_DY = 0;
-    const Family_Shape* shape_row = Family_Shape_Of(Shape_Name);
-    const Sheet_Rule rule = shape_row != nullptr ? shape_row->sheet_rule : Sheet_Rule::Plain;
-    switch (rule) {
-      case Sheet_Rule::BL_Box:
-      case Sheet_Rule::BL6_Box: Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0; break;
-      case Sheet_Rule::Closing_Plate: Kaikou_Mark_DX = Kaikou_Mark_DY = 40; break;
-      case Sheet_Rule::Standard_Length: Size_Value[2] = Kaikou_Size.L1; break;
-      case Sheet_Rule::Hagoita: Kaikou_Mark_DY = Kaikou_Size.L1 - Kaikou_Size.S2; break;
-      default: break;
-    }
-
-    // The opening origin: where X and Y are measured from on the drawn face.
     Kaikou_Org_X = 0, Kaikou_Org_Y = 0;
-    switch (rule) {
-      case Sheet_Rule::BL6_Box: Kaikou_Org_Y = Kaikou_Size.H2; break;
-      case Sheet_Rule::Hagoita: Kaikou_Org_Y = Kaikou_Size.L1 - Kaikou_Size.S2; break;
-      case Sheet_Rule::Closing_Plate: Kaikou_Org_X = Kaikou_Org_Y = 40; break;
-      case Sheet_Rule::Chamber:
-        // A 共板 end stands 40 beyond the face's drawn edge.
-        if ((face == 5 && joint1 == Word_TFD) || (face == 6 && joint2 == Word_TFD)) Kaikou_Org_Y = 40;
-        break;
-      default: break;
+    const Family_Shape* shape_row = Family_Shape_Of(Shape_Name);
+    if (shape_row != nullptr && shape_row->sheet_rule.opening_face) {
+      shape_row->sheet_rule.opening_face(static_cast<int16_t>(face), joint1, joint2);
     }
 
     Kaikou_Men_Set();

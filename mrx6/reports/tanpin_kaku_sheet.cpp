@@ -304,8 +304,8 @@ void Place_Sketch(sheet::Worksheet& s, int32_t row, int32_t col) {
 std::string Title_Of(db::Recordset& main, int16_t sheet_plan, const std::string& length_text) {
   std::string title = Shape_Name;
   const Family_Shape* shape_row = Family_Shape_Of(Shape_Name);
-  const Sheet_Rule rule = shape_row != nullptr ? shape_row->sheet_rule : Sheet_Rule::Plain;
-  if (rule == Sheet_Rule::Short_Pipe) {
+  const Sheet_Rule rule = shape_row != nullptr ? shape_row->sheet_rule : Sheet_Rule{};
+  if (rule.title_plates) {
     const std::string plan = sheet_plan >= 1 && sheet_plan < static_cast<int16_t>(Tyokkan_ItaTori_Names.size())
                                  ? Tyokkan_ItaTori_Names[static_cast<std::size_t>(sheet_plan)].板取り形状
                                  : std::string();
@@ -314,7 +314,7 @@ std::string Title_Of(db::Recordset& main, int16_t sheet_plan, const std::string&
   const std::string lining = Kaku_Text(main, M::Lining);
   if (lining != "なし") title += " (" + lining + ")";
   if (Bunkatu_Su[0] > 1) title += " " + vb::CStr(Kaku_Number(main, 5)) + "分割";
-  if (rule == Sheet_Rule::Standard_Length) title += " (" + length_text + "L)";
+  if (rule.standard_length) title += " (" + length_text + "L)";
   bool closed = false;
   for (const auto& end : Print_Setu_Texts) closed = closed || end[2] == "True";
   if (closed) title += " 閉止板付";
@@ -463,7 +463,7 @@ void Print_Tanpin_Kaku(int16_t) {
     }
     if (without_teisyaku) {
       const Family_Shape* shape_row = Family_Shape_Of(shape);
-      if (shape_row != nullptr && shape_row->sheet_rule == Sheet_Rule::Standard_Length) print = false;
+      if (shape_row != nullptr && shape_row->sheet_rule.standard_length) print = false;
     }
     if (print) print = Kaku_Flag(main, M::Date_Flag);
     if (!print) continue;

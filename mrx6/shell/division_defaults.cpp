@@ -65,12 +65,6 @@ const std::string& Div_Word(int count) {
 
 const Division_Rows& Division_Of_Shape() { return Family_Rows_Of(Shape_Name).division; }
 
-// The S pipe's and the wrap's splits: pieces the entry form neither develops nor measures.
-bool Undeveloped_Split(Division_Rows::Split split) {
-  using Split = Division_Rows::Split;
-  return split == Split::S_Pipe2 || split == Split::S_Pipe3 || split == Split::Wrap3;
-}
-
 // The joint text of end e (0-based), "" for an end Setu_Names does not hold.
 std::string Setu_Name(std::size_t e) { return e < Setu_Names.size() ? Setu_Names[e] : std::string(); }
 void Set_Setu_Name(std::size_t e, const std::string& text) {
@@ -153,21 +147,18 @@ void Bunkatu_Set2() {
 void Bunkatu_Kuti_Set(int16_t mode) {
   auto& f = *Input_F;
   const auto& s = Input_Size;
-  using Split = Division_Rows::Split;
   const Division_Rows& rows = Division_Of_Shape();
   if (mode == -1 && !rows.own_count) {
-    double size1 = (s[0] + s[2]) / 2;
-    if (rows.split == Split::S_Pipe3) size1 = s[0];
-    if (rows.split == Split::Wrap3) size1 = (s[1] + s[5]) / 2;
-    Inner_Joint_Row(6, 0, 0, size1);
-    if (rows.split == Split::S_Pipe3) Inner_Joint_Row(9, 1, 1, s[2]);
-    if (rows.split == Split::Wrap3) Inner_Joint_Row(9, 1, 1, (s[3] + s[5]) / 2);
+    const std::array<double, 2> size =
+        rows.inner_joint_sizes ? rows.inner_joint_sizes() : std::array<double, 2>{(s[0] + s[2]) / 2, 0};
+    Inner_Joint_Row(6, 0, 0, size[0]);
+    if (rows.split_pieces == 3) Inner_Joint_Row(9, 1, 1, size[1]);
   } else if (mode == 0) {
     for (int16_t i = 6; i <= 8; ++i) f.CB_Kuti[i].Visible = false;
     f.L_Bunkatu[0].Visible = false;
   }
   // The S-pipe and wrap splits are not developed; their area is not known.
-  if (Undeveloped_Split(rows.split)) {
+  if (rows.split_undeveloped) {
     f.CB_Tenkai.Enabled = false;
     f.LB_Heibei.Caption = "";
   }
@@ -236,8 +227,6 @@ void Bunkatu_Defaults_Set() {
   auto& f = *Input_F;
   const auto& s = Input_Size;
   const double long_side = Job_Length[2];
-  using Split = Division_Rows::Split;
-  using By_Bend = Division_Rows::By_Bend;
   const Division_Rows& rows = Division_Of_Shape();
 
   // Division counts.
@@ -248,14 +237,8 @@ void Bunkatu_Defaults_Set() {
       bend[g] = Bunkatu_Kouhou[g] == 1 ? Job_Length[3] : Bunkatu_Kouhou[g] == 2 ? Job_Length[4] : 0;
     if (MaxSize_List[0] > long_side) {
       const bool same_w = s[0] == s[2];
-      if (rows.by_bend != By_Bend::None)
-        Bunkatu_Su[0] = same_w ? Count_Of(Division_Pieces(Bunkatu_Len[0], bend[0])) : 1;
-      if (rows.by_bend == By_Bend::Taper_Elbow || (rows.by_bend == By_Bend::Elbow && s[17] == 0)) {
-        if (!same_w)
-          Bunkatu_Su[0] = 1;
-        else if (Bunkatu_Su[0] > 2)
-          Bunkatu_Su[0] = 2;
-      }
+      if (rows.by_bend)
+        Bunkatu_Su[0] = rows.by_bend(same_w ? Count_Of(Division_Pieces(Bunkatu_Len[0], bend[0])) : 1);
       if (Bunkatu_Su[0] > 5) Bunkatu_Su[0] = 5;
     }
     if (rows.count_shown) Select_Entry(f.CB_Bunkatu, Bunkatu_Su[0] - 1);
@@ -271,7 +254,7 @@ void Bunkatu_Defaults_Set() {
   }
 
   // Split shapes.
-  if (rows.split != Split::None) {
+  if (rows.split) {
     const std::string first = Setu_Name(0);
     if (first == Word_Kind_FG)
       Bunkatu_Kouhou[0] = 2;
@@ -280,8 +263,7 @@ void Bunkatu_Defaults_Set() {
     f.L_Bunkatu[1].Visible = false;
     f.CB_Kuti[9].Visible = false;
     Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
-    if (rows.split == Split::S_Pipe2) Bunkatu_Su[0] = 2;
-    if (rows.split == Split::S_Pipe3 || rows.split == Split::Wrap3) Bunkatu_Su[0] = 3;
+    if (rows.split_pieces > 0) Bunkatu_Su[0] = rows.split_pieces;
     if (Bunkatu_Su[0] > 1) Bunkatu_Kuti_Set(-1);
   }
 

@@ -66,14 +66,8 @@ void Select_Thickness(vb::ListControl& combo, double size) {
 const Spec_Preset& Preset_Of(const std::string& shape) { return Family_Rows_Of(shape).spec_preset; }
 
 int16_t Box_Seam_Code() {
-  switch (Preset_Of(Shape_Name).box_seam) {
-    case Spec_Preset::Box_Seam::Six: return ItaTori6Men_Haze;
-    case Spec_Preset::Box_Seam::Five: return ItaTori5Men_Haze;
-    case Spec_Preset::Box_Seam::BL1: return ItaToriBL_Haze[0];
-    case Spec_Preset::Box_Seam::BL2: return ItaToriBL_Haze[1];
-    case Spec_Preset::Box_Seam::None: break;
-  }
-  return 5;
+  const int16_t* seam = Preset_Of(Shape_Name).box_seam;
+  return seam ? *seam : 5;
 }
 
 // The BP seam of a piece shorter than 三井ﾊｾﾞ変換L: offer 三井 once, and change the seam the piece's
@@ -159,13 +153,11 @@ void Siyo_Apply_Input() {
   if (Input_Kind == "角ダクト入力") ItaAtsu_Maru_Set(RoundMax_Size);
 
   // Joint method of each end.
-  using Joints = Spec_Preset::Joints;
   for (int16_t e = 0; e < ends; ++e) {
     vb::ComboBox& joint = f.CB_Kuti[3 * e];
-    const bool by_band = preset.joints == Joints::By_Band || (preset.joints == Joints::Chamber && e == 0);
-    if (by_band)
+    if (preset.joints_by_band >> e & 1)
       Select_By_Thickness_Band(joint, EndSize_List[static_cast<std::size_t>(e)]);
-    else if (preset.joints == Joints::First || e == 1)
+    else if (preset.joints_first >> e & 1)
       Select_Entry(joint, 0);
   }
   if (preset.end1_joint >= 0) Select_Entry(f.CB_Kuti[0], preset.end1_joint);
@@ -179,7 +171,7 @@ void Siyo_Apply_Input() {
     Select_Steel_Size(f.CB_Kuti[3 * e + 1], EndSize_List[static_cast<std::size_t>(e)], Job_Angle_Size);
 
   f.CB_Lib.Text = Job_Lib;
-  if (preset.box_seam != Spec_Preset::Box_Seam::None) {
+  if (preset.box_seam) {
     std::string word;
     Box_Haze_Word(word);
     f.CB_Haze.Text = word;

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
@@ -35,7 +36,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"},
      .recalc = kKoubaiErubo_Recalc,
-     .slope_direction = Slope_Direction::Angle_Elbow,
+     .slope_direction = &Angle_Elbow_Slope,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_ends = {2, 2},
@@ -49,7 +50,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"},
      .recalc = kKoubaiErubo_Recalc,
-     .slope_direction = Slope_Direction::Angle_Elbow,
+     .slope_direction = &Angle_Elbow_Slope,
      .bent_seams = true,
      .flange_sides = Flange_Sides::Own_Corner,
      .entry_ends = {2, 2},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/beam_wrap/division.h"
 #include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
 #include "mrx6/development/beam_wrap/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -90,7 +91,10 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                       .first_pass = true},
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {5, 0, 0},
-     .division = {.split = Division_Rows::Split::Wrap3},
+     .division = {.split = true,
+                  .split_pieces = 3,
+                  .split_undeveloped = true,
+                  .inner_joint_sizes = &Wrap3_Joint_Sizes},
      .mirrored_division_bar = true},
 };
 

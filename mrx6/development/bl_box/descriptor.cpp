@@ -1,4 +1,9 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/development/bl_box/item_recalc.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/bl_box/sheet_faces.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
 #include "mrx6/development/bl_box/plate_taking.h"
@@ -25,7 +30,7 @@ namespace {
 
 // The printed sheets' sketch of the six-face BL boxes, which read the size block.
 constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print",
-                                              .prep = Sketch_Prep::Copy};
+                                              .copy = true};
 
 // The entry form's redraw of the BL boxes.
 constexpr Recalc_Row kBLBox_Recalc = {.arguments = "0 12 1 2 13 3 8 9 31 16"};
@@ -38,13 +43,15 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .correction_values = &BL_Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 L1 C1 R1"},
      .recalc = kBLBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
+     .setting_row = {.box_plates = &BLBox_Itadori},
      .plate_taking = &BL5_Plate_Taking,
      .opening_shift = &BL5_Opening_Shift,
-     .openings = {.layout = Opening_Layout::BL5,
+     .openings = {.faces = &Kaikou_Men_BL5Box,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
-                  .picture = "BL5面ﾎﾞｯｸｽ開口.jpg"},
+                  .picture = "BL5面ﾎﾞｯｸｽ開口.jpg",
+                  .division_from_list = true},
      .box_strip = Box_Strip::BL5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five},
      .window = {.frame = Window_Frame::BL5},
@@ -52,12 +59,12 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL_Box,
-     .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .prep = Sketch_Prep::Copy},
+     .sheet_rule = {.opening_face = &BL_Box_Sheet_Face},
+     .sheet_sketch = {.procedure = "Byouga_BL5Box_Print, Byouga_BL5Box_Print_Side", .copy = true},
      .mrx4_rows = mrx4::kBL5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL1}},
+     .spec_preset = {.box_seam = &ItaToriBL_Haze[0]}},
     {.name = "BL6面ﾎﾞｯｸｽ",
      .check = "NumSet_BLBox",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
@@ -65,13 +72,15 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .correction_values = &BL_Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 R1"},
      .recalc = kBLBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
+     .setting_row = {.box_plates = &BLBox_Itadori},
      .plate_taking = &BL6_Plate_Taking,
      .opening_shift = &BL6_Opening_Shift,
-     .openings = {.layout = Opening_Layout::BL6,
+     .openings = {.faces = &Kaikou_Men_BL6Box,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
-                  .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
+                  .picture = "BL6面ﾎﾞｯｸｽ開口.jpg",
+                  .division_from_list = true},
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
@@ -80,23 +89,24 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL6_Box,
+     .sheet_rule = {.opening_face = &BL6_Box_Sheet_Face},
      .sheet_sketch = kBL6Box_Side_Sketch,
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box},
      .area_coefficient = {11, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL2}},
+     .spec_preset = {.box_seam = &ItaToriBL_Haze[1]}},
     {.name = "BL6面ﾎﾞｯｸｽ分割",
      .check = "NumSet_BLBox_Bun",
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 C2 R1"},
-     .recalc = {.arguments = "", .after = Recalc_Row::After::BL6_Count},
+     .recalc = {.arguments = "", .after = &BL6_Split_Count_Laid_Out},
      .load = {.division_from_two = true},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::BL_Box},
+     .setting_row = {.box_plates = &BLBox_Itadori},
      .plate_taking = &BL6_Plate_Taking,
      .opening_shift = &No_Opening_Shift,
-     .openings = {.layout = Opening_Layout::BL6_Split,
+     .openings = {.faces = &Kaikou_Men_BL6SplitBox,
+                  .mark_shift = &Kaikou_Marks_BL_Box,
                   .buttons = Opening_Faces_Upto(2),
                   .listed_faces = 2,
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
@@ -110,12 +120,12 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_rule = Sheet_Rule::BL_Box,
+     .sheet_rule = {.opening_face = &BL_Box_Sheet_Face},
      .sheet_sketch = kBL6Box_Side_Sketch,
      .link_ends = Link_All(Link_Ends::TFD_FG),
      .first_end_list = First_End_List::TFD_FG,
      .area_coefficient = {11, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::BL2},
+     .spec_preset = {.box_seam = &ItaToriBL_Haze[1]},
      .division = {.own_count = true}},
     {.name = "BL5面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_BLBox_Kaikou",

@@ -1,4 +1,8 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/box/sheet_sketch.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"
 #include "mrx6/development/box/size_remap.h"
@@ -41,10 +45,10 @@ constexpr Family_Shape kBox_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1"},
      .recalc = kBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = &Six_Face_Box_Plate_Taking,
      .opening_shift = &Box6_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Box6,
+     .openings = {.faces = &Kaikou_Men_SixBox,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
                   .picture = "6面ﾎﾞｯｸｽ開口.jpg"},
@@ -60,8 +64,8 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mrx4_rows = mrx4::kBox6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {9, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Six},
-     .takeoff_rule = Takeoff_Rule::Box},
+     .spec_preset = {.box_seam = &ItaTori6Men_Haze},
+     .takeoff_rule = {.box_area = true}},
     {.name = "5面ﾎﾞｯｸｽ",
      .check = "NumSet_Box",
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
@@ -72,10 +76,10 @@ constexpr Family_Shape kBox_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 L1 H1 C1 R1 S1 S2"},
      .recalc = kBox_Recalc,
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = &Box5_Plate_Taking,
      .opening_shift = &Box5_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Box5,
+     .openings = {.faces = &Kaikou_Men_FiveBox,
                   .buttons = Opening_Faces_Upto(5),
                   .listed_faces = 5,
                   .picture = "5面ﾎﾞｯｸｽ開口.jpg"},
@@ -91,8 +95,8 @@ constexpr Family_Shape kBox_Shapes[] = {
      .mrx4_rows = mrx4::kBox5_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box, .spot_element = 17},
      .area_coefficient = {10, 0, 0},
-     .spec_preset = {.box_seam = Spec_Preset::Box_Seam::Five},
-     .takeoff_rule = Takeoff_Rule::Box},
+     .spec_preset = {.box_seam = &ItaTori5Men_Haze},
+     .takeoff_rule = {.box_area = true}},
     {.name = "6面ﾎﾞｯｸｽ_開口",
      .check = "NumSet_Box_Kaikou",
      .size_slots = {.boxes = "W1 L1 H1 R1 F1 F2"},
@@ -118,10 +122,10 @@ constexpr Family_Shape kBox_Shapes[] = {
      .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 F3 F4"},
      .recalc = {.arguments = ""},
-     .setting_row = {.box_plates = Setting_Row::Box_Plates::Box},
+     .setting_row = {.box_plates = &Box_ItaTori},
      .plate_taking = &Deformed_Box_Plate_Taking,
      .opening_shift = &Deformed_Box_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Box_T,
+     .openings = {.faces = &Kaikou_Men_HenkeiBoxT,
                   .buttons = Opening_Faces_Upto(6),
                   .listed_faces = 6,
                   .picture = "T型ﾎﾞｯｸｽ開口.jpg"},
@@ -134,7 +138,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = Sketch_Prep::T_Box},
+     .sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = &T_Box_Sheet_Prep},
      .mrx4_rows = mrx4::kT_Box_Rows,
      .area_coefficient = {9, 0, 0}},
     {.name = "変形ﾎﾞｯｸｽ_山",

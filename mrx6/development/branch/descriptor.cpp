@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/branch/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -26,10 +27,11 @@ constexpr Select_Row kThree_Way_Rows[] = {{{}, "Inp_Sanmata_51"}};
 namespace {
 
 // The entry form's set-up of the branches that show the direction frame alone, 3 frame widths and 500
-// twips from the sketch's right edge.
-constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, Branch_Setup::Legs legs) {
+// twips from the sketch's right edge, their legs' captions following the direction (and the elbow
+// direction).
+constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, bool legs_by_elbow_direction) {
   return {.muki_a = 3, .muki_b = 500, .erubo_a = 0, .fure_a = 0, .show_muki = true, .show_haze2 = inner_seam,
-          .legs = legs};
+          .legs_by_direction = true, .legs_by_elbow_direction = legs_by_elbow_direction};
 }
 
 constexpr Family_Shape kBranch_Shapes[] = {
@@ -45,7 +47,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .muki_when_rising = true,
                       .show_erubo = true,
                       .show_haze2 = true,
-                      .legs = Branch_Setup::Legs::Fixed,
+                      .legs_fixed = true,
                       .elbow_list = true},
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
@@ -77,7 +79,8 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .show_muki = true,
                       .show_erubo = true,
                       .show_haze2 = true,
-                      .legs = Branch_Setup::Legs::By_Direction_And_Elbow,
+                      .legs_by_direction = true,
+                      .legs_by_elbow_direction = true,
                       .core_offset = true,
                       .elbow_list = true},
      .joining_seam = &Joining_Seam_By_Outer_Radius,
@@ -105,7 +108,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_SS_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 L1 C1 C2 R1 R3 F3 F4 L2 C3 C4 R7 R8"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 36 37 24 16 17 18 19 20 21 22 23 41 42 43 44 45 46 47 48 35"},
-     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
+     .branch_setup = Direction_Frame_Only(false, false),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_S,
      .numbered_parts = true,
@@ -146,7 +149,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 Sita2 C3 C4 R3 R4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 30 49 50 0d 0d 0i"},
      .branch_setup = {.show_haze2 = true,
-                      .legs = Branch_Setup::Legs::Fixed},
+                      .legs_fixed = true},
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_KR,
      .numbered_parts = true,
@@ -158,7 +161,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
                       .arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 0d 49 50 0d 0d 0i",
                       .first_pass = true,
-                      .prep = Sketch_Prep::Branch_Caps_A},
+                      .prep = &Two_Way_KR_Sheet_Prep},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .area_coefficient = {2, 2, 0},
@@ -168,7 +171,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_KRS_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 F1 F2 L1 C3 C4 R5 R6"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d 31 32 33 34 35 36 37 23 38 43 44 45 46 0i"},
-     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction_And_Elbow),
+     .branch_setup = Direction_Frame_Only(true, true),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_S,
      .numbered_parts = true,
@@ -191,7 +194,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_RC_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 Sita1 C1 C2 R1 R2 W3 H3 F1 F2 L1 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50"},
-     .branch_setup = Direction_Frame_Only(true, Branch_Setup::Legs::By_Direction),
+     .branch_setup = Direction_Frame_Only(true, false),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_C,
      .numbered_parts = true,
@@ -212,7 +215,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_SC_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 W3 H3 F1 L1 C1 C2 R1 R3 F3 F4 L2 C3 C4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
-     .branch_setup = Direction_Frame_Only(false, Branch_Setup::Legs::By_Direction),
+     .branch_setup = Direction_Frame_Only(false, false),
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_C,
      .numbered_parts = true,
@@ -245,7 +248,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",
                       .first_pass = true,
-                      .prep = Sketch_Prep::Branch_Caps_B},
+                      .prep = &Three_Way_Sheet_Prep},
      .mrx4_rows = mrx4::kThree_Way_Rows,
      .mrx4_item = {.straight_element = 10},
      .link_ends = Link_All(Link_Ends::A),

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/drain_slope/entry_slope.h"
+#include "mrx6/development/drain_slope/item_load.h"
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -45,7 +47,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = &Drain_Correct,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"},
      .recalc = kDoren_Recalc,
-     .slope_direction = Slope_Direction::Plain,
      .bent_seams = true,
      .straight_group = 1,
      .entry_ends = {2, 1},
@@ -60,7 +61,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = &Drain_Straight_Correct,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"},
      .recalc = kDoren_Recalc,
-     .slope_direction = Slope_Direction::Plain,
      .bent_seams = true,
      .straight_group = 1,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -74,7 +74,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = &Drain_Correct,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"},
      .recalc = kDoren_Recalc,
-     .slope_direction = Slope_Direction::Plain,
      .bent_seams = true,
      .straight_group = 1,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -89,8 +88,8 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_remap = &Sloped_Elbow_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
-     .load = {.incline = Load_Rules::Incline::Elbow_By_Hand},
-     .slope_direction = Slope_Direction::Elbow,
+     .load = {.incline = &Sloped_Elbow_Incline},
+     .slope_direction = &Sloped_Elbow_Slope,
      .bent_seams = true,
      .master_name = "勾配_ｴﾙﾎ",
      .entry_ends = {2, 1},
@@ -106,8 +105,8 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_remap = &Sloped_Elbow_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
      .recalc = kEruboK_Recalc,
-     .load = {.incline = Load_Rules::Incline::Elbow_Standing},
-     .slope_direction = Slope_Direction::Elbow_Standing,
+     .load = {.incline = &Standing_Sloped_Elbow_Incline},
+     .slope_direction = &Standing_Sloped_Elbow_Slope,
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
      .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
      .sheet_sketch = kEruboK_Sketch,
@@ -130,7 +129,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = &Sloped_S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3 UP"},
      .recalc = {.arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
-     .slope_direction = Slope_Direction::S_Pipe,
+     .slope_direction = &Sloped_S_Pipe_Slope,
      .bent_seams = true,
      .curved_side = Curved_Side::S_Round,
      .entry_ends = {2, 1},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/fixture_pipe/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/fixture_pipe/mirror.h"
@@ -29,10 +30,10 @@ constexpr Select_Row kFixture_Rows[] = {
 namespace {
 
 // The printed sheets' sketch of the fixture stubs, in fixed proportions.
-constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .prep = Sketch_Prep::Fixture};
+constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .own_arguments = &Fixture_Sheet_Arguments};
 
 // The printed sheets' sketch of the offset fixture stubs, in fixed proportions.
-constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .prep = Sketch_Prep::Offset_Fixture};
+constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .own_arguments = &Offset_Fixture_Sheet_Arguments};
 
 // The entry form's redraw of the fixture stubs.
 constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "0 1 12 2 3 31 32 33 34 35 36"};
@@ -48,7 +49,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 L1 C1"},
      .recalc = kKiguTan_Recalc,
-     .stub_end = Stub_End::Own_Joint,
+     .stub_end = {.own_joint = true},
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
      .report_plates = &Fixture_Pipe_Report,
@@ -61,7 +62,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .mrx4_item = {.correction = mrx4::Correction_Rows::Fixture, .spot_element = 18},
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::First}},
+     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
     {.name = "器具短管内ﾋｮｯﾄｺ",
      .check = "NumSet_KiguTan",
      .joined_as_duct = true,
@@ -69,7 +70,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 C2 W2 C3 C4 H2 C5 L1 C6 C1"},
      .recalc = kKiguTan_Recalc,
-     .stub_end = Stub_End::Inner_Bend,
+     .stub_end = {.inner_bend = true},
      .straight_group = 3,
      .no_end_straights = true,
      .flange_sides = Flange_Sides::Straight,
@@ -82,14 +83,14 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .sheet_sketch = kKiguTan_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2),
      .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::First}},
+     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
     {.name = "器具短管ﾌﾚ",
      .check = "NumSet_KiguTan_Fure",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 C1 S2"},
      .recalc = kKiguTan_Fure_Recalc,
-     .stub_end = Stub_End::Own_Joint,
+     .stub_end = {.own_joint = true},
      .straight_group = 3,
      .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
@@ -97,14 +98,14 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .sheet_sketch = kKiguTan_Fure_Sketch,
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::First}},
+     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
     {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
      .check = "NumSet_KiguTan_Fure",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 W2 C2 W3 H2 C3 H3 L1 C4 F1 F2 S1 C1 S2"},
      .recalc = kKiguTan_Fure_Recalc,
-     .stub_end = Stub_End::Inner_Bend,
+     .stub_end = {.inner_bend = true},
      .straight_group = 3,
      .no_end_straights = true,
      .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
@@ -113,7 +114,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .sheet_sketch = kKiguTan_Fure_Sketch,
      .link_ends = Link_All(Link_Ends::In_Bend2),
      .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::First}},
+     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
     // The clasp flange has no entry of its own on the form; its row holds the pieces the mirroring turns
     // over when it lies on its side.
     {.name = "抱きフレ", .mirror = Mirror_By_Rule(&Clasp_Flange_Mirror), .sketch_figure = false},

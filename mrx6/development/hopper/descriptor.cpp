@@ -1,4 +1,9 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/sheet_faces.h"
+#include "mrx6/development/hopper/item_load.h"
+#include "mrx6/development/hopper/sheet_sketch.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/hopper/opening_faces.h"
 #include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -32,7 +37,7 @@ namespace {
 // The printed sheets' sketch of the hoppers, widened when small and its length rescaled into bands.
 constexpr Sheet_Sketch kHopper_Sketch = {.procedure = "Byouga_Hopper",
                                          .arguments = "0 1 12 2 3 8 9 28 29 40 31 32",
-                                         .prep = Sketch_Prep::Hopper};
+                                         .prep = &Hopper_Sheet_Prep};
 
 // The entry form's redraw of the hoppers: the printed sheets' arguments.
 constexpr Recalc_Row kHopper_Recalc = {.arguments = kHopper_Sketch.arguments};
@@ -47,8 +52,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = &Hopper_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
-     .division_options = Division_Options::Reinforcement,
-     .openings = {.layout = Opening_Layout::Hopper,
+     .division_options = {.reinforcement_while_undivided = true},
+     .openings = {.faces = &Kaikou_Men_Hopper,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .base_points_form_only = true,
@@ -77,11 +82,16 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
      .recalc = kHopper_Recalc,
      .opening_shift = &Paddle_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Paddle,
+     .openings = {.faces = &Kaikou_Men_Hagoita,
+                  .mark_shift = &Kaikou_Marks_As_Drawn,
+                  .print_dims = &Paddle_Print_Dims,
                   .buttons = Opening_Faces_Upto(2),
-                  .rule = Opening_Face_Rule::Paddle,
+                  .more_faces = &Paddle_More_Faces,
                   .listed_faces = 2,
-                  .picture = "ﾊｺﾞｲﾀ開口.jpg"},
+                  .picture = "ﾊｺﾞｲﾀ開口.jpg",
+                  .top_shift = -20,
+                  .corner_openings_clear_seam = true,
+                  .on_open = &Paddle_Open},
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
@@ -89,20 +99,20 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_rule = Sheet_Rule::Hagoita,
+     .sheet_rule = {.opening_face = &Paddle_Sheet_Face},
      .sheet_sketch = kHopper_Sketch,
      .mrx4_rows = mrx4::kPaddle_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .area_coefficient = {3, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::Chamber}},
+     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010}},
     {.name = "ﾎｯﾊﾟｰ天地分割",
      .check = "NumSet_Hopper",
      .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
      .size_remap = &Hopper_Top_Bottom_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"},
      .recalc = kHopper_Recalc,
-     .load = {.hopper_split = Load_Rules::Hopper_Split::Top_Bottom},
-     .division_options = Division_Options::Reinforcement,
+     .load = {.split = &Hopper_Split_Top_Bottom},
+     .division_options = {.reinforcement_while_undivided = true},
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
@@ -120,8 +130,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = &Hopper_Ends_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"},
      .recalc = kHopper_Recalc,
-     .load = {.hopper_split = Load_Rules::Hopper_Split::Ends},
-     .division_options = Division_Options::Reinforcement,
+     .load = {.split = &Hopper_Split_Ends},
+     .division_options = {.reinforcement_while_undivided = true},
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
@@ -139,8 +149,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = &Hopper_Lengthwise_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"},
      .recalc = kHopper_Recalc,
-     .load = {.hopper_split = Load_Rules::Hopper_Split::Both},
-     .division_options = Division_Options::Reinforcement,
+     .load = {.split = &Hopper_Split_Both},
+     .division_options = {.reinforcement_while_undivided = true},
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
@@ -170,7 +180,9 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = &Hopper_R_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 L1 C1 C2 C3 C4 R1 R3"},
      .recalc = {.arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
-     .openings = {.layout = Opening_Layout::Hopper_R,
+     .openings = {.faces = &Kaikou_Men_HopperR,
+                  .mark_shift = &Kaikou_Marks_As_Drawn,
+                  .print_dims = &Hopper_R_Print_Dims,
                   .buttons = Opening_Faces_Upto(2),
                   .picture = "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg"},
      .bent_seams = true,
@@ -207,11 +219,13 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .recalc = {.arguments = "0 1 2 3 12 28 29 31"},
      .load = {.offsets = Load_Rules::Offsets::End2_From_End1},
      .opening_shift = &No_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Louvre,
+     .openings = {.faces = &Kaikou_Men_Garari,
+                  .print_dims = &Kaikou_Print_From_Corner,
                   .buttons = Opening_Face_Bit(1),
-                  .rule = Opening_Face_Rule::Louvre,
+                  .more_faces = &Louvre_More_Faces,
                   .listed_faces = 3,
-                  .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
+                  .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg",
+                  .note = "※ 天板・地板はフレがある場合は開口できません。"},
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
      .window = {.end_plates = Window_End_Plates::Two},
@@ -224,7 +238,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .mrx4_rows = mrx4::kGarari_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .area_coefficient = {3, 0, 0},
-     .spec_preset = {.joints = Spec_Preset::Joints::Chamber},
+     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010},
      .tenchi_held_for_end2 = true},
 };
 

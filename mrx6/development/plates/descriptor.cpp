@@ -1,4 +1,8 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/plates/sheet_faces.h"
+#include "mrx6/development/plates/sheet_sketch.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/plates/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
 #include "mrx6/development/plates/size_remap.h"
@@ -34,7 +38,7 @@ constexpr Recalc_Row kHeishiban_Recalc = {.arguments = kHeishiban_Sketch.argumen
 // The printed sheets' sketch of the corner cut plates, which read the size block.
 constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_Kakukaku",
                                                    .first_pass = true,
-                                                   .prep = Sketch_Prep::Copy_Corner_Plate};
+                                                   .copy = true, .prep = &Corner_Plate_Sheet_Prep};
 
 // The entry form's redraw of the cut plates with cut corners, which reads the size block.
 constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};
@@ -50,7 +54,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .recalc = kHeishiban_Recalc,
      .ears_one = true,
      .opening_shift = &Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Closing_FG,
+     .openings = {.faces = &Kaikou_Men_HeisiFG,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
@@ -74,7 +78,8 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .recalc = {.arguments = "0 1 31 32"},
      .ears_one = true,
      .opening_shift = &Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Closing_TFD,
+     .openings = {.faces = &Kaikou_Men_HeisiKyoban,
+                  .mark_shift = &Closing_TFD_Mark_Shift,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
@@ -84,7 +89,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Closing_Plate,
+     .sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face},
      .sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true},
      .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
      .mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita},
@@ -101,7 +106,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1"},
      .recalc = kHeishiban_Recalc,
      .opening_shift = &Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Cut_Square,
+     .openings = {.faces = &Kaikou_Men_KiriItaKaku,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
@@ -122,7 +127,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "R1"},
      .recalc = {.arguments = "16"},
      .opening_shift = &Round_Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Cut_Round,
+     .openings = {.faces = &Kaikou_Men_KiriItaMaru,
                   .buttons = Opening_Face_Bit(1),
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
@@ -134,7 +139,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
      .mrx4_rows = mrx4::kRound_Plate_Rows,
-     .nest_listing = Nest_Listing::Round},
+     .nest_listing = {.round = true}},
     {.name = "切板_角角",
      .check = "NumSet_KiriIta",
      .mirror = Mirror_Always(Piece_Bits({1}), 0),
@@ -143,7 +148,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = &Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Cut_Notched,
+     .openings = {.faces = &Kaikou_Men_KiriItaNotched,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Corners_Area,
@@ -161,7 +166,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"},
      .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = &Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Cut_Rounded,
+     .openings = {.faces = &Kaikou_Men_KiriItaRounded,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_R_Corners_Area,
@@ -179,7 +184,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
      .recalc = kKiriita_Kakukaku_Recalc,
      .opening_shift = &Plate_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Cut_Chamfered,
+     .openings = {.faces = &Kaikou_Men_KiriItaChamfered,
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Half_Corners_Area,

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/s_pipe/division.h"
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -158,7 +159,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                       .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
-     .division = {.split = Division_Rows::Split::S_Pipe2},
+     .division = {.split = true, .split_pieces = 2, .split_undeveloped = true},
      .marks_by_s_direction = true},
     {.name = "S管_3分割",
      .check = "NumSet_SKan_3Bun",
@@ -181,7 +182,10 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                                    "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
-     .division = {.split = Division_Rows::Split::S_Pipe3},
+     .division = {.split = true,
+                  .split_pieces = 3,
+                  .split_undeveloped = true,
+                  .inner_joint_sizes = &S_Pipe3_Joint_Sizes},
      .marks_by_s_direction = true},
 };
 

@@ -1,4 +1,8 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/straight/sheet_faces.h"
+#include "mrx6/development/straight/sheet_sketch.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/development/straight/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/straight/size_correction.h"
 #include "mrx6/development/straight/size_remap.h"
@@ -35,7 +39,7 @@ namespace {
 // The printed sheets' sketch of the straight pieces, drawn at least 200 long.
 constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
                                           .arguments = "0 1 12 40",
-                                          .prep = Sketch_Prep::Straight};
+                                          .prep = &Straight_Sheet_Prep};
 
 // The entry form's redraw of the straight ducts: the printed sheets' arguments.
 constexpr Recalc_Row kTyokkan_Recalc = {.arguments = kTyokkan_Sketch.arguments};
@@ -60,7 +64,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ears_one = true,
      .plate_taking = &Straight_Duct_Plate_Taking,
      .opening_shift = &Straight_Duct_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Standard_Length,
+     .openings = {.faces = &Kaikou_Men_StandardLength,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .picture = "直管開口.jpg"},
@@ -77,13 +81,13 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Standard_Length,
+     .sheet_rule = {.standard_length = true, .opening_face = &Standard_Length_Sheet_Face},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .plasma_cut_as = "短管"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .first_end_list = First_End_List::TFD_FG,
-     .nest_listing = Nest_Listing::Standard_Length,
+     .nest_listing = {.standard_length = true},
      .division = {.standard_length = true},
      .standard_length_id = true,
      .one_size_consumables = true},
@@ -100,7 +104,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ears_one = true,
      .plate_taking = &Straight_Duct_Plate_Taking,
      .opening_shift = &Straight_Duct_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Straight,
+     .openings = {.faces = &Kaikou_Men_Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
                   .picture = "直管開口.jpg"},
@@ -118,7 +122,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Short_Pipe,
+     .sheet_rule = {.title_plates = true},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kShort_Pipe_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Straight, .spot_element = 15},
@@ -172,9 +176,10 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 L1"},
      .recalc = kTyokkan_Recalc,
      .opening_shift = &Chamber_Opening_Shift,
-     .openings = {.layout = Opening_Layout::Chamber,
+     .openings = {.faces = &Kaikou_Men_Chamber,
+                  .mark_shift = &Chamber_Mark_Shift,
                   .buttons = Opening_Faces_Upto(4),
-                  .rule = Opening_Face_Rule::Chamber,
+                  .more_faces = &Chamber_More_Faces,
                   .listed_faces = 4,
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
      .report_plates = &Chamber_Report,
@@ -184,7 +189,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = Sheet_Rule::Chamber,
+     .sheet_rule = {.opening_face = &Chamber_Sheet_Face},
      .sheet_sketch = kTyokkan_Sketch,
      .mrx4_rows = mrx4::kChamber_Rows,
      .mrx4_item = {.spot_element = 15},

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/tee_cross/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/tee_cross/size_correction.h"
 
@@ -30,10 +31,10 @@ constexpr Select_Row kCross_RR_Rows[] = {{{}, "Inp_Cross_E1"}};
 namespace {
 
 // The printed sheets' sketch of the T pipes, which read the size block.
-constexpr Sheet_Sketch kTKan_Sketch = {.procedure = "Byouga_TKan", .prep = Sketch_Prep::Copy};
+constexpr Sheet_Sketch kTKan_Sketch = {.procedure = "Byouga_TKan", .copy = true};
 
 // The printed sheets' sketch of the cross pipes: the size block, and the body length by value.
-constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .prep = Sketch_Prep::Copy_Cross};
+constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .copy = true, .own_arguments = &Cross_Sheet_Arguments};
 
 // The entry form's redraw of the T pipes, which reads the size block.
 constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};

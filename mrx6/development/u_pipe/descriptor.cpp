@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/u_pipe/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/u_pipe/size_correction.h"
 
@@ -23,7 +24,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_UjiKan",
                       .arguments = "0 1 3 5 12 31 32 33 34 35 36 37 23 16 17 18 19 38 39 49 50 24 25",
                       .first_pass = true,
-                      .prep = Sketch_Prep::U_Pipe_Cap},
+                      .prep = &U_Pipe_Sheet_Prep},
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {5, 0, 0}},
 };

@@ -10,6 +10,7 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/hopper/opening_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -22,9 +23,6 @@
 
 namespace mrx6 {
 
-Kaikou_Edge Hago_EdgeL{}, Hago_EdgeR{};
-Kaikou_Edge Hop_EdgeL{}, Hop_EdgeR{};
-double Kaikou_EdgeXMin = 0, Kaikou_EdgeXMax = 0;
 
 namespace paddle_faces {
 
@@ -379,8 +377,8 @@ void HopperR() {
 
 }  // namespace paddle_faces
 
-void Kaikou_Men_Hagoita(int16_t) { paddle_faces::Draw(false); }
-void Kaikou_Men_Hopper(int16_t) { paddle_faces::Draw(true); }
-void Kaikou_Men_HopperR(int16_t) { paddle_faces::HopperR(); }
+void Kaikou_Men_Hagoita() { paddle_faces::Draw(false); }
+void Kaikou_Men_Hopper() { paddle_faces::Draw(true); }
+void Kaikou_Men_HopperR() { paddle_faces::HopperR(); }
 
 }  // namespace mrx6

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mrx6/common/figure_state.h"
+#include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -89,7 +90,7 @@ void Set_Face(double w, double h) {
 }  // namespace hbox_faces
 
 
-void Kaikou_Men_HBoxU(int16_t) {
+void Kaikou_Men_HBoxU() {
   using namespace hbox_faces;
   Kaikou_Scale = 1;
   const Kaikou_Size_Rec& s = Kaikou_Size;
@@ -310,7 +311,7 @@ void L_End(const L_End_Face& f) {
 
 }  // namespace hbox_faces
 
-void Kaikou_Men_HBoxL(int16_t) {
+void Kaikou_Men_HBoxL() {
   using namespace hbox_faces;
   Kaikou_Scale = 1;
   const Kaikou_Size_Rec& s = Kaikou_Size;

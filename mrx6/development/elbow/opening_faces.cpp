@@ -1,0 +1,11 @@
+#include "mrx6/development/elbow/opening_faces.h"
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/common/ui_language.h"
+
+namespace mrx6 {
+
+uint8_t Elbow_More_Faces() { return Tenkai_Setu_Names[2] == Word_Close ? Opening_Face_Bit(5) : 0; }
+
+}  // namespace mrx6

@@ -1,0 +1,22 @@
+// The elbow's faces on the opening sketch.
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+// Faces of the elbow and the taper elbows (elbow_faces.cpp): the plate lengths
+// (Kaikou_Erubo_Len, mrx6/entry/opening_faces.h), then the face; faces 1 and 2 are the flat plates,
+// drawn by layout A (end 2 left of leg 1) or B (its mirror) by the elbow's direction.
+void Kaikou_Men_Erubo();
+void Kaikou_Men_EruTeperIn();
+void Kaikou_Men_EruTeperOut();
+void Kaikou_Men_EruTeperBoth();
+void Kaikou_Men_EruboFlatA();
+void Kaikou_Men_EruboFlatB();
+void Kaikou_Men_EruTeperFlatA();
+void Kaikou_Men_EruTeperFlatB();
+
+// The bottom (face 5) of an elbow whose second end is closed by wrapping (ｸﾞﾙ巻き), a face of its own.
+uint8_t Elbow_More_Faces();
+
+}  // namespace mrx6

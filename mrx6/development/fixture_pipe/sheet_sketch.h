@@ -1,0 +1,12 @@
+// The fixture pipes' sketches on the printed single-item sheets (the descriptor's sheet_sketch.own_arguments).
+#pragma once
+#include <vector>
+
+namespace mrx6 {
+
+// The fixture stub's fixed proportions from the comparisons of its sizes.
+std::vector<double> Fixture_Sheet_Arguments();
+// The offset fixture stub's.
+std::vector<double> Offset_Fixture_Sheet_Arguments();
+
+}  // namespace mrx6

@@ -1,0 +1,10 @@
+// The closing plates' faces on the opening sketch.
+#pragma once
+
+namespace mrx6 {
+
+// The 共板 closing plate's marks: on a printed sheet they stand 40 in from the plate's edge, on screen
+// where its face left them.
+void Closing_TFD_Mark_Shift();
+
+}  // namespace mrx6

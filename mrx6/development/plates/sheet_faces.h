@@ -1,0 +1,11 @@
+// The closing plates' opening face on the printed opening sheets (the descriptor's sheet_rule).
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace mrx6 {
+
+// The marks and the opening origin stand 40 in from the plate's edge.
+void Closing_Plate_Sheet_Face(int16_t face, std::string_view joint1, std::string_view joint2);
+
+}  // namespace mrx6

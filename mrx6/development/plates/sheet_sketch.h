@@ -1,0 +1,9 @@
+// The corner cut plates' sketch on the printed single-item sheets (the descriptor's sheet_sketch.prep).
+#pragma once
+
+namespace mrx6 {
+
+// Besides the copied sizes, the corner radius R8 and the last cut C7 into the size block.
+void Corner_Plate_Sheet_Prep(double base_size);
+
+}  // namespace mrx6

@@ -1,0 +1,12 @@
+// The chamber's faces on the opening sketch: the marks of its duct faces stand at their corner, its end
+// plates' where the end plate left them; its blanked ends are faces of their own.
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+void Chamber_Mark_Shift();
+// Faces 5 and 6, the end plates, when the entry form blanks end 1 or end 2.
+uint8_t Chamber_More_Faces();
+
+}  // namespace mrx6

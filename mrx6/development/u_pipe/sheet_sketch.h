@@ -1,0 +1,9 @@
+// The U pipe's sketch on the printed single-item sheets (the descriptor's sheet_sketch.prep).
+#pragma once
+
+namespace mrx6 {
+
+// L1 capped by the size the sketch before left: 500 up to 300, 700 up to 800, else 800.
+void U_Pipe_Sheet_Prep(double base_size);
+
+}  // namespace mrx6

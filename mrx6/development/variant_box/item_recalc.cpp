@@ -1,0 +1,41 @@
+#include "mrx6/development/variant_box/item_recalc.h"
+
+#include <cstddef>
+
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/startup.h"
+#include "platform/forms/forms.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr vb::Color Common_Face_Colour = vb::RGB(255, 255, 0);    // yellow: 共板 face
+constexpr vb::Color Inner_Common_Face_Colour = vb::RGB(255, 128, 255);  // pink: 内共 face
+
+}  // namespace
+
+void Inner_Common_Face_Buttons() {
+  Input_F_Form& f = *Input_F;
+  const Size_View s{Input_Size};
+  f.F_L_UchitomoMen.Visible = true;
+  f.F_L_UchitomoMen.Top = 1620;
+  f.F_L_UchitomoMen.Left = 4200;
+  f.F_R_UchitomoMen.Visible = true;
+  f.F_R_UchitomoMen.Top = 1620;
+  f.F_R_UchitomoMen.Left = 9300;
+  static constexpr std::size_t Right_Word[] = {0, 1, 3, 2};
+  auto set = [](vb::CommandButton& b, double flag, std::size_t word) {
+    const bool inner = flag != 0;
+    b.BackColor = inner ? Inner_Common_Face_Colour : Common_Face_Colour;
+    b.Caption = inner ? UchiTomo_Men_Names[word] : Tomo_Men_Names[word];
+  };
+  for (int16_t i = 0; i <= 3; ++i) {
+    set(f.CB_L_SelectMen[i], s[Sym::R1 + i], static_cast<std::size_t>(i));
+    set(f.CB_R_SelectMen[i], s[Sym::R5 + i], Right_Word[i]);
+  }
+}
+
+}  // namespace mrx6

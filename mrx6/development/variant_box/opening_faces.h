@@ -1,0 +1,14 @@
+// The louvre box's and the deformed boxes' faces on the opening sketch (the descriptor's openings).
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+// The U- and L-shaped deformed boxes: faces 1-7 and 1-6 (deformed_box_faces.cpp).
+void Kaikou_Men_HBoxU();
+void Kaikou_Men_HBoxL();
+
+// Its top and bottom (faces 2, 3) where they have no deflection F3, F4, and face 4 when C1 is 1.
+uint8_t Louvre_Box_More_Faces();
+
+}  // namespace mrx6

@@ -1,0 +1,11 @@
+// The separate six-face BL box's opening faces on the printed opening sheets (the descriptor's sheet_rule).
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace mrx6 {
+
+// Face 1's marks stand H2 up, as on the other BL boxes.
+void BL6_Separate_Sheet_Face(int16_t face, std::string_view joint1, std::string_view joint2);
+
+}  // namespace mrx6
