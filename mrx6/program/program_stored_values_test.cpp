@@ -603,6 +603,55 @@ TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadW
   Expect_Handed_Over_As_The_User_Loads(entered);
 }
 
+// Two elbows with the sizes their check offers and 共板 ends, one whose end 1 is raised at the bottom by 50
+// (地上り; the form mirrors it at end 2 as 地下り by 50), one level at the top of both ends (天平). Loaded
+// for correction, the first shows its ends' settings as they were entered; handed over, each loads the
+// settings of its ends from the stored rows and the files are those of the user's load byte for byte.
+TEST_F(StoredValuesTest, ElbowsWithTopAndBottomSettingsLoadThemAndHandOverWhatTheUsersLoadWould) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Setting {
+    const char* name;
+    const char* offset;
+  };
+  const Setting settings[] = {{"地上り", "50"}, {"天平", nullptr}};
+  std::vector<double> ids;
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(setting.name);
+    Item_Number(std::to_string(ids.size() + 1));
+    Shape_Name = "ｴﾙﾎﾞ";
+    Shape_Reselect();
+    while (Size_Index <= 25) {
+      const int16_t before = Size_Index;
+      f.Size[Size_Index].Type("\r");
+      ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+    }
+    ASSERT_TRUE(f.F_Tenchi[0].Visible && f.F_Tenchi[1].Visible);
+    f.CBox_Tenchi[0].UserSelect(setting.name);
+    if (setting.offset != nullptr) f.TB_Tenchi[0].Type(std::string(setting.offset) + "\r");
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t end = 0; end < 2; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+    ids.push_back(Nyuryoku_ID);
+  }
+  f.CB_ReDel.UserClick();
+  const std::vector<double>& listed = DataSelect_F->List_IDs;
+  const auto line = std::find(listed.begin(), listed.end(), ids[0]) - listed.begin();
+  ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+  DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地上り");
+  EXPECT_EQ(f.TB_Tenchi[0].Text.get(), "50");
+  EXPECT_EQ(f.CBox_Tenchi[1].Text.get(), "地下り");
+  EXPECT_EQ(f.TB_Tenchi[1].Text.get(), "50");
+  f.CB_Cancel.UserClick();
+  Expect_Handed_Over_As_The_User_Loads({"ｴﾙﾎﾞ", "ｴﾙﾎﾞ"});
+}
+
 // One contour of a development stream, walked from its start point: its corner points, and the length of
 // each straight segment under the flag that marks its edge.
 struct Walked_Contour {
