@@ -95,27 +95,19 @@ std::vector<Sweep_Case> Entry_Shapes() {
   return out;
 }
 
-// The bound a check's refusal states: the number before 以上 (the least) or 以下 (the most), else the
-// first or the second number of a range "20 ～ 360" ("15°～　90°の範囲"); none when the message states
-// none (a range open at its top states no most).
-std::optional<double> Stated_Bound(const std::string& message, bool least) {
+// The bound a check's refusal states, as it states it: the number before 以上 (the least) or 以下 (the
+// most), else the first or the second number of a range "20 ～ 360" ("15°～　90°の範囲"); none when the
+// message states none (a range open at its top states no most).
+std::optional<std::string> Stated_Bound(const std::string& message, bool least) {
   static const std::regex one("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(以上|以下)");
   static const std::regex range("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(?:～|~)(?:\\s|　)*(-?[0-9]+(?:\\.[0-9]+)?)?");
   for (std::sregex_iterator it(message.begin(), message.end(), one), end; it != end; ++it)
-    if (((*it)[2] == "以上") == least) return std::stod((*it)[1]);
+    if (((*it)[2] == "以上") == least) return (*it)[1].str();
   std::smatch m;
   if (!std::regex_search(message, m, range)) return std::nullopt;
-  if (least) return std::stod(m[1]);
-  if (m[2].matched) return std::stod(m[2]);
+  if (least) return m[1].str();
+  if (m[2].matched) return m[2].str();
   return std::nullopt;
-}
-
-// A number as a user types it: no decimals on a whole number.
-std::string Typed(double v) {
-  if (v == static_cast<double>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
-  std::string t = std::to_string(v);
-  while (!t.empty() && t.back() == '0') t.pop_back();
-  return t;
 }
 
 // Walks the sweep leaves out, each with the fault it meets there that is not mended yet: a bound the
@@ -127,28 +119,28 @@ struct Left_Out {
   const char* fault;
 };
 constexpr Left_Out Left_Out_Walks[] = {
-    {"S管_2分割", Sizes::Largest_By_Click, "S管_2分割: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 46761212.4044. Please check the arc-division settings."},
-    {"S管_3分割", Sizes::Largest_By_Click, "S管_3分割: unscripted message box \"展開エラー\": S管_3分割の長さ 99997.8700007825 にはリブが333本となり、リブ間隔が数えられません。"},
+    {"S管_2分割", Sizes::Largest_By_Click, "S管_2分割: unscripted message box \"展開エラー\": 直径 46761212.4044 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
+    {"S管_3分割", Sizes::Largest_By_Click, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
     {"S管_ﾀｲｺ", Sizes::Largest_By_Click, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"丸FG", Sizes::Largest_By_Click, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
-    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Click, "box C3: the bound 139.306735 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
+    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Click, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
     {"勾配_ｴﾙﾎﾞ", Sizes::Largest_By_Click, "勾配_ｴﾙﾎﾞ: Overflow"},
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: Overflow"},
     {"勾配角度ｴﾙﾎﾞ_内", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_内: Overflow"},
     {"勾配ｴﾙﾎﾞ立", Sizes::Largest_By_Click, "勾配ｴﾙﾎﾞ立: Overflow"},
-    {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
+    {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
     {"ﾄﾞﾚﾝRR", Sizes::Largest_By_Click, "ﾄﾞﾚﾝRR: Overflow"},
     {"ﾄﾞﾚﾝR直", Sizes::Largest_By_Click, "ﾄﾞﾚﾝR直: Overflow"},
     {"ﾄﾞﾚﾝ直直", Sizes::Largest_By_Click, "ﾄﾞﾚﾝ直直: Overflow"},
-    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Click, "box R1: the bound 241.666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
-    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰR: unscripted message box \"Input check\": Thickness1"},
-    {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
+    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Click, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
+    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰR: unscripted message box \"入力チェック\": 板厚1"},
+    {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
-    {"S管_3分割", Sizes::Largest_By_Enter, "S管_3分割: unscripted message box \"展開エラー\": S管_3分割の長さ 99997.8700007825 にはリブが333本となり、リブ間隔が数えられません。"},
-    {"S管_ﾀｲｺ", Sizes::Largest_By_Enter, "S管_ﾀｲｺ: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 103633.36. Please check the arc-division settings."},
+    {"S管_3分割", Sizes::Largest_By_Enter, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
+    {"S管_ﾀｲｺ", Sizes::Largest_By_Enter, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"U字管", Sizes::Largest_By_Enter, "U字管: unscripted message box \"Development error\": U字管 has an outer radius below 0."},
     {"丸FG", Sizes::Largest_By_Enter, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
-    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Enter, "box C3: the bound 139.306735 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
+    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Enter, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
     {"勾配_ｴﾙﾎﾞ", Sizes::Largest_By_Enter, "勾配_ｴﾙﾎﾞ: Overflow"},
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: Overflow"},
     {"勾配角度ｴﾙﾎﾞ_内", Sizes::Largest_By_Enter, "勾配角度ｴﾙﾎﾞ_内: Overflow"},
@@ -158,8 +150,8 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"ﾄﾞﾚﾝRR", Sizes::Largest_By_Enter, "ﾄﾞﾚﾝRR: Overflow"},
     {"ﾄﾞﾚﾝR直", Sizes::Largest_By_Enter, "ﾄﾞﾚﾝR直: Overflow"},
     {"ﾄﾞﾚﾝ直直", Sizes::Largest_By_Enter, "ﾄﾞﾚﾝ直直: Overflow"},
-    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Enter, "box R1: the bound 241.666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
-    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Enter, "ﾎｯﾊﾟｰR: unscripted message box \"入力チェック\": 板厚1"},
+    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Enter, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
+    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Enter, "ﾎｯﾊﾟｰR: unscripted message box \"Input check\": Thickness1"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again"},
     {"BL6面ﾎﾞｯｸｽ分離", Sizes::Smallest_By_Click, "box H2: the bound 10 stated by \"MRX6: 10以上を入力して下さい！\" is refused again"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
@@ -171,8 +163,8 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"角度ﾎｯﾊﾟｰ", Sizes::Smallest_By_Click, "角度ﾎｯﾊﾟｰ: Input_F.Size(0) is hidden: a user cannot click it"},
     {"２又_KR-KR", Sizes::Smallest_By_Click, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius -2, outer radius -539.787 an"},
-    {"２又_KR-S", Sizes::Smallest_By_Click, "２又_KR-S: unscripted message box \"展開エラー\": ２又_KR-Sの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
-    {"２又_R-C", Sizes::Smallest_By_Click, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-Cの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
+    {"２又_KR-S", Sizes::Smallest_By_Click, "２又_KR-S: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-S cannot be developed with inner radius 24, outer radius -81.495 and d"},
+    {"２又_R-C", Sizes::Smallest_By_Click, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
     {"２又_S-C", Sizes::Smallest_By_Click, "２又_S-C: unscripted message box \"Transfer error\": The items could not be transferred."},
     {"２又_S-S", Sizes::Smallest_By_Click, "２又_S-S: unscripted message box \"転送エラー\": 転送できませんでした。"},
     {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Click, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
@@ -180,16 +172,16 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"丸WRE管", Sizes::Smallest_By_Enter, "box W3: the bound 20 stated by \"MRX6: 20以上を入力して下さい！\" is refused again"},
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。"},
+    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"Development error\": A connection corner of 180 degrees cannot be cut."},
     {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"角度ﾎｯﾊﾟｰ", Sizes::Smallest_By_Enter, "角度ﾎｯﾊﾟｰ: Input_F.Size(0) is hidden: a user cannot click it"},
-    {"２又_KR-KR", Sizes::Smallest_By_Enter, "２又_KR-KR: unscripted message box \"展開エラー\": ２又_KR-KRの天板・地板は内R -2、外R -419.077、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
-    {"２又_KR-S", Sizes::Smallest_By_Enter, "２又_KR-S: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-S cannot be developed with inner radius 24, outer radius -81.495 and d"},
-    {"２又_R-C", Sizes::Smallest_By_Enter, "２又_R-C: unscripted message box \"Development error\": The top and bottom plates of ２又_R-C cannot be developed with inner radius 24, outer radius -81.495 and dro"},
+    {"２又_KR-KR", Sizes::Smallest_By_Enter, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius -2, outer radius -419.077 an"},
+    {"２又_KR-S", Sizes::Smallest_By_Enter, "２又_KR-S: unscripted message box \"展開エラー\": ２又_KR-Sの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
+    {"２又_R-C", Sizes::Smallest_By_Enter, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
     {"２又_S-C", Sizes::Smallest_By_Enter, "２又_S-C: unscripted message box \"転送エラー\": 転送できませんでした。"},
-    {"２又_S-S", Sizes::Smallest_By_Enter, "２又_S-S: unscripted message box \"転送エラー\": 転送できませんでした。"},
+    {"２又_S-S", Sizes::Smallest_By_Enter, "２又_S-S: unscripted message box \"Transfer error\": The items could not be transferred."},
     {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Enter, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
 };
 
@@ -350,16 +342,16 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
         Typed_Into(i, before, true);
         return;
       }
-      const std::optional<double> bound = Stated_Bound(said, least);
+      const std::optional<std::string> bound = Stated_Bound(said, least);
       if (!bound) return;  // the check put its own size back
       const int16_t refused = i;
       host.refusals.clear();
-      Typed_Into(refused, Typed(*bound), click);
+      Typed_Into(refused, *bound, click);
       ++bounded;
       // The bound refused again by the same message is a bound the check states and does not accept;
       // another message is another of its rules, which the sizes typed so far leave no room for.
       if (!host.refusals.empty() && host.refusals.front() == said)
-        ADD_FAILURE() << "box " << f.LabelN[refused].Caption.get() << ": the bound " << Typed(*bound)
+        ADD_FAILURE() << "box " << f.LabelN[refused].Caption.get() << ": the bound " << *bound
                       << " stated by \"" << said << "\" is refused again";
     };
     if (click) {
