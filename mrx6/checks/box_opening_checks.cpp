@@ -58,14 +58,26 @@ void Opening_Position(int along, double& along_value, int across, double& across
   }
 }
 
+// A size typed into its box (a typed 0 too, when its box was entered); Enter in its empty box takes the
+// size as it stands and shows it, so that the box holds the size the sketch shows rather than a 0 the
+// ranges refuse.
+void BL6_Typed(int sym, double& value) {
+  if (Box_Value(sym) > 0) {
+    value = Box_Value(sym);
+  } else if (Entered(sym)) {
+    if (Box_Empty(sym)) Box_Show(sym, value);
+    else value = Box_Value(sym);
+  }
+}
+
 // Entering the outer size keeps the margin and moves the inner size; entering the inner size moves the
 // margin; a margin is taken as typed. `outer`, `inner`, `margin` are W1, W2, F1 or L1, L2, F2.
 void BL6_Inner(int outer, int inner, double& inner_value, double margin_value) {
   if (!Box_Empty(outer) && Entered(outer)) {
     inner_value = Box_Value(outer) - 2 * margin_value;
     Box_Show(inner, inner_value);
-  } else if (Box_Value(inner) > 0 || Entered(inner)) {
-    inner_value = Box_Value(inner);
+  } else {
+    BL6_Typed(inner, inner_value);
   }
 }
 
@@ -76,8 +88,8 @@ void BL6_Margin(int outer, double outer_value, int inner, double inner_value, in
   } else if (Entered(inner)) {
     margin_value = (outer_value - inner_value) / 2;
     Box_Show(margin, margin_value);
-  } else if (Box_Value(margin) > 0 || Entered(margin)) {
-    margin_value = Box_Value(margin);
+  } else {
+    BL6_Typed(margin, margin_value);
   }
 }
 

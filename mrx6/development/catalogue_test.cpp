@@ -331,11 +331,14 @@ TEST_F(CatalogueFigureTest, AFigureThatCannotBeDrawnIsTold) {
 // the figure reads. The figures are replaced by recorders of the count for the run.
 TEST_F(CatalogueFigureTest, EveryCheckHandsItsFigureTheSizesItReads) {
   // The open box's figure reads four sizes at least: the printed sheet draws the side view from W1, H1,
-  // L1 and C1 alone, the entry form's check hands the seven of the whole sketch. So do the BL boxes,
-  // whose printed sheets hand none (the schematic reads the copied size block), and BL6面ﾎﾞｯｸｽ_開口,
-  // whose printed opening face takes nine of its eleven.
-  const std::map<std::string, std::size_t> kReadsFewer = {
-      {"5面ﾎﾞｯｸｽ", 7}, {"BL5面ﾎﾞｯｸｽ", 10}, {"BL6面ﾎﾞｯｸｽ", 10}, {"BL6面ﾎﾞｯｸｽ_開口", 11}};
+  // L1 and C1 alone, the entry form's check hands the seven of the whole sketch. So do the BL boxes and
+  // the separated BL box, whose printed sheets hand none (the schematic reads the copied size block), and
+  // BL6面ﾎﾞｯｸｽ_開口, whose printed opening face takes nine of its eleven.
+  const std::map<std::string, std::size_t> kReadsFewer = {{"5面ﾎﾞｯｸｽ", 7},
+                                                          {"BL5面ﾎﾞｯｸｽ", 10},
+                                                          {"BL6面ﾎﾞｯｸｽ", 10},
+                                                          {"BL6面ﾎﾞｯｸｽ分離", 15},
+                                                          {"BL6面ﾎﾞｯｸｽ_開口", 11}};
   std::map<std::string, std::size_t> registered, handed;
   for (const Routed_Name& routed : Routed_Names) {
     if (!Has(testing::Promised(routed.shape), Built::CF)) continue;

@@ -4,13 +4,20 @@
 // completed with "+", registered, loaded back from the item list, developed in the development window
 // when the development knows the shape, handed over to the nesting and printed on the report's
 // single-item sheet. The shapes are read from the program's own catalogue, the buttons from the
-// program's own palette rows (the reselection presses them as the user does).
+// program's own palette rows (the reselection presses them as the user does). Besides the proposed sizes,
+// each shape is walked on the smallest and on the largest sizes its check accepts, typed after a click into
+// each box and typed where the Enter chain brings the user: the bounds are the ones the check's own
+// refusals state ("30以上を入力して下さい！", "W2入力エラー 20 ～ 360"), found as a user finds them, by
+// typing a size beyond them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <optional>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,6 +33,8 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/dataselectmf_f.h"
+#include "mrx6/forms/dataselectmf_f.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
@@ -41,6 +50,7 @@
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
 #include "platform/sheet/workbook.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace catalogue_sweep_test {
@@ -48,37 +58,130 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The sizes a walk enters: those the check proposes, or the smallest or the largest the check accepts,
+// each typed after a click into its box or where the Enter chain brings the user.
+enum class Sizes { Proposed, Smallest_By_Click, Smallest_By_Enter, Largest_By_Click, Largest_By_Enter };
+constexpr Sizes Every_Sizes[] = {Sizes::Proposed, Sizes::Smallest_By_Click, Sizes::Smallest_By_Enter,
+                                 Sizes::Largest_By_Click, Sizes::Largest_By_Enter};
+const char* Sizes_Name(Sizes s) {
+  switch (s) {
+    case Sizes::Proposed: return "proposed";
+    case Sizes::Smallest_By_Click: return "smallest_by_click";
+    case Sizes::Smallest_By_Enter: return "smallest_by_enter";
+    case Sizes::Largest_By_Click: return "largest_by_click";
+    case Sizes::Largest_By_Enter: return "largest_by_enter";
+  }
+  return "";
+}
+bool Smallest(Sizes s) { return s == Sizes::Smallest_By_Click || s == Sizes::Smallest_By_Enter; }
+bool By_Click(Sizes s) { return s == Sizes::Smallest_By_Click || s == Sizes::Largest_By_Click; }
+
 struct Sweep_Case {
   const char* language;  // HELMCAM_LANG
   std::string shape;
+  Sizes sizes = Sizes::Proposed;
 };
 
 // The shapes the entry form offers (those with an input check), in the catalogue's order, each in both
-// languages.
+// languages, with each kind of sizes.
 std::vector<Sweep_Case> Entry_Shapes() {
   std::vector<Sweep_Case> out;
-  for (const char* language : {"ja", "en"})
-    for (const Shape_Family& family : MRX6_Catalogue())
-      for (const Family_Shape& shape : family.shapes)
-        if (shape.check != nullptr) out.push_back({language, shape.name});
+  for (const Sizes sizes : Every_Sizes)
+    for (const char* language : {"ja", "en"})
+      for (const Shape_Family& family : MRX6_Catalogue())
+        for (const Family_Shape& shape : family.shapes)
+          if (shape.check != nullptr) out.push_back({language, shape.name, sizes});
   return out;
 }
 
-// Shapes the sweep leaves out, each with the fault it meets there that is not mended yet.
+// The bound a check's refusal states, as it states it: the number before 以上 (the least) or 以下 (the
+// most), else the first or the second number of a range "20 ～ 360" ("15°～　90°の範囲"); none when the
+// message states none (a range open at its top states no most).
+std::optional<std::string> Stated_Bound(const std::string& message, bool least) {
+  static const std::regex one("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(以上|以下)");
+  static const std::regex range("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(?:～|~)(?:\\s|　)*(-?[0-9]+(?:\\.[0-9]+)?)?");
+  for (std::sregex_iterator it(message.begin(), message.end(), one), end; it != end; ++it)
+    if (((*it)[2] == "以上") == least) return (*it)[1].str();
+  std::smatch m;
+  if (!std::regex_search(message, m, range)) return std::nullopt;
+  if (least) return m[1].str();
+  if (m[2].matched) return m[2].str();
+  return std::nullopt;
+}
+
+// Walks the sweep leaves out, each with the fault it meets there that is not mended yet: a bound the
+// check states and then refuses, or a development, hand-over or print that fails on sizes the check
+// accepts.
 struct Left_Out {
   const char* shape;
+  Sizes sizes;
   const char* fault;
 };
-constexpr Left_Out Left_Out_Shapes[] = {
-    // Boxes 3 and 4 (S1, S2) are within the shape's last box but stay hidden and empty, and "+" asks for
-    // every box up to the last, a hidden one too: no user can complete these entries.
-    {"90°S管_R", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
-    {"90°S管_内角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
-    {"90°S管_両角", "\"+\" asks for the hidden, empty S1 and S2 boxes"},
-    {"BL6面ﾎﾞｯｸｽ_開口", "its check refuses its own proposal of W2 on Enter (W2入力エラー 20 ～ 360)"},
-    // The sheet redraws it with the figure registered under its name, which takes 15 sizes, and passes
-    // none (作図エラー: 寸法15個のところ0個).
-    {"BL6面ﾎﾞｯｸｽ分離", "its single-item sheet cannot draw its sketch"},
+constexpr Left_Out Left_Out_Walks[] = {
+    {"S管_2分割", Sizes::Largest_By_Click, "S管_2分割: unscripted message box \"展開エラー\": 直径 46761212.4044 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
+    {"S管_3分割", Sizes::Largest_By_Click, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
+    {"S管_ﾀｲｺ", Sizes::Largest_By_Click, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
+    {"丸FG", Sizes::Largest_By_Click, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
+    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Click, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
+    {"勾配_ｴﾙﾎﾞ", Sizes::Largest_By_Click, "勾配_ｴﾙﾎﾞ: Overflow"},
+    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: Overflow"},
+    {"勾配角度ｴﾙﾎﾞ_内", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_内: Overflow"},
+    {"勾配ｴﾙﾎﾞ立", Sizes::Largest_By_Click, "勾配ｴﾙﾎﾞ立: Overflow"},
+    {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
+    {"ﾄﾞﾚﾝRR", Sizes::Largest_By_Click, "ﾄﾞﾚﾝRR: Overflow"},
+    {"ﾄﾞﾚﾝR直", Sizes::Largest_By_Click, "ﾄﾞﾚﾝR直: Overflow"},
+    {"ﾄﾞﾚﾝ直直", Sizes::Largest_By_Click, "ﾄﾞﾚﾝ直直: Overflow"},
+    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Click, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
+    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰR: unscripted message box \"入力チェック\": 板厚1"},
+    {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
+    {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
+    {"S管_3分割", Sizes::Largest_By_Enter, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
+    {"S管_ﾀｲｺ", Sizes::Largest_By_Enter, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
+    {"U字管", Sizes::Largest_By_Enter, "U字管: unscripted message box \"Development error\": U字管 has an outer radius below 0."},
+    {"丸FG", Sizes::Largest_By_Enter, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
+    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Enter, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
+    {"勾配_ｴﾙﾎﾞ", Sizes::Largest_By_Enter, "勾配_ｴﾙﾎﾞ: Overflow"},
+    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: Overflow"},
+    {"勾配角度ｴﾙﾎﾞ_内", Sizes::Largest_By_Enter, "勾配角度ｴﾙﾎﾞ_内: Overflow"},
+    {"勾配ｴﾙﾎﾞ立", Sizes::Largest_By_Enter, "勾配ｴﾙﾎﾞ立: Overflow"},
+    {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
+    {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"Transfer error\": The items could not be transferred."},
+    {"ﾄﾞﾚﾝRR", Sizes::Largest_By_Enter, "ﾄﾞﾚﾝRR: Overflow"},
+    {"ﾄﾞﾚﾝR直", Sizes::Largest_By_Enter, "ﾄﾞﾚﾝR直: Overflow"},
+    {"ﾄﾞﾚﾝ直直", Sizes::Largest_By_Enter, "ﾄﾞﾚﾝ直直: Overflow"},
+    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Enter, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
+    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Enter, "ﾎｯﾊﾟｰR: unscripted message box \"Input check\": Thickness1"},
+    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again"},
+    {"BL6面ﾎﾞｯｸｽ分離", Sizes::Smallest_By_Click, "box H2: the bound 10 stated by \"MRX6: 10以上を入力して下さい！\" is refused again"},
+    {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
+    {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
+    {"丸WRE管", Sizes::Smallest_By_Click, "box W3: the bound 20 stated by \"MRX6: 20以上を入力して下さい！\" is refused again"},
+    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。"},
+    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Click, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again"},
+    {"器具短管ﾌﾚ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
+    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
+    {"角度ﾎｯﾊﾟｰ", Sizes::Smallest_By_Click, "角度ﾎｯﾊﾟｰ: Input_F.Size(0) is hidden: a user cannot click it"},
+    {"２又_KR-KR", Sizes::Smallest_By_Click, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius -2, outer radius -539.787 an"},
+    {"２又_KR-S", Sizes::Smallest_By_Click, "２又_KR-S: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-S cannot be developed with inner radius 24, outer radius -81.495 and d"},
+    {"２又_R-C", Sizes::Smallest_By_Click, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
+    {"２又_S-C", Sizes::Smallest_By_Click, "２又_S-C: unscripted message box \"Transfer error\": The items could not be transferred."},
+    {"２又_S-S", Sizes::Smallest_By_Click, "２又_S-S: unscripted message box \"転送エラー\": 転送できませんでした。"},
+    {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Click, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
+    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again"},
+    {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
+    {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
+    {"丸WRE管", Sizes::Smallest_By_Enter, "box W3: the bound 20 stated by \"MRX6: 20以上を入力して下さい！\" is refused again"},
+    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"Development error\": A connection corner of 180 degrees cannot be cut."},
+    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again"},
+    {"器具短管ﾌﾚ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
+    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
+    {"角度ﾎｯﾊﾟｰ", Sizes::Smallest_By_Enter, "角度ﾎｯﾊﾟｰ: Input_F.Size(0) is hidden: a user cannot click it"},
+    {"２又_KR-KR", Sizes::Smallest_By_Enter, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius -2, outer radius -419.077 an"},
+    {"２又_KR-S", Sizes::Smallest_By_Enter, "２又_KR-S: unscripted message box \"展開エラー\": ２又_KR-Sの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
+    {"２又_R-C", Sizes::Smallest_By_Enter, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
+    {"２又_S-C", Sizes::Smallest_By_Enter, "２又_S-C: unscripted message box \"転送エラー\": 転送できませんでした。"},
+    {"２又_S-S", Sizes::Smallest_By_Enter, "２又_S-S: unscripted message box \"Transfer error\": The items could not be transferred."},
+    {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Enter, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
 };
 
 // Whether a development row of the catalogue names the shape.
@@ -189,6 +292,90 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     return host.refusals.empty();
   }
 
+  // A size typed into box `i`: after a click into it, or, by Enter, where the chain stands (the box is
+  // current and its text selected, so typing replaces it).
+  static void Typed_Into(int16_t i, const std::string& text, bool click) {
+    vb::TextBox& box = Input_F_E->Size[i];
+    if (click || Size_Index != i) box.UserClick();
+    box.Type(text + "\r");
+  }
+
+  // Each shown box given the smallest (or the largest) size the check accepts there: a size beyond any
+  // bound is typed (1, or 99999), and the bound the check's refusal states is typed in its place; a box
+  // whose check states no bound gets its size back as it was. A stated bound the check then refuses with
+  // the same message is a fault. Returns the boxes given a bound.
+  int Bounds_Entered(Seam_Answers& host, Sizes sizes) {
+    Input_F_Entry& f = *Input_F_E;
+    const bool least = Smallest(sizes), click = By_Click(sizes);
+    const std::string beyond = least ? "1" : "99999";
+    int bounded = 0;
+    std::set<int16_t> probed;
+    host.typing_own_sizes = true;
+    // One box: the size beyond, then the stated bound or the size as it was.
+    const auto probe = [&](int16_t i) {
+      probed.insert(i);
+      const std::string before = f.Size[i].Text.get();
+      host.refusals.clear();
+      Typed_Into(i, beyond, click);
+      // A refusal that empties the box leaves it to the user, who types the size back.
+      struct Refill {
+        vb::TextBox& box;
+        const std::string& before;
+        ~Refill() {
+          if (box.Text->empty() && !before.empty()) {
+            box.UserClick();
+            box.Type(before + "\r");
+          }
+        }
+      } refill{f.Size[i], before};
+      if (host.refusals.empty()) {
+        Typed_Into(i, before, true);
+        return;
+      }
+      const std::string said = host.refusals.front();
+      // A refusal that sends the user to another box is that size's, which the one typed here moved:
+      // this box states no bound, and gets its size back.
+      if (Size_Index != i) {
+        host.refusals.clear();
+        Typed_Into(i, before, true);
+        return;
+      }
+      const std::optional<std::string> bound = Stated_Bound(said, least);
+      if (!bound) return;  // the check put its own size back
+      const int16_t refused = i;
+      host.refusals.clear();
+      Typed_Into(refused, *bound, click);
+      ++bounded;
+      // The bound refused again by the same message is a bound the check states and does not accept;
+      // another message is another of its rules, which the sizes typed so far leave no room for.
+      if (!host.refusals.empty() && host.refusals.front() == said)
+        ADD_FAILURE() << "box " << f.LabelN[refused].Caption.get() << ": the bound " << *bound
+                      << " stated by \"" << said << "\" is refused again";
+    };
+    if (click) {
+      for (int16_t i = 0; i <= 25; ++i)
+        if (f.Size[i].Visible) probe(i);
+    } else {
+      // The chain from the first box; a box it brings the user back to is passed with Enter.
+      int16_t first = 0;
+      while (first <= 25 && !f.Size[first].Visible) ++first;
+      if (first <= 25) f.Size[first].UserClick();
+      for (int steps = 0; Size_Index <= 25 && steps < 80; ++steps) {
+        const int16_t i = Size_Index;
+        if (probed.count(i) != 0) {
+          host.refusals.clear();
+          f.Size[i].Type("\r");
+          if (Size_Index == i) break;  // refused where the walk has been: no way on by Enter
+        } else {
+          probe(i);
+        }
+      }
+    }
+    host.typing_own_sizes = false;
+    host.refusals.clear();
+    return bounded;
+  }
+
   // 作成 of the report menu with only single-item sheet `box` ticked: the rows of its sheet `sheet` in
   // the job's workbook, -1 when no workbook was made.
   int32_t Printed_Rows(int16_t box, const char* sheet_name) {
@@ -221,9 +408,9 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
 // into plates, handed over (flagged) and printed.
 TEST_P(CatalogueSweepTest, EachShapeIsEnteredRegisteredLoadedDevelopedHandedOverAndPrinted) {
   const std::string& shape = GetParam().shape;
-  SCOPED_TRACE(shape + " (" + GetParam().language + ")");
-  for (const Left_Out& left : Left_Out_Shapes)
-    if (shape == left.shape) GTEST_SKIP() << shape << " left out: " << left.fault;
+  SCOPED_TRACE(shape + " (" + GetParam().language + ", " + Sizes_Name(GetParam().sizes) + ")");
+  for (const Left_Out& left : Left_Out_Walks)
+    if (shape == left.shape && GetParam().sizes == left.sizes) GTEST_SKIP() << shape << " left out: " << left.fault;
   Seam_Answers seams(dialogs);
   vb::ScopedDialogHost seam_guard(seams);
   try {
@@ -247,7 +434,20 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     RecordProperty("refused", host.refusals.front());
     return;
   }
-  f.Size[26].Type("1+");
+  if (GetParam().sizes != Sizes::Proposed) {
+    RecordProperty("bounded boxes", Bounds_Entered(host, GetParam().sizes));
+    // "+" checks the whole set of bounds once more: a refusal there is the check's own, for sizes that
+    // stand together beyond what it accepts.
+    host.typing_own_sizes = true;
+    f.Size[26].Type("1+");
+    host.typing_own_sizes = false;
+    if (!host.refusals.empty()) {
+      RecordProperty("refused", host.refusals.front());
+      return;
+    }
+  } else {
+    f.Size[26].Type("1+");
+  }
   ASSERT_EQ(Figure_Ready, -1);
   ASSERT_TRUE(Registered());
   const double id = Nyuryoku_ID;
@@ -291,6 +491,12 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
   InputMF_F_Entry& mf = InputMF_F_E();
   int number = 0;
   int registered = 0;
+  struct Stored {
+    std::string kind;
+    std::vector<std::string> sizes;  // boxes 0-12 as registered, "" for a hidden box
+    double id;                       // its 丸副入力ID
+  };
+  std::vector<Stored> stored;
   for (vb::ControlArray<vb::CommandButton>* group : {&mf.CB_Maru, &mf.CB_Maru_Kisei, &mf.CB_Fureki, &mf.CB_FG}) {
     for (const int16_t index : group->Indexes()) {
       const std::string button = (*group)[index].FullName();
@@ -329,20 +535,46 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
         static constexpr const char* columns[] = {"W1", "H1", "L1", "W2", "H2", "L2", "W3", "H3", "L3", "C1", "C2",
                                                   "C3", "C4", "C5", "C6", "F1", "F2", "S1", "S2", "Sita1", "R1"};
         db::Recordset rs;
-        rs.Open(Data_Con, "SELECT * FROM Data_丸副_ｻｲｽﾞ WHERE 丸副入力ＩＤ = (SELECT MAX(丸副入力ＩＤ) FROM Data_丸副_ｻｲｽﾞ)");
+        const double rs_id = Data_Con.Scalar("SELECT MAX(丸副入力ＩＤ) FROM Data_丸副_ｻｲｽﾞ").AsDouble(0);
+        rs.Open(Data_Con, "SELECT * FROM Data_丸副_ｻｲｽﾞ WHERE 丸副入力ＩＤ = ?", {rs_id});
         ASSERT_FALSE(rs.Eof());
         for (int p = 1; p <= 21; ++p) {
           const int symbol = Size_Symbol_Index(columns[p - 1]);
           if (Size_Map[static_cast<std::size_t>(symbol)] == Spare_Box)
             EXPECT_EQ(rs[p].AsDouble(0), 0) << kind << " stores a " << columns[p - 1] << " it does not use";
         }
+        rs.Close();
+        std::vector<std::string> entered;
+        for (int16_t b = 0; b <= 12; ++b) entered.push_back(mf.Size[b].Visible ? mf.Size[b].Text.get() : "");
+        stored.push_back({kind, entered, rs_id});
       } catch (const std::exception& e) {
         ADD_FAILURE() << button << ": " << e.what();
       }
     }
   }
+  // 修正 lists the job's items: each, chosen on its row and loaded, is its kind with the sizes it was
+  // registered with.
+  for (std::size_t k = 0; k < stored.size(); ++k) {
+    SCOPED_TRACE(stored[k].kind);
+    mf.CB_ReDel.UserClick();
+    ASSERT_TRUE(DataSelectMF_F.IsLoaded());
+    ASSERT_EQ(DataSelectMF_F->List_Data.ListCount(), static_cast<int16_t>(stored.size()));
+    const std::vector<double>& rows = DataSelectMF_F_E().List_IDs;
+    const auto row = std::find(rows.begin(), rows.end(), stored[k].id);
+    ASSERT_NE(row, rows.end());
+    DataSelectMF_F->List_Data.UserSelect(static_cast<int16_t>(row - rows.begin()));
+    DataSelectMF_F->CB_Load.UserClick();
+    int16_t loaded_group = 0;
+    EXPECT_EQ(MF_Kind_Name(loaded_group), stored[k].kind);
+    for (int16_t b = 0; b <= 12; ++b) {
+      const std::string& was = stored[k].sizes[static_cast<std::size_t>(b)];
+      if (!was.empty())
+        EXPECT_EQ(vb::Val(mf.Size[b].Text.get()), vb::Val(was)) << "box " << mf.LabelN[b].Caption.get();
+    }
+  }
   mf.CB_Cancel.UserClick();
   EXPECT_GT(registered, 0);
+  RecordProperty("registered", registered);
 
   EXPECT_GT(Printed_Rows(1, "単品図_丸副"), 0);
 }
@@ -403,7 +635,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, SecondaryMaterialSweepTest,
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueSweepTest, ::testing::ValuesIn(Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
-                           return std::string(info.param.language) + "_" + std::to_string(info.index);
+                           return std::string(Sizes_Name(info.param.sizes)) + "_" + info.param.language + "_" +
+                                  std::to_string(info.index);
                          });
 
 }  // namespace

@@ -10,10 +10,19 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/entry/shape_pads.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/forms/print_f.h"
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/shipped_files.h"
+#include "platform/sheet/workbook.h"
 #include "mrx6/forms/kaikou_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 
@@ -30,6 +39,8 @@ class FreshEntryTest : public testing::FreshCADLinkTest {
     Start_F->CB_KakuInput.UserClick();
   }
   // Enter in each size box from the one the form chose until the box of `symbol`, the proposals taken.
+  // A click into the first size box, where the Enter chain starts again.
+  static void Size_TBox_Select_First() { Input_F_E->Size[0].UserClick(); }
   static void Enter_Up_To(const std::string& symbol) {
     Input_F_Entry& f = *Input_F_E;
     for (int steps = 0; Size_Index <= 25 && steps < 30; ++steps) {
@@ -113,6 +124,71 @@ TEST_F(FreshEntryTest, ATwoWayBranchTellsTheUpperBoundOfS1) {
   f.Size[Size_Index].Text = "";
   f.Size[Size_Index].Type("900\r");
   EXPECT_EQ(f.LabelN[Size_Index].Caption.get(), "S1");
+}
+
+// The pad's 90°S管 and the kind buttons Ｒ, 内角, 両角: each pipe's proposed sizes taken with Enter, "+"
+// completes it on the boxes the form shows, and it registers.
+TEST_F(FreshEntryTest, TheNinetyDegreeSPipesCompleteOnTheBoxesTheyShow) {
+  Input_F_Entry& f = *Input_F_E;
+  const char* names[] = {"90°S管_R", "90°S管_内角", "90°S管_両角"};
+  for (int16_t kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(names[kind]);
+    Item_Number("SA", std::to_string(kind + 1));
+    f.CBb_Sonota.UserClick();
+    Btn2_F->CBb_S_90.UserClick();
+    f.CBs_Keijo[kind].UserClick();
+    ASSERT_EQ(Shape_Name, names[kind]);
+    // The straight and the radii, which the check proposes nothing for, typed.
+    Sizes_Typed({{"F1", "150"}, {"R1", "100"}, {"R3", "100"}});
+    for (int16_t i = 0; i <= Size_Last; ++i) EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    ASSERT_TRUE(Registered());
+  }
+}
+
+// BL6面ﾎﾞｯｸｽ_開口, chosen by the buttons that choose it: Enter in each box takes the size the sketch
+// shows (the neck 200 wide and 1300 long in the 400 × 1500 box), the neck's boxes too, and with the
+// box's own sizes, the neck's height and the opening's diameter typed it registers.
+TEST_F(FreshEntryTest, TheBLBoxWithAnOpeningTakesItsProposedNeck) {
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  Shape_Name = "BL6面ﾎﾞｯｸｽ_開口";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  ASSERT_EQ(Shape_Name, "BL6面ﾎﾞｯｸｽ_開口");
+  const auto boxes = Sizes_Typed({});
+  EXPECT_EQ(f.Size[boxes.at("W2")].Text.get(), "200");
+  EXPECT_EQ(f.Size[boxes.at("L2")].Text.get(), "1300");
+  // The box's own sizes, the neck's height and the opening's diameter, which the check proposes nothing for, typed.
+  Size_TBox_Select_First();
+  Sizes_Typed({{"W1", "400"}, {"L1", "1500"}, {"H1", "500"}, {"H2", "100"}, {"R1", "200"}});
+  EXPECT_EQ(f.Size[boxes.at("W2")].Text.get(), "200");
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_TRUE(Registered());
+}
+
+// BL6面ﾎﾞｯｸｽ分離 registered with its proposed sizes prints on the single-item sheet with its sketch.
+TEST_F(FreshEntryTest, TheSeparatedBLBoxPrintsOnTheSingleItemSheet) {
+  Input_F_Entry& f = *Input_F_E;
+  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  Item_Number("SA", "1");
+  f.CBF_Box.UserClick();
+  f.CB_Box[5].UserClick();
+  ASSERT_EQ(Shape_Name, "BL6面ﾎﾞｯｸｽ分離");
+  Sizes_Typed({});
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_TRUE(Registered());
+  f.CB_Cancel.UserClick();
+  Start_F->Command1.UserClick();
+  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 0 ? vb::vbChecked : vb::vbUnchecked;
+  dialogs.Answer(vb::vbOK, std::nullopt, "確認");
+  Print_F->CB_Make.UserClick();
+  const auto book = sheet::Workbook::Open(std::filesystem::path(Data_Folder) / Report_Book_Name);
+  EXPECT_GT(book->Sheet("単品図_角").LastRow(), 0);
 }
 
 }  // namespace

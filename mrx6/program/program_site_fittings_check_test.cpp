@@ -514,10 +514,10 @@ TEST_F(SiteFittingCheckTest, NinetyDegreeSPipesTakeTheirUnboxedSizesAsS90Does) {
     Enter(R3, "201");
     Expect_Shown({{R3, "200"}});
     Expect_Args({{sR3, 200}, {sR4, 600}, {sL1, 950}, {sW2, 400}});
-    // S1 and S2 stay as typed, and no size reads them.
-    Type({{S1, "30"}, {S2, "40"}});
+    // Their five boxes, every one of them shown: the S has no S1 or S2 of its own.
     Enter(H1, "200");
-    Expect_Shown({{S1, "30"}, {S2, "40"}});
+    EXPECT_EQ(Size_Last, 4);
+    for (int16_t i = 0; i <= Size_Last; ++i) EXPECT_TRUE(Input_F->Size[i].Visible) << i;
     EXPECT_EQ(Last_Figure().size(), 13u);
   }
 }

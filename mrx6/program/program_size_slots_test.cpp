@@ -52,7 +52,7 @@ TEST_F(SizeSlots, ShapeRowsPutTheirSymbolsOnBoxesInOrder) {
       // One row serving three names, one of them with a full-width Ｒ.
       {"消音ｴﾙﾎﾞ内Ｒ", "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2", 10},
       {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2", 10},
-      {"90°S管_両角", "W1 H1 F1 S1 S2 R1 R3", 6},
+      {"90°S管_両角", "W1 H1 F1 R1 R3", 4},
       {"勾配角度ｴﾙﾎﾞ_内", "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP", 11},
       // The longest row fills boxes 0-25.
       {"３又", "Sita1 Sita2 W1 H1 S1 S3 S2 W2 H2 C1 C2 R1 R2 W3 H3 C3 C4 R3 R4 W4 H4 F1 F2 L1 L2 L3", 25},

@@ -3,9 +3,9 @@
 // the inner and outer radii R1, R2 of the first bend and R3, R4 of the second. Every test is lifted in
 // silent runs.
 //
-// The 90°S管 names show only W1, H1, F1, S1, S2, R1 and R3. A size without a box of its own reads as empty
-// here and is never written: it takes its default on every run, so no size reads what another wrote in
-// the spare box. S1 and S2 are not sizes of this pipe; the check reads neither and the item keeps neither.
+// The 90°S管 names show only W1, H1, F1, R1 and R3. A size without a box of its own reads as empty here
+// and is never written: it takes its default on every run, so no size reads what another wrote in the
+// spare box.
 #include <cmath>
 #include <initializer_list>
 #include <string>

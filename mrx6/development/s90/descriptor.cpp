@@ -9,11 +9,12 @@ namespace mrx6 {
 
 namespace {
 
-// The shape master holds the three 90°S管 names without the underscore.
+// The shape master holds the three 90°S管 names without the underscore. They show W1, H1, F1 and the
+// radii R1, R3; every other size of the S follows from these, and no size of theirs is an S1 or S2.
 constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_R",
      .check = "NumSet_S90",
-     .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
+     .size_slots = {.boxes = "W1 H1 F1 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
      .master_name = "90°S管R",
      .entry_ends = {2, 1},
@@ -22,7 +23,7 @@ constexpr Family_Shape kS90_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_内角",
      .check = "NumSet_S90",
-     .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
+     .size_slots = {.boxes = "W1 H1 F1 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
      .master_name = "90°S管内角",
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
@@ -30,7 +31,7 @@ constexpr Family_Shape kS90_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "90°S管_両角",
      .check = "NumSet_S90",
-     .size_slots = {.boxes = "W1 H1 F1 S1 S2 R1 R3"},
+     .size_slots = {.boxes = "W1 H1 F1 R1 R3"},
      .window = {.parts = Window_Parts::Branch_Margins},
      .master_name = "90°S管両角",
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},

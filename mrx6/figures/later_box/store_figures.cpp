@@ -1,12 +1,23 @@
 #include "mrx6/figures/later_box/store_figures.h"
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/figures/bl_box/bl_box_figure.h"
 #include "mrx6/figures/later_box/later_box_figures.h"
 
 namespace mrx6 {
 
 void Register_Later_Box_Figures() {
-  Register_Figure("BL6面ﾎﾞｯｸｽ分離", 15, [](Figure_Args a) { Byouga_BL6Box_Bunri(BL6Bunri_Sizes::From(a)); });
+  // The check hands over the fifteen sizes; a printed sheet hands none and draws the BL six-face box's
+  // schematic views of the copied size block, as it does for the other BL boxes.
+  Register_Figure("BL6面ﾎﾞｯｸｽ分離", 0, [](Figure_Args a) {
+    if (a.size() >= BL6Bunri_Sizes{}.As_Args().size()) {
+      Byouga_BL6Box_Bunri(BL6Bunri_Sizes::From(a));
+    } else if (Print_Mode == vb::Text_True) {
+      Byouga_BL6Box_Side();
+      Byouga_BL6Box_Print();
+    }
+  });
   Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 14, [](Figure_Args a) { Byouga_Garari_Box(GarariBox_Sizes::From(a)); });
   Register_Figure("内共板面指定", 5, [](Figure_Args a) { Byouga_UtiTomoMen(UtiTomoMen_Sizes::From(a)); });
 }
