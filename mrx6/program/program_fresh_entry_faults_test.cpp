@@ -21,7 +21,7 @@
 #include "mrx6/forms/print_f.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/shipped_files.h"
+#include "platform/process/testing/path_first.h"
 #include "platform/sheet/workbook.h"
 #include "mrx6/forms/kaikou_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
@@ -173,7 +173,8 @@ TEST_F(FreshEntryTest, TheBLBoxWithAnOpeningTakesItsProposedNeck) {
 // BL6面ﾎﾞｯｸｽ分離 registered with its proposed sizes prints on the single-item sheet with its sketch.
 TEST_F(FreshEntryTest, TheSeparatedBLBoxPrintsOnTheSingleItemSheet) {
   Input_F_Entry& f = *Input_F_E;
-  Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
+  // The report template is shipped beside MRX6: the suite's folder on PATH, as a user has it.
+  const vb::testing::Path_First suite(MRX6_PROGRAM_FOLDER);
   Item_Number("SA", "1");
   f.CBF_Box.UserClick();
   f.CB_Box[5].UserClick();
