@@ -242,10 +242,25 @@ TEST_F(OutputsKillTest, TheDXFDrawingIsTheOldOrTheNewWhereverItIsKilled) {
   ASSERT_TRUE(fs::exists(home / "DXF" / "DXFLink.dxf"));
   // The first duct wider: another drawing under the same name. The work folder is the development's own.
   mrx6::Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 600 WHERE 入力ＩＤ = ?", {ids[0]});
-  // A kill after the items were flagged as sent but before the drawing was in place leaves them flagged:
-  // the user takes the flags back before the next drawing, as the test does before the first.
-  Kill_Everywhere(drawing, {}, {fs::path("TenkaiData") / "物件B"}, false,
-                  [] { mrx6::Data_Con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = 0"); });
+  // The items are flagged as sent only together with the new drawing: a kill before it stands leaves them
+  // to be sent again. A run made again after a kill that came after the flags takes them back first, as
+  // the test does before the first.
+  const fs::path name = fs::path("DXF") / "DXFLink.dxf";
+  Kill_Everywhere(
+      drawing,
+      [this, &name](const Files&, const Files& after) {
+        db::Connection con;
+        con.Open(Data_File());
+        const std::string flagged =
+            con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 WHERE ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ <> 0").AsString();
+        con.Close();
+        if (flagged == "0") return;
+        const Files now = Files_Of(home);
+        EXPECT_TRUE(now.count(name) != 0 && now.at(name) == after.at(name))
+            << flagged << " items flagged as sent without the drawing they were sent in";
+      },
+      {fs::path("TenkaiData") / "物件B"}, false,
+      [] { mrx6::Data_Con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = 0"); });
 }
 
 // The take-off of the job, sent again under the same name.

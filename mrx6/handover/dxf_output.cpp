@@ -186,7 +186,7 @@ void DXF_Folder_Make() {
   if (ec) throw vb::FileError("DXFフォルダを作成できません", folder, ec.value());
 }
 
-void DXF_Output() {
+bool DXF_Output() {
   const fs::path work = Nest_Folder.empty() ? vb::HomeFolder() : fs::path(Nest_Folder);
   const fs::path output = vb::HomeFolder() / "DXF" / (DXF_FileName + ".dxf");
   std::error_code ec;
@@ -205,10 +205,11 @@ void DXF_Output() {
     Nest_DXF_Flag = 0;
     vb::MsgBox(std::string("DXFファイルを作成できませんでした。\r") + Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical,
                "DXF出力エラー");
-    return;
+    return false;
   }
   Nest_DXF_Flag = 0;
   vb::MsgBox("DXF出力終了", vb::vbOKOnly, "");
+  return true;
 }
 
 void Reset_DXF_Output_State() { DXF_FileName.clear(); }

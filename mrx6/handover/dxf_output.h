@@ -21,8 +21,8 @@ extern std::string DXF_FileName;
 void DXF_Folder_Make();
 
 // Writes the drawing of the work folder's 座標.dat; clears Nest_DXF_Flag. "DXF出力終了" when written, a
-// message naming the fault when not.
-void DXF_Output();
+// message naming the fault when not. True when the drawing stands under its name.
+bool DXF_Output();
 
 // The drawing's lines: the template lines before its first "EOF" line, the entities of the cut-path
 // values, the closing lines. A RuntimeError when the template has no "EOF" line or the values end before

@@ -284,7 +284,7 @@ bool Flag_Developed() {
 
 }  // namespace
 
-bool Nest_Items_Handover() {
+bool Nest_Items_Handover_Unflagged() {
   try {
     if (Develop_Selected() == 0) return false;
     if (!Zahyou_Rewrite()) return false;  // it told the user why
@@ -292,8 +292,12 @@ bool Nest_Items_Handover() {
     Tell_Failure(Msg_Error_Text(e));
     return false;
   }
-  return Flag_Developed();
+  return true;
 }
+
+bool Nest_Items_Handover() { return Nest_Items_Handover_Unflagged() && Flag_Developed(); }
+
+bool Nest_Items_Flag() { return Flag_Developed(); }
 
 bool Nest_Items_Develop() {
   try {

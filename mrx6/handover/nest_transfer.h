@@ -37,6 +37,14 @@ extern std::vector<std::string> NestItem_Skip_Reasons;
 // Every failure is told to the user here.
 bool Nest_Items_Handover();
 
+// The hand-over without the flags, for a drawing made of it: the items are flagged (Nest_Items_Flag) only
+// once the drawing stands, so that a failure or a kill before it leaves them to be sent again.
+bool Nest_Items_Handover_Unflagged();
+
+// Flags every entry still selected in Nest_Item_List as sent, in one transaction; a database that refuses
+// is told to the user. True when flagged.
+bool Nest_Items_Flag();
+
 // The same for the maker's CAD program, which reads the development files of the work folder itself:
 // the selected items are developed and flagged, with no coordinate rewrite and no hand-over folder.
 // True when the program may be started.

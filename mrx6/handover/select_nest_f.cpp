@@ -591,22 +591,26 @@ void SelectNest_F_Form::CB_Send_Click() {
     Msg_Show(11);
     return;
   }
+  // A hand-over made for a DXF drawing flags its items only once the drawing stands under its name: a
+  // drawing that fails, or a kill before it is in place, leaves them to be sent again.
+  const bool for_drawing = Nest_DXF_Flag == -1;
   bool handed_over = false;
   try {
     TenkaiPath_Write();
-    handed_over = Nest_Items_Handover();
+    handed_over = for_drawing ? Nest_Items_Handover_Unflagged() : Nest_Items_Handover();
   } catch (const helmcam::Error& e) {
     Msg_Show_Failure(132, e);
   }
   // A Ruza that cannot start gets no items: their flags go back while the list still holds them, and
   // the remade list offers them again. The hand-over folder stays; the next transfer takes a new one.
-  if (handed_over && Nest_DXF_Flag != -1) {
+  if (handed_over && !for_drawing) {
     std::vector<std::string> args = Mrx6_Args;
     if (CK_CSV.Value == vb::vbChecked) args.push_back("/CSV");
     if (!Suite_Program_Start("ruza", args)) Nest_Items_Unflag();
   }
+  // Flagged while the list still holds them, before it is remade without them.
+  if (handed_over && for_drawing && Fabrication_Hooks.DXF_Output(0)) Nest_Items_Flag();
   Nest_List_Select(0);
-  if (handed_over && Nest_DXF_Flag == -1) Fabrication_Hooks.DXF_Output(0);
   Nest_DXF_Flag = 0;
   Select_Num(0);
 }
@@ -655,7 +659,7 @@ void SelectNest_F_Form::CB_Exit_Click() {
 
 void SelectNest_Install() {
   Fabrication_Hooks.DXF_Name_Show = [] { DXF_Name_F->Show(vb::vbModeless); };
-  Fabrication_Hooks.DXF_Output = [](int16_t) { DXF_Output(); };
+  Fabrication_Hooks.DXF_Output = [](int16_t) { return DXF_Output(); };
   Fabrication_Hooks.TLine_Output = [](int16_t) { TLine_Output(); };
 }
 

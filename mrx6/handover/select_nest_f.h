@@ -134,7 +134,7 @@ extern std::vector<std::string> Mrx6_Args;
 // ends a hand-over made for it (dxf_output.h, tline_output.h).
 struct Fabrication_Services {
   std::function<void()> DXF_Name_Show;        // DXF_Name_F, modeless: its 作成 runs CB_Send_Click
-  std::function<void(int16_t)> DXF_Output;    // the DXF drawing of the work folder's 座標.dat
+  std::function<bool(int16_t)> DXF_Output;    // the DXF drawing of the work folder's 座標.dat; true when made
   std::function<void(int16_t)> TLine_Output;  // straight-duct line data and shearing list
 };
 extern Fabrication_Services Fabrication_Hooks;
