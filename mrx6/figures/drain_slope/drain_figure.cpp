@@ -354,7 +354,7 @@ void Byouga_Doren(S& s) {
   }
   f.area = Doren_Area(s);
   Later_Figure_Run(f);
-  Haze_CheckLen = vb::CInt(Doren_Inner_Length(s));
+  Haze_CheckLen = vb::CLng(Doren_Inner_Length(s));
   Haze_CheckLenKind = 1;
 }
 

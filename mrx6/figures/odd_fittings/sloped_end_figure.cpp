@@ -88,7 +88,7 @@ void Byouga_Tankan_KanmatuKoubai(const S& s) {
   Later_Figure_Run(f);
   // The bottom edge is the straight the seam must fit along, unless end 2 is closed round.
   if (end2 != Word_Close) {
-    Haze_CheckLen = vb::CInt(s.L2);
+    Haze_CheckLen = vb::CLng(s.L2);
     Haze_CheckLenKind = 1;
   }
 }

@@ -261,8 +261,8 @@ G Sloped_Angle_Elbow_Compute(const S& s, std::string_view hand) {
   return g;
 }
 
-int16_t Sloped_Angle_Elbow_Seam(const S& s, const G& g) {
-  return vb::CInt(Arc_Len(s.R1, s.Sita) + s.F1 + s.F2 + g.a1 + g.a2);
+int32_t Sloped_Angle_Elbow_Seam(const S& s, const G& g) {
+  return vb::CLng(Arc_Len(s.R1, s.Sita) + s.F1 + s.F2 + g.a1 + g.a2);
 }
 
 double Sloped_Angle_Elbow_Area(const S& s, double offset) {

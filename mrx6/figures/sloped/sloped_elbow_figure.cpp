@@ -278,7 +278,7 @@ Sloped_Layout Sloped_Elbow_Layout(double b) {
 
 Sloped_Seam Sloped_Elbow_Seam(const S& s) {
   if (s.R1 == 0) return {0, 3};
-  return {vb::CInt(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1)), 1};
+  return {vb::CLng(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1)), 1};
 }
 
 double Sloped_Elbow_Area(const S& s, double offset) {

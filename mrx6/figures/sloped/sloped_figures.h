@@ -49,8 +49,10 @@ Sloped_Layout Sloped_Elbow_Layout(double scale_base);
 
 // The seam length the job specification's seam rule checks, with its kind: round the inner wall and
 // along both straights (kind 1), or 0 of kind 3 for a square inner corner.
+// The seam length as a Long: an elbow of a radius the check accepts may run past an Integer's 32,767 mm.
 struct Sloped_Seam {
-  int16_t length = 0, kind = 0;
+  int32_t length = 0;
+  int16_t kind = 0;
 };
 Sloped_Seam Sloped_Elbow_Seam(const Sloped_Elbow_Sizes& s);
 
@@ -121,7 +123,7 @@ struct Sloped_Angle_Elbow_Geometry {
 Sloped_Angle_Elbow_Geometry Sloped_Angle_Elbow_Compute(const Sloped_Angle_Elbow_Sizes& s, std::string_view hand);
 
 // The seam the job specification's seam rule checks: round the inner arc and along the inner straights.
-int16_t Sloped_Angle_Elbow_Seam(const Sloped_Angle_Elbow_Sizes& s, const Sloped_Angle_Elbow_Geometry& g);
+int32_t Sloped_Angle_Elbow_Seam(const Sloped_Angle_Elbow_Sizes& s, const Sloped_Angle_Elbow_Geometry& g);
 // The sheet area in square metres before the coefficient; `offset` is end 1's top/bottom amount.
 double Sloped_Angle_Elbow_Area(const Sloped_Angle_Elbow_Sizes& s, double offset);
 
