@@ -74,7 +74,8 @@ class Looking_User : public vb::DialogHost {
 // print (印刷 makes it), and Ruza's database before Ruza's first start (Ruza makes it and records its NC
 // sheets there).
 bool Tells_Of_A_Missing_Thing(const std::string& text) {
-  if (text.rfind("起動エラー: ", 0) == 0) return false;
+  // A program of the maker's that a new installation does not bring (the CAD) is the shop's to install.
+  if (text.rfind("起動エラー: ", 0) == 0 || text.rfind("Start error: ", 0) == 0) return false;
   for (const char* made_by_the_shop : {"帳票.xlsxがありません", "Ruza.mdbを開けません", "Ruza.mdb cannot be opened",
                                        "帳票.xlsx does not exist"})
     if (text.find(made_by_the_shop) != std::string::npos) return false;

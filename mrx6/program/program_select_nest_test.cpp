@@ -282,6 +282,31 @@ TEST_F(SelectNestTest, ARuzaThatCannotStartIsToldAndLeavesNoItemFlagged) {
   EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x02\x00", 2));
 }
 
+// On an English desktop the program's own message about a program it cannot start is in English too.
+class EnglishSelectNestTest : public SelectNestTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "en", 1);
+    SelectNestTest::SetUp();
+  }
+  void TearDown() override {
+    SelectNestTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+  }
+};
+
+TEST_F(EnglishSelectNestTest, ARuzaThatCannotStartIsToldInEnglish) {
+  ASSERT_EQ(UI_Language, "英語");
+  fs::remove(home / "bin" / "ruza");
+  Open();
+  dialogs.Answer(vb::vbOK, std::nullopt, "Start error");
+  Form().CB_Send.UserClick();
+  const std::string told = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(told.rfind("ruza cannot be started.\r", 0), 0u) << told;
+  EXPECT_NE(told.find("Cannot find the program ruza"), std::string::npos) << told;
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+}
+
 TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
   Open();
   Form().TB_Limitt[0].Text = "1";

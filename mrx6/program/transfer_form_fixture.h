@@ -75,9 +75,10 @@ class TransferFormTest : public ProgramTest {
     }
     ids.push_back(Registered());
   }
-  // The completed item on the entry form registered with 登録: its id.
+  // The completed item on the entry form registered with 登録: its id. The question is the catalogue's, in
+  // the user's language (OK and Cancel in Japanese, Yes and No in English).
   double Registered() {
-    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    dialogs.Answer(UI_Language == "英語" ? vb::vbYes : vb::vbOK, Msg_Text(34));
     Input_F_E->CB_Out.UserClick();
     return Nyuryoku_ID;
   }

@@ -423,7 +423,11 @@ bool Start_Program(const std::string& name, const std::function<std::filesystem:
     vb::Launch(where(), args, {.working_folder = vb::HomeFolder(), .window = vb::WindowStyle::Maximized, .wait = false});
     return true;
   } catch (const vb::LaunchError& e) {
-    vb::MsgBox(name + " を起動できません。\r" + e.what(), vb::vbOKOnly + vb::vbCritical, "起動エラー");
+    // Our own text, not the catalogue's: told in the user's language like the catalogue's messages.
+    if (UI_Language == "英語")
+      vb::MsgBox(name + " cannot be started.\r" + e.what(), vb::vbOKOnly + vb::vbCritical, "Start error");
+    else
+      vb::MsgBox(name + " を起動できません。\r" + e.what(), vb::vbOKOnly + vb::vbCritical, "起動エラー");
     return false;
   }
 }
@@ -482,7 +486,10 @@ void Start_F_Form::CB_Test_Click() {
     try {
       rewritten = Menu_Hooks.Zahyou_Rewrite_Nest();
     } catch (const helmcam::Error& e) {
-      vb::MsgBox(std::string("座標データを変換できませんでした。\r") + e.what(), vb::vbOKOnly | vb::vbCritical);
+      vb::MsgBox(std::string(UI_Language == "英語" ? "The coordinate data could not be converted.\r"
+                                                   : "座標データを変換できませんでした。\r") +
+                     e.what(),
+                 vb::vbOKOnly | vb::vbCritical);
     }
     if (rewritten) Suite_Program_Start("ruza", {});
   } else {
