@@ -42,6 +42,46 @@ function(helmcam_library_unity target)
   endif()
 endfunction()
 
+# helmcam_unity_by_folder(<target> <batch>)
+# Batches a target's sources folder by folder, `batch` files at most to a batch, in the order of their
+# names: the files of a folder (a shape family's) batch only with each other, so a file added to one
+# family's folder regroups that folder alone, never the other families' batches. Call it at the end of the
+# folder's CMakeLists.txt, after its SKIP_UNITY_BUILD_INCLUSION lines: a file whose file-local names clash
+# with a neighbour's stays out of the batches.
+function(helmcam_unity_by_folder target batch)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(NOT unity)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(SORT sources)
+  set(folder "")
+  set(n 0)
+  foreach(source IN LISTS sources)
+    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(skip)
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source_path "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+    else()
+      set(source_path "${source}")
+    endif()
+    get_filename_component(dir "${source_path}" DIRECTORY)
+    if(NOT dir STREQUAL folder)
+      set(folder "${dir}")
+      set(n 0)
+    endif()
+    math(EXPR group "${n} / ${batch}")
+    file(RELATIVE_PATH rel "${CMAKE_CURRENT_SOURCE_DIR}" "${dir}")
+    string(MAKE_C_IDENTIFIER "${target}_${rel}_${group}" name)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${name})
+    math(EXPR n "${n} + 1")
+  endforeach()
+endfunction()
+
 # helmcam_pch(<target> <family> <headers>...)
 # The first target of a family compiles the family's headers; every later one reuses them, which needs the
 # same compile flags: the families are split where the flags differ (tests carry gtest's definitions and
