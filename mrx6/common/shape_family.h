@@ -50,12 +50,6 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
   return {true, ura_left, omote_left, ura_right, omote_right, nullptr};
 }
 
-// Which leg of a two- or three-way branch the branch remap moves into the slots its part's development
-// reads (core/arm_remap.h).
-enum class Size_Remap : uint8_t {
-  Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC, Branch_3
-};
-
 // How the size remap moves a shape's entered sizes into the slots its development reads (which slots, on
 // which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp).
 using Size_Remap_Fn = void (*)();
