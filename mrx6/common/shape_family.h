@@ -54,10 +54,14 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
 // which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp).
 using Size_Remap_Fn = void (*)();
 
-// Which of a part's development sizes are its report sizes W1, W2, H1, H2: ends 1 and 2 as they stand, the
-// elbows' from their far end (the way they are developed), the round cut plate's W1 its diameter (slot 16,
-// which its centimetre copy keeps unscaled for the marking).
-enum class Size_Report : uint8_t { Plain, Far_End, Diameter };
+// A part's report sizes W1, W2, H1, H2, and which of its development sizes they are: a function of the
+// family's folder over the sizes by name (the elbows' from their far end, the way they are developed; the
+// round cut plate's W1 its diameter R1); none: ends 1 and 2 as they stand.
+struct Size_View;
+struct Part_Report_Sizes {
+  double W1 = 0, W2 = 0, H1 = 0, H2 = 0;
+};
+using Size_Report_Fn = Part_Report_Sizes (*)(const Size_View& s);
 
 // Which size symbols the entry form's boxes 0, 1, 2 ... hold for a shape, in box order, as the symbols
 // are written ("W1", "Sita1", "UP"), blank-separated; none for a shape whose boxes the sketch does not
@@ -534,8 +538,10 @@ struct Family_Shape {
   // The development reads remapped sizes even in a run that did not ask for the remap (the remap then
   // runs again where the run's remap already ran).
   bool remap_always = false;
-  // Which sizes are the part's report sizes.
-  Size_Report size_report = Size_Report::Plain;
+  // Which sizes are the part's report sizes; none: ends 1 and 2 as they stand.
+  Size_Report_Fn size_report = nullptr;
+  // The centimetre copy of R1 keeps it as entered, for the marking (the round cut plate's diameter).
+  bool r1_as_entered = false;
   // The entry form's size boxes.
   Size_Slot_Row size_slots{};
   // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.

@@ -8,6 +8,7 @@
 #include "mrx6/development/elbow/size_remap.h"
 #include "mrx6/development/elbow/mirror.h"
 #include "mrx6/development/elbow/joining_seam.h"
+#include "mrx6/development/elbow/report_sizes.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/shared_procedures.h"
 
@@ -79,7 +80,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Elbow_Correct,
      .size_remap = &Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2"},
      .recalc = {.arguments = "0 1 2 3 8 9 16 17 40 0d 0d 50"},
      .load = {.end_plate_split = true},
@@ -123,7 +124,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Silencer_Elbow_Correct,
      .size_remap = &Silencer_Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
      .recalc = kSirentE_Recalc,
      .load = {.silencer_linings = true},
@@ -147,7 +148,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Silencer_Elbow_Correct,
      .size_remap = &Silencer_Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
      .recalc = kSirentE_Recalc,
      .straight_group = 1,
@@ -167,7 +168,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Silencer_Taper_Correct,
      .size_remap = &Silencer_Taper_Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
      .recalc = kSirentE_Recalc,
      .load = {.silencer_linings = true},
@@ -306,7 +307,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Elbow_Correct,
      .size_remap = &Inner_Taper_Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 S1 S2 R2"},
      .recalc = kEruTeper_Recalc,
      .load = {.end_plate_split = true},
@@ -342,7 +343,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Elbow_Correct,
      .size_remap = &Outer_Taper_Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 C1 C2"},
      .recalc = kEruTeper_Recalc,
      .openings = {.faces = &Kaikou_Men_EruTeperOut,
@@ -375,7 +376,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_correction = &Elbow_Correct,
      .size_remap = &Both_Taper_Elbow_Remap,
      .remap_always = true,
-     .size_report = Size_Report::Far_End,
+     .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 S1 S2 C1 C2"},
      .recalc = kEruTeper_Recalc,
      .openings = {.faces = &Kaikou_Men_EruTeperBoth,
