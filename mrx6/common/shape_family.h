@@ -149,12 +149,15 @@ struct Joining_Seam_Pairs {
 // Which of them a shape's plates are joined with (a function of the family's folder, or a shared one).
 using Joining_Seam_Fn = Seam_Allowance_Pair (*)(const Joining_Seam_Pairs&);
 
-// How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
-// last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
-// elbows, the T pipes); that, and the common-plate flange standing straight up from the step over its
-// allowance, with no straight length below it (the straight ducts and pieces, the fixture stubs, the
-// two-plate hopper).
-enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
+// How the uncut sides of a connection edge's flange stand: by default stepped, the inner flange stepping
+// over the last seam's allowance; `own_corner`: the inner flange over the corner's own allowance (the
+// variable and sloped angle elbows, the T pipes); `straight_common` besides: the common-plate flange
+// standing straight up from the step over its allowance, with no straight length below it (the straight
+// ducts and pieces, the fixture stubs, the two-plate hopper).
+struct Flange_Sides {
+  bool own_corner = false;
+  bool straight_common = false;
+};
 
 // How the reports count the plates of the part being stored (its plate kind 1, 2 or 3, and whether its
 // second sizes are its first), a function of the family's folder or a shared one that sets them on the
@@ -596,7 +599,7 @@ struct Family_Shape {
   // End 1 takes no flange margin: the part stands open there.
   bool open_end1 = false;
   // How the uncut sides of its connection edges' flanges stand.
-  Flange_Sides flange_sides = Flange_Sides::Stepped;
+  Flange_Sides flange_sides{};
   // An inner common plate end rises by the pattern's flange margin before the pattern: the straight ducts'
   // ends, which stand on no bend.
   bool inner_common_rise = false;
