@@ -164,13 +164,20 @@ struct Flange_Sides {
 // part's report record; none: one plate.
 using Report_Plates_Fn = void (*)();
 
-// How a box body's joining strip takes its ears and keeps its unseamed end pieces: as any other plate by
-// the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
-// the divided six-face BL box by the double joining seam, keeping the pieces always; the five-face BL box
-// by the ends the edge asks ears at; the five-face box likewise, keeping the end piece the ear is not asked
-// at without the joining seams. The five-face box's bottom edges are notched by the double row's
-// seam-free cut and book no seam area.
-enum class Box_Strip : uint8_t { Plain, Box6, BL6_Split, BL5, Box5 };
+// The ears and the unseamed end pieces of a box body's joining strip: an ear on the start or the end piece
+// (es, ee 1, none 0) and the unseamed lengths that stay (fs, fe).
+struct Strip_Ends {
+  double es = 0, ee = 0, fs = 0, fe = 0;
+};
+// How a box body's joining strip takes its ears and keeps its unseamed end pieces, given the edge's unseamed
+// lengths at its start and end: a function of the family's folder or a shared one of the development's core
+// (the six-face boxes', the deformed and the six-face BL box too, by both joining seams); none: as any other
+// plate by the end-plate seams. And whether its bottom edges are notched by the double row's seam-free cut
+// and book no seam area (the five-face box).
+struct Box_Strip {
+  void (*ends)(double free_start, double free_end, Strip_Ends& out) = nullptr;
+  bool seam_free_bottoms = false;
+};
 
 // Which curved side plates a shape's bends take, with their seam cuts: the elbow's (the inner, outer or
 // both sides tapered), the variable elbow's (its cut rule by the radii; the divided S pipes' bends too),
@@ -416,12 +423,11 @@ struct Connection_Edge_Rows {
 };
 
 // Which of the shop's unseamed (ハゼ抜き) box patterns a box body's seams take their unseamed lengths
-// by: the six-face boxes' (the deformed and the six-face BL boxes too) or the five-face boxes'; None for a
-// shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
+// by, a shared function of the development's core that reads the shop's setting: the six-face boxes' (the
+// deformed and the six-face BL boxes too) or the five-face boxes'; none for a shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
 // boxes, whose ear test finds no pattern).
 struct Unseamed_Box {
-  enum class Pattern : uint8_t { None, Six, Five };
-  Pattern pattern = Pattern::None;
+  int16_t (*pattern)() = nullptr;
   bool ear_check = false;
 };
 
@@ -606,7 +612,7 @@ struct Family_Shape {
   // How the reports count its plates.
   Report_Plates_Fn report_plates = nullptr;
   // How its box body's joining strips take their ears and unseamed end pieces.
-  Box_Strip box_strip = Box_Strip::Plain;
+  Box_Strip box_strip{};
   // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
   bool wide_slope_cuts = false;
   // The curved side plates of its bends.
