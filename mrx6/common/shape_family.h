@@ -179,22 +179,32 @@ struct Box_Strip {
   bool seam_free_bottoms = false;
 };
 
-// Which curved side plates a shape's bends take, with their seam cuts: the elbow's (the inner, outer or
-// both sides tapered), the variable elbow's (its cut rule by the radii; the divided S pipes' bends too),
-// the round S pipe's, the S pipe's with a middle straight, the inner-cornered, the both-cornered and the
-// drum S pipe's; None for a shape without them. The S pipes with a middle straight or both corners seam
-// the middle piece of a long edge; the inner-cornered and drum ones draw none.
-enum class Curved_Side : uint8_t { None, Elbow, Elbow_Inner_Taper, Elbow_Outer_Taper, Elbow_Both_Tapers, Variable,
-                                   S_Round, S_Middle_Straight, S_Inner_Corner, S_Both_Corners, S_Drum };
+// The curved side plates of a shape's bends, a small object its family fills: the seam-cut rule of their
+// long edges (a shared rule of core/side_cuts.h, the elbow's or an S pipe's), or the variable elbow's rule
+// chosen by its radii (the divided S pipes' bends too); neither for a shape without curved side plates.
+// The elbow's inner or outer plate tapered (both: the double taper), whose pieces read the elbow's rib
+// stations when it is the plain or the inner taper elbow. The S pipes' straight leads next to a connection
+// end may go without seam allowance: those with a middle straight or both corners seam the middle piece
+// of a long edge, the inner-cornered and drum ones draw none; the middle straight keeps the leads beside
+// it seamed and cuts between its bends by their seams. The fold lines start past the seam allowance at an
+// uncut start where end 1's top offset is above 0 (both corners) or below it (both corners, drum). The
+// rib lines come from the S pipe's rib tables, or are worked out from the bend, or there are none.
+using Side_Cut_Rule_Fn = void (*)(int16_t pieces, const std::string& side, int16_t edge);
+struct Curved_Sides {
+  Side_Cut_Rule_Fn cut_rule = nullptr;
+  bool cut_by_radii = false;
+  bool inner_taper = false, outer_taper = false;
+  bool elbow_rib_stations = false;
+  bool seamless_leads = false, seamed_middle = false, middle_straight = false;
+  bool allowance_above = false, allowance_below = false;
+  bool s_pipe_ribs = false, computed_ribs = false;
+};
 
-// Where the rib lines of a curved side plate come from: the S pipe's rib tables, worked out from the
-// bend, or none.
-enum class Side_Ribs : uint8_t { None, S_Pipe, Computed };
-
-// Which bottom edges the curved side plates of a branch's parts take, by the branch's legs (R, KR, S, C;
-// the three-way branch): a connection end, or the joined end of one leg that the fitting's joining
-// allowance extends; None for a shape that is no branch, whose bottom edges are its connection ends.
-enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Three_Way };
+// Which bottom edge a curved side plate of a branch's part takes, the outer plate's (soto) or the inner's,
+// by the branch's legs and the part: 3 a connection end, 1 or 2 the joined end of one leg that the
+// fitting's single or double joining allowance extends, 0 none (the part cannot be developed); a function
+// of the family's folder; none for a shape that is no branch, whose bottom edges are its connection ends.
+using Branch_Bottom_Fn = int (*)(bool soto);
 
 // What a printed single-item sheet adds to the shape's name and sizes: the title names its plate taking
 // (the short pipe); the title gives its standard length, and the sheets printed without standard lengths
@@ -615,12 +625,10 @@ struct Family_Shape {
   Box_Strip box_strip{};
   // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
   bool wide_slope_cuts = false;
-  // The curved side plates of its bends.
-  Curved_Side curved_side = Curved_Side::None;
-  // Where its curved side plates' rib lines come from.
-  Side_Ribs side_ribs = Side_Ribs::None;
+  // The curved side plates of its bends, with their cut rule and rib lines.
+  Curved_Sides curved_side{};
   // The bottom edges of its curved side plates, for a branch.
-  Branch_Bottom branch_bottom = Branch_Bottom::None;
+  Branch_Bottom_Fn branch_bottom = nullptr;
   // An end of its inner side plate whose straight is all straight lead is cut square there, the first
   // piece's seam running on through the other end.
   bool square_lead_ends = false;

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
@@ -27,7 +28,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .bent_seams = true,
      .straight_group = 4,
      .flange_sides = {.own_corner = true},
-     .curved_side = Curved_Side::Variable,
+     .curved_side = {.cut_by_radii = true},
      .entry_sketch = {.view3d = true, .radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .insert_joints = true,
      .mesh_model = true},

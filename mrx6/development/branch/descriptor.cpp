@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/branch/side_bottoms.h"
+#include "mrx6/development/core/run.h"
 #include "mrx6/development/branch/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
@@ -85,7 +87,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                       .elbow_list = true},
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
-     .branch_bottom = Branch_Bottom::R_S,
+     .branch_bottom = &R_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_S,
@@ -110,7 +112,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 36 37 24 16 17 18 19 20 21 22 23 41 42 43 44 45 46 47 48 35"},
      .branch_setup = Direction_Frame_Only(false, false),
      .straight_group = 9,
-     .branch_bottom = Branch_Bottom::S_S,
+     .branch_bottom = &S_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::S_S,
@@ -151,7 +153,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_setup = {.show_haze2 = true,
                       .legs_fixed = true},
      .straight_group = 9,
-     .branch_bottom = Branch_Bottom::KR_KR,
+     .branch_bottom = &KR_KR_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::KR_KR,
@@ -173,7 +175,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d 31 32 33 34 35 36 37 23 38 43 44 45 46 0i"},
      .branch_setup = Direction_Frame_Only(true, true),
      .straight_group = 9,
-     .branch_bottom = Branch_Bottom::KR_S,
+     .branch_bottom = &KR_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::KR_S,
@@ -196,7 +198,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50"},
      .branch_setup = Direction_Frame_Only(true, false),
      .straight_group = 9,
-     .branch_bottom = Branch_Bottom::R_C,
+     .branch_bottom = &R_C_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::R_C,
@@ -217,7 +219,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 13 14 8 9 10 11 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .branch_setup = Direction_Frame_Only(false, false),
      .straight_group = 9,
-     .branch_bottom = Branch_Bottom::S_C,
+     .branch_bottom = &S_C_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins},
      .fork_legs = Fork_Legs::S_C,
@@ -237,7 +239,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .recalc = {.arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 21 22 23 31 32 33 34 35 36 37 25 45 46 47 48 49 50 0d 0d 0d 0d 0i"},
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 10,
-     .branch_bottom = Branch_Bottom::Three_Way,
+     .branch_bottom = &Three_Way_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
      .fork_legs = Fork_Legs::Three,
