@@ -659,6 +659,9 @@ struct Family_Shape {
   Marking_Rows marking{};
   // How the legs of a forked duct are developed; None for an item that is no forked duct.
   Fork_Legs fork_legs = Fork_Legs::None;
+  // Develops the forked duct's legs part by part, a shared function of the development's run
+  // (mrx6/development/core/run.h); none for an item that is no forked duct.
+  void (*fork_parts)() = nullptr;
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.
   const char* master_name = nullptr;
