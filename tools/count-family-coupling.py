@@ -7,8 +7,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   product code: the product sources (.cpp, .h) of mrx6/, not tests (*_test.cpp), not fixtures (*fixture*.h),
   not the family folders (a folder of mrx6/checks, mrx6/figures or mrx6/development that has a
   descriptor.cpp under mrx6/development/<stem>/), and not shape_family.h itself.
-- literal slot reads: `Slot(n)`, `Marking_Size(n)`, `Redraw_Slot(n)`, `Input_Size[n]`, `Size_Value(n)` and
-  `Sizes[n]` with n a number literal, counted in the product sources of the family folders.
+- literal slot reads: `Slot(n)`, `Marking_Size(n)`, `Redraw_Slot(n)`, `Size_Value(n)`, and `Input_Size[n]`,
+  `Sizes[n]`, `Tenkai_Size[n]`, `Tenkai_Size_CM[n]`, `Tenkai_Size_M[n]` and `Print_Size[n]` with n a number
+  literal, counted in the product sources of the family folders; and there the reads through a file's
+  own wrappers of the stored sizes: a name bound to one of those blocks (`const auto& S = Tenkai_Size;`,
+  then `S[8]` in the rest of its block) or a one-line function or lambda that returns a block indexed by
+  its argument (`double Sz(int k) { return Tenkai_Size[k]; }`, then `Sz(29)`). The printed sheet's box
+  values (`Size_Value[91]`) are positions on the sheet, not stored sizes, and do not count.
 - family-named core files: the files of mrx6/development/core whose name carries a family's stem (the
   stems are the descriptor folders' names; a stem matches at the start of the file name).
 - family tests in the program: the tests of mrx6/program whose name ends in _check_test, _checks_test,
@@ -53,14 +58,38 @@ for p in (root / 'mrx6').rglob('*'):
     if k:
         enum_hits[p.relative_to(root)] = k
 
-slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|(?:Input_Size|Sizes)\[\s*\d+\s*\])')
+blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size)'
+slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|' + blocks + r'\[\s*\d+\s*\])')
+# A file's own wrappers of the stored sizes: a name bound to a block, and a one-line function or lambda
+# returning a block indexed by its argument.
+bound = re.compile(r'\b(\w+)\s*=\s*' + blocks + r'\s*;')
+returns = re.compile(r'\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*(?:const\s+)?(?:int|int16_t|std::size_t|size_t|auto)\s+\w+\s*\)'
+                     r'[^{};]*\{\s*return\s+' + blocks + r'\[')
+
+def Rest_Of_Block(text, start):
+    """The text from `start` to the end of the block it stands in: a bound name lives no further."""
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == '{':
+            depth += 1
+        elif text[i] == '}':
+            depth -= 1
+            if depth < 0:
+                return text[start:i]
+    return text[start:]
+
 slot_hits = {}
 for d in family_dirs:
     if not d.is_dir():
         continue
     for p in d.rglob('*'):
         if p.is_file() and product(p):
-            k = len(slot.findall(p.read_text(encoding='utf-8', errors='replace')))
+            text = p.read_text(encoding='utf-8', errors='replace')
+            k = len(slot.findall(text))
+            for m in bound.finditer(text):
+                k += len(re.findall(r'(?<![\w.>:])' + m.group(1) + r'\[\s*\d+\s*\]', Rest_Of_Block(text, m.end())))
+            for name in set(returns.findall(text)):
+                k += len(re.findall(r'(?<![\w.>:])' + name + r'\(\s*\d+\s*\)', text))
             if k:
                 slot_hits[p.relative_to(root)] = k
 

@@ -50,20 +50,18 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
   return {true, ura_left, omote_left, ura_right, omote_right, nullptr};
 }
 
-// Which leg of a two- or three-way branch the branch remap moves into the slots its part's development
-// reads (core/arm_remap.h).
-enum class Size_Remap : uint8_t {
-  Branch_RR, Branch_RS, Branch_SS, Branch_SC, Branch_CC, Branch_KRKR, Branch_KRS, Branch_RC, Branch_3
-};
-
 // How the size remap moves a shape's entered sizes into the slots its development reads (which slots, on
 // which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp).
 using Size_Remap_Fn = void (*)();
 
-// Which of a part's development sizes are its report sizes W1, W2, H1, H2: ends 1 and 2 as they stand, the
-// elbows' from their far end (the way they are developed), the round cut plate's W1 its diameter (slot 16,
-// which its centimetre copy keeps unscaled for the marking).
-enum class Size_Report : uint8_t { Plain, Far_End, Diameter };
+// A part's report sizes W1, W2, H1, H2, and which of its development sizes they are: a function of the
+// family's folder over the sizes by name (the elbows' from their far end, the way they are developed; the
+// round cut plate's W1 its diameter R1); none: ends 1 and 2 as they stand.
+struct Size_View;
+struct Part_Report_Sizes {
+  double W1 = 0, W2 = 0, H1 = 0, H2 = 0;
+};
+using Size_Report_Fn = Part_Report_Sizes (*)(const Size_View& s);
 
 // Which size symbols the entry form's boxes 0, 1, 2 ... hold for a shape, in box order, as the symbols
 // are written ("W1", "Sita1", "UP"), blank-separated; none for a shape whose boxes the sketch does not
@@ -151,42 +149,62 @@ struct Joining_Seam_Pairs {
 // Which of them a shape's plates are joined with (a function of the family's folder, or a shared one).
 using Joining_Seam_Fn = Seam_Allowance_Pair (*)(const Joining_Seam_Pairs&);
 
-// How the uncut sides of a connection edge's flange stand: stepped, the inner flange stepping over the
-// last seam's allowance; the inner flange over the corner's own allowance (the variable and sloped angle
-// elbows, the T pipes); that, and the common-plate flange standing straight up from the step over its
-// allowance, with no straight length below it (the straight ducts and pieces, the fixture stubs, the
-// two-plate hopper).
-enum class Flange_Sides : uint8_t { Stepped, Own_Corner, Straight };
+// How the uncut sides of a connection edge's flange stand: by default stepped, the inner flange stepping
+// over the last seam's allowance; `own_corner`: the inner flange over the corner's own allowance (the
+// variable and sloped angle elbows, the T pipes); `straight_common` besides: the common-plate flange
+// standing straight up from the step over its allowance, with no straight length below it (the straight
+// ducts and pieces, the fixture stubs, the two-plate hopper).
+struct Flange_Sides {
+  bool own_corner = false;
+  bool straight_common = false;
+};
 
 // How the reports count the plates of the part being stored (its plate kind 1, 2 or 3, and whether its
 // second sizes are its first), a function of the family's folder or a shared one that sets them on the
 // part's report record; none: one plate.
 using Report_Plates_Fn = void (*)();
 
-// How a box body's joining strip takes its ears and keeps its unseamed end pieces: as any other plate by
-// the end-plate seams; the six-face boxes (the deformed and the six-face BL box too) by both joining seams;
-// the divided six-face BL box by the double joining seam, keeping the pieces always; the five-face BL box
-// by the ends the edge asks ears at; the five-face box likewise, keeping the end piece the ear is not asked
-// at without the joining seams. The five-face box's bottom edges are notched by the double row's
-// seam-free cut and book no seam area.
-enum class Box_Strip : uint8_t { Plain, Box6, BL6_Split, BL5, Box5 };
+// The ears and the unseamed end pieces of a box body's joining strip: an ear on the start or the end piece
+// (es, ee 1, none 0) and the unseamed lengths that stay (fs, fe).
+struct Strip_Ends {
+  double es = 0, ee = 0, fs = 0, fe = 0;
+};
+// How a box body's joining strip takes its ears and keeps its unseamed end pieces, given the edge's unseamed
+// lengths at its start and end: a function of the family's folder or a shared one of the development's core
+// (the six-face boxes', the deformed and the six-face BL box too, by both joining seams); none: as any other
+// plate by the end-plate seams. And whether its bottom edges are notched by the double row's seam-free cut
+// and book no seam area (the five-face box).
+struct Box_Strip {
+  void (*ends)(double free_start, double free_end, Strip_Ends& out) = nullptr;
+  bool seam_free_bottoms = false;
+};
 
-// Which curved side plates a shape's bends take, with their seam cuts: the elbow's (the inner, outer or
-// both sides tapered), the variable elbow's (its cut rule by the radii; the divided S pipes' bends too),
-// the round S pipe's, the S pipe's with a middle straight, the inner-cornered, the both-cornered and the
-// drum S pipe's; None for a shape without them. The S pipes with a middle straight or both corners seam
-// the middle piece of a long edge; the inner-cornered and drum ones draw none.
-enum class Curved_Side : uint8_t { None, Elbow, Elbow_Inner_Taper, Elbow_Outer_Taper, Elbow_Both_Tapers, Variable,
-                                   S_Round, S_Middle_Straight, S_Inner_Corner, S_Both_Corners, S_Drum };
+// The curved side plates of a shape's bends, a small object its family fills: the seam-cut rule of their
+// long edges (a shared rule of core/side_cuts.h, the elbow's or an S pipe's), or the variable elbow's rule
+// chosen by its radii (the divided S pipes' bends too); neither for a shape without curved side plates.
+// The elbow's inner or outer plate tapered (both: the double taper), whose pieces read the elbow's rib
+// stations when it is the plain or the inner taper elbow. The S pipes' straight leads next to a connection
+// end may go without seam allowance: those with a middle straight or both corners seam the middle piece
+// of a long edge, the inner-cornered and drum ones draw none; the middle straight keeps the leads beside
+// it seamed and cuts between its bends by their seams. The fold lines start past the seam allowance at an
+// uncut start where end 1's top offset is above 0 (both corners) or below it (both corners, drum). The
+// rib lines come from the S pipe's rib tables, or are worked out from the bend, or there are none.
+using Side_Cut_Rule_Fn = void (*)(int16_t pieces, const std::string& side, int16_t edge);
+struct Curved_Sides {
+  Side_Cut_Rule_Fn cut_rule = nullptr;
+  bool cut_by_radii = false;
+  bool inner_taper = false, outer_taper = false;
+  bool elbow_rib_stations = false;
+  bool seamless_leads = false, seamed_middle = false, middle_straight = false;
+  bool allowance_above = false, allowance_below = false;
+  bool s_pipe_ribs = false, computed_ribs = false;
+};
 
-// Where the rib lines of a curved side plate come from: the S pipe's rib tables, worked out from the
-// bend, or none.
-enum class Side_Ribs : uint8_t { None, S_Pipe, Computed };
-
-// Which bottom edges the curved side plates of a branch's parts take, by the branch's legs (R, KR, S, C;
-// the three-way branch): a connection end, or the joined end of one leg that the fitting's joining
-// allowance extends; None for a shape that is no branch, whose bottom edges are its connection ends.
-enum class Branch_Bottom : uint8_t { None, R_S, KR_S, R_C, KR_KR, S_S, S_C, Three_Way };
+// Which bottom edge a curved side plate of a branch's part takes, the outer plate's (soto) or the inner's,
+// by the branch's legs and the part: 3 a connection end, 1 or 2 the joined end of one leg that the
+// fitting's single or double joining allowance extends, 0 none (the part cannot be developed); a function
+// of the family's folder; none for a shape that is no branch, whose bottom edges are its connection ends.
+using Branch_Bottom_Fn = int (*)(bool soto);
 
 // What a printed single-item sheet adds to the shape's name and sizes: the title names its plate taking
 // (the short pipe); the title gives its standard length, and the sheets printed without standard lengths
@@ -415,12 +433,11 @@ struct Connection_Edge_Rows {
 };
 
 // Which of the shop's unseamed (ハゼ抜き) box patterns a box body's seams take their unseamed lengths
-// by: the six-face boxes' (the deformed and the six-face BL boxes too) or the five-face boxes'; None for a
-// shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
+// by, a shared function of the development's core that reads the shop's setting: the six-face boxes' (the
+// deformed and the six-face BL boxes too) or the five-face boxes'; none for a shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
 // boxes, whose ear test finds no pattern).
 struct Unseamed_Box {
-  enum class Pattern : uint8_t { None, Six, Five };
-  Pattern pattern = Pattern::None;
+  int16_t (*pattern)() = nullptr;
   bool ear_check = false;
 };
 
@@ -540,8 +557,10 @@ struct Family_Shape {
   // The development reads remapped sizes even in a run that did not ask for the remap (the remap then
   // runs again where the run's remap already ran).
   bool remap_always = false;
-  // Which sizes are the part's report sizes.
-  Size_Report size_report = Size_Report::Plain;
+  // Which sizes are the part's report sizes; none: ends 1 and 2 as they stand.
+  Size_Report_Fn size_report = nullptr;
+  // The centimetre copy of R1 keeps it as entered, for the marking (the round cut plate's diameter).
+  bool r1_as_entered = false;
   // The entry form's size boxes.
   Size_Slot_Row size_slots{};
   // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.
@@ -596,22 +615,20 @@ struct Family_Shape {
   // End 1 takes no flange margin: the part stands open there.
   bool open_end1 = false;
   // How the uncut sides of its connection edges' flanges stand.
-  Flange_Sides flange_sides = Flange_Sides::Stepped;
+  Flange_Sides flange_sides{};
   // An inner common plate end rises by the pattern's flange margin before the pattern: the straight ducts'
   // ends, which stand on no bend.
   bool inner_common_rise = false;
   // How the reports count its plates.
   Report_Plates_Fn report_plates = nullptr;
   // How its box body's joining strips take their ears and unseamed end pieces.
-  Box_Strip box_strip = Box_Strip::Plain;
+  Box_Strip box_strip{};
   // A slope cut at a seam's corner halves the corner's complement: the wide elbows' corners open outward.
   bool wide_slope_cuts = false;
-  // The curved side plates of its bends.
-  Curved_Side curved_side = Curved_Side::None;
-  // Where its curved side plates' rib lines come from.
-  Side_Ribs side_ribs = Side_Ribs::None;
+  // The curved side plates of its bends, with their cut rule and rib lines.
+  Curved_Sides curved_side{};
   // The bottom edges of its curved side plates, for a branch.
-  Branch_Bottom branch_bottom = Branch_Bottom::None;
+  Branch_Bottom_Fn branch_bottom = nullptr;
   // An end of its inner side plate whose straight is all straight lead is cut square there, the first
   // piece's seam running on through the other end.
   bool square_lead_ends = false;
@@ -642,6 +659,9 @@ struct Family_Shape {
   Marking_Rows marking{};
   // How the legs of a forked duct are developed; None for an item that is no forked duct.
   Fork_Legs fork_legs = Fork_Legs::None;
+  // Develops the forked duct's legs part by part, a shared function of the development's run
+  // (mrx6/development/core/run.h); none for an item that is no forked duct.
+  void (*fork_parts)() = nullptr;
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.
   const char* master_name = nullptr;

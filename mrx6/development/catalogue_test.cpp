@@ -245,6 +245,30 @@ TEST(Catalogue, AShapeWithAStepAfterItsSizeCorrectionNamesItsCorrection) {
       if (shape.size_after_correction != nullptr) EXPECT_NE(shape.size_correction, nullptr) << shape.name;
 }
 
+// The run develops a forked duct's legs by the function its descriptor names: a branch row whose shape
+// names none would develop no part at all, and a shape with legs and no such function would be set up and
+// shown as a fork but developed as none.
+TEST(Catalogue, EveryForkedDuctNamesTheDevelopmentOfItsLegs) {
+  int forks = 0;
+  for (const Family& family : MRX6_Catalogue()) {
+    for (const Tenkai_Row& row : family.tenkai) {
+      if (row.entry != Tenkai_Entry::Branch) continue;
+      for (const char* name : row.names) {
+        if (name == nullptr) continue;
+        const Family_Shape* shape = nullptr;
+        for (const Family_Shape& s : family.shapes)
+          if (std::string(s.name) == name) shape = &s;
+        ASSERT_NE(shape, nullptr) << name;
+        EXPECT_NE(shape->fork_parts, nullptr) << name;
+        ++forks;
+      }
+    }
+    for (const Family_Shape& shape : family.shapes)
+      EXPECT_EQ(shape.fork_parts != nullptr, shape.fork_legs != Fork_Legs::None) << shape.name;
+  }
+  EXPECT_EQ(forks, 9);  // the eight two-way branches and the three-way branch
+}
+
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development
 // are missing, and the divided beam wrap, whose middle piece is a U pipe, has no development either.
 TEST(Catalogue, ACatalogueWithoutAFamilyNamesIt) {

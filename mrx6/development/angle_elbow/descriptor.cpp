@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
@@ -26,8 +27,8 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .mirror = kBend_Mirror,
      .bent_seams = true,
      .straight_group = 4,
-     .flange_sides = Flange_Sides::Own_Corner,
-     .curved_side = Curved_Side::Variable,
+     .flange_sides = {.own_corner = true},
+     .curved_side = {.cut_by_radii = true},
      .entry_sketch = {.view3d = true, .radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .insert_joints = true,
      .mesh_model = true},
@@ -38,7 +39,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .recalc = kKoubaiErubo_Recalc,
      .slope_direction = &Angle_Elbow_Slope,
      .bent_seams = true,
-     .flange_sides = Flange_Sides::Own_Corner,
+     .flange_sides = {.own_corner = true},
      .entry_ends = {2, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
@@ -52,7 +53,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .recalc = kKoubaiErubo_Recalc,
      .slope_direction = &Angle_Elbow_Slope,
      .bent_seams = true,
-     .flange_sides = Flange_Sides::Own_Corner,
+     .flange_sides = {.own_corner = true},
      .entry_ends = {2, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
      .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},

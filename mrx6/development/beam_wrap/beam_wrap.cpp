@@ -19,6 +19,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/beam_wrap/marking_texts.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/detour_sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -30,14 +31,14 @@ namespace hari_driver_detail {
 bool Wrap(const std::string& n) { return n == "ﾊﾘﾏｷ_R" || n == "ﾊﾘﾏｷ_内角" || n == "ﾊﾘﾏｷ_両角"; }
 
 void Copy_Sizes(Hari_Module& m) {
-  const auto& s = Tenkai_Size;
-  m.Hari_S0 = s[0], m.Hari_S1 = s[1], m.Hari_S2 = s[2], m.Hari_S3 = s[3], m.Hari_S4 = s[4], m.Hari_S5 = s[5];
-  m.Hari_S8 = s[8], m.Hari_S9 = s[9], m.Hari_S10 = s[10], m.Hari_S11 = s[11], m.Hari_S12 = s[12];
-  m.Hari_S13 = s[13], m.Hari_S14 = s[14], m.Hari_S15 = s[15], m.Hari_S16 = s[16], m.Hari_S17 = s[17];
-  m.Hari_S18 = s[18], m.Hari_S19 = s[19], m.Hari_S20 = s[20], m.Hari_S21 = s[21], m.Hari_S22 = s[22];
-  m.Hari_S23 = s[23], m.Hari_S28 = s[28], m.Hari_S29 = s[29], m.Hari_S31 = s[31], m.Hari_S32 = s[32];
-  m.Hari_S33 = s[33], m.Hari_S34 = s[34], m.Hari_S35 = s[35], m.Hari_S36 = s[36], m.Hari_S38 = s[38];
-  m.Hari_S39 = s[39];
+  const Size_View& s = Tenkai_Sizes();
+  m.Hari_S0 = s.W1, m.Hari_S1 = s.H1, m.Hari_S2 = s.W2, m.Hari_S3 = s.H2, m.Hari_S4 = s.W3, m.Hari_S5 = s.H3;
+  m.Hari_S8 = s.F1, m.Hari_S9 = s.F2, m.Hari_S10 = s.F3, m.Hari_S11 = s.F4, m.Hari_S12 = s.L1;
+  m.Hari_S13 = s.L2, m.Hari_S14 = s.L3, m.Hari_S15 = s.L4, m.Hari_S16 = s.R1, m.Hari_S17 = s.R2;
+  m.Hari_S18 = s.R3, m.Hari_S19 = s.R4, m.Hari_S20 = s.R5, m.Hari_S21 = s.R6, m.Hari_S22 = s.R7;
+  m.Hari_S23 = s.R8, m.Hari_S28 = s.S1, m.Hari_S29 = s.S2, m.Hari_S31 = s.C1, m.Hari_S32 = s.C2;
+  m.Hari_S33 = s.C3, m.Hari_S34 = s.C4, m.Hari_S35 = s.C5, m.Hari_S36 = s.C6, m.Hari_S38 = s.Sita1;
+  m.Hari_S39 = s.Sita2;
 }
 
 void Ends(Hari_Module& m) {

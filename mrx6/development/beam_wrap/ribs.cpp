@@ -9,6 +9,7 @@
 #include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/double_bend_ribs.h"
 #include "mrx6/development/core/detour_sides.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -25,9 +26,9 @@ struct Layout {
 
 Layout Read(const Hari_Module& m) {
   Layout z{};
-  const auto& S = Tenkai_Size;
-  z.s1 = S[1], z.s8 = S[8], z.s10 = S[10], z.s11 = S[11];
-  z.R1 = S[16], z.R2 = S[17], z.R3 = S[18], z.R4 = S[19];
+  const Size_View& S = Tenkai_Sizes();
+  z.s1 = S.H1, z.s8 = S.F1, z.s10 = S.F3, z.s11 = S.F4;
+  z.R1 = S.R1, z.R2 = S.R2, z.R3 = S.R3, z.R4 = S.R4;
   z.EC1 = m.Hari_EndCut1, z.EC2 = m.Hari_EndCut2;
   z.Run1 = m.Hari_Run1, z.RunM = m.Hari_RunM, z.Run2 = m.Hari_Run2;
   for (int k = 1; k <= 4; ++k) {

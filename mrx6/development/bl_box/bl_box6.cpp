@@ -14,6 +14,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/flat_plates.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
@@ -29,8 +30,8 @@ struct BL6_Sizes {
   double w, t, E;
 };
 BL6_Sizes Sizes() {
-  const auto& z = Tenkai_Size;
-  BL6_Sizes s{z[0], z[1], z[2], z[3], z[8], z[9], z[12], z[13], 0, 0, 0};
+  const Size_View& z = Tenkai_Sizes();
+  BL6_Sizes s{z.W1, z.H1, z.W2, z.H2, z.F1, z.F2, z.L1, z.L2, 0, 0, 0};
   s.w = std::fabs(s.F1);
   s.t = std::fabs(s.W1 - s.W2 - s.F1);
   s.E = s.L1 - s.L2 - s.F2;

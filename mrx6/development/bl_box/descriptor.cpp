@@ -1,4 +1,7 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/face_plates.h"
+#include "mrx6/development/bl_box/box_strip.h"
+#include "mrx6/development/core/seam_edges.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
@@ -52,8 +55,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .listed_faces = 5,
                   .picture = "BL5面ﾎﾞｯｸｽ開口.jpg",
                   .division_from_list = true},
-     .box_strip = Box_Strip::BL5,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five},
+     .box_strip = {.ends = &BL5_Strip_Ends},
+     .unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern},
      .window = {.frame = Window_Frame::BL5},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
@@ -82,8 +85,8 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg",
                   .division_from_list = true},
      .joining_seam = &Box_Corner_Joining_Seam,
-     .box_strip = Box_Strip::Box6,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
+     .box_strip = {.ends = &Six_Face_Strip_Ends},
+     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern},
      .window = {.frame = Window_Frame::BL6},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -112,9 +115,9 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
      .joining_seam = &Box_Corner_Joining_Seam,
      .open_end1 = true,
-     .box_strip = Box_Strip::BL6_Split,
+     .box_strip = {.ends = &BL6_Split_Strip_Ends},
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
+     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern},
      .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6_Split},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},

@@ -15,6 +15,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -79,8 +80,8 @@ void Kaikou_Outline_Range(int16_t face, double x0, double y0, int16_t xSource, i
 }
 
 void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
-  const auto& z = Tenkai_Size;
-  const double W1 = z[0], H1 = z[1], W2 = z[2], H2 = z[3], F1 = z[8], F2 = z[9], L1 = z[12], L2 = z[13];
+  const Size_View& z = Tenkai_Sizes();
+  const double W1 = z.W1, H1 = z.H1, W2 = z.W2, H2 = z.H2, F1 = z.F1, F2 = z.F2, L1 = z.L1, L2 = z.L2;
   const bool first = end == 1;
   const double A = first ? F1 : W1 - W2 - F1;
   const double B = first ? W1 - W2 - F1 : F1;
@@ -134,8 +135,8 @@ void Tenkai_BL6Box_Bunkatu() {
   // checks below read it, so it is made before them, not left from the item developed before.
   Part_Count[1] = 1;
   Tenkai_ItemSetup();
-  const auto& z = Tenkai_Size;
-  const double W1 = z[0], H1 = z[1], H2 = z[3], C1 = z[31], C2 = z[32], C3 = z[33];
+  const Size_View& z = Tenkai_Sizes();
+  const double W1 = z.W1, H1 = z.H1, H2 = z.H2, C1 = z.C1, C2 = z.C2, C3 = z.C3;
   int16_t a = 0;
   std::string s, r;
   double scale = 0;

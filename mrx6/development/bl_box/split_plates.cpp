@@ -17,6 +17,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -37,8 +38,8 @@ struct Split_Values {
 };
 
 Split_Values Values(const std::string& s) {
-  const auto& z = Tenkai_Size;
-  Split_Values v{z[0], z[1], z[2], z[3], z[8], z[9], z[12], z[13], z[33], 0, 0, 0, FG_Siro[1].FG_Kaesi, 0, 0, 0, 0};
+  const Size_View& z = Tenkai_Sizes();
+  Split_Values v{z.W1, z.H1, z.W2, z.H2, z.F1, z.F2, z.L1, z.L2, z.C3, 0, 0, 0, FG_Siro[1].FG_Kaesi, 0, 0, 0, 0};
   v.t = std::fabs(v.W1 - v.W2 - v.F1);
   v.w = std::fabs(v.F1);
   v.E = v.L1 - v.L2 - v.F2;

@@ -17,14 +17,13 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/flat_plates.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 
 namespace {
-
-double Slot5(std::size_t slot) { return Tenkai_Size[slot]; }
 
 // The side plates by taking, as the six-face box's with faces 2 and 3 the L sides and 4 and 5 the W
 // sides; the body plates of takings 1 and 2 put their rib section at 0, the others at 1.
@@ -47,7 +46,7 @@ constexpr std::array<Box_Single_Plate, 4> Five_Single_Plates{{
 // Taking 5: faces 4, 1 (the top) and 5 folded from one plate W across, its long sides seamed to the L
 // sides, the open edges of faces 4 and 5 plain; then the L sides 2 and 3 on their own.
 void Five_Folded_Plates(double phi, double X, double Y, double a) {
-  const double W = Slot5(0), Hs = Slot5(3), L = Slot5(13);
+  const double W = Tenkai_Sizes().W1, Hs = Tenkai_Sizes().H2, L = Tenkai_Sizes()[Box_Slot::L_Face];
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(4, 0, 0, 2, 1, 0);
   Kaikou_Outline(1, 0, Hs, 2, 1, 0);
@@ -85,7 +84,7 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Tyokkan(0, 0, 1);
 
-  const double H = Slot5(1), Lf = Slot5(12);
+  const double H = Tenkai_Sizes().H1, Lf = Tenkai_Sizes().L1;
   for (int16_t face : {2, 3}) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(face, 0, 0, 2, 1, 0);
@@ -123,15 +122,15 @@ void Tenkai_5Box() {
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
-  const double H = Slot5(1), a = Slot5(31);
-  const double phi = Slot5(16), X = Slot5(28), Y = Slot5(29);
+  const double H = Tenkai_Sizes().H1, a = Tenkai_Sizes().C1;
+  const double phi = Tenkai_Sizes().R1, X = Tenkai_Sizes().S1, Y = Tenkai_Sizes().S2;
   if (kind == 5) {
     Five_Folded_Plates(phi, X, Y, a);
     return;
   }
   // The top plate W × L as an end plate of the six-face box, with the round top opening; its ribs from
   // the plate's edge.
-  Box_End_Plate(1, Slot5(0), Slot5(12), 0, phi, X, Y);
+  Box_End_Plate(1, Tenkai_Sizes().W1, Tenkai_Sizes().L1, 0, phi, X, Y);
 
   for (const Box_Side_Plate& p : Five_Side_Plates) {
     if (p.kind != kind) continue;

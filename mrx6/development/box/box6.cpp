@@ -11,6 +11,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/flat_plates.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
@@ -40,7 +41,7 @@ void Tenkai_6Box() {
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
-  const double W = Tenkai_Size[0], L = Tenkai_Size[12], H = Tenkai_Size[1];
+  const double W = Tenkai_Sizes().W1, L = Tenkai_Sizes().L1, H = Tenkai_Sizes().H1;
   // The end plates carry faces 1 and 2; each passes its face number as its ribs' start.
   Box_End_Plate(1, W, L, 1);
   Box_End_Plate(2, W, L, 2);

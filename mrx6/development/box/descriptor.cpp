@@ -1,4 +1,7 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/face_plates.h"
+#include "mrx6/development/box/box_strip.h"
+#include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/box/sheet_sketch.h"
@@ -53,8 +56,8 @@ constexpr Family_Shape kBox_Shapes[] = {
                   .listed_faces = 6,
                   .picture = "6面ﾎﾞｯｸｽ開口.jpg"},
      .joining_seam = &Six_Face_Box_Joining_Seam,
-     .box_strip = Box_Strip::Box6,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
+     .box_strip = {.ends = &Six_Face_Strip_Ends},
+     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box6},
      .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
@@ -84,8 +87,8 @@ constexpr Family_Shape kBox_Shapes[] = {
                   .listed_faces = 5,
                   .picture = "5面ﾎﾞｯｸｽ開口.jpg"},
      .joining_seam = &Box5_Joining_Seam,
-     .box_strip = Box_Strip::Box5,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five, .ear_check = true},
+     .box_strip = {.ends = &Box5_Strip_Ends, .seam_free_bottoms = true},
+     .unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box5},
      .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
@@ -131,8 +134,8 @@ constexpr Family_Shape kBox_Shapes[] = {
                   .picture = "T型ﾎﾞｯｸｽ開口.jpg"},
      .duct_seams_on_box = true,
      .joining_seam = &Box_Corner_Joining_Seam,
-     .box_strip = Box_Strip::Box6,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
+     .box_strip = {.ends = &Six_Face_Strip_Ends},
+     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box_T},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},

@@ -1,5 +1,5 @@
 // The size remap of the branches (the descriptor's size_remap): each moves the sizes of the leg its part
-// develops (core/arm_remap.h).
+// develops (core/arm_remap.h, one remap for each branch).
 #pragma once
 
 namespace mrx6 {

@@ -130,7 +130,9 @@ void Centre_Offsets_Right() {
   }
 }
 
-void Remap_RR() {
+}  // namespace
+
+void Tenkai_Branch_Remap_RR() {
   const int part = Branch_Part();
   if (part != 1 && part != 2) return;
   if (!Lying() && !(Standing() && (Left() || Right()))) return;
@@ -167,7 +169,7 @@ void Remap_RR() {
   if (T(16) == 1) Zero({28, 29});
 }
 
-void Remap_RS() {
+void Tenkai_Branch_Remap_RS() {
   const int part = Branch_Part();
   if (Fure_Kind == "芯ﾌﾚ") {
     if (Lying() && !Left() && !Right()) return;
@@ -281,7 +283,7 @@ void Remap_RS() {
   }
 }
 
-void Remap_SS() {
+void Tenkai_Branch_Remap_SS() {
   const int part = Branch_Part();
   if (part == 1) {
     Group_D();
@@ -338,7 +340,7 @@ void Remap_SS() {
   }
 }
 
-void Remap_SC() {
+void Tenkai_Branch_Remap_SC() {
   const int part = Branch_Part();
   if (part == 1) {
     Group_D();
@@ -378,7 +380,7 @@ void Remap_SC() {
   }
 }
 
-void Remap_CC() {
+void Tenkai_Branch_Remap_CC() {
   const int part = Branch_Part();
   if (part == 1) {
     Group_D();
@@ -408,7 +410,7 @@ void Remap_CC() {
   }
 }
 
-void Remap_RC() {
+void Tenkai_Branch_Remap_RC() {
   const int part = Branch_Part();
   if (part == 1) {
     Angled_Part1(true);
@@ -438,7 +440,7 @@ void Remap_RC() {
   }
 }
 
-void Remap_KRKR() {
+void Tenkai_Branch_Remap_KRKR() {
   const int part = Branch_Part();
   if (part == 1) {
     Angled_Part1(true);
@@ -447,7 +449,7 @@ void Remap_KRKR() {
   }
 }
 
-void Remap_KRS() {
+void Tenkai_Branch_Remap_KRS() {
   const int part = Branch_Part();
   if (part == 1) {
     Angled_Part1(true);
@@ -518,7 +520,7 @@ void Remap_KRS() {
   }
 }
 
-void Remap_3Mata() {
+void Tenkai_Branch_Remap_3() {
   const int part = Branch_Part();
   if (part == 1) {
     Angled_Part1(false);
@@ -568,28 +570,6 @@ void Remap_3Mata() {
     }
     Offsets(Branch_Top(2), Branch_Bot(2));
   }
-}
-
-}  // namespace
-
-bool Tenkai_Branch_Remap(Size_Remap kind) {
-  struct Branch_Remap {
-    Size_Remap kind;
-    void (*remap)();
-  };
-  using R = Size_Remap;
-  static constexpr Branch_Remap kRemaps[] = {
-      {R::Branch_RR, Remap_RR},   {R::Branch_RS, Remap_RS},     {R::Branch_SS, Remap_SS},
-      {R::Branch_SC, Remap_SC},   {R::Branch_CC, Remap_CC},     {R::Branch_KRKR, Remap_KRKR},
-      {R::Branch_KRS, Remap_KRS}, {R::Branch_RC, Remap_RC},     {R::Branch_3, Remap_3Mata},
-  };
-  for (const Branch_Remap& r : kRemaps) {
-    if (kind == r.kind) {
-      r.remap();
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace mrx6

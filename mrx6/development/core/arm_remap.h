@@ -5,11 +5,19 @@
 // the set-back of its connection end's plate thickness (Hikae_Leg, which the part set-up takes first) and
 // reads the values that the development of an earlier part handed back (Mata_A2 ..., kept by the run).
 #pragma once
-#include "mrx6/common/shape_family.h"
 
 namespace mrx6 {
 
-// Remaps the current part when `kind` is a branch's remap row; false for any other row.
-bool Tenkai_Branch_Remap(Size_Remap kind);
+// Remaps the current part of each branch: the two-way branches by their legs (R-R, R-S, S-S, S-C, C-C,
+// KR-KR, KR-S, R-C) and the three-way branch.
+void Tenkai_Branch_Remap_RR();
+void Tenkai_Branch_Remap_RS();
+void Tenkai_Branch_Remap_SS();
+void Tenkai_Branch_Remap_SC();
+void Tenkai_Branch_Remap_CC();
+void Tenkai_Branch_Remap_KRKR();
+void Tenkai_Branch_Remap_KRS();
+void Tenkai_Branch_Remap_RC();
+void Tenkai_Branch_Remap_3();
 
 }  // namespace mrx6

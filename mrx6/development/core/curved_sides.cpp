@@ -42,13 +42,9 @@ enum class Role { First, Middle, Last };
 // seams the middle piece, group B draws no middle piece (its long edges have two pieces).
 enum class Group { A, B, Other };
 Group Group_Of() {
-  switch (Family_Rows_Of(Tenkai_Shape).curved_side) {
-    case Curved_Side::S_Middle_Straight:
-    case Curved_Side::S_Both_Corners: return Group::A;
-    case Curved_Side::S_Inner_Corner:
-    case Curved_Side::S_Drum: return Group::B;
-    default: return Group::Other;
-  }
+  const Curved_Sides& sides = Family_Rows_Of(Tenkai_Shape).curved_side;
+  if (!sides.seamless_leads) return Group::Other;
+  return sides.seamed_middle ? Group::A : Group::B;
 }
 
 // A lead next to end 1 (N1) or end 2 (N2): seamed for 0, plain for -1, and no value else draws it.
@@ -61,7 +57,7 @@ Draw By_Flag(int16_t flag) {
 Draw Piece_Draw(int edge, bool soto, int h, int n) {
   const Group g = Group_Of();
   if (g == Group::Other) return Draw::Seam;
-  const bool nakachoku = Family_Rows_Of(Tenkai_Shape).curved_side == Curved_Side::S_Middle_Straight;
+  const bool nakachoku = Family_Rows_Of(Tenkai_Shape).curved_side.middle_straight;
   Role role = h == 1 ? Role::First : h == n ? Role::Last : Role::Middle;
   if (n == 1) {
     // A single piece takes the rule of the lead it stands for.
@@ -89,42 +85,10 @@ Draw Piece_Draw(int edge, bool soto, int h, int n) {
 }
 
 // The kind of the bottom edge: 3 a connection end, 1 or 2 the joined end of a branch piece (extended by
-// 抱き合せ_S or _W), 0 none.
+// 抱き合せ_S or _W), 0 none, by the branch's rule.
 int Bottom_Kind(bool soto) {
-  const int16_t p = Part_Count[1];
-  const bool side_set = Muki_LR2 == "左" || Muki_LR2 == "右";
-  const auto pick = [soto](int s, int u) { return soto ? s : u; };
-  switch (Family_Rows_Of(Shape_Name).branch_bottom) {
-    case Branch_Bottom::R_S:
-      if (!side_set) return 0;
-      if (Fure_Kind == "内ﾌﾚ") return pick(3, 1);
-      if (Fure_Kind == "外ﾌﾚ") return pick(1, 3);
-      return Muki_LR2 == "左" ? pick(1, 3) : pick(3, 1);
-    case Branch_Bottom::KR_S:
-      if (p == 1) return pick(2, 3);
-      if (p == 2 && side_set && Fure_Kind == "内ﾌﾚ") return pick(3, 1);
-      if (p == 2 && side_set && Fure_Kind == "外ﾌﾚ") return pick(1, 3);
-      return 0;
-    case Branch_Bottom::R_C: return pick(2, 3);
-    case Branch_Bottom::KR_KR:
-      if (p == 1) return pick(2, 3);
-      if (p == 2) return pick(1, 3);
-      return 0;
-    case Branch_Bottom::S_S:
-      if (p == 1) return pick(2, 3);
-      if (p == 2) return Tenkai_Size[Sym::F3] >= 0 ? pick(1, 3) : pick(3, 1);
-      return 0;
-    case Branch_Bottom::S_C:
-      if (p == 1) return pick(2, 3);
-      if (p == 2) return pick(3, 1);
-      return 0;
-    case Branch_Bottom::Three_Way:
-      if (p == 1 || p == 2) return pick(2, 3);
-      if (p == 3) return 1;
-      return 0;
-    case Branch_Bottom::None: break;
-  }
-  return 3;
+  const Branch_Bottom_Fn bottom = Family_Rows_Of(Shape_Name).branch_bottom;
+  return bottom != nullptr ? bottom(soto) : 3;
 }
 
 // Across the plate from the rib's place along it, on a long edge whose offset is `offset`, measured from
@@ -173,17 +137,19 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   if (K == 0) {
     throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
   }
-  const Side_Ribs source = a.RibCount > 0 && Rib_Ari == -1 ? Family_Rows_Of(Tenkai_Shape).side_ribs : Side_Ribs::None;
+  const Curved_Sides& sides = Family_Rows_Of(Tenkai_Shape).curved_side;
+  const bool ribbed = a.RibCount > 0 && Rib_Ari == -1;
+  const bool s_pipe_ribs = ribbed && sides.s_pipe_ribs;
+  const bool computed_ribs = ribbed && !sides.s_pipe_ribs && sides.computed_ribs;
   const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
   const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
   // The elbow's own pieces read its rib stations; the angle-elbow pieces read the angle elbow's rib
   // lists, which are as long as its rib count, and draw as many ribs as the plate's point table takes.
-  const Curved_Side kind = Family_Rows_Of(Tenkai_Shape).curved_side;
-  const bool elbow_ribs = kind == Curved_Side::Elbow || kind == Curved_Side::Elbow_Inner_Taper;
-  const int rib_max = source == Side_Ribs::S_Pipe ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
-                      : elbow_ribs               ? Erubo_RibMax
-                                                 : TumaRib_Max;
-  if (source != Side_Ribs::None && a.RibCount > rib_max) {
+  const bool elbow_ribs = sides.elbow_rib_stations;
+  const int rib_max = s_pipe_ribs  ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
+                      : elbow_ribs ? Erubo_RibMax
+                                   : TumaRib_Max;
+  if ((s_pipe_ribs || computed_ribs) && a.RibCount > rib_max) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, rib_max);
   }
 
@@ -280,11 +246,11 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   const bool start_uncut = SetuCut_B_End == Tuma_Cut_None;
   double x0 = 0;
   if (s52 > 0) {
-    x0 = s52 + (kind == Curved_Side::S_Both_Corners && start_uncut ? W : 0);
+    x0 = s52 + (sides.allowance_above && start_uncut ? W : 0);
   } else if (s52 == 0) {
     x0 = start_uncut ? W : 0;
   } else {
-    x0 = start_uncut && (kind == Curved_Side::S_Drum || kind == Curved_Side::S_Both_Corners) ? W : 0;
+    x0 = start_uncut && sides.allowance_below ? W : 0;
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   const auto P1 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][1]; };
@@ -305,7 +271,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   std::vector<std::pair<TumaRib_Rec, TumaRib_Rec>> ribs;
-  if (source == Side_Ribs::S_Pipe) {
+  if (s_pipe_ribs) {
     const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
     const auto& T2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
     for (int i = 1; i <= a.RibCount; ++i) {
@@ -313,7 +279,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
       const SKanRib_Rec& b = T2[static_cast<std::size_t>(i)];
       ribs.push_back({{a.X, a.Y, a.dX, a.dY}, {b.X, b.Y, b.dX, b.dY}});
     }
-  } else if (source == Side_Ribs::Computed) {
+  } else if (computed_ribs) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
     if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && !Family_Rows_Of(Shape_Name).bends_unribbed) {

@@ -28,7 +28,7 @@ namespace {
 
 
 // How the uncut flange sides of the developed shape stand.
-Flange_Sides Sides_Of(const std::string& shape) { return Family_Rows_Of(shape).flange_sides; }
+const Flange_Sides& Sides_Of(const std::string& shape) { return Family_Rows_Of(shape).flange_sides; }
 
 FG_Siro_Rec& End_Rec(int end) {
   if (end < 0 || end >= static_cast<int>(FG_Siro.size())) {
@@ -229,7 +229,7 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
     auto plain_side = [&](const std::string& side) {
       if (kind == Pattern_Kind::TFD) {
         Setu_Tyoku = Setu_Flange;
-        if (Sides_Of(shape) != Flange_Sides::Straight) {
+        if (!Sides_Of(shape).straight_common) {
           Setu_Side_Plain(side);
         } else {
           Setu_Side_Length(side, 0, R + F);
@@ -299,7 +299,7 @@ void Setu_Var_Mimi(int end, const std::string& cut1, const std::string& cut2, do
 void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2) {
   const FG_Siro_Rec& rec = End_Rec(end);
   const double F = rec.FG_W, K = rec.FG_Kaesi;
-  const bool own = Sides_Of(Tenkai_Shape) >= Flange_Sides::Own_Corner;
+  const bool own = Sides_Of(Tenkai_Shape).own_corner;
   if (cut1 == Tuma_Cut_None) Setu_Work_Add(own ? Setu_SiroStart : Haze_Siro, 0, 1);
   if (cut1 != Tuma_Cut_Joint) Setu_Work_Add(0, F, 1);
   Setu_Work_Add(K, K, 1);

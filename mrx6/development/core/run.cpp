@@ -270,168 +270,195 @@ void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const 
   Part_Close();
 }
 
-void Branch(Fork_Legs legs) {
+// The first leg of the KR-S and R-C forks, a leg by its angle to the side chosen, which hands its three
+// results on to the second.
+void KR_First_Leg() {
+  const std::string same = Muki_LR2;
+  Branch_Part(1, 2, [&] {
+    Muki_LR = same;
+    Tenkai_Args a = Args();
+    Leg_By_Angle(38, 16, a);
+    Mata_A1 = a.V[0];
+    Mata_A2 = a.V[1];
+    Mata_A3 = a.V[2];
+  });
+}
+
+}  // namespace
+
+void Tenkai_Fork_RR() {
   using tenkai_scale::PS;
   using tenkai_scale::Sl;
   const std::string same = Muki_LR2;
-  if (legs == Fork_Legs::R_R) {
-    const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
-    const Scale_Rule s1 = known ? PS(Sl(2), Sl(28)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
-    const Scale_Rule s2 = known ? PS(Sl(4), Sl(29)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
-    Branch_Part(1, 2, [&] {
-      if (!known) return;
-      Muki_LR = Muki_Tate == "立上げ" ? same : "左";
-      Tenkai_Args a = Args();
-      Elbow_By_Slot(16, a);
-    }, &s1);
-    Branch_Part(2, 2, [&] {
-      if (!known) return;
-      Muki_LR = Muki_Tate == "立上げ" ? same : "右";
-      Tenkai_Args a = Args();
-      Elbow_By_Slot(18, a);
-    }, &s2);
-  } else if (legs == Fork_Legs::R_S) {
-    Fure_Set(10, 11);
-    if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
-    const bool yoko = Muki_Tate == "横";
-    const bool tate = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
-    Branch_Part(1, 2, [&] {
-      Tenkai_Args a = Args();
-      bool third_only = false;
-      if (Fure_Kind == "芯ﾌﾚ") {
-        if (yoko) {
-          if (Muki_LR2 == "左" || Muki_LR2 == "右") Muki_LR = Muki_LR2;
-        } else if (Muki_Tate == "立上げ") {
-          Muki_LR = Other_Side(same);
-          third_only = true;
-        } else if (Muki_Tate == "立下げ") {
-          Muki_LR = same;
-          third_only = true;
-        } else {
-          return;
-        }
-      } else if (Fure_Kind == "内ﾌﾚ" || yoko) {
+  const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
+  const Scale_Rule s1 = known ? PS(Sl(2), Sl(28)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  const Scale_Rule s2 = known ? PS(Sl(4), Sl(29)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  Branch_Part(1, 2, [&] {
+    if (!known) return;
+    Muki_LR = Muki_Tate == "立上げ" ? same : "左";
+    Tenkai_Args a = Args();
+    Elbow_By_Slot(16, a);
+  }, &s1);
+  Branch_Part(2, 2, [&] {
+    if (!known) return;
+    Muki_LR = Muki_Tate == "立上げ" ? same : "右";
+    Tenkai_Args a = Args();
+    Elbow_By_Slot(18, a);
+  }, &s2);
+}
+
+void Tenkai_Fork_RS() {
+  const std::string same = Muki_LR2;
+  Fure_Set(10, 11);
+  if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
+  const bool yoko = Muki_Tate == "横";
+  const bool tate = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
+  Branch_Part(1, 2, [&] {
+    Tenkai_Args a = Args();
+    bool third_only = false;
+    if (Fure_Kind == "芯ﾌﾚ") {
+      if (yoko) {
+        if (Muki_LR2 == "左" || Muki_LR2 == "右") Muki_LR = Muki_LR2;
+      } else if (Muki_Tate == "立上げ") {
+        Muki_LR = Other_Side(same);
+        third_only = true;
+      } else if (Muki_Tate == "立下げ") {
         Muki_LR = same;
-      } else if (tate) {
-        Muki_LR = "左";
         third_only = true;
       } else {
         return;
       }
-      Elbow_By_Slot(16, a);
-      if (!third_only) {
-        Mata_A1 = a.V[0];
-        Mata_A2 = a.V[1];
-      }
-      Mata_A3 = a.V[2];
-    });
-    Branch_Part(2, 2, [&] {
-      if (Fure_Kind == "芯ﾌﾚ") {
-        if (yoko) {
-          Centre_Leg(10, 11, Pair_By_Side(Mata_A2, Mata_A3));
-        } else if (tate) {
-          if (Input_Size[Sym::F3] == 0 && Input_Size[Sym::F4] == 0) {
-            Centre_Leg(10, 11, {});
-          } else {
-            // Standing legs hand only the third result; the centre keeps the hopper's name.
-            Tenkai_Shape = "ﾎｯﾊﾟｰ";
-            Tenkai_Args a = Args();
-            if (Muki_LR2 == "左") a.V[1] = Mata_A3;
-            if (Muki_LR2 == "右") a.V[3] = Mata_A3;
-            Call("Tenkai_HopperR", a);
-          }
-        }
-      } else if (Fure_Kind == "内ﾌﾚ") {
-        S_Pipe(same);
-      } else if (yoko || tate) {
-        S_Pipe(Other_Side(same));
-      }
-    });
-  } else if (legs == Fork_Legs::S_S) {
-    Fure_Set(10, 11);
-    Branch_Part(1, 2, [&] {
-      Tenkai_Shape = "S管_R_中直";
+    } else if (Fure_Kind == "内ﾌﾚ" || yoko) {
       Muki_LR = same;
-      Tenkai_Args a = Args();
-      Call("Tenkai_SKan", a);
-      Mata_A2 = a.V[1];
-    });
-    Branch_Part(2, 2, [&] {
-      std::array<double, 4> centre{};
-      if (Muki_LR2 == "左") centre[0] = Mata_A2;
-      if (Muki_LR2 == "右") centre[2] = Mata_A2;
-      S_Second_Leg(10, 11, centre);
-    });
-  } else if (legs == Fork_Legs::S_C) {
-    Branch_Part(1, 2, [&] { S_Pipe(same); });
-    Branch_Part(2, 2, [&] {
-      Tenkai_Shape = "ﾎｯﾊﾟｰ";
-      Call("Tenkai_Hopper");
-    });
-  } else if (legs == Fork_Legs::C_C) {
-    Branch_Part(1, 2, [&] {
-      Tenkai_Shape = "ﾎｯﾊﾟｰ";
-      Call("Tenkai_Hopper");
-    });
-    Branch_Part(2, 2, [&] { Call("Tenkai_Hopper"); });
-  } else if (legs == Fork_Legs::KR_KR) {
-    Branch_Part(1, 2, [&] {
+    } else if (tate) {
       Muki_LR = "左";
-      Tenkai_Args a = Args();
-      Leg_By_Angle(38, 16, a);
-    });
-    Branch_Part(2, 2, [&] {
-      Muki_LR = "右";
-      Tenkai_Args a = Args();
-      Leg_By_Angle(39, 18, a);
-    });
-  } else if (legs == Fork_Legs::KR_S || legs == Fork_Legs::R_C) {
-    Branch_Part(1, 2, [&] {
-      Muki_LR = same;
-      Tenkai_Args a = Args();
-      Leg_By_Angle(38, 16, a);
-      Mata_A1 = a.V[0];
-      Mata_A2 = a.V[1];
-      Mata_A3 = a.V[2];
-    });
-    if (legs == Fork_Legs::KR_S) {
-      Fure_Set(8, 9);
-      Branch_Part(2, 2, [&] { S_Second_Leg(8, 9, Pair_By_Side(Mata_A2, Mata_A3)); });
+      third_only = true;
     } else {
-      Branch_Part(2, 2, [&] {
-        Tenkai_Shape = "ﾎｯﾊﾟｰ";
-        Call("Tenkai_Hopper");
-      });
+      return;
     }
-  } else if (legs == Fork_Legs::Three) {
-    Branch_Part(1, 3, [&] {
-      Muki_LR = "左";
-      Tenkai_Args a = Args();
-      Leg_By_Angle(38, 16, a);
+    Elbow_By_Slot(16, a);
+    if (!third_only) {
       Mata_A1 = a.V[0];
       Mata_A2 = a.V[1];
-      Mata_C3 = a.V[2];
-    });
-    Branch_Part(2, 3, [&] {
-      Muki_LR = "右";
-      Tenkai_Args a = Args();
-      Leg_By_Angle(39, 18, a);
-      Mata_B1 = a.V[0];
-      Mata_B2 = a.V[1];
-      Mata_B3 = a.V[2];
-    });
-    Fure_Set(8, 9);
-    Branch_Part(3, 3, [&] {
-      if (Fure_Kind == "芯ﾌﾚ") {
-        Centre_Leg(8, 9, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
-      } else if (Fure_Kind == "内ﾌﾚ") {
-        S_Pipe("左");
-      } else if (Fure_Kind == "外ﾌﾚ") {
-        S_Pipe("右");
+    }
+    Mata_A3 = a.V[2];
+  });
+  Branch_Part(2, 2, [&] {
+    if (Fure_Kind == "芯ﾌﾚ") {
+      if (yoko) {
+        Centre_Leg(10, 11, Pair_By_Side(Mata_A2, Mata_A3));
+      } else if (tate) {
+        if (Input_Size[Sym::F3] == 0 && Input_Size[Sym::F4] == 0) {
+          Centre_Leg(10, 11, {});
+        } else {
+          // Standing legs hand only the third result; the centre keeps the hopper's name.
+          Tenkai_Shape = "ﾎｯﾊﾟｰ";
+          Tenkai_Args a = Args();
+          if (Muki_LR2 == "左") a.V[1] = Mata_A3;
+          if (Muki_LR2 == "右") a.V[3] = Mata_A3;
+          Call("Tenkai_HopperR", a);
+        }
       }
-    });
-  }
+    } else if (Fure_Kind == "内ﾌﾚ") {
+      S_Pipe(same);
+    } else if (yoko || tate) {
+      S_Pipe(Other_Side(same));
+    }
+  });
 }
+
+void Tenkai_Fork_SS() {
+  const std::string same = Muki_LR2;
+  Fure_Set(10, 11);
+  Branch_Part(1, 2, [&] {
+    Tenkai_Shape = "S管_R_中直";
+    Muki_LR = same;
+    Tenkai_Args a = Args();
+    Call("Tenkai_SKan", a);
+    Mata_A2 = a.V[1];
+  });
+  Branch_Part(2, 2, [&] {
+    std::array<double, 4> centre{};
+    if (Muki_LR2 == "左") centre[0] = Mata_A2;
+    if (Muki_LR2 == "右") centre[2] = Mata_A2;
+    S_Second_Leg(10, 11, centre);
+  });
+}
+
+void Tenkai_Fork_SC() {
+  const std::string same = Muki_LR2;
+  Branch_Part(1, 2, [&] { S_Pipe(same); });
+  Branch_Part(2, 2, [&] {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call("Tenkai_Hopper");
+  });
+}
+
+void Tenkai_Fork_CC() {
+  Branch_Part(1, 2, [&] {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call("Tenkai_Hopper");
+  });
+  Branch_Part(2, 2, [&] { Call("Tenkai_Hopper"); });
+}
+
+void Tenkai_Fork_KRKR() {
+  Branch_Part(1, 2, [&] {
+    Muki_LR = "左";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(38, 16, a);
+  });
+  Branch_Part(2, 2, [&] {
+    Muki_LR = "右";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(39, 18, a);
+  });
+}
+
+void Tenkai_Fork_KRS() {
+  KR_First_Leg();
+  Fure_Set(8, 9);
+  Branch_Part(2, 2, [&] { S_Second_Leg(8, 9, Pair_By_Side(Mata_A2, Mata_A3)); });
+}
+
+void Tenkai_Fork_RC() {
+  KR_First_Leg();
+  Branch_Part(2, 2, [&] {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call("Tenkai_Hopper");
+  });
+}
+
+void Tenkai_Fork_3() {
+  Branch_Part(1, 3, [&] {
+    Muki_LR = "左";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(38, 16, a);
+    Mata_A1 = a.V[0];
+    Mata_A2 = a.V[1];
+    Mata_C3 = a.V[2];
+  });
+  Branch_Part(2, 3, [&] {
+    Muki_LR = "右";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(39, 18, a);
+    Mata_B1 = a.V[0];
+    Mata_B2 = a.V[1];
+    Mata_B3 = a.V[2];
+  });
+  Fure_Set(8, 9);
+  Branch_Part(3, 3, [&] {
+    if (Fure_Kind == "芯ﾌﾚ") {
+      Centre_Leg(8, 9, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
+    } else if (Fure_Kind == "内ﾌﾚ") {
+      S_Pipe("左");
+    } else if (Fure_Kind == "外ﾌﾚ") {
+      S_Pipe("右");
+    }
+  });
+}
+
+namespace {
 
 void Run_Entry(const Tenkai_Row& row) {
   using E = Tenkai_Entry;
@@ -555,7 +582,9 @@ void Run_Entry(const Tenkai_Row& row) {
       Bunkatu_Su[0] = 2;
       Divided(2, row.scale, [&](int16_t k) { Call(k == 1 ? row.proc : row.proc2); });
       break;
-    case E::Branch: Branch(Family_Rows_Of(Tenkai_Shape).fork_legs); break;
+    case E::Branch:
+      if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs();
+      break;
     case E::Maru_AB: {
       const double pattern = Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定;
       if (pattern == 0) {

@@ -355,51 +355,37 @@ void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, 
 void Haze_EdgeR_Seam_Set(const std::string& seamKind) { Seam_Kind_Set(seamKind, Seam_By_R); }
 
 void Box_Strip_Ends(double freeStart, double freeEnd, double& es, double& ee, double& fs, double& fe) {
-  const Box_Strip strip = Family_Rows_Of(Tenkai_Shape).box_strip;
-  const bool tunagi_both = TunagiHazeSiro_S > 0 && TunagiHazeSiro_W > 0;
-  const bool tunagi_set = TunagiHazeSiro_S != 0 && TunagiHazeSiro_W != 0;
-  es = ee = 0;
-  switch (strip) {
-    case Box_Strip::Box6: es = ee = tunagi_both ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0; break;
-    case Box_Strip::BL6_Split: es = ee = TunagiHazeSiro_W > 0 ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0; break;
-    case Box_Strip::BL5:
-    case Box_Strip::Box5: {
-      const double ear = Tuma_Set.Box5面ﾊｾﾞ抜きミミ;
-      if (Box_Edge_Sel == 1) {
-        es = ear;
-      } else if (Box_Edge_Sel == 10) {
-        ee = ear;
-      } else if (Box_Edge_Sel == 11) {
-        es = ee = ear;
-      }
-      if (!tunagi_both) es = ee = 0;
-      break;
-    }
-    case Box_Strip::Plain: es = ee = (TumaHazeSiro_S >= 0 && TumaHazeSiro_W >= 0) ? Tuma_Set.ﾊｾﾞ抜きミミ : 0; break;
+  Strip_Ends ends;
+  if (const auto rule = Family_Rows_Of(Tenkai_Shape).box_strip.ends) {
+    rule(freeStart, freeEnd, ends);
+  } else {
+    ends.es = ends.ee = (TumaHazeSiro_S >= 0 && TumaHazeSiro_W >= 0) ? Tuma_Set.ﾊｾﾞ抜きミミ : 0;
+    if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) ends.fs = freeStart, ends.fe = freeEnd;
   }
+  es = ends.es, ee = ends.ee, fs = ends.fs, fe = ends.fe;
+}
 
-  // The unseamed lengths that stay.
-  fs = fe = 0;
-  switch (strip) {
-    case Box_Strip::Box6:
-    case Box_Strip::BL5:
-      if (tunagi_set) fs = freeStart, fe = freeEnd;
-      break;
-    case Box_Strip::BL6_Split: fs = freeStart, fe = freeEnd; break;
-    case Box_Strip::Box5:
-      if (tunagi_set) {
-        fs = freeStart, fe = freeEnd;
-      } else if (Box_Edge_Sel == 1) {
-        fe = freeEnd;
-      } else if (Box_Edge_Sel == 10) {
-        fs = freeStart;
-      }
-      break;
-    case Box_Strip::Plain:
-      if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) fs = freeStart, fe = freeEnd;
-      break;
+void Six_Face_Strip_Ends(double freeStart, double freeEnd, Strip_Ends& out) {
+  out = {};
+  out.es = out.ee = Joining_Seams_Both() ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0;
+  if (Joining_Seams_Set()) out.fs = freeStart, out.fe = freeEnd;
+}
+
+void Five_Face_Strip_Ears(Strip_Ends& out) {
+  const double ear = Tuma_Set.Box5面ﾊｾﾞ抜きミミ;
+  out.es = out.ee = 0;
+  if (!Joining_Seams_Both()) return;
+  if (Box_Edge_Sel == 1) {
+    out.es = ear;
+  } else if (Box_Edge_Sel == 10) {
+    out.ee = ear;
+  } else if (Box_Edge_Sel == 11) {
+    out.es = out.ee = ear;
   }
 }
+
+bool Joining_Seams_Both() { return TunagiHazeSiro_S > 0 && TunagiHazeSiro_W > 0; }
+bool Joining_Seams_Set() { return TunagiHazeSiro_S != 0 && TunagiHazeSiro_W != 0; }
 
 void Haze_EdgeR_Box_Strip(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
                           double length, double es, double ee, double fs, double fe) {
@@ -466,7 +452,7 @@ void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, do
                     double flag, double length) {
   Edge_Deg = Vec_Deg(dx, dy);
   double run_s = 0, rise_s = 0, run_e = 0, rise_e = 0;
-  if (Family_Rows_Of(Shape_Name).box_strip == Box_Strip::Box5) {
+  if (Family_Rows_Of(Shape_Name).box_strip.seam_free_bottoms) {
     const HazeCut_Rec& w = HazeCut_Table[2];
     run_s = notchStart > 0 ? w.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2 : notchStart;
     run_e = notchEnd > 0 ? w.ﾊｾﾞ抜きｶｯﾄ_ha1 / 2 : notchEnd;
@@ -486,7 +472,7 @@ void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, do
   m.End();
   Edge_Deg = Seam_Positive_Deg(Edge_Deg);
   Edge_Moves_Add(Edge_Deg, m.list);
-  if (Family_Rows_Of(Tenkai_Shape).box_strip != Box_Strip::Box5) Heibei_Add(length, Max_Of(riseStart, riseEnd), 0, "ハゼ");
+  if (!Family_Rows_Of(Tenkai_Shape).box_strip.seam_free_bottoms) Heibei_Add(length, Max_Of(riseStart, riseEnd), 0, "ハゼ");
 }
 
 void Reset_Tenkai_Seam_Edges_State() {

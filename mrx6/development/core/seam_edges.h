@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 
+#include "mrx6/common/shape_family.h"
+
 namespace mrx6 {
 
 // 1 single seam (the S row of the seam-cut settings), 2 double seam (the W row); 0 (a row of zeros)
@@ -59,6 +61,15 @@ void Haze_EdgeR_Box(double dx, double dy, const std::string& cutStart, const std
 // not know keeps the last edge's.
 void Haze_EdgeR_Seam_Set(const std::string& seamKind);
 void Box_Strip_Ends(double freeStart, double freeEnd, double& es, double& ee, double& fs, double& fe);
+// The joining seams of the item: both above 0 (a strip's ears stand only then), neither 0.
+bool Joining_Seams_Both();
+bool Joining_Seams_Set();
+// The six-face boxes' strip (the deformed and the six-face BL boxes' too, a descriptor's box strip): an ear
+// on each unseamed end piece where both joining seams are above 0, the pieces kept where neither is 0.
+void Six_Face_Strip_Ends(double freeStart, double freeEnd, Strip_Ends& out);
+// The five-face boxes' ears: the five-face ear on the ends the edge asks them at (Box_Edge_Sel 1 the start,
+// 10 the end, 11 both), where both joining seams are above 0; the unseamed pieces left as they were.
+void Five_Face_Strip_Ears(Strip_Ends& out);
 void Haze_EdgeR_Box_Strip(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
                           double length, double es, double ee, double fs, double fe);
 // Edges of five-face box plates with explicit rises and optional V-notch steps (notch above 0); `flag`

@@ -29,15 +29,9 @@ std::string Cut_High(double f) { return f > 0 ? Tuma_Cut_Skew : f == 0 ? Tuma_Cu
 std::string Cut_Mid(double f) { return f != 0 ? Tuma_Cut_Slope : Tuma_Cut_V; }
 
 // The curved side plates of the shape developed.
-Curved_Side Curved_Side_Of() { return Family_Rows_Of(Tenkai_Shape).curved_side; }
-bool Inner_Taper() {
-  const Curved_Side c = Curved_Side_Of();
-  return c == Curved_Side::Elbow_Inner_Taper || c == Curved_Side::Elbow_Both_Tapers;
-}
-bool Outer_Taper() {
-  const Curved_Side c = Curved_Side_Of();
-  return c == Curved_Side::Elbow_Outer_Taper || c == Curved_Side::Elbow_Both_Tapers;
-}
+const Curved_Sides& Curved_Sides_Of() { return Family_Rows_Of(Tenkai_Shape).curved_side; }
+bool Inner_Taper() { return Curved_Sides_Of().inner_taper; }
+bool Outer_Taper() { return Curved_Sides_Of().outer_taper; }
 
 double Cut_Offset(int16_t Edge) { return Edge == 1 ? Cut_Slot(52) : Cut_Slot(53); }
 
@@ -385,8 +379,8 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
 void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
   const double f = Cut_Offset(Edge);
-  const bool c1 = Family_Rows_Of(Shape_Name).curved_side == Curved_Side::S_Middle_Straight;
-  const bool c2 = Curved_Side_Of() == Curved_Side::S_Middle_Straight;
+  const bool c1 = Family_Rows_Of(Shape_Name).curved_side.middle_straight;
+  const bool c2 = Curved_Sides_Of().middle_straight;
   const bool n1 = Corner_RightCut_W[1] == -1;
   const bool n2 = Corner_RightCut_W[2] == -1;
   // The cut between the two bends of the pipe with a middle straight: a slope where that straight has no
@@ -436,30 +430,17 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
 }
 
 void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge) {
-  using Rule = void (*)(int16_t, const std::string&, int16_t);
-  Rule rule = nullptr;
-  switch (Curved_Side_Of()) {
-    case Curved_Side::Elbow:
-    case Curved_Side::Elbow_Inner_Taper:
-    case Curved_Side::Elbow_Outer_Taper:
-    case Curved_Side::Elbow_Both_Tapers: rule = TumaR_Cut_Erubo; break;
-    case Curved_Side::Variable: {
-      const double r1 = Cut_Slot(16), r2 = Cut_Slot(17);
-      if (r1 > 0 && r2 > 0) {
-        rule = TumaR_Cut_Kahen;
-      } else if (r1 == 0 && r2 > 0) {
-        rule = TumaR_Cut_KahenUchiKaku;
-      } else if (r1 >= 0 && r2 == 0) {
-        rule = TumaR_Cut_KahenSotoKaku;
-      }
-      break;
+  const Curved_Sides& sides = Curved_Sides_Of();
+  Side_Cut_Rule_Fn rule = sides.cut_rule;
+  if (sides.cut_by_radii) {
+    const double r1 = Cut_Slot(16), r2 = Cut_Slot(17);
+    if (r1 > 0 && r2 > 0) {
+      rule = TumaR_Cut_Kahen;
+    } else if (r1 == 0 && r2 > 0) {
+      rule = TumaR_Cut_KahenUchiKaku;
+    } else if (r1 >= 0 && r2 == 0) {
+      rule = TumaR_Cut_KahenSotoKaku;
     }
-    case Curved_Side::S_Round:
-    case Curved_Side::S_Middle_Straight: rule = TumaR_Cut_SR; break;
-    case Curved_Side::S_Inner_Corner: rule = TumaR_Cut_SUchikaku; break;
-    case Curved_Side::S_Both_Corners: rule = TumaR_Cut_SRyokaku; break;
-    case Curved_Side::S_Drum: rule = TumaR_Cut_STaiko; break;
-    case Curved_Side::None: break;
   }
   if (!rule) return;
   if (PieceCount < 1 || PieceCount > 3 || Edge < 1 || Edge > 2) {

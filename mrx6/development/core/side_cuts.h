@@ -27,12 +27,13 @@ extern int16_t TumaR_Idx;
 // The side's piece table: "Soto" the outer, "Uchi" the inner; none for another side.
 Erubo_Edge_Table* TumaR_PieceTable(const std::string& Side);
 
-// Decides the cuts of long edge Edge (1 or 2) of a plate of PieceCount pieces (1-3) on Side by the
-// development shape; a shape outside the curved-plate families decides nothing and leaves every string as
-// it was. A piece count or an edge outside the table is a development error.
+// Decides the cuts of long edge Edge (1 or 2) of a plate of PieceCount pieces (1-3) on Side by the rule of
+// the development shape's curved side plates (its descriptor's curved_side); a shape without one decides
+// nothing and leaves every string as it was. A piece count or an edge outside the table is a development
+// error.
 void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge);
 
-// The rules of each shape family, with the selection's arguments.
+// The rules the families' curved side plates name, with the selection's arguments.
 void TumaR_Cut_Erubo(int16_t PieceCount, const std::string& Side, int16_t Edge);
 void TumaR_Cut_Kahen(int16_t PieceCount, const std::string& Side, int16_t Edge);
 void TumaR_Cut_KahenUchiKaku(int16_t PieceCount, const std::string& Side, int16_t Edge);

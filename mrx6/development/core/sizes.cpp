@@ -11,6 +11,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/size_remap.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/item_header_row.h"
@@ -43,33 +44,24 @@ bool Remapped_Always(const std::string& shape) {
   return row != nullptr && row->remap_always;
 }
 
-// How the shape's report sizes are taken.
-Size_Report Report_Of(const std::string& shape) {
-  const Family_Shape* row = Family_Shape_Of(shape);
-  return row == nullptr ? Size_Report::Plain : row->size_report;
-}
-
 double Tenkai_Slot(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
 
 void Report_Sizes() {
-  const Size_Report report = Report_Of(Shape_Name);
-  if (report == Size_Report::Far_End) {
-    Report_Now.W1 = Tenkai_Slot(2);
-    Report_Now.W2 = Tenkai_Slot(0);
-    Report_Now.H1 = Tenkai_Slot(3);
-    Report_Now.H2 = Tenkai_Slot(1);
-    return;
-  }
-  Report_Now.W1 = report == Size_Report::Diameter ? Tenkai_Slot(16) : Tenkai_Slot(0);
-  Report_Now.W2 = Tenkai_Slot(2);
-  Report_Now.H1 = Tenkai_Slot(1);
-  Report_Now.H2 = Tenkai_Slot(3);
+  const Family_Shape* row = Family_Shape_Of(Shape_Name);
+  const Size_View& s = Tenkai_Sizes();
+  const Part_Report_Sizes sizes =
+      row != nullptr && row->size_report != nullptr ? row->size_report(s) : Part_Report_Sizes{s.W1, s.W2, s.H1, s.H2};
+  Report_Now.W1 = sizes.W1;
+  Report_Now.W2 = sizes.W2;
+  Report_Now.H1 = sizes.H1;
+  Report_Now.H2 = sizes.H2;
 }
 
 void Unit_Copies() {
   for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) Tenkai_Size_CM[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 10;
   // A diameter the marking reads as entered.
-  if (Report_Of(Shape_Name) == Size_Report::Diameter) Tenkai_Size_CM[16] = Tenkai_Slot(16);
+  const Family_Shape* row = Family_Shape_Of(Shape_Name);
+  if (row != nullptr && row->r1_as_entered) Tenkai_Size_CM[16] = Tenkai_Slot(16);
 
   const auto metres = [](int from, int to) {
     for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 1000;

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/drain_slope/entry_slope.h"
 #include "mrx6/development/drain_slope/item_load.h"
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
@@ -131,7 +132,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .recalc = {.arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
      .slope_direction = &Sloped_S_Pipe_Slope,
      .bent_seams = true,
-     .curved_side = Curved_Side::S_Round,
+     .curved_side = {.cut_rule = &TumaR_Cut_SR},
      .entry_ends = {2, 1},
      .sketch_scale = {.entry = &scale::Entry_Sloped_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},

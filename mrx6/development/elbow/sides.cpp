@@ -17,6 +17,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/side_plate_area.h"
@@ -25,8 +26,6 @@
 namespace mrx6 {
 
 namespace {
-
-double R_Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 bool R_Elbow_Shape(const std::string& s) {
   return s == "ｴﾙﾎﾞ" || s == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || s == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || s == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
@@ -96,7 +95,7 @@ void R_Openings(const std::string& Side, int16_t face, double SetuTyoku2) {
 }  // namespace
 
 double Tuma_Erubo_StartX(double allowance) {
-  const double s52 = R_Slot(52);
+  const double s52 = Tenkai_Sizes().Tenchi_Top;
   if (s52 > 0) return s52;
   if (s52 == 0) return SetuCut_A_End == Tuma_Cut_None ? allowance : 0;
   return 0;
@@ -148,13 +147,13 @@ double Tuma_Erubo_End2Area(int16_t kind, double Width2) {
 }
 
 bool Tuma_Erubo_RibsWanted() {
-  return !(R_Slot(17) <= 0 || R_Slot(16) < 0 || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ||
+  return !(Tenkai_Sizes().R2 <= 0 || Tenkai_Sizes().R1 < 0 || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ||
            Shape_Name == "ﾊﾘﾏｷ_分割");
 }
 
 void Tuma_Erubo_RibPoints(const std::string& Side, double ArcLen, double Ang1, double Ang2, int16_t RibCount) {
   const auto& stations = Side == "Soto" ? Erubo_RibOut : Erubo_RibIn;
-  const double s52 = R_Slot(52), s53 = R_Slot(53), s3 = R_Slot(3);
+  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom, s3 = Tenkai_Sizes().H2;
   const double t1 = std::tan(Ang1 * (PI / 180)), t2 = std::tan(Ang2 * (PI / 180));
   const std::string& s = Tenkai_Shape;
   // Rib k's place along the plate: the stations run from end A, the plate from end 2 (end B).
@@ -195,7 +194,7 @@ void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
   Erubo_Edge_Table* table = TumaR_PieceTable(a.Side);
   if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + a.Side);
   const bool soto = a.Side == "Soto";
-  const double s52 = R_Slot(52), s53 = R_Slot(53);
+  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
   const double allowance = soto ? HazeSiro_W : UchiHazeSiro_W;
   Edge_Flag = 0;
 

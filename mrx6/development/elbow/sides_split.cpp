@@ -17,6 +17,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/seam_allowances.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/elbow/sides.h"
@@ -26,8 +27,6 @@
 namespace mrx6 {
 
 namespace {
-
-double Split_Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 const std::string Split_Seam_Center_W = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ ｾﾝﾀｰ繋ぎ";
 const std::string Split_Seam_Center_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ";
@@ -52,7 +51,7 @@ void Split_Flagged(double flag, F edge) {
 }
 
 void Split_Angles_End1(double ArcLen) {
-  const double s52 = Split_Slot(52), s53 = Split_Slot(53);
+  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
   Edge_Angle1 = 180 - Vec_Deg(ArcLen, s52);
   Edge_Angle2 = 180 - Vec_Deg(ArcLen, s53);
   Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(ArcLen, s52));
@@ -60,7 +59,7 @@ void Split_Angles_End1(double ArcLen) {
 }
 
 void Split_Angles_End2(double ArcLen) {
-  const double s52 = Split_Slot(52), s53 = Split_Slot(53);
+  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
   Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(ArcLen, s53);
   Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(ArcLen, s53));
   Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(ArcLen, s52)) : 0;
@@ -79,7 +78,7 @@ double Split_Area(const std::vector<std::pair<double, double>>& edges) {
 
 Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double Width2, double Ang1, double Ang2,
                                      double SetuTyoku1, double SetuTyoku2, double SplitPos, double SplitRest) {
-  const double s52 = Split_Slot(52), s53 = Split_Slot(53);
+  const double s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
   const Erubo_Edge_Table& t = Erubo_SotoEdge;
   Tuma_Split_Geometry g;
   if (PieceCount == 1) {
@@ -90,7 +89,7 @@ Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double W
     g.X1b = sign1 * Div_Tan(g.L2, Ang1);
     g.X2a = sign2 * Div_Tan(g.L1, Ang2);
     g.X2b = sign2 * Div_Tan(g.L2, Ang2);
-    g.W = Split_Slot(1) != Split_Slot(3) ? Split_Slot(3) - g.X1a - g.X2a : Split_Slot(3);
+    g.W = Tenkai_Sizes().H1 != Tenkai_Sizes().H2 ? Tenkai_Sizes().H2 - g.X1a - g.X2a : Tenkai_Sizes().H2;
   } else if (PieceCount == 2) {
     // The drop over the lower piece kept to hundredths; the upper piece takes the rest of the drop.
     g.L1 = t[1][1].dy;
@@ -139,7 +138,7 @@ void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double Spl
   const auto P = [&](int16_t h, int16_t e) -> const Erubo_Edge_Rec& {
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
-  const double s52 = Split_Slot(52), s16 = Split_Slot(16), s17 = Split_Slot(17);
+  const double s52 = Tenkai_Sizes().Tenchi_Top, s16 = Tenkai_Sizes().R1, s17 = Tenkai_Sizes().R2;
   const std::string& shape = Tenkai_Shape;
   const bool plainElbow = shape == "ｴﾙﾎﾞ" || shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
   const bool outerTaper = shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";

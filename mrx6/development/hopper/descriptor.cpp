@@ -203,7 +203,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 L1 S1 S2"},
      .recalc = {.arguments = "0 1 2 3 8 12 13 28 29"},
      .straight_group = 3,
-     .flange_sides = Flange_Sides::Straight,
+     .flange_sides = {.own_corner = true, .straight_common = true},
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Hopper_Seam},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Hopper_R},
      .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},

@@ -24,6 +24,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/hopper/sides_r.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -43,7 +44,6 @@ namespace hopper_r {
 
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 
-double Sz(std::size_t k) { return Tenkai_Size[k]; }
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // ---- The strip of triangles.
@@ -513,7 +513,7 @@ void Tenkai_HopperR_Tri_Straight(int16_t p, double W1, double, double F1, double
 
 void Rib_HopperR_Flat(int16_t count) {
   using namespace hopper_r;
-  const double F[3] = {0, Sz(8), Sz(9)};
+  const double F[3] = {0, Tenkai_Sizes().F1, Tenkai_Sizes().F2};
   for (int side = 1; side <= 2; ++side) {
     const HopR_Plan& plan = side == 1 ? HopR_Plan1 : HopR_Plan2;
     std::vector<HopR_RibFlat_Rec>& out = side == 1 ? HopR_RibFlat1 : HopR_RibFlat2;
@@ -574,8 +574,8 @@ void Rib_HopperR_Slope(int16_t side, int16_t count, double top_slope, double bot
 
 void Rib_HopperR_Dev(int16_t plate, int16_t count, double) {
   using namespace hopper_r;
-  const double W1 = Sz(0);
-  const double F[3] = {0, Sz(8), Sz(9)};
+  const double W1 = Tenkai_Sizes().W1;
+  const double F[3] = {0, Tenkai_Sizes().F1, Tenkai_Sizes().F2};
   for (int side = 1; side <= 2; ++side) {
     const std::vector<HopR_RibRise_Rec>& rise = HopR_RibRise[U((side - 1) * 2 + plate - 1)];
     std::vector<HopR_RibDev_Rec>& out = side == 1 ? HopR_RibDev1 : HopR_RibDev2;
@@ -633,15 +633,15 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   Tenkai_ItemSetup();
   Piece_SetuEnds_Clear();
   Sizes s;
-  s.W1 = Sz(0);
-  s.W2 = Sz(2);
-  s.F1 = Sz(8);
-  s.F2 = Sz(9);
-  s.L1 = Sz(12);
-  const double R1 = Sz(16), R3 = Sz(18), C1 = Sz(31), C2 = Sz(32), C3 = Sz(33), C4 = Sz(34);
-  const double Ang1 = Sz(41), Ang2 = Sz(43);
-  s.Vt = Sz(52);
-  s.Vb = Sz(53);
+  s.W1 = Tenkai_Sizes().W1;
+  s.W2 = Tenkai_Sizes().W2;
+  s.F1 = Tenkai_Sizes().F1;
+  s.F2 = Tenkai_Sizes().F2;
+  s.L1 = Tenkai_Sizes().L1;
+  const double R1 = Tenkai_Sizes().R1, R3 = Tenkai_Sizes().R3, C1 = Tenkai_Sizes().C1, C2 = Tenkai_Sizes().C2, C3 = Tenkai_Sizes().C3, C4 = Tenkai_Sizes().C4;
+  const double Ang1 = Tenkai_Sizes().SitaR1, Ang2 = Tenkai_Sizes().SitaR3;
+  s.Vt = Tenkai_Sizes().Tenchi_Top;
+  s.Vb = Tenkai_Sizes().Tenchi_Bottom;
   s.Close = Tenkai_Setu_Names[2] == Word_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
@@ -848,7 +848,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   // Side plates: the two curved walls, or one strip wrapped round from end 1 of side 1 over end 2 to
   // end 1 of side 2.
   const int16_t kind = shape == "ﾎｯﾊﾟｰR" ? 1 : shape == "３又" ? 4 : Muki_LR == "左" ? 2 : Muki_LR == "右" ? 3 : 0;
-  if (rib_on) Side_Plate_Ribs(ribs, Sz(1), s.Vt, s.Vb, Ls1, Ls2);
+  if (rib_on) Side_Plate_Ribs(ribs, Tenkai_Sizes().H1, s.Vt, s.Vb, Ls1, Ls2);
   if (!s.Close) {
     TumaIta_HopperR("Hidari", kind, Ls1, St1, St2, Setu_No1, Setu_No2, ribs);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

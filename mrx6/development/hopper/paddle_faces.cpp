@@ -309,10 +309,10 @@ void HopperR() {
   if (Kaikou_Men_Index == 1) {
     // The opposite plate: the item's left and right sizes exchanged, over the working copies.
     const Item_Size& s = Input_Size;
-    k.F1 = s[9], k.F2 = s[8];
-    k.C1 = s[33], k.C3 = s[31], k.C2 = s[34], k.C4 = s[32];
-    k.R1 = s[18], k.R[3] = s[16], k.R[2] = s[19], k.R[4] = s[17];
-    k.Slot41_44 = {s[43], s[44], s[41], s[42]};
+    k.F1 = s[Sym::F2], k.F2 = s[Sym::F1];
+    k.C1 = s[Sym::C3], k.C3 = s[Sym::C1], k.C2 = s[Sym::C4], k.C4 = s[Sym::C2];
+    k.R1 = s[Sym::R3], k.R[3] = s[Sym::R1], k.R[2] = s[Sym::R4], k.R[4] = s[Sym::R2];
+    k.Slot41_44 = {s[Size_Slot::SitaR3], s[Size_Slot::SitaR4], s[Size_Slot::SitaR1], s[Size_Slot::SitaR2]};
   }
   const double W1 = k.W1, W2 = k.W2, L1 = k.L1, F1 = k.F1, F2 = k.F2, C5 = k.C5, C6 = k.C6;
   // A negative straight stretch is drawn 0 long (its size is the input check's to judge).

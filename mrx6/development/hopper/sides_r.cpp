@@ -17,6 +17,7 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
@@ -34,8 +35,6 @@ const std::string HopR_Seam_Center_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝ
 const std::string HopR_Seam_Center_W = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ ｾﾝﾀｰ繋ぎ";
 // The pitch of the rib lines across the closing face.
 constexpr double HopR_Rib_Pitch = 300;
-
-double HopR_Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The rib ends come from the body's development, which sizes the tables for its ribs; a count beyond
 // what they hold would draw ribs to nowhere, so it stops the run instead.
@@ -189,7 +188,7 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_HopperR_Side " + Side);
   }
   HopR_Rib_Check(RibCnt);
-  const double s1 = HopR_Slot(1), s3 = HopR_Slot(3), s52 = HopR_Slot(52), s53 = HopR_Slot(53);
+  const double s1 = Tenkai_Sizes().H1, s3 = Tenkai_Sizes().H2, s52 = Tenkai_Sizes().Tenchi_Top, s53 = Tenkai_Sizes().Tenchi_Bottom;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
@@ -258,7 +257,7 @@ void TumaIta_HopperR_1Mai(const std::string& Text, int16_t Number, double Height
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = HopR_Slot(1), s2 = HopR_Slot(2), HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
+  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
 
   const double start = HopR_Piece_Start();
@@ -306,7 +305,7 @@ void TumaIta_HopperR_2Mai_Corner(const std::string& Text, int16_t Number, double
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = HopR_Slot(1), s2 = HopR_Slot(2), HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
+  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square;
   double NW = 0, OW = 0;
   HopR_Free(NW, OW);
@@ -361,7 +360,7 @@ void TumaIta_HopperR_2Mai_Center(const std::string& Text, int16_t Number, double
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = HopR_Slot(1), s2 = HopR_Slot(2), HL = HeightL, HR = HeightR, T1 = SetuTyoku1, h = s2 / 2;
+  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1, h = s2 / 2;
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square;
 
   // Piece 1: the left wall and the first half of the closing face.
@@ -412,7 +411,7 @@ void TumaIta_HopperR_3Mai(const std::string& Text, int16_t Number, double Height
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
   HopR_Rib_Check(RibCnt);
-  const double s1 = HopR_Slot(1), s2 = HopR_Slot(2), HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
+  const double s1 = Tenkai_Sizes().H1, s2 = Tenkai_Sizes().W2, HL = HeightL, HR = HeightR, T1 = SetuTyoku1;
   const std::string &N = Tuma_Cut_None, &Q = Tuma_Cut_Square;
   double NW = 0, OW = 0;
   HopR_Free(NW, OW);

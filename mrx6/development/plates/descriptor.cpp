@@ -10,6 +10,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/plates/opening_shift.h"
 #include "mrx6/development/plates/marking_size.h"
+#include "mrx6/development/plates/report_sizes.h"
 #include "mrx6/development/marking/size.h"
 
 #include <array>
@@ -123,7 +124,8 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .mirror = Mirror_Always(0, 0),
      .size_correction = &Cut_Round_Correct,
      .correction_values = &Cut_Plate_Corrections_Handed,
-     .size_report = Size_Report::Diameter,
+     .size_report = &Cut_Round_Report_Sizes,
+     .r1_as_entered = true,
      .size_slots = {.boxes = "R1"},
      .recalc = {.arguments = "16"},
      .opening_shift = &Round_Plate_Opening_Shift,

@@ -10,13 +10,12 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/flat_plates.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6 {
 
 namespace {
-
-double Size(std::size_t slot) { return Tenkai_Size[slot]; }
 
 // The plate's fold and rib groups (it has neither), as every single plate starts.
 void Plate_Groups_Blank() {
@@ -45,7 +44,7 @@ void Tenkai_Heishiban(const std::string& name) {
 
   const Heishiban_Rec& set = Heishiban_Set;
   const double R = set.共板立上シロ, K = set.共板返しシロ, F = set.フランジふかしシロ;
-  const double W1 = Size(0), H1 = Size(1);
+  const double W1 = Tenkai_Sizes().W1, H1 = Tenkai_Sizes().H1;
   const double origin = tomo ? R + K : F;
   // A chamber's closing plates carry the faces after its four sides; faces beyond the openings table
   // have no openings.
@@ -114,7 +113,7 @@ void Tenkai_Kiriita(const std::string& name) {
   Making_TyokkanBox(0);
   Heibei_KiriIta(name);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  const double W1 = Size(0), H1 = Size(1), D = Size(16);
+  const double W1 = Tenkai_Sizes().W1, H1 = Tenkai_Sizes().H1, D = Tenkai_Sizes().R1;
   if (name == "切板_丸") {
     Kaikou_Outline(1, 0, 0, Ref_X(), 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, D / 2, D / 2});
@@ -139,14 +138,14 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The corner plates are measured face down whichever face is cut.
   Kaikou_Outline(1, 0, 0, 1, 1, 0);
-  const double W1 = Size(0), H1 = Size(1);
+  const double W1 = Tenkai_Sizes().W1, H1 = Tenkai_Sizes().H1;
   if (name == "切板_角角" || name == "切板_角直") {
     // Per corner one size along y and one along x, from the slots the entry form fills and its figure
     // dimensions (C1-C7, then the eighth corner size in R8's slot): bottom left x b = C2, y a = C1; top
     // left x d = C7, y c = C8; top right x f = C6, y e = C5; bottom right x h = C3, y g = C4. The sheet
     // area and the size corrections pair the same slots.
-    const double a = Size(31), b = Size(32), c = Size(23), d = Size(37);
-    const double e = Size(35), f = Size(36), g = Size(34), h = Size(33);
+    const double a = Tenkai_Sizes().C1, b = Tenkai_Sizes().C2, c = Tenkai_Sizes().R8, d = Tenkai_Sizes().C7;
+    const double e = Tenkai_Sizes().C5, f = Tenkai_Sizes().C6, g = Tenkai_Sizes().C4, h = Tenkai_Sizes().C3;
     const bool notch = name == "切板_角角";
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, b, 0});
     if (notch) {
@@ -180,7 +179,7 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
   } else if (name == "切板_角R") {
     // The radii as the entry form's figure places them: C1 bottom left, C2 bottom right, C3 top right,
     // C4 top left.
-    const double r1 = Size(31), r2 = Size(34), r3 = Size(33), r4 = Size(32);
+    const double r1 = Tenkai_Sizes().C1, r2 = Tenkai_Sizes().C4, r3 = Tenkai_Sizes().C3, r4 = Tenkai_Sizes().C2;
     auto arc = [](double dx, double dy, double cx, double cy) {
       Tenkai_Add5(dx, dy, cx, cy, Outline_List, Outline_Cnt, "3");
     };

@@ -5,14 +5,13 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/settings/round_settings.h"
 
 namespace mrx6 {
 
 namespace {
-
-double S(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
 
 // The branch joint drawn as pattern A (0) or B (1); another value marks no branch collar.
 double TY_Pattern() { return Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定; }
@@ -53,17 +52,17 @@ void Round_Marks_Store(const Round_Marks& marks) {
   for (const Round_Mark& m : marks) Marking_Add(m.N, "", Round_Label(m), m.X, m.Y, m.X, m.Y2, 0, 0);
 }
 
-int Round_Gore_Count() { return static_cast<int>(std::nearbyint(S(31))); }
+int Round_Gore_Count() { return static_cast<int>(std::nearbyint(Tenkai_Sizes().C1)); }
 
 Round_Marks MaruRKan_Marks(double a, double b, double c) {
   // Only 2 takes the body from two half sheets: any other value is marked as the one sheet it develops.
-  const bool one = S(31) != 2;
-  return Round_Number({Round_At(one ? c : c - 100, -20), Round_If(!one, 100, -20), Round_If(S(28) > 0, a / 2, -30),
-                       Round_If(S(29) > 0, b / 2, -30)});
+  const bool one = Tenkai_Sizes().C1 != 2;
+  return Round_Number({Round_At(one ? c : c - 100, -20), Round_If(!one, 100, -20), Round_If(Tenkai_Sizes().S1 > 0, a / 2, -30),
+                       Round_If(Tenkai_Sizes().S2 > 0, b / 2, -30)});
 }
 
 Round_Marks MaruIkeiErubo_Marks(int16_t n, double x) {
-  return Round_Number({Round_At(x, n == S(31) ? 0 : -40, n)});
+  return Round_Number({Round_At(x, n == Tenkai_Sizes().C1 ? 0 : -40, n)});
 }
 
 namespace {
@@ -74,23 +73,23 @@ Round_Marks Branch_Marks(double collar_x, double a, double b) {
 }
 }  // namespace
 
-Round_Marks MaruTKan_Marks(double a, double b) { return Branch_Marks(S(14) / 2, a, b); }
-Round_Marks MaruYKan_Marks(double a, double b) { return Branch_Marks(S(12) / 2, a, b); }
+Round_Marks MaruTKan_Marks(double a, double b) { return Branch_Marks(Tenkai_Sizes().L3 / 2, a, b); }
+Round_Marks MaruYKan_Marks(double a, double b) { return Branch_Marks(Tenkai_Sizes().L1 / 2, a, b); }
 
 Round_Marks MaruPinky_Marks(double a) {
-  if (S(31) != 0 && S(32) != 0 && S(33) != 0) return Round_Number({Round_At(S(12) / 2, -30), Round_At(a / 2, -10)});
+  if (Tenkai_Sizes().C1 != 0 && Tenkai_Sizes().C2 != 0 && Tenkai_Sizes().C3 != 0) return Round_Number({Round_At(Tenkai_Sizes().L1 / 2, -30), Round_At(a / 2, -10)});
   return Round_Number({Round_Alone(a / 2, -10)});
 }
 
 Round_Marks MaruCross_Marks(double a, double b, double c) {
   const double p = TY_Pattern();
-  return Round_Number({Round_If(p == 0 || p == 1, S(12) / 2, p == 1 ? a / 4 : -10, 1), Round_At(b / 2, -10, 2),
+  return Round_Number({Round_If(p == 0 || p == 1, Tenkai_Sizes().L1 / 2, p == 1 ? a / 4 : -10, 1), Round_At(b / 2, -10, 2),
                        Round_At(c / 2, -10, 3)});
 }
 
 Round_Marks MaruRTKan_Marks(double a, double b, double c) {
   return Round_Number(
-      {Round_At(S(12) / 2, -10), Round_At(c, -10), Round_At(b / 2, -10), Round_If(S(14) > 0, a / 2, -10)});
+      {Round_At(Tenkai_Sizes().L1 / 2, -10), Round_At(c, -10), Round_At(b / 2, -10), Round_If(Tenkai_Sizes().L3 > 0, a / 2, -10)});
 }
 
 Round_Marks MaruErubo_Uchi_Marks(double x) {
@@ -121,7 +120,7 @@ Round_Marks MaruTankan_Marks(double a) { return Round_Number({Round_At(a / 2, -3
 
 Round_Marks MaruSKan_Marks(double x, double y) {
   std::vector<Round_Piece> p{Round_At(x, -30)};
-  const double gores = S(31);
+  const double gores = Tenkai_Sizes().C1;
   if (gores == 3) {
     p.insert(p.end(), {Round_At(x, y), Round_At(x, y)});
   } else if (gores == 5) {
@@ -135,19 +134,19 @@ Round_Marks MaruSKan_Marks(double x, double y) {
 
 Round_Marks MaruIkeiSKan_Marks(double a, double p, double b, double q, double c, double r) {
   std::vector<Round_Piece> pieces{Round_At(a, -30)};
-  if (S(31) == 3) {
+  if (Tenkai_Sizes().C1 == 3) {
     pieces.insert(pieces.end(), {Round_At(c, r - 90), Round_At(b, q - 30)});
-  } else if (S(31) == 5) {
+  } else if (Tenkai_Sizes().C1 == 5) {
     pieces.insert(pieces.end(), {Round_At(a, p - 30), Round_At(c, r - 90), Round_At(b, q - 30), Round_At(b, q - 30)});
   }
   return Round_Number(pieces);
 }
 
 Round_Marks MaruWRTYB_Marks(double a, double b, double c, double d, double e) {
-  const bool one = S(16) == 1;
-  return Round_Number({Round_At(one ? e : e - 100, -20), Round_If(!one, 100, -20), Round_If(S(29) > 0, b / 2, -30),
-                       Round_If(S(28) > 0, a / 2, -30), Round_If(S(4) > 0, c / 2, -30),
-                       Round_If(S(6) > 0, d / 2, -30)});
+  const bool one = Tenkai_Sizes().R1 == 1;
+  return Round_Number({Round_At(one ? e : e - 100, -20), Round_If(!one, 100, -20), Round_If(Tenkai_Sizes().S2 > 0, b / 2, -30),
+                       Round_If(Tenkai_Sizes().S1 > 0, a / 2, -30), Round_If(Tenkai_Sizes().W3 > 0, c / 2, -30),
+                       Round_If(Tenkai_Sizes().W4 > 0, d / 2, -30)});
 }
 
 Round_Marks MaruWRE_Marks(double a, double b, double c, double d, double e) {
@@ -158,41 +157,41 @@ Round_Marks MaruWOT_Marks(double a, double b, double c, double d, double e, doub
                           double m, double o) {
   const bool two = Oval_Two_Sheets();
   // A stub is cut only on a port that is there.
-  return Round_Number({Round_At(S(12) / 2, a / 2 - 50), Round_If(S(2) > 0, d, e), Round_If(S(2) > 0 && two, h, l),
-                       Round_If(S(4) > 0, f, g), Round_If(S(4) > 0 && two, m, o),
-                       Round_If(S(28) > 0 && S(2) > 0, b / 2, -20), Round_If(S(29) > 0 && S(4) > 0, c / 2, -20)});
+  return Round_Number({Round_At(Tenkai_Sizes().L1 / 2, a / 2 - 50), Round_If(Tenkai_Sizes().W2 > 0, d, e), Round_If(Tenkai_Sizes().W2 > 0 && two, h, l),
+                       Round_If(Tenkai_Sizes().W3 > 0, f, g), Round_If(Tenkai_Sizes().W3 > 0 && two, m, o),
+                       Round_If(Tenkai_Sizes().S1 > 0 && Tenkai_Sizes().W2 > 0, b / 2, -20), Round_If(Tenkai_Sizes().S2 > 0 && Tenkai_Sizes().W3 > 0, c / 2, -20)});
 }
 
 Round_Marks MaruOPinky_Marks(double a, double b, double c, double d, double e, double f) {
   return Round_Number({Round_At(a, -40), Round_At(c, d), Round_If(Oval_Two_Sheets(), e, f),
-                       Round_If(S(28) > 0, b / 2, -20)});
+                       Round_If(Tenkai_Sizes().S1 > 0, b / 2, -20)});
 }
 
 Round_Marks MaruOCollar_Marks(double p1, double p3, double p4, double p5, double p6, double p7, double p8,
                               double p9, double p10) {
   const bool two = Oval_Two_Sheets();
   return Round_Number({Round_At(p1, -40), Round_If(!two, p3, p4), Round_If(two, p5, p6), Round_If(two, p7, p8),
-                       Round_If(S(28) > 0, p9, p10)});
+                       Round_If(Tenkai_Sizes().S1 > 0, p9, p10)});
 }
 
 Round_Marks MaruTYKan_Marks(double a, double b) {
-  return Round_Number({Round_At(S(12) / 2, -10), Round_At(a, -18), Round_At(a, -b), Round_At(a, b)});
+  return Round_Number({Round_At(Tenkai_Sizes().L1 / 2, -10), Round_At(a, -18), Round_At(a, -b), Round_At(a, b)});
 }
 
 Round_Marks MaruRTYKan_Marks(double a, double b, double c, double d) {
-  return Round_Number({Round_At(S(12) / 2, -10), Round_At(b, -18), Round_At(b, -c), Round_At(b, c), Round_At(d, -10),
-                       Round_If(S(14) > 0, a, -10)});
+  return Round_Number({Round_At(Tenkai_Sizes().L1 / 2, -10), Round_At(b, -18), Round_At(b, -c), Round_At(b, c), Round_At(d, -10),
+                       Round_If(Tenkai_Sizes().L3 > 0, a, -10)});
 }
 
 Round_Marks MaruRyoKakudoTankan_Marks(double a) {
-  if (S(33) == 1) return Round_Number({Round_At(a / 2, -30)});
-  if (S(33) == 2) return Round_Number({Round_At(a / 2, S(14) - 30)});
+  if (Tenkai_Sizes().C3 == 1) return Round_Number({Round_At(a / 2, -30)});
+  if (Tenkai_Sizes().C3 == 2) return Round_Number({Round_At(a / 2, Tenkai_Sizes().L3 - 30)});
   return {};
 }
 
 Round_Marks MaruHKan_Marks(double a, double b, double c, double d) {
-  return Round_Number({Round_If(S(28) == 1, a, -10), Round_At(b, -10), Round_If(S(29) == 1 && S(2) > 0, c, -10),
-                       Round_If(S(30) == 1 && S(6) > 0, d, -10)});
+  return Round_Number({Round_If(Tenkai_Sizes().S1 == 1, a, -10), Round_At(b, -10), Round_If(Tenkai_Sizes().S2 == 1 && Tenkai_Sizes().W2 > 0, c, -10),
+                       Round_If(Tenkai_Sizes().S3 == 1 && Tenkai_Sizes().W4 > 0, d, -10)});
 }
 
 void Making_MaruRKan(double a, double b, double c) { Round_Marks_Store(MaruRKan_Marks(a, b, c)); }

@@ -17,6 +17,7 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
@@ -35,8 +36,6 @@ constexpr double Sirent_Ear = 20;
 
 const std::string Sirent_Seam_Tuma_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
 const std::string Sirent_Seam_Join_W = "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
-
-double Sirent_Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
 // The plain edges of a plate's area polygon, in contour order from its start point (index 0 unused).
 struct Sirent_Polygon {
@@ -124,7 +123,7 @@ const std::string& Sirent_Seam(const std::string& Side) { return Side == "Soto" 
 
 // The unseamed body runs at the top and the bottom: the inner plate of an inner taper gives its own.
 void Sirent_Plain_Runs(const std::string& Side, double Plain2, double Plain1, double& Ta, double& Tb) {
-  const double t = Sirent_Slot(28);
+  const double t = Tenkai_Sizes().S1;
   const bool own = Tenkai_Shape == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ" && Side == "Uchi";
   Ta = own ? Plain2 : t;
   Tb = own ? Plain1 : t;
@@ -209,7 +208,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
   const int16_t n = PieceCount;
   const std::string plate = Sirent_Plate_Name(Side);
   Sirent_Check(n, Side, plate);
-  const double t = Sirent_Slot(28), Wt = Sirent_Slot(1), Wb = Sirent_Slot(3), P = Sirent_Rise;
+  const double t = Tenkai_Sizes().S1, Wt = Tenkai_Sizes().H1, Wb = Tenkai_Sizes().H2, P = Sirent_Rise;
   Sirent_Widths_Check(Wt, Wb, plate);
   double Ta = 0, Tb = 0;
   Sirent_Plain_Runs(Side, Plain2, Plain1, Ta, Tb);
@@ -274,7 +273,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   (void)PieceCount;
   const std::string plate = "split outer silencer plate";
   Sirent_Check(2, Side, plate);
-  const double t = Sirent_Slot(28), Wt = Sirent_Slot(1), Wb = Sirent_Slot(3), P = Sirent_Rise, E = Sirent_Ear;
+  const double t = Tenkai_Sizes().S1, Wt = Tenkai_Sizes().H1, Wb = Tenkai_Sizes().H2, P = Sirent_Rise, E = Sirent_Ear;
   Sirent_Widths_Check(Wt, Wb, plate);
   double Ta = 0, Tb = 0;
   Sirent_Plain_Runs(Side, Plain2, Plain1, Ta, Tb);
@@ -375,8 +374,8 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Sirent_Piece " + vb::CStr(PieceNo));
   }
   const bool first = PieceNo == 1;
-  const double t = Sirent_Slot(28), Wt = Sirent_Slot(1), P = Sirent_Rise;
-  const double W = first ? Wt : Sirent_Slot(3);
+  const double t = Tenkai_Sizes().S1, Wt = Tenkai_Sizes().H1, P = Sirent_Rise;
+  const double W = first ? Wt : Tenkai_Sizes().H2;
   // The division flange is as wide as the body at end 2, the piece's own end as its duct: they meet only
   // when both are equal.
   if (!first) Sirent_Widths_Check(Wt, W, "piece 2 " + plate);

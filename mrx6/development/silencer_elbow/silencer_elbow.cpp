@@ -24,6 +24,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes_guard.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -36,8 +37,6 @@ namespace sirent {
 
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-
-double Sz(std::size_t k) { return Tenkai_Size[k]; }
 
 // The area polygon of a plate: its corners without seam allowances, as edge increments from the start.
 struct Polygon {
@@ -389,15 +388,15 @@ Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
              : shape == "消音ｴﾙﾎﾞ内角" ? Sirent_Corner::Square
                                          : Sirent_Corner::Taper;
   // The ends come exchanged: end 2 in the end-1 slots; the chamfer's straights too.
-  s.W2 = Sz(0), s.W1 = Sz(2), s.F2 = Sz(8), s.F1 = Sz(9), s.L2 = Sz(12), s.L1 = Sz(13);
-  s.R1 = s.corner == Sirent_Corner::Round ? Sz(16) : 0;
-  s.T = Sz(28);
+  s.W2 = Tenkai_Sizes().W1, s.W1 = Tenkai_Sizes().W2, s.F2 = Tenkai_Sizes().F1, s.F1 = Tenkai_Sizes().F2, s.L2 = Tenkai_Sizes().L1, s.L1 = Tenkai_Sizes().L2;
+  s.R1 = s.corner == Sirent_Corner::Round ? Tenkai_Sizes().R1 : 0;
+  s.T = Tenkai_Sizes().S1;
   if (s.corner == Sirent_Corner::Taper) {
-    s.C2 = Sz(31), s.C1 = Sz(32);
+    s.C2 = Tenkai_Sizes().C1, s.C1 = Tenkai_Sizes().C2;
   } else {
-    s.C1 = Sz(31), s.C2 = Sz(32);
+    s.C1 = Tenkai_Sizes().C1, s.C2 = Tenkai_Sizes().C2;
   }
-  s.C3 = Sz(33), s.C4 = Sz(34);
+  s.C3 = Tenkai_Sizes().C3, s.C4 = Tenkai_Sizes().C4;
   s.A1 = FG_Siro[1].FG_W, s.B1 = FG_Siro[1].FG_Kaesi;
   s.A2 = FG_Siro[2].FG_W, s.B2 = FG_Siro[2].FG_Kaesi;
   s.A3 = FG_Siro[3].FG_W, s.B3 = FG_Siro[3].FG_Kaesi;

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/tee_cross/sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -28,8 +29,6 @@ namespace tkan {
 
 const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-
-double Sz(std::size_t k) { return Tenkai_Size[k]; }
 
 // The larger of two collars, the first when they are equal.
 double Larger(double a, double b) { return a >= b ? a : b; }
@@ -346,26 +345,26 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
   s.TS2 = TyokuSun_W2;
   s.TS3 = TyokuSun_W3;
   s.TS4 = TyokuSun_W4;
-  s.W1 = Sz(0);
-  s.W2 = Sz(2);
-  s.W3 = Sz(4);
-  s.W4 = Sz(6);
-  s.F1 = Sz(8);
-  s.F2 = Sz(9);
-  s.F3 = Sz(10);
-  s.F4 = Sz(11);
-  s.L1 = Sz(12);
-  s.L2 = Sz(13);
-  s.L3 = Sz(14);
-  s.R1 = Sz(16);
-  s.R2 = Sz(17);
-  s.R3 = Sz(18);
-  s.R4 = Sz(19);
-  s.S1 = Sz(28);
-  s.S2 = Sz(29);
-  s.C1 = Sz(31);
-  s.C2 = Sz(32);
-  s.C3 = Sz(33);
+  s.W1 = Tenkai_Sizes().W1;
+  s.W2 = Tenkai_Sizes().W2;
+  s.W3 = Tenkai_Sizes().W3;
+  s.W4 = Tenkai_Sizes().W4;
+  s.F1 = Tenkai_Sizes().F1;
+  s.F2 = Tenkai_Sizes().F2;
+  s.F3 = Tenkai_Sizes().F3;
+  s.F4 = Tenkai_Sizes().F4;
+  s.L1 = Tenkai_Sizes().L1;
+  s.L2 = Tenkai_Sizes().L2;
+  s.L3 = Tenkai_Sizes().L3;
+  s.R1 = Tenkai_Sizes().R1;
+  s.R2 = Tenkai_Sizes().R2;
+  s.R3 = Tenkai_Sizes().R3;
+  s.R4 = Tenkai_Sizes().R4;
+  s.S1 = Tenkai_Sizes().S1;
+  s.S2 = Tenkai_Sizes().S2;
+  s.C1 = Tenkai_Sizes().C1;
+  s.C2 = Tenkai_Sizes().C2;
+  s.C3 = Tenkai_Sizes().C3;
   if (!s.Cross) {
     s.R_At[1] = first_R;
     s.R_At[2] = second_R;

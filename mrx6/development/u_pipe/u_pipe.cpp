@@ -19,6 +19,7 @@
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/detour_sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -53,13 +54,13 @@ void Angles(double a, double b) {
 
 // The slots the U pipe reads; the wrap's other copies keep their values.
 void Copy_Sizes(Hari_Module& m) {
-  const auto& s = Tenkai_Size;
-  m.Hari_S0 = s[0], m.Hari_S1 = s[1], m.Hari_S3 = s[3], m.Hari_S5 = s[5], m.Hari_S12 = s[12];
-  m.Hari_S16 = s[16], m.Hari_S17 = s[17], m.Hari_S18 = s[18], m.Hari_S19 = s[19];
-  m.Hari_S31 = s[31], m.Hari_S32 = s[32], m.Hari_S33 = s[33], m.Hari_S34 = s[34], m.Hari_S35 = s[35];
-  m.Hari_S36 = s[36], m.Hari_S38 = s[38], m.Hari_S39 = s[39];
-  m.Hari_S37 = s[37];
-  m.Hari_S23u = s[23];
+  const Size_View& s = Tenkai_Sizes();
+  m.Hari_S0 = s.W1, m.Hari_S1 = s.H1, m.Hari_S3 = s.H2, m.Hari_S5 = s.H3, m.Hari_S12 = s.L1;
+  m.Hari_S16 = s.R1, m.Hari_S17 = s.R2, m.Hari_S18 = s.R3, m.Hari_S19 = s.R4;
+  m.Hari_S31 = s.C1, m.Hari_S32 = s.C2, m.Hari_S33 = s.C3, m.Hari_S34 = s.C4, m.Hari_S35 = s.C5;
+  m.Hari_S36 = s.C6, m.Hari_S38 = s.Sita1, m.Hari_S39 = s.Sita2;
+  m.Hari_S37 = s.C7;
+  m.Hari_S23u = s.R8;
 }
 
 void Develop(Hari_Module& m) {

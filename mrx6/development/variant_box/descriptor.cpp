@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/face_plates.h"
+#include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
@@ -50,8 +52,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .picture = "U型ﾎﾞｯｸｽ開口.jpg"},
      .duct_seams_on_box = true,
      .joining_seam = &Box_Corner_Joining_Seam,
-     .box_strip = Box_Strip::Box6,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
+     .box_strip = {.ends = &Six_Face_Strip_Ends},
+     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box_U},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
@@ -76,8 +78,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .picture = "L型ﾎﾞｯｸｽ開口.jpg"},
      .duct_seams_on_box = true,
      .joining_seam = &Box_Corner_Joining_Seam,
-     .box_strip = Box_Strip::Box6,
-     .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
+     .box_strip = {.ends = &Six_Face_Strip_Ends},
+     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box_L},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},

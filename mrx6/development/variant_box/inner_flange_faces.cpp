@@ -19,6 +19,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
@@ -132,8 +133,8 @@ void Tenkai_UtiTomoMen() {
   Tenkai_ItemSetup();
   Hari_M.Piece_SetuEnds_Clear2();
   Box_Unit_Data& u = Box_Unit;
-  u.Box_W1 = Tenkai_Size[0], u.Box_W2 = Tenkai_Size[2], u.Box_H1 = Tenkai_Size[1], u.Box_H2 = Tenkai_Size[3];
-  u.Box_L1 = Tenkai_Size[12];
+  u.Box_W1 = Tenkai_Sizes().W1, u.Box_W2 = Tenkai_Sizes().W2, u.Box_H1 = Tenkai_Sizes().H1, u.Box_H2 = Tenkai_Sizes().H2;
+  u.Box_L1 = Tenkai_Sizes().L1;
   u.Box_Choku1 = TyokuSun_W1, u.Box_Choku2 = TyokuSun_W2;
   u.Box_BodyLen = u.Box_L1 - u.Box_Choku1 - u.Box_Choku2;
   // Straight parts that meet or pass each other leave no body to seam: the plates would fold back on

@@ -108,10 +108,10 @@ void Cross_Area(const Cross_Sizes& s, Cross_Corners corners) {
 Cross_Sizes Cross_Sizes_From_Block(double L) {
   const auto& b = Input_Size;
   Cross_Sizes s;
-  s.W1 = b[0], s.H1 = b[1], s.W2 = b[2], s.H2 = b[3], s.W3 = b[4], s.H3 = b[5], s.W4 = b[6], s.H4 = b[7];
-  s.F1 = b[8], s.F2 = b[9], s.F3 = b[10], s.F4 = b[11];
-  s.L1 = b[12], s.L2 = b[13], s.L3 = b[14], s.L4 = b[15];
-  s.R1 = b[16], s.R2 = b[17], s.R3 = b[18], s.R4 = b[19], s.C1 = b[31], s.C3 = b[33];
+  s.W1 = b[Sym::W1], s.H1 = b[Sym::H1], s.W2 = b[Sym::W2], s.H2 = b[Sym::H2], s.W3 = b[Sym::W3], s.H3 = b[Sym::H3], s.W4 = b[Sym::W4], s.H4 = b[Sym::H4];
+  s.F1 = b[Sym::F1], s.F2 = b[Sym::F2], s.F3 = b[Sym::F3], s.F4 = b[Sym::F4];
+  s.L1 = b[Sym::L1], s.L2 = b[Sym::L2], s.L3 = b[Sym::L3], s.L4 = b[Sym::L4];
+  s.R1 = b[Sym::R1], s.R2 = b[Sym::R2], s.R3 = b[Sym::R3], s.R4 = b[Sym::R4], s.C1 = b[Sym::C1], s.C3 = b[Sym::C3];
   s.L = L;
   return s;
 }

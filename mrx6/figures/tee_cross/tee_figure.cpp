@@ -147,10 +147,10 @@ void Tee_Area(const Tee_Sizes& s) {
 Tee_Sizes Tee_Sizes_From_Block() {
   const auto& b = Input_Size;
   Tee_Sizes s;
-  s.W1 = b[0], s.H1 = b[1], s.W2 = b[2], s.H2 = b[3], s.W3 = b[4], s.H3 = b[5];
-  s.F1 = b[8], s.F2 = b[9], s.y1 = b[10], s.y2 = b[11];
-  s.L1 = b[12], s.L2 = b[13], s.L = b[14], s.R1 = b[16], s.R2 = b[17];
-  s.S1 = b[28], s.S2 = b[29], s.C1 = b[31], s.C2 = b[32];
+  s.W1 = b[Sym::W1], s.H1 = b[Sym::H1], s.W2 = b[Sym::W2], s.H2 = b[Sym::H2], s.W3 = b[Sym::W3], s.H3 = b[Sym::H3];
+  s.F1 = b[Sym::F1], s.F2 = b[Sym::F2], s.y1 = b[Sym::F3], s.y2 = b[Sym::F4];
+  s.L1 = b[Sym::L1], s.L2 = b[Sym::L2], s.L = b[Sym::L3], s.R1 = b[Sym::R1], s.R2 = b[Sym::R2];
+  s.S1 = b[Sym::S1], s.S2 = b[Sym::S2], s.C1 = b[Sym::C1], s.C2 = b[Sym::C2];
   return s;
 }
 
