@@ -373,19 +373,18 @@ struct Window_Setup {
 };
 
 // What the marking of a developed part shows for a shape. Line 1's size text, a function of the family's
-// folder or a shared one over the part's sizes in centimetres (none: no size). The texts of a straight duct's or a box's plates, by the plate taking where
-// it matters: none, the straight duct's, the six- and five-face boxes', a round plate's, the closing
-// plates' (共板 or FG), the chamber's, the BL boxes' (the divided six-face one by part), a cut plate's,
-// the deformed boxes', the sloped short duct's, a fixture stub's by its plate taking or a flanged stub's.
-// A small piece gives up line 1 on its first part: a function of the family's folder over the entered
-// length (the paddle's, the straight duct's); none: no piece is small.
+// folder or a shared one over the part's sizes in centimetres (none: no size). The texts of its plates
+// where the family lays them out by its own rows (the straight ducts', the boxes', the plates', the fixture
+// stubs' ... by the plate taking and the part), a function of the family's folder or a shared one of the
+// marking (none: no texts of that kind). A small piece gives up line 1 on its first part: a function of
+// the family's folder over the entered length (the paddle's, the straight duct's); none: no piece is small.
+struct Marking_Text;
 using Size_Text_Fn = std::string (*)(const Size_View& cm);
+using Plate_Texts_Fn = std::vector<Marking_Text> (*)();
 using Small_Piece_Fn = void (*)(double length);
 struct Marking_Rows {
-  enum class Plates : uint8_t { None, Straight, Box6, Box5, Round_Plate, Closing_TFD, Closing_FG, Chamber, BL5,
-                                BL6, BL6_Split, Cut_Plate, Deformed_Box, Sloped_Short, Stub, Flanged_Stub };
   Size_Text_Fn size_text = nullptr;
-  Plates plates = Plates::None;
+  Plate_Texts_Fn plates = nullptr;
   Small_Piece_Fn small_piece = nullptr;
   // The S pipe's or the beam wrap's bends are square on both sides (両角): its texts stand where that
   // shape's plates start.

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/bl_box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/bl_box/plate_texts.h"
 
 #include <array>
 
@@ -55,7 +56,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = Box_Strip::BL5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five},
      .window = {.frame = Window_Frame::BL5},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL5},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &BL5_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
@@ -85,7 +86,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
      .window = {.frame = Window_Frame::BL6},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &BL6_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
@@ -116,7 +117,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
      .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6_Split},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &BL6_Split_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
