@@ -9,6 +9,7 @@
 // correction's, mrx6/common/size_correction.h), so that every library above this one may read it.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/common/joint_method_lists.h"
 #include "mrx6/common/mrx4_select.h"
 #include "mrx6/common/size_correction.h"
 #include "mrx6/common/sketch_rows.h"
@@ -283,10 +285,26 @@ struct Division_Options {
 
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
-// none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
-enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
-using Link_End_Lists = std::array<Link_Ends, 4>;
-constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
+// none, 共板 or FG, the inner bend; a shape without the row (none at end 1) is one the forms do not know.
+namespace Link_Ends {
+inline constexpr const Joint_Method_List& A = Joint_List_General;
+inline constexpr const Joint_Method_List& B = Joint_List_With_Close;
+inline constexpr const Joint_Method_List& C = Joint_List_No_KD;
+inline constexpr const Joint_Method_List& Close = Joint_List_Close;
+inline constexpr const Joint_Method_List& None = Joint_List_None;
+inline constexpr const Joint_Method_List& TFD_FG = Joint_List_TFD_FG;
+inline constexpr const Joint_Method_List& In_Bend2 = Joint_List_In_Bend2;
+}  // namespace Link_Ends
+struct Link_End_Lists {
+  std::array<const Joint_Method_List*, 4> ends{};
+  constexpr Link_End_Lists() = default;
+  constexpr Link_End_Lists(const Joint_Method_List& e1, const Joint_Method_List& e2, const Joint_Method_List& e3,
+                           const Joint_Method_List& e4)
+      : ends{&e1, &e2, &e3, &e4} {}
+  // The list of end k + 1; none for a shape the forms do not know.
+  constexpr const Joint_Method_List* operator[](std::size_t k) const { return ends[k]; }
+};
+constexpr Link_End_Lists Link_All(const Joint_Method_List& e) { return {e, e, e, e}; }
 
 // How applying the job's specification presets the shape on the entry form: the legs whose plate
 // thickness follows their maximum sizes (0: a sleeve, the list's seventh thickness); how its ends' joint
@@ -309,8 +327,12 @@ struct Spec_Preset {
 
 // The list the specification's first fill gives each end of a straight duct or a hopper before the
 // shape's lists by end replace it: 共板 and FG; the general list up to 外曲げ; that list with ｸﾞﾙ巻き; none
-// for any other shape.
-enum class First_End_List : uint8_t { None, TFD_FG, Up_To_Out_Bend, Up_To_Out_Bend_Close };
+// (nullptr) for any other shape.
+namespace First_End_List {
+inline constexpr const Joint_Method_List* TFD_FG = &Joint_List_TFD_FG;
+inline constexpr const Joint_Method_List* Up_To_Out_Bend = &Joint_List_Up_To_Out_Bend;
+inline constexpr const Joint_Method_List* Up_To_Out_Bend_Close = &Joint_List_Up_To_Out_Bend_Close;
+}  // namespace First_End_List
 
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
@@ -673,7 +695,7 @@ struct Family_Shape {
   // The entry form's joint lists also offer the insert joints 差込S and 差込W.
   bool insert_joints = false;
   // The list the specification's first fill gives each end.
-  First_End_List first_end_list = First_End_List::None;
+  const Joint_Method_List* first_end_list = nullptr;
   // The entry form's lists that start at 共板 take neither ﾐﾐ付共板 nor ﾊｾﾞ抜き.
   bool no_rim_joints = false;
   // The family code (1-12) of the job's square-metre coefficient row (仕様_㎡係数, the row after the
