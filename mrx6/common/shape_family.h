@@ -69,13 +69,15 @@ enum class Size_Report : uint8_t { Plain, Far_End, Diameter };
 
 // Which size symbols the entry form's boxes 0, 1, 2 ... hold for a shape, in box order, as the symbols
 // are written ("W1", "Sita1", "UP"), blank-separated; none for a shape whose boxes the sketch does not
-// map. The rule says how the boxes follow: the list as it stands; the two-way branch ２又_R-S, whose boxes
-// past the list follow from its offset kind and direction; the round elbows, whose box "Rx" holds R1 or
-// R2 by the round-elbow input setting.
+// map. How the boxes follow, functions of the family's folder: the symbol the list's box "Rx" holds (the
+// round elbows' R1 or R2 by the round-elbow input setting; -1 when the setting names neither, and the
+// boxes are not mapped), none for a list without "Rx"; the boxes past the list (the two-way branch
+// ２又_R-S's by its offset kind and direction; nullptr when the item fits none, and the boxes are not
+// mapped), none for a list that stands alone.
 struct Size_Slot_Row {
-  enum class Rule : uint8_t { Plain, Two_Way_RS, Round_Elbow };
   const char* boxes = nullptr;
-  Rule rule = Rule::Plain;
+  int (*rx_symbol)() = nullptr;
+  const char* (*more_boxes)() = nullptr;
 };
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
