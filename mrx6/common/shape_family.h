@@ -241,10 +241,9 @@ struct Recalc_Row {
 // standard length's list text and box (the standard straight duct); the division list counted from two
 // parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
 // elbow, checked again; the slope direction by the family's buttons, else by the common buttons; the
-// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
-// from end 1's (the louvre chamber), or that of the third end of a fork turned to the right, not lying.
+// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offsets the
+// family works out again.
 struct Load_Rules {
-  enum class Offsets : uint8_t { None, End2_From_End1, Fork_Right };
   bool standard_length = false;
   bool division_from_two = false;
   bool silencer_linings = false;
@@ -254,7 +253,12 @@ struct Load_Rules {
   // Presses the family's split buttons (the hopper's); none: nothing.
   void (*split)() = nullptr;
   bool end_plate_split = false;
-  Offsets offsets = Offsets::None;
+  // Works out top/bottom offsets again, functions of the family's folder: before the redraw (end 2's from
+  // end 1's, the louvre chamber), and after it, given the stored top/bottom settings of ends 1-4 (the
+  // third end's of a fork turned to the right, not lying); none: nothing.
+  void (*offsets)() = nullptr;
+  void (*offsets_after_redraw)(const std::array<std::string, 4>& tenchi_names,
+                               const std::array<double, 4>& tenchi_values) = nullptr;
 };
 
 // What the item's development settings row (Data_角_展開設定) stores for a shape in the columns whose
