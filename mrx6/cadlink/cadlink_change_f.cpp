@@ -117,9 +117,9 @@ std::array<std::vector<std::string>, 4> Change_Methods_Of(std::string_view shape
   std::array<std::vector<std::string>, 4> lists;
   // Which list each end's combo offers is the shape's descriptor row; shapes compare as exact texts.
   const Family_Shape* row = Family_Shape_Of(shape);
-  known = row != nullptr && row->link_ends[0] != Link_Ends::No_Row;
+  known = row != nullptr && row->link_ends[0] != nullptr;
   if (!known) return lists;
-  for (std::size_t k = 0; k < 4; ++k) lists[k] = Joint_Methods_Of(row->link_ends[k]);
+  for (std::size_t k = 0; k < 4; ++k) lists[k] = Joint_Methods_Of(*row->link_ends[k]);
   return lists;
 }
 

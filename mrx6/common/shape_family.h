@@ -9,6 +9,7 @@
 // correction's, mrx6/common/size_correction.h), so that every library above this one may read it.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/common/joint_method_lists.h"
 #include "mrx6/common/mrx4_select.h"
 #include "mrx6/common/size_correction.h"
 #include "mrx6/common/sketch_rows.h"
@@ -65,13 +67,15 @@ using Size_Report_Fn = Part_Report_Sizes (*)(const Size_View& s);
 
 // Which size symbols the entry form's boxes 0, 1, 2 ... hold for a shape, in box order, as the symbols
 // are written ("W1", "Sita1", "UP"), blank-separated; none for a shape whose boxes the sketch does not
-// map. The rule says how the boxes follow: the list as it stands; the two-way branch ２又_R-S, whose boxes
-// past the list follow from its offset kind and direction; the round elbows, whose box "Rx" holds R1 or
-// R2 by the round-elbow input setting.
+// map. How the boxes follow, functions of the family's folder: the symbol the list's box "Rx" holds (the
+// round elbows' R1 or R2 by the round-elbow input setting; -1 when the setting names neither, and the
+// boxes are not mapped), none for a list without "Rx"; the boxes past the list (the two-way branch
+// ２又_R-S's by its offset kind and direction; nullptr when the item fits none, and the boxes are not
+// mapped), none for a list that stands alone.
 struct Size_Slot_Row {
-  enum class Rule : uint8_t { Plain, Two_Way_RS, Round_Elbow };
   const char* boxes = nullptr;
-  Rule rule = Rule::Plain;
+  int (*rx_symbol)() = nullptr;
+  const char* (*more_boxes)() = nullptr;
 };
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
@@ -255,10 +259,9 @@ struct Recalc_Row {
 // standard length's list text and box (the standard straight duct); the division list counted from two
 // parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
 // elbow, checked again; the slope direction by the family's buttons, else by the common buttons; the
-// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offset of end 2 worked out
-// from end 1's (the louvre chamber), or that of the third end of a fork turned to the right, not lying.
+// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offsets the
+// family works out again.
 struct Load_Rules {
-  enum class Offsets : uint8_t { None, End2_From_End1, Fork_Right };
   bool standard_length = false;
   bool division_from_two = false;
   bool silencer_linings = false;
@@ -268,7 +271,12 @@ struct Load_Rules {
   // Presses the family's split buttons (the hopper's); none: nothing.
   void (*split)() = nullptr;
   bool end_plate_split = false;
-  Offsets offsets = Offsets::None;
+  // Works out top/bottom offsets again, functions of the family's folder: before the redraw (end 2's from
+  // end 1's, the louvre chamber), and after it, given the stored top/bottom settings of ends 1-4 (the
+  // third end's of a fork turned to the right, not lying); none: nothing.
+  void (*offsets)() = nullptr;
+  void (*offsets_after_redraw)(const std::array<std::string, 4>& tenchi_names,
+                               const std::array<double, 4>& tenchi_values) = nullptr;
 };
 
 // What the item's development settings row (Data_角_展開設定) stores for a shape in the columns whose
@@ -301,10 +309,26 @@ struct Division_Options {
 
 // Which joint methods the CAD link's change form and the entry form offer at each of an item's four ends:
 // the general list (A), that list with ｸﾞﾙ巻き (B), that list without the KD joints (C), ｸﾞﾙ巻き alone,
-// none, 共板 or FG, the inner bend; a shape without the row (No_Row at end 1) is one the forms do not know.
-enum class Link_Ends : uint8_t { No_Row, A, B, C, Close, None, TFD_FG, In_Bend2 };
-using Link_End_Lists = std::array<Link_Ends, 4>;
-constexpr Link_End_Lists Link_All(Link_Ends e) { return {e, e, e, e}; }
+// none, 共板 or FG, the inner bend; a shape without the row (none at end 1) is one the forms do not know.
+namespace Link_Ends {
+inline constexpr const Joint_Method_List& A = Joint_List_General;
+inline constexpr const Joint_Method_List& B = Joint_List_With_Close;
+inline constexpr const Joint_Method_List& C = Joint_List_No_KD;
+inline constexpr const Joint_Method_List& Close = Joint_List_Close;
+inline constexpr const Joint_Method_List& None = Joint_List_None;
+inline constexpr const Joint_Method_List& TFD_FG = Joint_List_TFD_FG;
+inline constexpr const Joint_Method_List& In_Bend2 = Joint_List_In_Bend2;
+}  // namespace Link_Ends
+struct Link_End_Lists {
+  std::array<const Joint_Method_List*, 4> ends{};
+  constexpr Link_End_Lists() = default;
+  constexpr Link_End_Lists(const Joint_Method_List& e1, const Joint_Method_List& e2, const Joint_Method_List& e3,
+                           const Joint_Method_List& e4)
+      : ends{&e1, &e2, &e3, &e4} {}
+  // The list of end k + 1; none for a shape the forms do not know.
+  constexpr const Joint_Method_List* operator[](std::size_t k) const { return ends[k]; }
+};
+constexpr Link_End_Lists Link_All(const Joint_Method_List& e) { return {e, e, e, e}; }
 
 // How applying the job's specification presets the shape on the entry form: the legs whose plate
 // thickness follows their maximum sizes (0: a sleeve, the list's seventh thickness); how its ends' joint
@@ -327,8 +351,12 @@ struct Spec_Preset {
 
 // The list the specification's first fill gives each end of a straight duct or a hopper before the
 // shape's lists by end replace it: 共板 and FG; the general list up to 外曲げ; that list with ｸﾞﾙ巻き; none
-// for any other shape.
-enum class First_End_List : uint8_t { None, TFD_FG, Up_To_Out_Bend, Up_To_Out_Bend_Close };
+// (nullptr) for any other shape.
+namespace First_End_List {
+inline constexpr const Joint_Method_List* TFD_FG = &Joint_List_TFD_FG;
+inline constexpr const Joint_Method_List* Up_To_Out_Bend = &Joint_List_Up_To_Out_Bend;
+inline constexpr const Joint_Method_List* Up_To_Out_Bend_Close = &Joint_List_Up_To_Out_Bend_Close;
+}  // namespace First_End_List
 
 // How the hand-over's item lists (the nesting selection and its restore) show a shape: its W and H; the
 // standard length left off the selection when the shop sends no standard lengths (Teisyaku_Send 2); a
@@ -391,19 +419,18 @@ struct Window_Setup {
 };
 
 // What the marking of a developed part shows for a shape. Line 1's size text, a function of the family's
-// folder or a shared one over the part's sizes in centimetres (none: no size). The texts of a straight duct's or a box's plates, by the plate taking where
-// it matters: none, the straight duct's, the six- and five-face boxes', a round plate's, the closing
-// plates' (共板 or FG), the chamber's, the BL boxes' (the divided six-face one by part), a cut plate's,
-// the deformed boxes', the sloped short duct's, a fixture stub's by its plate taking or a flanged stub's.
-// A small piece gives up line 1 on its first part: a function of the family's folder over the entered
-// length (the paddle's, the straight duct's); none: no piece is small.
+// folder or a shared one over the part's sizes in centimetres (none: no size). The texts of its plates
+// where the family lays them out by its own rows (the straight ducts', the boxes', the plates', the fixture
+// stubs' ... by the plate taking and the part), a function of the family's folder or a shared one of the
+// marking (none: no texts of that kind). A small piece gives up line 1 on its first part: a function of
+// the family's folder over the entered length (the paddle's, the straight duct's); none: no piece is small.
+struct Marking_Text;
 using Size_Text_Fn = std::string (*)(const Size_View& cm);
+using Plate_Texts_Fn = std::vector<Marking_Text> (*)();
 using Small_Piece_Fn = void (*)(double length);
 struct Marking_Rows {
-  enum class Plates : uint8_t { None, Straight, Box6, Box5, Round_Plate, Closing_TFD, Closing_FG, Chamber, BL5,
-                                BL6, BL6_Split, Cut_Plate, Deformed_Box, Sloped_Short, Stub, Flanged_Stub };
   Size_Text_Fn size_text = nullptr;
-  Plates plates = Plates::None;
+  Plate_Texts_Fn plates = nullptr;
   Small_Piece_Fn small_piece = nullptr;
   // The S pipe's or the beam wrap's bends are square on both sides (両角): its texts stand where that
   // shape's plates start.
@@ -694,7 +721,7 @@ struct Family_Shape {
   // The entry form's joint lists also offer the insert joints 差込S and 差込W.
   bool insert_joints = false;
   // The list the specification's first fill gives each end.
-  First_End_List first_end_list = First_End_List::None;
+  const Joint_Method_List* first_end_list = nullptr;
   // The entry form's lists that start at 共板 take neither ﾐﾐ付共板 nor ﾊｾﾞ抜き.
   bool no_rim_joints = false;
   // The family code (1-12) of the job's square-metre coefficient row (仕様_㎡係数, the row after the

@@ -465,14 +465,8 @@ void Select(vb::ListControl& list, int index) {
   if (index >= -1 && index < list.ListCount()) list.ListIndex = static_cast<int16_t>(index);
 }
 
-void Restore_Tenchi(Input_F_Form& f, int16_t i, const Stored_Item& s) {
-  f.CBox_Tenchi[i].Text = s.tenchi_name[i];
-  if (s.tenchi_value[i] > 0) {
-    f.TB_Tenchi[i].Visible = true;
-    f.TB_Tenchi[i].Text = Box_Text(s.tenchi_value[i]);
-  } else {
-    f.TB_Tenchi[i].Visible = false;
-  }
+void Restore_Tenchi(Input_F_Form&, int16_t i, const Stored_Item& s) {
+  Restore_Tenchi_Box(i, s.tenchi_name[i], s.tenchi_value[i]);
 }
 
 // The first half: the shape, the header values the option handlers need, the slot map and the sizes.
@@ -645,23 +639,12 @@ void Restore_Form(const Stored_Item& s) {
     NumSet_Call();
   }
   if (Rules_Now().end_plate_split) TumaLong_Split = {Load_Size.L1, Load_Size.L2};
-  if (Rules_Now().offsets == Load_Rules::Offsets::End2_From_End1) {
-    Tenchi_Names[1] = f.CBox_Tenchi[0].Text;
-    Tenchi_Values[1] = vb::Val(f.TB_Tenchi[0].Text.get());
-    const double h1 = Load_BoxValues.at(Size_Map[Sym::H1]), h2 = Load_BoxValues.at(Size_Map[Sym::H2]);
-    Tenchi_Offset(1, 2, h1, h2);
-    f.TB_Tenchi[1].Text = f.TB_Tenchi[0].Text.get();
-  }
+  if (auto offsets = Rules_Now().offsets) offsets();
 
   Option_Changed = -1;
   Shape_Recalc();
 
-  if (Rules_Now().offsets == Load_Rules::Offsets::Fork_Right && Muki_Tate != "横" && Muki_LR2 == "右") {
-    Restore_Tenchi(f, 2, s);
-    Tenchi_Names[1] = f.CBox_Tenchi[2].Text;
-    Tenchi_Values[1] = vb::Val(f.TB_Tenchi[2].Text.get());
-    Tenchi_Offset(2, 2, Load_Size.H1, Load_Size.H3);
-  }
+  if (auto offsets = Rules_Now().offsets_after_redraw) offsets(s.tenchi_name, s.tenchi_value);
 
   Size_Index = 26;
   f.Size[0].BackColor = vb::RGB(224, 224, 224);
@@ -673,6 +656,17 @@ void Restore_Form(const Stored_Item& s) {
 }
 
 }  // namespace
+
+void Restore_Tenchi_Box(int16_t i, const std::string& name, double value) {
+  auto& f = *Input_F;
+  f.CBox_Tenchi[i].Text = name;
+  if (value > 0) {
+    f.TB_Tenchi[i].Visible = true;
+    f.TB_Tenchi[i].Text = vb::CStr(value);
+  } else {
+    f.TB_Tenchi[i].Visible = false;
+  }
+}
 
 std::string Kaku_Load_Query(int n, double id) {
   const Query_Text& q = Queries[n - 1];

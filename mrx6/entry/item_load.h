@@ -46,6 +46,9 @@ extern const std::array<Load_Size_Field, 52> Load_Size_Fields;
 extern Load_Size_Type Load_Size;
 // Element i: the stored value that belongs in size box Size(i) for the item's shape (0 to Size_Last).
 extern std::vector<double> Load_BoxValues;
+// Shows a stored top/bottom setting at end i + 1 of the entry form: its name, and its value in the end's
+// box while it is above 0 (the box hidden otherwise).
+void Restore_Tenchi_Box(int16_t i, const std::string& name, double value);
 
 // ---- Development values that the load restores for the development run, which is not built yet; the
 // ---- item records are their only readers and writers so far.

@@ -237,7 +237,7 @@ TEST_F(SizeSlots, EveryFamilyRowFitsTheEntryForm) {
       SCOPED_TRACE(shape.name);
       std::string list = shape.size_slots.boxes;
       if (const auto rx = list.find("Rx"); rx != std::string::npos) list.replace(rx, 2, "R1");
-      if (shape.size_slots.rule == Size_Slot_Row::Rule::Two_Way_RS) list += " R5 R6";
+      if (shape.size_slots.more_boxes) list += " R5 R6";
       Shape_Name = shape.name;
       Set_SizeSlots();
       const std::vector<std::string> boxes = Split(list);

@@ -54,6 +54,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/block_sketch.h"
@@ -650,6 +651,53 @@ TEST_F(StoredValuesTest, ElbowsWithTopAndBottomSettingsLoadThemAndHandOverWhatTh
   EXPECT_EQ(f.TB_Tenchi[1].Text.get(), "50");
   f.CB_Cancel.UserClick();
   Expect_Handed_Over_As_The_User_Loads({"ｴﾙﾎﾞ", "ｴﾙﾎﾞ"});
+}
+
+// A louvre chamber with the sizes its check offers, end 1 raised at the bottom by 50 (地上り; the chamber
+// shows end 1 alone and holds its setting for end 2). Loaded for correction, end 2 holds end 1's setting
+// and offset again, and end 1's top/bottom offsets are worked out from the loaded heights by the raised
+// bottom's rule: the bottom up by 50, the top by 50 + H2 - H1.
+TEST_F(StoredValuesTest, ALouvreChamberLoadsEnd1sSettingHeldForEnd2) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ";
+  Shape_Reselect();
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    f.Size[Size_Index].Type("\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  ASSERT_TRUE(f.F_Tenchi[0].Visible);
+  f.CBox_Tenchi[0].UserSelect("地上り");
+  f.TB_Tenchi[0].Type("50\r");
+  const double h1 = vb::Val(f.Size[Size_Map[Sym::H1]].Text.get()), h2 = vb::Val(f.Size[Size_Map[Sym::H2]].Text.get());
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));  // end 1, the only end it enters
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  const double id = Nyuryoku_ID;
+  ASSERT_GT(id, 0);
+
+  Tenchi_Names = {"", "", "", ""};
+  Tenchi_Values = {0, 0, 0, 0};
+  Tenchi_Top = {0, 0, 0, 0};
+  Tenchi_Bottom = {0, 0, 0, 0};
+  f.CB_ReDel.UserClick();
+  const std::vector<double>& listed = DataSelect_F->List_IDs;
+  const auto line = std::find(listed.begin(), listed.end(), id) - listed.begin();
+  ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+  DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(Tenchi_Names[1], "地上り");
+  EXPECT_EQ(Tenchi_Values[1], 50);
+  EXPECT_EQ(f.TB_Tenchi[1].Text.get(), "50");
+  EXPECT_EQ(Tenchi_Bottom[0], 50);
+  EXPECT_EQ(Tenchi_Top[0], 50 + h2 - h1);
+  f.CB_Cancel.UserClick();
 }
 
 // One contour of a development stream, walked from its start point: its corner points, and the length of

@@ -10,9 +10,9 @@
 
 namespace mrx6 {
 
-// The joint methods an end offers whose descriptor row names `end`, in the list's order: the entry form
-// and the CAD link's change form offer the same.
-std::vector<std::string> Joint_Methods_Of(Link_Ends end);
+// The joint methods of an end's list (its descriptor row's), in the list's order: the entry form and the
+// CAD link's change form offer the same.
+std::vector<std::string> Joint_Methods_Of(const Joint_Method_List& list);
 
 // Sorts Shape_Name into its shape group and replaces the lists of the four joint-method combos by the
 // group's lists, for the first Setu_Count ends; each filled end's default joint goes to Setu_Names.

@@ -41,8 +41,6 @@ constexpr int Symbol_Of(std::string_view name) {
   return -1;
 }
 
-using Slot_Rule = Size_Slot_Row::Rule;
-
 // One row of the tables of the kinds that are no family's shape (the secondary materials, the block
 // ducts): the names it serves and the symbols of boxes 0, 1, 2 ... in order.
 struct Slot_Row {
@@ -63,14 +61,14 @@ constexpr void For_Each_Token(std::string_view list, F f) {
   }
 }
 
-// A list is sound when every token names a symbol (or is the round elbows' "Rx"), it names no symbol
-// twice and it needs no more boxes than Input_F has (0-25).
-constexpr bool List_Is_Sound(std::string_view boxes, Slot_Rule rule) {
+// A list is sound when every token names a symbol (or is "Rx", where the list takes it), it names no
+// symbol twice and it needs no more boxes than Input_F has (0-25).
+constexpr bool List_Is_Sound(std::string_view boxes, bool takes_rx = false) {
   bool seen[Size_Symbol_Count + 1] = {};
   int count = 0;
   bool ok = true;
   For_Each_Token(boxes, [&](std::string_view tok) {
-    int k = tok == "Rx" && rule == Slot_Rule::Round_Elbow ? Size_Symbol_Count : Symbol_Of(tok);
+    int k = tok == "Rx" && takes_rx ? Size_Symbol_Count : Symbol_Of(tok);
     if (k < 0 || seen[k]) ok = false;
     else seen[k] = true;
     ++count;
@@ -81,7 +79,7 @@ constexpr bool List_Is_Sound(std::string_view boxes, Slot_Rule rule) {
 template <std::size_t N>
 constexpr bool Rows_Are_Sound(const Slot_Row (&rows)[N]) {
   for (const Slot_Row& row : rows)
-    if (!List_Is_Sound(row.boxes, Slot_Rule::Plain) || row.names[0].empty()) return false;
+    if (!List_Is_Sound(row.boxes) || row.names[0].empty()) return false;
   return true;
 }
 
@@ -145,21 +143,6 @@ static_assert(Rows_Are_Sound(FG_Slots));
 static_assert(Rows_Are_Sound(Block_Slots));
 static_assert(Rows_Are_Sound(Hood_Slots));
 
-// The further boxes of "２又_R-S" (boxes 17 on) by offset kind and direction; an empty direction matches
-// any direction.
-struct Two_Way_Row {
-  std::string_view fure_kind;
-  std::array<std::string_view, 2> muki_tate;
-  std::string_view boxes;
-};
-constexpr Two_Way_Row Two_Way_RS_Tails[] = {
-    {"内ﾌﾚ", {}, "R5 R6"},
-    {"芯ﾌﾚ", {"横"}, "R5 R6"},
-    {"芯ﾌﾚ", {"立上げ", "立下げ"}, "C5 R3 R5"},
-    {"外ﾌﾚ", {"横"}, "R5 R6"},
-    {"外ﾌﾚ", {"立上げ", "立下げ"}, "R5"},
-};
-
 template <std::size_t N>
 const Slot_Row* Find_Row(const Slot_Row (&rows)[N], const std::string& name) {
   for (const Slot_Row& row : rows)
@@ -179,58 +162,31 @@ int16_t Assign_Boxes(std::string_view list, int16_t first, int rx = -1) {
   return static_cast<int16_t>(box - 1);
 }
 
-// The offset kind of "２又_R-S" from the signs of F3 and F4; a sign pair that fits no kind keeps it.
-void Derive_Fure_Kind() {
-  const double f3 = Input_Size[Sym::F3];
-  const double f4 = Input_Size[Sym::F4];
-  if (f3 <= 0 && f4 >= 0) Fure_Kind = "芯ﾌﾚ";
-  else if (f3 < 0 && f4 < 0) Fure_Kind = "内ﾌﾚ";
-  else if (f3 > 0 && f4 > 0) Fure_Kind = "外ﾌﾚ";
-}
-
-// Applies a slot list by its rule: its boxes and Size_Last. A rule whose conditions fit no case, or a list
-// that is not sound, sets no entry and keeps Size_Last. Returns whether the entries were set.
-bool Apply_Row(std::string_view boxes, Slot_Rule rule) {
-  if (!List_Is_Sound(boxes, rule)) return false;
-  switch (rule) {
-    case Slot_Rule::Plain:
-      Size_Last = Assign_Boxes(boxes, 0);
-      return true;
-    case Slot_Rule::Round_Elbow: {
-      int rx = MaruInput_Pattern == 1 ? Sym::R1 : MaruInput_Pattern == 2 ? Sym::R2 : -1;
-      if (rx < 0) return false;
-      Size_Last = Assign_Boxes(boxes, 0, rx);
-      return true;
-    }
-    case Slot_Rule::Two_Way_RS: {
-      Derive_Fure_Kind();
-      for (const Two_Way_Row& tail : Two_Way_RS_Tails) {
-        if (tail.fure_kind != Fure_Kind) continue;
-        bool any = tail.muki_tate[0].empty();
-        for (std::string_view m : tail.muki_tate)
-          if (!m.empty() && m == Muki_Tate) any = true;
-        if (!any) continue;
-        int16_t last = Assign_Boxes(boxes, 0);
-        Size_Last = Assign_Boxes(tail.boxes, static_cast<int16_t>(last + 1));
-        return true;
-      }
-      return false;
-    }
-  }
-  return false;
+// Applies a shape's slot list: its boxes, the boxes after them and Size_Last. A row whose functions fit
+// no case, or a list that is not sound, sets no entry and keeps Size_Last. Returns whether the entries
+// were set.
+bool Apply_Row(std::string_view boxes, int (*rx_symbol)() = nullptr, const char* (*more_boxes)() = nullptr) {
+  if (!List_Is_Sound(boxes, rx_symbol != nullptr)) return false;
+  const int rx = rx_symbol ? rx_symbol() : -1;
+  if (rx_symbol && rx < 0) return false;
+  const char* more = more_boxes ? more_boxes() : nullptr;
+  if (more_boxes && !more) return false;
+  const int16_t last = Assign_Boxes(boxes, 0, rx);
+  Size_Last = more ? Assign_Boxes(more, static_cast<int16_t>(last + 1)) : last;
+  return true;
 }
 
 template <std::size_t N>
 bool Look_Up(const Slot_Row (&rows)[N], const std::string& name) {
   const Slot_Row* row = Find_Row(rows, name);
-  return row != nullptr && Apply_Row(row->boxes, Slot_Rule::Plain);
+  return row != nullptr && Apply_Row(row->boxes);
 }
 
 // A shape's boxes are its family's row; a name no family holds, or a shape whose row maps no boxes,
 // sets nothing.
 void Look_Up_Shape(const std::string& name) {
   const Size_Slot_Row& row = Family_Rows_Of(name).size_slots;
-  if (row.boxes != nullptr) Apply_Row(row.boxes, row.rule);
+  if (row.boxes != nullptr) Apply_Row(row.boxes, row.rx_symbol, row.more_boxes);
 }
 
 // Writes each symbol's caption into the label of its box and sets the widths of boxes 0 to Size_Last

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/bl_box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/bl_box/plate_texts.h"
 
 #include <array>
 
@@ -58,7 +59,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = {.ends = &BL5_Strip_Ends},
      .unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern},
      .window = {.frame = Window_Frame::BL5},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL5},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &BL5_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
@@ -88,7 +89,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern},
      .window = {.frame = Window_Frame::BL6},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &BL6_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
@@ -119,7 +120,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern},
      .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6_Split},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &BL6_Split_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},

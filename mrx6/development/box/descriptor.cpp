@@ -17,6 +17,8 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/marking/box_texts.h"
+#include "mrx6/development/box/plate_texts.h"
 
 #include <array>
 
@@ -59,7 +61,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box6},
-     .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box6},
+     .marking = {.size_text = &W_L_Size_Text, .plates = &Box6_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -90,7 +92,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .box_strip = {.ends = &Box5_Strip_Ends, .seam_free_bottoms = true},
      .unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box5},
-     .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box5},
+     .marking = {.size_text = &W_L_Size_Text, .plates = &Box5_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -137,7 +139,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box_T},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},

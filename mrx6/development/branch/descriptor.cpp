@@ -4,6 +4,8 @@
 #include "mrx6/development/branch/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
+#include "mrx6/development/branch/size_slots.h"
+#include "mrx6/development/branch/item_load.h"
 #include "mrx6/development/core/joining_seam.h"
 
 #include <array>
@@ -42,7 +44,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_RR_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 F1 F2 R1 R2 W3 H3 F3 F4 R3 R4"},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 8 9 10 11 16 17 18 19 0i"},
-     .load = {.offsets = Load_Rules::Offsets::Fork_Right},
+     .load = {.offsets_after_redraw = &Fork_Right_Offsets},
      .branch_setup = {.muki_b = 500,
                       .erubo_a = 3,
                       .fure_a = 0,
@@ -73,7 +75,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .check = "NumSet_2Mata_RS",
      .size_remap = &Branch_RS_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 F1 F2 R1 R2 W3 H3 F3 F4 L1 C1 C2",
-                    .rule = Size_Slot_Row::Rule::Two_Way_RS},
+                    .more_boxes = &Two_Way_RS_More_Boxes},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i"},
      .branch_setup = {.muki_b = 700,
                       .erubo_a = 3,

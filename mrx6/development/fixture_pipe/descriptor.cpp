@@ -4,6 +4,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/fixture_pipe/mirror.h"
 #include "mrx6/development/fixture_pipe/report_plates.h"
+#include "mrx6/development/fixture_pipe/marking_texts.h"
 
 #include <array>
 
@@ -54,7 +55,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .flange_sides = {.own_corner = true, .straight_common = true},
      .report_plates = &Fixture_Pipe_Report,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
-     .marking = {.plates = Marking_Rows::Plates::Stub},
+     .marking = {.plates = &Stub_Plate_Texts},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
      .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Sketch,
@@ -76,7 +77,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .flange_sides = {.own_corner = true, .straight_common = true},
      .report_plates = &Fixture_Pipe_Report,
      .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
-     .marking = {.plates = Marking_Rows::Plates::Stub},
+     .marking = {.plates = &Stub_Plate_Texts},
      .entry_ends = {1, 0},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
      .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
@@ -92,7 +93,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .recalc = kKiguTan_Fure_Recalc,
      .stub_end = {.own_joint = true},
      .straight_group = 3,
-     .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
+     .marking = {.plates = &Flanged_Stub_Plate_Texts},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
      .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Fure_Sketch,
@@ -108,7 +109,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .stub_end = {.inner_bend = true},
      .straight_group = 3,
      .no_end_straights = true,
-     .marking = {.plates = Marking_Rows::Plates::Flanged_Stub},
+     .marking = {.plates = &Flanged_Stub_Plate_Texts},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
      .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
      .sheet_sketch = kKiguTan_Fure_Sketch,

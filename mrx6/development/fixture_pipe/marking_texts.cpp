@@ -8,15 +8,15 @@
 
 namespace mrx6 {
 
-Marking_Texts KiguTan_Texts() {
+Marking_Texts Flanged_Stub_Plate_Texts() {
+  const Size_View& s = Tenkai_Sizes();
+  const double side = s.H1 / 2 + Marking_Positive(s.Tenchi_Top);
+  return Four_Plates_Texts(Marking_Rule_T(s.W1), side, side);
+}
+
+Marking_Texts Stub_Plate_Texts() {
   const Size_View& s = Tenkai_Sizes();
   const double W = s.W1, H = s.H1;
-  const Marking_Rows::Plates stub = Family_Rows_Of(Tenkai_Shape).marking.plates;
-  if (stub == Marking_Rows::Plates::Flanged_Stub) {
-    const double side = H / 2 + Marking_Positive(s.Tenchi_Top);
-    return Four_Plates_Texts(Marking_Rule_T(W), side, side);
-  }
-  if (stub != Marking_Rows::Plates::Stub) return {};
   // Taken in one or two sheets, the stub's text stands on the top face, past the first side face.
   switch (Kigu_Itadori) {
     case 1: return Four_Plates_Texts(W / 2, H / 2, H / 2);
@@ -24,6 +24,11 @@ Marking_Texts KiguTan_Texts() {
     case 3: return {Plate_Row(1, Marking_Key_WH, Item_Label(""), W / 2 + H)};
     default: return {};
   }
+}
+
+Marking_Texts KiguTan_Texts() {
+  const auto plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
+  return plates ? plates() : Marking_Texts{};
 }
 
 void Making_KiguTan() { Marking_Texts_Store(KiguTan_Texts()); }

@@ -5,7 +5,12 @@
 
 namespace mrx6 {
 
-// Flanged or plain by the developed shape's descriptor row, the plain ones by Kigu_Itadori.
+// The plates' texts of the flanged stubs (the descriptor's marking rows).
+Marking_Texts Flanged_Stub_Plate_Texts();
+// The plates' texts of the plain stubs, by Kigu_Itadori.
+Marking_Texts Stub_Plate_Texts();
+
+// The plates' texts of the developed shape, as its descriptor row names them.
 Marking_Texts KiguTan_Texts();
 
 // Stores the rows above in the part's marking record; the development calls it once per part.

@@ -217,7 +217,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = &Garari_Chamber_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 S2 L1 S1"},
      .recalc = {.arguments = "0 1 2 3 12 28 29 31"},
-     .load = {.offsets = Load_Rules::Offsets::End2_From_End1},
+     .load = {.offsets = &End2_Offsets_From_End1},
      .opening_shift = &No_Opening_Shift,
      .openings = {.faces = &Kaikou_Men_Garari,
                   .print_dims = &Kaikou_Print_From_Corner,

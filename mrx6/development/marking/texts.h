@@ -7,8 +7,8 @@
 // (Marking_ItemText), then, for a lettered plate, the plate separator (ItaNo_Hyphen) and the plate's
 // letters, with an optional piece suffix.
 //
-// This file holds the shared rows and the straight ducts, boxes, chambers and plates (one table of
-// shape, plate-taking kind and part, walked by one routine).
+// This file holds the shared rows; the straight ducts', boxes', chambers' and plates' tables by plate
+// taking and part stand in their families' folders and are walked by marking/box_texts.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -42,8 +42,8 @@ std::string Item_Label(const std::string& label);
 // Appends rows to a builder's rows.
 void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows);
 
-// The rows of the straight ducts, boxes, chambers, closing plates and cut plates for the current shape,
-// plate-taking kind and part. A shape or kind without a row gives no rows.
+// The plates' texts of the shape developed (Tenkai_Shape), by the function its descriptor's marking row
+// names; a shape that names none gives no rows.
 Marking_Texts Tyokkan_Box_Texts();
 
 // Stores the rows in the part's marking record through Marking_Add: line 1 is the size text of the row's

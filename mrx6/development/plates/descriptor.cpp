@@ -12,6 +12,7 @@
 #include "mrx6/development/plates/marking_size.h"
 #include "mrx6/development/plates/report_sizes.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/plates/plate_texts.h"
 
 #include <array>
 
@@ -61,7 +62,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_FG_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Closing_FG},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -86,7 +87,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_TFD_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Closing_TFD},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -113,7 +114,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Square_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -135,7 +136,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Round_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &Diameter_Size_Text, .plates = Marking_Rows::Plates::Round_Plate},
+     .marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -155,7 +156,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
@@ -173,7 +174,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_R_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
@@ -191,7 +192,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Half_Corners_Area,
      .window = {.frame = Window_Frame::Bare},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
      .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},

@@ -3,6 +3,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/round/takeoff_seam.h"
+#include "mrx6/development/round/size_slots.h"
 #include "mrx6/development/core/streams.h"
 
 #include <array>
@@ -27,7 +28,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸ｴﾙﾎﾞ_内繋ぎ",
      .check = "NumSet_MaruErubo",
      .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rule = Size_Slot_Row::Rule::Round_Elbow},
+     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
      .round_duct = true,
      .recalc = kMaruErubo_Recalc,
      .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
@@ -37,7 +38,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸ｴﾙﾎﾞ_内外繋ぎ",
      .check = "NumSet_MaruErubo",
      .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rule = Size_Slot_Row::Rule::Round_Elbow},
+     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
      .round_duct = true,
      .recalc = kMaruErubo_Recalc,
      .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
@@ -47,7 +48,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸ｴﾙﾎﾞ_一筆書き",
      .check = "NumSet_MaruErubo",
      .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rule = Size_Slot_Row::Rule::Round_Elbow},
+     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
      .round_duct = true,
      .recalc = kMaruErubo_Recalc,
      .setting_row = {.round_one_stroke = true},
@@ -62,7 +63,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸ｴﾙﾎﾞ_外繋ぎ",
      .check = "NumSet_MaruErubo",
      .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rule = Size_Slot_Row::Rule::Round_Elbow},
+     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
      .round_duct = true,
      .recalc = kMaruErubo_Recalc,
      .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
@@ -72,7 +73,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸ｴﾙﾎﾞ_横繋ぎ",
      .check = "NumSet_MaruErubo",
      .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rule = Size_Slot_Row::Rule::Round_Elbow},
+     .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
      .round_duct = true,
      .recalc = kMaruErubo_Recalc,
      .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
@@ -82,7 +83,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸異径ｴﾙﾎﾞ",
      .check = "NumSet_MaruIkeiErubo",
      .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 Rx S1 S2 Sita1 C1", .rule = Size_Slot_Row::Rule::Round_Elbow},
+     .size_slots = {.boxes = "W1 W2 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
      .round_duct = true,
      .recalc = {.arguments = "0 2 16 17 28 29 38 31"},
      .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},

@@ -12,6 +12,7 @@
 #include "mrx6/development/straight/opening_shift.h"
 #include "mrx6/development/straight/marking_size.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/straight/plate_texts.h"
 
 #include <array>
 
@@ -76,7 +77,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
      .marking = {.size_text = &W_H_Size_Text,
-                 .plates = Marking_Rows::Plates::Straight,
+                 .plates = &Straight_Plate_Texts,
                  .small_piece = &Straight_Small_Piece},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
@@ -116,7 +117,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .ribs_from_plate_edge = true,
      .window = {.frame = Window_Frame::Straight},
      .marking = {.size_text = &W_H_Size_Text,
-                 .plates = Marking_Rows::Plates::Straight,
+                 .plates = &Straight_Plate_Texts,
                  .small_piece = &Straight_Small_Piece},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
@@ -158,7 +159,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .flange_sides = {.own_corner = true, .straight_common = true},
      .inner_common_rise = true,
      .connection_edges = {.no_straight = {.plain = true}, .duct_butt = {.plain = true}},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Sloped_Short},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Sloped_Short_Plate_Texts},
      .entry_ends = {2, 1},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -184,7 +185,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
      .report_plates = &Chamber_Report,
      .window = {.parts = Window_Parts::Always},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Chamber},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Chamber_Plate_Texts},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},

@@ -18,6 +18,7 @@
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/marking/box_texts.h"
 
 #include <array>
 
@@ -55,7 +56,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box_U},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
      .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
@@ -81,7 +82,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
      .window = {.frame = Window_Frame::Box_L},
-     .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
+     .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
      .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},

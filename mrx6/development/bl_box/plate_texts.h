@@ -1,0 +1,12 @@
+// The marking texts of the family's plates (the descriptor's marking rows): the five- and six-face BL
+// boxes' by the BL boxes' plate taking, the divided six-face one's by part.
+#pragma once
+#include "mrx6/development/marking/texts.h"
+
+namespace mrx6 {
+
+Marking_Texts BL5_Plate_Texts();
+Marking_Texts BL6_Plate_Texts();
+Marking_Texts BL6_Split_Plate_Texts();
+
+}  // namespace mrx6

@@ -1,0 +1,11 @@
+// The marking texts of the family's plates (the descriptor's marking rows): the six- and five-face
+// boxes' by the boxes' plate taking.
+#pragma once
+#include "mrx6/development/marking/texts.h"
+
+namespace mrx6 {
+
+Marking_Texts Box6_Plate_Texts();
+Marking_Texts Box5_Plate_Texts();
+
+}  // namespace mrx6

@@ -1,0 +1,74 @@
+#include "mrx6/development/marking/box_texts.h"
+
+#include <string>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+namespace {
+
+bool Row_Serves(const Box_Row& row) {
+  int16_t kind = 0;
+  switch (row.source) {
+    case Kind_Source::Any: break;
+    case Kind_Source::Teisyaku: kind = Teisyaku_Itadori; break;
+    case Kind_Source::Box: kind = Box_ItaTori; break;
+    case Kind_Source::BLBox: kind = BLBox_Itadori; break;
+  }
+  if (row.source != Kind_Source::Any) {
+    bool listed = false;
+    for (int16_t k : row.kinds) listed = listed || (k >= 0 && k == kind);
+    if (!listed) return false;
+  }
+  const int16_t p = Part_Count[1], n = Part_Count[0];
+  const bool first = p == 1, last = !first && p == n;
+  switch (row.part) {
+    case Part_Pick::Any: return true;
+    case Part_Pick::First: return first;
+    case Part_Pick::Last: return last;
+    case Part_Pick::Middle: return !first && !last;
+  }
+  return false;
+}
+
+using L = Plate_Letter;
+constexpr auto KB = Kind_Source::Box;
+constexpr auto PA = Part_Pick::Any;
+
+constexpr Box_Row Deformed_Box_Rows[] = {
+    {KB, Kinds(1), PA, {{{1, L::天板, "", Half_S12}, {2, L::地板, "", Half_S12}, {3, L::ツマ, "", Half_H}}}},
+    {KB, Kinds(2), PA,
+     {{{1, L::天板, "", Half_S12}, {2, L::地板, "", Half_S12}, {3, L::ツマ, "１", Half_H}, {4, L::ツマ, "２", Half_H}}}},
+};
+
+}  // namespace
+
+Marking_Texts Box_Texts(std::span<const Box_Row> rows) {
+  const Box_Sizes s{Tenkai_Size,    Tenkai_Size[Sym::W1],        Tenkai_Size[Sym::H1],        Tenkai_Size[Sym::W2],
+                    Tenkai_Size[Sym::H2], Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
+  Marking_Texts texts;
+  for (const Box_Row& row : rows) {
+    if (!Row_Serves(row)) continue;
+    std::string key = Tenkai_Shape;
+    for (const Box_Entry& e : row.entries) {
+      if (e.N == 0) break;
+      if (e.size_hw) key = "マーキングH×W";
+      const double y = e.y ? e.y(s) : 0.0;
+      texts.push_back({e.N, key, Plate_Label(e.letter, e.suffix), e.x(s), y, e.angle ? e.angle(s) : 0.0});
+    }
+    break;
+  }
+  return texts;
+}
+
+Marking_Texts Deformed_Box_Texts() { return Box_Texts(Deformed_Box_Rows); }
+
+}  // namespace mrx6
