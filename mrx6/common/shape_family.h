@@ -349,9 +349,10 @@ enum class Window_Option : uint8_t { None, Hopper_Seam, Stub_Plates, Division, D
 // The round frame in round-duct entry by the shape a part is developed as: the plain one (with its outer
 // seams hidden, or the one-stroke division besides), the tee's, the branch fittings', none.
 enum class Window_Round : uint8_t { Plain, Bare, One_Stroke, Tee, Branch, None };
-// The end plates' lengths shown for the shape a part is developed as: none, the elbow's by its radii and
-// the split lengths, the split lengths alone, the S pipe's inner and outer.
-enum class Window_End_Lengths : uint8_t { None, Elbow, Split, S_Pipe };
+// A step of the development window's set-up that a family takes over: a function of its folder over the
+// window as the families see it (mrx6/development/core/window_panel.h).
+class Purazuma_F_Panel;
+using Window_Step_Fn = void (*)(Purazuma_F_Panel& f);
 
 // How the development window is set up for an item: the rows by the item's shape (the frame, the
 // end-plate division, the part buttons and captions) and those by the shape a part is developed as (the
@@ -369,7 +370,10 @@ struct Window_Setup {
   bool bare_ends_1_2 = false;
   Window_Option option = Window_Option::None;
   Window_Round round = Window_Round::Plain;
-  Window_End_Lengths end_lengths = Window_End_Lengths::None;
+  // The end plates' lengths shown (the elbow's by its radii, the S pipe's inner and outer); none: none.
+  Window_Step_Fn end_lengths = nullptr;
+  // The end plates' split lengths are shown (an elbow's), with the split choice when split in two.
+  bool split_lengths = false;
 };
 
 // What the marking of a developed part shows for a shape. Line 1's size text, a function of the family's

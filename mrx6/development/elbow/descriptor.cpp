@@ -10,6 +10,7 @@
 #include "mrx6/development/elbow/joining_seam.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/elbow/window_setup.h"
 
 #include <array>
 
@@ -100,7 +101,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .numbered_parts = true,
      .window = {.end_plates = Window_End_Plates::Elbow,
                 .parts = Window_Parts::Divided,
-                .end_lengths = Window_End_Lengths::Elbow},
+                .end_lengths = &Elbow_End_Lengths, .split_lengths = true},
      .entry_ends = {2, 2},
      .entry_sketch = {.openings = Openings(Openings_Rule::By_Division_Level_End1),
                       .view3d = true,
@@ -323,7 +324,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .side_ribs = Side_Ribs::Computed,
      .window = {.end_plates = Window_End_Plates::Taper_Elbow,
                 .parts = Window_Parts::Divided,
-                .end_lengths = Window_End_Lengths::Split},
+                .split_lengths = true},
      .entry_ends = {2, 2},
      .entry_sketch = {.openings = Openings(Openings_Rule::Level_End1),
                       .view3d = true,

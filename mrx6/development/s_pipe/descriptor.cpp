@@ -6,6 +6,7 @@
 #include "mrx6/development/s_pipe/size_remap.h"
 #include "mrx6/development/s_pipe/mirror.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/s_pipe/window_setup.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .straight_group = 5,
      .curved_side = Curved_Side::S_Round,
      .side_ribs = Side_Ribs::S_Pipe,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .entry_ends = {2, 3},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
@@ -70,7 +71,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .straight_group = 5,
      .curved_side = Curved_Side::S_Inner_Corner,
      .side_ribs = Side_Ribs::S_Pipe,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
@@ -88,7 +89,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .recalc = kSKan_Recalc,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Both_Corners,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .marking = {.square_bends = true},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe_Square},
@@ -109,7 +110,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Drum,
-     .window = {.frame = Window_Frame::Public_No_Cut, .end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.frame = Window_Frame::Public_No_Cut, .end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
@@ -130,7 +131,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .straight_group = 5,
      .curved_side = Curved_Side::S_Middle_Straight,
      .side_ribs = Side_Ribs::S_Pipe,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},

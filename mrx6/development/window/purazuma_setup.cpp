@@ -41,7 +41,6 @@ using End_Plates = Window_End_Plates;
 using Parts = Window_Parts;
 using Option = Window_Option;
 using Round = Window_Round;
-using End_Lengths = Window_End_Lengths;
 
 
 std::string Text_Of(double v) { return vb::CStr(v); }
@@ -215,32 +214,16 @@ void Round_Frames(Purazuma_F_Window& f, Round round) {
   }
 }
 
-void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, End_Lengths lengths) {
+void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Window_Setup& dev) {
   f.F_TumaLong.Visible = false;
   for (int16_t k = 0; k <= 3; ++k) f.L_Tuma[k].Visible = false;
   f.L_TumaLong_Size[0].Caption = "";
   f.L_TumaLong_Size[1].Caption = "";
-  if (lengths == End_Lengths::Elbow) {
-    if (Input_Size[Sym::R1] > 1) {
-      f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
-      f.L_Tuma[0].Visible = true;
-    }
-    if (Input_Size[Sym::R2] > 1) {
-      f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
-      f.L_Tuma[1].Visible = true;
-    }
-    if (Input_Size[Sym::R1] > 1 || Input_Size[Sym::R2] > 1) f.F_TumaLong.Visible = true;
-  } else if (lengths == End_Lengths::S_Pipe) {
-    f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
-    f.L_Tuma[2].Visible = true;
-    f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
-    f.L_Tuma[3].Visible = true;
-    f.F_TumaLong.Visible = true;
-  }
+  if (dev.end_lengths != nullptr) dev.end_lengths(f);
   if (item.fork_legs != Fork_Legs::None) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
-  if (lengths == End_Lengths::Elbow || lengths == End_Lengths::Split) {
+  if (dev.split_lengths) {
     const bool branch = item.window.elbow_legs;
     if (branch || Input_Size[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
@@ -458,7 +441,7 @@ void Purazuma_Setup_Run() {
     f.F_Jingasa.Visible = false;
   }
   Round_Frames(f, dev.round);
-  End_Plate_Lengths(f, shape, dev.end_lengths);
+  End_Plate_Lengths(f, shape, dev);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
   // An item that could not be developed leaves an empty drawing: the user is told why.

@@ -1,0 +1,36 @@
+// The development window as a family's set-up steps see it. The window stands above the families; a
+// family's descriptor names functions of its own folder (`Window_Setup`'s fields) that the window's
+// set-up calls with itself as this panel: the form's controls, and the highlights of the option groups a
+// family's frame lights, which the window implements. The steps more than one family names stand here.
+#pragma once
+#include <cstdint>
+
+#include "mrx6/development/core/view.h"
+#include "platform/forms/forms.h"
+
+namespace mrx6 {
+
+class Purazuma_F_Panel : public Purazuma_F_View {
+ public:
+  // The box frames' plate-taking groups.
+  virtual void BoxKind_Select(int16_t Index) = 0;
+  virtual void BoxKind_5_Select(int16_t Index) = 0;
+  virtual void BoxKind_BL5_Select(int16_t Index) = 0;
+  virtual void BoxKind_BL6_Select(int16_t Index) = 0;
+  virtual void BoxKind_K_Select(int16_t Index) = 0;
+  virtual void HBoxKind_Select(int16_t Index) = 0;
+  virtual void LBoxKind_Select(int16_t Index) = 0;
+  virtual void UBoxKind_Select(int16_t Index) = 0;
+  // The part buttons, of an item in parts and of a divided BL box.
+  virtual void CB_SelectBun_Select(int16_t Index) = 0;
+  virtual void CB_SelectBun_BL_Select(int16_t Index) = 0;
+  // The square-to-round's plate taking and the option frames' groups.
+  virtual void KakuMaru_Select(int16_t Index) = 0;
+  virtual void CB_SelectHopper_Haze_Select(int16_t Index) = 0;
+  virtual void CB_KiguTan_Ita_Select(int16_t Index) = 0;
+  virtual void CB_Gaku_Ita_Select(int16_t Index) = 0;
+  virtual void CB_Jingasa_Ita_Select(int16_t Index) = 0;
+  virtual void Bunkatu_Select(int16_t code) = 0;
+};
+
+}  // namespace mrx6

@@ -1,0 +1,26 @@
+#include "mrx6/development/elbow/window_setup.h"
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/window_values.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+void Elbow_End_Lengths(Purazuma_F_Panel& f) {
+  const Size_View s{Input_Size};
+  if (s.R1 > 1) {
+    f.L_TumaLong_Size[0].Caption = vb::CStr(Round_Off(TumaLong_UchiR, -2));
+    f.L_Tuma[0].Visible = true;
+  }
+  if (s.R2 > 1) {
+    f.L_TumaLong_Size[1].Caption = vb::CStr(Round_Off(TumaLong_SotoR, -2));
+    f.L_Tuma[1].Visible = true;
+  }
+  if (s.R1 > 1 || s.R2 > 1) f.F_TumaLong.Visible = true;
+}
+
+}  // namespace mrx6
