@@ -333,11 +333,8 @@ struct Takeoff_Rule {
 // the square-to-round frame, or a box frame by its kind (the box frames last).
 enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Square_To_Round, Box6, Box5, BL5, BL6,
                                     BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
-// The end-plate division the window offers: none; plain; in two or three; in two when end 2 is wrapped;
-// by the elbow's rules (in one piece only: three when end 2 is wrapped, else plain) or the taper elbow's
-// (two when wrapped, else plain); plain for an item in one part; plain when end 2 is wrapped.
-enum class Window_End_Plates : uint8_t { None, Plain, Two, Three, Two_When_Wrapped, Elbow, Taper_Elbow, One_Part,
-                                         Plain_When_Wrapped };
+// The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
+using End_Plate_Division_Fn = int16_t (*)();
 // The window's part buttons: none; always; with the branch margins (a forked duct's legs, an S90's parts);
 // when the item has several parts (the first lit); when the elbow is divided.
 enum class Window_Parts : uint8_t { None, Always, Branch_Margins, Several, Divided };
@@ -359,7 +356,10 @@ using Window_Step_Fn = void (*)(Purazuma_F_Panel& f);
 // option frame, the round frame, the end plates' lengths).
 struct Window_Setup {
   Window_Frame frame = Window_Frame::Public;
-  Window_End_Plates end_plates = Window_End_Plates::None;
+  // The end-plate division (0 none, 1 plain, 2 in two, 3 in three), or a rule of the family's folder that
+  // gives it by the item (the elbows' by their division and end 2's joint).
+  int16_t end_plates = 0;
+  End_Plate_Division_Fn end_plate_rule = nullptr;
   Window_Parts parts = Window_Parts::None;
   // A forked duct whose legs are developed as elbows: the split length is shown whatever the outer
   // radius, and no split choice.

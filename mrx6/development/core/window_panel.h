@@ -33,4 +33,11 @@ class Purazuma_F_Panel : public Purazuma_F_View {
   virtual void Bunkatu_Select(int16_t code) = 0;
 };
 
+// End 2 of the part is closed (wrapped): the end-plate division rules go by it.
+bool Window_End_2_Closed();
+
+// The taper elbow's end-plate division, of the taper elbows and the wide-angle elbows: in one piece
+// only, in two when end 2 is closed, else the plain one.
+int16_t Taper_Elbow_End_Plates();
+
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/elbow/window_setup.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -99,7 +100,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .curved_side = Curved_Side::Elbow,
      .side_ribs = Side_Ribs::Computed,
      .numbered_parts = true,
-     .window = {.end_plates = Window_End_Plates::Elbow,
+     .window = {.end_plate_rule = &Elbow_End_Plates,
                 .parts = Window_Parts::Divided,
                 .end_lengths = &Elbow_End_Lengths, .split_lengths = true},
      .entry_ends = {2, 2},
@@ -131,7 +132,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .bent_seams = true,
      .straight_group = 1,
      .numbered_parts = true,
-     .window = {.end_plates = Window_End_Plates::One_Part,
+     .window = {.end_plate_rule = &One_Part_End_Plates,
                 .parts = Window_Parts::Several,
                 .option = Window_Option::Silencer},
      .entry_ends = {2, 2},
@@ -152,7 +153,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 W2 F1 F2 L1 C1 C3 C4 C2 L2"},
      .recalc = kSirentE_Recalc,
      .straight_group = 1,
-     .window = {.end_plates = Window_End_Plates::One_Part,
+     .window = {.end_plate_rule = &One_Part_End_Plates,
                 .parts = Window_Parts::Several,
                 .option = Window_Option::Silencer},
      .entry_ends = {2, 2},
@@ -174,7 +175,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .load = {.silencer_linings = true},
      .straight_group = 1,
      .numbered_parts = true,
-     .window = {.end_plates = Window_End_Plates::One_Part,
+     .window = {.end_plate_rule = &One_Part_End_Plates,
                 .parts = Window_Parts::Several,
                 .option = Window_Option::Silencer},
      .entry_ends = {2, 2},
@@ -322,7 +323,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .straight_group = 2,
      .curved_side = Curved_Side::Elbow_Inner_Taper,
      .side_ribs = Side_Ribs::Computed,
-     .window = {.end_plates = Window_End_Plates::Taper_Elbow,
+     .window = {.end_plate_rule = &Taper_Elbow_End_Plates,
                 .parts = Window_Parts::Divided,
                 .split_lengths = true},
      .entry_ends = {2, 2},
@@ -356,7 +357,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .straight_group = 1,
      .curved_side = Curved_Side::Elbow_Outer_Taper,
      .numbered_parts = true,
-     .window = {.end_plates = Window_End_Plates::Taper_Elbow, .parts = Window_Parts::Divided},
+     .window = {.end_plate_rule = &Taper_Elbow_End_Plates, .parts = Window_Parts::Divided},
      .entry_ends = {2, 2},
      .entry_sketch = {.openings = Openings(Openings_Rule::By_Division),
                       .view3d = true,
@@ -389,7 +390,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .straight_group = 2,
      .curved_side = Curved_Side::Elbow_Both_Tapers,
      .numbered_parts = true,
-     .window = {.end_plates = Window_End_Plates::Taper_Elbow, .parts = Window_Parts::Divided},
+     .window = {.end_plate_rule = &Taper_Elbow_End_Plates, .parts = Window_Parts::Divided},
      .entry_ends = {2, 2},
      .entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Elbow, .print = &scale::Print_Elbow},

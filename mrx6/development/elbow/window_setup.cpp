@@ -23,4 +23,11 @@ void Elbow_End_Lengths(Purazuma_F_Panel& f) {
   if (s.R1 > 1 || s.R2 > 1) f.F_TumaLong.Visible = true;
 }
 
+int16_t Elbow_End_Plates() {
+  if (Bunkatu_Su[0] != 1) return 0;
+  return Window_End_2_Closed() ? 3 : 1;
+}
+
+int16_t One_Part_End_Plates() { return Part_Count[1] == 1 ? 1 : 0; }
+
 }  // namespace mrx6

@@ -9,4 +9,9 @@ namespace mrx6 {
 // The end plates' lengths by the radii: the inner one while R1 is above 1, the outer one while R2 is.
 void Elbow_End_Lengths(Purazuma_F_Panel& f);
 
+// The elbow's end-plate division: in one piece only, in three when end 2 is closed, else the plain one.
+int16_t Elbow_End_Plates();
+// The silencer elbows' end-plate division: the plain one for an item in one part.
+int16_t One_Part_End_Plates();
+
 }  // namespace mrx6

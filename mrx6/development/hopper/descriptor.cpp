@@ -15,6 +15,7 @@
 #include "mrx6/development/hopper/opening_shift.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/hopper/marking_size.h"
+#include "mrx6/development/hopper/window_setup.h"
 
 #include <array>
 
@@ -94,7 +95,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .on_open = &Paddle_Open},
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Two},
+     .window = {.end_plates = 2},
      .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
@@ -187,7 +188,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .picture = "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg"},
      .bent_seams = true,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Two_When_Wrapped},
+     .window = {.end_plate_rule = &Hopper_R_End_Plates},
      .entry_sketch = {.openings = Openings(Openings_Rule::Closed_End2_While_Shown, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_R, .print = &scale::Print_Hopper_R},
      .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
@@ -228,7 +229,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .note = "※ 天板・地板はフレがある場合は開口できません。"},
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Two},
+     .window = {.end_plates = 2},
      .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true, .ends_centred = true},

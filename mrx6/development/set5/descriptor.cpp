@@ -11,6 +11,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/set5/window_setup.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
                   .print_dims = &Silencer_Box_Print_Dims,
                   .buttons = Opening_Faces_Upto(3),
                   .picture = "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg"},
-     .window = {.end_plates = Window_End_Plates::Plain},
+     .window = {.end_plates = 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never),
                       .radius_legend = Legend_Labels({0, 5})},
      .sketch_scale = {.entry = &scale::Entry_Silencer_Elbow, .print = &scale::Print_Silencer_Elbow},
@@ -66,7 +67,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .straight_group = 4,
      .wide_slope_cuts = true,
      .wide_arcs = true,
-     .window = {.end_plates = Window_End_Plates::Taper_Elbow},
+     .window = {.end_plate_rule = &Taper_Elbow_End_Plates},
      .sketch_scale = {.entry = &scale::Entry_Wide_Elbow, .print = &scale::Print_Wide_Elbow},
      .sketch_origin = {.entry = Entry_At(0, -250), .print = {-500, -400}},
      .sheet_sketch = {.procedure = "Byouga_KoukakuErubo",
@@ -85,7 +86,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .straight_group = 4,
      .wide_slope_cuts = true,
      .wide_arcs = true,
-     .window = {.end_plates = Window_End_Plates::Taper_Elbow},
+     .window = {.end_plate_rule = &Taper_Elbow_End_Plates},
      .sketch_scale = {.entry = &scale::Entry_Wide_Inner_Elbow, .print = &scale::Print_Wide_Inner_Elbow},
      .sketch_origin = {.entry = Entry_At(0, -250), .print = {-300, 100}},
      .sheet_sketch = {.procedure = "Byouga_KoukakuUchikakuErubo",
@@ -100,7 +101,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_slots = {.boxes = "W1 H1 L1 L2"},
      .recalc = {.arguments = "0 1 2 12 13"},
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Plain_When_Wrapped},
+     .window = {.end_plate_rule = &Sloped_End_Duct_End_Plates},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_Tankan_KanmatuKoubai", .arguments = "0 1 2 12 13"},
@@ -119,7 +120,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
                   .picture = "片Rﾊｺﾞｲﾀ開口図.jpg"},
      .bent_seams = true,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Plain},
+     .window = {.end_plates = 1},
      .entry_ends = {1, 0},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
@@ -140,7 +141,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .bent_seams = true,
      .straight_group = 3,
      .wide_arcs = true,
-     .window = {.end_plates = Window_End_Plates::Plain},
+     .window = {.end_plates = 1},
      .entry_ends = {1, 0},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
@@ -287,7 +288,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
                   .drawn_picture = 3},
      .bent_seams = true,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Three},
+     .window = {.end_plates = 3},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Deformed_Short},
      .sketch_origin = {.entry = Entry_At(-300, -500), .print = {-200, 100}},

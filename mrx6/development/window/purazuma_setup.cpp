@@ -37,7 +37,6 @@ namespace {
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
 using Frame = Window_Frame;
-using End_Plates = Window_End_Plates;
 using Parts = Window_Parts;
 using Option = Window_Option;
 using Round = Window_Round;
@@ -161,24 +160,6 @@ void Box_Frames(Purazuma_F_Window& f, Frame frame) {
     f.CB_Box_Rakka.BackColor = vb::vbButtonFace;
     f.CB_Box_Rakka.Caption = "落下防止ハゼなし";
   }
-}
-
-enum class TumaDiv { None, Plain, Two, Three };
-
-TumaDiv End_Plate_Division(End_Plates rule) {
-  const bool wraps = Tenkai_Setu_Names[2] == Word_Close;
-  switch (rule) {
-    case End_Plates::Plain: return TumaDiv::Plain;
-    case End_Plates::Two: return TumaDiv::Two;
-    case End_Plates::Three: return TumaDiv::Three;
-    case End_Plates::Two_When_Wrapped: return wraps ? TumaDiv::Two : TumaDiv::None;
-    case End_Plates::Elbow: return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Three : TumaDiv::Plain;
-    case End_Plates::Taper_Elbow: return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Two : TumaDiv::Plain;
-    case End_Plates::One_Part: return Part_Count[1] == 1 ? TumaDiv::Plain : TumaDiv::None;
-    case End_Plates::Plain_When_Wrapped: return wraps ? TumaDiv::Plain : TumaDiv::None;
-    case End_Plates::None: break;
-  }
-  return TumaDiv::None;
 }
 
 void Round_Frames(Purazuma_F_Window& f, Round round) {
@@ -313,23 +294,18 @@ void Purazuma_Setup_Run() {
   // End-plate division.
   f.F_Tuma_BunNum2.Visible = false;
   f.F_Tuma_BunNum3.Visible = false;
-  switch (End_Plate_Division(item.end_plates)) {
-    case TumaDiv::Plain:
-      f.F_TumaBun.Visible = true;
-      f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-      break;
-    case TumaDiv::Two:
-      f.F_TumaBun.Visible = true;
-      f.F_Tuma_BunNum2.Visible = true;
-      f.TumaIta_Bun2_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-      break;
-    case TumaDiv::Three:
-      f.F_TumaBun.Visible = true;
-      f.F_Tuma_BunNum3.Visible = true;
-      f.TumaIta_Bun3_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-      break;
-    case TumaDiv::None:
-      break;
+  const int16_t division = item.end_plate_rule != nullptr ? item.end_plate_rule() : item.end_plates;
+  if (division == 1) {
+    f.F_TumaBun.Visible = true;
+    f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+  } else if (division == 2) {
+    f.F_TumaBun.Visible = true;
+    f.F_Tuma_BunNum2.Visible = true;
+    f.TumaIta_Bun2_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+  } else if (division == 3) {
+    f.F_TumaBun.Visible = true;
+    f.F_Tuma_BunNum3.Visible = true;
+    f.TumaIta_Bun3_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
   }
 
   // Part buttons and branch margins.
