@@ -335,9 +335,6 @@ enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Squar
                                     BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
 // The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
 using End_Plate_Division_Fn = int16_t (*)();
-// The window's part buttons: none; always; with the branch margins (a forked duct's legs, an S90's parts);
-// when the item has several parts (the first lit); when the elbow is divided.
-enum class Window_Parts : uint8_t { None, Always, Branch_Margins, Several, Divided };
 // The option frame of the shape a part is developed as: the two-plate hopper's seam, the fixture stub's
 // plate taking, the division seams (always, or when the louvre box's C1 is 1), the silencer elbows' (the
 // common joint frame hidden), the frame's plate taking, the rain caps' (the square cap's plate taking too).
@@ -360,7 +357,9 @@ struct Window_Setup {
   // gives it by the item (the elbows' by their division and end 2's joint).
   int16_t end_plates = 0;
   End_Plate_Division_Fn end_plate_rule = nullptr;
-  Window_Parts parts = Window_Parts::None;
+  // The part buttons (always, with the branch margins, when the item has several parts, when the elbow is
+  // divided); none: none.
+  Window_Step_Fn parts = nullptr;
   // A forked duct whose legs are developed as elbows: the split length is shown whatever the outer
   // radius, and no split choice.
   bool elbow_legs = false;

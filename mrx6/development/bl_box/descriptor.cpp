@@ -11,6 +11,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/bl_box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -115,7 +116,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = Box_Strip::BL6_Split,
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
-     .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
+     .window = {.frame = Window_Frame::BL6_Split, .parts = &Window_Part_Buttons},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6_Split},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},

@@ -3,6 +3,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
 #include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -52,7 +53,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_R,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_R, .print = &scale::Print_Fork_R_R},
@@ -87,7 +88,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_S,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_S,
      .entry_ends = {3, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -112,7 +113,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_S,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::S_S,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
@@ -132,7 +133,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_setup = {.core_offset = true},
      .straight_group = 9,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::C_C,
      .sketch_scale = {.entry = &scale::Entry_Fork_C_C, .print = &scale::Print_Fork_C_C},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-270, 250}},
@@ -153,7 +154,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_KR,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::KR_KR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_KR, .print = &scale::Print_Fork_KR_KR},
@@ -175,7 +176,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::KR_S,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::KR_S,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_S, .print = &scale::Print_Fork_KR_S},
@@ -198,7 +199,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::R_C,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::R_C,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_C, .print = &scale::Print_Fork_KR_S},
@@ -219,7 +220,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = Branch_Bottom::S_C,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::S_C,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
@@ -239,7 +240,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 10,
      .branch_bottom = Branch_Bottom::Three_Way,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
      .fork_legs = Fork_Legs::Three,
      .entry_ends = {4, 3},
      .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},

@@ -17,4 +17,20 @@ int16_t Taper_Elbow_End_Plates() {
   return Window_End_2_Closed() ? 2 : 1;
 }
 
+void Window_Part_Buttons(Purazuma_F_Panel& f) { f.F_BunNum.Visible = true; }
+
+void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f) {
+  f.F_BunNum.Visible = true;
+  f.F_23Mata.Visible = true;
+  f.L_23Mata_Siro[0].Caption = vb::CStr(Mata23_Set.抱き合せ部_S);
+  f.L_23Mata_Siro[1].Caption = vb::CStr(Mata23_Set.抱き合せ部_W);
+}
+
+void Part_Buttons_When_Several(Purazuma_F_Panel& f) {
+  if (Part_Count[1] > 1) {
+    f.F_BunNum.Visible = true;
+    f.CB_SelectBun_Select(0);
+  }
+}
+
 }  // namespace mrx6

@@ -40,4 +40,12 @@ bool Window_End_2_Closed();
 // only, in two when end 2 is closed, else the plain one.
 int16_t Taper_Elbow_End_Plates();
 
+// The part buttons, always (the chamber, the boxes in parts, the divided S pipes and wrap).
+void Window_Part_Buttons(Purazuma_F_Panel& f);
+// The part buttons with the branch margins (a forked duct's legs, an S90's parts).
+void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f);
+// The part buttons when the item has several parts, the first lit (the hoppers, the silencer and variable
+// elbows).
+void Part_Buttons_When_Several(Purazuma_F_Panel& f);
+
 }  // namespace mrx6

@@ -30,4 +30,8 @@ int16_t Elbow_End_Plates() {
 
 int16_t One_Part_End_Plates() { return Part_Count[1] == 1 ? 1 : 0; }
 
+void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f) {
+  if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
+}
+
 }  // namespace mrx6

@@ -13,5 +13,7 @@ void Elbow_End_Lengths(Purazuma_F_Panel& f);
 int16_t Elbow_End_Plates();
 // The silencer elbows' end-plate division: the plain one for an item in one part.
 int16_t One_Part_End_Plates();
+// The part buttons when the elbow is divided.
+void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f);
 
 }  // namespace mrx6

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/hopper/marking_size.h"
 #include "mrx6/development/hopper/window_setup.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -61,7 +62,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .drawn_picture = 2},
      .straight_group = 3,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several},
+     .window = {.parts = &Part_Buttons_When_Several},
      .entry_ends = {2, 2},
      .entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
@@ -117,7 +118,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .window = {.parts = &Part_Buttons_When_Several, .option = Window_Option::Division},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = kHopper_Sketch,
@@ -136,7 +137,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .window = {.parts = &Part_Buttons_When_Several, .option = Window_Option::Division},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = kHopper_Sketch,
@@ -155,7 +156,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .window = {.parts = &Part_Buttons_When_Several, .option = Window_Option::Division},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = kHopper_Sketch,

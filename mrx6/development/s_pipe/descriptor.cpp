@@ -7,6 +7,7 @@
 #include "mrx6/development/s_pipe/mirror.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/s_pipe/window_setup.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -152,7 +153,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .curved_side = Curved_Side::Variable,
      .side_ribs = Side_Ribs::Computed,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Always},
+     .window = {.parts = &Window_Part_Buttons},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
@@ -174,7 +175,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .curved_side = Curved_Side::Variable,
      .side_ribs = Side_Ribs::Computed,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Always, .second_division = true},
+     .window = {.parts = &Window_Part_Buttons, .second_division = true},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},

@@ -12,6 +12,7 @@
 #include "mrx6/development/straight/opening_shift.h"
 #include "mrx6/development/straight/marking_size.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -183,7 +184,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                   .listed_faces = 4,
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
      .report_plates = &Chamber_Report,
-     .window = {.parts = Window_Parts::Always},
+     .window = {.parts = &Window_Part_Buttons},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Chamber},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -102,7 +103,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .joining_seam = &Six_Face_Box_Joining_Seam,
      .straight_group = 3,
      .numbered_parts = true,
-     .window = {.frame = Window_Frame::BL6_Separate, .parts = Window_Parts::Always},
+     .window = {.frame = Window_Frame::BL6_Separate, .parts = &Window_Part_Buttons},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, -300), .print = {-600, 500}},

@@ -37,7 +37,6 @@ namespace {
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
 using Frame = Window_Frame;
-using Parts = Window_Parts;
 using Option = Window_Option;
 using Round = Window_Round;
 
@@ -311,21 +310,7 @@ void Purazuma_Setup_Run() {
   // Part buttons and branch margins.
   f.F_BunNum.Visible = false;
   f.F_23Mata.Visible = false;
-  if (item.parts == Parts::Always) {
-    f.F_BunNum.Visible = true;
-  } else if (item.parts == Parts::Branch_Margins) {
-    f.F_BunNum.Visible = true;
-    f.F_23Mata.Visible = true;
-    f.L_23Mata_Siro[0].Caption = Text_Of(Mata23_Set.抱き合せ部_S);
-    f.L_23Mata_Siro[1].Caption = Text_Of(Mata23_Set.抱き合せ部_W);
-  } else if (item.parts == Parts::Several) {
-    if (Part_Count[1] > 1) {
-      f.F_BunNum.Visible = true;
-      f.CB_SelectBun_Select(0);
-    }
-  } else if (item.parts == Parts::Divided) {
-    if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
-  }
+  if (item.parts != nullptr) item.parts(f);
 
   // Square-to-round.
   if (item.frame == Frame::Square_To_Round) {
