@@ -335,11 +335,6 @@ enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Squar
                                     BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
 // The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
 using End_Plate_Division_Fn = int16_t (*)();
-// The option frame of the shape a part is developed as: the two-plate hopper's seam, the fixture stub's
-// plate taking, the division seams (always, or when the louvre box's C1 is 1), the silencer elbows' (the
-// common joint frame hidden), the frame's plate taking, the rain caps' (the square cap's plate taking too).
-enum class Window_Option : uint8_t { None, Hopper_Seam, Stub_Plates, Division, Division_By_C1, Silencer,
-                                     Frame_Plates, Cap_Round, Cap_Square };
 // The round frame in round-duct entry by the shape a part is developed as: the plain one (with its outer
 // seams hidden, or the one-stroke division besides), the tee's, the branch fittings', none.
 enum class Window_Round : uint8_t { Plain, Bare, One_Stroke, Tee, Branch, None };
@@ -367,7 +362,10 @@ struct Window_Setup {
   bool second_division = false;
   // Ends 1 and 2 take no flange margins.
   bool bare_ends_1_2 = false;
-  Window_Option option = Window_Option::None;
+  // The option frame of the shape a part is developed as (the two-plate hopper's seam, the fixture stub's
+  // plate taking, the division seams, the silencer elbows', the frame's plate taking, the rain caps');
+  // none: none.
+  Window_Step_Fn option = nullptr;
   Window_Round round = Window_Round::Plain;
   // The end plates' lengths shown (the elbow's by its radii, the S pipe's inner and outer); none: none.
   Window_Step_Fn end_lengths = nullptr;

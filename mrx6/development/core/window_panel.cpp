@@ -10,6 +10,13 @@
 
 namespace mrx6 {
 
+void Window_Focus_Select(Purazuma_F_Form& f, vb::TextBox& box) {
+  if (!f.Visible || !box.EffectiveVisible()) return;
+  box.SetFocus();
+  box.SelStart = 0;
+  box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
+}
+
 bool Window_End_2_Closed() { return Tenkai_Setu_Names[2] == Word_Close; }
 
 int16_t Taper_Elbow_End_Plates() {

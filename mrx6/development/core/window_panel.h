@@ -33,6 +33,10 @@ class Purazuma_F_Panel : public Purazuma_F_View {
   virtual void Bunkatu_Select(int16_t code) = 0;
 };
 
+// Focus with the whole text selected. A window prepared without being shown (the 3D preparation) gets
+// no focus: there is nothing on screen to type into.
+void Window_Focus_Select(Purazuma_F_Form& f, vb::TextBox& box);
+
 // End 2 of the part is closed (wrapped): the end-plate division rules go by it.
 bool Window_End_2_Closed();
 

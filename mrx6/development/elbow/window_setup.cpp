@@ -34,4 +34,9 @@ void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f) {
   if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
 }
 
+void Silencer_Elbow_Option(Purazuma_F_Panel& f) {
+  f.Frame2.Visible = false;
+  Window_Focus_Select(f, f.TB_Haze_Siro[0]);
+}
+
 }  // namespace mrx6

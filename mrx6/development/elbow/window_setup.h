@@ -15,5 +15,7 @@ int16_t Elbow_End_Plates();
 int16_t One_Part_End_Plates();
 // The part buttons when the elbow is divided.
 void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f);
+// The silencer elbows' option frame: the common joint frame hidden, the focus on the first seam margin.
+void Silencer_Elbow_Option(Purazuma_F_Panel& f);
 
 }  // namespace mrx6

@@ -8,5 +8,9 @@ namespace mrx6 {
 
 // The R hopper's end-plate division: in two when end 2 is closed, else none.
 int16_t Hopper_R_End_Plates();
+// The two-plate hopper's option frame: its seam pattern.
+void Two_Plate_Hopper_Option(Purazuma_F_Panel& f);
+// The divided hoppers' option frame: the division seams.
+void Divided_Hopper_Option(Purazuma_F_Panel& f);
 
 }  // namespace mrx6

@@ -10,4 +10,24 @@ namespace mrx6 {
 
 int16_t Sloped_End_Duct_End_Plates() { return Window_End_2_Closed() ? 1 : 0; }
 
+void Frame_Collar_Option(Purazuma_F_Panel& f) {
+  f.F_Gaku.Visible = true;
+  f.F_Public.Visible = false;
+  f.CB_Gaku_Ita_Select(Teisyaku_Itadori);
+}
+
+void Round_Rain_Cap_Option(Purazuma_F_Panel& f) {
+  f.F_Public.Visible = false;
+  f.F_Jingasa.Visible = true;
+  f.TB_Jingasa[0].Text = vb::CStr(TunagiHazeSiro_S);
+  f.TB_Jingasa[1].Text = vb::CStr(TunagiHazeSiro_W);
+  Window_Focus_Select(f, f.TB_Jingasa[0]);
+}
+
+void Square_Rain_Cap_Option(Purazuma_F_Panel& f) {
+  Round_Rain_Cap_Option(f);
+  f.F_Jingasa_Kaku.Visible = true;
+  f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
+}
+
 }  // namespace mrx6

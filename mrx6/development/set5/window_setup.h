@@ -8,5 +8,11 @@ namespace mrx6 {
 
 // The sloped-end short duct's end-plate division: the plain one when end 2 is closed, else none.
 int16_t Sloped_End_Duct_End_Plates();
+// The frame's option frame: its plate taking, the common frame hidden.
+void Frame_Collar_Option(Purazuma_F_Panel& f);
+// The rain caps' option frame, the common frame hidden: the seam margins, and the square cap's plate
+// taking besides.
+void Round_Rain_Cap_Option(Purazuma_F_Panel& f);
+void Square_Rain_Cap_Option(Purazuma_F_Panel& f);
 
 }  // namespace mrx6

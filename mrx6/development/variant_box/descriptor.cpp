@@ -17,6 +17,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/core/window_panel.h"
+#include "mrx6/development/variant_box/window_setup.h"
 
 #include <array>
 
@@ -124,7 +125,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .more_faces = &Louvre_Box_More_Faces,
                   .listed_faces = 4,
                   .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
-     .window = {.option = Window_Option::Division_By_C1},
+     .window = {.option = &Louvre_Box_Option},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Louvre_Box, .print = &scale::Print_Louvre_Box},
      .sketch_origin = {.entry = Entry_At(-100, -400), .print = {-100, -300}},

@@ -37,7 +37,6 @@ namespace {
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
 using Frame = Window_Frame;
-using Option = Window_Option;
 using Round = Window_Round;
 
 
@@ -364,43 +363,10 @@ void Purazuma_Setup_Run() {
   if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);
 
   // Further frames by the shape the development ran under.
-  f.F_Hopper_Haze.Visible = dev.option == Option::Hopper_Seam;
-  if (dev.option == Option::Hopper_Seam) f.CB_SelectHopper_Haze_Select(Hopper2Mai_Pattern);
-  f.F_KiguTan_Ita.Visible = dev.option == Option::Stub_Plates;
-  if (f.F_KiguTan_Ita.Visible) f.CB_KiguTan_Ita_Select(static_cast<int16_t>(Kigu_Itadori - 1));
-  f.F_BunKatu.Visible = false;
-  if (dev.option == Option::Division) {
-    f.F_BunKatu.Visible = true;
-    f.Bunkatu_Select(TumaIta_Bunkatu);
-  } else if (dev.option == Option::Division_By_C1 && Tenkai_Size[Sym::C1] == 1) {
-    f.F_BunKatu.Visible = true;
-  }
+  for (vb::Frame* fr : {&f.F_Hopper_Haze, &f.F_KiguTan_Ita, &f.F_BunKatu, &f.F_Gaku, &f.F_Jingasa_Kaku, &f.F_Jingasa})
+    fr->Visible = false;
   Face_Caption_Set();
-  if (dev.option == Option::Silencer) {
-    f.Frame2.Visible = false;
-    Focus_Select(f, f.TB_Haze_Siro[0]);
-  }
-  if (dev.option == Option::Frame_Plates) {
-    f.F_Gaku.Visible = true;
-    f.F_Public.Visible = false;
-    f.CB_Gaku_Ita_Select(Teisyaku_Itadori);
-  } else {
-    f.F_Gaku.Visible = false;
-  }
-  f.F_Jingasa_Kaku.Visible = false;
-  if (dev.option == Option::Cap_Square || dev.option == Option::Cap_Round) {
-    f.F_Public.Visible = false;
-    f.F_Jingasa.Visible = true;
-    f.TB_Jingasa[0].Text = Text_Of(TunagiHazeSiro_S);
-    f.TB_Jingasa[1].Text = Text_Of(TunagiHazeSiro_W);
-    Focus_Select(f, f.TB_Jingasa[0]);
-    if (dev.option == Option::Cap_Square) {
-      f.F_Jingasa_Kaku.Visible = true;
-      f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
-    }
-  } else {
-    f.F_Jingasa.Visible = false;
-  }
+  if (dev.option != nullptr) dev.option(f);
   Round_Frames(f, dev.round);
   End_Plate_Lengths(f, shape, dev);
   // Last, so that another UI language relabels what was just set.
