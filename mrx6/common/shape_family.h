@@ -335,9 +335,6 @@ enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Squar
                                     BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
 // The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
 using End_Plate_Division_Fn = int16_t (*)();
-// The round frame in round-duct entry by the shape a part is developed as: the plain one (with its outer
-// seams hidden, or the one-stroke division besides), the tee's, the branch fittings', none.
-enum class Window_Round : uint8_t { Plain, Bare, One_Stroke, Tee, Branch, None };
 // A step of the development window's set-up that a family takes over: a function of its folder over the
 // window as the families see it (mrx6/development/core/window_panel.h).
 class Purazuma_F_Panel;
@@ -366,7 +363,10 @@ struct Window_Setup {
   // plate taking, the division seams, the silencer elbows', the frame's plate taking, the rain caps');
   // none: none.
   Window_Step_Fn option = nullptr;
-  Window_Round round = Window_Round::Plain;
+  // The round frame in round-duct entry by the shape a part is developed as (the plain one with its outer
+  // seams hidden or the one-stroke division besides, the tee's, the branch fittings', none); none: the
+  // plain one.
+  Window_Step_Fn round = nullptr;
   // The end plates' lengths shown (the elbow's by its radii, the S pipe's inner and outer); none: none.
   Window_Step_Fn end_lengths = nullptr;
   // The end plates' split lengths are shown (an elbow's), with the split choice when split in two.

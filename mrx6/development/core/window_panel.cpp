@@ -40,4 +40,13 @@ void Part_Buttons_When_Several(Purazuma_F_Panel& f) {
   }
 }
 
+void Round_Seam_Frame(Purazuma_F_Panel& f, bool outer_seams) {
+  f.F_Maru.Visible = true;
+  const double v[4] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org};
+  for (int16_t k = 0; k <= 3; ++k) f.TB_Maru_Haze[k].Text = vb::CStr(v[k]);
+  f.TB_Maru_Haze[0].Visible = outer_seams;
+  f.TB_Maru_Haze[1].Visible = outer_seams;
+  Window_Focus_Select(f, f.TB_Maru_Haze[outer_seams ? 0 : 2]);
+}
+
 }  // namespace mrx6

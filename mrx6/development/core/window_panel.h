@@ -52,4 +52,8 @@ void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f);
 // elbows).
 void Part_Buttons_When_Several(Purazuma_F_Panel& f);
 
+// The plain round frame of the seam margins, the focus on the first one shown; without its outer seams
+// (the round short pipes' and the breeches piece's) only the inner ones are shown.
+void Round_Seam_Frame(Purazuma_F_Panel& f, bool outer_seams);
+
 }  // namespace mrx6

@@ -15,6 +15,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/window_panel.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
 using Frame = Window_Frame;
-using Round = Window_Round;
 
 
 std::string Text_Of(double v) { return vb::CStr(v); }
@@ -47,15 +47,6 @@ void Combo_Fill(vb::ComboBox& combo, std::initializer_list<const char*> entries,
   combo.Clear();
   for (const char* e : entries) combo.AddItem(e);
   combo.ListIndex = static_cast<int16_t>(index >= 0 && index < combo.ListCount() ? index : -1);
-}
-
-// Focus with the whole text selected. A window prepared without being shown (the 3D preparation) gets
-// no focus: there is nothing on screen to type into.
-void Focus_Select(Purazuma_F_Form& f, vb::TextBox& box) {
-  if (!f.Visible || !box.EffectiveVisible()) return;
-  box.SetFocus();
-  box.SelStart = 0;
-  box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
 }
 
 // A control array's Click handler taken away while the preset fills it, and given back after.
@@ -160,37 +151,13 @@ void Box_Frames(Purazuma_F_Window& f, Frame frame) {
   }
 }
 
-void Round_Frames(Purazuma_F_Window& f, Round round) {
+void Round_Frames(Purazuma_F_Window& f, const Window_Setup& dev) {
   for (vb::Frame* fr : {&f.F_Maru, &f.F_Maru_Ver2, &f.F_Maru_Ver3, &f.F_Maru_Ver4, &f.F_Maru_ItaBun, &f.F_MaruOval})
     fr->Visible = false;
   if (Input_Kind != "角ダクト入力") return;
   f.F_Public.Visible = false;
-  if (round == Round::Tee) {
-    f.F_Maru_Ver2.Visible = true;
-    f.TB_Maru_Haze_TY[0].Text = Text_Of(UchiHazeSiro_S_Org);
-    f.TB_Maru_Haze_TY[1].Text = Text_Of(UchiHazeSiro_W_Org);
-    f.TB_Maru_Haze_TY[2].Text = Text_Of(Maru_Haze_TY);
-    Focus_Select(f, f.TB_Maru_Haze_TY[0]);
-  } else if (round == Round::Branch) {
-    f.F_Maru_Ver3.Visible = true;
-    const double v[5] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org, Maru_Haze_TY};
-    for (int16_t k = 0; k <= 4; ++k) f.TB_Maru_Haze_RT[k].Text = Text_Of(v[k]);
-    Focus_Select(f, f.TB_Maru_Haze_RT[0]);
-  } else if (round != Round::None) {
-    f.F_Maru.Visible = true;
-    if (round == Round::One_Stroke) {
-      f.F_Maru_ItaBun.Visible = true;
-      if (Maru_Bun >= 1 && Maru_Bun <= 2) f.OB_Maru_Bun[Maru_Bun - 1].Value = true;
-      f.OB_Maru_Bun[0].Caption = "分割なし";
-      f.OB_Maru_Bun[1].Caption = "分割あり";
-    }
-    const double v[4] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org};
-    for (int16_t k = 0; k <= 3; ++k) f.TB_Maru_Haze[k].Text = Text_Of(v[k]);
-    const bool bare = round == Round::Bare;
-    f.TB_Maru_Haze[0].Visible = !bare;
-    f.TB_Maru_Haze[1].Visible = !bare;
-    Focus_Select(f, f.TB_Maru_Haze[bare ? 2 : 0]);
-  }
+  if (dev.round != nullptr) dev.round(f);
+  else Round_Seam_Frame(f, true);
 }
 
 void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Window_Setup& dev) {
@@ -367,7 +334,7 @@ void Purazuma_Setup_Run() {
     fr->Visible = false;
   Face_Caption_Set();
   if (dev.option != nullptr) dev.option(f);
-  Round_Frames(f, dev.round);
+  Round_Frames(f, dev);
   End_Plate_Lengths(f, shape, dev);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
