@@ -328,11 +328,6 @@ struct Takeoff_Rule {
   bool round_short = false;
 };
 
-// The development window's main option frame for a shape: the common frame (without the joint-cut
-// frame, or with the end-plate division while no plate taking is set, as on a straight duct), none at all,
-// the square-to-round frame, or a box frame by its kind (the box frames last).
-enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Square_To_Round, Box6, Box5, BL5, BL6,
-                                    BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
 // The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
 using End_Plate_Division_Fn = int16_t (*)();
 // A step of the development window's set-up that a family takes over: a function of its folder over the
@@ -344,7 +339,12 @@ using Window_Step_Fn = void (*)(Purazuma_F_Panel& f);
 // end-plate division, the part buttons and captions) and those by the shape a part is developed as (the
 // option frame, the round frame, the end plates' lengths).
 struct Window_Setup {
-  Window_Frame frame = Window_Frame::Public;
+  // The main option frame of a shape that is no box (none at all, the square-to-round frame, the common
+  // frame without the joint-cut frame or with the end-plate division while no plate taking is set, as on
+  // a straight duct); none: the common frame.
+  Window_Step_Fn frame = nullptr;
+  // A box's frame by its kind, between the steps every box frame shares; none: the shape is no box.
+  Window_Step_Fn box_frame = nullptr;
   // The end-plate division (0 none, 1 plain, 2 in two, 3 in three), or a rule of the family's folder that
   // gives it by the item (the elbows' by their division and end 2's joint).
   int16_t end_plates = 0;

@@ -12,6 +12,7 @@
 #include "mrx6/development/bl_box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/core/window_panel.h"
+#include "mrx6/development/bl_box/window_setup.h"
 
 #include <array>
 
@@ -55,7 +56,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .division_from_list = true},
      .box_strip = Box_Strip::BL5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five},
-     .window = {.frame = Window_Frame::BL5},
+     .window = {.box_frame = &BL5_Box_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
@@ -85,7 +86,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
-     .window = {.frame = Window_Frame::BL6},
+     .window = {.box_frame = &BL6_Box_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
@@ -116,7 +117,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = Box_Strip::BL6_Split,
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six},
-     .window = {.frame = Window_Frame::BL6_Split, .parts = &Window_Part_Buttons},
+     .window = {.box_frame = &BL6_Split_Box_Frame, .parts = &Window_Part_Buttons},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::BL6_Split},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},

@@ -14,6 +14,7 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/box/window_setup.h"
 
 #include <array>
 
@@ -55,7 +56,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .joining_seam = &Six_Face_Box_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
-     .window = {.frame = Window_Frame::Box6},
+     .window = {.box_frame = &Box6_Frame},
      .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box6},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
@@ -86,7 +87,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .joining_seam = &Box5_Joining_Seam,
      .box_strip = Box_Strip::Box5,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Five, .ear_check = true},
-     .window = {.frame = Window_Frame::Box5},
+     .window = {.box_frame = &Box5_Frame},
      .marking = {.size_text = &W_L_Size_Text, .plates = Marking_Rows::Plates::Box5},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
@@ -133,7 +134,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = Box_Strip::Box6,
      .unseamed_box = {.pattern = Unseamed_Box::Pattern::Six, .ear_check = true},
-     .window = {.frame = Window_Frame::Box_T},
+     .window = {.box_frame = &Box_T_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Deformed_Box},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},

@@ -24,6 +24,15 @@ int16_t Taper_Elbow_End_Plates() {
   return Window_End_2_Closed() ? 2 : 1;
 }
 
+void Frame_Without_Joint_Cut(Purazuma_F_Panel& f) {
+  f.F_Public.Visible = true;
+  f.F_SetuCut.Visible = false;
+}
+
+void BL_Box_Part_Buttons(Purazuma_F_Panel& f) {
+  for (int16_t k = 2; k <= 4; ++k) f.CB_SlectBun_BL[k].Visible = Part_Count[0] >= k + 1;
+}
+
 void Window_Part_Buttons(Purazuma_F_Panel& f) { f.F_BunNum.Visible = true; }
 
 void Branch_Margin_Part_Buttons(Purazuma_F_Panel& f) {

@@ -44,6 +44,11 @@ bool Window_End_2_Closed();
 // only, in two when end 2 is closed, else the plain one.
 int16_t Taper_Elbow_End_Plates();
 
+// The common frame without its joint-cut frame (the two-plate hopper, the drum S pipe, the fixture stubs).
+void Frame_Without_Joint_Cut(Purazuma_F_Panel& f);
+// The divided BL boxes' part buttons past the second, one per part.
+void BL_Box_Part_Buttons(Purazuma_F_Panel& f);
+
 // The part buttons, always (the chamber, the boxes in parts, the divided S pipes and wrap).
 void Window_Part_Buttons(Purazuma_F_Panel& f);
 // The part buttons with the branch margins (a forked duct's legs, an S90's parts).

@@ -206,7 +206,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .recalc = {.arguments = "0 1 2 3 8 12 13 28 29"},
      .straight_group = 3,
      .flange_sides = Flange_Sides::Straight,
-     .window = {.frame = Window_Frame::Public_No_Cut, .option = &Two_Plate_Hopper_Option},
+     .window = {.frame = &Frame_Without_Joint_Cut, .option = &Two_Plate_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Hopper_R},
      .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
      .sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "0 1 2 3 8 12 12-28-29 28 29"},

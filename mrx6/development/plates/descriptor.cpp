@@ -11,6 +11,7 @@
 #include "mrx6/development/plates/opening_shift.h"
 #include "mrx6/development/plates/marking_size.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/plates/window_setup.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_FG_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Closing_FG},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -84,7 +85,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_TFD_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Closing_TFD},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -111,7 +112,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Square_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -132,7 +133,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Round_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &Diameter_Size_Text, .plates = Marking_Rows::Plates::Round_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -152,7 +153,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Corners_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -170,7 +171,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_R_Corners_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -188,7 +189,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Half_Corners_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = Marking_Rows::Plates::Cut_Plate},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},

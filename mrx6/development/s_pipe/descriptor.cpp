@@ -111,7 +111,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = Curved_Side::S_Drum,
-     .window = {.frame = Window_Frame::Public_No_Cut, .end_lengths = &S_Pipe_End_Lengths},
+     .window = {.frame = &Frame_Without_Joint_Cut, .end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},

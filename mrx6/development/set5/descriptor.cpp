@@ -182,7 +182,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
                   .more_faces = &Sloped_Box_More_Faces,
                   .drawn_picture = 0},
      .joining_seam = &Box_Corner_Joining_Seam,
-     .window = {.frame = Window_Frame::Sloped_Box},
+     .window = {.box_frame = &Sloped_Box_Frame},
      .entry_ends = {0, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},

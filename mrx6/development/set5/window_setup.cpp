@@ -30,4 +30,10 @@ void Square_Rain_Cap_Option(Purazuma_F_Panel& f) {
   f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
 }
 
+void Sloped_Box_Frame(Purazuma_F_Panel& f) {
+  f.F_KBox_Bun.Visible = true;
+  f.BoxKind_K_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+  f.CB_Box_Rakka.Visible = false;
+}
+
 }  // namespace mrx6

@@ -14,5 +14,7 @@ void Frame_Collar_Option(Purazuma_F_Panel& f);
 // taking besides.
 void Round_Rain_Cap_Option(Purazuma_F_Panel& f);
 void Square_Rain_Cap_Option(Purazuma_F_Panel& f);
+// The sloped box's box frame: its end-plate division, no fall-guard seam.
+void Sloped_Box_Frame(Purazuma_F_Panel& f);
 
 }  // namespace mrx6

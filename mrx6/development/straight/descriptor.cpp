@@ -13,6 +13,7 @@
 #include "mrx6/development/straight/marking_size.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/core/window_panel.h"
+#include "mrx6/development/straight/window_setup.h"
 
 #include <array>
 
@@ -75,7 +76,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .report_plates = &Straight_Duct_Report,
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
-     .window = {.frame = Window_Frame::Straight},
+     .window = {.frame = &Straight_Duct_Frame},
      .marking = {.size_text = &W_H_Size_Text,
                  .plates = Marking_Rows::Plates::Straight,
                  .small_piece = &Straight_Small_Piece},
@@ -115,7 +116,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .report_plates = &Straight_Duct_Report,
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
-     .window = {.frame = Window_Frame::Straight},
+     .window = {.frame = &Straight_Duct_Frame},
      .marking = {.size_text = &W_H_Size_Text,
                  .plates = Marking_Rows::Plates::Straight,
                  .small_piece = &Straight_Small_Piece},

@@ -37,7 +37,6 @@ namespace {
 
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
-using Frame = Window_Frame;
 
 
 std::string Text_Of(double v) { return vb::CStr(v); }
@@ -81,63 +80,13 @@ double Setup_TyokuSun(int n) {
   }
 }
 
-bool Is_Box(Frame frame) { return frame >= Frame::Box6; }
-
-void Box_Frames(Purazuma_F_Window& f, Frame frame) {
+void Box_Frames(Purazuma_F_Window& f, Window_Step_Fn kind) {
   f.F_Box.Visible = true;
   for (vb::Frame* fr : {&f.F_6Box, &f.F_5Box, &f.F_BL5Box, &f.F_BL6Box, &f.F_HBox, &f.F_Ubox, &f.F_Lbox})
     fr->Visible = false;
   f.F_Box_Tunagi.Visible = true;
   f.CB_Box_Rakka.Visible = true;
-  const bool split = frame == Frame::BL6_Split, separate = frame == Frame::BL6_Separate;
-  if (frame == Frame::Box6) {
-    f.F_6Box.Visible = true;
-    f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  } else if (frame == Frame::Box5) {
-    f.F_5Box.Visible = true;
-    f.BoxKind_5_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  } else if (frame == Frame::BL5) {
-    f.F_BL5Box.Visible = true;
-    f.BoxKind_BL5_Select(static_cast<int16_t>(BLBox_Itadori - 1));
-    f.CB_Box_Rakka.Visible = false;
-    f.F_Box_Tunagi.Visible = false;
-  } else if (frame == Frame::BL6 || split) {
-    f.F_BL6Box.Visible = true;
-    f.BoxKind_BL6_Select(static_cast<int16_t>(BLBox_Itadori - 1));
-    f.CB_Box_Rakka.Visible = false;
-    f.F_Box_Tunagi.Visible = BLBox_Itadori != 1;
-    if (split) {
-      f.F_BLBun.Visible = true;
-      f.F_BLBun_Num.Visible = true;
-      f.CB_SelectBun_BL_Select(0);
-    }
-  } else if (separate) {
-    f.F_6Box.Visible = true;
-    f.F_BLSep.Visible = true;
-    f.F_BLBun_Num.Visible = true;
-    f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-    f.CB_SelectBun_BL_Select(0);
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Sloped_Box) {
-    f.F_KBox_Bun.Visible = true;
-    f.BoxKind_K_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Box_U) {
-    f.F_Ubox.Visible = true;
-    f.UBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Box_L) {
-    f.F_Lbox.Visible = true;
-    f.LBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Box_T) {
-    f.F_HBox.Visible = true;
-    f.HBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  }
-  if (split) f.TB_Box_Bun[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-  if (separate) f.TB_Box_Sep[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-  if (split || separate)
-    for (int16_t k = 2; k <= 4; ++k) f.CB_SlectBun_BL[k].Visible = Part_Count[0] >= k + 1;
+  kind(f);
   f.TB_Box_Haze[0].Text = Text_Of(BoxHazeSiro_S);
   f.TB_Box_Haze[1].Text = Text_Of(BoxHazeSiro_W);
   f.TB_Box_TunagiHaze[0].Text = Text_Of(TunagiHazeSiro_S);
@@ -215,7 +164,6 @@ void Purazuma_Setup_Run() {
     f.TyokuKind_Select(static_cast<int16_t>(Teisyaku_Itadori - 1));
   } else {
     f.F_ItaTori.Visible = false;
-    if (item.frame == Frame::Straight) f.F_TumaBun.Visible = true;
   }
   // Ears and flange cuts: the S side's buttons come first in each group, the W side's after them, and
   // each side keeps its own choice lit. The lists show the item's settings without their selection
@@ -242,19 +190,15 @@ void Purazuma_Setup_Run() {
     f.CB_TenkaiLine.BackColor = vb::vbButtonFace;
     f.CB_TenkaiLine.Caption = "展開線非表示";
   }
-  for (vb::Frame* fr : {&f.F_Public, &f.F_Box, &f.F_SEruboBun, &f.F_BLBun, &f.F_BLSep, &f.F_BLBun_Num, &f.F_KBox_Bun})
+  for (vb::Frame* fr : {&f.F_Public, &f.F_Box, &f.F_SEruboBun, &f.F_BLBun, &f.F_BLSep, &f.F_BLBun_Num, &f.F_KBox_Bun,
+                        &f.F_Kakumaru})
     fr->Visible = false;
   f.F_SetuCut.Visible = true;
 
   // The main frame by shape.
-  if (Is_Box(item.frame)) {
-    Box_Frames(f, item.frame);
-  } else if (item.frame == Frame::Bare) {
-    // closing and cut plates have no options
-  } else {
-    f.F_Public.Visible = true;
-    if (item.frame == Frame::Straight || item.frame == Frame::Public_No_Cut) f.F_SetuCut.Visible = false;
-  }
+  if (item.box_frame != nullptr) Box_Frames(f, item.box_frame);
+  else if (item.frame != nullptr) item.frame(f);
+  else f.F_Public.Visible = true;
 
   // End-plate division.
   f.F_Tuma_BunNum2.Visible = false;
@@ -277,22 +221,6 @@ void Purazuma_Setup_Run() {
   f.F_BunNum.Visible = false;
   f.F_23Mata.Visible = false;
   if (item.parts != nullptr) item.parts(f);
-
-  // Square-to-round.
-  if (item.frame == Frame::Square_To_Round) {
-    f.F_Kakumaru.Visible = true;
-    f.F_Public.Visible = false;
-    const KakuMaru_Set_Type& k = KakuMaru_Set;
-    const double v[7] = {k.Haze_S, k.Haze_W, k.Arc_Haze, k.Nipple_Siro, k.Bore_Minus, k.Nipple_Overlap, k.Nipple_Hosei};
-    for (int16_t j = 0; j <= 6; ++j) f.TB_KakuMaru_Size[j].Text = Text_Of(v[j]);
-    f.KakuMaru_Select(static_cast<int16_t>(k.Itadori - 1));
-    f.TB_Setu_KakuMaru[0].Text = Text_Of(FG_Siro[1].FG_W);
-    f.TB_Setu_KakuMaru[1].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-    f.TB_Setu_KakuMaru[2].Text = Text_Of(TyokuSun_W1);
-    f.L_SetuKakuMaru.Caption = Tenkai_Setu_Names[1];
-  } else {
-    f.F_Kakumaru.Visible = false;
-  }
 
   // Joint rows.
   for (int16_t n = 3; n <= 4; ++n) {
