@@ -433,6 +433,8 @@ using Plate_Area_Fn = void (*)(const Size_View& sizes, double& area);
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
 enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
+// The item is a forked duct, its parts its legs.
+constexpr bool Forked(Fork_Legs legs) { return legs != Fork_Legs::None; }
 
 // How the entry form's opening button treats a shape: whether an item of it with an inner 共板 end takes
 // no opening in the MRX hand-over (the short duct and the chamber, whose inner 共板 end the cut would
