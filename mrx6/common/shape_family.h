@@ -374,38 +374,30 @@ struct Takeoff_Rule {
   bool round_short = false;
 };
 
-// The development window's main option frame for a shape: the common frame (without the joint-cut
-// frame, or with the end-plate division while no plate taking is set, as on a straight duct), none at all,
-// the square-to-round frame, or a box frame by its kind (the box frames last).
-enum class Window_Frame : uint8_t { Public, Public_No_Cut, Straight, Bare, Square_To_Round, Box6, Box5, BL5, BL6,
-                                    BL6_Split, BL6_Separate, Sloped_Box, Box_U, Box_L, Box_T };
-// The end-plate division the window offers: none; plain; in two or three; in two when end 2 is wrapped;
-// by the elbow's rules (in one piece only: three when end 2 is wrapped, else plain) or the taper elbow's
-// (two when wrapped, else plain); plain for an item in one part; plain when end 2 is wrapped.
-enum class Window_End_Plates : uint8_t { None, Plain, Two, Three, Two_When_Wrapped, Elbow, Taper_Elbow, One_Part,
-                                         Plain_When_Wrapped };
-// The window's part buttons: none; always; with the branch margins (a forked duct's legs, an S90's parts);
-// when the item has several parts (the first lit); when the elbow is divided.
-enum class Window_Parts : uint8_t { None, Always, Branch_Margins, Several, Divided };
-// The option frame of the shape a part is developed as: the two-plate hopper's seam, the fixture stub's
-// plate taking, the division seams (always, or when the louvre box's C1 is 1), the silencer elbows' (the
-// common joint frame hidden), the frame's plate taking, the rain caps' (the square cap's plate taking too).
-enum class Window_Option : uint8_t { None, Hopper_Seam, Stub_Plates, Division, Division_By_C1, Silencer,
-                                     Frame_Plates, Cap_Round, Cap_Square };
-// The round frame in round-duct entry by the shape a part is developed as: the plain one (with its outer
-// seams hidden, or the one-stroke division besides), the tee's, the branch fittings', none.
-enum class Window_Round : uint8_t { Plain, Bare, One_Stroke, Tee, Branch, None };
-// The end plates' lengths shown for the shape a part is developed as: none, the elbow's by its radii and
-// the split lengths, the split lengths alone, the S pipe's inner and outer.
-enum class Window_End_Lengths : uint8_t { None, Elbow, Split, S_Pipe };
+// The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
+using End_Plate_Division_Fn = int16_t (*)();
+// A step of the development window's set-up that a family takes over: a function of its folder over the
+// window as the families see it (mrx6/development/core/window_panel.h).
+class Purazuma_F_Panel;
+using Window_Step_Fn = void (*)(Purazuma_F_Panel& f);
 
 // How the development window is set up for an item: the rows by the item's shape (the frame, the
 // end-plate division, the part buttons and captions) and those by the shape a part is developed as (the
 // option frame, the round frame, the end plates' lengths).
 struct Window_Setup {
-  Window_Frame frame = Window_Frame::Public;
-  Window_End_Plates end_plates = Window_End_Plates::None;
-  Window_Parts parts = Window_Parts::None;
+  // The main option frame of a shape that is no box (none at all, the square-to-round frame, the common
+  // frame without the joint-cut frame or with the end-plate division while no plate taking is set, as on
+  // a straight duct); none: the common frame.
+  Window_Step_Fn frame = nullptr;
+  // A box's frame by its kind, between the steps every box frame shares; none: the shape is no box.
+  Window_Step_Fn box_frame = nullptr;
+  // The end-plate division (0 none, 1 plain, 2 in two, 3 in three), or a rule of the family's folder that
+  // gives it by the item (the elbows' by their division and end 2's joint).
+  int16_t end_plates = 0;
+  End_Plate_Division_Fn end_plate_rule = nullptr;
+  // The part buttons (always, with the branch margins, when the item has several parts, when the elbow is
+  // divided); none: none.
+  Window_Step_Fn parts = nullptr;
   // A forked duct whose legs are developed as elbows: the split length is shown whatever the outer
   // radius, and no split choice.
   bool elbow_legs = false;
@@ -413,9 +405,18 @@ struct Window_Setup {
   bool second_division = false;
   // Ends 1 and 2 take no flange margins.
   bool bare_ends_1_2 = false;
-  Window_Option option = Window_Option::None;
-  Window_Round round = Window_Round::Plain;
-  Window_End_Lengths end_lengths = Window_End_Lengths::None;
+  // The option frame of the shape a part is developed as (the two-plate hopper's seam, the fixture stub's
+  // plate taking, the division seams, the silencer elbows', the frame's plate taking, the rain caps');
+  // none: none.
+  Window_Step_Fn option = nullptr;
+  // The round frame in round-duct entry by the shape a part is developed as (the plain one with its outer
+  // seams hidden or the one-stroke division besides, the tee's, the branch fittings', none); none: the
+  // plain one.
+  Window_Step_Fn round = nullptr;
+  // The end plates' lengths shown (the elbow's by its radii, the S pipe's inner and outer); none: none.
+  Window_Step_Fn end_lengths = nullptr;
+  // The end plates' split lengths are shown (an elbow's), with the split choice when split in two.
+  bool split_lengths = false;
 };
 
 // What the marking of a developed part shows for a shape. Line 1's size text, a function of the family's
@@ -476,6 +477,8 @@ using Plate_Area_Fn = void (*)(const Size_View& sizes, double& area);
 // hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
 // thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
 enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
+// The item is a forked duct, its parts its legs.
+constexpr bool Forked(Fork_Legs legs) { return legs != Fork_Legs::None; }
 
 // How the entry form's opening button treats a shape: whether an item of it with an inner 共板 end takes
 // no opening in the MRX hand-over (the short duct and the chamber, whose inner 共板 end the cut would

@@ -5,6 +5,7 @@
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/beam_wrap/size_remap.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -81,7 +82,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .straight_group = 8,
      .bends_unribbed = true,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Always, .second_division = true},
+     .window = {.parts = &Window_Part_Buttons, .second_division = true},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Beam_Wrap, .print = &scale::Print_Beam_Wrap},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-600, 550}},

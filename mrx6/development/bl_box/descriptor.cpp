@@ -15,6 +15,8 @@
 #include "mrx6/development/bl_box/opening_shift.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/bl_box/plate_texts.h"
+#include "mrx6/development/core/window_panel.h"
+#include "mrx6/development/bl_box/window_setup.h"
 
 #include <array>
 
@@ -58,7 +60,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
                   .division_from_list = true},
      .box_strip = {.ends = &BL5_Strip_Ends},
      .unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern},
-     .window = {.frame = Window_Frame::BL5},
+     .window = {.box_frame = &BL5_Box_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &BL5_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
@@ -88,7 +90,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern},
-     .window = {.frame = Window_Frame::BL6},
+     .window = {.box_frame = &BL6_Box_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &BL6_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
@@ -119,7 +121,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .box_strip = {.ends = &BL6_Split_Strip_Ends},
      .connection_edges = {.no_straight = {.plain = true, .hopper = true}},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern},
-     .window = {.frame = Window_Frame::BL6_Split, .parts = Window_Parts::Always},
+     .window = {.box_frame = &BL6_Split_Box_Frame, .parts = &Window_Part_Buttons},
      .marking = {.size_text = &W_H_Size_Text, .plates = &BL6_Split_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.print = &scale::Print_BL6_Split_Box},

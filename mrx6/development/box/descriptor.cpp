@@ -19,6 +19,7 @@
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/marking/box_texts.h"
 #include "mrx6/development/box/plate_texts.h"
+#include "mrx6/development/box/window_setup.h"
 
 #include <array>
 
@@ -60,7 +61,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .joining_seam = &Six_Face_Box_Joining_Seam,
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.frame = Window_Frame::Box6},
+     .window = {.box_frame = &Box6_Frame},
      .marking = {.size_text = &W_L_Size_Text, .plates = &Box6_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
@@ -91,7 +92,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .joining_seam = &Box5_Joining_Seam,
      .box_strip = {.ends = &Box5_Strip_Ends, .seam_free_bottoms = true},
      .unseamed_box = {.pattern = &Five_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.frame = Window_Frame::Box5},
+     .window = {.box_frame = &Box5_Frame},
      .marking = {.size_text = &W_L_Size_Text, .plates = &Box5_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_Box},
@@ -138,7 +139,7 @@ constexpr Family_Shape kBox_Shapes[] = {
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.frame = Window_Frame::Box_T},
+     .window = {.box_frame = &Box_T_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_T, .print = &scale::Print_Deformed_Box},

@@ -7,6 +7,7 @@
 #include "mrx6/development/branch/size_slots.h"
 #include "mrx6/development/branch/item_load.h"
 #include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -56,7 +57,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_R,
      .fork_parts = &Tenkai_Fork_RR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
@@ -92,7 +93,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = &R_S_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
      .fork_legs = Fork_Legs::R_S,
      .fork_parts = &Tenkai_Fork_RS,
      .entry_ends = {3, 2},
@@ -118,7 +119,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = &S_S_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::S_S,
      .fork_parts = &Tenkai_Fork_SS,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
@@ -139,7 +140,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_setup = {.core_offset = true},
      .straight_group = 9,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::C_C,
      .fork_parts = &Tenkai_Fork_CC,
      .sketch_scale = {.entry = &scale::Entry_Fork_C_C, .print = &scale::Print_Fork_C_C},
@@ -161,7 +162,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = &KR_KR_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::KR_KR,
      .fork_parts = &Tenkai_Fork_KRKR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -184,7 +185,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = &KR_S_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::KR_S,
      .fork_parts = &Tenkai_Fork_KRS,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -208,7 +209,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = &R_C_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::R_C,
      .fork_parts = &Tenkai_Fork_RC,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -230,7 +231,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .branch_bottom = &S_C_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .fork_legs = Fork_Legs::S_C,
      .fork_parts = &Tenkai_Fork_SC,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
@@ -251,7 +252,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 10,
      .branch_bottom = &Three_Way_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Branch_Margins, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
      .fork_legs = Fork_Legs::Three,
      .fork_parts = &Tenkai_Fork_3,
      .entry_ends = {4, 3},

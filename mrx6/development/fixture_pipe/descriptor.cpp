@@ -5,6 +5,8 @@
 #include "mrx6/development/fixture_pipe/mirror.h"
 #include "mrx6/development/fixture_pipe/report_plates.h"
 #include "mrx6/development/fixture_pipe/marking_texts.h"
+#include "mrx6/development/fixture_pipe/window_setup.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -54,7 +56,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .straight_group = 3,
      .flange_sides = {.own_corner = true, .straight_common = true},
      .report_plates = &Fixture_Pipe_Report,
-     .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
+     .window = {.frame = &Frame_Without_Joint_Cut, .option = &Fixture_Stub_Option},
      .marking = {.plates = &Stub_Plate_Texts},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
      .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
@@ -76,7 +78,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
      .no_end_straights = true,
      .flange_sides = {.own_corner = true, .straight_common = true},
      .report_plates = &Fixture_Pipe_Report,
-     .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Stub_Plates},
+     .window = {.frame = &Frame_Without_Joint_Cut, .option = &Fixture_Stub_Option},
      .marking = {.plates = &Stub_Plate_Texts},
      .entry_ends = {1, 0},
      .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},

@@ -15,6 +15,8 @@
 #include "mrx6/development/hopper/opening_shift.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/hopper/marking_size.h"
+#include "mrx6/development/hopper/window_setup.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -60,7 +62,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .drawn_picture = 2},
      .straight_group = 3,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several},
+     .window = {.parts = &Part_Buttons_When_Several},
      .entry_ends = {2, 2},
      .entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
@@ -94,7 +96,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .on_open = &Paddle_Open},
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Two},
+     .window = {.end_plates = 2},
      .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
@@ -116,7 +118,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = kHopper_Sketch,
@@ -135,7 +137,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = kHopper_Sketch,
@@ -154,7 +156,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .straight_group = 3,
      .connection_edges = kSplit_Hopper_Edges,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Several, .option = Window_Option::Division},
+     .window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = kHopper_Sketch,
@@ -187,7 +189,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .picture = "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg"},
      .bent_seams = true,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Two_When_Wrapped},
+     .window = {.end_plate_rule = &Hopper_R_End_Plates},
      .entry_sketch = {.openings = Openings(Openings_Rule::Closed_End2_While_Shown, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_R, .print = &scale::Print_Hopper_R},
      .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
@@ -204,7 +206,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .recalc = {.arguments = "0 1 2 3 8 12 13 28 29"},
      .straight_group = 3,
      .flange_sides = {.own_corner = true, .straight_common = true},
-     .window = {.frame = Window_Frame::Public_No_Cut, .option = Window_Option::Hopper_Seam},
+     .window = {.frame = &Frame_Without_Joint_Cut, .option = &Two_Plate_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Hopper_R},
      .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
      .sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "0 1 2 3 8 12 12-28-29 28 29"},
@@ -228,7 +230,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
                   .note = "※ 天板・地板はフレがある場合は開口できません。"},
      .joining_seam = &Paddle_Joining_Seam,
      .straight_group = 3,
-     .window = {.end_plates = Window_End_Plates::Two},
+     .window = {.end_plates = 2},
      .marking = {.small_piece = &Paddle_Small_Piece},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true, .ends_centred = true},

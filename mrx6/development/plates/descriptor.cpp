@@ -13,6 +13,7 @@
 #include "mrx6/development/plates/report_sizes.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/plates/plate_texts.h"
+#include "mrx6/development/plates/window_setup.h"
 
 #include <array>
 
@@ -61,7 +62,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_FG_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -86,7 +87,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Closing_TFD_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -113,7 +114,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Square_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -135,7 +136,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .listed_faces = 1},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Round_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -155,7 +156,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Corners_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -173,7 +174,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_R_Corners_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
@@ -191,7 +192,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                   .buttons = Opening_Face_Bit(1)},
      .report_plates = &Two_Plate_Report,
      .plate_area = &Cut_Half_Corners_Area,
-     .window = {.frame = Window_Frame::Bare},
+     .window = {.frame = &Plate_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},

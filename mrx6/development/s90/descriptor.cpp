@@ -2,6 +2,7 @@
 #include "mrx6/development/s90/s90_state_reset.h"
 #include "mrx6/development/s90/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_R",
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 R1 R3"},
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .master_name = "90°S管R",
      .entry_ends = {2, 1},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
@@ -24,7 +25,7 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_内角",
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 R1 R3"},
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .master_name = "90°S管内角",
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
@@ -32,7 +33,7 @@ constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_両角",
      .check = "NumSet_S90",
      .size_slots = {.boxes = "W1 H1 F1 R1 R3"},
-     .window = {.parts = Window_Parts::Branch_Margins},
+     .window = {.parts = &Branch_Margin_Part_Buttons},
      .master_name = "90°S管両角",
      .sketch_scale = {.entry = &scale::Entry_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},

@@ -7,6 +7,8 @@
 #include "mrx6/development/s_pipe/size_remap.h"
 #include "mrx6/development/s_pipe/mirror.h"
 #include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/s_pipe/window_setup.h"
+#include "mrx6/development/core/window_panel.h"
 
 #include <array>
 
@@ -48,7 +50,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = S_Round_Sides,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .entry_ends = {2, 3},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
@@ -69,7 +71,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = S_Inner_Corner_Sides,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
@@ -87,7 +89,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .recalc = kSKan_Recalc,
      .straight_group = 5,
      .curved_side = S_Both_Corners_Sides,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .marking = {.square_bends = true},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe_Square},
@@ -108,7 +110,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = S_Drum_Sides,
-     .window = {.frame = Window_Frame::Public_No_Cut, .end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.frame = &Frame_Without_Joint_Cut, .end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
@@ -128,7 +130,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .bent_seams = true,
      .straight_group = 5,
      .curved_side = S_Middle_Straight_Sides,
-     .window = {.end_lengths = Window_End_Lengths::S_Pipe},
+     .window = {.end_lengths = &S_Pipe_End_Lengths},
      .entry_sketch = {.view3d = true},
      .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
@@ -148,7 +150,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .straight_group = 4,
      .curved_side = Divided_S_Bend_Sides,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Always},
+     .window = {.parts = &Window_Part_Buttons},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
@@ -169,7 +171,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
      .straight_group = 4,
      .curved_side = Divided_S_Bend_Sides,
      .numbered_parts = true,
-     .window = {.parts = Window_Parts::Always, .second_division = true},
+     .window = {.parts = &Window_Part_Buttons, .second_division = true},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},

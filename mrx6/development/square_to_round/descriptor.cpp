@@ -5,6 +5,7 @@
 #include "mrx6/development/square_to_round/plate_taking.h"
 #include "mrx6/development/square_to_round/report_plates.h"
 #include "mrx6/development/marking/size.h"
+#include "mrx6/development/square_to_round/window_setup.h"
 
 #include <array>
 
@@ -31,7 +32,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
      .plate_taking = &Square_To_Round_Plate_Taking,
      .straight_group = 3,
      .report_plates = &Square_To_Round_Report,
-     .window = {.frame = Window_Frame::Square_To_Round},
+     .window = {.frame = &Square_To_Round_Frame},
      .marking = {.size_text = &W_H_Size_Text},
      .entry_ends = {1, 0},
      .no_rib_mark = true,

@@ -13,6 +13,8 @@
 #include "mrx6/development/straight/marking_size.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/straight/plate_texts.h"
+#include "mrx6/development/core/window_panel.h"
+#include "mrx6/development/straight/window_setup.h"
 
 #include <array>
 
@@ -75,7 +77,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .report_plates = &Straight_Duct_Report,
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
-     .window = {.frame = Window_Frame::Straight},
+     .window = {.frame = &Straight_Duct_Frame},
      .marking = {.size_text = &W_H_Size_Text,
                  .plates = &Straight_Plate_Texts,
                  .small_piece = &Straight_Small_Piece},
@@ -115,7 +117,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
      .report_plates = &Straight_Duct_Report,
      .connection_edges = kStraight_Duct_Edges,
      .ribs_from_plate_edge = true,
-     .window = {.frame = Window_Frame::Straight},
+     .window = {.frame = &Straight_Duct_Frame},
      .marking = {.size_text = &W_H_Size_Text,
                  .plates = &Straight_Plate_Texts,
                  .small_piece = &Straight_Small_Piece},
@@ -184,7 +186,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
                   .listed_faces = 4,
                   .picture = "ﾁｬﾝﾊﾞｰ開口.jpg"},
      .report_plates = &Chamber_Report,
-     .window = {.parts = Window_Parts::Always},
+     .window = {.parts = &Window_Part_Buttons},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Chamber_Plate_Texts},
      .entry_ends = {2, 1},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},

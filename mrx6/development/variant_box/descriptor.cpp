@@ -19,6 +19,8 @@
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/marking/box_texts.h"
+#include "mrx6/development/core/window_panel.h"
+#include "mrx6/development/variant_box/window_setup.h"
 
 #include <array>
 
@@ -55,7 +57,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.frame = Window_Frame::Box_U},
+     .window = {.box_frame = &Box_U_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
@@ -81,7 +83,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .joining_seam = &Box_Corner_Joining_Seam,
      .box_strip = {.ends = &Six_Face_Strip_Ends},
      .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.frame = Window_Frame::Box_L},
+     .window = {.box_frame = &Box_L_Frame},
      .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
@@ -105,7 +107,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .joining_seam = &Six_Face_Box_Joining_Seam,
      .straight_group = 3,
      .numbered_parts = true,
-     .window = {.frame = Window_Frame::BL6_Separate, .parts = Window_Parts::Always},
+     .window = {.box_frame = &BL6_Separate_Box_Frame, .parts = &Window_Part_Buttons},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, -300), .print = {-600, 500}},
@@ -126,7 +128,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
                   .more_faces = &Louvre_Box_More_Faces,
                   .listed_faces = 4,
                   .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
-     .window = {.option = Window_Option::Division_By_C1},
+     .window = {.option = &Louvre_Box_Option},
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Louvre_Box, .print = &scale::Print_Louvre_Box},
      .sketch_origin = {.entry = Entry_At(-100, -400), .print = {-100, -300}},

@@ -412,8 +412,7 @@ void Purazuma_F_Window::CB_TumaBun_Click(int16_t Index) {
   TunagiHaze_Set(2);
   // The split length is asked only for an elbow split in two with an outer R: a shape whose end plates
   // show their split lengths.
-  const Window_End_Lengths lengths = Family_Rows_Of(Shape_Name).window.end_lengths;
-  const bool split_lengths = lengths == Window_End_Lengths::Elbow || lengths == Window_End_Lengths::Split;
+  const bool split_lengths = Family_Rows_Of(Shape_Name).window.split_lengths;
   F_TumaBun_L.Visible = TumaIta_Bunkatu == 2 && split_lengths && Input_Size[Sym::R2] != 0;
   Redevelop();
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/core/window_panel.h"
 #include "mrx6/development/core/window_values.h"
 #include "mrx6/development/core/select.h"
 
@@ -20,7 +21,7 @@ namespace mrx6 {
 // Plate taking of the oval round fittings (丸WOT, 丸Oﾋﾟﾝｷｰ, 丸Oｶﾗｰ): 1 one plate, 2 two.
 extern int16_t MaruOval_Itadori;
 
-class Purazuma_F_Window : public Purazuma_F_View {
+class Purazuma_F_Window : public Purazuma_F_Panel {
  public:
   Purazuma_F_Window();
 
@@ -35,33 +36,33 @@ class Purazuma_F_Window : public Purazuma_F_View {
   void CB_Cancel_Click();
 
   // Highlights: the group's buttons back to the button face, then the given one lit.
-  void BoxKind_5_Select(int16_t Index);
-  void BoxKind_Select(int16_t Index);
-  void BoxKind_BL5_Select(int16_t Index);
-  void BoxKind_BL6_Select(int16_t Index);
-  void BoxKind_K_Select(int16_t Index);
+  void BoxKind_5_Select(int16_t Index) override;
+  void BoxKind_Select(int16_t Index) override;
+  void BoxKind_BL5_Select(int16_t Index) override;
+  void BoxKind_BL6_Select(int16_t Index) override;
+  void BoxKind_K_Select(int16_t Index) override;
   void CB_KBox_Bun_Select(int16_t Index);
-  void HBoxKind_Select(int16_t Index);
-  void LBoxKind_Select(int16_t Index);
-  void UBoxKind_Select(int16_t Index);
+  void HBoxKind_Select(int16_t Index) override;
+  void LBoxKind_Select(int16_t Index) override;
+  void UBoxKind_Select(int16_t Index) override;
   void TyokuKind_Select(int16_t Index);
-  void CB_Gaku_Ita_Select(int16_t Index);
-  void CB_KiguTan_Ita_Select(int16_t Index);
-  void CB_Jingasa_Ita_Select(int16_t Index);
+  void CB_Gaku_Ita_Select(int16_t Index) override;
+  void CB_KiguTan_Ita_Select(int16_t Index) override;
+  void CB_Jingasa_Ita_Select(int16_t Index) override;
   void CB_Maru_Oval_Select(int16_t Index);
-  void CB_SelectHopper_Haze_Select(int16_t Index);
-  void KakuMaru_Select(int16_t Index);
+  void CB_SelectHopper_Haze_Select(int16_t Index) override;
+  void KakuMaru_Select(int16_t Index) override;
   void TumaIta_Bun_Select(int16_t Index);
   void TumaIta_Bun2_Select(int16_t Index);
   void TumaIta_Bun3_Select(int16_t Index);
-  void CB_SelectBun_Select(int16_t Index);
-  void CB_SelectBun_BL_Select(int16_t Index);
+  void CB_SelectBun_Select(int16_t Index) override;
+  void CB_SelectBun_BL_Select(int16_t Index) override;
   void MimiInf_Select(int16_t Index);
   void FGCutInf_Select(int16_t Index);
   // The 板分割ハゼ buttons from the two-digit code: the ones digit is the 天地板 choice (1 なし, button 0;
   // 2 あり, button 1), the tens digit the ツマ板 choice (1 あり, button 2; 2 なし, button 3). A one-digit
   // code is read as both digits.
-  void Bunkatu_Select(int16_t code);
+  void Bunkatu_Select(int16_t code) override;
 
   // Option presses.
   void CB_5Box_Click(int16_t Index);

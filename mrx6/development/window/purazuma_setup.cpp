@@ -15,6 +15,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/window_panel.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -36,12 +37,6 @@ namespace {
 
 constexpr vb::Color Chosen = Purazuma_Chosen_Color;
 
-using Frame = Window_Frame;
-using End_Plates = Window_End_Plates;
-using Parts = Window_Parts;
-using Option = Window_Option;
-using Round = Window_Round;
-using End_Lengths = Window_End_Lengths;
 
 
 std::string Text_Of(double v) { return vb::CStr(v); }
@@ -51,15 +46,6 @@ void Combo_Fill(vb::ComboBox& combo, std::initializer_list<const char*> entries,
   combo.Clear();
   for (const char* e : entries) combo.AddItem(e);
   combo.ListIndex = static_cast<int16_t>(index >= 0 && index < combo.ListCount() ? index : -1);
-}
-
-// Focus with the whole text selected. A window prepared without being shown (the 3D preparation) gets
-// no focus: there is nothing on screen to type into.
-void Focus_Select(Purazuma_F_Form& f, vb::TextBox& box) {
-  if (!f.Visible || !box.EffectiveVisible()) return;
-  box.SetFocus();
-  box.SelStart = 0;
-  box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
 }
 
 // A control array's Click handler taken away while the preset fills it, and given back after.
@@ -94,63 +80,13 @@ double Setup_TyokuSun(int n) {
   }
 }
 
-bool Is_Box(Frame frame) { return frame >= Frame::Box6; }
-
-void Box_Frames(Purazuma_F_Window& f, Frame frame) {
+void Box_Frames(Purazuma_F_Window& f, Window_Step_Fn kind) {
   f.F_Box.Visible = true;
   for (vb::Frame* fr : {&f.F_6Box, &f.F_5Box, &f.F_BL5Box, &f.F_BL6Box, &f.F_HBox, &f.F_Ubox, &f.F_Lbox})
     fr->Visible = false;
   f.F_Box_Tunagi.Visible = true;
   f.CB_Box_Rakka.Visible = true;
-  const bool split = frame == Frame::BL6_Split, separate = frame == Frame::BL6_Separate;
-  if (frame == Frame::Box6) {
-    f.F_6Box.Visible = true;
-    f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  } else if (frame == Frame::Box5) {
-    f.F_5Box.Visible = true;
-    f.BoxKind_5_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  } else if (frame == Frame::BL5) {
-    f.F_BL5Box.Visible = true;
-    f.BoxKind_BL5_Select(static_cast<int16_t>(BLBox_Itadori - 1));
-    f.CB_Box_Rakka.Visible = false;
-    f.F_Box_Tunagi.Visible = false;
-  } else if (frame == Frame::BL6 || split) {
-    f.F_BL6Box.Visible = true;
-    f.BoxKind_BL6_Select(static_cast<int16_t>(BLBox_Itadori - 1));
-    f.CB_Box_Rakka.Visible = false;
-    f.F_Box_Tunagi.Visible = BLBox_Itadori != 1;
-    if (split) {
-      f.F_BLBun.Visible = true;
-      f.F_BLBun_Num.Visible = true;
-      f.CB_SelectBun_BL_Select(0);
-    }
-  } else if (separate) {
-    f.F_6Box.Visible = true;
-    f.F_BLSep.Visible = true;
-    f.F_BLBun_Num.Visible = true;
-    f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-    f.CB_SelectBun_BL_Select(0);
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Sloped_Box) {
-    f.F_KBox_Bun.Visible = true;
-    f.BoxKind_K_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Box_U) {
-    f.F_Ubox.Visible = true;
-    f.UBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Box_L) {
-    f.F_Lbox.Visible = true;
-    f.LBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-    f.CB_Box_Rakka.Visible = false;
-  } else if (frame == Frame::Box_T) {
-    f.F_HBox.Visible = true;
-    f.HBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
-  }
-  if (split) f.TB_Box_Bun[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-  if (separate) f.TB_Box_Sep[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-  if (split || separate)
-    for (int16_t k = 2; k <= 4; ++k) f.CB_SlectBun_BL[k].Visible = Part_Count[0] >= k + 1;
+  kind(f);
   f.TB_Box_Haze[0].Text = Text_Of(BoxHazeSiro_S);
   f.TB_Box_Haze[1].Text = Text_Of(BoxHazeSiro_W);
   f.TB_Box_TunagiHaze[0].Text = Text_Of(TunagiHazeSiro_S);
@@ -164,83 +100,25 @@ void Box_Frames(Purazuma_F_Window& f, Frame frame) {
   }
 }
 
-enum class TumaDiv { None, Plain, Two, Three };
-
-TumaDiv End_Plate_Division(End_Plates rule) {
-  const bool wraps = Tenkai_Setu_Names[2] == Word_Close;
-  switch (rule) {
-    case End_Plates::Plain: return TumaDiv::Plain;
-    case End_Plates::Two: return TumaDiv::Two;
-    case End_Plates::Three: return TumaDiv::Three;
-    case End_Plates::Two_When_Wrapped: return wraps ? TumaDiv::Two : TumaDiv::None;
-    case End_Plates::Elbow: return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Three : TumaDiv::Plain;
-    case End_Plates::Taper_Elbow: return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Two : TumaDiv::Plain;
-    case End_Plates::One_Part: return Part_Count[1] == 1 ? TumaDiv::Plain : TumaDiv::None;
-    case End_Plates::Plain_When_Wrapped: return wraps ? TumaDiv::Plain : TumaDiv::None;
-    case End_Plates::None: break;
-  }
-  return TumaDiv::None;
-}
-
-void Round_Frames(Purazuma_F_Window& f, Round round) {
+void Round_Frames(Purazuma_F_Window& f, const Window_Setup& dev) {
   for (vb::Frame* fr : {&f.F_Maru, &f.F_Maru_Ver2, &f.F_Maru_Ver3, &f.F_Maru_Ver4, &f.F_Maru_ItaBun, &f.F_MaruOval})
     fr->Visible = false;
   if (Input_Kind != "角ダクト入力") return;
   f.F_Public.Visible = false;
-  if (round == Round::Tee) {
-    f.F_Maru_Ver2.Visible = true;
-    f.TB_Maru_Haze_TY[0].Text = Text_Of(UchiHazeSiro_S_Org);
-    f.TB_Maru_Haze_TY[1].Text = Text_Of(UchiHazeSiro_W_Org);
-    f.TB_Maru_Haze_TY[2].Text = Text_Of(Maru_Haze_TY);
-    Focus_Select(f, f.TB_Maru_Haze_TY[0]);
-  } else if (round == Round::Branch) {
-    f.F_Maru_Ver3.Visible = true;
-    const double v[5] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org, Maru_Haze_TY};
-    for (int16_t k = 0; k <= 4; ++k) f.TB_Maru_Haze_RT[k].Text = Text_Of(v[k]);
-    Focus_Select(f, f.TB_Maru_Haze_RT[0]);
-  } else if (round != Round::None) {
-    f.F_Maru.Visible = true;
-    if (round == Round::One_Stroke) {
-      f.F_Maru_ItaBun.Visible = true;
-      if (Maru_Bun >= 1 && Maru_Bun <= 2) f.OB_Maru_Bun[Maru_Bun - 1].Value = true;
-      f.OB_Maru_Bun[0].Caption = "分割なし";
-      f.OB_Maru_Bun[1].Caption = "分割あり";
-    }
-    const double v[4] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org};
-    for (int16_t k = 0; k <= 3; ++k) f.TB_Maru_Haze[k].Text = Text_Of(v[k]);
-    const bool bare = round == Round::Bare;
-    f.TB_Maru_Haze[0].Visible = !bare;
-    f.TB_Maru_Haze[1].Visible = !bare;
-    Focus_Select(f, f.TB_Maru_Haze[bare ? 2 : 0]);
-  }
+  if (dev.round != nullptr) dev.round(f);
+  else Round_Seam_Frame(f, true);
 }
 
-void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, End_Lengths lengths) {
+void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Window_Setup& dev) {
   f.F_TumaLong.Visible = false;
   for (int16_t k = 0; k <= 3; ++k) f.L_Tuma[k].Visible = false;
   f.L_TumaLong_Size[0].Caption = "";
   f.L_TumaLong_Size[1].Caption = "";
-  if (lengths == End_Lengths::Elbow) {
-    if (Input_Size[Sym::R1] > 1) {
-      f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
-      f.L_Tuma[0].Visible = true;
-    }
-    if (Input_Size[Sym::R2] > 1) {
-      f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
-      f.L_Tuma[1].Visible = true;
-    }
-    if (Input_Size[Sym::R1] > 1 || Input_Size[Sym::R2] > 1) f.F_TumaLong.Visible = true;
-  } else if (lengths == End_Lengths::S_Pipe) {
-    f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
-    f.L_Tuma[2].Visible = true;
-    f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
-    f.L_Tuma[3].Visible = true;
-    f.F_TumaLong.Visible = true;
-  }
-  if (item.fork_legs != Fork_Legs::None) f.F_TumaLong.Visible = false;
+  if (dev.end_lengths != nullptr) dev.end_lengths(f);
+  if (Forked(item.fork_legs)) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
-  if (lengths == End_Lengths::Elbow || lengths == End_Lengths::Split) {
+  if (dev.split_lengths) {
     const bool branch = item.window.elbow_legs;
     if (branch || Input_Size[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
@@ -286,7 +164,6 @@ void Purazuma_Setup_Run() {
     f.TyokuKind_Select(static_cast<int16_t>(Teisyaku_Itadori - 1));
   } else {
     f.F_ItaTori.Visible = false;
-    if (item.frame == Frame::Straight) f.F_TumaBun.Visible = true;
   }
   // Ears and flange cuts: the S side's buttons come first in each group, the W side's after them, and
   // each side keeps its own choice lit. The lists show the item's settings without their selection
@@ -313,76 +190,37 @@ void Purazuma_Setup_Run() {
     f.CB_TenkaiLine.BackColor = vb::vbButtonFace;
     f.CB_TenkaiLine.Caption = "展開線非表示";
   }
-  for (vb::Frame* fr : {&f.F_Public, &f.F_Box, &f.F_SEruboBun, &f.F_BLBun, &f.F_BLSep, &f.F_BLBun_Num, &f.F_KBox_Bun})
+  for (vb::Frame* fr : {&f.F_Public, &f.F_Box, &f.F_SEruboBun, &f.F_BLBun, &f.F_BLSep, &f.F_BLBun_Num, &f.F_KBox_Bun,
+                        &f.F_Kakumaru})
     fr->Visible = false;
   f.F_SetuCut.Visible = true;
 
   // The main frame by shape.
-  if (Is_Box(item.frame)) {
-    Box_Frames(f, item.frame);
-  } else if (item.frame == Frame::Bare) {
-    // closing and cut plates have no options
-  } else {
-    f.F_Public.Visible = true;
-    if (item.frame == Frame::Straight || item.frame == Frame::Public_No_Cut) f.F_SetuCut.Visible = false;
-  }
+  if (item.box_frame != nullptr) Box_Frames(f, item.box_frame);
+  else if (item.frame != nullptr) item.frame(f);
+  else f.F_Public.Visible = true;
 
   // End-plate division.
   f.F_Tuma_BunNum2.Visible = false;
   f.F_Tuma_BunNum3.Visible = false;
-  switch (End_Plate_Division(item.end_plates)) {
-    case TumaDiv::Plain:
-      f.F_TumaBun.Visible = true;
-      f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-      break;
-    case TumaDiv::Two:
-      f.F_TumaBun.Visible = true;
-      f.F_Tuma_BunNum2.Visible = true;
-      f.TumaIta_Bun2_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-      break;
-    case TumaDiv::Three:
-      f.F_TumaBun.Visible = true;
-      f.F_Tuma_BunNum3.Visible = true;
-      f.TumaIta_Bun3_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
-      break;
-    case TumaDiv::None:
-      break;
+  const int16_t division = item.end_plate_rule != nullptr ? item.end_plate_rule() : item.end_plates;
+  if (division == 1) {
+    f.F_TumaBun.Visible = true;
+    f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+  } else if (division == 2) {
+    f.F_TumaBun.Visible = true;
+    f.F_Tuma_BunNum2.Visible = true;
+    f.TumaIta_Bun2_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+  } else if (division == 3) {
+    f.F_TumaBun.Visible = true;
+    f.F_Tuma_BunNum3.Visible = true;
+    f.TumaIta_Bun3_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
   }
 
   // Part buttons and branch margins.
   f.F_BunNum.Visible = false;
   f.F_23Mata.Visible = false;
-  if (item.parts == Parts::Always) {
-    f.F_BunNum.Visible = true;
-  } else if (item.parts == Parts::Branch_Margins) {
-    f.F_BunNum.Visible = true;
-    f.F_23Mata.Visible = true;
-    f.L_23Mata_Siro[0].Caption = Text_Of(Mata23_Set.抱き合せ部_S);
-    f.L_23Mata_Siro[1].Caption = Text_Of(Mata23_Set.抱き合せ部_W);
-  } else if (item.parts == Parts::Several) {
-    if (Part_Count[1] > 1) {
-      f.F_BunNum.Visible = true;
-      f.CB_SelectBun_Select(0);
-    }
-  } else if (item.parts == Parts::Divided) {
-    if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
-  }
-
-  // Square-to-round.
-  if (item.frame == Frame::Square_To_Round) {
-    f.F_Kakumaru.Visible = true;
-    f.F_Public.Visible = false;
-    const KakuMaru_Set_Type& k = KakuMaru_Set;
-    const double v[7] = {k.Haze_S, k.Haze_W, k.Arc_Haze, k.Nipple_Siro, k.Bore_Minus, k.Nipple_Overlap, k.Nipple_Hosei};
-    for (int16_t j = 0; j <= 6; ++j) f.TB_KakuMaru_Size[j].Text = Text_Of(v[j]);
-    f.KakuMaru_Select(static_cast<int16_t>(k.Itadori - 1));
-    f.TB_Setu_KakuMaru[0].Text = Text_Of(FG_Siro[1].FG_W);
-    f.TB_Setu_KakuMaru[1].Text = Text_Of(FG_Siro[1].FG_Kaesi);
-    f.TB_Setu_KakuMaru[2].Text = Text_Of(TyokuSun_W1);
-    f.L_SetuKakuMaru.Caption = Tenkai_Setu_Names[1];
-  } else {
-    f.F_Kakumaru.Visible = false;
-  }
+  if (item.parts != nullptr) item.parts(f);
 
   // Joint rows.
   for (int16_t n = 3; n <= 4; ++n) {
@@ -414,51 +252,18 @@ void Purazuma_Setup_Run() {
       f.TB_FG_Kaesi[n].Visible = false;
       f.TB_FG_TyokuSun[n].Visible = false;
     }
-  if (Part_Count[1] > 1 && shape.fork_legs == Fork_Legs::None) f.L_Kind[2].Caption = "分①";
+  if (Part_Count[1] > 1 && !Forked(shape.fork_legs)) f.L_Kind[2].Caption = "分①";
   if (item.second_division) f.L_Kind[3].Caption = "分②";
   // The first box to edit along the window's Enter chain, from end 1's flange margin on.
   if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);
 
   // Further frames by the shape the development ran under.
-  f.F_Hopper_Haze.Visible = dev.option == Option::Hopper_Seam;
-  if (dev.option == Option::Hopper_Seam) f.CB_SelectHopper_Haze_Select(Hopper2Mai_Pattern);
-  f.F_KiguTan_Ita.Visible = dev.option == Option::Stub_Plates;
-  if (f.F_KiguTan_Ita.Visible) f.CB_KiguTan_Ita_Select(static_cast<int16_t>(Kigu_Itadori - 1));
-  f.F_BunKatu.Visible = false;
-  if (dev.option == Option::Division) {
-    f.F_BunKatu.Visible = true;
-    f.Bunkatu_Select(TumaIta_Bunkatu);
-  } else if (dev.option == Option::Division_By_C1 && Tenkai_Size[Sym::C1] == 1) {
-    f.F_BunKatu.Visible = true;
-  }
+  for (vb::Frame* fr : {&f.F_Hopper_Haze, &f.F_KiguTan_Ita, &f.F_BunKatu, &f.F_Gaku, &f.F_Jingasa_Kaku, &f.F_Jingasa})
+    fr->Visible = false;
   Face_Caption_Set();
-  if (dev.option == Option::Silencer) {
-    f.Frame2.Visible = false;
-    Focus_Select(f, f.TB_Haze_Siro[0]);
-  }
-  if (dev.option == Option::Frame_Plates) {
-    f.F_Gaku.Visible = true;
-    f.F_Public.Visible = false;
-    f.CB_Gaku_Ita_Select(Teisyaku_Itadori);
-  } else {
-    f.F_Gaku.Visible = false;
-  }
-  f.F_Jingasa_Kaku.Visible = false;
-  if (dev.option == Option::Cap_Square || dev.option == Option::Cap_Round) {
-    f.F_Public.Visible = false;
-    f.F_Jingasa.Visible = true;
-    f.TB_Jingasa[0].Text = Text_Of(TunagiHazeSiro_S);
-    f.TB_Jingasa[1].Text = Text_Of(TunagiHazeSiro_W);
-    Focus_Select(f, f.TB_Jingasa[0]);
-    if (dev.option == Option::Cap_Square) {
-      f.F_Jingasa_Kaku.Visible = true;
-      f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
-    }
-  } else {
-    f.F_Jingasa.Visible = false;
-  }
-  Round_Frames(f, dev.round);
-  End_Plate_Lengths(f, shape, dev.end_lengths);
+  if (dev.option != nullptr) dev.option(f);
+  Round_Frames(f, dev);
+  End_Plate_Lengths(f, shape, dev);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
   // An item that could not be developed leaves an empty drawing: the user is told why.

@@ -28,6 +28,7 @@
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6::testing {
@@ -210,6 +211,26 @@ TEST_F(PurazumaSetupTest, RoundItems) {
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_Maru_Ver3));
   EXPECT_FALSE(Shown(F().F_Maru));
+  // The tee pipes show their inner seams and the tee's; the flange ring no round frame at all; the
+  // one-stroke elbow the plain frame with its division choice.
+  Maru_Haze_TY = 4;
+  Tenkai_Shape = "丸T管";
+  Purazuma_Setup_Run();
+  EXPECT_TRUE(Shown(F().F_Maru_Ver2));
+  EXPECT_EQ(F().TB_Maru_Haze_TY[0].Text.get(), "6");
+  EXPECT_EQ(F().TB_Maru_Haze_TY[2].Text.get(), "4");
+  Tenkai_Shape = "丸FG";
+  Purazuma_Setup_Run();
+  for (const vb::Frame* fr : {&F().F_Maru, &F().F_Maru_Ver2, &F().F_Maru_Ver3, &F().F_Public})
+    EXPECT_FALSE(Shown(*fr)) << fr->Name;
+  Maru_Bun = 2;
+  Tenkai_Shape = "丸ｴﾙﾎﾞ_一筆書き";
+  Purazuma_Setup_Run();
+  EXPECT_TRUE(Shown(F().F_Maru));
+  EXPECT_TRUE(Shown(F().F_Maru_ItaBun));
+  EXPECT_TRUE(F().OB_Maru_Bun[1].Value.get());
+  EXPECT_TRUE(F().TB_Maru_Haze[0].Visible.get());
+  EXPECT_EQ(F().TB_Maru_Haze[0].Text.get(), "8");
 }
 
 // Shapes with frames of their own: which frames end visible, which buttons of the groups concerned are
@@ -291,6 +312,37 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
         {&f.L_Kind[2], "W3側"}}},
       {"勾配ﾎﾞｯｸｽ", "勾配ﾎﾞｯｸｽ", [] { TumaIta_Bunkatu = 3; }, {&f.F_Box, &f.F_KBox_Bun, &f.F_Box_Tunagi},
        {&f.F_Public, &f.CB_Box_Rakka}, {&f.CB_KBox_Bun}, {&f.CB_KBox_Bun[2]}, {}},
+      // The separated BL box: the six-face plate taking, its separation margin from end 1's flange return
+      // and the BL part buttons; no fall-guard seam.
+      {"BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ分離",
+       [] {
+         Box_ItaTori = 2;
+         FG_Siro[1] = {"FG", 25, 7};
+         Part_Count = {3, 3};
+       },
+       {&f.F_Box, &f.F_6Box, &f.F_BLSep, &f.F_BLBun_Num},
+       {&f.F_Public, &f.CB_Box_Rakka, &f.F_BL6Box, &f.F_BLBun},
+       {&f.CB_6Box, &f.CB_SlectBun_BL},
+       {&f.CB_6Box[1], &f.CB_SlectBun_BL[0]},
+       {{&f.TB_Box_Sep[0], "7"}}},
+      {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_U", [] { Box_ItaTori = 4; }, {&f.F_Box, &f.F_Ubox},
+       {&f.F_Public, &f.CB_Box_Rakka, &f.F_6Box, &f.F_Lbox}, {&f.CB_Ubox_Bun}, {&f.CB_Ubox_Bun[3]}, {}},
+      {"変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_T", [] { Box_ItaTori = 2; }, {&f.F_Box, &f.F_HBox, &f.CB_Box_Rakka},
+       {&f.F_Public, &f.F_Ubox}, {&f.CB_Hbox_Bun}, {&f.CB_Hbox_Bun[1]}, {}},
+      // The louvre box shows the division seams when its C1 is 1.
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Tenkai_Size[Sym::C1] = 1; }, {&f.F_Public, &f.F_BunKatu},
+       {&f.F_Hopper_Haze}, {}, {}, {}},
+      {"陣笠_丸", "陣笠_丸", [] { TunagiHazeSiro_S = 6.5; }, {&f.F_Jingasa}, {&f.F_Public, &f.F_Jingasa_Kaku}, {},
+       {}, {{&f.TB_Jingasa[0], "6.5"}}},
+      // End-plate divisions: the R hopper's in two with end 2 closed, the deformed short duct's in three.
+      {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰR",
+       [] {
+         Tenkai_Setu_Names[2] = Word_Close;
+         TumaIta_Bunkatu = 2;
+       },
+       {&f.F_TumaBun, &f.F_Tuma_BunNum2}, {&f.F_Tuma_BunNum3}, {&f.CB_TumaBun2}, {&f.CB_TumaBun2[1]}, {}},
+      {"変形短管", "変形短管", [] { TumaIta_Bunkatu = 3; }, {&f.F_TumaBun, &f.F_Tuma_BunNum3},
+       {&f.F_Tuma_BunNum2}, {&f.CB_TumaBun3}, {&f.CB_TumaBun3[2]}, {}},
       // Ears and flange cuts: each side lights its own button, the W side's after the S side's.
       {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ",
        [] {

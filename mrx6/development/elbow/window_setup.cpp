@@ -1,0 +1,42 @@
+#include "mrx6/development/elbow/window_setup.h"
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_view.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/window_values.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+void Elbow_End_Lengths(Purazuma_F_Panel& f) {
+  const Size_View s{Input_Size};
+  if (s.R1 > 1) {
+    f.L_TumaLong_Size[0].Caption = vb::CStr(Round_Off(TumaLong_UchiR, -2));
+    f.L_Tuma[0].Visible = true;
+  }
+  if (s.R2 > 1) {
+    f.L_TumaLong_Size[1].Caption = vb::CStr(Round_Off(TumaLong_SotoR, -2));
+    f.L_Tuma[1].Visible = true;
+  }
+  if (s.R1 > 1 || s.R2 > 1) f.F_TumaLong.Visible = true;
+}
+
+int16_t Elbow_End_Plates() {
+  if (Bunkatu_Su[0] != 1) return 0;
+  return Window_End_2_Closed() ? 3 : 1;
+}
+
+int16_t One_Part_End_Plates() { return Part_Count[1] == 1 ? 1 : 0; }
+
+void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f) {
+  if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
+}
+
+void Silencer_Elbow_Option(Purazuma_F_Panel& f) {
+  f.Frame2.Visible = false;
+  Window_Focus_Select(f, f.TB_Haze_Siro[0]);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,20 @@
+#include "mrx6/development/hopper/window_setup.h"
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+int16_t Hopper_R_End_Plates() { return Window_End_2_Closed() ? 2 : 0; }
+
+void Two_Plate_Hopper_Option(Purazuma_F_Panel& f) {
+  f.F_Hopper_Haze.Visible = true;
+  f.CB_SelectHopper_Haze_Select(Hopper2Mai_Pattern);
+}
+
+void Divided_Hopper_Option(Purazuma_F_Panel& f) {
+  f.F_BunKatu.Visible = true;
+  f.Bunkatu_Select(TumaIta_Bunkatu);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,13 @@
+#include "mrx6/development/straight/window_setup.h"
+
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+void Straight_Duct_Frame(Purazuma_F_Panel& f) {
+  if (Teisyaku_Itadori == 0) f.F_TumaBun.Visible = true;
+  f.F_Public.Visible = true;
+  f.F_SetuCut.Visible = false;
+}
+
+}  // namespace mrx6
