@@ -233,7 +233,7 @@ void Pic_SizeBox(int16_t i, double x, double y, std::string_view code) {
 
 void Pic_SizeBoxAbs(int16_t i, double X, double Y) {
   if (Printing()) return;
-  Show_Pair(i, X, Form_Picture("Input_F").Height - Y);
+  Show_Pair(i, X, Sketch_Area_Height() - Y);
 }
 
 void Pic_SizeBoxAbsX(int16_t i, double X, double y) {
