@@ -105,8 +105,6 @@ const std::set<std::string> kNotYetMended = {
     "InputMF_F.F_Maru_Kisei_Kouhou covers InputMF_F.Pic1",
     "InputMF_F.Label10(0) has no room",
     "InputMF_F.Label10(1) has no room",
-    "Input_F.LB_Caution(3) covers Input_F.F_S_90",
-    "Input_F.LB_Caution(4) covers Input_F.F_S_90",
 };
 
 // The key a fault is listed under: "cut off: <control>", "<control> covers <control>", "<control>

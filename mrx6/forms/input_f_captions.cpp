@@ -293,12 +293,15 @@ constexpr Caption_Row kInput_F_More_English[] = {
     Set("CBs_S", 7, P::Left, 5465),
 };
 
-// The note of the wraps and the note of the U-pipe, moved clear of their figures in English.
+// The note of the wraps and the note of the U-pipe, moved clear of their figures in English. They
+// stand beside the English shape frame (Left 200, 4215 wide), a little right of its edge at 4415: at
+// 4400 the note's first pixel lay on the frame.
+constexpr double English_Note_Left = 4440;
 constexpr Caption_Row kWrap_Note[] = {
-    Set("LB_Caution", 3, P::Left, 4400),
+    Set("LB_Caution", 3, P::Left, English_Note_Left),
 };
 constexpr Caption_Row kUPipe_Note[] = {
-    Set("LB_Caution", 4, P::Left, 4400),
+    Set("LB_Caution", 4, P::Left, English_Note_Left),
     Set("LB_Caution", 4, P::FontSize, 9),
 };
 
