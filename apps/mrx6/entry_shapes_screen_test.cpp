@@ -90,7 +90,6 @@ const std::set<std::string> kNotYetMended = {
     "Input_Blk_K_F.Size(4) reaches past",
     "Input_Blk_K_F.Size(5) reaches past",
     "Input_F.Img_Incline reaches past",
-    "Input_F.LB_InfR(2) covers Input_F.F_Tenchi(1)",
     "Input_F.LabelN(0) reaches past",
     "Input_F.LabelN(1) reaches past",
     "Input_F.LabelN(2) reaches past",

@@ -111,8 +111,9 @@ constexpr Caption_Row kInput_F_English[] = {
     Cap("LB_InfR", 1, "0 = In Angle"),
     Set("LB_InfR", 1, P::Width, 1500),
     Cap("LB_InfR", 2, "1 = In Teper"),
+    // The line stays in the legend's column at the sketch's right: a left edge of its own would part it
+    // from the legend's other lines and put it in the middle of the sketch, on an end's frame.
     Set("LB_InfR", 2, P::Width, 1500),
-    Set("LB_InfR", 2, P::Left, 2300),
     Cap("LB_InfR", 4, "0 = Out Angle"),
     Cap("LB_Caution", 0, "※ Enter the duct sizes"),
     Cap("LB_Caution", 1, "※ C1 = size without seam"),

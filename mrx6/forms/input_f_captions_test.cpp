@@ -50,13 +50,13 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
   EXPECT_EQ(form.L_Tenchi[2].Caption.get(), "←Bot");
   EXPECT_EQ(form.OB_Muki[1].Caption.get(), "L");
   EXPECT_EQ(form.F_Uchibari.Caption.get(), "");
-  // The radius legend widens; its second line also moves; the others keep their design.
+  // The radius legend widens and keeps its column; the others keep their design.
   EXPECT_EQ(form.LB_InfR[1].Caption.get(), "0 = In Angle");
   EXPECT_EQ(form.LB_InfR[1].Width.get(), 1500);
   EXPECT_EQ(form.LB_InfR[1].Left.get(), 11500);
   EXPECT_EQ(form.LB_InfR[2].Caption.get(), "1 = In Teper");
   EXPECT_EQ(form.LB_InfR[2].Width.get(), 1500);
-  EXPECT_EQ(form.LB_InfR[2].Left.get(), 2300);
+  EXPECT_EQ(form.LB_InfR[2].Left.get(), 11500);
   EXPECT_EQ(form.LB_InfR[0].Width.get(), 1300);
   // A two-line note whose second line ends in a blank.
   EXPECT_EQ(form.LB_Caution[4].Caption.get(),
