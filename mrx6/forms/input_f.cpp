@@ -225,6 +225,9 @@ void Input_F_Form::Place_Options() {
     OB_TKanL[side].Move(60 + 820.0 * side, 220, 800, 280);
     OB_TKanR[side].Move(60 + 820.0 * side, 220, 800, 280);
   }
+  // The slope arrow: a small picture the sketch sets with its corner on the sloped face. Left at a
+  // picture box's bare size it stood as a blank 4800 x 3600 panel over the sketch and past the form.
+  PBox_Incline.Move(PBox_Incline.Left, PBox_Incline.Top, 600, 600);
   Img_Incline.Move(0, 0, PBox_Incline.Width, PBox_Incline.Height);
 }
 
