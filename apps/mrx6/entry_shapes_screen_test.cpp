@@ -86,17 +86,6 @@ const std::set<std::string> kNotYetMended = {
     "cut off: Input_F.LB_Caution(6)",
     "cut off: Input_F.LB_Caution(8)",
     // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
-    "Input_Blk_K_F.Size(3) reaches past",
-    "Input_Blk_K_F.Size(4) reaches past",
-    "Input_Blk_K_F.Size(5) reaches past",
-    "Input_F.LabelN(0) reaches past",
-    "Input_F.LabelN(1) reaches past",
-    "Input_F.LabelN(2) reaches past",
-    "Input_F.LabelN(5) reaches past",
-    "Input_F.LabelN(6) reaches past",
-    "Input_F.LabelN(7) reaches past",
-    "Input_F.Size(13) reaches past",
-    "Input_F.Size(9) reaches past",
     "Input_F.LabelN(7) covers Input_F.F_Tenchi(1)",
     // Frames and notes over the option frames beside them.
     "InputMF_F.F_Maru_Kisei_Kouhou covers InputMF_F.Pic1",
