@@ -88,7 +88,6 @@ const std::set<std::string> kNotYetMended = {
     // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
     "Input_F.LabelN(7) covers Input_F.F_Tenchi(1)",
     // Frames and notes over the option frames beside them.
-    "InputMF_F.F_Maru_Kisei_Kouhou covers InputMF_F.Pic1",
     "InputMF_F.Label10(0) has no room",
     "InputMF_F.Label10(1) has no room",
 };
