@@ -178,8 +178,8 @@ TEST_F(DimLines, PrintedRadiiOnlyWhereTheSketchShowsThem) {
 
 TEST_F(DimLines, SizeBoxesAtPicturePoints) {
   Form_Picture("Input_F").Height = 6000;
-  Pic_SizeBoxAbs(7, 300, 1000);  // 1000 up from the bottom
-  Expect_Pair_At(7, 300, 5000);
+  Pic_SizeBoxAbs(7, 300, 1000);  // 1000 up from the bottom of the drawing area, over the frame strip
+  Expect_Pair_At(7, 300, 6000 - 450 - 1000);
   Pic_SizeBoxAbsX(8, 300, 100);
   Expect_Pair_At(8, 300, 4450);
 

@@ -239,8 +239,8 @@ TEST_F(WrapFigure, UPipeFixedBoxesAndEndSymbolsOnTheEntryForm) {
   for (int box : {0, 1, 2, 3, 14}) EXPECT_TRUE(Input_F->Size[box].Visible.get()) << box;
   bool left_caption = false, right_caption = false;
   for (const vb::TextOp& t : Texts()) {
-    left_caption = left_caption || (t.text == "左側角度" && t.x == 200 && t.y == 3000);
-    right_caption = right_caption || (t.text == "右側角度" && t.x == 8000 && t.y == 3000);
+    left_caption = left_caption || (t.text == "左側角度" && t.x == 200 && t.y == 3000 - 450);
+    right_caption = right_caption || (t.text == "右側角度" && t.x == 8000 && t.y == 3000 - 450);
   }
   EXPECT_TRUE(left_caption);
   EXPECT_TRUE(right_caption);
