@@ -177,8 +177,8 @@ TEST_F(Mrx6ScreenTest, AnElbowIsTypedIntoItsSketchAndRegistered) {
     Input_F_Form& f = *Input_F;
     QWidget& window = Window(f);
     Activate(window);
-    // The inner area 15480 x 10595 twips at 15 twips a pixel.
-    EXPECT_EQ(window.size(), QSize(1032, 706));
+    // The inner area 15480 x 11045 twips (10595 and the sketch's frame strip of 450) at 15 twips a pixel.
+    EXPECT_EQ(window.size(), QSize(1032, 736));
     auto& elbow = Widget<QPushButton>(f.CBb_Erubo);
     EXPECT_EQ(elbow.text(), QString("ｴﾙﾎﾞ"));
     Click(elbow);

@@ -18,6 +18,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/forms/input_f_sketch_area.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
@@ -89,7 +90,7 @@ void Input_F_Entry::Tenchi_Lists() {
 void Input_F_Entry::InputF_Call(int16_t& mode) {
   Shape_Name.clear();
   Figure_Base_X = 2000;
-  Figure_Base_Y = Pic1.ScaleHeight() - 2000;
+  Figure_Base_Y = Pic1.ScaleHeight() - Input_F_Frame_Strip - 2000;
   SizeBox_Dims = {Size[0].Width, Size[0].Height, LabelN[0].Width, LabelN[0].Height, Fugou[0].Width, Fugou[0].Height};
   SetuLabel_Dims = {L_SetuNum[0].Width, L_SetuNum[0].Height};
   TenchiF_Dims = {F_Tenchi[0].Width, F_Tenchi[0].Height};

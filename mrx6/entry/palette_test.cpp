@@ -1,5 +1,6 @@
 // The shape palettes of Input_F pressed as a user (or the item loader, or a shape pad) presses them.
-// Design sizes used in the expected places: Pic1 13000 x 8400; a kind frame is 615 high and
+// Design sizes used in the expected places: Pic1 13000 x 8850 (the sketch's 8400 and the frame strip
+// under it); a kind frame is 615 high and
 // 200 + 700 per button wide (so F_Muki, two options, is 1600 wide); the slope frames 1800 x 1800;
 // the cautions 4000 x 250.
 #include <gtest/gtest.h>
@@ -179,7 +180,7 @@ TEST_F(Palette, PinkyCautionGoesWithTheNextRoundButton) {
   f.Select_Input_Kind("丸ダクト入力");
   f.CB_Maru_Pinky[0].UserClick();
   EXPECT_TRUE(f.LB_Caution[9].Visible);
-  EXPECT_EQ(f.LB_Caution[9].Top.get(), 8400 - 400);
+  EXPECT_EQ(f.LB_Caution[9].Top.get(), 8850 - 400);
   f.CB_Maru_RKan[0].UserClick();
   EXPECT_FALSE(f.LB_Caution[9].Visible);
   EXPECT_EQ(Shape_Name, "丸R管");

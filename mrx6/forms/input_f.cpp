@@ -3,6 +3,7 @@
 #include "mrx6/forms/input_f.h"
 
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f_sketch_area.h"
 
 namespace mrx6 {
 
@@ -72,11 +73,13 @@ void Input_F_Form::Place_Frame() {
   // Design sizes: the figure layer measures its reference sizes from Size(0), LabelN(0), Fugou(0),
   // L_SetuNum(0) and F_Tenchi(0) when the form opens, and places the boxes on the sketch of Pic1.
   // The outer size and the inner area under the title bar and borders: the screen shows the inner area.
+  // Everything under the picture stands `strip` lower, as the picture grows by the frame strip.
+  constexpr double strip = Input_F_Frame_Strip;
   Width = 15600;
-  Height = 11000;
+  Height = 11000 + strip;
   ScaleWidth = 15480;
-  ScaleHeight = 10595;
-  Pic1.Move(2400, 1300, 13000, 8400);
+  ScaleHeight = 10595 + strip;
+  Pic1.Move(2400, 1300, 13000, 8400 + strip);
   for (vb::TextBox& box : Size) box.Height = 300;
   for (vb::Label& label : LabelN) label.Move(label.Left, label.Top, 400, 300);
   for (vb::Label& sign : Fugou) sign.Move(sign.Left, sign.Top, 200, 250);
@@ -121,24 +124,24 @@ void Input_F_Form::Place_Frame() {
   }
   LabelN[26].Container = nullptr;
   Size[26].Container = nullptr;
-  LabelN[26].Move(13400, 9900, 600, 300);
-  Size[26].Move(14000, 9900, 800, 300);
-  CB_Out.Move(9600, 9820, 1500, 460);
-  CB_ReDel.Move(7980, 9820, 1500, 460);
-  CB_Cancel.Move(2400, 9820, 1500, 460);
-  CB_Select_Input.Move(120, 9820, 2160, 460);
-  CB_Input_Continue.Move(4020, 9820, 1800, 460);
-  CB_3D.Move(5940, 9820, 900, 460);
-  CB_Tenkai.Move(6960, 9820, 900, 460);
-  CB_Kaikou.Move(11220, 9820, 1100, 460);
-  F_Syusei.Move(12440, 9740, 860, 600);
+  LabelN[26].Move(13400, 9900 + strip, 600, 300);
+  Size[26].Move(14000, 9900 + strip, 800, 300);
+  CB_Out.Move(9600, 9820 + strip, 1500, 460);
+  CB_ReDel.Move(7980, 9820 + strip, 1500, 460);
+  CB_Cancel.Move(2400, 9820 + strip, 1500, 460);
+  CB_Select_Input.Move(120, 9820 + strip, 2160, 460);
+  CB_Input_Continue.Move(4020, 9820 + strip, 1800, 460);
+  CB_3D.Move(5940, 9820 + strip, 900, 460);
+  CB_Tenkai.Move(6960, 9820 + strip, 900, 460);
+  CB_Kaikou.Move(11220, 9820 + strip, 1100, 460);
+  F_Syusei.Move(12440, 9740 + strip, 860, 600);
   F_Syusei.Caption = "修正";
   CK_R.Move(120, 230, 600, 300);
   CK_R.Caption = "R";
   // The status line under the buttons: the pointer over the sketch and the item's area.
-  LabelX.Move(120, 10330, 1000, 250);
-  LabelY.Move(1180, 10330, 1000, 250);
-  LB_Heibei.Move(13400, 10330, 1400, 250);
+  LabelX.Move(120, 10330 + strip, 1000, 250);
+  LabelY.Move(1180, 10330 + strip, 1000, 250);
+  LB_Heibei.Move(13400, 10330 + strip, 1400, 250);
   Frame3.Caption = "単品No.";
   Frame4.Caption = "自由文字";
   CK_TextClear.Caption = "保持";
@@ -222,6 +225,9 @@ void Input_F_Form::Place_Options() {
     OB_TKanL[side].Move(60 + 820.0 * side, 220, 800, 280);
     OB_TKanR[side].Move(60 + 820.0 * side, 220, 800, 280);
   }
+  // The slope arrow: a small picture the sketch sets with its corner on the sloped face. Left at a
+  // picture box's bare size it stood as a blank 4800 x 3600 panel over the sketch and past the form.
+  PBox_Incline.Move(PBox_Incline.Left, PBox_Incline.Top, 600, 600);
   Img_Incline.Move(0, 0, PBox_Incline.Width, PBox_Incline.Height);
 }
 

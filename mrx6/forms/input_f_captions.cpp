@@ -111,8 +111,9 @@ constexpr Caption_Row kInput_F_English[] = {
     Cap("LB_InfR", 1, "0 = In Angle"),
     Set("LB_InfR", 1, P::Width, 1500),
     Cap("LB_InfR", 2, "1 = In Teper"),
+    // The line stays in the legend's column at the sketch's right: a left edge of its own would part it
+    // from the legend's other lines and put it in the middle of the sketch, on an end's frame.
     Set("LB_InfR", 2, P::Width, 1500),
-    Set("LB_InfR", 2, P::Left, 2300),
     Cap("LB_InfR", 4, "0 = Out Angle"),
     Cap("LB_Caution", 0, "※ Enter the duct sizes"),
     Cap("LB_Caution", 1, "※ C1 = size without seam"),
@@ -293,12 +294,15 @@ constexpr Caption_Row kInput_F_More_English[] = {
     Set("CBs_S", 7, P::Left, 5465),
 };
 
-// The note of the wraps and the note of the U-pipe, moved clear of their figures in English.
+// The note of the wraps and the note of the U-pipe, moved clear of their figures in English. They
+// stand beside the English shape frame (Left 200, 4215 wide), a little right of its edge at 4415: at
+// 4400 the note's first pixel lay on the frame.
+constexpr double English_Note_Left = 4440;
 constexpr Caption_Row kWrap_Note[] = {
-    Set("LB_Caution", 3, P::Left, 4400),
+    Set("LB_Caution", 3, P::Left, English_Note_Left),
 };
 constexpr Caption_Row kUPipe_Note[] = {
-    Set("LB_Caution", 4, P::Left, 4400),
+    Set("LB_Caution", 4, P::Left, English_Note_Left),
     Set("LB_Caution", 4, P::FontSize, 9),
 };
 

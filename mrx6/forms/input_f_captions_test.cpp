@@ -50,13 +50,13 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
   EXPECT_EQ(form.L_Tenchi[2].Caption.get(), "←Bot");
   EXPECT_EQ(form.OB_Muki[1].Caption.get(), "L");
   EXPECT_EQ(form.F_Uchibari.Caption.get(), "");
-  // The radius legend widens; its second line also moves; the others keep their design.
+  // The radius legend widens and keeps its column; the others keep their design.
   EXPECT_EQ(form.LB_InfR[1].Caption.get(), "0 = In Angle");
   EXPECT_EQ(form.LB_InfR[1].Width.get(), 1500);
   EXPECT_EQ(form.LB_InfR[1].Left.get(), 11500);
   EXPECT_EQ(form.LB_InfR[2].Caption.get(), "1 = In Teper");
   EXPECT_EQ(form.LB_InfR[2].Width.get(), 1500);
-  EXPECT_EQ(form.LB_InfR[2].Left.get(), 2300);
+  EXPECT_EQ(form.LB_InfR[2].Left.get(), 11500);
   EXPECT_EQ(form.LB_InfR[0].Width.get(), 1300);
   // A two-line note whose second line ends in a blank.
   EXPECT_EQ(form.LB_Caution[4].Caption.get(),
@@ -149,8 +149,8 @@ TEST_F(InputFCaptionsTest, JapaneseKeepsTheOptionFrames) {
 TEST_F(InputFCaptionsTest, NotesMoveByShapeInEnglishOnly) {
   struct Case {
     const char* shape;
-    bool wrap_note;   // LB_Caution(3) to Left 4400
-    bool upipe_note;  // LB_Caution(4) to Left 4400, font size 9
+    bool wrap_note;   // LB_Caution(3) to Left 4440, clear of the English shape frame's edge at 4415
+    bool upipe_note;  // LB_Caution(4) to Left 4440, font size 9
   } cases[] = {
       {"ﾊﾘﾏｷ_R", true, false},   {"ﾊﾘﾏｷ_内角", true, false}, {"ﾊﾘﾏｷ_分割", true, false},
       {"U字管", false, true},    {"ﾊﾘﾏｷ_両角", false, false}, {"ｴﾙﾎﾞ", false, false},
@@ -166,15 +166,15 @@ TEST_F(InputFCaptionsTest, NotesMoveByShapeInEnglishOnly) {
       // The note is designed in the form's 9 points; a larger one shows that the size is set, not kept.
       form.LB_Caution[4].FontSize = 12;
       const double upipe_font = 12;
-      ASSERT_NE(wrap_left, 4400);
-      ASSERT_NE(upipe_left, 4400);
+      ASSERT_NE(wrap_left, 4440);
+      ASSERT_NE(upipe_left, 4440);
       const std::string caption3 = form.LB_Caution[3].Caption, caption4 = form.LB_Caution[4].Caption;
       UI_Language = language;
       Shape_Name = c.shape;
       Lang_Input_F_Notes();
       const bool english = UI_Language == "英語";
-      EXPECT_EQ(form.LB_Caution[3].Left.get(), english && c.wrap_note ? 4400 : wrap_left);
-      EXPECT_EQ(form.LB_Caution[4].Left.get(), english && c.upipe_note ? 4400 : upipe_left);
+      EXPECT_EQ(form.LB_Caution[3].Left.get(), english && c.wrap_note ? 4440 : wrap_left);
+      EXPECT_EQ(form.LB_Caution[4].Left.get(), english && c.upipe_note ? 4440 : upipe_left);
       EXPECT_EQ(form.LB_Caution[4].FontSize.get(), english && c.upipe_note ? 9 : upipe_font);
       // Positions only: the texts stay.
       EXPECT_EQ(form.LB_Caution[3].Caption.get(), caption3);

@@ -16,7 +16,8 @@ void Caption_All(vb::ControlArray<vb::CommandButton>& buttons, const std::array<
 
 InputMF_F_Form::InputMF_F_Form() {
   Caption = "副資材入力";
-  Move(0, 0, 15400, 10200);
+  // As tall as the sketch standing under the four-end connection frame (see Pic1).
+  Move(0, 0, 15400, 11150);
 
   Frame3.Caption = "単品No.";
   Frame3.Move(120, 120, 2400, 700);
@@ -108,8 +109,9 @@ InputMF_F_Form::InputMF_F_Form() {
   L_Kg[0].Move(12400, 160, 600, 300);
   L_Kg[1].Move(13000, 160, 1200, 300);
 
-  // The sketch and what stands on it.
-  Pic1.Move(2700, 1700, 12500, 7800);
+  // The sketch and what stands on it, under the specification frames: the round fittings' connection
+  // frame needs its four rows (C1 to C4), and at 1700 the sketch hid all but the first.
+  Pic1.Move(2700, 2650, 12500, 7800);
   Pic1.BackColor = vb::vbWhite;
   for (vb::TextBox& box : Size) box.Width = 615;
   for (vb::Label& sign : Fugou) sign.Caption = "×";

@@ -176,10 +176,32 @@ TEST_F(DimLines, PrintedRadiiOnlyWhereTheSketchShowsThem) {
   EXPECT_EQ(Texts()[0].text, " 80");
 }
 
+// A label-and-box group the sketch puts past the picture's left or right edge stands whole inside it,
+// label and box moved together by what stood past; one inside stays where the sketch put it.
+TEST_F(DimLines, AGroupPastThePictureEdgeIsMovedInWhole) {
+  const double width = Form_Picture("Input_F").ScaleWidth();
+  const double box = Input_F->Size[7].Width;
+  struct Case {
+    double x, left;
+  } cases[] = {
+      {-90, 0},                                // 90 past the left edge
+      {0, 0},                                  // on the edge
+      {width - 400 - box, width - 400 - box},  // ends on the right edge
+      {width - 400 - box + 65, width - 400 - box},  // 65 past the right edge
+      {3000, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    Pic_SizeBoxAbs(7, c.x, 1000);
+    EXPECT_EQ(Input_F->LabelN[7].Left.get(), c.left);
+    EXPECT_EQ(Input_F->Size[7].Left.get(), c.left + 400);
+  }
+}
+
 TEST_F(DimLines, SizeBoxesAtPicturePoints) {
   Form_Picture("Input_F").Height = 6000;
-  Pic_SizeBoxAbs(7, 300, 1000);  // 1000 up from the bottom
-  Expect_Pair_At(7, 300, 5000);
+  Pic_SizeBoxAbs(7, 300, 1000);  // 1000 up from the bottom of the drawing area, over the frame strip
+  Expect_Pair_At(7, 300, 6000 - 450 - 1000);
   Pic_SizeBoxAbsX(8, 300, 100);
   Expect_Pair_At(8, 300, 4450);
 

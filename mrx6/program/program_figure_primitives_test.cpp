@@ -134,9 +134,9 @@ TEST_F(Primitives, Texts) {
   EXPECT_EQ(Texts().back().y, 4890);
 
   Form_Picture("Input_F").Height = 6000;
-  Pic_TextAbs(300, 1000, "abs");
+  Pic_TextAbs(300, 1000, "abs");  // from the bottom of the drawing area, over the frame strip of 450
   EXPECT_EQ(Texts().back().x, 300);
-  EXPECT_EQ(Texts().back().y, 5000);
+  EXPECT_EQ(Texts().back().y, 6000 - 450 - 1000);
 
   Form_Picture("Input_F").FontSize = 10;
   Pic_TextCenter(0, 0, "ABC");  // 10·3·5 left, 10/2 up

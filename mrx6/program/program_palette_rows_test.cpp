@@ -1,6 +1,7 @@
 // The entry form's palette, pad and branch buttons set up the ends of their shapes' rows, which the
 // program's start-up registers: the buttons pressed on the entry's own fixtures with those rows.
-// Design sizes used in the expected places: Pic1 13000 x 8400; a kind frame is 615 high and
+// Design sizes used in the expected places: Pic1 13000 x 8850 (the sketch's 8400 and the frame strip of
+// 450 under it); a kind frame is 615 high and
 // 200 + 700 per button wide (so F_Muki, two options, is 1600 wide); the slope frames 1800 x 1800;
 // the cautions 4000 x 250.
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
       {"直管", click(&F::CB_Tyoku), "短管", 2, 2, 0, {"F_Choku"},
        [](F& f) {
          EXPECT_TRUE(Red(f.CBs_Choku[1]));
-         EXPECT_EQ(f.F_Choku.Top.get(), 8400 - 615 - 200);
+         EXPECT_EQ(f.F_Choku.Top.get(), 8850 - 615 - 200);
          EXPECT_EQ(f.F_Choku.Left.get(), 200);
        }},
       {"ｴﾙﾎﾞ", click(&F::CBb_Erubo), "ｴﾙﾎﾞ", 2, 3, 1, {"F_EruTeper", "F_Muki", "F_SotoR", "F_Haze2"},
@@ -105,7 +106,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
        [](F& f) {
          EXPECT_EQ(f.F_Muki.Left.get(), 3 * 2300 + 250);
          EXPECT_EQ(f.LB_Caution[5].Left.get(), 2300 + 265);
-         EXPECT_EQ(f.LB_Caution[5].Top.get(), 8400 - 250 - 200);
+         EXPECT_EQ(f.LB_Caution[5].Top.get(), 8850 - 250 - 200);
        }},
       {"ﾎｯﾊﾟｰ", click(&F::CB_Hopper), "ﾎｯﾊﾟｰ", 2, 3, 5, {"F_HopHago", "Itabun0", "Itabun1"},
        [](F& f) {
@@ -117,7 +118,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
        [](F& f) { EXPECT_TRUE(f.OB_Muki[0].Value); }},  // the S-pipe way round: 0 gives 右
       {"ﾊﾘﾏｷ", click(&F::CBb_Hari), "ﾊﾘﾏｷ_R", 2, 4, 3, {"F_S_90", "LB3"},
        [](F& f) {
-         EXPECT_EQ(f.LB_Caution[3].Top.get(), 8400 - 250);
+         EXPECT_EQ(f.LB_Caution[3].Top.get(), 8850 - 250);
          EXPECT_EQ(f.LB_Caution[3].Left.get(), 13000 - 4000 - 1500);
        }},
       {"角丸", click(&F::CB_Kakumaru), "角丸", 1, 1, 0, {}, nullptr},
@@ -144,7 +145,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
        {"F_IncL", "F_Erubo_K", "F_Muki", "LB6", "F_Haze2"},
        [](F& f) {
          EXPECT_EQ(f.F_Muki.Left.get(), 1800 + 1600 + 600);
-         EXPECT_EQ(f.F_IncLine_Erubo_L.Top.get(), 8400 - 1800 - 50);
+         EXPECT_EQ(f.F_IncLine_Erubo_L.Top.get(), 8850 - 1800 - 50);
          EXPECT_EQ(Muki_LR, "左");
          EXPECT_EQ(Koubai_Muki, 0);
          EXPECT_TRUE(Red(f.CB_Erubo_K[0]));
@@ -331,7 +332,7 @@ TEST_F(Palette, StraightKindsFollowTheStraightOrTheSlopedFamily) {
   EXPECT_TRUE(Red(f.CBs_Choku[0]));
   // The size frame (900 high) stands with its bottom on the kind frame's bottom line, 200 to its right.
   EXPECT_TRUE(f.F_Choku_Size.Visible);
-  EXPECT_EQ(f.F_Choku_Size.Top.get(), (8400 - 615 - 200) - (900 - 615));
+  EXPECT_EQ(f.F_Choku_Size.Top.get(), (8850 - 615 - 200) - (900 - 615));
   EXPECT_EQ(f.F_Choku_Size.Left.get(), 200 + 3700 + 200);
 
   f.CBs_Choku[4].UserClick();

@@ -147,7 +147,7 @@ TEST_F(DispatchTest, EveryPassPlacesTheEnglishNotesFirst) {
   Silent_Check = -1;
   Input_F->LB_Caution[4].FontSize = 12;
   NumSet_Call();
-  EXPECT_EQ(Input_F->LB_Caution[4].Left.get(), 4400);
+  EXPECT_EQ(Input_F->LB_Caution[4].Left.get(), 4440);
   EXPECT_EQ(Input_F->LB_Caution[4].FontSize.get(), 9);
 }
 

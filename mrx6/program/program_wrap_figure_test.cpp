@@ -220,8 +220,9 @@ TEST_F(WrapFigure, UPipeSketchesForAPerson) {
 
 TEST_F(WrapFigure, UPipeFixedBoxesAndEndSymbolsOnTheEntryForm) {
   Run_U(U_Default_45());
-  // The angle, straight and radius boxes stand at fixed places from the picture's bottom left (picture
-  // 9000 wide and 6500 high): left column at x 100, right column at 9000 − 1100, angles at 9000 − 1300.
+  // The angle, straight and radius boxes stand at fixed places from the bottom left of the drawing area
+  // (picture 9000 wide and 6500 high, the frame strip of 450 under the drawing area): left column at x 100,
+  // right column at 9000 − 1100, angles at 9000 − 1300.
   struct Box_Case {
     int box;
     double left, up;
@@ -231,15 +232,15 @@ TEST_F(WrapFigure, UPipeFixedBoxesAndEndSymbolsOnTheEntryForm) {
     SCOPED_TRACE(b.box);
     EXPECT_TRUE(Input_F->Size[b.box].Visible.get());
     EXPECT_NEAR(Input_F->LabelN[b.box].Left, b.left, 1e-9);
-    EXPECT_NEAR(Input_F->LabelN[b.box].Top, 6500 - b.up, 1e-9);
+    EXPECT_NEAR(Input_F->LabelN[b.box].Top, 6500 - 450 - b.up, 1e-9);
     EXPECT_NEAR(Input_F->Size[b.box].Left, b.left + 400, 1e-9);  // right of its 400-wide label
   }
   // The boxes on dimension lines: H1, H2, H3, L1 and the plan's W1.
   for (int box : {0, 1, 2, 3, 14}) EXPECT_TRUE(Input_F->Size[box].Visible.get()) << box;
   bool left_caption = false, right_caption = false;
   for (const vb::TextOp& t : Texts()) {
-    left_caption = left_caption || (t.text == "左側角度" && t.x == 200 && t.y == 3000);
-    right_caption = right_caption || (t.text == "右側角度" && t.x == 8000 && t.y == 3000);
+    left_caption = left_caption || (t.text == "左側角度" && t.x == 200 && t.y == 3000 - 450);
+    right_caption = right_caption || (t.text == "右側角度" && t.x == 8000 && t.y == 3000 - 450);
   }
   EXPECT_TRUE(left_caption);
   EXPECT_TRUE(right_caption);

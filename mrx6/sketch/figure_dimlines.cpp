@@ -45,10 +45,18 @@ double Slot_Value(int i) {
 // The row step of a printed two-box group: 16 times the font size of the print form's picture.
 double Print_Row_Step() { return Form_Picture("Print_F").FontSize * 16; }
 
+// A group the sketch puts past the picture's left or right edge is moved in, label and box together, by
+// what stands past: with the sizes a shape starts with, a few sketches put their outermost group some
+// pixels past an edge, where the label showed cut ("1" for "W1") or the box could not be reached whole.
 void Show_Pair(int16_t i, double left, double top) {
   vb::Form& form = Target();
+  vb::Control& box = form.Control("Size", i);
+  const double right = left + LW() + static_cast<double>(box.Width);
+  const double width = Target_Picture().ScaleWidth();
+  if (right > width) left -= right - width;
+  if (left < 0) left = 0;
   Show_At(form.Control("LabelN", i), left, top);
-  Show_At(form.Control("Size", i), left + LW(), top);
+  Show_At(box, left + LW(), top);
 }
 
 void Show_Sign(int16_t k, double left, double top) { Show_At(Target().Control("Fugou", k), left, top); }
@@ -233,7 +241,7 @@ void Pic_SizeBox(int16_t i, double x, double y, std::string_view code) {
 
 void Pic_SizeBoxAbs(int16_t i, double X, double Y) {
   if (Printing()) return;
-  Show_Pair(i, X, Form_Picture("Input_F").Height - Y);
+  Show_Pair(i, X, Sketch_Area_Height() - Y);
 }
 
 void Pic_SizeBoxAbsX(int16_t i, double X, double y) {

@@ -26,7 +26,7 @@ void Pic_DimLine(int16_t i, int16_t mode, double x1, double y1, double x2, doubl
 // origin. Printed: the value at the print angle of the code (R1 to R8 are not printed except for a few
 // shapes whose sketch shows them).
 void Pic_SizeBox(int16_t i, double x, double y, std::string_view code);
-// The entry box at picture X and a height Y measured up from the bottom of Input_F's picture; printed:
+// The entry box at picture X and a height Y measured up from the bottom of Input_F's drawing area; printed:
 // nothing.
 void Pic_SizeBoxAbs(int16_t i, double X, double Y);
 // The entry box at picture X and model height y; printed: the value.

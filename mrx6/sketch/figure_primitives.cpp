@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/forms/input_f_sketch_area.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_scale.h"
@@ -174,8 +175,10 @@ void Pic_Text(double x, double y, std::string_view text) {
   Print_At(at.X(x), at.Y(y), text);
 }
 
+double Sketch_Area_Height() { return Form_Picture("Input_F").Height - Input_F_Frame_Strip; }
+
 void Pic_TextAbs(double X, double Y, std::string_view text) {
-  Print_At(X, Form_Picture("Input_F").Height - Y, text);
+  Print_At(X, Sketch_Area_Height() - Y, text);
 }
 
 void Pic_TextCenter(double x, double y, std::string_view text) {

@@ -46,8 +46,12 @@ void Pic_Circle(double x, double y, double r, double start, double end, double a
 // A whole circle outline; leaves the picture's FillColor at the pen colour and FillStyle transparent.
 void Pic_FullCircle(double x, double y, double r, int16_t pen);
 
+// The height of Input_F's drawing area: its picture without the option frames' strip along the bottom.
+// Texts and boxes placed from the bottom are measured from it, on the entry form and on a printed sheet.
+double Sketch_Area_Height();
+
 // Texts, top-left corner at a model point; at a picture point measured from the bottom of Input_F's
-// picture; roughly centred on a model point (by Input_F's picture font size).
+// drawing area; roughly centred on a model point (by Input_F's picture font size).
 void Pic_Text(double x, double y, std::string_view text);
 void Pic_TextAbs(double X, double Y, std::string_view text);
 void Pic_TextCenter(double x, double y, std::string_view text);

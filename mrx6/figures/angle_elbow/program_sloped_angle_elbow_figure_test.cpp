@@ -23,6 +23,7 @@
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/sketch/figure_primitives.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -175,8 +176,8 @@ TEST_F(SlopedAngleElbow, EntryFormRunOfTheDefaults) {
   for (int sym : {Sym::UP, Sym::Sita1, Sym::C1, Sym::C2, Sym::R1, Sym::R2, Sym::W1, Sym::W2, Sym::F1, Sym::F2})
     EXPECT_TRUE(Box_Shown(sym)) << sym;
   // The variant boxes of 内 stand in the column at fixed picture positions.
-  EXPECT_EQ(Input_F->Size[Slot(Sym::Sita1)].Top.get(), Input_F->Pic1.Height - 3600);
-  EXPECT_EQ(Input_F->Size[Slot(Sym::C2)].Top.get(), Input_F->Pic1.Height - 3000);
+  EXPECT_EQ(Input_F->Size[Slot(Sym::Sita1)].Top.get(), Sketch_Area_Height() - 3600);
+  EXPECT_EQ(Input_F->Size[Slot(Sym::C2)].Top.get(), Sketch_Area_Height() - 3000);
   EXPECT_TRUE(Printed("C1"));
   EXPECT_TRUE(Printed("C2"));
   const auto r1 = Centre_Of("R1");
@@ -220,7 +221,7 @@ TEST_F(SlopedAngleElbow, InnerSideAndRadiusLabels) {
     EXPECT_NEAR(r2->y, 269.975 - (turn < 40 ? 100 : 50), 1e-6);
     // The R shape states its legs by L1 and L2 and has no C boxes.
     EXPECT_FALSE(Printed("C1"));
-    EXPECT_EQ(Input_F->Size[Slot(Sym::Sita1)].Top.get(), Input_F->Pic1.Height - 3000);
+    EXPECT_EQ(Input_F->Size[Slot(Sym::Sita1)].Top.get(), Sketch_Area_Height() - 3000);
   }
 }
 

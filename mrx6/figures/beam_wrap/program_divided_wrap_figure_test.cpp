@@ -286,7 +286,7 @@ TEST_F(DividedWrapFigure, BoxesOnTheEntryForm) {
   Hari_Bun_Sizes s = Bun_First_Pass();
   Run(s);
   // S1 of 0: its box stands on a zero-length line at x = -20; the angle and radius boxes in the two
-  // fixed columns (picture 9000 wide, 6500 high).
+  // fixed columns (picture 9000 wide, 6500 high, its drawing area 450 less over the frame strip).
   EXPECT_TRUE(Input_F->Size[Slot(Sym::S1)].Visible.get());
   struct Box_Case {
     int sym;
@@ -297,7 +297,7 @@ TEST_F(DividedWrapFigure, BoxesOnTheEntryForm) {
     SCOPED_TRACE(b.sym);
     EXPECT_TRUE(Input_F->Size[Slot(b.sym)].Visible.get());
     EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Left, b.left, 1e-9);
-    EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Top, 6500 - b.up, 1e-9);
+    EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Top, 6500 - 450 - b.up, 1e-9);
   }
   EXPECT_FALSE(Input_F->Size[Slot(Sym::C1)].Visible.get());  // C boxes only at 90
   // Both L boxes empty: no whole-length text.
@@ -312,7 +312,7 @@ TEST_F(DividedWrapFigure, BoxesOnTheEntryForm) {
   Run(Bun_Right_Angles());
   EXPECT_FALSE(Input_F->Size[Slot(Sym::S1)].Visible.get());
   for (int sym : {Sym::C1, Sym::C4, Sym::C5, Sym::C7}) EXPECT_TRUE(Input_F->Size[Slot(sym)].Visible.get()) << sym;
-  EXPECT_NEAR(Input_F->LabelN[Slot(Sym::C5)].Top, 6500 - 2800, 1e-9);
+  EXPECT_NEAR(Input_F->LabelN[Slot(Sym::C5)].Top, 6500 - 450 - 2800, 1e-9);
   EXPECT_TRUE(Printed(" 200"));
   EXPECT_TRUE(Printed("C7"));
   Write(Input_F->Pic1, "divided_wrap_right_angles_entry");

@@ -258,7 +258,7 @@ TEST_F(RadiusedWrapFigure, RadiusedSlotsBoxesAndPlan) {
     SCOPED_TRACE(b.sym);
     EXPECT_TRUE(Input_F->Size[Slot(b.sym)].Visible.get());
     EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Left, b.left, 1e-9);
-    EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Top, 6500 - b.up, 1e-9);
+    EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Top, 6500 - 450 - b.up, 1e-9);  // over the frame strip
   }
   EXPECT_FALSE(Input_F->Size[Slot(Sym::C1)].Visible.get());
   // The plan: governing extent 400 (U 75), width cap 700, W1 500 drawn as it is; origin 2600 above the

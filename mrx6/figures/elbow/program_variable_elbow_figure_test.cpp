@@ -12,6 +12,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/figure_primitives.h"
 
 namespace mrx6 {
 namespace {
@@ -320,8 +321,8 @@ TEST_F(VariableElbowFigure, NarrowInnerShapeUsesTheLabelForm) {
   EXPECT_TRUE(Printed("C2"));
   const vb::Label& c1 = Input_F->LabelN[Slot(Sym::C1)];
   EXPECT_EQ(c1.Left.get(), 100);
-  EXPECT_EQ(c1.Top.get(), Input_F->Pic1.Height - 2500);
-  EXPECT_EQ(Input_F->Size[Slot(Sym::C2)].Top.get(), Input_F->Pic1.Height - 2200);
+  EXPECT_EQ(c1.Top.get(), Sketch_Area_Height() - 2500);
+  EXPECT_EQ(Input_F->Size[Slot(Sym::C2)].Top.get(), Sketch_Area_Height() - 2200);
   // W1 = 200 puts the origin 1500 right of the figure base (above 200: 500).
   s.W1 = 200;
   Byouga_KhenEru(s);
@@ -382,7 +383,7 @@ TEST_F(VariableElbowFigure, DiagonalShapeDrawsItsChords) {
   EXPECT_TRUE(Has_Line(0, 100, B2i.x, B2i.y));
   for (const char* label : {"S1", "S2", "S3", "S4", "S4 = 692.82"}) EXPECT_TRUE(Printed(label)) << label;
   EXPECT_FALSE(Printed("角度 60"));  // the S2 box is empty
-  EXPECT_EQ(Input_F->LabelN[Slot(Sym::S2)].Top.get(), Input_F->Pic1.Height - 1900);
+  EXPECT_EQ(Input_F->LabelN[Slot(Sym::S2)].Top.get(), Sketch_Area_Height() - 1900);
   // No transition lines for the diagonal shape, and the outer length is worked out from the outer
   // straights: 1408.
   EXPECT_EQ(SotoR_Text, "1408");

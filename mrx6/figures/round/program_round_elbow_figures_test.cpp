@@ -16,6 +16,7 @@
 #include "mrx6/figures/round/elbow_figures.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/sketch/figure_primitives.h"
 
 namespace mrx6::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(RoundElbowFigure, RightAngleInFourPiecesStoresTheGoresAndTheArea) {
   EXPECT_EQ(Slot(R2), 99);
   EXPECT_TRUE(Box(Sita1).Visible);
   EXPECT_EQ(Box(Sita1).Left, 100 + Input_F->LabelN[0].Width);
-  EXPECT_EQ(Box(Sita1).Top, Input_F->Pic1.Height - 2000);
+  EXPECT_EQ(Box(Sita1).Top, Sketch_Area_Height() - 2000);
   EXPECT_TRUE(Printed("θ"));
   EXPECT_TRUE(Printed(Cap_Pieces));
 }
