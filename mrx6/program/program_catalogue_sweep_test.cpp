@@ -109,6 +109,17 @@ std::optional<std::string> Stated_Bound(const std::string& message, bool least) 
   return std::nullopt;
 }
 
+// Of the refusals one Enter brought, the one of the box the focus is left in. A check tells every box
+// that holds a size out of its range, in the order it takes them, and leaves the focus in the last one
+// it refused: so a box's own refusal is the last that states a bound, and those before it are other
+// boxes' (a size an earlier correction left out of range is told again on every Enter). The last
+// refusal when none states a bound.
+std::string Own_Refusal(const std::vector<std::string>& refusals, bool least) {
+  for (auto it = refusals.rbegin(); it != refusals.rend(); ++it)
+    if (Stated_Bound(*it, least)) return *it;
+  return refusals.back();
+}
+
 // Walks the sweep leaves out, each with the fault it meets there that is not mended yet: a bound the
 // check states and then refuses, or a development, hand-over or print that fails on sizes the check
 // accepts.
@@ -139,7 +150,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Enter, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
     {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Enter, "ﾎｯﾊﾟｰR: unscripted message box \"Input check\": Thickness1"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again"},
-    {"BL6面ﾎﾞｯｸｽ分離", Sizes::Smallest_By_Click, "box H2: the bound 10 stated by \"MRX6: 10以上を入力して下さい！\" is refused again"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"丸WRE管", Sizes::Smallest_By_Click, "box W3: the bound 20 stated by \"MRX6: 20以上を入力して下さい！\" is refused again"},
@@ -153,7 +163,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"２又_R-C", Sizes::Smallest_By_Click, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
     {"２又_S-C", Sizes::Smallest_By_Click, "２又_S-C: unscripted message box \"Transfer error\": The items could not be transferred."},
     {"２又_S-S", Sizes::Smallest_By_Click, "２又_S-S: unscripted message box \"転送エラー\": 転送できませんでした。"},
-    {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Click, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again"},
     {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
@@ -168,7 +177,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"２又_R-C", Sizes::Smallest_By_Enter, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
     {"２又_S-C", Sizes::Smallest_By_Enter, "２又_S-C: unscripted message box \"転送エラー\": 転送できませんでした。"},
     {"２又_S-S", Sizes::Smallest_By_Enter, "２又_S-S: unscripted message box \"Transfer error\": The items could not be transferred."},
-    {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Enter, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
 };
 
 // Whether a development row of the catalogue names the shape.
@@ -319,7 +327,6 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
         Typed_Into(i, before, true);
         return;
       }
-      const std::string said = host.refusals.front();
       // A refusal that sends the user to another box is that size's, which the one typed here moved:
       // this box states no bound, and gets its size back.
       if (Size_Index != i) {
@@ -327,6 +334,7 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
         Typed_Into(i, before, true);
         return;
       }
+      const std::string said = Own_Refusal(host.refusals, least);
       const std::optional<std::string> bound = Stated_Bound(said, least);
       if (!bound) return;  // the check put its own size back
       const int16_t refused = i;
@@ -334,8 +342,9 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
       Typed_Into(refused, *bound, click);
       ++bounded;
       // The bound refused again by the same message is a bound the check states and does not accept;
-      // another message is another of its rules, which the sizes typed so far leave no room for.
-      if (!host.refusals.empty() && host.refusals.front() == said)
+      // another message is another of its rules, which the sizes typed so far leave no room for, and
+      // a refusal that leaves the focus in another box is that box's.
+      if (!host.refusals.empty() && Size_Index == refused && Own_Refusal(host.refusals, least) == said)
         ADD_FAILURE() << "box " << f.LabelN[refused].Caption.get() << ": the bound " << *bound
                       << " stated by \"" << said << "\" is refused again";
     };
