@@ -135,7 +135,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"S管_ﾀｲｺ", Sizes::Largest_By_Click, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"丸FG", Sizes::Largest_By_Click, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
     {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
-    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰR: unscripted message box \"入力チェック\": 板厚1"},
     {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
     {"S管_3分割", Sizes::Largest_By_Enter, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
@@ -144,7 +143,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"丸FG", Sizes::Largest_By_Enter, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
     {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
     {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"Transfer error\": The items could not be transferred."},
-    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Enter, "ﾎｯﾊﾟｰR: unscripted message box \"Input check\": Thickness1"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
@@ -192,6 +190,14 @@ class Seam_Answers : public vb::DialogHost {
       refusals.push_back(title + ": " + prompt);
       return vb::vbOK;
     }
+    // The entry's own check at 登録: sizes the job's specification gives no thickness or joint for leave
+    // those lists empty, and the box names them ("以上の項目にエラーがあるため登録・修正できません。").
+    // 登録's question is answered OK here, where that refusal may come before it.
+    if (registering != 0 && prompt == Msg_Text(77)) {
+      refusals.push_back(title + ": " + prompt);
+      return vb::vbOK;
+    }
+    if (registering != 0 && prompt == Msg_Text(34)) return registering;
     if (title != "ハゼ" && title != "Seam") return next_.ShowMessage(prompt, buttons, title);
     asked.push_back(prompt);
     return (buttons & 7) == vb::vbYesNo ? vb::vbYes : vb::vbOK;
@@ -199,6 +205,9 @@ class Seam_Answers : public vb::DialogHost {
   // While sizes the check proposes nothing for are typed, the check's refusals of them (boxes with OK
   // alone), which end the entry.
   bool typing_own_sizes = false;
+  // While a walk on the smallest or largest sizes registers, the answer that is OK to 登録's question:
+  // the entry's refusal of sizes its lists hold nothing for is then the check's own.
+  int registering = 0;
   std::vector<std::string> refusals;
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest& r) override { return next_.OpenFileDialog(r); }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest& r) override { return next_.SaveFileDialog(r); }
@@ -381,10 +390,10 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     return sheet::Workbook::Open(book)->Sheet(sheet_name).LastRow();
   }
 
-  // 登録 answered OK: true when the item was stored.
-  bool Registered() {
+  // 登録 answered OK (by the script, or by the host that answers it): true when the item was stored.
+  bool Registered(bool scripted = true) {
     const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
-    dialogs.Answer(OK(), Msg_Text(34));
+    if (scripted) dialogs.Answer(OK(), Msg_Text(34));
     Input_F_E->CB_Out.UserClick();
     return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
   }
@@ -439,7 +448,15 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     f.Size[26].Type("1+");
   }
   ASSERT_EQ(Figure_Ready, -1);
-  ASSERT_TRUE(Registered());
+  const bool bounded = GetParam().sizes != Sizes::Proposed;
+  host.registering = bounded ? OK() : 0;
+  const bool registered = Registered(!bounded);
+  host.registering = 0;
+  if (!host.refusals.empty()) {
+    RecordProperty("refused", host.refusals.front());
+    return;
+  }
+  ASSERT_TRUE(registered);
   const double id = Nyuryoku_ID;
 
   f.CB_ReDel.UserClick();
