@@ -1,7 +1,8 @@
 // What a new shop meets on the entry form of a new installation, beside the shapes it walks most: the
 // square-to-round piece registered with the joints its ends start at and with one the user chose, an
 // opening entered on the opening form marked for the opening-detail sheet, a two-way branch whose
-// typed S1 is refused with the bound's right direction, and round checks taking the limits they show.
+// typed S1 is refused with the bound's right direction, round checks taking the limits they show, and an
+// angle hopper that does not stand keeping the boxes to correct it in.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -175,6 +176,30 @@ TEST_F(FreshEntryTest, ARoundCheckTakesTheLimitItsRefusalShows) {
     box.Type(std::string(row.shown) + "\r");
     EXPECT_EQ(box.Text.get(), row.shown);
   }
+}
+
+// 角度ﾎｯﾊﾟｰ with W1 1: W2 follows it at 1, too short to span the 30 between L1 and L2, and the check
+// says the shape does not stand. Its boxes stay on the sketch, so the user corrects W1 where it is and
+// the hopper stands again.
+TEST_F(FreshEntryTest, AnAngleHopperThatDoesNotStandKeepsItsBoxes) {
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  f.CB_Hopper.UserClick();
+  f.CB_HopHago[4].UserClick();
+  ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
+  Size_TBox_Select_First();
+  ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W1");
+  dialogs.Answer(vb::vbOK, "形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
+  f.Size[0].Text = "";
+  f.Size[0].Type("1\r");
+  for (int16_t i = 0; i <= 10; ++i) EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();
+  f.Size[0].UserClick();
+  f.Size[0].Text = "";
+  f.Size[0].Type("600\r");
+  Sizes_Typed({});
+  EXPECT_EQ(f.Size[2].Text.get(), "500");
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
 }
 
 // The pad's 90°S管 and the kind buttons Ｒ, 内角, 両角: each pipe's proposed sizes taken with Enter, "+"
