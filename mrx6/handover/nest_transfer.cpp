@@ -228,6 +228,7 @@ int32_t Develop_Selected() {
   NestItem_Skip_Reasons.clear();
   NestData_Clear();
   Syurui_Table.clear();
+  Syurui_Items.clear();
   const int32_t last = std::min<int32_t>(Nest_Item_LastKaku, static_cast<int32_t>(Nest_Item_List.size()) - 1);
   std::vector<double> ids;
   for (int32_t c = 0; c <= last; ++c)
@@ -288,6 +289,10 @@ bool Nest_Items_Handover_Unflagged() {
   try {
     if (Develop_Selected() == 0) return false;
     if (!Zahyou_Rewrite()) return false;  // it told the user why
+  } catch (const Zahyou_Part_Error& e) {
+    // The item whose cut paths cannot be written, named as the user knows it, with the reason.
+    Tell_Failure(e.Item() != 0 ? Item_Name(e.Item()) + (English() ? ": " : "：") + e.what() : std::string(e.what()));
+    return false;
   } catch (const helmcam::Error& e) {
     Tell_Failure(Msg_Error_Text(e));
     return false;

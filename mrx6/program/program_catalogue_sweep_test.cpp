@@ -109,6 +109,17 @@ std::optional<std::string> Stated_Bound(const std::string& message, bool least) 
   return std::nullopt;
 }
 
+// Of the refusals one Enter brought, the one of the box the focus is left in. A check tells every box
+// that holds a size out of its range, in the order it takes them, and leaves the focus in the last one
+// it refused: so a box's own refusal is the last that states a bound, and those before it are other
+// boxes' (a size an earlier correction left out of range is told again on every Enter). The last
+// refusal when none states a bound.
+std::string Own_Refusal(const std::vector<std::string>& refusals, bool least) {
+  for (auto it = refusals.rbegin(); it != refusals.rend(); ++it)
+    if (Stated_Bound(*it, least)) return *it;
+  return refusals.back();
+}
+
 // Walks the sweep leaves out, each with the fault it meets there that is not mended yet: a bound the
 // check states and then refuses, or a development, hand-over or print that fails on sizes the check
 // accepts.
@@ -123,52 +134,35 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"S管_3分割", Sizes::Largest_By_Click, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
     {"S管_ﾀｲｺ", Sizes::Largest_By_Click, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"丸FG", Sizes::Largest_By_Click, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
-    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Click, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
     {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
-    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Click, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
-    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰR: unscripted message box \"入力チェック\": 板厚1"},
     {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
     {"S管_3分割", Sizes::Largest_By_Enter, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
     {"S管_ﾀｲｺ", Sizes::Largest_By_Enter, "S管_ﾀｲｺ: unscripted message box \"展開エラー\": 直径 103633.36 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"U字管", Sizes::Largest_By_Enter, "U字管: unscripted message box \"Development error\": U字管 has an outer radius below 0."},
     {"丸FG", Sizes::Largest_By_Enter, "丸FG: unscripted message box \"Development error\": No arc-division setting covers an arc of diameter 150075. Please check the arc-division settings."},
-    {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Enter, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
     {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
-    {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"Transfer error\": The items could not be transferred."},
-    {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Enter, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
-    {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Enter, "ﾎｯﾊﾟｰR: unscripted message box \"Input check\": Thickness1"},
-    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again"},
-    {"BL6面ﾎﾞｯｸｽ分離", Sizes::Smallest_By_Click, "box H2: the bound 10 stated by \"MRX6: 10以上を入力して下さい！\" is refused again"},
+    {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"転送エラー\": Ruzaへの転送ができませんでした。転送済みにした単品はありません。\nSA 1：直径 130588.9742 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
+    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
-    {"丸WRE管", Sizes::Smallest_By_Click, "box W3: the bound 20 stated by \"MRX6: 20以上を入力して下さい！\" is refused again"},
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。"},
-    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Click, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again"},
+    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Click, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"角度ﾎｯﾊﾟｰ", Sizes::Smallest_By_Click, "角度ﾎｯﾊﾟｰ: Input_F.Size(0) is hidden: a user cannot click it"},
     {"２又_KR-KR", Sizes::Smallest_By_Click, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius -2, outer radius -539.787 an"},
     {"２又_KR-S", Sizes::Smallest_By_Click, "２又_KR-S: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-S cannot be developed with inner radius 24, outer radius -81.495 and d"},
-    {"２又_R-C", Sizes::Smallest_By_Click, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
-    {"２又_S-C", Sizes::Smallest_By_Click, "２又_S-C: unscripted message box \"Transfer error\": The items could not be transferred."},
-    {"２又_S-S", Sizes::Smallest_By_Click, "２又_S-S: unscripted message box \"転送エラー\": 転送できませんでした。"},
-    {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Click, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
-    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again"},
+    {"２又_R-C", Sizes::Smallest_By_Click, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-Cの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
+    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
-    {"丸WRE管", Sizes::Smallest_By_Enter, "box W3: the bound 20 stated by \"MRX6: 20以上を入力して下さい！\" is refused again"},
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"Development error\": A connection corner of 180 degrees cannot be cut."},
-    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again"},
+    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"角度ﾎｯﾊﾟｰ", Sizes::Smallest_By_Enter, "角度ﾎｯﾊﾟｰ: Input_F.Size(0) is hidden: a user cannot click it"},
     {"２又_KR-KR", Sizes::Smallest_By_Enter, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius -2, outer radius -419.077 an"},
     {"２又_KR-S", Sizes::Smallest_By_Enter, "２又_KR-S: unscripted message box \"展開エラー\": ２又_KR-Sの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
-    {"２又_R-C", Sizes::Smallest_By_Enter, "box L1: the bound 264.557645809903 stated by \"MRX6: 264.557645809903以上を入力してください。\" is refused again"},
-    {"２又_S-C", Sizes::Smallest_By_Enter, "２又_S-C: unscripted message box \"転送エラー\": 転送できませんでした。"},
-    {"２又_S-S", Sizes::Smallest_By_Enter, "２又_S-S: unscripted message box \"Transfer error\": The items could not be transferred."},
-    {"ﾎｯﾊﾟｰR", Sizes::Smallest_By_Enter, "box F2: the bound 10 stated by \"入力ｴﾗｰ: 10以上を入力して下さい！\" is refused again"},
+    {"２又_R-C", Sizes::Smallest_By_Enter, "２又_R-C: unscripted message box \"Development error\": The top and bottom plates of ２又_R-C cannot be developed with inner radius 24, outer radius -81.495 an"},
 };
 
 // Whether a development row of the catalogue names the shape.
@@ -190,6 +184,14 @@ class Seam_Answers : public vb::DialogHost {
       refusals.push_back(title + ": " + prompt);
       return vb::vbOK;
     }
+    // The entry's own check at 登録: sizes the job's specification gives no thickness or joint for leave
+    // those lists empty, and the box names them ("以上の項目にエラーがあるため登録・修正できません。").
+    // 登録's question is answered OK here, where that refusal may come before it.
+    if (registering != 0 && prompt == Msg_Text(77)) {
+      refusals.push_back(title + ": " + prompt);
+      return vb::vbOK;
+    }
+    if (registering != 0 && prompt == Msg_Text(34)) return registering;
     if (title != "ハゼ" && title != "Seam") return next_.ShowMessage(prompt, buttons, title);
     asked.push_back(prompt);
     return (buttons & 7) == vb::vbYesNo ? vb::vbYes : vb::vbOK;
@@ -197,6 +199,9 @@ class Seam_Answers : public vb::DialogHost {
   // While sizes the check proposes nothing for are typed, the check's refusals of them (boxes with OK
   // alone), which end the entry.
   bool typing_own_sizes = false;
+  // While a walk on the smallest or largest sizes registers, the answer that is OK to 登録's question:
+  // the entry's refusal of sizes its lists hold nothing for is then the check's own.
+  int registering = 0;
   std::vector<std::string> refusals;
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest& r) override { return next_.OpenFileDialog(r); }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest& r) override { return next_.SaveFileDialog(r); }
@@ -319,7 +324,6 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
         Typed_Into(i, before, true);
         return;
       }
-      const std::string said = host.refusals.front();
       // A refusal that sends the user to another box is that size's, which the one typed here moved:
       // this box states no bound, and gets its size back.
       if (Size_Index != i) {
@@ -327,6 +331,7 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
         Typed_Into(i, before, true);
         return;
       }
+      const std::string said = Own_Refusal(host.refusals, least);
       const std::optional<std::string> bound = Stated_Bound(said, least);
       if (!bound) return;  // the check put its own size back
       const int16_t refused = i;
@@ -334,8 +339,9 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
       Typed_Into(refused, *bound, click);
       ++bounded;
       // The bound refused again by the same message is a bound the check states and does not accept;
-      // another message is another of its rules, which the sizes typed so far leave no room for.
-      if (!host.refusals.empty() && host.refusals.front() == said)
+      // another message is another of its rules, which the sizes typed so far leave no room for, and
+      // a refusal that leaves the focus in another box is that box's.
+      if (!host.refusals.empty() && Size_Index == refused && Own_Refusal(host.refusals, least) == said)
         ADD_FAILURE() << "box " << f.LabelN[refused].Caption.get() << ": the bound " << *bound
                       << " stated by \"" << said << "\" is refused again";
     };
@@ -378,10 +384,10 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     return sheet::Workbook::Open(book)->Sheet(sheet_name).LastRow();
   }
 
-  // 登録 answered OK: true when the item was stored.
-  bool Registered() {
+  // 登録 answered OK (by the script, or by the host that answers it): true when the item was stored.
+  bool Registered(bool scripted = true) {
     const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
-    dialogs.Answer(OK(), Msg_Text(34));
+    if (scripted) dialogs.Answer(OK(), Msg_Text(34));
     Input_F_E->CB_Out.UserClick();
     return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
   }
@@ -436,7 +442,15 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
     f.Size[26].Type("1+");
   }
   ASSERT_EQ(Figure_Ready, -1);
-  ASSERT_TRUE(Registered());
+  const bool bounded = GetParam().sizes != Sizes::Proposed;
+  host.registering = bounded ? OK() : 0;
+  const bool registered = Registered(!bounded);
+  host.registering = 0;
+  if (!host.refusals.empty()) {
+    RecordProperty("refused", host.refusals.front());
+    return;
+  }
+  ASSERT_TRUE(registered);
   const double id = Nyuryoku_ID;
 
   f.CB_ReDel.UserClick();

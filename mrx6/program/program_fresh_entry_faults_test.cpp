@@ -1,9 +1,11 @@
 // What a new shop meets on the entry form of a new installation, beside the shapes it walks most: the
 // square-to-round piece registered with the joints its ends start at and with one the user chose, an
-// opening entered on the opening form marked for the opening-detail sheet, and a two-way branch whose
-// typed S1 is refused with the bound's right direction.
+// opening entered on the opening form marked for the opening-detail sheet, a two-way branch whose
+// typed S1 is refused with the bound's right direction, round checks taking the limits they show, and an
+// angle hopper that does not stand keeping the boxes to correct it in.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +126,80 @@ TEST_F(FreshEntryTest, ATwoWayBranchTellsTheUpperBoundOfS1) {
   f.Size[Size_Index].Text = "";
   f.Size[Size_Index].Type("900\r");
   EXPECT_EQ(f.LabelN[Size_Index].Caption.get(), "S1");
+}
+
+// A limit a round check works out (a collar's depth below its saddle, a leg past the crotch) is shown
+// with fifteen digits; typed as shown it is taken, on whichever side of the exact limit the shown
+// digits fall. 丸ﾋﾟﾝｷｰ W1 100, W2 20: the saddle is 50 − √(50² − 10²), C3 at most W1 − saddle − 5
+// = 93.98979485566356, shown 93.9897948556636. 丸WRE管 W1 310, θ 45: the main leg at least
+// 30 + 155 / tan 67.5° = 94.20310216782974, shown 94.2031021678297.
+TEST_F(FreshEntryTest, ARoundCheckTakesTheLimitItsRefusalShows) {
+  struct Row {
+    const char* shape;
+    vb::ControlArray<vb::CommandButton> Input_F_Form::*button;
+    std::map<std::string, std::string> sizes;
+    const char* box;
+    const char* beyond;
+    const char* refusal;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"丸ﾋﾟﾝｷｰ", &Input_F_Form::CB_Maru_Pinky, {{"W1", "100"}, {"W2", "20"}}, "C3", "99",
+       "93.9897948556636以下を入力して下さい！", "93.9897948556636"},
+      {"丸WRE管", &Input_F_Form::CB_Maru_WRE, {{"W1", "310"}, {"θ", "45"}}, "F1", "90",
+       "94.2031021678297以上を入力して下さい！", "94.2031021678297"},
+  };
+  Input_F_Entry& f = *Input_F_E;
+  int number = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shape);
+    Item_Number("SA", std::to_string(++number));
+    f.Select_Input_Kind("丸ダクト入力");
+    (f.*row.button)[0].UserClick();
+    ASSERT_EQ(Shape_Name, row.shape);
+    Size_TBox_Select_First();
+    for (int steps = 0; Size_Index <= 25 && steps < 30; ++steps) {
+      const std::string symbol = f.LabelN[Size_Index].Caption.get();
+      if (symbol == row.box) break;
+      const auto typed = row.sizes.find(symbol);
+      if (typed != row.sizes.end()) f.Size[Size_Index].Text = "";
+      f.Size[Size_Index].Type((typed != row.sizes.end() ? typed->second : std::string()) + "\r");
+    }
+    ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), row.box);
+    vb::TextBox& box = f.Size[Size_Index];
+    dialogs.Answer(vb::vbOK, row.refusal);
+    box.Text = "";
+    box.Type(std::string(row.beyond) + "\r");
+    ASSERT_EQ(&f.Size[Size_Index], &box);
+    // Typed as shown: no message, and the box keeps it.
+    box.Text = "";
+    box.Type(std::string(row.shown) + "\r");
+    EXPECT_EQ(box.Text.get(), row.shown);
+  }
+}
+
+// 角度ﾎｯﾊﾟｰ with W1 1: W2 follows it at 1, too short to span the 30 between L1 and L2, and the check
+// says the shape does not stand. Its boxes stay on the sketch, so the user corrects W1 where it is and
+// the hopper stands again.
+TEST_F(FreshEntryTest, AnAngleHopperThatDoesNotStandKeepsItsBoxes) {
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  f.CB_Hopper.UserClick();
+  f.CB_HopHago[4].UserClick();
+  ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
+  Size_TBox_Select_First();
+  ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W1");
+  dialogs.Answer(vb::vbOK, "形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
+  f.Size[0].Text = "";
+  f.Size[0].Type("1\r");
+  for (int16_t i = 0; i <= 10; ++i) EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();
+  f.Size[0].UserClick();
+  f.Size[0].Text = "";
+  f.Size[0].Type("600\r");
+  Sizes_Typed({});
+  EXPECT_EQ(f.Size[2].Text.get(), "500");
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
 }
 
 // The pad's 90°S管 and the kind buttons Ｒ, 内角, 両角: each pipe's proposed sizes taken with Enter, "+"

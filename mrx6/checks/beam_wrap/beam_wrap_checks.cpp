@@ -283,7 +283,8 @@ void Radius_Box_Pass(const Radius_Box& x) {
   if (Entered(x.sym)) {
     const double v = Box_Value(x.sym);
     if (v < 50 && v != 0 && !Silent()) Frame_Refuse(x.sym, x.r, "Rは" + Num_Text(50) + "以上か0で入力して下さい", Frame_No_Icon);
-    if (Box_Value(x.sym) > x.limit && !Silent()) {
+    // The limit as its message shows it: a radius typed as shown is taken.
+    if (Box_Value(x.sym) > Text_Round(x.limit) && !Silent()) {
       if (x.limit == 0) {
         Show("内R取れません！0にします。");
       } else if (x.limit > 0) {

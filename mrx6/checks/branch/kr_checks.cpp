@@ -512,7 +512,8 @@ void NumSet_2Mata_RC() {
       break;
     case Box_Case::Own: {
       const double typed = Box_Value(L1);
-      const double least = w.Sita1 == 90 ? 300 : base;
+      // The least as its message shows it: a length typed as shown is taken.
+      const double least = w.Sita1 == 90 ? 300 : Text_Round(base);
       if (w.F1 < 30 && typed < least) {
         Branch_Plain_Box(w.Sita1 == 90 ? std::string("300以上を入力してください。")
                                        : Num_Text(base) + "以上を入力してください。");

@@ -174,7 +174,9 @@ const Maru_Row kPinky[] = {
      .tests = {{Length_10_Or_0(10)}}, .only_if_entered = true, .typed = Pinky_Zero, .then = Saddle_Of_W1_W2},
     {.sym = C3, .empty = Set_Show(50, If_Entered(W2)), .redefault_by = {Sita1, W2, C1, C2}, .redefault = C3_By_C1,
      .tests = {{Length_10_Or_0(50),
-                {[](double v) { return v + Saddle <= M.W1 - 5; }, Says(Saddle_Depth_Limit, "以下を入力して下さい！"), 50}}},
+                // The limit as its message shows it: typed as shown, it is taken.
+                {[](double v) { return v <= Text_Round(Saddle_Depth_Limit()); },
+                 Says(Saddle_Depth_Limit, "以下を入力して下さい！"), 50}}},
      .only_if_entered = true, .typed = Pinky_Zero, .then = Pinky_Main_Run},
     {.sym = F1, .empty = Set_Show(110, If_Entered(W2)), .redefault_by = {W1, W2}, .redefault = 110,
      .tests = {{Branch_At_Least_20}}, .only_if_entered = true, .then = Pinky_F2},

@@ -23,6 +23,7 @@
 namespace mrx6 {
 
 std::map<int32_t, std::string> Syurui_Table;
+std::map<int32_t, double> Syurui_Items;
 std::function<void()> NestData_Handover = [] {};
 std::function<void(const std::filesystem::path&)> Zahyou_Write_Check;
 
@@ -213,11 +214,21 @@ struct Rewriter {
     std::vector<double> piece;
     double v = 0;
     bool ended = false;
+    int32_t part = 0;  // the number of the part being read
     while (in.Next(v)) {
       if (v == Op::Piece_Start) {
         if (!Read_Piece(in, piece)) break;  // a piece cut off by the end of the file is dropped
         Double_Put(out, Op::Piece_Start);
-        Piece_Write(piece);
+        try {
+          Piece_Write(piece);
+        } catch (const Zahyou_Part_Error&) {
+          throw;
+        } catch (const vb::FileError&) {
+          throw;
+        } catch (const helmcam::Error& e) {
+          const auto item = Syurui_Items.find(part);
+          throw Zahyou_Part_Error(item != Syurui_Items.end() ? item->second : 0, e.what());
+        }
       } else if (v == Op::Piece_End || v == Op::List_End || v == Op::File_End) {
         Double_Put(out, v);
         if (v == Op::File_End) {
@@ -229,7 +240,8 @@ struct Rewriter {
         if (!in.Next(n)) break;
         Double_Put(out, Op::Part_Head);
         Double_Put(out, n);
-        const auto found = Syurui_Table.find(static_cast<int32_t>(std::lround(n)));
+        part = static_cast<int32_t>(std::lround(n));
+        const auto found = Syurui_Table.find(part);
         Shape_Name = found != Syurui_Table.end() ? found->second : std::string();
       }
     }
@@ -265,6 +277,7 @@ void Kind_Enter(const Tenkai_Kind_Rec& k) {
   const double id = k[formats::kind::Shape_ID];
   const std::string name = (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
   Syurui_Table[static_cast<int32_t>(std::lround(k[formats::kind::Part_No]))] = name;
+  Syurui_Items[static_cast<int32_t>(std::lround(k[formats::kind::Part_No]))] = k[formats::kind::Input_ID];
 }
 
 }  // namespace zahyou_rewrite_detail
@@ -288,6 +301,7 @@ bool Zahyou_Rewrite_Nest() { return zahyou_rewrite_detail::Rewrite(true); }
 
 void Reset_Tenkai_Zahyou_Rewrite_State() {
   Syurui_Table.clear();
+  Syurui_Items.clear();
   NestData_Handover = [] {};
   Zahyou_Write_Check = nullptr;
 }

@@ -14,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "platform/text/error.h"
+
 namespace mrx6 {
 
 // The shape name of each developed part by its running part number (the number after code 98 in the
@@ -21,6 +23,20 @@ namespace mrx6 {
 // with no entry gives the empty name. Both the nest hand-over and the VA-ZIV transfer read it from
 // 種類.dat (Syurui_Read).
 extern std::map<int32_t, std::string> Syurui_Table;
+// The stored item (入力ＩＤ, Double 3 of the kind record) of each developed part by the same number.
+extern std::map<int32_t, double> Syurui_Items;
+
+// A part of 座標.dat the rewrite cannot turn into cut paths (an arc no arc-division setting covers, an
+// arc without sweep): the development's reason, with the stored item of the part, 0 when 種類.dat names
+// none, so that the user is told which item to correct.
+class Zahyou_Part_Error : public helmcam::Error {
+ public:
+  Zahyou_Part_Error(double item, const std::string& reason) : helmcam::Error(reason), item_(item) {}
+  double Item() const { return item_; }
+
+ private:
+  double item_;
+};
 
 // Reads every kind record of 種類.dat in the work folder Nest_Folder up to its end mark and enters the
 // shape name of its shape id (Kei_Name_List) under its running part number. A missing or empty file

@@ -210,6 +210,29 @@ TEST_F(Zahyou_Rewrite_Test, AFailureOrAnUnknownPanelKindLeavesTheFileAsItWas) {
   EXPECT_EQ(handovers_, 0);
 }
 
+// An arc no band covers (diameter 1200, past the band's 1000) cannot be cut: the rewrite names the stored
+// item of its part, 42 by 種類.dat, with the development's reason, and 座標.dat stays as it was.
+TEST_F(Zahyou_Rewrite_Test, AnArcNoBandCoversNamesTheItemOfItsPart) {
+  Kei_Name_List[5] = "定尺";
+  Tenkai_Kind_Rec k{};
+  k[0] = 99, k[1] = 7, k[3] = 42, k[4] = 5, k[38] = 254;
+  Doubles syurui(k.begin(), k.end());
+  syurui.push_back(255);
+  Put("種類.dat", syurui);
+  Syurui_Read();
+  const Doubles in = {98, 7, 99, 4, 0, 0, 2, -1200, 0, -600, 0, 253, 254, 255};
+  Put("座標.dat", in);
+  try {
+    Zahyou_Rewrite();
+    ADD_FAILURE() << "an arc no band covers was rewritten";
+  } catch (const Zahyou_Part_Error& e) {
+    EXPECT_EQ(e.Item(), 42);
+    EXPECT_NE(std::string(e.what()).find("1200"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(vb::ReadFileBytes(Path("座標.dat")), Bytes_Of(in));
+  EXPECT_EQ(handovers_, 0);
+}
+
 // A stream without its end mark ends at the end of the file: the whole pieces are written, a piece the file
 // cuts off is dropped, and the file gets its mark.
 TEST_F(Zahyou_Rewrite_Test, AFileWithoutItsEndMarkEnds) {

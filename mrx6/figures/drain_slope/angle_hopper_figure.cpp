@@ -394,10 +394,17 @@ void Byouga_KakudoHopper(const S& s) {
   };
   f.sides = {s.W1, s.H1, s.W2, s.H2};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
-  if (p.real) {
+  // A hopper that does not stand (W2 or H2 shorter than the height it spans) is sketched on the entry
+  // form with end 2 level, so that its boxes stay where the user corrects the sizes the check's message
+  // names; a printed sheet shows no such sketch.
+  S level = s;
+  level.L2 = level.L3 = s.L1;
+  const Kakudo_Hopper_Plan level_plan = p.real || Printed() ? p : Kakudo_Hopper_Compute(level, m1, m2);
+  const S& drawn = p.real ? s : level;
+  if (level_plan.real) {
     f.draw = [&] {
       const Band band = Band_Of(Scale_BaseSize);
-      Draw(Run{s, p, band.d1, band.d2});
+      Draw(Run{drawn, level_plan, band.d1, band.d2});
     };
   }
   f.area = Kakudo_Hopper_Area(s);

@@ -220,7 +220,9 @@ TEST_F(AngleHopperFigure, TopEndLineStandsOffByTheSizeBand) {
   }
 }
 
-TEST_F(AngleHopperFigure, StoredSizesWithoutATiltedEndDrawNothingAndStay) {
+// A hopper whose end 2 cannot tilt so far is sketched with end 2 level, to keep its boxes where the user
+// corrects the sizes; the sizes stay as they are.
+TEST_F(AngleHopperFigure, StoredSizesWithoutATiltedEndKeepTheirBoxesAndStay) {
   const struct {
     double L1, L2, L3;
   } cases[] = {{450, 1050, 1050}, {450, 500, 900}};  // W2 500 under a rise of 600; H2 250 under 400
@@ -230,7 +232,8 @@ TEST_F(AngleHopperFigure, StoredSizesWithoutATiltedEndDrawNothingAndStay) {
     s.L1 = c.L1, s.L2 = c.L2, s.L3 = c.L3;
     Input_F->Pic1.Cls();
     Byouga_KakudoHopper(s);
-    EXPECT_EQ(Line_Count(), 0u);
+    for (const int sym : {Sym::W1, Sym::W2, Sym::L1, Sym::L2, Sym::L3, Sym::F1})
+      EXPECT_TRUE(Input_F->Size[Slot(sym)].Visible.get()) << sym;
     EXPECT_EQ(Input_Size[Sym::L2], c.L2);
     EXPECT_EQ(Input_Size[Sym::L4], c.L1 + c.L3 - c.L2);
     for (double v : Input_Size) EXPECT_TRUE(std::isfinite(v));
