@@ -119,14 +119,12 @@ struct Left_Out {
 };
 constexpr Left_Out Left_Out_Walks[] = {
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。"},
-    {"S管_3分割", Sizes::Largest_By_Click, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
     {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Click, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
     {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
     {"ﾊﾘﾏｷ_R", Sizes::Largest_By_Click, "box R1: the bound 241.666666666667 stated by \"入力ｴﾗｰ: R1は241.666666666667以下で入力して下さい\" is refused again"},
     {"ﾎｯﾊﾟｰR", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰR: unscripted message box \"入力チェック\": 板厚1"},
     {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
-    {"S管_3分割", Sizes::Largest_By_Enter, "S管_3分割: unscripted message box \"Development error\": The length 99997.8700007825 of S管_3分割 needs 333 ribs: more than the rib pitch can count."},
     {"丸ﾋﾟﾝｷｰ", Sizes::Largest_By_Enter, "box C3: the bound 139.306734576308 stated by \"MRX6: 139.306734576308以下を入力して下さい！\" is refused again"},
     {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
     {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"Transfer error\": The items could not be transferred."},
