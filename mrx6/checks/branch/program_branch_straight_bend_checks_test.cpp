@@ -419,7 +419,9 @@ TEST_F(BranchKRKRTest, AnOuterStraightPartShortOfItsFlangeNarrowsTheOutlet) {
   FG_Siro[2].FG_W = 250;
   Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
   Enter(C2, "124");
-  EXPECT_NEAR(s.C6, 148.3, 0.05);
+  // The leg worked out again with the outlet set back to S1 + 50: W2 350 gives the outer straight
+  // 198.263 (148.3 with the refused 400), still short of 250 + 10, so the next run asks again.
+  EXPECT_NEAR(s.C6, 198.263, 1e-9);
   EXPECT_EQ(Shown(W2), "350");
   EXPECT_EQ(s.W2, 350);
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
