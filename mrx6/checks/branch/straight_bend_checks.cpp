@@ -212,14 +212,17 @@ void KR_Bend_Walk(const KR_Leg& g) {
 
   const double rin_max = Leg_RinMax[k];
   const double rout_max = Leg_RoutMax[k];
+  // The proposed inner radius stands 50 below the largest; straights so short that the largest is not 50
+  // more than a bend's radius (1) propose the largest itself, never a radius below 0.
+  const double ri_proposed = rin_max - 50 > 1 ? vb::Int(rin_max - 50) : vb::Int(rin_max);
   double& ri = Held(g.Ri);
   const bool derive = Entered_Any(g.triggers);
   if (Box_Empty(g.Ri)) {
-    ri = vb::Int(rin_max - 50);
+    ri = ri_proposed;
     if (!Box_Empty(g.Cb)) Box_Show(g.Ri, ri);
   } else if (derive) {
     ri = Box_Value(g.Ri);
-    if (ri > 1) ri = vb::Int(rin_max - 50);
+    if (ri > 1) ri = ri_proposed;
     Box_Show(g.Ri, ri);
   } else if (Entered_Any({g.Ri, g.Ro})) {
     ri = Box_Value(g.Ri);
