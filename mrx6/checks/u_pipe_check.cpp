@@ -1,5 +1,6 @@
 #include "mrx6/checks/u_pipe_check.h"
 
+#include <functional>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -208,23 +209,29 @@ void Uji_Outer_Radius(int sym, double& r, double rmax, double r_in, double h_leg
 constexpr const char* kLeftStraight = "L1=0・R3=1・90度・片側内直の時は、内直・内角にして下さい！";
 constexpr const char* kRightStraight = "L1=0・R1=1・90度・片側内直の時は、内直・内角にして下さい！";
 
-// The corner repair of one bend (angle `angle`, largest inner radius `rin_max`, `leg` the height of the
-// leg it turns from) whose outer radius has no room: for each of its two outer straights that came out
-// below 0, the height `sym` across the bend is refused and set back to a size that leaves room. The first
-// bend repairs H3, the second, seen from leg 2, H2.
-void Uji_Outer_Corner(int sym, double& height, const char* text, double out_first, double out_second, double rin_max,
-                      double leg, double angle) {
-  if (out_first < 0) {
-    height = vb::Int(Mul_Cos(rin_max + leg + 10, angle) - rin_max);
+// The corner repair of one bend (angle `angle`, `leg` the height of the leg it turns from) whose outer
+// radius has no room: for each of its two outer straights that comes out below 0, the height `sym` across
+// the bend is refused and set back to a size that leaves room, `first` tested before `second`. The first
+// bend repairs H3, the second, seen from leg 2, H2. `limits` works the bend out again from the sizes as they stand: after a repair the
+// largest radii and the outer straights are those of the repaired height, so that no radius this run
+// proposes is taken from a height the check has just refused (from such a height the largest outer radius
+// comes out below 0).
+void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, double angle,
+                      double Bend_Limits::*first, double Bend_Limits::*second,
+                      const std::function<Bend_Limits()>& limits, Bend_Limits& bend) {
+  if (bend.*first < 0) {
+    height = vb::Int(Mul_Cos(bend.Rin_max + leg + 10, angle) - bend.Rin_max);
     Frame_Refuse(sym, height, text, kIcon);
+    bend = limits();
   }
-  if (out_second < 0) {
+  if (bend.*second < 0) {
     try {
-      height = vb::Int(Div_Cos(rin_max + leg, angle) - rin_max - 5);
+      height = vb::Int(Div_Cos(bend.Rin_max + leg, angle) - bend.Rin_max - 5);
     } catch (const MathError&) {
       height = 0;
     }
     Frame_Refuse(sym, height, text, kIcon);
+    bend = limits();
   }
 }
 
@@ -261,10 +268,11 @@ void NumSet_UjiKan() {
   const double a = s.Sita1;
   Uji_First_Straight(C1, C2, s.C1, s.C2, C_Default(s.H1, a), Sita1, {H1, H2, H3, L1, Sita1}, "C1は40以上を入力して下さい");
   Uji_Second_Straight(C2, C1, s.C2, s.C1, {H1, H2, H3, L1, Sita1, C1}, "C2は40以上を入力して下さい");
-  const Bend_Limits left = Uji_Bend_Limits(a, s.C1, s.C2, s.H1, s.H3, false);
+  const auto left_limits = [&s, a] { return Uji_Bend_Limits(a, s.C1, s.C2, s.H1, s.H3, false); };
+  Bend_Limits left = left_limits();
+  Uji_Outer_Corner(H3, s.H3, "外Rが取れません H3・C1・C2のいずれかを変更して下さい", s.H1, a,
+                   &Bend_Limits::Out_a, &Bend_Limits::Out_b, left_limits, left);
   s.R1max = left.Rin_max, s.Outer_C1 = left.Out_a, s.Outer_C2 = left.Out_b, s.R2max = left.Rout_max;
-  Uji_Outer_Corner(H3, s.H3, "外Rが取れません H3・C1・C2のいずれかを変更して下さい", s.Outer_C1, s.Outer_C2, s.R1max,
-                   s.H1, a);
   Uji_Inner_Radius(R1, s.R1, s.R1max, s.R3, {Sita1, H1, H3, L1, C1, C2}, kLeftStraight, false);
   if (!Filled(R1) && Filled(C2)) Box_Show(R1, s.R1);
   Uji_Outer_Radius(R2, s.R2, s.R2max, s.R1, s.H1, Min_Of(s.H1, s.H3), {Sita1, H1, H3, C1, C2, R1}, true);
@@ -281,10 +289,11 @@ void NumSet_UjiKan() {
                      "C3は40以上を入力して下さい");
   Uji_Second_Straight(C4, C3, s.C4, s.C3, {H1, H2, H3, L1, Sita1, C1, C2, Sita2, C3}, "C4は40以上を入力して下さい");
   // The second bend seen from leg 2: its leg straight is C4, its middle straight C3.
-  const Bend_Limits right = Uji_Bend_Limits(b, s.C4, s.C3, s.H2, s.H3, true);
+  const auto right_limits = [&s, b] { return Uji_Bend_Limits(b, s.C4, s.C3, s.H2, s.H3, true); };
+  Bend_Limits right = right_limits();
+  Uji_Outer_Corner(H2, s.H2, "外Rが取れません H2・C3・C4のいずれかを変更して下さい", s.H3, b,
+                   &Bend_Limits::Out_b, &Bend_Limits::Out_a, right_limits, right);
   s.R3max = right.Rin_max, s.Outer_C4 = right.Out_a, s.Outer_C3 = right.Out_b, s.R4max = right.Rout_max;
-  Uji_Outer_Corner(H2, s.H2, "外Rが取れません H2・C3・C4のいずれかを変更して下さい", s.Outer_C3, s.Outer_C4, s.R3max,
-                   s.H3, b);
   Uji_Inner_Radius(R3, s.R3, s.R3max, s.R1, {Sita1, H1, H3, L1, C1, C2, R1, R2, Sita2, C3, C4}, kRightStraight,
                    true);
   if (!Filled(R3) && Filled(C4)) Box_Show(R3, s.R3);

@@ -153,7 +153,6 @@ enum class Tenkai_Msg : int16_t {
   Box_Radius_Negative,
   Hopper_Straights_Long,
   Hopper_Widths_Open,
-  Rib_Pitch_Long,
   Kakudo_Drop_Too_Long,
   Koubai_Slope_Code,
   Koubai_Inner_Radius,

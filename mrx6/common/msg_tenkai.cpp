@@ -214,8 +214,6 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The straights S1 {2} and S2 {3} of {1} add up to more than its length L1 {4}: its plates would not close. Please check the sizes."},
     {Tenkai_Msg::Hopper_Widths_Open, "{1}の幅 W1 {2} と W2 {3} の差が振れ F1 {4} と F2 {5} の和と合わず、天板・地板が閉じません。寸法を見直してください。",
      "The widths W1 {2} and W2 {3} of {1} differ by other than its offsets F1 {4} and F2 {5} together: its top and bottom plates would not close. Please check the sizes."},
-    {Tenkai_Msg::Rib_Pitch_Long, "{1}の長さ {2} にはリブが{3}本となり、リブ間隔が数えられません。",
-     "The length {2} of {1} needs {3} ribs: more than the rib pitch can count."},
     {Tenkai_Msg::Kakudo_Drop_Too_Long, "{1}の落ちのある天板・地板は外側の長さ {2}、内側の長さ {3} が長すぎるため分割できません（外側は19998、内側は9999まで）。",
      "The dropping top or bottom plate of {1} cannot be divided: its outer side is {2} and its inner side {3} long (at most 19998 and 9999)."},
     {Tenkai_Msg::Koubai_Slope_Code, "{1}の勾配方向 {2} では展開できません。勾配方向を右上・右・右下・左下・左・左上から選んでください。",

@@ -97,14 +97,16 @@ TEST_F(UPipeCheckTest, AnglesAreRefusedAboveNinetyAndAtZero) {
 
 TEST_F(UPipeCheckTest, OuterCornerRepairsTheMiddleHeight) {
   // H1 600, H3 200, C1 = C2 = 125 at 45°: Outer_C1 = RO((301.777 + 200) / cos 45° - 901.777) = -192.157;
-  // H3 becomes Int((301.777 + 610) cos 45° - 301.777) = 342.
+  // H3 becomes Int((301.777 + 610) cos 45° - 301.777) = 342, and the bend is that of H3 342:
+  // Outer_C1 = RO(643.777 / cos 45° - 901.777) = 8.661, R2max = RD(8.661 / tan 22.5°) = 20.909.
   Box(H1).Text = "600";
   Box(H2).Text = "200";
   Box(H3).Text = "200";
   Box(C2).Text = "125";
   Expect_Box("外Rが取れません H3・C1・C2のいずれかを変更して下さい");
   Enter(C1, "125");
-  EXPECT_NEAR(s.Outer_C1, -192.157, 1e-9);
+  EXPECT_NEAR(s.Outer_C1, 8.661, 1e-9);
+  EXPECT_NEAR(s.R2max, 20.909, 1e-9);
   EXPECT_EQ(s.H3, 342);
   EXPECT_EQ(Shown(H3), "342");
   EXPECT_EQ(Next_Size_Index, Box_Index(H3));
@@ -115,7 +117,9 @@ TEST_F(UPipeCheckTest, OuterCornerRepairsTheMiddleHeight) {
 
 TEST_F(UPipeCheckTest, OuterCornerOfTheMiddleSideRepairsToo) {
   // H1 200, H3 600: Outer_C2 = -192.157; H3 = Int(501.777 / cos 45° - 301.777 - 5) = 402. The repair is
-  // silent-proof: a silent pass repairs as well.
+  // silent-proof: a silent pass repairs as well. The radii are those of H3 402: Outer_C2 =
+  // RO(501.777 / cos 45° - 703.777) = 5.843, R2max = RD(5.843 / tan 22.5°) = 14.106, and the empty R2
+  // takes it (R1 + H1 = 501.777 is above it), not the -463.909 of the refused H3 600.
   Box(H1).Text = "200";
   Box(H2).Text = "200";
   Box(H3).Text = "600";
@@ -126,7 +130,9 @@ TEST_F(UPipeCheckTest, OuterCornerOfTheMiddleSideRepairsToo) {
   Box(C1).Text = "125";
   NumSet_Call();
   Silent_Check = 0;
-  EXPECT_NEAR(s.Outer_C2, -192.157, 1e-9);
+  EXPECT_NEAR(s.Outer_C2, 5.843, 1e-9);
+  EXPECT_NEAR(s.R2max, 14.106, 1e-9);
+  EXPECT_NEAR(s.R2, 14.106, 1e-9);
   EXPECT_EQ(s.H3, 402);
   EXPECT_EQ(Shown(H3), "402");
   EXPECT_EQ(Input_Error, 1);

@@ -306,6 +306,20 @@ TEST_F(BranchKRKRTest, TheRadiiOfABendLegEnteredBoxByBox) {
   EXPECT_EQ(Boxes_Shown(), 0u);
 }
 
+// The least inner straights, 20 at 45°: Leg_RinMax = T(20 / tan 22.5°) = 48.284 leaves no 50 to stand below
+// it, so the inner radius is its whole part, 48 (Int(48.284 - 50) would be -2, a radius no bend has); the
+// outer straights (348.284 / cos 45° - 348.284) = 144.263 give Leg_RoutMax 348.281, above 48 + 300, so
+// the outer radius is 348.
+TEST_F(BranchKRKRTest, TheLeastStraightsProposeTheLargestInnerRadius) {
+  Choose("２又_KR-KR");
+  Enter_Sizes({{W1, "600"}, {H1, "300"}, {W2, "300"}, {Sita1, "45"}, {C1, "20"}, {C2, "20"}});
+  EXPECT_NEAR(Leg_RinMax[1], 48.284, 1e-9);
+  EXPECT_NEAR(Leg_RoutMax[1], 348.281, 1e-9);
+  EXPECT_EQ(Shown(R1), "48");
+  EXPECT_EQ(Shown(R2), "348");
+  EXPECT_EQ(Input_Error, 0);
+}
+
 // W1 1000: S1 500, W2 500; at 45° a split of 500 takes the straight part 150; at 90° half the split.
 TEST_F(BranchKRKRTest, StraightDefaultsFollowTheSplitAndTheAngle) {
   Choose("２又_KR-KR");
@@ -419,7 +433,9 @@ TEST_F(BranchKRKRTest, AnOuterStraightPartShortOfItsFlangeNarrowsTheOutlet) {
   FG_Siro[2].FG_W = 250;
   Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
   Enter(C2, "124");
-  EXPECT_NEAR(s.C6, 148.3, 0.05);
+  // The leg worked out again with the outlet set back to S1 + 50: W2 350 gives the outer straight
+  // 198.263 (148.3 with the refused 400), still short of 250 + 10, so the next run asks again.
+  EXPECT_NEAR(s.C6, 198.263, 1e-9);
   EXPECT_EQ(Shown(W2), "350");
   EXPECT_EQ(s.W2, 350);
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));

@@ -183,35 +183,46 @@ void KR_Bend_Walk(const KR_Leg& g) {
   const auto k = static_cast<std::size_t>(g.leg);
   const double S = Held(g.S);
   const double sita = Held(g.Sita);
-  const KR_Leg_Limits lim = KR_Leg_Bend(S, Held(g.W), sita, Held(g.Ca), Held(g.Cb));
-  if (lim.valid) {
-    Leg_RinMax[k] = lim.RinMax;
-    g.Co1 = lim.Co1;
-    g.Co2 = lim.Co2;
-    Leg_RoutMax[k] = lim.RoutMax;
-  }
+  const auto limits = [&] {
+    const KR_Leg_Limits lim = KR_Leg_Bend(S, Held(g.W), sita, Held(g.Ca), Held(g.Cb));
+    if (lim.valid) {
+      Leg_RinMax[k] = lim.RinMax;
+      g.Co1 = lim.Co1;
+      g.Co2 = lim.Co2;
+      Leg_RoutMax[k] = lim.RoutMax;
+    }
+  };
+  limits();
 
-  // The outer straight parts must leave room for their joints' flanges; a wider outlet makes room.
+  // The outer straight parts must leave room for their joints' flanges; a wider outlet makes room. The
+  // leg is then worked out again with the outlet set back, so that the radii this run proposes are its own:
+  // from the refused one the largest outer radius can come out below 0.
   if (Silent_Check == 0) {
+    bool widened = false;
     for (double co_margin : {g.Co1 - g.margin_co1, g.Co2 - g.margin_co2}) {
       if (co_margin < 10) {
         Branch_Error_Box(std::string("外Rが取れません ") + g.change_text);
         Held(g.W) = S + 50;
         Branch_Refuse(g.W, Held(g.W));
+        widened = true;
       }
     }
+    if (widened) limits();
   }
 
   const double rin_max = Leg_RinMax[k];
   const double rout_max = Leg_RoutMax[k];
+  // The proposed inner radius stands 50 below the largest; straights so short that the largest is not 50
+  // more than a bend's radius (1) propose the largest itself, never a radius below 0.
+  const double ri_proposed = rin_max - 50 > 1 ? vb::Int(rin_max - 50) : vb::Int(rin_max);
   double& ri = Held(g.Ri);
   const bool derive = Entered_Any(g.triggers);
   if (Box_Empty(g.Ri)) {
-    ri = vb::Int(rin_max - 50);
+    ri = ri_proposed;
     if (!Box_Empty(g.Cb)) Box_Show(g.Ri, ri);
   } else if (derive) {
     ri = Box_Value(g.Ri);
-    if (ri > 1) ri = vb::Int(rin_max - 50);
+    if (ri > 1) ri = ri_proposed;
     Box_Show(g.Ri, ri);
   } else if (Entered_Any({g.Ri, g.Ro})) {
     ri = Box_Value(g.Ri);

@@ -146,9 +146,12 @@ void Line_Cross(double x1, double y1, double x2, double y2, double x3, double y3
 
 double Arc_Step_Get(double r) {
   const double diameter = 2 * std::abs(r);
+  // The last band is open at its top: the settings dialog shows it as "<ninth band + 1>～", so a shop reads
+  // its count as the one of every larger arc, and an arc the sizes make beyond its stored 最大サイズ (a nearly
+  // straight S curve, a flange of a very large duct) is divided by that count rather than not at all.
   for (int row = 1; row <= 10; ++row) {
     const EnkoBun_Rec& band = EnkoBun_Tbl[static_cast<std::size_t>(row)];
-    if (band.最大サイズ >= diameter) {
+    if (band.最大サイズ >= diameter || row == 10) {
       if (band.分割数 <= 0) {
         throw Tenkai_Error(Tenkai_Msg::Arc_Band_Divisions, row, band.分割数, diameter);
       }

@@ -51,7 +51,8 @@ extern double Arc_Count;
 extern std::array<double, Arc_List_Size> Arc_X, Arc_Y, Arc_DX, Arc_DY;
 
 // The step angle for an arc of radius r: 360 / 分割数 of the first band of EnkoBun_Tbl whose 最大サイズ
-// covers the diameter; 0 when no band does. A covering band whose 分割数 is 0 or less raises Tenkai_Error.
+// covers the diameter, the last band (10) for any larger one. A band so chosen whose 分割数 is 0 or less
+// raises Tenkai_Error.
 double Arc_Step_Get(double r);
 // Divides the arc of radius vector (dx, dy) from angle `start` to `end` (an arc whose start lies above its
 // end passes 0 degrees) into even steps no larger than its band's, the last point exactly on the end.

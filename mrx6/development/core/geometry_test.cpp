@@ -160,7 +160,12 @@ TEST_F(Tenkai_Geometry_Test, LineCrossAndItsFallbacks) {
 TEST_F(Tenkai_Geometry_Test, ArcStepFromTheFirstCoveringBand) {
   EXPECT_EQ(Arc_Step_Get(50), 10);    // diameter 100: band 1
   EXPECT_EQ(Arc_Step_Get(-50.5), 5);  // diameter 101: band 2
-  EXPECT_EQ(Arc_Step_Get(250.1), 0);  // no band
+  // Diameter 500.2 passes band 2: the tenth band takes it, and every larger arc, beyond its own 最大サイズ
+  // too (the band is open at its top); without a count there it refuses, with 90 it gives 360 / 90 = 4.
+  EXPECT_THROW(Arc_Step_Get(250.1), Tenkai_Error);
+  EnkoBun_Tbl[10] = {1500, 90, 0};
+  EXPECT_EQ(Arc_Step_Get(250.1), 4);
+  EXPECT_EQ(Arc_Step_Get(-23380606.2), 4);  // a nearly straight S curve's arc
   EnkoBun_Tbl[1].分割数 = 0;
   EXPECT_THROW(Arc_Step_Get(10), Tenkai_Error);
 }

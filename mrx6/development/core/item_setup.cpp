@@ -175,14 +175,9 @@ void Rib_Blank_Add(int16_t count) { Blank_Groups(Rib_List, Rib_Cnt, count, "rib 
 
 void Rib_Pitch_Set(const double& length) {
   Rib_Pitch_Count = vb::CInt(std::floor(length / 300 + 0.99999) - 1);
-  // The span of the ribs is counted in whole millimetres of a 16-bit word: a piece of 33,300.003 mm or
-  // more spans further than it counts, and a margin left from the last piece would put every rib in the
-  // wrong place, so the development stops there.
-  const int32_t span = (static_cast<int32_t>(Rib_Pitch_Count) - 1) * 300;
-  if (span > INT16_MAX || span < INT16_MIN) {
-    throw Tenkai_Error(Tenkai_Msg::Rib_Pitch_Long, Tenkai_Shape, length, Rib_Pitch_Count);
-  }
-  Rib_Pitch_Margin = (length - span) / 2;
+  // The span from the first rib to the last is worked in doubles: in a 16-bit word it would pass its range
+  // from 111 ribs on (a piece longer than 33.3 m), which the checks let a shop enter.
+  Rib_Pitch_Margin = (length - (Rib_Pitch_Count - 1) * 300.0) / 2;
 }
 
 void Marking_Clear() {

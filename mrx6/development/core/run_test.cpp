@@ -284,17 +284,17 @@ TEST_F(Tenkai_Run_Test, BlankGroupsAndRibPitch) {
   // A length less than 0.003 over a multiple of 300 counts as that multiple (600.002: one rib at 300.001).
   const Case cases[] = {{1820, 6, (1820 - 1500) / 2.0}, {900, 2, (900 - 300) / 2.0}, {300, 0, 300}, {0, -1, 300},
                         {1000, 3, 200},    {601, 2, 150.5},  {600.002, 1, 300.001}, {600, 1, 300},
-                        {33300, 110, 300}};
+                        {33300, 110, 300},
+                        // Past a 16-bit span: 33,300.004 / 300 + 0.99999 = 112.00000..., so 111 ribs over
+                        // 110 · 300 = 33,000, 150.002 either side; 99,997.87 has Int(333.33 + 0.99999) - 1
+                        // = 333 over 332 · 300 = 99,600, 198.935 either side.
+                        {33300.004, 111, (33300.004 - 33000) / 2.0}, {99997.87, 333, (99997.87 - 99600) / 2.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     Rib_Pitch_Set(c.length);
     EXPECT_EQ(Rib_Pitch_Count, c.n);
     EXPECT_DOUBLE_EQ(Rib_Pitch_Margin, c.margin);
   }
-  // Past 33,300.003 (in doubles 33,300.003 itself still counts 110) the span (n - 1)·300 = 33,000 passes a
-  // 16-bit count: a development error, where the margin would otherwise stay that of the length before.
-  EXPECT_NO_THROW(Rib_Pitch_Set(33300.003));
-  EXPECT_THROW(Rib_Pitch_Set(33300.004), Tenkai_Error);
 }
 
 // ---- Routing.

@@ -434,8 +434,7 @@ TEST_F(Hopper_Run_Test, RemappedShapesDevelopWithTheirEnds) {
 }
 
 // Sizes that cannot close stop the development with the sizes named, and the item keeps nothing:
-// straights longer than the piece, widths that differ by other than the offsets, a piece so long that
-// its rib span passes the count.
+// straights longer than the piece, widths that differ by other than the offsets.
 TEST_F(Hopper_Run_Test, SizesThatCannotCloseAreADevelopmentError) {
   struct Case {
     const char* shape;
@@ -445,8 +444,7 @@ TEST_F(Hopper_Run_Test, SizesThatCannotCloseAreADevelopmentError) {
   const Case cases[] = {{"ﾎｯﾊﾟｰ", 600, 500, 1000, W2, "L1 1000"},
                         {"ﾎｯﾊﾟｰ天地分割", 600, 500, 1000, W2, "L1 1000"},
                         {"ﾊｺﾞｲﾀ", 600, 500, 1000, W2, "L1 1000"},
-                        {"ﾎｯﾊﾟｰ", S, S, L1, 420, "W2 420"},
-                        {"ﾎｯﾊﾟｰ", S, S, 33400, W2, "33400"}};
+                        {"ﾎｯﾊﾟｰ", S, S, L1, 420, "W2 420"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, c.s1, c.s2, c.l1, c.w2);
