@@ -10,6 +10,7 @@
 // Tables are 1-based slots searched in slot order; a full table is a numbered system error.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -175,7 +176,13 @@ class T_AntSheetClass {
   void PruneNew();
   void Place(T_AntPartsClass& copy, T_AntWorkClass& rect);
   int32_t CollectFreeRects(int32_t size_mode, int32_t position_mode);
+  // What a rectangle is listed by in those modes, the least first; of equal keys the lower slot first.
+  static uint64_t ListKey(int32_t size_mode, int32_t position_mode, const T_AntWorkClass& r);
   bool TryPlace(int32_t list_index, int32_t order_index);
+  // The copy put with its lower left corner at x, y as an earlier filling of a sheet alike put it: the
+  // sheet counts it and grows its used size as Place does, its free rectangles left as they stand, for
+  // the sheet is closed once it is filled so.
+  void PlaceAlike(T_AntPartsClass& copy, int16_t x, int16_t y);
 
   int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
 
@@ -437,6 +444,28 @@ class T_AutoNestingClass {
   };
   std::vector<Pass_Start> PassStarts;
   std::vector<Pass_Memo> PassMemos;
+  // The part-first passes of the method run so far without groups, each by its start (as a Pass_Memo):
+  // every sheet it closed with the copies in the order placed (their places in the order list, corner
+  // and whether turned), and for each pair of rectangle modes (size mode * 5 + position mode) not run
+  // from that start before it, how many of its first sheets a pass of those modes fills alike (-1 for
+  // none looked at). A pass of those modes chooses the same rectangle for every copy there, and so fills
+  // them alike: it takes them from this one instead of looking for a place for each copy again.
+  static constexpr int32_t kListModes = 25;
+  struct Traced_Place {
+    int32_t Place;
+    int16_t X, Y;
+    bool Turned;
+  };
+  using Traced_Sheet = std::vector<Traced_Place>;
+  struct Pass_Trace {
+    std::size_t Start;
+    int32_t A;
+    bool Turn;
+    int32_t Modes;
+    std::vector<std::shared_ptr<const Traced_Sheet>> Sheets;
+    std::array<int32_t, kListModes> Alike;
+  };
+  std::vector<Pass_Trace> PassTraces;
   // The place of the order list as it stands among PassStarts, added when new.
   std::size_t PassStartOf();
   // The sizes of the copies of the order list taken anew, every one of them waiting, and the trees

@@ -378,6 +378,7 @@ void T_AutoNestingClass::SkipPass(int32_t unplaced, int32_t sheets) {
 int32_t T_AutoNestingClass::RunMethod(bool standard) {
   PassStarts.clear();
   PassMemos.clear();
+  PassTraces.clear();
   TieAll(0);
   frmProgress->SetSubMax(kProgressPasses);
   int32_t position = 1;
@@ -780,6 +781,23 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   const int32_t free_sheet_slots = FreeSheetSlots();
   bool first_sheet = true;
   std::size_t memo_start = SIZE_MAX;
+  // A part-first pass without groups is traced (see PassTraces): the sheets it takes from an earlier pass
+  // and those it fills itself, and the passes of other rectangle modes that would fill them alike so
+  // far, which drop out at the first copy for which they would choose another rectangle.
+  const int32_t modes = e * 5 + f;
+  bool traced = false;
+  Pass_Trace trace{};
+  const Pass_Trace* alike_source = nullptr;
+  std::size_t alike_sheets = 0;
+  std::vector<int32_t> following;
+  std::shared_ptr<Traced_Sheet> filling;
+  // The holders of a copy as the rectangle chosen and those after it that hold it too; their sort keys
+  // in each size mode and each position mode.
+  struct Holder {
+    uint16_t Slot;
+    uint64_t Size[5], Position[5];
+  };
+  std::vector<Holder> holders;
   // Rounds are counted over the pass, so that a copy placed on an earlier sheet never counts as one of
   // the round's own.
   int32_t round = 0;
@@ -810,6 +828,35 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         scored = true;
         return m.Unplaced;
       }
+      traced = !rect_first && e >= 0 && e <= 4 && f >= 0 && f <= 4;
+      if (traced) {
+        trace.Start = memo_start;
+        trace.A = a;
+        trace.Turn = turn;
+        trace.Modes = modes;
+        trace.Alike.fill(-1);
+        // The pass of the same start this one fills the most first sheets alike with.
+        std::array<bool, kListModes> ran{};
+        for (const Pass_Trace& t : PassTraces) {
+          if (t.Start != memo_start || t.A != a || t.Turn != turn) continue;
+          ran[static_cast<std::size_t>(t.Modes)] = true;
+          const int32_t alike = t.Alike[static_cast<std::size_t>(modes)];
+          if (alike > 0 && static_cast<std::size_t>(alike) > alike_sheets) {
+            alike_sheets = static_cast<std::size_t>(alike);
+            alike_source = &t;
+          }
+        }
+        // The modes to come are followed over the sheets taken as far as that pass saw them follow.
+        for (int32_t m = 0; m < kListModes; ++m) {
+          if (m == modes || ran[static_cast<std::size_t>(m)]) continue;
+          const int32_t seen = alike_source != nullptr ? alike_source->Alike[static_cast<std::size_t>(m)] : 0;
+          if (seen >= 0 && static_cast<std::size_t>(seen) >= alike_sheets) {
+            following.push_back(m);
+          } else {
+            trace.Alike[static_cast<std::size_t>(m)] = std::max(0, seen);
+          }
+        }
+      }
     }
     first_sheet = false;
     if (NewSheet()) {
@@ -829,70 +876,130 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       RoundPlaced.clear();
       last = RoundCount.Total > 0 ? RoundCount.Select(RoundCount.Total) : 0;
     };
-    int32_t counted = 0;  // the places counted as the round began
-    auto take = [&](int32_t k) {
+    auto mark_placed = [&](int32_t k) {
       OrderRound[static_cast<std::size_t>(k)] = round;
       waiting_area -= static_cast<int64_t>(OrderW[static_cast<std::size_t>(k)]) * OrderH[static_cast<std::size_t>(k)];
       --n;
       RoundTree.Remove(k);
       RoundPlaced.push_back(k);
+    };
+    int32_t counted = 0;  // the places counted as the round began
+    auto take = [&](int32_t k) {
+      mark_placed(k);
       const int32_t left = counted - static_cast<int32_t>(RoundPlaced.size());
       last = left > 0 ? RoundCount.Select(left) : 0;
     };
-    for (;;) {
+    if (trace.Sheets.size() < alike_sheets) {
+      // Filled as the earlier pass filled it, which this one follows here copy by copy.
+      const std::shared_ptr<const Traced_Sheet>& taken = alike_source->Sheets[trace.Sheets.size()];
       round_start();
-      counted = RoundCount.Total;
-      int32_t placed = 0;
-      if (!rect_first) {
-        // Listed anew after each copy placed.
-        int32_t count = sheet.CollectFreeRects(e, f);
-        for (int32_t from = 1; from <= last;) {
-          const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
-          if (k == 0) break;
-          from = k + 1;
-          const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
-          // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
-          // it lies or turned, is the one PlaceWithTurn places it in.
-          bool done = false;
-          for (int32_t i = 1; i <= count && !done; ++i) {
-            const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
-            done = r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn);
-          }
-          if (!done) continue;
-          take(k);
-          ++placed;
-          count = sheet.CollectFreeRects(e, f);
-        }
-      } else {
-        const int32_t count = sheet.CollectFreeRects(e, f);
-        for (int32_t i = 1; i <= count && last > 0; ++i) {
-          // A rectangle changes only when a copy is placed, and the search for it ends there.
-          const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
-          if ((r.State & 1) == 0) continue;  // no copy goes into it
-          const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
-          const int32_t k = RoundTree.First(x, y, last);
-          if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
-          take(k);
-          ++placed;
-        }
+      for (const Traced_Place& p : *taken) {
+        T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(p.Place)]];
+        if (p.Turned) c.Rotate();
+        sheet.PlaceAlike(c, p.X, p.Y);
+        mark_placed(p.Place);
       }
-      bool dissolved = false;
-      if (placed == 0 && !standing && leaders) {
-        const int32_t listed = CollectLeaders(d);
-        if (listed == 0) {
+      trace.Sheets.push_back(taken);
+    } else {
+      if (traced) filling = std::make_shared<Traced_Sheet>();
+      for (;;) {
+        round_start();
+        counted = RoundCount.Total;
+        int32_t placed = 0;
+        if (!rect_first) {
+          // Listed anew after each copy placed.
+          int32_t count = sheet.CollectFreeRects(e, f);
+          for (int32_t from = 1; from <= last;) {
+            const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
+            if (k == 0) break;
+            from = k + 1;
+            const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
+            auto holds = [&](int32_t i) {
+              const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
+              return r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w));
+            };
+            // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
+            // it lies or turned, is the one PlaceWithTurn places it in.
+            int32_t chosen = 0;
+            for (int32_t i = 1; i <= count && chosen == 0; ++i)
+              if (holds(i)) chosen = i;
+            if (chosen == 0) continue;
+            if (!following.empty()) {
+              // A pass of other modes lists the holders in another order and chooses the first of them
+              // in its own.
+              holders.clear();
+              for (int32_t i = chosen; i <= count; ++i) {
+                if (!holds(i)) continue;
+                const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
+                Holder hd{sheet.List[i], {}, {}};
+                for (int32_t mode = 0; mode < 5; ++mode) {
+                  hd.Size[mode] = T_AntSheetClass::ListKey(mode, 0, r);
+                  hd.Position[mode] = T_AntSheetClass::ListKey(0, mode, r);
+                }
+                holders.push_back(hd);
+              }
+              if (holders.size() > 1) {
+                std::size_t kept = 0;
+                for (const int32_t m : following) {
+                  const Holder* first = &holders[0];
+                  uint64_t least = first->Position[m % 5] | first->Size[m / 5];
+                  for (const Holder& hd : holders) {
+                    const uint64_t key = hd.Position[m % 5] | hd.Size[m / 5];
+                    if (key < least || (key == least && hd.Slot < first->Slot)) {
+                      least = key;
+                      first = &hd;
+                    }
+                  }
+                  if (first == &holders[0]) {
+                    following[kept++] = m;
+                  } else {
+                    trace.Alike[static_cast<std::size_t>(m)] = static_cast<int32_t>(trace.Sheets.size());
+                  }
+                }
+                following.resize(kept);
+              }
+            }
+            T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(k)]];
+            const double angle = c.Angle;
+            if (!PlaceWithTurn(chosen, k, turn)) continue;
+            if (filling) filling->push_back({k, c.X, c.Y, c.Angle != angle});
+            take(k);
+            ++placed;
+            count = sheet.CollectFreeRects(e, f);
+          }
+        } else {
+          const int32_t count = sheet.CollectFreeRects(e, f);
+          for (int32_t i = 1; i <= count && last > 0; ++i) {
+            // A rectangle changes only when a copy is placed, and the search for it ends there.
+            const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
+            if ((r.State & 1) == 0) continue;  // no copy goes into it
+            const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
+            const int32_t k = RoundTree.First(x, y, last);
+            if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
+            take(k);
+            ++placed;
+          }
+        }
+        bool dissolved = false;
+        if (placed == 0 && !standing && leaders) {
+          const int32_t listed = CollectLeaders(d);
+          if (listed == 0) {
+            n = CollectWaiting(d);
+            ListOrderSizes(turn);
+            break;
+          }
+          for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
           n = CollectWaiting(d);
           ListOrderSizes(turn);
-          break;
         }
-        for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
-        n = CollectWaiting(d);
-        ListOrderSizes(turn);
+        if (placed == 0 && !dissolved) break;
+        if (n == 0) break;
       }
-      if (placed == 0 && !dissolved) break;
-      if (n == 0) break;
     }
     // Closing the sheet; on a sheet still empty nothing more can be placed and the pass ends.
     if (sheet.PlacedCount == 0) break;
+    if (filling) trace.Sheets.push_back(std::move(filling));
+    filling.reset();
     AddSheetTotals();
     if (!standing && leaders) PlaceGroups();
     // Given up when it can no longer be kept. Without groups it changes nothing for the passes after
@@ -910,10 +1017,14 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   if (!standing && leaders) ReleaseLeaders();
   if (memo_start != SIZE_MAX)
     PassMemos.push_back({memo_start, a, e, f, rect_first, turn, n, PassLength, PassArea, PassSheets, PassGivenUp});
+  if (traced) {
+    // The modes still following fill every sheet of this pass alike.
+    for (const int32_t m : following) trace.Alike[static_cast<std::size_t>(m)] = static_cast<int32_t>(trace.Sheets.size());
+    PassTraces.push_back(std::move(trace));
+  }
   scored = true;
   return n;
 }
-
 std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
   // Every copy on a sheet lies on one the pass opened (the sheets in use by it, in slot order, which
   // is the order it opened them in, all the others standing empty before it); anything else is left
