@@ -177,6 +177,10 @@ class T_AntSheetClass {
   void Place(T_AntPartsClass& copy, T_AntWorkClass& rect);
   int32_t CollectFreeRects(int32_t size_mode, int32_t position_mode);
   // What a rectangle is listed by in those modes, the least first; of equal keys the lower slot first.
+  struct List_Key {
+    uint64_t Key;
+    uint16_t Slot;
+  };
   static uint64_t ListKey(int32_t size_mode, int32_t position_mode, const T_AntWorkClass& r);
   bool TryPlace(int32_t list_index, int32_t order_index);
   // The copy put with its lower left corner at x, y as an earlier filling of a sheet alike put it: the
@@ -197,10 +201,6 @@ class T_AntSheetClass {
   std::vector<uint16_t> LiveSlots, PlaceSplits;
   void SetRectState(T_AntWorkClass& r, int16_t state);
   std::vector<uint16_t> PruneNewAt;  // the new ones among them; after pruning, the slots of those kept
-  struct List_Key {
-    uint64_t Key;
-    uint16_t Slot;
-  };
   std::vector<List_Key> ListKeys;
   void CollectFrontier();
 };
@@ -444,12 +444,12 @@ class T_AutoNestingClass {
   };
   std::vector<Pass_Start> PassStarts;
   std::vector<Pass_Memo> PassMemos;
-  // The part-first passes of the method run so far without groups, each by its start (as a Pass_Memo):
-  // every sheet it closed with the copies in the order placed (their places in the order list, corner
-  // and whether turned), and for each pair of rectangle modes (size mode * 5 + position mode) not run
-  // from that start before it, how many of its first sheets a pass of those modes fills alike (-1 for
-  // none looked at). A pass of those modes chooses the same rectangle for every copy there, and so fills
-  // them alike: it takes them from this one instead of looking for a place for each copy again.
+  // The passes of the method run so far without groups, each by its start (as a Pass_Memo): every
+  // sheet it closed with the copies in the order placed (their places in the order list, corner and
+  // whether turned), and for each pair of rectangle modes (size mode * 5 + position mode) not run from
+  // that start before it, how many of its first sheets a pass of those modes fills alike (-1 for none
+  // looked at). A pass of those modes puts every copy there into the same rectangle, and so fills them
+  // alike: it takes them from this one instead of looking for a place for each copy again.
   static constexpr int32_t kListModes = 25;
   struct Traced_Place {
     int32_t Place;
@@ -460,12 +460,18 @@ class T_AutoNestingClass {
   struct Pass_Trace {
     std::size_t Start;
     int32_t A;
-    bool Turn;
+    bool RectFirst, Turn;
     int32_t Modes;
     std::vector<std::shared_ptr<const Traced_Sheet>> Sheets;
     std::array<int32_t, kListModes> Alike;
   };
   std::vector<Pass_Trace> PassTraces;
+  // In a rectangle-first round: the copy (its place in the order list, 0 for none) that goes into the
+  // rectangle of each slot as found while FitSeen[slot] was FitTime, which moves on with every copy
+  // placed and every round begun, so that a rectangle is looked at once whichever list comes to it.
+  std::vector<uint32_t> FitSeen;
+  std::vector<int32_t> FitFound;
+  uint32_t FitTime = 0;
   // The place of the order list as it stands among PassStarts, added when new.
   std::size_t PassStartOf();
   // The sizes of the copies of the order list taken anew, every one of them waiting, and the trees

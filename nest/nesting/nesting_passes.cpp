@@ -781,7 +781,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   const int32_t free_sheet_slots = FreeSheetSlots();
   bool first_sheet = true;
   std::size_t memo_start = SIZE_MAX;
-  // A part-first pass without groups is traced (see PassTraces): the sheets it takes from an earlier pass
+  // A pass without groups is traced (see PassTraces): the sheets it takes from an earlier pass
   // and those it fills itself, and the passes of other rectangle modes that would fill them alike so
   // far, which drop out at the first copy for which they would choose another rectangle.
   const int32_t modes = e * 5 + f;
@@ -798,6 +798,10 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     uint64_t Size[5], Position[5];
   };
   std::vector<Holder> holders;
+  // In a rectangle-first round, each pass followed runs through the rectangles in its own order: those
+  // slots, and how far it has come.
+  std::vector<std::vector<T_AntSheetClass::List_Key>> own_lists;
+  std::vector<int32_t> own_at;
   // Rounds are counted over the pass, so that a copy placed on an earlier sheet never counts as one of
   // the round's own.
   int32_t round = 0;
@@ -828,17 +832,18 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         scored = true;
         return m.Unplaced;
       }
-      traced = !rect_first && e >= 0 && e <= 4 && f >= 0 && f <= 4;
+      traced = e >= 0 && e <= 4 && f >= 0 && f <= 4;
       if (traced) {
         trace.Start = memo_start;
         trace.A = a;
+        trace.RectFirst = rect_first;
         trace.Turn = turn;
         trace.Modes = modes;
         trace.Alike.fill(-1);
         // The pass of the same start this one fills the most first sheets alike with.
         std::array<bool, kListModes> ran{};
         for (const Pass_Trace& t : PassTraces) {
-          if (t.Start != memo_start || t.A != a || t.Turn != turn) continue;
+          if (t.Start != memo_start || t.A != a || t.RectFirst != rect_first || t.Turn != turn) continue;
           ran[static_cast<std::size_t>(t.Modes)] = true;
           const int32_t alike = t.Alike[static_cast<std::size_t>(modes)];
           if (alike > 0 && static_cast<std::size_t>(alike) > alike_sheets) {
@@ -882,6 +887,11 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       --n;
       RoundTree.Remove(k);
       RoundPlaced.push_back(k);
+    };
+    auto next_fit_time = [&] {
+      if (++FitTime != 0) return;
+      std::fill(FitSeen.begin(), FitSeen.end(), 0);
+      FitTime = 1;
     };
     int32_t counted = 0;  // the places counted as the round began
     auto take = [&](int32_t k) {
@@ -969,16 +979,88 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
           }
         } else {
           const int32_t count = sheet.CollectFreeRects(e, f);
+          next_fit_time();
+          // The copy that goes into the rectangle of a slot as it stands, 0 for none.
+          auto fit = [&](uint16_t slot) {
+            if (FitSeen.size() <= slot) {
+              FitSeen.resize(static_cast<std::size_t>(slot) + 1, 0);
+              FitFound.resize(static_cast<std::size_t>(slot) + 1, 0);
+            }
+            if (FitSeen[slot] != FitTime) {
+              FitSeen[slot] = FitTime;
+              const T_AntWorkClass& r = *sheet.Rects[slot];
+              const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
+              // A rectangle marked as no copy's goes without one.
+              FitFound[slot] = (r.State & 1) == 0 ? 0 : RoundTree.First(x, y, last);
+            }
+            return FitFound[slot];
+          };
+          // A pass followed keeps following through the round while the first rectangle in its order
+          // that takes a copy is, each time, the one this pass puts its next copy into.
+          own_lists.resize(following.size());
+          own_at.assign(following.size(), 0);
+          for (std::size_t j = 0; j < following.size(); ++j) {
+            const int32_t m = following[j];
+            std::vector<T_AntSheetClass::List_Key>& own = own_lists[j];
+            own.clear();
+            for (int32_t i = 1; i <= count; ++i)
+              own.push_back({T_AntSheetClass::ListKey(m / 5, m % 5, *sheet.Rects[sheet.List[i]]), sheet.List[i]});
+            std::sort(own.begin(), own.end(), [](const T_AntSheetClass::List_Key& x, const T_AntSheetClass::List_Key& y) {
+              return x.Key != y.Key ? x.Key < y.Key : x.Slot < y.Slot;
+            });
+          }
+          // Those whose own order comes to a rectangle taking a copy before `slot` (0: before the end)
+          // stop following.
+          auto follow_to = [&](uint16_t slot) {
+            std::size_t kept = 0;
+            for (std::size_t j = 0; j < following.size(); ++j) {
+              const std::vector<T_AntSheetClass::List_Key>& own = own_lists[j];
+              int32_t& at = own_at[j];
+              bool alike = slot == 0;
+              for (; at < static_cast<int32_t>(own.size()); ++at) {
+                const uint16_t s = own[static_cast<std::size_t>(at)].Slot;
+                if (s == slot) {
+                  alike = true;
+                  ++at;
+                  break;
+                }
+                if (last > 0 && fit(s) != 0) {
+                  alike = false;
+                  break;
+                }
+              }
+              if (alike) {
+                following[kept] = following[j];
+                own_lists[kept].swap(own_lists[j]);
+                own_at[kept] = at;
+                ++kept;
+              } else {
+                trace.Alike[static_cast<std::size_t>(following[j])] = static_cast<int32_t>(trace.Sheets.size());
+              }
+            }
+            following.resize(kept);
+          };
           for (int32_t i = 1; i <= count && last > 0; ++i) {
             // A rectangle changes only when a copy is placed, and the search for it ends there.
-            const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
-            if ((r.State & 1) == 0) continue;  // no copy goes into it
-            const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
-            const int32_t k = RoundTree.First(x, y, last);
-            if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
+            const uint16_t slot = sheet.List[i];
+            const int32_t k = fit(slot);
+            if (k == 0) continue;
+            if (!following.empty()) follow_to(slot);
+            T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(k)]];
+            const double angle = c.Angle;
+            if (!PlaceWithTurn(i, k, turn)) {
+              // Never so, as the copy found fits; those followed would not have come past it.
+              for (const int32_t m : following)
+                trace.Alike[static_cast<std::size_t>(m)] = static_cast<int32_t>(trace.Sheets.size());
+              following.clear();
+              continue;
+            }
+            if (filling) filling->push_back({k, c.X, c.Y, c.Angle != angle});
             take(k);
+            next_fit_time();
             ++placed;
           }
+          if (!following.empty()) follow_to(0);
         }
         bool dissolved = false;
         if (placed == 0 && !standing && leaders) {
