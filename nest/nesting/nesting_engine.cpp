@@ -126,10 +126,8 @@ void T_AntSheetClass::SetSize(int32_t w, int32_t h) {
 }
 
 void T_AntSheetClass::Reset() {
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    Rects[i]->State = 0;
-    Rects[i]->Slot = 0;
-  }
+  // Only the live rectangles have a state to clear; a slot is numbered anew as a rectangle takes it.
+  for (const uint16_t i : LiveSlots) Rects[i]->State = 0;
   LiveSlots.clear();
   ListCount = 0;
   RectsChanged = true;
