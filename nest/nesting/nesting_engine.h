@@ -444,26 +444,31 @@ class T_AutoNestingClass {
   };
   std::vector<Pass_Start> PassStarts;
   std::vector<Pass_Memo> PassMemos;
-  // The passes of the method run so far without groups, each by its start (as a Pass_Memo): every
-  // sheet it closed with the copies in the order placed (their places in the order list, corner and
-  // whether turned), and for each pair of rectangle modes (size mode * 5 + position mode) not run from
-  // that start before it, how many of its first sheets a pass of those modes fills alike (-1 for none
-  // looked at). A pass of those modes puts every copy there into the same rectangle, and so fills them
-  // alike: it takes them from this one instead of looking for a place for each copy again.
+  // The passes of the method run so far without groups, each by its start (as a Pass_Memo), with every
+  // sheet it closed: the copies in the order placed (their places in the order list, corner and whether
+  // turned), what it leaves for the sheets after it (the copies it took and whether turned, in place
+  // order), and the pairs of rectangle modes (bit size mode * 5 + position mode) that fill it alike from
+  // the same copies waiting: such a pass puts every copy there into the same rectangle. A sheet starts
+  // empty, so a pass of the same start that has so far left the same copies waiting as one of these
+  // takes its next sheet from it when its modes fill that sheet alike, instead of looking for a place
+  // for each copy again.
   static constexpr int32_t kListModes = 25;
   struct Traced_Place {
     int32_t Place;
     int16_t X, Y;
     bool Turned;
   };
-  using Traced_Sheet = std::vector<Traced_Place>;
+  struct Traced_Sheet {
+    std::vector<Traced_Place> Places;
+    std::vector<int32_t> Taken;  // place * 2 + turned, ascending
+    uint32_t Alike = 0;
+  };
   struct Pass_Trace {
     std::size_t Start;
     int32_t A;
     bool RectFirst, Turn;
     int32_t Modes;
     std::vector<std::shared_ptr<const Traced_Sheet>> Sheets;
-    std::array<int32_t, kListModes> Alike;
   };
   std::vector<Pass_Trace> PassTraces;
   // In a rectangle-first round: the copy (its place in the order list, 0 for none) that goes into the

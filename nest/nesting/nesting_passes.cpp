@@ -781,23 +781,33 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   const int32_t free_sheet_slots = FreeSheetSlots();
   bool first_sheet = true;
   std::size_t memo_start = SIZE_MAX;
-  // A pass without groups is traced (see PassTraces): the sheets it takes from an earlier pass
-  // and those it fills itself, and the passes of other rectangle modes that would fill them alike so
-  // far, which drop out at the first copy for which they would choose another rectangle.
+  // A pass without groups is traced (see PassTraces): the sheets it takes from an earlier pass and those
+  // it fills itself, on which the passes of other rectangle modes still to run are followed until the
+  // first copy for which they would choose another rectangle. It keeps the passes of the same start
+  // that have left the same copies waiting as it has so far.
   const int32_t modes = e * 5 + f;
   bool traced = false;
   Pass_Trace trace{};
-  const Pass_Trace* alike_source = nullptr;
-  std::size_t alike_sheets = 0;
-  std::vector<int32_t> following;
+  std::vector<const Pass_Trace*> in_step;
+  std::vector<int32_t> to_run, following;
   std::shared_ptr<Traced_Sheet> filling;
-  // The holders of a copy as the rectangle chosen and those after it that hold it too; their sort keys
-  // in each size mode and each position mode.
+  // Listed rectangles with their sort keys in each size mode and each position mode: in a part-first
+  // round the holders of a copy, the rectangle chosen and those after it that hold it too; in a
+  // rectangle-first round the whole list.
   struct Holder {
     uint16_t Slot;
     uint64_t Size[5], Position[5];
   };
   std::vector<Holder> holders;
+  auto Holder_Of = [](const T_AntSheetClass& sheet, int32_t i) {
+    const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
+    Holder hd{sheet.List[i], {}, {}};
+    for (int32_t mode = 0; mode < 5; ++mode) {
+      hd.Size[mode] = T_AntSheetClass::ListKey(mode, 0, r);
+      hd.Position[mode] = T_AntSheetClass::ListKey(0, mode, r);
+    }
+    return hd;
+  };
   // In a rectangle-first round, each pass followed runs through the rectangles in its own order: those
   // slots, and how far it has come.
   std::vector<std::vector<T_AntSheetClass::List_Key>> own_lists;
@@ -839,28 +849,14 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         trace.RectFirst = rect_first;
         trace.Turn = turn;
         trace.Modes = modes;
-        trace.Alike.fill(-1);
-        // The pass of the same start this one fills the most first sheets alike with.
         std::array<bool, kListModes> ran{};
         for (const Pass_Trace& t : PassTraces) {
           if (t.Start != memo_start || t.A != a || t.RectFirst != rect_first || t.Turn != turn) continue;
           ran[static_cast<std::size_t>(t.Modes)] = true;
-          const int32_t alike = t.Alike[static_cast<std::size_t>(modes)];
-          if (alike > 0 && static_cast<std::size_t>(alike) > alike_sheets) {
-            alike_sheets = static_cast<std::size_t>(alike);
-            alike_source = &t;
-          }
+          in_step.push_back(&t);
         }
-        // The modes to come are followed over the sheets taken as far as that pass saw them follow.
-        for (int32_t m = 0; m < kListModes; ++m) {
-          if (m == modes || ran[static_cast<std::size_t>(m)]) continue;
-          const int32_t seen = alike_source != nullptr ? alike_source->Alike[static_cast<std::size_t>(m)] : 0;
-          if (seen >= 0 && static_cast<std::size_t>(seen) >= alike_sheets) {
-            following.push_back(m);
-          } else {
-            trace.Alike[static_cast<std::size_t>(m)] = std::max(0, seen);
-          }
-        }
+        for (int32_t m = 0; m < kListModes; ++m)
+          if (m != modes && !ran[static_cast<std::size_t>(m)]) to_run.push_back(m);
       }
     }
     first_sheet = false;
@@ -899,19 +895,34 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       const int32_t left = counted - static_cast<int32_t>(RoundPlaced.size());
       last = left > 0 ? RoundCount.Select(left) : 0;
     };
-    if (trace.Sheets.size() < alike_sheets) {
-      // Filled as the earlier pass filled it, which this one follows here copy by copy.
-      const std::shared_ptr<const Traced_Sheet>& taken = alike_source->Sheets[trace.Sheets.size()];
+    // The next sheet of a pass in step that this one fills alike.
+    std::shared_ptr<const Traced_Sheet> taken;
+    const std::size_t at_sheet = trace.Sheets.size();
+    for (const Pass_Trace* t : in_step) {
+      if (t->Sheets.size() > at_sheet && (t->Sheets[at_sheet]->Alike >> modes & 1) != 0) {
+        taken = t->Sheets[at_sheet];
+        break;
+      }
+    }
+    if (taken) {
       round_start();
-      for (const Traced_Place& p : *taken) {
+      for (const Traced_Place& p : taken->Places) {
         T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(p.Place)]];
         if (p.Turned) c.Rotate();
         sheet.PlaceAlike(c, p.X, p.Y);
         mark_placed(p.Place);
       }
-      trace.Sheets.push_back(taken);
     } else {
-      if (traced) filling = std::make_shared<Traced_Sheet>();
+      if (traced) {
+        filling = std::make_shared<Traced_Sheet>();
+        // Followed are the passes to run that fill one of the last two sheets alike: one that fills
+        // neither is unlikely to have left the same copies waiting.
+        uint32_t recent = ~0u;
+        if (at_sheet >= 2) recent = trace.Sheets[at_sheet - 1]->Alike | trace.Sheets[at_sheet - 2]->Alike;
+        following.clear();
+        for (const int32_t m : to_run)
+          if ((recent >> m & 1) != 0) following.push_back(m);
+      }
       for (;;) {
         round_start();
         counted = RoundCount.Total;
@@ -939,14 +950,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
               // in its own.
               holders.clear();
               for (int32_t i = chosen; i <= count; ++i) {
-                if (!holds(i)) continue;
-                const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
-                Holder hd{sheet.List[i], {}, {}};
-                for (int32_t mode = 0; mode < 5; ++mode) {
-                  hd.Size[mode] = T_AntSheetClass::ListKey(mode, 0, r);
-                  hd.Position[mode] = T_AntSheetClass::ListKey(0, mode, r);
-                }
-                holders.push_back(hd);
+                if (holds(i)) holders.push_back(Holder_Of(sheet, i));
               }
               if (holders.size() > 1) {
                 std::size_t kept = 0;
@@ -960,11 +964,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
                       first = &hd;
                     }
                   }
-                  if (first == &holders[0]) {
-                    following[kept++] = m;
-                  } else {
-                    trace.Alike[static_cast<std::size_t>(m)] = static_cast<int32_t>(trace.Sheets.size());
-                  }
+                  if (first == &holders[0]) following[kept++] = m;
                 }
                 following.resize(kept);
               }
@@ -972,7 +972,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
             T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(k)]];
             const double angle = c.Angle;
             if (!PlaceWithTurn(chosen, k, turn)) continue;
-            if (filling) filling->push_back({k, c.X, c.Y, c.Angle != angle});
+            if (filling) filling->Places.push_back({k, c.X, c.Y, c.Angle != angle});
             take(k);
             ++placed;
             count = sheet.CollectFreeRects(e, f);
@@ -999,12 +999,15 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
           // that takes a copy is, each time, the one this pass puts its next copy into.
           own_lists.resize(following.size());
           own_at.assign(following.size(), 0);
+          if (!following.empty()) {
+            holders.clear();
+            for (int32_t i = 1; i <= count; ++i) holders.push_back(Holder_Of(sheet, i));
+          }
           for (std::size_t j = 0; j < following.size(); ++j) {
             const int32_t m = following[j];
             std::vector<T_AntSheetClass::List_Key>& own = own_lists[j];
             own.clear();
-            for (int32_t i = 1; i <= count; ++i)
-              own.push_back({T_AntSheetClass::ListKey(m / 5, m % 5, *sheet.Rects[sheet.List[i]]), sheet.List[i]});
+            for (const Holder& hd : holders) own.push_back({hd.Position[m % 5] | hd.Size[m / 5], hd.Slot});
             std::sort(own.begin(), own.end(), [](const T_AntSheetClass::List_Key& x, const T_AntSheetClass::List_Key& y) {
               return x.Key != y.Key ? x.Key < y.Key : x.Slot < y.Slot;
             });
@@ -1029,14 +1032,11 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
                   break;
                 }
               }
-              if (alike) {
-                following[kept] = following[j];
-                own_lists[kept].swap(own_lists[j]);
-                own_at[kept] = at;
-                ++kept;
-              } else {
-                trace.Alike[static_cast<std::size_t>(following[j])] = static_cast<int32_t>(trace.Sheets.size());
-              }
+              if (!alike) continue;
+              following[kept] = following[j];
+              own_lists[kept].swap(own_lists[j]);
+              own_at[kept] = at;
+              ++kept;
             }
             following.resize(kept);
           };
@@ -1050,12 +1050,10 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
             const double angle = c.Angle;
             if (!PlaceWithTurn(i, k, turn)) {
               // Never so, as the copy found fits; those followed would not have come past it.
-              for (const int32_t m : following)
-                trace.Alike[static_cast<std::size_t>(m)] = static_cast<int32_t>(trace.Sheets.size());
               following.clear();
               continue;
             }
-            if (filling) filling->push_back({k, c.X, c.Y, c.Angle != angle});
+            if (filling) filling->Places.push_back({k, c.X, c.Y, c.Angle != angle});
             take(k);
             next_fit_time();
             ++placed;
@@ -1080,8 +1078,24 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     }
     // Closing the sheet; on a sheet still empty nothing more can be placed and the pass ends.
     if (sheet.PlacedCount == 0) break;
-    if (filling) trace.Sheets.push_back(std::move(filling));
-    filling.reset();
+    if (filling) {
+      // What it leaves for the sheets after it, and who fills it alike.
+      for (const Traced_Place& p : filling->Places) filling->Taken.push_back(p.Place * 2 + (p.Turned ? 1 : 0));
+      std::sort(filling->Taken.begin(), filling->Taken.end());
+      filling->Alike = 1u << modes;
+      for (const int32_t m : following) filling->Alike |= 1u << m;
+      taken = std::move(filling);
+    }
+    if (traced) {
+      // In step still: those whose sheet here left the same copies waiting.
+      std::size_t kept = 0;
+      for (const Pass_Trace* t : in_step) {
+        if (t->Sheets.size() > at_sheet && (t->Sheets[at_sheet] == taken || t->Sheets[at_sheet]->Taken == taken->Taken))
+          in_step[kept++] = t;
+      }
+      in_step.resize(kept);
+      trace.Sheets.push_back(std::move(taken));
+    }
     AddSheetTotals();
     if (!standing && leaders) PlaceGroups();
     // Given up when it can no longer be kept. Without groups it changes nothing for the passes after
@@ -1099,14 +1113,11 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   if (!standing && leaders) ReleaseLeaders();
   if (memo_start != SIZE_MAX)
     PassMemos.push_back({memo_start, a, e, f, rect_first, turn, n, PassLength, PassArea, PassSheets, PassGivenUp});
-  if (traced) {
-    // The modes still following fill every sheet of this pass alike.
-    for (const int32_t m : following) trace.Alike[static_cast<std::size_t>(m)] = static_cast<int32_t>(trace.Sheets.size());
-    PassTraces.push_back(std::move(trace));
-  }
+  if (traced) PassTraces.push_back(std::move(trace));
   scored = true;
   return n;
 }
+
 std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
   // Every copy on a sheet lies on one the pass opened (the sheets in use by it, in slot order, which
   // is the order it opened them in, all the others standing empty before it); anything else is left
