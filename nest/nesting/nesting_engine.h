@@ -454,13 +454,13 @@ class T_AutoNestingClass {
   // for each copy again.
   static constexpr int32_t kListModes = 25;
   struct Traced_Place {
-    int32_t Place;
+    uint16_t Place;
     int16_t X, Y;
     bool Turned;
   };
   struct Traced_Sheet {
     std::vector<Traced_Place> Places;
-    std::vector<int32_t> Taken;  // place * 2 + turned, ascending
+    std::vector<uint16_t> Taken;  // place * 2 + turned, ascending
     uint32_t Alike = 0;
   };
   struct Pass_Trace {

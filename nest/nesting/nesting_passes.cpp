@@ -849,6 +849,10 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         trace.RectFirst = rect_first;
         trace.Turn = turn;
         trace.Modes = modes;
+        // Those of another orientation serve no pass of this one, and a method runs the passes of each
+        // orientation together.
+        PassTraces.erase(std::remove_if(PassTraces.begin(), PassTraces.end(), [&](const Pass_Trace& t) { return t.A != a; }),
+                         PassTraces.end());
         std::array<bool, kListModes> ran{};
         for (const Pass_Trace& t : PassTraces) {
           if (t.Start != memo_start || t.A != a || t.RectFirst != rect_first || t.Turn != turn) continue;
@@ -972,7 +976,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
             T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(k)]];
             const double angle = c.Angle;
             if (!PlaceWithTurn(chosen, k, turn)) continue;
-            if (filling) filling->Places.push_back({k, c.X, c.Y, c.Angle != angle});
+            if (filling) filling->Places.push_back({static_cast<uint16_t>(k), c.X, c.Y, c.Angle != angle});
             take(k);
             ++placed;
             count = sheet.CollectFreeRects(e, f);
@@ -1053,7 +1057,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
               following.clear();
               continue;
             }
-            if (filling) filling->Places.push_back({k, c.X, c.Y, c.Angle != angle});
+            if (filling) filling->Places.push_back({static_cast<uint16_t>(k), c.X, c.Y, c.Angle != angle});
             take(k);
             next_fit_time();
             ++placed;
@@ -1080,7 +1084,8 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     if (sheet.PlacedCount == 0) break;
     if (filling) {
       // What it leaves for the sheets after it, and who fills it alike.
-      for (const Traced_Place& p : filling->Places) filling->Taken.push_back(p.Place * 2 + (p.Turned ? 1 : 0));
+      for (const Traced_Place& p : filling->Places)
+        filling->Taken.push_back(static_cast<uint16_t>(p.Place * 2 + (p.Turned ? 1 : 0)));
       std::sort(filling->Taken.begin(), filling->Taken.end());
       filling->Alike = 1u << modes;
       for (const int32_t m : following) filling->Alike |= 1u << m;
