@@ -12,10 +12,11 @@
 # the machine falls on both; each round's line gives the load of the machine as it began. The summary
 # gives per set and commit the median time of the rounds, the sheets, the used length and the yields,
 # and whether the two commits delivered the same sheets by those figures; then the medians side by side
-# and, for each, the growth exponent over the sets (least squares of log time on log copies nested).
+# and, for each, the growth exponent over the sets (least squares of log time on log copies nested),
+# with the reference the after commit's time as a multiple of the reference's.
 # Usage: tools/bench-nesting.sh [before-commit] [after-commit] [rounds]
 #   defaults: main, HEAD, 5 rounds
-# Environment: BUILD_JOBS (default 6) for the builds; MEASURE_DIR (default a new temporary folder,
+# Environment: BUILD_JOBS (default 4) for the builds; MEASURE_DIR (default a new temporary folder,
 #   removed at the end unless given); CPU (default 0), the core both run on; SETS (default
 #   "250 500 1000 2000 4000"), the copies of each set; THREADS, the engine's pass threads (default its
 #   own choice, as a run of the program makes it); REFERENCE=0 leaves the MaxRects reference out;
@@ -30,6 +31,7 @@ cpu=${CPU:-0}
 clock=${CLOCK:-real}
 [ "$clock" = real ] || [ "$clock" = cpu ] || { echo "CLOCK is real or cpu"; exit 1; }
 sets=${SETS:-250 500 1000 2000 4000}
+BUILD_JOBS=${BUILD_JOBS:-4}
 # shellcheck source=tools/bench-lib.sh
 . tools/bench-lib.sh
 bench_begin nesting
@@ -122,13 +124,18 @@ for copies in $sets; do
 done
 echo "== medians side by side (ms), and the growth exponent over the sets"
 {
+  reference=no
+  for name in "${names[@]}"; do [ "$name" = maxrects ] && reference=yes; done
   printf '%7s %9s' copies nested
   for name in "${names[@]}"; do printf ' %10s' "$name"; done
+  [ "$reference" = yes ] && printf ' %15s' after/maxrects
   echo
   for copies in $sets; do
     nested=$(nested "$copies")
     printf '%7s %9s' "$copies" "$nested"
     for name in "${names[@]}"; do printf ' %10s' "$(median "$copies" "$name")"; done
+    [ "$reference" = yes ] &&
+      awk -v a="$(median "$copies" after)" -v m="$(median "$copies" maxrects)" 'BEGIN { printf " %15.2f", (m > 0 ? a / m : 0) }'
     echo
   done
   printf '%17s' 'exponent'

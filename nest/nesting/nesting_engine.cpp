@@ -126,10 +126,8 @@ void T_AntSheetClass::SetSize(int32_t w, int32_t h) {
 }
 
 void T_AntSheetClass::Reset() {
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    Rects[i]->State = 0;
-    Rects[i]->Slot = 0;
-  }
+  // Only the live rectangles have a state to clear; a slot is numbered anew as a rectangle takes it.
+  for (const uint16_t i : LiveSlots) Rects[i]->State = 0;
   LiveSlots.clear();
   ListCount = 0;
   RectsChanged = true;
@@ -335,31 +333,9 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
   ListCount = 0;
   for (const uint16_t i : LiveSlots) List[++ListCount] = i;
   const int32_t n = ListCount;
-  // The size sorts and then the position sorts, each stable with the last one the main key, order the
-  // list by the position keys, then the size keys, then slot: one sort of those keys gives the same
-  // list. Lengths are signed 16-bit; they are shifted to unsigned so as to keep their order.
-  auto up = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v + 32768)); };
-  auto down = [&](int16_t v) { return 0xFFFF - up(v); };
   if (ListKeys.size() < static_cast<std::size_t>(n)) ListKeys.resize(static_cast<std::size_t>(n));
-  for (int32_t i = 1; i <= n; ++i) {
-    const T_AntWorkClass& r = *Rects[List[i]];
-    uint64_t size = 0, position = 0;
-    switch (size_mode) {
-      case 1: size = down(r.W) << 16; break;
-      case 2: size = down(r.H) << 16; break;
-      case 3: size = down(r.W) << 16 | down(r.H); break;
-      case 4: size = down(r.H) << 16 | down(r.W); break;
-      default: break;
-    }
-    switch (position_mode) {
-      case 1: position = up(r.X) << 16; break;
-      case 2: position = up(r.Y) << 16; break;
-      case 3: position = up(r.X) << 16 | up(r.Y); break;
-      case 4: position = up(r.Y) << 16 | up(r.X); break;
-      default: break;
-    }
-    ListKeys[static_cast<std::size_t>(i) - 1] = {position << 32 | size, List[i]};
-  }
+  for (int32_t i = 1; i <= n; ++i)
+    ListKeys[static_cast<std::size_t>(i) - 1] = {ListKey(size_mode, position_mode, *Rects[List[i]]), List[i]};
   // Few rectangles are listed at a time: an insertion sort, stable as the slots come in order.
   auto first = ListKeys.begin(), last = ListKeys.begin() + n;
   if (n > 32) {
@@ -382,6 +358,30 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
   }
   CollectFrontier();
   return n;
+}
+
+uint64_t T_AntSheetClass::ListKey(int32_t size_mode, int32_t position_mode, const T_AntWorkClass& r) {
+  // The size sorts and then the position sorts, each stable with the last one the main key, order the
+  // list by the position keys, then the size keys, then slot: one sort of those keys gives the same
+  // list. Lengths are signed 16-bit; they are shifted to unsigned so as to keep their order.
+  auto up = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v + 32768)); };
+  auto down = [&](int16_t v) { return 0xFFFF - up(v); };
+  uint64_t size = 0, position = 0;
+  switch (size_mode) {
+    case 1: size = down(r.W) << 16; break;
+    case 2: size = down(r.H) << 16; break;
+    case 3: size = down(r.W) << 16 | down(r.H); break;
+    case 4: size = down(r.H) << 16 | down(r.W); break;
+    default: break;
+  }
+  switch (position_mode) {
+    case 1: position = up(r.X) << 16; break;
+    case 2: position = up(r.Y) << 16; break;
+    case 3: position = up(r.X) << 16 | up(r.Y); break;
+    case 4: position = up(r.Y) << 16 | up(r.X); break;
+    default: break;
+  }
+  return position << 32 | size;
 }
 
 void T_AntSheetClass::CollectFrontier() {
@@ -412,6 +412,16 @@ bool T_AntSheetClass::TryPlace(int32_t list_index, int32_t order_index) {
     return true;
   }
   return false;
+}
+
+void T_AntSheetClass::PlaceAlike(T_AntPartsClass& copy, int16_t x, int16_t y) {
+  UsedX = static_cast<int16_t>(std::max<int32_t>(UsedX, x + copy.W));
+  UsedY = static_cast<int16_t>(std::max<int32_t>(UsedY, y + copy.H));
+  copy.SetPlaceState(kAntPlaced);
+  copy.X = x;
+  copy.Y = y;
+  copy.Sheet = this;
+  ++PlacedCount;
 }
 
 // --- Tie table ---

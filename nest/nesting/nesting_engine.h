@@ -10,6 +10,7 @@
 // Tables are 1-based slots searched in slot order; a full table is a numbered system error.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -175,7 +176,17 @@ class T_AntSheetClass {
   void PruneNew();
   void Place(T_AntPartsClass& copy, T_AntWorkClass& rect);
   int32_t CollectFreeRects(int32_t size_mode, int32_t position_mode);
+  // What a rectangle is listed by in those modes, the least first; of equal keys the lower slot first.
+  struct List_Key {
+    uint64_t Key;
+    uint16_t Slot;
+  };
+  static uint64_t ListKey(int32_t size_mode, int32_t position_mode, const T_AntWorkClass& r);
   bool TryPlace(int32_t list_index, int32_t order_index);
+  // The copy put with its lower left corner at x, y as an earlier filling of a sheet alike put it: the
+  // sheet counts it and grows its used size as Place does, its free rectangles left as they stand, for
+  // the sheet is closed once it is filled so.
+  void PlaceAlike(T_AntPartsClass& copy, int16_t x, int16_t y);
 
   int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
 
@@ -190,10 +201,6 @@ class T_AntSheetClass {
   std::vector<uint16_t> LiveSlots, PlaceSplits;
   void SetRectState(T_AntWorkClass& r, int16_t state);
   std::vector<uint16_t> PruneNewAt;  // the new ones among them; after pruning, the slots of those kept
-  struct List_Key {
-    uint64_t Key;
-    uint16_t Slot;
-  };
   std::vector<List_Key> ListKeys;
   void CollectFrontier();
 };
@@ -437,6 +444,39 @@ class T_AutoNestingClass {
   };
   std::vector<Pass_Start> PassStarts;
   std::vector<Pass_Memo> PassMemos;
+  // The passes of the method run so far without groups, each by its start (as a Pass_Memo), with every
+  // sheet it closed: the copies in the order placed (their places in the order list, corner and whether
+  // turned), what it leaves for the sheets after it (the copies it took and whether turned, in place
+  // order), and the pairs of rectangle modes (bit size mode * 5 + position mode) that fill it alike from
+  // the same copies waiting: such a pass puts every copy there into the same rectangle. A sheet starts
+  // empty, so a pass of the same start that has so far left the same copies waiting as one of these
+  // takes its next sheet from it when its modes fill that sheet alike, instead of looking for a place
+  // for each copy again.
+  static constexpr int32_t kListModes = 25;
+  struct Traced_Place {
+    uint16_t Place;
+    int16_t X, Y;
+    bool Turned;
+  };
+  struct Traced_Sheet {
+    std::vector<Traced_Place> Places;
+    std::vector<uint16_t> Taken;  // place * 2 + turned, ascending
+    uint32_t Alike = 0;
+  };
+  struct Pass_Trace {
+    std::size_t Start;
+    int32_t A;
+    bool RectFirst, Turn;
+    int32_t Modes;
+    std::vector<std::shared_ptr<const Traced_Sheet>> Sheets;
+  };
+  std::vector<Pass_Trace> PassTraces;
+  // In a rectangle-first round: the copy (its place in the order list, 0 for none) that goes into the
+  // rectangle of each slot as found while FitSeen[slot] was FitTime, which moves on with every copy
+  // placed and every round begun, so that a rectangle is looked at once whichever list comes to it.
+  std::vector<uint32_t> FitSeen;
+  std::vector<int32_t> FitFound;
+  uint32_t FitTime = 0;
   // The place of the order list as it stands among PassStarts, added when new.
   std::size_t PassStartOf();
   // The sizes of the copies of the order list taken anew, every one of them waiting, and the trees

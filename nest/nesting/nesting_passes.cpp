@@ -378,6 +378,7 @@ void T_AutoNestingClass::SkipPass(int32_t unplaced, int32_t sheets) {
 int32_t T_AutoNestingClass::RunMethod(bool standard) {
   PassStarts.clear();
   PassMemos.clear();
+  PassTraces.clear();
   TieAll(0);
   frmProgress->SetSubMax(kProgressPasses);
   int32_t position = 1;
@@ -780,6 +781,37 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   const int32_t free_sheet_slots = FreeSheetSlots();
   bool first_sheet = true;
   std::size_t memo_start = SIZE_MAX;
+  // A pass without groups is traced (see PassTraces): the sheets it takes from an earlier pass and those
+  // it fills itself, on which the passes of other rectangle modes still to run are followed until the
+  // first copy for which they would choose another rectangle. It keeps the passes of the same start
+  // that have left the same copies waiting as it has so far.
+  const int32_t modes = e * 5 + f;
+  bool traced = false;
+  Pass_Trace trace{};
+  std::vector<const Pass_Trace*> in_step;
+  std::vector<int32_t> to_run, following;
+  std::shared_ptr<Traced_Sheet> filling;
+  // Listed rectangles with their sort keys in each size mode and each position mode: in a part-first
+  // round the holders of a copy, the rectangle chosen and those after it that hold it too; in a
+  // rectangle-first round the whole list.
+  struct Holder {
+    uint16_t Slot;
+    uint64_t Size[5], Position[5];
+  };
+  std::vector<Holder> holders;
+  auto Holder_Of = [](const T_AntSheetClass& sheet, int32_t i) {
+    const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
+    Holder hd{sheet.List[i], {}, {}};
+    for (int32_t mode = 0; mode < 5; ++mode) {
+      hd.Size[mode] = T_AntSheetClass::ListKey(mode, 0, r);
+      hd.Position[mode] = T_AntSheetClass::ListKey(0, mode, r);
+    }
+    return hd;
+  };
+  // In a rectangle-first round, each pass followed runs through the rectangles in its own order: those
+  // slots, and how far it has come.
+  std::vector<std::vector<T_AntSheetClass::List_Key>> own_lists;
+  std::vector<int32_t> own_at;
   // Rounds are counted over the pass, so that a copy placed on an earlier sheet never counts as one of
   // the round's own.
   int32_t round = 0;
@@ -810,6 +842,26 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         scored = true;
         return m.Unplaced;
       }
+      traced = e >= 0 && e <= 4 && f >= 0 && f <= 4;
+      if (traced) {
+        trace.Start = memo_start;
+        trace.A = a;
+        trace.RectFirst = rect_first;
+        trace.Turn = turn;
+        trace.Modes = modes;
+        // Those of another orientation serve no pass of this one, and a method runs the passes of each
+        // orientation together.
+        PassTraces.erase(std::remove_if(PassTraces.begin(), PassTraces.end(), [&](const Pass_Trace& t) { return t.A != a; }),
+                         PassTraces.end());
+        std::array<bool, kListModes> ran{};
+        for (const Pass_Trace& t : PassTraces) {
+          if (t.Start != memo_start || t.A != a || t.RectFirst != rect_first || t.Turn != turn) continue;
+          ran[static_cast<std::size_t>(t.Modes)] = true;
+          in_step.push_back(&t);
+        }
+        for (int32_t m = 0; m < kListModes; ++m)
+          if (m != modes && !ran[static_cast<std::size_t>(m)]) to_run.push_back(m);
+      }
     }
     first_sheet = false;
     if (NewSheet()) {
@@ -829,70 +881,226 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       RoundPlaced.clear();
       last = RoundCount.Total > 0 ? RoundCount.Select(RoundCount.Total) : 0;
     };
-    int32_t counted = 0;  // the places counted as the round began
-    auto take = [&](int32_t k) {
+    auto mark_placed = [&](int32_t k) {
       OrderRound[static_cast<std::size_t>(k)] = round;
       waiting_area -= static_cast<int64_t>(OrderW[static_cast<std::size_t>(k)]) * OrderH[static_cast<std::size_t>(k)];
       --n;
       RoundTree.Remove(k);
       RoundPlaced.push_back(k);
+    };
+    auto next_fit_time = [&] {
+      if (++FitTime != 0) return;
+      std::fill(FitSeen.begin(), FitSeen.end(), 0);
+      FitTime = 1;
+    };
+    int32_t counted = 0;  // the places counted as the round began
+    auto take = [&](int32_t k) {
+      mark_placed(k);
       const int32_t left = counted - static_cast<int32_t>(RoundPlaced.size());
       last = left > 0 ? RoundCount.Select(left) : 0;
     };
-    for (;;) {
-      round_start();
-      counted = RoundCount.Total;
-      int32_t placed = 0;
-      if (!rect_first) {
-        // Listed anew after each copy placed.
-        int32_t count = sheet.CollectFreeRects(e, f);
-        for (int32_t from = 1; from <= last;) {
-          const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
-          if (k == 0) break;
-          from = k + 1;
-          const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
-          // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
-          // it lies or turned, is the one PlaceWithTurn places it in.
-          bool done = false;
-          for (int32_t i = 1; i <= count && !done; ++i) {
-            const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
-            done = r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn);
-          }
-          if (!done) continue;
-          take(k);
-          ++placed;
-          count = sheet.CollectFreeRects(e, f);
-        }
-      } else {
-        const int32_t count = sheet.CollectFreeRects(e, f);
-        for (int32_t i = 1; i <= count && last > 0; ++i) {
-          // A rectangle changes only when a copy is placed, and the search for it ends there.
-          const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
-          if ((r.State & 1) == 0) continue;  // no copy goes into it
-          const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
-          const int32_t k = RoundTree.First(x, y, last);
-          if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
-          take(k);
-          ++placed;
-        }
+    // The next sheet of a pass in step that this one fills alike.
+    std::shared_ptr<const Traced_Sheet> taken;
+    const std::size_t at_sheet = trace.Sheets.size();
+    for (const Pass_Trace* t : in_step) {
+      if (t->Sheets.size() > at_sheet && (t->Sheets[at_sheet]->Alike >> modes & 1) != 0) {
+        taken = t->Sheets[at_sheet];
+        break;
       }
-      bool dissolved = false;
-      if (placed == 0 && !standing && leaders) {
-        const int32_t listed = CollectLeaders(d);
-        if (listed == 0) {
+    }
+    if (taken) {
+      round_start();
+      for (const Traced_Place& p : taken->Places) {
+        T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(p.Place)]];
+        if (p.Turned) c.Rotate();
+        sheet.PlaceAlike(c, p.X, p.Y);
+        mark_placed(p.Place);
+      }
+    } else {
+      if (traced) {
+        filling = std::make_shared<Traced_Sheet>();
+        // Followed are the passes to run that fill one of the last two sheets alike: one that fills
+        // neither is unlikely to have left the same copies waiting.
+        uint32_t recent = ~0u;
+        if (at_sheet >= 2) recent = trace.Sheets[at_sheet - 1]->Alike | trace.Sheets[at_sheet - 2]->Alike;
+        following.clear();
+        for (const int32_t m : to_run)
+          if ((recent >> m & 1) != 0) following.push_back(m);
+      }
+      for (;;) {
+        round_start();
+        counted = RoundCount.Total;
+        int32_t placed = 0;
+        if (!rect_first) {
+          // Listed anew after each copy placed.
+          int32_t count = sheet.CollectFreeRects(e, f);
+          for (int32_t from = 1; from <= last;) {
+            const int32_t k = RoundTree.FirstHeld(sheet, turn, from, last);
+            if (k == 0) break;
+            from = k + 1;
+            const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
+            auto holds = [&](int32_t i) {
+              const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
+              return r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w));
+            };
+            // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
+            // it lies or turned, is the one PlaceWithTurn places it in.
+            int32_t chosen = 0;
+            for (int32_t i = 1; i <= count && chosen == 0; ++i)
+              if (holds(i)) chosen = i;
+            if (chosen == 0) continue;
+            if (!following.empty()) {
+              // A pass of other modes lists the holders in another order and chooses the first of them
+              // in its own.
+              holders.clear();
+              for (int32_t i = chosen; i <= count; ++i) {
+                if (holds(i)) holders.push_back(Holder_Of(sheet, i));
+              }
+              if (holders.size() > 1) {
+                std::size_t kept = 0;
+                for (const int32_t m : following) {
+                  const Holder* first = &holders[0];
+                  uint64_t least = first->Position[m % 5] | first->Size[m / 5];
+                  for (const Holder& hd : holders) {
+                    const uint64_t key = hd.Position[m % 5] | hd.Size[m / 5];
+                    if (key < least || (key == least && hd.Slot < first->Slot)) {
+                      least = key;
+                      first = &hd;
+                    }
+                  }
+                  if (first == &holders[0]) following[kept++] = m;
+                }
+                following.resize(kept);
+              }
+            }
+            T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(k)]];
+            const double angle = c.Angle;
+            if (!PlaceWithTurn(chosen, k, turn)) continue;
+            if (filling) filling->Places.push_back({static_cast<uint16_t>(k), c.X, c.Y, c.Angle != angle});
+            take(k);
+            ++placed;
+            count = sheet.CollectFreeRects(e, f);
+          }
+        } else {
+          const int32_t count = sheet.CollectFreeRects(e, f);
+          next_fit_time();
+          // The copy that goes into the rectangle of a slot as it stands, 0 for none.
+          auto fit = [&](uint16_t slot) {
+            if (FitSeen.size() <= slot) {
+              FitSeen.resize(static_cast<std::size_t>(slot) + 1, 0);
+              FitFound.resize(static_cast<std::size_t>(slot) + 1, 0);
+            }
+            if (FitSeen[slot] != FitTime) {
+              FitSeen[slot] = FitTime;
+              const T_AntWorkClass& r = *sheet.Rects[slot];
+              const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
+              // A rectangle marked as no copy's goes without one.
+              FitFound[slot] = (r.State & 1) == 0 ? 0 : RoundTree.First(x, y, last);
+            }
+            return FitFound[slot];
+          };
+          // A pass followed keeps following through the round while the first rectangle in its order
+          // that takes a copy is, each time, the one this pass puts its next copy into.
+          own_lists.resize(following.size());
+          own_at.assign(following.size(), 0);
+          if (!following.empty()) {
+            holders.clear();
+            for (int32_t i = 1; i <= count; ++i) holders.push_back(Holder_Of(sheet, i));
+          }
+          for (std::size_t j = 0; j < following.size(); ++j) {
+            const int32_t m = following[j];
+            std::vector<T_AntSheetClass::List_Key>& own = own_lists[j];
+            own.clear();
+            for (const Holder& hd : holders) own.push_back({hd.Position[m % 5] | hd.Size[m / 5], hd.Slot});
+            std::sort(own.begin(), own.end(), [](const T_AntSheetClass::List_Key& x, const T_AntSheetClass::List_Key& y) {
+              return x.Key != y.Key ? x.Key < y.Key : x.Slot < y.Slot;
+            });
+          }
+          // Those whose own order comes to a rectangle taking a copy before `slot` (0: before the end)
+          // stop following.
+          auto follow_to = [&](uint16_t slot) {
+            std::size_t kept = 0;
+            for (std::size_t j = 0; j < following.size(); ++j) {
+              const std::vector<T_AntSheetClass::List_Key>& own = own_lists[j];
+              int32_t& at = own_at[j];
+              bool alike = slot == 0;
+              for (; at < static_cast<int32_t>(own.size()); ++at) {
+                const uint16_t s = own[static_cast<std::size_t>(at)].Slot;
+                if (s == slot) {
+                  alike = true;
+                  ++at;
+                  break;
+                }
+                if (last > 0 && fit(s) != 0) {
+                  alike = false;
+                  break;
+                }
+              }
+              if (!alike) continue;
+              following[kept] = following[j];
+              own_lists[kept].swap(own_lists[j]);
+              own_at[kept] = at;
+              ++kept;
+            }
+            following.resize(kept);
+          };
+          for (int32_t i = 1; i <= count && last > 0; ++i) {
+            // A rectangle changes only when a copy is placed, and the search for it ends there.
+            const uint16_t slot = sheet.List[i];
+            const int32_t k = fit(slot);
+            if (k == 0) continue;
+            if (!following.empty()) follow_to(slot);
+            T_AntPartsClass& c = *Copies[Order[static_cast<std::size_t>(k)]];
+            const double angle = c.Angle;
+            if (!PlaceWithTurn(i, k, turn)) {
+              // Never so, as the copy found fits; those followed would not have come past it.
+              following.clear();
+              continue;
+            }
+            if (filling) filling->Places.push_back({static_cast<uint16_t>(k), c.X, c.Y, c.Angle != angle});
+            take(k);
+            next_fit_time();
+            ++placed;
+          }
+          if (!following.empty()) follow_to(0);
+        }
+        bool dissolved = false;
+        if (placed == 0 && !standing && leaders) {
+          const int32_t listed = CollectLeaders(d);
+          if (listed == 0) {
+            n = CollectWaiting(d);
+            ListOrderSizes(turn);
+            break;
+          }
+          for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
           n = CollectWaiting(d);
           ListOrderSizes(turn);
-          break;
         }
-        for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
-        n = CollectWaiting(d);
-        ListOrderSizes(turn);
+        if (placed == 0 && !dissolved) break;
+        if (n == 0) break;
       }
-      if (placed == 0 && !dissolved) break;
-      if (n == 0) break;
     }
     // Closing the sheet; on a sheet still empty nothing more can be placed and the pass ends.
     if (sheet.PlacedCount == 0) break;
+    if (filling) {
+      // What it leaves for the sheets after it, and who fills it alike.
+      for (const Traced_Place& p : filling->Places)
+        filling->Taken.push_back(static_cast<uint16_t>(p.Place * 2 + (p.Turned ? 1 : 0)));
+      std::sort(filling->Taken.begin(), filling->Taken.end());
+      filling->Alike = 1u << modes;
+      for (const int32_t m : following) filling->Alike |= 1u << m;
+      taken = std::move(filling);
+    }
+    if (traced) {
+      // In step still: those whose sheet here left the same copies waiting.
+      std::size_t kept = 0;
+      for (const Pass_Trace* t : in_step) {
+        if (t->Sheets.size() > at_sheet && (t->Sheets[at_sheet] == taken || t->Sheets[at_sheet]->Taken == taken->Taken))
+          in_step[kept++] = t;
+      }
+      in_step.resize(kept);
+      trace.Sheets.push_back(std::move(taken));
+    }
     AddSheetTotals();
     if (!standing && leaders) PlaceGroups();
     // Given up when it can no longer be kept. Without groups it changes nothing for the passes after
@@ -910,6 +1118,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   if (!standing && leaders) ReleaseLeaders();
   if (memo_start != SIZE_MAX)
     PassMemos.push_back({memo_start, a, e, f, rect_first, turn, n, PassLength, PassArea, PassSheets, PassGivenUp});
+  if (traced) PassTraces.push_back(std::move(trace));
   scored = true;
   return n;
 }

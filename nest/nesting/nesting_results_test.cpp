@@ -31,6 +31,20 @@ fs::path OutputDir() {
   return p;
 }
 
+// The text as the reviewed one in testdata/`name` (HELMCAM_UPDATE_GOLDEN=1 writes it anew).
+void ExpectReviewed(const std::string& text, const std::string& name) {
+  const char* src = std::getenv("HELMCAM_SOURCE_DIR");
+  ASSERT_NE(src, nullptr);
+  const fs::path golden = fs::path(src) / "nest/nesting/testdata" / name;
+  if (const char* update = std::getenv("HELMCAM_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
+    std::ofstream(golden, std::ios::binary) << text;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(text, expected.str());
+}
+
 struct Box {
   int32_t x, y, w, h, piece;
   bool operator==(const Box&) const = default;
@@ -153,16 +167,7 @@ TEST_F(ResultsTest, DeliveredSheetsMatchTheReviewedResults) {
   RoundItem(3);
   text += RunAndDescribe("mixed");
 
-  const char* src = std::getenv("HELMCAM_SOURCE_DIR");
-  ASSERT_NE(src, nullptr);
-  const fs::path golden = fs::path(src) / "nest/nesting/testdata/nesting_results.txt";
-  if (const char* update = std::getenv("HELMCAM_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
-    std::ofstream(golden, std::ios::binary) << text;
-  }
-  std::ifstream in(golden, std::ios::binary);
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(text, expected.str());
+  ExpectReviewed(text, "nesting_results.txt");
 }
 
 // The passes of a run share the cores; the run still takes the best pass as one thread taking them in
@@ -318,6 +323,25 @@ TEST_F(PlateSetTest, EveryPlateOfTheBenchmarkSetLiesOnASheetApartFromTheOthers) 
     vb::WritePng(pic, (OutputDir() / ("nesting_bench_set_" + std::to_string(n + 1) + ".png")).string());
   }
   EXPECT_EQ(placed, 500u);
+}
+
+// The passes of a run take whole sheets from earlier passes of the same start where their rectangle
+// order would fill them alike, and so reach the sheets the passes make when each fills its own: those
+// of the reviewed run, copy by copy, in testdata/plate_set_500.txt (HELMCAM_UPDATE_GOLDEN=1 writes it
+// anew; a change must be explained where it is committed).
+TEST_F(PlateSetTest, TheBenchmarkSetNestsAsReviewedCopyByCopy) {
+  LoadPlateSet(500);
+  engine->PassThreads = 1;
+  engine->Run();
+  std::string text;
+  for (std::size_t n = 0; n < sheets.size(); ++n) {
+    text += "sheet " + std::to_string(n + 1) + "\n";
+    for (const Box& b : sheets[n]) {
+      text += "  " + std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.w) + " x " +
+              std::to_string(b.h) + "\n";
+    }
+  }
+  ExpectReviewed(text, "plate_set_500.txt");
 }
 
 // The passes share sorted parts, outcomes of passes that begin alike and early ends of passes that
