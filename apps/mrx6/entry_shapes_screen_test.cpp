@@ -57,13 +57,9 @@ const std::set<std::string> kNotYetMended = {
     // The net's frame options, a few pixels short of their words.
     "cut off: InputMF_F.OB_Ami_Ho(1)",
     "cut off: InputMF_F.OB_Ami_Ho(2)",
-    // Notes a few pixels short of their text; the secondary material's two sketch labels without a size.
+    // The secondary material's two sketch labels without a size.
     "cut off: InputMF_F.Label10(0)",
     "cut off: InputMF_F.Label10(1)",
-    "cut off: Input_F.LB_Caution(4)",
-    "cut off: Input_F.LB_Caution(5)",
-    "cut off: Input_F.LB_Caution(6)",
-    "cut off: Input_F.LB_Caution(8)",
     // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
     "Input_Blk_K_F.Size(3) reaches past",
     "Input_Blk_K_F.Size(4) reaches past",

@@ -293,13 +293,16 @@ constexpr Caption_Row kInput_F_More_English[] = {
     Set("CBs_S", 7, P::Left, 5465),
 };
 
-// The note of the wraps and the note of the U-pipe, moved clear of their figures in English.
+// The note of the wraps and the note of the U-pipe, moved clear of their figures in English. The U-pipe's
+// English note is two sentences a line each, both wider than the Japanese note's box: the box widens to
+// the longer one, so that each stays on its line.
 constexpr Caption_Row kWrap_Note[] = {
     Set("LB_Caution", 3, P::Left, 4400),
 };
 constexpr Caption_Row kUPipe_Note[] = {
     Set("LB_Caution", 4, P::Left, 4400),
     Set("LB_Caution", 4, P::FontSize, 9),
+    Set("LB_Caution", 4, P::Width, 4350),
 };
 
 // The shapes whose notes move, by exact name; every other shape leaves the notes where they are. The

@@ -198,7 +198,9 @@ void Input_F_Form::Place_Palette() {
   F_Box_BL.Visible = false;
   Garari.Caption = "ガラリ形状";
   Garari.Visible = false;
-  for (vb::Label& note : LB_Caution) note.Move(note.Left, note.Top, 4000, 250);
+  // The notes wrap within their width; at the form's font most of them take a second line (a note of
+  // 23 or more full-width characters, or the two-line U-pipe note), so each is two lines high.
+  for (vb::Label& note : LB_Caution) note.Move(note.Left, note.Top, 4000, 390);
   static const char* const notes[] = {"※ダクトサイズを入力して下さい",
                                       "※C1=ﾊｾﾞ抜きｻｲｽﾞ",
                                       "※L1値　MRX変換に反映されません",
