@@ -54,12 +54,6 @@ constexpr Split_Path Hopper_Splits[] = {
 // Faults the sweep found that are not mended yet, each a control (and what it covers): a fault of these
 // controls is passed over, every other fails the sweep.
 const std::set<std::string> kNotYetMended = {
-    // The net's frame options, a few pixels short of their words.
-    "cut off: InputMF_F.OB_Ami_Ho(1)",
-    "cut off: InputMF_F.OB_Ami_Ho(2)",
-    // The secondary material's two sketch labels without a size.
-    "cut off: InputMF_F.Label10(0)",
-    "cut off: InputMF_F.Label10(1)",
     // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
     "Input_Blk_K_F.Size(3) reaches past",
     "Input_Blk_K_F.Size(4) reaches past",
@@ -98,8 +92,6 @@ const std::set<std::string> kNotYetMended = {
     "Input_F.Size(9) reaches past",
     // Frames and notes over the option frames beside them.
     "InputMF_F.F_Maru_Kisei_Kouhou covers InputMF_F.Pic1",
-    "InputMF_F.Label10(0) has no room",
-    "InputMF_F.Label10(1) has no room",
     "Input_F.F_Tenchi(0) covers Input_F.F_Muki",
     "Input_F.F_Tenchi(0) covers Input_F.F_S_90",
     "Input_F.LB_Caution(3) covers Input_F.F_S_90",
