@@ -54,42 +54,9 @@ constexpr Split_Path Hopper_Splits[] = {
 // Faults the sweep found that are not mended yet, each a control (and what it covers): a fault of these
 // controls is passed over, every other fails the sweep.
 const std::set<std::string> kNotYetMended = {
-    // Kind buttons one line high whose caption breaks into two lines at the screen's font.
-    "cut off: Input_F.CB_Box(4)",
-    "cut off: Input_F.CB_Box(5)",
-    "cut off: Input_F.CB_Erubo_K(0)",
-    "cut off: Input_F.CB_Erubo_K(1)",
-    "cut off: Input_F.CB_HopHago(2)",
-    "cut off: Input_F.CB_HopHago(3)",
-    "cut off: Input_F.CB_HopHago(4)",
-    "cut off: Input_F.CB_KhenEru(6)",
-    "cut off: Input_F.CB_Kigu(0)",
-    "cut off: Input_F.CB_Kigu(1)",
-    "cut off: Input_F.CB_Maru_Erubo_Kei(1)",
-    "cut off: Input_F.CB_Maru_Erubo_Kei(2)",
-    "cut off: Input_F.CB_Maru_Erubo_Kei(4)",
-    "cut off: Input_F.CB_Maru_Skan_Kei(0)",
-    "cut off: Input_F.CB_Maru_Skan_Kei(1)",
-    "cut off: Input_F.CBs_2_Mata(4)",
-    "cut off: Input_F.CBs_Choku(2)",
-    "cut off: Input_F.CBs_Choku(3)",
-    "cut off: Input_F.CBs_Choku(4)",
-    "cut off: Input_F.CBs_S(4)",
-    // The net's frame options, a few pixels short of their words.
-    "cut off: InputMF_F.OB_Ami_Ho(1)",
-    "cut off: InputMF_F.OB_Ami_Ho(2)",
-    // Notes a few pixels short of their text; the secondary material's two sketch labels without a size.
-    "cut off: InputMF_F.Label10(0)",
-    "cut off: InputMF_F.Label10(1)",
-    "cut off: Input_F.LB_Caution(4)",
-    "cut off: Input_F.LB_Caution(5)",
-    "cut off: Input_F.LB_Caution(6)",
-    "cut off: Input_F.LB_Caution(8)",
     // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
     "Input_F.LabelN(7) covers Input_F.F_Tenchi(1)",
     // Frames and notes over the option frames beside them.
-    "InputMF_F.Label10(0) has no room",
-    "InputMF_F.Label10(1) has no room",
 };
 
 // The key a fault is listed under: "cut off: <control>", "<control> covers <control>", "<control>

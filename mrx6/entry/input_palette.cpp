@@ -1,6 +1,7 @@
 // The shape palettes of Input_F: the common shape-button sequence, the kind sequence, the highlight
 // methods, and the few kind buttons whose steps are their own (sloped elbows, hopper splits, S-pipe and
 // wrap kinds, straight kinds, branch sides). The per-button values are the tables of palette_tables.h.
+#include <algorithm>
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
@@ -519,7 +520,9 @@ void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   F_Muki.Left = slope_w + 400 + F_Erubo_K.Width + 200;
   F_Muki.Visible = true;
   vb::Label& note = LB_Caution[Index == 0 ? 6 : 7];
-  note.Top = P - F_Muki.Height + 270;
+  // The note stands just under the direction frame's top, but no lower than the sketch's bottom edge
+  // lets its two lines show whole.
+  note.Top = std::min(P - F_Muki.Height + 270, P - note.Height);
   note.Left = F_IncLine_Erubo_L.Width + 400 + F_Erubo_K.Width + 200 + F_Muki.Width + (Index == 0 ? 300 : 150);
   note.Visible = true;
   F_Haze2.Visible = true;

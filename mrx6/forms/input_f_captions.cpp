@@ -296,7 +296,8 @@ constexpr Caption_Row kInput_F_More_English[] = {
 
 // The note of the wraps and the note of the U-pipe, moved clear of their figures in English. They
 // stand beside the English shape frame (Left 200, 4215 wide), a little right of its edge at 4415: at
-// 4400 the note's first pixel lay on the frame.
+// 4400 the note's first pixel lay on the frame. The U-pipe's English note is two sentences a line each,
+// both wider than the Japanese note's box: the box widens to the longer one, so that each stays on its line.
 constexpr double English_Note_Left = 4440;
 constexpr Caption_Row kWrap_Note[] = {
     Set("LB_Caution", 3, P::Left, English_Note_Left),
@@ -304,6 +305,7 @@ constexpr Caption_Row kWrap_Note[] = {
 constexpr Caption_Row kUPipe_Note[] = {
     Set("LB_Caution", 4, P::Left, English_Note_Left),
     Set("LB_Caution", 4, P::FontSize, 9),
+    Set("LB_Caution", 4, P::Width, 4350),
 };
 
 // The shapes whose notes move, by exact name; every other shape leaves the notes where they are. The

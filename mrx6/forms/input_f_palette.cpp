@@ -142,7 +142,11 @@ constexpr Kind_Buttons Kind_Button_Design[] = {
     {&Form::CB_Incline_Ekt, Silver, {}},
 };
 
-constexpr double Kind_Button_W = 700, Kind_Frame_H = 615;
+// A kind button is two lines of the form's 9-point font high (2 x 13 px): a caption of four or more
+// full-width characters ("管末勾配", "BL6面分割") or two words ("Hopper R") is wider than the button
+// and breaks onto a second line, which a one-line button cut through. Two lines still stand within the
+// frame's height under its title.
+constexpr double Kind_Button_W = 700, Kind_Button_H = 390, Kind_Frame_H = 615;
 
 // A slope-direction button's cell in the 3 x 3 compass of its frame, row by row from the top left.
 enum class Arrow : uint8_t { NW, N, NE, W, Centre, E, SW, S, SE };
@@ -194,7 +198,9 @@ void Input_F_Form::Place_Palette() {
   F_Box_BL.Visible = false;
   Garari.Caption = "ガラリ形状";
   Garari.Visible = false;
-  for (vb::Label& note : LB_Caution) note.Move(note.Left, note.Top, 4000, 250);
+  // The notes wrap within their width; at the form's font most of them take a second line (a note of
+  // 23 or more full-width characters, or the two-line U-pipe note), so each is two lines high.
+  for (vb::Label& note : LB_Caution) note.Move(note.Left, note.Top, 4000, 390);
   static const char* const notes[] = {"※ダクトサイズを入力して下さい",
                                       "※C1=ﾊｾﾞ抜きｻｲｽﾞ",
                                       "※L1値　MRX変換に反映されません",
@@ -214,7 +220,7 @@ void Input_F_Form::Place_Palette() {
       if (static_cast<std::size_t>(i) < d.captions.size() && d.captions[static_cast<std::size_t>(i)])
         array[i].Caption = d.captions[static_cast<std::size_t>(i)];
       array[i].BackColor = d.base;
-      array[i].Move(100 + Kind_Button_W * i, 200, Kind_Button_W - 40, 340);
+      array[i].Move(100 + Kind_Button_W * i, 200, Kind_Button_W - 40, Kind_Button_H);
     }
   }
   // The slope-direction buttons stand as a compass in their frame, each where its arrow points.

@@ -166,9 +166,11 @@ InputMF_F_Form::InputMF_F_Form() {
   CB_Hood_Siage.Move(2600, 280, 1500, 300);
   CB_Hood_Bun.Move(4200, 280, 1200, 300);
   F_Ami.Caption = "金網設定";
-  F_Ami.Move(200, 5400, 7600, 1000);
+  // Each option is as wide as its mark, the gap after it and its longest word at the form's font
+  // ("ｸﾘﾝﾌﾟ" and "縦-１" 50 px, "共板" 44 px); the four frames stand side by side at those widths.
+  F_Ami.Move(200, 5400, 8750, 1000);
   const std::array<vb::Frame*, 4> ami_frames = {&F_Ami_Zai, &F_Ami_Kata, &F_Ami_Kouhou, &F_Ami_Ho};
-  const std::array<double, 4> ami_widths = {1300, 2200, 1300, 2500};
+  const std::array<double, 4> ami_widths = {1300, 2450, 1450, 3200};
   double ami_left = 100;
   for (std::size_t k = 0; k < ami_frames.size(); ++k) {
     ami_frames[k]->Move(ami_left, 220, ami_widths[k], 700);
@@ -183,9 +185,9 @@ InputMF_F_Form::InputMF_F_Form() {
   for (int16_t k = 0; k <= 1; ++k) OB_Ami_Kouhou[k].Caption = ami_kouhou[static_cast<std::size_t>(k)];
   for (int16_t k = 0; k <= 3; ++k) OB_Ami_Ho[k].Caption = ami_ho[static_cast<std::size_t>(k)];
   for (int16_t k = 0; k <= 1; ++k) OB_Ami_Zai[k].Move(80 + k * 600, 300, 580, 300);
-  for (int16_t k = 0; k <= 2; ++k) OB_Ami_Kata[k].Move(80 + k * 700, 300, 680, 300);
-  for (int16_t k = 0; k <= 1; ++k) OB_Ami_Kouhou[k].Move(80 + k * 600, 300, 580, 300);
-  for (int16_t k = 0; k <= 3; ++k) OB_Ami_Ho[k].Move(80 + k * 600, 300, 580, 300);
+  for (int16_t k = 0; k <= 2; ++k) OB_Ami_Kata[k].Move(80 + k * 780, 300, 760, 300);
+  for (int16_t k = 0; k <= 1; ++k) OB_Ami_Kouhou[k].Move(80 + k * 680, 300, 660, 300);
+  for (int16_t k = 0; k <= 3; ++k) OB_Ami_Ho[k].Move(80 + k * 780, 300, 760, 300);
   F_Kyan.Caption = "ｷｬﾝﾊﾞｽ設定";
   F_Kyan.Move(200, 6200, 6400, 1200);
   CB_Kyan_Zai.Move(120, 280, 2000, 300);
@@ -202,8 +204,11 @@ InputMF_F_Form::InputMF_F_Form() {
   CB_Fureki_L.Move(3150, 350, 1300, 300);
   F_KakuMaru.Caption = "形状設定";
   F_KakuMaru.Visible = false;
+  // The two sketch labels of the round flange: the kind places them, each as wide as its caption.
   Label10[0].Caption = "内  径";
   Label10[1].Caption = "ﾎﾞﾙﾄ穴径";
+  Label10[0].Move(0, 0, 600, 250);
+  Label10[1].Move(0, 0, 800, 250);
   LB_Name.Caption = "３分用";
   LB_Name.Move(4800, 1000, 1200, 300);
   LB_Label.Caption = "※Ｗ１・Ｈ１はﾀﾞｸﾄｻｲｽﾞ";

@@ -106,7 +106,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
        [](F& f) {
          EXPECT_EQ(f.F_Muki.Left.get(), 3 * 2300 + 250);
          EXPECT_EQ(f.LB_Caution[5].Left.get(), 2300 + 265);
-         EXPECT_EQ(f.LB_Caution[5].Top.get(), 8850 - 250 - 200);
+         EXPECT_EQ(f.LB_Caution[5].Top.get(), 8850 - 390 - 200);  // the note two lines high
        }},
       {"ﾎｯﾊﾟｰ", click(&F::CB_Hopper), "ﾎｯﾊﾟｰ", 2, 3, 5, {"F_HopHago", "Itabun0", "Itabun1"},
        [](F& f) {
@@ -118,7 +118,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
        [](F& f) { EXPECT_TRUE(f.OB_Muki[0].Value); }},  // the S-pipe way round: 0 gives 右
       {"ﾊﾘﾏｷ", click(&F::CBb_Hari), "ﾊﾘﾏｷ_R", 2, 4, 3, {"F_S_90", "LB3"},
        [](F& f) {
-         EXPECT_EQ(f.LB_Caution[3].Top.get(), 8850 - 250);
+         EXPECT_EQ(f.LB_Caution[3].Top.get(), 8850 - 390);
          EXPECT_EQ(f.LB_Caution[3].Left.get(), 13000 - 4000 - 1500);
        }},
       {"角丸", click(&F::CB_Kakumaru), "角丸", 1, 1, 0, {}, nullptr},
