@@ -56,7 +56,6 @@ constexpr Split_Path Hopper_Splits[] = {
 const std::set<std::string> kNotYetMended = {
     // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
     "Input_F.LabelN(7) covers Input_F.F_Tenchi(1)",
-    // Frames and notes over the option frames beside them.
 };
 
 // The key a fault is listed under: "cut off: <control>", "<control> covers <control>", "<control>
