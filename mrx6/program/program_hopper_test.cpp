@@ -2,15 +2,22 @@
 // Enter, then the development button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/program_fixture.h"
 
 namespace mrx6 {
@@ -57,6 +64,117 @@ TEST_F(ProgramTest, AHopperTypedOnTheEntryFormIsDeveloped) {
   }
   EXPECT_EQ(plates, 4);
   for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[1][k], 0) << "plate area " << k - 8;
+}
+
+// The stored part's outline walked contour by contour (a piece start then its start point, to the
+// piece's end mark): how far each contour ends from where it began.
+std::vector<std::pair<double, double>> Outline_Gaps() {
+  std::vector<std::pair<double, double>> gaps;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    gaps.push_back({x, y});
+    i = j;
+  }
+  return gaps;
+}
+
+// The points of the first plate's body (the top plate's, or its side-1 half), as its inner shape draws it
+// from its first point.
+std::vector<std::pair<double, double>> Top_Plate_Body() {
+  std::vector<std::pair<double, double>> points;
+  const int end = Item_Kei.Used_End(1);
+  for (int i = 0; i + 3 < end; ++i) {
+    if (Item_Kei(1, i) != Op::Piece_Start || Item_Kei(1, i + 1) != Op::Start_Point) continue;
+    double x = Item_Kei(1, i + 2), y = Item_Kei(1, i + 3);
+    points.push_back({x, y});
+    for (int j = i + 4; j + 2 < end && Item_Kei(1, j) != Op::Kei_Piece_End; j += 3) {
+      x += Item_Kei(1, j + 1), y += Item_Kei(1, j + 2);
+      points.push_back({x, y});
+    }
+    break;
+  }
+  return points;
+}
+
+// A hopper without sloped part steps between its two straights (S1 + S2 = L1). Where one straight fills
+// the whole length the other end still has its joint: the step lies where that joint begins, and every
+// plate meets its neighbours there. Each hopper shape, split or whole, 600 wide at end 1 stepping in 100
+// on both sides to 400 at end 2, 300 high, 1000 long: every contour of its part closes, and its top plate
+// runs from its end-1 joint to its end-2 joint as long as the piece, with the 100 step across on side 1.
+// On the shop's first specification, made in the editors of a new installation, whose joints carry
+// straight lengths of their own.
+class First_Spec_Hopper_Test : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+  }
+};
+
+TEST_F(First_Spec_Hopper_Test, AHopperWhoseStraightsFillItsLengthClosesAtItsStep) {
+  struct Case {
+    const char* shape;
+    bool top_bottom, ends;  // the split buttons that make the shape of the hopper
+    const char *s1, *s2;
+  };
+  const Case cases[] = {
+      {"ﾎｯﾊﾟｰ", false, false, "1000", "0"},        {"ﾎｯﾊﾟｰﾂﾏ分割", false, true, "1000", "0"},
+      {"ﾎｯﾊﾟｰ縦分割", true, true, "1000", "0"},     {"ﾎｯﾊﾟｰ天地分割", true, false, "1000", "0"},
+      {"ﾎｯﾊﾟｰﾂﾏ分割", false, true, "0", "1000"},   {"ﾎｯﾊﾟｰ縦分割", true, true, "0", "1000"},
+      {"ﾎｯﾊﾟｰﾂﾏ分割", false, true, "900", "100"},  {"ﾎｯﾊﾟｰ縦分割", true, true, "900", "100"},
+  };
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " S1 " + c.s1 + " S2 " + c.s2);
+    f.CB_Hopper.UserClick();
+    if (c.top_bottom) f.CB_Tenbun[1].UserClick();
+    if (c.ends) f.CB_TumaBun[1].UserClick();
+    ASSERT_EQ(Shape_Name, c.shape);
+    Sizes_Typed({{"W1", "600"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}, {"F1", "100"}, {"F2", "100"},
+                 {"L1", "1000"}, {"S1", c.s1}, {"S2", c.s2}});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const auto gaps = Outline_Gaps();
+    EXPECT_GE(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k) {
+      EXPECT_NEAR(gaps[k].first, 0, 0.01) << "contour " << k + 1;
+      EXPECT_NEAR(gaps[k].second, 0, 0.01) << "contour " << k + 1;
+    }
+    // The body closes, spans the piece's length from joint to joint, and its side 1 steps across 100
+    // once, at neither end: the corner it is seamed along runs 1000 along the piece and 100 across.
+    const auto body = Top_Plate_Body();
+    ASSERT_GE(body.size(), 4u);
+    EXPECT_NEAR(body.back().first, body.front().first, 0.01);
+    EXPECT_NEAR(body.back().second, body.front().second, 0.01);
+    double low = body.front().second, high = low;
+    for (const auto& [x, y] : body) low = std::min(low, y), high = std::max(high, y);
+    EXPECT_NEAR(high - low, 1000, 0.01);
+    const double left = body.front().first;
+    int steps = 0;
+    for (std::size_t k = 1; k < body.size(); ++k) {
+      const auto [x0, y0] = body[k - 1];
+      const auto [x1, y1] = body[k];
+      const bool across = std::fabs(y1 - y0) < 1e-9 && std::fabs(std::fabs(x1 - x0) - 100) < 0.01;
+      if (across && std::min(x0, x1) >= left - 0.01 && std::min(x0, x1) <= left + 0.01 && y0 > low + 1e-6 &&
+          y0 < high - 1e-6)
+        ++steps;
+    }
+    EXPECT_EQ(steps, 1);
+    Purazuma_F->CB_Cancel.UserClick();
+  }
 }
 
 }  // namespace

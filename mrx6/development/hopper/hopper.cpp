@@ -143,6 +143,14 @@ void Geometry() {
   const double S1 = Sz(Sym::S1), S2 = Sz(Sym::S2);
   m.Hop_Straight1 = S1 > m.Piece_TyokuSun1 ? S1 - m.Piece_TyokuSun1 : 0;
   m.Hop_Straight2 = S2 > m.Piece_TyokuSun2 ? S2 - m.Piece_TyokuSun2 : 0;
+  // A stepped piece whose one straight fills its length (S1 = L1, S2 = 0) still has the other end's
+  // joint straight: the long straight stops where that joint begins, so the step lies between the two
+  // and the piece keeps its length. Left as typed, the straights and joints would run past the piece's
+  // length, its sloped part would be negative and no plate would meet its neighbour at the step.
+  const double over = m.Hop_Straight1 + m.Hop_Straight2 + m.Piece_TyokuSun1 + m.Piece_TyokuSun2 - Sz(Sym::L1);
+  if (Hopper_Case_Now() == Hopper_Case::B && over > 0) {
+    (m.Hop_Straight1 >= m.Hop_Straight2 ? m.Hop_Straight1 : m.Hop_Straight2) -= over;
+  }
   Short_Straights();
 
   const double T = Sz(Size_Slot::Tenchi_Top), B = Sz(Size_Slot::Tenchi_Bottom);
