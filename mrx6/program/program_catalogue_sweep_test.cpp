@@ -95,15 +95,20 @@ std::vector<Sweep_Case> Entry_Shapes() {
 }
 
 // The bound a check's refusal states, as it states it: the number before 以上 (the least) or 以下 (the
-// most), else the first or the second number of a range "20 ～ 360" ("15°～　90°の範囲"); none when the
-// message states none (a range open at its top states no most).
+// most), else the first or the second number of a range "20 ～ 360" ("15°～　90°の範囲"), or the one
+// number of a range open at its foot ("S1 入力エラー！ ～ 500", a most only); none when the message states
+// none (a range open at its top states no most).
 std::optional<std::string> Stated_Bound(const std::string& message, bool least) {
   static const std::regex one("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(以上|以下)");
   static const std::regex range("(-?[0-9]+(?:\\.[0-9]+)?)(?:\\s|　|°)*(?:～|~)(?:\\s|　)*(-?[0-9]+(?:\\.[0-9]+)?)?");
+  static const std::regex up_to("(?:～|~)(?:\\s|　)*(-?[0-9]+(?:\\.[0-9]+)?)");
   for (std::sregex_iterator it(message.begin(), message.end(), one), end; it != end; ++it)
     if (((*it)[2] == "以上") == least) return (*it)[1].str();
   std::smatch m;
-  if (!std::regex_search(message, m, range)) return std::nullopt;
+  if (!std::regex_search(message, m, range)) {
+    if (!least && std::regex_search(message, m, up_to)) return m[1].str();
+    return std::nullopt;
+  }
   if (least) return m[1].str();
   if (m[2].matched) return m[2].str();
   return std::nullopt;
@@ -131,8 +136,6 @@ struct Left_Out {
 constexpr Left_Out Left_Out_Walks[] = {
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。"},
     {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
-    {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
-    {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
     {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
     {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"転送エラー\": Ruzaへの転送ができませんでした。転送済みにした単品はありません。\nSA 1：直径 130588.9742 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
@@ -195,6 +198,8 @@ class Seam_Answers : public vb::DialogHost {
   // the entry's refusal of sizes its lists hold nothing for is then the check's own.
   int registering = 0;
   std::vector<std::string> refusals;
+  // The check's message that took the walked shape's split back while a size beyond its bounds was typed.
+  std::string switched;
   std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest& r) override { return next_.OpenFileDialog(r); }
   std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest& r) override { return next_.SaveFileDialog(r); }
   std::optional<std::string> SelectFolder(const std::string& title, const std::string& folder) override {
@@ -299,8 +304,10 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
     const auto probe = [&](int16_t i) {
       probed.insert(i);
       const std::string before = f.Size[i].Text.get();
+      const std::string shape = Shape_Name;
       host.refusals.clear();
       Typed_Into(i, beyond, click);
+      if (Shape_Name != shape && host.switched.empty() && !host.refusals.empty()) host.switched = host.refusals.front();
       // A refusal that empties the box leaves it to the user, who types the size back.
       struct Refill {
         vb::TextBox& box;
@@ -421,6 +428,13 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   }
   if (GetParam().sizes != Sizes::Proposed) {
     RecordProperty("bounded boxes", Bounds_Entered(host, GetParam().sizes));
+    // A split the check's own rule takes back for sizes beyond it ("フレが大きすぎて天地板分割できません！")
+    // leaves the shape a shop then gets, which the sweep walks as a shape of its own.
+    if (Shape_Name != shape) {
+      ASSERT_FALSE(host.switched.empty()) << shape << " became " << Shape_Name << " without a message";
+      RecordProperty("refused", host.switched);
+      return;
+    }
     // "+" checks the whole set of bounds once more: a refusal there is the check's own, for sizes that
     // stand together beyond what it accepts.
     host.typing_own_sizes = true;
