@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,25 +50,6 @@ struct Split_Path {
 constexpr Split_Path Hopper_Splits[] = {
     {"ﾎｯﾊﾟｰ天地分割", true, false}, {"ﾎｯﾊﾟｰﾂﾏ分割", false, true}, {"ﾎｯﾊﾟｰ縦分割", true, true}};
 
-// Faults the sweep found that are not mended yet, each a control (and what it covers): a fault of these
-// controls is passed over, every other fails the sweep.
-const std::set<std::string> kNotYetMended = {
-    // Sizes, their labels and pictures the sketch places over the shape's option frames or past its edge.
-    "Input_F.LabelN(7) covers Input_F.F_Tenchi(1)",
-};
-
-// The key a fault is listed under: "cut off: <control>", "<control> covers <control>", "<control>
-// reaches past", "<control> has no room".
-std::string Fault_Key(const std::string& fault) {
-  const std::string cut = "cut off: ";
-  if (fault.rfind(cut, 0) == 0) return cut + fault.substr(cut.size(), fault.find(' ', cut.size()) - cut.size());
-  if (fault.find(" covers ") != std::string::npos) return fault;
-  const std::string control = fault.substr(0, fault.find(' '));
-  if (fault.find("reaches past") != std::string::npos) return control + " reaches past";
-  if (fault.find("has no room") != std::string::npos) return control + " has no room";
-  return fault;
-}
-
 bool English() {
   const char* language = std::getenv("HELMCAM_LANG");
   return language != nullptr && std::string(language) == "en";
@@ -84,7 +64,7 @@ class EntryShapesScreenTest : public Mrx6ScreenTest {
     for (const std::string& fault : vb::testing::Overlaps(f, host)) faults.push_back(fault);
     for (const std::string& cut : vb::testing::Cut_Off(host, f)) faults.push_back("cut off: " + cut);
     for (const std::string& fault : faults)
-      if (!kNotYetMended.count(Fault_Key(fault))) ADD_FAILURE() << what << ": " << fault;
+      ADD_FAILURE() << what << ": " << fault;
     if (QWidget* window = host.WindowOf(f)) {
       std::string file = "shape_" + what + (English() ? "_en" : "") + ".png";
       for (char& c : file)

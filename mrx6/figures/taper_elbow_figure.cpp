@@ -180,6 +180,24 @@ void Draw_Outline_And_Ends(const EruTeper_Sizes& s, const EruTeper_Geometry& g, 
   }
 }
 
+// End 2's frame, raised beside the end, reaches into the S2 size's label above the end's far corner
+// when the end is short on the sketch: it stands clear of the label by the smaller move, aside or down
+// (aside only while it stays on the sketch).
+void Frame_Clear_Of_Label(vb::Control& frame, const vb::Control& label, bool right) {
+  if (!label.Visible) return;
+  const double fl = frame.Left, ft = frame.Top, fw = frame.Width, fh = frame.Height;
+  const double ll = label.Left, lt = label.Top, lw = label.Width, lh = label.Height;
+  if (!(fl < ll + lw && ll < fl + fw && ft < lt + lh && lt < ft + fh)) return;
+  const double down = lt + lh - ft;
+  const double aside = right ? ll + lw - fl : fl + fw - ll;
+  const bool on_sketch = right || fl - aside >= 0;
+  if (on_sketch && aside < down) {
+    frame.Left = right ? fl + aside : fl - aside;
+  } else {
+    frame.Top = ft + down;
+  }
+}
+
 void Tenchi_Frames_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
   Tenchi_Clear();
   const bool inner_taper = Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R2 > 0;
@@ -192,6 +210,7 @@ void Tenchi_Frames_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
         Pic_TenchiFrame(2, s.W1 + s.F1, s.F2 + s.W2, s.W1 + s.F1, s.F2 + s.W2, 0, 10, "右");
         Pic_TenchiFrame(1, 0, 0, s.W1, 0, 270, 100, "左");
       }
+      Frame_Clear_Of_Label(Input_F->F_Tenchi[1], Input_F->LabelN[Size_Box(Sym::S2)], m.right);
     } else {
       Tenchi_Hide();
     }

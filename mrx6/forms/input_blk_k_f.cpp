@@ -121,10 +121,12 @@ Input_Blk_K_F_Form::Input_Blk_K_F_Form() {
   TB_Siel.Move(750, 230, w - 870, 300);
   LB_Siel[1].Caption = "場所";
   LB_Siel[1].Move(120, 620, 600, 250);
+  // The three places in one row, each as wide as its word beside the mark and the gap after it.
   static constexpr std::array<const char*, 3> places = {"ﾊｾﾞ", "ｱﾝｸﾞﾙ", "ﾘﾍﾞｯﾄ"};
-  for (int16_t k = 0; k < 3; ++k) {
-    Chk_Siel[k].Caption = places[static_cast<std::size_t>(k)];
-    Chk_Siel[k].Move(120 + k * 740, 950, 720, 300);
+  static constexpr std::array<double, 3> place_left = {120, 740, 1510}, place_width = {600, 750, 750};
+  for (std::size_t k = 0; k < 3; ++k) {
+    Chk_Siel[static_cast<int16_t>(k)].Caption = places[k];
+    Chk_Siel[static_cast<int16_t>(k)].Move(place_left[k], 950, place_width[k], 300);
   }
   One_Box_Frame(Frame4, "自由文字", TB_YobiNo, a, 5600, w);
 

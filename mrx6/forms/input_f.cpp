@@ -172,8 +172,8 @@ void Input_F_Form::Place_Options() {
   const auto yes_no = [](vb::OptionButton& yes, vb::OptionButton& no) {
     yes.Caption = "あり";
     no.Caption = "なし";
-    yes.Move(100, 230, 650, 300);
-    no.Move(780, 230, 650, 300);
+    yes.Move(100, 230, 660, 300);
+    no.Move(780, 230, 660, 300);
   };
   place(F_BunKatu, 1000, "分割1");
   CB_Bunkatu.Move(100, 220, 800, 300);
@@ -218,12 +218,14 @@ void Input_F_Form::Place_Options() {
     CBox_Tenchi[k].Move(40, 250, 880, 300);
     TB_Tenchi[k].Move(940, 250, 320, 300);
   }
-  // The branch sides of the T and cross pipes, left and right in the branch frame, each option as wide as
-  // the longer of its words ("角・丸", "Plain").
-  for (int16_t side = 0; side < 2; ++side) {
-    F_TDire[side].Move(100 + 1780.0 * side, 40, 1700, 540);
-    OB_TKanL[side].Move(60 + 820.0 * side, 220, 800, 280);
-    OB_TKanR[side].Move(60 + 820.0 * side, 220, 800, 280);
+  // The branch sides of the T and cross pipes, left and right in the branch frame, each with its two
+  // options side by side, each option as wide as the longer of its words ("角・丸" or "Plain", "ﾃｰﾊﾟｰ" or
+  // "Teper") beside the mark.
+  for (int16_t side = 0; side < 2; ++side) F_TDire[side].Move(100 + 1780.0 * side, 40, 1760, 540);
+  for (int16_t k = 0; k < 2; ++k) {
+    const double left = k == 0 ? 60 : 920, width = k == 0 ? 840 : 800;
+    OB_TKanL[k].Move(left, 220, width, 280);
+    OB_TKanR[k].Move(left, 220, width, 280);
   }
   // The slope arrow: a small picture the sketch sets with its corner on the sloped face. Left at a
   // picture box's bare size it stood as a blank 4800 x 3600 panel over the sketch and past the form.

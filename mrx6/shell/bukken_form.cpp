@@ -181,12 +181,12 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
   CB_Pak.Move(3480, 7480, 3000, 300);
 
   Frame1.Caption = "補強設定";
-  Frame1.Move(240, 8040, 2400, 700);
+  Frame1.Move(240, 8040, 2540, 700);
   static const char* const hokyo[] = {"横", "縦", "ﾀｲﾛｯﾄ"};
   for (int16_t i = 0; i < 3; ++i) {
     Chk_Ho[i].Caption = hokyo[i];
     // Wide enough for "Horizontal" and "Vertical" beside their marks.
-    Chk_Ho[i].Move(100 + i * 1150.0, 300, 1140, 300);
+    Chk_Ho[i].Move(100 + i * 1210.0, 300, 1200, 300);
   }
   Chk_Ho[2].Visible = false;
   Chk_Yojo.Caption = "養生あり";

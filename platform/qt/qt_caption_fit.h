@@ -2,11 +2,14 @@
 // with (QFontMetrics). Header only, for the screen tests of the programs.
 #pragma once
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -35,9 +38,22 @@ inline int Lines_Height(const QWidget& w, const QString& text) {
   return Lines_Height(w, static_cast<int>(text.count('\n')) + 1);
 }
 
-// Every text the user sees on the form shows whole: a button's, an option's or a check box's lines fit
-// beside its mark, a frame's title fits its top edge, a label's text fits its box (wrapped where the label
-// wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
+// The width an option's or a check box's style leaves its text beside the mark and the gap after it.
+inline int Text_Room(const QAbstractButton& button) {
+  QStyleOptionButton opt;
+  opt.initFrom(&button);
+  opt.text = button.text();
+  opt.icon = button.icon();
+  opt.iconSize = button.iconSize();
+  const bool check = qobject_cast<const QCheckBox*>(&button) != nullptr;
+  return button.style()
+      ->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, &button)
+      .width();
+}
+
+// Every text the user sees on the form shows whole: a button's lines fit it, an option's or a check box's
+// fit beside its mark and the gap after it, a frame's title fits its top edge, a label's text fits its box
+// (wrapped where the label wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
 // control's size. Controls `excused` names (or that stand in one it names) show data, not captions, and
 // are not measured.
 inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f,
@@ -78,12 +94,15 @@ inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f,
       const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
       needs = needed.width();
       fits = needed.width() <= width && Lines_Height(*push, lines) <= push->height();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-      // An option or a check box: its mark, then the text.
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+               button && (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))) {
+      // An option or a check box: the style draws its mark, a gap, then the text in what is left. What it
+      // needs is told for the whole control: the text with the mark and the gap.
       text = button->text();
-      const int mark = button->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-      needs = mark + Widest_Line(*button, text);
-      fits = needs <= button->width();
+      needs = Widest_Line(*button, text);
+      const int room = Text_Room(*button);
+      fits = needs <= room;
+      needs += button->width() - room;
     } else {
       continue;
     }

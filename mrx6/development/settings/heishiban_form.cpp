@@ -48,7 +48,7 @@ constexpr const char* Mata_Labels[8] = {"ダクト1", "ダクト2", "0.5t", "0.6
     l.Move(240, TB_Heisi[i].Top, 2000, 300);
   }
   CK_AutoFLag.Caption = "展開時ﾎﾞﾙﾄ穴開口つき";
-  CK_AutoFLag.Move(240, 3200, 3500, 300);
+  CK_AutoFLag.Move(240, 3200, 3540, 300);
   OB_Heisi_Kind[0].Caption = "A";
   OB_Heisi_Kind[0].Move(360, 360, 800, 300);
   OB_Heisi_Kind[1].Caption = "B";

@@ -99,14 +99,14 @@ int16_t JC_Choice(int16_t stored) { return static_cast<int16_t>(stored - 1); }
 
   Frame6.Caption = "勾配部分のカット設定";
   Frame6.Move(120, 2520, 4600, 1850);
-  F_KoubaiCut_S.Move(120, 540, 2160, 700);
+  F_KoubaiCut_S.Move(110, 540, 2190, 700);
   F_KoubaiCut_W.Move(2300, 540, 2200, 700);
   constexpr const char* cut[2] = {"A　カットなし", "B　ハゼ勾配カット"};
   for (int16_t i = 0; i < 2; ++i) {
     OB_KoubaiCut_S[i].Caption = cut[i];
-    OB_KoubaiCut_S[i].Move(0, i * 330, 2130, 300);  // room for "Seam gradient cutting"
+    OB_KoubaiCut_S[i].Move(0, i * 330, 2190, 300);  // room for "Seam gradient cutting"
     OB_KoubaiCut_W[i].Caption = cut[i];
-    OB_KoubaiCut_W[i].Move(0, i * 330, 2130, 300);
+    OB_KoubaiCut_W[i].Move(0, i * 330, 2190, 300);
   }
 
   Frame8.Caption = "カット幅設定";

@@ -160,7 +160,7 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
   OB_Size_App[0].Caption = "すべて";
   OB_Size_App[0].Move(180, 330, 1100, 300);
   OB_Size_App[1].Caption = "地板のみ";
-  OB_Size_App[1].Move(1380, 330, 1200, 300);
+  OB_Size_App[1].Move(1320, 330, 1290, 300);  // room for "Only bottom"
 
   Frame3.Caption = "各種フォントサイズ設定";
   Frame3.Move(4920, 120, 4800, 2160);
