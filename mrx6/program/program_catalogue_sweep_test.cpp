@@ -134,7 +134,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
     {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
-    {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"転送エラー\": Ruzaへの転送ができませんでした。転送済みにした単品はありません。\nSA 1：直径 130588.9742 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
