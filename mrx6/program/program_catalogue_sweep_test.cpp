@@ -135,9 +135,6 @@ struct Left_Out {
 };
 constexpr Left_Out Left_Out_Walks[] = {
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。"},
-    {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
-    {"２又_R-C", Sizes::Largest_By_Enter, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-C（1枚目）の側板に接続口の辺がなく、板が閉じません。"},
-    {"３又", Sizes::Largest_By_Enter, "３又: unscripted message box \"転送エラー\": Ruzaへの転送ができませんでした。転送済みにした単品はありません。\nSA 1：直径 130588.9742 の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
@@ -145,9 +142,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Click, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"２又_KR-KR", Sizes::Smallest_By_Click, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius 48, outer radius -313615.5 an"},
-    {"２又_KR-S", Sizes::Smallest_By_Click, "２又_KR-S: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-S cannot be developed with inner radius 24, outer radius -81.495 and d"},
-    {"２又_R-C", Sizes::Smallest_By_Click, "２又_R-C: unscripted message box \"展開エラー\": ２又_R-Cの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
@@ -155,9 +149,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"２又_KR-KR", Sizes::Smallest_By_Enter, "２又_KR-KR: unscripted message box \"Development error\": The top and bottom plates of ２又_KR-KR cannot be developed with inner radius 48, outer radius -313615.5 an"},
-    {"２又_KR-S", Sizes::Smallest_By_Enter, "２又_KR-S: unscripted message box \"展開エラー\": ２又_KR-Sの天板・地板は内R 24、外R -81.495、落ち 0 の組み合わせでは展開できません。寸法を見直してください。"},
-    {"２又_R-C", Sizes::Smallest_By_Enter, "２又_R-C: unscripted message box \"Development error\": The top and bottom plates of ２又_R-C cannot be developed with inner radius 24, outer radius -81.495 an"},
 };
 
 // Whether a development row of the catalogue names the shape.

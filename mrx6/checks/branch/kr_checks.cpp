@@ -269,11 +269,15 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   }
 
   const double narrow = Min_Of(w.W2, w.S1);
+  // Sizes that leave the outer side no room for an arc (a largest outer radius not above 1, which the cross
+  // check has just refused) give no outer radius: R2 keeps what it holds, so that it follows the sizes again
+  // once they are mended instead of keeping a radius below 0 as the corner codes are kept.
+  const bool arc_room = R2_Max > 1;
   switch (Branch_Case_By(R2, {})) {
     case Box_Case::Empty:
       // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
       if (w.R1 + w.S1 > R2_Max || w.R1 == 1) {
-        w.R2 = R2_Max;
+        if (arc_room) w.R2 = R2_Max;
       } else if (w.R1 > 1) {
         w.R2 = w.R1 + w.S1;
       } else if (w.R1 == 0) {
@@ -299,7 +303,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
           } else if (w.R1 == 1) {
             w.R2 = R2_Max;
           }
-        } else if (w.R1 + w.S1 > R2_Max && w.R2 > 1) {
+        } else if (w.R1 + w.S1 > R2_Max && w.R2 > 1 && arc_room) {
           w.R2 = R2_Max;
         }
         Box_Show(R2, w.R2);

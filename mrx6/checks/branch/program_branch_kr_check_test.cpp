@@ -340,6 +340,25 @@ TEST_F(BranchKRCheckTest, KRSFlangeMarginsAndShortOuterSides) {
   EXPECT_EQ(Input_Error, 1);
 }
 
+// W2 1 beside S1 300 takes the angle 60 and leaves the inlet side ((216.506 + 1) / cos 60° − 516.506)·tan 30°
+// = −47.051: no outer straight, refused, and its R2_Max T(−47.051 / tan 30°) = −81.495 is no radius. R2 keeps
+// 481.063 and follows the leg again when W2 is set back; had it taken −81.495, the rule that keeps radii not
+// above 1 would have kept it for good.
+TEST_F(BranchKRCheckTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
+  for (const char* shape : {"２又_KR-S", "２又_R-C"}) {
+    SCOPED_TRACE(shape);
+    Start(shape);
+    Type(W2, "1", {Error("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい")});
+    EXPECT_NEAR(Leg_RoutMax[1], -81.495, 1e-9);
+    EXPECT_EQ(Shown(Sita1), "60");
+    EXPECT_EQ(Shown(R1), "216");  // Int(125 / tan 30°)
+    EXPECT_EQ(Shown(R2), "481.063");
+    Type(W2, "350");
+    EXPECT_EQ(Shown(R1), "301");
+    EXPECT_EQ(Shown(R2), "481.063");
+  }
+}
+
 // S2 grown past the filled W3 leaves offsets of no kind (F1 > 0, F2 < 0): whichever box was entered,
 // the run refuses the item on W3, and no fit runs on the kind an earlier item left.
 TEST_F(BranchKRCheckTest, KRSOffsetsOfNoKindAreRefusedOnW3) {

@@ -245,8 +245,12 @@ void KR_Bend_Walk(const KR_Leg& g) {
   bool has_d = true;
   double d = 0;
   // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
+  // Sizes that leave the outer sides no room for an arc (a largest outer radius not above 1, which the
+  // outer straight check has just refused) give no outer radius: the one the box holds stays, so that it
+  // follows the sizes again once they are mended instead of keeping a radius below 0 as a code would.
   if (ri + S > rout_max || ri == 1) {
     d = rout_max;
+    has_d = rout_max > 1;
   } else if (ri > 1) {
     d = ri + S;
   } else if (ri == 0) {

@@ -115,8 +115,11 @@ int16_t Tuma_Erubo_End2Kind(const std::string& Side, bool split) {
     return 0;
   }
   if (s == "２又_R-S" || (split && s == "２又_R-C")) {
-    if (lying) return soto ? 2 : 3;
-    return Muki_Tate == "立上げ" || Muki_Tate == "立下げ" ? 3 : 0;
+    const bool rises = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
+    // ２又_R-C has no direction of its own: the entry lays it flat and its stored row holds none ("なし"),
+    // which an item loaded back or printed carries. What does not rise lies flat.
+    if (lying || (s == "２又_R-C" && !rises)) return soto ? 2 : 3;
+    return rises ? 3 : 0;
   }
   if (s == "２又_KR-KR") return soto ? (p == 1 ? 2 : p == 2 ? 1 : 0) : 3;
   if (s == "２又_KR-S" || s == "３又" || s == "２又_R-C") return soto ? 2 : 3;

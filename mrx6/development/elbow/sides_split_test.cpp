@@ -250,7 +250,8 @@ TEST_F(Tuma_Erubo_Split_Test, ThreePieceTaperPlateClosesAndKeepsItsLengths) {
 }
 
 // A branch piece's lower piece ends in the joined end; the split plate chooses a ２又_R-C end as a ２又_R-S
-// end, and every rise of a ２又_R-R other than "横" as "立上げ".
+// end, and every rise of a ２又_R-R other than "横" as "立上げ". A ２又_R-C loaded back holds no direction
+// ("なし", its stored row has none): it lies flat, as it was entered.
 TEST_F(Tuma_Erubo_Split_Test, JoinedEndsOfSplitBranchPlates) {
   struct Case {
     const char* shape;
@@ -261,6 +262,7 @@ TEST_F(Tuma_Erubo_Split_Test, JoinedEndsOfSplitBranchPlates) {
   const Case cases[] = {
       {"２又_R-C", "立上げ", 1, 3, 2},
       {"２又_R-C", "横", 1, 2, 2},
+      {"２又_R-C", "なし", 1, 2, 2},
       {"２又_R-R", "斜め", 2, 3, 0},
       {"２又_R-S", "横", 1, 2, 2},
   };
