@@ -135,21 +135,28 @@ struct Left_Out {
 };
 constexpr Left_Out Left_Out_Walks[] = {
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。"},
-    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
-    {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
-    {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。"},
-    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Click, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
-    {"器具短管ﾌﾚ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
-    {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
-    {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"Development error\": A connection corner of 180 degrees cannot be cut."},
-    {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
-    {"器具短管ﾌﾚ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
-    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
 };
+
+// The boxes whose check refuses the very bound its message names, by the check's own rule: the divided S
+// pipes' sizes ("50以上" with 50 itself refused), the fixture ducts' sizes ("30以上", 30 refused), the
+// divided BL box's C1 and C2 (their range names F2 + 50, the rule takes only sizes above it) and the
+// sloped box's L2 (taken only longer than L1, though its message says 以上). No box named: every box of
+// the shape.
+struct Exclusive {
+  const char* shape;
+  const char* box;
+};
+constexpr Exclusive Exclusive_Bounds[] = {
+    {"S管_2分割", nullptr}, {"S管_3分割", nullptr}, {"器具短管ﾌﾚ", nullptr}, {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", nullptr},
+    {"BL6面ﾎﾞｯｸｽ分割", nullptr}, {"勾配ﾎﾞｯｸｽ", "L2"},
+};
+bool Exclusive_Bound(const std::string& shape, const std::string& box) {
+  for (const Exclusive& e : Exclusive_Bounds)
+    if (shape == e.shape && (e.box == nullptr || box == e.box)) return true;
+  return false;
+}
 
 // Whether a development row of the catalogue names the shape.
 bool Developed(const std::string& shape) {
@@ -331,9 +338,21 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
       // The bound refused again by the same message is a bound the check states and does not accept;
       // another message is another of its rules, which the sizes typed so far leave no room for, and
       // a refusal that leaves the focus in another box is that box's.
-      if (!host.refusals.empty() && Size_Index == refused && Own_Refusal(host.refusals, least) == said)
-        ADD_FAILURE() << "box " << f.LabelN[refused].Caption.get() << ": the bound " << *bound
-                      << " stated by \"" << said << "\" is refused again";
+      if (!host.refusals.empty() && Size_Index == refused && Own_Refusal(host.refusals, least) == said) {
+        const std::string label = f.LabelN[refused].Caption.get();
+        if (!least || !Exclusive_Bound(Shape_Name, label)) {
+          ADD_FAILURE() << "box " << label << ": the bound " << *bound << " stated by \"" << said
+                        << "\" is refused again";
+          return;
+        }
+        // A check whose rule leaves out the bound its message names: the least it takes is the next
+        // whole size up.
+        host.refusals.clear();
+        Typed_Into(refused, vb::CStr(vb::Val(*bound) + 1), click);
+        if (!host.refusals.empty() && Size_Index == refused)
+          ADD_FAILURE() << "box " << label << ": " << vb::Val(*bound) + 1 << ", above the bound " << *bound
+                        << " its check leaves out, is refused too: " << host.refusals.front();
+      }
     };
     if (click) {
       for (int16_t i = 0; i <= 25; ++i)
