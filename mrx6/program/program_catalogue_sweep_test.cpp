@@ -129,7 +129,6 @@ struct Left_Out {
   const char* fault;
 };
 constexpr Left_Out Left_Out_Walks[] = {
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。"},
     {"２又_R-C", Sizes::Largest_By_Click, "２又_R-C: unscripted message box \"Development error\": The side plate of ２又_R-C (piece 1) has no connection edge: the plate would not close."},
     {"ﾎｯﾊﾟｰ縦分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰ縦分割: unscripted message box \"Development error\": The straights S1 99999 and S2 99999 of ﾎｯﾊﾟｰﾂﾏ分割 add up to more than its length L1 500: its plates would"},
     {"ﾎｯﾊﾟｰﾂﾏ分割", Sizes::Largest_By_Click, "ﾎｯﾊﾟｰﾂﾏ分割: unscripted message box \"展開エラー\": ﾎｯﾊﾟｰﾂﾏ分割の直部 S1 99999 と S2 99999 の合計が長さ L1 500 を超え、天板・地板と側板が閉じません。寸法を見直してください。"},
@@ -138,7 +137,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Click, "box C1: the bound 790 stated by \"Input error: C1 input error. 790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Click, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Click, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。"},
     {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Click, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Click, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
@@ -148,7 +146,6 @@ constexpr Left_Out Left_Out_Walks[] = {
     {"BL6面ﾎﾞｯｸｽ分割", Sizes::Smallest_By_Enter, "box C1: the bound 790 stated by \"入力エラー: C1入力エラー。790 ～ 1480\" is refused again: the check takes only C1 above F2 + 50, the least its range names"},
     {"S管_2分割", Sizes::Smallest_By_Enter, "box W2: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
     {"S管_3分割", Sizes::Smallest_By_Enter, "box W1: the bound 50 stated by \"MRX6: 50以上の入力して下さい\" is refused again"},
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"Development error\": A connection corner of 180 degrees cannot be cut."},
     {"勾配ﾎﾞｯｸｽ", Sizes::Smallest_By_Enter, "box L2: the bound 30 stated by \"MRX6: 30以上を入力して下さい！\" is refused again: the check takes only L2 longer than L1 (30), though its message says 以上"},
     {"器具短管ﾌﾚ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
     {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Sizes::Smallest_By_Enter, "box W1: the bound 30 stated by \"MRX6: 30以上の入力して下さい\" is refused again"},
