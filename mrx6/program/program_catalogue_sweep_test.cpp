@@ -125,20 +125,6 @@ std::string Own_Refusal(const std::vector<std::string>& refusals, bool least) {
   return refusals.back();
 }
 
-// Walks the sweep leaves out, each with the fault it meets there that is not mended yet: a bound the
-// check states and then refuses, or a development, hand-over or print that fails on sizes the check
-// accepts.
-struct Left_Out {
-  const char* shape;
-  Sizes sizes;
-  const char* fault;
-};
-constexpr Left_Out Left_Out_Walks[] = {
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Largest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。"},
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Click, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"展開エラー\": 接続口の角度 180° はカットできません。"},
-    {"勾配角度ｴﾙﾎﾞ_R", Sizes::Smallest_By_Enter, "勾配角度ｴﾙﾎﾞ_R: unscripted message box \"Development error\": A connection corner of 180 degrees cannot be cut."},
-};
-
 // The boxes whose check refuses the very bound its message names, by the check's own rule: the divided S
 // pipes' sizes ("50以上" with 50 itself refused), the fixture ducts' sizes ("30以上", 30 refused), the
 // divided BL box's C1 and C2 (their range names F2 + 50, the rule takes only sizes above it) and the
@@ -411,8 +397,6 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
 TEST_P(CatalogueSweepTest, EachShapeIsEnteredRegisteredLoadedDevelopedHandedOverAndPrinted) {
   const std::string& shape = GetParam().shape;
   SCOPED_TRACE(shape + " (" + GetParam().language + ", " + Sizes_Name(GetParam().sizes) + ")");
-  for (const Left_Out& left : Left_Out_Walks)
-    if (shape == left.shape && GetParam().sizes == left.sizes) GTEST_SKIP() << shape << " left out: " << left.fault;
   Seam_Answers seams(dialogs);
   vb::ScopedDialogHost seam_guard(seams);
   try {

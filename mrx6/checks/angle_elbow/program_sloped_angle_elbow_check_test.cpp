@@ -126,27 +126,33 @@ TEST_F(SlopedAngleElbowCheckTest, NoStraightOnAStraightInnerSide) {
 }
 
 // The W range rule: an end width that leaves an outer corner offset of 20 or less is set to the least
-// width that does not, with the run that works. 内, W2 350, θ 45, W1 1000: C1 = C2 = 208 (500·tan 22.5°
-// whole upwards), L = 502.156, C5 = -297; low Int(872.156·cos 45° - 502.156) + 1 = 115, high
-// Int(852.156/cos 45° - 20 - 502.156) = 682. R: W1 700 gives L = 350: low Int(720·cos 45° - 350) + 1 =
-// 160, high Int(700/cos 45° - 370) = 619; from W1 350, W2 900 gives L = 175: 211 and 547.
+// width that does not, with the placing lengths that width gives. 内, W2 350, θ 45, W1 1000: C1 = C2 = 208
+// (500·tan 22.5° whole upwards), L = 502.156 and C5 = -297 give 115; but W1 115 takes C1 = 125 (300·tan
+// 22.5°) and L = 125·√2 + 125 = 301.777, where C6 = 416.777·√2 - 651.777 = -62.4: the bend would have no
+// outer side. With those lengths low Int(671.777·cos 45° - 301.777) + 1 = 174, high Int(651.777/cos 45°
+// - 20 - 301.777) = 599, and W1 174 stands (C6 = 21.07). R: W1 700 gives L = 350 and 160, where L falls
+// back to 300 and C6 = 460·√2 - 650 = 0.54; with L 300, low Int(670·cos 45° - 300) + 1 = 174, high
+// Int(650/cos 45° - 320) = 599. From W1 350, W2 900 gives L = 175: low Int(545·cos 45° - 175) + 1 = 211,
+// high Int(525/cos 45° - 195) = 547; W2 211 with L 300 stands (C5 = 511·√2 - 650 = 72.7).
 TEST_F(SlopedAngleElbowCheckTest, AnEndWidthOutsideTheBendsRangeIsSetToItsLeast) {
   Choose(kUchi);
   Enter(W2, "350");
-  Expect_Plain(Range("W1 を", 115, 682));
+  Expect_Plain(Range("W1 を", 174, 599));
   Enter(W1, "1000");
-  EXPECT_EQ(Shown(W1), "115");
-  EXPECT_EQ(Arg(aW1), 115);
-  EXPECT_EQ(Arg(aC1), 208);  // the run's derived sizes stand until the next run
-  EXPECT_NEAR(Arg(aL1), 502.156, 5e-4);
+  EXPECT_EQ(Shown(W1), "174");
+  EXPECT_EQ(Arg(aW1), 174);
+  EXPECT_EQ(Arg(aC1), 125);  // the figure gets the sizes of the width it shows
+  EXPECT_NEAR(Arg(aL1), 301.777, 5e-4);
+  EXPECT_GT(Arg(aC6), 20);
   EXPECT_EQ(Next_Size_Index, Box_Index(W1));  // the focus goes to W1
 
   Choose(kR);
   Enter(W2, "350");
-  Expect_Plain(Range("W1 を", 160, 619));
+  Expect_Plain(Range("W1 を", 174, 599));
   Enter(W1, "700");
-  EXPECT_EQ(Arg(aW1), 160);
-  EXPECT_EQ(Arg(aL1), 350);
+  EXPECT_EQ(Arg(aW1), 174);
+  EXPECT_EQ(Arg(aL1), 300);
+  EXPECT_NEAR(Arg(aC6), 474 * std::sqrt(2.0) - 650, 1e-9);
 
   Choose(kR);
   Enter(W1, "350");
@@ -155,6 +161,53 @@ TEST_F(SlopedAngleElbowCheckTest, AnEndWidthOutsideTheBendsRangeIsSetToItsLeast)
   Enter(W2, "900");
   EXPECT_EQ(Arg(aW2), 211);
   EXPECT_EQ(Shown(W2), "211");
+  EXPECT_EQ(Arg(aL2), 300);
+}
+
+// A width so large that its placing lengths follow it (L = W1 / 2 above 600) is not told a range found
+// with those lengths: R, W2 350, θ 45, W1 99999 would give L 49999.5 and a least width of -14382. With L
+// 300 the range is 174 to 599, and W1 174.
+TEST_F(SlopedAngleElbowCheckTest, AWidthFarOutOfRangeIsToldTheRangeOfTheBend) {
+  Choose(kR);
+  Enter(W2, "350");
+  Expect_Plain(Range("W1 を", 174, 599));
+  Enter(W1, "99999");
+  EXPECT_EQ(Shown(W1), "174");
+  EXPECT_EQ(Arg(aW1), 174);
+  EXPECT_EQ(Arg(aL1), 300);
+  EXPECT_EQ(Arg(aL2), 300);
+}
+
+// The angle or a placing length that leaves the bend no outer side (an outer corner offset of 0 or less)
+// is refused with the W1 range, and its box gets back what it held. R, W1 174, W2 50, θ 45, L 300: θ 2
+// gives C5 = (350/cos 2° - 474)/tan 2° = -3545, with W1 low Int((350 + 20·tan 2°)·cos 2° - 300) + 1 = 51
+// and high Int(350/cos 2° - 20·tan 2° - 300) = 49; L1 50 at θ 45 gives C5 = 100·√2 - 224 = -82.6, low
+// Int((100 + 20)·cos 45° - 50) + 1 = 35, high Int(100/cos 45° - 70) = 71. θ 2 on the new elbow leaves C5
+// = (650/cos 2° - 650)/tan 2° = 11.3, above 0, and is taken.
+TEST_F(SlopedAngleElbowCheckTest, AnAngleOrLengthThatLeavesNoOuterSideIsRefused) {
+  Choose(kR);
+  Enter(W1, "174");
+  Enter(W2, "50");
+  ASSERT_EQ(Arg(aW2), 50);
+  ASSERT_GT(Arg(aC5), 20);
+  Expect_Plain(Range("W1 を", 51, 49));
+  Enter(Sita1, "2");
+  EXPECT_EQ(Shown(Sita1), "45");
+  EXPECT_EQ(Arg(aSita), 45);
+  EXPECT_GT(Arg(aC5), 0);  // the sizes the figure gets are those of the angle put back
+  EXPECT_EQ(Next_Size_Index, Box_Index(Sita1));
+
+  Expect_Plain(Range("W1 を", 35, 71));
+  Enter(L1, "50");
+  EXPECT_EQ(Shown(L1), "300");
+  EXPECT_EQ(Arg(aL1), 300);
+  EXPECT_EQ(Arg(aL2), 300);
+  EXPECT_GT(Arg(aC5), 0);
+
+  Choose(kR);
+  Enter(Sita1, "2");
+  EXPECT_EQ(Arg(aSita), 2);
+  EXPECT_NEAR(Arg(aC5), (650 / std::cos(2 * M_PI / 180) - 650) / std::tan(2 * M_PI / 180), 1e-9);
 }
 
 // The radii: 内 holds R1 to 5 (or 1) up to its whole limit, refusals to the limit, untitled; the R

@@ -91,29 +91,84 @@ double R2_Default() {
   return w.R2;
 }
 
-// The run of W1 or W2 that leaves both outer corner offsets above 20, for the end entered.
-void Range_Rule() {
-  FT_Num_Set_Values& w = FT_Work;
-  const bool w1 = Entered(W1), w2 = Entered(W2);
-  if (!(w1 || w2) || !(w.C5 <= 20 || w.C6 <= 20)) return;
-  // The bounds divide by cos θ: an angle a stored item carries past the lifted θ test has none.
-  if (!(w.Sita > 0 && w.Sita < 90)) return;
+// The bounds of W1 (or W2, `w1` false) that leave both outer corner offsets above 20 with the placing
+// lengths the run holds, and the message that tells them: "W1 を 174 ～ 599の範囲で入力するか、…".
+std::string Range_Message(bool w1, double& low, double& high) {
+  const FT_Num_Set_Values& w = FT_Work;
   const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
   const double near_l = w1 ? w.L1 : w.L2, far_l = w1 ? w.L2 : w.L1, far_w = w1 ? w.W2 : w.W1;
-  const double low = std::floor((far_l + far_w + 20 * t) * c - near_l) + 1;
-  const double high = std::floor((far_l + far_w) / c - 20 * t - near_l);
-  const std::string msg = std::string(w1 ? "W1 を" : "W2 を ") + Num_Text(low) + " ～ " + Num_Text(high) +
-                          "の範囲で入力するか、" + "\r" + "角度を入力するか修正して下さい！";
-  (w1 ? w.W1 : w.W2) = low;
-  Later_Refuse_Plain(w1 ? W1 : W2, low, msg);
+  low = std::floor((far_l + far_w + 20 * t) * c - near_l) + 1;
+  high = std::floor((far_l + far_w) / c - 20 * t - near_l);
+  return std::string(w1 ? "W1 を" : "W2 を ") + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力するか、" +
+         "\r" + "角度を入力するか修正して下さい！";
+}
+
+// Whether an outer corner offset is `least` or less: the range rule keeps both above 20, and at 0 or
+// less the outer side runs backwards (its development would fold onto itself).
+bool Outer_Too_Short(double least) {
+  const FT_Num_Set_Values& w = FT_Work;
+  // The bounds divide by cos θ: an angle a stored item carries past the lifted θ test has none.
+  return w.Sita > 0 && w.Sita < 90 && (w.C5 <= least || w.C6 <= least);
+}
+
+// A width refused by the range rule, told once its correction has settled.
+struct Range_Told {
+  bool refused = false;
+  int sym = 0;          // W1 or W2
+  bool pending = false; // corrected in this run: the next run takes the correction
+  std::string message;  // the range as the last run found it
+  double low = 0, high = 0;
+};
+
+// The range rule for the width entered: the width becomes the lower bound and its box shows it. The
+// placing lengths follow the widths (L1 = W1 / 2 above 600), so the bounds found with the lengths of the
+// width typed are not those of the bound: the caller takes the correction again until it stands.
+void Range_Rule(Range_Told& told) {
+  FT_Num_Set_Values& w = FT_Work;
+  const bool w1 = Entered(W1), w2 = Entered(W2);
+  if (!(w1 || w2) || !Outer_Too_Short(20)) return;
+  told.refused = true;
+  told.sym = w1 ? W1 : W2;
+  told.message = Range_Message(w1, told.low, told.high);
+  told.pending = true;
+  (w1 ? w.W1 : w.W2) = told.low;
+  Box_Show(told.sym, told.low);
+}
+
+// The angle or a placing length typed into a bend that it leaves with no outer side (an outer corner
+// offset of 0 or less) is refused with the W1 range its sizes would need, and its box gets back the size
+// it held: the widths were taken for the bend as it stood, and such a bend cannot be developed. A short
+// outer side above 0 is taken, as it is from the angle alone. True when the box was refused.
+bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
+  FT_Num_Set_Values& w = FT_Work;
+  struct Placed {
+    int sym;
+    double FT_Num_Set_Values::*value;
+  };
+  const Placed corner[] = {{Sita1, &FT_Num_Set_Values::Sita}, {C1, &FT_Num_Set_Values::C1}, {C2, &FT_Num_Set_Values::C2}};
+  const Placed straight[] = {{Sita1, &FT_Num_Set_Values::Sita}, {L1, &FT_Num_Set_Values::L1}, {L2, &FT_Num_Set_Values::L2}};
+  if (!Outer_Too_Short(0)) return false;
+  for (const Placed& p : by_corner ? corner : straight) {
+    if (!Entered(p.sym)) continue;
+    double low = 0, high = 0;
+    const std::string msg = Range_Message(true, low, high);
+    w.*p.value = before.*p.value;
+    Later_Refuse_Plain(p.sym, w.*p.value, msg);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace sloped_angle_elbow
 
 using namespace sloped_angle_elbow;
 
-void NumSet_KoubaiErubo() {
+namespace {
+
+// One run of the check; `again` for a run that takes a box a refusal put back or corrected.
+void KoubaiErubo_Run(bool again, Range_Told& told) {
   FT_Num_Set_Values& w = FT_Work;
+  const FT_Num_Set_Values before = w;
   const bool by_corner = Shape_Name == "勾配角度ｴﾙﾎﾞ_内";
   if (First_Pass == "True") w.W1 = 350, w.W2 = 350, w.Sita = 45, w.UP = 30;
   w.a1 = vb::CInt(FG_Siro[1].FG_W);
@@ -226,7 +281,12 @@ void NumSet_KoubaiErubo() {
     w.R2 = Box_Value(R2);
   }
 
-  Range_Rule();
+  Range_Rule(told);
+  // The box put back is taken once more, so that every size derived from it is the bend's as it stood.
+  if (!again && !told.pending && Bend_Rule(before, by_corner)) {
+    KoubaiErubo_Run(true, told);
+    return;
+  }
 
   // ---- The rise, tested on every run whichever box was entered.
   if (Box_Empty(UP)) {
@@ -240,6 +300,30 @@ void NumSet_KoubaiErubo() {
 
   Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.Sita, w.C1, w.C2, w.C3, w.C4, w.C5,
                            w.C6, w.L1, w.L2, w.R_Inner_Limit, w.R_Outer_Limit, w.UP});
+}
+
+}  // namespace
+
+void NumSet_KoubaiErubo() {
+  const FT_Num_Set_Values before = FT_Work;
+  Range_Told told;
+  KoubaiErubo_Run(false, told);
+  // A corrected width is taken again, with the placing lengths it gives, until the range found holds it
+  // (the lengths change only where a width crosses 600, so a few runs settle it).
+  for (int k = 0; told.pending && k < 3; ++k) {
+    told.pending = false;
+    KoubaiErubo_Run(true, told);
+  }
+  if (!told.refused) return;
+  // No width of the range is a width (none above 0, or the range empty): the box gets back the width it
+  // held, with which the bend stood.
+  if (told.pending || told.low < 1 || told.low > told.high) {
+    const double held = told.sym == W1 ? before.W1 : before.W2;
+    Box_Show(told.sym, held);
+    Range_Told again;
+    KoubaiErubo_Run(true, again);
+  }
+  Later_Refuse_Plain(told.sym, told.sym == W1 ? FT_Work.W1 : FT_Work.W2, told.message);
 }
 
 void Register_Angle_Elbow_Checks() { Register_Check("NumSet_KoubaiErubo", NumSet_KoubaiErubo); }
