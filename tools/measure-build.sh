@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-ade06d1}
 after=${2:-HEAD}
-jobs=$(nproc)
+# MEASURE_JOBS limits the build's jobs on a shared machine (the default is every core).
+jobs=${MEASURE_JOBS:-$(nproc)}
 # entry_state.h's blocks have headers of their own since it was split; input_f.h moved from entry to forms.
 hubs=(mrx6/entry/input_f.h mrx6/forms/input_f.h mrx6/entry/input_f_entry.h mrx6/common/entry_state.h
       mrx6/common/entry_values_state.h mrx6/common/entry_figure_state.h mrx6/common/entry_shape_state.h

@@ -51,7 +51,7 @@ constexpr Hopper_Default kHopperDefaults[] = {
 };
 
 // The flange margins of connection ends 1 and 2, the allowances of the joints at the hopper's ends.
-int16_t Flange_Margin(int end) { return vb::CInt(FG_Siro[static_cast<std::size_t>(end)].FG_W); }
+int16_t Hopper_Flange_Margin(int end) { return vb::CInt(FG_Siro[static_cast<std::size_t>(end)].FG_W); }
 
 void Hopper_Length(int16_t g1, int16_t g2) {
   NumSet_M& s = Check_Sizes;
@@ -443,7 +443,7 @@ void NumSet_Hopper_2Mai() {
 
 void NumSet_Hopper() {
   NumSet_M& s = Check_Sizes;
-  const int16_t g1 = Flange_Margin(1), g2 = Flange_Margin(2);
+  const int16_t g1 = Hopper_Flange_Margin(1), g2 = Hopper_Flange_Margin(2);
   // The opening faces keep openings out of the seams these allowances give.
   Hago_FGHeight = {g1, g2};
   if (First_Pass_Run()) {

@@ -25,8 +25,8 @@ namespace {
 
 using namespace Sym;
 
-void Read(int sym, double& field) { Sumi_Size_Read(Box_Index(sym), field); }
-void Read0(int sym, double& field) { Sumi_Size_Read0(Box_Index(sym), field); }
+void Read_Plate(int sym, double& field) { Sumi_Size_Read(Box_Index(sym), field); }
+void Read_Plate0(int sym, double& field) { Sumi_Size_Read0(Box_Index(sym), field); }
 
 // The corners of 切板_角角 keep a gap of 10 between neighbours; 切板_角直 and 切板_角R none.
 double Corner_Gap() { return Shape_Name == "切板_角角" ? 10 : 0; }
@@ -69,7 +69,7 @@ double& Corner_Field(int sym) {
 void Read_Corner(int sym) {
   double& x = Corner_Field(sym);
   if (sym == C1 && Shape_Name == "切板_丸") {
-    Read(C1, x);
+    Read_Plate(C1, x);
     return;
   }
   const double bound = Corner_Bound(sym);
@@ -77,7 +77,7 @@ void Read_Corner(int sym) {
     Sumi_Size_Error(Box_Index(sym), bound, 2);
     return;
   }
-  Read0(sym, x);
+  Read_Plate0(sym, x);
   // The first corner entered fills the rest.
   if (sym == C1 && Box_Empty(C2)) {
     const int last = Round_Corners() ? C4 : R8;
@@ -109,11 +109,11 @@ void NumSet_KiriIta() {
       s.C1 = s.C2 = s.C3 = s.C4 = 20;
     }
   } else if (Entered(W1)) {
-    Read(W1, s.W1);
+    Read_Plate(W1, s.W1);
   } else if (Entered(H1)) {
-    Read(H1, s.H1);
+    Read_Plate(H1, s.H1);
   } else if (Entered(R1)) {
-    Read(R1, s.R1);
+    Read_Plate(R1, s.R1);
   } else {
     for (int c : {C1, C2, C3, C4, C5, C6, C7, R8}) {
       if (Entered(c)) {

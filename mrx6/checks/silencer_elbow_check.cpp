@@ -26,7 +26,7 @@ namespace {
 
 using namespace Sym;
 
-constexpr int kError = vb::vbOKOnly + vb::vbExclamation;
+constexpr int kSilencerError = vb::vbOKOnly + vb::vbExclamation;
 
 constexpr Work_Default kDefaults[] = {
     {W1, 400}, {W2, 400}, {F1, 400}, {L1, 50}, {L2, 50}, {H1, 200}, {H2, 200}, {F2, 300}, {C2, 200}, {C1, 100},
@@ -44,7 +44,7 @@ constexpr Lined_Leg kLinedLegs[] = {
     {F2, L1, C1},
 };
 
-void Notice(const std::string& text) { Check_MsgBox(text, kError, "お知らせ"); }
+void Notice(const std::string& text) { Check_MsgBox(text, kSilencerError, "お知らせ"); }
 
 // Half of the W box when the working W is at least 400, else 200: the lined leg's default straight part.
 double Lined_Half_Width(double w, int w_sym) { return w >= 400 ? Box_Value(w_sym) / 2 : 200; }
@@ -75,7 +75,7 @@ void Taper_Wall(const Lined_Leg& leg, double t) {
   if (!Entered(leg.c) || Input_Error != 0) return;
   const double limit = Erubo_Value(leg.f) - Erubo_Value(leg.l) - t - 20;
   if (Erubo_Value(leg.c) <= limit) return;
-  Check_MsgBox(Num_Text(limit) + "を超えない値にして下さい ", kError);
+  Check_MsgBox(Num_Text(limit) + "を超えない値にして下さい ", kSilencerError);
   Erubo_Value(leg.c) = limit;
   Box_Show(leg.c, limit);
   Refuse(leg.c);
@@ -175,14 +175,14 @@ void NumSet_SirentE() {
       // The unlined straight at each end holds the angle flange.
       for (int l : {L1, L2}) {
         if (Erubo_Value(l) >= angle) continue;
-        Check_MsgBox("ｱﾝｸﾞﾙｻｲｽﾞがとれません！\r" + std::string(Size_Symbol_Name(l)) + "  " + Num_Text(angle) + " ～ ", kError);
+        Check_MsgBox("ｱﾝｸﾞﾙｻｲｽﾞがとれません！\r" + std::string(Size_Symbol_Name(l)) + "  " + Num_Text(angle) + " ～ ", kSilencerError);
         Refuse(l);
       }
     }
     for (const Lined_Leg& leg : kLinedLegs) Lined_Pair(leg, t);
     for (const Lined_Leg& leg : kLinedLegs) Taper_Wall(leg, t);
     if (Bunkatu_Su[0] > 1 && Yoko_Hokyo[0] == -1) {
-      Check_MsgBox("分割と横補強同時に出来ません！\rどちらかを修正して下さい！", kError);
+      Check_MsgBox("分割と横補強同時に出来ません！\rどちらかを修正して下さい！", kSilencerError);
       Input_Error = 1;
     }
     Guide_Vanes_Clash(Bunkatu_Su[0] == 2);
@@ -193,12 +193,12 @@ void NumSet_SirentE() {
   if (Silent_Check != 0) return;
 
   if (Bunkatu_Su[0] > 1 && w.W1 != w.W2) {
-    Check_MsgBox("W1とW2のｻｲｽﾞ違いの時\r分割できません！", kError);
+    Check_MsgBox("W1とW2のｻｲｽﾞ違いの時\r分割できません！", kSilencerError);
     Bunkatu_Su[0] = 1;
     Division_To_First();
   }
   if (tapered && Bunkatu_Su[0] > 1 && (w.F2 - w.C1 - w.L1 - t) != (w.F1 - w.C2 - w.L2 - t)) {
-    Check_MsgBox("ﾃｰﾊﾟｰ角度\r45度しか分割できません！", kError);
+    Check_MsgBox("ﾃｰﾊﾟｰ角度\r45度しか分割できません！", kSilencerError);
     Bunkatu_Su[0] = 1;
     Division_To_First();
   }

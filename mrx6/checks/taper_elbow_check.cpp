@@ -26,7 +26,7 @@ namespace {
 
 using namespace Sym;
 
-constexpr int kError = vb::vbOKOnly + vb::vbExclamation;
+constexpr int kTaperError = vb::vbOKOnly + vb::vbExclamation;
 
 enum class Taper { Inner, Outer, Both };
 
@@ -175,7 +175,7 @@ void Inner_Taper_R2(bool silent) {
       w.R2_Entered = 1;
     } else if (v == 0 && w.H1 != w.H2) {
       if (!silent) {
-        Check_MsgBox("落ち付の時は外角できません。", kError, "お知らせ");
+        Check_MsgBox("落ち付の時は外角できません。", kTaperError, "お知らせ");
         Box_Show(R2, w.R2);
         Next_Size_Index = Box_Index(R2);
       }
@@ -254,7 +254,7 @@ void NumSet_EruTeper() {
     Fit_Rules(kInnerWallLimits, Erubo_Value);
     if (outer || both) Fit_Rules(kOuterWallLimits, Erubo_Value);
     if (Bunkatu_Su[0] > 1 && w.C1 != w.C2 && w.R1 > 0 && outer) {
-      Check_MsgBox("C1とC2のｻｲｽﾞ違いの時\r分割できません！", kError);
+      Check_MsgBox("C1とC2のｻｲｽﾞ違いの時\r分割できません！", kTaperError);
       Bunkatu_Su[0] = 1;
       Division_To_First();
     }

@@ -142,7 +142,7 @@ constexpr KR_Straight_Row kKRStraight[] = {
 };
 constexpr double kKRStraightWidest = 275;
 
-double Cut3(double x) { return Round_Down(x, -3); }
+double Cut3_Bend(double x) { return Round_Down(x, -3); }
 
 // One bend leg of ２又_KR-KR as the check walks it: its symbols and what it is checked against.
 struct KR_Leg {
@@ -345,9 +345,9 @@ KR_Leg_Limits KR_Leg_Bend(double S, double W, double sita, double Ca, double Cb)
   // The inner arc fits the shorter inner straight part; the outer sides lie at r + S and r + W from its
   // centre, and the outer arc fits the shorter of their straight parts the same way.
   const double m = Ca > Cb ? Cb : Ca;
-  l.RinMax = Cut3(Div_Tan(m, sita / 2));
-  const double x1 = Cut3(Mul_Tan(Div_Cos(l.RinMax + W, sita) - (l.RinMax + S), 90 - sita));
-  const double x2 = Cut3(Mul_Tan(Div_Cos(l.RinMax + S, sita) - (l.RinMax + W), 90 - sita));
+  l.RinMax = Cut3_Bend(Div_Tan(m, sita / 2));
+  const double x1 = Cut3_Bend(Mul_Tan(Div_Cos(l.RinMax + W, sita) - (l.RinMax + S), 90 - sita));
+  const double x2 = Cut3_Bend(Mul_Tan(Div_Cos(l.RinMax + S, sita) - (l.RinMax + W), 90 - sita));
   if (Ca > Cb) {
     l.Co1 = (Ca - Cb) + x1;
     l.Co2 = x2;
@@ -355,7 +355,7 @@ KR_Leg_Limits KR_Leg_Bend(double S, double W, double sita, double Ca, double Cb)
     l.Co1 = x1;
     l.Co2 = (Cb - Ca) + x2;
   }
-  l.RoutMax = Cut3(Div_Tan(l.Co1 > l.Co2 ? l.Co2 : l.Co1, sita / 2));
+  l.RoutMax = Cut3_Bend(Div_Tan(l.Co1 > l.Co2 ? l.Co2 : l.Co1, sita / 2));
   return l;
 }
 

@@ -21,7 +21,7 @@ using namespace Sym;
 
 namespace {
 
-constexpr int kError = vb::vbOKOnly + vb::vbExclamation;
+constexpr int kAngleVariantError = vb::vbOKOnly + vb::vbExclamation;
 
 bool Loud() { return Silent_Check == 0; }
 
@@ -135,7 +135,7 @@ void Khen_Centre_Second(Khen_Run&) {
     const double width = side1 ? w.W1 : w.W2;
     const double phi = 90 - std::atan((w.R1 + width / 2) / centre) * 180 / PI;
     const double n = Whole(2 * (centre / Tan_Deg(phi) - 20 / Tan_Deg(phi)));
-    Check_MsgBox("W1 入力エラー  ～ " + Num_Text(n), kError);
+    Check_MsgBox("W1 入力エラー  ～ " + Num_Text(n), kAngleVariantError);
     Box_Clear(W2);
     Refuse(W1);
   } else if (Entered(W1)) {
@@ -277,7 +277,7 @@ void Khen_Radius_Second(Khen_Run& run) {
       const double a6 = Least_Angle(w.L2 + w.W2, w.L1 + w.W1);
       if (a1 > 0 && a2 > 0 && a5 > 0 && a6 > 0) {
         const double m = Max_Of(Max_Of(a1, a2), Max_Of(a5, a6));
-        Check_MsgBox("θ 入力エラー " + Num_Text(m) + " ～ ", kError);
+        Check_MsgBox("θ 入力エラー " + Num_Text(m) + " ～ ", kAngleVariantError);
         w.Sita1 = m;
         Box_Show(Sita1, m);
       } else {
@@ -289,7 +289,7 @@ void Khen_Radius_Second(Khen_Run& run) {
     }
   } else if (Entered(L1) && w.L1 == w.L2 && Input_Error == 0) {
     if (inner_short) {
-      Check_MsgBox("L1 入力エラー " + Num_Text(Whole(20 / Tan_Deg(w.Sita1 / 2) + 1)) + " ～ ", kError);
+      Check_MsgBox("L1 入力エラー " + Num_Text(Whole(20 / Tan_Deg(w.Sita1 / 2) + 1)) + " ～ ", kAngleVariantError);
       Box_Clear(L2);
       Refuse(L1);
     }
@@ -297,14 +297,14 @@ void Khen_Radius_Second(Khen_Run& run) {
     if (inner_short) {
       Check_MsgBox("L1 入力エラー " + Num_Text(Whole((20 * t + w.L2) * c + 1)) + " ～ " +
                        Num_Text(Whole(w.L2 / c - 20 * t)),
-                   kError);
+                   kAngleVariantError);
       Box_Clear(L2);
       Refuse(L1);
     }
   } else if (Entered(L2) && Input_Error == 0) {
     if (inner_short) {
       const double lo = Whole((20 * t + w.L1) * c + 1);
-      Check_MsgBox("L2 入力エラー " + Num_Text(lo) + " ～ " + Num_Text(Whole(w.L1 / c - 20 * t)), kError);
+      Check_MsgBox("L2 入力エラー " + Num_Text(lo) + " ～ " + Num_Text(Whole(w.L1 / c - 20 * t)), kAngleVariantError);
       w.L2 = lo;
       Box_Show(L2, lo);
       Refuse(L2);

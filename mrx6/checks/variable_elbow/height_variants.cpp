@@ -22,7 +22,7 @@ using namespace Sym;
 
 namespace {
 
-bool Loud() { return Silent_Check == 0; }
+bool Height_Loud() { return Silent_Check == 0; }
 
 bool Entered_Any(std::initializer_list<int> syms) {
   for (int sym : syms) {
@@ -141,7 +141,7 @@ void Khen_Height_First(Khen_Run& run) {
 
   if (!Box_Empty(S1)) {
     const double typed = Box_Value(S1);
-    if (typed >= 70 || !Loud()) {
+    if (typed >= 70 || !Height_Loud()) {
       w.S1 = typed;
       if (Entered_Any({S1, W2, W1})) {
         w.Sita1 = wide_step ? 52 : 45;
@@ -171,10 +171,10 @@ void Khen_Height_First(Khen_Run& run) {
       t1 = Leg_Length(lt + w.W1, lt + w.W2, trial);
       t2 = Leg_Length(lt + w.W2, lt + w.W1, trial);
     }
-    if (typed > s2_max && Loud()) {
+    if (typed > s2_max && Height_Loud()) {
       Height_Refuse_S2("S2 " + Num_Text(Whole(s2_max)) + "以下の入力して下さい。");
-    } else if (typed >= s2_min || !Loud()) {
-      if ((t1 >= 0 && t2 >= 0) || !Loud()) {
+    } else if (typed >= s2_min || !Height_Loud()) {
+      if ((t1 >= 0 && t2 >= 0) || !Height_Loud()) {
         w.S2 = typed;
       } else {
         Height_Refuse_S2("形状成立しません。S2値かS1値を修正して下さい！");
@@ -211,7 +211,7 @@ void Khen_Height_First(Khen_Run& run) {
     Box_Show(S3, Whole(w.S3));
   } else if (Entered(S3)) {
     const double typed = Box_Value(S3);
-    if ((typed >= s3_min && typed <= s3_max) || !Loud()) {
+    if ((typed >= s3_min && typed <= s3_max) || !Height_Loud()) {
       w.S3 = typed;
     } else {
       Check_MsgBox("S3は､" + Num_Text(Whole(s3_min) + 1) + "～" + Num_Text(Whole(s3_max)) + "の間で入力して下さい。",

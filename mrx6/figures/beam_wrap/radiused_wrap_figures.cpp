@@ -175,7 +175,7 @@ void Dim(int sym, double x1, double y1, double x2, double y2, double side, doubl
   Pic_DimPair(Size_Box(sym), 0, x1, y1, x2, y2, 99, side, offset, text);
 }
 // A whole-millimetre or decimal width in the whole-length text's form.
-std::string Width_Text(double w) { return vb::Str(w); }
+std::string Radiused_Width_Text(double w) { return vb::Str(w); }
 // The angle a tangent solve leaves for the size block: a solve without tangent stores 0.
 double Stored_Angle(double a) { return a == -1 ? 0 : a; }
 
@@ -322,7 +322,7 @@ void R_Outline(const Hari_R_Sizes& s, const Hari_R_Geometry& g) {
     if (C2 - R2 > 0) Line(L1, H3, L1 - (C2 - R2), H3);
     if (R2 > 0 && s.D1 > 0) Arc(L1 - Positive(C2 - R2), H3 + R2, R2, 180, 270);
     if (Vh - R2 > 0) Line(L1 - C2, H3 + R2, L1 - C2, H3 + R2 + (Vh - R2));
-    Pic_TextCenter(L1 - C2 - Vw / 2, joint, Width_Text(Vw));
+    Pic_TextCenter(L1 - C2 - Vw / 2, joint, Radiused_Width_Text(Vw));
   }
   if (F1 == 0) Line(0, 0, L1, 0);
 
@@ -353,7 +353,7 @@ void R_Outline(const Hari_R_Sizes& s, const Hari_R_Geometry& g) {
     if (C3 - R3 > 0) Line(x3, H3, x3 + (C3 - R3), H3);
     if (R3 > 0 && s.D2 > 0) Arc(x3 + Positive(C3 - R3), H3 + R3, R3, 270, 360);
     if (Vh - R3 > 0) Line(x3 + C3, H3 + R3, x3 + C3, H3 + R3 + (Vh - R3));
-    Pic_TextCenter(x3 + C3 + Vw / 2, joint, Width_Text(Vw));
+    Pic_TextCenter(x3 + C3 + Vw / 2, joint, Radiused_Width_Text(Vw));
     const double k = Positive(Vw + C4 - rT);
     Line(x4 - k, top2, x4, top2);
     Arc(x4 - k, top2 - rT, rT, 90, 180);
@@ -427,7 +427,7 @@ void Uchikaku_Outline(const Hari_Uchikaku_Sizes& s, const Hari_Uchikaku_Geometry
       Line(C1, F1, C1, R2);
       if (R2 > 0) Arc(C1 + R2, R2, R2, 180, 270);
       if (L1 - C1 - R2 > 0) Line(L1, 0, C1 + R2, 0);
-      if (!printed) Pic_TextCenter(L1 - g.run1 / 2, F1 - 30, Width_Text(g.run1));
+      if (!printed) Pic_TextCenter(L1 - g.run1 / 2, F1 - 30, Radiused_Width_Text(g.run1));
     }
   } else {
     Line(0, 0, L1, 0);
@@ -457,7 +457,7 @@ void Uchikaku_Outline(const Hari_Uchikaku_Sizes& s, const Hari_Uchikaku_Geometry
       Line(L - C2, F2, L - C2, R3);
       if (R3 > 0) Arc(x3 + g.run2 - R3, R3, R3, 270, 360);
       Line(L - C2, F2, L, F2);
-      if (!printed) Pic_TextCenter(x3 + g.run2 / 2, F2 - 30, Width_Text(g.run2));
+      if (!printed) Pic_TextCenter(x3 + g.run2 / 2, F2 - 30, Radiused_Width_Text(g.run2));
     }
   } else {
     Line(L, 0, x3, 0);

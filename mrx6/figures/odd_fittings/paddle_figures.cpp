@@ -31,18 +31,18 @@ constexpr Size_Order<Hanen_Hagoita_Sizes, 5> Hanen_Order = {&Hanen_Hagoita_Sizes
 constexpr std::array<int16_t, 6> KataR_Slots = {Sym::W1, Sym::H1, Sym::L1, Sym::R1, Sym::C1, Sym::C2};
 constexpr std::array<int16_t, 7> Hanen_Slots = {Sym::W1, Sym::H1, Sym::L1, Sym::L2, Sym::R1, Sym::C1, Sym::C2};
 
-bool Printed() { return Print_Mode == vb::Text_True; }
+bool Paddle_Printed() { return Print_Mode == vb::Text_True; }
 
 // The end W1 × H1 and its joint: the pair of boxes under the end, the end symbol, its label and, printed,
 // the outer radius at the sheet's corner and the end's short code.
 void Paddle_End(double W1, double R1) {
   Pic_DimPairFix(Size_Box(Sym::W1), 1, 0, 0, W1, 0, 0, 270, 300, -100);
-  if (Printed()) Pic_TextXY("外R=" + vb::Str(vb::Int(R1)), 2700, 0);
+  if (Paddle_Printed()) Pic_TextXY("外R=" + vb::Str(vb::Int(R1)), 2700, 0);
 }
 void Paddle_Joint(double W1) {
   Setuzoku_Call(W1, 0, 180, W1, 1);
   Pic_SetuNum(1, W1 + 200, 0, 270, 200);
-  if (Printed()) Print_End_Code(1, W1, 0, 315, 150);
+  if (Paddle_Printed()) Print_End_Code(1, W1, 0, 315, 150);
 }
 
 // The side view T high: H1 deep, but no deeper than 900 on an end up to 1000 wide, 1500 on a wider one.

@@ -9,9 +9,9 @@
 namespace mrx6 {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-double Sin(double a) { return std::sin(a * kPi / 180); }
-double Cos(double a) { return std::cos(a * kPi / 180); }
+constexpr double kFramePi = 3.14159265358979323846;
+double Frame_Sin(double a) { return std::sin(a * kFramePi / 180); }
+double Frame_Cos(double a) { return std::cos(a * kFramePi / 180); }
 
 TEST(RoundFrame, PrintedTexts) {
   EXPECT_EQ(Round_Diameter_Text(350), "350φ");
@@ -29,9 +29,9 @@ TEST(RoundStationCurve, ACentredBranchMeetsTheUpperSurface) {
     SCOPED_TRACE(k);
     const Round_Station& s = st[k - 1];
     EXPECT_DOUBLE_EQ(s.Phi, 15.0 * (k - 1));
-    EXPECT_NEAR(s.K, 50 * (1 - Cos(s.Phi)), 1e-12);
+    EXPECT_NEAR(s.K, 50 * (1 - Frame_Cos(s.Phi)), 1e-12);
     // The generator stands 50·sin φ off the axis plane, on the near half for k ≤ 7 and mirrored after.
-    const double z = 50 * Sin(15.0 * (k <= 7 ? k - 1 : 13 - k));
+    const double z = 50 * Frame_Sin(15.0 * (k <= 7 ? k - 1 : 13 - k));
     EXPECT_NEAR(s.H, 100 + std::sqrt(100 * 100 - z * z), 1e-9);
   }
   EXPECT_EQ(st[0].H, 200);
@@ -46,7 +46,7 @@ TEST(RoundStationCurve, StationsBeyondTheAxisFollowTheTopOrBottomLine) {
   const Round_Stations down = Round_Station_Curve(50, 130, 100, Station_Surface::Lower);
   for (int k = 1; k <= 7; ++k) {
     SCOPED_TRACE(k);
-    const double e = 130 - 50 * Sin(15.0 * (k - 1));
+    const double e = 130 - 50 * Frame_Sin(15.0 * (k - 1));
     if (e > 100) {
       EXPECT_EQ(up[k - 1].H, 200);
       EXPECT_EQ(down[k - 1].H, 0);
@@ -77,7 +77,7 @@ TEST(RoundStationCurve, ObliqueBranchFollowsTheGeneratorDown) {
   const Round_Stations st = Round_Station_Curve(50, 100, 100, Station_Surface::Upper);
   // Foot at 500, branch at 60°: the generator crosses the top line K / sin θ on and runs down along θ.
   const Round_Station& s = st[6];
-  EXPECT_NEAR(Station_Follow_Down(500, s, 200, 60), 500 + 50 / Sin(60) - (200 - s.H) / std::tan(kPi / 3), 1e-9);
+  EXPECT_NEAR(Station_Follow_Down(500, s, 200, 60), 500 + 50 / Frame_Sin(60) - (200 - s.H) / std::tan(kFramePi / 3), 1e-9);
   // Station 1 stands on the foot itself on the top line; upright, the generator drops straight down.
   EXPECT_EQ(Station_Follow_Down(500, st[0], 200, 60), 500);
   EXPECT_NEAR(Station_Follow_Down(500, s, 200, 90), 550, 1e-9);

@@ -72,14 +72,14 @@ class SteelSketchTest : public testing::RoundSketchTest {
 // circles, filled boxes and the entry boxes shown; `leaders` of those lines the entry form alone shows.
 // The options: holes 芯振分 on the W sides and ｾﾝﾀｰ on the H sides at pitch 100, bracket holes 縦, a net
 // on FG with the cross bars, a canvas WP2 without joint methods.
-struct Drawn_Row {
+struct Hood_Drawn_Row {
   Group group;
   const char* kind;
   int thin, body, thick, centre, strokes, circles, plates, boxes, leaders;
 };
 
 TEST_F(SteelSketchTest, EachSketchDrawsItsElementsByPen) {
-  const Drawn_Row rows[] = {
+  const Hood_Drawn_Row rows[] = {
       // Duct outline and flange band four lines each, two centre lines; 2 + 2 W-side and 2 H-side holes.
       {Group::FG, "FG_穴有", 0, 4, 4, 2, 0, 6, 0, 2, 0},
       {Group::FG, "FG_穴無", 0, 4, 4, 2, 0, 0, 0, 2, 0},
@@ -111,7 +111,7 @@ TEST_F(SteelSketchTest, EachSketchDrawsItsElementsByPen) {
       {Group::Hoka, "金網", 0, 8, 0, 0, 0, 40, 3, 2, 0},
       {Group::Hoka, "ｷｬﾝﾊﾞｽ", 2, 0, 0, 0, 0, 0, 1, 3, 0},
   };
-  for (const Drawn_Row& row : rows) {
+  for (const Hood_Drawn_Row& row : rows) {
     SCOPED_TRACE(row.kind);
     On_Form();
     Choose(row.group, row.kind);
@@ -289,7 +289,7 @@ TEST_F(SteelSketchTest, StandsAndDuctLeg) {
 
 // The range checks as typed: the boxes filled (no Enter), then one box entered; the messages in their
 // order, each 入力ｴﾗｰ with the exclamation mark, and nothing else: no box changed, no focus wanted.
-struct Check_Row {
+struct Hood_Check_Row {
   Group group;
   const char* kind;
   std::vector<std::pair<int, const char*>> typed;
@@ -299,7 +299,7 @@ struct Check_Row {
 };
 
 TEST_F(SteelSketchTest, RangeChecksOfTheEnteredSizes) {
-  const Check_Row rows[] = {
+  const Hood_Check_Row rows[] = {
       {Group::FG, "ﾌﾞﾗｹｯﾄ1", {{Sym::W2, "400"}, {Sym::W3, "600"}}, Sym::W1, "1000", {"W2+W3がW1を超えています！"}},
       {Group::FG, "ﾌﾞﾗｹｯﾄ1", {{Sym::W2, "400"}, {Sym::W3, "600"}}, Sym::W1, "1001", {}},
       {Group::FG, "ﾌﾞﾗｹｯﾄ1", {}, Sym::W1, "1000", {}},
@@ -336,7 +336,7 @@ TEST_F(SteelSketchTest, RangeChecksOfTheEnteredSizes) {
       {Group::Hoka, "ﾌｰﾄﾞ箱形", {{Sym::W1, "0"}}, Sym::L1, "0", {}},
       {Group::Hoka, "金網", {}, Sym::W1, "0", {}},
   };
-  for (const Check_Row& row : rows) {
+  for (const Hood_Check_Row& row : rows) {
     SCOPED_TRACE(std::string(row.kind) + " " + row.text);
     Choose(row.group, row.kind);
     Type(row.typed);

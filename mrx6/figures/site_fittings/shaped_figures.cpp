@@ -40,9 +40,9 @@ constexpr std::array<int16_t, 12> U_Slots = {Sym::W1, Sym::H1, Sym::F1, Sym::F2,
 constexpr Size_Order<LB, 9> L_Order = {&LB::W1, &LB::H1, &LB::F1, &LB::F2, &LB::C1, &LB::C2, &LB::L1, &LB::R1, &LB::R2};
 constexpr std::array<int16_t, 9> L_Slots = {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::C1, Sym::C2, Sym::L1, Sym::R1, Sym::R2};
 
-bool Printed() { return Print_Mode == vb::Text_True; }
+bool Shaped_Printed() { return Print_Mode == vb::Text_True; }
 bool Box_Filled(int symbol) { return !Input_F->Size[Size_Box(symbol)].Text.get().empty(); }
-void Segment(Figure_Point a, Figure_Point b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+void Shaped_Segment(Figure_Point a, Figure_Point b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 void Dim(int symbol, double x1, double y1, double x2, double y2, double angle, double offset, double box) {
   Pic_DimPairFix(Size_Box(symbol), 0, x1, y1, x2, y2, 0, angle, offset, box);
 }
@@ -59,7 +59,7 @@ void Henkei_Dimensions(const D& s, const std::array<Figure_Point, 12>& p) {
   const auto P = [&](int k) { return p[static_cast<std::size_t>(k - 1)]; };
   const double x6 = P(6).x, y7 = P(7).y, y8 = P(8).y, C1 = s.C1, C12 = s.C1 + s.C2, L1 = s.L1;
   const double c2_from = C1 <= 0 ? C1 - 20 : C1, c3_to = s.C4 <= 0 ? y8 + 20 : y8;
-  if (Printed()) {
+  if (Shaped_Printed()) {
     Pic_DimPairFix(Size_Box(Sym::W1), 1, P(1).x, P(1).y, P(3).x, P(3).y, 0, 270, 400, -100);
     Dim_Text(0, -20, 0, L1 + 20, 180, 250, 300, L1);
     Dim_Text(P(3).x, P(3).y, x6, 0, 270, 400, 250, s.F1);
@@ -94,27 +94,27 @@ void Henkei_Draw(const D& s) {
   const std::array<Figure_Point, 12> p = HenkeiTankan_Points(s);
   const auto P = [&](int k) { return p[static_cast<std::size_t>(k - 1)]; };
   Henkei_Dimensions(s, p);
-  Segment(P(1), P(2), 2);
+  Shaped_Segment(P(1), P(2), 2);
   if (s.R1 > 0) {
-    Segment(P(3), P(9), 2);
+    Shaped_Segment(P(3), P(9), 2);
     Pic_Circle(P(10).x, P(10).y - s.R1, s.R1, 90, 180, 1, 2);
-    Segment(P(10), P(6), 2);
+    Shaped_Segment(P(10), P(6), 2);
   } else {
-    Segment(P(3), P(5), 2);
-    Segment(P(5), P(6), 2);
+    Shaped_Segment(P(3), P(5), 2);
+    Shaped_Segment(P(5), P(6), 2);
   }
-  Segment(P(6), P(7), 2);
+  Shaped_Segment(P(6), P(7), 2);
   if (s.R2 > 0) {
-    Segment(P(7), P(12), 2);
+    Shaped_Segment(P(7), P(12), 2);
     Pic_Circle(P(11).x + s.R2, P(11).y, s.R2, 180, 270, 1, 2);
-    Segment(P(11), P(4), 2);
+    Shaped_Segment(P(11), P(4), 2);
   } else {
-    Segment(P(7), P(8), 2);
-    Segment(P(8), P(4), 2);
+    Shaped_Segment(P(7), P(8), 2);
+    Shaped_Segment(P(8), P(4), 2);
   }
   Setuzoku_Call(P(3).x, P(3).y, 180, s.W1, 1);
   Setuzoku_Call(P(2).x, P(2).y, 0, s.W1, 2);
-  if (Printed()) {
+  if (Shaped_Printed()) {
     Print_End_Code(1, -160, 0, 270, 70);
     Print_End_Code(2, -160, s.L1, 90, 50);
   }
@@ -142,7 +142,7 @@ void U_Draw(const UB& s) {
   const std::array<Figure_Point, 12> p = HBoxU_Points(s);
   const auto P = [&](int k) { return p[static_cast<std::size_t>(k)]; };
   const double m = Max_Of(s.W1, s.F4 + s.F2), L1 = s.L1, C1 = s.C1, C12 = s.C1 + s.C2;
-  const bool printed = Printed();
+  const bool printed = Shaped_Printed();
   Pic_DimPairFix(Size_Box(Sym::W1), 1, P(0).x, P(0).y, P(2).x, P(2).y, 0, 180, printed ? 300 : 1150, 100);
   if (printed) {
     Dim(Sym::F1, P(3).x, P(3).y, P(4).x, P(4).y, 180, 0, 50);
@@ -176,19 +176,19 @@ void U_Draw(const UB& s) {
     }
   }
   if (s.R1 > 0) {
-    Segment(P(1), P(2), 2);
+    Shaped_Segment(P(1), P(2), 2);
     Pic_Circle(s.R1, s.R1, s.R1, 180, 270, 1, 2);
   } else {
-    Segment(P(0), P(2), 2);
+    Shaped_Segment(P(0), P(2), 2);
   }
-  for (int k = 2; k < 7; ++k) Segment(P(k), P(k + 1), 2);
+  for (int k = 2; k < 7; ++k) Shaped_Segment(P(k), P(k + 1), 2);
   if (s.R2 > 0) {
-    Segment(P(7), P(8), 2);
+    Shaped_Segment(P(7), P(8), 2);
     Pic_Circle(L1 - s.R2, s.R2, s.R2, 270, 359, 1, 2);
   } else {
-    Segment(P(7), P(9), 2);
+    Shaped_Segment(P(7), P(9), 2);
   }
-  Segment(P(11), P(10), 2);
+  Shaped_Segment(P(11), P(10), 2);
 }
 
 void U_Side(const UB& s) {
@@ -219,7 +219,7 @@ void L_Draw(const LB& s) {
   Dim(Sym::F2, P(7).x, P(7).y, P(8).x, P(8).y, 0, 300, 50);
   // The length is written once the entry form has its last length, on the sheet as on the form.
   if (Box_Filled(Sym::C2)) Dim_Text(P(0).x, P(0).y, P(8).x, P(8).y, 270, 500, 200, s.L1);
-  if (Printed()) {
+  if (Shaped_Printed()) {
     if (s.R1 > 0) Pic_TextCenter(C1 + s.R1 - 30, step + s.R1 - 30, Radius_Text(s.R1));
     if (s.R2 > 0) Pic_TextCenter(P(0).x, P(0).y, Radius_Text(s.R2));
   } else {
@@ -237,22 +237,22 @@ void L_Draw(const LB& s) {
     }
   }
   if (s.R2 > 0) {
-    Segment(P(1), P(2), 2);
+    Shaped_Segment(P(1), P(2), 2);
     Pic_Circle(s.R2, s.R2, s.R2, 180, 270, 1, 2);
   } else {
-    Segment(P(0), P(2), 2);
+    Shaped_Segment(P(0), P(2), 2);
   }
-  Segment(P(2), P(3), 2);
+  Shaped_Segment(P(2), P(3), 2);
   if (s.R1 > 0) {
-    Segment(P(3), P(4), 2);
+    Shaped_Segment(P(3), P(4), 2);
     Pic_Circle(C1 + s.R1, step + s.R1, s.R1, 180, 270, 1, 2);
-    Segment(P(6), P(7), 2);
+    Shaped_Segment(P(6), P(7), 2);
   } else {
-    Segment(P(3), P(5), 2);
-    Segment(P(5), P(7), 2);
+    Shaped_Segment(P(3), P(5), 2);
+    Shaped_Segment(P(5), P(7), 2);
   }
-  Segment(P(7), P(8), 2);
-  Segment(P(8), P(9), 2);
+  Shaped_Segment(P(7), P(8), 2);
+  Shaped_Segment(P(8), P(9), 2);
 }
 
 void L_Side(const LB& s) {
