@@ -782,6 +782,36 @@ struct Family_Shape {
   bool one_size_consumables = false;
 };
 
+// A shape's name and its input check, the two fields every row states itself: written `{.name = "...",
+// .check = "..."}` as in a full row, where the build reads them (cmake/routed_names.cmake).
+struct Shape_Names {
+  const char* name = nullptr;
+  const char* check = nullptr;
+};
+
+// `row` with the fields `edit` sets: a family's default row made more particular (a default row for a
+// group of its shapes), with no list of the fields it leaves as they are.
+template <class Edit>
+constexpr Family_Shape With(Family_Shape row, Edit edit) {
+  edit(row);
+  return row;
+}
+
+// A shape's row as the family's default row with the shape's name, its check and what `edit` sets: a
+// family whose shapes share most fields states them once and each shape's row lists only what differs.
+// The default row names no shape and no check; a field the shape leaves takes the default row's value.
+template <class Edit>
+constexpr Family_Shape Shape_Row(const Family_Shape& defaults, Shape_Names names, Edit edit) {
+  Family_Shape row = defaults;
+  row.name = names.name;
+  row.check = names.check;
+  edit(row);
+  return row;
+}
+constexpr Family_Shape Shape_Row(const Family_Shape& defaults, Shape_Names names) {
+  return Shape_Row(defaults, names, [](Family_Shape&) {});
+}
+
 struct Shape_Family {
   const char* stem = nullptr;
   // Registers the family's checks, figures and development procedures, points the development's seams

@@ -46,6 +46,23 @@ constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_
 // The entry form's redraw of the cut plates with cut corners, which reads the size block.
 constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};
 
+// What the square cut plates with cut corners share, whatever the corners' cut; each one's row lists what
+// differs.
+constexpr Family_Shape kCut_Corners_Plate = {
+    .mirror = Mirror_Always(Piece_Bits({1}), 0),
+    .correction_values = &Cut_Plate_Corrections_Handed,
+    .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
+    .recalc = kKiriita_Kakukaku_Recalc,
+    .opening_shift = &Plate_Opening_Shift,
+    .openings = {.buttons = Opening_Face_Bit(1)},
+    .report_plates = &Two_Plate_Report,
+    .window = {.frame = &Plate_Frame},
+    .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
+    .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+    .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+    .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
+    .sheet_sketch = kKiriita_Kakukaku_Sketch};
+
 constexpr Family_Shape kPlates_Shapes[] = {
     {.name = "閉止板FG",
      .check = "NumSet_KiriIta",
@@ -144,60 +161,25 @@ constexpr Family_Shape kPlates_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
      .mrx4_rows = mrx4::kRound_Plate_Rows,
      .nest_listing = {.round = true}},
-    {.name = "切板_角角",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = &Cut_Square_Correct,
-     .correction_values = &Cut_Plate_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
-     .recalc = kKiriita_Kakukaku_Recalc,
-     .opening_shift = &Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KiriItaNotched,
-                  .buttons = Opening_Face_Bit(1)},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Cut_Corners_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
-     .sheet_sketch = kKiriita_Kakukaku_Sketch},
-    {.name = "切板_角R",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = &Cut_R_Correct,
-     .correction_values = &Cut_Plate_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"},
-     .recalc = kKiriita_Kakukaku_Recalc,
-     .opening_shift = &Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KiriItaRounded,
-                  .buttons = Opening_Face_Bit(1)},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Cut_R_Corners_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
-     .sheet_sketch = kKiriita_Kakukaku_Sketch},
-    {.name = "切板_角直",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = &Cut_Chamfer_Correct,
-     .correction_values = &Cut_Plate_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
-     .recalc = kKiriita_Kakukaku_Recalc,
-     .opening_shift = &Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KiriItaChamfered,
-                  .buttons = Opening_Face_Bit(1)},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Cut_Half_Corners_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
-     .sheet_sketch = kKiriita_Kakukaku_Sketch},
+    Shape_Row(kCut_Corners_Plate, {.name = "切板_角角", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.size_correction = &Cut_Square_Correct;
+                r.openings.faces = &Kaikou_Men_KiriItaNotched;
+                r.plate_area = &Cut_Corners_Area;
+              }),
+    Shape_Row(kCut_Corners_Plate, {.name = "切板_角R", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.size_correction = &Cut_R_Correct;
+                r.size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"};
+                r.openings.faces = &Kaikou_Men_KiriItaRounded;
+                r.plate_area = &Cut_R_Corners_Area;
+              }),
+    Shape_Row(kCut_Corners_Plate, {.name = "切板_角直", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.size_correction = &Cut_Chamfer_Correct;
+                r.openings.faces = &Kaikou_Men_KiriItaChamfered;
+                r.plate_area = &Cut_Half_Corners_Area;
+              }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -39,106 +39,63 @@ constexpr Sheet_Sketch kSKan_Sketch = {.procedure = "Byouga_SKan",
 // The entry form's redraw of the S pipes: the printed sheets' arguments.
 constexpr Recalc_Row kSKan_Recalc = {.arguments = kSKan_Sketch.arguments};
 
+// What the undivided S pipes share whatever the shape of their bends; each one's row lists what differs.
+constexpr Family_Shape kS_Pipe = {
+    .mirror = kS_Mirror,
+    .size_correction = &S_Pipe_Correct,
+    .recalc = kSKan_Recalc,
+    .bent_seams = true,
+    .straight_group = 5,
+    .window = {.end_lengths = &S_Pipe_End_Lengths},
+    .entry_sketch = {.view3d = true},
+    .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
+    .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
+    .sheet_sketch = kSKan_Sketch,
+    .link_ends = Link_All(Link_Ends::A),
+    .insert_joints = true,
+    .area_coefficient = {4, 0, 0},
+    .mesh_model = true};
+
 constexpr Family_Shape kS_Pipe_Shapes[] = {
-    {.name = "S管_R",
-     .check = "NumSet_SKan",
-     .mesh_variant = 1,
-     .mirror = kS_Mirror,
-     .size_correction = &S_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"},
-     .recalc = kSKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 5,
-     .curved_side = S_Round_Sides,
-     .window = {.end_lengths = &S_Pipe_End_Lengths},
-     .entry_ends = {2, 3},
-     .entry_sketch = {.view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kSKan_Sketch,
-     .mrx4_rows = mrx4::kS_Curve_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {4, 0, 0},
-     .mesh_model = true},
-    {.name = "S管_内角",
-     .check = "NumSet_SKan",
-     .mesh_variant = 2,
-     .mirror = kS_Mirror,
-     .size_correction = &S_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 F1 W2 L1 S1 S2 R2 R4"},
-     .recalc = kSKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 5,
-     .curved_side = S_Inner_Corner_Sides,
-     .window = {.end_lengths = &S_Pipe_End_Lengths},
-     .entry_sketch = {.view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kSKan_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {4, 0, 0},
-     .mesh_model = true},
-    {.name = "S管_両角",
-     .check = "NumSet_SKan",
-     .mesh_variant = 3,
-     .mirror = kS_Mirror,
-     .size_correction = &S_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C3 C2 C4"},
-     .recalc = kSKan_Recalc,
-     .straight_group = 5,
-     .curved_side = S_Both_Corners_Sides,
-     .window = {.end_lengths = &S_Pipe_End_Lengths},
-     .marking = {.square_bends = true},
-     .entry_sketch = {.view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe_Square},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kSKan_Sketch,
-     .mrx4_rows = mrx4::kCrank_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {4, 0, 0},
-     .mesh_model = true},
-    {.name = "S管_ﾀｲｺ",
-     .check = "NumSet_SKan",
-     .mesh_variant = 4,
-     .mirror = kS_Mirror,
-     .size_correction = &S_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"},
-     .recalc = kSKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 5,
-     .curved_side = S_Drum_Sides,
-     .window = {.frame = &Frame_Without_Joint_Cut, .end_lengths = &S_Pipe_End_Lengths},
-     .entry_sketch = {.view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kSKan_Sketch,
-     .mrx4_rows = mrx4::kTaiko_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {4, 0, 0},
-     .mesh_model = true},
-    {.name = "S管_R_中直",
-     .check = "NumSet_SKan",
-     .mesh_variant = 1,
-     .mirror = kS_Mirror,
-     .size_correction = &S_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"},
-     .recalc = kSKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 5,
-     .curved_side = S_Middle_Straight_Sides,
-     .window = {.end_lengths = &S_Pipe_End_Lengths},
-     .entry_sketch = {.view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kSKan_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {4, 0, 0},
-     .mesh_model = true},
+    Shape_Row(kS_Pipe, {.name = "S管_R", .check = "NumSet_SKan"},
+              [](Family_Shape& r) {
+                r.mesh_variant = 1;
+                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"};
+                r.curved_side = S_Round_Sides;
+                r.entry_ends = {2, 3};
+                r.mrx4_rows = mrx4::kS_Curve_Rows;
+              }),
+    Shape_Row(kS_Pipe, {.name = "S管_内角", .check = "NumSet_SKan"},
+              [](Family_Shape& r) {
+                r.mesh_variant = 2;
+                r.size_slots = {.boxes = "W1 H1 F1 W2 L1 S1 S2 R2 R4"};
+                r.curved_side = S_Inner_Corner_Sides;
+              }),
+    // Square bends on both sides: no seam runs along a bend.
+    Shape_Row(kS_Pipe, {.name = "S管_両角", .check = "NumSet_SKan"},
+              [](Family_Shape& r) {
+                r.mesh_variant = 3;
+                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C3 C2 C4"};
+                r.bent_seams = false;
+                r.curved_side = S_Both_Corners_Sides;
+                r.marking = {.square_bends = true};
+                r.sketch_scale.print = &scale::Print_S_Pipe_Square;
+                r.mrx4_rows = mrx4::kCrank_Rows;
+              }),
+    Shape_Row(kS_Pipe, {.name = "S管_ﾀｲｺ", .check = "NumSet_SKan"},
+              [](Family_Shape& r) {
+                r.mesh_variant = 4;
+                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"};
+                r.curved_side = S_Drum_Sides;
+                r.window.frame = &Frame_Without_Joint_Cut;
+                r.mrx4_rows = mrx4::kTaiko_Rows;
+              }),
+    Shape_Row(kS_Pipe, {.name = "S管_R_中直", .check = "NumSet_SKan"},
+              [](Family_Shape& r) {
+                r.mesh_variant = 1;
+                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"};
+                r.curved_side = S_Middle_Straight_Sides;
+              }),
     {.name = "S管_2分割",
      .check = "NumSet_SKan_2Bun",
      .mirror = Mirror_By_Rule(&S_Split2_Mirror),

@@ -42,6 +42,37 @@ constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};
 // The entry form's redraw of the cross pipes, on their body length W2 + L1 + L2.
 constexpr Recalc_Row kCross_Recalc = {.arguments = "2+12+13"};
 
+// What the T pipes with bent or tapered sides share; each one's row lists what differs.
+constexpr Family_Shape kBent_Tee = {
+    .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
+    .size_correction = &T_Pipe_Correct,
+    .recalc = kTKan_Recalc,
+    .bent_seams = true,
+    .straight_group = 6,
+    .flange_sides = {.own_corner = true},
+    .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+    .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
+    .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
+    .sheet_sketch = kTKan_Sketch,
+    .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
+    .insert_joints = true,
+    .area_coefficient = {7, 0, 0}};
+
+// What the cross pipes with bent or tapered sides share; each one's row lists what differs.
+constexpr Family_Shape kBent_Cross = {
+    .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
+    .size_correction = &Cross_Pipe_Correct,
+    .recalc = kCross_Recalc,
+    .bent_seams = true,
+    .straight_group = 7,
+    .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
+    .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
+    .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
+    .sheet_sketch = kCross_Sketch,
+    .link_ends = Link_All(Link_Ends::A),
+    .insert_joints = true,
+    .area_coefficient = {7, 0, 0}};
+
 constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管",
      .check = "NumSet_TKan",
@@ -52,74 +83,29 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
      .insert_joints = true,
      .area_coefficient = {7, 0, 0}},
-    {.name = "T管両R",
-     .check = "NumSet_TKan",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &T_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 R2"},
-     .recalc = kTKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 6,
-     .flange_sides = {.own_corner = true},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
-     .sheet_sketch = kTKan_Sketch,
-     .mrx4_rows = mrx4::kTee_RR_Rows,
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    {.name = "T管Rﾃｰﾊﾟｰ",
-     .check = "NumSet_TKan",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &T_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 C2"},
-     .recalc = kTKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 6,
-     .flange_sides = {.own_corner = true},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
-     .sheet_sketch = kTKan_Sketch,
-     .mrx4_rows = mrx4::kTee_Taper_Rows,
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    {.name = "T管ﾃｰﾊﾟｰR",
-     .check = "NumSet_TKan",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &T_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R2 C1"},
-     .recalc = kTKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 6,
-     .flange_sides = {.own_corner = true},
-     .entry_ends = {3, 2},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
-     .sheet_sketch = kTKan_Sketch,
-     .mrx4_rows = mrx4::kTee_Taper_Rows,
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    {.name = "T管両ﾃｰﾊﾟｰ",
-     .check = "NumSet_TKan",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &T_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 C1 C2"},
-     .recalc = kTKan_Recalc,
-     .bent_seams = true,
-     .straight_group = 6,
-     .flange_sides = {.own_corner = true},
-     .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
-     .sheet_sketch = kTKan_Sketch,
-     .mrx4_rows = mrx4::kTee_Tapers_Rows,
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
+    Shape_Row(kBent_Tee, {.name = "T管両R", .check = "NumSet_TKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 R2"};
+                r.mrx4_rows = mrx4::kTee_RR_Rows;
+              }),
+    Shape_Row(kBent_Tee, {.name = "T管Rﾃｰﾊﾟｰ", .check = "NumSet_TKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 C2"};
+                r.mrx4_rows = mrx4::kTee_Taper_Rows;
+              }),
+    Shape_Row(kBent_Tee, {.name = "T管ﾃｰﾊﾟｰR", .check = "NumSet_TKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R2 C1"};
+                r.entry_ends = {3, 2};
+                r.mrx4_rows = mrx4::kTee_Taper_Rows;
+              }),
+    // Both sides tapered: no radius to label.
+    Shape_Row(kBent_Tee, {.name = "T管両ﾃｰﾊﾟｰ", .check = "NumSet_TKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 C1 C2"};
+                r.entry_sketch = {};
+                r.mrx4_rows = mrx4::kTee_Tapers_Rows;
+              }),
     {.name = "ｸﾛｽ管",
      .check = "NumSet_Cross",
      .recalc = kCross_Recalc,
@@ -127,67 +113,26 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {7, 0, 0}},
-    {.name = "ｸﾛｽ管両R",
-     .check = "NumSet_Cross",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &Cross_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 R3 R4"},
-     .recalc = kCross_Recalc,
-     .bent_seams = true,
-     .straight_group = 7,
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
-     .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
-     .sheet_sketch = kCross_Sketch,
-     .mrx4_rows = mrx4::kCross_RR_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ",
-     .check = "NumSet_Cross",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &Cross_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 C3 R4"},
-     .recalc = kCross_Recalc,
-     .bent_seams = true,
-     .straight_group = 7,
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
-     .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
-     .sheet_sketch = kCross_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR",
-     .check = "NumSet_Cross",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &Cross_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 R3 R4"},
-     .recalc = kCross_Recalc,
-     .bent_seams = true,
-     .straight_group = 7,
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
-     .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
-     .sheet_sketch = kCross_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ",
-     .check = "NumSet_Cross",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &Cross_Pipe_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 C3 R4"},
-     .recalc = kCross_Recalc,
-     .bent_seams = true,
-     .straight_group = 7,
-     .entry_ends = {4, 3},
-     .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
-     .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
-     .sheet_sketch = kCross_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
+    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管両R", .check = "NumSet_Cross"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 R3 R4"};
+                r.mrx4_rows = mrx4::kCross_RR_Rows;
+              }),
+    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ", .check = "NumSet_Cross"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 C3 R4"};
+              }),
+    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR", .check = "NumSet_Cross"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 R3 R4"};
+              }),
+    // Both sides tapered: no radius to label.
+    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ", .check = "NumSet_Cross"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 C3 R4"};
+                r.entry_ends = {4, 3};
+                r.entry_sketch = {};
+              }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
