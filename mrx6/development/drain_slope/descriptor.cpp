@@ -5,6 +5,7 @@
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/drain_slope/sketch_scales.h"
 #include "mrx6/development/drain_slope/size_remap.h"
 
 #include <array>

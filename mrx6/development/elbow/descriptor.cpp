@@ -6,6 +6,7 @@
 #include "mrx6/development/elbow/elbow_state_reset.h"
 #include "mrx6/development/elbow/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/elbow/sketch_scales.h"
 #include "mrx6/development/elbow/size_remap.h"
 #include "mrx6/development/elbow/mirror.h"
 #include "mrx6/development/elbow/joining_seam.h"

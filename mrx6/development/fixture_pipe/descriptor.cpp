@@ -1,6 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/fixture_pipe/sheet_sketch.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/fixture_pipe/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/fixture_pipe/mirror.h"
 #include "mrx6/development/fixture_pipe/report_plates.h"

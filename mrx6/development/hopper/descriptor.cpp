@@ -7,6 +7,7 @@
 #include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/hopper/sketch_scales.h"
 #include "mrx6/development/hopper/size_remap.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/hopper/mirror.h"

@@ -3,7 +3,7 @@
 #include "mrx6/development/plates/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/plates/opening_faces.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/plates/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
 #include "mrx6/development/plates/size_remap.h"
 #include "mrx6/development/plates/plate_area.h"

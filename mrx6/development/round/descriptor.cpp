@@ -1,7 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/round/round_state_reset.h"
 #include "mrx6/development/core/size_hosei.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/round/sketch_scales.h"
 #include "mrx6/development/round/takeoff_seam.h"
 #include "mrx6/development/round/size_slots.h"
 #include "mrx6/development/core/streams.h"

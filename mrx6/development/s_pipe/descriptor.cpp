@@ -4,6 +4,7 @@
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/s_pipe/sketch_scales.h"
 #include "mrx6/development/s_pipe/size_remap.h"
 #include "mrx6/development/s_pipe/mirror.h"
 #include "mrx6/development/core/shared_procedures.h"

@@ -5,6 +5,7 @@
 #include "mrx6/development/set5/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/set5/sketch_scales.h"
 #include "mrx6/development/set5/mirror.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/set5/report_plates.h"

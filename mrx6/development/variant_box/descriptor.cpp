@@ -11,6 +11,7 @@
 #include "mrx6/development/variant_box/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/variant_box/sketch_scales.h"
 #include "mrx6/development/variant_box/size_remap.h"
 #include "mrx6/development/core/plate_taking.h"
 #include "mrx6/development/variant_box/plate_taking.h"
