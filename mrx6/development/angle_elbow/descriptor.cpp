@@ -21,6 +21,20 @@ constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
 // The entry form's redraw of the sloped angle elbows: the printed sheets' arguments.
 constexpr Recalc_Row kKoubaiErubo_Recalc = {.arguments = kKoubaiErubo_Sketch.arguments};
 
+// What the sloped angle elbows share: all but their size boxes.
+constexpr Family_Shape kSloped_Angle_Elbow = {
+    .mirror = kBend_Mirror,
+    .recalc = kKoubaiErubo_Recalc,
+    .slope_direction = &Angle_Elbow_Slope,
+    .bent_seams = true,
+    .flange_sides = {.own_corner = true},
+    .entry_ends = {2, 2},
+    .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
+    .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
+    .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
+    .sheet_sketch = kKoubaiErubo_Sketch,
+    .link_ends = Link_All(Link_Ends::A)};
+
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
     {.name = "可変ｴﾙﾎﾞ",
@@ -32,34 +46,10 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .entry_sketch = {.view3d = true, .radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .insert_joints = true,
      .mesh_model = true},
-    {.name = "勾配角度ｴﾙﾎﾞ_R",
-     .check = "NumSet_KoubaiErubo",
-     .mirror = kBend_Mirror,
-     .size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"},
-     .recalc = kKoubaiErubo_Recalc,
-     .slope_direction = &Angle_Elbow_Slope,
-     .bent_seams = true,
-     .flange_sides = {.own_corner = true},
-     .entry_ends = {2, 2},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
-     .sheet_sketch = kKoubaiErubo_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "勾配角度ｴﾙﾎﾞ_内",
-     .check = "NumSet_KoubaiErubo",
-     .mirror = kBend_Mirror,
-     .size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"},
-     .recalc = kKoubaiErubo_Recalc,
-     .slope_direction = &Angle_Elbow_Slope,
-     .bent_seams = true,
-     .flange_sides = {.own_corner = true},
-     .entry_ends = {2, 2},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
-     .sheet_sketch = kKoubaiErubo_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
+    Shape_Row(kSloped_Angle_Elbow, {.name = "勾配角度ｴﾙﾎﾞ_R", .check = "NumSet_KoubaiErubo"},
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"}; }),
+    Shape_Row(kSloped_Angle_Elbow, {.name = "勾配角度ｴﾙﾎﾞ_内", .check = "NumSet_KoubaiErubo"},
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"}; }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -2,7 +2,7 @@
 #include "mrx6/development/beam_wrap/division.h"
 #include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
 #include "mrx6/development/beam_wrap/size_correction.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/beam_wrap/sketch_scales.h"
 #include "mrx6/development/beam_wrap/size_remap.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/core/window_panel.h"

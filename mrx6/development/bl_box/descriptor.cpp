@@ -8,6 +8,7 @@
 #include "mrx6/development/bl_box/sheet_faces.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/bl_box/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
 #include "mrx6/development/bl_box/plate_taking.h"
 #include "mrx6/development/core/joining_seam.h"

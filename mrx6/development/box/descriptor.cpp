@@ -7,6 +7,7 @@
 #include "mrx6/development/box/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/box/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"
 #include "mrx6/development/box/size_remap.h"
 #include "mrx6/development/box/plate_taking.h"

@@ -2,7 +2,7 @@
 #include "mrx6/development/branch/side_bottoms.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/branch/sheet_sketch.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/branch/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
 #include "mrx6/development/branch/size_slots.h"
 #include "mrx6/development/branch/item_load.h"

@@ -5,6 +5,7 @@
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/drain_slope/sketch_scales.h"
 #include "mrx6/development/drain_slope/size_remap.h"
 
 #include <array>
@@ -41,77 +42,59 @@ constexpr Sheet_Sketch kEruboK_Sketch = {.procedure = "Byouga_EruboK", .argument
 // The entry form's redraw of the sloped elbows: the printed sheets' arguments.
 constexpr Recalc_Row kEruboK_Recalc = {.arguments = kEruboK_Sketch.arguments};
 
+// What the drains share; each one's row lists what differs.
+constexpr Family_Shape kDrain = {
+    .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
+    .size_correction = &Drain_Correct,
+    .recalc = kDoren_Recalc,
+    .bent_seams = true,
+    .straight_group = 1,
+    .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+    .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
+    .sketch_origin = {.entry = Entry_At(300, -1700), .print = {0, -100}},
+    .sheet_sketch = kDoren_Sketch,
+    .link_ends = Link_All(Link_Ends::A)};
+
+// What the sloped elbows, lying and standing, share; each one's row lists what differs.
+constexpr Family_Shape kSloped_Elbow = {
+    .mirror = kBend_Mirror,
+    .size_remap = &Sloped_Elbow_Remap,
+    .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
+    .recalc = kEruboK_Recalc,
+    .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
+    .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
+    .sheet_sketch = kEruboK_Sketch,
+    .link_ends = Link_All(Link_Ends::A)};
+
 constexpr Family_Shape kDrain_Slope_Shapes[] = {
-    {.name = "ﾄﾞﾚﾝRR",
-     .check = "NumSet_Doren",
-     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = &Drain_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"},
-     .recalc = kDoren_Recalc,
-     .bent_seams = true,
-     .straight_group = 1,
-     .entry_ends = {2, 1},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(300, -1700), .print = {0, -100}},
-     .sheet_sketch = kDoren_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "ﾄﾞﾚﾝ直直",
-     .check = "NumSet_Doren",
-     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = &Drain_Straight_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"},
-     .recalc = kDoren_Recalc,
-     .bent_seams = true,
-     .straight_group = 1,
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(300, -1700), .print = {0, -100}},
-     .sheet_sketch = kDoren_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "ﾄﾞﾚﾝR直",
-     .check = "NumSet_Doren",
-     .mirror = Mirror_By_Direction(Piece_Bits({1}), Piece_Bits({2}), Piece_Bits({2}), Piece_Bits({1})),
-     .size_correction = &Drain_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"},
-     .recalc = kDoren_Recalc,
-     .bent_seams = true,
-     .straight_group = 1,
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(300, -1700), .print = {0, -100}},
-     .sheet_sketch = kDoren_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "勾配_ｴﾙﾎﾞ",
-     .check = "NumSet_EruboK",
-     .mirror = kBend_Mirror,
-     .size_correction = &Sloped_Elbow_Correct,
-     .size_remap = &Sloped_Elbow_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
-     .recalc = kEruboK_Recalc,
-     .load = {.incline = &Sloped_Elbow_Incline},
-     .slope_direction = &Sloped_Elbow_Slope,
-     .bent_seams = true,
-     .master_name = "勾配_ｴﾙﾎ",
-     .entry_ends = {2, 1},
-     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
-     .sheet_sketch = kEruboK_Sketch,
-     .mrx4_rows = mrx4::kSloped_Elbow_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {1, 0, 0}},
-    {.name = "勾配ｴﾙﾎﾞ立",
-     .check = "NumSet_EruboK",
-     .mirror = kBend_Mirror,
-     .size_remap = &Sloped_Elbow_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2 UP"},
-     .recalc = kEruboK_Recalc,
-     .load = {.incline = &Standing_Sloped_Elbow_Incline},
-     .slope_direction = &Standing_Sloped_Elbow_Slope,
-     .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
-     .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
-     .sheet_sketch = kEruboK_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
+    Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝRR", .check = "NumSet_Doren"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"};
+                r.entry_ends = {2, 1};
+              }),
+    Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝ直直", .check = "NumSet_Doren"},
+              [](Family_Shape& r) {
+                r.size_correction = &Drain_Straight_Correct;
+                r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"};
+              }),
+    Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝR直", .check = "NumSet_Doren"},
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"}; }),
+    Shape_Row(kSloped_Elbow, {.name = "勾配_ｴﾙﾎﾞ", .check = "NumSet_EruboK"},
+              [](Family_Shape& r) {
+                r.size_correction = &Sloped_Elbow_Correct;
+                r.load = {.incline = &Sloped_Elbow_Incline};
+                r.slope_direction = &Sloped_Elbow_Slope;
+                r.bent_seams = true;
+                r.master_name = "勾配_ｴﾙﾎ";
+                r.entry_ends = {2, 1};
+                r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
+                r.area_coefficient = {1, 0, 0};
+              }),
+    Shape_Row(kSloped_Elbow, {.name = "勾配ｴﾙﾎﾞ立", .check = "NumSet_EruboK"},
+              [](Family_Shape& r) {
+                r.load = {.incline = &Standing_Sloped_Elbow_Incline};
+                r.slope_direction = &Standing_Sloped_Elbow_Slope;
+              }),
     {.name = "角度ﾎｯﾊﾟｰ",
      .check = "NumSet_KakudoHopper",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),

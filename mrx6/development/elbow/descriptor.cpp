@@ -6,6 +6,7 @@
 #include "mrx6/development/elbow/elbow_state_reset.h"
 #include "mrx6/development/elbow/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/elbow/sketch_scales.h"
 #include "mrx6/development/elbow/size_remap.h"
 #include "mrx6/development/elbow/mirror.h"
 #include "mrx6/development/elbow/joining_seam.h"
@@ -123,6 +124,35 @@ constexpr Family_Shape kDivided_Variable_Elbow = With(kVariable_Elbow, [](Family
   r.window.parts = &Part_Buttons_When_Several;
 });
 
+// What the inner, outer and double taper elbows share; each one's row lists what differs.
+constexpr Family_Shape kTaper_Elbow = {.size_correction = &Elbow_Correct,
+                                       .remap_always = true,
+                                       .size_report = &Elbow_Report_Sizes,
+                                       .recalc = kEruTeper_Recalc,
+                                       .openings = {.buttons = Opening_Faces_Upto(4),
+                                                    .listed_faces = 4,
+                                                    .base_points_form_only = true},
+                                       .direction_keeps_tenchi = true,
+                                       .window = {.end_plate_rule = &Taper_Elbow_End_Plates,
+                                                  .parts = &Elbow_Part_Buttons_When_Divided},
+                                       .entry_ends = {2, 2},
+                                       .sketch_scale = {.entry = &scale::Entry_Elbow, .print = &scale::Print_Elbow},
+                                       .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
+                                       .sheet_sketch = kEruTeper_Sketch,
+                                       .link_ends = Link_All(Link_Ends::A),
+                                       .insert_joints = true,
+                                       .area_coefficient = {1, 0, 0}};
+
+// The outer and double taper elbows, which the entry form divides by their bend count: their parts are
+// numbered and the division's width label stands as a tapered elbow's does.
+constexpr Family_Shape kDivided_Taper_Elbow = With(kTaper_Elbow, [](Family_Shape& r) {
+  r.mirror = Mirror_By_Rule(&Taper_Elbow_Mirror);
+  r.joining_seam = &Centre_Joining_Seam;
+  r.numbered_parts = true;
+  r.division = {.by_bend = &Taper_Elbow_Bend_Count, .count_shown = true};
+  r.tapered_division_label = true;
+});
+
 constexpr Family_Shape kElbow_Shapes[] = {
     {.name = "ｴﾙﾎﾞ",
      .check = "NumSet_Erubo",
@@ -221,104 +251,48 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .sheet_sketch = kEruTeper_Sketch,
      .insert_joints = true,
      .area_coefficient = {1, 0, 0}},
-    {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
-     .check = "NumSet_EruTeper",
-     .mirror = Mirror_By_Rule(&Elbow_Mirror),
-     .size_correction = &Elbow_Correct,
-     .size_remap = &Inner_Taper_Elbow_Remap,
-     .remap_always = true,
-     .size_report = &Elbow_Report_Sizes,
-     .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 S1 S2 R2"},
-     .recalc = kEruTeper_Recalc,
-     .load = {.end_plate_split = true},
-     .openings = {.faces = &Kaikou_Men_EruTeperIn,
-                  .buttons = Opening_Faces_Upto(4),
-                  .listed_faces = 4,
-                  .base_points_form_only = true,
-                  .drawn_picture = 5},
-     .direction_keeps_tenchi = true,
-     .bent_seams = true,
-     .joining_seam = &Elbow_Joining_Seam,
-     .straight_group = 2,
-     .curved_side = Inner_Taper_Elbow_Sides,
-     .window = {.end_plate_rule = &Taper_Elbow_End_Plates,
-                .parts = &Elbow_Part_Buttons_When_Divided,
-                .split_lengths = true},
-     .entry_ends = {2, 2},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Level_End1),
-                      .view3d = true,
-                      .radius_legend = Legend_Labels({3, 4})},
-     .sketch_scale = {.entry = &scale::Entry_Elbow, .print = &scale::Print_Elbow},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kEruTeper_Sketch,
-     .mrx4_rows = mrx4::kInner_Taper_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {1, 0, 0},
-     .keep_end_split = {.on_register = true}},
-    {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
-     .check = "NumSet_EruTeper",
-     .mirror = Mirror_By_Rule(&Taper_Elbow_Mirror),
-     .size_correction = &Elbow_Correct,
-     .size_remap = &Outer_Taper_Elbow_Remap,
-     .remap_always = true,
-     .size_report = &Elbow_Report_Sizes,
-     .size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 C1 C2"},
-     .recalc = kEruTeper_Recalc,
-     .openings = {.faces = &Kaikou_Men_EruTeperOut,
-                  .buttons = Opening_Faces_Upto(4),
-                  .listed_faces = 4,
-                  .base_points_form_only = true,
-                  .drawn_picture = 6},
-     .direction_keeps_tenchi = true,
-     .joining_seam = &Centre_Joining_Seam,
-     .straight_group = 1,
-     .curved_side = Outer_Taper_Elbow_Sides,
-     .numbered_parts = true,
-     .window = {.end_plate_rule = &Taper_Elbow_End_Plates, .parts = &Elbow_Part_Buttons_When_Divided},
-     .entry_ends = {2, 2},
-     .entry_sketch = {.openings = Openings(Openings_Rule::By_Division),
-                      .view3d = true,
-                      .radius_legend = Legend_Labels({0, 1})},
-     .sketch_scale = {.entry = &scale::Entry_Elbow, .print = &scale::Print_Elbow},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kEruTeper_Sketch,
-     .mrx4_rows = mrx4::kOuter_Taper_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {1, 0, 0},
-     .division = {.by_bend = &Taper_Elbow_Bend_Count, .count_shown = true},
-     .tapered_division_label = true},
-    {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
-     .check = "NumSet_EruTeper",
-     .mirror = Mirror_By_Rule(&Taper_Elbow_Mirror),
-     .size_correction = &Elbow_Correct,
-     .size_remap = &Both_Taper_Elbow_Remap,
-     .remap_always = true,
-     .size_report = &Elbow_Report_Sizes,
-     .size_slots = {.boxes = "W1 H1 W2 F1 F2 S1 S2 C1 C2"},
-     .recalc = kEruTeper_Recalc,
-     .openings = {.faces = &Kaikou_Men_EruTeperBoth,
-                  .buttons = Opening_Faces_Upto(4),
-                  .listed_faces = 4,
-                  .base_points_form_only = true,
-                  .drawn_picture = 7},
-     .direction_keeps_tenchi = true,
-     .joining_seam = &Centre_Joining_Seam,
-     .straight_group = 2,
-     .curved_side = Double_Taper_Elbow_Sides,
-     .numbered_parts = true,
-     .window = {.end_plate_rule = &Taper_Elbow_End_Plates, .parts = &Elbow_Part_Buttons_When_Divided},
-     .entry_ends = {2, 2},
-     .entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_Elbow, .print = &scale::Print_Elbow},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = kEruTeper_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {1, 0, 0},
-     .division = {.by_bend = &Taper_Elbow_Bend_Count, .count_shown = true},
-     .tapered_division_label = true},
+    Shape_Row(kTaper_Elbow, {.name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ", .check = "NumSet_EruTeper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_By_Rule(&Elbow_Mirror);
+                r.size_remap = &Inner_Taper_Elbow_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 S1 S2 R2"};
+                r.load = {.end_plate_split = true};
+                r.openings.faces = &Kaikou_Men_EruTeperIn;
+                r.openings.drawn_picture = 5;
+                r.bent_seams = true;
+                r.joining_seam = &Elbow_Joining_Seam;
+                r.straight_group = 2;
+                r.curved_side = Inner_Taper_Elbow_Sides;
+                r.window.split_lengths = true;
+                r.entry_sketch = {.openings = Openings(Openings_Rule::Level_End1),
+                                  .view3d = true,
+                                  .radius_legend = Legend_Labels({3, 4})};
+                r.mrx4_rows = mrx4::kInner_Taper_Rows;
+                r.keep_end_split = {.on_register = true};
+              }),
+    Shape_Row(kDivided_Taper_Elbow, {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ", .check = "NumSet_EruTeper"},
+              [](Family_Shape& r) {
+                r.size_remap = &Outer_Taper_Elbow_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 C1 C2"};
+                r.openings.faces = &Kaikou_Men_EruTeperOut;
+                r.openings.drawn_picture = 6;
+                r.straight_group = 1;
+                r.curved_side = Outer_Taper_Elbow_Sides;
+                r.entry_sketch = {.openings = Openings(Openings_Rule::By_Division),
+                                  .view3d = true,
+                                  .radius_legend = Legend_Labels({0, 1})};
+                r.mrx4_rows = mrx4::kOuter_Taper_Rows;
+              }),
+    Shape_Row(kDivided_Taper_Elbow, {.name = "両ﾃｰﾊﾟｰｴﾙﾎﾞ", .check = "NumSet_EruTeper"},
+              [](Family_Shape& r) {
+                r.size_remap = &Both_Taper_Elbow_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 F1 F2 S1 S2 C1 C2"};
+                r.openings.faces = &Kaikou_Men_EruTeperBoth;
+                r.openings.drawn_picture = 7;
+                r.straight_group = 2;
+                r.curved_side = Double_Taper_Elbow_Sides;
+                r.entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true};
+              }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -1,6 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/fixture_pipe/sheet_sketch.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/fixture_pipe/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/fixture_pipe/mirror.h"
 #include "mrx6/development/fixture_pipe/report_plates.h"
@@ -44,80 +44,61 @@ constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "0 1 12 2 3 31 32 33 34 35 
 // The entry form's redraw of the offset fixture stubs.
 constexpr Recalc_Row kKiguTan_Fure_Recalc = {.arguments = "0 1 2 3 4 5 8 9 12 13 28 29 31 32 33 34 35 36"};
 
+// What the family's stubs share; each stub's row lists what differs.
+constexpr Family_Shape kFixture_Pipe = {.size_correction = &No_Size_Correction,
+                                        .stub_end = {.own_joint = true},
+                                        .straight_group = 3,
+                                        .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
+                                        .link_ends = Link_All(Link_Ends::A),
+                                        .area_coefficient = {12, 0, 0},
+                                        .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}};
+
+// The straight fixture stubs, joined as ducts.
+constexpr Family_Shape kStub = With(kFixture_Pipe, [](Family_Shape& r) {
+  r.joined_as_duct = true;
+  r.mirror = Mirror_Always(0, 0);
+  r.recalc = kKiguTan_Recalc;
+  r.flange_sides = {.own_corner = true, .straight_common = true};
+  r.report_plates = &Fixture_Pipe_Report;
+  r.window = {.frame = &Frame_Without_Joint_Cut, .option = &Fixture_Stub_Option};
+  r.marking = {.plates = &Stub_Plate_Texts};
+  r.sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe};
+  r.sheet_sketch = kKiguTan_Sketch;
+});
+
+// The offset fixture stubs.
+constexpr Family_Shape kOffset_Stub = With(kFixture_Pipe, [](Family_Shape& r) {
+  r.mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}));
+  r.recalc = kKiguTan_Fure_Recalc;
+  r.marking = {.plates = &Flanged_Stub_Plate_Texts};
+  r.sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe};
+  r.sheet_sketch = kKiguTan_Fure_Sketch;
+});
+
 constexpr Family_Shape kFixture_Pipe_Shapes[] = {
-    {.name = "器具短管",
-     .check = "NumSet_KiguTan",
-     .joined_as_duct = true,
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 L1 C1"},
-     .recalc = kKiguTan_Recalc,
-     .stub_end = {.own_joint = true},
-     .straight_group = 3,
-     .flange_sides = {.own_corner = true, .straight_common = true},
-     .report_plates = &Fixture_Pipe_Report,
-     .window = {.frame = &Frame_Without_Joint_Cut, .option = &Fixture_Stub_Option},
-     .marking = {.plates = &Stub_Plate_Texts},
-     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
-     .sheet_sketch = kKiguTan_Sketch,
-     .mrx4_rows = mrx4::kFixture_Rows,
-     .mrx4_item = {.correction = mrx4::Correction_Rows::Fixture, .spot_element = 18},
-     .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
-    {.name = "器具短管内ﾋｮｯﾄｺ",
-     .check = "NumSet_KiguTan",
-     .joined_as_duct = true,
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 C2 W2 C3 C4 H2 C5 L1 C6 C1"},
-     .recalc = kKiguTan_Recalc,
-     .stub_end = {.inner_bend = true},
-     .straight_group = 3,
-     .no_end_straights = true,
-     .flange_sides = {.own_corner = true, .straight_common = true},
-     .report_plates = &Fixture_Pipe_Report,
-     .window = {.frame = &Frame_Without_Joint_Cut, .option = &Fixture_Stub_Option},
-     .marking = {.plates = &Stub_Plate_Texts},
-     .entry_ends = {1, 0},
-     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe, .print = &scale::Print_Fixture_Pipe},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
-     .sheet_sketch = kKiguTan_Sketch,
-     .link_ends = Link_All(Link_Ends::In_Bend2),
-     .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
-    {.name = "器具短管ﾌﾚ",
-     .check = "NumSet_KiguTan_Fure",
-     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 C1 S2"},
-     .recalc = kKiguTan_Fure_Recalc,
-     .stub_end = {.own_joint = true},
-     .straight_group = 3,
-     .marking = {.plates = &Flanged_Stub_Plate_Texts},
-     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
-     .sheet_sketch = kKiguTan_Fure_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
-    {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ",
-     .check = "NumSet_KiguTan_Fure",
-     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 W2 C2 W3 H2 C3 H3 L1 C4 F1 F2 S1 C1 S2"},
-     .recalc = kKiguTan_Fure_Recalc,
-     .stub_end = {.inner_bend = true},
-     .straight_group = 3,
-     .no_end_straights = true,
-     .marking = {.plates = &Flanged_Stub_Plate_Texts},
-     .sketch_scale = {.entry = &scale::Entry_Fixture_Pipe_Flex, .print = &scale::Print_Fixture_Pipe},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
-     .sheet_sketch = kKiguTan_Fure_Sketch,
-     .link_ends = Link_All(Link_Ends::In_Bend2),
-     .area_coefficient = {12, 0, 0},
-     .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}},
+    Shape_Row(kStub, {.name = "器具短管", .check = "NumSet_KiguTan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 L1 C1"};
+                r.mrx4_rows = mrx4::kFixture_Rows;
+                r.mrx4_item = {.correction = mrx4::Correction_Rows::Fixture, .spot_element = 18};
+              }),
+    Shape_Row(kStub, {.name = "器具短管内ﾋｮｯﾄｺ", .check = "NumSet_KiguTan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 C2 W2 C3 C4 H2 C5 L1 C6 C1"};
+                r.stub_end = {.inner_bend = true};
+                r.no_end_straights = true;
+                r.entry_ends = {1, 0};
+                r.link_ends = Link_All(Link_Ends::In_Bend2);
+              }),
+    Shape_Row(kOffset_Stub, {.name = "器具短管ﾌﾚ", .check = "NumSet_KiguTan_Fure"},
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 C1 S2"}; }),
+    Shape_Row(kOffset_Stub, {.name = "器具短管ﾌﾚ内ﾋｮｯﾄｺ", .check = "NumSet_KiguTan_Fure"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 C2 W3 H2 C3 H3 L1 C4 F1 F2 S1 C1 S2"};
+                r.stub_end = {.inner_bend = true};
+                r.no_end_straights = true;
+                r.link_ends = Link_All(Link_Ends::In_Bend2);
+              }),
     // The clasp flange has no entry of its own on the form; its row holds the pieces the mirroring turns
     // over when it lies on its side.
     {.name = "抱きフレ", .mirror = Mirror_By_Rule(&Clasp_Flange_Mirror), .sketch_figure = false},

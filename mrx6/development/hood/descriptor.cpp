@@ -1,5 +1,5 @@
 #include "mrx6/development/catalogue.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/hood/sketch_scales.h"
 
 namespace mrx6 {
 

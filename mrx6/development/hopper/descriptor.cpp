@@ -7,6 +7,7 @@
 #include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/development/hopper/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/hopper/sketch_scales.h"
 #include "mrx6/development/hopper/size_remap.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/hopper/mirror.h"
@@ -47,135 +48,106 @@ constexpr Recalc_Row kHopper_Recalc = {.arguments = kHopper_Sketch.arguments};
 // The split hoppers' pieces meet at joining seams: their connection edges take no ears.
 constexpr Connection_Edge_Rows kSplit_Hopper_Edges = {.earless = true};
 
+// What the hoppers drawn by the hopper's sketch share; each one's row lists what differs.
+constexpr Family_Shape kHopper = {.recalc = kHopper_Recalc,
+                                  .straight_group = 3,
+                                  .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
+                                  .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
+                                  .sheet_sketch = kHopper_Sketch,
+                                  .link_ends = Link_All(Link_Ends::A),
+                                  .area_coefficient = {3, 0, 0}};
+
+// The hoppers split into pieces (top and bottom, at the ends, lengthwise): the pieces meet at joining
+// seams, are numbered and get a part button each.
+constexpr Family_Shape kSplit_Hopper = With(kHopper, [](Family_Shape& r) {
+  r.division_options = {.reinforcement_while_undivided = true};
+  r.connection_edges = kSplit_Hopper_Edges;
+  r.numbered_parts = true;
+  r.window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option};
+  r.insert_joints = true;
+});
+
 constexpr Family_Shape kHopper_Shapes[] = {
-    {.name = "ﾎｯﾊﾟｰ",
-     .check = "NumSet_Hopper",
-     .mirror = Mirror_By_Rule(&Hopper_Mirror),
-     .size_remap = &Hopper_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
-     .recalc = kHopper_Recalc,
-     .division_options = {.reinforcement_while_undivided = true},
-     .openings = {.faces = &Kaikou_Men_Hopper,
-                  .buttons = Opening_Faces_Upto(4),
-                  .listed_faces = 4,
-                  .base_points_form_only = true,
-                  .drawn_picture = 2},
-     .straight_group = 3,
-     .numbered_parts = true,
-     .window = {.parts = &Part_Buttons_When_Several},
-     .entry_ends = {2, 2},
-     .entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_sketch = kHopper_Sketch,
-     .mrx4_rows = mrx4::kHopper_Rows,
-     .mrx4_item = {.spot_element = 16},
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .first_end_list = First_End_List::Up_To_Out_Bend,
-     .area_coefficient = {3, 0, 0},
-     .division = {.count_shown = true},
-     .two_blank_ends = true},
-    {.name = "ﾊｺﾞｲﾀ",
-     .check = "NumSet_Hopper",
-     .mirror = Mirror_By_Rule(&Hagoita_Mirror),
-     .size_correction = &Hagoita_Correct,
-     .correction_values = &Box_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"},
-     .recalc = kHopper_Recalc,
-     .opening_shift = &Paddle_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_Hagoita,
-                  .mark_shift = &Kaikou_Marks_As_Drawn,
-                  .print_dims = &Paddle_Print_Dims,
-                  .buttons = Opening_Faces_Upto(2),
-                  .more_faces = &Paddle_More_Faces,
-                  .listed_faces = 2,
-                  .picture = "ﾊｺﾞｲﾀ開口.jpg",
-                  .top_shift = -20,
-                  .corner_openings_clear_seam = true,
-                  .on_open = &Paddle_Open},
-     .joining_seam = &Paddle_Joining_Seam,
-     .straight_group = 3,
-     .window = {.end_plates = 2},
-     .marking = {.small_piece = &Paddle_Small_Piece},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_rule = {.opening_face = &Paddle_Sheet_Face},
-     .sheet_sketch = kHopper_Sketch,
-     .mrx4_rows = mrx4::kPaddle_Rows,
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
-     .area_coefficient = {3, 0, 0},
-     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010}},
-    {.name = "ﾎｯﾊﾟｰ天地分割",
-     .check = "NumSet_Hopper",
-     .mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5})),
-     .size_remap = &Hopper_Top_Bottom_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"},
-     .recalc = kHopper_Recalc,
-     .load = {.split = &Hopper_Split_Top_Bottom},
-     .division_options = {.reinforcement_while_undivided = true},
-     .straight_group = 3,
-     .connection_edges = kSplit_Hopper_Edges,
-     .numbered_parts = true,
-     .window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_sketch = kHopper_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {3, 0, 0},
-     .division = {.count_shown = true}},
-    {.name = "ﾎｯﾊﾟｰﾂﾏ分割",
-     .check = "NumSet_Hopper",
-     .mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4})),
-     .size_remap = &Hopper_Ends_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"},
-     .recalc = kHopper_Recalc,
-     .load = {.split = &Hopper_Split_Ends},
-     .division_options = {.reinforcement_while_undivided = true},
-     .straight_group = 3,
-     .connection_edges = kSplit_Hopper_Edges,
-     .numbered_parts = true,
-     .window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_sketch = kHopper_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {3, 0, 0},
-     .division = {.count_shown = true}},
-    {.name = "ﾎｯﾊﾟｰ縦分割",
-     .check = "NumSet_Hopper",
-     .mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6})),
-     .size_remap = &Hopper_Lengthwise_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"},
-     .recalc = kHopper_Recalc,
-     .load = {.split = &Hopper_Split_Both},
-     .division_options = {.reinforcement_while_undivided = true},
-     .straight_group = 3,
-     .connection_edges = kSplit_Hopper_Edges,
-     .numbered_parts = true,
-     .window = {.parts = &Part_Buttons_When_Several, .option = &Divided_Hopper_Option},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_sketch = kHopper_Sketch,
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {3, 0, 0}},
-    {.name = "勾配_ﾎｯﾊﾟｰ",
-     .check = "NumSet_Hopper",
-     .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
-     .size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 UP"},
-     .recalc = kHopper_Recalc,
-     .straight_group = 3,
-     .entry_ends = {2, 1},
-     .sketch_scale = {.entry = &scale::Entry_Sloped_Hopper, .print = &scale::Print_Hopper},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_sketch = kHopper_Sketch,
-     .mrx4_rows = mrx4::kSloped_Hopper_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {3, 0, 0}},
+    Shape_Row(kHopper, {.name = "ﾎｯﾊﾟｰ", .check = "NumSet_Hopper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_By_Rule(&Hopper_Mirror);
+                r.size_remap = &Hopper_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"};
+                r.division_options = {.reinforcement_while_undivided = true};
+                r.openings = {.faces = &Kaikou_Men_Hopper,
+                              .buttons = Opening_Faces_Upto(4),
+                              .listed_faces = 4,
+                              .base_points_form_only = true,
+                              .drawn_picture = 2};
+                r.numbered_parts = true;
+                r.window = {.parts = &Part_Buttons_When_Several};
+                r.entry_ends = {2, 2};
+                r.entry_sketch = {.openings = Openings(Openings_Rule::By_Division), .view3d = true};
+                r.mrx4_rows = mrx4::kHopper_Rows;
+                r.mrx4_item = {.spot_element = 16};
+                r.insert_joints = true;
+                r.first_end_list = First_End_List::Up_To_Out_Bend;
+                r.division = {.count_shown = true};
+                r.two_blank_ends = true;
+              }),
+    Shape_Row(kHopper, {.name = "ﾊｺﾞｲﾀ", .check = "NumSet_Hopper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_By_Rule(&Hagoita_Mirror);
+                r.size_correction = &Hagoita_Correct;
+                r.correction_values = &Box_Corrections_Handed;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2"};
+                r.opening_shift = &Paddle_Opening_Shift;
+                r.openings = {.faces = &Kaikou_Men_Hagoita,
+                              .mark_shift = &Kaikou_Marks_As_Drawn,
+                              .print_dims = &Paddle_Print_Dims,
+                              .buttons = Opening_Faces_Upto(2),
+                              .more_faces = &Paddle_More_Faces,
+                              .listed_faces = 2,
+                              .picture = "ﾊｺﾞｲﾀ開口.jpg",
+                              .top_shift = -20,
+                              .corner_openings_clear_seam = true,
+                              .on_open = &Paddle_Open};
+                r.joining_seam = &Paddle_Joining_Seam;
+                r.window = {.end_plates = 2};
+                r.marking = {.small_piece = &Paddle_Small_Piece};
+                r.entry_sketch = {.openings = Openings(Openings_Rule::Always), .view3d = true};
+                r.sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle};
+                r.sheet_rule = {.opening_face = &Paddle_Sheet_Face};
+                r.mrx4_rows = mrx4::kPaddle_Rows;
+                r.link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None};
+                r.spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010};
+              }),
+    Shape_Row(kSplit_Hopper, {.name = "ﾎｯﾊﾟｰ天地分割", .check = "NumSet_Hopper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5}));
+                r.size_remap = &Hopper_Top_Bottom_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"};
+                r.load = {.split = &Hopper_Split_Top_Bottom};
+                r.division = {.count_shown = true};
+              }),
+    Shape_Row(kSplit_Hopper, {.name = "ﾎｯﾊﾟｰﾂﾏ分割", .check = "NumSet_Hopper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4}));
+                r.size_remap = &Hopper_Ends_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"};
+                r.load = {.split = &Hopper_Split_Ends};
+                r.division = {.count_shown = true};
+              }),
+    Shape_Row(kSplit_Hopper, {.name = "ﾎｯﾊﾟｰ縦分割", .check = "NumSet_Hopper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6}));
+                r.size_remap = &Hopper_Lengthwise_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"};
+                r.load = {.split = &Hopper_Split_Both};
+              }),
+    Shape_Row(kHopper, {.name = "勾配_ﾎｯﾊﾟｰ", .check = "NumSet_Hopper"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}));
+                r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 UP"};
+                r.entry_ends = {2, 1};
+                r.sketch_scale = {.entry = &scale::Entry_Sloped_Hopper, .print = &scale::Print_Hopper};
+                r.mrx4_rows = mrx4::kSloped_Hopper_Rows;
+              }),
     {.name = "ﾎｯﾊﾟｰR",
      .check = "NumSet_HopperR",
      .mirror = Mirror_By_Rule(&Hopper_R_Mirror),

@@ -3,7 +3,7 @@
 #include "mrx6/development/plates/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/plates/opening_faces.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/plates/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
 #include "mrx6/development/plates/size_remap.h"
 #include "mrx6/development/plates/plate_area.h"
@@ -46,121 +46,95 @@ constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_
 // The entry form's redraw of the cut plates with cut corners, which reads the size block.
 constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};
 
+// What the family's plates share: one plate each, opened on its one face, drawn in the plate frame.
+// Each plate's row lists what differs.
+constexpr Family_Shape kPlate = {.mirror = Mirror_Always(0, 0),
+                                 .opening_shift = &Plate_Opening_Shift,
+                                 .openings = {.buttons = Opening_Face_Bit(1), .listed_faces = 1},
+                                 .report_plates = &Two_Plate_Report,
+                                 .window = {.frame = &Plate_Frame},
+                                 .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+                                 .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
+                                 .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}}};
+
+// The closing plates, flanged or on a common-plate joint: each one's row lists what differs.
+constexpr Family_Shape kClosing_Plate = With(kPlate, [](Family_Shape& r) {
+  r.size_correction = &Closing_Correct;
+  r.correction_values = &Closing_Plate_Corrections_Handed;
+  r.size_remap = &Closing_Plate_Remap;
+  r.size_slots = {.boxes = "W1 H1"};
+  r.ears_one = true;
+  r.area_coefficient = {12, 0, 0};
+});
+
 // What the square cut plates with cut corners share, whatever the corners' cut; each one's row lists what
 // differs.
-constexpr Family_Shape kCut_Corners_Plate = {
-    .mirror = Mirror_Always(Piece_Bits({1}), 0),
-    .correction_values = &Cut_Plate_Corrections_Handed,
-    .size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"},
-    .recalc = kKiriita_Kakukaku_Recalc,
-    .opening_shift = &Plate_Opening_Shift,
-    .openings = {.buttons = Opening_Face_Bit(1)},
-    .report_plates = &Two_Plate_Report,
-    .window = {.frame = &Plate_Frame},
-    .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
-    .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-    .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-    .sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}},
-    .sheet_sketch = kKiriita_Kakukaku_Sketch};
+constexpr Family_Shape kCut_Corners_Plate = With(kPlate, [](Family_Shape& r) {
+  r.mirror = Mirror_Always(Piece_Bits({1}), 0);
+  r.correction_values = &Cut_Plate_Corrections_Handed;
+  r.size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"};
+  r.recalc = kKiriita_Kakukaku_Recalc;
+  r.openings = {.buttons = Opening_Face_Bit(1)};
+  r.marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts};
+  r.sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}};
+  r.sheet_sketch = kKiriita_Kakukaku_Sketch;
+});
 
 constexpr Family_Shape kPlates_Shapes[] = {
-    {.name = "閉止板FG",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &Closing_Correct,
-     .correction_values = &Closing_Plate_Corrections_Handed,
-     .size_remap = &Closing_Plate_Remap,
-     .size_slots = {.boxes = "W1 H1"},
-     .recalc = kHeishiban_Recalc,
-     .ears_one = true,
-     .opening_shift = &Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_HeisiFG,
-                  .buttons = Opening_Face_Bit(1),
-                  .listed_faces = 1},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Closing_FG_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = kHeishiban_Sketch,
-     .mrx4_rows = mrx4::kSquare_Plate_Rows,
-     .mrx4_item = {.closing = mrx4::Closing_Depth::Flange},
-     .area_coefficient = {12, 0, 0}},
-    {.name = "閉止板共板",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &Closing_Correct,
-     .correction_values = &Closing_Plate_Corrections_Handed,
-     .size_remap = &Closing_Plate_Remap,
-     .size_slots = {.boxes = "W1 H1"},
-     .recalc = {.arguments = "0 1 31 32"},
-     .ears_one = true,
-     .opening_shift = &Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_HeisiKyoban,
-                  .mark_shift = &Closing_TFD_Mark_Shift,
-                  .buttons = Opening_Face_Bit(1),
-                  .listed_faces = 1},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Closing_TFD_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face},
-     .sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true},
-     .mrx4_rows = mrx4::kClosing_Kyoita_Rows,
-     .mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita},
-     .area_coefficient = {12, 0, 0}},
+    Shape_Row(kClosing_Plate, {.name = "閉止板FG", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.recalc = kHeishiban_Recalc;
+                r.openings.faces = &Kaikou_Men_HeisiFG;
+                r.plate_area = &Closing_FG_Area;
+                r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts};
+                r.sheet_sketch = kHeishiban_Sketch;
+                r.mrx4_rows = mrx4::kSquare_Plate_Rows;
+                r.mrx4_item = {.closing = mrx4::Closing_Depth::Flange};
+              }),
+    Shape_Row(kClosing_Plate, {.name = "閉止板共板", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.recalc = {.arguments = "0 1 31 32"};
+                r.openings.faces = &Kaikou_Men_HeisiKyoban;
+                r.openings.mark_shift = &Closing_TFD_Mark_Shift;
+                r.plate_area = &Closing_TFD_Area;
+                r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts};
+                r.sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face};
+                r.sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true};
+                r.mrx4_rows = mrx4::kClosing_Kyoita_Rows;
+                r.mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita};
+              }),
     // Chosen on the palette, with no check or development yet: its row holds its openings alone.
     {.name = "閉止板丸",
      .openings = {.buttons = Opening_Face_Bit(1),
                   .listed_faces = 1}},
-    {.name = "切板_角",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &Cut_Square_Correct,
-     .correction_values = &Cut_Plate_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1"},
-     .recalc = kHeishiban_Recalc,
-     .opening_shift = &Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KiriItaKaku,
-                  .buttons = Opening_Face_Bit(1),
-                  .listed_faces = 1},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Cut_Square_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = kHeishiban_Sketch,
-     .mrx4_rows = mrx4::kSquare_Plate_Rows},
-    {.name = "切板_丸",
-     .check = "NumSet_KiriIta",
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &Cut_Round_Correct,
-     .correction_values = &Cut_Plate_Corrections_Handed,
-     .size_report = &Cut_Round_Report_Sizes,
-     .r1_as_entered = true,
-     .size_slots = {.boxes = "R1"},
-     .recalc = {.arguments = "16"},
-     .opening_shift = &Round_Plate_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KiriItaMaru,
-                  .buttons = Opening_Face_Bit(1),
-                  .listed_faces = 1},
-     .report_plates = &Two_Plate_Report,
-     .plate_area = &Cut_Round_Area,
-     .window = {.frame = &Plate_Frame},
-     .marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true},
-     .mrx4_rows = mrx4::kRound_Plate_Rows,
-     .nest_listing = {.round = true}},
+    Shape_Row(kPlate, {.name = "切板_角", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.size_correction = &Cut_Square_Correct;
+                r.correction_values = &Cut_Plate_Corrections_Handed;
+                r.size_slots = {.boxes = "W1 H1"};
+                r.recalc = kHeishiban_Recalc;
+                r.openings.faces = &Kaikou_Men_KiriItaKaku;
+                r.plate_area = &Cut_Square_Area;
+                r.marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts};
+                r.sheet_sketch = kHeishiban_Sketch;
+                r.mrx4_rows = mrx4::kSquare_Plate_Rows;
+              }),
+    Shape_Row(kPlate, {.name = "切板_丸", .check = "NumSet_KiriIta"},
+              [](Family_Shape& r) {
+                r.size_correction = &Cut_Round_Correct;
+                r.correction_values = &Cut_Plate_Corrections_Handed;
+                r.size_report = &Cut_Round_Report_Sizes;
+                r.r1_as_entered = true;
+                r.size_slots = {.boxes = "R1"};
+                r.recalc = {.arguments = "16"};
+                r.opening_shift = &Round_Plate_Opening_Shift;
+                r.openings.faces = &Kaikou_Men_KiriItaMaru;
+                r.plate_area = &Cut_Round_Area;
+                r.marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts};
+                r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true};
+                r.mrx4_rows = mrx4::kRound_Plate_Rows;
+                r.nest_listing = {.round = true};
+              }),
     Shape_Row(kCut_Corners_Plate, {.name = "切板_角角", .check = "NumSet_KiriIta"},
               [](Family_Shape& r) {
                 r.size_correction = &Cut_Square_Correct;

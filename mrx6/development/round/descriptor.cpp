@@ -1,7 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/round/round_state_reset.h"
 #include "mrx6/development/core/size_hosei.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/round/sketch_scales.h"
 #include "mrx6/development/round/takeoff_seam.h"
 #include "mrx6/development/round/size_slots.h"
 #include "mrx6/development/core/streams.h"
@@ -25,16 +25,27 @@ constexpr Sheet_Sketch kMaruSKan_Sketch = {.procedure = "Byouga_MaruSKan", .argu
 // The entry form's redraw of the round S pipes: the printed sheets' arguments.
 constexpr Recalc_Row kMaruSKan_Recalc = {.arguments = kMaruSKan_Sketch.arguments};
 
+// What the family's shapes share: round ducts, entered on the round palette, whose sizes take no
+// correction. Each shape's row lists what differs.
+constexpr Family_Shape kRound = {.size_correction = &No_Size_Correction, .round_duct = true, .round_entry = true};
+
 // What the round elbows share whatever their seam layout; each layout's row lists what differs.
-constexpr Family_Shape kRound_Elbow = {
-    .size_correction = &No_Size_Correction,
-    .size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
-    .round_duct = true,
-    .recalc = kMaruErubo_Recalc,
-    .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
-    .sketch_origin = {.entry = Entry_At(1500, -300), .print = {-300, 0}},
-    .sheet_sketch = kMaruErubo_Sketch,
-    .round_entry = true};
+constexpr Family_Shape kRound_Elbow = With(kRound, [](Family_Shape& r) {
+  r.size_slots = {.boxes = "W1 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol};
+  r.recalc = kMaruErubo_Recalc;
+  r.sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round};
+  r.sketch_origin = {.entry = Entry_At(1500, -300), .print = {-300, 0}};
+  r.sheet_sketch = kMaruErubo_Sketch;
+});
+
+// The round S pipes, in pieces or in one stroke; each one's row lists what differs.
+constexpr Family_Shape kRound_S_Pipe = With(kRound, [](Family_Shape& r) {
+  r.size_slots = {.boxes = "W1 F1 L1 L2 L3 S1 S2 C1"};
+  r.recalc = kMaruSKan_Recalc;
+  r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round};
+  r.sketch_origin = {.entry = Entry_At(400, -200), .print = {-350, 300}};
+  r.sheet_sketch = kMaruSKan_Sketch;
+});
 
 constexpr Family_Shape kRound_Shapes[] = {
     Shape_Row(kRound_Elbow, {.name = "丸ｴﾙﾎﾞ_内繋ぎ", .check = "NumSet_MaruErubo"}),
@@ -50,257 +61,213 @@ constexpr Family_Shape kRound_Shapes[] = {
               }),
     Shape_Row(kRound_Elbow, {.name = "丸ｴﾙﾎﾞ_外繋ぎ", .check = "NumSet_MaruErubo"}),
     Shape_Row(kRound_Elbow, {.name = "丸ｴﾙﾎﾞ_横繋ぎ", .check = "NumSet_MaruErubo"}),
-    {.name = "丸異径ｴﾙﾎﾞ",
-     .check = "NumSet_MaruIkeiErubo",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 16 17 28 29 38 31"},
-     .sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(1500, -300), .print = {-300, 0}},
-     .sheet_sketch = {.procedure = "Byouga_MaruIkeiErubo", .arguments = "0 2 16 17 28 29 38 31"},
-     .round_entry = true},
-    {.name = "丸R管",
-     .check = "NumSet_MaruRKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 S1 S2 L1 F1 F2 C1"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 28 29 12 8 9 10 11 16 17 31"},
-     .sketch_scale = {.entry = &scale::Entry_Round_Reducer, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(-300, -600), .print = {-300, 0}},
-     .sheet_sketch = {.procedure = "Byouga_MaruRKan", .arguments = "0 2 28 29 12 8 9 10 11 16 17 31"},
-     .round_entry = true},
-    {.name = "丸T管",
-     .check = "NumSet_MaruTKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 L1 L2 F1 F2"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 12 13 14 8 9"},
-     .setting_row = {.round_tee_y = true},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Tee_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, 300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruTKan", .arguments = "0 2 12 13 14 8 9"},
-     .round_entry = true},
-    {.name = "丸短管",
-     .check = "NumSet_MaruTankan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 L1 Sita1 C1 C2"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 12 13 38 31 32"},
-     .window = {.round = &Round_Inner_Seams_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(0, -600), .print = {-300, 0}},
-     .sheet_sketch = {.procedure = "Byouga_MaruTankan", .arguments = "0 12 13 38 31 32"},
-     .takeoff_rule = {.round_short = true},
-     .round_entry = true},
-    {.name = "丸Y管",
-     .check = "NumSet_MaruYKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "Sita1 W1 W2 L1 L2 F1 F2"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 0 2 12 13 14 15 8 9"},
-     .setting_row = {.round_tee_y = true},
-     .takeoff_seam = &Y_Takeoff_Seam,
-     .window = {.round = &Round_Tee_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, -200}},
-     .sheet_sketch = {.procedure = "Byouga_MaruYKan", .arguments = "38 0 2 12 13 14 15 8 9"},
-     .round_entry = true},
-    {.name = "丸ｸﾛｽ管",
-     .check = "NumSet_MaruCross",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "Sita1 Sita2 W1 W2 W3 L1 C1 C2 F1 F2 F3 F4"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 39 0 2 4 12 31 32 33 34 35 36 8 9 10 11"},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Tee_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Cross},
-     .sketch_origin = {.entry = Entry_At(-300, -900), .print = {-350, -450}},
-     .sheet_sketch = {.procedure = "Byouga_MaruCross", .arguments = "38 39 0 2 4 12 31 32 33 34 35 36 8 9 10 11"},
-     .round_entry = true},
-    {.name = "丸RT管",
-     .check = "NumSet_MaruRTKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "Sita1 W1 W2 W3 L1 L2 L3 C1 F1 F2 F3 F4"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 0 2 4 12 13 14 31 32 33 8 9 10 11 28 29"},
-     .takeoff_seam = &Takeoff_Seam_By_Angle,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_RT, .print = &scale::Print_Round_RT},
-     .sketch_origin = {.entry = Entry_At(-300, -500), .print = {-350, -450}},
-     .sheet_sketch = {.procedure = "Byouga_MaruRTKan", .arguments = "38 0 2 4 12 13 14 31 32 33 8 9 10 11 28 29"},
-     .round_entry = true},
-    {.name = "丸S管",
-     .check = "NumSet_MaruSKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 F1 L1 L2 L3 S1 S2 C1"},
-     .round_duct = true,
-     .recalc = kMaruSKan_Recalc,
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(400, -200), .print = {-350, 300}},
-     .sheet_sketch = kMaruSKan_Sketch,
-     .round_entry = true},
-    {.name = "丸S管_一筆書き",
-     .check = "NumSet_MaruSKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 F1 L1 L2 L3 S1 S2 C1"},
-     .round_duct = true,
-     .recalc = kMaruSKan_Recalc,
-     .report_plates = &Two_Plate_Report,
-     .one_stroke_pieces = true,
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(400, -200), .print = {-350, 300}},
-     .sheet_sketch = kMaruSKan_Sketch,
-     .round_entry = true},
-    {.name = "丸ﾋﾟﾝｷｰ",
-     .check = "NumSet_MaruPinky",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "Sita1 W1 W2 F1 C1 C2 C3"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 0 2 12 31 32 33 34 8 9"},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Tee_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, -200}},
-     .sheet_sketch = {.procedure = "Byouga_MaruPinky", .arguments = "38 0 2 12 31 32 33 34 8 9"},
-     .round_entry = true},
-    {.name = "丸異径S管",
-     .check = "NumSet_MaruIkeiSKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 F1 L1 L2 L3 F2 S1 S2 C1"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 8 9 12 13 14 15 28 29 31 38"},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(400, -200), .print = {-350, 300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruIkeiSKan", .arguments = "0 2 8 9 12 13 14 15 28 29 31 38"},
-     .round_entry = true},
-    {.name = "丸FG",
-     .check = "NumSet_MaruFG",
-     .mirror = Mirror_Always(0, 0),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 W3 C1 C2 C3"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 4 31 32 33"},
-     .report_plates = &Two_Plate_Report,
-     .window = {.round = &No_Round_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_FG, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(1000, 300), .print = {-350, 300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruFG", .arguments = "#350 #450 #400 31 32 33"},
-     .round_entry = true},
-    {.name = "丸WRTYB管",
-     .check = "NumSet_MaruWRTYB",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 W3 W4 Sita1 Sita2 L1 S1 S2 C1 C2 F1 F2 R1"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 39 0 2 4 6 12 13 28 29 31 32 33 34 35 36 8 9 10 11 16 41"},
-     .takeoff_seam = &Y_Takeoff_Seam,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_WRTYB},
-     .sketch_origin = {.entry = Entry_At(-300, -1200), .print = {-350, -400}},
-     .sheet_sketch = {.procedure = "Byouga_MaruWRTYB",
-                      .arguments = "38 39 0 2 4 6 12 13 28 29 31 32 33 34 35 36 8 9 10 11 16 41"},
-     .round_entry = true},
-    {.name = "丸WRE管",
-     .check = "NumSet_MaruWRE",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 W3 Sita1 F1 F2 F3 C2 C3 C4 C5 C6 C7"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 4 38 8 9 10 41 31 32 33 34 35 36 37"},
-     .window = {.round = &Round_Inner_Seams_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_WRE, .print = &scale::Print_Round_WRE},
-     .sketch_origin = {.entry = Entry_At(900, 300), .print = {200, 300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruWRE", .arguments = "0 2 4 38 8 9 10 41 31 32 33 34 35 36 37"},
-     .round_entry = true},
-    {.name = "丸WOT",
-     .check = "NumSet_MaruWOT",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 W3 F1 S1 C1 C2 F2 S2 C4 C5 L1"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 4 8 9 28 29 31 32 33 34 35 36 12"},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_WOT},
-     .sketch_origin = {.entry = Entry_At(-300, -900), .print = {-350, -530}},
-     .sheet_sketch = {.procedure = "Byouga_MaruWOT", .arguments = "0 2 4 8 9 28 29 31 32 33 34 35 36 12"},
-     .round_entry = true},
-    {.name = "丸Oﾋﾟﾝｷｰ",
-     .check = "NumSet_MaruOPinky",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 F1 S1 C1 C2 C3 C4"},
-     .recalc = {.arguments = "0 2 8 28 31 32 33 34"},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_O_Pinky},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, 300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruOPinky", .arguments = "0 2 8 28 31 32 33 34"},
-     .round_entry = true},
-    {.name = "丸Oｶﾗｰ",
-     .check = "NumSet_MaruOCollar",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 C1 F1 S1 C2 C3 C4 C5"},
-     .recalc = {.arguments = "0 8 28 31 32 33 34 35 12 13"},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(0, -600), .print = {-300, 0}},
-     .sheet_sketch = {.procedure = "Byouga_MaruOCollar", .arguments = "0 8 28 31 32 33 34 35 12 13"},
-     .round_entry = true},
-    {.name = "丸TY管",
-     .check = "NumSet_MaruTYKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "Sita1 W1 W2 F1 F2 L1 F3 R1"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 0 2 8 9 10 11 31 32 33 12 16"},
-     .takeoff_seam = &Y_Takeoff_Seam,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y},
-     .sketch_origin = {.entry = Entry_At(0, -200), .print = {-350, -300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruTYKan", .arguments = "38 0 2 8 9 10 11 31 32 33 12 16"},
-     .round_entry = true},
-    {.name = "丸RTY管",
-     .check = "NumSet_MaruRTYKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "Sita1 W1 W2 W3 F1 F2 L1 L2 L3 F3 R1"},
-     .round_duct = true,
-     .recalc = {.arguments = "38 0 2 4 8 9 10 11 31 32 33 12 13 14 16"},
-     .takeoff_seam = &Y_Takeoff_Seam,
-     .window = {.round = &Round_Branch_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_RT, .print = &scale::Print_Round_Y},
-     .sketch_origin = {.entry = Entry_At(0, -200), .print = {-350, -300}},
-     .sheet_sketch = {.procedure = "Byouga_MaruRTYKan", .arguments = "38 0 2 4 8 9 10 11 31 32 33 12 13 14 16"},
-     .round_entry = true},
-    {.name = "丸両角度短管",
-     .check = "NumSet_MaruRyoKakudoTankan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 L1 Sita1 Sita2 C1 C2 C3"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 12 13 14 15 38 39 31 32 33"},
-     .window = {.round = &Round_Inner_Seams_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round},
-     .sketch_origin = {.entry = Entry_At(500, -800), .print = {-300, 0}},
-     .sheet_sketch = {.procedure = "Byouga_MaruRyoKakudoTankan", .arguments = "0 12 13 14 15 38 39 31 32 33"},
-     .round_entry = true},
-    {.name = "丸H管",
-     .check = "NumSet_MaruHKan",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 W2 W3 W4 C1 C2 C3 C4 L3 C5 L4 S1 S2 S3"},
-     .round_duct = true,
-     .recalc = {.arguments = "0 2 4 6 12 13 14 15 31 32 33 34 35 36 28 29 30"},
-     .takeoff_seam = &Tee_Takeoff_Seam,
-     .window = {.round = &Round_Tee_Frame},
-     .sketch_scale = {.entry = &scale::Entry_Round_WRE, .print = &scale::Print_Round_WRE},
-     .sketch_origin = {.entry = Entry_At(0, -400), .print = {-300, 0}},
-     .sheet_sketch = {.procedure = "Byouga_MaruHKan", .arguments = "0 2 4 6 12 13 14 15 31 32 33 34 35 36 28 29 30"},
-     .round_entry = true},
+    Shape_Row(kRound, {.name = "丸異径ｴﾙﾎﾞ", .check = "NumSet_MaruIkeiErubo"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 Rx S1 S2 Sita1 C1", .rx_symbol = &Round_Elbow_Rx_Symbol};
+                r.recalc = {.arguments = "0 2 16 17 28 29 38 31"};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Elbow, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(1500, -300), .print = {-300, 0}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruIkeiErubo", .arguments = "0 2 16 17 28 29 38 31"};
+              }),
+    Shape_Row(kRound, {.name = "丸R管", .check = "NumSet_MaruRKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 S1 S2 L1 F1 F2 C1"};
+                r.recalc = {.arguments = "0 2 28 29 12 8 9 10 11 16 17 31"};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Reducer, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(-300, -600), .print = {-300, 0}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruRKan", .arguments = "0 2 28 29 12 8 9 10 11 16 17 31"};
+              }),
+    Shape_Row(kRound, {.name = "丸T管", .check = "NumSet_MaruTKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 L1 L2 F1 F2"};
+                r.recalc = {.arguments = "0 2 12 13 14 8 9"};
+                r.setting_row = {.round_tee_y = true};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Tee_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, 300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruTKan", .arguments = "0 2 12 13 14 8 9"};
+              }),
+    Shape_Row(kRound, {.name = "丸短管", .check = "NumSet_MaruTankan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 L1 Sita1 C1 C2"};
+                r.recalc = {.arguments = "0 12 13 38 31 32"};
+                r.window = {.round = &Round_Inner_Seams_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(0, -600), .print = {-300, 0}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruTankan", .arguments = "0 12 13 38 31 32"};
+                r.takeoff_rule = {.round_short = true};
+              }),
+    Shape_Row(kRound, {.name = "丸Y管", .check = "NumSet_MaruYKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "Sita1 W1 W2 L1 L2 F1 F2"};
+                r.recalc = {.arguments = "38 0 2 12 13 14 15 8 9"};
+                r.setting_row = {.round_tee_y = true};
+                r.takeoff_seam = &Y_Takeoff_Seam;
+                r.window = {.round = &Round_Tee_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y};
+                r.sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, -200}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruYKan", .arguments = "38 0 2 12 13 14 15 8 9"};
+              }),
+    Shape_Row(kRound, {.name = "丸ｸﾛｽ管", .check = "NumSet_MaruCross"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "Sita1 Sita2 W1 W2 W3 L1 C1 C2 F1 F2 F3 F4"};
+                r.recalc = {.arguments = "38 39 0 2 4 12 31 32 33 34 35 36 8 9 10 11"};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Tee_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Cross};
+                r.sketch_origin = {.entry = Entry_At(-300, -900), .print = {-350, -450}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruCross",
+                                  .arguments = "38 39 0 2 4 12 31 32 33 34 35 36 8 9 10 11"};
+              }),
+    Shape_Row(kRound, {.name = "丸RT管", .check = "NumSet_MaruRTKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "Sita1 W1 W2 W3 L1 L2 L3 C1 F1 F2 F3 F4"};
+                r.recalc = {.arguments = "38 0 2 4 12 13 14 31 32 33 8 9 10 11 28 29"};
+                r.takeoff_seam = &Takeoff_Seam_By_Angle;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_RT, .print = &scale::Print_Round_RT};
+                r.sketch_origin = {.entry = Entry_At(-300, -500), .print = {-350, -450}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruRTKan",
+                                  .arguments = "38 0 2 4 12 13 14 31 32 33 8 9 10 11 28 29"};
+              }),
+    Shape_Row(kRound_S_Pipe, {.name = "丸S管", .check = "NumSet_MaruSKan"}),
+    Shape_Row(kRound_S_Pipe, {.name = "丸S管_一筆書き", .check = "NumSet_MaruSKan"},
+              [](Family_Shape& r) {
+                r.report_plates = &Two_Plate_Report;
+                r.one_stroke_pieces = true;
+              }),
+    Shape_Row(kRound, {.name = "丸ﾋﾟﾝｷｰ", .check = "NumSet_MaruPinky"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "Sita1 W1 W2 F1 C1 C2 C3"};
+                r.recalc = {.arguments = "38 0 2 12 31 32 33 34 8 9"};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Tee_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y};
+                r.sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, -200}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruPinky", .arguments = "38 0 2 12 31 32 33 34 8 9"};
+              }),
+    Shape_Row(kRound, {.name = "丸異径S管", .check = "NumSet_MaruIkeiSKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 F1 L1 L2 L3 F2 S1 S2 C1"};
+                r.recalc = {.arguments = "0 2 8 9 12 13 14 15 28 29 31 38"};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(400, -200), .print = {-350, 300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruIkeiSKan", .arguments = "0 2 8 9 12 13 14 15 28 29 31 38"};
+              }),
+    Shape_Row(kRound, {.name = "丸FG", .check = "NumSet_MaruFG"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_Always(0, 0);
+                r.size_slots = {.boxes = "W1 W2 W3 C1 C2 C3"};
+                r.recalc = {.arguments = "0 2 4 31 32 33"};
+                r.report_plates = &Two_Plate_Report;
+                r.window = {.round = &No_Round_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_FG, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(1000, 300), .print = {-350, 300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruFG", .arguments = "#350 #450 #400 31 32 33"};
+              }),
+    Shape_Row(kRound, {.name = "丸WRTYB管", .check = "NumSet_MaruWRTYB"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 W3 W4 Sita1 Sita2 L1 S1 S2 C1 C2 F1 F2 R1"};
+                r.recalc = {.arguments = "38 39 0 2 4 6 12 13 28 29 31 32 33 34 35 36 8 9 10 11 16 41"};
+                r.takeoff_seam = &Y_Takeoff_Seam;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_WRTYB};
+                r.sketch_origin = {.entry = Entry_At(-300, -1200), .print = {-350, -400}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruWRTYB",
+                                  .arguments = "38 39 0 2 4 6 12 13 28 29 31 32 33 34 35 36 8 9 10 11 16 41"};
+              }),
+    Shape_Row(kRound, {.name = "丸WRE管", .check = "NumSet_MaruWRE"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 W3 Sita1 F1 F2 F3 C2 C3 C4 C5 C6 C7"};
+                r.recalc = {.arguments = "0 2 4 38 8 9 10 41 31 32 33 34 35 36 37"};
+                r.window = {.round = &Round_Inner_Seams_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_WRE, .print = &scale::Print_Round_WRE};
+                r.sketch_origin = {.entry = Entry_At(900, 300), .print = {200, 300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruWRE",
+                                  .arguments = "0 2 4 38 8 9 10 41 31 32 33 34 35 36 37"};
+              }),
+    Shape_Row(kRound, {.name = "丸WOT", .check = "NumSet_MaruWOT"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 W3 F1 S1 C1 C2 F2 S2 C4 C5 L1"};
+                r.recalc = {.arguments = "0 2 4 8 9 28 29 31 32 33 34 35 36 12"};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_WOT};
+                r.sketch_origin = {.entry = Entry_At(-300, -900), .print = {-350, -530}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruWOT", .arguments = "0 2 4 8 9 28 29 31 32 33 34 35 36 12"};
+              }),
+    Shape_Row(kRound, {.name = "丸Oﾋﾟﾝｷｰ", .check = "NumSet_MaruOPinky"},
+              [](Family_Shape& r) {
+                r.round_duct = false;
+                r.size_slots = {.boxes = "W1 W2 F1 S1 C1 C2 C3 C4"};
+                r.recalc = {.arguments = "0 2 8 28 31 32 33 34"};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_O_Pinky};
+                r.sketch_origin = {.entry = Entry_At(0, 0), .print = {-350, 300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruOPinky", .arguments = "0 2 8 28 31 32 33 34"};
+              }),
+    Shape_Row(kRound, {.name = "丸Oｶﾗｰ", .check = "NumSet_MaruOCollar"},
+              [](Family_Shape& r) {
+                r.round_duct = false;
+                r.size_slots = {.boxes = "W1 C1 F1 S1 C2 C3 C4 C5"};
+                r.recalc = {.arguments = "0 8 28 31 32 33 34 35 12 13"};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(0, -600), .print = {-300, 0}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruOCollar", .arguments = "0 8 28 31 32 33 34 35 12 13"};
+              }),
+    Shape_Row(kRound, {.name = "丸TY管", .check = "NumSet_MaruTYKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "Sita1 W1 W2 F1 F2 L1 F3 R1"};
+                r.recalc = {.arguments = "38 0 2 8 9 10 11 31 32 33 12 16"};
+                r.takeoff_seam = &Y_Takeoff_Seam;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y};
+                r.sketch_origin = {.entry = Entry_At(0, -200), .print = {-350, -300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruTYKan", .arguments = "38 0 2 8 9 10 11 31 32 33 12 16"};
+              }),
+    Shape_Row(kRound, {.name = "丸RTY管", .check = "NumSet_MaruRTYKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "Sita1 W1 W2 W3 F1 F2 L1 L2 L3 F3 R1"};
+                r.recalc = {.arguments = "38 0 2 4 8 9 10 11 31 32 33 12 13 14 16"};
+                r.takeoff_seam = &Y_Takeoff_Seam;
+                r.window = {.round = &Round_Branch_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_RT, .print = &scale::Print_Round_Y};
+                r.sketch_origin = {.entry = Entry_At(0, -200), .print = {-350, -300}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruRTYKan",
+                                  .arguments = "38 0 2 4 8 9 10 11 31 32 33 12 13 14 16"};
+              }),
+    Shape_Row(kRound, {.name = "丸両角度短管", .check = "NumSet_MaruRyoKakudoTankan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 L1 Sita1 Sita2 C1 C2 C3"};
+                r.recalc = {.arguments = "0 12 13 14 15 38 39 31 32 33"};
+                r.window = {.round = &Round_Inner_Seams_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round};
+                r.sketch_origin = {.entry = Entry_At(500, -800), .print = {-300, 0}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruRyoKakudoTankan",
+                                  .arguments = "0 12 13 14 15 38 39 31 32 33"};
+              }),
+    Shape_Row(kRound, {.name = "丸H管", .check = "NumSet_MaruHKan"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 W2 W3 W4 C1 C2 C3 C4 L3 C5 L4 S1 S2 S3"};
+                r.recalc = {.arguments = "0 2 4 6 12 13 14 15 31 32 33 34 35 36 28 29 30"};
+                r.takeoff_seam = &Tee_Takeoff_Seam;
+                r.window = {.round = &Round_Tee_Frame};
+                r.sketch_scale = {.entry = &scale::Entry_Round_WRE, .print = &scale::Print_Round_WRE};
+                r.sketch_origin = {.entry = Entry_At(0, -400), .print = {-300, 0}};
+                r.sheet_sketch = {.procedure = "Byouga_MaruHKan",
+                                  .arguments = "0 2 4 6 12 13 14 15 31 32 33 34 35 36 28 29 30"};
+              }),
     // Round names the size correction knows besides those of the entry form.
-    {.name = "丸ｴﾙﾎﾞ_分割", .size_correction = &No_Size_Correction, .round_duct = true, .round_entry = true},
+    Shape_Row(kRound, {.name = "丸ｴﾙﾎﾞ_分割"}),
     {.name = "丸ﾈｯｸ", .size_correction = &No_Size_Correction},
     {.name = "丸ﾈｯｸ板付", .size_correction = &No_Size_Correction},
-    {.name = "丸WRE90°管", .size_correction = &No_Size_Correction, .round_duct = true, .round_entry = true},
-    {.name = "丸RTB管", .size_correction = &No_Size_Correction, .round_duct = true, .round_entry = true},
-    {.name = "丸RB管", .size_correction = &No_Size_Correction, .round_entry = true},
+    Shape_Row(kRound, {.name = "丸WRE90°管"}),
+    Shape_Row(kRound, {.name = "丸RTB管"}),
+    Shape_Row(kRound, {.name = "丸RB管"}, [](Family_Shape& r) { r.round_duct = false; }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -4,6 +4,7 @@
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/s_pipe/sketch_scales.h"
 #include "mrx6/development/s_pipe/size_remap.h"
 #include "mrx6/development/s_pipe/mirror.h"
 #include "mrx6/development/core/shared_procedures.h"
@@ -56,6 +57,20 @@ constexpr Family_Shape kS_Pipe = {
     .area_coefficient = {4, 0, 0},
     .mesh_model = true};
 
+// The S pipes divided into two or three pieces along the bends: their parts are numbered and their
+// division marks turn with the pipe's direction. Each one's row lists what differs.
+constexpr Family_Shape kDivided_S_Pipe = {
+    .bent_seams = true,
+    .straight_group = 4,
+    .curved_side = Divided_S_Bend_Sides,
+    .numbered_parts = true,
+    .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
+    .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
+    .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
+    .link_ends = Link_All(Link_Ends::A),
+    .insert_joints = true,
+    .marks_by_s_direction = true};
+
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     Shape_Row(kS_Pipe, {.name = "S管_R", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
@@ -96,52 +111,35 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"};
                 r.curved_side = S_Middle_Straight_Sides;
               }),
-    {.name = "S管_2分割",
-     .check = "NumSet_SKan_2Bun",
-     .mirror = Mirror_By_Rule(&S_Split2_Mirror),
-     .size_correction = &S_Split2_Correct,
-     .size_remap = &S_Split2_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"},
-     .recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
-     .bent_seams = true,
-     .straight_group = 4,
-     .curved_side = Divided_S_Bend_Sides,
-     .numbered_parts = true,
-     .window = {.parts = &Window_Part_Buttons},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
-     .sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
-                      .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"},
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .division = {.split = true, .split_pieces = 2, .split_undeveloped = true},
-     .marks_by_s_direction = true},
-    {.name = "S管_3分割",
-     .check = "NumSet_SKan_3Bun",
-     .mirror = Mirror_By_Rule(&S_Split3_Mirror),
-     .size_correction = &S_Split3_Correct,
-     .size_remap = &S_Split3_Remap,
-     .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"},
-     .recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"},
-     .bent_seams = true,
-     .straight_group = 4,
-     .curved_side = Divided_S_Bend_Sides,
-     .numbered_parts = true,
-     .window = {.parts = &Window_Part_Buttons, .second_division = true},
-     .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
-     .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
-     .sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
-                      .arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 "
-                                   "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"},
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .division = {.split = true,
-                  .split_pieces = 3,
-                  .split_undeveloped = true,
-                  .inner_joint_sizes = &S_Pipe3_Joint_Sizes},
-     .marks_by_s_direction = true},
+    Shape_Row(kDivided_S_Pipe, {.name = "S管_2分割", .check = "NumSet_SKan_2Bun"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_By_Rule(&S_Split2_Mirror);
+                r.size_correction = &S_Split2_Correct;
+                r.size_remap = &S_Split2_Remap;
+                r.size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"};
+                r.recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"};
+                r.window = {.parts = &Window_Part_Buttons};
+                r.sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
+                                  .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 "
+                                               "41 42 43 44 31 32 33 34 0i"};
+                r.division = {.split = true, .split_pieces = 2, .split_undeveloped = true};
+              }),
+    Shape_Row(kDivided_S_Pipe, {.name = "S管_3分割", .check = "NumSet_SKan_3Bun"},
+              [](Family_Shape& r) {
+                r.mirror = Mirror_By_Rule(&S_Split3_Mirror);
+                r.size_correction = &S_Split3_Correct;
+                r.size_remap = &S_Split3_Remap;
+                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"};
+                r.recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"};
+                r.window = {.parts = &Window_Part_Buttons, .second_division = true};
+                r.sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
+                                  .arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 "
+                                               "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"};
+                r.division = {.split = true,
+                              .split_pieces = 3,
+                              .split_undeveloped = true,
+                              .inner_joint_sizes = &S_Pipe3_Joint_Sizes};
+              }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -5,6 +5,7 @@
 #include "mrx6/development/set5/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/set5/sketch_scales.h"
 #include "mrx6/development/set5/mirror.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/set5/report_plates.h"
@@ -38,6 +39,64 @@ constexpr Sheet_Sketch kKoubaiHeishiban_Sketch = {.procedure = "Byouga_KoubaiHei
 // The entry form's redraw of the sloped closing plates: the printed sheets' arguments.
 constexpr Recalc_Row kKoubaiHeishiban_Recalc = {.arguments = kKoubaiHeishiban_Sketch.arguments};
 
+// What the wide-angle elbows share; each one's row lists what differs.
+constexpr Family_Shape kWide_Elbow = {
+    .mirror = Mirror_By_Direction(Piece_Bits({2}), Piece_Bits({1}), Piece_Bits({1}), Piece_Bits({2})),
+    .size_correction = &Wide_Elbow_Correct,
+    .bent_seams = true,
+    .straight_group = 4,
+    .wide_slope_cuts = true,
+    .wide_arcs = true,
+    .window = {.end_plate_rule = &Taper_Elbow_End_Plates},
+    .link_ends = Link_All(Link_Ends::A),
+    .insert_joints = true,
+    .area_coefficient = {2, 0, 0}};
+
+// What the paddles share; each one's row lists what differs.
+constexpr Family_Shape kPaddle = {.mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
+                                  .size_correction = &No_Size_Correction,
+                                  .bent_seams = true,
+                                  .straight_group = 3,
+                                  .window = {.end_plates = 1},
+                                  .entry_ends = {1, 0},
+                                  .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
+                                  .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
+                                  .sketch_origin = {.entry = Entry_At(300, -500), .print = {-280, -280}},
+                                  .link_ends = Link_All(Link_Ends::A)};
+
+// What the sloped closing plates share: all but the faces their openings stand on.
+constexpr Family_Shape kSloped_Closing_Plate = {
+    .mirror = Mirror_Always(Piece_Bits({1}), 0),
+    .size_correction = &Sloped_Closing_Correct,
+    .correction_values = &No_Corrections_Handed,
+    .size_slots = {.boxes = "W1 H1 H2"},
+    .recalc = kKoubaiHeishiban_Recalc,
+    .opening_shift = &No_Opening_Shift,
+    .report_plates = &Two_Plate_Report,
+    .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
+    .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
+    .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
+    .sheet_sketch = kKoubaiHeishiban_Sketch};
+
+// What the square and round-cornered hoods share: all but their size boxes.
+constexpr Family_Shape kHood = {.mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
+                                .size_correction = &No_Size_Correction,
+                                .recalc = kHood_KakuR_Recalc,
+                                .straight_group = 1,
+                                .entry_ends = {1, 0},
+                                .sketch_scale = {.entry = &scale::Entry_Hood, .print = &scale::Print_Paddle},
+                                .sketch_origin = {.entry = Entry_At(0, -1000), .print = {-280, -280}},
+                                .sheet_sketch = kHood_KakuR_Sketch,
+                                .link_ends = Link_All(Link_Ends::A)};
+
+// What the rain caps share; each one's row lists what differs.
+constexpr Family_Shape kRain_Cap = {.size_correction = &No_Size_Correction,
+                                    .recalc = kJingasa_Recalc,
+                                    .joining_seam = &Centre_Joining_Seam,
+                                    .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
+                                    .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
+                                    .sheet_sketch = kJingasa_Sketch};
+
 constexpr Family_Shape kSet5_Shapes[] = {
     {.name = "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型",
      .check = "NumSet_SirentE_Box",
@@ -57,44 +116,26 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(-200, -700), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_SirentE_Box", .arguments = "0 1 2 4 6 8 9 10 11 16 17 12"},
      .area_coefficient = {6, 0, 0}},
-    {.name = "広角ｴﾙﾎﾞ",
-     .check = "NumSet_KoukakuErubo",
-     .mirror = Mirror_By_Direction(Piece_Bits({2}), Piece_Bits({1}), Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &Wide_Elbow_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 L1 L2 Sita1 F1 F2 F3"},
-     .recalc = {.arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34"},
-     .bent_seams = true,
-     .straight_group = 4,
-     .wide_slope_cuts = true,
-     .wide_arcs = true,
-     .window = {.end_plate_rule = &Taper_Elbow_End_Plates},
-     .sketch_scale = {.entry = &scale::Entry_Wide_Elbow, .print = &scale::Print_Wide_Elbow},
-     .sketch_origin = {.entry = Entry_At(0, -250), .print = {-500, -400}},
-     .sheet_sketch = {.procedure = "Byouga_KoukakuErubo",
-                      .arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34",
-                      .first_pass = true},
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {2, 0, 0}},
-    {.name = "広角内角ｴﾙﾎﾞ",
-     .check = "NumSet_KoukakuUchikakuErubo",
-     .mirror = Mirror_By_Direction(Piece_Bits({2}), Piece_Bits({1}), Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &Wide_Elbow_Correct,
-     .size_slots = {.boxes = "W1 H1 W2 C1 C2 Sita1 F1 F2 F3"},
-     .recalc = {.arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34"},
-     .bent_seams = true,
-     .straight_group = 4,
-     .wide_slope_cuts = true,
-     .wide_arcs = true,
-     .window = {.end_plate_rule = &Taper_Elbow_End_Plates},
-     .sketch_scale = {.entry = &scale::Entry_Wide_Inner_Elbow, .print = &scale::Print_Wide_Inner_Elbow},
-     .sketch_origin = {.entry = Entry_At(0, -250), .print = {-300, 100}},
-     .sheet_sketch = {.procedure = "Byouga_KoukakuUchikakuErubo",
-                      .arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34",
-                      .first_pass = true},
-     .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true,
-     .area_coefficient = {2, 0, 0}},
+    Shape_Row(kWide_Elbow, {.name = "広角ｴﾙﾎﾞ", .check = "NumSet_KoukakuErubo"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 L1 L2 Sita1 F1 F2 F3"};
+                r.recalc = {.arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34"};
+                r.sketch_scale = {.entry = &scale::Entry_Wide_Elbow, .print = &scale::Print_Wide_Elbow};
+                r.sketch_origin = {.entry = Entry_At(0, -250), .print = {-500, -400}};
+                r.sheet_sketch = {.procedure = "Byouga_KoukakuErubo",
+                                  .arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34",
+                                  .first_pass = true};
+              }),
+    Shape_Row(kWide_Elbow, {.name = "広角内角ｴﾙﾎﾞ", .check = "NumSet_KoukakuUchikakuErubo"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 C1 C2 Sita1 F1 F2 F3"};
+                r.recalc = {.arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34"};
+                r.sketch_scale = {.entry = &scale::Entry_Wide_Inner_Elbow, .print = &scale::Print_Wide_Inner_Elbow};
+                r.sketch_origin = {.entry = Entry_At(0, -250), .print = {-300, 100}};
+                r.sheet_sketch = {.procedure = "Byouga_KoukakuUchikakuErubo",
+                                  .arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34",
+                                  .first_pass = true};
+              }),
     {.name = "短管_管末勾配",
      .check = "NumSet_Tankan_KanmatuKoubai",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
@@ -107,47 +148,29 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_Tankan_KanmatuKoubai", .arguments = "0 1 2 12 13"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
      .spec_preset = {.seam_question_l2 = true}},
-    {.name = "片Rﾊｺﾞｲﾀ",
-     .check = "NumSet_KataRHagoita",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 L1 R1"},
-     .recalc = {.arguments = "0 1 12 16"},
-     .openings = {.faces = &Kaikou_Men_KataRHagoita,
-                  .mark_shift = &Kaikou_Marks_As_Drawn,
-                  .print_dims = &One_R_Paddle_Print_Dims,
-                  .buttons = Opening_Faces_Upto(3),
-                  .picture = "片Rﾊｺﾞｲﾀ開口図.jpg"},
-     .bent_seams = true,
-     .straight_group = 3,
-     .window = {.end_plates = 1},
-     .entry_ends = {1, 0},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(300, -500), .print = {-280, -280}},
-     .sheet_sketch = {.procedure = "Byouga_KataRHagoita", .arguments = "0 1 12 16"},
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "半円ﾊｺﾞｲﾀ",
-     .check = "NumSet_HanenHagoita",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 L1 L2"},
-     .recalc = {.arguments = "0 1 12 13 16"},
-     .openings = {.faces = &Kaikou_Men_HanenHagoita,
-                  .mark_shift = &Kaikou_Marks_As_Drawn,
-                  .print_dims = &Half_Round_Paddle_Print_Dims,
-                  .buttons = Opening_Faces_Upto(2),
-                  .picture = "半円ﾊｺﾞｲﾀ開口図.jpg"},
-     .bent_seams = true,
-     .straight_group = 3,
-     .wide_arcs = true,
-     .window = {.end_plates = 1},
-     .entry_ends = {1, 0},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(300, -500), .print = {-280, -280}},
-     .sheet_sketch = {.procedure = "Byouga_HanenHagoita", .arguments = "0 1 12 13 16"},
-     .link_ends = Link_All(Link_Ends::A)},
+    Shape_Row(kPaddle, {.name = "片Rﾊｺﾞｲﾀ", .check = "NumSet_KataRHagoita"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 L1 R1"};
+                r.recalc = {.arguments = "0 1 12 16"};
+                r.openings = {.faces = &Kaikou_Men_KataRHagoita,
+                              .mark_shift = &Kaikou_Marks_As_Drawn,
+                              .print_dims = &One_R_Paddle_Print_Dims,
+                              .buttons = Opening_Faces_Upto(3),
+                              .picture = "片Rﾊｺﾞｲﾀ開口図.jpg"};
+                r.sheet_sketch = {.procedure = "Byouga_KataRHagoita", .arguments = "0 1 12 16"};
+              }),
+    Shape_Row(kPaddle, {.name = "半円ﾊｺﾞｲﾀ", .check = "NumSet_HanenHagoita"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 L1 L2"};
+                r.recalc = {.arguments = "0 1 12 13 16"};
+                r.openings = {.faces = &Kaikou_Men_HanenHagoita,
+                              .mark_shift = &Kaikou_Marks_As_Drawn,
+                              .print_dims = &Half_Round_Paddle_Print_Dims,
+                              .buttons = Opening_Faces_Upto(2),
+                              .picture = "半円ﾊｺﾞｲﾀ開口図.jpg"};
+                r.wide_arcs = true;
+                r.sheet_sketch = {.procedure = "Byouga_HanenHagoita", .arguments = "0 1 12 13 16"};
+              }),
     {.name = "額縁",
      .check = "NumSet_Gakubuchi",
      .size_correction = &No_Size_Correction,
@@ -188,83 +211,29 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(0, -200), .print = {-280, -280}},
      .sheet_sketch = {.procedure = "Byouga_KoubaiBox", .arguments = "0 12 13 31 1"}},
-    {.name = "勾配閉止板_FG",
-     .check = "NumSet_KoubaiHeishiban",
-     .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = &Sloped_Closing_Correct,
-     .correction_values = &No_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 H2"},
-     .recalc = kKoubaiHeishiban_Recalc,
-     .opening_shift = &No_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KoubaiHeisiFG},
-     .report_plates = &Two_Plate_Report,
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
-     .sheet_sketch = kKoubaiHeishiban_Sketch},
-    {.name = "勾配閉止板_共板",
-     .check = "NumSet_KoubaiHeishiban",
-     .mirror = Mirror_Always(Piece_Bits({1}), 0),
-     .size_correction = &Sloped_Closing_Correct,
-     .correction_values = &No_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 H2"},
-     .recalc = kKoubaiHeishiban_Recalc,
-     .opening_shift = &No_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_KoubaiHeisiKyoban},
-     .report_plates = &Two_Plate_Report,
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
-     .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(1200, -500), .print = {-100, -280}},
-     .sheet_sketch = kKoubaiHeishiban_Sketch},
-    {.name = "ﾌｰﾄﾞ角",
-     .check = "NumSet_Hood_KakuR",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"},
-     .recalc = kHood_KakuR_Recalc,
-     .straight_group = 1,
-     .entry_ends = {1, 0},
-     .sketch_scale = {.entry = &scale::Entry_Hood, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(0, -1000), .print = {-280, -280}},
-     .sheet_sketch = kHood_KakuR_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "ﾌｰﾄﾞR",
-     .check = "NumSet_Hood_KakuR",
-     .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1 L1 R1 C2 F1 F2"},
-     .recalc = kHood_KakuR_Recalc,
-     .straight_group = 1,
-     .entry_ends = {1, 0},
-     .sketch_scale = {.entry = &scale::Entry_Hood, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(0, -1000), .print = {-280, -280}},
-     .sheet_sketch = kHood_KakuR_Sketch,
-     .link_ends = Link_All(Link_Ends::A)},
-    {.name = "陣笠_丸",
-     .check = "NumSet_Jingasa",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 H1"},
-     .recalc = kJingasa_Recalc,
-     .joining_seam = &Centre_Joining_Seam,
-     .report_plates = &Two_Plate_Report,
-     .window = {.option = &Round_Rain_Cap_Option},
-     .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
-     .sheet_sketch = kJingasa_Sketch},
-    {.name = "陣笠_角",
-     .check = "NumSet_Jingasa",
-     .size_correction = &No_Size_Correction,
-     .size_slots = {.boxes = "W1 L1 H1 S1"},
-     .recalc = kJingasa_Recalc,
-     .setting_row = {.cap_plates = true},
-     .own_plates_reset = true,
-     .joining_seam = &Centre_Joining_Seam,
-     .report_plates = &Square_Hood_Report,
-     .window = {.option = &Square_Rain_Cap_Option},
-     .marking = {.size_text = &W_L_Size_Text},
-     .sketch_scale = {.entry = &scale::Entry_Rain_Cap, .print = &scale::Print_Paddle},
-     .sketch_origin = {.entry = Entry_At(-100, -300), .print = {-280, -280}},
-     .sheet_sketch = kJingasa_Sketch},
+    Shape_Row(kSloped_Closing_Plate, {.name = "勾配閉止板_FG", .check = "NumSet_KoubaiHeishiban"},
+              [](Family_Shape& r) { r.openings = {.faces = &Kaikou_Men_KoubaiHeisiFG}; }),
+    Shape_Row(kSloped_Closing_Plate, {.name = "勾配閉止板_共板", .check = "NumSet_KoubaiHeishiban"},
+              [](Family_Shape& r) { r.openings = {.faces = &Kaikou_Men_KoubaiHeisiKyoban}; }),
+    Shape_Row(kHood, {.name = "ﾌｰﾄﾞ角", .check = "NumSet_Hood_KakuR"},
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"}; }),
+    Shape_Row(kHood, {.name = "ﾌｰﾄﾞR", .check = "NumSet_Hood_KakuR"},
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 R1 C2 F1 F2"}; }),
+    Shape_Row(kRain_Cap, {.name = "陣笠_丸", .check = "NumSet_Jingasa"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1"};
+                r.report_plates = &Two_Plate_Report;
+                r.window = {.option = &Round_Rain_Cap_Option};
+              }),
+    Shape_Row(kRain_Cap, {.name = "陣笠_角", .check = "NumSet_Jingasa"},
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 L1 H1 S1"};
+                r.setting_row = {.cap_plates = true};
+                r.own_plates_reset = true;
+                r.report_plates = &Square_Hood_Report;
+                r.window = {.option = &Square_Rain_Cap_Option};
+                r.marking = {.size_text = &W_L_Size_Text};
+              }),
     {.name = "消音短管",
      .check = "NumSet_SirentTankan",
      .size_correction = &Silencer_Pipe_Correct,

@@ -1,7 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/square_to_round/square_to_round_state_reset.h"
 #include "mrx6/development/core/size_hosei.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/square_to_round/sketch_scales.h"
 #include "mrx6/development/square_to_round/plate_taking.h"
 #include "mrx6/development/square_to_round/report_plates.h"
 #include "mrx6/development/marking/size.h"

@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/tee_cross/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/tee_cross/sketch_scales.h"
 #include "mrx6/development/tee_cross/size_correction.h"
 
 #include <array>

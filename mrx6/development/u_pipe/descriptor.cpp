@@ -1,6 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/u_pipe/sheet_sketch.h"
-#include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/u_pipe/sketch_scales.h"
 #include "mrx6/development/u_pipe/size_correction.h"
 
 #include <array>

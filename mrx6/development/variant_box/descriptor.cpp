@@ -11,6 +11,7 @@
 #include "mrx6/development/variant_box/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/development/variant_box/sketch_scales.h"
 #include "mrx6/development/variant_box/size_remap.h"
 #include "mrx6/development/core/plate_taking.h"
 #include "mrx6/development/variant_box/plate_taking.h"
@@ -38,59 +39,51 @@ constexpr Select_Row kL_Box_Rows[] = {{{}, "Inp_LBox_C2"}};
 
 namespace {
 
+// What the U and L deformed boxes share; each one's row lists what differs.
+constexpr Family_Shape kDeformed_Box = {
+    .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
+    .correction_values = &Box_Corrections_Handed,
+    .setting_row = {.box_plates = &Box_ItaTori},
+    .opening_shift = &Deformed_Box_Opening_Shift,
+    .duct_seams_on_box = true,
+    .joining_seam = &Box_Corner_Joining_Seam,
+    .box_strip = {.ends = &Six_Face_Strip_Ends},
+    .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
+    .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
+    .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
+    .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
+    .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
+    .area_coefficient = {9, 0, 0}};
+
 constexpr Family_Shape kVariant_Box_Shapes[] = {
-    {.name = "変形ﾎﾞｯｸｽ_U",
-     .check = "NumSet_HBox_U",
-     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = &HBox_U_Correct,
-     .correction_values = &Box_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"},
-     .recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
-     .setting_row = {.box_plates = &Box_ItaTori},
-     .plate_taking = &Deformed_U_Box_Plate_Taking,
-     .opening_shift = &Deformed_Box_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_HBoxU,
-                  .buttons = Opening_Faces_Upto(7),
-                  .listed_faces = 7,
-                  .picture = "U型ﾎﾞｯｸｽ開口.jpg"},
-     .duct_seams_on_box = true,
-     .joining_seam = &Box_Corner_Joining_Seam,
-     .box_strip = {.ends = &Six_Face_Strip_Ends},
-     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.box_frame = &Box_U_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
-     .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "0 1 8 9 10 11 31 32 33 12 16 17"},
-     .mrx4_rows = mrx4::kU_Box_Rows,
-     .area_coefficient = {9, 0, 0}},
-    {.name = "変形ﾎﾞｯｸｽ_L",
-     .check = "NumSet_HBox_L",
-     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-     .size_correction = &HBox_L_Correct,
-     .correction_values = &Box_Corrections_Handed,
-     .size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"},
-     .recalc = {.arguments = "0 1 8 9 31 32 12 16 17"},
-     .setting_row = {.box_plates = &Box_ItaTori},
-     .plate_taking = &Deformed_Box_Plate_Taking,
-     .opening_shift = &Deformed_Box_Opening_Shift,
-     .openings = {.faces = &Kaikou_Men_HBoxL,
-                  .buttons = Opening_Faces_Upto(6),
-                  .listed_faces = 6,
-                  .picture = "L型ﾎﾞｯｸｽ開口.jpg"},
-     .duct_seams_on_box = true,
-     .joining_seam = &Box_Corner_Joining_Seam,
-     .box_strip = {.ends = &Six_Face_Strip_Ends},
-     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-     .window = {.box_frame = &Box_L_Frame},
-     .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
-     .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "0 1 8 9 31 32 12 16 17"},
-     .mrx4_rows = mrx4::kL_Box_Rows,
-     .area_coefficient = {9, 0, 0}},
+    Shape_Row(kDeformed_Box, {.name = "変形ﾎﾞｯｸｽ_U", .check = "NumSet_HBox_U"},
+              [](Family_Shape& r) {
+                r.size_correction = &HBox_U_Correct;
+                r.size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"};
+                r.recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"};
+                r.plate_taking = &Deformed_U_Box_Plate_Taking;
+                r.openings = {.faces = &Kaikou_Men_HBoxU,
+                              .buttons = Opening_Faces_Upto(7),
+                              .listed_faces = 7,
+                              .picture = "U型ﾎﾞｯｸｽ開口.jpg"};
+                r.window = {.box_frame = &Box_U_Frame};
+                r.sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "0 1 8 9 10 11 31 32 33 12 16 17"};
+                r.mrx4_rows = mrx4::kU_Box_Rows;
+              }),
+    Shape_Row(kDeformed_Box, {.name = "変形ﾎﾞｯｸｽ_L", .check = "NumSet_HBox_L"},
+              [](Family_Shape& r) {
+                r.size_correction = &HBox_L_Correct;
+                r.size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"};
+                r.recalc = {.arguments = "0 1 8 9 31 32 12 16 17"};
+                r.plate_taking = &Deformed_Box_Plate_Taking;
+                r.openings = {.faces = &Kaikou_Men_HBoxL,
+                              .buttons = Opening_Faces_Upto(6),
+                              .listed_faces = 6,
+                              .picture = "L型ﾎﾞｯｸｽ開口.jpg"};
+                r.window = {.box_frame = &Box_L_Frame};
+                r.sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "0 1 8 9 31 32 12 16 17"};
+                r.mrx4_rows = mrx4::kL_Box_Rows;
+              }),
     {.name = "BL6面ﾎﾞｯｸｽ分離",
      .check = "NumSet_BL6Box_Bunri",
      .size_correction = &BL6_Split_Correct,
