@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/beam_wrap/run_entry.h"
 #include "mrx6/development/beam_wrap/division.h"
 #include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
 #include "mrx6/development/beam_wrap/size_correction.h"
@@ -103,10 +105,10 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
 // at which view scale.
 constexpr auto kBeam_Wrap_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 2>{{
       {{"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角"}, E::Plain, "Tenkai_Hari", nullptr, nullptr, PS(s0, s2)},
-      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, shared_tenkai::Bent_Piece, shared_tenkai::U_Piece, nullptr, None()},
+      {{"ﾊﾘﾏｷ_分割"}, Beam_Wrap_In_Three_Entry, shared_tenkai::Bent_Piece, shared_tenkai::U_Piece, nullptr, None()},
   }};
 }();
 

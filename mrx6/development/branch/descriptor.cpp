@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/branch/run_entry.h"
 #include "mrx6/development/branch/side_bottoms.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/branch/sheet_sketch.h"
@@ -58,7 +59,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
-     .fork_legs = Fork_Legs::R_R,
      .fork_parts = &Tenkai_Fork_RR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_R, .print = &scale::Print_Fork_R_R},
@@ -94,7 +94,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &R_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
-     .fork_legs = Fork_Legs::R_S,
      .fork_parts = &Tenkai_Fork_RS,
      .entry_ends = {3, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -120,7 +119,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &S_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::S_S,
      .fork_parts = &Tenkai_Fork_SS,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
@@ -141,7 +139,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::C_C,
      .fork_parts = &Tenkai_Fork_CC,
      .sketch_scale = {.entry = &scale::Entry_Fork_C_C, .print = &scale::Print_Fork_C_C},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-270, 250}},
@@ -163,7 +160,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &KR_KR_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::KR_KR,
      .fork_parts = &Tenkai_Fork_KRKR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_KR, .print = &scale::Print_Fork_KR_KR},
@@ -186,7 +182,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &KR_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::KR_S,
      .fork_parts = &Tenkai_Fork_KRS,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_S, .print = &scale::Print_Fork_KR_S},
@@ -210,7 +205,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &R_C_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::R_C,
      .fork_parts = &Tenkai_Fork_RC,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_C, .print = &scale::Print_Fork_KR_S},
@@ -232,7 +226,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &S_C_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::S_C,
      .fork_parts = &Tenkai_Fork_SC,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
@@ -253,7 +246,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &Three_Way_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
-     .fork_legs = Fork_Legs::Three,
      .fork_parts = &Tenkai_Fork_3,
      .entry_ends = {4, 3},
      .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},
@@ -275,17 +267,16 @@ constexpr Family_Shape kBranch_Shapes[] = {
 // at which view scale.
 constexpr auto kBranch_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 9>{{
-      {{"２又_R-R"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_R-S"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_S-S"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_S-C"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_C-C"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_KR-KR"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_KR-S"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_R-C"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"３又"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_R-R"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_R-S"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_S-S"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_S-C"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_C-C"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_KR-KR"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_KR-S"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_R-C"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"３又"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
   }};
 }();
 

@@ -93,20 +93,6 @@ extern std::array<int16_t, 5> SlectBun_Visible;
 extern int16_t SetuCut_Visible;
 extern std::function<void()> Tenkai_Selector_Apply;
 
-// The parts of the forked ducts (a descriptor's fork_parts), each leg developed as the single piece the
-// branch remap makes of it, a part of its own: the two-way branches by their legs (R-R, R-S, S-S, S-C,
-// C-C, KR-KR, KR-S, R-C) and the three-way branch. The legs' results the later legs read stand in Mata_A1
-// ... Mata_B3.
-void Tenkai_Fork_RR();
-void Tenkai_Fork_RS();
-void Tenkai_Fork_SS();
-void Tenkai_Fork_SC();
-void Tenkai_Fork_CC();
-void Tenkai_Fork_KRKR();
-void Tenkai_Fork_KRS();
-void Tenkai_Fork_RC();
-void Tenkai_Fork_3();
-
 void Reset_Tenkai_Run_State();
 
 }  // namespace mrx6
