@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/branch/print_origin.h"
 #include "mrx6/development/branch/run_entry.h"
 #include "mrx6/development/branch/side_bottoms.h"
 #include "mrx6/development/core/run.h"
@@ -98,7 +99,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .entry_ends = {3, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_S, .print = &scale::Print_Fork_R_S},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_R_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_R_S_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i",
                       .first_pass = true},
@@ -163,7 +164,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .fork_parts = &Tenkai_Fork_KRKR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_KR, .print = &scale::Print_Fork_KR_KR},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_KR},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_KR_KR_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
                       .arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 0d 49 50 0d 0d 0i",
                       .first_pass = true,
@@ -185,7 +186,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .fork_parts = &Tenkai_Fork_KRS,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_S, .print = &scale::Print_Fork_KR_S},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_KR_S_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d "
                                    "31 32 33 34 35 36 37 12-33-34 38 43 44 45 46 0i",
@@ -208,7 +209,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .fork_parts = &Tenkai_Fork_RC,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_C, .print = &scale::Print_Fork_KR_S},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_KR_S_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RC",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50",
                       .first_pass = true},
@@ -249,7 +250,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .fork_parts = &Tenkai_Fork_3,
      .entry_ends = {4, 3},
      .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Three_Way},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = &Three_Way_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_3Mata",
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/print_origin.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/hopper/run_entry.h"
 #include "mrx6/development/hopper/sheet_faces.h"
@@ -194,7 +195,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .window = {.end_plate_rule = &Hopper_R_End_Plates},
      .entry_sketch = {.openings = Openings(Openings_Rule::Closed_End2_While_Shown, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_R, .print = &scale::Print_Hopper_R},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = &Hopper_R_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_HopperR",
                       .arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
@@ -210,7 +211,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .flange_sides = {.own_corner = true, .straight_common = true},
      .window = {.frame = &Frame_Without_Joint_Cut, .option = &Two_Plate_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Hopper_R},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = &Hopper_R_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "0 1 2 3 8 12 12-28-29 28 29"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
