@@ -230,12 +230,12 @@ TEST(Catalogue, ARowNamesAnotherFamilysProcedureOnlyWhenItIsDeclaredShared) {
     EXPECT_EQ(registrars, 1) << declared;
   }
   Reset_Registries();
-  // The U pipe's row developing it by the elbow's procedure, which no declaration shares.
-  static constexpr std::array<Tenkai_Row, 1> kBorrowed{{{{"U字管"}, &tenkai_entry::Plain, "Tenkai_Erubo"}}};
+  // The U pipe's row developing it by the taper elbow's two-piece procedure, which no declaration shares.
+  static constexpr std::array<Tenkai_Row, 1> kBorrowed{{{{"U字管"}, &tenkai_entry::Plain, "Tenkai_Erubo_2Mai"}}};
   std::vector<Family> borrowing(MRX6_Catalogue().begin(), MRX6_Catalogue().end());
   for (Family& family : borrowing)
     if (std::string_view(family.stem) == "u_pipe") family.tenkai = kBorrowed;
-  EXPECT_EQ(Undeclared_Foreign_Procedures(borrowing), std::vector<std::string>{"u_pipe: Tenkai_Erubo"});
+  EXPECT_EQ(Undeclared_Foreign_Procedures(borrowing), std::vector<std::string>{"u_pipe: Tenkai_Erubo_2Mai"});
 }
 
 // Only a shape its family corrects has a step after the correction: the shared correction of the shapes

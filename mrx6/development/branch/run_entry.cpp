@@ -12,6 +12,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -35,7 +36,7 @@ void Leg_By_Angle(std::size_t angle_slot, std::size_t r_slot, Tenkai_Args& a) {
   if (angle < 90) {
     Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
     a.Shape = Tenkai_Shape;
-    Call("Tenkai_KahenErubo", a);
+    Call(shared_tenkai::Bent_Piece, a);
   } else if (angle == 90) {
     Elbow_By_Slot(r_slot, a);
   }
@@ -57,12 +58,12 @@ void Fure_Set(std::size_t s1, std::size_t s2) {
 void Centre_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& values) {
   if (Input_Size[s1] == 0 && Input_Size[s2] == 0) {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call("Tenkai_Hopper");
+    Call(shared_tenkai::Hopper_Piece);
   } else {
     Tenkai_Shape = "ﾎｯﾊﾟｰR";
     Tenkai_Args a = Args();
     a.V = values;
-    Call("Tenkai_HopperR", a);
+    Call(shared_tenkai::R_Hopper, a);
   }
 }
 
@@ -76,7 +77,7 @@ std::array<double, 4> Pair_By_Side(double x, double y) {
 void S_Pipe(const std::string& side) {
   Tenkai_Shape = "S管_R_中直";
   Muki_LR = side;
-  Call("Tenkai_SKan");
+  Call(shared_tenkai::S_Pipe);
 }
 
 // The second leg of the S-S and KR-S forks: by the offset kind, the centre leg or an S pipe to one side.
@@ -196,7 +197,7 @@ void Tenkai_Fork_RS() {
           Tenkai_Args a = Args();
           if (Muki_LR2 == "左") a.V[1] = Mata_A3;
           if (Muki_LR2 == "右") a.V[3] = Mata_A3;
-          Call("Tenkai_HopperR", a);
+          Call(shared_tenkai::R_Hopper, a);
         }
       }
     } else if (Fure_Kind == "内ﾌﾚ") {
@@ -214,7 +215,7 @@ void Tenkai_Fork_SS() {
     Tenkai_Shape = "S管_R_中直";
     Muki_LR = same;
     Tenkai_Args a = Args();
-    Call("Tenkai_SKan", a);
+    Call(shared_tenkai::S_Pipe, a);
     Mata_A2 = a.V[1];
   });
   Branch_Part(2, 2, [&] {
@@ -230,16 +231,16 @@ void Tenkai_Fork_SC() {
   Branch_Part(1, 2, [&] { S_Pipe(same); });
   Branch_Part(2, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call("Tenkai_Hopper");
+    Call(shared_tenkai::Hopper_Piece);
   });
 }
 
 void Tenkai_Fork_CC() {
   Branch_Part(1, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call("Tenkai_Hopper");
+    Call(shared_tenkai::Hopper_Piece);
   });
-  Branch_Part(2, 2, [&] { Call("Tenkai_Hopper"); });
+  Branch_Part(2, 2, [&] { Call(shared_tenkai::Hopper_Piece); });
 }
 
 void Tenkai_Fork_KRKR() {
@@ -265,7 +266,7 @@ void Tenkai_Fork_RC() {
   KR_First_Leg();
   Branch_Part(2, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
-    Call("Tenkai_Hopper");
+    Call(shared_tenkai::Hopper_Piece);
   });
 }
 

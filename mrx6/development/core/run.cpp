@@ -119,7 +119,7 @@ std::string Other_Side(const std::string& side) {
 void Elbow_By_Slot(std::size_t r_slot, Tenkai_Args& a) {
   Tenkai_Shape = Input_Size[r_slot] == 1 ? "内ﾃｰﾊﾟｰｴﾙﾎﾞ" : "ｴﾙﾎﾞ";
   a.Shape = Tenkai_Shape;
-  Call("Tenkai_Erubo", a);
+  Call(shared_tenkai::Elbow, a);
 }
 
 }  // namespace tenkai_step

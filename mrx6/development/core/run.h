@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "mrx6/common/tenkai_row.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 
@@ -29,8 +30,9 @@ namespace mrx6 {
 // runs the installers.
 
 // The procedures the branch entries call besides those of their rows.
-inline constexpr std::array<const char*, 5> Tenkai_Branch_Procs{"Tenkai_Erubo", "Tenkai_KahenErubo", "Tenkai_SKan",
-                                                                 "Tenkai_Hopper", "Tenkai_HopperR"};
+inline constexpr std::array<const char*, 5> Tenkai_Branch_Procs{shared_tenkai::Elbow, shared_tenkai::Bent_Piece,
+                                                                 shared_tenkai::S_Pipe, shared_tenkai::Hopper_Piece,
+                                                                 shared_tenkai::R_Hopper};
 
 // Whether a row of a registered family, or a branch entry, calls the procedure.
 bool Is_Tenkai_Proc(std::string_view name);

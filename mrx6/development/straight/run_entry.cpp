@@ -7,6 +7,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -57,7 +58,7 @@ void Chamber_Entry(const Tenkai_Row& row) {
     Part_Count[0] = static_cast<int16_t>(Part_Count[0] + 1);
     Next_Part();
     Tenkai_Shape = plate;
-    Call("Tenkai_Heishiban");
+    Call(shared_tenkai::Closing_Plate);
     Part_Close();
   }
 }
