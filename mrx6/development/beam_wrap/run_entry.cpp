@@ -9,6 +9,7 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -16,7 +17,8 @@ void Beam_Wrap_In_Three_Entry(const Tenkai_Row& row) {
   using namespace tenkai_step;
   using tenkai_scale::PS;
   using tenkai_scale::Sl;
-  const std::array<Scale_Rule, 3> scales{PS(Sl(1), Sl(4)), PS(Sl(4), Sl(6)), PS(Sl(3), Sl(6))};
+  const std::array<Scale_Rule, 3> scales{PS(Sl(Sym::H1), Sl(Sym::W3)), PS(Sl(Sym::W3), Sl(Sym::W4)),
+                                          PS(Sl(Sym::H2), Sl(Sym::W4))};
   for (int16_t k = 1; k <= 3; ++k) {
     if (k == 1) {
       First_Part(3);
@@ -29,7 +31,7 @@ void Beam_Wrap_In_Three_Entry(const Tenkai_Row& row) {
       Call(row.proc2);
     } else {
       Muki_LR = "右";
-      const std::size_t angle = k == 1 ? 38 : 39, r = k == 1 ? 16 : 19;
+      const std::size_t angle = k == 1 ? Sym::Sita1 : Sym::Sita2, r = k == 1 ? Sym::R1 : Sym::R4;
       if (Input_Size[angle] != 90) {
         Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
         Call(row.proc);

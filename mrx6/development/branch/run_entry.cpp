@@ -113,7 +113,7 @@ void KR_First_Leg() {
   Branch_Part(1, 2, [&] {
     Muki_LR = same;
     Tenkai_Args a = Args();
-    Leg_By_Angle(38, 16, a);
+    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
     Mata_A1 = a.V[0];
     Mata_A2 = a.V[1];
     Mata_A3 = a.V[2];
@@ -132,25 +132,25 @@ void Tenkai_Fork_RR() {
   using tenkai_scale::Sl;
   const std::string same = Muki_LR2;
   const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
-  const Scale_Rule s1 = known ? PS(Sl(2), Sl(28)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
-  const Scale_Rule s2 = known ? PS(Sl(4), Sl(29)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  const Scale_Rule s1 = known ? PS(Sl(Sym::W2), Sl(Sym::S1)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  const Scale_Rule s2 = known ? PS(Sl(Sym::W3), Sl(Sym::S2)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
   Branch_Part(1, 2, [&] {
     if (!known) return;
     Muki_LR = Muki_Tate == "立上げ" ? same : "左";
     Tenkai_Args a = Args();
-    Elbow_By_Slot(16, a);
+    Elbow_By_Slot(Sym::R1, a);
   }, &s1);
   Branch_Part(2, 2, [&] {
     if (!known) return;
     Muki_LR = Muki_Tate == "立上げ" ? same : "右";
     Tenkai_Args a = Args();
-    Elbow_By_Slot(18, a);
+    Elbow_By_Slot(Sym::R3, a);
   }, &s2);
 }
 
 void Tenkai_Fork_RS() {
   const std::string same = Muki_LR2;
-  Fure_Set(10, 11);
+  Fure_Set(Sym::F3, Sym::F4);
   if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
   const bool yoko = Muki_Tate == "横";
   const bool tate = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
@@ -177,7 +177,7 @@ void Tenkai_Fork_RS() {
     } else {
       return;
     }
-    Elbow_By_Slot(16, a);
+    Elbow_By_Slot(Sym::R1, a);
     if (!third_only) {
       Mata_A1 = a.V[0];
       Mata_A2 = a.V[1];
@@ -187,10 +187,10 @@ void Tenkai_Fork_RS() {
   Branch_Part(2, 2, [&] {
     if (Fure_Kind == "芯ﾌﾚ") {
       if (yoko) {
-        Centre_Leg(10, 11, Pair_By_Side(Mata_A2, Mata_A3));
+        Centre_Leg(Sym::F3, Sym::F4, Pair_By_Side(Mata_A2, Mata_A3));
       } else if (tate) {
         if (Input_Size[Sym::F3] == 0 && Input_Size[Sym::F4] == 0) {
-          Centre_Leg(10, 11, {});
+          Centre_Leg(Sym::F3, Sym::F4, {});
         } else {
           // Standing legs hand only the third result; the centre keeps the hopper's name.
           Tenkai_Shape = "ﾎｯﾊﾟｰ";
@@ -210,7 +210,7 @@ void Tenkai_Fork_RS() {
 
 void Tenkai_Fork_SS() {
   const std::string same = Muki_LR2;
-  Fure_Set(10, 11);
+  Fure_Set(Sym::F3, Sym::F4);
   Branch_Part(1, 2, [&] {
     Tenkai_Shape = "S管_R_中直";
     Muki_LR = same;
@@ -222,7 +222,7 @@ void Tenkai_Fork_SS() {
     std::array<double, 4> centre{};
     if (Muki_LR2 == "左") centre[0] = Mata_A2;
     if (Muki_LR2 == "右") centre[2] = Mata_A2;
-    S_Second_Leg(10, 11, centre);
+    S_Second_Leg(Sym::F3, Sym::F4, centre);
   });
 }
 
@@ -247,19 +247,19 @@ void Tenkai_Fork_KRKR() {
   Branch_Part(1, 2, [&] {
     Muki_LR = "左";
     Tenkai_Args a = Args();
-    Leg_By_Angle(38, 16, a);
+    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
   });
   Branch_Part(2, 2, [&] {
     Muki_LR = "右";
     Tenkai_Args a = Args();
-    Leg_By_Angle(39, 18, a);
+    Leg_By_Angle(Sym::Sita2, Sym::R3, a);
   });
 }
 
 void Tenkai_Fork_KRS() {
   KR_First_Leg();
-  Fure_Set(8, 9);
-  Branch_Part(2, 2, [&] { S_Second_Leg(8, 9, Pair_By_Side(Mata_A2, Mata_A3)); });
+  Fure_Set(Sym::F1, Sym::F2);
+  Branch_Part(2, 2, [&] { S_Second_Leg(Sym::F1, Sym::F2, Pair_By_Side(Mata_A2, Mata_A3)); });
 }
 
 void Tenkai_Fork_RC() {
@@ -274,7 +274,7 @@ void Tenkai_Fork_3() {
   Branch_Part(1, 3, [&] {
     Muki_LR = "左";
     Tenkai_Args a = Args();
-    Leg_By_Angle(38, 16, a);
+    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
     Mata_A1 = a.V[0];
     Mata_A2 = a.V[1];
     Mata_C3 = a.V[2];
@@ -282,15 +282,15 @@ void Tenkai_Fork_3() {
   Branch_Part(2, 3, [&] {
     Muki_LR = "右";
     Tenkai_Args a = Args();
-    Leg_By_Angle(39, 18, a);
+    Leg_By_Angle(Sym::Sita2, Sym::R3, a);
     Mata_B1 = a.V[0];
     Mata_B2 = a.V[1];
     Mata_B3 = a.V[2];
   });
-  Fure_Set(8, 9);
+  Fure_Set(Sym::F1, Sym::F2);
   Branch_Part(3, 3, [&] {
     if (Fure_Kind == "芯ﾌﾚ") {
-      Centre_Leg(8, 9, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
+      Centre_Leg(Sym::F1, Sym::F2, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
     } else if (Fure_Kind == "内ﾌﾚ") {
       S_Pipe("左");
     } else if (Fure_Kind == "外ﾌﾚ") {
