@@ -7,6 +7,19 @@ Rules (each figure is printed on its own line, with the files behind it under --
   product code: the product sources (.cpp, .h) of mrx6/, not tests (*_test.cpp), not fixtures (*fixture*.h),
   not the family folders (a folder of mrx6/checks, mrx6/figures or mrx6/development that has a
   descriptor.cpp under mrx6/development/<stem>/), and not shape_family.h itself.
+- row-header enumerator uses: the same rule for the enums of the row headers shape_family.h includes
+  (mrx6/common/tenkai_row.h, sketch_rows.h, size_correction.h, mrx4_select.h, joint_method_lists.h: every
+  `#include "mrx6/common/<name>.h"` of shape_family.h), counted in the same files, the row headers
+  themselves left out. A use counts only when the name after `::` is an enumerator of that enum, so an
+  enum of another header that shares an enum's name (the development's opcodes `Op::Part_Head` beside
+  the MRX4 transfer's comparisons `Op::Eq`) is not counted. Printed on a line of its own, so that the
+  figure above compares with earlier counts. Most of these enumerators name no family: the view-scale
+  kinds (`Scale_Kind::PS`), the openings rules (`Openings_Rule::Never`), the sketch scale ladders' keys,
+  kinds and predicates (`Key::B`); `Hosei_Section` and `Correction_Rows` are the sections of the stored
+  size-correction tables (rows of the settings, `Hosei_Section::Hopper` is the table's hopper section),
+  `Op` and `Closing_Depth` the MRX4 transfer's comparisons and depths. The family-named ones were the
+  development rows' entries and the printed sketches' origin rules, which are now functions the
+  families' descriptors name.
 - literal slot reads: `Slot(n)`, `Marking_Size(n)`, `Redraw_Slot(n)`, `Size_Value(n)`, and `Input_Size[n]`,
   `Sizes[n]`, `Tenkai_Size[n]`, `Tenkai_Size_CM[n]`, `Tenkai_Size_M[n]` and `Print_Size[n]` with n a number
   literal, counted in the product sources of the family folders; and there the reads through a file's
@@ -58,6 +71,29 @@ for p in (root / 'mrx6').rglob('*'):
     if k:
         enum_hits[p.relative_to(root)] = k
 
+# The row headers shape_family.h includes, and their enums with their enumerators (comments dropped).
+row_headers = [root / 'mrx6/common' / h for h in re.findall(r'#include "mrx6/common/(\w+\.h)"', header)]
+row_enums = {}
+for h in row_headers:
+    body = re.sub(r'//[^\n]*', '', h.read_text(encoding='utf-8'))
+    for e, members in re.findall(r'enum (?:class |struct )?(\w+)\s*(?::\s*[\w:]+)?\s*\{([^}]*)\}', body):
+        row_enums.setdefault(e, set()).update(re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)', members))
+row_use = re.compile(r'(?<![\w])(\w+)::(\w+)')
+
+row_hits = {}
+for p in (root / 'mrx6').rglob('*'):
+    if not p.is_file() or not product(p) or in_family(p) or p.name == 'shape_family.h' or p in row_headers:
+        continue
+    text = re.sub(r'//[^\n]*', '', p.read_text(encoding='utf-8', errors='replace'))
+    aliases = {a: t.split('::')[-1] for a, t in re.findall(r'using (\w+) = (?:mrx6::)?([\w:]+);', text)
+               if t.split('::')[-1] in row_enums}
+    k = sum(1 for e, m in row_use.findall(text) if m in row_enums.get(aliases.get(e, e), ()))
+    for target in re.findall(r'using enum (?:mrx6::)?(?:\w+::)*(\w+);', text):
+        for m in row_enums.get(target, ()):
+            k += len(re.findall(r'(?<![:\w.])' + m + r'\b', text))
+    if k:
+        row_hits[p.relative_to(root)] = k
+
 blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size)'
 slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|' + blocks + r'\[\s*\d+\s*\])')
 # A file's own wrappers of the stored sizes: a name bound to a block, and a one-line function or lambda
@@ -107,6 +143,8 @@ def show(title, figure, rows):
 
 show('enumerator uses in shared product code',
      f'{sum(enum_hits.values())} in {len(enum_hits)} files', [f'{v:4d} {k}' for k, v in sorted(enum_hits.items(), key=lambda x: -x[1])])
+show('row-header enumerator uses in shared product code',
+     f'{sum(row_hits.values())} in {len(row_hits)} files', [f'{v:4d} {k}' for k, v in sorted(row_hits.items(), key=lambda x: -x[1])])
 show('literal slot reads in family folders',
      f'{sum(slot_hits.values())} in {len(slot_hits)} files', [f'{v:4d} {k}' for k, v in sorted(slot_hits.items(), key=lambda x: -x[1])])
 show('family-named files of development/core', len(core_named), core_named)

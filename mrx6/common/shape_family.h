@@ -473,13 +473,6 @@ struct Unseamed_Box {
 // `area` (a closing plate's comes in as W1 × H1) by the plate's development sizes.
 using Plate_Area_Fn = void (*)(const Size_View& sizes, double& area);
 
-// How a forked duct's legs are developed, by the pair of leg kinds (R an elbow, S an S pipe, C the centre
-// hopper, KR a variable elbow) or three legs. A forked duct's parts are its legs, each developed in the
-// thickness of its own part; the window shows no end-plate lengths for it and names no part a division.
-enum class Fork_Legs : uint8_t { None, R_R, R_S, S_S, S_C, C_C, KR_KR, KR_S, R_C, Three };
-// The item is a forked duct, its parts its legs.
-constexpr bool Forked(Fork_Legs legs) { return legs != Fork_Legs::None; }
-
 // How the entry form's opening button treats a shape: whether an item of it with an inner 共板 end takes
 // no opening in the MRX hand-over (the short duct and the chamber, whose inner 共板 end the cut would
 // meet), and whether the opening entry draws the faces chosen by the item (the straight duct with chosen
@@ -687,10 +680,10 @@ struct Family_Shape {
   Window_Setup window{};
   // What the marking shows for the shape.
   Marking_Rows marking{};
-  // How the legs of a forked duct are developed; None for an item that is no forked duct.
-  Fork_Legs fork_legs = Fork_Legs::None;
-  // Develops the forked duct's legs part by part, a shared function of the development's run
-  // (mrx6/development/core/run.h); none for an item that is no forked duct.
+  // Develops the forked duct's legs part by part (R an elbow, S an S pipe, C the centre hopper, KR a
+  // variable elbow), a function of the branch family's folder; none for an item that is no forked duct.
+  // A forked duct's parts are its legs, each developed in the thickness of its own part; the window shows
+  // no end-plate lengths for it and names no part a division.
   void (*fork_parts)() = nullptr;
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.

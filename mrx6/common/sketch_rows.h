@@ -107,9 +107,10 @@ struct Sketch_Scale {
 // Entry: from the entry form's base; a shape without one keeps the origin where it stands, its figure
 // placing it itself. Faces at base: while the opening entry lays out the shape's faces, its sketch stands
 // at the entry form's base itself (the inner common-plate face's). Print: from the printed sheet's base,
-// which a shape without one stands at, unless its offset is worked out from the item's stored sizes by
-// the rule of its kind: the round-cornered and two-plate hoppers' by their stored size 2, the square-bent
-// beam wrap's by its size 15, the branches' by their size 0, their side and their angle (size 38).
+// which a shape without one stands at, unless its offset is worked out from the item's stored sizes by a
+// function of its family (print_rule): the round-cornered and two-plate hoppers' by their stored size 2,
+// the square-bent beam wrap's by its size 15, the branches' by their size 0, their side and their angle
+// (size 38).
 struct Sketch_Offset {
   double dx = 0;
   double dy = 0;
@@ -119,13 +120,13 @@ struct Entry_Origin {
   Sketch_Offset offset{};
 };
 constexpr Entry_Origin Entry_At(double dx, double dy) { return {true, {dx, dy}}; }
-enum class Print_Origin_Rule : uint8_t { Fixed, Hopper_R, Beam_Wrap_Square, Fork_R_S, Fork_KR_S, Fork_KR_KR,
-                                         Three_Way };
+// The printed offset of the item being printed, from its stored sizes (Print_Size) and side (Muki_LR).
+using Print_Origin_Fn = Sketch_Offset (*)();
 struct Sketch_Origin {
   Entry_Origin entry{};
   bool faces_at_base = false;
   Sketch_Offset print{};
-  Print_Origin_Rule print_rule = Print_Origin_Rule::Fixed;
+  Print_Origin_Fn print_rule = nullptr;  // none: the fixed print offset
 };
 
 }  // namespace mrx6

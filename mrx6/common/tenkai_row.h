@@ -1,35 +1,20 @@
-// A row of the development table: the shape names it develops, how (one part, or several with a part
-// change between them), the procedures it calls by their registered names and the view scale of a part.
-// The rows belong to the shape families' descriptors (shape_family.h); the development run reads the
-// rows of the registered families. Data and names only, so that a descriptor holds its rows as constants.
+// A row of the development table: the shape names it develops, how (its entry: one part, or several
+// with a part change between them), the procedures it calls by their registered names and the view scale
+// of a part. The rows belong to the shape families' descriptors (shape_family.h); the development run
+// reads the rows of the registered families. Data, names and the entry's address only, so that a
+// descriptor holds its rows as constants.
 #pragma once
 #include <array>
 #include <cstdint>
 
 namespace mrx6 {
 
-// How a row develops its parts.
-enum class Tenkai_Entry : uint8_t {
-  Plain,       // the procedure, the scale, the close
-  Ears,        // ears 1 (Mimi_Set 1 and 2 = 1, the joint-cut frame hidden), then as Plain
-  Straight,    // ears 1; the wrap-around procedure (proc2) when end 1 or end 2 is ｸﾞﾙ巻き
-  Chamber,     // as Straight, then a closing plate per blanked end
-  Text,        // the procedure with the row's fixed shape text
-  Remap,       // remap, one part, Tenkai_Shape = the row's text when it has one
-  HopperR,     // "ﾎｯﾊﾟｰ" (remapped) when both R sizes are 0, else the R hopper
-  Hopper_Div,  // by Bunkatu_Su: 1 or 2 parts of the hopper
-  Erubo,       // by Bunkatu_Su: the elbow, or n pieces as variable elbows
-  Taper_Div,   // by Bunkatu_Su: the elbow, or its two pieces (proc2)
-  Kahen_Div,   // by Bunkatu_Su: 1 or 2 parts of the variable elbow
-  Sirent_Div,  // by Bunkatu_Su: the silencer elbow, or its two pieces (proc2)
-  SKan_2,      // two variable-elbow parts, one to each side
-  SKan_3,      // as SKan_2 with a hopper between
-  Hari_Div,    // elbow, U-pipe, elbow
-  BL6_Bunkatu, // the procedure develops, closes and advances its parts itself
-  BL6_Bunri,   // two parts (proc, proc2)
-  Branch,      // two- and three-way branches
-  Maru_AB,     // pattern A (proc) or B (proc2) by the round T/Y joint pattern; other values nothing
-};
+struct Tenkai_Row;
+// How a row develops its parts: a function of the development that calls the row's procedures, opens,
+// closes and scales the parts. Most rows name one of the entries every family may use (tenkai_entry::Plain
+// ...); a row developed in a way of its own names its family's function. A row without one develops as
+// tenkai_entry::Plain.
+using Tenkai_Entry = void (*)(const Tenkai_Row&);
 
 // The view scale of a part: PS (Preview_Scale), PS2, PSM of two sums of Input_Size slots, PS with the
 // larger of two slots, a fixed scale, or none (the scale stays).
@@ -43,7 +28,7 @@ struct Scale_Rule {
 
 struct Tenkai_Row {
   std::array<const char*, 5> names{};
-  Tenkai_Entry entry = Tenkai_Entry::Plain;
+  Tenkai_Entry entry = nullptr;
   const char* proc = nullptr;
   const char* proc2 = nullptr;
   const char* text = nullptr;

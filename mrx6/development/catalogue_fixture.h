@@ -14,7 +14,9 @@
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/beam_wrap/run_entry.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/s_pipe/run_entry.h"
 
 namespace mrx6::testing {
 
@@ -38,7 +40,7 @@ inline bool Developed(std::string_view shape) {
   if (row == nullptr) return false;
   const bool p1 = row->proc != nullptr && Tenkai_Registered(row->proc);
   const bool p2 = row->proc2 != nullptr && Tenkai_Registered(row->proc2);
-  if (row->entry == Tenkai_Entry::Hari_Div || row->entry == Tenkai_Entry::SKan_3) return p1 && p2;
+  if (row->entry == &Beam_Wrap_In_Three_Entry || row->entry == &S_Pipe_In_Three_Entry) return p1 && p2;
   return p1 || p2;
 }
 

@@ -16,7 +16,9 @@
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/development/branch/run_entry.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/drain_slope/frame.h"
@@ -228,12 +230,12 @@ TEST(Catalogue, ARowNamesAnotherFamilysProcedureOnlyWhenItIsDeclaredShared) {
     EXPECT_EQ(registrars, 1) << declared;
   }
   Reset_Registries();
-  // The U pipe's row developing it by the elbow's procedure, which no declaration shares.
-  static constexpr std::array<Tenkai_Row, 1> kBorrowed{{{{"U字管"}, Tenkai_Entry::Plain, "Tenkai_Erubo"}}};
+  // The U pipe's row developing it by the taper elbow's two-piece procedure, which no declaration shares.
+  static constexpr std::array<Tenkai_Row, 1> kBorrowed{{{{"U字管"}, &tenkai_entry::Plain, "Tenkai_Erubo_2Mai"}}};
   std::vector<Family> borrowing(MRX6_Catalogue().begin(), MRX6_Catalogue().end());
   for (Family& family : borrowing)
     if (std::string_view(family.stem) == "u_pipe") family.tenkai = kBorrowed;
-  EXPECT_EQ(Undeclared_Foreign_Procedures(borrowing), std::vector<std::string>{"u_pipe: Tenkai_Erubo"});
+  EXPECT_EQ(Undeclared_Foreign_Procedures(borrowing), std::vector<std::string>{"u_pipe: Tenkai_Erubo_2Mai"});
 }
 
 // Only a shape its family corrects has a step after the correction: the shared correction of the shapes
@@ -249,10 +251,10 @@ TEST(Catalogue, AShapeWithAStepAfterItsSizeCorrectionNamesItsCorrection) {
 // names none would develop no part at all, and a shape with legs and no such function would be set up and
 // shown as a fork but developed as none.
 TEST(Catalogue, EveryForkedDuctNamesTheDevelopmentOfItsLegs) {
-  int forks = 0;
+  int forks = 0, legged = 0;
   for (const Family& family : MRX6_Catalogue()) {
     for (const Tenkai_Row& row : family.tenkai) {
-      if (row.entry != Tenkai_Entry::Branch) continue;
+      if (row.entry != &Branch_Entry) continue;
       for (const char* name : row.names) {
         if (name == nullptr) continue;
         const Family_Shape* shape = nullptr;
@@ -263,10 +265,11 @@ TEST(Catalogue, EveryForkedDuctNamesTheDevelopmentOfItsLegs) {
         ++forks;
       }
     }
-    for (const Family_Shape& shape : family.shapes)
-      EXPECT_EQ(shape.fork_parts != nullptr, shape.fork_legs != Fork_Legs::None) << shape.name;
+    for (const Family_Shape& shape : family.shapes) legged += shape.fork_parts != nullptr ? 1 : 0;
   }
   EXPECT_EQ(forks, 9);  // the eight two-way branches and the three-way branch
+  // No shape outside the branch rows has legs: it would be set up as a fork and developed as none.
+  EXPECT_EQ(legged, forks);
 }
 
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
@@ -56,9 +57,9 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
 // at which view scale.
 constexpr auto kAngle_Elbow_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 2>{{
-      {{"可変ｴﾙﾎﾞ"}, E::Kahen_Div, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
+      {{"可変ｴﾙﾎﾞ"}, E::One_Or_Two_Parts, "Tenkai_KahenErubo", nullptr, nullptr, PS(s0, s2)},
       {{"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"}, E::Remap, "Tenkai_KoubaiErubo", nullptr, nullptr, PS(s0, s2)},
   }};
 }();

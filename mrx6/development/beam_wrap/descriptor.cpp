@@ -1,4 +1,7 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/beam_wrap/print_origin.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/beam_wrap/run_entry.h"
 #include "mrx6/development/beam_wrap/division.h"
 #include "mrx6/development/beam_wrap/beam_wrap_state_reset.h"
 #include "mrx6/development/beam_wrap/size_correction.h"
@@ -66,7 +69,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
      .straight_group = 8,
      .marking = {.square_bends = true},
      .sketch_scale = {.entry = &scale::Entry_Beam_Wrap_Square, .print = &scale::Print_Beam_Wrap_Square},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print_rule = Print_Origin_Rule::Beam_Wrap_Square},
+     .sketch_origin = {.entry = Entry_At(0, 0), .print_rule = &Beam_Wrap_Square_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_Hari_Ryoukaku",
                       .arguments = "0 1 2 3 4 5 12 13 14 15 9 8 10 11 31 32 33 34 35 36 0i",
                       .first_pass = true},
@@ -103,10 +106,10 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
 // at which view scale.
 constexpr auto kBeam_Wrap_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 2>{{
       {{"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角"}, E::Plain, "Tenkai_Hari", nullptr, nullptr, PS(s0, s2)},
-      {{"ﾊﾘﾏｷ_分割"}, E::Hari_Div, shared_tenkai::Bent_Piece, shared_tenkai::U_Piece, nullptr, None()},
+      {{"ﾊﾘﾏｷ_分割"}, Beam_Wrap_In_Three_Entry, shared_tenkai::Bent_Piece, shared_tenkai::U_Piece, nullptr, None()},
   }};
 }();
 

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/bl_box/run_entry.h"
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/bl_box/box_strip.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -158,11 +160,11 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
 // at which view scale.
 constexpr auto kBL_Box_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 3>{{
       {{"BL5面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_BL5Box", nullptr, nullptr, PS(s0_12, Z)},
       {{"BL6面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_BL6Box", nullptr, nullptr, PS(s0_12, Z)},
-      {{"BL6面ﾎﾞｯｸｽ分割"}, E::BL6_Bunkatu, "Tenkai_BL6Box_Bunkatu", nullptr, nullptr, None()},
+      {{"BL6面ﾎﾞｯｸｽ分割"}, BL6_Box_Divided_Entry, "Tenkai_BL6Box_Bunkatu", nullptr, nullptr, None()},
   }};
 }();
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/box/box_strip.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -160,7 +161,7 @@ constexpr Family_Shape kBox_Shapes[] = {
 // at which view scale.
 constexpr auto kBox_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 3>{{
       {{"6面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_6Box", nullptr, nullptr, PS(s0, Z)},
       {{"5面ﾎﾞｯｸｽ"}, E::Plain, "Tenkai_5Box", nullptr, nullptr, PS(s0, Z)},

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/branch/print_origin.h"
+#include "mrx6/development/branch/run_entry.h"
 #include "mrx6/development/branch/side_bottoms.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/branch/sheet_sketch.h"
@@ -58,7 +60,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
-     .fork_legs = Fork_Legs::R_R,
      .fork_parts = &Tenkai_Fork_RR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_R, .print = &scale::Print_Fork_R_R},
@@ -94,12 +95,11 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &R_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
-     .fork_legs = Fork_Legs::R_S,
      .fork_parts = &Tenkai_Fork_RS,
      .entry_ends = {3, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_S, .print = &scale::Print_Fork_R_S},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_R_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_R_S_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i",
                       .first_pass = true},
@@ -120,7 +120,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &S_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::S_S,
      .fork_parts = &Tenkai_Fork_SS,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
@@ -141,7 +140,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 9,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::C_C,
      .fork_parts = &Tenkai_Fork_CC,
      .sketch_scale = {.entry = &scale::Entry_Fork_C_C, .print = &scale::Print_Fork_C_C},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-270, 250}},
@@ -163,11 +161,10 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &KR_KR_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::KR_KR,
      .fork_parts = &Tenkai_Fork_KRKR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_KR, .print = &scale::Print_Fork_KR_KR},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_KR},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_KR_KR_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRKR",
                       .arguments = "28 29 0 1 2 3 4 5 38 39 16 17 18 19 31 32 33 34 35 36 37 0d 49 50 0d 0d 0i",
                       .first_pass = true,
@@ -186,11 +183,10 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &KR_S_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::KR_S,
      .fork_parts = &Tenkai_Fork_KRS,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_KR_S, .print = &scale::Print_Fork_KR_S},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_KR_S_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_KRS",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 18 19 20 21 49 50 0d "
                                    "31 32 33 34 35 36 37 12-33-34 38 43 44 45 46 0i",
@@ -210,11 +206,10 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &R_C_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::R_C,
      .fork_parts = &Tenkai_Fork_RC,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_C, .print = &scale::Print_Fork_KR_S},
-     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = Print_Origin_Rule::Fork_KR_S},
+     .sketch_origin = {.entry = Entry_At(200, -500), .print_rule = &Fork_KR_S_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_2Mata_RC",
                       .arguments = "28 29 0 1 2 3 4 5 12 8 9 16 17 31 32 33 34 35 36 38 49 50",
                       .first_pass = true},
@@ -232,7 +227,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &S_C_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons},
-     .fork_legs = Fork_Legs::S_C,
      .fork_parts = &Tenkai_Fork_SC,
      .sketch_scale = {.entry = &scale::Entry_Fork_S_S, .print = &scale::Print_Fork_S_S},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-200, 20}},
@@ -253,11 +247,10 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .branch_bottom = &Three_Way_Side_Bottom,
      .numbered_parts = true,
      .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
-     .fork_legs = Fork_Legs::Three,
      .fork_parts = &Tenkai_Fork_3,
      .entry_ends = {4, 3},
      .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Three_Way},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = &Three_Way_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_3Mata",
                       .arguments = "28 29 30 0 1 2 3 4 5 6 7 12 13 14 8 9 10 11 38 39 16 17 18 19 20 "
                                    "21 22 23 31 32 33 34 35 36 37 0d 45 46 47 48 49 50 0d 0d 0d 0d 0i",
@@ -275,17 +268,16 @@ constexpr Family_Shape kBranch_Shapes[] = {
 // at which view scale.
 constexpr auto kBranch_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
   return std::array<Tenkai_Row, 9>{{
-      {{"２又_R-R"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_R-S"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_S-S"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_S-C"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_C-C"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_KR-KR"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_KR-S"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"２又_R-C"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
-      {{"３又"}, E::Branch, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_R-R"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_R-S"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_S-S"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_S-C"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_C-C"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_KR-KR"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_KR-S"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"２又_R-C"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
+      {{"３又"}, Branch_Entry, nullptr, nullptr, nullptr, Fixed(4)},
   }};
 }();
 

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "mrx6/common/tenkai_row.h"
+#include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
 
@@ -29,8 +30,9 @@ namespace mrx6 {
 // runs the installers.
 
 // The procedures the branch entries call besides those of their rows.
-inline constexpr std::array<const char*, 5> Tenkai_Branch_Procs{"Tenkai_Erubo", "Tenkai_KahenErubo", "Tenkai_SKan",
-                                                                 "Tenkai_Hopper", "Tenkai_HopperR"};
+inline constexpr std::array<const char*, 5> Tenkai_Branch_Procs{shared_tenkai::Elbow, shared_tenkai::Bent_Piece,
+                                                                 shared_tenkai::S_Pipe, shared_tenkai::Hopper_Piece,
+                                                                 shared_tenkai::R_Hopper};
 
 // Whether a row of a registered family, or a branch entry, calls the procedure.
 bool Is_Tenkai_Proc(std::string_view name);
@@ -92,20 +94,6 @@ extern int16_t BunNum_Visible;
 extern std::array<int16_t, 5> SlectBun_Visible;
 extern int16_t SetuCut_Visible;
 extern std::function<void()> Tenkai_Selector_Apply;
-
-// The parts of the forked ducts (a descriptor's fork_parts), each leg developed as the single piece the
-// branch remap makes of it, a part of its own: the two-way branches by their legs (R-R, R-S, S-S, S-C,
-// C-C, KR-KR, KR-S, R-C) and the three-way branch. The legs' results the later legs read stand in Mata_A1
-// ... Mata_B3.
-void Tenkai_Fork_RR();
-void Tenkai_Fork_RS();
-void Tenkai_Fork_SS();
-void Tenkai_Fork_SC();
-void Tenkai_Fork_CC();
-void Tenkai_Fork_KRKR();
-void Tenkai_Fork_KRS();
-void Tenkai_Fork_RC();
-void Tenkai_Fork_3();
 
 void Reset_Tenkai_Run_State();
 

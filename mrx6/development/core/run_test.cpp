@@ -311,8 +311,11 @@ TEST_F(Tenkai_Run_Test, TheTableHoldsEveryShapeOnceAndKnowsItsProcedures) {
       }
     }
   }
-  EXPECT_EQ(Tenkai_Row_Of("ﾁｬﾝﾊﾞｰ")->entry, Tenkai_Entry::Chamber);
-  EXPECT_EQ(Tenkai_Row_Of("３又")->entry, Tenkai_Entry::Branch);
+  // The chamber develops by the straight duct's procedures in an entry of its own; a branch by its legs.
+  EXPECT_STREQ(Tenkai_Row_Of("ﾁｬﾝﾊﾞｰ")->proc, "Tenkai_Tyokkan");
+  EXPECT_NE(Tenkai_Row_Of("ﾁｬﾝﾊﾞｰ")->entry, Tenkai_Row_Of("定尺")->entry);
+  EXPECT_EQ(Tenkai_Row_Of("３又")->proc, nullptr);
+  EXPECT_EQ(Tenkai_Row_Of("３又")->entry, Tenkai_Row_Of("２又_R-R")->entry);
   EXPECT_EQ(Tenkai_Row_Of("定尺 "), nullptr);
   EXPECT_THROW(Register_Tenkai(std::string_view("Tenkai_Nothing"), One_Plate), std::invalid_argument);
 }

@@ -1,7 +1,8 @@
-// The development procedures that the rows of more than one family call. Each stands in the folder of the
-// family that registers it; a row of another family names it by its name here, never by its text, and the
-// catalogue's test refuses a row that names a procedure of another family without it. The registered
-// names stay the shop's.
+// The development procedures that more than one family calls, by its rows or from its entries (the
+// shared steps of run_steps.h among them). Each stands in the folder of the family that registers it; a
+// row or an entry of another family names it by its name here, never by its text, and the catalogue's
+// test refuses a row that names a procedure of another family without it. The registered names stay the
+// shop's.
 #pragma once
 #include <array>
 
@@ -21,9 +22,16 @@ inline constexpr const char* Silencer_Elbow_Pieces = "Tenkai_SirentE_Bun";
 inline constexpr const char* Sloped_Hopper = "Tenkai_KoubaiHopper";
 // The sloped short piece (sloped_pipe/), for the straight family's row.
 inline constexpr const char* Sloped_Short_Piece = "Tenkai_KoubaiTankan";
+// The elbow (elbow/): the elbow ends of the divided wrap and the branches' elbow legs.
+inline constexpr const char* Elbow = "Tenkai_Erubo";
+// The S pipe (s_pipe/) and the R hopper (hopper/): the branches' S-pipe and centre legs.
+inline constexpr const char* S_Pipe = "Tenkai_SKan";
+inline constexpr const char* R_Hopper = "Tenkai_HopperR";
+// The closing plate (plates/): the chamber's plates on its blanked ends.
+inline constexpr const char* Closing_Plate = "Tenkai_Heishiban";
 
-inline constexpr std::array<const char*, 7> Procedures{Bent_Piece,     U_Piece,       Hopper_Piece,
-                                                       Silencer_Elbow, Silencer_Elbow_Pieces, Sloped_Hopper,
-                                                       Sloped_Short_Piece};
+inline constexpr std::array<const char*, 11> Procedures{
+    Bent_Piece,         U_Piece, Hopper_Piece, Silencer_Elbow, Silencer_Elbow_Pieces, Sloped_Hopper,
+    Sloped_Short_Piece, Elbow,   S_Pipe,       R_Hopper,       Closing_Plate};
 
 }  // namespace mrx6::shared_tenkai

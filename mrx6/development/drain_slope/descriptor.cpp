@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/drain_slope/entry_slope.h"
 #include "mrx6/development/drain_slope/item_load.h"
@@ -129,7 +130,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
 // at which view scale.
 constexpr auto kDrain_Slope_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 6>{{
       {{"角度ﾎｯﾊﾟｰ"}, E::Plain, "Tenkai_KakudoHopper", nullptr, nullptr, PS(s0, s2)},
       {{"勾配_S管_R"}, E::Plain, "Tenkai_KoubaiSKan", nullptr, nullptr, PS(s0, s2)},

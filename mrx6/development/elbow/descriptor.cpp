@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/elbow/run_entry.h"
 #include "mrx6/development/elbow/curved_sides.h"
 #include "mrx6/development/elbow/division.h"
 #include "mrx6/entry/opening_faces.h"
@@ -299,14 +301,14 @@ constexpr Family_Shape kElbow_Shapes[] = {
 // at which view scale.
 constexpr auto kElbow_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 6>{{
-      {{"ｴﾙﾎﾞ"}, E::Erubo, "Tenkai_Erubo", shared_tenkai::Bent_Piece, nullptr, PS(s0, s2)},
+      {{"ｴﾙﾎﾞ"}, Elbow_Entry, "Tenkai_Erubo", shared_tenkai::Bent_Piece, nullptr, PS(s0, s2)},
       {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, E::Plain, "Tenkai_Erubo", nullptr, nullptr, PS(s0, s2)},
-      {{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, E::Taper_Div, "Tenkai_Erubo", "Tenkai_Erubo_2Mai", nullptr, PS(s0, s2)},
-      {{"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"}, E::Kahen_Div, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
+      {{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, Taper_Elbow_Entry, "Tenkai_Erubo", "Tenkai_Erubo_2Mai", nullptr, PS(s0, s2)},
+      {{"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"}, E::One_Or_Two_Parts, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
       {{"可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, E::Plain, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
-      {{"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}, E::Sirent_Div, shared_tenkai::Silencer_Elbow, shared_tenkai::Silencer_Elbow_Pieces, nullptr, PS(s0, s2)},
+      {{"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}, Silencer_Elbow_Entry, shared_tenkai::Silencer_Elbow, shared_tenkai::Silencer_Elbow_Pieces, nullptr, PS(s0, s2)},
   }};
 }();
 

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/fixture_pipe/sheet_sketch.h"
 #include "mrx6/development/fixture_pipe/sketch_scales.h"
 #include "mrx6/development/core/size_hosei.h"
@@ -108,7 +109,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
 // at which view scale.
 constexpr auto kFixture_Pipe_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 2>{{
       {{"器具短管", "器具短管内ﾋｮｯﾄｺ"}, E::Ears, "Tenkai_KiguTan", nullptr, nullptr, PS(s0, s0)},
       {{"器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}, E::Plain, "Tenkai_KiguTan_Fure", nullptr, nullptr, PS(s0, s2)},

@@ -1,4 +1,7 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/print_origin.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/hopper/run_entry.h"
 #include "mrx6/development/hopper/sheet_faces.h"
 #include "mrx6/development/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
@@ -164,7 +167,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .window = {.end_plate_rule = &Hopper_R_End_Plates},
      .entry_sketch = {.openings = Openings(Openings_Rule::Closed_End2_While_Shown, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_R, .print = &scale::Print_Hopper_R},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = &Hopper_R_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_HopperR",
                       .arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
@@ -180,7 +183,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .flange_sides = {.own_corner = true, .straight_common = true},
      .window = {.frame = &Frame_Without_Joint_Cut, .option = &Two_Plate_Hopper_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Hopper_R},
-     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = Print_Origin_Rule::Hopper_R},
+     .sketch_origin = {.entry = Entry_At(0, -500), .print_rule = &Hopper_R_Print_Origin},
      .sheet_sketch = {.procedure = "Byouga_Hopper_2Mai", .arguments = "0 1 2 3 8 12 12-28-29 28 29"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
@@ -220,13 +223,13 @@ constexpr Family_Shape kHopper_Shapes[] = {
 // at which view scale.
 constexpr auto kHopper_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 6>{{
-      {{"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}, E::Hopper_Div, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
+      {{"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}, E::One_Or_Two_Parts, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
       {{"ﾎｯﾊﾟｰ2枚取り"}, E::Ears, "Tenkai_Hopper_2Mai", nullptr, nullptr, PS(s0, s2)},
       {{"勾配_ﾎｯﾊﾟｰ"}, E::Plain, shared_tenkai::Sloped_Hopper, nullptr, nullptr, PS(s0, s2)},
       {{"ﾊｺﾞｲﾀ"}, E::Plain, "Tenkai_Hopper", nullptr, nullptr, PS(s0, s2)},
-      {{"ﾎｯﾊﾟｰR"}, E::HopperR, "Tenkai_Hopper", "Tenkai_HopperR", nullptr, PS(s0, s2)},
+      {{"ﾎｯﾊﾟｰR"}, Hopper_R_Entry, "Tenkai_Hopper", "Tenkai_HopperR", nullptr, PS(s0, s2)},
       {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, E::Remap, "Tenkai_Hopper", nullptr, "ﾊｺﾞｲﾀ", PS(s0, s2)},
   }};
 }();

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/plates/sheet_faces.h"
 #include "mrx6/development/plates/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
@@ -160,7 +161,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
 // at which view scale.
 constexpr auto kPlates_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 4>{{
       {{"閉止板FG", "閉止板共板"}, E::Ears, "Tenkai_Heishiban", nullptr, nullptr, PS(s0, s2)},
       {{"切板_丸"}, E::Text, "Tenkai_Kiriita", nullptr, "切板_丸", PS(Sl(16), Z)},

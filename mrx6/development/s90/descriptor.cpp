@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/s90/s90_state_reset.h"
 #include "mrx6/development/s90/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -55,7 +56,7 @@ constexpr Family_Shape kS90_Shapes[] = {
 // at which view scale.
 constexpr auto kS90_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 1>{{
       {{"S90"}, E::Plain, "Tenkai_S90", nullptr, nullptr, PS(s0_12, Sl(8, 4, 9))},
   }};

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/s_pipe/run_entry.h"
 #include "mrx6/development/s_pipe/curved_sides.h"
 #include "mrx6/development/s_pipe/division.h"
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
@@ -146,11 +148,11 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
 // at which view scale.
 constexpr auto kS_Pipe_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 3>{{
       {{"S管_R", "S管_ﾀｲｺ", "S管_内角", "S管_両角", "S管_R_中直"}, E::Plain, "Tenkai_SKan", nullptr, nullptr, PS(s0, s2)},
-      {{"S管_2分割"}, E::SKan_2, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
-      {{"S管_3分割"}, E::SKan_3, shared_tenkai::Bent_Piece, shared_tenkai::Hopper_Piece, nullptr, PS(s0, s2)},
+      {{"S管_2分割"}, S_Pipe_In_Two_Entry, shared_tenkai::Bent_Piece, nullptr, nullptr, PS(s0, s2)},
+      {{"S管_3分割"}, S_Pipe_In_Three_Entry, shared_tenkai::Bent_Piece, shared_tenkai::Hopper_Piece, nullptr, PS(s0, s2)},
   }};
 }();
 

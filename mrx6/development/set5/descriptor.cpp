@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/development/set5/opening_faces.h"
 #include "mrx6/development/set5/set5_state_reset.h"
@@ -268,7 +269,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
 // at which view scale.
 constexpr auto kSet5_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 15>{{
       {{"勾配閉止板_FG", "勾配閉止板_共板"}, E::Ears, "Tenkai_KoubaiHeishiban", nullptr, nullptr, {Scale_Kind::PS_Max, s0, Sl(1, 3), 0}},
       {{"広角ｴﾙﾎﾞ"}, E::Plain, "Tenkai_KoukakuErubo", nullptr, nullptr, PS2(s0, s2)},

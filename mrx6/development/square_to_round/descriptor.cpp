@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/square_to_round/square_to_round_state_reset.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/square_to_round/sketch_scales.h"
@@ -52,7 +53,7 @@ constexpr Family_Shape kSquare_To_Round_Shapes[] = {
 // at which view scale.
 constexpr auto kSquare_To_Round_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 1>{{
       {{"角丸"}, E::Plain, "Tenkai_Kakumaru", nullptr, nullptr, PS(s0, s0)},
   }};

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/straight/run_entry.h"
 #include "mrx6/development/straight/sheet_faces.h"
 #include "mrx6/development/straight/sheet_sketch.h"
 #include "mrx6/entry/opening_faces.h"
@@ -163,10 +165,10 @@ constexpr Family_Shape kStraight_Shapes[] = {
 // at which view scale.
 constexpr auto kStraight_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 3>{{
-      {{"定尺", "短管"}, E::Straight, "Tenkai_Tyokkan", "Tenkai_Tyokkan_Guru", nullptr, PS(s0, Sl(12))},
-      {{"ﾁｬﾝﾊﾞｰ"}, E::Chamber, "Tenkai_Tyokkan", "Tenkai_Tyokkan_Guru", nullptr, PS(s0, Sl(12))},
+      {{"定尺", "短管"}, Straight_Entry, "Tenkai_Tyokkan", "Tenkai_Tyokkan_Guru", nullptr, PS(s0, Sl(12))},
+      {{"ﾁｬﾝﾊﾞｰ"}, Chamber_Entry, "Tenkai_Tyokkan", "Tenkai_Tyokkan_Guru", nullptr, PS(s0, Sl(12))},
       {{"勾配_短管"}, E::Plain, shared_tenkai::Sloped_Short_Piece, nullptr, nullptr, Fixed(4.5)},
   }};
 }();

@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/tee_cross/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/tee_cross/sketch_scales.h"
@@ -140,7 +141,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
 // at which view scale.
 constexpr auto kTee_Cross_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 2>{{
       {{"T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}, E::Plain, "Tenkai_TKan", nullptr, nullptr, PS(s0, s2)},
       {{"ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}, E::Plain, "Tenkai_Cross", nullptr, nullptr, PS(s0, s2)},

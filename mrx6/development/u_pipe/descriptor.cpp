@@ -1,4 +1,5 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/u_pipe/sheet_sketch.h"
 #include "mrx6/development/u_pipe/sketch_scales.h"
 #include "mrx6/development/u_pipe/size_correction.h"
@@ -33,7 +34,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
 // at which view scale.
 constexpr auto kU_Pipe_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 1>{{
       {{"U字管"}, E::Plain, "Tenkai_UjiKan", nullptr, nullptr, PS(s0, s2)},
   }};

@@ -1,4 +1,6 @@
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/variant_box/run_entry.h"
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -152,10 +154,10 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
 // at which view scale.
 constexpr auto kVariant_Box_Tenkai = [] {
   using namespace tenkai_scale;
-  using E = Tenkai_Entry;
+  namespace E = tenkai_entry;
   return std::array<Tenkai_Row, 5>{{
       {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}, E::Plain, "Tenkai_GarariBox", nullptr, nullptr, PS(s0, Sl(12))},
-      {{"BL6面ﾎﾞｯｸｽ分離"}, E::BL6_Bunri, "Tenkai_BL6Box_Bunri1", "Tenkai_BL6Box_Bunri2", nullptr, PS(s0_12, Z)},
+      {{"BL6面ﾎﾞｯｸｽ分離"}, BL6_Box_Separated_Entry, "Tenkai_BL6Box_Bunri1", "Tenkai_BL6Box_Bunri2", nullptr, PS(s0_12, Z)},
       {{"変形ﾎﾞｯｸｽ_U"}, E::Plain, "Tenkai_HBox_U", nullptr, nullptr, PS(Sl(0, 12, 10), Z)},
       {{"変形ﾎﾞｯｸｽ_L"}, E::Plain, "Tenkai_HBox_L", nullptr, nullptr, PS(Sl(0, 12, 8, 9), Z)},
       {{"内共板面指定"}, E::Plain, "Tenkai_Naikyou_Men", nullptr, nullptr, PS(s0, Sl(1))},

@@ -115,7 +115,7 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Win
   f.L_TumaLong_Size[0].Caption = "";
   f.L_TumaLong_Size[1].Caption = "";
   if (dev.end_lengths != nullptr) dev.end_lengths(f);
-  if (Forked(item.fork_legs)) f.F_TumaLong.Visible = false;
+  if (item.fork_parts != nullptr) f.F_TumaLong.Visible = false;
 
   f.F_TumaBun_L.Visible = false;
   if (dev.split_lengths) {
@@ -252,7 +252,7 @@ void Purazuma_Setup_Run() {
       f.TB_FG_Kaesi[n].Visible = false;
       f.TB_FG_TyokuSun[n].Visible = false;
     }
-  if (Part_Count[1] > 1 && !Forked(shape.fork_legs)) f.L_Kind[2].Caption = "分①";
+  if (Part_Count[1] > 1 && shape.fork_parts == nullptr) f.L_Kind[2].Caption = "分①";
   if (item.second_division) f.L_Kind[3].Caption = "分②";
   // The first box to edit along the window's Enter chain, from end 1's flange margin on.
   if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);

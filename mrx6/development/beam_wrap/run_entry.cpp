@@ -1,0 +1,47 @@
+#include "mrx6/development/beam_wrap/run_entry.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+void Beam_Wrap_In_Three_Entry(const Tenkai_Row& row) {
+  using namespace tenkai_step;
+  using tenkai_scale::PS;
+  using tenkai_scale::Sl;
+  const std::array<Scale_Rule, 3> scales{PS(Sl(Sym::H1), Sl(Sym::W3)), PS(Sl(Sym::W3), Sl(Sym::W4)),
+                                          PS(Sl(Sym::H2), Sl(Sym::W4))};
+  for (int16_t k = 1; k <= 3; ++k) {
+    if (k == 1) {
+      First_Part(3);
+    } else {
+      Next_Part();
+    }
+    Tenkai_Args a = Args();
+    if (k == 2) {
+      Tenkai_Shape = "U字管";
+      Call(row.proc2);
+    } else {
+      Muki_LR = "右";
+      const std::size_t angle = k == 1 ? Sym::Sita1 : Sym::Sita2, r = k == 1 ? Sym::R1 : Sym::R4;
+      if (Input_Size[angle] != 90) {
+        Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
+        Call(row.proc);
+      } else {
+        Elbow_By_Slot(r, a);
+      }
+    }
+    Scale_Set(scales[static_cast<std::size_t>(k - 1)]);
+    Part_Close();
+  }
+}
+
+}  // namespace mrx6

@@ -1,0 +1,302 @@
+#include "mrx6/development/branch/run_entry.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/core/shared_procedures.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/view.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+namespace {
+
+using tenkai_step::Args;
+using tenkai_step::Call;
+using tenkai_step::Elbow_By_Slot;
+using tenkai_step::First_Part;
+using tenkai_step::Next_Part;
+using tenkai_step::Other_Side;
+using tenkai_step::Scale_Set;
+
+// A leg by its angle: below 90 a variable elbow, 90 the elbow by its R slot, above 90 nothing.
+void Leg_By_Angle(std::size_t angle_slot, std::size_t r_slot, Tenkai_Args& a) {
+  const double angle = Input_Size[angle_slot];
+  if (angle < 90) {
+    Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
+    a.Shape = Tenkai_Shape;
+    Call(shared_tenkai::Bent_Piece, a);
+  } else if (angle == 90) {
+    Elbow_By_Slot(r_slot, a);
+  }
+}
+
+void Fure_Set(std::size_t s1, std::size_t s2) {
+  const double a = Input_Size[s1], b = Input_Size[s2];
+  if (a <= 0 && b >= 0) {
+    Fure_Kind = "芯ﾌﾚ";
+  } else if (a < 0 && b < 0) {
+    Fure_Kind = "内ﾌﾚ";
+  } else if (a > 0 && b > 0) {
+    Fure_Kind = "外ﾌﾚ";
+  }
+}
+
+// The centre leg after a centred offset: the plain hopper when both offsets are 0, else the R hopper
+// with the legs' values.
+void Centre_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& values) {
+  if (Input_Size[s1] == 0 && Input_Size[s2] == 0) {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call(shared_tenkai::Hopper_Piece);
+  } else {
+    Tenkai_Shape = "ﾎｯﾊﾟｰR";
+    Tenkai_Args a = Args();
+    a.V = values;
+    Call(shared_tenkai::R_Hopper, a);
+  }
+}
+
+// A pair handed to the R hopper as its left pair for "左", its right pair for "右".
+std::array<double, 4> Pair_By_Side(double x, double y) {
+  if (Muki_LR2 == "左") return {x, y, 0, 0};
+  if (Muki_LR2 == "右") return {0, 0, x, y};
+  return {};
+}
+
+void S_Pipe(const std::string& side) {
+  Tenkai_Shape = "S管_R_中直";
+  Muki_LR = side;
+  Call(shared_tenkai::S_Pipe);
+}
+
+// The second leg of the S-S and KR-S forks: by the offset kind, the centre leg or an S pipe to one side.
+void S_Second_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& centre) {
+  if (Fure_Kind == "芯ﾌﾚ") {
+    Centre_Leg(s1, s2, centre);
+  } else if (Fure_Kind == "内ﾌﾚ") {
+    S_Pipe(Muki_LR2);
+  } else if (Fure_Kind == "外ﾌﾚ") {
+    S_Pipe(Other_Side(Muki_LR2));
+  }
+}
+
+void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const Scale_Rule* scale = nullptr) {
+  if (k == 1) {
+    First_Part(n);
+  } else {
+    Next_Part();
+  }
+  step();
+  if (scale != nullptr) {
+    Scale_Set(*scale);
+  } else {
+    View_Scale = 4;
+  }
+  Part_Close();
+}
+
+// The first leg of the KR-S and R-C forks, a leg by its angle to the side chosen, which hands its three
+// results on to the second.
+void KR_First_Leg() {
+  const std::string same = Muki_LR2;
+  Branch_Part(1, 2, [&] {
+    Muki_LR = same;
+    Tenkai_Args a = Args();
+    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
+    Mata_A1 = a.V[0];
+    Mata_A2 = a.V[1];
+    Mata_A3 = a.V[2];
+  });
+}
+
+
+}  // namespace
+
+void Branch_Entry(const Tenkai_Row&) {
+  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs();
+}
+
+void Tenkai_Fork_RR() {
+  using tenkai_scale::PS;
+  using tenkai_scale::Sl;
+  const std::string same = Muki_LR2;
+  const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
+  const Scale_Rule s1 = known ? PS(Sl(Sym::W2), Sl(Sym::S1)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  const Scale_Rule s2 = known ? PS(Sl(Sym::W3), Sl(Sym::S2)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
+  Branch_Part(1, 2, [&] {
+    if (!known) return;
+    Muki_LR = Muki_Tate == "立上げ" ? same : "左";
+    Tenkai_Args a = Args();
+    Elbow_By_Slot(Sym::R1, a);
+  }, &s1);
+  Branch_Part(2, 2, [&] {
+    if (!known) return;
+    Muki_LR = Muki_Tate == "立上げ" ? same : "右";
+    Tenkai_Args a = Args();
+    Elbow_By_Slot(Sym::R3, a);
+  }, &s2);
+}
+
+void Tenkai_Fork_RS() {
+  const std::string same = Muki_LR2;
+  Fure_Set(Sym::F3, Sym::F4);
+  if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
+  const bool yoko = Muki_Tate == "横";
+  const bool tate = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
+  Branch_Part(1, 2, [&] {
+    Tenkai_Args a = Args();
+    bool third_only = false;
+    if (Fure_Kind == "芯ﾌﾚ") {
+      if (yoko) {
+        if (Muki_LR2 == "左" || Muki_LR2 == "右") Muki_LR = Muki_LR2;
+      } else if (Muki_Tate == "立上げ") {
+        Muki_LR = Other_Side(same);
+        third_only = true;
+      } else if (Muki_Tate == "立下げ") {
+        Muki_LR = same;
+        third_only = true;
+      } else {
+        return;
+      }
+    } else if (Fure_Kind == "内ﾌﾚ" || yoko) {
+      Muki_LR = same;
+    } else if (tate) {
+      Muki_LR = "左";
+      third_only = true;
+    } else {
+      return;
+    }
+    Elbow_By_Slot(Sym::R1, a);
+    if (!third_only) {
+      Mata_A1 = a.V[0];
+      Mata_A2 = a.V[1];
+    }
+    Mata_A3 = a.V[2];
+  });
+  Branch_Part(2, 2, [&] {
+    if (Fure_Kind == "芯ﾌﾚ") {
+      if (yoko) {
+        Centre_Leg(Sym::F3, Sym::F4, Pair_By_Side(Mata_A2, Mata_A3));
+      } else if (tate) {
+        if (Input_Size[Sym::F3] == 0 && Input_Size[Sym::F4] == 0) {
+          Centre_Leg(Sym::F3, Sym::F4, {});
+        } else {
+          // Standing legs hand only the third result; the centre keeps the hopper's name.
+          Tenkai_Shape = "ﾎｯﾊﾟｰ";
+          Tenkai_Args a = Args();
+          if (Muki_LR2 == "左") a.V[1] = Mata_A3;
+          if (Muki_LR2 == "右") a.V[3] = Mata_A3;
+          Call(shared_tenkai::R_Hopper, a);
+        }
+      }
+    } else if (Fure_Kind == "内ﾌﾚ") {
+      S_Pipe(same);
+    } else if (yoko || tate) {
+      S_Pipe(Other_Side(same));
+    }
+  });
+}
+
+void Tenkai_Fork_SS() {
+  const std::string same = Muki_LR2;
+  Fure_Set(Sym::F3, Sym::F4);
+  Branch_Part(1, 2, [&] {
+    Tenkai_Shape = "S管_R_中直";
+    Muki_LR = same;
+    Tenkai_Args a = Args();
+    Call(shared_tenkai::S_Pipe, a);
+    Mata_A2 = a.V[1];
+  });
+  Branch_Part(2, 2, [&] {
+    std::array<double, 4> centre{};
+    if (Muki_LR2 == "左") centre[0] = Mata_A2;
+    if (Muki_LR2 == "右") centre[2] = Mata_A2;
+    S_Second_Leg(Sym::F3, Sym::F4, centre);
+  });
+}
+
+void Tenkai_Fork_SC() {
+  const std::string same = Muki_LR2;
+  Branch_Part(1, 2, [&] { S_Pipe(same); });
+  Branch_Part(2, 2, [&] {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call(shared_tenkai::Hopper_Piece);
+  });
+}
+
+void Tenkai_Fork_CC() {
+  Branch_Part(1, 2, [&] {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call(shared_tenkai::Hopper_Piece);
+  });
+  Branch_Part(2, 2, [&] { Call(shared_tenkai::Hopper_Piece); });
+}
+
+void Tenkai_Fork_KRKR() {
+  Branch_Part(1, 2, [&] {
+    Muki_LR = "左";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
+  });
+  Branch_Part(2, 2, [&] {
+    Muki_LR = "右";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(Sym::Sita2, Sym::R3, a);
+  });
+}
+
+void Tenkai_Fork_KRS() {
+  KR_First_Leg();
+  Fure_Set(Sym::F1, Sym::F2);
+  Branch_Part(2, 2, [&] { S_Second_Leg(Sym::F1, Sym::F2, Pair_By_Side(Mata_A2, Mata_A3)); });
+}
+
+void Tenkai_Fork_RC() {
+  KR_First_Leg();
+  Branch_Part(2, 2, [&] {
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call(shared_tenkai::Hopper_Piece);
+  });
+}
+
+void Tenkai_Fork_3() {
+  Branch_Part(1, 3, [&] {
+    Muki_LR = "左";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
+    Mata_A1 = a.V[0];
+    Mata_A2 = a.V[1];
+    Mata_C3 = a.V[2];
+  });
+  Branch_Part(2, 3, [&] {
+    Muki_LR = "右";
+    Tenkai_Args a = Args();
+    Leg_By_Angle(Sym::Sita2, Sym::R3, a);
+    Mata_B1 = a.V[0];
+    Mata_B2 = a.V[1];
+    Mata_B3 = a.V[2];
+  });
+  Fure_Set(Sym::F1, Sym::F2);
+  Branch_Part(3, 3, [&] {
+    if (Fure_Kind == "芯ﾌﾚ") {
+      Centre_Leg(Sym::F1, Sym::F2, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
+    } else if (Fure_Kind == "内ﾌﾚ") {
+      S_Pipe("左");
+    } else if (Fure_Kind == "外ﾌﾚ") {
+      S_Pipe("右");
+    }
+  });
+}
+
+}  // namespace mrx6

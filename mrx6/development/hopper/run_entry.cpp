@@ -1,0 +1,25 @@
+#include "mrx6/development/hopper/run_entry.h"
+
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+void Hopper_R_Entry(const Tenkai_Row& row) {
+  using namespace tenkai_step;
+  if (Input_Size[Sym::F1] == 0 && Input_Size[Sym::F2] == 0) {
+    Remap_Flag = -1;
+    Part_Count[0] = 1;
+    Tenkai_Shape = "ﾎｯﾊﾟｰ";
+    Call(row.proc);
+  } else {
+    Call(row.proc2);
+  }
+  Scale_Set(row.scale);
+  Part_Close();
+}
+
+}  // namespace mrx6

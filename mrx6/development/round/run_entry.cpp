@@ -1,0 +1,26 @@
+#include "mrx6/development/round/run_entry.h"
+
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/run_steps.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/round_settings.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+void Round_Joint_Pattern_Entry(const Tenkai_Row& row) {
+  using namespace tenkai_step;
+  const double pattern = Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定;
+  if (pattern == 0) {
+    Call(row.proc);
+  } else if (pattern == 1) {
+    Call(row.proc2);
+  } else {
+    // Any other value chooses no joint pattern: closed empty, the part would pass for developed.
+    throw Tenkai_Error(Tenkai_Msg::Maru_No_Layout, Tenkai_Shape, "丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定", pattern);
+  }
+  Scale_Set(row.scale);
+  Part_Close();
+}
+
+}  // namespace mrx6

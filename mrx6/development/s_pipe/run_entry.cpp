@@ -1,0 +1,34 @@
+#include "mrx6/development/s_pipe/run_entry.h"
+
+#include <cstdint>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/development/core/run_steps.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The bends to each side, and the hopper between them when there are three parts.
+void S_Pipe_Parts(const Tenkai_Row& row, int16_t parts) {
+  using namespace tenkai_step;
+  Divided(parts, row.scale, [&](int16_t k) {
+    if (k == 1) {
+      if (Muki_LR3 == "右" || Muki_LR3 == "左") Muki_LR = Muki_LR3;
+      Call(row.proc);
+    } else if (k == parts) {
+      Muki_LR = Other_Side(Muki_LR);
+      Call(row.proc);
+    } else {
+      Call(row.proc2);
+    }
+  });
+}
+
+}  // namespace
+
+void S_Pipe_In_Two_Entry(const Tenkai_Row& row) { S_Pipe_Parts(row, 2); }
+void S_Pipe_In_Three_Entry(const Tenkai_Row& row) { S_Pipe_Parts(row, 3); }
+
+}  // namespace mrx6
