@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "mrx6/common/starting_databases.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/process/suite_layout.h"
@@ -93,6 +94,12 @@ void Home_Setup(const fs::path& home, const fs::path& shared) {
       const fs::path relative = walk->path().lexically_relative(shared);
       const fs::path target = home / relative;
       std::error_code kind;
+      // The databases a new home starts with are the program's to copy where it makes a database, not
+      // resources of the home.
+      if (relative == mrx6::Starting_Databases_Folder) {
+        walk.disable_recursion_pending();
+        continue;
+      }
       if (walk->is_directory(kind)) {
         if (!fs::is_directory(target, kind) && !fs::create_directories(target, kind))
           fail("NG : Folder Copy : " + copy_line, "The folder " + target.string() + " cannot be made");

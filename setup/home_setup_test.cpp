@@ -46,7 +46,10 @@ class HomeSetupTest : public ::testing::Test {
 };
 
 TEST_F(HomeSetupTest, FreshHomeGetsItsFoldersTheResourcesAndTheLog) {
+  // The databases a new home starts with ship there too; the program copies them where it makes one.
+  Write(shared / "starting_databases/Data.mdb", "database");
   Home_Setup(home, shared);
+  EXPECT_FALSE(fs::exists(home / "starting_databases"));
   for (const char* f : {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"}) {
     SCOPED_TRACE(f);
     EXPECT_TRUE(fs::is_directory(home / f));
