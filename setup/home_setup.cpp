@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -22,20 +23,21 @@ namespace {
 const char* const kHomeFolders[] = {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"};
 
 // Copies `from` to `to` through a file beside it, copied whole and flushed before it takes the name, so
-// that a copy cut short leaves no half file under the resource's name.
+// that a copy cut short leaves no half file under the resource's name. The name itself lasts once the
+// caller has flushed the folder: a first start copies every resource, and one flush of each folder after
+// them all costs a fraction of one flush per file.
 bool Copy_New_File(const fs::path& from, const fs::path& to) {
   std::error_code ec;
-  const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+  fs::path part;
   try {
-    vb::Copy_File_Whole(from, part);
+    part = vb::Copy_Beside(from, to.parent_path() / ("." + to.filename().string() + ".part"));
     // Another program that made the file meanwhile keeps its own (link fails on an existing name).
     if (link(part.c_str(), to.c_str()) != 0 && !fs::exists(to, ec)) ec = std::make_error_code(std::errc::io_error);
   } catch (const vb::FileError& e) {
     ec = std::error_code(e.Code() != 0 ? e.Code() : EIO, std::generic_category());
   }
   std::error_code ignored;
-  fs::remove(part, ignored);
-  vb::Sync_Folder(to.parent_path());
+  if (!part.empty()) fs::remove(part, ignored);
   return !ec;
 }
 
@@ -89,6 +91,7 @@ void Home_Setup(const fs::path& home, const fs::path& shared) {
   if (!shared.empty() && fs::is_directory(shared, ec)) {
     const std::string copy_line = shared.string() + " " + home.string();
     bool copied = false;
+    std::vector<fs::path> copied_into;  // the folders whose new names are flushed after the copies
     fs::recursive_directory_iterator walk(shared, ec);
     for (; !ec && walk != fs::recursive_directory_iterator(); walk.increment(ec)) {
       const fs::path relative = walk->path().lexically_relative(shared);
@@ -106,11 +109,17 @@ void Home_Setup(const fs::path& home, const fs::path& shared) {
         continue;
       }
       if (fs::exists(fs::symlink_status(target, kind))) continue;  // the user's own copy stays
-      if (!Copy_New_File(walk->path(), target))
+      const bool done = Copy_New_File(walk->path(), target);
+      if (std::find(copied_into.begin(), copied_into.end(), target.parent_path()) == copied_into.end())
+        copied_into.push_back(target.parent_path());
+      if (!done) {
+        for (const fs::path& folder : copied_into) vb::Sync_Folder(folder);
         fail("NG : Folder Copy : " + copy_line,
              "The file " + walk->path().string() + " cannot be copied to " + target.string());
+      }
       copied = true;
     }
+    for (const fs::path& folder : copied_into) vb::Sync_Folder(folder);
     if (ec) fail("NG : Folder Copy : " + copy_line, "The folder " + shared.string() + " cannot be read: " + ec.message());
     if (copied) lines.push_back("OK : Folder Copy : " + copy_line);
   }

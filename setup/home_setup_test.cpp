@@ -68,6 +68,8 @@ TEST_F(HomeSetupTest, FreshHomeGetsItsFoldersTheResourcesAndTheLog) {
   // No half-copied file is left beside the resources.
   for (const auto& e : fs::recursive_directory_iterator(home))
     EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+  for (const auto& e : fs::recursive_directory_iterator(home))
+    EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
 }
 
 TEST_F(HomeSetupTest, SecondRunKeepsTheUsersFilesAndCopiesOnlyWhatIsNew) {
