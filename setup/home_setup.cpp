@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <thread>
 #include <vector>
 
+#include "mrx6/common/starting_databases.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
 #include "platform/process/suite_layout.h"
@@ -20,22 +24,44 @@ namespace {
 // The folders a first job needs, below the home folder.
 const char* const kHomeFolders[] = {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"};
 
-// Copies `from` to `to` through a file beside it, copied whole and flushed before it takes the name, so
-// that a copy cut short leaves no half file under the resource's name.
-bool Copy_New_File(const fs::path& from, const fs::path& to) {
-  std::error_code ec;
-  const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+// A resource to copy into the home: copied whole beside its name and flushed (`part`, empty when that
+// failed), then given its name, so that a copy cut short leaves no half file under the resource's name.
+struct New_File {
+  fs::path from, to, part;
+  bool done = false;
+};
+
+void Copy_Beside_Name(New_File& f) {
   try {
-    vb::Copy_File_Whole(from, part);
-    // Another program that made the file meanwhile keeps its own (link fails on an existing name).
-    if (link(part.c_str(), to.c_str()) != 0 && !fs::exists(to, ec)) ec = std::make_error_code(std::errc::io_error);
-  } catch (const vb::FileError& e) {
-    ec = std::error_code(e.Code() != 0 ? e.Code() : EIO, std::generic_category());
+    f.part = vb::Copy_Beside(f.from, f.to.parent_path() / ("." + f.to.filename().string() + ".part"));
+  } catch (const vb::FileError&) {
+    f.part.clear();
   }
-  std::error_code ignored;
-  fs::remove(part, ignored);
-  vb::Sync_Folder(to.parent_path());
-  return !ec;
+}
+
+// A first start copies every resource, and a flush waits for the disk: the copies are made and flushed
+// side by side, a few at a time, which the file system serves with a few writes of its journal instead of
+// one a file. Each file is still flushed before it takes its name, and the names after every copy.
+void Copy_New_Files(std::vector<New_File>& files) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) Copy_Beside_Name(files[i]);
+  };
+  std::vector<std::thread> helpers;
+  const std::size_t count = std::min<std::size_t>(files.size(), 8);
+  try {
+    for (std::size_t i = 1; i < count; ++i) helpers.emplace_back(work);
+  } catch (const std::system_error&) {  // no thread to be had: this one copies them all
+  }
+  work();
+  for (std::thread& t : helpers) t.join();
+  for (New_File& f : files) {
+    if (f.part.empty()) continue;
+    // Another program that made the file meanwhile keeps its own (link fails on an existing name).
+    std::error_code ec;
+    f.done = link(f.part.c_str(), f.to.c_str()) == 0 || fs::exists(f.to, ec);
+    fs::remove(f.part, ec);
+  }
 }
 
 }  // namespace
@@ -87,24 +113,37 @@ void Home_Setup(const fs::path& home, const fs::path& shared) {
 
   if (!shared.empty() && fs::is_directory(shared, ec)) {
     const std::string copy_line = shared.string() + " " + home.string();
-    bool copied = false;
+    std::vector<New_File> files;
     fs::recursive_directory_iterator walk(shared, ec);
     for (; !ec && walk != fs::recursive_directory_iterator(); walk.increment(ec)) {
       const fs::path relative = walk->path().lexically_relative(shared);
       const fs::path target = home / relative;
       std::error_code kind;
+      // The databases a new home starts with are the program's to copy where it makes a database, not
+      // resources of the home.
+      if (relative == mrx6::Starting_Databases_Folder) {
+        walk.disable_recursion_pending();
+        continue;
+      }
       if (walk->is_directory(kind)) {
         if (!fs::is_directory(target, kind) && !fs::create_directories(target, kind))
           fail("NG : Folder Copy : " + copy_line, "The folder " + target.string() + " cannot be made");
         continue;
       }
       if (fs::exists(fs::symlink_status(target, kind))) continue;  // the user's own copy stays
-      if (!Copy_New_File(walk->path(), target))
-        fail("NG : Folder Copy : " + copy_line,
-             "The file " + walk->path().string() + " cannot be copied to " + target.string());
-      copied = true;
+      files.push_back({walk->path(), target, {}, false});
     }
     if (ec) fail("NG : Folder Copy : " + copy_line, "The folder " + shared.string() + " cannot be read: " + ec.message());
+    Copy_New_Files(files);
+    std::vector<fs::path> copied_into;  // each folder's new names flushed once, after all its copies
+    for (const New_File& f : files)
+      if (std::find(copied_into.begin(), copied_into.end(), f.to.parent_path()) == copied_into.end())
+        copied_into.push_back(f.to.parent_path());
+    for (const fs::path& folder : copied_into) vb::Sync_Folder(folder);
+    const bool copied = !files.empty();
+    for (const New_File& f : files)
+      if (!f.done)
+        fail("NG : Folder Copy : " + copy_line, "The file " + f.from.string() + " cannot be copied to " + f.to.string());
     if (copied) lines.push_back("OK : Folder Copy : " + copy_line);
   }
   if (!Append_Setup_Log(home, lines)) throw SetupError("The set-up log " + (home / "Setuplog.txt").string() + " cannot be written");

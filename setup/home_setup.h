@@ -26,7 +26,8 @@ std::filesystem::path Home_Folder_Path();
 std::filesystem::path Shared_Resources_Folder();
 
 // Makes `home` and in it Data/Main, TenkaiData/Main, NESTData and src/ﾏｽﾀ where missing, then copies each
-// file below `shared` that the home lacks (a missing `shared` copies nothing). A file of the home is
+// file below `shared` that the home lacks (a missing `shared` copies nothing; the starting databases
+// stay out, the program copies them where it makes a database). A file of the home is
 // never replaced. Appends "OK : Folder Crate : <folder>" for each folder made and
 // "OK : Folder Copy : <shared> <home>" when files were copied, with CR LF, to <home>/Setuplog.txt; a step
 // that fails appends its NG line instead and throws a SetupError naming the path.

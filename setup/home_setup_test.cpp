@@ -46,7 +46,10 @@ class HomeSetupTest : public ::testing::Test {
 };
 
 TEST_F(HomeSetupTest, FreshHomeGetsItsFoldersTheResourcesAndTheLog) {
+  // The databases a new home starts with ship there too; the program copies them where it makes one.
+  Write(shared / "starting_databases/Data.mdb", "database");
   Home_Setup(home, shared);
+  EXPECT_FALSE(fs::exists(home / "starting_databases"));
   for (const char* f : {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"}) {
     SCOPED_TRACE(f);
     EXPECT_TRUE(fs::is_directory(home / f));
@@ -65,6 +68,8 @@ TEST_F(HomeSetupTest, FreshHomeGetsItsFoldersTheResourcesAndTheLog) {
   // No half-copied file is left beside the resources.
   for (const auto& e : fs::recursive_directory_iterator(home))
     EXPECT_EQ(e.path().filename().string().find(".part"), std::string::npos) << e.path();
+  for (const auto& e : fs::recursive_directory_iterator(home))
+    EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
 }
 
 TEST_F(HomeSetupTest, SecondRunKeepsTheUsersFilesAndCopiesOnlyWhatIsNew) {

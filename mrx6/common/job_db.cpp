@@ -17,6 +17,7 @@
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/common/starting_databases.h"
 #include "mrx6/common/takeoff_schema.h"
 #include "platform/db/compact.h"
 #include "platform/db/password_setting.h"
@@ -79,8 +80,8 @@ void Default_Databases_Create() {
     if (Msg_Answer != 1) throw Program_End("Data.mdb of the data folder " + Data_Folder + " is missing");
   }
   vb::MkDirs(folder);
-  DataMdb_Create(data);
-  if (!vb::File_Exists(Data3D_Path())) Data3D_Create(Data3D_Path());
+  Starting_Database_Make(Starting_Database::Data, data);
+  if (!vb::File_Exists(Data3D_Path())) Starting_Database_Make(Starting_Database::Data3D, Data3D_Path());
 }
 
 // After the first opening of the default data folder DataInf.txt names the folders, so that the folder

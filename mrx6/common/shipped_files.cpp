@@ -12,8 +12,6 @@ namespace mrx6 {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 // The shipped file: beside the running program or in the installation's shared folder; for another
 // program of the suite (Ruza, a tool of the shop's), beside MRX6 as the suite finds it (its own folder,
 // the build tree, PATH).
@@ -25,8 +23,6 @@ fs::path Shipped_File(const fs::path& relative) {
     return {};
   }
 }
-
-}  // namespace
 
 fs::path Program_Folder() { return vb::Own_Program_Folder(); }
 

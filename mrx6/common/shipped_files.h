@@ -9,6 +9,10 @@ namespace mrx6 {
 // The folder of the running program.
 std::filesystem::path Program_Folder();
 
+// The shipped file itself (`relative` below the shipped folder), where Shipped_File_At_Home looks for it;
+// empty when none is shipped.
+std::filesystem::path Shipped_File(const std::filesystem::path& relative);
+
 // <home>/<relative>, copied there from the shipped folder when the home folder has none yet (its folders
 // made as needed). The shipped folder is beside the running program (the build tree) or the shared folder
 // of the installation (vb::Find_Shipped_File); for another program of the suite, that of MRX6 as

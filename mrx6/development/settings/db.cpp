@@ -8,6 +8,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/starting_databases.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/settings/load_order.h"
 #include "mrx6/development/settings/set_frame.h"
@@ -42,7 +43,7 @@ void Default_Tenkai_Create() {
   const fs::path file = folder / Tenkai_DBName;
   if (vb::File_Exists(file)) return;
   vb::MkDirs(folder);
-  TenkaiMdb_Create(file);
+  Starting_Database_Make(Starting_Database::Tenkai, file);
 }
 
 void Show_Tenkai_Name(const std::string& name) { Start_F->L_DBTenkaiName.Caption = name; }
