@@ -1,8 +1,8 @@
 #include "platform/files/text_file.h"
 
+#include <array>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
@@ -16,7 +16,12 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("Cannot open file", path, errno);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // By blocks: a stream iterator takes the bytes one at a time, and reading files is much of what a
+  // hand-over or a load does.
+  std::string bytes;
+  std::array<char, 1 << 16> block;
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+    bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw FileError("Cannot read file", path);
   return bytes;
 }
