@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +18,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/program/program_fixture.h"
+#include "platform/files/text_file.h"
 
 namespace helmcam::kill::testing {
 
@@ -110,25 +110,27 @@ inline std::string Temporaries_Of(const fs::path& folder) {
   return found;
 }
 
-// Every file under `folder` by its path relative to it, with its bytes; the databases (read through SQLite
-// by the tests, never byte for byte), their journals and the temporaries a swap builds beside a name
+// Every file under `folder` that Files_Of reads, by its path relative to it: the databases (read through
+// SQLite by the tests, never byte for byte), their journals and the temporaries a swap builds beside a name
 // (Is_Temporary) are left out.
-inline std::map<fs::path, std::string> Files_Of(const fs::path& folder) {
-  std::map<fs::path, std::string> files;
-  if (!fs::is_directory(folder)) return files;
+inline std::vector<fs::path> Names_Of(const fs::path& folder) {
+  std::vector<fs::path> names;
+  if (!fs::is_directory(folder)) return names;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
     if (Is_Temporary(fs::relative(entry.path(), folder)) || name.ends_with(".mdb") || name.ends_with("-journal") ||
         name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with(".lock"))
       continue;
-    std::string bytes;
-    {
-      std::ifstream in(entry.path(), std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    files.emplace(fs::relative(entry.path(), folder), std::move(bytes));
+    names.push_back(fs::relative(entry.path(), folder));
   }
+  return names;
+}
+
+// Every file under `folder` by its path relative to it (Names_Of), with its bytes.
+inline std::map<fs::path, std::string> Files_Of(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const fs::path& name : Names_Of(folder)) files.emplace(name, vb::ReadFileBytes(folder / name));
   return files;
 }
 
@@ -140,7 +142,7 @@ inline void Put_Back(const fs::path& folder, const std::map<fs::path, std::strin
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (Is_Temporary(fs::relative(entry.path(), folder))) temporaries.push_back(entry.path());
   for (const fs::path& t : temporaries) fs::remove_all(t);
-  for (const auto& [name, bytes] : Files_Of(folder))
+  for (const fs::path& name : Names_Of(folder))
     if (!files.count(name)) fs::remove(folder / name);
   for (const auto& [name, bytes] : files) {
     fs::create_directories((folder / name).parent_path());

@@ -34,6 +34,20 @@ TEST(FileSwap, AWholeWriteReplacesTheFileAndLeavesNoTemporary) {
   }
 }
 
+// A file is read back byte for byte whatever its length: empty, one byte, either side of the reader's
+// block, several blocks and a part; NUL, CR LF and bytes above 0x7F among them.
+TEST(FileSwap, AFileIsReadBackWholeWhateverItsLength) {
+  const fs::path file = testing::FreshTestFolder() / "bytes.bin";
+  for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 3UL * 65536UL + 17UL}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919U + i / 251U) % 256U);
+    if (size > 2) bytes.replace(size - 2, 2, "\r\n");
+    Write_File_Whole(file, bytes);
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+  }
+}
+
 // A name that cannot be replaced (a folder with files in it stands there): the error names it, what
 // stood there stays, and the temporary is gone.
 TEST(FileSwap, ASwapThatCannotTakeTheNameKeepsTheOldAndRemovesTheTemporary) {

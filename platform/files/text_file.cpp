@@ -1,8 +1,8 @@
 #include "platform/files/text_file.h"
 
+#include <array>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
@@ -16,14 +16,18 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("Cannot open file", path, errno);
-  // Read in one piece as large as the file is (a database is read so at a new home's start, and a byte
-  // at a time costs more than the copy); whatever a file that is growing, or that tells no size, holds
-  // beyond that is read after it.
+  // Read in one piece as large as the file is (a database is read so at a new home's start), then by
+  // blocks whatever a file that is growing, or that tells no size, holds beyond that: a stream iterator
+  // takes the bytes one at a time, and reading files is much of what a hand-over or a load does.
   const std::uintmax_t size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
   std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in) {
+    std::array<char, 1 << 16> block;
+    while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+      bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw FileError("Cannot read file", path);
   return bytes;
 }
