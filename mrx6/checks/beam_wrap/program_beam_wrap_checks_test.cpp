@@ -10,6 +10,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_beam_wrap_checks_test {
 namespace {
 
 using namespace Sym;
@@ -279,4 +280,5 @@ TEST_F(WrapCornerTest, SilentRunStillCorrectsNegativeOffsets) {
 }
 
 }  // namespace
+}  // namespace program_beam_wrap_checks_test
 }  // namespace mrx6

@@ -12,6 +12,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_divided_wrap_check_test {
 namespace {
 
 using namespace Sym;
@@ -273,4 +274,5 @@ TEST_F(DividedWrapCheckTest, AnSWhoseOffsetCancelsItsLegHasNoRadius) {
 }
 
 }  // namespace
+}  // namespace program_divided_wrap_check_test
 }  // namespace mrx6

@@ -23,6 +23,7 @@
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
+namespace program_branch_3mata_check_test {
 namespace {
 
 using namespace Sym;
@@ -543,4 +544,5 @@ TEST_F(Branch3MataCheckTest, EnteredBoxByBoxWithItsSketch) {
 }
 
 }  // namespace
+}  // namespace program_branch_3mata_check_test
 }  // namespace mrx6

@@ -6,6 +6,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_elbow_checks_test {
 namespace {
 
 using namespace Sym;
@@ -417,4 +418,5 @@ TEST_F(BranchRSTest, OffsetsThatFitNoKindAreRefusedOnTheOutlet) {
 }
 
 }  // namespace
+}  // namespace program_branch_elbow_checks_test
 }  // namespace mrx6

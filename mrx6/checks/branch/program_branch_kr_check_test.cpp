@@ -23,6 +23,7 @@
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
+namespace program_branch_kr_check_test {
 namespace {
 
 using namespace Sym;
@@ -774,4 +775,5 @@ TEST_F(BranchKRCheckTest, RCEnteredWithItsSketch) {
 }
 
 }  // namespace
+}  // namespace program_branch_kr_check_test
 }  // namespace mrx6

@@ -7,6 +7,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_offset_checks_test {
 namespace {
 
 using namespace Sym;
@@ -386,4 +387,5 @@ TEST_F(BranchSCTest, LengthAndPartsOfTheStraightLeg) {
 }
 
 }  // namespace
+}  // namespace program_branch_offset_checks_test
 }  // namespace mrx6

@@ -5,6 +5,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_straight_bend_checks_test {
 namespace {
 
 using namespace Sym;
@@ -477,4 +478,5 @@ TEST_F(BranchKRKRTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
 }
 
 }  // namespace
+}  // namespace program_branch_straight_bend_checks_test
 }  // namespace mrx6

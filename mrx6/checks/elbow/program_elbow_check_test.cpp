@@ -7,6 +7,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -218,4 +219,5 @@ TEST_F(ElbowCheckTest, ASilentRunTakesTheBoxesAndDrawsWithoutBoxesOrCorrections)
 }
 
 }  // namespace
+}  // namespace program_elbow_check_test
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_silencer_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -240,4 +241,5 @@ TEST_F(SilencerElbowCheckTest, ASilentRunTakesTheBoxesWithoutBoxesOrCorrections)
 }
 
 }  // namespace
+}  // namespace program_silencer_elbow_check_test
 }  // namespace mrx6

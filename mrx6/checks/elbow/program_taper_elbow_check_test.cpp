@@ -12,6 +12,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_taper_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -188,4 +189,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Wall_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace program_taper_elbow_check_test
 }  // namespace mrx6

@@ -12,6 +12,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_variable_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -639,4 +640,5 @@ TEST_F(VariableElbowCheckTest, DiagonalRadiiNotAboveTheirLargest) {
 }
 
 }  // namespace
+}  // namespace program_variable_elbow_check_test
 }  // namespace mrx6

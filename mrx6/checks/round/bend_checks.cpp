@@ -22,6 +22,7 @@
 
 namespace mrx6 {
 
+namespace round_bend_checks {
 namespace {
 
 using namespace Sym;
@@ -343,18 +344,22 @@ const Maru_Row kS_Tail[] = {
 };
 
 }  // namespace
+}  // namespace round_bend_checks
 
 void NumSet_MaruErubo() {
+  using namespace round_bend_checks;
   Maru_Run(kErubo);
   Call_Figure(Shape_Name, {M.W1, M.R1, M.R2, M.S1, M.S2, M.Sita1, M.C1});
 }
 
 void NumSet_MaruIkeiErubo() {
+  using namespace round_bend_checks;
   Maru_Run(kIkeiErubo);
   Call_Figure("丸異径ｴﾙﾎﾞ", {M.W1, M.W2, M.R1, M.R2, M.S1, M.S2, M.Sita1, M.C1});
 }
 
 void NumSet_MaruSKan() {
+  using namespace round_bend_checks;
   Maru_Run(kS_Head);
   Maru_Run(kS_Legs);
   S_Length_Rule();
@@ -363,6 +368,7 @@ void NumSet_MaruSKan() {
 }
 
 void NumSet_MaruIkeiSKan() {
+  using namespace round_bend_checks;
   Maru_Run(kIkeiS_Head);
   Maru_Run(kS_Legs);
   Maru_Run(kIkeiS_F2);

@@ -20,6 +20,7 @@ double Saddle_Depth(double w1, double w2) {
   return r - Sqrt_Checked(Max_Of(r * r - w * w, 0));
 }
 
+namespace round_branch_checks {
 namespace {
 
 using namespace Sym;
@@ -441,41 +442,49 @@ const Maru_Row kRTYKan[] = {
 };
 
 }  // namespace
+}  // namespace round_branch_checks
 
 void NumSet_MaruTKan() {
+  using namespace round_branch_checks;
   Maru_Run(kTKan);
   Call_Figure("丸T管", {M.W1, M.W2, M.L1, M.L2, M.L3, M.F1, M.F2});
 }
 
 void NumSet_MaruYKan() {
+  using namespace round_branch_checks;
   Maru_Run(kYKan);
   Call_Figure("丸Y管", {M.Sita1, M.W1, M.W2, M.L1, M.L2, M.L3, M.L4, M.F1, M.F2});
 }
 
 void NumSet_MaruPinky() {
+  using namespace round_branch_checks;
   Maru_Run(kPinky);
   Call_Figure("丸ﾋﾟﾝｷｰ", {M.Sita1, M.W1, M.W2, M.L1, M.C1, M.C2, M.C3, M.C4, M.F1, M.F2});
 }
 
 void NumSet_MaruCross() {
+  using namespace round_branch_checks;
   Maru_Run(kCross);
   Call_Figure("丸ｸﾛｽ管", {M.Sita1, M.Sita2, M.W1, M.W2, M.W3, M.L1, M.C1, M.C2, M.C3, M.C4, M.C5, M.C6, M.F1, M.F2,
                           M.F3, M.F4});
 }
 
 void NumSet_MaruRTKan() {
+  using namespace round_branch_checks;
   Maru_Run(kRTKan);
   Call_Figure("丸RT管", {M.Sita1, M.W1, M.W2, M.W3, M.L1, M.L2, M.L3, M.C1, M.C2, M.C3, M.F1, M.F2, M.F3, M.F4,
                          M.S1, M.S2});
 }
 
 void NumSet_MaruTYKan() {
+  using namespace round_branch_checks;
   Reducing_TY = false;
   Maru_Run(kTYKan);
   Call_Figure("丸TY管", {M.Sita1, M.W1, M.W2, M.F1, M.F2, M.F3, M.F4, M.C1, M.C2, M.C3, M.L1, M.R1});
 }
 
 void NumSet_MaruRTYKan() {
+  using namespace round_branch_checks;
   Reducing_TY = true;
   Maru_Run(kRTYKan);
   Call_Figure("丸RTY管", {M.Sita1, M.W1, M.W2, M.W3, M.F1, M.F2, M.F3, M.F4, M.C1, M.C2, M.C3, M.L1, M.L2, M.L3,

@@ -9,6 +9,7 @@
 
 namespace mrx6 {
 
+namespace round_flange_check {
 namespace {
 
 using namespace Sym;
@@ -84,8 +85,10 @@ const Maru_Row kFG[] = {
 };
 
 }  // namespace
+}  // namespace round_flange_check
 
 int MaruFG_HoleCount(double d) {
+  using namespace round_flange_check;
   struct Band {
     double up_to;
     int count;
@@ -97,6 +100,7 @@ int MaruFG_HoleCount(double d) {
 }
 
 void NumSet_MaruFG() {
+  using namespace round_flange_check;
   Maru_Run(kFG);
   Call_Figure("丸FG", {M.W1, M.W2, M.W3, M.C1, M.C2, M.C3});
 }

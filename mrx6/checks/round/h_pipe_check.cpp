@@ -14,6 +14,7 @@
 
 namespace mrx6 {
 
+namespace round_h_pipe_check {
 namespace {
 
 using namespace Sym;
@@ -145,8 +146,10 @@ const Maru_Row kHKan[] = {
 };
 
 }  // namespace
+}  // namespace round_h_pipe_check
 
 void NumSet_MaruHKan() {
+  using namespace round_h_pipe_check;
   Maru_Run(kHKan);
   Call_Figure("丸H管", {M.W1, M.W2, M.W3, M.W4, M.L1, M.L2, M.L3, M.L4, M.C1, M.C2, M.C3, M.C4, M.C5, M.C6,
                         M.S1, M.S2, M.S3});

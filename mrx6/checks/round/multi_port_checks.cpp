@@ -12,6 +12,7 @@
 
 namespace mrx6 {
 
+namespace round_multi_port_checks {
 namespace {
 
 using namespace Sym;
@@ -362,25 +363,30 @@ const Maru_Row kWOT[] = {
 };
 
 }  // namespace
+}  // namespace round_multi_port_checks
 
 void NumSet_MaruRKan() {
+  using namespace round_multi_port_checks;
   Maru_Run(kRKan);
   Call_Figure("丸R管", {M.W1, M.W2, M.S1, M.S2, M.L1, M.F1, M.F2, M.F3, M.F4, M.R1, M.R2, M.C1});
 }
 
 void NumSet_MaruWRTYB() {
+  using namespace round_multi_port_checks;
   Maru_Run(kWRTYB);
   Call_Figure("丸WRTYB管", {M.Sita1, M.Sita2, M.W1, M.W2, M.W3, M.W4, M.L1, M.L2, M.S1, M.S2, M.C1, M.C2, M.C3,
                             M.C4, M.C5, M.C6, M.F1, M.F2, M.F3, M.F4, M.R1, M.Aux_Angle});
 }
 
 void NumSet_MaruWRE() {
+  using namespace round_multi_port_checks;
   Maru_Run(kWRE);
   Call_Figure("丸WRE管", {M.W1, M.W2, M.W3, M.Sita1, M.F1, M.F2, M.F3, M.Aux_Angle, M.C1, M.C2, M.C3, M.C4, M.C5,
                           M.C6, M.C7});
 }
 
 void NumSet_MaruWOT() {
+  using namespace round_multi_port_checks;
   Maru_Run(kWOT);
   Call_Figure("丸WOT", {M.W1, M.W2, M.W3, M.F1, M.F2, M.S1, M.S2, M.C1, M.C2, M.C3, M.C4, M.C5, M.C6, M.L1});
 }

@@ -9,6 +9,7 @@
 
 namespace mrx6 {
 
+namespace round_oval_check {
 namespace {
 
 using namespace Sym;
@@ -67,13 +68,16 @@ const Maru_Row kOCollar[] = {
 };
 
 }  // namespace
+}  // namespace round_oval_check
 
 void NumSet_MaruOPinky() {
+  using namespace round_oval_check;
   Maru_Run(kOPinky);
   Call_Figure("丸Oﾋﾟﾝｷｰ", {M.W1, M.W2, M.F1, M.S1, M.C1, M.C2, M.C3, M.C4});
 }
 
 void NumSet_MaruOCollar() {
+  using namespace round_oval_check;
   Maru_Run(kOCollar);
   Call_Figure("丸Oｶﾗｰ", {M.W1, M.F1, M.S1, M.C1, M.C2, M.C3, M.C4, M.C5, M.L1, M.L2});
 }

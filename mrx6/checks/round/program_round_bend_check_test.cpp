@@ -13,6 +13,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
+namespace program_round_bend_check_test {
 namespace {
 
 using namespace Sym;
@@ -425,4 +426,5 @@ TEST_F(RoundBendTest, AnEmptyW2BelowW1Of100TakesW1) {
 }
 
 }  // namespace
+}  // namespace program_round_bend_check_test
 }  // namespace mrx6::testing

@@ -15,6 +15,7 @@
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
+namespace program_round_branch_check_test {
 namespace {
 
 using namespace Sym;
@@ -576,4 +577,5 @@ TEST_F(RoundBranchTest, ReducingBentTeeRunsOnAfterTheBranchAtTheSmallerDiameter)
 }
 
 }  // namespace
+}  // namespace program_round_branch_check_test
 }  // namespace mrx6::testing

@@ -19,6 +19,7 @@
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6::testing {
+namespace program_round_check_test {
 namespace {
 
 using namespace Sym;
@@ -383,4 +384,5 @@ TEST_F(RoundCheckTest, AFieldKeepsItsValueAcrossShapes) {
 }
 
 }  // namespace
+}  // namespace program_round_check_test
 }  // namespace mrx6::testing

@@ -13,6 +13,7 @@
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
+namespace program_round_frame_check_test {
 namespace {
 
 using namespace Sym;
@@ -151,4 +152,5 @@ TEST_F(RoundFrameTest, DefaultsByDiameter) {
 }
 
 }  // namespace
+}  // namespace program_round_frame_check_test
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
+namespace program_round_multi_port_check_test {
 namespace {
 
 using namespace Sym;
@@ -456,4 +457,5 @@ TEST_F(RoundMultiPortTest, ShoeOutletPortWidthsAndLengthsAreHeldOnEveryRun) {
 }
 
 }  // namespace
+}  // namespace program_round_multi_port_check_test
 }  // namespace mrx6::testing

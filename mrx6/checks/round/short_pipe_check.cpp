@@ -11,6 +11,7 @@
 
 namespace mrx6 {
 
+namespace round_short_pipe_check {
 namespace {
 
 using namespace Sym;
@@ -90,13 +91,16 @@ const Maru_Row kRyoKakudo[] = {
 };
 
 }  // namespace
+}  // namespace round_short_pipe_check
 
 void NumSet_MaruTankan() {
+  using namespace round_short_pipe_check;
   Maru_Run(kTankan, Tankan_First_Pass);
   Call_Figure("丸短管", {M.W1, M.L1, M.L2, M.Sita1, M.C1, M.C2});
 }
 
 void NumSet_MaruRyoKakudoTankan() {
+  using namespace round_short_pipe_check;
   Maru_Run(kRyoKakudo);
   Call_Figure("丸両角度短管", {M.W1, M.L1, M.L2, M.L3, M.L4, M.Sita1, M.Sita2, M.C1, M.C2, M.C3});
 }

@@ -8,6 +8,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_s_pipe_split_checks_test {
 namespace {
 
 using namespace Sym;
@@ -346,4 +347,5 @@ TEST_F(ThreePieceTest, SilentRunTakesWhatItMayAndKeepsTheRest) {
 }
 
 }  // namespace
+}  // namespace program_s_pipe_split_checks_test
 }  // namespace mrx6

@@ -34,6 +34,7 @@ std::array<double, 39> Setu_Cut{};
 double Setu_PortLen = 0;
 int16_t Setu_Mimi = 0;
 
+namespace core_connection_cuts {
 namespace {
 
 
@@ -49,7 +50,7 @@ double Port_Less_Chamfers(double len) {
   return len;
 }
 
-const FG_Siro_Rec& End_Siro(int end) {
+const FG_Siro_Rec& End_Siro_Rec(int end) {
   if (end < 0 || end >= static_cast<int>(FG_Siro.size())) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_Cut_End " + std::to_string(end));
   }
@@ -57,8 +58,10 @@ const FG_Siro_Rec& End_Siro(int end) {
 }
 
 }  // namespace
+}  // namespace core_connection_cuts
 
 double& Setu_V(int c, int k) {
+  using namespace core_connection_cuts;
   if (c < 1 || c > 2 || k < 0 || k > 12) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_Cut_Corner " + std::to_string(c) + "/" + std::to_string(k));
   }
@@ -68,6 +71,7 @@ double& Setu_V(int c, int k) {
 void Setu_Work_Add(double dx, double dy, double code) { Tenkai_Add(dx, dy, code, Setu_Work, Setu_Work_Cnt); }
 
 void Setu_Work_End() {
+  using namespace core_connection_cuts;
   if (!(Setu_Work_Cnt >= 0) || Setu_Work_Cnt >= static_cast<double>(Setu_Work_Size)) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "Setu_Work " + vb::CStr(Setu_Work_Cnt));
   }
@@ -81,6 +85,7 @@ void Setu_Work_Clear() {
 }
 
 double Setu_HazeCut_Ha1(int row) {
+  using namespace core_connection_cuts;
   if (row < 0 || row >= static_cast<int>(HazeCut_Table.size())) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "HazeCut_Row " + std::to_string(row));
   }
@@ -98,6 +103,7 @@ bool Setu_Is_Line_Code(double code) {
 // ---- Side patterns.
 
 void Setu_Side_Step(const std::string& side, const std::string& cut) {
+  using namespace core_connection_cuts;
   const double H = Setu_TabH;
   const double T = Setu_Flange;
   const double U = Setu_Siro;
@@ -149,6 +155,7 @@ void Setu_Side_Step(const std::string& side, const std::string& cut) {
 }
 
 void Setu_Side_Slope(const std::string& side) {
+  using namespace core_connection_cuts;
   const double H = Setu_TabH;
   const double T = Setu_Flange;
   const double CS = Setu_CornerSiro;
@@ -234,6 +241,7 @@ void Setu_Side_Length(const std::string& side, double a, double b) {
 }
 
 void Setu_Side_PortCut(const std::string& side, double width, double depth) {
+  using namespace core_connection_cuts;
   if (side == Setu_Side_L) {
     Setu_Work_Add(width / 2, depth, 4097);
   } else if (side == Setu_Side_Port) {
@@ -245,7 +253,8 @@ void Setu_Side_PortCut(const std::string& side, double width, double depth) {
 }
 
 void Setu_Side_Joint(int end, const std::string& side, const std::string& /*cut*/) {
-  const double R = End_Siro(end).FG_Kaesi;
+  using namespace core_connection_cuts;
+  const double R = End_Siro_Rec(end).FG_Kaesi;
   if (side == "左") {
     Setu_Work_Add(0, Setu_Tyoku + R, 1);
   } else if (side == "右") {
@@ -265,6 +274,7 @@ void Setu_Side_Flange(const std::string& side) {
 
 // ---- Corner values.
 
+namespace core_connection_cuts {
 namespace {
 
 // The shared body of the two corner calculations; `ear` is the allowance the corner's slope runs over:
@@ -314,12 +324,15 @@ void Corner_Values(double angle, double a, double b, int16_t c, double ear, bool
 }
 
 }  // namespace
+}  // namespace core_connection_cuts
 
 void Setu_Corner_Calc(double angle, double a, double b, double /*flange*/, int16_t c) {
+  using namespace core_connection_cuts;
   Corner_Values(angle, a, b, c, Setu_Siro, false);
 }
 
 void Setu_Corner_CalcMimi(double angle, double a, double b, double /*flange*/, int16_t c) {
+  using namespace core_connection_cuts;
   Corner_Values(angle, a, b, c, Setu_Mimi_Long(), true);
 }
 
@@ -327,6 +340,7 @@ void Setu_Corner_CalcMimi(double angle, double a, double b, double /*flange*/, i
 
 void Cut_Cross_Check(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
                      double by2, int16_t& flag) {
+  using namespace core_connection_cuts;
   const double A1 = ay2 - ay1, B1 = ax1 - ax2, C1 = (ay2 - ay1) * ax1 - (ax2 - ax1) * ay1;
   const double A2 = by2 - by1, B2 = bx1 - bx2, C2 = (by2 - by1) * bx1 - (bx2 - bx1) * by1;
   try {
@@ -357,6 +371,7 @@ void Moves_Rotate(double angle, std::array<double, 21>& list) {
 
 void Setu_Cut_Check(double siro, double run, double corner_siro, double angle, const std::string& cut,
                     int16_t& flag) {
+  using namespace core_connection_cuts;
   if (cut == "ハゼ勾配カット") Cut_Run_S = Setu_HazeCut_Ha1(Setu_HazeNo);
   std::array<double, 21> m{};
   m[1] = Op::Line;
@@ -373,7 +388,8 @@ void Setu_Cut_Check(double siro, double run, double corner_siro, double angle, c
 
 void Setu_PortCut_Size(double& width, double& depth, int end, const std::string& /*cut1*/,
                        const std::string& /*cut2*/, const std::string& joint) {
-  const double R = End_Siro(end).FG_Kaesi;
+  using namespace core_connection_cuts;
+  const double R = End_Siro_Rec(end).FG_Kaesi;
   if (R > 0 && joint == "共板") {
     width = KeijoBetu_Set.直管短管接続サイズ_共板;
     depth = KeijoBetu_Set.接合部カットH_共板 + R;

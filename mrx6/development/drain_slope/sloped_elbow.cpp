@@ -29,6 +29,7 @@
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
+namespace drain_slope_sloped_elbow {
 namespace {
 
 const std::string None = Tuma_Cut_None;
@@ -75,8 +76,10 @@ double Outer_Radius(const Koubai_Erubo& e) {
 }
 
 }  // namespace
+}  // namespace drain_slope_sloped_elbow
 
 Koubai_Erubo Koubai_Erubo_Values(bool tate) {
+  using namespace drain_slope_sloped_elbow;
   const auto& s = Tenkai_Size;
   Koubai_Erubo e;
   e.Tate = tate;
@@ -147,6 +150,7 @@ Koubai_Erubo Koubai_Erubo_Values(bool tate) {
 }
 
 void Koubai_Erubo_Plate_Set(Koubai_Erubo& e, int16_t k) {
+  using namespace drain_slope_sloped_elbow;
   const auto ki = static_cast<std::size_t>(k);
   e.Piece_No4 = k;
   e.Piece_Koubai = k == 1 ? e.Rise1 : e.Rise2;
@@ -192,6 +196,7 @@ void Koubai_Erubo_Plate_Set(Koubai_Erubo& e, int16_t k) {
 // ---- The flat plate: straights and quarter arcs, clockwise from the outer corner of end 2.
 
 void KoubaiErubo_HiraIta(const Koubai_Erubo& e) {
+  using namespace drain_slope_sloped_elbow;
   const auto k = static_cast<std::size_t>(e.Piece_No4);
   const double Wa = e.Tate ? e.Tate_WA[k] : e.W2, Wb = e.Tate ? e.Tate_WB[k] : e.W1;
   const double T2 = e.Soto_Tyoku2, T1 = e.Soto_Tyoku1, U1 = e.Uchi_Tyoku1, U2 = e.Uchi_Tyoku2;
@@ -250,6 +255,7 @@ void KoubaiErubo_HiraIta(const Koubai_Erubo& e) {
 // ---- The side plates.
 
 void KoubaiErubo_TumaIta(const Koubai_Erubo& e, bool soto, double p, double q, double r, double s) {
+  using namespace drain_slope_sloped_elbow;
   Dev4.HazeCut_W = Mimi_Set[2] == 2 ? Slope : Square;
   const std::string& W = Dev4.HazeCut_W;
   Edge_CutKind_Clear4();
@@ -284,6 +290,7 @@ void KoubaiErubo_TumaIta(const Koubai_Erubo& e, bool soto, double p, double q, d
 }
 
 void KoubaiErubo_TumaIta_Soto(const Koubai_Erubo& e, double L1, double L2, double& result1, double& result2) {
+  using namespace drain_slope_sloped_elbow;
   const int16_t code = e.Muki;
   const double L = code == 1 || code == 3 ? e.Tate_SotoLen[2] : e.Tate_SotoLen[1];
   const auto n = static_cast<std::size_t>(code <= 3 ? std::floor(L / 80) + 1 : 1);
@@ -364,6 +371,7 @@ void KoubaiErubo_TumaIta_Soto(const Koubai_Erubo& e, double L1, double L2, doubl
 
 // ---- The entries.
 
+namespace drain_slope_sloped_elbow {
 namespace {
 
 void Develop(bool tate) {
@@ -404,10 +412,17 @@ void Develop(bool tate) {
 }
 
 }  // namespace
+}  // namespace drain_slope_sloped_elbow
 
-void Tenkai_EruboK() { Develop(false); }
+void Tenkai_EruboK() {
+  using namespace drain_slope_sloped_elbow;
+  Develop(false);
+}
 
-void Tenkai_EruboK_Tate() { Develop(true); }
+void Tenkai_EruboK_Tate() {
+  using namespace drain_slope_sloped_elbow;
+  Develop(true);
+}
 
 void Register_Tenkai_EruboK() {
   Register_Tenkai("Tenkai_KoubaiErubo_Yoko", [](Tenkai_Args&) { Tenkai_EruboK(); });

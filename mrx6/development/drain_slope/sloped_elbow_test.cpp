@@ -33,6 +33,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace sloped_elbow_test {
 namespace {
 
 constexpr double Uchi_S = testing::Set4_Uchi_S, Uchi_W = testing::Set4_Uchi_W;
@@ -831,4 +832,5 @@ TEST_F(Sloped_Elbow_Test, PicturesOfBothShapes) {
 }
 
 }  // namespace
+}  // namespace sloped_elbow_test
 }  // namespace mrx6

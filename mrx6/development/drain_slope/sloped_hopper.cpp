@@ -23,6 +23,7 @@
 #include "mrx6/development/core/shared_procedures.h"
 
 namespace mrx6 {
+namespace drain_slope_sloped_hopper {
 namespace {
 
 double Hyp(double a, double b) { return std::sqrt(a * a + b * b); }
@@ -54,8 +55,10 @@ Slope_Scheme Scheme_Of(const Koubai_Hopper& h, int16_t index, bool single) {
 }
 
 }  // namespace
+}  // namespace drain_slope_sloped_hopper
 
 Koubai_Hopper Koubai_Hopper_Values() {
+  using namespace drain_slope_sloped_hopper;
   const auto& s = Tenkai_Size;
   const Dev4_State& d = Dev4;
   Koubai_Hopper h;
@@ -97,6 +100,7 @@ Koubai_Hopper Koubai_Hopper_Values() {
 }
 
 void KoubaiHopper_TenIta(Koubai_Hopper& h, double& result) {
+  using namespace drain_slope_sloped_hopper;
   Dev4.HazeCut_S = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   auto& X = h.Px;
   auto& Y = h.Py;
@@ -140,6 +144,7 @@ void KoubaiHopper_TenIta(Koubai_Hopper& h, double& result) {
 }
 
 void KoubaiHopper_ChiIta(Koubai_Hopper& h) {
+  using namespace drain_slope_sloped_hopper;
   Dev4.HazeCut_S = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   Slope_Scheme sc = Scheme_Of(h, 2, true);
   sc.w1 = h.W1, sc.w2 = h.W2;
@@ -151,6 +156,7 @@ void KoubaiHopper_ChiIta(Koubai_Hopper& h) {
 
 void KoubaiHopper_TumaIta(Koubai_Hopper& h, int n, double q, double p, double& top_offset, double bottom_offset,
                           double plan, double offset) {
+  using namespace drain_slope_sloped_hopper;
   top_offset = -top_offset;
   const double on = top_offset, b = bottom_offset;
   Dev4.HazeCut_W = Mimi_Set[2] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;

@@ -25,6 +25,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace sloped_hopper_test {
 namespace {
 
 struct Hopper_Item {
@@ -281,4 +282,5 @@ TEST_F(Sloped_Hopper_Test, PictureThroughTheDevelopmentView) {
 }
 
 }  // namespace
+}  // namespace sloped_hopper_test
 }  // namespace mrx6

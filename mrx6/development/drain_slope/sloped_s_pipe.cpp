@@ -26,6 +26,7 @@
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
+namespace drain_slope_sloped_s_pipe {
 namespace {
 
 double Hyp(double a, double b) { return std::sqrt(a * a + b * b); }
@@ -86,8 +87,10 @@ void Solve_Wall(double pivot, double other, double h, double spare1, double spar
 }
 
 }  // namespace
+}  // namespace drain_slope_sloped_s_pipe
 
 Koubai_SKan Koubai_SKan_Values() {
+  using namespace drain_slope_sloped_s_pipe;
   const auto& z = Tenkai_Size;
   Koubai_SKan s;
   s.W1 = z[Sym::W1], s.H1 = z[Sym::H1], s.W2 = z[Sym::W2], s.H2 = z[Sym::H2], s.F1 = z[Sym::F1], s.F2 = z[Sym::F2];
@@ -145,6 +148,7 @@ Koubai_SKan Koubai_SKan_Values() {
 }
 
 std::array<std::string, 5> KoubaiSKan_CutKind(double E1, double E2, double R1, double R3, double O) {
+  using namespace drain_slope_sloped_s_pipe;
   Edge_CutKind_Clear4();
   Dev4.HazeCut_S = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   const std::string& C = Dev4.HazeCut_S;
@@ -169,6 +173,7 @@ std::array<std::string, 5> KoubaiSKan_CutKind(double E1, double E2, double R1, d
   return {"", E1 > 0 ? c[11] : c[9], E1 > 0 ? c[0] : c[2], E2 > 0 ? c[5] : c[3], E2 > 0 ? c[6] : c[8]};
 }
 
+namespace drain_slope_sloped_s_pipe {
 namespace {
 
 // The plate's edges from the wall tables: up wall A, down wall B, each segment with its cut kinds; the
@@ -228,8 +233,10 @@ void Plate_Ends(Slope_Plate& p, const Koubai_SKan& s, double w1, double w2, doub
 }
 
 }  // namespace
+}  // namespace drain_slope_sloped_s_pipe
 
 void KoubaiSKan_Ita(Koubai_SKan& s, double O, int16_t k, const std::array<std::string, 5>& q) {
+  using namespace drain_slope_sloped_s_pipe;
   const double w1 = k == 1 ? s.A1w : s.W1, w2 = k == 1 ? s.A2w : s.W2;
   auto& A = s.A;
   auto& B = s.B;
@@ -309,6 +316,7 @@ void KoubaiSKan_Ita(Koubai_SKan& s, double O, int16_t k, const std::array<std::s
 }
 
 void KoubaiSKan_HiraIta(Koubai_SKan& s, const std::array<std::string, 5>& q) {
+  using namespace drain_slope_sloped_s_pipe;
   // The plan itself: the wall tables' chords, the arcs about their plan centres.
   std::vector<SKan_Wall_Rec> A = s.A, B = s.B;
   for (auto* wall : {&A, &B}) {
@@ -341,6 +349,7 @@ void KoubaiSKan_HiraIta(Koubai_SKan& s, const std::array<std::string, 5>& q) {
   s.Plates[2] = p;
 }
 
+namespace drain_slope_sloped_s_pipe {
 namespace {
 
 // A wrap plate's edge: the slope over the path length, with the slope cut's corner at the end it rises to.
@@ -354,8 +363,10 @@ void Wrap_Edge(Erubo_Edge_Rec& e, double slope, double L, bool angled) {
 double Slope_Angle(double L, double O) { return std::fabs(O) > 0 ? std::atan(L / std::fabs(O)) * 180 / PI : 0; }
 
 }  // namespace
+}  // namespace drain_slope_sloped_s_pipe
 
 void Tenkai_KoubaiSKan(int16_t& /*flag*/) {
+  using namespace drain_slope_sloped_s_pipe;
   // The rebuilt arcs end on their own developed points, so each outline closes.
   const Arcs_Through through;
   Dev4_Start();
@@ -388,6 +399,7 @@ void Tenkai_KoubaiSKan(int16_t& /*flag*/) {
 }
 
 void Register_Tenkai_KoubaiSKan() {
+  using namespace drain_slope_sloped_s_pipe;
   Register_Tenkai("Tenkai_KoubaiSKan", [](Tenkai_Args&) {
     int16_t flag = 0;
     Tenkai_KoubaiSKan(flag);

@@ -31,6 +31,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace sloped_s_pipe_test {
 namespace {
 
 struct SPipe_Item {
@@ -441,4 +442,5 @@ TEST_F(Sloped_SPipe_Test, PicturesThroughTheDevelopmentView) {
 }
 
 }  // namespace
+}  // namespace sloped_s_pipe_test
 }  // namespace mrx6

@@ -59,7 +59,7 @@ std::vector<std::pair<double, double>> Lengths(std::size_t n) {
   return out;
 }
 
-class Maru_Kousa_Test : public testing::Test {
+class Maru_Kousa_Test : public ::testing::Test {
  protected:
   void SetUp() override { Reset_Development_State(); }
   void TearDown() override { Reset_Development_State(); }

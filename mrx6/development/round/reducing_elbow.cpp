@@ -279,10 +279,10 @@ void Cylinder_Outline(double x0, double H, double Hg, const Moves* top, const Mo
 
 }  // namespace maru_ikei
 
-using namespace maru_ikei;
 using maru_pieces::Two_Diameter_Division;
 
 void MaruIkeiErubo_Layout1(double D, double Lt, double Lh, int16_t i) {
+  using namespace maru_ikei;
   const Maru_Module& m = Maru_M;
   const Maru_IkeiErubo_Tables& t = m.IE;
   const double Hg = t.G1, e = t.s1, x0 = 0;
@@ -324,6 +324,7 @@ void MaruIkeiErubo_Layout1(double D, double Lt, double Lh, int16_t i) {
 }
 
 void MaruIkeiErubo_Layout2(double D, double Lt, double Lh, int16_t i) {
+  using namespace maru_ikei;
   const Maru_Module& m = Maru_M;
   const Maru_IkeiErubo_Tables& t = m.IE;
   const double Hg = t.G2, e = t.s2, x0 = (m.US + t.G1) - (m.US + t.G2);
@@ -368,6 +369,7 @@ void MaruIkeiErubo_Layout2(double D, double Lt, double Lh, int16_t i) {
 }
 
 void MaruIkeiErubo_Layout3(double D, double Lt, double Lh, int16_t i) {
+  using namespace maru_ikei;
   const Maru_Module& m = Maru_M;
   const Maru_IkeiErubo_Tables& t = m.IE;
   const double Hg = t.G2, e = t.s2, x0 = (m.US + t.G1) - (m.US + t.G2);
@@ -687,6 +689,7 @@ void MaruIkeiErubo_Layout4(int16_t i) { maru_ikei::Layout_Middle(i, true); }
 void MaruIkeiErubo_Layout5(int16_t i) { maru_ikei::Layout_Middle(i, false); }
 
 void Tenkai_MaruIkeiErubo() {
+  using namespace maru_ikei;
   Tenkai_ItemSetup();
   Maru_Module& m = Maru_M;
   m = Maru_Module{};

@@ -300,9 +300,8 @@ Moves With(Moves head, const Moves& c, Moves tail) {
 
 }  // namespace maru_ikeis
 
-using namespace maru_ikeis;
-
 void MaruIkeiSKan_Layout2(int16_t piece) {
+  using namespace maru_ikeis;
   const Maru_Module& m = Maru_M;
   const Maru_IkeiSKan_Tables& t = m.IS;
   const int n = Rows();
@@ -348,6 +347,7 @@ void MaruIkeiSKan_Layout2(int16_t piece) {
 }
 
 void MaruIkeiSKan_Layout3(int16_t piece) {
+  using namespace maru_ikeis;
   const Maru_Module& m = Maru_M;
   const Maru_IkeiSKan_Tables& t = m.IS;
   const int n = Rows();
@@ -558,6 +558,7 @@ void Reach_Corner(bool strip, int16_t pattern, Pt K, Pt C, Pt V1, Pt V2, Pt E0, 
 }  // namespace maru_ikeis
 
 void MaruIkeiSKan_Layout1(int16_t piece) {
+  using namespace maru_ikeis;
   Maru_Module& m = Maru_M;
   Maru_IkeiSKan_Tables& t = m.IS;
   const int n = Rows();
@@ -671,6 +672,7 @@ void MaruIkeiSKan_Layout1(int16_t piece) {
 }
 
 void Tenkai_MaruIkeiSKan() {
+  using namespace maru_ikeis;
   Tenkai_ItemSetup();
   Maru_Module& m = Maru_M;
   m = Maru_Module{};

@@ -30,7 +30,8 @@ namespace deformed_duct_faces {
 constexpr int16_t Pen = 2;
 
 using vb::Point2;
-constexpr auto& Line = Kaikou_Outline;
+// The two-point outline of the entry form, not the development's face outline of the same name.
+constexpr void (&Line)(vb::Point2, vb::Point2) = Kaikou_Outline;
 constexpr auto& Label = Kaikou_Screen_Label;
 constexpr auto& Dim = Kaikou_Symbol_Dim;
 

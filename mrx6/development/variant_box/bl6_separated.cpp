@@ -35,6 +35,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
+namespace variant_box_bl6_separated {
 namespace {
 
 void Size_Copy() {
@@ -318,21 +319,25 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
 }
 
 }  // namespace
+}  // namespace variant_box_bl6_separated
 
 // ---- The box part.
 
 void Tenkai_BL6Bunri_Body1() {
+  using namespace variant_box_bl6_separated;
   const Box_Unit_Data& u = Box_Unit;
   Body_Plate_Write(Folded(3, {u.Box_W1, u.Box_L1, u.Box_W1, u.Box_L1}, u.Nuki_Kasane_W, u.Nuki_Kasane_S, true,
                           Body_Kind1_Openings));
 }
 
 void Tenkai_BL6Bunri_Body2() {
+  using namespace variant_box_bl6_separated;
   const Box_Unit_Data& u = Box_Unit;
   Body_Plate_Write(Folded(3, {u.Box_L1 / 2, u.Box_W1, u.Box_L1, u.Box_W1, u.Box_L1 / 2}, 0, 0, false, Body_Kind2_Openings));
 }
 
 void Tenkai_BL6Bunri_Body3() {
+  using namespace variant_box_bl6_separated;
   Box_Unit_Data& u = Box_Unit;
   for (u.Face_Loop = 1; u.Face_Loop <= 2; ++u.Face_Loop) {
     Body_Plate_Write(Folded(static_cast<int16_t>(u.Face_Loop + 2), {u.Box_W1, u.Box_L1}, u.Nuki_Kasane_W,
@@ -341,6 +346,7 @@ void Tenkai_BL6Bunri_Body3() {
 }
 
 void Tenkai_BL6Bunri_Body4() {
+  using namespace variant_box_bl6_separated;
   Box_Unit_Data& u = Box_Unit;
   for (u.Face_Loop = 1; u.Face_Loop <= 2; ++u.Face_Loop) {
     Body_Plate_Write(Folded(static_cast<int16_t>(u.Face_Loop + 2), {u.Box_L1 / 2, u.Box_W1, u.Box_L1 / 2}, 0, 0, false,
@@ -349,6 +355,7 @@ void Tenkai_BL6Bunri_Body4() {
 }
 
 void Tenkai_BL6Bunri_Body5() {
+  using namespace variant_box_bl6_separated;
   Box_Unit_Data& u = Box_Unit;
   const std::array<double, 4> F{u.Box_W1, u.Box_L1, u.Box_W1, u.Box_L1};
   const std::string* B = &u.BoxHontaiHaze_W;
@@ -365,6 +372,7 @@ void Tenkai_BL6Bunri_Body5() {
 }
 
 void Tenkai_BL6Box_Bunri1() {
+  using namespace variant_box_bl6_separated;
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
   Box_Unit_Data& u = Box_Unit;
@@ -396,6 +404,7 @@ void Tenkai_BL6Box_Bunri1() {
 // ---- The pipe part.
 
 void Tenkai_BL6Bunri_Tankan1() {
+  using namespace variant_box_bl6_separated;
   const Box_Unit_Data& u = Box_Unit;
   const double L2 = u.Box_L2, W2 = u.Box_W2;
   Pipe_Plate(1, Edge_Seam_Single, Edge_Seam_Double,
@@ -407,6 +416,7 @@ void Tenkai_BL6Bunri_Tankan1() {
 }
 
 void Tenkai_BL6Bunri_Tankan2() {
+  using namespace variant_box_bl6_separated;
   Box_Unit_Data& u = Box_Unit;
   const double L2 = u.Box_L2, W2 = u.Box_W2;
   for (u.Face_Loop = 1; u.Face_Loop <= 2; ++u.Face_Loop) {
@@ -418,6 +428,7 @@ void Tenkai_BL6Bunri_Tankan2() {
 }
 
 void Tenkai_BL6Bunri_Tankan4() {
+  using namespace variant_box_bl6_separated;
   const Box_Unit_Data& u = Box_Unit;
   for (int16_t p = 1; p <= 4; ++p) {
     const bool l_face = p % 2 == 1;
@@ -428,6 +439,7 @@ void Tenkai_BL6Bunri_Tankan4() {
 }
 
 void Tenkai_BL6Bunri_Tankan() {
+  using namespace variant_box_bl6_separated;
   Reset_Box_Unit_State();
   Tenkai_ItemSetup();
   SKan_M.Piece_SetuEnds_Clear();

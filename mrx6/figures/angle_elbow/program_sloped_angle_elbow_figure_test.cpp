@@ -27,6 +27,7 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
+namespace program_sloped_angle_elbow_figure_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -400,4 +401,5 @@ TEST_F(SlopedAngleElbow, PicturesOfBothHandsAtTwoAngles) {
 }
 
 }  // namespace
+}  // namespace program_sloped_angle_elbow_figure_test
 }  // namespace mrx6

@@ -16,6 +16,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace program_divided_wrap_figure_test {
 namespace {
 
 double Cut3(double x) { return Round_Down(x, -3); }
@@ -379,4 +380,5 @@ TEST_F(DividedWrapFigure, TheCheckReachesItByShapeName) {
 }
 
 }  // namespace
+}  // namespace program_divided_wrap_figure_test
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_radiused_wrap_figure_test {
 namespace {
 
 using testing::Dist;
@@ -414,4 +415,5 @@ TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
 }
 
 }  // namespace
+}  // namespace program_radiused_wrap_figure_test
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_bl_box_figure_test {
 namespace {
 
 struct BL {
@@ -252,4 +253,5 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
 }
 
 }  // namespace
+}  // namespace program_bl_box_figure_test
 }  // namespace mrx6

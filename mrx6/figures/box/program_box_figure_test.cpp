@@ -7,6 +7,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_box_figure_test {
 namespace {
 
 struct Box {
@@ -168,4 +169,5 @@ TEST_F(BoxFigure, PrintedSheetsShowOneViewEach) {
 }
 
 }  // namespace
+}  // namespace program_box_figure_test
 }  // namespace mrx6

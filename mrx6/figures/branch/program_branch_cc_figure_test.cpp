@@ -10,6 +10,7 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
+namespace program_branch_cc_figure_test {
 namespace {
 
 // Leg 1 steps out: its outer side is 50 left of the main end (F1 = -50) and it narrows to 250 over
@@ -257,4 +258,5 @@ TEST_F(BranchCC, KeepsSizeListsAccessoriesAndSheetArea) {
 }
 
 }  // namespace
+}  // namespace program_branch_cc_figure_test
 }  // namespace mrx6

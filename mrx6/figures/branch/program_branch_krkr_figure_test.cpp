@@ -15,6 +15,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_krkr_figure_test {
 namespace {
 
 const double KRKR_R2H = std::sqrt(0.5);  // sin 45 = cos 45
@@ -269,4 +270,5 @@ TEST_F(BranchKRKR, SheetArea) {
 }
 
 }  // namespace
+}  // namespace program_branch_krkr_figure_test
 }  // namespace mrx6

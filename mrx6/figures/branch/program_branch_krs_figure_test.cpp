@@ -14,6 +14,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_krs_figure_test {
 namespace {
 
 // An item as the check leaves it on its first pass: W1 600 split 300 / 300, leg 1 to W2 350 at θ 45 on
@@ -349,4 +350,5 @@ TEST_F(BranchKRS, SheetArea) {
 }
 
 }  // namespace
+}  // namespace program_branch_krs_figure_test
 }  // namespace mrx6

@@ -16,6 +16,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_rc_figure_test {
 namespace {
 
 // The item as the check's first pass leaves it: W1 600 split 300 / 300, leg A to W2 350 at θ 45 on R1 301
@@ -410,4 +411,5 @@ TEST_F(BranchRC, ListsAndSheetArea) {
 }
 
 }  // namespace
+}  // namespace program_branch_rc_figure_test
 }  // namespace mrx6

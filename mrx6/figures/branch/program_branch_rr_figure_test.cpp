@@ -18,6 +18,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_rr_figure_test {
 namespace {
 
 // W1 600 divided 300 / 300; both ends 500 wide, 300 high; every F 250, inner radius codes as given,
@@ -331,4 +332,5 @@ TEST_F(BranchRR, SheetArea) {
 }
 
 }  // namespace
+}  // namespace program_branch_rr_figure_test
 }  // namespace mrx6

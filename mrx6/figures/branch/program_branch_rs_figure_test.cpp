@@ -15,6 +15,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_branch_rs_figure_test {
 namespace {
 
 // W1 1000 divided 600 (leg 1) / 400 (leg 2), H1 400; end 2 500 x 450 with F1 = F2 = 300, R1 150 and
@@ -378,4 +379,5 @@ TEST_F(BranchRS, SheetArea) {
 }
 
 }  // namespace
+}  // namespace program_branch_rs_figure_test
 }  // namespace mrx6

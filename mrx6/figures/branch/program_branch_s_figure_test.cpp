@@ -19,6 +19,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace program_branch_s_figure_test {
 namespace {
 
 // Every bend of these items sweeps a with cos a = 0.8, sin a = 0.6: a pair of arcs of radii adding up to
@@ -417,4 +418,5 @@ TEST_F(BranchSC, SheetAreaTakesTheWholeLengthOfLegTwo) {
 }
 
 }  // namespace
+}  // namespace program_branch_s_figure_test
 }  // namespace mrx6

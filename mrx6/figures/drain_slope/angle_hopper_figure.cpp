@@ -28,6 +28,7 @@
 
 namespace mrx6 {
 
+namespace drain_slope_angle_hopper_figure {
 namespace {
 
 using S = Kakudo_Hopper_Sizes;
@@ -272,11 +273,17 @@ void Draw(const Run& r) {
 }
 
 }  // namespace
+}  // namespace drain_slope_angle_hopper_figure
 
-S S::From(std::span<const double> args) { return Sizes_From(Hopper_Order, args); }
-std::array<double, 13> S::As_Args() const { return Sizes_As_Args(*this, Hopper_Order); }
+Kakudo_Hopper_Sizes Kakudo_Hopper_Sizes::From(std::span<const double> args) {
+  return Sizes_From(drain_slope_angle_hopper_figure::Hopper_Order, args);
+}
+std::array<double, 13> Kakudo_Hopper_Sizes::As_Args() const {
+  return Sizes_As_Args(*this, drain_slope_angle_hopper_figure::Hopper_Order);
+}
 
-Kakudo_Hopper_Plan Kakudo_Hopper_Compute(const S& s, double m1, double m2) {
+Kakudo_Hopper_Plan Kakudo_Hopper_Compute(const Kakudo_Hopper_Sizes& s, double m1, double m2) {
+  using namespace drain_slope_angle_hopper_figure;
   Kakudo_Hopper_Plan p;
   p.m1 = m1, p.m2 = m2;
   const double dW = s.L2 - s.L1, dH = s.L3 - s.L2;
@@ -362,12 +369,14 @@ Kakudo_Hopper_Plan Kakudo_Hopper_Compute(const S& s, double m1, double m2) {
   return p;
 }
 
-double Kakudo_Hopper_Area(const S& s) {
+double Kakudo_Hopper_Area(const Kakudo_Hopper_Sizes& s) {
+  using namespace drain_slope_angle_hopper_figure;
   return static_cast<float>(2 * (s.W2 + s.H2) * s.S2 / 1000000 + 2 * (s.W1 + s.H1) * s.S1 / 1000000 +
                             ((s.L1 + s.L2) / 2) * (s.W1 + s.W2 + s.H1 + s.H2) / 1000000);
 }
 
-void Byouga_KakudoHopper(const S& s) {
+void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s) {
+  using namespace drain_slope_angle_hopper_figure;
   // The flange margins of this item's own ends, in whole millimetres as the hopper checks take them.
   const double m1 = vb::CInt(FG_Siro[1].FG_W), m2 = vb::CInt(FG_Siro[2].FG_W);
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, m1, m2);
@@ -412,6 +421,7 @@ void Byouga_KakudoHopper(const S& s) {
 }
 
 void Register_Angle_Hopper_Figure() {
+  using namespace drain_slope_angle_hopper_figure;
   Register_Figure("角度ﾎｯﾊﾟｰ", 13, [](Figure_Args a) { Byouga_KakudoHopper(Kakudo_Hopper_Sizes::From(a)); });
 }
 

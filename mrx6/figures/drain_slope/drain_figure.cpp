@@ -28,6 +28,7 @@
 
 namespace mrx6 {
 
+namespace drain_slope_drain_figure {
 namespace {
 
 using S = Doren_Sizes;
@@ -248,9 +249,14 @@ void Floor_And_End_Views(const Run& r) {
 }
 
 }  // namespace
+}  // namespace drain_slope_drain_figure
 
-S S::From(std::span<const double> args) { return Sizes_From(Doren_Order, args); }
-std::array<double, 17> S::As_Args() const { return Sizes_As_Args(*this, Doren_Order); }
+Doren_Sizes Doren_Sizes::From(std::span<const double> args) {
+  return Sizes_From(drain_slope_drain_figure::Doren_Order, args);
+}
+std::array<double, 17> Doren_Sizes::As_Args() const {
+  return Sizes_As_Args(*this, drain_slope_drain_figure::Doren_Order);
+}
 
 Doren_Kind Doren_Kind_Of(std::string_view shape) {
   if (shape == "ﾄﾞﾚﾝ直直") return Doren_Kind::Straight;
@@ -258,7 +264,8 @@ Doren_Kind Doren_Kind_Of(std::string_view shape) {
   return Doren_Kind::RR;
 }
 
-Doren_Plan Doren_Compute(const S& s, Doren_Kind kind, std::string_view hand) {
+Doren_Plan Doren_Compute(const Doren_Sizes& s, Doren_Kind kind, std::string_view hand) {
+  using namespace drain_slope_drain_figure;
   Doren_Plan p;
   p.e1 = Later_Left(s.F2, s.R1);
   p.e2 = Later_Left(s.F1, s.R1);
@@ -304,17 +311,20 @@ Doren_Plan Doren_Compute(const S& s, Doren_Kind kind, std::string_view hand) {
   return p;
 }
 
-double Doren_Inner_Length(const S& s) {
+double Doren_Inner_Length(const Doren_Sizes& s) {
+  using namespace drain_slope_drain_figure;
   if (s.R1 == 1) return std::sqrt(s.F2 * s.F2 + s.F1 * s.F1);
   return 2 * PI * s.R1 * 90 / 360 + Later_Left(s.F2, s.R1) + Later_Left(s.F1, s.R1);
 }
 
-double Doren_Area(const S& s) {
+double Doren_Area(const Doren_Sizes& s) {
+  using namespace drain_slope_drain_figure;
   return static_cast<float>(((s.F1 + s.W1 + s.F3) * 2 * (s.W2 + s.H2) + (s.W2 / 2 + s.F2) * 2 * (s.W1 + s.H1)) /
                             1000000);
 }
 
-void Byouga_Doren(S& s) {
+void Byouga_Doren(Doren_Sizes& s) {
+  using namespace drain_slope_drain_figure;
   const Doren_Kind kind = Doren_Kind_Of(Shape_Name);
   const Doren_Plan p = Doren_Compute(s, kind, Muki_LR);
   if (kind == Doren_Kind::RR) s.R3 = p.R;
@@ -359,6 +369,7 @@ void Byouga_Doren(S& s) {
 }
 
 void Register_Drain_Figures() {
+  using namespace drain_slope_drain_figure;
   for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")})
     Register_Figure(shape, 17, [](Figure_Args a) {
       Doren_Sizes s = Doren_Sizes::From(a);

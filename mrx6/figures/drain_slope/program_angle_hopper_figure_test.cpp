@@ -18,6 +18,7 @@
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
+namespace program_angle_hopper_figure_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -277,4 +278,5 @@ TEST_F(AngleHopperFigure, ChecksReachTheSketchByShapeName) {
 }
 
 }  // namespace
+}  // namespace program_angle_hopper_figure_test
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
+namespace program_drain_figure_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -450,4 +451,5 @@ TEST_F(DrainFigure, ChecksReachTheSketchByShapeNameWithACopy) {
 }
 
 }  // namespace
+}  // namespace program_drain_figure_test
 }  // namespace mrx6

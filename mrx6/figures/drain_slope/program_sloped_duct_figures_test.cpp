@@ -25,6 +25,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace program_sloped_duct_figures_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -503,4 +504,5 @@ TEST_F(SlopedFigure, PicturesOfEveryCodeAndHand) {
 }
 
 }  // namespace
+}  // namespace program_sloped_duct_figures_test
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
+namespace program_sloped_figures_test {
 namespace {
 
 using testing::Picture_Arcs;
@@ -105,4 +106,5 @@ TEST_F(ProgramTest, TheSlopedHopperDevelopsIntoItsFourPlates) {
 }
 
 }  // namespace
+}  // namespace program_sloped_figures_test
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
+namespace program_elbow_figure_test {
 namespace {
 
 // A standard elbow: 400 x 300 both ends, legs 250, R1 150, R2 = R1 + W = 550.
@@ -406,4 +407,5 @@ TEST_F(ElbowFigure, ChecksReachTheFiguresByShapeName) {
 }
 
 }  // namespace
+}  // namespace program_elbow_figure_test
 }  // namespace mrx6

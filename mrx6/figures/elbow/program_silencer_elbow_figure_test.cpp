@@ -8,6 +8,7 @@
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
+namespace program_silencer_elbow_figure_test {
 namespace {
 
 // The check's defaults for 消音ｴﾙﾎﾞ内Ｒ with a 25 lining: X = 400 + 400 + 25 = 825, Y = 400 + 300 + 25 = 725.
@@ -172,4 +173,5 @@ TEST_F(SilencerElbow, PrintedSheet) {
 }
 
 }  // namespace
+}  // namespace program_silencer_elbow_figure_test
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_taper_elbow_figure_test {
 namespace {
 
 // 300 wide both ends, 200 high, legs 150, no straights on the inner wall, outer legs 100.
@@ -212,4 +213,5 @@ TEST_F(TaperElbow, SideViewOfAnInnerTaper) {
 }
 
 }  // namespace
+}  // namespace program_taper_elbow_figure_test
 }  // namespace mrx6

@@ -15,6 +15,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 
 namespace mrx6 {
+namespace program_variable_elbow_figure_test {
 namespace {
 
 const double r3 = std::sqrt(3.0);
@@ -709,4 +710,5 @@ TEST_F(VariableElbowFigure, ChecksReachTheFigureByShapeName) {
 }
 
 }  // namespace
+}  // namespace program_variable_elbow_figure_test
 }  // namespace mrx6

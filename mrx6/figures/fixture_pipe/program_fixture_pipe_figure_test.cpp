@@ -14,6 +14,7 @@
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
+namespace program_fixture_pipe_figure_test {
 namespace {
 
 class FixturePipeFigure : public testing::ElbowFigureTest {
@@ -158,4 +159,5 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
 }
 
 }  // namespace
+}  // namespace program_fixture_pipe_figure_test
 }  // namespace mrx6

@@ -12,6 +12,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace program_garari_figure_test {
 namespace {
 
 using namespace Sym;
@@ -141,4 +142,5 @@ TEST_F(GarariFigure, PrintedSheetTexts) {
 }
 
 }  // namespace
+}  // namespace program_garari_figure_test
 }  // namespace mrx6

@@ -22,6 +22,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
+namespace program_hopper_figure_test {
 namespace {
 
 class HopperFigure : public testing::ElbowFigureTest {
@@ -449,4 +450,5 @@ TEST_F(HopperFigure, PicturesOfEveryShapeInBothModes) {
 }
 
 }  // namespace
+}  // namespace program_hopper_figure_test
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_plate_figures_test {
 namespace {
 
 class PlateFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
@@ -177,4 +178,5 @@ TEST_F(PlateFigure, RoundedCornersMeetTheirEdges) {
 }
 
 }  // namespace
+}  // namespace program_plate_figures_test
 }  // namespace mrx6

@@ -20,6 +20,7 @@
 
 namespace mrx6 {
 
+namespace round_bent_tee_figures {
 namespace {
 
 using namespace Sym;
@@ -147,9 +148,11 @@ void Draw_Bent_Tee(const Bent_Sizes& z) {
 }
 
 }  // namespace
+}  // namespace round_bent_tee_figures
 
 Round_Bent_Tee Round_Bent_Tee_Of(double theta, double W1, double Wb, double F1, double F2, double F3, double F4,
                                  double C1, double C2, double C3, double L1, double R1) {
+  using namespace round_bent_tee_figures;
   Round_Bent_Tee g;
   const double r1 = W1 / 2, rb = Wb / 2, Ri = R1 - rb, Ro = R1 + rb, turn = 90 - theta;
   g.t = Mul_Tan(R1, turn / 2);
@@ -190,6 +193,7 @@ Round_Bent_Tee Round_Bent_Tee_Of(double theta, double W1, double Wb, double F1, 
 }
 
 void Byouga_MaruTYKan(Figure_Args a) {
+  using namespace round_bent_tee_figures;
   Store_Figure_Sizes(kTYKanSlots, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]});
   Draw_Bent_Tee({.theta = a[0], .W1 = a[1], .W2 = a[2], .Wb = a[2], .F1 = a[3], .F2 = a[4], .F3 = a[5],
                  .F4 = a[6], .C1 = a[7], .C2 = a[8], .C3 = a[9], .L1 = a[10], .L2 = 0, .L3 = 0, .R1 = a[11],
@@ -197,6 +201,7 @@ void Byouga_MaruTYKan(Figure_Args a) {
 }
 
 void Byouga_MaruRTYKan(Figure_Args a) {
+  using namespace round_bent_tee_figures;
   Store_Figure_Sizes(kRTYKanSlots, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
                                     a[12], a[13], a[14]});
   Draw_Bent_Tee({.theta = a[0], .W1 = a[1], .W2 = a[2], .Wb = a[3], .F1 = a[4], .F2 = a[5], .F3 = a[6],
@@ -205,6 +210,7 @@ void Byouga_MaruRTYKan(Figure_Args a) {
 }
 
 void Register_Round_Bent_Tee_Figures() {
+  using namespace round_bent_tee_figures;
   Register_Figure("丸TY管", kTYKanSlots.size(), Byouga_MaruTYKan);
   Register_Figure("丸RTY管", kRTYKanSlots.size(), Byouga_MaruRTYKan);
 }

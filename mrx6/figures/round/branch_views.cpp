@@ -11,6 +11,7 @@
 
 namespace mrx6 {
 
+namespace round_branch_views {
 namespace {
 
 using branch_drawing::Line;
@@ -19,9 +20,11 @@ constexpr int16_t Outline_Pen = 2, Centre_Pen = 25;
 
 
 }  // namespace
+}  // namespace round_branch_views
 
 Round_Branch_Curve Round_Branch_Curve_Of(double foot, double r, double F, double r1, double theta,
                                          Station_Surface surface) {
+  using namespace round_branch_views;
   Round_Branch_Curve c;
   c.Stations = Round_Station_Curve(r, F, r1, surface);
   const bool upper = surface == Station_Surface::Upper;
@@ -38,6 +41,7 @@ Round_Branch_Curve Round_Branch_Curve_Of(double foot, double r, double F, double
 }
 
 void Draw_Round_Branch_Curve(const Round_Branch_Curve& c, double F, double r1, Round_Pt far_foot) {
+  using namespace round_branch_views;
   const std::size_t last = c.Points.size() - 1;
   for (std::size_t k = 0; k < last; ++k) {
     const Round_Pt to = k + 1 == last && F < r1 ? far_foot : c.Points[k + 1];
@@ -46,12 +50,14 @@ void Draw_Round_Branch_Curve(const Round_Branch_Curve& c, double F, double r1, R
 }
 
 void Draw_Round_Branch_Curve(const Round_Branch_Curve& c) {
+  using namespace round_branch_views;
   for (std::size_t k = 0; k + 1 < c.Points.size(); ++k) Line(c.Points[k], c.Points[k + 1], Outline_Pen);
 }
 
 double Round_Station_Across(double F, double r, const Round_Station& s) { return F - Mul_Sin(r, s.Phi); }
 
 void Round_End_View_At(double dy, double dx) {
+  using namespace round_branch_views;
   Figure_Origin_X = Figure_Base_X + dx;
   Figure_Origin_Y = Figure_Base_Y + dy;
 }
@@ -59,11 +65,13 @@ void Round_End_View_At(double dy, double dx) {
 void Draw_Round_End_Main(double r1, int16_t pen) { Pic_Circle(r1, r1, r1, 0, 357, 1, pen); }
 
 void Draw_Round_End_Main_Centres(double r1) {
+  using namespace round_branch_views;
   Pic_Line(-20, r1, 2 * r1 + 20, r1, Centre_Pen);
   Pic_Line(r1, 2 * r1 + 20, r1, -20, Centre_Pen);
 }
 
 void Draw_Round_End_Branch(double r1, const Round_End_Branch& b) {
+  using namespace round_branch_views;
   const bool upper = b.surface == Station_Surface::Upper;
   const double sign = upper ? 1 : -1;
   const double xl = b.F - b.r, xr = b.F + b.r;

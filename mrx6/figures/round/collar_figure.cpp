@@ -22,6 +22,7 @@
 
 namespace mrx6 {
 
+namespace round_collar_figure {
 namespace {
 
 using namespace Sym;
@@ -33,8 +34,10 @@ using vb::Point2;
 void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
 }  // namespace
+}  // namespace round_collar_figure
 
 void Byouga_MaruOCollar(Figure_Args a) {
+  using namespace round_collar_figure;
   const double D = a[0], Fw = a[1], Sr = a[2], Co = a[3], Mb = a[4], Mt = a[5], Ml = a[6], Mr = a[7], Hp = a[8],
                Wp = a[9];
   Store_Figure_Sizes(kOCollarSlots, {D, Fw, Sr, Co, Mb, Mt, Ml, Mr, Hp, Wp});
@@ -97,6 +100,8 @@ void Byouga_MaruOCollar(Figure_Args a) {
   }
 }
 
-void Register_Round_Collar_Figure() { Register_Figure("丸Oｶﾗｰ", kOCollarSlots.size(), Byouga_MaruOCollar); }
+void Register_Round_Collar_Figure() {
+  Register_Figure("丸Oｶﾗｰ", round_collar_figure::kOCollarSlots.size(), Byouga_MaruOCollar);
+}
 
 }  // namespace mrx6

@@ -21,6 +21,7 @@
 
 namespace mrx6 {
 
+namespace round_collar_takeoff_figures {
 namespace {
 
 using namespace Sym;
@@ -35,8 +36,10 @@ void Scaled_Dim(int sym, Pt a, Pt b, double angle, const Round_Branch_Band& band
 }
 
 }  // namespace
+}  // namespace round_collar_takeoff_figures
 
 void Byouga_MaruPinky(Figure_Args a) {
+  using namespace round_collar_takeoff_figures;
   const double theta = a[0], D1 = a[1], D2 = a[2], Ls = a[3], Cb = a[4], Ca = a[5], Cd = a[6], Cs = a[7],
                Fl = a[8], Fc = a[9];
   const double R = D1 / 2, r = D2 / 2, t = Div_Tan(D2, theta);
@@ -136,6 +139,7 @@ void Byouga_MaruPinky(Figure_Args a) {
 }
 
 void Byouga_MaruOPinky(Figure_Args a) {
+  using namespace round_collar_takeoff_figures;
   const double D1 = a[0], D2 = a[1], Fh = a[2], Sh = a[3], Cb = a[4], Cw = a[5], Ca = a[6], Cd = a[7];
   const double R = D1 / 2, r = D2 / 2, T = D2 + Cb + Cw + Ca;
   const double rr = Root0(R * R - r * r);
@@ -216,6 +220,7 @@ void Byouga_MaruOPinky(Figure_Args a) {
 }
 
 void Register_Round_Takeoff_Figures() {
+  using namespace round_collar_takeoff_figures;
   Register_Figure("丸ﾋﾟﾝｷｰ", kPinkySlots.size(), Byouga_MaruPinky);
   Register_Figure("丸Oﾋﾟﾝｷｰ", kOPinkySlots.size(), Byouga_MaruOPinky);
 }

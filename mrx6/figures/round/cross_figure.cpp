@@ -19,6 +19,7 @@
 
 namespace mrx6 {
 
+namespace round_cross_figure {
 namespace {
 
 using namespace Sym;
@@ -89,9 +90,11 @@ void Extensions(Pt foot, Pt right_end, Pt left_end, double W, Pt across) {
 }
 
 }  // namespace
+}  // namespace round_cross_figure
 
 Round_Cross Round_Cross_Of(double t1, double t2, double W1, double W2, double W3, double L1, double C1,
                            double C2, double C4, double C6, double F1, double F2) {
+  using namespace round_cross_figure;
   Round_Cross c;
   const double r1 = W1 / 2, r2 = W2 / 2, r3 = W3 / 2;
   c.T1 = Div_Tan(W2, t1);
@@ -119,6 +122,7 @@ Round_Cross Round_Cross_Of(double t1, double t2, double W1, double W2, double W3
 }
 
 void Byouga_MaruCross(Figure_Args a) {
+  using namespace round_cross_figure;
   const double t1 = a[0], t2 = a[1], D1 = a[2], D2 = a[3], D3 = a[4], Lm = a[5], Cu = a[6], Cl = a[7],
                Cu_rest = a[8], Cu_span = a[9], Cl_rest = a[10], Cl_span = a[11], Fu = a[12], Fl = a[13],
                Xu = a[14], Xl = a[15];
@@ -181,6 +185,8 @@ void Byouga_MaruCross(Figure_Args a) {
   Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
 }
 
-void Register_Round_Cross_Figure() { Register_Figure("丸ｸﾛｽ管", kCrossSlots.size(), Byouga_MaruCross); }
+void Register_Round_Cross_Figure() {
+  Register_Figure("丸ｸﾛｽ管", round_cross_figure::kCrossSlots.size(), Byouga_MaruCross);
+}
 
 }  // namespace mrx6

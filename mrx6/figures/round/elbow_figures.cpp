@@ -18,6 +18,7 @@
 
 namespace mrx6 {
 
+namespace round_elbow_figures {
 namespace {
 
 using namespace Sym;
@@ -107,8 +108,10 @@ constexpr std::array<int16_t, 7> kEruboSlots = {W1, R1, R2, S1, S2, Sita1, C1};
 constexpr std::array<int16_t, 8> kIkeiSlots = {W1, W2, R1, R2, S1, S2, Sita1, C1};
 
 }  // namespace
+}  // namespace round_elbow_figures
 
 void Byouga_MaruErubo(Figure_Args a) {
+  using namespace round_elbow_figures;
   const Erubo_Args s = Erubo_From(a);
   const MaruErubo_Geometry g = MaruErubo_Calc(s.D, s.Ri, s.S1, s.S2, s.Sita, s.N);
   const Maru_Pts& in = g.Maru_InPts;
@@ -139,6 +142,7 @@ void Byouga_MaruErubo(Figure_Args a) {
 }
 
 void Byouga_MaruIkeiErubo(Figure_Args a) {
+  using namespace round_elbow_figures;
   // The straights are named apart from the slot symbols S1, S2 the boxes are found by.
   const double D1 = a[0], D2 = a[1], R = a[2], Rc_in = a[3], St1 = a[4], St2 = a[5], theta = a[6], n = a[7];
   const IkeiErubo_Result g = IkeiErubo_Calc(D1, D2, R, St1, St2, theta, n);
@@ -185,6 +189,7 @@ void Byouga_MaruIkeiErubo(Figure_Args a) {
 }
 
 void Register_Round_Elbow_Figures() {
+  using namespace round_elbow_figures;
   for (const char* name : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"})
     Register_Figure(std::string_view(name), kEruboSlots.size(), Byouga_MaruErubo);
   Register_Figure("丸異径ｴﾙﾎﾞ", kIkeiSlots.size(), Byouga_MaruIkeiErubo);

@@ -7,6 +7,7 @@
 
 namespace mrx6 {
 
+namespace round_elbow_geometry {
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -43,6 +44,7 @@ void Segmented_Edge(Maru_Pts& pts, double r, double S1, double S2, double theta,
 }
 
 }  // namespace
+}  // namespace round_elbow_geometry
 
 int Maru_Piece_Count(double pieces) {
   const double whole = std::nearbyint(pieces);
@@ -50,6 +52,7 @@ int Maru_Piece_Count(double pieces) {
 }
 
 MaruErubo_Geometry MaruErubo_Calc(double D, double Ri, double S1, double S2, double theta, double pieces) {
+  using namespace round_elbow_geometry;
   MaruErubo_Geometry g;
   g.N = Maru_Piece_Count(pieces);
   if (g.N != 0) {
@@ -62,6 +65,7 @@ MaruErubo_Geometry MaruErubo_Calc(double D, double Ri, double S1, double S2, dou
   return g;
 }
 
+namespace round_elbow_geometry {
 namespace {
 
 // One contour of the reducing elbow, as the length division walks it.
@@ -135,8 +139,10 @@ void Fixed_Angles(Maru_Pts& pts, bool inner, int last, double r, double r2, doub
 }
 
 }  // namespace
+}  // namespace round_elbow_geometry
 
 IkeiErubo_Result IkeiErubo_Calc(double D1, double D2, double R, double S1, double S2, double theta, double n) {
+  using namespace round_elbow_geometry;
   IkeiErubo_Result g;
   g.n = Maru_Piece_Count(n);
   g.BendAngle = theta;

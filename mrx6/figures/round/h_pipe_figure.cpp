@@ -19,6 +19,7 @@
 
 namespace mrx6 {
 
+namespace round_h_pipe_figure {
 namespace {
 
 using namespace Sym;
@@ -40,8 +41,10 @@ void Text_Dim(Point2 a, Point2 b, double angle, double offset, double distance, 
 }
 
 }  // namespace
+}  // namespace round_h_pipe_figure
 
 void Byouga_MaruHKan(Figure_Args a) {
+  using namespace round_h_pipe_figure;
   const double Wl = a[0], Wr = a[1], Wc = a[2], Wb = a[3], Ll = a[4], Lr = a[5], Lc = a[6], Lb = a[7], Cla = a[8],
                Clb = a[9], Cra = a[10], Crb = a[11], Cb = a[12], Cbr = a[13], Sl = a[14], Sr = a[15], Sb = a[16];
   const double r1 = Wl / 2, r2 = Wr / 2, r3 = Wc / 2, r4 = Wb / 2;
@@ -230,6 +233,8 @@ void Byouga_MaruHKan(Figure_Args a) {
   Round_Figure_Finish({Wl, Wr, Wc, Wb}, area, No_Area_Coefficient);
 }
 
-void Register_Round_H_Figure() { Register_Figure("丸H管", kHKanSlots.size(), Byouga_MaruHKan); }
+void Register_Round_H_Figure() {
+  Register_Figure("丸H管", round_h_pipe_figure::kHKanSlots.size(), Byouga_MaruHKan);
+}
 
 }  // namespace mrx6

@@ -12,6 +12,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_bent_tee_figures_test {
 namespace {
 
 using namespace Sym;
@@ -163,4 +164,5 @@ TEST_F(RoundBentTeeFigure, SizesThatNeverPassedTheCheckStayFinite) {
 }
 
 }  // namespace
+}  // namespace program_round_bent_tee_figures_test
 }  // namespace mrx6::testing

@@ -11,6 +11,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
+namespace program_round_collar_figure_test {
 namespace {
 
 using namespace Sym;
@@ -86,4 +87,5 @@ TEST_F(RoundCollarFigure, PrintedSheet) {
 }
 
 }  // namespace
+}  // namespace program_round_collar_figure_test
 }  // namespace mrx6::testing

@@ -14,6 +14,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_collar_takeoff_figures_test {
 namespace {
 
 using namespace Sym;
@@ -187,4 +188,5 @@ TEST_F(RoundTakeoffFigure, SizesThatNeverPassedTheCheckStayFinite) {
 }
 
 }  // namespace
+}  // namespace program_round_collar_takeoff_figures_test
 }  // namespace mrx6::testing

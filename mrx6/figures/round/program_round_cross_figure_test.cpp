@@ -13,6 +13,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_cross_figure_test {
 namespace {
 
 using namespace Sym;
@@ -150,4 +151,5 @@ TEST_F(RoundCrossFigure, SizesThatNeverPassedTheCheckStayFiniteAndTheLowerBranch
 }
 
 }  // namespace
+}  // namespace program_round_cross_figure_test
 }  // namespace mrx6::testing

@@ -19,6 +19,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 
 namespace mrx6::testing {
+namespace program_round_elbow_figures_test {
 namespace {
 
 using namespace Sym;
@@ -313,4 +314,5 @@ TEST_F(RoundElbowFigure, EntryFormPicturesOfBothMethods) {
 }
 
 }  // namespace
+}  // namespace program_round_elbow_figures_test
 }  // namespace mrx6::testing

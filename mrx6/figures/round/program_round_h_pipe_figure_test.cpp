@@ -12,6 +12,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
+namespace program_round_h_pipe_figure_test {
 namespace {
 
 using namespace Sym;
@@ -170,4 +171,5 @@ TEST_F(RoundHPipeFigure, PrintedSheet) {
 }
 
 }  // namespace
+}  // namespace program_round_h_pipe_figure_test
 }  // namespace mrx6::testing

@@ -12,6 +12,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_reducer_tee_figures_test {
 namespace {
 
 using namespace Sym;
@@ -151,4 +152,5 @@ TEST_F(RoundReducerTeeFigure, TeeSizesThatNeverPassedTheCheckStayFinite) {
 }
 
 }  // namespace
+}  // namespace program_round_reducer_tee_figures_test
 }  // namespace mrx6::testing

@@ -15,6 +15,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
+namespace program_round_s_pipe_figures_test {
 namespace {
 
 using namespace Sym;
@@ -219,4 +220,5 @@ TEST_F(RoundSPipeFigure, PrintedReducingPipe) {
 }
 
 }  // namespace
+}  // namespace program_round_s_pipe_figures_test
 }  // namespace mrx6::testing

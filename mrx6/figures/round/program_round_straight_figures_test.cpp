@@ -13,6 +13,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6::testing {
+namespace program_round_straight_figures_test {
 namespace {
 
 using namespace Sym;
@@ -207,4 +208,5 @@ TEST_F(RoundStraightFigure, PrintedFlange) {
 }
 
 }  // namespace
+}  // namespace program_round_straight_figures_test
 }  // namespace mrx6::testing

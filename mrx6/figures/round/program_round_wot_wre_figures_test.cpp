@@ -15,6 +15,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_wot_wre_figures_test {
 namespace {
 
 using namespace Sym;
@@ -151,4 +152,5 @@ TEST_F(RoundOutletFigure, SizesThatNeverPassedTheCheckStayFinite) {
 }
 
 }  // namespace
+}  // namespace program_round_wot_wre_figures_test
 }  // namespace mrx6::testing

@@ -12,6 +12,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_wrtyb_figure_test {
 namespace {
 
 using namespace Sym;
@@ -160,4 +161,5 @@ TEST_F(RoundWRTYBFigure, SizesThatNeverPassedTheCheckStayFinite) {
 }
 
 }  // namespace
+}  // namespace program_round_wrtyb_figure_test
 }  // namespace mrx6::testing

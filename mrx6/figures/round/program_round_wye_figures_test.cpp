@@ -12,6 +12,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6::testing {
+namespace program_round_wye_figures_test {
 namespace {
 
 using namespace Sym;
@@ -199,4 +200,5 @@ TEST_F(RoundWyeFigure, SizesThatNeverPassedTheCheckStayFinite) {
 }
 
 }  // namespace
+}  // namespace program_round_wye_figures_test
 }  // namespace mrx6::testing

@@ -20,6 +20,7 @@
 
 namespace mrx6 {
 
+namespace round_reducer_tee_figures {
 namespace {
 
 using namespace Sym;
@@ -31,8 +32,10 @@ constexpr std::array<int16_t, 7> kTKanSlots = {W1, W2, L1, L2, L3, F1, F2};
 using namespace branch_drawing;
 
 }  // namespace
+}  // namespace round_reducer_tee_figures
 
 void Byouga_MaruRKan(Figure_Args a) {
+  using namespace round_reducer_tee_figures;
   const double D1 = a[0], D2 = a[1], Sl = a[2], Ss = a[3], Lc = a[4], Fv = a[5], Fa = a[6], Fb = a[7],
                Fs = a[8], R1v = a[9], R2v = a[10];
   // Four stations along the axis; the lower of the two ends' bottom lines always lies on y 0.
@@ -93,6 +96,7 @@ void Byouga_MaruRKan(Figure_Args a) {
 }
 
 void Byouga_MaruTKan(Figure_Args a) {
+  using namespace round_reducer_tee_figures;
   const double D1 = a[0], D2 = a[1], La = a[2], Lb = a[3], Lt = a[4], Fh = a[5], Fc = a[6];
   const double r1 = D1 / 2, r2 = D2 / 2, top = D1 + Fh;
   const std::array<Pt, 8> P = {Pt{0, 0},      Pt{0, D1},       Pt{La, D1}, Pt{La, top},
@@ -135,6 +139,7 @@ void Byouga_MaruTKan(Figure_Args a) {
 }
 
 void Register_Round_Reducer_Tee_Figures() {
+  using namespace round_reducer_tee_figures;
   Register_Figure("丸R管", kRKanSlots.size(), Byouga_MaruRKan);
   Register_Figure("丸T管", kTKanSlots.size(), Byouga_MaruTKan);
 }

@@ -21,6 +21,7 @@
 
 namespace mrx6 {
 
+namespace round_s_pipe_figures {
 namespace {
 
 using namespace Sym;
@@ -100,8 +101,10 @@ void Side_View(const S_Side& s, const S_Outline& o) {
 }
 
 }  // namespace
+}  // namespace round_s_pipe_figures
 
 double S_Half_Joint(double theta, double pieces) {
+  using namespace round_s_pipe_figures;
   switch (Pieces_Of(pieces)) {
     case 3: return theta / 2;
     case 5: return theta / 4;
@@ -111,6 +114,7 @@ double S_Half_Joint(double theta, double pieces) {
 }
 
 S_Outline S_Outline_Points(const S_Outline_Legs& g, double theta, double pieces) {
+  using namespace round_s_pipe_figures;
   S_Outline o;
   const int n = Pieces_Of(pieces);
   if (n == 0) return o;
@@ -151,6 +155,7 @@ S_Outline S_Outline_Points(const S_Outline_Legs& g, double theta, double pieces)
 }
 
 void Byouga_MaruSKan(Figure_Args a) {
+  using namespace round_s_pipe_figures;
   const double D = a[0], Fo = a[1], La = a[2], Lb = a[3], Lc = a[4], Ld = a[5], Sa = a[6], Sb = a[7],
                pieces = a[8], theta = a[9];
   // The largest bend whose tangent fits the shorter leg; the longer leg keeps a straight part.
@@ -187,6 +192,7 @@ void Byouga_MaruSKan(Figure_Args a) {
 }
 
 void Byouga_MaruIkeiSKan(Figure_Args a) {
+  using namespace round_s_pipe_figures;
   const double Da = a[0], Db = a[1], Fo = a[2], Fs = a[3], La = a[4], Lb = a[5], Lc = a[6], Ld = a[7], Sa = a[8],
                Sb = a[9], pieces = a[10], theta = a[11];
   const double Ri1 = Div_Tan(Lb, theta / 2) - Da / 2;
@@ -253,6 +259,7 @@ void Byouga_MaruIkeiSKan(Figure_Args a) {
 }
 
 void Register_Round_S_Figures() {
+  using namespace round_s_pipe_figures;
   Register_Figure("丸S管", kSKanSlots.size(), Byouga_MaruSKan);
   Register_Figure("丸S管_一筆書き", kSKanSlots.size(), Byouga_MaruSKan);
   Register_Figure("丸異径S管", kIkeiSKanSlots.size(), Byouga_MaruIkeiSKan);

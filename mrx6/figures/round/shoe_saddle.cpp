@@ -10,6 +10,7 @@
 
 namespace mrx6 {
 
+namespace round_shoe_saddle {
 namespace {
 
 using branch_drawing::Line;
@@ -18,8 +19,10 @@ constexpr int16_t Outline_Pen = 2, Hidden_Pen = 26;
 
 
 }  // namespace
+}  // namespace round_shoe_saddle
 
 Round_Shoe Round_Shoe_Of(double x0, double line, double r, double R, double F, double lean, Station_Surface surface) {
+  using namespace round_shoe_saddle;
   Round_Shoe s;
   const double into = surface == Station_Surface::Upper ? -1 : 1;  // into the main pipe from the line
   std::array<double, 13> u{}, d{};
@@ -39,15 +42,18 @@ Round_Shoe Round_Shoe_Of(double x0, double line, double r, double R, double F, d
 }
 
 void Draw_Round_Shoe_Curve(const Round_Shoe& s) {
+  using namespace round_shoe_saddle;
   for (std::size_t k = 1; k < s.Points.size(); ++k) Line(s.Points[k - 1], s.Points[k], Outline_Pen);
 }
 
 void Draw_Round_Shoe_Folds(const Round_Shoe& s) {
+  using namespace round_shoe_saddle;
   Line(s.Fold_Top, s.Points[6], Hidden_Pen);
   Line(s.Fold_Top, s.Points[7], Hidden_Pen);
 }
 
 Round_Saddle_Arc Round_Saddle_Arc_Of(double R, double h) {
+  using namespace round_shoe_saddle;
   Round_Saddle_Arc a;
   const double w = Root0(R * R - h * h);
   if (h > 0) {

@@ -22,6 +22,7 @@
 
 namespace mrx6 {
 
+namespace round_straight_figures {
 namespace {
 
 using namespace Sym;
@@ -55,8 +56,10 @@ using vb::Point2;
 Point2 On_Ring(double c, double r, double a) { return {c - Mul_Cos(r, a), c + Mul_Sin(r, a)}; }
 
 }  // namespace
+}  // namespace round_straight_figures
 
 void Byouga_MaruTankan(Figure_Args a) {
+  using namespace round_straight_figures;
   const double D = a[0], Ls = a[1], Ll = a[2], theta = a[3], Cw = a[4], Ca = a[5];
   Store_Figure_Sizes(kTankanSlots, {D, Ls, Ll, theta, Cw, Ca});
   Round_Figure_Start({D, Ll});
@@ -102,6 +105,7 @@ void Byouga_MaruTankan(Figure_Args a) {
 }
 
 void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
+  using namespace round_straight_figures;
   const double D = a[0], Lm = a[1], Lleft = a[2], Lright = a[3], Llong = a[4], t1 = a[5], t2 = a[6];
   Store_Figure_Sizes(kRyoKakudoSlots, {D, Lm, Lleft, Lright, Llong, t1, t2, a[7], a[8], a[9]});
   Round_Figure_Start({D, Llong});
@@ -151,6 +155,7 @@ void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
 }
 
 void Byouga_MaruFG(Figure_Args a) {
+  using namespace round_straight_figures;
   const double Wi = a[0], Wo = a[1], Wb = a[2], division = a[3], holes = a[4], hole_d = a[5];
   Store_Figure_Sizes(kFGSlots, {Wi, Wo, Wb, division, holes, hole_d});
   Round_Figure_Start({Wo, Wo});
@@ -217,6 +222,7 @@ void Byouga_MaruFG(Figure_Args a) {
 }
 
 void Register_Round_Straight_Figures() {
+  using namespace round_straight_figures;
   Register_Figure("丸短管", kTankanSlots.size(), Byouga_MaruTankan);
   Register_Figure("丸両角度短管", kRyoKakudoSlots.size(), Byouga_MaruRyoKakudoTankan);
   Register_Figure("丸FG", kFGSlots.size(), Byouga_MaruFG);

@@ -21,6 +21,7 @@
 
 namespace mrx6 {
 
+namespace round_wot_figure {
 namespace {
 
 using namespace Sym;
@@ -34,8 +35,10 @@ void Rest_Text(Pt a, Pt b, double angle, double offset, double value) {
 }
 
 }  // namespace
+}  // namespace round_wot_figure
 
 void Byouga_MaruWOT(Figure_Args a) {
+  using namespace round_wot_figure;
   const double D1 = a[0], Du = a[1], Dl = a[2], Fu = a[3], Fl = a[4], Su = a[5], Sl = a[6], Cu = a[7], Ru = a[8],
                Restu = a[9], Cl = a[10], Rl = a[11], Restl = a[12], Lm = a[13];
   const double r1 = D1 / 2, r2 = Du / 2, r3 = Dl / 2, xL = Lm - Restl - Rl - Dl;
@@ -151,6 +154,8 @@ void Byouga_MaruWOT(Figure_Args a) {
   Round_Figure_Finish({D1, Du, Dl}, area, No_Area_Coefficient);
 }
 
-void Register_Round_WOT_Figure() { Register_Figure("丸WOT", kWOTSlots.size(), Byouga_MaruWOT); }
+void Register_Round_WOT_Figure() {
+  Register_Figure("丸WOT", round_wot_figure::kWOTSlots.size(), Byouga_MaruWOT);
+}
 
 }  // namespace mrx6

@@ -21,6 +21,7 @@
 
 namespace mrx6 {
 
+namespace round_wre_figure {
 namespace {
 
 using namespace Sym;
@@ -46,8 +47,10 @@ constexpr Seam kSeams[] = {{"A", C2, 3600, "A_W1ﾊｾﾞ"},   {"B", C3, 3100, "
                            {"D", C5, 2100, "D_W3W2ﾊｾﾞ"}, {"E", C6, 1600, "E_W2W1ﾊｾﾞ"}, {"F", C7, 1100, "F_W3W1ﾊｾﾞ"}};
 
 }  // namespace
+}  // namespace round_wre_figure
 
 void Byouga_MaruWRE(Figure_Args a) {
+  using namespace round_wre_figure;
   const double D1 = a[0], D2 = a[1], D3 = a[2], theta = a[3], Fm = a[4], Fl = a[5], Fr = a[6], cut = a[7],
                crotch = a[8];
   const double r1 = D1 / 2, r2 = D2 / 2, r3 = D3 / 2;
@@ -90,7 +93,7 @@ void Byouga_MaruWRE(Figure_Args a) {
         std::pair{Pt{50, yE + 90}, Pt{}},
         std::pair{Pt{D1 - 50, yE + 90}, Pt{}}};
     for (std::size_t i = 0; i < 6; ++i) {
-      const Seam& s = kSeams[i];
+      const Seam& s = round_wre_figure::kSeams[i];
       Pic_TextCenter(at[i].first.x, at[i].first.y, s.letter);
       if (i == 1) Pic_TextCenter(at[i].second.x, at[i].second.y, s.letter);  // B at both branch ends
       Pic_SizeBoxAbs(Size_Box(s.sym), Wd - 1100, s.y);
@@ -157,6 +160,8 @@ void Byouga_MaruWRE(Figure_Args a) {
   Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
 }
 
-void Register_Round_WRE_Figure() { Register_Figure("丸WRE管", kWRESlots.size(), Byouga_MaruWRE); }
+void Register_Round_WRE_Figure() {
+  Register_Figure("丸WRE管", round_wre_figure::kWRESlots.size(), Byouga_MaruWRE);
+}
 
 }  // namespace mrx6

@@ -20,6 +20,7 @@
 
 namespace mrx6 {
 
+namespace round_wrtyb_figure {
 namespace {
 
 using namespace Sym;
@@ -59,9 +60,11 @@ Round_Cone_Port Cone_Port(double h1, double hp, double theta, double tau, double
 double Leave_Angle(double hp, double h1) { return hp >= h1 ? 90 : Asin_Deg(hp, h1); }
 
 }  // namespace
+}  // namespace round_wrtyb_figure
 
 Round_WRTYB Round_WRTYB_Of(double t3, double t4, double W1, double W2, double W3, double W4, double L1, double S1,
                            double S2, double C1, double C5, double C6, double F1, double F2, double tau) {
+  using namespace round_wrtyb_figure;
   Round_WRTYB g;
   auto& P = g.P;
   auto& M = g.M;
@@ -135,6 +138,7 @@ Round_WRTYB Round_WRTYB_Of(double t3, double t4, double W1, double W2, double W3
 }
 
 void Byouga_MaruWRTYB(Figure_Args a) {
+  using namespace round_wrtyb_figure;
   const double t3 = a[0], t4 = a[1], D1 = a[2], D2 = a[3], D3 = a[4], D4 = a[5], Lc = a[6], Sl = a[8],
                Ss = a[9], Cu = a[10], Cd = a[11], Cu_span = a[12], Cu_rest = a[13], Cd_span = a[14],
                Cd_rest = a[15], Fu = a[16], Fd = a[17], tau = a[21];
@@ -341,6 +345,8 @@ void Byouga_MaruWRTYB(Figure_Args a) {
   Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
 }
 
-void Register_Round_WRTYB_Figure() { Register_Figure("丸WRTYB管", kWRTYBSlots.size(), Byouga_MaruWRTYB); }
+void Register_Round_WRTYB_Figure() {
+  Register_Figure("丸WRTYB管", round_wrtyb_figure::kWRTYBSlots.size(), Byouga_MaruWRTYB);
+}
 
 }  // namespace mrx6

@@ -19,6 +19,7 @@
 
 namespace mrx6 {
 
+namespace round_wye_figures {
 namespace {
 
 using namespace Sym;
@@ -68,9 +69,11 @@ void Angle_And_Main_Diameter(const Angle_Place& at, double theta, Pt far_foot, d
 }
 
 }  // namespace
+}  // namespace round_wye_figures
 
 Round_Oblique_Branch Round_Oblique_Branch_Of(double theta, double W1, double W, double foot, double span,
                                              double F1) {
+  using namespace round_wye_figures;
   Round_Oblique_Branch b;
   b.Theta = theta, b.W1 = W1, b.W = W, b.Foot = foot, b.Span = span, b.F1 = F1;
   b.Run = Div_Tan(W, theta);
@@ -85,6 +88,7 @@ Round_Oblique_Branch Round_Oblique_Branch_Of(double theta, double W1, double W, 
 }
 
 void Byouga_MaruYKan(Figure_Args a) {
+  using namespace round_wye_figures;
   const double theta = a[0], D1 = a[1], D2 = a[2], Lm = a[3], Lf = a[4], Lr = a[5], Ls = a[6], Fl = a[7],
                Fc = a[8];
   const double r1 = D1 / 2, r2 = D2 / 2;
@@ -129,6 +133,7 @@ void Byouga_MaruYKan(Figure_Args a) {
 }
 
 void Byouga_MaruRTKan(Figure_Args a) {
+  using namespace round_wye_figures;
   const double theta = a[0], D1 = a[1], D2 = a[2], D3 = a[3], Lm = a[4], Lr = a[5], Ls = a[6], Cf = a[7],
                Cr = a[8], Cs = a[9], Fl = a[10], Fc = a[11], Ft = a[12], Fs = a[13];
   const double r1 = D1 / 2, r2 = D2 / 2, r3 = D3 / 2, ys = D1 - Ft, x_end = Lm + Lr + Ls;
@@ -194,6 +199,7 @@ void Byouga_MaruRTKan(Figure_Args a) {
 }
 
 void Register_Round_Wye_Figures() {
+  using namespace round_wye_figures;
   Register_Figure("丸Y管", 9, Byouga_MaruYKan);
   Register_Figure("丸RT管", kRTKanSlots.size(), Byouga_MaruRTKan);
 }

@@ -15,6 +15,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_bracket_sketch {
 namespace {
 
 using P = Sketch_Point;
@@ -40,8 +41,10 @@ double Deg(double radians) { return radians * 180 / PI; }
 double Tan_Of(double degrees) { return std::tan(degrees * PI / 180); }
 
 }  // namespace
+}  // namespace round_fittings_bracket_sketch
 
 void Byouga_Maru_Bracket() {
+  using namespace round_fittings_bracket_sketch;
   if (Sketch_First_Pass()) {
     N.W1 = 1200, N.H1 = 900, N.W2 = 300, N.W3 = 600, N.H2 = 300, N.H3 = 300, N.L1 = 150, N.L2 = 150;
   }

@@ -15,6 +15,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_flange_sketches {
 namespace {
 
 using P = Sketch_Point;
@@ -50,8 +51,10 @@ void Side_Holes(const std::string& place, double length, double pitch, At at) {
 }
 
 }  // namespace
+}  // namespace round_fittings_flange_sketches
 
 void Byouga_Maru_KakuFG() {
+  using namespace round_fittings_flange_sketches;
   Flange_Opening();
   const double W = N.W1, H = N.H1;
   Steel_Dim(Sym::W1, P{0, H}, P{W, H}, 90, 150);
@@ -69,6 +72,7 @@ void Byouga_Maru_KakuFG() {
 }
 
 void Byouga_Maru_KyoitaFG() {
+  using namespace round_fittings_flange_sketches;
   Flange_Opening();
   const double W = N.W1, H = N.H1;
   Steel_Dim(Sym::W1, P{0, H}, P{W, H}, 90, 100);
@@ -83,6 +87,7 @@ void Byouga_Maru_KyoitaFG() {
 }
 
 void Byouga_Maru_AimaruFG() {
+  using namespace round_fittings_flange_sketches;
   if (Sketch_First_Pass()) N.W1 = 400, N.W2 = 500;
   Steel_Origin(2000, -1000);
   const double W1 = N.W1, W2 = N.W2;

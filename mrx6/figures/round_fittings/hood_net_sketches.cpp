@@ -21,6 +21,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_hood_net_sketches {
 namespace {
 
 using P = Sketch_Point;
@@ -115,8 +116,10 @@ void Gable_Hood() {
 double Largest_Side() { return std::max({0.0, Steel_Box_Value(Sym::W1), Steel_Box_Value(Sym::H1)}); }
 
 }  // namespace
+}  // namespace round_fittings_hood_net_sketches
 
 void Byouga_Maru_Hood() {
+  using namespace round_fittings_hood_net_sketches;
   Steel_Origin(1000, 0);
   if (MF_Hood_Name == "ﾌｰﾄﾞ山形") {
     Gable_Hood();
@@ -135,6 +138,7 @@ void Byouga_Maru_Hood() {
 }
 
 void Byouga_Maru_Kanaami() {
+  using namespace round_fittings_hood_net_sketches;
   if (Sketch_First_Pass()) N.W1 = 800, N.H1 = 600;
   Steel_Origin(2000, -1000);
   const double W = N.W1, H = N.H1;
@@ -181,6 +185,7 @@ void Byouga_Maru_Kanaami() {
 }
 
 void Byouga_Maru_Canvas() {
+  using namespace round_fittings_hood_net_sketches;
   if (Sketch_First_Pass()) N.W1 = 800, N.L1 = 400;
   Steel_Origin(2000, -1000);
   const double W = N.W1, L = N.L1;

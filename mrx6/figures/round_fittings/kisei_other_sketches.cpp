@@ -12,6 +12,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_kisei_other_sketches {
 namespace {
 
 using P = Sketch_Point;
@@ -112,8 +113,10 @@ void Flexible_Length() {
 }
 
 }  // namespace
+}  // namespace round_fittings_kisei_other_sketches
 
 void Maru_Y_Points(double J) {
+  using namespace round_fittings_kisei_other_sketches;
   const double t = N.Theta, R = N.R;
   N.P1 = {J + N.a, N.D1};
   N.P2 = {N.P1.x + N.Db / Cos_Deg(90 - t), N.D1};
@@ -126,6 +129,7 @@ void Maru_Y_Points(double J) {
 }
 
 void Byouga_Maru_Nipple() {
+  using namespace round_fittings_kisei_other_sketches;
   Sketch_Plan plan = Long_Spigot_Piece();
   const double J = Sketch_J(), S = Sketch_Siro(), D = N.D1;
   plan.Line(P{J, 0}, P{J + S, 0}, Pen_Body);
@@ -136,6 +140,7 @@ void Byouga_Maru_Nipple() {
 }
 
 void Byouga_Maru_Neck() {
+  using namespace round_fittings_kisei_other_sketches;
   Sketch_Plan plan = Long_Spigot_Piece();
   const double J = Sketch_J(), S = Sketch_Siro(), D = N.D1;
   plan.Fitting_End(P{2 * J, 0}, 90, D, "上");
@@ -144,10 +149,17 @@ void Byouga_Maru_Neck() {
   Draw_Sketch_Plan(plan);
 }
 
-void Byouga_Maru_Cap() { Closed_Piece(25, Pen_Thick); }
-void Byouga_Maru_Collar() { Closed_Piece(20, Pen_Body); }
+void Byouga_Maru_Cap() {
+  using namespace round_fittings_kisei_other_sketches;
+  Closed_Piece(25, Pen_Thick);
+}
+void Byouga_Maru_Collar() {
+  using namespace round_fittings_kisei_other_sketches;
+  Closed_Piece(20, Pen_Body);
+}
 
 void Byouga_Maru_Pinky() {
+  using namespace round_fittings_kisei_other_sketches;
   Sketch_Plan plan = Long_Spigot_Piece();
   const double J = Sketch_J(), S = Sketch_Siro(), D = N.D1;
   const P tip{J + 1.75 * S, D / 2};
@@ -160,12 +172,25 @@ void Byouga_Maru_Pinky() {
   Draw_Sketch_Plan(plan);
 }
 
-void Byouga_Maru_Y() { Y_Branch({false, false}); }
-void Byouga_Maru_RY() { Y_Branch({true, false}); }
-void Byouga_Maru_TY() { Y_Branch({false, true}); }
-void Byouga_Maru_RTY() { Y_Branch({true, true}); }
+void Byouga_Maru_Y() {
+  using namespace round_fittings_kisei_other_sketches;
+  Y_Branch({false, false});
+}
+void Byouga_Maru_RY() {
+  using namespace round_fittings_kisei_other_sketches;
+  Y_Branch({true, false});
+}
+void Byouga_Maru_TY() {
+  using namespace round_fittings_kisei_other_sketches;
+  Y_Branch({false, true});
+}
+void Byouga_Maru_RTY() {
+  using namespace round_fittings_kisei_other_sketches;
+  Y_Branch({true, true});
+}
 
 void Byouga_Maru_S() {
+  using namespace round_fittings_kisei_other_sketches;
   if (Sketch_First_Pass()) N.D1 = 200, N.F = 200, N.a = 100, N.K = 500, N.b = 100;
   const double J = Sketch_J(), D = N.D1, F = N.F, a = N.a, K = N.K, b = N.b;
   const double x1 = J + a, x2 = J + a + K, x3 = J + a + K + b;
@@ -181,6 +206,7 @@ void Byouga_Maru_S() {
 }
 
 void Byouga_Maru_Fureki1() {
+  using namespace round_fittings_kisei_other_sketches;
   Flexible_Length();
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;
@@ -196,6 +222,7 @@ void Byouga_Maru_Fureki1() {
 }
 
 void Byouga_Maru_Fureki2() {
+  using namespace round_fittings_kisei_other_sketches;
   Flexible_Length();
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;

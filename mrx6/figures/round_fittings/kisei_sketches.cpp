@@ -10,6 +10,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_kisei_sketches {
 namespace {
 
 using P = Sketch_Point;
@@ -139,8 +140,10 @@ void Plain_Tee_Defaults() {
 }
 
 }  // namespace
+}  // namespace round_fittings_kisei_sketches
 
 void Byouga_Maru_Choku() {
+  using namespace round_fittings_kisei_sketches;
   if (Sketch_First_Pass()) N.D1 = 200, N.L = 900;
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;
@@ -156,6 +159,7 @@ void Byouga_Maru_Choku() {
 }
 
 void Byouga_Maru_Sleeve() {
+  using namespace round_fittings_kisei_sketches;
   Sketch_Plan plan = Hatched_Pipe();
   const double D = N.D1;
   // The two stops at the left end, below and above.
@@ -166,12 +170,22 @@ void Byouga_Maru_Sleeve() {
   Draw_Sketch_Plan(plan);
 }
 
-void Byouga_Maru_Jikkan() { Draw_Sketch_Plan(Hatched_Pipe()); }
+void Byouga_Maru_Jikkan() {
+  using namespace round_fittings_kisei_sketches;
+  Draw_Sketch_Plan(Hatched_Pipe());
+}
 
-void Byouga_Maru_E90() { Elbow(90, MF_Kisei_Name == "丸_90" ? 4 : 0); }
-void Byouga_Maru_E45() { Elbow(45, MF_Kisei_Name == "丸_45" ? 3 : 0); }
+void Byouga_Maru_E90() {
+  using namespace round_fittings_kisei_sketches;
+  Elbow(90, MF_Kisei_Name == "丸_90" ? 4 : 0);
+}
+void Byouga_Maru_E45() {
+  using namespace round_fittings_kisei_sketches;
+  Elbow(45, MF_Kisei_Name == "丸_45" ? 3 : 0);
+}
 
 void Byouga_Maru_Reducer() {
+  using namespace round_fittings_kisei_sketches;
   if (Sketch_First_Pass()) N.D1 = 300, N.D2 = 200, N.L = 300, N.a = 50, N.b = 50;
   const double J = Sketch_J(), D1 = N.D1, D2 = N.D2, L = N.L, a = N.a, b = N.b;
   const double low = (D1 - D2) / 2, x1 = J + a, x2 = J + a + L, x3 = J + a + L + b;
@@ -186,22 +200,34 @@ void Byouga_Maru_Reducer() {
 }
 
 void Byouga_Maru_T() {
+  using namespace round_fittings_kisei_sketches;
   Plain_Tee_Defaults();
   Tee(Right_End::Fitting);
 }
 
 void Byouga_Maru_TM() {
+  using namespace round_fittings_kisei_sketches;
   Plain_Tee_Defaults();
   Tee(Right_End::Thick);
 }
 
 void Byouga_Maru_RT() {
+  using namespace round_fittings_kisei_sketches;
   if (Sketch_First_Pass()) N.D1 = 200, N.D2 = 150, N.Db = 150, N.H = 100, N.L = 300, N.c = 100, N.b = 50, N.a = 75;
   Tee(Right_End::Reduced);
 }
 
-void Byouga_Maru_Cross() { Cross(Right_End::Fitting); }
-void Byouga_Maru_CrossM() { Cross(Right_End::Thick); }
-void Byouga_Maru_RCross() { Cross(Right_End::Reduced); }
+void Byouga_Maru_Cross() {
+  using namespace round_fittings_kisei_sketches;
+  Cross(Right_End::Fitting);
+}
+void Byouga_Maru_CrossM() {
+  using namespace round_fittings_kisei_sketches;
+  Cross(Right_End::Thick);
+}
+void Byouga_Maru_RCross() {
+  using namespace round_fittings_kisei_sketches;
+  Cross(Right_End::Reduced);
+}
 
 }  // namespace mrx6

@@ -22,6 +22,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_plasma_sketches {
 namespace {
 
 using P = Sketch_Point;
@@ -139,8 +140,10 @@ void Copy_S1_Into_Empty_S2(bool s1_read) {
 }
 
 }  // namespace
+}  // namespace round_fittings_plasma_sketches
 
 void Byouga_MaruPz_Erubo() {
+  using namespace round_fittings_plasma_sketches;
   if (Sketch_First_Pass()) N.D1 = 200, N.R1 = 200, N.Theta = 90;
   // A printed elbow shows the angle of the stored item.
   if (Sketch_Printing()) N.Theta = Print_Angle;
@@ -174,6 +177,7 @@ void Byouga_MaruPz_Erubo() {
 }
 
 void Byouga_MaruPz_S() {
+  using namespace round_fittings_plasma_sketches;
   if (Sketch_First_Pass()) N.D1 = 200, N.L1 = 600, N.S1 = 100, N.S2 = 100, N.F1 = 300;
   Read(Sym::C1, N.D1);
   Read(Sym::F1, N.F1);
@@ -202,10 +206,17 @@ void Byouga_MaruPz_S() {
   Draw_Sketch_Plan(plan);
 }
 
-void Byouga_MaruPz_T() { Branch({150, 90, 0.5, true}); }
-void Byouga_MaruPz_Y() { Branch({60, 45, 0.3, false}); }
+void Byouga_MaruPz_T() {
+  using namespace round_fittings_plasma_sketches;
+  Branch({150, 90, 0.5, true});
+}
+void Byouga_MaruPz_Y() {
+  using namespace round_fittings_plasma_sketches;
+  Branch({60, 45, 0.3, false});
+}
 
 void Byouga_MaruPz_Reducer() {
+  using namespace round_fittings_plasma_sketches;
   if (Sketch_First_Pass()) N.D1 = 300, N.D2 = 200, N.L1 = 300, N.S1 = 50, N.S2 = 50;
   if (Read(Sym::C1, N.D1)) {
     // A new large end sets the small end 50 smaller, whatever it was.
@@ -237,6 +248,7 @@ void Byouga_MaruPz_Reducer() {
 }
 
 void Byouga_MaruPz_Nipple() {
+  using namespace round_fittings_plasma_sketches;
   if (Sketch_First_Pass()) N.D1 = 300;
   Allowance();
   const double J = Sketch_J(), a = Sketch_Siro();

@@ -13,6 +13,7 @@
 
 namespace mrx6 {
 
+namespace round_fittings_stop_stand_sketches {
 namespace {
 
 using P = Sketch_Point;
@@ -40,8 +41,10 @@ constexpr Steel_Check DuctAsi_Checks[] = {
 P Receding(P p, double along) { return {p.x + along * Cos_Deg(N.Theta), p.y + along * Sin_Deg(N.Theta)}; }
 
 }  // namespace
+}  // namespace round_fittings_stop_stand_sketches
 
 void Byouga_Maru_FureDome() {
+  using namespace round_fittings_stop_stand_sketches;
   if (Sketch_First_Pass()) N.W1 = 500, N.L1 = 800, N.L2 = 150, N.L3 = 200;
   Steel_Origin(2000, -1000);
   const double W = N.W1, L1 = N.L1, L2 = N.L2, L3 = N.L3;
@@ -65,6 +68,7 @@ void Byouga_Maru_FureDome() {
 }
 
 void Byouga_Maru_ZuriDome() {
+  using namespace round_fittings_stop_stand_sketches;
   if (Sketch_First_Pass()) N.L1 = 1000, N.L2 = 333, N.L3 = 334, N.C1 = 100, N.C2 = 100, N.Theta = 45;
   Steel_Origin(2000, -1000);
   const double L1 = N.L1, L2 = N.L2, L3 = N.L3, C1 = N.C1, C2 = N.C2;
@@ -90,6 +94,7 @@ void Byouga_Maru_ZuriDome() {
 }
 
 void Byouga_Maru_WAngle() {
+  using namespace round_fittings_stop_stand_sketches;
   if (Sketch_First_Pass()) N.L1 = 1000, N.Theta = 45;
   Steel_Origin(1000, -1000);
   const double L1 = N.L1, c = Cos_Deg(N.Theta), s = Sin_Deg(N.Theta), t = std::tan(N.Theta * PI / 180);
@@ -113,6 +118,7 @@ void Byouga_Maru_WAngle() {
 }
 
 void Byouga_Maru_Uma() {
+  using namespace round_fittings_stop_stand_sketches;
   if (Sketch_First_Pass()) N.W1 = 800, N.H1 = 800, N.L1 = 500, N.W2 = 100, N.C1 = 200, N.C2 = 200;
   Steel_Origin(2000, -1000);
   const bool four = MF_FG_Name == "ｳﾏ_4本足";
@@ -157,6 +163,7 @@ void Byouga_Maru_Uma() {
 }
 
 void Byouga_Maru_DuctAsi() {
+  using namespace round_fittings_stop_stand_sketches;
   if (Sketch_First_Pass()) N.W1 = 200, N.L1 = 500, N.C1 = 100, N.C2 = 150;
   Steel_Origin(2000, -1000);
   const double W = N.W1, L1 = N.L1, C1 = N.C1, C2 = N.C2;

@@ -19,6 +19,7 @@
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
+namespace program_s90_figure_test {
 namespace {
 
 class S90Figure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
@@ -215,4 +216,5 @@ TEST_F(S90Figure, EveryNameDrawsThroughTheTable) {
 }
 
 }  // namespace
+}  // namespace program_s90_figure_test
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
+namespace program_later_figures_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -320,4 +321,5 @@ TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
 }
 
 }  // namespace
+}  // namespace program_later_figures_test
 }  // namespace mrx6

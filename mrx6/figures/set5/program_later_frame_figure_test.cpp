@@ -12,6 +12,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_later_frame_figure_test {
 namespace {
 
 class LaterFrame : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
@@ -148,4 +149,5 @@ TEST_F(LaterFrame, DeparturesByFigure) {
 }
 
 }  // namespace
+}  // namespace program_later_frame_figure_test
 }  // namespace mrx6

@@ -24,6 +24,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
+namespace program_site_figures_test {
 namespace {
 
 using SiteFigure = testing::With_Shape_Rows<testing::LaterFigureTest>;
@@ -668,4 +669,5 @@ TEST_F(SiteFigure, PrintedSlopedClosingPlateStandsNearer) {
 }
 
 }  // namespace
+}  // namespace program_site_figures_test
 }  // namespace mrx6

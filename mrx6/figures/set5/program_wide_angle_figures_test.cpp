@@ -24,6 +24,7 @@
 #include "mrx6/sketch/figure_scale.h"
 
 namespace mrx6 {
+namespace program_wide_angle_figures_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -373,4 +374,5 @@ TEST_F(WideAngleFigure, PicturesOfBothHands) {
 }
 
 }  // namespace
+}  // namespace program_wide_angle_figures_test
 }  // namespace mrx6

@@ -24,6 +24,7 @@
 
 namespace mrx6 {
 
+namespace sloped_angle_elbow_end {
 namespace {
 
 using P_ = Figure_Point;
@@ -54,9 +55,11 @@ Sloped_Heights Corner_Heights(double h1, double h2, double up, bool left, bool r
 void Line(double x1, double y1, double x2, double y2, int16_t pen) { Pic_Line(x1, y1, x2, y2, pen); }
 
 }  // namespace
+}  // namespace sloped_angle_elbow_end
 
 void Byouga_KoubaiErubo_End(double W1, double /*W2*/, const std::array<double, 13>& X, const std::array<double, 13>& Y,
                             double H1, double H2, double UP) {
+  using namespace sloped_angle_elbow_end;
   if (Print_Mode != vb::Text_False) return;
   const Sloped_Layout lay = Sloped_Elbow_Layout(Scale_BaseSize);
   const double M = lay.Text_Gap, G = lay.Dim_Offset;

@@ -35,6 +35,7 @@
 
 namespace mrx6 {
 
+namespace sloped_angle_elbow_figure {
 namespace {
 
 using S = Sloped_Angle_Elbow_Sizes;
@@ -203,9 +204,16 @@ class Angle_Plan {
 };
 
 }  // namespace
+}  // namespace sloped_angle_elbow_figure
 
-S S::From(std::span<const double> args) { return Sizes_From(Angle_Elbow_Order, args); }
-std::array<double, 20> S::As_Args() const { return Sizes_As_Args(*this, Angle_Elbow_Order); }
+Sloped_Angle_Elbow_Sizes Sloped_Angle_Elbow_Sizes::From(std::span<const double> args) {
+  using namespace sloped_angle_elbow_figure;
+  return Sizes_From(Angle_Elbow_Order, args);
+}
+std::array<double, 20> Sloped_Angle_Elbow_Sizes::As_Args() const {
+  using namespace sloped_angle_elbow_figure;
+  return Sizes_As_Args(*this, Angle_Elbow_Order);
+}
 
 Sloped_Raised_Corners Sloped_Angle_Raised(int16_t code) {
   switch (code) {
@@ -219,7 +227,8 @@ Sloped_Raised_Corners Sloped_Angle_Raised(int16_t code) {
   }
 }
 
-G Sloped_Angle_Elbow_Compute(const S& s, std::string_view hand) {
+Sloped_Angle_Elbow_Geometry Sloped_Angle_Elbow_Compute(const Sloped_Angle_Elbow_Sizes& s, std::string_view hand) {
+  using namespace sloped_angle_elbow_figure;
   G g;
   const double q = s.Sita;
   g.t1 = Round_Off(Mul_Tan(s.R1, q / 2), -3);
@@ -261,15 +270,16 @@ G Sloped_Angle_Elbow_Compute(const S& s, std::string_view hand) {
   return g;
 }
 
-int32_t Sloped_Angle_Elbow_Seam(const S& s, const G& g) {
+int32_t Sloped_Angle_Elbow_Seam(const Sloped_Angle_Elbow_Sizes& s, const Sloped_Angle_Elbow_Geometry& g) {
   return vb::CLng(Arc_Len(s.R1, s.Sita) + s.F1 + s.F2 + g.a1 + g.a2);
 }
 
-double Sloped_Angle_Elbow_Area(const S& s, double offset) {
+double Sloped_Angle_Elbow_Area(const Sloped_Angle_Elbow_Sizes& s, double offset) {
   return (offset / 2 + s.C3 + s.C4) * (s.W1 + s.W2 + s.H1 + s.H2 + s.UP) / 1000000;
 }
 
-void Byouga_KoubaiErubo(const S& s) {
+void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) {
+  using namespace sloped_angle_elbow_figure;
   const bool printed = Print_Mode == vb::Text_True;
   const G g = Sloped_Angle_Elbow_Compute(s, Muki_LR);
   const std::array<double, 20> values = s.As_Args();

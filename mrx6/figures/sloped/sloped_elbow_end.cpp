@@ -29,6 +29,7 @@
 
 namespace mrx6 {
 
+namespace sloped_elbow_end {
 namespace {
 
 using P_ = Figure_Point;
@@ -84,6 +85,7 @@ void View2_Origin() {
 }
 
 }  // namespace
+}  // namespace sloped_elbow_end
 
 double Sloped_View_Limit(double b, bool upright) {
   if (b <= 300) return 250;
@@ -97,6 +99,7 @@ double Sloped_View_Limit(double b, bool upright) {
 }
 
 void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
+  using namespace sloped_elbow_end;
   const Sloped_Reduced r = Sloped_Reduce(s.H1, s.H2, s.UP, Sloped_View_Limit(Scale_BaseSize, false));
   const int16_t code = Koubai_Muki;
   const Heights H = Side_Heights(code, s.H1, s.H2, s.UP);
@@ -216,6 +219,7 @@ void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
 }
 
 void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
+  using namespace sloped_elbow_end;
   Sloped_Reduced r = Sloped_Reduce(s.H1, s.H2, s.UP, Sloped_View_Limit(Scale_BaseSize, true));
   // The widened plates keep their width: UP is never reduced here.
   r.up = s.UP;

@@ -32,6 +32,7 @@
 
 namespace mrx6 {
 
+namespace sloped_elbow_figure {
 namespace {
 
 using S = Sloped_Elbow_Sizes;
@@ -219,11 +220,19 @@ class Elbow_Plan {
 };
 
 }  // namespace
+}  // namespace sloped_elbow_figure
 
-S S::From(std::span<const double> args) { return Sizes_From(Sloped_Elbow_Order, args); }
-std::array<double, 9> S::As_Args() const { return Sizes_As_Args(*this, Sloped_Elbow_Order); }
+Sloped_Elbow_Sizes Sloped_Elbow_Sizes::From(std::span<const double> args) {
+  using namespace sloped_elbow_figure;
+  return Sizes_From(Sloped_Elbow_Order, args);
+}
+std::array<double, 9> Sloped_Elbow_Sizes::As_Args() const {
+  using namespace sloped_elbow_figure;
+  return Sizes_As_Args(*this, Sloped_Elbow_Order);
+}
 
-Sloped_Elbow_Geometry Sloped_Elbow_Compute(const S& s, bool right, bool upright, int16_t code) {
+Sloped_Elbow_Geometry Sloped_Elbow_Compute(const Sloped_Elbow_Sizes& s, bool right, bool upright, int16_t code) {
+  using namespace sloped_elbow_figure;
   Sloped_Elbow_Geometry g;
   g.right = right;
   const double U = s.F1 + s.W1, V = s.F2 + s.W2;
@@ -276,16 +285,18 @@ Sloped_Layout Sloped_Elbow_Layout(double b) {
   return {80, 250, 70};
 }
 
-Sloped_Seam Sloped_Elbow_Seam(const S& s) {
+Sloped_Seam Sloped_Elbow_Seam(const Sloped_Elbow_Sizes& s) {
   if (s.R1 == 0) return {0, 3};
   return {vb::CLng(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1)), 1};
 }
 
-double Sloped_Elbow_Area(const S& s, double offset) {
+double Sloped_Elbow_Area(const Sloped_Elbow_Sizes& s, double offset) {
+  using namespace sloped_elbow_figure;
   return ((s.W1 + s.W2) / 2 + s.F1 + s.F2 + offset / 2) * (s.W1 + s.W2 + s.H1 + s.H2 + s.UP) / 1000000;
 }
 
-void Byouga_EruboK(const S& s) {
+void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
+  using namespace sloped_elbow_figure;
   const bool upright = Shape_Name == "勾配ｴﾙﾎﾞ立";
   const int16_t code = Koubai_Muki;
   const bool printed = Print_Mode == vb::Text_True;

@@ -37,6 +37,7 @@
 
 namespace mrx6 {
 
+namespace sloped_s_pipe_figure {
 namespace {
 
 using S = Sloped_SPipe_Sizes;
@@ -115,11 +116,19 @@ Wall Solve_Wall(double width, double offset, double run, double first, double& s
 }
 
 }  // namespace
+}  // namespace sloped_s_pipe_figure
 
-S S::From(std::span<const double> args) { return Sizes_From(Sloped_SPipe_Order, args); }
-std::array<double, 15> S::As_Args() const { return Sizes_As_Args(*this, Sloped_SPipe_Order); }
+Sloped_SPipe_Sizes Sloped_SPipe_Sizes::From(std::span<const double> args) {
+  using namespace sloped_s_pipe_figure;
+  return Sizes_From(Sloped_SPipe_Order, args);
+}
+std::array<double, 15> Sloped_SPipe_Sizes::As_Args() const {
+  using namespace sloped_s_pipe_figure;
+  return Sizes_As_Args(*this, Sloped_SPipe_Order);
+}
 
-Sloped_SPipe_Geometry Sloped_SPipe_Compute(S& s, int16_t j1, int16_t j2, std::string_view hand) {
+Sloped_SPipe_Geometry Sloped_SPipe_Compute(Sloped_SPipe_Sizes& s, int16_t j1, int16_t j2, std::string_view hand) {
+  using namespace sloped_s_pipe_figure;
   Sloped_SPipe_Geometry g;
   const double run = s.L2;
   Outer_Radius(s.R1, s.W1, run, static_cast<int16_t>(j1 + j2), s.R2);
@@ -170,11 +179,12 @@ Sloped_SPipe_Geometry Sloped_SPipe_Compute(S& s, int16_t j1, int16_t j2, std::st
   return g;
 }
 
-double Sloped_SPipe_Area(const S& s, double offset) {
+double Sloped_SPipe_Area(const Sloped_SPipe_Sizes& s, double offset) {
   return (s.W1 + s.W2 + s.H1 + s.H2) * (s.L1 + std::min(s.F1, s.F2) / 2 + offset / 2) / 1000000;
 }
 
-void Byouga_KoubaiSKan(S& s) {
+void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) {
+  using namespace sloped_s_pipe_figure;
   const bool printed = Print_Mode == vb::Text_True;
   const bool right = Muki_LR == "右", left = Muki_LR == "左";
   const bool hand = right || left;
@@ -328,7 +338,8 @@ void Byouga_KoubaiSKan(S& s) {
   Leg_MaxSize[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
 }
 
-void Byouga_KoubaiSKan_End(const S& s, double M, double /*lift*/) {
+void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double /*lift*/) {
+  using namespace sloped_s_pipe_figure;
   const double W1 = s.W1, H1 = s.H1, H2 = s.H2, L1 = s.L1, F1 = s.F1, UP = s.UP;
   const int16_t code = Koubai_Muki;
   double V = 1000;

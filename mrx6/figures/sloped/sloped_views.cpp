@@ -24,6 +24,7 @@
 
 namespace mrx6 {
 
+namespace sloped_views {
 namespace {
 
 using P_ = Figure_Point;
@@ -56,8 +57,10 @@ void Edge2_Below(P_ F, P_ E, bool arc, int16_t pen) {
 }
 
 }  // namespace
+}  // namespace sloped_views
 
 Sloped_Reduced Sloped_Reduce(double H1, double H2, double UP, double limit) {
+  using namespace sloped_views;
   Sloped_Reduced r;
   r.TT = Tenchi_Top[0];
   r.TB = Tenchi_Bottom[0];
@@ -79,7 +82,8 @@ Sloped_Reduced Sloped_Reduce(double H1, double H2, double UP, double limit) {
   return r;
 }
 
-void Sloped_Quarter(P_ c, double rx, double ry, double from, double to, int16_t pen) {
+void Sloped_Quarter(Figure_Point c, double rx, double ry, double from, double to, int16_t pen) {
+  using namespace sloped_views;
   if (rx <= 0 || ry <= 0) {
     if (rx <= 0 && ry <= 0) return;
     Line({c.x + rx * Cos_Deg(from), c.y + ry * Sin_Deg(from)}, {c.x + rx * Cos_Deg(to), c.y + ry * Sin_Deg(to)},
@@ -89,11 +93,13 @@ void Sloped_Quarter(P_ c, double rx, double ry, double from, double to, int16_t 
   Pic_Circle(c.x, c.y, std::max(rx, ry), from, to, ry / rx, pen);
 }
 
-void Sloped_Edge2_At(P_ F, P_ E, double from, double to, int16_t pen) {
+void Sloped_Edge2_At(Figure_Point F, Figure_Point E, double from, double to, int16_t pen) {
+  using namespace sloped_views;
   Sloped_Quarter({F.x, 0}, std::fabs(E.x - F.x), std::fabs(F.y), from, to, pen);
 }
 
-void Sloped_Top_Edges(P_ Q1, P_ Q2, P_ Q5, double b, bool right) {
+void Sloped_Top_Edges(Figure_Point Q1, Figure_Point Q2, Figure_Point Q5, double b, bool right) {
+  using namespace sloped_views;
   if (b == 0) {
     Line(Q2, Q5, 2);
   } else if (b > 0) {
@@ -111,8 +117,9 @@ bool Sloped_Texts_Shown() {
 
 std::string Sloped_Whole(double v) { return vb::Str(vb::Int(v)); }
 
-void Sloped_Side_View(const std::array<P_, 8>& Q, const Sloped_Heights& H, const Sloped_Heights& h,
+void Sloped_Side_View(const std::array<Figure_Point, 8>& Q, const Sloped_Heights& H, const Sloped_Heights& h,
                       const Sloped_Reduced& r, double TG, double DO) {
+  using namespace sloped_views;
   const bool left = Muki_LR == "左", right = Muki_LR == "右";
   if (left || right) {
     // Face of end 2; 左 sees the far side of it, so the edges behind are dotted.

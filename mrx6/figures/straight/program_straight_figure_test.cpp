@@ -13,6 +13,7 @@
 #include "mrx6/shell/job_header.h"
 
 namespace mrx6 {
+namespace program_straight_figure_test {
 namespace {
 
 class StraightFigure : public testing::ElbowFigureTest {
@@ -341,4 +342,5 @@ TEST_F(StraightFigure, PrintedSheetPrintsTheValues) {
 }
 
 }  // namespace
+}  // namespace program_straight_figure_test
 }  // namespace mrx6

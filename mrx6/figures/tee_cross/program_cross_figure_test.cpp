@@ -11,6 +11,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_cross_figure_test {
 namespace {
 
 using namespace Sym;
@@ -166,4 +167,5 @@ TEST_F(CrossFigure, PrintedSheetShowsCornerValuesAndNoSideView) {
 }
 
 }  // namespace
+}  // namespace program_cross_figure_test
 }  // namespace mrx6

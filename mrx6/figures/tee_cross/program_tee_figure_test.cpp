@@ -16,6 +16,7 @@
 #include "mrx6/sketch/accessory_list.h"
 
 namespace mrx6 {
+namespace program_tee_figure_test {
 namespace {
 
 using namespace Sym;
@@ -271,4 +272,5 @@ TEST_F(TeeFigure, SideViewShiftsByEndOnesSetting) {
 }
 
 }  // namespace
+}  // namespace program_tee_figure_test
 }  // namespace mrx6

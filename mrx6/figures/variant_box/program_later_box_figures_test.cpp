@@ -18,6 +18,7 @@
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
+namespace program_later_box_figures_test {
 namespace {
 
 using LaterBox = testing::With_Shape_Rows<testing::LaterFigureTest>;
@@ -344,4 +345,5 @@ TEST_F(UtiTomo, EachSheetMarksEndsFromItsOwnJoints) {
 }
 
 }  // namespace
+}  // namespace program_later_box_figures_test
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
+namespace program_store_figures_test {
 namespace {
 
 class LaterBoxStore : public testing::ElbowFigureTest {
@@ -47,4 +48,5 @@ TEST_F(LaterBoxStore, SizesLandInTheSlotsOfTheirSymbols) {
 }
 
 }  // namespace
+}  // namespace program_store_figures_test
 }  // namespace mrx6
