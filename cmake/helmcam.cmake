@@ -12,6 +12,11 @@ set(HELMCAM_PCH_PLATFORM
   [["platform/text/vb_string.h"]] [["platform/text/vb_number.h"]] [["platform/forms/form.h"]]
   [["platform/dialogs/msgbox.h"]])
 set(HELMCAM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+# The Qt headers the program tests of apps/ include most. <QTest> brings Qt's widget and GUI test helpers
+# with it (those targets link Qt Widgets and GUI), which is most of what a screen test parses.
+set(HELMCAM_PCH_QT <QApplication> <QTimer> <QPushButton> <QMessageBox> <QLineEdit> <QLabel> <QImage>
+  <QComboBox> <QListWidget> <QAbstractButton>)
+set(HELMCAM_PCH_QT_TEST <QTest> ${HELMCAM_PCH_QT})
 
 # Test sources are compiled without optimisation: they are built far more often than they run, most of
 # their run is the library code under test, which keeps the build type's flags, and a failing test is easier
@@ -97,6 +102,43 @@ function(helmcam_pch target family)
     target_precompile_headers(${target} PRIVATE ${ARGN})
     set_property(GLOBAL PROPERTY HELMCAM_PCH_DONOR_${family} ${target})
   endif()
+endfunction()
+
+# helmcam_program_tests_pch()
+# Called at the end of a folder of program tests (apps/...): every GoogleTest executable of the folder gets
+# the precompiled headers. A test on Qt's test library takes the standard, platform, gtest and Qt headers,
+# from one donor per folder: Qt's test library defines the folder's own build and source paths
+# (QT_TESTCASE_BUILDDIR, QT_TESTCASE_SOURCEDIR), which its headers test, so a donor serves its folder alone.
+# A folder with a single Qt test compiles it without: the headers would be compiled for that one object.
+# A test without Qt has the library tests' flags and reuses their headers.
+function(helmcam_program_tests_pch)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER "${folder}" family)
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  set(qt_tests "")
+  set(plain_tests "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if(NOT type STREQUAL "EXECUTABLE" OR NOT libs OR NOT "GTest::gtest" IN_LIST libs)
+      continue()
+    endif()
+    if("Qt6::Test" IN_LIST libs)
+      list(APPEND qt_tests ${target})
+    else()
+      list(APPEND plain_tests ${target})
+    endif()
+  endforeach()
+  list(LENGTH qt_tests n)
+  if(n GREATER 1)
+    foreach(target IN LISTS qt_tests)
+      helmcam_pch(${target} ${family}_qt_test
+                  ${HELMCAM_PCH_STD} ${HELMCAM_PCH_PLATFORM} ${HELMCAM_PCH_TEST} ${HELMCAM_PCH_QT_TEST})
+    endforeach()
+  endif()
+  foreach(target IN LISTS plain_tests)
+    helmcam_pch(${target} product_test ${HELMCAM_PCH_STD} ${HELMCAM_PCH_PLATFORM} ${HELMCAM_PCH_TEST})
+  endforeach()
 endfunction()
 
 # The tests expect the programs' own Japanese texts whatever the locale of the machine that runs them; a

@@ -6,12 +6,14 @@
 # built with (a change to the header rebuilds it either way).
 # Usage: tools/measure-build.sh [before-ref] [after-ref]   (defaults: ade06d1 and HEAD; commits, not the
 # working tree). Each commit is checked out into a temporary worktree and built in a temporary folder.
+# MEASURE_TESTS=0 leaves out the two test-suite runs, to compare the builds alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-ade06d1}
 after=${2:-HEAD}
 # MEASURE_JOBS limits the build's jobs on a shared machine (the default is every core).
 jobs=${MEASURE_JOBS:-$(nproc)}
+run_tests=${MEASURE_TESTS:-1}
 # entry_state.h's blocks have headers of their own since it was split; input_f.h moved from entry to forms.
 hubs=(mrx6/entry/input_f.h mrx6/forms/input_f.h mrx6/entry/input_f_entry.h mrx6/common/entry_state.h
       mrx6/common/entry_values_state.h mrx6/common/entry_figure_state.h mrx6/common/entry_shape_state.h
@@ -75,6 +77,7 @@ measure() {  # label ref
   objects=$(find "$bld" -name '*.o' | wc -l)
   echo "  clean build: ${user}s user + ${sys}s sys = $(echo "$user + $sys" | bc)s CPU, ${wall}s wall, $objects objects, -j $jobs"
   count_includers "$bld" "${hubs[@]}"
+  [ "$run_tests" = 0 ] && return
   local j t0 t1
   for j in 4 "$jobs"; do
     echo "  load average before the tests: $(cut -d' ' -f1-3 /proc/loadavg)"
