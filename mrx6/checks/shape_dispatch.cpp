@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/branch/check_frame.h"
@@ -45,6 +46,8 @@ struct Dispatch_State {
   std::map<std::string, Check_Proc, std::less<>> checks;
   std::map<std::string, Figure_Entry, std::less<>> figures;
   bool families_installed = false;
+  bool figures_held = false;
+  std::size_t figure_runs = 0;
 };
 Dispatch_State S;
 
@@ -228,6 +231,7 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 }
 
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
+  if (S.figures_held) return;
   const auto found = S.figures.find(shape_name);
   if (found == S.figures.end()) {
     // A shape whose figure is not built yet has nothing to draw; a routed shape whose descriptor row
@@ -246,8 +250,14 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   std::vector<double> args(sizes.begin(), sizes.end());
   // A copy of the procedure: a figure may register figures itself.
   const Figure_Proc proc = found->second.proc;
+  ++S.figure_runs;
   proc(Figure_Args(args));
 }
+
+std::size_t Figure_Runs() { return S.figure_runs; }
+
+Figures_Held::Figures_Held() : was_(std::exchange(S.figures_held, true)) {}
+Figures_Held::~Figures_Held() { S.figures_held = was_; }
 
 void NumSet_Call() {
   Lang_Input_F_Notes();

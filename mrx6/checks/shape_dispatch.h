@@ -65,6 +65,21 @@ std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name);
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
 // The same with sizes worked out at run time (the redraw of a printed item builds them from a table).
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
+// How many figures have run since the routing was last reset: what a load of a stored item costs is
+// counted in them.
+std::size_t Figure_Runs();
+// While one lives, the checks' calls of their figures run nothing: a stored item's load presses the
+// shape's palette buttons for the state they set up and draws the item from its stored sizes alone.
+class Figures_Held {
+ public:
+  Figures_Held();
+  ~Figures_Held();
+  Figures_Held(const Figures_Held&) = delete;
+  Figures_Held& operator=(const Figures_Held&) = delete;
+
+ private:
+  bool was_;
+};
 
 // The two specification procedures a pass runs: Siyo_Set on a first pass, Input_Size_Clear before a
 // completing pass. They default to the job-specification procedures of the shell; tests replace them.

@@ -474,7 +474,12 @@ void Header_And_Sizes(const Stored_Item& s) {
   Input_F_Form& f = *Input_F;
   Input_Size_Reset();
   Shape_Name = s.shape;
-  Shape_Reselect();
+  {
+    // The buttons set the shape up; the figure they would draw, of the shape's default sizes, would be
+    // drawn again from the stored sizes before anyone could see it.
+    const Figures_Held held;
+    Shape_Reselect();
+  }
   Size_Value.fill(0);
   Print_Setu_Texts = {};
   Item_Length.assign(2, 0.0);
@@ -516,8 +521,16 @@ void Restore_Form(const Stored_Item& s) {
   }
   Size_Index = 0;
   f.Size[26].Text = s.quantity;
-  for (int16_t i = 0; i < 4; ++i)
-    if (f.F_Tenchi[i].Visible) Restore_Tenchi(f, i, s);
+  // No figure has shown a frame yet: each end takes its stored setting, and the ends stored with one read
+  // as shown until the item is drawn, where the figure shows the frames of its sizes. An end stored
+  // without a setting had no frame or none chosen, which read the same.
+  struct Stored_Settings_Read {
+    ~Stored_Settings_Read() { Tenchi_Stored.fill(false); }
+  } until_drawn;
+  for (int16_t i = 0; i < 4; ++i) {
+    Restore_Tenchi(f, i, s);
+    Tenchi_Stored[i] = s.tenchi_name[i] != "なし";  // the list's own name, whatever the language
+  }
   NumSet_Call();
 
   std::array<double, 4> legs{};
@@ -534,6 +547,7 @@ void Restore_Form(const Stored_Item& s) {
   // with reinforcement would lose it when a smaller default sketch fell under the 仕様's limit, and a
   // modification would store it without. The sketch of the stored sizes is drawn first.
   Shape_Recalc();
+  Tenchi_Stored.fill(false);  // from here the frames the figure showed are read, as for the user
 
   int16_t plus = 43;
   f.Size_KeyPress(22, plus);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/development_state.h"
@@ -311,6 +312,55 @@ class StoredValuesTest : public testing::ShellTest {
       EXPECT_TRUE(seen.at(name) == bytes);
     }
   }
+  // A shape registered by Every_Developed_Shape_Registered and the id it was stored under.
+  struct Registered_Item {
+    std::string shape;
+    double id = 0;
+  };
+  // On the open entry form, one item of each shape the development serves that a new installation can
+  // take, entered with the sizes its check offers and 共板 at each end whose joint is still open, and
+  // registered: its shape and id, in the order of the families' rows.
+  void Every_Developed_Shape_Registered(std::vector<Registered_Item>& registered) {
+    static const std::set<std::string, std::less<>> not_taken = {
+        // A box without an offered size.
+        "S管_3分割", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "内共板面指定",
+        // Not a shape of the entry.
+        "可変ｴﾙﾎﾞ",
+        // Not registered with the offered sizes.
+        "角丸", "勾配_ｴﾙﾎﾞ",
+        // A question before the entry is complete.
+        "勾配ｴﾙﾎﾞ立",
+    };
+    Input_F_Entry& f = *Input_F_E;
+    for (const Shape_Family& family : Shape_Families())
+      for (const Tenkai_Row& row : family.tenkai)
+        for (const char* name : row.names) {
+          if (name == nullptr || not_taken.contains(name)) continue;
+          SCOPED_TRACE(name);
+          Item_Number(std::to_string(registered.size() + 1));
+          Shape_Name = name;
+          Shape_Reselect();
+          // A hopper is split by the buttons of its plate division, as the user splits it.
+          const std::string_view split = name;
+          if (split == "ﾎｯﾊﾟｰ天地分割" || split == "ﾎｯﾊﾟｰ縦分割") f.CB_Tenbun[1].UserClick();
+          if (split == "ﾎｯﾊﾟｰﾂﾏ分割" || split == "ﾎｯﾊﾟｰ縦分割") f.CB_TumaBun[1].UserClick();
+          ASSERT_EQ(Shape_Name, name);
+          while (Size_Index <= 25) {
+            const int16_t before = Size_Index;
+            f.Size[Size_Index].Type("\r");
+            ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+          }
+          f.Size[26].Type("1+");
+          ASSERT_EQ(Figure_Ready, -1);
+          for (int16_t end = 0; end < 4; ++end) {
+            vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+            if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+          }
+          dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+          Register();
+          registered.push_back({name, Nyuryoku_ID});
+        }
+  }
 };
 
 // The item as a Japanese user stores and hands it over, then loaded for correction by an English user:
@@ -557,51 +607,44 @@ TEST_F(StoredValuesTest, AHandOverLoadsItsItemsUndrawnAndDevelopsWhatTheUsersLoa
 // offered; and the upright sloped elbow asks before it folds its end plate by hand. 可変ｴﾙﾎﾞ is a name the
 // development serves but no button of the entry gives and the shape master does not hold.
 TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadWould) {
-  static const std::set<std::string, std::less<>> not_taken = {
-      // A box without an offered size.
-      "S管_3分割", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "内共板面指定",
-      // Not a shape of the entry.
-      "可変ｴﾙﾎﾞ",
-      // Not registered with the offered sizes.
-      "角丸", "勾配_ｴﾙﾎﾞ",
-      // A question before the entry is complete.
-      "勾配ｴﾙﾎﾞ立",
-  };
   New_Job();
   Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
+  std::vector<Registered_Item> items;
+  ASSERT_NO_FATAL_FAILURE(Every_Developed_Shape_Registered(items));
   std::vector<std::string> entered;
-  for (const Shape_Family& family : Shape_Families())
-    for (const Tenkai_Row& row : family.tenkai)
-      for (const char* name : row.names) {
-        if (name == nullptr || not_taken.contains(name)) continue;
-        SCOPED_TRACE(name);
-        Item_Number(std::to_string(entered.size() + 1));
-        Shape_Name = name;
-        Shape_Reselect();
-        // A hopper is split by the buttons of its plate division, as the user splits it.
-        const std::string_view split = name;
-        if (split == "ﾎｯﾊﾟｰ天地分割" || split == "ﾎｯﾊﾟｰ縦分割") f.CB_Tenbun[1].UserClick();
-        if (split == "ﾎｯﾊﾟｰﾂﾏ分割" || split == "ﾎｯﾊﾟｰ縦分割") f.CB_TumaBun[1].UserClick();
-        ASSERT_EQ(Shape_Name, name);
-        while (Size_Index <= 25) {
-          const int16_t before = Size_Index;
-          f.Size[Size_Index].Type("\r");
-          ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
-        }
-        f.Size[26].Type("1+");
-        ASSERT_EQ(Figure_Ready, -1);
-        for (int16_t end = 0; end < 4; ++end) {
-          vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
-          if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
-        }
-        dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-        Register();
-        entered.push_back(name);
-      }
-  f.CB_Cancel.UserClick();
+  for (const Registered_Item& item : items) entered.push_back(item.shape);
+  Input_F_E->CB_Cancel.UserClick();
   ASSERT_FALSE(entered.empty());
   Expect_Handed_Over_As_The_User_Loads(entered);
+}
+
+// Every developed shape entered and registered as above, then loaded for correction one after another as
+// the user picks it from the list: each load draws the item's figure from the stored sizes only, twice
+// whatever the family: once before the completion, whose 仕様 refresh and option frames read the largest
+// size, the spans and the options the sizes allow, and once after the options the load restores, which
+// the figures read (the reinforcement kind, the blanked ends, the slope). The palette buttons the load
+// presses set the shape up without drawing its default sketch.
+TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  std::vector<Registered_Item> items;
+  ASSERT_NO_FATAL_FAILURE(Every_Developed_Shape_Registered(items));
+  ASSERT_FALSE(items.empty());
+  Input_F_Entry& f = *Input_F_E;
+  for (const Registered_Item& item : items) {
+    SCOPED_TRACE(item.shape);
+    f.CB_ReDel.UserClick();
+    const std::vector<double>& listed = DataSelect_F->List_IDs;
+    const auto line = std::find(listed.begin(), listed.end(), item.id) - listed.begin();
+    ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+    DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+    const std::size_t before = Figure_Runs();
+    DataSelect_F->CB_Load.UserClick();
+    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+    EXPECT_EQ(Shape_Name, item.shape);
+    EXPECT_EQ(Figure_Runs() - before, 2u);
+  }
+  f.CB_Cancel.UserClick();
 }
 
 // Two elbows with the sizes their check offers and 共板 ends, one whose end 1 is raised at the bottom by 50

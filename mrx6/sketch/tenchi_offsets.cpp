@@ -10,6 +10,7 @@ namespace mrx6 {
 
 std::array<std::string, 4> Tenchi_Names;
 std::array<double, 4> Tenchi_Values{};
+std::array<bool, 4> Tenchi_Stored{};
 std::array<double, 4> Tenchi_Top{};
 std::array<double, 4> Tenchi_Bottom{};
 int16_t Div_Joint_Count = 0;
@@ -66,12 +67,12 @@ void Tenchi_Hide() {
 void Tenchi_Read() {
   for (int16_t k = 0; k < 4; ++k) {
     // A combo or box inside a hidden frame is hidden too, though its own flag stays set.
-    const bool shown = Input_F->F_Tenchi[k].Visible;
+    const bool shown = Input_F->F_Tenchi[k].Visible || Tenchi_Stored[k];
     const auto& combo = Input_F->CBox_Tenchi[k];
     Tenchi_Names[k] = shown && combo.Visible ? std::string(combo.Text) : Word_Tenchi_None;
   }
   for (int16_t k = 0; k < 4; ++k) {
-    const bool shown = Input_F->F_Tenchi[k].Visible;
+    const bool shown = Input_F->F_Tenchi[k].Visible || Tenchi_Stored[k];
     const auto& box = Input_F->TB_Tenchi[k];
     Tenchi_Values[k] = shown && box.Visible ? vb::Val(box.Text.get()) : 0;
   }
@@ -118,6 +119,7 @@ void Bunkatu_Work_Clear() { Bunkatu_Work = Bunkatu_Work_Values{}; }
 void Reset_Tenchi_State() {
   Tenchi_Names = {};
   Tenchi_Values.fill(0);
+  Tenchi_Stored.fill(false);
   Tenchi_Top.fill(0);
   Tenchi_Bottom.fill(0);
   Div_Joint_Count = 0;

@@ -13,6 +13,10 @@ namespace mrx6 {
 // Word_Top... words) and the amount entered for it in millimetres.
 extern std::array<std::string, 4> Tenchi_Names;
 extern std::array<double, 4> Tenchi_Values;
+// Element k: end k + 1's setting was put in its boxes by the load of a stored item before any figure
+// showed the end's frame; the settings are read as though the frame were shown. Only ends stored with a
+// setting are marked, and a stored setting is that of a frame the item's figure showed.
+extern std::array<bool, 4> Tenchi_Stored;
 // Element k: the shift of the top edge and of the bottom edge of output slot k + 1 against the reference
 // end, millimetres, positive upwards. Top - Bottom = Hend - Href after each computation.
 extern std::array<double, 4> Tenchi_Top;
@@ -34,7 +38,8 @@ extern std::string Koubai_Name;
 void Tenchi_Clear();
 // Hides the top/bottom frames F_Tenchi(0) to F_Tenchi(Setu_Count - 1) of Input_F.
 void Tenchi_Hide();
-// Reads the settings and amounts of Input_F: a hidden combo reads as "なし", a hidden amount box as 0.
+// Reads the settings and amounts of Input_F: a hidden combo reads as "なし", a hidden amount box as 0; a
+// frame hidden reads as none, unless its end's setting is a stored one.
 void Tenchi_Read();
 // Writes Tenchi_Top(I - 1) and Tenchi_Bottom(I - 1) from the setting of end J, for an end of height Hend
 // against the reference height Href. A setting that is none of the eight words writes nothing.
