@@ -43,7 +43,7 @@ using helmcam::kill::testing::Files_Of;
 using helmcam::kill::testing::Neither_Old_Nor_New;
 using helmcam::kill::testing::Temporaries_Of;
 
-fs::path Sample() {
+fs::path Handover_Sample() {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   return fs::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
 }
@@ -76,11 +76,11 @@ class RuzaNestingKillTest : public ::testing::Test {
     home = vb::testing::FreshTestFolder() / "home";
     const fs::path folder = home / "NESTData" / "1";
     fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(Sample() / "handover"))
+    for (const auto& entry : fs::directory_iterator(Handover_Sample() / "handover"))
       fs::copy_file(entry.path(), folder / entry.path().filename());
     const fs::path job = home / "Data" / "Main";
     fs::create_directories(job);
-    fs::copy_file(Sample() / "job" / "Data.mdb", job / "Data.mdb");
+    fs::copy_file(Handover_Sample() / "job" / "Data.mdb", job / "Data.mdb");
     std::string address = job.string();
     address.resize(200, ' ');
     vb::WriteFileBytes(folder / "DBAddress.dat", address);

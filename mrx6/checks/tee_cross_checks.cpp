@@ -382,7 +382,7 @@ void NumSet_Cross() {
 
 namespace {
 
-bool One_Of(const std::string& kind, std::initializer_list<const std::string*> words) {
+bool Tee_One_Of(const std::string& kind, std::initializer_list<const std::string*> words) {
   for (const std::string* w : words)
     if (kind == *w) return true;
   return false;
@@ -392,10 +392,10 @@ bool One_Of(const std::string& kind, std::initializer_list<const std::string*> w
 // 18 for 共板, 38 for the 共板 kinds with a flange, nothing for the others.
 int16_t Garari_Allowance() {
   const std::string& kind = Setu_Name(0);
-  if (One_Of(kind, {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}))
+  if (Tee_One_Of(kind, {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}))
     return vb::CInt(vb::Val(vb::Right(End_Steel_Size(1), 2)));
   if (kind == Word_TFD) return 18;
-  if (One_Of(kind, {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD})) return 38;
+  if (Tee_One_Of(kind, {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD})) return 38;
   return 0;
 }
 

@@ -27,7 +27,7 @@ using db::TableDef;
 using namespace schema_rows;
 
 // Square shapes 0-146 by id, as the update tool left them (45 is the unused "空欄").
-constexpr const char* Shape_Names[] = {
+constexpr const char* Master_Shape_Names[] = {
     "なし", "定尺", "短管", "ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_内",
     "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_芯", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "90°S管R", "90°S管内角",
     "90°S管両角", "ﾊﾘﾏｷ_両角", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C",
@@ -501,8 +501,8 @@ void DataMdb_Rows(db::Connection& con) {
   // 展開ﾌﾗｸﾞ decides which items the development list and the transfers to nesting offer, and no form
   // sets it: a shape the run can develop is marked from the start, or a new installation could not hand
   // over a single straight duct. Shapes 119 on came with update steps that mark every row they add.
-  for (int16_t id = 0; id < static_cast<int16_t>(std::size(Shape_Names)); ++id) {
-    const std::string_view name = Shape_Names[id];
+  for (int16_t id = 0; id < static_cast<int16_t>(std::size(Master_Shape_Names)); ++id) {
+    const std::string_view name = Master_Shape_Names[id];
     const bool undeveloped = std::find(std::begin(Undeveloped_Shapes), std::end(Undeveloped_Shapes), name) !=
                              std::end(Undeveloped_Shapes);
     Shape_Insert(con, id, name, Square_Shape_English(id), id >= 119 || !undeveloped);
@@ -714,7 +714,7 @@ std::vector<std::string> DataMdb_Complete(db::Connection& con) {
 }
 
 std::string_view Square_Shape_Name(int id) {
-  return id >= 0 && id < static_cast<int>(std::size(Shape_Names)) ? Shape_Names[id] : "";
+  return id >= 0 && id < static_cast<int>(std::size(Master_Shape_Names)) ? Master_Shape_Names[id] : "";
 }
 
 std::string_view Square_Shape_English(int id) {

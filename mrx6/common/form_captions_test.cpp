@@ -110,9 +110,9 @@ TEST_F(FormCaptionsTest, RunTimeSlipIsSkippedAndTheRestApplied) {
   for (const Slip_Case& c : kSlips) {
     const std::array rows{c.row, Cap("CB_Input", "Modification")};
     form.CB_Input.Caption = "修正";
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     Apply_Captions(form, rows);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find(c.named), std::string::npos) << log;
     EXPECT_EQ(form.CB_Input.Caption.get(), "Modification") << c.named;
   }

@@ -243,7 +243,7 @@ struct Settings_Ahead : Job_Rows_Kept {
   }
 };
 Settings_Ahead Ahead;
-Load_Run Last_Load;
+Load_Run Last_Settings_Load;
 
 void Ahead_Build(const db::DataStamp& stamp, double job) {
   Ahead.Clear();
@@ -313,7 +313,7 @@ void TenkaiSetting_Load(double& id) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
   bool ahead = Ahead.Good(stamp, job);
-  if (Last_Load.Next(stamp, job) && !ahead) {
+  if (Last_Settings_Load.Next(stamp, job) && !ahead) {
     Ahead_Build(stamp, job);
     ahead = true;
   }
@@ -355,7 +355,7 @@ void TenkaiSetting_Load(double& id) {
 
 void Reset_Item_Settings_Load_State() {
   Ahead.Clear();
-  Last_Load.Reset();
+  Last_Settings_Load.Reset();
   Openings_Read.Clear();
   Last_Openings_Load.Reset();
 }

@@ -29,7 +29,7 @@ namespace {
 using namespace Sym;
 
 // A tangent or straight length cut (not rounded) to three decimals, as the sketches cut it too.
-double Cut3(double x) { return Round_Down(x, -3); }
+double Kr_Cut3(double x) { return Round_Down(x, -3); }
 
 // The starting sizes of a new item.
 void First_Sizes(NumSet_M& w) {
@@ -218,9 +218,9 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     w.Leg2_Straight = w.C2 + w.S1;
     R2_Max = Min_Of(w.S1, w.W2) + c;
   } else if (w.Sita1 < 90) {
-    R1_Max = Cut3(Div_Tan(c, w.Sita1 / 2));
-    const double a = Cut3(Mul_Tan(Div_Cos(R1_Max + w.W2, w.Sita1) - (R1_Max + w.S1), 90 - w.Sita1));
-    const double b = Cut3(Mul_Tan(Div_Cos(R1_Max + w.S1, w.Sita1) - (R1_Max + w.W2), 90 - w.Sita1));
+    R1_Max = Kr_Cut3(Div_Tan(c, w.Sita1 / 2));
+    const double a = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.W2, w.Sita1) - (R1_Max + w.S1), 90 - w.Sita1));
+    const double b = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.S1, w.Sita1) - (R1_Max + w.W2), 90 - w.Sita1));
     if (w.C1 > w.C2) {
       w.Leg1_Straight = (w.C1 - w.C2) + a;
       w.Leg2_Straight = b;
@@ -228,7 +228,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       w.Leg1_Straight = a;
       w.Leg2_Straight = (w.C2 - w.C1) + b;
     }
-    R2_Max = Cut3(Div_Tan(Min_Of(w.Leg1_Straight, w.Leg2_Straight), w.Sita1 / 2));
+    R2_Max = Kr_Cut3(Div_Tan(Min_Of(w.Leg1_Straight, w.Leg2_Straight), w.Sita1 / 2));
   }
 
   // An outer side shorter than its flange needs takes no outer radius: the angle goes back to its default,
@@ -334,9 +334,9 @@ void NumSet_2Mata_KRS() {
 
   const int32_t fg1 = Flange_Least(1);
   const int32_t fg2 = Flange_Least(2);
-  const double outer_tangent = Cut3(Mul_Tan(w.R2, w.Sita1 / 2));
-  const double leg1_run = Cut3(w.Leg1_Straight - outer_tangent);
-  const double rise = vb::Int((std::fabs(w.C1 - w.C2) + Cut3(Mul_Sin(Leg_RinMax[1] + w.W2, w.Sita1)) + 9) / 10) * 10;
+  const double outer_tangent = Kr_Cut3(Mul_Tan(w.R2, w.Sita1 / 2));
+  const double leg1_run = Kr_Cut3(w.Leg1_Straight - outer_tangent);
+  const double rise = vb::Int((std::fabs(w.C1 - w.C2) + Kr_Cut3(Mul_Sin(Leg_RinMax[1] + w.W2, w.Sita1)) + 9) / 10) * 10;
 
   switch (Branch_Case_By(W3, {S2})) {
     case Box_Case::Empty:

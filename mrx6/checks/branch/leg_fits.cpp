@@ -47,7 +47,7 @@ bool Entered_Role(std::initializer_list<int> roles) {
 }
 
 const char* const kNoRoom = "Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
-const char* const kLengthUp = "L1値を大きくして入力して下さい";
+const char* const kLegLengthUp = "L1値を大きくして入力して下さい";
 
 // The radius of the two equal arcs of an S bend over the run that carries the side by the offset (its
 // magnitude), less the width beside it, cut to a whole number.
@@ -169,7 +169,7 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
       const double typed = Box_Value(r.branch_length);
       const double least = vb::Int(v.Offset_Reach) + 5;
       if (typed <= v.Leg1_Run && Silent_Check == 0) {
-        Branch_Error_Box(kLengthUp);
+        Branch_Error_Box(kLegLengthUp);
         Branch_Fallback(r.branch_length, v.Branch_Length, v.Offset_Reach + 50);
       } else if (typed < least && Silent_Check == 0) {
         Branch_Error_Box(Num_Text(least) + "以上を入力して下さい");
@@ -408,7 +408,7 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
     v.Branch_Length = Box_Value(r.branch_length);
     // Side A leaves beside the elbow leg: the branch must reach past the elbow's own run.
     if (Silent_Check == 0 && v.Branch_Length <= v.Leg1_Run) {
-      Branch_Error_Box(kLengthUp);
+      Branch_Error_Box(kLegLengthUp);
       Branch_Fallback(r.branch_length, v.Branch_Length, v.Rise + 100);
     }
   } else {
@@ -520,7 +520,7 @@ void Fit_2Mata_ShinTate(Leg_Fit_Tate_Values& v) {
       break;
     case Box_Case::Own:
       if (Silent_Check == 0 && Box_Value(Sym::L1) < v.Leg1_Run + X) {
-        Branch_Error_Box(kLengthUp);
+        Branch_Error_Box(kLegLengthUp);
         Branch_Fallback(Sym::L1, v.L1, default_l1);
       } else {
         v.L1 = Box_Value(Sym::L1);

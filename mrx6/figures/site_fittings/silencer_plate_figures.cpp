@@ -30,7 +30,7 @@ constexpr Size_Order<T, 6> Sirent_Order = {&T::W1, &T::H1, &T::L1, &T::L2, &T::L
 constexpr std::array<int16_t, 7> Sirent_Slots = {Sym::W1, Sym::H1, Sym::L1, Sym::L2, Sym::L3, Sym::S1, Sym::L4};
 constexpr std::array<int16_t, 3> Heishi_Slots = {Sym::W1, Sym::H1, Sym::H2};
 
-void Segment(Figure_Point a, Figure_Point b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+void Plate_Segment(Figure_Point a, Figure_Point b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
 void Sirent_Draw(const T& s) {
   const std::array<Figure_Point, 12> p = SirentTankan_Points(s);
@@ -40,21 +40,21 @@ void Sirent_Draw(const T& s) {
   Pic_DimPairFix(Size_Box(Sym::L1), 0, P(1).x - 20, 0, P(8).x + 20, 0, 0, 270, 300, -150);
   Pic_DimPairFix(Size_Box(Sym::L2), 0, P(2).x - 20, P(4).y, P(4).x, P(4).y, 0, 90, 200, -150);
   Pic_DimPairFix(Size_Box(Sym::L3), 0, P(6).x, P(5).y, P(7).x + 20, P(5).y, 0, 90, 200, -150);
-  Segment(P(1), P(12), 2);
-  Segment(P(2), P(3), 2);
-  Segment(P(11), P(4), 2);
-  Segment(P(4), P(5), 2);
-  Segment(P(5), P(10), 2);
-  Segment(P(10), P(11), 2);
-  Segment(P(6), P(7), 2);
-  Segment(P(9), P(8), 2);
+  Plate_Segment(P(1), P(12), 2);
+  Plate_Segment(P(2), P(3), 2);
+  Plate_Segment(P(11), P(4), 2);
+  Plate_Segment(P(4), P(5), 2);
+  Plate_Segment(P(5), P(10), 2);
+  Plate_Segment(P(10), P(11), 2);
+  Plate_Segment(P(6), P(7), 2);
+  Plate_Segment(P(9), P(8), 2);
   // The lining: the duct's own walls carried through the chamber, S1 in from its ends.
   const Figure_Point a = {P(3).x + S1, P(3).y}, b = {P(6).x - S1, P(6).y};
   const Figure_Point c = {P(12).x + S1, P(12).y}, d = {P(9).x - S1, P(9).y};
-  Segment(a, b, 26);
-  Segment(c, d, 26);
-  Segment(a, c, 26);
-  Segment(b, d, 26);
+  Plate_Segment(a, b, 26);
+  Plate_Segment(c, d, 26);
+  Plate_Segment(a, c, 26);
+  Plate_Segment(b, d, 26);
   Setuzoku_Call(P(1).x, P(1).y, 90, s.W1, 1);
   Setuzoku_Call(P(7).x, P(7).y, 270, s.W1, 2);
   Pic_SetuNum(1, P(1).x, P(1).y, 270, 400);
@@ -79,21 +79,21 @@ void Heishi_Draw(const KoubaiHeishi_Sizes& s, bool tomo) {
     const double a = Heishi_FlangeFukashi;
     const KoubaiHeishi_Top top = KoubaiHeishi_Top_Edge(s, a);
     const Figure_Point q1 = {-a, -a}, q4 = {W1 + a, -a};
-    Segment(q1, top.left, 2);
-    Segment(top.left, top.right, 2);
-    Segment(top.right, q4, 2);
-    Segment(q4, q1, 2);
+    Plate_Segment(q1, top.left, 2);
+    Plate_Segment(top.left, top.right, 2);
+    Plate_Segment(top.right, q4, 2);
+    Plate_Segment(q4, q1, 2);
     return;
   }
   const std::array<Figure_Point, 12> q = KoubaiHeishi_Tomo_Points(s, Heishi_TachiSiro, Heishi_KaeshiSiro);
   const auto Q = [&](int k) { return q[static_cast<std::size_t>(k - 1)]; };
   // Where the flanges are bent up.
-  Segment(Q(1), Q(2), 26);
-  Segment(Q(2), Q(3), 26);
-  Segment(Q(3), Q(4), 26);
-  Segment(Q(4), Q(1), 26);
+  Plate_Segment(Q(1), Q(2), 26);
+  Plate_Segment(Q(2), Q(3), 26);
+  Plate_Segment(Q(3), Q(4), 26);
+  Plate_Segment(Q(4), Q(1), 26);
   constexpr int cut[][2] = {{1, 5}, {5, 6}, {6, 2}, {2, 7}, {7, 8}, {8, 3}, {3, 9}, {9, 10}, {10, 4}, {4, 11}, {11, 12}, {12, 1}};
-  for (const auto& e : cut) Segment(Q(e[0]), Q(e[1]), 2);
+  for (const auto& e : cut) Plate_Segment(Q(e[0]), Q(e[1]), 2);
 }
 
 }  // namespace
