@@ -28,7 +28,7 @@ separate_arguments(helmcam_test_flags UNIX_COMMAND "${HELMCAM_TEST_CXX_FLAGS}")
 # time goes into instantiating the same gtest and library templates, which a batch does once. Files whose
 # file-local names clash with another's of the same test program set SKIP_UNITY_BUILD_INCLUSION.
 option(HELMCAM_TEST_UNITY "Compile the test sources in batches (unity build)" ON)
-set(HELMCAM_TEST_UNITY_BATCH 6 CACHE STRING "Test sources per batch of the unity build")
+set(HELMCAM_TEST_UNITY_BATCH 12 CACHE STRING "Test sources per batch of the unity build")
 function(helmcam_test_unity target)
   if(HELMCAM_TEST_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HELMCAM_TEST_UNITY_BATCH})
@@ -37,10 +37,11 @@ endfunction()
 
 # The libraries' sources are compiled a few at a time as one unit too: an object's optimiser and code
 # generator then handle the inline functions and templates that every file of a batch shares once. A file
-# whose file-local names clash with another's of its library sets SKIP_UNITY_BUILD_INCLUSION. Batches stay
-# small, so that a change to one family's files rebuilds a batch or two, not the library.
+# whose file-local names clash with another's of its library sets SKIP_UNITY_BUILD_INCLUSION. Eight files a
+# batch (twelve for tests) take out most of what the batches repeat, and a change to one family's files
+# still rebuilds a batch or two, not the library.
 option(HELMCAM_LIBRARY_UNITY "Compile the library sources in batches (unity build)" ON)
-set(HELMCAM_LIBRARY_UNITY_BATCH 4 CACHE STRING "Library sources per batch of the unity build")
+set(HELMCAM_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library sources per batch of the unity build")
 function(helmcam_library_unity target)
   if(HELMCAM_LIBRARY_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HELMCAM_LIBRARY_UNITY_BATCH})
