@@ -54,13 +54,14 @@ namespace scale {
 inline constexpr double Else = std::numeric_limits<double>::infinity();
 
 enum class Kind : uint8_t { Empty, Fix, KB, Q, Base, Sub, When, Cap };
-enum class Key : uint8_t { B, IS0, IS1, IS12, IS15, PS0, PS2, PS12, PS15, Hopper_H, Louvre_H };
+// Own: a value of the shapes the ladder serves, read by the ladder's own function (`read`).
+enum class Key : uint8_t { B, IS0, IS1, IS12, IS15, PS0, PS2, PS12, PS15, Own };
 enum class Pred : uint8_t {
   None,
   UtiTomo_Opening,  // UtiTomoMen_Kaikou = 1: the opening entry's face layout of "内共板面指定"
   Kaikou_Opening,   // Kaikou_On = -1: the opening single-item sheets are printed
   Muki_Standing,    // Muki_Tate "立上げ" or "立下げ"
-  Y_Legs_Set,       // PS[8] and PS[9] both not 0
+  Own,              // the ladder's own test of its shapes' item (`holds`)
   PS0_Over_400,     // PS[0] > 400
 };
 
@@ -73,6 +74,7 @@ struct Val {
   const Rule* yes = nullptr;
   const Rule* no = nullptr;
   Pred pred = Pred::None;
+  bool (*holds)() = nullptr;  // Pred::Own
 };
 constexpr Val Fix(double c) { return {Kind::Fix, c}; }
 constexpr Val KB(double k) { return {Kind::KB, k}; }
@@ -80,6 +82,9 @@ constexpr Val Q(double c) { return {Kind::Q, c}; }
 constexpr Val Base(double m) { return {Kind::Base, m}; }
 constexpr Val By(const Rule& r) { return {Kind::Sub, 0, 0, 0, &r}; }
 constexpr Val When(Pred p, const Rule& yes, const Rule& no) { return {Kind::When, 0, 0, 0, &yes, &no, p}; }
+constexpr Val When(bool (*holds)(), const Rule& yes, const Rule& no) {
+  return {Kind::When, 0, 0, 0, &yes, &no, Pred::Own, holds};
+}
 // The printed branch sheets: "PS[12] ≤ limit: c, else K/B".
 constexpr Val Cap(double limit, double c, double k) { return {Kind::Cap, c, k, limit}; }
 
@@ -90,6 +95,7 @@ struct Band {
 struct Rule {
   Key key = Key::B;
   Band bands[10];
+  double (*read)() = nullptr;  // Key::Own
 };
 
 constexpr Rule Just(Val v) { return {Key::B, {{Else, v}}}; }

@@ -88,8 +88,8 @@ struct Inputs {
   bool printing;
 };
 
-double Key_Value(Key key, const Inputs& in) {
-  switch (key) {
+double Key_Value(const Rule& rule, const Inputs& in) {
+  switch (rule.key) {
     case Key::B: return in.B;
     case Key::IS0: return Input_Size[0];
     case Key::IS1: return Input_Size[1];
@@ -99,20 +99,19 @@ double Key_Value(Key key, const Inputs& in) {
     case Key::PS2: return Print_Size[2];
     case Key::PS12: return Print_Size[12];
     case Key::PS15: return Print_Size[15];
-    case Key::Hopper_H: return Hopper_PrintLength;
-    case Key::Louvre_H: return Print_Size[12] - 40;
+    case Key::Own: return rule.read != nullptr ? rule.read() : 0;
   }
   return 0;
 }
 
-bool Holds(Pred pred) {
-  switch (pred) {
+bool Holds(const Val& v) {
+  switch (v.pred) {
     case Pred::None: return false;
     case Pred::UtiTomo_Opening: return UtiTomoMen_Kaikou == 1;
     case Pred::Kaikou_Opening: return Kaikou_On == -1;
     case Pred::Muki_Standing: return Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
-    case Pred::Y_Legs_Set: return Print_Size[8] != 0 && Print_Size[9] != 0;
     case Pred::PS0_Over_400: return Print_Size[0] > 400;
+    case Pred::Own: return v.holds != nullptr && v.holds();
   }
   return false;
 }
@@ -134,14 +133,14 @@ std::optional<double> Evaluate(const Val& v, const Inputs& in) {
     case Kind::Q: return Per_Metre(v.c, in.B);
     case Kind::Base: return static_cast<double>(static_cast<float>(in.B * v.c));
     case Kind::Sub: return Evaluate(*v.yes, in);
-    case Kind::When: return Evaluate(Holds(v.pred) ? *v.yes : *v.no, in);
+    case Kind::When: return Evaluate(Holds(v) ? *v.yes : *v.no, in);
     case Kind::Cap: return Print_Size[12] > v.limit ? Quotient(v.k, in.B) : v.c;
   }
   return std::nullopt;
 }
 
 std::optional<double> Evaluate(const Rule& rule, const Inputs& in) {
-  const double x = Key_Value(rule.key, in);
+  const double x = Key_Value(rule, in);
   for (const Band& band : rule.bands) {
     if (!(x > band.upto)) return Evaluate(band.v, in);  // every test asks "greater than the bound?"
   }

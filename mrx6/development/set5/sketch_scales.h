@@ -1,7 +1,9 @@
 // The scale ladders only this family's shapes are drawn by, on the entry form and on the printed
 // sheets; the ladders other families' shapes share stand in mrx6/common/sketch_scales.h.
 #pragma once
+#include "mrx6/common/report_state.h"
 #include "mrx6/common/sketch_rows.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::scale {
 
@@ -24,6 +26,8 @@ inline constexpr Rule Print_Silencer_Duct = {Key::B, {{400, Q(0.7)}, {1000, Q(1.
 inline constexpr Rule Print_Wide_Elbow = {Key::B, {{3500, Q(2.2)}, {Else, Q(2)}}};
 inline constexpr Rule Print_Wide_Inner_Elbow = {Key::B, {{3500, Q(1.5)}, {4500, Q(1.3)}, {Else, Q(1.2)}}};
 inline constexpr Rule Print_Deformed_Short = {Key::B, {{500, Q(1.8)}, {700, Q(1.6)}, {1200, Q(1.5)}, {1500, Q(1.4)}, {Else, Q(1.3)}}};
-inline constexpr Rule Print_Y_Pipe = {Key::B, {{600, When(Pred::Y_Legs_Set, P_Y_Q1_8, P_Y_Q1_6)}, {900, When(Pred::Y_Legs_Set, P_Y_Q2, P_Y_Q1_7)}, {Else, Q(1.9)}}};
+// The Y pipe's printed sheet takes other steps when both its legs' offsets F1 and F2 are set.
+inline bool Y_Legs_Set() { return Print_Size[Sym::F1] != 0 && Print_Size[Sym::F2] != 0; }
+inline constexpr Rule Print_Y_Pipe = {Key::B, {{600, When(&Y_Legs_Set, P_Y_Q1_8, P_Y_Q1_6)}, {900, When(&Y_Legs_Set, P_Y_Q2, P_Y_Q1_7)}, {Else, Q(1.9)}}};
 
 }  // namespace mrx6::scale
