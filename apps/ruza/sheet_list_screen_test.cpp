@@ -366,7 +366,7 @@ TEST_F(SheetListScreenTest, ManualNestingKeepsThePlateWhereEachOperationPutsIt) 
         EXPECT_LE(w.Sink->WorldPerPixel, small_scale);
         // The sheet stands in the middle of the maximised window, whole.
         TPoint centre, corner;
-        const DPoint mid{sheet->Width / 2.0, sheet->Height / 2.0}, far_corner{sheet->Width, sheet->Height};
+        const DPoint mid{sheet->Width / 2.0, sheet->Height / 2.0}, far_corner{static_cast<double>(sheet->Width), static_cast<double>(sheet->Height)};
         w.Sink->WorldToScreen(&centre, &mid, 1);
         w.Sink->WorldToScreen(&corner, &far_corner, 1);
         EXPECT_NEAR(centre.x, box->width() / 2.0, 2);
