@@ -660,7 +660,8 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   ASSERT_NO_FATAL_FAILURE(Every_Developed_Shape_Registered(items));
   ASSERT_FALSE(items.empty());
   Input_F_Entry& f = *Input_F_E;
-  const std::set<std::string> drawn_once{"定尺", "短管", "ﾁｬﾝﾊﾞｰ", "勾配_直管", "勾配_短管"};
+  const std::set<std::string> drawn_once{"定尺",      "短管",     "ﾁｬﾝﾊﾞｰ", "勾配_直管", "勾配_短管", "6面ﾎﾞｯｸｽ",
+                                          "5面ﾎﾞｯｸｽ", "閉止板FG", "切板_角", "閉止板共板", "切板_丸"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
@@ -686,7 +687,9 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
     EXPECT_TRUE(worked_out == Sizes_Now());
   }
   // 勾配_直管 is no shape the development knows, so the sweep registers none.
-  EXPECT_EQ(loaded_once, (std::set<std::string>{"定尺", "短管", "ﾁｬﾝﾊﾞｰ", "勾配_短管"}));
+  std::set<std::string> developed = drawn_once;
+  developed.erase("勾配_直管");
+  EXPECT_EQ(loaded_once, developed);
   f.CB_Cancel.UserClick();
 }
 
