@@ -124,7 +124,13 @@ void Byouga_Kiriita_Maru(double& D) {
   Show_Figure_Area((D / 2) * (D / 2) * PI / 1000000);
 }
 
+void Kiriita_Kakukaku_Sizes() {
+  const double extents[] = {Input_Size[0], Input_Size[1]};
+  MaxSize_FromList(extents, 2);
+}
+
 void Byouga_Kiriita_Kakukaku() {
+  Kiriita_Kakukaku_Sizes();
   const auto& s = Input_Size;
   const double W = s[0], H = s[1];
   const double C1 = s[31], C2 = s[32], C3 = s[33], C4 = s[34], C5 = s[35], C6 = s[36], C7 = s[37], C8 = s[23];
@@ -193,7 +199,6 @@ void Byouga_Kiriita_Kakukaku() {
     // The tenth box holds the eighth corner size.
     Input_F->LabelN[Size_Map[static_cast<std::size_t>(Sym::R8)]].Caption = "C8";
   }
-  MaxSize_FromList(extents, 2);
   KeiKind_Heibei();
 }
 
@@ -212,8 +217,10 @@ void Register_Plate_Figures() {
     Register_Figure_Sizes(shape, [](Figure_Args a) { Heishiban_Sizes(a[0], a[1]); });
   Register_Figure_Sizes("閉止板共板", [](Figure_Args a) { Heishiban_Tomo_Sizes(a[0], a[1], a[2], a[3]); });
   Register_Figure_Sizes("切板_丸", [](Figure_Args a) { Kiriita_Maru_Sizes(a[0]); });
-  for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")})
+  for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")}) {
     Register_Figure(shape, 0, [](Figure_Args) { Byouga_Kiriita_Kakukaku(); });
+    Register_Figure_Sizes(shape, [](Figure_Args) { Kiriita_Kakukaku_Sizes(); });
+  }
 }
 
 }  // namespace mrx6

@@ -16,6 +16,8 @@ void Byouga_Kiriita_Maru(double& D);
 void Heishiban_Sizes(double W, double H);
 void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2);
 void Kiriita_Maru_Sizes(double D);
+// The largest side of the notched, chamfered or rounded cut plate, from W and H of the size block.
+void Kiriita_Kakukaku_Sizes();
 // Reads W, H and the corner sizes C1 ... C7 (and C8 in slot 23) from the size block.
 void Byouga_Kiriita_Kakukaku();
 

@@ -660,8 +660,9 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   ASSERT_NO_FATAL_FAILURE(Every_Developed_Shape_Registered(items));
   ASSERT_FALSE(items.empty());
   Input_F_Entry& f = *Input_F_E;
-  const std::set<std::string> drawn_once{"定尺",      "短管",     "ﾁｬﾝﾊﾞｰ", "勾配_直管", "勾配_短管", "6面ﾎﾞｯｸｽ",
-                                          "5面ﾎﾞｯｸｽ", "閉止板FG", "切板_角", "閉止板共板", "切板_丸"};
+  const std::set<std::string> drawn_once{"定尺",     "短管",      "ﾁｬﾝﾊﾞｰ",   "勾配_直管", "勾配_短管",
+                                          "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ",  "閉止板FG", "切板_角",   "閉止板共板",
+                                          "切板_丸",  "切板_角角", "切板_角直", "切板_角R"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
