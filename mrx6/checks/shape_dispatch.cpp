@@ -31,6 +31,7 @@
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -40,6 +41,7 @@ namespace {
 struct Figure_Entry {
   std::size_t sizes = Figure_Reads_Any;
   Figure_Proc proc;
+  Figure_Proc sizes_proc;
 };
 
 struct Dispatch_State {
@@ -208,7 +210,8 @@ Check_Proc Route_Check(std::string_view shape_name) {
 
 void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc proc) {
   if (proc) {
-    S.figures[std::string(shape_name.name())] = Figure_Entry{sizes, std::move(proc)};
+    // A figure registered again loses the sizes part of the one it replaces (a test's recorder has none).
+    S.figures[std::string(shape_name.name())] = Figure_Entry{sizes, std::move(proc), nullptr};
   } else {
     S.figures.erase(std::string(shape_name.name()));
   }
@@ -252,6 +255,24 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const Figure_Proc proc = found->second.proc;
   ++S.figure_runs;
   proc(Figure_Args(args));
+}
+
+void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {
+  const auto found = S.figures.find(shape_name.name());
+  if (found == S.figures.end())
+    throw vb::RuntimeError("sizes registered for a shape with no figure: " + std::string(shape_name.name()));
+  found->second.sizes_proc = std::move(sizes_proc);
+}
+
+bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes) {
+  const auto found = S.figures.find(shape_name);
+  if (found == S.figures.end() || !found->second.sizes_proc) return false;
+  const std::size_t wanted = found->second.sizes;
+  if (wanted != Figure_Reads_Any && sizes.size() < wanted) return false;
+  std::vector<double> args(sizes.begin(), sizes.end());
+  const Figure_Proc proc = found->second.sizes_proc;
+  proc(Figure_Args(args));
+  return true;
 }
 
 std::size_t Figure_Runs() { return S.figure_runs; }

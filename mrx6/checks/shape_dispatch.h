@@ -65,6 +65,15 @@ std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name);
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
 // The same with sizes worked out at run time (the redraw of a printed item builds them from a table).
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
+// Registers beside a shape's figure what the figure works out from its sizes before it draws (the
+// largest sizes, the developed length, the reinforcement enables and spans, the frames its sizes show),
+// the part of the figure that the figure itself runs first. A stored item's load runs it where the entry's
+// completion needs those values and the item is drawn only once, after its options are restored.
+void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc);
+// Runs the sizes part registered for the shape name with a copy of the sizes, handed as its figure
+// would be; false, running nothing, when the shape has none (or is handed fewer sizes than its figure
+// reads: the figure's own call tells the user). It is no figure run and draws nothing.
+bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes);
 // How many figures have run since the routing was last reset: what a load of a stored item costs is
 // counted in them.
 std::size_t Figure_Runs();

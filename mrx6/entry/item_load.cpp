@@ -29,6 +29,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/shape_recalc.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
@@ -545,8 +546,10 @@ void Restore_Form(const Stored_Item& s) {
   // The size checks above ran silent and drew nothing, so the largest size and the reinforcement spans
   // the completion's 仕様 refresh reads would still be those of the shape's default sketch: a stored item
   // with reinforcement would lose it when a smaller default sketch fell under the 仕様's limit, and a
-  // modification would store it without. The sketch of the stored sizes is drawn first.
-  Shape_Recalc();
+  // modification would store it without. They are worked out from the stored sizes first, by the part
+  // of the shape's figure that gives them where it has one, else by drawing the sketch of the stored
+  // sizes; the item is drawn once the options it reads are restored.
+  if (!kaku_records::Shape_Sizes()) Shape_Recalc();
   Tenchi_Stored.fill(false);  // from here the frames the figure showed are read, as for the user
 
   int16_t plus = 43;

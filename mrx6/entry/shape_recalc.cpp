@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,24 +81,38 @@ void Take_Stored_Sizes() {
   Input_Size_FromLoad();
 }
 
-}  // namespace
-
-namespace kaku_records {
-
-void Shape_Recalc() {
+// The stored sizes taken, and the arguments of the shape's recalculation row worked out over them; none
+// for a shape without a row.
+std::optional<std::vector<double>> Recalc_Arguments() {
   Take_Stored_Sizes();
   const Recalc_Row& row = Family_Rows_Of(Shape_Name).recalc;
-  if (row.arguments == nullptr) return;
+  if (row.arguments == nullptr) return std::nullopt;
   std::array<double, std::size(Recalc_Slot_Fields)> slots{};
   for (std::size_t n = 0; n < slots.size(); ++n) slots[n] = Recalc_Sizes.sizes.*Recalc_Slot_Fields[n];
   const std::vector<Sketch_Argument>& arguments = Recalc_Arguments_Of(row.arguments);
   std::vector<double> values;
   values.reserve(arguments.size());
   for (const Sketch_Argument& a : arguments) values.push_back(Sketch_Argument_Value(a, slots));
+  return values;
+}
+
+}  // namespace
+
+namespace kaku_records {
+
+void Shape_Recalc() {
+  const std::optional<std::vector<double>> values = Recalc_Arguments();
+  if (!values) return;
   // A copy of the name: a figure may change the shape name it was called for.
   const std::string shape = Shape_Name;
-  Call_Figure(shape, std::span<const double>(values));
-  if (row.after) row.after();
+  Call_Figure(shape, std::span<const double>(*values));
+  if (const auto& after = Family_Rows_Of(shape).recalc.after) after();
+}
+
+bool Shape_Sizes() {
+  const std::optional<std::vector<double>> values = Recalc_Arguments();
+  if (!values) return false;
+  return Call_Figure_Sizes(Shape_Name, std::span<const double>(*values));
 }
 
 }  // namespace kaku_records

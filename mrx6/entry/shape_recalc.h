@@ -33,6 +33,10 @@ namespace kaku_records {
 // figure procedure of Shape_Name with the arguments of its descriptor's recalculation row. A shape
 // without a row draws nothing and shows nothing; no message of its own in any case.
 void Shape_Recalc();
+// The same stored sizes and arguments handed to what the shape's figure works out before it draws
+// (Call_Figure_Sizes): true when the shape has such a part and it ran, false, with nothing worked out,
+// when only its figure gives those values.
+bool Shape_Sizes();
 
 }  // namespace kaku_records
 

@@ -47,8 +47,16 @@ double Box_Area(bool open, double W1, double H1, double L1) {
   return (top_faces * W1 * L1 + 2 * (W1 + L1) * H1) / 1000000;
 }
 
-void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2) {
+void Box_Sizes(double W1, double H1, double L1, double C1, double R1, double S1, double S2) {
   Store_Figure_Sizes(Box_Slots, {W1, H1, L1, C1, R1, S1, S2});
+  // The open box's height is not one of its sides: its largest size is the top face's.
+  MaxSize_List = {0, 0, 0};
+  for (double size : {W1, Open_Box() ? 0.0 : H1, L1})
+    if (size > MaxSize_List[0]) MaxSize_List[0] = size;
+}
+
+void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2) {
+  Box_Sizes(W1, H1, L1, C1, R1, S1, S2);
   Figure_Start(Scale_Base_Of({W1, L1}));
   Figure_Origin(0);
   const bool printed = Print_Mode == vb::Text_True;
@@ -64,11 +72,6 @@ void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, doub
     }
   }
   if (open && R1 > 0) Pic_FullCircle(S1, S2, R1 / 2, 2);
-
-  // The open box's height is not one of its sides: its largest size is the top face's.
-  MaxSize_List = {0, 0, 0};
-  for (double size : {W1, open ? 0.0 : H1, L1})
-    if (size > MaxSize_List[0]) MaxSize_List[0] = size;
 
   if (!printed) Byouga_Box_Side(W1, H1, L1, C1);
 
@@ -124,6 +127,11 @@ void Register_Box_Figures() {
       Byouga_Box_Side(a[0], a[1], a[2], a[3]);
     }
   });
+  // The side view alone works out nothing.
+  for (Routed_Shape shape : {Routed_Shape("6面ﾎﾞｯｸｽ"), Routed_Shape("5面ﾎﾞｯｸｽ")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) {
+      if (a.size() >= Box_Slots.size()) Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    });
 }
 
 }  // namespace mrx6

@@ -45,19 +45,28 @@ void Largest_Side(double W, double H) { MaxSize_List = {std::max(W, H), 0, 0}; }
 
 }  // namespace
 
-void Byouga_Heishiban(double& W, double& H) {
+void Heishiban_Sizes(double W, double H) {
   Store_Figure_Sizes(std::array<int16_t, 2>{0, 1}, {W, H});
+  Largest_Side(W, H);
+}
+
+void Byouga_Heishiban(double& W, double& H) {
+  Heishiban_Sizes(W, H);
   Figure_Start(Scale_Base_Of({W, H}));
   Figure_Origin(0);
   Box_Edges(0, 0, W, H, 2);
   Dim(Sym::W1, 0, H, W, H, 90, 200, -100);
   Dim(Sym::H1, 0, 0, 0, H, 180, 200, 100);
-  Largest_Side(W, H);
   Show_Figure_Area(W * H / 1000000);
 }
 
-void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2) {
+void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2) {
   Store_Figure_Sizes(std::array<int16_t, 4>{0, 1, 31, 32}, {W, H, C1, C2});
+  Largest_Side(W, H);
+}
+
+void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2) {
+  Heishiban_Tomo_Sizes(W, H, C1, C2);
   Figure_Start(Scale_Base_Of({W, H}));
   Figure_Origin(0);
   const double f = C1 + C2;
@@ -97,22 +106,31 @@ void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2) {
   Box_Edges(f, f, f + W, f + H, 6);
   Dim(Sym::W1, f, top, f + W, top, 90, 200, -100);
   Dim(Sym::H1, 0, f, 0, f + H, 180, 200, 200);
-  Largest_Side(W, H);
   // The area is the plate's alone: the flanges are not counted.
   Show_Figure_Area(W * H / 1000000);
 }
 
-void Byouga_Kiriita_Maru(double& D) {
+void Kiriita_Maru_Sizes(double D) {
   Input_Size[16] = D;
+  MaxSize_List = {D, 0, 0};
+}
+
+void Byouga_Kiriita_Maru(double& D) {
+  Kiriita_Maru_Sizes(D);
   Figure_Start(Scale_Base_Of({D}));
   Figure_Origin(0);
   Pic_FullCircle(D / 2, D / 2, D / 2, 2);
   Dim(Sym::R1, 0, D, D, D, 90, 200, -100);
-  MaxSize_List = {D, 0, 0};
   Show_Figure_Area((D / 2) * (D / 2) * PI / 1000000);
 }
 
+void Kiriita_Kakukaku_Sizes() {
+  const double extents[] = {Input_Size[0], Input_Size[1]};
+  MaxSize_FromList(extents, 2);
+}
+
 void Byouga_Kiriita_Kakukaku() {
+  Kiriita_Kakukaku_Sizes();
   const auto& s = Input_Size;
   const double W = s[0], H = s[1];
   const double C1 = s[31], C2 = s[32], C3 = s[33], C4 = s[34], C5 = s[35], C6 = s[36], C7 = s[37], C8 = s[23];
@@ -181,7 +199,6 @@ void Byouga_Kiriita_Kakukaku() {
     // The tenth box holds the eighth corner size.
     Input_F->LabelN[Size_Map[static_cast<std::size_t>(Sym::R8)]].Caption = "C8";
   }
-  MaxSize_FromList(extents, 2);
   KeiKind_Heibei();
 }
 
@@ -196,8 +213,14 @@ void Register_Plate_Figures() {
   Register_Figure("切板_丸", 1, [](Figure_Args a) {
     Byouga_Kiriita_Maru(a[0]);
   });
-  for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")})
+  for (Routed_Shape shape : {Routed_Shape("閉止板FG"), Routed_Shape("切板_角")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) { Heishiban_Sizes(a[0], a[1]); });
+  Register_Figure_Sizes("閉止板共板", [](Figure_Args a) { Heishiban_Tomo_Sizes(a[0], a[1], a[2], a[3]); });
+  Register_Figure_Sizes("切板_丸", [](Figure_Args a) { Kiriita_Maru_Sizes(a[0]); });
+  for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")}) {
     Register_Figure(shape, 0, [](Figure_Args) { Byouga_Kiriita_Kakukaku(); });
+    Register_Figure_Sizes(shape, [](Figure_Args) { Kiriita_Kakukaku_Sizes(); });
+  }
 }
 
 }  // namespace mrx6

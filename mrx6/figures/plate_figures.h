@@ -11,6 +11,13 @@ void Byouga_Heishiban(double& W, double& H);
 void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2);
 // D the diameter.
 void Byouga_Kiriita_Maru(double& D);
+// What each of the three works out from its sizes before it draws, and runs first: the size block and
+// the largest size.
+void Heishiban_Sizes(double W, double H);
+void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2);
+void Kiriita_Maru_Sizes(double D);
+// The largest side of the notched, chamfered or rounded cut plate, from W and H of the size block.
+void Kiriita_Kakukaku_Sizes();
 // Reads W, H and the corner sizes C1 ... C7 (and C8 in slot 23) from the size block.
 void Byouga_Kiriita_Kakukaku();
 

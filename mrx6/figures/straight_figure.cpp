@@ -97,8 +97,7 @@ void Place_Yoko_Hokyo(double W, double H, double L) {
   Yoko_Hokyo_List.assign(static_cast<std::size_t>(Yoko_Hokyo_Su), Yoko_Hokyo_Entry(Yoko_Hokyo_Kind, W, H));
 }
 
-void Place_Tate_Hokyo(double W, double H, double L) {
-  Publish_Tate_Hokyo_Sizes(W, H);
+void Place_Tate_Hokyo(double W, double L) {
   if (!Tate_Hokyo_Wanted()) return;
   const int16_t c0 = TateHo_Num_Of(0), c1 = TateHo_Num_Of(1);
   if (!(c0 > 0 || c1 > 0)) return;
@@ -142,10 +141,28 @@ void Fill_Accessories(double W, double H, double S) {
 
 }  // namespace
 
-void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
+void Tyokkan_Sizes(double W, double H, double L, double S) {
   const Straight_Shape* shape = Shape_Row();
   if (shape) YokoHo_Enable = TateHo_Enable = shape->reinforcement ? int16_t{-1} : int16_t{0};
   Store_Figure_Sizes(Straight_Slots, {W, H, L, S});
+  if (!shape) return;
+  Figure_Outputs out;
+  out.Max_Size = Max_Of(W, H);
+  // A sloped duct's legs are governed by its higher side, or by the sloped plate when that is wider.
+  const double leg = H + S > W ? H + S : std::sqrt(W * W + S * S);
+  out.Leg_Max = {leg, leg};
+  out.Haze_Len = vb::CLng(L);
+  out.Haze_Kind = 0;
+  out.Outer_Length = L / (Bunkatu_Su[0] > 1 ? Bunkatu_Su[0] : int16_t{1});
+  Publish_Figure_Outputs(out);
+  // The length the job-spec check divides into pieces and spaces the reinforcements along.
+  Bunkatu_Len[0] = L;
+  Publish_Tate_Hokyo_Sizes(W, H);
+}
+
+void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
+  Tyokkan_Sizes(W, H, L, S);
+  const Straight_Shape* shape = Shape_Row();
   Figure_Start(Scale_Base_Of({W, L}));
   Figure_Origin(0);
   if (!shape) return;
@@ -163,23 +180,11 @@ void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
     Pic_SetuNum(2, L, W, 90, 100);
   }
 
-  Figure_Outputs out;
-  out.Max_Size = Max_Of(W, H);
-  // A sloped duct's legs are governed by its higher side, or by the sloped plate when that is wider.
-  const double leg = H + S > W ? H + S : std::sqrt(W * W + S * S);
-  out.Leg_Max = {leg, leg};
-  out.Haze_Len = vb::CLng(L);
-  out.Haze_Kind = 0;
-  out.Outer_Length = L / (Bunkatu_Su[0] > 1 ? Bunkatu_Su[0] : int16_t{1});
-  Publish_Figure_Outputs(out);
-  // The length the job-spec check divides into pieces and spaces the reinforcements along.
-  Bunkatu_Len[0] = L;
-
   Setuzoku_Call(0, 0, 90, W, 1);
   Setuzoku_Call(L, W, 270, W, 2);
 
   Place_Yoko_Hokyo(W, H, L);
-  Place_Tate_Hokyo(W, H, L);
+  Place_Tate_Hokyo(W, L);
   Fill_Accessories(W, H, S);
   Show_Figure_Area((W + H) * 2 * L / 1000000, Area_End_Faces{W, H, W, H});
 }
@@ -220,6 +225,10 @@ void Register_Straight_Figures() {
     plan(a);
     if (!Printed()) Byouga_KoubaiTankan_Side();
   });
+  // The side view of the sloped short pipe draws only: the sizes are those of the plan.
+  for (Routed_Shape shape : {Routed_Shape("定尺"), Routed_Shape("短管"), Routed_Shape("ﾁｬﾝﾊﾞｰ"), Routed_Shape("勾配_直管"),
+                             Routed_Shape("勾配_短管")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) { Tyokkan_Sizes(a[0], a[1], a[2], a[3]); });
 }
 
 }  // namespace mrx6

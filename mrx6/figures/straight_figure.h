@@ -11,6 +11,10 @@ namespace mrx6 {
 // from the entry form), S the rise of the sloped plate (0 for the unsloped shapes). The shape is
 // Shape_Name.
 void Byouga_Tyokkan(double& W, double& H, double& L, double& S);
+// What the sketch works out from the same sizes before it draws, and what it runs first: the size block,
+// the reinforcement enables, the largest sizes, the seam-check and developed lengths, the piece length
+// and the panels of the vertical reinforcement. The frames of the entry form are no concern of it.
+void Tyokkan_Sizes(double W, double H, double L, double S);
 // The section of 勾配_短管 beside the plan on the entry form, from W, H and S of the size block and the
 // slope direction.
 void Byouga_KoubaiTankan_Side();

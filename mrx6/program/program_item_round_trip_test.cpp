@@ -987,6 +987,41 @@ TEST_F(ItemReinforcement, AShortDuctGetsItsReinforcementFromTheJobSpecification)
   const std::pair<const char*, double> header[] = {{"横補強ﾌﾗｸﾞ", -1}, {"縦補強ﾌﾗｸﾞ", -1}, {"縦補強数", 3},
                                                    {"縦補強数1", 2},   {"縦補強数2", 1},   {"横補強仕様ﾌﾗｸﾞ", -1}};
   for (const auto& [column, value] : header) EXPECT_EQ(Newest(stored, 0, column).AsDouble(), value) << column;
+
+  // A smaller short duct after it, under the 仕様's limits (W 300 × H 200 × L 500), so that the form holds
+  // its sizes when the first is loaded for correction: the load's refresh gives the first its bands and
+  // vertical reinforcements again from its own sizes, and the modification stores it as it was. The
+  // form keeps the first one's choice for the next, which the smaller one's size refuses.
+  dialogs.Answer(vb::vbOK, "このｻｲｽﾞの時は\r横補強入りません！", "お知らせ");
+  Enter_Short_Duct("EC", "2", {{"W1", "300"}, {"H1", "200"}, {"L1", "500"}});
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t k = 0; k < 6; ++k) Select(f.CB_Kuti[k], joints[k]);
+  const double other = Register("登録しますか?");
+  ASSERT_EQ(Yoko_Hokyo_Need, 0);
+  const std::vector<Rows> both = Snapshot();
+  f.CB_ReDel.UserClick();
+  ASSERT_EQ(DataSelect_F->List_IDs.at(1), id);
+  DataSelect_F->List_Data.UserSelect(int16_t{1});
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Nyuryoku_ID, id);
+  EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
+  EXPECT_EQ(Yoko_Hokyo_Need, -1);
+  EXPECT_EQ(Yoko_Hokyo_Su, 2);
+  EXPECT_TRUE(f.OB_Ho_Tate_Ari.Value);
+  EXPECT_EQ(Tate_Hokyo_Su, 3);
+  // The stored counts, as many as the stored 縦補強数 3.
+  EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{2, 1, 0}));
+  EXPECT_EQ(Register("修正しますか?"), other);
+  const std::vector<Rows> again = Snapshot();
+  // The modification writes the first item's part rows anew after the second's: compare item by item.
+  auto by_item = [](Rows rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a[0].AsDouble() < b[0].AsDouble(); });
+    return rows;
+  };
+  for (std::size_t t = 0; t < both.size(); ++t) {
+    SCOPED_TRACE(kItemTables[t]);
+    EXPECT_EQ(by_item(again[t]), by_item(both[t]));
+  }
 }
 
 // Horizontal reinforcements of a divided elbow are laid out piece by piece: Int(outer length / n /

@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/development_state.h"
@@ -26,6 +28,8 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
@@ -38,6 +42,7 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
+#include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
@@ -618,12 +623,36 @@ TEST_F(StoredValuesTest, AHandOverOfEveryDevelopedShapeDevelopsWhatTheUsersLoadW
   Expect_Handed_Over_As_The_User_Loads(entered);
 }
 
+// What a figure leaves for the completion of an entry and the job-spec check, compared as numbers.
+struct Sizes_Left {
+  std::array<double, 3> max_sizes{};
+  std::array<double, 4> legs{};
+  int32_t seam_length = 0;
+  int16_t seam_kind = 0;
+  std::vector<double> lengths;
+  std::array<double, 2> division_lengths{};
+  double panels = 0;
+  std::vector<double> panel_lengths;
+  std::array<int16_t, 3> enables{};
+  std::vector<double> size_block;
+  bool operator==(const Sizes_Left&) const = default;
+};
+
+Sizes_Left Sizes_Now() {
+  Sizes_Left left{MaxSize_List, Leg_MaxSize, Haze_CheckLen, Haze_CheckLenKind, Item_Length, Bunkatu_Len,
+                  TateHo_Count, TateHo_Len, {Bunkatu_Enable, YokoHo_Enable, TateHo_Enable}, {}};
+  for (std::size_t k = 0; k < Input_Size.size(); ++k) left.size_block.push_back(Input_Size[k]);
+  return left;
+}
+
 // Every developed shape entered and registered as above, then loaded for correction one after another as
-// the user picks it from the list: each load draws the item's figure from the stored sizes only, twice
-// whatever the family: once before the completion, whose 仕様 refresh and option frames read the largest
-// size, the spans and the options the sizes allow, and once after the options the load restores, which
-// the figures read (the reinforcement kind, the blanked ends, the slope). The palette buttons the load
-// presses set the shape up without drawing its default sketch.
+// the user picks it from the list: each load draws the item's figure from the stored sizes only, and once
+// where the figure works out beforehand what the completion's 仕様 refresh reads (the largest size, the
+// lengths, the reinforcement enables and spans): the item is drawn after the options the load restores,
+// which the figures read (the reinforcement kind, the blanked ends, the slope). A shape whose figure gives
+// those values only by drawing is drawn before the completion too. The palette buttons the load presses
+// set the shape up without drawing its default sketch. Where a figure works them out beforehand, they are
+// those its drawing leaves, for the item's stored sizes.
 TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -631,6 +660,10 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   ASSERT_NO_FATAL_FAILURE(Every_Developed_Shape_Registered(items));
   ASSERT_FALSE(items.empty());
   Input_F_Entry& f = *Input_F_E;
+  const std::set<std::string> drawn_once{"定尺",     "短管",      "ﾁｬﾝﾊﾞｰ",   "勾配_直管", "勾配_短管",
+                                          "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ",  "閉止板FG", "切板_角",   "閉止板共板",
+                                          "切板_丸",  "切板_角角", "切板_角直", "切板_角R"};
+  std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
     f.CB_ReDel.UserClick();
@@ -642,8 +675,22 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
     DataSelect_F->CB_Load.UserClick();
     ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
     EXPECT_EQ(Shape_Name, item.shape);
-    EXPECT_EQ(Figure_Runs() - before, 2u);
+    const bool once = drawn_once.contains(item.shape);
+    EXPECT_EQ(Figure_Runs() - before, once ? 1u : 2u);
+    if (!once) continue;
+    loaded_once.insert(item.shape);
+    const std::size_t drawn = Figure_Runs();
+    ASSERT_TRUE(kaku_records::Shape_Sizes());
+    EXPECT_EQ(Figure_Runs(), drawn);
+    const Sizes_Left worked_out = Sizes_Now();
+    Shape_Recalc();
+    EXPECT_EQ(Figure_Runs(), drawn + 1);
+    EXPECT_TRUE(worked_out == Sizes_Now());
   }
+  // 勾配_直管 is no shape the development knows, so the sweep registers none.
+  std::set<std::string> developed = drawn_once;
+  developed.erase("勾配_直管");
+  EXPECT_EQ(loaded_once, developed);
   f.CB_Cancel.UserClick();
 }
 

@@ -1,6 +1,5 @@
 #include "mrx6/shell/spec_lists.h"
 
-#include <filesystem>
 
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/figure_state.h"
@@ -77,7 +76,13 @@ void SizeList_Set() {
   }
 }
 
-void Master_Path_Set() { Master_Path = (std::filesystem::path(Data_Folder) / "ﾏｽﾀ" / "").string(); }
+// The folder joined by text, as a path would join it: the first pass of every entry and item load sets
+// it, and parsing the data folder as a path there was near half the cost of the pass's list set-up.
+void Master_Path_Set() {
+  Master_Path = Data_Folder;
+  if (!Master_Path.empty() && Master_Path.back() != '/') Master_Path += '/';
+  Master_Path += "ﾏｽﾀ/";
+}
 
 void ItaThick_Rec_Clear() {
   ItaThick_Rec.Name = Blanks(20);
