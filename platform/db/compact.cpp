@@ -31,6 +31,12 @@ void Run(sqlite3* db, const std::string& sql, const std::vector<Value>& params =
   }
 }
 
+// The first column of the first row of `sql`, as text; the statement has ended when it returns.
+std::string Run_Text(sqlite3* db, const std::string& sql) {
+  detail::Statement st(db, sql);
+  return st.Step() ? st.Column(0).AsString("") : std::string();
+}
+
 // Opens the compacted copy on its own and lets SQLite check its structure.
 void CheckCopy(const std::filesystem::path& copy) {
   Handle h;
@@ -105,10 +111,10 @@ void Compact(const std::filesystem::path& path) {
         throw Error("Compact: " + path.string() + " is in use by another program");
       throw Error("Compact: " + path.string() + ": " + e.what());
     }
-    {  // a write-ahead log is folded into the file first, so no log is left beside the new file
-      detail::Statement mode(src.db, "PRAGMA journal_mode");
-      if (mode.Step() && mode.Column(0).AsString("") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
-    }
+    // A write-ahead log is folded into the file first, so no log is left beside the new file. The mode
+    // is read by a statement of its own that has ended before the change: a statement still stepping
+    // holds a read transaction, inside which the engine refuses to leave the log.
+    if (Run_Text(src.db, "PRAGMA journal_mode") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
     if (Still_Compacted(src.db, path)) return;
     Require_Space(path);
     try {
