@@ -21,12 +21,13 @@ void Tenkai_Walk::Table(std::string_view name, int rows) {
   if (!db::TableExists(Tenkai_Con, name)) throw Tenkai_Table_Error(std::string(name), "the table is missing");
   Table_Rows t;
   t.name = Tenkai_Con.TableName(name);
-  columns_.clear();
-  for (const db::ColumnInfo& c : db::Columns(Tenkai_Con, t.name)) columns_.push_back(c.name);
   values_.clear();
   db::Recordset rs;
   // The rowid is the stored order of the rows, so it is also how a row is found again to write it.
   rs.Open(Tenkai_Con, "SELECT rowid, * FROM " + db::QuoteIdent(t.name) + " ORDER BY rowid");
+  // The columns as stored, in order: the query's own, after the rowid.
+  columns_.clear();
+  for (int i = 1; i < rs.FieldCount(); ++i) columns_.push_back(rs.FieldName(i));
   for (; !rs.Eof() && static_cast<int>(t.rowids.size()) < rows; rs.MoveNext()) {
     t.rowids.push_back(rs[0].Get().AsInt32());
     std::vector<db::Value> row;
