@@ -122,6 +122,25 @@ TEST_F(Mrx6ScreenTest, AJobIsCreatedByTypingAndClickingInTheHeaderForm) {
   EXPECT_EQ(stored.Scalar("SELECT 物件No FROM Data_ﾒｲﾝ_設定").AsString(), "A-001");
 }
 
+// The large forms are built once the menu is on the screen; the first click on the menu finds them
+// loaded hidden and set up: on a machine whose 3D database is gone, the entry form has no 3D button.
+TEST_F(Mrx6ScreenTest, TheFirstClickOnTheMenuFindsTheLargeFormsLoadedAndSetUp) {
+  vb::MkDirs(Default_Data_Folder());
+  testing::New_DataMdb(std::filesystem::path(Default_Data_Folder()) / "Data.mdb");
+  const int code = Run_Mrx6([&] {
+    Input_F_Form& f = Entry_Form_Of_A_New_Job();
+    EXPECT_FALSE(f.CB_3D.Visible);
+    EXPECT_FALSE(Host()->WidgetOf(f.CB_3D)->isVisible());
+    for (const char* name : {"InputMF_F", "Print_F"}) {
+      EXPECT_TRUE(vb::Forms::IsLoaded(name)) << name;
+      EXPECT_FALSE(vb::Forms::Get(name).Visible) << name;
+    }
+    EXPECT_EQ(SizeBox_Dims[0], f.Size[0].Width);
+    EXPECT_EQ(SizeBox_Dims[1], f.Size[0].Height);
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST_F(Mrx6ScreenTest, OnAFreshDataFolderSavingWithoutSpecSetsIsRefusedInAMessageBox) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;

@@ -243,6 +243,7 @@ void DB_Upgrade(int16_t version) {
 }
 
 void Spec_LoadAll() {
+  const db::ReadSnapshot snapshot(Data_Con);
   Siyo_NameList_Load();
   Siyo_SizeList_Load();
   Kei_Name_Load();

@@ -39,6 +39,23 @@ bool Instance_Lock_Take() { return instance_lock.Held() || instance_lock.Acquire
 
 void Instance_Lock_Release() { instance_lock.Release(); }
 
+namespace {
+
+// The large forms, loaded hidden: they stay so until a menu button shows them. A form that something
+// has loaded already is left as it stands.
+void Large_Forms_Load() {
+  for (const char* name : {"Input_F", "InputMF_F", "Purazuma_F", "Print_F"})
+    if (vb::Forms::Exists(name) && !vb::Forms::IsLoaded(name)) vb::Forms::Get(name).Visible = false;
+  SizeBox_Dims = {Input_F->Size[0].Width, Input_F->Size[0].Height, Input_F->LabelN[0].Width,
+                  Input_F->LabelN[0].Height, Input_F->Fugou[0].Width, Input_F->Fugou[0].Height};
+  if (Data3D_Open == 0) {
+    Input_F->CB_3D.Visible = false;
+    if (Input_F->Frame1.Exists(0)) Input_F->Frame1[0].Visible = true;
+  }
+}
+
+}  // namespace
+
 bool Start_F_Form::Form_Initialize() {
   // The language comes first, so that the message of a second copy is shown in it.
   Lang_Init();
@@ -50,15 +67,7 @@ bool Start_F_Form::Form_Initialize() {
 
   Init_PI();
 
-  // The large forms are loaded hidden and stay so until a menu button shows them.
-  Input_F->Visible = false;
-  InputMF_F->Visible = false;
-  if (vb::Forms::Exists("Purazuma_F")) vb::Forms::Get("Purazuma_F").Visible = false;
-  Print_F->Visible = false;
-
   Bukken_Edit_Mode = 0;
-  SizeBox_Dims = {Input_F->Size[0].Width, Input_F->Size[0].Height, Input_F->LabelN[0].Width,
-                  Input_F->LabelN[0].Height, Input_F->Fugou[0].Width, Input_F->Fugou[0].Height};
 
   // First run: the default data folders are made, as the original's installation left them in place.
   vb::MkDirs(Default_Data_Folder());
@@ -95,10 +104,9 @@ bool Start_F_Form::Form_Initialize() {
   }
   DB3D_OpenClose("Open");
   Tenkai_Line_Show = -1;
-  if (Data3D_Open == 0) {
-    Input_F->CB_3D.Visible = false;
-    if (Input_F->Frame1.Exists(0)) Input_F->Frame1[0].Visible = true;
-  }
+  // Nothing on the menu needs the large forms before its first event: they are built once the menu is
+  // on the screen, so that it does not wait for them.
+  vb::WhenWindowDrawn(Large_Forms_Load);
 
   Kaikou_Form = vb::File_Exists(vb::HomeFolder() / "Kaikou.txt") ? "Kaikou2_F" : "Kaikou_F";
   Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};

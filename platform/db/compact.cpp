@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "platform/db/db_error.h"
@@ -31,6 +33,12 @@ void Run(sqlite3* db, const std::string& sql, const std::vector<Value>& params =
   }
 }
 
+// The first column of the first row of `sql`, as text; the statement has ended when it returns.
+std::string Run_Text(sqlite3* db, const std::string& sql) {
+  detail::Statement st(db, sql);
+  return st.Step() ? st.Column(0).AsString("") : std::string();
+}
+
 // Opens the compacted copy on its own and lets SQLite check its structure.
 void CheckCopy(const std::filesystem::path& copy) {
   Handle h;
@@ -42,23 +50,33 @@ void CheckCopy(const std::filesystem::path& copy) {
     throw Error("Compact: the compacted copy " + copy.string() + " fails its check");
 }
 
+// The first 100 bytes of the file: its header, which SQLite keeps the counts below in. Read under the
+// exclusive lock, so nobody writes between the look and the decision. Empty when it cannot be read.
+std::optional<std::array<unsigned char, 100>> Read_Header(const std::filesystem::path& path) {
+  std::array<unsigned char, 100> header{};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+  return header;
+}
+
+uint32_t Header_Word(const std::array<unsigned char, 100>& header, std::size_t at) {
+  return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
+         uint32_t{header[at + 3]};
+}
+
+// A write-ahead log, by the file format's read and write versions (2 for a log).
+bool Header_Says_Log(const std::array<unsigned char, 100>& header) { return header[18] == 2 || header[19] == 2; }
+
 // Whether the file is still as a compaction made it: nobody has committed to it since (SQLite counts every
 // commit in the header's change counter, and a compacted copy is born of one commit), it keeps no free
 // page and it is not a write-ahead log (whose commits the counter does not see). Compacting such a file
-// again makes the same file, so it is left as it is: the opening at every start then costs no copy.
-// Read under the exclusive lock, so nobody writes between the look and the decision.
-bool Still_Compacted(sqlite3* db, const std::filesystem::path& path) {
-  detail::Statement free_pages(db, "PRAGMA freelist_count");
-  if (!free_pages.Step() || free_pages.Column(0).AsDouble(-1) != 0) return false;
-  std::ifstream in(path, std::ios::binary);
-  unsigned char header[100] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
-  const auto word = [&header](int at) {
-    return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) | (uint32_t{header[at + 2]} << 8) |
-           uint32_t{header[at + 3]};
-  };
+// again makes the same file, so it is left as it is: the opening at every start then costs no copy. All
+// of it stands in the header, so the look reads no schema: a job database's schema of a hundred tables
+// would be most of an opening's work.
+bool Still_Compacted(const std::array<unsigned char, 100>& header) {
   const bool rollback_journal = header[18] == 1 && header[19] == 1;
-  return rollback_journal && word(24) == 1 && word(92) == 1;
+  return rollback_journal && Header_Word(header, 36) == 0 && Header_Word(header, 24) == 1 &&
+         Header_Word(header, 92) == 1;
 }
 
 // The copy takes at most the file's own size. A folder with less free space is refused before a byte is
@@ -105,11 +123,15 @@ void Compact(const std::filesystem::path& path) {
         throw Error("Compact: " + path.string() + " is in use by another program");
       throw Error("Compact: " + path.string() + ": " + e.what());
     }
-    {  // a write-ahead log is folded into the file first, so no log is left beside the new file
-      detail::Statement mode(src.db, "PRAGMA journal_mode");
-      if (mode.Step() && mode.Column(0).AsString("") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
+    std::optional<std::array<unsigned char, 100>> header = Read_Header(path);
+    if (!header || Header_Says_Log(*header)) {
+      // A write-ahead log is folded into the file first, so no log is left beside the new file. The
+      // mode is read by a statement of its own that has ended before the change: a statement still
+      // stepping holds a read transaction, inside which the engine refuses to leave the log.
+      if (Run_Text(src.db, "PRAGMA journal_mode") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
+      header = Read_Header(path);
     }
-    if (Still_Compacted(src.db, path)) return;
+    if (header && Still_Compacted(*header)) return;
     Require_Space(path);
     try {
       Run(src.db, "VACUUM INTO ?", {temp.string()});

@@ -93,6 +93,26 @@ TEST(Compact, AFileUnwrittenSinceItsCompactionIsLeftAsItIs) {
   EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(9));
 }
 
+// A file kept with a write-ahead log (another tool may leave one so) has its log folded in first: the
+// compacted file is an ordinary one with every row, and no log is left beside it.
+TEST(Compact, AFileWithAWriteAheadLogIsFoldedInAndCompacted) {
+  const auto path = MakeDatabase();
+  {
+    Connection con;
+    con.Open(path);
+    EXPECT_EQ(con.Scalar("PRAGMA journal_mode = WAL"), Value("wal"));
+    con.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 4");
+  }
+  Compact(path);
+  EXPECT_FALSE(std::filesystem::exists(path.string() + "-wal"));
+  EXPECT_FALSE(LeftoverCopy(path));
+  Connection con;
+  con.Open(path);
+  EXPECT_EQ(con.Scalar("PRAGMA journal_mode"), Value("delete"));
+  EXPECT_EQ(con.Scalar("PRAGMA freelist_count"), Value(0));
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(9));
+}
+
 TEST(Compact, AFailureLeavesTheOriginalIntact) {
   {
     SCOPED_TRACE("not a database");

@@ -309,4 +309,18 @@ void Transaction::Rollback() {
   done_ = true;
 }
 
+ReadSnapshot::ReadSnapshot(Connection& con) {
+  if (con.IsOpen()) tr_.emplace(con);
+}
+
+ReadSnapshot::~ReadSnapshot() {
+  if (!tr_) return;
+  try {
+    tr_->Commit();
+  } catch (...) {
+    // Only reads ran, or the engine has ended the transaction after an error a read reported: the
+    // transaction's own end undoes nothing that was kept.
+  }
+}
+
 }  // namespace db

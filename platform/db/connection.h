@@ -179,4 +179,21 @@ class Transaction {
   bool done_ = false;
 };
 
+// Reads that belong together, made in one snapshot of the file: the file's lock is taken once for them
+// all and its schema looked at once, where each statement on its own takes and gives back the lock and
+// looks at the schema again (a program's start reads a few hundred settings rows this way). Nobody
+// writes the file until the reads end, so they also see one state of it. On a closed connection it
+// does nothing, and the reads report that as they would alone. Anything written under it is committed
+// when it ends, as each statement would have committed it.
+class ReadSnapshot {
+ public:
+  explicit ReadSnapshot(Connection& con);
+  ~ReadSnapshot();
+  ReadSnapshot(const ReadSnapshot&) = delete;
+  ReadSnapshot& operator=(const ReadSnapshot&) = delete;
+
+ private:
+  std::optional<Transaction> tr_;
+};
+
 }  // namespace db

@@ -179,6 +179,30 @@ TEST_F(JobDb, TransactionsRollBackWhole) {
   EXPECT_THROW(con_.RollbackTrans(), Error);
 }
 
+// Reads under one snapshot see one state of the file: another program's write waits until the reads end
+// (here refused at once, the wait set to nothing), then goes through. A closed connection's snapshot does
+// nothing, and its reads report the closed connection as they would alone.
+TEST_F(JobDb, ReadsUnderOneSnapshotShutOutOtherWritersUntilTheyEnd) {
+  SetLockWait(std::chrono::milliseconds(0));
+  Connection other;
+  other.Open(path_);
+  const Value rows = con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定");
+  {
+    const ReadSnapshot snapshot(con_);
+    EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), rows);
+    EXPECT_THAT(ErrorOf([&] { other.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 1"); }), HasSubstr("locked"));
+    EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), rows);
+  }
+  EXPECT_EQ(con_.TransactionLevel(), 0);
+  EXPECT_EQ(other.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 1"), 1);
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(rows.AsInt32() - 1));
+  ResetLockWait();
+
+  Connection closed;
+  const ReadSnapshot nothing(closed);
+  EXPECT_THAT(ErrorOf([&] { closed.Scalar("SELECT 1"); }), HasSubstr("not open"));
+}
+
 // The stamp stays while nothing a reader could see has changed, reads and a rolled-back nothing
 // included, and moves on a row written here, a commit through another connection, a new column and the
 // file opened again.

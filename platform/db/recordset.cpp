@@ -248,6 +248,13 @@ void Recordset::RequireUpdatable(std::string_view what) const {
   if (!con_->IsOpen()) throw Error(std::string(what) + ": the database connection is closed");
 }
 
+int64_t Recordset::RowId() const {
+  RequireOpen("RowId");
+  RequireCurrent("RowId");
+  if (!Updatable()) throw Error("RowId: the record set's rows are not rows of one table (" + read_only_ + ") [SQL: " + sql_ + "]");
+  return rows_[static_cast<std::size_t>(pos_)].rowid;
+}
+
 const std::string& Recordset::FieldName(int index) const {
   if (index < 0 || index >= FieldCount())
     throw Error("No field at position " + std::to_string(index) + " (the record set has " +

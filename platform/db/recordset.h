@@ -124,6 +124,9 @@ class Recordset {
   // Deletes the current row; the position stays between its neighbours, so MoveNext reaches the next.
   void Delete();
 
+  // The rowid of the current row of an editable record set: where the row stands in its table's stored
+  // order, and how it is found again to be written.
+  int64_t RowId() const;
   // Whether rows can be edited, added and deleted, and the name of the table they belong to.
   bool Updatable() const { return !table_.empty(); }
   const std::string& TableName() const { return table_; }

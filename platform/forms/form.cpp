@@ -119,9 +119,9 @@ void Form::UserEscape() {
   if (modal_result_runs_ > 0) ModalResult = mrCancel;
 }
 
-Rect Form::AlignWithin(const vb::Control* container, Rect area) {
+Rect Form::AlignWithin(const std::vector<vb::Control*>& aligned, const vb::Control* container, Rect area) {
   for (const int16_t kind : {vbAlignTop, vbAlignBottom, vbAlignLeft, vbAlignRight, vbAlignClient}) {
-    for (vb::Control* c : controls_) {
+    for (vb::Control* c : aligned) {
       if (c->Container.get() != container || c->Align != kind || !c->Visible) continue;
       const double w = std::max(0.0, area.Width), h = std::max(0.0, area.Height);
       switch (kind) {
@@ -162,9 +162,17 @@ void Form::Realign() {
     int& n;
     ~Leave() { --n; }
   } leave{realigning_};
-  client_rect_ = AlignWithin(nullptr, {0, 0, ScaleWidth, ScaleHeight});
+  // Most controls are placed by hand: only the aligned ones, in creation order, are walked for each
+  // container, so that a form of a few hundred controls is not walked once per container at every change
+  // of its size while its layout is built.
+  std::vector<vb::Control*> aligned;
+  for (vb::Control* c : controls_)
+    if (c->Align != vbAlignNone) aligned.push_back(c);
+  client_rect_ = AlignWithin(aligned, nullptr, {0, 0, ScaleWidth, ScaleHeight});
   for (vb::Control* box : controls_) {
-    if (box->IsContainer()) AlignWithin(box, {0, 0, box->Width, box->Height});
+    if (box->IsContainer() &&
+        std::any_of(aligned.begin(), aligned.end(), [box](const vb::Control* c) { return c->Container.get() == box; }))
+      AlignWithin(aligned, box, {0, 0, box->Width, box->Height});
   }
   NotifyChanged("ClientRect");
 }

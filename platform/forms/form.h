@@ -184,7 +184,8 @@ class Form : public Component {
   static void SetScale(Component& owner, Prop<double>& self, double value);
   static void SetOuter(Component& owner, Prop<double>& self, double value);
   static void SetBorderStyle(Component& owner, Prop<int16_t>& self, int16_t value);
-  Rect AlignWithin(const vb::Control* container, Rect area);
+  // Lays out the controls of `aligned` that stand in `container` (nullptr: the form) within `area`.
+  Rect AlignWithin(const std::vector<vb::Control*>& aligned, const vb::Control* container, Rect area);
 
   void Register(vb::Control& c);
   void Unregister(vb::Control& c);

@@ -17,6 +17,11 @@ void DoEvents() {
   if (g_host) g_host->DoEvents();
 }
 
+void WhenWindowDrawn(std::function<void()> work) {
+  if (g_host && g_host->HoldUntilWindowDrawn(work)) return;
+  work();
+}
+
 void Component::NotifyChanged(const char* property) {
   Stored(property);
   if (g_host && Live()) g_host->PropertyChanged(*this, property);

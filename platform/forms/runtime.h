@@ -2,6 +2,7 @@
 // model and runs modal forms), DoEvents, Screen and App.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ class FormsHost {
   virtual std::optional<ScreenPixel> CursorPosition() { return std::nullopt; }
   virtual bool MoveCursor(ScreenPixel) { return false; }
   virtual std::optional<ScreenPixel> ScreenOrigin(const Control&) { return std::nullopt; }
+  // Takes work to run once a window has been drawn (WhenWindowDrawn); false leaves it to run at once, as
+  // a host without a screen does.
+  virtual bool HoldUntilWindowDrawn(std::function<void()>& /*work*/) { return false; }
 };
 
 void SetFormsHost(FormsHost* host);
@@ -57,6 +61,12 @@ FormsHost* CurrentFormsHost();
 
 // Keeps the on-screen view alive during long runs; nothing headless.
 void DoEvents();
+
+// Work that the window about to be shown need not wait for: on screen it runs as soon as a window of the
+// program has been drawn, before the program handles any further event (a click that comes first finds
+// it done), in the order it was given; without a screen at once. Only for work whose results nothing
+// reads before the next event.
+void WhenWindowDrawn(std::function<void()> work);
 
 // Screen: mouse pointer and size (1920 x 1080 pixels at 15 twips a pixel).
 constexpr int16_t vbDefault = 0;

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QWindow>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
@@ -680,9 +681,17 @@ struct QtFormsHost::Impl : QObject {
 
   void RunUserCode(const std::function<void()>& code) {
     ++depth;
-    // The top of every event: an error of the program's own is shown and the program goes on. No
-    // exception may cross Qt's event loop, so a fault from the standard library is shown too, marked as
-    // one the program did not expect.
+    // Work held until a window was drawn runs before the first event that comes, whichever it is.
+    if (depth == 1 && !held_until_drawn.empty()) Guarded([this] { Run_Held_Work(); });
+    Guarded(code);
+    --depth;
+    AfterUserCode();
+  }
+
+  // The top of every event: an error of the program's own is shown and the program goes on. No exception
+  // may cross Qt's event loop, so a fault from the standard library is shown too, marked as one the
+  // program did not expect.
+  void Guarded(const std::function<void()>& code) {
     try {
       code();
     } catch (const helmcam::Error& e) {
@@ -690,8 +699,55 @@ struct QtFormsHost::Impl : QObject {
     } catch (const std::exception& e) {
       ReportError(std::string("Internal error: ") + e.what());
     }
-    --depth;
-    AfterUserCode();
+  }
+
+  // ---- Work held until a window has been drawn (WhenWindowDrawn) --------------------------------------
+
+  std::vector<std::function<void()>> held_until_drawn;
+  // Watches the application's events for the first expose of a top-level window while work is held.
+  class Drawn_Watch : public QObject {
+   public:
+    explicit Drawn_Watch(Impl* impl) : impl_(impl) {}
+
+   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::Expose) return false;
+      auto* window = qobject_cast<QWindow*>(watched);
+      if (!window || !window->isTopLevel() || !window->isExposed()) return false;
+      QCoreApplication::instance()->removeEventFilter(this);
+      watching_ = false;
+      // Queued behind the expose, so that the window is painted first.
+      QMetaObject::invokeMethod(
+          this, [impl = impl_] { impl->RunUserCode([] {}); }, Qt::QueuedConnection);
+      return false;
+    }
+
+   public:
+    void Watch() {
+      if (watching_) return;
+      watching_ = true;
+      QCoreApplication::instance()->installEventFilter(this);
+    }
+
+   private:
+    Impl* impl_;
+    bool watching_ = false;
+  };
+  std::unique_ptr<Drawn_Watch> drawn_watch;
+
+  void Hold_Until_Drawn(std::function<void()> work) {
+    held_until_drawn.push_back(std::move(work));
+    if (!drawn_watch) drawn_watch = std::make_unique<Drawn_Watch>(this);
+    drawn_watch->Watch();
+  }
+
+  // In the order given; a piece that fails is reported, and what follows it runs at the next event.
+  void Run_Held_Work() {
+    while (!held_until_drawn.empty()) {
+      std::function<void()> work = std::move(held_until_drawn.front());
+      held_until_drawn.erase(held_until_drawn.begin());
+      work();
+    }
   }
 
   void ReportError(const std::string& text) {
@@ -2811,6 +2867,11 @@ void QtFormsHost::ShowModal(Form& form) {
 }
 
 void QtFormsHost::BeginDrag(Control& control) { impl_->BeginDrag(control); }
+
+bool QtFormsHost::HoldUntilWindowDrawn(std::function<void()>& work) {
+  impl_->Hold_Until_Drawn(std::move(work));
+  return true;
+}
 
 void QtFormsHost::DoEvents() {
   ++impl_->depth;  // the long run that asked is still on the stack

@@ -62,6 +62,7 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   std::optional<ScreenPixel> CursorPosition() override;
   bool MoveCursor(ScreenPixel at) override;
   std::optional<ScreenPixel> ScreenOrigin(const Control& control) override;
+  bool HoldUntilWindowDrawn(std::function<void()>& work) override;
 
   // DialogHost
   int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/qt_test_support.h"
 
@@ -407,6 +409,29 @@ TEST_F(QtFormsHostTest, FocusFollowsBothWays) {
   EXPECT_TRUE(f.CB_Kind.HasFocus());
   EXPECT_TRUE(host_->WidgetOf(f.CB_Kind)->hasFocus());
   EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "TB_Code GotFocus", "TB_Code LostFocus"}));
+}
+
+// Work held until a window is drawn waits while the window is shown and runs once it has been exposed;
+// work held after that runs before the next event that reaches the program, a click ahead of its Click.
+TEST_F(QtFormsHostTest, WorkHeldUntilAWindowIsDrawnRunsBeforeTheNextEvent) {
+  SampleForm& f = *Sample_F;
+  bool exposed_when_run = false;
+  WhenWindowDrawn([&] {
+    g_log.push_back("held");
+    exposed_when_run = host_->WindowOf(f)->windowHandle()->isExposed();
+  });
+  f.Show();
+  EXPECT_TRUE(std::find(g_log.begin(), g_log.end(), "held") == g_log.end()) << "ran before the window was drawn";
+  EXPECT_TRUE(QTest::qWaitFor([] { return std::find(g_log.begin(), g_log.end(), "held") != g_log.end(); }, 5000));
+  EXPECT_TRUE(exposed_when_run);
+
+  g_log.clear();
+  WhenWindowDrawn([] { g_log.push_back("held"); });
+  QTest::mouseClick(host_->WidgetOf(f.CB_OK), Qt::LeftButton);
+  ASSERT_FALSE(g_log.empty());
+  EXPECT_EQ(g_log.front(), "held");
+  EXPECT_EQ(g_log.back(), "CB_OK ");
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "held"), 1);
 }
 
 TEST_F(QtFormsHostTest, TheClipboardIsTheSystemClipboard) {

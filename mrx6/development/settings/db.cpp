@@ -217,13 +217,16 @@ void TenkaiDB_Upgrade(int16_t version) {
 void TenkaiDB_LoadAll() {
   Zai_Names = {"", "亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"};
   std::string failed;
-  for (const Tenkai_Load_Row& row : Tenkai_Load_Order()) {
-    try {
-      row.member("LOAD");
-    } catch (const Tenkai_Table_Error& e) {
-      failed += "\r" + std::string(e.what());  // names the table
-    } catch (const db::Error& e) {
-      failed += "\r" + std::string(row.name) + ": " + e.what();
+  {  // ended before a report is shown, so that no box open on the screen holds the file
+    const db::ReadSnapshot snapshot(Tenkai_Con);
+    for (const Tenkai_Load_Row& row : Tenkai_Load_Order()) {
+      try {
+        row.member("LOAD");
+      } catch (const Tenkai_Table_Error& e) {
+        failed += "\r" + std::string(e.what());  // names the table
+      } catch (const db::Error& e) {
+        failed += "\r" + std::string(row.name) + ": " + e.what();
+      }
     }
   }
   if (!failed.empty())

@@ -21,16 +21,18 @@ void Tenkai_Walk::Table(std::string_view name, int rows) {
   if (!db::TableExists(Tenkai_Con, name)) throw Tenkai_Table_Error(std::string(name), "the table is missing");
   Table_Rows t;
   t.name = Tenkai_Con.TableName(name);
-  columns_.clear();
-  for (const db::ColumnInfo& c : db::Columns(Tenkai_Con, t.name)) columns_.push_back(c.name);
   values_.clear();
   db::Recordset rs;
-  // The rowid is the stored order of the rows, so it is also how a row is found again to write it.
-  rs.Open(Tenkai_Con, "SELECT rowid, * FROM " + db::QuoteIdent(t.name) + " ORDER BY rowid");
+  // The table's rows in stored order, every column as stored: the rowid is that order, so it is also
+  // how a row is found again to write it.
+  rs.OpenTable(Tenkai_Con, t.name);
+  if (!rs.Updatable()) throw Tenkai_Table_Error(t.name, "its rows have no rowid");
+  columns_.clear();
+  for (int i = 0; i < rs.FieldCount(); ++i) columns_.push_back(rs.FieldName(i));
   for (; !rs.Eof() && static_cast<int>(t.rowids.size()) < rows; rs.MoveNext()) {
-    t.rowids.push_back(rs[0].Get().AsInt32());
+    t.rowids.push_back(rs.RowId());
     std::vector<db::Value> row;
-    for (int i = 1; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
+    for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
     values_.push_back(std::move(row));
   }
   rs.Close();
