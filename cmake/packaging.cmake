@@ -72,7 +72,8 @@ include(CPack)
 # Builds the package and looks at it as a user's machine would: its control fields and files, lintian,
 # the desktop entries, and the programs run from the package unpacked under a scratch root (nothing is
 # installed into the machine's /usr).
+helmcam_test_output(package_out debian_package)
 add_test(NAME debian_package_test
   COMMAND bash ${helmcam_packaging}/check_package.sh ${CMAKE_BINARY_DIR} ${HELMCAM_PACKAGE_VERSION}
-          ${CMAKE_BINARY_DIR}/test-output/debian_package)
+          ${package_out})
 set_tests_properties(debian_package_test PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
