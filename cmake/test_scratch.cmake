@@ -75,9 +75,9 @@ get_filename_component(helmcam_scratch ${helmcam_scratch} ABSOLUTE BASE_DIR ${CM
 
 # The scratch, its file naming this tree, and <build>/test-output as a link to it. A real folder of that
 # name (a build tree's scratch from before, someone's copy) is left alone and said so. The tests are given
-# the scratch by its real path: the program names a folder by where it really is (SQLite resolves the
-# links of a database's path), so a test handed a path through a link would expect other words than the
-# program says.
+# the scratch by its real path: the program names a file by where it really is (a file replaced through
+# a link is written beside its target, and SQLite resolves the links of a database's path), so a test
+# handed a path through a link would expect other words than the program shows.
 if(helmcam_scratch STREQUAL helmcam_disk_scratch)
   set(helmcam_scratch_in_tree TRUE)
   if(IS_SYMLINK ${helmcam_disk_scratch})
