@@ -21,7 +21,8 @@ string(SHA1 helmcam_tree_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${helmcam_tree_hash}" 0 12 helmcam_tree_hash)
 set(helmcam_shm_scratch /dev/shm/helmcam-tests-${helmcam_tree_hash})
 
-# Whether /dev/shm is a tmpfs this user can write, with `min` bytes free; the reason in `why` when not.
+# Whether /dev/shm is a tmpfs this user can write and run programs from, with `min` bytes free; the
+# reason in `why` when not.
 function(helmcam_shm_usable min result why)
   set(${result} FALSE PARENT_SCOPE)
   if(NOT EXISTS /proc/mounts OR NOT IS_DIRECTORY /dev/shm)
@@ -31,6 +32,11 @@ function(helmcam_shm_usable min result why)
   file(STRINGS /proc/mounts mounts REGEX "^[^ ]+ /dev/shm tmpfs ")
   if(NOT mounts)
     set(${why} "/dev/shm is not a tmpfs" PARENT_SCOPE)
+    return()
+  endif()
+  # The install and package checks run the programs they lay out in their scratch.
+  if(mounts MATCHES "[ ,]noexec[ ,]")
+    set(${why} "/dev/shm does not run programs (noexec)" PARENT_SCOPE)
     return()
   endif()
   execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE df RESULT_VARIABLE rc ERROR_QUIET)
