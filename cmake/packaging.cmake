@@ -71,8 +71,11 @@ include(CPack)
 
 # Builds the package and looks at it as a user's machine would: its control fields and files, lintian,
 # the desktop entries, and the programs run from the package unpacked under a scratch root (nothing is
-# installed into the machine's /usr).
+# installed into the machine's /usr). It packs the built tree into a folder of its own and builds
+# nothing, so it runs beside the other tests (in the tree it writes only the list of files its install
+# laid out, install_manifest_suite.txt, which no other test writes).
+helmcam_test_output(package_out debian_package)
 add_test(NAME debian_package_test
   COMMAND bash ${helmcam_packaging}/check_package.sh ${CMAKE_BINARY_DIR} ${HELMCAM_PACKAGE_VERSION}
-          ${CMAKE_BINARY_DIR}/test-output/debian_package)
-set_tests_properties(debian_package_test PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+          ${package_out})
+set_tests_properties(debian_package_test PROPERTIES TIMEOUT 600)

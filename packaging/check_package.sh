@@ -18,15 +18,20 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 #                    command-line use beyond --version
 accepted=no-manual-page
 
-if ! cmake --build "$build" --target package >"$out/package.log" 2>&1; then
+# The package is made as the build's `package` target makes it (CPack with the build's own settings, from
+# the built tree), but in a folder of the check's own: the check builds nothing in the tree, so it runs
+# beside the other tests and never relinks a program they are running. CTest runs it after
+# the build, so the tree it packs is the one just built.
+if ! (cd "$build" && cpack --config ./CPackConfig.cmake -B "$out/cpack" -D CPACK_OUTPUT_FILE_PREFIX="$out/package") \
+  >"$out/package.log" 2>&1; then
   cat "$out/package.log"
   echo "FAIL: the package was not built"
   exit 1
 fi
 arch=$(dpkg --print-architecture)
-deb="$build/package/helmcam_${version}_${arch}.deb"
+deb="$out/package/helmcam_${version}_${arch}.deb"
 if [ ! -f "$deb" ]; then
-  ls "$build/package"
+  ls "$out/package"
   echo "FAIL: no $deb"
   exit 1
 fi

@@ -22,6 +22,8 @@ fi
 
 cleanup() {
   for name in before after; do
+    # A build whose tests keep their scratch on /dev/shm gives that RAM back (tools/test-scratch.sh).
+    [ -f "$work/$name-build/CMakeCache.txt" ] && bash tools/test-scratch.sh remove "$work/$name-build" >/dev/null
     [ -d "$work/$name-src" ] && git worktree remove --force "$work/$name-src" >/dev/null 2>&1 || true
   done
 }

@@ -10,11 +10,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The report tests read the workbooks back with openpyxl and let LibreOffice compute and show them.
 SETUP_EXTRA_PACKAGES="python3-openpyxl libreoffice-calc-nogui" bash tools/setup.sh build
+# The tests' scratch (cmake/test_scratch.cmake) is on /dev/shm where there is room: it holds RAM, so the
+# scratch folders of build trees that are gone, or that keep their scratch elsewhere now, go first.
+bash tools/test-scratch.sh prune
 # GoogleTest takes seeds 1 to 99999 (0 would pick one from the clock, which could not be replayed).
 seed=${HELMCAM_TEST_SEED:-$((RANDOM % 99999 + 1))}
 orders=${HELMCAM_TEST_ORDERS:-1}
 for ((i = 0; i < orders; i++)); do
   s=$(((seed - 1 + i) % 99999 + 1))
   echo "tests in a shuffled order: seed $s (HELMCAM_TEST_SEED=$s bash tools/test.sh runs this order again)"
-  GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$s ctest --test-dir build --output-on-failure -j "$(nproc)"
+  if ! GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$s ctest --test-dir build --output-on-failure -j "$(nproc)"; then
+    echo "the tests' scratch files stay for a look: $(bash tools/test-scratch.sh where build)"
+    exit 1
+  fi
 done
+# A run that passed leaves nothing behind in RAM; CTest makes the scratch again before its next run.
+bash tools/test-scratch.sh remove build
