@@ -663,7 +663,8 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   const std::set<std::string> drawn_once{"定尺",     "短管",      "ﾁｬﾝﾊﾞｰ",   "勾配_直管", "勾配_短管",
                                           "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ",  "閉止板FG", "切板_角",   "閉止板共板",
                                           "切板_丸",  "切板_角角", "切板_角直", "切板_角R",  "ｴﾙﾎﾞ",
-                                          "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"};
+                                          "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ",
+                                          "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);

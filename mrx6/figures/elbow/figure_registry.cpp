@@ -28,6 +28,8 @@ void Register_Elbow_Figures() {
     Register_Figure(shape, 14, [](Figure_Args a) {
       Byouga_SirentE(SirentE_Sizes::From(a));
     });
+  for (Routed_Shape shape : Silencer)
+    Register_Figure_Sizes(shape, [](Figure_Args a) { SirentE_Figure_Sizes(SirentE_Sizes::From(a)); });
   for (Routed_Shape shape : Variable)
     Register_Figure(shape, 23, [](Figure_Args a) {
       Byouga_KhenEru(KhenEru_Sizes::From(a));
