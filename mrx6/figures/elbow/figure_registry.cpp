@@ -34,6 +34,8 @@ void Register_Elbow_Figures() {
     Register_Figure(shape, 23, [](Figure_Args a) {
       Byouga_KhenEru(KhenEru_Sizes::From(a));
     });
+  for (Routed_Shape shape : Variable)
+    Register_Figure_Sizes(shape, [](Figure_Args a) { KhenEru_Figure_Sizes(KhenEru_Sizes::From(a)); });
 }
 
 }  // namespace mrx6
