@@ -192,12 +192,28 @@ constexpr Size_Order<SirentE_Sizes, 14> SirentE_Order = {&SirentE_Sizes::W1, &Si
 SirentE_Sizes SirentE_Sizes::From(std::span<const double> args) { return Sizes_From(SirentE_Order, args); }
 std::array<double, 14> SirentE_Sizes::As_Args() const { return Sizes_As_Args(*this, SirentE_Order); }
 
+namespace {
+
+// What the figure works out before it draws anything: the enables, the size block and the values the
+// completion and the job-spec check read.
+SirentE_Geometry SirentE_Work_Out(const SirentE_Sizes& s) {
+  Bunkatu_Enable = YokoHo_Enable = -1;
+  Store_Figure_Sizes(SirentE_Slots, s.As_Args());
+  const SirentE_Geometry g = SirentE_Compute(Shape_Name, s);
+  Publish_Figure_Outputs(Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2));
+  if (Bunkatu_Su[0] > 1 && (Muki_LR == "左" || Muki_LR == "右"))
+    Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, s.H1, s.H2);
+  return g;
+}
+
+}  // namespace
+
+void SirentE_Figure_Sizes(const SirentE_Sizes& s) { SirentE_Work_Out(s); }
+
 void Byouga_SirentE(const SirentE_Sizes& s) {
   const std::string_view shape = Shape_Name;
   const bool printed = Print_Mode == vb::Text_True;
-  Bunkatu_Enable = YokoHo_Enable = -1;
-  Store_Figure_Sizes(SirentE_Slots, s.As_Args());
-  const SirentE_Geometry g = SirentE_Compute(shape, s);
+  const SirentE_Geometry g = SirentE_Work_Out(s);
   Figure_Start(g.Scale_Base);
   Figure_Origin(0);
   const bool left = Muki_LR == "左", right = Muki_LR == "右";
@@ -213,7 +229,6 @@ void Byouga_SirentE(const SirentE_Sizes& s) {
   }
   if (divided && known) {
     Bunkatu_Mark_LR(pen.X(g.Div_P.x), g.Div_P.y, pen.X(g.Div_Q.x), g.Div_Q.y, pen.A(45), Bunkatu_Kouhou[0]);
-    Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, s.H1, s.H2);
   }
   if (known) {
     if (!right) {
@@ -238,7 +253,6 @@ void Byouga_SirentE(const SirentE_Sizes& s) {
     }
   }
 
-  Publish_Figure_Outputs(Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2));
   if (Yoko_Hokyo_Wanted()) {
     if (known) {
       if (s.W1 >= s.W2) Bunkatu_Mark_R(right ? s.T + s.W1 / 2 : s.F1 + s.W1 / 2, s.L1, 0, 90, g.Yoko_Length);

@@ -41,6 +41,9 @@ SirentE_Geometry SirentE_Compute(std::string_view shape, const SirentE_Sizes& s)
 double SirentE_Base_Area(const SirentE_Sizes& s, double t);
 
 void Byouga_SirentE(const SirentE_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
+// block, the largest sizes and the division's joints.
+void SirentE_Figure_Sizes(const SirentE_Sizes& s);
 // The side view on the entry form; `at` the lining thickness the plan worked out.
 void Byouga_SirentE_Side(const SirentE_Sizes& s, double at);
 

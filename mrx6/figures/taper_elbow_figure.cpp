@@ -198,23 +198,30 @@ void Frame_Clear_Of_Label(vb::Control& frame, const vb::Control& label, bool rig
   }
 }
 
-void Tenchi_Frames_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
+bool Tapers_Inside(const EruTeper_Sizes& s) { return Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R2 > 0; }
+
+// Only the inner taper without straights has 天地 frames; they stand on the sketch's scale and origin.
+void Tenchi_Frames(const EruTeper_Sizes& s, const Elbow_Side& m) {
   Tenchi_Clear();
-  const bool inner_taper = Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R2 > 0;
-  if (Print_Mode == vb::Text_False) {
-    if (inner_taper && s.S1 == 0 && s.S2 == 0) {
-      if (!m.right) {
-        Pic_TenchiFrame(2, 50, s.F2, 50, s.F2 + s.W2, 180, 100, "上");
-        Pic_TenchiFrame(1, s.F1, 0, s.W1 + s.F1, 0, 270, 100, "右");
-      } else {
-        Pic_TenchiFrame(2, s.W1 + s.F1, s.F2 + s.W2, s.W1 + s.F1, s.F2 + s.W2, 0, 10, "右");
-        Pic_TenchiFrame(1, 0, 0, s.W1, 0, 270, 100, "左");
-      }
-      Frame_Clear_Of_Label(Input_F->F_Tenchi[1], Input_F->LabelN[Size_Box(Sym::S2)], m.right);
+  if (Print_Mode != vb::Text_False) return;
+  if (Tapers_Inside(s) && s.S1 == 0 && s.S2 == 0) {
+    if (!m.right) {
+      Pic_TenchiFrame(2, 50, s.F2, 50, s.F2 + s.W2, 180, 100, "上");
+      Pic_TenchiFrame(1, s.F1, 0, s.W1 + s.F1, 0, 270, 100, "右");
     } else {
-      Tenchi_Hide();
+      Pic_TenchiFrame(2, s.W1 + s.F1, s.F2 + s.W2, s.W1 + s.F1, s.F2 + s.W2, 0, 10, "右");
+      Pic_TenchiFrame(1, 0, 0, s.W1, 0, 270, 100, "左");
     }
+  } else {
+    Tenchi_Hide();
   }
+}
+
+// End 2's frame moved off the S2 label the dimensions placed, and the folds of the inner taper.
+void Frame_Clear_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
+  const bool inner_taper = Tapers_Inside(s);
+  if (Print_Mode == vb::Text_False && inner_taper && s.S1 == 0 && s.S2 == 0)
+    Frame_Clear_Of_Label(Input_F->F_Tenchi[1], Input_F->LabelN[Size_Box(Sym::S2)], m.right);
   if (!inner_taper) return;
   const double t = Tenchi_Top[0], b = Tenchi_Bottom[0];
   // The fold from end 1's inner edge to end 2's outer edge, and from end 2's inner to end 1's outer edge.
@@ -230,7 +237,6 @@ void Division(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_S
   const int16_t n = Bunkatu_Su[0];
   if (n <= 1 || !g.Has_Division) return;
   Bunkatu_Mark_Erubo(m.X(g.P[2].x), g.P[2].y, 0, m.A(45), g.Div_Length, Bunkatu_Kouhou[0]);
-  Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(n - 1), true, s.H1, s.H2);
   const bool numbered = Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" || (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R1 > 0);
   if (numbered && n == 2) {
     Pic_NumLabel(m.X(s.F1 + s.W1 / 2), 50, 1);
@@ -249,7 +255,12 @@ constexpr Size_Order<EruTeper_Sizes, 12> EruTeper_Order = {&EruTeper_Sizes::W1, 
 EruTeper_Sizes EruTeper_Sizes::From(std::span<const double> args) { return Sizes_From(EruTeper_Order, args); }
 std::array<double, 12> EruTeper_Sizes::As_Args() const { return Sizes_As_Args(*this, EruTeper_Order); }
 
-void Byouga_EruTeper(const EruTeper_Sizes& s) {
+namespace {
+
+// What the figure works out before it draws anything: the enables, the size block, the 天地 frames the
+// sizes show and the values the completion and the job-spec check read. The frames stand on the
+// sketch's scale and origin, which are set here for the drawing too.
+EruTeper_Geometry EruTeper_Work_Out(const EruTeper_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
   const EruTeper_Geometry g = EruTeper_Compute(Shape_Name, s, !printed);
   YokoHo_Enable = TateHo_Enable = 0;
@@ -259,15 +270,10 @@ void Byouga_EruTeper(const EruTeper_Sizes& s) {
   if (s.H1 != s.H2) Tenchi_Default(1);
   if (!printed) Tenchi_Read();
   Tenchi_Offset(1, 1, s.H2, s.H1);
-  Figure_Start(g.Scale_Base);
+  Scale_BaseSize = g.Scale_Base;
   Elbow_Origin(400);
-  const Elbow_Side m{Muki_LR == "右", s.W1 + s.F1};
+  Tenchi_Frames(s, Elbow_Side{Muki_LR == "右", s.W1 + s.F1});
 
-  Draw_Dimensions(s, g, m);
-  Draw_Outline_And_Ends(s, g, m);
-  Tenchi_Frames_And_Folds(s, m);
-
-  if (Guide_Ari == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
   Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
   if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
   out.Outer_Length = g.Outer_Length;
@@ -277,7 +283,26 @@ void Byouga_EruTeper(const EruTeper_Sizes& s) {
     Bunkatu_Su[0] = 1;
     Input_F->CB_Bunkatu.ListIndex = 0;
   }
+  if (Bunkatu_Su[0] > 1 && g.Has_Division)
+    Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, s.H1, s.H2);
+  return g;
+}
 
+}  // namespace
+
+void EruTeper_Figure_Sizes(const EruTeper_Sizes& s) { EruTeper_Work_Out(s); }
+
+void Byouga_EruTeper(const EruTeper_Sizes& s) {
+  const bool printed = Print_Mode == vb::Text_True;
+  const EruTeper_Geometry g = EruTeper_Work_Out(s);
+  Figure_Start(g.Scale_Base);
+  const Elbow_Side m{Muki_LR == "右", s.W1 + s.F1};
+
+  Draw_Dimensions(s, g, m);
+  Draw_Outline_And_Ends(s, g, m);
+  Frame_Clear_And_Folds(s, m);
+
+  if (Guide_Ari == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
   Division(s, g, m);
   Elbow_Accessories(s.W1, s.H1, s.W2, s.H2);
   if (!printed) {

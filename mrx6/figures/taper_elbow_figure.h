@@ -41,6 +41,9 @@ struct EruTeper_Geometry {
 EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes& s, bool entry_form);
 
 void Byouga_EruTeper(const EruTeper_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
+// block, the 天地 frames the sizes show, the largest sizes, the developed lengths and the division's joints.
+void EruTeper_Figure_Sizes(const EruTeper_Sizes& s);
 // The side view beside the sketch (entry form only).
 void Byouga_EruTeper_Side(const EruTeper_Sizes& s);
 

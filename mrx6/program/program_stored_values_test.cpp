@@ -662,7 +662,12 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   Input_F_Entry& f = *Input_F_E;
   const std::set<std::string> drawn_once{"定尺",     "短管",      "ﾁｬﾝﾊﾞｰ",   "勾配_直管", "勾配_短管",
                                           "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ",  "閉止板FG", "切板_角",   "閉止板共板",
-                                          "切板_丸",  "切板_角角", "切板_角直", "切板_角R"};
+                                          "切板_丸",  "切板_角角", "切板_角直", "切板_角R",  "ｴﾙﾎﾞ",
+                                          "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ",
+                                          "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内",
+                                          "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "丸短管", "丸両角度短管",
+                                          "丸FG", "丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き",
+                                          "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ", "丸異径ｴﾙﾎﾞ"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);

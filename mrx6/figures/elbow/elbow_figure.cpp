@@ -319,7 +319,6 @@ void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& si
   const int16_t kind = Bunkatu_Kouhou[0];
   for (std::size_t i = 0; i < g.Div_Lengths.size(); ++i)
     Bunkatu_Mark_Erubo(side.X(g.Ci_x), g.Ci_y, s.R1, side.A(g.Div_Angles[i]), g.Div_Lengths[i], kind);
-  Elbow_Division_Lengths(g.Div_Lengths, static_cast<int16_t>(g.Div_Lengths.size()), s.R2 == 0, s.H1, s.H2);
   if (Print_Mode == vb::Text_True) {
     if (s.R2 > 0) {
       Pic_TextXY(std::string("元角度") + CR + vb::CStr(vb::Int(g.DivA1 * 10) / 10), 0, 0);
@@ -374,7 +373,6 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
       Elbow_One_Yoko(length, s.H1);
     }
   }
-  Publish_Tate_Hokyo_Sizes(std::max(s.W1, s.W2), std::max(s.H1, s.H2));
   if (!Tate_Hokyo_Wanted()) return;
   const int16_t c = TateHo_Num_Of(0);
   if (c > 0) {
@@ -430,15 +428,33 @@ constexpr Size_Order<Erubo_Sizes, 12> Erubo_Order = {&Erubo_Sizes::W1, &Erubo_Si
 Erubo_Sizes Erubo_Sizes::From(std::span<const double> args) { return Sizes_From(Erubo_Order, args); }
 std::array<double, 12> Erubo_Sizes::As_Args() const { return Sizes_As_Args(*this, Erubo_Order); }
 
-void Byouga_Erubo(const Erubo_Sizes& sizes) {
+namespace {
+
+// One run of the figure: the sizes with the division angles of the run, what they work out to, and the
+// side the elbow is drawn on.
+struct Erubo_Run {
+  Erubo_Sizes s;
+  int16_t n = 1;
+  Erubo_Geometry g;
+  bool known_side = false;
+  Side side{false, 0};
+};
+
+// What the figure works out before it draws anything: the division angles, the options the sizes allow,
+// the size block, the 天地 frames the sizes show and the values the completion and the job-spec check
+// read. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
+Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
   // The division angles are worked into a copy; the caller's sizes stay as they came.
-  Erubo_Sizes s = sizes;
+  Erubo_Run run{sizes, 1, {}, false, {false, 0}};
+  Erubo_Sizes& s = run.s;
   const bool printed = Print_Mode == vb::Text_True;
-  const int16_t n = std::max<int16_t>(Bunkatu_Su[0], 1);
+  run.n = std::max<int16_t>(Bunkatu_Su[0], 1);
+  const int16_t n = run.n;
   const bool radii = s.R1 > 0 && s.R2 > 0;
   if (n > 1 && radii) Division_Angles(s, n);
 
-  const Erubo_Geometry g = Erubo_Compute(s, n, s.DivA1, s.DivA2, !printed);
+  run.g = Erubo_Compute(s, n, s.DivA1, s.DivA2, !printed);
+  const Erubo_Geometry& g = run.g;
   // The options the sizes allow.
   Bunkatu_Enable = g.Bunkatu_Enable;
   YokoHo_Enable = g.YokoHo_Enable;
@@ -446,35 +462,51 @@ void Byouga_Erubo(const Erubo_Sizes& sizes) {
   // The sizes for registration, reports and development.
   Store_Figure_Sizes(Erubo_Slots, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.UP, s.R2_Std});
 
-  // Scale, offsets, picture and origin.
+  // Offsets, scale and origin.
   if (!printed) Tenchi_Read();
   Tenchi_Offset(1, 1, s.H2, s.H1);
-  Figure_Start(g.Scale_Base);
-  const bool known_side = Muki_LR == "左" || Muki_LR == "右";
-  const Side side{Muki_LR == "右", s.W1 + s.F1};
+  Scale_BaseSize = g.Scale_Base;
+  run.known_side = Muki_LR == "左" || Muki_LR == "右";
+  run.side = Side{Muki_LR == "右", s.W1 + s.F1};
   Elbow_Origin(600);
-  if (known_side) {
-    Draw_Dimensions(s, side, n);
-    Show_Tenchi_Frames(s, side);
+  if (run.known_side) {
+    Show_Tenchi_Frames(s, run.side);
   } else {
     Tenchi_Clear();
   }
   if (s.H2 != s.H1) Tenchi_Default(1);
-
-  if (known_side) {
-    Draw_Outline(s, g, side);
-    if (n == 1) Draw_Transition(s, side);
-    Draw_Guide_Vane(s, g, side);
-    Draw_Ends(s, side);
-  }
 
   // The values other parts read.
   Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.UP);
   if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
   out.Outer_Length = g.Outer_Length;
   Publish_Figure_Outputs(out);
+  if (run.known_side) {
+    if (n > 1 && !g.Div_Lengths.empty())
+      Elbow_Division_Lengths(g.Div_Lengths, static_cast<int16_t>(g.Div_Lengths.size()), s.R2 == 0, s.H1, s.H2);
+    Publish_Tate_Hokyo_Sizes(std::max(s.W1, s.W2), std::max(s.H1, s.H2));
+  }
+  return run;
+}
 
-  if (known_side) {
+}  // namespace
+
+void Erubo_Figure_Sizes(const Erubo_Sizes& sizes) { Erubo_Work_Out(sizes); }
+
+void Byouga_Erubo(const Erubo_Sizes& sizes) {
+  const Erubo_Run run = Erubo_Work_Out(sizes);
+  const Erubo_Sizes& s = run.s;
+  const Erubo_Geometry& g = run.g;
+  const int16_t n = run.n;
+  const Side& side = run.side;
+  const bool printed = Print_Mode == vb::Text_True;
+  Figure_Start(g.Scale_Base);
+  if (run.known_side) {
+    Draw_Dimensions(s, side, n);
+    Draw_Outline(s, g, side);
+    if (n == 1) Draw_Transition(s, side);
+    Draw_Guide_Vane(s, g, side);
+    Draw_Ends(s, side);
     Draw_Division(s, g, side);
     Place_Reinforcements(s, g, side);
   }

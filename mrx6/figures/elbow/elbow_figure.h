@@ -61,5 +61,9 @@ double Erubo_Base_Area(const Erubo_Sizes& s, double tenchi_value);
 
 // The figure (parameters by reference, none written back).
 void Byouga_Erubo(const Erubo_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the division angles,
+// the enables, the size block, the 天地 frames the sizes show, the largest sizes, the developed lengths,
+// the division lines' joints and the panels of the vertical reinforcement.
+void Erubo_Figure_Sizes(const Erubo_Sizes& s);
 
 }  // namespace mrx6

@@ -13,6 +13,7 @@ void Register_Elbow_Figures() {
   Register_Figure("ｴﾙﾎﾞ", 12, [](Figure_Args a) {
     Byouga_Erubo(Erubo_Sizes::From(a));
   });
+  Register_Figure_Sizes("ｴﾙﾎﾞ", [](Figure_Args a) { Erubo_Figure_Sizes(Erubo_Sizes::From(a)); });
   constexpr Routed_Shape Taper[] = {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"};
   constexpr Routed_Shape Silencer[] = {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
   constexpr Routed_Shape Variable[] = {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
@@ -21,14 +22,20 @@ void Register_Elbow_Figures() {
     Register_Figure(shape, 12, [](Figure_Args a) {
       Byouga_EruTeper(EruTeper_Sizes::From(a));
     });
+  for (Routed_Shape shape : Taper)
+    Register_Figure_Sizes(shape, [](Figure_Args a) { EruTeper_Figure_Sizes(EruTeper_Sizes::From(a)); });
   for (Routed_Shape shape : Silencer)
     Register_Figure(shape, 14, [](Figure_Args a) {
       Byouga_SirentE(SirentE_Sizes::From(a));
     });
+  for (Routed_Shape shape : Silencer)
+    Register_Figure_Sizes(shape, [](Figure_Args a) { SirentE_Figure_Sizes(SirentE_Sizes::From(a)); });
   for (Routed_Shape shape : Variable)
     Register_Figure(shape, 23, [](Figure_Args a) {
       Byouga_KhenEru(KhenEru_Sizes::From(a));
     });
+  for (Routed_Shape shape : Variable)
+    Register_Figure_Sizes(shape, [](Figure_Args a) { KhenEru_Figure_Sizes(KhenEru_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

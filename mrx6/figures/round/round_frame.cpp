@@ -22,11 +22,24 @@ void Round_Figure_Start(std::initializer_list<double> extents) {
   Figure_Origin(0);
 }
 
-void Round_Figure_Finish(std::initializer_list<double> diameters, double area, int16_t coefficient) {
+namespace {
+
+void Publish_Largest_Diameter(std::initializer_list<double> diameters) {
   Figure_Outputs out;
   for (double d : diameters)
     if (d > out.Max_Size) out.Max_Size = d;
   Publish_Figure_Outputs(out);
+}
+
+}  // namespace
+
+void Round_Figure_Sizes(std::initializer_list<double> diameters) {
+  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
+  Publish_Largest_Diameter(diameters);
+}
+
+void Round_Figure_Finish(std::initializer_list<double> diameters, double area, int16_t coefficient) {
+  Publish_Largest_Diameter(diameters);
   Show_Figure_Area(area, coefficient);
 }
 

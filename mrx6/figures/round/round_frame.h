@@ -23,6 +23,9 @@ void Round_Figure_Start(std::initializer_list<double> extents);
 // coefficient) kept and shown in LB_Heibei as "0.00" when Option_Changed or Size_Entered is -1, times
 // the coefficient element given (No_Area_Coefficient for none); otherwise the label keeps its text.
 void Round_Figure_Finish(std::initializer_list<double> diameters, double area, int16_t coefficient);
+// What a round sketch that works out its sizes before it draws runs first, beside storing its sizes: the
+// enables to 0 and MaxSize_List = {largest diameter, 0, 0}. Such a sketch ends by showing its area alone.
+void Round_Figure_Sizes(std::initializer_list<double> diameters);
 
 // Whether the sketch is drawn on a printed sheet (Print_Mode "True"); any other value is the entry form.
 bool Round_Printed();

@@ -58,10 +58,16 @@ Point2 On_Ring(double c, double r, double a) { return {c - Mul_Cos(r, a), c + Mu
 }  // namespace
 }  // namespace round_straight_figures
 
+void Maru_Tankan_Sizes(Figure_Args a) {
+  using namespace round_straight_figures;
+  Store_Figure_Sizes(kTankanSlots, {a[0], a[1], a[2], a[3], a[4], a[5]});
+  Round_Figure_Sizes({a[0]});
+}
+
 void Byouga_MaruTankan(Figure_Args a) {
   using namespace round_straight_figures;
-  const double D = a[0], Ls = a[1], Ll = a[2], theta = a[3], Cw = a[4], Ca = a[5];
-  Store_Figure_Sizes(kTankanSlots, {D, Ls, Ll, theta, Cw, Ca});
+  const double D = a[0], Ls = a[1], Ll = a[2], theta = a[3];
+  Maru_Tankan_Sizes(a);
   Round_Figure_Start({D, Ll});
   const bool printed = Round_Printed();
 
@@ -101,13 +107,19 @@ void Byouga_MaruTankan(Figure_Args a) {
   Pic_Circle(Ls, 0, 40, 0, theta, 1, Dim_Pen);
   if (!printed) End_View(D, 5000, -600, 20, 20);
 
-  Round_Figure_Finish({D}, PI * D * (Ls + Ll) / 2 / 1000000, No_Area_Coefficient);
+  Show_Figure_Area(PI * D * (Ls + Ll) / 2 / 1000000, No_Area_Coefficient);
+}
+
+void Maru_RyoKakudo_Tankan_Sizes(Figure_Args a) {
+  using namespace round_straight_figures;
+  Store_Figure_Sizes(kRyoKakudoSlots, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]});
+  Round_Figure_Sizes({a[0]});
 }
 
 void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
   using namespace round_straight_figures;
   const double D = a[0], Lm = a[1], Lleft = a[2], Lright = a[3], Llong = a[4], t1 = a[5], t2 = a[6];
-  Store_Figure_Sizes(kRyoKakudoSlots, {D, Lm, Lleft, Lright, Llong, t1, t2, a[7], a[8], a[9]});
+  Maru_RyoKakudo_Tankan_Sizes(a);
   Round_Figure_Start({D, Llong});
   const bool printed = Round_Printed();
   const Point2 P1{Lleft, 0}, P2{0, D}, P3{Lleft, D}, P4{Lleft + Lm, D}, P5{Lleft + Lm + Lright, D},
@@ -151,13 +163,19 @@ void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
   if (t2 > 0) Pic_Circle(P6.x, P6.y, 60, 90 - t2, 90, 1, Dim_Pen);
   if (!printed) End_View(D, 5000, -800, 40, 40);
 
-  Round_Figure_Finish({D}, PI * D * (Lm + Lleft / 2 + Lright / 2) / 1000000, No_Area_Coefficient);
+  Show_Figure_Area(PI * D * (Lm + Lleft / 2 + Lright / 2) / 1000000, No_Area_Coefficient);
+}
+
+void Maru_FG_Sizes(Figure_Args a) {
+  using namespace round_straight_figures;
+  Store_Figure_Sizes(kFGSlots, {a[0], a[1], a[2], a[3], a[4], a[5]});
+  Round_Figure_Sizes({a[0]});
 }
 
 void Byouga_MaruFG(Figure_Args a) {
   using namespace round_straight_figures;
   const double Wi = a[0], Wo = a[1], Wb = a[2], division = a[3], holes = a[4], hole_d = a[5];
-  Store_Figure_Sizes(kFGSlots, {Wi, Wo, Wb, division, holes, hole_d});
+  Maru_FG_Sizes(a);
   Round_Figure_Start({Wo, Wo});
   const bool printed = Round_Printed();
   const double c = Wo / 2;
@@ -218,7 +236,7 @@ void Byouga_MaruFG(Figure_Args a) {
     }
   }
 
-  Round_Figure_Finish({Wi}, (Wo / 2) * (Wo / 2) * PI / 1000000, No_Area_Coefficient);
+  Show_Figure_Area((Wo / 2) * (Wo / 2) * PI / 1000000, No_Area_Coefficient);
 }
 
 void Register_Round_Straight_Figures() {
@@ -226,6 +244,9 @@ void Register_Round_Straight_Figures() {
   Register_Figure("丸短管", kTankanSlots.size(), Byouga_MaruTankan);
   Register_Figure("丸両角度短管", kRyoKakudoSlots.size(), Byouga_MaruRyoKakudoTankan);
   Register_Figure("丸FG", kFGSlots.size(), Byouga_MaruFG);
+  Register_Figure_Sizes("丸短管", Maru_Tankan_Sizes);
+  Register_Figure_Sizes("丸両角度短管", Maru_RyoKakudo_Tankan_Sizes);
+  Register_Figure_Sizes("丸FG", Maru_FG_Sizes);
 }
 
 }  // namespace mrx6

@@ -13,6 +13,11 @@ void Byouga_MaruTankan(Figure_Args a);
 void Byouga_MaruRyoKakudoTankan(Figure_Args a);
 // W1 (inner), W2 (outer), W3 (bolt circle), C1 (division), C2 (holes), C3 (hole diameter).
 void Byouga_MaruFG(Figure_Args a);
+// What each of the three works out from the same sizes before it draws, and runs first: the size block,
+// the enables and the largest diameter.
+void Maru_Tankan_Sizes(Figure_Args a);
+void Maru_RyoKakudo_Tankan_Sizes(Figure_Args a);
+void Maru_FG_Sizes(Figure_Args a);
 
 void Register_Round_Straight_Figures();
 

@@ -143,7 +143,6 @@ void KhenEru_Draw_Yoko(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
 }
 
 void KhenEru_Draw_Tate(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
-  Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
   if (!Tate_Hokyo_Wanted()) return;
   // The sketch may draw long straights short; the lengths take the straights as entered.
   const double long_straights = (s.F1 - g.D1) + (s.F2 - g.D2);

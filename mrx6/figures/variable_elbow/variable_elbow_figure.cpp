@@ -2,6 +2,7 @@
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/variable_elbow/variable_elbow_figure.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -294,7 +295,18 @@ constexpr Size_Order<KhenEru_Sizes, 23> KhenEru_Order = {&KhenEru_Sizes::W1, &Kh
 KhenEru_Sizes KhenEru_Sizes::From(std::span<const double> args) { return Sizes_From(KhenEru_Order, args); }
 std::array<double, 23> KhenEru_Sizes::As_Args() const { return Sizes_As_Args(*this, KhenEru_Order); }
 
-void Byouga_KhenEru(const KhenEru_Sizes& s) {
+namespace {
+
+// One run of the figure: what the sizes work out to and, for a divided elbow, its division.
+struct KhenEru_Run {
+  KhenEru_Geometry g;
+  std::optional<KhenEru_Division> d;
+};
+
+// What the figure works out before it draws anything: the options the sizes allow, the size block, the
+// 天地 frames the sizes show and the values the completion and the job-spec check read. The frames
+// stand on the sketch's scale and origin, which are set here for the drawing too.
+KhenEru_Run KhenEru_Work_Out(const KhenEru_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
   const std::string shape = Shape_Name;
   const int16_t pieces = Bunkatu_Su[0];
@@ -305,8 +317,9 @@ void Byouga_KhenEru(const KhenEru_Sizes& s) {
   // The sizes for registration, reports and development.
   Store_Figure_Sizes(KhenEru_Slots, s.As_Args());
 
-  const KhenEru_Geometry g = KhenEru_Compute(shape, Muki_LR, s, pieces);
-  Figure_Start(g.Scale_Base);
+  KhenEru_Run run{KhenEru_Compute(shape, Muki_LR, s, pieces), std::nullopt};
+  const KhenEru_Geometry& g = run.g;
+  Scale_BaseSize = g.Scale_Base;
   if (printed) {
     Figure_Origin(0);
   } else {
@@ -314,20 +327,37 @@ void Byouga_KhenEru(const KhenEru_Sizes& s) {
     else if (g.right) Figure_Origin_X = Figure_Base_X - 200;
     Figure_Origin_Y = Figure_Base_Y - 300;
   }
+  Tenchi_Frames(shape, s, g, printed);
+  Store_Summaries(s, g);
+  if (pieces > 1) {
+    run.d = KhenEru_Divide(s, g, pieces);
+    Store_Division(*run.d, s.Sita1 / 2, pieces, s.H1, s.H2);
+  }
+  Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
+  return run;
+}
+
+}  // namespace
+
+void KhenEru_Figure_Sizes(const KhenEru_Sizes& s) { KhenEru_Work_Out(s); }
+
+void Byouga_KhenEru(const KhenEru_Sizes& s) {
+  const bool printed = Print_Mode == vb::Text_True;
+  const std::string shape = Shape_Name;
+  const int16_t pieces = Bunkatu_Su[0];
+  const KhenEru_Run run = KhenEru_Work_Out(s);
+  const KhenEru_Geometry& g = run.g;
+  Figure_Start(g.Scale_Base);
   KhenEru_Dimensions(shape, s, g, printed);
 
   if (printed) Print_Texts(s, g);
-  Tenchi_Frames(shape, s, g, printed);
   if (pieces == 1) KhenEru_Outline(s, g);
   if (g.Has_M) KhenEru_Transition(g);
   Ends(s, g);
-  Store_Summaries(s, g);
   double outer = g.Lo;
-  if (pieces > 1) {
-    const KhenEru_Division d = KhenEru_Divide(s, g, pieces);
-    Store_Division(d, s.Sita1 / 2, pieces, s.H1, s.H2);
-    KhenEru_Division_Outline(s, g, d);
-    outer = d.Lo;
+  if (run.d) {
+    KhenEru_Division_Outline(s, g, *run.d);
+    outer = run.d->Lo;
   }
   KhenEru_Draw_Yoko(s, g);
   KhenEru_Draw_Tate(s, g);

@@ -98,5 +98,9 @@ double KhenEru_Base_Area(const KhenEru_Sizes& s, double tenchi_value);
 
 // The figure (parameters by reference, none written back).
 void Byouga_KhenEru(const KhenEru_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
+// block, the 天地 frames the sizes show, the largest sizes, the lengths, the division and its joints and
+// the panels of the vertical reinforcement.
+void KhenEru_Figure_Sizes(const KhenEru_Sizes& s);
 
 }  // namespace mrx6
