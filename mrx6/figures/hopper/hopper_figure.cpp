@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -333,21 +334,23 @@ void Outline(const Hopper_Sizes& s, const Hopper_Plan& p, double top1, double bo
   Hopper_Bend_Lines(s, p, top1, bot1);
 }
 
-void Division(const Hopper_Sizes& s, const Hopper_Plan& p, double top1, double bot1, Hopper_Division& d) {
-  d = Hopper_Divide(s, p, top1, bot1);
+void Division(const Hopper_Sizes& s, const Hopper_Plan& p, double top1, double bot1, const Hopper_Division& d) {
   Pic_Text(d.xb + 100, d.J + 20, vb::Str(d.Wd));
   const std::string& joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
   const int16_t code = joint == Word_TFD ? int16_t{1} : joint == Word_FG ? int16_t{2} : int16_t{0};
   Bunkatu_Mark_LR(d.xa, d.J, d.xb, d.J, 0, code);
   Hopper_Broken_Sides(p, d.xa, d.xb, d.J, Bunkatu_Kouhou[0] == 1);
   Hopper_Bend_Lines(s, p, top1, bot1);
-  if (!Hopper_Printed() && Bunkatu_Kouhou[0] == 2) {
-    Div_Joint_Count = static_cast<int16_t>(Bunkatu_Su[0] - 1);
-    Div_Joint_Sizes.assign(static_cast<std::size_t>(Div_Joint_Count), Div_Joint_Size{});
-    for (std::size_t i = 0; i < Div_Joint_Sizes.size(); ++i) {
-      Div_Joint_Sizes[i].W = i == 0 ? d.Wd : 0;
-      Div_Joint_Sizes[i].H = d.Hd;
-    }
+}
+
+// The division's joints, which the completion and the accessories read.
+void Division_Joints(const Hopper_Division& d) {
+  if (Hopper_Printed() || Bunkatu_Kouhou[0] != 2) return;
+  Div_Joint_Count = static_cast<int16_t>(Bunkatu_Su[0] - 1);
+  Div_Joint_Sizes.assign(static_cast<std::size_t>(Div_Joint_Count), Div_Joint_Size{});
+  for (std::size_t i = 0; i < Div_Joint_Sizes.size(); ++i) {
+    Div_Joint_Sizes[i].W = i == 0 ? d.Wd : 0;
+    Div_Joint_Sizes[i].H = d.Hd;
   }
 }
 
@@ -368,7 +371,6 @@ void Horizontal_Reinforcements(const Hopper_Sizes& s, const Hopper_Plan& p, doub
 }
 
 void Vertical_Bars(const Hopper_Sizes& s, const Hopper_Plan& p, double top1) {
-  Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
   if (!Tate_Hokyo_Wanted()) return;
   const int16_t c0 = TateHo_Num_Of(0), c1 = TateHo_Num_Of(1);
   if (!(c0 > 0 || c1 > 0)) return;
@@ -402,15 +404,29 @@ std::pair<double, double> Size_Band(double W1) {
 
 }  // namespace
 
-void Byouga_Hopper(const Hopper_Sizes& s) {
+namespace {
+
+// One run of the figure: the plan, the top/bottom shifts of end 1 the frames give, the division and the
+// frame distance and slope-mark radius of the size band.
+struct Hopper_Run {
+  Hopper_Plan p;
+  double top1 = 0, bot1 = 0;
+  Hopper_Division d;
+  double b = 0, r = 0;
+};
+
+// What the figure works out before it draws anything: the options the sizes allow, the size block, the
+// 天地 frames the sizes show and their default, and the values the completion and the job-spec check
+// read. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
+Hopper_Run Hopper_Work_Out(const Hopper_Sizes& s) {
+  Hopper_Run run;
   Enable_Flags();
   Store_Figure_Sizes(Hopper_Slots, s.As_Args());
-  const Hopper_Plan p = Hopper_Compute(s);
-  float base;
-  if (Hopper_Printed()) base = Scale_Base_Of({s.W1, s.W2});
-  else if (Sloped()) base = Scale_Base_Of({s.W1, s.W2, p.Ld});
-  else base = Scale_Base_Of({s.W1, s.W2, s.H1, s.H2, p.Ld});
-  Figure_Start(base);
+  run.p = Hopper_Compute(s);
+  const Hopper_Plan& p = run.p;
+  if (Hopper_Printed()) Scale_BaseSize = Scale_Base_Of({s.W1, s.W2});
+  else if (Sloped()) Scale_BaseSize = Scale_Base_Of({s.W1, s.W2, p.Ld});
+  else Scale_BaseSize = Scale_Base_Of({s.W1, s.W2, s.H1, s.H2, p.Ld});
   if (Hopper_Printed()) {
     Figure_Origin(0);
   } else if (Sloped()) {
@@ -420,14 +436,11 @@ void Byouga_Hopper(const Hopper_Sizes& s) {
     Figure_Origin_X = Figure_Base_X - 100;
     Figure_Origin_Y = Figure_Base_Y - 500;
   }
-  Dimensions(s, p);
-  Split_Positions(s, p);
-  Slope_Picture(p);
-  const auto [b, r] = Size_Band(s.W1);
-  Tenchi_Frames(s, p, b);
-  const double top1 = Tenchi_Top[0], bot1 = Tenchi_Bottom[0];
-  if (Bunkatu_Su[0] != 2) Outline(s, p, top1, bot1);
-  Slope_Marks(p, r);
+  std::tie(run.b, run.r) = Size_Band(s.W1);
+  Tenchi_Frames(s, p, run.b);
+  run.top1 = Tenchi_Top[0];
+  run.bot1 = Tenchi_Bottom[0];
+  const double top1 = run.top1, bot1 = run.bot1;
 
   Figure_Outputs out;
   out.Max_Size = s.W1;
@@ -442,6 +455,33 @@ void Byouga_Hopper(const Hopper_Sizes& s) {
   // The length the job-spec check divides into pieces and lays the horizontal reinforcements along.
   Bunkatu_Len[0] = s.L1;
 
+  const bool divided = Bunkatu_Su[0] > 1;
+  if (divided) {
+    run.d = Hopper_Divide(s, p, top1, bot1);
+    Division_Joints(run.d);
+  }
+  const Hopper_Division& d = run.d;
+  Store_Figure_Sizes(std::array<int16_t, 6>{4, 5, 16, 17, 18, 19},
+                     divided ? std::array<double, 6>{d.Wd, d.Hd, d.R1, d.R2, d.R3, d.R4} : std::array<double, 6>{});
+  if (Is("ﾎｯﾊﾟｰ")) Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
+  return run;
+}
+
+}  // namespace
+
+void Hopper_Figure_Sizes(const Hopper_Sizes& s) { Hopper_Work_Out(s); }
+
+void Byouga_Hopper(const Hopper_Sizes& s) {
+  const Hopper_Run run = Hopper_Work_Out(s);
+  const Hopper_Plan& p = run.p;
+  const double top1 = run.top1, bot1 = run.bot1;
+  Figure_Start(Scale_BaseSize);
+  Dimensions(s, p);
+  Split_Positions(s, p);
+  Slope_Picture(p);
+  if (Bunkatu_Su[0] != 2) Outline(s, p, top1, bot1);
+  Slope_Marks(p, run.r);
+
   Print_Texts(s, p);
   Setuzoku_Call(p.x[1], 0, 180, s.W1, 1);
   Setuzoku_Call(p.x[6], p.Ld, 0, s.W2, 2);
@@ -451,30 +491,29 @@ void Byouga_Hopper(const Hopper_Sizes& s) {
     Pic_SetuNum(2, xm, p.Ld, 180, 150);
   }
 
-  Hopper_Division d;
   std::vector<Hopper_Yoko> yoko;
   if (Bunkatu_Su[0] == 1) Horizontal_Reinforcements(s, p, top1, bot1, yoko);
-  if (Bunkatu_Su[0] > 1) Division(s, p, top1, bot1, d);
   const bool divided = Bunkatu_Su[0] > 1;
-  Store_Figure_Sizes(std::array<int16_t, 6>{4, 5, 16, 17, 18, 19},
-                     divided ? std::array<double, 6>{d.Wd, d.Hd, d.R1, d.R2, d.R3, d.R4} : std::array<double, 6>{});
   if (divided) {
+    Division(s, p, top1, bot1, run.d);
     Pic_NumLabel(p.x[1] - 100, 50, 1);
     Pic_NumLabel(p.x[7] - 100, p.Ld - 50, 2);
   }
   if (Is("ﾎｯﾊﾟｰ")) Vertical_Bars(s, p, top1);
   Accessories(s);
   if (!Hopper_Printed()) {
-    if (Sloped()) Byouga_KoubaiHopper_Side(s, p, b);
-    else Byouga_Hopper_Side(s, p, d, yoko);
+    if (Sloped()) Byouga_KoubaiHopper_Side(s, p, run.b);
+    else Byouga_Hopper_Side(s, p, run.d, yoko);
   }
   Sheet_Area(s);
 }
 
 void Register_Hopper_Figures() {
   for (Routed_Shape shape : {Routed_Shape("ﾎｯﾊﾟｰ"), Routed_Shape("ﾊｺﾞｲﾀ"), Routed_Shape("勾配_ﾎｯﾊﾟｰ"),
-                             Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")})
+                             Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")}) {
     Register_Figure(shape, Hopper_Slots.size(), [](Figure_Args a) { Byouga_Hopper(Hopper_Sizes::From(a)); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { Hopper_Figure_Sizes(Hopper_Sizes::From(a)); });
+  }
   Register_Hopper_R_Figures();
 }
 

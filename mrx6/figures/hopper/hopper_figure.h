@@ -49,6 +49,10 @@ std::vector<Hopper_Yoko> Hopper_Yoko_Place(const Hopper_Sizes& s, const Hopper_P
 
 // The figure of the hopper family; writes the division into slots 4, 5 and 16 ... 19.
 void Byouga_Hopper(const Hopper_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
+// block with the division, the 天地 frames the sizes show, the largest sizes, the lengths, the division's
+// joints and the vertical reinforcement's panels.
+void Hopper_Figure_Sizes(const Hopper_Sizes& s);
 
 // ﾎｯﾊﾟｰR in the check's order, with the bent parts C5, C6, the upper radii R2, R4 and the four arc
 // angles the check derives.

@@ -14,6 +14,9 @@ void SPipe_Tenchi_Frames(const SPipe_Sizes& s, SPipe_Kind kind, bool right);
 // On a printed sheet, the joint codes of both ends and end 1's top/bottom text.
 void SPipe_Print_End_Texts(const SPipe_Sizes& s, bool right);
 // S管_R: the developed length, the division mark and joints, and the horizontal reinforcements.
-void SPipe_Length_And_Reinforcement(const SPipe_Sizes& s, bool right);
+// The developed length the check divides by and the division's joints, which the completion reads.
+void SPipe_Length_And_Joints(const SPipe_Sizes& s, bool right);
+// The division mark and the horizontal reinforcements, on the length the above worked out.
+void SPipe_Division_And_Reinforcement(const SPipe_Sizes& s, bool right);
 
 }  // namespace mrx6

@@ -34,23 +34,27 @@ double Bisector_Length(double r_in, double width, double r_out, double half, dou
 
 }  // namespace spipe_length
 
-void SPipe_Length_And_Reinforcement(const SPipe_Sizes& s, bool right) {
+void SPipe_Length_And_Joints(const SPipe_Sizes& s, bool right) {
   const SPipe_Middle_Line m = SPipe_Middle(s, right);
   const SPipe_Lengths a = SPipe_Arc_Lengths(s);
   if (Item_Length.empty()) Item_Length.resize(1);
   Item_Length[0] = a.longer_wall;
 
   const int16_t divisions = Bunkatu_Su[0];
-  if (divisions > 1) {
-    Bunkatu_Mark_LR(m.P1.x, m.P1.y, m.P2.x, m.P2.y, m.angle, Bunkatu_Kouhou[0]);
-    if (Print_Mode != vb::Text_True && Bunkatu_Kouhou[0] == 2) {
-      // The first joint is the one across the middle line; the heights step evenly from H1 to H2.
-      Div_Joint_Count = static_cast<int16_t>(divisions - 1);
-      Div_Joint_Sizes.assign(static_cast<std::size_t>(Div_Joint_Count), Div_Joint_Size{});
-      Div_Joint_Sizes[0].W = m.length;
-      Div_Positions(s.H1, s.H2, Div_Joint_Count);
-    }
+  if (divisions > 1 && Print_Mode != vb::Text_True && Bunkatu_Kouhou[0] == 2) {
+    // The first joint is the one across the middle line; the heights step evenly from H1 to H2.
+    Div_Joint_Count = static_cast<int16_t>(divisions - 1);
+    Div_Joint_Sizes.assign(static_cast<std::size_t>(Div_Joint_Count), Div_Joint_Size{});
+    Div_Joint_Sizes[0].W = m.length;
+    Div_Positions(s.H1, s.H2, Div_Joint_Count);
   }
+}
+
+void SPipe_Division_And_Reinforcement(const SPipe_Sizes& s, bool right) {
+  const SPipe_Middle_Line m = SPipe_Middle(s, right);
+  const SPipe_Lengths a = SPipe_Arc_Lengths(s);
+  const int16_t divisions = Bunkatu_Su[0];
+  if (divisions > 1) Bunkatu_Mark_LR(m.P1.x, m.P1.y, m.P2.x, m.P2.y, m.angle, Bunkatu_Kouhou[0]);
 
   if (!Yoko_Hokyo_Wanted()) return;
   Yoko_Hokyo_Len = divisions < 2 ? Item_Length[0] : (a.aR2 >= a.aR4 ? a.aR2 : a.aR4);

@@ -86,10 +86,26 @@ constexpr Size_Order<SPipe_Sizes, 24> SPipe_Order = {&SPipe_Sizes::W1, &SPipe_Si
 SPipe_Sizes SPipe_Sizes::From(std::span<const double> args) { return Sizes_From(SPipe_Order, args); }
 std::array<double, 24> SPipe_Sizes::As_Args() const { return Sizes_As_Args(*this, SPipe_Order); }
 
-void Byouga_SKan(SPipe_Sizes& s) {
+namespace {
+
+// One run of the figure: the shape it is, the bends worked out and the side the pipe is drawn on.
+struct SPipe_Run {
+  bool known = false;
+  SPipe_Kind kind{};
+  SPipe_Geometry g;
+  bool right = false;
+};
+
+// What the figure works out before it draws anything: the options the sizes allow, the size block with
+// the corner heights, the 天地 frames the sizes show and their default, and the values the completion and
+// the job-spec check read. The frames stand on the sketch's scale and origin, which are set here for the
+// drawing too.
+SPipe_Run SPipe_Work_Out(SPipe_Sizes& s) {
+  SPipe_Run run;
   const std::optional<SPipe_Kind> found = SPipe_Kind_Of(Shape_Name);
-  if (!found) return;
-  const SPipe_Kind kind = *found;
+  if (!found) return run;
+  run.known = true;
+  const SPipe_Kind kind = run.kind = *found;
   const bool printed = Print_Mode == vb::Text_True;
 
   Bunkatu_Enable = 0;
@@ -107,7 +123,7 @@ void Byouga_SKan(SPipe_Sizes& s) {
     JA = SPipe_Joint_Allowance(joint(0), Setu_Steel_Sizes[0]);
     JB = SPipe_Joint_Allowance(joint(1), Setu_Steel_Sizes[1]);
   }
-  SPipe_Geometry g;
+  SPipe_Geometry& g = run.g;
   g.kind = kind;
   try {
     g = SPipe_Compute(s, kind, JA, JB);
@@ -120,7 +136,7 @@ void Byouga_SKan(SPipe_Sizes& s) {
                                                  s.SitaR1, s.R2, s.SitaR2, s.R3, s.SitaR3, s.R4, s.SitaR4, s.C1, s.C2,
                                                  s.C3, s.C4, s.X});
 
-  Figure_Start(Scale_Base_Of({s.F1 + s.W1, s.L1}));
+  Scale_BaseSize = Scale_Base_Of({s.F1 + s.W1, s.L1});
   if (Print_Mode == vb::Text_False) {
     Figure_Origin_X = Figure_Base_X + 300;
     Figure_Origin_Y = Figure_Base_Y - 400;
@@ -129,16 +145,39 @@ void Byouga_SKan(SPipe_Sizes& s) {
   }
   for (std::size_t k = 0; k < 4; ++k) Input_Size[20 + k] = g.corner_heights[k];
 
-  const bool right = Muki_LR == "右";
-  SPipe_Dimensions(s, g, right);
-
+  const bool right = run.right = Muki_LR == "右";
   Tenchi_Clear();
   // The frames belong to the entry form: a printed sheet leaves them where the entry form has them.
   if (!printed) SPipe_Tenchi_Frames(s, kind, right);
-  SPipe_Print_End_Texts(s, right);
   if (s.H1 != s.H2) Tenchi_Default(1);
   Tenchi_Read();
   Tenchi_Offset(1, 2, s.H1, s.H2);
+
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.X);
+  // A square-cornered pipe with an end raised or lowered is too short for the seam's minimum.
+  if (kind == SPipe_Kind::Square && (Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0) && (s.C1 > 0 || s.C3 > 0)) {
+    out.Haze_Len = 0;
+    out.Haze_Kind = 2;
+  }
+  Publish_Figure_Outputs(out);
+  if (kind == SPipe_Kind::R) SPipe_Length_And_Joints(s, right);
+  return run;
+}
+
+}  // namespace
+
+void SPipe_Figure_Sizes(SPipe_Sizes& s) { SPipe_Work_Out(s); }
+
+void Byouga_SKan(SPipe_Sizes& s) {
+  const SPipe_Run run = SPipe_Work_Out(s);
+  if (!run.known) return;
+  const SPipe_Kind kind = run.kind;
+  const SPipe_Geometry& g = run.g;
+  const bool right = run.right;
+  const bool printed = Print_Mode == vb::Text_True;
+  Figure_Start(Scale_BaseSize);
+  SPipe_Dimensions(s, g, right);
+  SPipe_Print_End_Texts(s, right);
 
   const spipe_figure::Mirror m{right, s.F1 + s.W1};
   const bool hides = spipe_figure::Flag_Hides(kind, s.Err, right);
@@ -153,15 +192,7 @@ void Byouga_SKan(SPipe_Sizes& s) {
     Setuzoku_Call(0, s.L1, 0, s.W2, 2);
   }
 
-  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.X);
-  // A square-cornered pipe with an end raised or lowered is too short for the seam's minimum.
-  if (kind == SPipe_Kind::Square && (Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0) && (s.C1 > 0 || s.C3 > 0)) {
-    out.Haze_Len = 0;
-    out.Haze_Kind = 2;
-  }
-  Publish_Figure_Outputs(out);
-
-  if (kind == SPipe_Kind::R) SPipe_Length_And_Reinforcement(s, right);
+  if (kind == SPipe_Kind::R) SPipe_Division_And_Reinforcement(s, right);
 
   Elbow_Accessory_Rows rows;
   rows.rise = s.X;
@@ -211,11 +242,16 @@ void Byouga_SKan_Side(double H1, double H2, double L1, double /*S1*/, double /*S
 
 void Register_SPipe_Figures() {
   constexpr Routed_Shape Shapes[] = {"S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ"};
-  for (Routed_Shape shape : Shapes)
+  for (Routed_Shape shape : Shapes) {
     Register_Figure(shape, 24, [](Figure_Args a) {
       SPipe_Sizes s = SPipe_Sizes::From(a);
       Byouga_SKan(s);
     });
+    Register_Figure_Sizes(shape, [](Figure_Args a) {
+      SPipe_Sizes s = SPipe_Sizes::From(a);
+      SPipe_Figure_Sizes(s);
+    });
+  }
   Register_SKan2_Figure();
   Register_SKan_3Bun_Figure();
 }

@@ -94,6 +94,9 @@ int16_t SPipe_Yoko_Count(const SPipe_Lengths& a, double length, int16_t division
 
 // The sketch. It writes the written-back sizes into s, as the size block keeps them.
 void Byouga_SKan(SPipe_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
+// block, the 天地 frames the sizes show, the largest sizes, the developed length and the division's joints.
+void SPipe_Figure_Sizes(SPipe_Sizes& s);
 // The pipe seen from its side, on the entry form: x across the heights, y along the pipe.
 void Byouga_SKan_Side(double H1, double H2, double L1, double S1, double S2, double C1, double C2, double C3,
                       double C4);
