@@ -671,7 +671,10 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割",
                                           "S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ",
                                           "丸S管", "丸S管_一筆書き", "丸異径S管", "丸H管", "丸Oｶﾗｰ", "丸WOT",
-                                          "丸ﾋﾟﾝｷｰ", "丸Oﾋﾟﾝｷｰ", "丸Y管", "丸RT管"};
+                                          "丸ﾋﾟﾝｷｰ", "丸Oﾋﾟﾝｷｰ", "丸Y管", "丸RT管",
+                                          "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ",
+                                          "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ",
+                                          "丸R管", "丸T管", "丸ｸﾛｽ管", "丸TY管", "丸RTY管", "丸WRTYB管", "丸WRE管"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
