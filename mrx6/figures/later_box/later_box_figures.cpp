@@ -469,10 +469,9 @@ void Byouga_Garari_Box(const G& s) {
   Later_Figure_Run(f);
 }
 
-void Byouga_UtiTomoMen(const U& s) {
-  // The sketch is drawn at its own fixed scale and origin, whatever the opening button left.
-  UtiTomoMen_Kaikou = 0;
-  const std::array<double, 5> values = s.As_Args();
+namespace {
+
+Later_Figure UtiTomo_Figure(const U& s, const std::array<double, 5>& values) {
   Later_Figure f;
   f.figure = "Byouga_UtiTomoMen";
   f.slots = UtiTomo_Slots;
@@ -480,8 +479,23 @@ void Byouga_UtiTomoMen(const U& s) {
   f.scale_base = Scale_Base_Of({s.W1, s.H1, s.L1});
   f.sides = {s.W1, s.H1, s.W2, s.H2};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
-  f.draw = [&] { UtiTomo_Draw(s); };
   f.area = UtiTomoMen_Area(s) * Heibei_Keisu[0];
+  return f;
+}
+
+}  // namespace
+
+void UtiTomoMen_Figure_Sizes(const U& s) {
+  const std::array<double, 5> values = s.As_Args();
+  Later_Figure_Sizes(UtiTomo_Figure(s, values));
+}
+
+void Byouga_UtiTomoMen(const U& s) {
+  // The sketch is drawn at its own fixed scale and origin, whatever the opening button left.
+  UtiTomoMen_Kaikou = 0;
+  const std::array<double, 5> values = s.As_Args();
+  Later_Figure f = UtiTomo_Figure(s, values);
+  f.draw = [&] { UtiTomo_Draw(s); };
   Later_Figure_Run(f);
 }
 

@@ -75,6 +75,7 @@ void Byouga_Garari_Box(const GarariBox_Sizes& s);
 // block and the largest sizes (for the separated box, its short duct's side as the end's).
 void BL6Bunri_Figure_Sizes(const BL6Bunri_Sizes& s);
 void GarariBox_Figure_Sizes(const GarariBox_Sizes& s);
+void UtiTomoMen_Figure_Sizes(const UtiTomoMen_Sizes& s);
 void Byouga_UtiTomoMen(const UtiTomoMen_Sizes& s);
 
 }  // namespace mrx6
