@@ -409,8 +409,8 @@ double UtiTomoMen_Area(const U& s) { return (s.W1 + s.H1 + s.W2 + s.H2) * s.L1 /
 
 namespace {
 
-// A run of the separated box's or the box-type chamber's sketch on the later shapes' frame, without its
-// drawing: `values` are the sizes as arguments, which the run stores.
+// Each sketch's run on the later shapes' frame, without its drawing: `values` are the sizes as arguments,
+// which the run stores.
 Later_Figure Bunri_Figure(const B& s, const std::array<double, 15>& values) {
   Later_Figure f;
   f.figure = "Byouga_BL6Box_Bunri";
@@ -435,6 +435,18 @@ Later_Figure Garari_Figure(const G& s, const std::array<double, 14>& values) {
   f.sides = {s.W1, s.H1};
   f.ends = {{s.W1, s.H1}};
   f.area = GarariBox_Area(s) * Heibei_Keisu[0];
+  return f;
+}
+
+Later_Figure UtiTomo_Figure(const U& s, const std::array<double, 5>& values) {
+  Later_Figure f;
+  f.figure = "Byouga_UtiTomoMen";
+  f.slots = UtiTomo_Slots;
+  f.values = values;
+  f.scale_base = Scale_Base_Of({s.W1, s.H1, s.L1});
+  f.sides = {s.W1, s.H1, s.W2, s.H2};
+  f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
+  f.area = UtiTomoMen_Area(s) * Heibei_Keisu[0];
   return f;
 }
 
@@ -468,22 +480,6 @@ void Byouga_Garari_Box(const G& s) {
   };
   Later_Figure_Run(f);
 }
-
-namespace {
-
-Later_Figure UtiTomo_Figure(const U& s, const std::array<double, 5>& values) {
-  Later_Figure f;
-  f.figure = "Byouga_UtiTomoMen";
-  f.slots = UtiTomo_Slots;
-  f.values = values;
-  f.scale_base = Scale_Base_Of({s.W1, s.H1, s.L1});
-  f.sides = {s.W1, s.H1, s.W2, s.H2};
-  f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
-  f.area = UtiTomoMen_Area(s) * Heibei_Keisu[0];
-  return f;
-}
-
-}  // namespace
 
 void UtiTomoMen_Figure_Sizes(const U& s) {
   const std::array<double, 5> values = s.As_Args();
