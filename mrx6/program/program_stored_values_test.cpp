@@ -689,6 +689,14 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
     if (!once) continue;
     loaded_once.insert(item.shape);
     const std::size_t drawn = Figure_Runs();
+    // The load drew the item last: the values the sizes part is to give are cleared, as a pass clears
+    // them, so that one it leaves to the drawing shows.
+    MaxSize_List = {};
+    Item_Length.assign(Item_Length.size(), 0.0);
+    Haze_CheckLen = 0, Haze_CheckLenKind = 0;
+    Bunkatu_Len = {};
+    TateHo_Count = 0;
+    TateHo_Len.assign(TateHo_Len.size(), 0.0);
     ASSERT_TRUE(kaku_records::Shape_Sizes());
     EXPECT_EQ(Figure_Runs(), drawn);
     const Sizes_Left worked_out = Sizes_Now();
