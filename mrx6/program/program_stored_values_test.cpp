@@ -662,6 +662,14 @@ void Expect_Loaded(double id, const std::string& shape, bool once) {
   EXPECT_EQ(Figure_Runs() - before, once ? 1u : 2u);
   if (!once) return;
   const std::size_t drawn = Figure_Runs();
+  // The load drew the item last: the values the sizes part is to give are put back as they stand before
+  // any figure has run, so that one it leaves to the drawing shows.
+  MaxSize_List = {};
+  Item_Length.assign(Item_Length.size(), 0.0);
+  Haze_CheckLen = 0, Haze_CheckLenKind = 0;
+  Bunkatu_Len = {};
+  TateHo_Count = 0;
+  TateHo_Len.assign(TateHo_Len.size(), 0.0);
   ASSERT_TRUE(kaku_records::Shape_Sizes());
   EXPECT_EQ(Figure_Runs(), drawn);
   const Sizes_Left worked_out = Sizes_Now();
@@ -701,7 +709,9 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ",
                                           "丸R管", "丸T管", "丸ｸﾛｽ管", "丸TY管", "丸RTY管", "丸WRTYB管", "丸WRE管",
                                           "変形ﾎﾞｯｸｽ_T", "BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割",
-                                          "BL6面ﾎﾞｯｸｽ分離", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"};
+                                          "BL6面ﾎﾞｯｸｽ分離", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
+                                          "２又_C-C", "２又_S-S", "２又_S-C", "２又_KR-S", "２又_KR-KR", "３又",
+                                          "２又_R-C", "２又_R-R", "２又_R-S"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
