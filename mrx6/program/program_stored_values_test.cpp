@@ -671,7 +671,8 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割",
                                           "S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ",
                                           "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
-                                          "ﾊﾘﾏｷ_両角", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_分割", "U字管"};
+                                          "ﾊﾘﾏｷ_両角", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_分割", "U字管",
+                                          "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝRR", "角度ﾎｯﾊﾟｰ"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);

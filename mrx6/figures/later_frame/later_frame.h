@@ -94,6 +94,9 @@ inline double Later_Left(double size, double taken) { return size > taken ? size
 
 // Takes the frame's steps for one run of a sketch.
 void Later_Figure_Run(const Later_Figure& f);
+// The steps of a run that work out values from the sizes alone, without drawing, and that the run takes
+// first: the enables off, the sizes stored, the largest sizes. A sketch's sizes part takes them.
+void Later_Figure_Sizes(const Later_Figure& f);
 
 // The outer length label: the whole millimetres once the entry is complete, otherwise empty.
 void Later_Show_Outer_Length(double length);
