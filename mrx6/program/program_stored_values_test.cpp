@@ -800,6 +800,71 @@ TEST_F(StoredValuesTest, ALouvreChamberLoadsEnd1sSettingHeldForEnd2) {
   f.CB_Cancel.UserClick();
 }
 
+// The hoods and the sleeves, which the sweep above does not take (they have no development rows), each
+// entered with typed sizes, 共板 ends, registered and loaded for correction: each load draws its figure
+// once, and what its sizes part works out beforehand is what the whole figure leaves.
+TEST_F(StoredValuesTest, TheHoodsAndSleevesLoadDrawingOnce) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Shape_Case {
+    const char* name;
+    std::map<std::string, std::string> typed;  // the sizes by symbol; Enter in any other box
+  };
+  const Shape_Case cases[] = {
+      {"ﾌｰﾄﾞ箱形", {{"W1", "600"}, {"L1", "1000"}, {"H1", "400"}}},
+      {"ﾌｰﾄﾞ山形", {{"W1", "600"}, {"L1", "1200"}, {"H1", "500"}, {"C1", "300"}, {"C2", "600"}, {"C3", "300"},
+                    {"C4", "200"}, {"C5", "200"}, {"C6", "200"}, {"S1", "300"}, {"S2", "200"}}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {{"W1", "400"}, {"H1", "300"}, {"L1", "200"}}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {{"W1", "400"}, {"H1", "300"}, {"L1", "600"}, {"C1", "50"}}},
+  };
+  std::vector<std::pair<std::string, double>> items;
+  for (const Shape_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number(std::to_string(items.size() + 1));
+    Shape_Name = c.name;
+    Shape_Reselect();
+    ASSERT_EQ(Shape_Name, c.name);
+    while (Size_Index <= 25) {
+      const int16_t before = Size_Index;
+      const auto it = c.typed.find(f.LabelN[Size_Index].Caption.get());
+      if (it != c.typed.end()) f.Size[Size_Index].Text = "";
+      f.Size[Size_Index].Type((it == c.typed.end() ? std::string() : it->second) + "\r");
+      ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+    }
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+    items.emplace_back(c.name, Nyuryoku_ID);
+  }
+  for (const auto& [shape, id] : items) {
+    SCOPED_TRACE(shape);
+    f.CB_ReDel.UserClick();
+    const std::vector<double>& listed = DataSelect_F->List_IDs;
+    const auto line = std::find(listed.begin(), listed.end(), id) - listed.begin();
+    ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+    DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+    const std::size_t before = Figure_Runs();
+    DataSelect_F->CB_Load.UserClick();
+    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+    EXPECT_EQ(Shape_Name, shape);
+    EXPECT_EQ(Figure_Runs() - before, 1u);
+    const std::size_t drawn = Figure_Runs();
+    ASSERT_TRUE(kaku_records::Shape_Sizes());
+    EXPECT_EQ(Figure_Runs(), drawn);
+    const Sizes_Left worked_out = Sizes_Now();
+    Shape_Recalc();
+    EXPECT_EQ(Figure_Runs(), drawn + 1);
+    EXPECT_TRUE(worked_out == Sizes_Now());
+  }
+  f.CB_Cancel.UserClick();
+}
+
 // One contour of a development stream, walked from its start point: its corner points, and the length of
 // each straight segment under the flag that marks its edge.
 struct Walked_Contour {
