@@ -800,10 +800,12 @@ TEST_F(StoredValuesTest, ALouvreChamberLoadsEnd1sSettingHeldForEnd2) {
   f.CB_Cancel.UserClick();
 }
 
-// The hoods and the sleeves, which the sweep above does not take (they have no development rows), each
-// entered with typed sizes, 共板 ends, registered and loaded for correction: each load draws its figure
-// once, and what its sizes part works out beforehand is what the whole figure leaves.
-TEST_F(StoredValuesTest, TheHoodsAndSleevesLoadDrawingOnce) {
+// The hoods, the sleeves and the fixture pipes, which the sweep above does not take (the hoods and sleeves
+// have no development rows, the fixture pipes' checks offer no sizes), each entered with typed sizes, 共板
+// ends, registered and loaded for correction: each load draws its figure once, and what its sizes part
+// works out beforehand is what the whole figure leaves, end 1's 天地 offsets among it (the offset fixture
+// pipes show the frames, H1 above H2).
+TEST_F(StoredValuesTest, TheHoodsSleevesAndFixturePipesLoadDrawingOnce) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
@@ -811,12 +813,22 @@ TEST_F(StoredValuesTest, TheHoodsAndSleevesLoadDrawingOnce) {
     const char* name;
     std::map<std::string, std::string> typed;  // the sizes by symbol; Enter in any other box
   };
+  const std::map<std::string, std::string> offset{{"W1", "400"}, {"H1", "300"}, {"W2", "300"}, {"H2", "200"},
+                                                  {"L1", "300"}, {"F1", "50"},  {"F2", "50"},  {"S1", "50"},
+                                                  {"C1", "50"},  {"S2", "50"}};
+  std::map<std::string, std::string> offset_collar = offset;
+  offset_collar.insert({{"C2", "20"}, {"W3", "260"}, {"C3", "20"}, {"H3", "160"}, {"C4", "50"}});
   const Shape_Case cases[] = {
       {"ﾌｰﾄﾞ箱形", {{"W1", "600"}, {"L1", "1000"}, {"H1", "400"}}},
       {"ﾌｰﾄﾞ山形", {{"W1", "600"}, {"L1", "1200"}, {"H1", "500"}, {"C1", "300"}, {"C2", "600"}, {"C3", "300"},
                     {"C4", "200"}, {"C5", "200"}, {"C6", "200"}, {"S1", "300"}, {"S2", "200"}}},
       {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {{"W1", "400"}, {"H1", "300"}, {"L1", "200"}}},
       {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {{"W1", "400"}, {"H1", "300"}, {"L1", "600"}, {"C1", "50"}}},
+      {"器具短管", {{"W1", "300"}, {"H1", "200"}, {"L1", "150"}, {"C1", "50"}}},
+      {"器具短管内ﾋｮｯﾄｺ", {{"W1", "400"}, {"H1", "300"}, {"C2", "50"}, {"W2", "300"}, {"C3", "50"}, {"C4", "50"},
+                          {"H2", "200"}, {"C5", "50"}, {"L1", "150"}, {"C6", "50"}, {"C1", "50"}}},
+      {"器具短管ﾌﾚ", offset},
+      {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", offset_collar},
   };
   std::vector<std::pair<std::string, double>> items;
   for (const Shape_Case& c : cases) {
@@ -855,12 +867,24 @@ TEST_F(StoredValuesTest, TheHoodsAndSleevesLoadDrawingOnce) {
     EXPECT_EQ(Shape_Name, shape);
     EXPECT_EQ(Figure_Runs() - before, 1u);
     const std::size_t drawn = Figure_Runs();
+    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
     ASSERT_TRUE(kaku_records::Shape_Sizes());
     EXPECT_EQ(Figure_Runs(), drawn);
     const Sizes_Left worked_out = Sizes_Now();
+    const auto top = Tenchi_Top, bottom = Tenchi_Bottom;
+    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
     Shape_Recalc();
     EXPECT_EQ(Figure_Runs(), drawn + 1);
     EXPECT_TRUE(worked_out == Sizes_Now());
+    EXPECT_EQ(top, Tenchi_Top);
+    EXPECT_EQ(bottom, Tenchi_Bottom);
+    if (shape.find("ﾌﾚ") != std::string::npos) {
+      // End 1 300 high on end 2 200 high, levelled at the bottom by the default 地平: the top 100 down.
+      EXPECT_TRUE(f.F_Tenchi[0].Visible);
+      EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地平");
+      EXPECT_EQ(top[0], -100);
+      EXPECT_EQ(bottom[0], 0);
+    }
   }
   f.CB_Cancel.UserClick();
 }
