@@ -673,7 +673,8 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "短管_管末勾配", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ",
                                           "額縁", "Y管", "勾配ﾎﾞｯｸｽ", "勾配閉止板_FG", "勾配閉止板_共板", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角",
                                           "陣笠_丸", "陣笠_角", "消音短管",
-                                          "変形短管", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L"};
+                                          "変形短管", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L",
+                                          "S90"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);

@@ -88,7 +88,8 @@ void Byouga_HenkeiTankan(const HenkeiTankan_Sizes& s);
 void Byouga_HBox_U(const HBoxU_Sizes& s);
 void Byouga_HBox_L(const HBoxL_Sizes& s);
 // What each figure works out from the same sizes before it draws, and runs first: the size block, the
-// enables (none) and the largest sizes.
+// enables (none), the largest sizes and, for the S90, the 天地 frames its ends show with their default.
+void S90_Figure_Sizes(const S90_Sizes& s);
 void HenkeiTankan_Figure_Sizes(const HenkeiTankan_Sizes& s);
 void HBoxU_Figure_Sizes(const HBoxU_Sizes& s);
 void HBoxL_Figure_Sizes(const HBoxL_Sizes& s);
