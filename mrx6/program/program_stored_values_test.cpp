@@ -706,6 +706,50 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   f.CB_Cancel.UserClick();
 }
 
+// A 角丸, which the sweep above cannot take (its check offers no notch width, and asks for one of at least
+// 5), entered with the notch 15 and the other sizes offered: loaded for correction it is drawn once, its
+// figure's sizes part leaving what the whole figure leaves, and handed over it develops what the user's
+// load does.
+TEST_F(StoredValuesTest, ASquareToRoundLoadsDrawingOnceAndHandsOverWhatTheUsersLoadWould) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "角丸";
+  Shape_Reselect();
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    const bool notch = f.LabelN[Size_Index].Caption.get() == "C2";
+    if (notch) f.Size[Size_Index].Text = "";
+    f.Size[Size_Index].Type(notch ? "15\r" : "\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  f.CB_ReDel.UserClick();
+  const std::vector<double>& listed = DataSelect_F->List_IDs;
+  const auto line = std::find(listed.begin(), listed.end(), Nyuryoku_ID) - listed.begin();
+  ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+  DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+  const std::size_t before = Figure_Runs();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(Shape_Name, "角丸");
+  EXPECT_EQ(Figure_Runs() - before, 1u);
+  ASSERT_TRUE(kaku_records::Shape_Sizes());
+  const Sizes_Left worked_out = Sizes_Now();
+  // W1 400, H1 300 and the round end's 200 offered: the largest is the width, end 1's governing side too.
+  EXPECT_EQ(worked_out.max_sizes[0], 400);
+  EXPECT_EQ(worked_out.legs[0], 400);
+  Shape_Recalc();
+  EXPECT_TRUE(worked_out == Sizes_Now());
+  f.CB_Cancel.UserClick();
+  Expect_Handed_Over_As_The_User_Loads({"角丸"});
+}
+
 // Two elbows with the sizes their check offers and 共板 ends, one whose end 1 is raised at the bottom by 50
 // (地上り; the form mirrors it at end 2 as 地下り by 50), one level at the top of both ends (天平). Loaded
 // for correction, the first shows its ends' settings as they were entered; handed over, each loads the
