@@ -714,7 +714,12 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "２又_R-C", "２又_R-R", "２又_R-S",
                                           "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
                                           "ﾊﾘﾏｷ_両角", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_分割", "U字管",
-                                          "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝRR", "角度ﾎｯﾊﾟｰ"};
+                                          "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝRR", "角度ﾎｯﾊﾟｰ",
+                                          "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "短管_管末勾配", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ",
+                                          "額縁", "Y管", "勾配ﾎﾞｯｸｽ", "勾配閉止板_FG", "勾配閉止板_共板", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角",
+                                          "陣笠_丸", "陣笠_角", "消音短管",
+                                          "変形短管", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L",
+                                          "S90"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
@@ -727,6 +732,37 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   developed.erase("勾配_直管");
   EXPECT_EQ(loaded_once, developed);
   f.CB_Cancel.UserClick();
+}
+
+// A 角丸, which the sweep above cannot take (its check offers no notch width, and asks for one of at least
+// 5), entered with the notch 15 and the other sizes offered: loaded for correction it is drawn once, its
+// figure's sizes part leaving what the whole figure leaves, and handed over it develops what the user's
+// load does.
+TEST_F(StoredValuesTest, ASquareToRoundLoadsDrawingOnceAndHandsOverWhatTheUsersLoadWould) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "角丸";
+  Shape_Reselect();
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    const bool notch = f.LabelN[Size_Index].Caption.get() == "C2";
+    if (notch) f.Size[Size_Index].Text = "";
+    f.Size[Size_Index].Type(notch ? "15\r" : "\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "角丸", true));
+  // W1 400, H1 300 and the round end's 200 offered: the largest is the width, end 1's governing side too.
+  EXPECT_EQ(MaxSize_List[0], 400);
+  EXPECT_EQ(Leg_MaxSize[0], 400);
+  f.CB_Cancel.UserClick();
+  Expect_Handed_Over_As_The_User_Loads({"角丸"});
 }
 
 // The duct whose end faces choose their integral flange, which the sweep above cannot take, entered 500 x
