@@ -31,6 +31,10 @@ class FigureTest : public ::testing::Test {
 
   void SetUp() override {
     Reset_Tested_State();
+    // A figure is drawn on the form's controls alone. A program test earlier in the same process built
+    // the form with the entry's procedures, which would answer this test's own settings of its controls
+    // (a blanked end's check box runs the whole check) and leave the figure's outputs to the order.
+    Input_F.Build_As<Input_F_Form>();
     Print_Mode = "False";
     Target_Form = &Input_F.Instance();
     // "定尺" with a governing size of 500 draws at 5.5 picture units per mm on the entry form.
