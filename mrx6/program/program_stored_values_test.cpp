@@ -670,7 +670,7 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ", "丸異径ｴﾙﾎﾞ", "ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ",
                                           "勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割",
                                           "S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ",
-                                          "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り"};
+                                          "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "S管_2分割"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
