@@ -42,15 +42,22 @@ void Byouga_HBox() {
   KeiKind_Heibei();
 }
 
-void Byouga_HBox_T() {
-  Figure_Origin(0);
+void HBox_T_Sizes() {
   const double W1 = Input_Size[0], F1 = Input_Size[8], F2 = Input_Size[9], L1 = Input_Size[12];
+  Input_Size[10] = Input_Size[28] = W1 - F1;
+  Input_Size[11] = Input_Size[29] = W1 - F2;
+  const double extents[] = {W1, L1};
+  MaxSize_FromList(extents, 2);
+}
+
+void Byouga_HBox_T() {
+  HBox_T_Sizes();
+  Figure_Origin(0);
+  const double W1 = Input_Size[0], L1 = Input_Size[12];
   const double C1 = Input_Size[31], C2 = Input_Size[32], C3 = Input_Size[33];
   const double extents[] = {W1, L1};
   ScaleBase_FromList(extents, 2);
-  const double S1 = W1 - F1, S2 = W1 - F2;
-  Input_Size[10] = Input_Size[28] = S1;
-  Input_Size[11] = Input_Size[29] = S2;
+  const double S1 = Input_Size[10], S2 = Input_Size[11];
   const double F3 = S1, F4 = S2;
 
   Pic_DimLine(Size_Box(Sym::W1), 1, 0, 0, 0, W1, 1, 180, 100);
@@ -77,7 +84,6 @@ void Byouga_HBox_T() {
   Pic_Line(x2, S2, x3, S2, 2);
   Pic_Line(x3, S2, x3, 0, 2);
   Pic_Line(L1, 0, 0, 0, 2);
-  MaxSize_FromList(extents, 2);
 }
 
 void KeiKind_Heibei() {
@@ -119,6 +125,7 @@ void Register_Deformed_Box_Figures() {
       Byouga_HBox();
     }
   });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_T", [](Figure_Args) { HBox_T_Sizes(); });
   Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args) { Byouga_HBox(); });
 }
 

@@ -14,6 +14,9 @@ void Byouga_HBox();
 // right section C3 with its top F2 below W1; the depth H1 is shown beside W1. Writes the end heights
 // W1 - F1 and W1 - F2 into F3, S1 and F4, S2.
 void Byouga_HBox_T();
+// What the T box works out from its size block before it draws, and runs first: the end heights into the
+// size block and the largest size.
+void HBox_T_Sizes();
 // The sheet area of 変形ﾎﾞｯｸｽ_T, 切板_角角, 切板_角直 and 切板_角R from the size block, times the
 // coefficient, into LB_Heibei; while Figure_Ready is 0 the label keeps its text.
 void KeiKind_Heibei();

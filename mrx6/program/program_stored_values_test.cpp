@@ -645,6 +645,39 @@ Sizes_Left Sizes_Now() {
   return left;
 }
 
+// The item stored under `id` loaded for correction as the user picks it from the list: its figure runs
+// once where `once` (after the options it reads are restored), twice otherwise; run once, the figure's
+// sizes part leaves the values the whole figure leaves, and draws nothing.
+void Expect_Loaded(double id, const std::string& shape, bool once) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_ReDel.UserClick();
+  const std::vector<double>& listed = DataSelect_F->List_IDs;
+  const auto line = std::find(listed.begin(), listed.end(), id) - listed.begin();
+  ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+  DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+  const std::size_t before = Figure_Runs();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(Shape_Name, shape);
+  EXPECT_EQ(Figure_Runs() - before, once ? 1u : 2u);
+  if (!once) return;
+  const std::size_t drawn = Figure_Runs();
+  // The load drew the item last: the values the sizes part is to give are put back as they stand before
+  // any figure has run, so that one it leaves to the drawing shows.
+  MaxSize_List = {};
+  Item_Length.assign(Item_Length.size(), 0.0);
+  Haze_CheckLen = 0, Haze_CheckLenKind = 0;
+  Bunkatu_Len = {};
+  TateHo_Count = 0;
+  TateHo_Len.assign(TateHo_Len.size(), 0.0);
+  ASSERT_TRUE(kaku_records::Shape_Sizes());
+  EXPECT_EQ(Figure_Runs(), drawn);
+  const Sizes_Left worked_out = Sizes_Now();
+  Shape_Recalc();
+  EXPECT_EQ(Figure_Runs(), drawn + 1);
+  EXPECT_TRUE(worked_out == Sizes_Now());
+}
+
 // Every developed shape entered and registered as above, then loaded for correction one after another as
 // the user picks it from the list: each load draws the item's figure from the stored sizes only, and once
 // where the figure works out beforehand what the completion's 仕様 refresh reads (the largest size, the
@@ -670,36 +703,50 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ", "丸異径ｴﾙﾎﾞ", "ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ",
                                           "勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割",
                                           "S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ",
+                                          "丸S管", "丸S管_一筆書き", "丸異径S管", "丸H管", "丸Oｶﾗｰ", "丸WOT",
+                                          "丸ﾋﾟﾝｷｰ", "丸Oﾋﾟﾝｷｰ", "丸Y管", "丸RT管",
+                                          "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ",
+                                          "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ",
+                                          "丸R管", "丸T管", "丸ｸﾛｽ管", "丸TY管", "丸RTY管", "丸WRTYB管", "丸WRE管",
+                                          "変形ﾎﾞｯｸｽ_T", "BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割",
+                                          "BL6面ﾎﾞｯｸｽ分離", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
+                                          "２又_C-C", "２又_S-S", "２又_S-C", "２又_KR-S", "２又_KR-KR", "３又",
+                                          "２又_R-C", "２又_R-R", "２又_R-S",
                                           "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "S管_2分割"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
-    f.CB_ReDel.UserClick();
-    const std::vector<double>& listed = DataSelect_F->List_IDs;
-    const auto line = std::find(listed.begin(), listed.end(), item.id) - listed.begin();
-    ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
-    DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
-    const std::size_t before = Figure_Runs();
-    DataSelect_F->CB_Load.UserClick();
-    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
-    EXPECT_EQ(Shape_Name, item.shape);
     const bool once = drawn_once.contains(item.shape);
-    EXPECT_EQ(Figure_Runs() - before, once ? 1u : 2u);
-    if (!once) continue;
-    loaded_once.insert(item.shape);
-    const std::size_t drawn = Figure_Runs();
-    ASSERT_TRUE(kaku_records::Shape_Sizes());
-    EXPECT_EQ(Figure_Runs(), drawn);
-    const Sizes_Left worked_out = Sizes_Now();
-    Shape_Recalc();
-    EXPECT_EQ(Figure_Runs(), drawn + 1);
-    EXPECT_TRUE(worked_out == Sizes_Now());
+    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(item.id, item.shape, once));
+    if (once) loaded_once.insert(item.shape);
   }
   // 勾配_直管 is no shape the development knows, so the sweep registers none.
   std::set<std::string> developed = drawn_once;
   developed.erase("勾配_直管");
   EXPECT_EQ(loaded_once, developed);
   f.CB_Cancel.UserClick();
+}
+
+// The duct whose end faces choose their integral flange, which the sweep above cannot take, entered 500 x
+// 300 and 2000 long with 共板 ends, end 1's 左 face turned in: its load draws it once, and hands over what
+// the user's load would.
+TEST_F(StoredValuesTest, AnInnerFlangeFaceDuctLoadsDrawingOnce) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "内共板面指定";
+  Shape_Reselect();
+  ASSERT_EQ(Shape_Name, "内共板面指定");
+  Sizes_Completed({{"W1", "500"}, {"H1", "300"}, {"L1", "2000"}});
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+  f.CB_L_SelectMen[2].UserClick();
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "内共板面指定", true));
+  EXPECT_EQ(Input_Size[Sym::R3], 1);
+  f.CB_Cancel.UserClick();
+  Expect_Handed_Over_As_The_User_Loads({"内共板面指定"});
 }
 
 // Two elbows with the sizes their check offers and 共板 ends, one whose end 1 is raised at the bottom by 50

@@ -79,9 +79,15 @@ void BL_Largest_Size(double W1, double H1) {
     if (size > MaxSize_List[0]) MaxSize_List[0] = size;
 }
 
+void BL_Box_Sizes(double W1, double L1, double H1, double W2, double L2, double H2, double F1, double F2, double C1,
+                  double R1) {
+  Store_Figure_Sizes(BL_Box_Slots, {W1, L1, H1, W2, L2, H2, F1, F2, C1, R1});
+  BL_Largest_Size(W1, H1);
+}
+
 void Byouga_BLBox(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1, double& F2,
                   double& C1, double& R1) {
-  Store_Figure_Sizes(BL_Box_Slots, {W1, L1, H1, W2, L2, H2, F1, F2, C1, R1});
+  BL_Box_Sizes(W1, L1, H1, W2, L2, H2, F1, F2, C1, R1);
   Figure_Start(500);
   Figure_Origin(0);
   const bool six = Six_Face();
@@ -89,7 +95,6 @@ void Byouga_BLBox(double& W1, double& L1, double& H1, double& W2, double& L2, do
   BL_Front_Dims(front, 100, 150);
   BL_Fold_Seam_Box();
   BL_Front_Outline(front, R1 > 0);
-  BL_Largest_Size(W1, H1);
   if (Print_Mode != vb::Text_True) Byouga_BLBox_Side(L1, L2, H1, H2, F1, F2, C1, R1);
   Show_Figure_Area(BL_Box_Area(six, W1, L1, H1, W2, L2, H2));
 }
@@ -163,6 +168,11 @@ void Register_BL_Box_Figures() {
       }
     });
   }
+  // A printed sheet's schematic works out nothing.
+  for (Routed_Shape shape : {Routed_Shape("BL5面ﾎﾞｯｸｽ"), Routed_Shape("BL6面ﾎﾞｯｸｽ")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) {
+      if (a.size() >= BL_Box_Slots.size()) BL_Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
+    });
   Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args) {
     if (Print_Mode == vb::Text_True) {
       Byouga_BL6Box_Side();
@@ -171,6 +181,7 @@ void Register_BL_Box_Figures() {
       Byouga_BL6Box_Bunkatu();
     }
   });
+  Register_Figure_Sizes("BL6面ﾎﾞｯｸｽ分割", [](Figure_Args) { BL6Box_Bunkatu_Sizes(); });
 }
 
 }  // namespace mrx6

@@ -12,6 +12,10 @@ namespace mrx6 {
 // (all 0 for BL5面ﾎﾞｯｸｽ); C1 a depth from the open bottom (BL5面ﾎﾞｯｸｽ); R1 the fold seam's width.
 void Byouga_BLBox(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1, double& F2,
                   double& C1, double& R1);
+// What the front view works out from the same sizes before it draws, and runs first: the size block and
+// the largest size.
+void BL_Box_Sizes(double W1, double L1, double H1, double W2, double L2, double H2, double F1, double F2, double C1,
+                  double R1);
 // The side view along the length, with the division lines of the count chosen for the box.
 void Byouga_BLBox_Side(double& L1, double& L2, double& H1, double& H2, double& F1, double& F2, double& C1,
                        double& R1);
@@ -19,6 +23,9 @@ void Byouga_BLBox_Side(double& L1, double& L2, double& H1, double& H2, double& F
 // BL6面ﾎﾞｯｸｽ分割 from the size block: the front view and area, and on the entry form the side view with
 // its pieces (first C1, last C2, the middle ones C3 each).
 void Byouga_BL6Box_Bunkatu();
+// What the divided box's sketch works out from the size block before it draws, and runs first: the
+// largest size and, on the entry form, the enables (a division, no reinforcement).
+void BL6Box_Bunkatu_Sizes();
 // The side view of the divided box; on printed sheets also that of BL6面ﾎﾞｯｸｽ, 800 high.
 void Byouga_BL6Box_Side();
 // The front view of the BL6 boxes on printed sheets, 600 high above the side view.

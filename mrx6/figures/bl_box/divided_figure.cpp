@@ -32,9 +32,22 @@ void Scale_Heights(double total, double& h1, double& h2) {
   h2 = sum > 0 ? Slot(Sym::H2) * total / sum : 0;
 }
 
+// The divided box is made in pieces along its length and takes no reinforcement.
+void Split_Enables() {
+  YokoHo_Enable = 0;
+  TateHo_Enable = 0;
+  Bunkatu_Enable = -1;
+}
+
 }  // namespace
 
+void BL6Box_Bunkatu_Sizes() {
+  BL_Largest_Size(Slot(Sym::W1), Slot(Sym::H1));
+  if (Print_Mode != vb::Text_True) Split_Enables();
+}
+
 void Byouga_BL6Box_Bunkatu() {
+  BL6Box_Bunkatu_Sizes();
   // The opening form never draws this box, so only a printed sheet keeps the picture.
   if (Print_Mode != vb::Text_True) Pic_Clear();
   Scale_BaseSize = 500;
@@ -45,15 +58,12 @@ void Byouga_BL6Box_Bunkatu() {
   BL_Front_Dims(front, 100, 150);
   BL_Fold_Seam_Box();
   BL_Front_Outline(front, R1 > 0);
-  BL_Largest_Size(W1, H1);
   if (Print_Mode != vb::Text_True) Byouga_BL6Box_Side();
   Show_Figure_Area(BL_Box_Area(true, W1, Slot(Sym::L1), H1, W2, Slot(Sym::L2), H2));
 }
 
 void Byouga_BL6Box_Side() {
-  YokoHo_Enable = 0;
-  TateHo_Enable = 0;
-  Bunkatu_Enable = -1;
+  Split_Enables();
   const bool entry = Print_Mode == vb::Text_False;
   if (entry) {
     Figure_Origin_X = Figure_Base_X + 2800;

@@ -557,20 +557,47 @@ Branch_3Mata_Sizes Branch_3Mata_Sizes::From(std::span<const double> args) {
 }
 std::array<double, 46> Branch_3Mata_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_3Mata_Order); }
 
-void Byouga_3Mata(Branch_3Mata_Sizes& s) {
+namespace {
+
+// One run of the figure: the offset kind of the centre leg and the points.
+struct Y3_Work {
+  std::string kind;
+  Branch_3Mata_Geometry g;
+};
+
+// What the figure works out before it draws anything: the offset kind, the lengths it writes back, the
+// size block, the 天地 frames the sizes show and their default, and the largest sizes. The frames stand
+// on the sketch's scale and origin, which are set here for the drawing too.
+Y3_Work Y3_Work_Out(Branch_3Mata_Sizes& s) {
   Fure_Kind = Branch_Fure_Kind(s.F1, s.F2, Fure_Kind);
-  const std::string kind = Fure_Kind;
-  const Branch_3Mata_Geometry g = Branch_3Mata_Compute(s, kind);
+  Y3_Work w{Fure_Kind, {}};
+  w.g = Branch_3Mata_Compute(s, w.kind);
+  const Branch_3Mata_Geometry& g = w.g;
   s.Rf2 = g.Rf2, s.Cx = g.Cx, s.Rm2 = g.Rm2, s.Ma = g.Ma, s.Mb = g.Mb, s.F3 = g.F3, s.F4 = g.F4;
   const double values[42] = {s.S1, s.S2, s.S3, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.W4, s.H4, s.L1, s.L2, s.L3, s.F1,
                              s.F2, s.F3, s.F4, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4, s.R5, s.R6, s.R7, s.R8, s.C1,
                              s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.Cx, s.Alpha1, s.Alpha2, s.Alpha3, s.Alpha4, s.Rf,
                              s.Rm};
   const double dx = s.W1 <= 450 ? 1800 : s.W1 <= 800 ? 1700 : 1500;
-  Branch_Start(Y3_Slots, values, dx, -100,
-               {g.Lo[5].y, std::fabs(g.Lo[5].x), g.Cr[4].y, s.W1, g.Ro[5].y, g.Ro[5].x});
+  Branch_Set_Up(Y3_Slots, values, dx, -100,
+                {g.Lo[5].y, std::fabs(g.Lo[5].x), g.Cr[4].y, s.W1, g.Ro[5].y, g.Ro[5].x});
+  Tenchi_Clear();
+  Y3_Frames({s, g, w.kind});
+  Y3_Tenchi_Offsets(s);
+  Y3_Size_Lists(s);
+  return w;
+}
+
+}  // namespace
+
+void Branch_3Mata_Figure_Sizes(Branch_3Mata_Sizes& s) { Y3_Work_Out(s); }
+
+void Byouga_3Mata(Branch_3Mata_Sizes& s) {
+  const Y3_Work w = Y3_Work_Out(s);
+  const Branch_3Mata_Geometry& g = w.g;
+  Figure_Start(Scale_BaseSize);
   const Branch_Bands band = Branch_Band(Scale_BaseSize, Y3_End_Bands);
-  const Y3_Run r{s, g, kind};
+  const Y3_Run r{s, g, w.kind};
   Y3_Dimensions(r, band);
   if (Y3_Sheet())
     Y3_Sheet_Values(r, band);
@@ -578,10 +605,7 @@ void Byouga_3Mata(Branch_3Mata_Sizes& s) {
     Y3_Form_Values(r);
   Y3_Outline(r);
   Y3_Labels(r);
-  Tenchi_Clear();
-  Y3_Frames(r);
   if (Y3_Sheet()) Y3_Print_Texts(r);
-  Y3_Tenchi_Offsets(s);
   Setuzoku_Call(g.Ri[1].x, g.Ri[1].y, 180, s.W1, 1);
   Setuzoku_Call(g.Li[5].x, g.Li[5].y, s.Sita1, s.W2, 2);
   Setuzoku_Call(g.Ro[5].x, g.Ro[5].y, 360 - s.Sita2, s.W3, 4);
@@ -590,8 +614,7 @@ void Byouga_3Mata(Branch_3Mata_Sizes& s) {
   Pic_NumLabel(s.S1 + s.S2 / 2, 25, 3);
   Pic_NumLabel(s.W1 - s.S3 / 2, 25, 2);
   Y3_Accessories(s);
-  Y3_Size_Lists(s);
-  Y3_Sheet_Area(s, g, kind);
+  Y3_Sheet_Area(s, g, w.kind);
 }
 
 }  // namespace mrx6

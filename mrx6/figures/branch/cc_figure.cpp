@@ -141,21 +141,45 @@ constexpr Size_Order<Branch_CC_Sizes, 18> Branch_CC_Order = {&Branch_CC_Sizes::S
 Branch_CC_Sizes Branch_CC_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_CC_Order, args); }
 std::array<double, 18> Branch_CC_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_CC_Order); }
 
-void Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
-  const std::array<double, 18> values = s.As_Args();
-  const Branch_CC_Geometry g = Branch_CC_Compute(s);
-  Branch_Start(CC_Slots, values, CC_Dx, CC_Dy, {s.L1, s.L2, g.Overall});
-  const Branch_Bands bd = Branch_Band(Scale_BaseSize, CC_Bands);
-  CC_Dimensions(s, g, bd);
+namespace {
 
-  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
+// One run of the figure: its points and the sizes of its ends.
+struct CC_Run {
+  Branch_CC_Geometry g;
+  Branch_Ends e;
+};
+
+// What the figure works out before it draws anything: the size block, the 天地 frames the sizes show
+// and their default, and the largest sizes. The frames stand on the sketch's scale and origin, which
+// are set here for the drawing too.
+CC_Run CC_Work_Out(const Branch_CC_Sizes& s) {
+  CC_Run run{Branch_CC_Compute(s), {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}};
+  const Branch_CC_Geometry& g = run.g;
+  Branch_Set_Up(CC_Slots, s.As_Args(), CC_Dx, CC_Dy, {s.L1, s.L2, g.Overall});
+  const Branch_Bands bd = Branch_Band(Scale_BaseSize, CC_Bands);
   // The frames stand clear of an F line drawn above the legs.
   const double frame_d = (s.F1 > 0 || s.F2 < 0 ? 2.5 : 1.5) * bd.D;
   const auto& A = g.A;
   const auto& B = g.B;
-  Branch_Tenchi(e, {A[4].x, g.Lmax + 20, A[5].x, g.Lmax + 20, 90, frame_d, "左"},
+  Branch_Tenchi(run.e, {A[4].x, g.Lmax + 20, A[5].x, g.Lmax + 20, 90, frame_d, "左"},
                 {B[4].x, g.Lmax + 20, B[5].x, g.Lmax + 20, 90, frame_d, "右"});
+  Branch_Size_Lists(run.e);
+  return run;
+}
 
+}  // namespace
+
+void Branch_CC_Figure_Sizes(const Branch_CC_Sizes& s) { CC_Work_Out(s); }
+
+void Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
+  const CC_Run run = CC_Work_Out(s);
+  const Branch_CC_Geometry& g = run.g;
+  const Branch_Ends& e = run.e;
+  Figure_Start(Scale_BaseSize);
+  CC_Dimensions(s, g, Branch_Band(Scale_BaseSize, CC_Bands));
+
+  const auto& A = g.A;
+  const auto& B = g.B;
   CC_Outline(s, g);
   Setuzoku_Call(B[8].x, B[8].y, 180, s.W1, 1);
   Setuzoku_Call(A[4].x, A[4].y, 0, s.W2, 2);
@@ -163,7 +187,6 @@ void Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
   Pic_NumLabel(A[1].x + s.S1 / 2, 35, 1);
   Pic_NumLabel(B[1].x + s.S2 / 2, 35, 2);
 
-  Branch_Size_Lists(e);
   Branch_Accessories(e, false);
   Branch_Sheet_Area(Branch_CC_Leg1_Area(s, Tenchi_Values[0]), Branch_CC_Leg2_Area(s, Tenchi_Values[2]), e, true);
 }

@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -31,8 +32,8 @@ Branch_Bands Branch_Band(float scale_base, std::span<const Branch_Band_Row> rows
   return {};
 }
 
-void Branch_Start(std::span<const int16_t> slots, std::span<const double> values, double dx, double dy,
-                  std::initializer_list<double> scale_sizes) {
+void Branch_Set_Up(std::span<const int16_t> slots, std::span<const double> values, double dx, double dy,
+                   std::initializer_list<double> scale_sizes) {
   Store_Figure_Sizes(slots, values);
   if (Print_Mode == vb::Text_True) {
     Figure_Origin(0);
@@ -40,8 +41,7 @@ void Branch_Start(std::span<const int16_t> slots, std::span<const double> values
     Figure_Origin_X = Figure_Base_X + dx;
     Figure_Origin_Y = Figure_Base_Y - dy;
   }
-  // The scale's governing size is set before the picture is touched: nothing may be drawn before it.
-  Figure_Start(Scale_Base_Of(scale_sizes));
+  Scale_BaseSize = Scale_Base_Of(scale_sizes);
 }
 
 void Branch_Tenchi_Offsets(const Branch_Ends& e) {

@@ -332,7 +332,12 @@ constexpr Size_Order<Branch_KRKR_Sizes, 26> Branch_KRKR_Order = {&Branch_KRKR_Si
 Branch_KRKR_Sizes Branch_KRKR_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_KRKR_Order, args); }
 std::array<double, 26> Branch_KRKR_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_KRKR_Order); }
 
-void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
+namespace {
+
+// What the figure works out before it draws anything: leg 2's radii of a printed sheet, the size block,
+// the 天地 frames the sizes show and their default, and the largest sizes. The frames stand on the
+// sketch's scale and origin, which are set here for the drawing too.
+Branch_KRKR_Geometry KRKR_Work_Out(Branch_KRKR_Sizes& s) {
   namespace k = krkr_sketch;
   // S3 goes into the size block as it came, before a printed sheet works it out anew.
   const double values[24] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4,
@@ -344,7 +349,33 @@ void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
   const Branch_KRKR_Leg& L1 = g.leg1;
   const Branch_KRKR_Leg& L2 = g.leg2;
   // Only leg 1's reach governs the scale.
-  Branch_Start(k::KRKR_Slots, values, k::KRKR_Dx, k::KRKR_Dy, {L1.Q[4].y, std::fabs(L1.Q[4].x), s.W1});
+  Branch_Set_Up(k::KRKR_Slots, values, k::KRKR_Dx, k::KRKR_Dy, {L1.Q[4].y, std::fabs(L1.Q[4].x), s.W1});
+
+  Tenchi_Clear();
+  const float sz = Scale_BaseSize;
+  const double frame_d = sz <= 550 ? 100 : sz <= 800 ? 200 : sz <= 1200 ? 250 : 400;
+  Pic_TenchiFrame(1, L1.P[4].x, L1.P[4].y, L1.Q[4].x, L1.Q[4].y, 90, frame_d, "左");
+  Pic_TenchiFrame(3, L2.P[4].x, L2.P[4].y, L2.Q[4].x, L2.Q[4].y, 90, frame_d, "右");
+  // An angled leg with a square inner corner takes no top/bottom setting.
+  if (s.R1 == 0 && s.Sita1 != 90) Input_F->F_Tenchi[0].Visible = false;
+  if (s.R3 == 0 && s.Sita2 < 90) Input_F->F_Tenchi[2].Visible = false;
+
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
+  Branch_Tenchi_Offsets(e);
+  Branch_Size_Lists(e);
+  return g;
+}
+
+}  // namespace
+
+void Branch_KRKR_Figure_Sizes(Branch_KRKR_Sizes& s) { KRKR_Work_Out(s); }
+
+void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
+  namespace k = krkr_sketch;
+  const Branch_KRKR_Geometry g = KRKR_Work_Out(s);
+  const Branch_KRKR_Leg& L1 = g.leg1;
+  const Branch_KRKR_Leg& L2 = g.leg2;
+  Figure_Start(Scale_BaseSize);
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, k::KRKR_Bands);
   const double D = bd.D, T = bd.T;
 
@@ -359,26 +390,15 @@ void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
   k::Leg_Outline(L2, s.Sita2, s.R3, s.R4, s.W1, s.S1, 1);
   k::Labels(s, g);
 
-  Tenchi_Clear();
-  const float sz = Scale_BaseSize;
-  const double frame_d = sz <= 550 ? 100 : sz <= 800 ? 200 : sz <= 1200 ? 250 : 400;
-  Pic_TenchiFrame(1, L1.P[4].x, L1.P[4].y, L1.Q[4].x, L1.Q[4].y, 90, frame_d, "左");
-  Pic_TenchiFrame(3, L2.P[4].x, L2.P[4].y, L2.Q[4].x, L2.Q[4].y, 90, frame_d, "右");
-  // An angled leg with a square inner corner takes no top/bottom setting.
-  if (s.R1 == 0 && s.Sita1 != 90) Input_F->F_Tenchi[0].Visible = false;
-  if (s.R3 == 0 && s.Sita2 < 90) Input_F->F_Tenchi[2].Visible = false;
-
   Pic_NumLabel(s.S1 / 2, 35, 1);
   Pic_NumLabel((s.S1 + s.W1) / 2, 35, 2);
   if (k::Sheet()) k::Print_Texts(s, g);
 
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
-  Branch_Tenchi_Offsets(e);
   Branch_Accessories(e, true);
   Setuzoku_Call(L2.P[0].x, L2.P[0].y, 180, s.W1, 1);
   Setuzoku_Call(L1.P[4].x, L1.P[4].y, s.Sita1, s.W2, 2);
   Setuzoku_Call(L2.Q[4].x, L2.Q[4].y, 360 - s.Sita2, s.W3, 3);
-  Branch_Size_Lists(e);
   Branch_Sheet_Area(Branch_KRKR_Leg1_Area(s, g, Tenchi_Values[0]), Branch_KRKR_Leg2_Area(s, g, Tenchi_Values[2]),
                     e, false);
 }

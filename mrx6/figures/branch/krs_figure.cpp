@@ -334,7 +334,7 @@ void KRS_Labels(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   Pic_SetuNum(3, g.So3.x + m * r.e3x, g.So3.y + r.e3y, left ? 0 : 180, 0);
 }
 
-// Frames 1 and 3, and on the printed sheet the end texts.
+// Frames 1 and 3.
 void KRS_Frames(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   const float sz = Scale_BaseSize;
   const bool left = g.d < 0, right_angle = s.Sita == 90;
@@ -351,7 +351,12 @@ void KRS_Frames(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   else
     Pic_TenchiFrame(3, g.Si3.x, g.Si3.y, g.So3.x - d * 450, g.So3.y, 90, sz <= 800 ? 100 : sz <= 1200 ? 200 : 400,
                     left ? "右" : "左");
+}
+
+// On the printed sheet, the joint codes and the top/bottom texts of the ends.
+void KRS_Print_Texts(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   if (!Sheet()) return;
+  const bool left = g.d < 0, right_angle = s.Sita == 90;
   const double u = s.W1 > 1000 ? 250 : 100, v = s.W1 > 1000 ? 300 : 150, m = left ? 1 : -1;
   Branch_Print_End(1, g.So0.x + m * 150, -100, 270, 50);
   if (right_angle)
@@ -418,7 +423,12 @@ constexpr Size_Order<Branch_KRS_Sizes, 33> Branch_KRS_Order = {&Branch_KRS_Sizes
 Branch_KRS_Sizes Branch_KRS_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_KRS_Order, args); }
 std::array<double, 33> Branch_KRS_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_KRS_Order); }
 
-void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
+namespace {
+
+// What the figure works out before it draws anything: the offset kind, the common run of a printed
+// sheet or a reload, the size block, the 天地 frames the sizes show and their default, and the largest
+// sizes. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
+Branch_KRS_Geometry KRS_Work_Out(Branch_KRS_Sizes& s) {
   const double values[32] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.R3, s.R4,
                              s.R5, s.R6, s.R1_Max, s.R2_Max, s.C1, s.C2, s.C3, s.C4, s.Leg1_Straight, s.Leg2_Straight,
                              s.Run_A, s.Run_B, s.Sita, s.Sita_A1, s.Sita_A2, s.Sita_B1, s.Sita_B2};
@@ -430,18 +440,29 @@ void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
     g = Branch_KRS_Compute(s, Muki_LR2, Fure_Kind, s.Common_Run);
   }
   const double reach = g.d < 0 ? std::fabs(g.Ko3.x) : std::fabs(g.Ki3.x - s.W1);
-  Branch_Start(KRS_Slots, values, KRS_Dx, KRS_Dy, {g.Ko3.y, g.So3.y, s.W1, g.sided ? reach : 0});
+  Branch_Set_Up(KRS_Slots, values, KRS_Dx, KRS_Dy, {g.Ko3.y, g.So3.y, s.W1, g.sided ? reach : 0});
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
+  Tenchi_Clear();
+  if (g.sided) KRS_Frames(s, g);
+  Branch_Tenchi_Offsets(e);
+  Branch_Size_Lists(e);
+  return g;
+}
+
+}  // namespace
+
+void Branch_KRS_Figure_Sizes(Branch_KRS_Sizes& s) { KRS_Work_Out(s); }
+
+void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
+  const Branch_KRS_Geometry g = KRS_Work_Out(s);
+  Figure_Start(Scale_BaseSize);
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, KRS_Bands);
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   if (g.sided) {
     KRS_Leg1_Dimensions(s, g, bd);
     KRS_Leg1_Outline(s, g);
     KRS_Labels(s, g);
-  }
-  Tenchi_Clear();
-  if (g.sided) KRS_Frames(s, g);
-  Branch_Tenchi_Offsets(e);
-  if (g.sided) {
+    KRS_Print_Texts(s, g);
     KRS_Leg2_Dimensions(s, g);
     KRS_Leg2_Outline(s, g);
     Pic_NumLabel((g.Ki0.x + g.Ko0.x) / 2, 35, 1);
@@ -460,7 +481,6 @@ void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
       Setuzoku_Call(g.So3.x, g.So3.y, 0, s.W3, 3);
     }
   }
-  Branch_Size_Lists(e);
   Branch_Sheet_Area(Branch_KRS_Leg1_Area(s, g, Tenchi_Values[0]), Branch_KRS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]),
                     e, false);
 }

@@ -360,14 +360,36 @@ constexpr Size_Order<Branch_RC_Sizes, 22> Branch_RC_Order = {&Branch_RC_Sizes::S
 Branch_RC_Sizes Branch_RC_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RC_Order, args); }
 std::array<double, 22> Branch_RC_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_RC_Order); }
 
-void Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
+namespace {
+
+// What the figure works out before it draws anything: the size block, the 天地 frames the sizes show
+// and their default, and the largest sizes. The frames stand on the sketch's scale and origin, which
+// are set here for the drawing too.
+Branch_RC_Geometry RC_Work_Out(const Branch_RC_Sizes& s) {
   const double values[23] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.C1, s.C2,
                              s.C3, s.C4, s.C5, s.C6, s.Sita, s.Rf, s.Rm, s.L1 - s.C3 - s.C4};
   const Branch_RC_Geometry g = Branch_RC_Compute(s, Muki_LR2);
   const Figure_Point* A = g.A;
   const Figure_Point* B = g.B;
-  Branch_Start(RC_Slots, values, s.W1 > 200 ? 2000 : 2700, 200,
-               {A[10].y, B[8].y, s.W1, std::fabs(A[5].x - A[1].x)});
+  Branch_Set_Up(RC_Slots, values, s.W1 > 200 ? 2000 : 2700, 200,
+                {A[10].y, B[8].y, s.W1, std::fabs(A[5].x - A[1].x)});
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
+  Branch_Size_Lists(e);
+  Tenchi_Clear();
+  if (g.sided) RC_Frames({s, g, Muki_LR2 == "左", A, B});
+  Branch_Tenchi_Offsets(e);
+  return g;
+}
+
+}  // namespace
+
+void Branch_RC_Figure_Sizes(const Branch_RC_Sizes& s) { RC_Work_Out(s); }
+
+void Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
+  const Branch_RC_Geometry g = RC_Work_Out(s);
+  const Figure_Point* A = g.A;
+  const Figure_Point* B = g.B;
+  Figure_Start(Scale_BaseSize);
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   const RC_Run r{s, g, Muki_LR2 == "左", A, B};
   if (g.sided) {
@@ -377,10 +399,6 @@ void Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
     RC_End_Symbols(r);
   }
   Branch_Accessories(e, true);
-  Branch_Size_Lists(e);
-  Tenchi_Clear();
-  if (g.sided) RC_Frames(r);
-  Branch_Tenchi_Offsets(e);
   if (g.sided) {
     RC_Labels(r);
     if (RC_Sheet()) RC_Print_Texts(r);

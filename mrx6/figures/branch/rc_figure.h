@@ -43,5 +43,8 @@ double Branch_RC_LegB_Area(const Branch_RC_Sizes& s);
 
 // The figure; it changes none of its arguments.
 void Byouga_2Mata_RC(const Branch_RC_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the size block, the
+// 天地 frames the sizes show and their default, and the largest sizes.
+void Branch_RC_Figure_Sizes(const Branch_RC_Sizes& s);
 
 }  // namespace mrx6

@@ -369,7 +369,7 @@ void Leg2_Outline(const Branch_RR_Sizes& s, const Branch_RR_Geometry& g) {
   }
 }
 
-void Ends_Labels_Frames(const Branch_RR_Sizes& s, const Branch_RR_Geometry& g, Branch_Bands bd) {
+void Ends_Labels(const Branch_RR_Sizes& s, const Branch_RR_Geometry& g, Branch_Bands bd) {
   const double D = bd.D;
   const float sz = Scale_BaseSize;
   Setuzoku_Call(s.W1, 0, 180, s.W1, 1);
@@ -399,6 +399,12 @@ void Ends_Labels_Frames(const Branch_RR_Sizes& s, const Branch_RR_Geometry& g, B
     Pic_NumLabel(s.S1 / 2, 35, 1);
     Pic_NumLabel((s.S1 + s.W1) / 2, 35, 2);
   }
+}
+
+// The frame of each leg in the plane; a turned leg's frame hidden on the entry form.
+void Frames(const Branch_RR_Geometry& g, Branch_Bands bd) {
+  const double D = bd.D;
+  const float sz = Scale_BaseSize;
   const double frame_d = sz <= 300 ? D : sz <= 650 ? 1.8 * D : 2.5 * D;
   if (g.leg1_plane) {
     const double x = sz <= 300 ? g.b3.x : sz <= 650 ? g.b3.x - D : g.b3.x - 2 * D;
@@ -469,13 +475,27 @@ constexpr Size_Order<Branch_RR_Sizes, 16> Branch_RR_Order = {&Branch_RR_Sizes::S
 Branch_RR_Sizes Branch_RR_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RR_Order, args); }
 std::array<double, 16> Branch_RR_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_RR_Order); }
 
-void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
+namespace {
+
+// One run of the figure: the points, the distance bands of its size and whether a leg is turned.
+struct RR_Run {
+  Branch_RR_Geometry g;
+  Branch_Bands bd;
+  bool turned = false;
+};
+
+// What the figure works out before it draws anything: the size block, the 天地 frames the sizes show
+// and their default, the heel lengths and the largest sizes. The frames stand on the sketch's scale
+// and origin, which are set here for the drawing too.
+RR_Run RR_Work_Out(const Branch_RR_Sizes& s) {
   namespace k = rr_sketch;
+  RR_Run run;
   const std::array<double, 16> values = s.As_Args();
   Store_Figure_Sizes(k::RR_Slots, values);
-  Branch_RR_Geometry g = Branch_RR_Compute(s, Muki_Tate, Muki_LR2);
+  run.g = Branch_RR_Compute(s, Muki_Tate, Muki_LR2);
+  const Branch_RR_Geometry& g = run.g;
 
-  const bool flat = Muki_Tate == "横", turned = k::Turned_Direction(Muki_Tate);
+  const bool flat = Muki_Tate == "横", turned = run.turned = k::Turned_Direction(Muki_Tate);
   if (Print_Mode == vb::Text_True) {
     Figure_Origin(0);
   } else if (flat) {
@@ -495,17 +515,11 @@ void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
     base = Scale_Base_Of({s.W1, s.W2 + s.F1, (s.F3 + s.H3) / 2});
   else if (turned && Muki_LR2 == "右")
     base = Scale_Base_Of({s.W1, s.H2 + s.F1, (s.F3 + s.H3) / 2});
-  Figure_Start(base);
-  Branch_Bands bd;
-  if (flat) bd = Branch_Band(Scale_BaseSize, k::RR_Flat_Bands);
-  if (turned) bd = Branch_Band(Scale_BaseSize, k::RR_Turned_Bands);
+  Scale_BaseSize = base;
+  if (flat) run.bd = Branch_Band(Scale_BaseSize, k::RR_Flat_Bands);
+  if (turned) run.bd = Branch_Band(Scale_BaseSize, k::RR_Turned_Bands);
 
-  k::Leg1_Dimensions(s, g, bd);
-  k::Leg2_Dimensions(s, g, bd);
-  k::Leg1_Outline(s, g);
-  k::Leg2_Outline(s, g);
-  k::Ends_Labels_Frames(s, g, bd);
-  if (k::Sheet()) k::Print_Texts(s, g);
+  k::Frames(g, run.bd);
   k::Offsets(s, g);
 
   // The callers size the list on a first pass; a figure run from elsewhere must not write past it.
@@ -513,11 +527,31 @@ void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
   const std::array<double, 2> heels = Branch_RR_Heel_Lengths(s);
   Item_Length[0] = heels[0];
   Item_Length[1] = heels[1];
+  Branch_Size_Lists({s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3});
+  return run;
+}
+
+}  // namespace
+
+void Branch_RR_Figure_Sizes(const Branch_RR_Sizes& s) { RR_Work_Out(s); }
+
+void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
+  namespace k = rr_sketch;
+  const RR_Run run = RR_Work_Out(s);
+  const Branch_RR_Geometry& g = run.g;
+  const Branch_Bands bd = run.bd;
+  Figure_Start(Scale_BaseSize);
+
+  k::Leg1_Dimensions(s, g, bd);
+  k::Leg2_Dimensions(s, g, bd);
+  k::Leg1_Outline(s, g);
+  k::Leg2_Outline(s, g);
+  k::Ends_Labels(s, g, bd);
+  if (k::Sheet()) k::Print_Texts(s, g);
 
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   Branch_Accessories(e, true);
-  Branch_Size_Lists(e);
-  if (turned && !k::Sheet()) {
+  if (run.turned && !k::Sheet()) {
     Byouga_2Mata_RR_Side(s, g.Li1, g.Lh1, g.Li2, g.Lh2, bd.D, bd.T);
   }
   const float a1 = static_cast<float>(Branch_RR_Leg1_Area(s, Tenchi_Values[0]));

@@ -290,8 +290,7 @@ void Leg1_Outline(const Branch_RS_Sizes& s, const Branch_RS_Geometry& g) {
   }
 }
 
-void Labels_Frames(const Branch_RS_Sizes& s, const Branch_RS_Geometry& g) {
-  Tenchi_Clear();
+void Labels(const Branch_RS_Sizes& s, const Branch_RS_Geometry& g) {
   if (!g.sided) return;
   const float sz = Scale_BaseSize;
   const int b = sz <= 550 ? 0 : sz <= 800 ? 1 : 2;
@@ -317,7 +316,14 @@ void Labels_Frames(const Branch_RS_Sizes& s, const Branch_RS_Geometry& g) {
   }
   const Place& p3 = (g.left ? left3 : right3)[b];
   Pic_SetuNum(3, g.o3.x + p3.x, g.o3.y + p3.y, p3.angle, p3.distance);
+}
 
+// The frame of a leg 1 in the plane (a turned one's hidden on the entry form) and of leg 2.
+void Frames(const Branch_RS_Geometry& g) {
+  Tenchi_Clear();
+  if (!g.sided) return;
+  const float sz = Scale_BaseSize;
+  const double m = g.left ? 1 : -1;  // away from leg 1
   if (g.flat) {
     const double dist = sz <= 550 ? 100 : sz <= 800 ? 200 : sz <= 1200 ? 250 : 400;
     const double x1 = g.left && sz <= 550 ? g.a4.x + 50 : g.a4.x;
@@ -465,7 +471,12 @@ constexpr Size_Order<Branch_RS_Sizes, 29> Branch_RS_Order = {&Branch_RS_Sizes::S
 Branch_RS_Sizes Branch_RS_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RS_Order, args); }
 std::array<double, 29> Branch_RS_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_RS_Order); }
 
-void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
+namespace {
+
+// What the figure works out before it draws anything: the offset kind, the dividing wall of a printed
+// sheet or a reload, the size block, the 天地 frames the sizes show and their default, and the largest
+// sizes. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
+Branch_RS_Geometry RS_Work_Out(Branch_RS_Sizes& s) {
   namespace k = rs_sketch;
   const double values[28] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.F3, s.F4, s.R1, s.R2,
                              s.R3, s.R4, s.R5, s.R6, s.C1, s.C2, s.C4, s.C3, s.C5, s.Sita_R3, s.Sita_R4, s.Sita_R5,
@@ -490,7 +501,21 @@ void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
     base = Scale_Base_Of({g.b3.y, g.o3.y, s.W1, std::fabs(g.b3.x)});
   else if (g.sided && g.turned)
     base = Scale_Base_Of({g.c1.y, g.o3.y, s.W1, std::fabs(g.c3.x - g.a0.x)});
-  Figure_Start(base);
+  Scale_BaseSize = base;
+  k::Frames(g);
+  k::Offsets(s, g);
+  Branch_Size_Lists({s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3});
+  return g;
+}
+
+}  // namespace
+
+void Branch_RS_Figure_Sizes(Branch_RS_Sizes& s) { RS_Work_Out(s); }
+
+void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
+  namespace k = rs_sketch;
+  const Branch_RS_Geometry g = RS_Work_Out(s);
+  Figure_Start(Scale_BaseSize);
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, k::RS_Bands);
 
   k::Leg1_Dimensions(s, g);
@@ -499,9 +524,8 @@ void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
     k::Line(g.o0, {g.o0.x, g.o3.y + 70}, 26);
   }
   k::Leg1_Outline(s, g);
-  k::Labels_Frames(s, g);
+  k::Labels(s, g);
   if (k::Sheet()) k::Print_Texts(s, g);
-  k::Offsets(s, g);
   k::Leg2_Dimensions(s, g);
   k::Leg2_Outline(s, g);
   if (g.sided) {
@@ -522,7 +546,6 @@ void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
     const Figure_Point end3 = g.left ? g.s3 : g.o3;
     Setuzoku_Call(end3.x, end3.y, 0, s.W3, 3);
   }
-  Branch_Size_Lists(e);
   if (g.turned && !k::Sheet()) {
     Byouga_2Mata_RS_Side(s, g.Li1, g.Lh1, bd.T, bd.D);
   }

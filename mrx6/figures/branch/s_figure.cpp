@@ -196,63 +196,76 @@ void Leg2_Dimensions(const S_Run& r) {
   Dim_Straight(Sym::C4, r.C4, p.M, r.Y3_out + 20, r.C4_from, a, c_sheet);
 }
 
-void Ends_Labels_Frames(const S_Run& r) {
+// The end symbols and numbers of a sided sketch.
+void Ends_Labels(const S_Run& r) {
   const auto& p = r.p;
+  if (!p.sided) return;
   const float s = Scale_BaseSize;
-  if (p.sided) {
-    Setuzoku_Call(r.W1, 0, 180, r.W1, 1);
-    if (!p.right) {
-      Setuzoku_Call(p.B, r.Y2, 0, r.W2, 2);
-      Setuzoku_Call(p.K, r.Y3_in, 0, r.W3, 3);
-    } else {
-      Setuzoku_Call(p.E, r.Y2, 0, r.W2, 2);
-      Setuzoku_Call(p.H, r.Y3_out, 0, r.W3, 3);
-    }
-    struct Label_Band {
-      double a1, b1, a2, b2, a3, b3;
-    };
-    const Label_Band lb = s <= 500    ? Label_Band{150, 100, 150, 70, 250, 100}
-                          : s <= 1500 ? Label_Band{150, 100, 150, 100, 250, 200}
-                                      : Label_Band{250, 200, 250, 200, 350, 300};
-    const double m = p.right ? -1 : 1;
-    Pic_SetuNum(1, p.G + m * lb.a1, -lb.b1, 270, 0);
-    Pic_SetuNum(2, p.B - m * lb.a2, r.Y2 + lb.b2, 90, 0);
-    Pic_SetuNum(3, p.H + m * lb.a3, r.Y3_out + lb.b3, 90, 0);
+  Setuzoku_Call(r.W1, 0, 180, r.W1, 1);
+  if (!p.right) {
+    Setuzoku_Call(p.B, r.Y2, 0, r.W2, 2);
+    Setuzoku_Call(p.K, r.Y3_in, 0, r.W3, 3);
+  } else {
+    Setuzoku_Call(p.E, r.Y2, 0, r.W2, 2);
+    Setuzoku_Call(p.H, r.Y3_out, 0, r.W3, 3);
   }
+  struct Label_Band {
+    double a1, b1, a2, b2, a3, b3;
+  };
+  const Label_Band lb = s <= 500    ? Label_Band{150, 100, 150, 70, 250, 100}
+                        : s <= 1500 ? Label_Band{150, 100, 150, 100, 250, 200}
+                                    : Label_Band{250, 200, 250, 200, 350, 300};
+  const double m = p.right ? -1 : 1;
+  Pic_SetuNum(1, p.G + m * lb.a1, -lb.b1, 270, 0);
+  Pic_SetuNum(2, p.B - m * lb.a2, r.Y2 + lb.b2, 90, 0);
+  Pic_SetuNum(3, p.H + m * lb.a3, r.Y3_out + lb.b3, 90, 0);
+}
+
+// Frame bands by the governing size: the shift along the end and the distance of frames 1 and 3.
+struct Frame_Band {
+  double d1, dist1, d3, dist3;
+};
+Frame_Band Frame_Band_Of(float s) {
+  return s <= 500    ? Frame_Band{0, 250, 0, 250}
+         : s <= 800  ? Frame_Band{-100, 200, 150, 200}
+         : s <= 1000 ? Frame_Band{-200, 200, 200, 200}
+         : s <= 1500 ? Frame_Band{0, 350, 0, 350}
+                     : Frame_Band{0, 450, 0, 450};
+}
+
+// The frames of ends 2 and 3 (a sketch with no side shows none), their default and the offsets.
+void Frames(const S_Run& r) {
+  const auto& p = r.p;
   Tenchi_Clear();
   if (p.sided) {
-    struct Frame_Band {
-      double d1, dist1, d3, dist3;
-    };
-    const Frame_Band fb = s <= 500    ? Frame_Band{0, 250, 0, 250}
-                          : s <= 800  ? Frame_Band{-100, 200, 150, 200}
-                          : s <= 1000 ? Frame_Band{-200, 200, 200, 200}
-                          : s <= 1500 ? Frame_Band{0, 350, 0, 350}
-                                      : Frame_Band{0, 450, 0, 450};
+    const Frame_Band fb = Frame_Band_Of(Scale_BaseSize);
     const double m = p.right ? -1 : 1;
     Pic_TenchiFrame(1, p.B + m * fb.d1, r.Ytop, p.E + m * fb.d1, r.Ytop, 90, fb.dist1, p.right ? "右" : "左");
     Pic_TenchiFrame(3, p.K + m * fb.d3, r.Ytop, p.H + m * fb.d3, r.Ytop, 90, fb.dist3, p.right ? "左" : "右");
-    if (r.sheet) {
-      Branch_Print_End(1, p.G + m * 150, -100, 270, 50);
-      Branch_Print_End(2, p.B - m * 100, r.Y2 + 100, 90, 50);
-      Branch_Print_End(3, p.H + m * 150, r.Y3_out + 100, 90, 50);
-      const double middle2 = p.right ? p.E + r.W2 / 2 : p.E - r.W2 / 2;
-      Print_Text(Print_Tenchi_Texts[0], middle2 - 40, r.Y2, 270, 50);
-      Print_Text(Print_Tenchi_Texts[2], p.K + (p.H - p.K) / 2 - 40, r.Y3_in, 270, 50);
-    }
   }
   Branch_Tenchi_Offsets({r.S1, r.S2, r.W1, r.H1, r.W2, r.H2, r.W3, r.H3});
 }
 
-void Leg_Numbers_Lists(const S_Run& r) {
+// On the printed sheet, the joint codes of the ends and the top/bottom texts of ends 2 and 3.
+void Print_End_Texts(const S_Run& r) {
+  const auto& p = r.p;
+  if (!p.sided || !r.sheet) return;
+  const double m = p.right ? -1 : 1;
+  Branch_Print_End(1, p.G + m * 150, -100, 270, 50);
+  Branch_Print_End(2, p.B - m * 100, r.Y2 + 100, 90, 50);
+  Branch_Print_End(3, p.H + m * 150, r.Y3_out + 100, 90, 50);
+  const double middle2 = p.right ? p.E + r.W2 / 2 : p.E - r.W2 / 2;
+  Print_Text(Print_Tenchi_Texts[0], middle2 - 40, r.Y2, 270, 50);
+  Print_Text(Print_Tenchi_Texts[2], p.K + (p.H - p.K) / 2 - 40, r.Y3_in, 270, 50);
+}
+
+void Leg_Numbers(const S_Run& r) {
   const auto& p = r.p;
   if (p.sided) {
     Pic_NumLabel((p.A + p.D) / 2, 35, 1);
     Pic_NumLabel((p.D + p.G) / 2, 35, 2);
   }
-  const Branch_Ends e{r.S1, r.S2, r.W1, r.H1, r.W2, r.H2, r.W3, r.H3};
-  Branch_Accessories(e, true);
-  Branch_Size_Lists(e);
+  Branch_Accessories({r.S1, r.S2, r.W1, r.H1, r.W2, r.H2, r.W3, r.H3}, true);
 }
 
 }  // namespace
@@ -283,13 +296,44 @@ std::array<double, 29> Branch_SC_Sizes::As_Args() const {
   return a;
 }
 
-void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
-  const std::array<double, 39> values = s.As_Args();
-  Branch_Start(SS_Slots, values, S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
+namespace {
+
+// What either figure works out before it draws anything: the size block, the 天地 frames the sizes
+// show and their default, and the largest sizes. The frames stand on the sketch's scale and origin,
+// which are set here for the drawing too.
+template <class Sizes, std::size_t N>
+void S_Work_Out(const Sizes& s, const std::array<int16_t, N>& slots, const S_Run& r) {
+  Branch_Set_Up(slots, s.As_Args(), S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
+  Frames(r);
+  Branch_Size_Lists({s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3});
+}
+
+// ２又_S-S's run: its offset kind (which the leg 2 area reads), and its ends and leg 1 arcs.
+S_Run SS_Work_Out(const Branch_SS_Sizes& s) {
   Fure_Kind = Branch_Fure_Kind(s.F3, s.F4, Fure_Kind);
   const double Y2 = s.C1 + s.C6 + s.C2, Y3o = s.C3 + s.R9 + s.C4, Y3i = s.C5 + s.C7 + s.C4;
   const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3i, Y2), Y3o, Y3i, s.C3 + s.R9);
+  S_Work_Out(s, SS_Slots, r);
+  return r;
+}
+
+S_Run SC_Work_Out(const Branch_SC_Sizes& s) {
+  const double Y2 = s.C1 + s.C6 + s.C2, Y3 = s.C3 + s.C5 + s.C4;
+  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3, Y2), Y3, Y3, s.C3 + s.C5);
+  S_Work_Out(s, SC_Slots, r);
+  return r;
+}
+
+}  // namespace
+
+void Branch_SS_Figure_Sizes(const Branch_SS_Sizes& s) { SS_Work_Out(s); }
+void Branch_SC_Figure_Sizes(const Branch_SC_Sizes& s) { SC_Work_Out(s); }
+
+void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
+  const S_Run r = SS_Work_Out(s);
   const auto& p = r.p;
+  const double Y2 = r.Y2, Y3o = r.Y3_out, Y3i = r.Y3_in;
+  Figure_Start(Scale_BaseSize);
   Leg1_Dimensions(r);
   Leg1_Outline(r);
   Leg2_Dimensions(r);
@@ -338,19 +382,19 @@ void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
     }
   }
 
-  Ends_Labels_Frames(r);
-  Leg_Numbers_Lists(r);
+  Ends_Labels(r);
+  Print_End_Texts(r);
+  Leg_Numbers(r);
   Branch_Sheet_Area(Branch_S_Leg1_Area(s, Tenchi_Values[0]),
                     Branch_SS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]),
                     {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
 }
 
 void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
-  const std::array<double, 29> values = s.As_Args();
-  Branch_Start(SC_Slots, values, S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
-  const double Y2 = s.C1 + s.C6 + s.C2, Y3 = s.C3 + s.C5 + s.C4;
-  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3, Y2), Y3, Y3, s.C3 + s.C5);
+  const S_Run r = SC_Work_Out(s);
   const auto& p = r.p;
+  const double Y3 = r.Y3_out;
+  Figure_Start(Scale_BaseSize);
   Leg1_Dimensions(r);
   Leg1_Outline(r);
   Leg2_Dimensions(r);
@@ -364,14 +408,15 @@ void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
   Pic_Line(p.D, s.C3, p.K, s.C3 + s.C5, 2);
   Pic_Line(p.G, s.C3, p.H, s.C3 + s.C5, 2);
 
-  Ends_Labels_Frames(r);
+  Ends_Labels(r);
+  Print_End_Texts(r);
   // A leg 2 that rises or falls is folded across at both ends of its taper.
   for (auto [offset, pen] : {std::pair{Tenchi_Top[1], int16_t{1}}, std::pair{Tenchi_Bottom[1], int16_t{6}}}) {
     if (offset == 0) continue;
     if (s.C3 > 0) Pic_Line(p.D, s.C3, p.G, s.C3, pen);
     if (s.C4 > 0) Pic_Line(p.K, s.C3 + s.C5, p.H, s.C3 + s.C5, pen);
   }
-  Leg_Numbers_Lists(r);
+  Leg_Numbers(r);
   Branch_Sheet_Area(Branch_S_Leg1_Area(s, Tenchi_Values[0]),
                     Branch_SC_Leg2_Area(s), {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
 }

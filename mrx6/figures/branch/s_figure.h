@@ -58,5 +58,9 @@ double Branch_SC_Leg2_Area(const Branch_SC_Sizes& s);
 // The figures; they write none of the sizes back.
 void Byouga_2Mata_SS(const Branch_SS_Sizes& s);
 void Byouga_2Mata_SC(const Branch_SC_Sizes& s);
+// What each figure works out from the same sizes before it draws, and runs first: the size block, the
+// 天地 frames the sizes show and their default, the largest sizes, and ２又_S-S's offset kind.
+void Branch_SS_Figure_Sizes(const Branch_SS_Sizes& s);
+void Branch_SC_Figure_Sizes(const Branch_SC_Sizes& s);
 
 }  // namespace mrx6

@@ -407,8 +407,11 @@ bool UtiTomoMen_End_Tomo(int k) {
 
 double UtiTomoMen_Area(const U& s) { return (s.W1 + s.H1 + s.W2 + s.H2) * s.L1 / 1e6; }
 
-void Byouga_BL6Box_Bunri(const B& s) {
-  const std::array<double, 15> values = s.As_Args();
+namespace {
+
+// Each sketch's run on the later shapes' frame, without its drawing: `values` are the sizes as arguments,
+// which the run stores.
+Later_Figure Bunri_Figure(const B& s, const std::array<double, 15>& values) {
   Later_Figure f;
   f.figure = "Byouga_BL6Box_Bunri";
   f.slots = Bunri_Slots;
@@ -416,15 +419,14 @@ void Byouga_BL6Box_Bunri(const B& s) {
   f.scale_base = 500;
   f.sides = {s.W1, s.H1};
   f.ends = {{s.W1, s.H1}};
-  f.draw = [&] { Bunri_Draw(s); };
   f.area = BL6Bunri_Area(s);
-  Later_Figure_Run(f);
-  // The short duct's steel goes by the larger of its two sides, as every other end of the set.
-  Leg_MaxSize = {s.W2 >= s.L2 ? s.W2 : s.L2, 0, 0};
+  return f;
 }
 
-void Byouga_Garari_Box(const G& s) {
-  const std::array<double, 14> values = s.As_Args();
+// The short duct's steel goes by the larger of its two sides, as every other end of the set.
+void Bunri_Legs(const B& s) { Leg_MaxSize = {s.W2 >= s.L2 ? s.W2 : s.L2, 0, 0}; }
+
+Later_Figure Garari_Figure(const G& s, const std::array<double, 14>& values) {
   Later_Figure f;
   f.figure = "Byouga_Garari_Box";
   f.slots = Garari_Slots;
@@ -432,18 +434,11 @@ void Byouga_Garari_Box(const G& s) {
   f.scale_base = Scale_Base_Of({s.W1 + std::fabs(s.F1), s.W2 + std::fabs(s.F2), s.L1});
   f.sides = {s.W1, s.H1};
   f.ends = {{s.W1, s.H1}};
-  f.draw = [&] {
-    Garari_Side(s);
-    Garari_End(s);
-  };
   f.area = GarariBox_Area(s) * Heibei_Keisu[0];
-  Later_Figure_Run(f);
+  return f;
 }
 
-void Byouga_UtiTomoMen(const U& s) {
-  // The sketch is drawn at its own fixed scale and origin, whatever the opening button left.
-  UtiTomoMen_Kaikou = 0;
-  const std::array<double, 5> values = s.As_Args();
+Later_Figure UtiTomo_Figure(const U& s, const std::array<double, 5>& values) {
   Later_Figure f;
   f.figure = "Byouga_UtiTomoMen";
   f.slots = UtiTomo_Slots;
@@ -451,8 +446,52 @@ void Byouga_UtiTomoMen(const U& s) {
   f.scale_base = Scale_Base_Of({s.W1, s.H1, s.L1});
   f.sides = {s.W1, s.H1, s.W2, s.H2};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
-  f.draw = [&] { UtiTomo_Draw(s); };
   f.area = UtiTomoMen_Area(s) * Heibei_Keisu[0];
+  return f;
+}
+
+}  // namespace
+
+void BL6Bunri_Figure_Sizes(const B& s) {
+  const std::array<double, 15> values = s.As_Args();
+  Later_Figure_Sizes(Bunri_Figure(s, values));
+  Bunri_Legs(s);
+}
+
+void Byouga_BL6Box_Bunri(const B& s) {
+  const std::array<double, 15> values = s.As_Args();
+  Later_Figure f = Bunri_Figure(s, values);
+  f.draw = [&] { Bunri_Draw(s); };
+  Later_Figure_Run(f);
+  Bunri_Legs(s);
+}
+
+void GarariBox_Figure_Sizes(const G& s) {
+  const std::array<double, 14> values = s.As_Args();
+  Later_Figure_Sizes(Garari_Figure(s, values));
+}
+
+void Byouga_Garari_Box(const G& s) {
+  const std::array<double, 14> values = s.As_Args();
+  Later_Figure f = Garari_Figure(s, values);
+  f.draw = [&] {
+    Garari_Side(s);
+    Garari_End(s);
+  };
+  Later_Figure_Run(f);
+}
+
+void UtiTomoMen_Figure_Sizes(const U& s) {
+  const std::array<double, 5> values = s.As_Args();
+  Later_Figure_Sizes(UtiTomo_Figure(s, values));
+}
+
+void Byouga_UtiTomoMen(const U& s) {
+  // The sketch is drawn at its own fixed scale and origin, whatever the opening button left.
+  UtiTomoMen_Kaikou = 0;
+  const std::array<double, 5> values = s.As_Args();
+  Later_Figure f = UtiTomo_Figure(s, values);
+  f.draw = [&] { UtiTomo_Draw(s); };
   Later_Figure_Run(f);
 }
 

@@ -18,8 +18,13 @@ void Register_Later_Box_Figures() {
       Byouga_BL6Box_Print();
     }
   });
+  Register_Figure_Sizes("BL6面ﾎﾞｯｸｽ分離", [](Figure_Args a) {
+    if (a.size() >= BL6Bunri_Sizes{}.As_Args().size()) BL6Bunri_Figure_Sizes(BL6Bunri_Sizes::From(a));
+  });
   Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 14, [](Figure_Args a) { Byouga_Garari_Box(GarariBox_Sizes::From(a)); });
+  Register_Figure_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [](Figure_Args a) { GarariBox_Figure_Sizes(GarariBox_Sizes::From(a)); });
   Register_Figure("内共板面指定", 5, [](Figure_Args a) { Byouga_UtiTomoMen(UtiTomoMen_Sizes::From(a)); });
+  Register_Figure_Sizes("内共板面指定", [](Figure_Args a) { UtiTomoMen_Figure_Sizes(UtiTomoMen_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

@@ -94,6 +94,10 @@ inline double Later_Left(double size, double taken) { return size > taken ? size
 
 // Takes the frame's steps for one run of a sketch.
 void Later_Figure_Run(const Later_Figure& f);
+// The steps of a run that work out from the sizes alone what the entry's completion reads, drawing
+// nothing: the enables, the size block and the largest sizes. The run takes them first; a sketch's sizes
+// part takes them alone.
+void Later_Figure_Sizes(const Later_Figure& f);
 
 // The outer length label: the whole millimetres once the entry is complete, otherwise empty.
 void Later_Show_Outer_Length(double length);

@@ -38,6 +38,18 @@ struct Bent_Sizes {
   bool reducing;
 };
 
+// What the sketches work out before they draw: their sizes stored in the order they take them, the enables
+// and the largest diameter (with 丸RTY管's branch among the diameters).
+void TYKan_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kTYKanSlots, a);
+  Round_Figure_Sizes({a[1], a[2]});
+}
+
+void RTYKan_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kRTYKanSlots, a);
+  Round_Figure_Sizes({a[1], a[2], a[3]});
+}
+
 void Draw_Bent_Tee(const Bent_Sizes& z) {
   const double r1 = z.W1 / 2, rb = z.Wb / 2, r2 = z.W2 / 2, far = z.L1 + z.L2 + z.L3;
   const Round_Bent_Tee g =
@@ -140,11 +152,7 @@ void Draw_Bent_Tee(const Bent_Sizes& z) {
   // The branch counts along its axis through the bend's vertex; no coefficient.
   double area = PI * z.W1 * z.L1 + (g.s + z.F4) * PI * z.Wb;
   if (z.reducing) area += (PI * z.W1 + PI * z.W2) / 2 * z.L2 + PI * z.W2 * z.L3;
-  if (z.reducing) {
-    Round_Figure_Finish({z.W1, z.W2, z.Wb}, area / 1000000, No_Area_Coefficient);
-  } else {
-    Round_Figure_Finish({z.W1, z.W2}, area / 1000000, No_Area_Coefficient);
-  }
+  Show_Figure_Area(area / 1000000, No_Area_Coefficient);
 }
 
 }  // namespace
@@ -194,7 +202,7 @@ Round_Bent_Tee Round_Bent_Tee_Of(double theta, double W1, double Wb, double F1, 
 
 void Byouga_MaruTYKan(Figure_Args a) {
   using namespace round_bent_tee_figures;
-  Store_Figure_Sizes(kTYKanSlots, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]});
+  TYKan_Work_Out(a);
   Draw_Bent_Tee({.theta = a[0], .W1 = a[1], .W2 = a[2], .Wb = a[2], .F1 = a[3], .F2 = a[4], .F3 = a[5],
                  .F4 = a[6], .C1 = a[7], .C2 = a[8], .C3 = a[9], .L1 = a[10], .L2 = 0, .L3 = 0, .R1 = a[11],
                  .reducing = false});
@@ -202,8 +210,7 @@ void Byouga_MaruTYKan(Figure_Args a) {
 
 void Byouga_MaruRTYKan(Figure_Args a) {
   using namespace round_bent_tee_figures;
-  Store_Figure_Sizes(kRTYKanSlots, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
-                                    a[12], a[13], a[14]});
+  RTYKan_Work_Out(a);
   Draw_Bent_Tee({.theta = a[0], .W1 = a[1], .W2 = a[2], .Wb = a[3], .F1 = a[4], .F2 = a[5], .F3 = a[6],
                  .F4 = a[7], .C1 = a[8], .C2 = a[9], .C3 = a[10], .L1 = a[11], .L2 = a[12], .L3 = a[13],
                  .R1 = a[14], .reducing = true});
@@ -213,6 +220,8 @@ void Register_Round_Bent_Tee_Figures() {
   using namespace round_bent_tee_figures;
   Register_Figure("丸TY管", kTYKanSlots.size(), Byouga_MaruTYKan);
   Register_Figure("丸RTY管", kRTYKanSlots.size(), Byouga_MaruRTYKan);
+  Register_Figure_Sizes("丸TY管", TYKan_Work_Out);
+  Register_Figure_Sizes("丸RTY管", RTYKan_Work_Out);
 }
 
 }  // namespace mrx6

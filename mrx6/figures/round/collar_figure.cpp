@@ -1,6 +1,5 @@
 #include "mrx6/figures/round/collar_figure.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +8,6 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/forms/input_f.h"
@@ -33,6 +31,14 @@ constexpr std::array<int16_t, 10> kOCollarSlots = {W1, F1, S1, C1, C2, C3, C4, C
 using vb::Point2;
 void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
+// What the collar works out before it draws: its sizes into their slots, the enables and the largest
+// size, the oval's height (the round end widened by C1) beside the round end's diameter.
+void MaruOCollar_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kOCollarSlots, a);
+  const double D = a[0], Co = a[3];
+  Round_Figure_Sizes({D, Co + D});
+}
+
 }  // namespace
 }  // namespace round_collar_figure
 
@@ -40,7 +46,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
   using namespace round_collar_figure;
   const double D = a[0], Fw = a[1], Sr = a[2], Co = a[3], Mb = a[4], Mt = a[5], Ml = a[6], Mr = a[7], Hp = a[8],
                Wp = a[9];
-  Store_Figure_Sizes(kOCollarSlots, {D, Fw, Sr, Co, Mb, Mt, Ml, Mr, Hp, Wp});
+  MaruOCollar_Work_Out(a);
   Round_Figure_Start({Hp, Wp, Co + D});
   const bool printed = Round_Printed();
   const double h = D / 2, xp = Sr + Fw;
@@ -89,11 +95,8 @@ void Byouga_MaruOCollar(Figure_Args a) {
     }
   }
 
-  // The collar lists the oval's height beside its width, and shows its area without keeping it: the
-  // round part, the widening part by the mean of the round and the oval girth, and the plate.
-  Figure_Outputs out;
-  out.Max_Size = std::max(D, Co + D);
-  Publish_Figure_Outputs(out);
+  // The collar shows its area without keeping it: the round part, the widening part by the mean of the
+  // round and the oval girth, and the plate.
   if (Option_Changed == -1 || Size_Entered == -1) {
     const double area = PI * D * Sr / 1000000 + ((PI * D + (PI * D + 2 * Co)) / 2) * Fw / 1000000 + Hp * Wp / 1000000;
     Input_F->LB_Heibei.Caption = vb::Format(area, "0.00");
@@ -102,6 +105,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
 
 void Register_Round_Collar_Figure() {
   Register_Figure("丸Oｶﾗｰ", round_collar_figure::kOCollarSlots.size(), Byouga_MaruOCollar);
+  Register_Figure_Sizes("丸Oｶﾗｰ", round_collar_figure::MaruOCollar_Work_Out);
 }
 
 }  // namespace mrx6

@@ -35,6 +35,17 @@ void Scaled_Dim(int sym, Pt a, Pt b, double angle, const Round_Branch_Band& band
   Pic_DimPair(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, band.Offset, band.Distance);
 }
 
+// What the take-off collars work out before they draw: their sizes into their slots, the enables and the
+// larger of the main pipe's and the collar's diameters.
+void MaruPinky_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kPinkySlots, a);
+  Round_Figure_Sizes({a[1], a[2]});
+}
+void MaruOPinky_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kOPinkySlots, a);
+  Round_Figure_Sizes({a[0], a[1]});
+}
+
 }  // namespace
 }  // namespace round_collar_takeoff_figures
 
@@ -59,7 +70,7 @@ void Byouga_MaruPinky(Figure_Args a) {
   const Pt centre{P[3].x + Mul_Sin(r, theta), P[3].y - Mul_Cos(r, theta)};
   const double axis = Div_Sin(R, theta) + Fl + Div_Tan(r, theta);
   const Pt foot = Along(centre, -axis, theta);
-  Store_Figure_Sizes(kPinkySlots, {theta, D1, D2, Ls, Cb, Ca, Cd, Cs, Fl, Fc});
+  MaruPinky_Work_Out(a);
   Round_Figure_Start({D1, Ls});
   const bool printed = Round_Printed(), upright = theta == 90, saddle = Cb > 0;
   const Round_Branch_Band band = Round_Branch_Band_Of(Scale_BaseSize);
@@ -135,7 +146,7 @@ void Byouga_MaruPinky(Figure_Args a) {
 
   double area = PI * D2 * axis / 1000000;
   if (saddle) area += arc.Width * Ls / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Byouga_MaruOPinky(Figure_Args a) {
@@ -159,7 +170,7 @@ void Byouga_MaruOPinky(Figure_Args a) {
   P[10] = {T + 200, 0};
   P[11] = {100, D1};
   P[13] = {T + 100, D1};
-  Store_Figure_Sizes(kOPinkySlots, {D1, D2, Fh, Sh, Cb, Cw, Ca, Cd});
+  MaruOPinky_Work_Out(a);
   Round_Figure_Start({D1, end, T});
   const bool printed = Round_Printed();
 
@@ -216,13 +227,15 @@ void Byouga_MaruOPinky(Figure_Args a) {
   const Round_Saddle_Arc arc = Round_Saddle_Arc_Of(R, rr);
   const double area = PI * D2 * Sh / 1000000 + (PI * D2 + (PI * D2 + 2 * Cw)) / 2 * Fh / 1000000 +
                       (arc.Width + 2 * Cd) * T / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_Takeoff_Figures() {
   using namespace round_collar_takeoff_figures;
   Register_Figure("丸ﾋﾟﾝｷｰ", kPinkySlots.size(), Byouga_MaruPinky);
   Register_Figure("丸Oﾋﾟﾝｷｰ", kOPinkySlots.size(), Byouga_MaruOPinky);
+  Register_Figure_Sizes("丸ﾋﾟﾝｷｰ", MaruPinky_Work_Out);
+  Register_Figure_Sizes("丸Oﾋﾟﾝｷｰ", MaruOPinky_Work_Out);
 }
 
 }  // namespace mrx6

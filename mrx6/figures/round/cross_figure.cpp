@@ -89,6 +89,13 @@ void Extensions(Pt foot, Pt right_end, Pt left_end, double W, Pt across) {
   Line(right_end, Plus(left_end, 50, across), Hidden_Pen);
 }
 
+// What the sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// the largest diameter, of the main pipe and the upper branch.
+void Cross_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kCrossSlots, a);
+  Round_Figure_Sizes({a[2], a[3]});
+}
+
 }  // namespace
 }  // namespace round_cross_figure
 
@@ -129,8 +136,7 @@ void Byouga_MaruCross(Figure_Args a) {
   const double r1 = D1 / 2, r2 = D2 / 2, r3 = D3 / 2;
   const Round_Cross x = Round_Cross_Of(t1, t2, D1, D2, D3, Lm, Cu, Cl, Cu_span, Cl_span, Fu, Fl);
   const auto& P = x.P;
-  Store_Figure_Sizes(kCrossSlots, {t1, t2, D1, D2, D3, Lm, Cu, Cl, Cu_rest, Cu_span, Cl_rest, Cl_span, Fu, Fl,
-                                   Xu, Xl});
+  Cross_Work_Out(a);
   Round_Figure_Start({D1, Lm});
   const bool printed = Round_Printed();
   const Cross_Layout layout{x,       t1,      t2,      Lm,      Cu,
@@ -182,11 +188,12 @@ void Byouga_MaruCross(Figure_Args a) {
 
   // Each branch counts along its axis from the main axis to its end; the plate follows W1 and W2.
   const double area = (PI * D2 * x.Gu + PI * D1 * Lm + PI * D3 * x.Gl) / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_Cross_Figure() {
   Register_Figure("丸ｸﾛｽ管", round_cross_figure::kCrossSlots.size(), Byouga_MaruCross);
+  Register_Figure_Sizes("丸ｸﾛｽ管", round_cross_figure::Cross_Work_Out);
 }
 
 }  // namespace mrx6

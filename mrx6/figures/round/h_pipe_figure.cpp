@@ -40,6 +40,13 @@ void Text_Dim(Point2 a, Point2 b, double angle, double offset, double distance, 
   Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, vb::CStr(value));
 }
 
+// What the H pipe works out before it draws: its sizes into their slots, the enables and the largest
+// diameter of its four pipes.
+void MaruHKan_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kHKanSlots, a);
+  Round_Figure_Sizes({a[0], a[1], a[2], a[3]});
+}
+
 }  // namespace
 }  // namespace round_h_pipe_figure
 
@@ -70,7 +77,7 @@ void Byouga_MaruHKan(Figure_Args a) {
   p[15] = {xR - Cbr - Wb, yL};
   p[16] = {xR - Cbr - Wb, yL - Lb};
   const double yC = D + Clb + r3, xB = Wl + Cb + r4, x2 = Lc + Wl + Wr - r2;
-  Store_Figure_Sizes(kHKanSlots, {Wl, Wr, Wc, Wb, Ll, Lr, Lc, Lb, Cla, Clb, Cra, Crb, Cb, Cbr, Sl, Sr, Sb});
+  MaruHKan_Work_Out(a);
   Round_Figure_Start({Lc + Wl + Wr, Max_Of(Ll, Lr), Wb > 0 && Lb > Clb ? Lb - Clb + Ll : 0});
   const double yt = Max_Of(D + Ll, yU + Cra);
   const bool printed = Round_Printed();
@@ -230,11 +237,12 @@ void Byouga_MaruHKan(Figure_Args a) {
   }
 
   const double area = PI * Wr * Lr / 1000000 + PI * Wl * Ll / 1000000 + PI * Wc * Lc / 1000000 + PI * Wb * Lb / 1000000;
-  Round_Figure_Finish({Wl, Wr, Wc, Wb}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_H_Figure() {
   Register_Figure("丸H管", round_h_pipe_figure::kHKanSlots.size(), Byouga_MaruHKan);
+  Register_Figure_Sizes("丸H管", round_h_pipe_figure::MaruHKan_Work_Out);
 }
 
 }  // namespace mrx6

@@ -31,13 +31,26 @@ constexpr std::array<int16_t, 7> kTKanSlots = {W1, W2, L1, L2, L3, F1, F2};
 
 using namespace branch_drawing;
 
+// What each sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// the largest diameter.
+void RKan_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kRKanSlots, a);
+  Round_Figure_Sizes({a[0], a[1]});
+}
+
+void TKan_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kTKanSlots, a);
+  Round_Figure_Sizes({a[0], a[1]});
+}
+
 }  // namespace
 }  // namespace round_reducer_tee_figures
 
 void Byouga_MaruRKan(Figure_Args a) {
   using namespace round_reducer_tee_figures;
-  const double D1 = a[0], D2 = a[1], Sl = a[2], Ss = a[3], Lc = a[4], Fv = a[5], Fa = a[6], Fb = a[7],
+  const double D1 = a[0], D2 = a[1], Sl = a[2], Ss = a[3], Lc = a[4], Fv = a[5], Fb = a[7],
                Fs = a[8], R1v = a[9], R2v = a[10];
+  RKan_Work_Out(a);
   // Four stations along the axis; the lower of the two ends' bottom lines always lies on y 0.
   const std::array<double, 4> x = {0, Sl, Sl + Lc, Sl + Lc + Ss};
   double yl = 0, ys = 0;  // bottom heights of the large and the small end
@@ -49,7 +62,6 @@ void Byouga_MaruRKan(Figure_Args a) {
     yl = Fv + R2v - D1;
   }
   const std::array<double, 4> yb = {yl, yl, ys, ys}, yt = {yl + D1, yl + D1, ys + D2, ys + D2};
-  Store_Figure_Sizes(kRKanSlots, {D1, D2, Sl, Ss, Lc, Fv, Fa, Fb, Fs, R1v, R2v, a[11]});
   const double height = Fb < 0 ? Fv + R2v : Fv < 0 ? Fb + R2v : D1;
   Round_Figure_Start({height, Sl + Lc + Ss});
   const bool printed = Round_Printed();
@@ -92,16 +104,16 @@ void Byouga_MaruRKan(Figure_Args a) {
 
   // The cone counts with its mean circumference over its axial length.
   const double area = (PI * D2 * Ss + PI * D1 * Sl + PI * (D1 + D2) / 2 * Lc) / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Byouga_MaruTKan(Figure_Args a) {
   using namespace round_reducer_tee_figures;
-  const double D1 = a[0], D2 = a[1], La = a[2], Lb = a[3], Lt = a[4], Fh = a[5], Fc = a[6];
+  const double D1 = a[0], D2 = a[1], La = a[2], Lt = a[4], Fh = a[5], Fc = a[6];
   const double r1 = D1 / 2, r2 = D2 / 2, top = D1 + Fh;
+  TKan_Work_Out(a);
   const std::array<Pt, 8> P = {Pt{0, 0},      Pt{0, D1},       Pt{La, D1}, Pt{La, top},
                                Pt{La + D2, top}, Pt{La + D2, D1}, Pt{Lt, D1}, Pt{Lt, 0}};
-  Store_Figure_Sizes(kTKanSlots, {D1, D2, La, Lb, Lt, Fh, Fc});
   Round_Figure_Start({D1, Lt});
   const bool printed = Round_Printed();
 
@@ -135,13 +147,15 @@ void Byouga_MaruTKan(Figure_Args a) {
 
   // The branch counts from the main axis to its end.
   const double area = (PI * D2 * (D1 / 2 + Fh) + PI * D1 * Lt) / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_Reducer_Tee_Figures() {
   using namespace round_reducer_tee_figures;
   Register_Figure("丸R管", kRKanSlots.size(), Byouga_MaruRKan);
   Register_Figure("丸T管", kTKanSlots.size(), Byouga_MaruTKan);
+  Register_Figure_Sizes("丸R管", RKan_Work_Out);
+  Register_Figure_Sizes("丸T管", TKan_Work_Out);
 }
 
 }  // namespace mrx6

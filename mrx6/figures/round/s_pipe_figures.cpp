@@ -154,7 +154,14 @@ S_Outline S_Outline_Points(const S_Outline_Legs& g, double theta, double pieces)
   return o;
 }
 
-void Byouga_MaruSKan(Figure_Args a) {
+namespace {
+
+// What the S pipe works out before it draws: the bend's inner radius, the half joint angle, the gore
+// lengths and the straight parts the development cuts, the enables and the largest diameter.
+struct SKan_Worked {
+  double P, Q, E1, E2;
+};
+SKan_Worked MaruSKan_Work_Out(Figure_Args a) {
   using namespace round_s_pipe_figures;
   const double D = a[0], Fo = a[1], La = a[2], Lb = a[3], Lc = a[4], Ld = a[5], Sa = a[6], Sb = a[7],
                pieces = a[8], theta = a[9];
@@ -163,15 +170,51 @@ void Byouga_MaruSKan(Figure_Args a) {
   const double R = Div_Tan(T, theta / 2);
   const double Ri = R - D / 2;
   const double h = S_Half_Joint(theta, pieces);
-  const double P = Mul_Tan(Ri, h), Q = Mul_Tan(Ri + D, h);
-  const double E1 = Lb - T, E2 = Lc - T;
+  const SKan_Worked w{Mul_Tan(Ri, h), Mul_Tan(Ri + D, h), Lb - T, Lc - T};
   Store_Figure_Sizes(kSKanSlots, {D, Fo, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
   Input_Size[R1] = Ri;
   Input_Size[Sita2] = h;
-  Input_Size[C2] = P;
-  Input_Size[C3] = Q;
-  Input_Size[C4] = E1;
-  Input_Size[C5] = E2;
+  Input_Size[C2] = w.P;
+  Input_Size[C3] = w.Q;
+  Input_Size[C4] = w.E1;
+  Input_Size[C5] = w.E2;
+  Round_Figure_Sizes({D});
+  return w;
+}
+
+// The same for the reducing S pipe, whose two bends have their own inner radii and gores.
+struct IkeiSKan_Worked {
+  double P1, Q1, P2, Q2;
+};
+IkeiSKan_Worked MaruIkeiSKan_Work_Out(Figure_Args a) {
+  using namespace round_s_pipe_figures;
+  const double Da = a[0], Db = a[1], Fo = a[2], Fs = a[3], La = a[4], Lb = a[5], Lc = a[6], Ld = a[7], Sa = a[8],
+               Sb = a[9], pieces = a[10], theta = a[11];
+  const double Ri1 = Div_Tan(Lb, theta / 2) - Da / 2;
+  const double Ri2 = Div_Tan(Lc, theta / 2) - Db / 2;
+  const double h = S_Half_Joint(theta, pieces);
+  const IkeiSKan_Worked w{Mul_Tan(Ri1, h), Mul_Tan(Ri1 + Da, h), Mul_Tan(Ri2, h), Mul_Tan(Ri2 + Db, h)};
+  Store_Figure_Sizes(kIkeiSKanSlots, {Da, Db, Fo, Fs, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
+  Input_Size[R1] = Ri1;
+  Input_Size[R2] = Ri2;
+  Input_Size[Sita2] = h;
+  Input_Size[C2] = w.P1;
+  Input_Size[C3] = w.Q1;
+  Input_Size[C4] = w.P2;
+  Input_Size[C5] = w.Q2;
+  // The largest size listed is the first end's diameter alone, whichever end is wider.
+  Round_Figure_Sizes({Da});
+  return w;
+}
+
+}  // namespace
+
+void Byouga_MaruSKan(Figure_Args a) {
+  using namespace round_s_pipe_figures;
+  const double D = a[0], Fo = a[1], La = a[2], Lb = a[3], Lc = a[4], Ld = a[5], Sa = a[6], Sb = a[7],
+               pieces = a[8], theta = a[9];
+  const SKan_Worked w = MaruSKan_Work_Out(a);
+  const double P = w.P, Q = w.Q, E1 = w.E1, E2 = w.E2;
   Round_Figure_Start({D + Fo, Sa + La + Sb});
 
   const S_Side s{Sa, La, Lb, Lc, Ld, Sb, theta, pieces, Fo, Fo + D, D, Fo + D / 2, D / 2, E1 + P, E2 + P};
@@ -188,26 +231,15 @@ void Byouga_MaruSKan(Figure_Args a) {
   Side_View(s, o);
 
   const double length = Lb + Lc + Sa + Sb + (theta == 90 ? Fo : std::sqrt(Fo * Fo + Ld * Ld));
-  Round_Figure_Finish({D}, PI * D * length / 1000000, 0);
+  Show_Figure_Area(PI * D * length / 1000000, 0);
 }
 
 void Byouga_MaruIkeiSKan(Figure_Args a) {
   using namespace round_s_pipe_figures;
   const double Da = a[0], Db = a[1], Fo = a[2], Fs = a[3], La = a[4], Lb = a[5], Lc = a[6], Ld = a[7], Sa = a[8],
                Sb = a[9], pieces = a[10], theta = a[11];
-  const double Ri1 = Div_Tan(Lb, theta / 2) - Da / 2;
-  const double Ri2 = Div_Tan(Lc, theta / 2) - Db / 2;
-  const double h = S_Half_Joint(theta, pieces);
-  const double P1 = Mul_Tan(Ri1, h), Q1 = Mul_Tan(Ri1 + Da, h);
-  const double P2 = Mul_Tan(Ri2, h), Q2 = Mul_Tan(Ri2 + Db, h);
-  Store_Figure_Sizes(kIkeiSKanSlots, {Da, Db, Fo, Fs, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
-  Input_Size[R1] = Ri1;
-  Input_Size[R2] = Ri2;
-  Input_Size[Sita2] = h;
-  Input_Size[C2] = P1;
-  Input_Size[C3] = Q1;
-  Input_Size[C4] = P2;
-  Input_Size[C5] = Q2;
+  const IkeiSKan_Worked w = MaruIkeiSKan_Work_Out(a);
+  const double P1 = w.P1, Q1 = w.Q1, P2 = w.P2, Q2 = w.Q2;
   Round_Figure_Start({Da + Fo, Sa + La + Sb});
 
   const double Y0 = Fo + Db / 2 - Da / 2, Y1 = Y0 + Da, end = Sa + La + Sb;
@@ -255,7 +287,7 @@ void Byouga_MaruIkeiSKan(Figure_Args a) {
 
   const double M = theta == 90 ? Fo : std::sqrt(Fo * Fo + Ld * Ld);
   const double area = ((Lb + Sa) * PI * Da + (Lc + Sb) * PI * Db + M * PI * (Da + Db) / 2) / 1000000;
-  Round_Figure_Finish({Da}, area, 0);
+  Show_Figure_Area(area, 0);
 }
 
 void Register_Round_S_Figures() {
@@ -263,6 +295,9 @@ void Register_Round_S_Figures() {
   Register_Figure("丸S管", kSKanSlots.size(), Byouga_MaruSKan);
   Register_Figure("丸S管_一筆書き", kSKanSlots.size(), Byouga_MaruSKan);
   Register_Figure("丸異径S管", kIkeiSKanSlots.size(), Byouga_MaruIkeiSKan);
+  for (const char* name : {"丸S管", "丸S管_一筆書き"})
+    Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { MaruSKan_Work_Out(a); });
+  Register_Figure_Sizes("丸異径S管", [](Figure_Args a) { MaruIkeiSKan_Work_Out(a); });
 }
 
 }  // namespace mrx6

@@ -34,13 +34,20 @@ void Rest_Text(Pt a, Pt b, double angle, double offset, double value) {
   Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, -60, vb::CStr(vb::Int(value)));
 }
 
+// What the WOT works out before it draws: its sizes into their slots, the enables and the largest of
+// the pipe's and the outlets' diameters.
+void MaruWOT_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kWOTSlots, a);
+  Round_Figure_Sizes({a[0], a[1], a[2]});
+}
+
 }  // namespace
 }  // namespace round_wot_figure
 
 void Byouga_MaruWOT(Figure_Args a) {
   using namespace round_wot_figure;
   const double D1 = a[0], Du = a[1], Dl = a[2], Fu = a[3], Fl = a[4], Su = a[5], Sl = a[6], Cu = a[7], Ru = a[8],
-               Restu = a[9], Cl = a[10], Rl = a[11], Restl = a[12], Lm = a[13];
+               Restu = a[9], Rl = a[11], Restl = a[12], Lm = a[13];
   const double r1 = D1 / 2, r2 = Du / 2, r3 = Dl / 2, xL = Lm - Restl - Rl - Dl;
   std::array<Pt, 17> p{};
   p[1] = {0, 0};
@@ -59,7 +66,7 @@ void Byouga_MaruWOT(Figure_Args a) {
   p[14] = {xL, -Fl - Sl};
   p[15] = {xL, -Fl};
   p[16] = {xL, 0};
-  Store_Figure_Sizes(kWOTSlots, {D1, Du, Dl, Fu, Fl, Su, Sl, Cu, Ru, Restu, Cl, Rl, Restl, Lm});
+  MaruWOT_Work_Out(a);
   Round_Figure_Start({D1, D1 + Fu + Fl, Lm});
   const bool printed = Round_Printed(), upper = Du != 0, lower = Dl != 0;
   const double y5 = p[5].y, y13 = p[13].y, base = -Fl - Sl;
@@ -151,11 +158,12 @@ void Byouga_MaruWOT(Figure_Args a) {
   const double area = PI * Du * Su / 1000000 + PI * D1 * Lm / 1000000 + PI * Dl * Sl / 1000000 +
                       ((2 * Ru + PI * Du) + PI * Du) / 2 * Fu / 1000000 +
                       ((2 * Rl + PI * Dl) + PI * Dl) / 2 * Fl / 1000000;
-  Round_Figure_Finish({D1, Du, Dl}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_WOT_Figure() {
   Register_Figure("丸WOT", round_wot_figure::kWOTSlots.size(), Byouga_MaruWOT);
+  Register_Figure_Sizes("丸WOT", round_wot_figure::MaruWOT_Work_Out);
 }
 
 }  // namespace mrx6

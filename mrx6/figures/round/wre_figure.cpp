@@ -46,6 +46,13 @@ struct Seam {
 constexpr Seam kSeams[] = {{"A", C2, 3600, "A_W1ﾊｾﾞ"},   {"B", C3, 3100, "B_W2.W3ﾊｾﾞ"}, {"C", C4, 2600, "C_W2W3ﾊｾﾞ"},
                            {"D", C5, 2100, "D_W3W2ﾊｾﾞ"}, {"E", C6, 1600, "E_W2W1ﾊｾﾞ"}, {"F", C7, 1100, "F_W3W1ﾊｾﾞ"}};
 
+// What the sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// the largest diameter, of the main piece and the left branch.
+void WRE_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kWRESlots, a);
+  Round_Figure_Sizes({a[0], a[1]});
+}
+
 }  // namespace
 }  // namespace round_wre_figure
 
@@ -69,7 +76,7 @@ void Byouga_MaruWRE(Figure_Args a) {
   p[9] = {c[4].x + Mul_Cos(r3, theta), c[4].y - Mul_Sin(r3, theta)};
   p[10] = {c[4].x - Mul_Cos(r3, theta), c[4].y + Mul_Sin(r3, theta)};
   const double yt = c[4].y;
-  Store_Figure_Sizes(kWRESlots, {D1, D2, D3, theta, Fm, Fl, Fr, cut, crotch, a[9], a[10], a[11], a[12], a[13], a[14]});
+  WRE_Work_Out(a);
   Round_Figure_Start({D1, c[4].x - c[3].x, c[3].y});
   const bool printed = Round_Printed();
 
@@ -157,11 +164,12 @@ void Byouga_MaruWRE(Figure_Args a) {
 
   // The three legs by their mean circumferences; the plate follows W1 and W2.
   const double area = (PI * D1 + PI * D2) / 2 * Fl / 1000000 + PI * D1 * Fm / 1000000 + (PI * D1 + PI * D3) / 2 * Fr / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_WRE_Figure() {
   Register_Figure("丸WRE管", round_wre_figure::kWRESlots.size(), Byouga_MaruWRE);
+  Register_Figure_Sizes("丸WRE管", round_wre_figure::WRE_Work_Out);
 }
 
 }  // namespace mrx6

@@ -59,6 +59,13 @@ Round_Cone_Port Cone_Port(double h1, double hp, double theta, double tau, double
 // The angle at which a port's sides leave the large circle; a port wider than it counts as its diameter.
 double Leave_Angle(double hp, double h1) { return hp >= h1 ? 90 : Asin_Deg(hp, h1); }
 
+// What the sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// the largest diameter, of the two ends.
+void WRTYB_Work_Out(Figure_Args a) {
+  Store_Figure_Sizes(kWRTYBSlots, a);
+  Round_Figure_Sizes({a[2], a[3]});
+}
+
 }  // namespace
 }  // namespace round_wrtyb_figure
 
@@ -146,8 +153,7 @@ void Byouga_MaruWRTYB(Figure_Args a) {
   const Round_WRTYB g = Round_WRTYB_Of(t3, t4, D1, D2, D3, D4, Lc, Sl, Ss, Cu, Cd_span, Cd_rest, Fu, Fd, tau);
   const auto& P = g.P;
   const auto& M = g.M;
-  Store_Figure_Sizes(kWRTYBSlots, {t3, t4, D1, D2, D3, D4, Lc, a[7], Sl, Ss, Cu, Cd, Cu_span, Cu_rest, Cd_span,
-                                   Cd_rest, Fu, Fd, a[18], a[19], a[20], tau});
+  WRTYB_Work_Out(a);
   Round_Figure_Start({D1, Lc});
   const bool printed = Round_Printed();
   const Round_Branch_Band band = Round_Branch_Band_Of(Scale_BaseSize);
@@ -342,11 +348,12 @@ void Byouga_MaruWRTYB(Figure_Args a) {
   // The cone with its axial length and mean circumference, each port along its axis from the main axis.
   const double area = PI * D1 * Sl / 1000000 + PI * D2 * Ss / 1000000 + ((PI * D1 + PI * D2) / 2) * Lc / 1000000 +
                       g.cl3 * PI * D3 / 1000000 + g.cl4 * PI * D4 / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_WRTYB_Figure() {
   Register_Figure("丸WRTYB管", round_wrtyb_figure::kWRTYBSlots.size(), Byouga_MaruWRTYB);
+  Register_Figure_Sizes("丸WRTYB管", round_wrtyb_figure::WRTYB_Work_Out);
 }
 
 }  // namespace mrx6

@@ -87,15 +87,36 @@ Round_Oblique_Branch Round_Oblique_Branch_Of(double theta, double W1, double W, 
   return b;
 }
 
-void Byouga_MaruYKan(Figure_Args a) {
+namespace {
+
+// What the Y pipe works out before it draws: its sizes and the branch's run along the main pipe (L4)
+// into their slots, the enables and the largest diameter.
+Round_Oblique_Branch MaruYKan_Work_Out(Figure_Args a) {
   using namespace round_wye_figures;
   const double theta = a[0], D1 = a[1], D2 = a[2], Lm = a[3], Lf = a[4], Lr = a[5], Ls = a[6], Fl = a[7],
                Fc = a[8];
-  const double r1 = D1 / 2, r2 = D2 / 2;
   const Round_Oblique_Branch b = Round_Oblique_Branch_Of(theta, D1, D2, Lf, Ls, Fl);
+  Store_Figure_Sizes(kYKanSlots, {theta, D1, D2, Lm, Lf, Lr, Ls, Fl, Fc, b.Run});
+  Round_Figure_Sizes({D1, D2});
+  return b;
+}
+
+// The same for the reducing T pipe: its sizes, the enables and the largest of its three diameters.
+void MaruRTKan_Work_Out(Figure_Args a) {
+  using namespace round_wye_figures;
+  Store_Figure_Sizes(kRTKanSlots, a);
+  Round_Figure_Sizes({a[1], a[2], a[3]});
+}
+
+}  // namespace
+
+void Byouga_MaruYKan(Figure_Args a) {
+  using namespace round_wye_figures;
+  const double theta = a[0], D1 = a[1], D2 = a[2], Lm = a[3], Lf = a[4], Lr = a[5], Ls = a[6], Fc = a[8];
+  const double r1 = D1 / 2, r2 = D2 / 2;
+  const Round_Oblique_Branch b = MaruYKan_Work_Out(a);
   const std::array<Pt, 8> P = {Pt{0, 0},  Pt{0, D1},  b.Near_Foot, b.Near_End,
                                b.Far_End, b.Far_Foot, Pt{Lm, D1},  Pt{Lm, 0}};
-  Store_Figure_Sizes(kYKanSlots, {theta, D1, D2, Lm, Lf, Lr, Ls, Fl, Fc, b.Run});
   Round_Figure_Start({D1, Lm});
   const bool printed = Round_Printed();
   const Round_Branch_Band band = Round_Branch_Band_Of(Scale_BaseSize);
@@ -129,7 +150,7 @@ void Byouga_MaruYKan(Figure_Args a) {
 
   // The branch counts along its axis from the main axis.
   const double area = PI * D1 * Lm / 1000000 + PI * D2 * b.Reach / 1000000;
-  Round_Figure_Finish({D1, D2}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Byouga_MaruRTKan(Figure_Args a) {
@@ -141,7 +162,7 @@ void Byouga_MaruRTKan(Figure_Args a) {
   const std::array<Pt, 12> P = {Pt{0, 0},  Pt{0, D1},           b.Near_Foot,           b.Near_End,
                                 b.Far_End, b.Far_Foot,          Pt{Lm, D1},            Pt{Lm + Lr, ys + r2},
                                 Pt{x_end, ys + r2}, Pt{x_end, ys - r2}, Pt{Lm + Lr, ys - r2}, Pt{Lm, 0}};
-  Store_Figure_Sizes(kRTKanSlots, {theta, D1, D2, D3, Lm, Lr, Ls, Cf, Cr, Cs, Fl, Fc, Ft, Fs, a[14], a[15]});
+  MaruRTKan_Work_Out(a);
   Round_Figure_Start({D1, x_end});
   const bool printed = Round_Printed();
   const bool upright = theta == 90;
@@ -195,13 +216,15 @@ void Byouga_MaruRTKan(Figure_Args a) {
   // The main pipe, the reducer at its mean circumference, the small straight and the branch along its axis.
   const double area = ((PI * D1 + PI * D2) / 2) * Lr / 1000000 +
                       ((PI * D2) * Ls / 1000000 + (PI * D1) * Lm / 1000000 + (PI * D3) * b.Reach / 1000000);
-  Round_Figure_Finish({D1, D2, D3}, area, No_Area_Coefficient);
+  Show_Figure_Area(area, No_Area_Coefficient);
 }
 
 void Register_Round_Wye_Figures() {
   using namespace round_wye_figures;
   Register_Figure("丸Y管", 9, Byouga_MaruYKan);
   Register_Figure("丸RT管", kRTKanSlots.size(), Byouga_MaruRTKan);
+  Register_Figure_Sizes("丸Y管", [](Figure_Args a) { MaruYKan_Work_Out(a); });
+  Register_Figure_Sizes("丸RT管", MaruRTKan_Work_Out);
 }
 
 }  // namespace mrx6

@@ -136,16 +136,29 @@ Branch_Outline Cross_Outline(const Cross_Sizes& s, Cross_Corners corners) {
   return out;
 }
 
-void Byouga_Cross(double L) {
+namespace {
+
+// What the figure works out from the size block before it draws anything: the enables and the largest
+// sizes.
+Cross_Sizes Cross_Work_Out(double L) {
   Bunkatu_Enable = 0;
   YokoHo_Enable = 0;
   TateHo_Enable = 0;
   const Cross_Sizes s = Cross_Sizes_From_Block(L);
-  const Cross_Corners corners = Cross_Corners_Of(Shape_Name);
   MaxSize_List = {0, 0, 0};
   for (double v : {s.W1, s.W2, s.W3, s.H1, s.H2, s.H3})
     if (v > MaxSize_List[0]) MaxSize_List[0] = v;
   Leg_MaxSize = {Max_Of(s.W1, s.H1), Max_Of(s.W2, s.H2), Max_Of(s.W3, s.H3), Max_Of(s.W4, s.H4)};
+  return s;
+}
+
+}  // namespace
+
+void Cross_Figure_Sizes(double L) { Cross_Work_Out(L); }
+
+void Byouga_Cross(double L) {
+  const Cross_Sizes s = Cross_Work_Out(L);
+  const Cross_Corners corners = Cross_Corners_Of(Shape_Name);
   // The scale follows the duct's width across both branches and its main length, so the whole duct
   // as drawn fits the picture.
   Figure_Start(Scale_Base_Of({s.F1 + s.W1 + s.F2, L}));

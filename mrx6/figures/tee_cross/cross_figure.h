@@ -33,6 +33,9 @@ Branch_Outline Cross_Outline(const Cross_Sizes& s, Cross_Corners corners);
 
 // The figure, with its one argument the main length L; the side view unless a sheet is printed.
 void Byouga_Cross(double L);
+// What the figure works out from the same sizes before it draws, and runs first: the enables and the
+// largest sizes.
+void Cross_Figure_Sizes(double L);
 void Byouga_Cross_Side(const Cross_Sizes& s);
 
 }  // namespace mrx6

@@ -9,11 +9,15 @@ namespace mrx6 {
 // the cross pipes take their main length as their one size, the same on the entry form and the sheet.
 void Register_Tee_Cross_Figures() {
   for (Routed_Shape shape : {Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"),
-                             Routed_Shape("T管ﾃｰﾊﾟｰR"), Routed_Shape("T管両ﾃｰﾊﾟｰ")})
+                             Routed_Shape("T管ﾃｰﾊﾟｰR"), Routed_Shape("T管両ﾃｰﾊﾟｰ")}) {
     Register_Figure(shape, 0, [](Figure_Args) { Byouga_TKan(); });
+    Register_Figure_Sizes(shape, [](Figure_Args) { TKan_Figure_Sizes(); });
+  }
   for (Routed_Shape shape : {Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
-                             Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
+                             Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")}) {
     Register_Figure(shape, 1, [](Figure_Args a) { Byouga_Cross(a[0]); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { Cross_Figure_Sizes(a[0]); });
+  }
 }
 
 }  // namespace mrx6

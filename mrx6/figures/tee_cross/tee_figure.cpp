@@ -122,9 +122,6 @@ void Tee_Yoko_Hokyo(const Tee_Sizes& s) {
 }
 
 void Tee_Tate_Hokyo(const Tee_Sizes& s) {
-  // The bars are sized on the narrower end's width face and the height face.
-  TateHo_Count = 3.0;
-  TateHo_Len = {Min_Of(s.W1, s.W2), s.H1, 0, 0};
   if (!Tate_Hokyo_Wanted()) return;
   const int16_t c0 = TateHo_Num_Of(0), c1 = TateHo_Num_Of(1);
   const Tee_Tate_Lines tate = Tee_Tate(s, c0);
@@ -205,11 +202,21 @@ Tee_Tate_Lines Tee_Tate(const Tee_Sizes& s, int16_t count) {
   return tate;
 }
 
-void Byouga_TKan() {
+namespace {
+
+struct Tee_Run {
+  Tee_Sizes s;
+  Tee_Corners corners;
+};
+
+// What the figure works out from the size block before it draws anything: the enables, the largest
+// sizes, the top/bottom offsets of the branch, the panels the vertical reinforcement is sized on and the
+// seam-check length.
+Tee_Run Tee_Work_Out() {
   YokoHo_Enable = 0;
   TateHo_Enable = 0;
-  const Tee_Sizes s = Tee_Sizes_From_Block();
-  const Tee_Corners corners = Tee_Corners_Of(Shape_Name);
+  const Tee_Run run{Tee_Sizes_From_Block(), Tee_Corners_Of(Shape_Name)};
+  const Tee_Sizes& s = run.s;
   MaxSize_List = {0, 0, 0};
   for (double v : {s.W1, s.W2, s.W3, s.H1, s.H2, s.H3})
     if (v > MaxSize_List[0]) MaxSize_List[0] = v;
@@ -220,6 +227,22 @@ void Byouga_TKan() {
     Tenchi_Read();
     Tenchi_Offset(1, 1, s.H1, s.H3);
   }
+  // The bars are sized on the narrower end's width face and the height face.
+  TateHo_Count = 3.0;
+  TateHo_Len = {Min_Of(s.W1, s.W2), s.H1, 0, 0};
+  Haze_CheckLenKind = 3;
+  Haze_CheckLen = Tee_Seam_Length(s, run.corners);
+  return run;
+}
+
+}  // namespace
+
+void TKan_Figure_Sizes() { Tee_Work_Out(); }
+
+void Byouga_TKan() {
+  const Tee_Run run = Tee_Work_Out();
+  const Tee_Sizes& s = run.s;
+  const Tee_Corners corners = run.corners;
   Figure_Start(Scale_Base_Of({s.F1 + s.W1, s.F2 + s.W2, s.L2 + s.L1 + s.W3}));
   Figure_Origin(0);
 
@@ -232,8 +255,6 @@ void Byouga_TKan() {
   Branch_Pipe_Accessories(3);
   if (Input_Mode == vb::Text_True && !Tee_Printed()) Byouga_TKan_Side();
   Tee_Area(s);
-  Haze_CheckLenKind = 3;
-  Haze_CheckLen = Tee_Seam_Length(s, corners);
 }
 
 void Byouga_TKan_Side() {

@@ -49,6 +49,10 @@ Tee_Tate_Lines Tee_Tate(const Tee_Sizes& s, int16_t count);
 // The figure: plan, dimensions, corner boxes or printed values, ends, reinforcements, accessories, side
 // view on the square-duct entry form, sheet area and the seam-check length.
 void Byouga_TKan();
+// What the figure works out from the same size block before it draws, and runs first: the enables, the
+// largest sizes, the branch's top/bottom offsets, the vertical reinforcement's panels and the seam-check
+// length.
+void TKan_Figure_Sizes();
 // The elevation right of the plan: end 1 seen dashed, end 2 solid, the branch on top shifted by end 1's
 // top/bottom setting.
 void Byouga_TKan_Side();

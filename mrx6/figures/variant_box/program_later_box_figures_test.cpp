@@ -112,6 +112,8 @@ TEST_F(LaterBox, BunriPrintedWithoutDimensionsOrLegends) {
   EXPECT_TRUE(Has_Line(0, 700, 1200, 700));
 }
 
+// The sizes part, which a stored item's load runs before the completion, gives the same steel size and
+// largest size as the whole sketch, and the short duct's sizes in their slots, drawing nothing.
 TEST_F(LaterBox, BunriEndSteelByTheShortDuctsLargerSide) {
   const struct {
     double W2, L2, leg;
@@ -121,6 +123,13 @@ TEST_F(LaterBox, BunriEndSteelByTheShortDuctsLargerSide) {
     Setu_Names = {"共板"};
     BL6Bunri_Sizes s = Bunri();
     s.W2 = c.W2, s.L2 = c.L2, s.F3 = s.W1 - s.W2 - s.F1, s.F4 = s.L1 - s.L2 - s.F2;
+    const std::size_t drawn = Ops().size();
+    BL6Bunri_Figure_Sizes(s);
+    EXPECT_EQ(Leg_MaxSize[0], c.leg) << c.W2 << " " << c.L2;
+    EXPECT_EQ(MaxSize_List[0], 500);  // H1 over W1 300; the length does not count
+    EXPECT_EQ(Input_Size[Sym::W2], c.W2);
+    EXPECT_EQ(Input_Size[Sym::F4], 1200 - c.L2 - 100);
+    EXPECT_EQ(Ops().size(), drawn);
     Byouga_BL6Box_Bunri(s);
     EXPECT_EQ(Leg_MaxSize[0], c.leg) << c.W2 << " " << c.L2;
     EXPECT_EQ(Accessory_Last, -1);  // 共板: no flange angle
