@@ -70,6 +70,13 @@ void Later_Figure_Sizes(const Later_Figure& f) {
   // None of these shapes offers a division or a reinforcement.
   Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
   Store_Figure_Sizes(f.slots, f.values);
+  Scale_BaseSize = f.scale_base;
+  if (f.origin) {
+    f.origin();
+  } else {
+    Figure_Origin(0);
+  }
+  if (f.frames) f.frames();
   Largest_Sizes(f, Later_Frame_Steps_Of(f.figure));
 }
 
@@ -77,11 +84,6 @@ void Later_Figure_Run(const Later_Figure& f) {
   const Later_Frame_Steps steps = Later_Frame_Steps_Of(f.figure);
   Later_Figure_Sizes(f);
   Figure_Start(f.scale_base);
-  if (f.origin) {
-    f.origin();
-  } else {
-    Figure_Origin(0);
-  }
   if (f.draw) f.draw();
   End_Accessories(f, steps.accessories);
   if (steps.second_view_drop != 0 && f.second_view && Print_Mode == vb::Text_False) {

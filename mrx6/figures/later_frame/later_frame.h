@@ -83,6 +83,9 @@ struct Later_Figure {
   std::vector<double> sides;        // the sides whose largest picks the plate thickness
   std::vector<Later_End> ends;      // per connection end, its W and H
   std::function<void()> origin;     // where the sketch sets its own origin, in place of Figure_Origin
+  // The 天地 frames the sizes show, with their default and the offsets read from them, on the scale and
+  // origin the frame has set: shown before the sketch is drawn, and by the sizes part alone too.
+  std::function<void()> frames;
   std::function<void()> draw;       // the sketch itself, on the origin the frame has set
   std::function<void()> second_view;  // the second view, on its own origin (entry form only)
   double area = 0;                  // the sheet area in square metres, before the coefficient
@@ -92,12 +95,15 @@ struct Later_Figure {
 // A difference of two sizes the drawing needs: what the first leaves over the second, 0 when nothing.
 inline double Later_Left(double size, double taken) { return size > taken ? size - taken : 0; }
 
-// Takes the frame's steps for one run of a sketch.
+// Takes the frame's steps for one run of a sketch: Later_Figure_Sizes first, then the drawing.
 void Later_Figure_Run(const Later_Figure& f);
-// The steps of a run that work out from the sizes alone what the entry's completion reads, drawing
-// nothing: the enables, the size block and the largest sizes. The run takes them first; a sketch's sizes
-// part takes them alone.
+// What the frame works out from the sizes before anything is drawn, which the completion of an entry
+// reads: the enables (none), the size block, the scale's governing size and the origin the frames stand
+// on, the frames, and the largest sizes. It draws nothing and clears nothing.
 void Later_Figure_Sizes(const Later_Figure& f);
+// The frame's run a sketch's procedure ends with: Later_Figure_Run for its figure, Later_Figure_Sizes for
+// the sizes part registered beside it, so that both hand the frame the same values.
+using Later_Pass = void (*)(const Later_Figure&);
 
 // The outer length label: the whole millimetres once the entry is complete, otherwise empty.
 void Later_Show_Outer_Length(double length);
