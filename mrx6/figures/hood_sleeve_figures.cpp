@@ -44,9 +44,11 @@ void Hood_Lips(double F, double L) {
   Pic_Line(L - 50, F, L - 50, F + 50, 2);
 }
 
+// The largest of the hood's sizes picks its plate thickness.
+void Hood_Largest(double W, double H, double L) { MaxSize_List = {std::max({W, H, L}), 0, 0}; }
+
 // The four walls with 100 for the lip and upstand, and the top; a hood takes no coefficient.
-void Hood_End(double W, double H, double L) {
-  MaxSize_List = {std::max({W, H, L}), 0, 0};
+void Hood_Area(double W, double H, double L) {
   Show_Figure_Area((2 * (W + L) * (H + 100) + W * L) / 1000000, No_Area_Coefficient);
 }
 
@@ -74,8 +76,13 @@ void Sleeve(double W, double H, double L, const double* collar) {
 
 }  // namespace
 
-void Byouga_Hood_Hako(double& W, double& H, double& L) {
+void Hood_Hako_Sizes(double W, double H, double L) {
   Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L});
+  Hood_Largest(W, H, L);
+}
+
+void Byouga_Hood_Hako(double& W, double& H, double& L) {
+  Hood_Hako_Sizes(W, H, L);
   Hood_Start(W, H, L);
   const double F = W + Front_Gap;
   Dim(Sym::W1, 0, 0, 0, W, 180);
@@ -89,7 +96,7 @@ void Byouga_Hood_Hako(double& W, double& H, double& L) {
   Pic_Line(L, F, L, F + H, 2);
   Pic_Line(0, F + H, L, F + H, 2);
   Hood_Lips(F, L);
-  Hood_End(W, H, L);
+  Hood_Area(W, H, L);
 }
 
 namespace {
@@ -101,9 +108,14 @@ constexpr Size_Order<Hood_Yama_Sizes, 11> Hood_Yama_Order = {&Hood_Yama_Sizes::W
 Hood_Yama_Sizes Hood_Yama_Sizes::From(std::span<const double> args) { return Sizes_From(Hood_Yama_Order, args); }
 std::array<double, 11> Hood_Yama_Sizes::As_Args() const { return Sizes_As_Args(*this, Hood_Yama_Order); }
 
-void Byouga_Hood_Yama(const Hood_Yama_Sizes& s) {
+void Hood_Yama_Figure_Sizes(const Hood_Yama_Sizes& s) {
   Store_Figure_Sizes(std::array<int16_t, 11>{0, 1, 12, 31, 32, 33, 34, 35, 36, 28, 29},
                      s.As_Args());
+  Hood_Largest(s.W, s.H, s.L);
+}
+
+void Byouga_Hood_Yama(const Hood_Yama_Sizes& s) {
+  Hood_Yama_Figure_Sizes(s);
   Hood_Start(s.W, s.H, s.L);
   const double F = s.W + Front_Gap;
   Dim(Sym::W1, 0, 0, 0, s.W, 180);
@@ -137,16 +149,22 @@ void Byouga_Hood_Yama(const Hood_Yama_Sizes& s) {
   Pic_Line(0, F + s.S2, x1, F + s.H, 2);
   Pic_Line(s.L, F + s.S2, x2, F + s.H, 2);
   Hood_Lips(F, s.L);
-  Hood_End(s.W, s.H, s.L);
+  Hood_Area(s.W, s.H, s.L);
 }
 
+void Sleeb_Sizes(double W, double H, double L) { Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L}); }
+
 void Byouga_Sleeb(double& W, double& H, double& L) {
-  Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L});
+  Sleeb_Sizes(W, H, L);
   Sleeve(W, H, L, nullptr);
 }
 
-void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1) {
+void Sleeb_Tsuba_Sizes(double W, double H, double L, double C1) {
   Store_Figure_Sizes(std::array<int16_t, 4>{0, 1, 12, 31}, {W, H, L, C1});
+}
+
+void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1) {
+  Sleeb_Tsuba_Sizes(W, H, L, C1);
   Sleeve(W, H, L, &C1);
 }
 
@@ -157,6 +175,8 @@ void Register_Hood_Figures() {
   Register_Figure("ﾌｰﾄﾞ山形", 11, [](Figure_Args a) {
     Byouga_Hood_Yama(Hood_Yama_Sizes::From(a));
   });
+  Register_Figure_Sizes("ﾌｰﾄﾞ箱形", [](Figure_Args a) { Hood_Hako_Sizes(a[0], a[1], a[2]); });
+  Register_Figure_Sizes("ﾌｰﾄﾞ山形", [](Figure_Args a) { Hood_Yama_Figure_Sizes(Hood_Yama_Sizes::From(a)); });
 }
 
 void Register_Sleeve_Figures() {
@@ -166,6 +186,8 @@ void Register_Sleeve_Figures() {
   Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", 4, [](Figure_Args a) {
     Byouga_Sleeb_Tsuba(a[0], a[1], a[2], a[3]);
   });
+  Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Figure_Args a) { Sleeb_Sizes(a[0], a[1], a[2]); });
+  Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", [](Figure_Args a) { Sleeb_Tsuba_Sizes(a[0], a[1], a[2], a[3]); });
 }
 
 }  // namespace mrx6

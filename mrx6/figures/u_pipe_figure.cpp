@@ -247,7 +247,9 @@ constexpr Size_Order<U_Pipe_Sizes, 23> U_Pipe_Order = {&U_Pipe_Sizes::W1, &U_Pip
 U_Pipe_Sizes U_Pipe_Sizes::From(std::span<const double> args) { return Sizes_From(U_Pipe_Order, args); }
 std::array<double, 23> U_Pipe_Sizes::As_Args() const { return Sizes_As_Args(*this, U_Pipe_Order); }
 
-void Byouga_UjiKan(const U_Pipe_Sizes& s) {
+namespace {
+// One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
+void U_Pipe_Run(const U_Pipe_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) {
   U_Pipe_Geometry g;
   try {
     g = U_Pipe_Compute(s);
@@ -266,13 +268,18 @@ void Byouga_UjiKan(const U_Pipe_Sizes& s) {
   plan.legs = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.area = [&] { return U_Pipe_Area(s); };
-  Wrap_Figure(plan);
+  finish(plan);
 }
+}  // namespace
+
+void Byouga_UjiKan(const U_Pipe_Sizes& s) { U_Pipe_Run(s, Wrap_Figure); }
+void U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s) { U_Pipe_Run(s, Wrap_Figure_Sizes); }
 
 void Register_U_Pipe_Figures() {
   Register_Figure("U字管", 23, [](Figure_Args a) {
     Byouga_UjiKan(U_Pipe_Sizes::From(a));
   });
+  Register_Figure_Sizes("U字管", [](Figure_Args a) { U_Pipe_Figure_Sizes(U_Pipe_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

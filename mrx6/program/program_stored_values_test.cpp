@@ -712,6 +712,14 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "BL6面ﾎﾞｯｸｽ分離", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
                                           "２又_C-C", "２又_S-S", "２又_S-C", "２又_KR-S", "２又_KR-KR", "３又",
                                           "２又_R-C", "２又_R-R", "２又_R-S",
+                                          "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
+                                          "ﾊﾘﾏｷ_両角", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_分割", "U字管",
+                                          "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝRR", "角度ﾎｯﾊﾟｰ",
+                                          "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "短管_管末勾配", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ",
+                                          "額縁", "Y管", "勾配ﾎﾞｯｸｽ", "勾配閉止板_FG", "勾配閉止板_共板", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角",
+                                          "陣笠_丸", "陣笠_角", "消音短管",
+                                          "変形短管", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L",
+                                          "S90",
                                           "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "S管_2分割", "勾配_S管_R", "勾配角度ｴﾙﾎﾞ_R",
                                           "勾配角度ｴﾙﾎﾞ_内"};
   std::set<std::string> loaded_once;
@@ -726,6 +734,37 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   developed.erase("勾配_直管");
   EXPECT_EQ(loaded_once, developed);
   f.CB_Cancel.UserClick();
+}
+
+// A 角丸, which the sweep above cannot take (its check offers no notch width, and asks for one of at least
+// 5), entered with the notch 15 and the other sizes offered: loaded for correction it is drawn once, its
+// figure's sizes part leaving what the whole figure leaves, and handed over it develops what the user's
+// load does.
+TEST_F(StoredValuesTest, ASquareToRoundLoadsDrawingOnceAndHandsOverWhatTheUsersLoadWould) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("1");
+  Shape_Name = "角丸";
+  Shape_Reselect();
+  while (Size_Index <= 25) {
+    const int16_t before = Size_Index;
+    const bool notch = f.LabelN[Size_Index].Caption.get() == "C2";
+    if (notch) f.Size[Size_Index].Text = "";
+    f.Size[Size_Index].Type(notch ? "15\r" : "\r");
+    ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "角丸", true));
+  // W1 400, H1 300 and the round end's 200 offered: the largest is the width, end 1's governing side too.
+  EXPECT_EQ(MaxSize_List[0], 400);
+  EXPECT_EQ(Leg_MaxSize[0], 400);
+  f.CB_Cancel.UserClick();
+  Expect_Handed_Over_As_The_User_Loads({"角丸"});
 }
 
 // The duct whose end faces choose their integral flange, which the sweep above cannot take, entered 500 x
@@ -894,6 +933,95 @@ TEST_F(StoredValuesTest, TheSlopedElbowsAndTheThreePieceSPipeLoadDrawingOnce) {
   for (std::size_t k = 0; k < ids.size(); ++k) {
     SCOPED_TRACE(entered[k].shape);
     ASSERT_NO_FATAL_FAILURE(Expect_Loaded(ids[k], entered[k].shape, true));
+  }
+  f.CB_Cancel.UserClick();
+}
+
+// The hoods, the sleeves and the fixture pipes, which the sweep above does not take (the hoods and sleeves
+// have no development rows, the fixture pipes' checks offer no sizes), each entered with typed sizes, 共板
+// ends, registered and loaded for correction: each load draws its figure once, and what its sizes part
+// works out beforehand is what the whole figure leaves, end 1's 天地 offsets among it (the offset fixture
+// pipes show the frames, H1 above H2).
+TEST_F(StoredValuesTest, TheHoodsSleevesAndFixturePipesLoadDrawingOnce) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Shape_Case {
+    const char* name;
+    std::map<std::string, std::string> typed;  // the sizes by symbol; Enter in any other box
+  };
+  const std::map<std::string, std::string> offset{{"W1", "400"}, {"H1", "300"}, {"W2", "300"}, {"H2", "200"},
+                                                  {"L1", "300"}, {"F1", "50"},  {"F2", "50"},  {"S1", "50"},
+                                                  {"C1", "50"},  {"S2", "50"}};
+  std::map<std::string, std::string> offset_collar = offset;
+  offset_collar.insert({{"C2", "20"}, {"W3", "260"}, {"C3", "20"}, {"H3", "160"}, {"C4", "50"}});
+  const Shape_Case cases[] = {
+      {"ﾌｰﾄﾞ箱形", {{"W1", "600"}, {"L1", "1000"}, {"H1", "400"}}},
+      {"ﾌｰﾄﾞ山形", {{"W1", "600"}, {"L1", "1200"}, {"H1", "500"}, {"C1", "300"}, {"C2", "600"}, {"C3", "300"},
+                    {"C4", "200"}, {"C5", "200"}, {"C6", "200"}, {"S1", "300"}, {"S2", "200"}}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {{"W1", "400"}, {"H1", "300"}, {"L1", "200"}}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {{"W1", "400"}, {"H1", "300"}, {"L1", "600"}, {"C1", "50"}}},
+      {"器具短管", {{"W1", "300"}, {"H1", "200"}, {"L1", "150"}, {"C1", "50"}}},
+      {"器具短管内ﾋｮｯﾄｺ", {{"W1", "400"}, {"H1", "300"}, {"C2", "50"}, {"W2", "300"}, {"C3", "50"}, {"C4", "50"},
+                          {"H2", "200"}, {"C5", "50"}, {"L1", "150"}, {"C6", "50"}, {"C1", "50"}}},
+      {"器具短管ﾌﾚ", offset},
+      {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", offset_collar},
+  };
+  std::vector<std::pair<std::string, double>> items;
+  for (const Shape_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item_Number(std::to_string(items.size() + 1));
+    Shape_Name = c.name;
+    Shape_Reselect();
+    ASSERT_EQ(Shape_Name, c.name);
+    while (Size_Index <= 25) {
+      const int16_t before = Size_Index;
+      const auto it = c.typed.find(f.LabelN[Size_Index].Caption.get());
+      if (it != c.typed.end()) f.Size[Size_Index].Text = "";
+      f.Size[Size_Index].Type((it == c.typed.end() ? std::string() : it->second) + "\r");
+      ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+    }
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+    items.emplace_back(c.name, Nyuryoku_ID);
+  }
+  for (const auto& [shape, id] : items) {
+    SCOPED_TRACE(shape);
+    f.CB_ReDel.UserClick();
+    const std::vector<double>& listed = DataSelect_F->List_IDs;
+    const auto line = std::find(listed.begin(), listed.end(), id) - listed.begin();
+    ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
+    DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
+    const std::size_t before = Figure_Runs();
+    DataSelect_F->CB_Load.UserClick();
+    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+    EXPECT_EQ(Shape_Name, shape);
+    EXPECT_EQ(Figure_Runs() - before, 1u);
+    const std::size_t drawn = Figure_Runs();
+    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
+    ASSERT_TRUE(kaku_records::Shape_Sizes());
+    EXPECT_EQ(Figure_Runs(), drawn);
+    const Sizes_Left worked_out = Sizes_Now();
+    const auto top = Tenchi_Top, bottom = Tenchi_Bottom;
+    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
+    Shape_Recalc();
+    EXPECT_EQ(Figure_Runs(), drawn + 1);
+    EXPECT_TRUE(worked_out == Sizes_Now());
+    EXPECT_EQ(top, Tenchi_Top);
+    EXPECT_EQ(bottom, Tenchi_Bottom);
+    if (shape.find("ﾌﾚ") != std::string::npos) {
+      // End 1 300 high on end 2 200 high, levelled at the bottom by the default 地平: the top 100 down.
+      EXPECT_TRUE(f.F_Tenchi[0].Visible);
+      EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地平");
+      EXPECT_EQ(top[0], -100);
+      EXPECT_EQ(bottom[0], 0);
+    }
   }
   f.CB_Cancel.UserClick();
 }

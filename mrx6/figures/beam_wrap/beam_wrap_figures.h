@@ -44,6 +44,9 @@ double Hari_Bun_Area(const Hari_Bun_Sizes& s);
 double Hari_Bun_Plan_Width(double W1, float scale_base, bool printed);
 
 void Byouga_Hari_Bun(double (&v)[52]);
+// What the sketch works out from the same sizes before it draws, and runs first: the size block with the
+// outer radii, the division into three pieces, the largest sizes and the enables.
+void Hari_Bun_Figure_Sizes(const double (&v)[52]);
 
 // ---- The radiused wrap (ﾊﾘﾏｷ_R) and the inner-corner wrap (ﾊﾘﾏｷ_内角).
 
@@ -81,6 +84,10 @@ double Hari_R_Plan_Width(double W1, float scale_base, bool printed);
 
 void Byouga_Hari_R(double (&v)[31]);
 void Byouga_Hari_Uchikaku(double (&v)[23]);
+// What each sketch works out from the same sizes before it draws, and runs first: the size block with the
+// solved arcs, the seam-check hint, the largest sizes and the enables.
+void Hari_R_Figure_Sizes(const double (&v)[31]);
+void Hari_Uchikaku_Figure_Sizes(const double (&v)[23]);
 
 // Puts the three sketches into the dispatcher's figure table under their shape names.
 void Register_Beam_Wrap_Figures();

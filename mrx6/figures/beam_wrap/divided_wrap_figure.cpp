@@ -436,14 +436,18 @@ int16_t Joint_Kind(std::size_t row) {
   return 0;
 }
 
-void Divisions(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g) {
+// The wrap is always in three pieces with two joints, joined the way end 1 is where that is 共板 or FG.
+void Division_State() {
   Bunkatu_Su[0] = 3;
   Div_Joint_Count = 2;
-  const int16_t kind1 = Joint_Kind(2), kind2 = Joint_Kind(3);
   if (!Setu_Names.empty()) {
     if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
     else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
   }
+}
+
+void Divisions(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g) {
+  const int16_t kind1 = Joint_Kind(2), kind2 = Joint_Kind(3);
   Bunkatu_Mark_Hari(g.Pa[6].x, g.Pa[6].y, g.Qa[6].x, g.Qa[6].y, s.Sita1, kind1, 1);
   Bunkatu_Mark_Hari(g.Pb[6].x, g.Pb[6].y, g.Qb[6].x, g.Qb[6].y, s.Sita2, kind2, 2);
   Accessory_Steel_Max = Angle_Size_Max();
@@ -488,7 +492,10 @@ void Byouga_Hari_Bun_Side(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g, c
 
 }  // namespace
 
-void Byouga_Hari_Bun(double (&v)[52]) {
+namespace {
+
+// One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
+void Hari_Bun_Run(const double (&v)[52], void (*finish)(const Wrap_Figure_Plan&)) {
   const Hari_Bun_Sizes s = Sizes_Of(v);
   Hari_Bun_Geometry g;
   try {
@@ -526,27 +533,41 @@ void Byouga_Hari_Bun(double (&v)[52]) {
   plan.legs = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.area = [&] { return Hari_Bun_Area(s); };
-  Wrap_Figure(plan);
+  Division_State();
+  finish(plan);
+}
+
+}  // namespace
+
+void Byouga_Hari_Bun(double (&v)[52]) {
+  Hari_Bun_Run(v, Wrap_Figure);
   // The accessory list starts afresh in the run; the largest steel size of the ends stays for the item.
   Accessory_Steel_Max = Angle_Size_Max();
 }
 
+void Hari_Bun_Figure_Sizes(const double (&v)[52]) { Hari_Bun_Run(v, Wrap_Figure_Sizes); }
+
+namespace {
+template <std::size_t N>
+using Wrap_Array = double[N];
+// The first N sizes handed over, as the array the sketch reads.
+template <std::size_t N>
+struct Wrap_Values {
+  Wrap_Array<N> v;
+  explicit Wrap_Values(Figure_Args a) {
+    for (std::size_t k = 0; k < N; ++k) v[k] = a[k];
+  }
+  operator Wrap_Array<N>&() { return v; }
+};
+}  // namespace
+
 void Register_Beam_Wrap_Figures() {
-  Register_Figure("ﾊﾘﾏｷ_分割", 52, [](Figure_Args a) {
-    double v[52];
-    for (std::size_t k = 0; k < 52; ++k) v[k] = a[k];
-    Byouga_Hari_Bun(v);
-  });
-  Register_Figure("ﾊﾘﾏｷ_R", 31, [](Figure_Args a) {
-    double v[31];
-    for (std::size_t k = 0; k < 31; ++k) v[k] = a[k];
-    Byouga_Hari_R(v);
-  });
-  Register_Figure("ﾊﾘﾏｷ_内角", 23, [](Figure_Args a) {
-    double v[23];
-    for (std::size_t k = 0; k < 23; ++k) v[k] = a[k];
-    Byouga_Hari_Uchikaku(v);
-  });
+  Register_Figure("ﾊﾘﾏｷ_分割", 52, [](Figure_Args a) { Byouga_Hari_Bun(Wrap_Values<52>(a)); });
+  Register_Figure("ﾊﾘﾏｷ_R", 31, [](Figure_Args a) { Byouga_Hari_R(Wrap_Values<31>(a)); });
+  Register_Figure("ﾊﾘﾏｷ_内角", 23, [](Figure_Args a) { Byouga_Hari_Uchikaku(Wrap_Values<23>(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_分割", [](Figure_Args a) { Hari_Bun_Figure_Sizes(Wrap_Values<52>(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_R", [](Figure_Args a) { Hari_R_Figure_Sizes(Wrap_Values<31>(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_内角", [](Figure_Args a) { Hari_Uchikaku_Figure_Sizes(Wrap_Values<23>(a)); });
 }
 
 }  // namespace mrx6

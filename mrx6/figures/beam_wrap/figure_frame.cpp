@@ -36,8 +36,25 @@ void Wrap_Whole_Length_Text(double L, double U) {
   if (Box_Value(Sym::L1) > 0 && Box_Value(Sym::L2) > 0 && Box_Value(Sym::L3) > 0) Pic_Text(L + U, -2 * U, vb::Str(L) + "L");
 }
 
-void Wrap_Figure(const Wrap_Figure_Plan& plan) {
+void Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan) {
   Store_Figure_Sizes(plan.slots, plan.values);
+  if (plan.seam_hint) {
+    Haze_CheckLen = 0;
+    Haze_CheckLenKind = 2;
+  }
+  MaxSize_List.fill(0);
+  for (double size : plan.largest)
+    if (MaxSize_List[0] < size) MaxSize_List[0] = size;
+  Leg_MaxSize.fill(0);
+  for (std::size_t k = 0; k < plan.legs.size() && k < Leg_MaxSize.size(); ++k)
+    Leg_MaxSize[k] = plan.legs[k].first >= plan.legs[k].second ? plan.legs[k].first : plan.legs[k].second;
+  Bunkatu_Enable = plan.bunkatu_enable;
+  YokoHo_Enable = plan.yokoho_enable;
+  TateHo_Enable = plan.tateho_enable;
+}
+
+void Wrap_Figure(const Wrap_Figure_Plan& plan) {
+  Wrap_Figure_Sizes(plan);
   float base = 0;
   for (double extent : plan.extents)
     if (static_cast<float>(extent) > base) base = static_cast<float>(extent);
@@ -54,17 +71,6 @@ void Wrap_Figure(const Wrap_Figure_Plan& plan) {
     if (plan.draw) plan.draw(off);
   } catch (const MathError&) {
   }
-  if (plan.seam_hint) {
-    Haze_CheckLen = 0;
-    Haze_CheckLenKind = 2;
-  }
-
-  MaxSize_List.fill(0);
-  for (double size : plan.largest)
-    if (MaxSize_List[0] < size) MaxSize_List[0] = size;
-  Leg_MaxSize.fill(0);
-  for (std::size_t k = 0; k < plan.legs.size() && k < Leg_MaxSize.size(); ++k)
-    Leg_MaxSize[k] = plan.legs[k].first >= plan.legs[k].second ? plan.legs[k].first : plan.legs[k].second;
 
   Accessory_Clear();
   Accessory_Extra = 0;
@@ -79,10 +85,6 @@ void Wrap_Figure(const Wrap_Figure_Plan& plan) {
     Accessory_AddEnd(i);
     ++Accessory_Pos;
   }
-
-  Bunkatu_Enable = plan.bunkatu_enable;
-  YokoHo_Enable = plan.yokoho_enable;
-  TateHo_Enable = plan.tateho_enable;
 
   if ((Option_Changed == -1 || Size_Entered == -1) && plan.area) {
     double faces = 0;

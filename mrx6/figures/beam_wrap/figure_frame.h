@@ -36,6 +36,10 @@ struct Wrap_Figure_Plan {
 // One run of a sketch by its plan. The area label changes only after an option change or on the entry
 // form's completing rerun.
 void Wrap_Figure(const Wrap_Figure_Plan& plan);
+// What a run works out from the plan's sizes alone, without drawing, and takes first: the size block,
+// the seam-check hint, the largest sizes and the enables. A stored item's load takes it before the
+// completion, and draws the item once, after its options.
+void Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan);
 
 // The whole length beside the lengths, when the L1, L2 and L3 boxes all hold a length.
 void Wrap_Whole_Length_Text(double L, double U);

@@ -203,7 +203,9 @@ constexpr Size_Order<Square_Wrap_Sizes, 20> Square_Wrap_Order = {&Square_Wrap_Si
 Square_Wrap_Sizes Square_Wrap_Sizes::From(std::span<const double> args) { return Sizes_From(Square_Wrap_Order, args); }
 std::array<double, 20> Square_Wrap_Sizes::As_Args() const { return Sizes_As_Args(*this, Square_Wrap_Order); }
 
-void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag*/) {
+namespace {
+// One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
+void Square_Wrap_Run(const Square_Wrap_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) {
   Wrap_Figure_Plan plan;
   plan.slots = Square_Wrap_Slots;
   const std::array<double, 20> values = s.As_Args();
@@ -217,13 +219,18 @@ void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag
   plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Square_Wrap_Area(s); };
-  Wrap_Figure(plan);
+  finish(plan);
 }
+}  // namespace
+
+void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag*/) { Square_Wrap_Run(s, Wrap_Figure); }
+void Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s) { Square_Wrap_Run(s, Wrap_Figure_Sizes); }
 
 void Register_Wrap_Figures() {
   Register_Figure("ﾊﾘﾏｷ_両角", 21, [](Figure_Args a) {
     Byouga_Hari_Ryoukaku(Square_Wrap_Sizes::From(a), a[20]);
   });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_両角", [](Figure_Args a) { Square_Wrap_Figure_Sizes(Square_Wrap_Sizes::From(a)); });
   Register_Beam_Wrap_Figures();
 }
 

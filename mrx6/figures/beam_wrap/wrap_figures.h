@@ -38,6 +38,9 @@ U_Pipe_Geometry U_Pipe_Compute(const U_Pipe_Sizes& s);
 double U_Pipe_Area(const U_Pipe_Sizes& s);
 
 void Byouga_UjiKan(const U_Pipe_Sizes& s);
+// What the sketch works out from the same sizes before it draws, and runs first: the size block, the
+// largest sizes and the enables.
+void U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s);
 
 struct Square_Wrap_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
@@ -54,6 +57,9 @@ double Square_Wrap_Area(const Square_Wrap_Sizes& s);
 double Square_Wrap_Plan_Factor(const Square_Wrap_Sizes& s, double limit);
 
 void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& Input_Error_Flag);
+// What the sketch works out from the same sizes before it draws, and runs first: the size block, the
+// seam-check hint, the largest sizes and the enables.
+void Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s);
 
 // Puts the beam wraps' sketches (ﾊﾘﾏｷ_両角 and those of Register_Beam_Wrap_Figures) into the dispatcher's
 // figure table under their shape names; the U pipe's sketch apart, for its own family.

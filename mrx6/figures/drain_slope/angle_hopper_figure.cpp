@@ -375,8 +375,11 @@ double Kakudo_Hopper_Area(const Kakudo_Hopper_Sizes& s) {
                             ((s.L1 + s.L2) / 2) * (s.W1 + s.W2 + s.H1 + s.H2) / 1000000);
 }
 
-void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s) {
-  using namespace drain_slope_angle_hopper_figure;
+namespace drain_slope_angle_hopper_figure {
+namespace {
+
+// One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
+void Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, void (*finish)(const Later_Figure&)) {
   // The flange margins of this item's own ends, in whole millimetres as the hopper checks take them.
   const double m1 = vb::CInt(FG_Siro[1].FG_W), m2 = vb::CInt(FG_Siro[2].FG_W);
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, m1, m2);
@@ -417,12 +420,23 @@ void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s) {
     };
   }
   f.area = Kakudo_Hopper_Area(s);
-  Later_Figure_Run(f);
+  finish(f);
+}
+
+}  // namespace
+}  // namespace drain_slope_angle_hopper_figure
+
+void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s) {
+  drain_slope_angle_hopper_figure::Kakudo_Hopper_Run(s, Later_Figure_Run);
+}
+void Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s) {
+  drain_slope_angle_hopper_figure::Kakudo_Hopper_Run(s, Later_Figure_Sizes);
 }
 
 void Register_Angle_Hopper_Figure() {
   using namespace drain_slope_angle_hopper_figure;
   Register_Figure("角度ﾎｯﾊﾟｰ", 13, [](Figure_Args a) { Byouga_KakudoHopper(Kakudo_Hopper_Sizes::From(a)); });
+  Register_Figure_Sizes("角度ﾎｯﾊﾟｰ", [](Figure_Args a) { Kakudo_Hopper_Figure_Sizes(Kakudo_Hopper_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

@@ -34,6 +34,9 @@ Kakudo_Hopper_Plan Kakudo_Hopper_Compute(const Kakudo_Hopper_Sizes& s, double m1
 double Kakudo_Hopper_Area(const Kakudo_Hopper_Sizes& s);
 
 void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s);
+// What the sketch works out from the same sizes before it draws, and runs first: the size block with the
+// fourth corner's height, the largest sizes and the enables.
+void Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s);
 
 // Puts the sketch into the dispatcher's table.
 void Register_Angle_Hopper_Figure();

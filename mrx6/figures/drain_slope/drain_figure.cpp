@@ -323,8 +323,11 @@ double Doren_Area(const Doren_Sizes& s) {
                             1000000);
 }
 
-void Byouga_Doren(Doren_Sizes& s) {
-  using namespace drain_slope_drain_figure;
+namespace drain_slope_drain_figure {
+namespace {
+
+// One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
+void Doren_Run(Doren_Sizes& s, void (*finish)(const Later_Figure&)) {
   const Doren_Kind kind = Doren_Kind_Of(Shape_Name);
   const Doren_Plan p = Doren_Compute(s, kind, Muki_LR);
   if (kind == Doren_Kind::RR) s.R3 = p.R;
@@ -363,10 +366,16 @@ void Byouga_Doren(Doren_Sizes& s) {
     };
   }
   f.area = Doren_Area(s);
-  Later_Figure_Run(f);
+  finish(f);
   Haze_CheckLen = vb::CLng(Doren_Inner_Length(s));
   Haze_CheckLenKind = 1;
 }
+
+}  // namespace
+}  // namespace drain_slope_drain_figure
+
+void Byouga_Doren(Doren_Sizes& s) { drain_slope_drain_figure::Doren_Run(s, Later_Figure_Run); }
+void Doren_Figure_Sizes(Doren_Sizes& s) { drain_slope_drain_figure::Doren_Run(s, Later_Figure_Sizes); }
 
 void Register_Drain_Figures() {
   using namespace drain_slope_drain_figure;
@@ -375,6 +384,11 @@ void Register_Drain_Figures() {
       Doren_Sizes s = Doren_Sizes::From(a);
       Byouga_Doren(s);
       a[9] = s.R3;
+    });
+  for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) {
+      Doren_Sizes s = Doren_Sizes::From(a);
+      Doren_Figure_Sizes(s);
     });
 }
 

@@ -42,6 +42,9 @@ double Doren_Area(const Doren_Sizes& s);
 
 // The sketch; ﾄﾞﾚﾝRR writes its computed radius back into s.R3.
 void Byouga_Doren(Doren_Sizes& s);
+// What the sketch works out from the same sizes before it draws, and runs first: the size block with the
+// overall height and width and ﾄﾞﾚﾝRR's radius, the largest sizes, the enables and the seam-check length.
+void Doren_Figure_Sizes(Doren_Sizes& s);
 
 // Puts the three drains' sketch into the dispatcher's table.
 void Register_Drain_Figures();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
@@ -86,9 +87,15 @@ void Size_Lists(double max_size, double W1, double H1) {
 
 }  // namespace
 
+void KiguTan_Sizes(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
+                   double C5, double C6) {
+  Store_Figure_Sizes(Kigu_Slots, {W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6});
+  Size_Lists(Max_Of(W1, H1), W1, H1);
+}
+
 void Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
                     double C5, double C6) {
-  Store_Figure_Sizes(Kigu_Slots, {W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6});
+  KiguTan_Sizes(W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6);
   const bool collar = Shape_Name == "器具短管内ﾋｮｯﾄｺ", plain = Shape_Name == "器具短管";
   const float base = Scale_Base_Of({W1, H1});
   Figure_Start(base);
@@ -186,7 +193,6 @@ void Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, doubl
       if (plain) Print_End_Code(1, W1, Ls, 0, 0);
     }
   }
-  Size_Lists(Max_Of(W1, H1), W1, H1);
   End_Accessories(W1, H1);
   Show_Figure_Area(static_cast<float>(2 * (W1 + H1) * L1 / 1000000));
 }
@@ -223,10 +229,64 @@ KiguFure_Plan KiguFure_Compute(const KiguFure_Sizes& s, float base) {
   return p;
 }
 
-void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
+namespace {
+
+// What one run of the offset piece's figure stands on: the scale's governing size, the plan and the box
+// shift and line distance of its size band.
+struct KiguFure_Run {
+  float base = 0;
+  KiguFure_Plan p;
+  double e = 0, d = 0;
+};
+
+// The plan's origin: the fixture end W1 at y 0, the connection end at Ld.
+void KiguFure_Plan_Origin(const KiguFure_Sizes& s, const KiguFure_Run& run) {
+  if (Printed()) {
+    Figure_Origin_X = Print_Base_X + 100;
+    Figure_Origin_Y = Print_Base_Y + run.p.Ld + s.C6;
+  } else {
+    Figure_Origin_X = Figure_Base_X + 400;
+    Figure_Origin_Y = Figure_Base_Y + (run.base <= 150 ? 350 : run.base <= 1000 ? 330 : 320);
+  }
+}
+
+// What the figure works out before it draws anything: the size block, the largest sizes, and the 天地
+// frames of both ends with end 1's default and offsets. The frames stand beside the plan, on the scale
+// and the plan's origin, which are set here.
+KiguFure_Run KiguFure_Work_Out(const KiguFure_Sizes& s) {
+  KiguFure_Run run;
   Store_Figure_Sizes(KiguFure_Slots, s.As_Args());
+  run.base = Scale_Base_Of({s.W1, s.W2, s.H2});
+  Scale_BaseSize = run.base;
+  run.p = KiguFure_Compute(s, run.base);
+  static constexpr Band entry[] = {{150, 15, 40},  {250, 20, 55},   {300, 22, 60},  {700, 30, 80},
+                                   {900, 45, 100}, {1200, 55, 140}, {1500, 65, 180}, {1800, 85, 220}};
+  static constexpr Band print[] = {{700, 30, 75}};
+  std::tie(run.e, run.d) = Printed() ? Bands(run.base, print, 30, 75) : Bands(run.base, entry, 95, 240);
+  const KiguFure_Plan& p = run.p;
+  const double d = run.d;
+  KiguFure_Plan_Origin(s, run);
+  Tenchi_Clear();
+  Pic_TenchiFrame(1, p.Fo, 0, p.Fo + s.W1, 0, 270, 0.3 * d, "右");
+  Pic_TenchiFrame(2, p.Xa, p.Ld, p.Xb + 0.6 * d, p.Ld + 0.6 * d, 0, 3.5 * d, "右");
+  // As the hoppers: a printed sheet keeps the stored item's offsets and leaves the entry form's frames.
+  if (!Printed()) {
+    if (s.H1 != s.H2) Tenchi_Default(1);
+    Tenchi_Read();
+    Tenchi_Offset(1, 2, s.H1, s.H2);
+  }
+  Size_Lists(std::max({s.W1, s.H1, s.W2, s.H2}), s.W1, s.H1);
+  return run;
+}
+
+}  // namespace
+
+void KiguTan_Fure_Sizes(const KiguFure_Sizes& s) { KiguFure_Work_Out(s); }
+
+void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
+  const KiguFure_Run run = KiguFure_Work_Out(s);
   const bool collar = Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
-  const float base = Scale_Base_Of({s.W1, s.W2, s.H2});
+  const float base = run.base;
   Figure_Start(base);
   if (Printed()) {
     Figure_Origin(0);
@@ -234,12 +294,9 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
     Figure_Origin_X = Figure_Base_X + 400;
     Figure_Origin_Y = Figure_Base_Y - (base <= 200 ? 2900 : base <= 250 ? 2700 : base <= 1500 ? 1950 : 1900);
   }
-  const KiguFure_Plan p = KiguFure_Compute(s, base);
+  const KiguFure_Plan& p = run.p;
   const double Fo = p.Fo, Ld = p.Ld, Xa = p.Xa, Xb = p.Xb, W1 = s.W1, W2 = s.W2, H2 = s.H2;
-  static constexpr Band entry[] = {{150, 15, 40},  {250, 20, 55},   {300, 22, 60},  {700, 30, 80},
-                                   {900, 45, 100}, {1200, 55, 140}, {1500, 65, 180}, {1800, 85, 220}};
-  static constexpr Band print[] = {{700, 30, 75}};
-  const auto [e, d] = Printed() ? Bands(base, print, 30, 75) : Bands(base, entry, 95, 240);
+  const double e = run.e, d = run.d;
   const double e07 = Printed() ? 0.7 * e : e;
 
   // The connection end W2 × H2 face on, right above the plan's connection end.
@@ -265,14 +322,7 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
     line(P1, P6, 1), line(P2, P5, 1);
   }
 
-  // The plan: the fixture end W1 at y 0, the connection end at Ld.
-  if (Printed()) {
-    Figure_Origin_X = Print_Base_X + 100;
-    Figure_Origin_Y = Print_Base_Y + Ld + s.C6;
-  } else {
-    Figure_Origin_X = Figure_Base_X + 400;
-    Figure_Origin_Y = Figure_Base_Y + (base <= 150 ? 350 : base <= 1000 ? 330 : 320);
-  }
+  KiguFure_Plan_Origin(s, run);
   const Point2 P9{Fo, 0}, P10{Fo, p.S1d}, P11{Xa, p.Lm + p.S1d}, P12{Xa, Ld};
   const Point2 P15{Fo + W1, 0}, P16{Fo + W1, p.S1d}, P17{Xb, p.Lm + p.S1d}, P18{Xb, Ld};
   Pic_DimPair(Size_Box(Sym::W1), 1, P9.x, P9.y, P15.x, P15.y, 0, 270, 0.5 * d, e);
@@ -308,15 +358,6 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
   line(P9, P15, 1);
   Pic_Line(Fo, p.C1d, Fo + W1, p.C1d, 6);
 
-  Tenchi_Clear();
-  Pic_TenchiFrame(1, P9.x, P9.y, P15.x, P15.y, 270, 0.3 * d, "右");
-  Pic_TenchiFrame(2, P12.x, P12.y, Xb + 0.6 * d, Ld + 0.6 * d, 0, 3.5 * d, "右");
-  // As the hoppers: a printed sheet keeps the stored item's offsets and leaves the entry form's frames.
-  if (!Printed()) {
-    if (s.H1 != s.H2) Tenchi_Default(1);
-    Tenchi_Read();
-    Tenchi_Offset(1, 2, s.H1, s.H2);
-  }
   const double T = Tenchi_Top[0], B = Tenchi_Bottom[0];
 
   if (!Printed()) {
@@ -345,7 +386,6 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
     Print_End_Code(1, Xb, Ld + 3 * d, 0, 0);
     Print_Text(Print_Tenchi_Texts[0], W1 / 2, p.S1d, 90, 0);
   }
-  Size_Lists(std::max({s.W1, s.H1, s.W2, s.H2}), s.W1, s.H1);
   End_Accessories(W2, H2);
   double m = 0;
   if (s.F1 < 0 || s.F2 < 0) m = std::min(std::fabs(s.F1), std::fabs(s.F2));
@@ -362,6 +402,10 @@ void Register_Fixture_Pipe_Figures() {
   Register_Figure("器具短管内ﾋｮｯﾄｺ", Kigu_Slots.size(), straight);
   Register_Figure("器具短管ﾌﾚ", KiguFure_Slots.size(), offset);
   Register_Figure("器具短管ﾌﾚ内ﾋｮｯﾄｺ", KiguFure_Slots.size(), offset);
+  auto straight_sizes = [](Figure_Args a) { KiguTan_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
+  auto offset_sizes = [](Figure_Args a) { KiguTan_Fure_Sizes(KiguFure_Sizes::From(a)); };
+  for (Routed_Shape shape : {Routed_Shape("器具短管"), Routed_Shape("器具短管内ﾋｮｯﾄｺ")}) Register_Figure_Sizes(shape, straight_sizes);
+  for (Routed_Shape shape : {Routed_Shape("器具短管ﾌﾚ"), Routed_Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ")}) Register_Figure_Sizes(shape, offset_sizes);
 }
 
 }  // namespace mrx6

@@ -10,6 +10,10 @@ namespace mrx6 {
 
 void Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
                     double C5, double C6);
+// What the straight pieces' figure works out from the same sizes before it draws, and runs first: the size
+// block and the largest sizes.
+void KiguTan_Sizes(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
+                   double C5, double C6);
 
 struct KiguFure_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0, F1 = 0, F2 = 0, L1 = 0, L2 = 0, S1 = 0, S2 = 0;
@@ -24,5 +28,8 @@ struct KiguFure_Plan {
 };
 KiguFure_Plan KiguFure_Compute(const KiguFure_Sizes& s, float scale_base);
 void Byouga_KiguTan_Fure(const KiguFure_Sizes& s);
+// What the offset pieces' figure works out from the same sizes before it draws, and runs first: the size
+// block, the largest sizes and the 天地 frames of both ends with end 1's default and offsets.
+void KiguTan_Fure_Sizes(const KiguFure_Sizes& s);
 
 }  // namespace mrx6

@@ -47,14 +47,26 @@ void Garari_Dimensions(double W1, double W2, double L, double S1, double S2) {
 
 }  // namespace
 
-void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1) {
+void Garari_Sizes(double W1, double H1, double W2, double H2, double L, double S1, double S2, double C1) {
   Store_Figure_Sizes(Garari_Slots, {W1, H1, W2, H2, L, S1, S2, C1});
   MaxSize_List = {0, 0, 0};
   for (double v : {W1, H1, W2, H2})
     if (v > MaxSize_List[0]) MaxSize_List[0] = v;
   Leg_MaxSize = {Max_Of(W1, H1), 0, 0, 0};
-  Figure_Start(Scale_Base_Of({W1, W2, L, H1, H2}));
+  // The frame stands on the sketch's scale and origin, set here for the drawing too.
+  Scale_BaseSize = Scale_Base_Of({W1, W2, L, H1, H2});
   Figure_Origin(0);
+  if (Garari_Printed()) return;
+  // The chamber shows end 1's frame beside end 2; the entry form keeps what is chosen there as the
+  // setting of end 2, against which end 1 is offset.
+  Pic_TenchiFrame(1, L, S2, L, W2 + S2, 0, 100, "上");
+  if (H1 != H2) Tenchi_Default(1);
+  Tenchi_Offset(1, 2, H1, H2);
+}
+
+void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1) {
+  Garari_Sizes(W1, H1, W2, H2, L, S1, S2, C1);
+  Figure_Start(Scale_BaseSize);
 
   // Front view: the upper edge straight through when the sloped part keeps end 1's top.
   if (S2 + W2 == W1) {
@@ -75,13 +87,7 @@ void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, do
     Pic_SetuNum(2, L, W2 + S2, 90, 100);
   }
 
-  if (!Garari_Printed()) {
-    // The chamber shows end 1's frame beside end 2; the entry form keeps what is chosen there as the
-    // setting of end 2, against which end 1 is offset.
-    Pic_TenchiFrame(1, L, S2, L, W2 + S2, 0, 100, "上");
-    if (H1 != H2) Tenchi_Default(1);
-    Tenchi_Offset(1, 2, H1, H2);
-  } else {
+  if (Garari_Printed()) {
     Print_End_Code(1, -100, W1 + 50, 90, 0);
     Print_End_Code(2, L + 100, W2 + S2 + 50, 90, 0);
     Print_Text(Print_Tenchi_Texts[1], L - 50, S2 + W2 / 2, 180, 0);
@@ -126,6 +132,7 @@ void Register_Garari_Figure() {
   Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots.size(), [](Figure_Args a) {
     Byouga_Garari(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   });
+  Register_Figure_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Figure_Args a) { Garari_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); });
 }
 
 }  // namespace mrx6

@@ -40,6 +40,12 @@ void Byouga_KataRHagoita(const KataR_Hagoita_Sizes& s);
 void Byouga_HanenHagoita(const Hanen_Hagoita_Sizes& s);
 void Byouga_SirentE_Box(const SirentE_Box_Sizes& s);
 void Byouga_Tankan_KanmatuKoubai(const Tankan_Kanmatu_Sizes& s);
+// What each figure works out from the same sizes before it draws, and runs first: the size block, the
+// enables (none), the largest sizes and, for the sloped end, the seam-check length.
+void KataR_Hagoita_Figure_Sizes(const KataR_Hagoita_Sizes& s);
+void Hanen_Hagoita_Figure_Sizes(const Hanen_Hagoita_Sizes& s);
+void SirentE_Box_Figure_Sizes(const SirentE_Box_Sizes& s);
+void Tankan_Kanmatu_Figure_Sizes(const Tankan_Kanmatu_Sizes& s);
 
 // The sheet areas, m² before the coefficient.
 double Hagoita_Area(double W1, double H1, double L1);

@@ -78,6 +78,10 @@ double Uchikaku_Outer_Length(const Uchikaku_Sizes& s, const Uchikaku_Geometry& g
 
 void Byouga_KoukakuErubo(const Koukaku_Sizes& s);
 void Byouga_KoukakuUchikakuErubo(const Uchikaku_Sizes& s);
+// What each figure works out from the same sizes before it draws, and runs first: the size block, the
+// enables (none) and the largest sizes with each end's governing side.
+void Koukaku_Figure_Sizes(const Koukaku_Sizes& s);
+void Uchikaku_Figure_Sizes(const Uchikaku_Sizes& s);
 
 // Puts the two sketches into the dispatcher's table under their shape names.
 void Register_Wide_Angle_Figures();

@@ -1,5 +1,6 @@
 // The 90° S pipes' sketch: the plan to the right and mirrored to the left, the side view's curved sides
 // for each way the ends' heights part, its fit, and the area with end 1's top/bottom amount.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -212,6 +213,55 @@ TEST_F(S90Figure, EveryNameDrawsThroughTheTable) {
     EXPECT_EQ(Input_Size[Sym::R4], 400);
     EXPECT_EQ(Input_Size[Sym::W3], 300);
     EXPECT_EQ(Caption(), "1.70");
+  }
+}
+
+// The part of the figure a stored item's load runs before the completion: it shows the frames of a handed
+// S where the figure shows them, presets end 1's setting where the heights differ (地平: the S's ends are
+// not centred), reads the offsets (end 2 at 芯 with end 1 100 higher: the side view's t 50 and b -50 above,
+// which it draws at minus the offsets) and leaves the size block, and it neither clears nor draws.
+TEST_F(S90Figure, SizesPartShowsTheFramesAndReadsTheOffsetsWithoutDrawing) {
+  Register_S90_Sketch();
+  for (const char* hand : {"右", "左"}) {
+    SCOPED_TRACE(hand);
+    Muki_LR = hand;
+    for (int k = 0; k < 2; ++k) Input_F->F_Tenchi[k].Visible = false;
+    Tenchi(0, Word_Tenchi_None, 0);
+    Tenchi(1, Word_Tenchi_Middle, 0);
+    std::fill(Input_Size.begin(), Input_Size.end(), 0.0);
+    const S90_Sizes s = Pipe(300, 200);
+    const std::array<double, 13> args = s.As_Args();
+    Input_F->Pic1.Cls();
+    Mark();
+    const std::size_t marked = Ops().size();
+    ASSERT_TRUE(Call_Figure_Sizes("S90", std::span<const double>(args)));
+    EXPECT_TRUE(Marked());
+    EXPECT_EQ(Ops().size(), marked);
+    EXPECT_EQ(Input_F->CBox_Tenchi[0].Text.get(), Word_Bot_Even);
+    EXPECT_EQ(Tenchi_Top[0], -50);
+    EXPECT_EQ(Tenchi_Bottom[0], 50);
+    EXPECT_EQ(Input_Size[Sym::H1], 300);
+    EXPECT_EQ(Input_Size[Sym::R4], 400);
+    const auto frames = [] {
+      std::array<std::tuple<bool, double, double>, 2> at{};
+      for (int k = 0; k < 2; ++k) {
+        const vb::Frame& f = Input_F->F_Tenchi[k];
+        at[static_cast<std::size_t>(k)] = {f.Visible.get(), f.Left.get(), f.Top.get()};
+      }
+      return at;
+    };
+    const auto shown = frames();
+    EXPECT_TRUE(std::get<0>(shown[0]) && std::get<0>(shown[1]));
+    // The whole figure, from frames hidden and moved off, leaves them where its sizes part did.
+    for (int k = 0; k < 2; ++k) {
+      Input_F->F_Tenchi[k].Visible = false;
+      Input_F->F_Tenchi[k].Left = 0;
+      Input_F->F_Tenchi[k].Top = 0;
+    }
+    Byouga_S90(s);
+    EXPECT_EQ(frames(), shown);
+    EXPECT_EQ(Tenchi_Top[0], -50);
+    EXPECT_EQ(Tenchi_Bottom[0], 50);
   }
 }
 

@@ -49,6 +49,34 @@ TEST_F(LaterFrame, EntryFormClearsAndPlacesTheBoxes) {
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 500);
 }
 
+// The part a stored item's load runs before the completion: the enables, the size block with the
+// straights beside the arc (L1 - R1 = 250 up, W1 - R1 = 50 across), the largest side and end 1's, and the
+// scale's governing size (the larger of W1 and L1), without clearing, drawing, placing a box, listing a
+// flange angle or touching the labels.
+TEST_F(LaterFrame, SizesPartWorksOutWithoutDrawing) {
+  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = -1;
+  Size_Entered = -1;
+  Figure_Ready = -1;
+  Input_F->LB_Heibei.Caption = "kept";
+  Mark();
+  const std::size_t marked = Ops().size();
+  KataR_Hagoita_Figure_Sizes({500, 200, 700, 450});
+  EXPECT_EQ(Ops().size(), marked);
+  EXPECT_FALSE(Input_F->Size[Slot(Sym::L1)].Visible.get());
+  EXPECT_EQ(Bunkatu_Enable, 0);
+  EXPECT_EQ(YokoHo_Enable, 0);
+  EXPECT_EQ(TateHo_Enable, 0);
+  EXPECT_EQ(Input_Size[Sym::R1], 450);
+  EXPECT_EQ(Input_Size[Sym::C1], 250);
+  EXPECT_EQ(Input_Size[Sym::C2], 50);
+  EXPECT_EQ(MaxSize_List[0], 500);
+  EXPECT_EQ(Leg_MaxSize[0], 500);
+  EXPECT_FLOAT_EQ(Scale_BaseSize, 700);
+  EXPECT_EQ(Accessory_Last, -1);
+  EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "kept");
+  EXPECT_EQ(SotoR_Text, "");
+}
+
 TEST_F(LaterFrame, OpeningFormDrawsOverWithTheSecondView) {
   Kaikou_Mode = "True";
   Mark();

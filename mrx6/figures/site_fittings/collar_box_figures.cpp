@@ -166,7 +166,10 @@ double KoubaiBox_Area(const K& s) {
   return 2 * plan / 1000000 + (s.W1 + s.L1 + s.L2 + s.C1 + slope) * s.H1 / 1000000;
 }
 
-void Byouga_Gakubuchi(const G& s) {
+namespace {
+
+// Each sketch's run of the frame, its figure's or its sizes part's.
+void Gakubuchi_Run(const G& s, Later_Pass pass) {
   const std::array<double, 12> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_Gakubuchi";
@@ -177,10 +180,10 @@ void Byouga_Gakubuchi(const G& s) {
   f.draw = [&] { Collar_Front(s); };
   f.second_view = [&] { Collar_Profile(s); };
   f.area = Gakubuchi_Area(s);
-  Later_Figure_Run(f);
+  pass(f);
 }
 
-void Byouga_KoubaiBox(const K& s) {
+void KoubaiBox_Run(const K& s, Later_Pass pass) {
   const std::array<double, 5> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_KoubaiBox";
@@ -191,7 +194,14 @@ void Byouga_KoubaiBox(const K& s) {
   f.draw = [&] { Box_Plan(s); };
   f.second_view = [&] { Box_Side(s); };
   f.area = KoubaiBox_Area(s);
-  Later_Figure_Run(f);
+  pass(f);
 }
+
+}  // namespace
+
+void Byouga_Gakubuchi(const G& s) { Gakubuchi_Run(s, Later_Figure_Run); }
+void Gakubuchi_Figure_Sizes(const G& s) { Gakubuchi_Run(s, Later_Figure_Sizes); }
+void Byouga_KoubaiBox(const K& s) { KoubaiBox_Run(s, Later_Figure_Run); }
+void KoubaiBox_Figure_Sizes(const K& s) { KoubaiBox_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -186,7 +186,10 @@ double Jingasa_Area(const J& s, bool round) {
          2 * (w + l) * t;
 }
 
-void Byouga_Hood_KakuR(const H& s) {
+namespace {
+
+// Each sketch's run of the frame, its figure's or its sizes part's.
+void Hood_Run(const H& s, Later_Pass pass) {
   const bool round = Shape_Name == "ﾌｰﾄﾞR";
   const std::array<double, 10> values = s.As_Args();
   Later_Figure f;
@@ -200,10 +203,10 @@ void Byouga_Hood_KakuR(const H& s) {
   f.draw = [&] { Hood_Side(s, round); };
   f.second_view = [&] { Hood_Front(s, round); };
   f.area = Hood_Area(s, round);
-  Later_Figure_Run(f);
+  pass(f);
 }
 
-void Byouga_Jingasa(const J& s) {
+void Jingasa_Run(const J& s, Later_Pass pass) {
   const bool round = Shape_Name == "陣笠_丸";
   const std::array<double, 4> values = s.As_Args();
   Later_Figure f;
@@ -218,7 +221,14 @@ void Byouga_Jingasa(const J& s) {
   };
   f.second_view = [&] { Cap_Lying(s, round); };
   f.area = Jingasa_Area(s, round);
-  Later_Figure_Run(f);
+  pass(f);
 }
+
+}  // namespace
+
+void Byouga_Hood_KakuR(const H& s) { Hood_Run(s, Later_Figure_Run); }
+void Hood_Figure_Sizes(const H& s) { Hood_Run(s, Later_Figure_Sizes); }
+void Byouga_Jingasa(const J& s) { Jingasa_Run(s, Later_Figure_Run); }
+void Jingasa_Figure_Sizes(const J& s) { Jingasa_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -73,6 +73,23 @@ void Plan_Outline(const S& s, const std::array<Figure_Point, 12>& p, bool right)
   Pic_Circle(P(4).x + m * s.R1, P(4).y, s.R1, a1, a1 + 90, 1, 2);
 }
 
+// The top/bottom frames at both ends of a handed S, the default where the heights differ and the offsets
+// they give, on the scale and origin the later frame has set: the plan's side lines and the side view
+// stand on them.
+void S90_Frames(const S& s) {
+  const bool right = Muki_LR == "右";
+  if (!right && Muki_LR != "左") return;
+  const std::array<Figure_Point, 12> p = S90_Points(s, Muki_LR);
+  const auto P = [&](int k) { return p[static_cast<std::size_t>(k - 1)]; };
+  const double d = Band(Scale_BaseSize);
+  Pic_TenchiFrame(1, P(3).x, P(3).y, P(1).x, P(1).y, 270, d, right ? "右" : "左");
+  Pic_TenchiFrame(2, P(12).x, P(12).y, P(11).x, P(11).y, 90, d, right ? "左" : "右");
+  if (s.H1 != s.H2) Tenchi_Default(1);
+  // A printed sheet keeps the printed item's top/bottom settings; the entry form's are read here.
+  if (!Printed()) Tenchi_Read();
+  Tenchi_Offset(1, 2, s.H1, s.H2);
+}
+
 void S90_Plan(const S& s) {
   const bool right = Muki_LR == "右", left = Muki_LR == "左", printed = Printed();
   const std::array<Figure_Point, 12> p = S90_Points(s, Muki_LR);
@@ -101,14 +118,8 @@ void S90_Plan(const S& s) {
   const Figure_Point end1 = right ? P(3) : P(1), end2 = right ? P(11) : P(12);
   Setuzoku_Call(end1.x, end1.y, 180, s.W1, 1);
   Setuzoku_Call(end2.x, end2.y, 0, s.W2, 2);
-  const double d = Band(Scale_BaseSize);
-  Pic_TenchiFrame(1, P(3).x, P(3).y, P(1).x, P(1).y, 270, d, right ? "右" : "左");
-  Pic_TenchiFrame(2, P(12).x, P(12).y, P(11).x, P(11).y, 90, d, right ? "左" : "右");
-  if (s.H1 != s.H2) Tenchi_Default(1);
-  // A printed sheet keeps the printed item's top/bottom settings; the entry form's are read here.
-  if (!printed) Tenchi_Read();
-  Tenchi_Offset(1, 2, s.H1, s.H2);
   if (!printed) return;
+  const double d = Band(Scale_BaseSize);
   if (right) {
     Print_End_Code(1, P(1).x - 1.4 * d, 0, 270, d);
     Print_End_Code(2, P(11).x - d, H, 90, 0.4 * d);
@@ -230,7 +241,10 @@ double S90_Area(const S& s, double end1_amount) {
   return (s.L1 + s.W1 / 2 - s.W2 / 2 + s.F1 + s.W3 + s.F2 + end1_amount / 2) * (s.W1 + s.H1 + s.W2 + s.H2) / 1e6;
 }
 
-void Byouga_S90(const S& s) {
+namespace {
+
+// The sketch's run of the frame, its figure's or its sizes part's.
+void S90_Run(const S& s, Later_Pass pass) {
   const std::array<double, 13> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_S90";
@@ -239,19 +253,27 @@ void Byouga_S90(const S& s) {
   f.scale_base = Scale_Base_Of({s.Width(), s.Length()});
   f.sides = {s.W1, s.H1, s.W2, s.H2};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
-  // The area takes end 1's top/bottom amount as the plan has just read it.
+  f.frames = [&] { S90_Frames(s); };
+  // The area takes end 1's top/bottom amount as the frames have just read it.
   f.draw = [&] {
     S90_Plan(s);
     f.area = S90_Area(s, Tenchi_Values[0]) * Heibei_Keisu[0];
   };
   f.second_view = [&] { S90_Side(s); };
-  Later_Figure_Run(f);
+  pass(f);
 }
+
+}  // namespace
+
+void Byouga_S90(const S& s) { S90_Run(s, Later_Figure_Run); }
+void S90_Figure_Sizes(const S& s) { S90_Run(s, Later_Figure_Sizes); }
 
 void Register_S90_Sketch() {
   for (Routed_Shape shape : {Routed_Shape("S90"), Routed_Shape("90°S管_R"), Routed_Shape("90°S管_内角"),
-                             Routed_Shape("90°S管_両角")})
+                             Routed_Shape("90°S管_両角")}) {
     Register_Figure(shape, 13, [](Figure_Args a) { Byouga_S90(S90_Sizes::From(a)); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { S90_Figure_Sizes(S90_Sizes::From(a)); });
+  }
 }
 
 }  // namespace mrx6

@@ -379,7 +379,10 @@ double HBox_Side_Depth(double H1, double L1) {
   return L1 <= 1200 ? 800 : 1000;
 }
 
-void Byouga_HenkeiTankan(const D& s) {
+namespace {
+
+// Each sketch's run of the frame, its figure's or its sizes part's.
+void Henkei_Run(const D& s, Later_Pass pass) {
   const std::array<double, 11> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_HenkeiTankan";
@@ -391,10 +394,10 @@ void Byouga_HenkeiTankan(const D& s) {
   f.draw = [&] { Henkei_Draw(s); };
   f.second_view = [&] { Henkei_H_View(s); };
   f.area = HenkeiTankan_Area(s).Total();
-  Later_Figure_Run(f);
+  pass(f);
 }
 
-void Byouga_HBox_U(const UB& s) {
+void HBoxU_Run(const UB& s, Later_Pass pass) {
   const std::array<double, 12> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_HBox_U";
@@ -405,10 +408,10 @@ void Byouga_HBox_U(const UB& s) {
   f.draw = [&] { U_Draw(s); };
   f.second_view = [&] { U_Side(s); };
   f.area = HBoxU_Area(s).Total(s.H1);
-  Later_Figure_Run(f);
+  pass(f);
 }
 
-void Byouga_HBox_L(const LB& s) {
+void HBoxL_Run(const LB& s, Later_Pass pass) {
   const std::array<double, 9> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_HBox_L";
@@ -419,16 +422,28 @@ void Byouga_HBox_L(const LB& s) {
   f.draw = [&] { L_Draw(s); };
   f.second_view = [&] { L_Side(s); };
   f.area = HBoxL_Area(s).Total(s.H1);
-  Later_Figure_Run(f);
+  pass(f);
 }
+
+}  // namespace
+
+void Byouga_HenkeiTankan(const D& s) { Henkei_Run(s, Later_Figure_Run); }
+void HenkeiTankan_Figure_Sizes(const D& s) { Henkei_Run(s, Later_Figure_Sizes); }
+void Byouga_HBox_U(const UB& s) { HBoxU_Run(s, Later_Figure_Run); }
+void HBoxU_Figure_Sizes(const UB& s) { HBoxU_Run(s, Later_Figure_Sizes); }
+void Byouga_HBox_L(const LB& s) { HBoxL_Run(s, Later_Figure_Run); }
+void HBoxL_Figure_Sizes(const LB& s) { HBoxL_Run(s, Later_Figure_Sizes); }
 
 void Register_Shaped_Site_Sketches() {
   Register_Figure("変形短管", 11, [](Figure_Args a) { Byouga_HenkeiTankan(HenkeiTankan_Sizes::From(a)); });
+  Register_Figure_Sizes("変形短管", [](Figure_Args a) { HenkeiTankan_Figure_Sizes(HenkeiTankan_Sizes::From(a)); });
 }
 
 void Register_U_L_Box_Sketches() {
   Register_Figure("変形ﾎﾞｯｸｽ_U", 12, [](Figure_Args a) { Byouga_HBox_U(HBoxU_Sizes::From(a)); });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_U", [](Figure_Args a) { HBoxU_Figure_Sizes(HBoxU_Sizes::From(a)); });
   Register_Figure("変形ﾎﾞｯｸｽ_L", 9, [](Figure_Args a) { Byouga_HBox_L(HBoxL_Sizes::From(a)); });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_L", [](Figure_Args a) { HBoxL_Figure_Sizes(HBoxL_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

@@ -87,6 +87,12 @@ void Byouga_S90(const S90_Sizes& s);
 void Byouga_HenkeiTankan(const HenkeiTankan_Sizes& s);
 void Byouga_HBox_U(const HBoxU_Sizes& s);
 void Byouga_HBox_L(const HBoxL_Sizes& s);
+// What each figure works out from the same sizes before it draws, and runs first: the size block, the
+// enables (none), the largest sizes and, for the S90, the 天地 frames its ends show with their default.
+void S90_Figure_Sizes(const S90_Sizes& s);
+void HenkeiTankan_Figure_Sizes(const HenkeiTankan_Sizes& s);
+void HBoxU_Figure_Sizes(const HBoxU_Sizes& s);
+void HBoxL_Figure_Sizes(const HBoxL_Sizes& s);
 
 // 変形短管; the U and L deformed boxes; S90 and the 90°S管 names.
 void Register_Shaped_Site_Sketches();

@@ -161,7 +161,10 @@ std::array<Figure_Point, 12> KoubaiHeishi_Tomo_Points(const KoubaiHeishi_Sizes& 
 // The nominal trapezoid.
 double KoubaiHeishi_Area(const KoubaiHeishi_Sizes& s) { return (s.H1 + s.H2) * s.W1 / 2 / 1000000; }
 
-void Byouga_SirentTankan(const T& s) {
+namespace {
+
+// Each sketch's run of the frame, its figure's or its sizes part's.
+void SirentTankan_Run(const T& s, Later_Pass pass) {
   const std::array<double, 6> sizes = s.As_Args();
   const std::array<double, 7> values = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], sizes[5], Sirent_Chamber(s)};
   Later_Figure f;
@@ -173,10 +176,10 @@ void Byouga_SirentTankan(const T& s) {
   f.ends = {{s.W1, s.H1}, {s.W1, s.H1}};
   f.draw = [&] { Sirent_Draw(s); };
   f.area = SirentTankan_Area(s);
-  Later_Figure_Run(f);
+  pass(f);
 }
 
-void Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s) {
+void KoubaiHeishi_Run(KoubaiHeishi_Sizes s, Later_Pass pass) {
   const bool tomo = Shape_Name == "勾配閉止板_共板";
   const std::array<double, 3> values = {s.W1, s.H1, s.H2};
   Later_Figure f;
@@ -187,7 +190,14 @@ void Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s) {
   f.sides = {s.W1, s.H1, s.H2};
   f.draw = [&] { Heishi_Draw(s, tomo); };
   f.area = KoubaiHeishi_Area(s);
-  Later_Figure_Run(f);
+  pass(f);
 }
+
+}  // namespace
+
+void Byouga_SirentTankan(const T& s) { SirentTankan_Run(s, Later_Figure_Run); }
+void SirentTankan_Figure_Sizes(const T& s) { SirentTankan_Run(s, Later_Figure_Sizes); }
+void Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s) { KoubaiHeishi_Run(s, Later_Figure_Run); }
+void KoubaiHeishi_Figure_Sizes(KoubaiHeishi_Sizes s) { KoubaiHeishi_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

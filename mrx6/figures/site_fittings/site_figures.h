@@ -97,6 +97,15 @@ void Byouga_Jingasa(const Jingasa_Sizes& s);
 void Byouga_SirentTankan(const SirentTankan_Sizes& s);
 // The closing plate takes its sizes as copies.
 void Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s);
+// What each figure works out from the same sizes before it draws, and runs first: the size block, the
+// enables (none) and the largest sizes.
+void Gakubuchi_Figure_Sizes(const Gakubuchi_Sizes& s);
+void KoubaiBox_Figure_Sizes(const KoubaiBox_Sizes& s);
+void YKan_Figure_Sizes(const YKan_Sizes& s);
+void Hood_Figure_Sizes(const Hood_Sizes& s);
+void Jingasa_Figure_Sizes(const Jingasa_Sizes& s);
+void SirentTankan_Figure_Sizes(const SirentTankan_Sizes& s);
+void KoubaiHeishi_Figure_Sizes(KoubaiHeishi_Sizes s);
 
 // The sheet areas in square metres, before any coefficient.
 double Gakubuchi_Area(const Gakubuchi_Sizes& s);

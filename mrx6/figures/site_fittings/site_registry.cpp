@@ -5,18 +5,28 @@ namespace mrx6 {
 
 void Register_Site_Sketches() {
   Register_Figure("勾配ﾎﾞｯｸｽ", 5, [](Figure_Args a) { Byouga_KoubaiBox(KoubaiBox_Sizes::From(a)); });
-  for (Routed_Shape shape : {Routed_Shape("勾配閉止板_FG"), Routed_Shape("勾配閉止板_共板")})
+  Register_Figure_Sizes("勾配ﾎﾞｯｸｽ", [](Figure_Args a) { KoubaiBox_Figure_Sizes(KoubaiBox_Sizes::From(a)); });
+  for (Routed_Shape shape : {Routed_Shape("勾配閉止板_FG"), Routed_Shape("勾配閉止板_共板")}) {
     Register_Figure(shape, 3, [](Figure_Args a) { Byouga_KoubaiHeishiban({a[0], a[1], a[2]}); });
-  for (Routed_Shape shape : {Routed_Shape("ﾌｰﾄﾞR"), Routed_Shape("ﾌｰﾄﾞ角")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) { KoubaiHeishi_Figure_Sizes({a[0], a[1], a[2]}); });
+  }
+  for (Routed_Shape shape : {Routed_Shape("ﾌｰﾄﾞR"), Routed_Shape("ﾌｰﾄﾞ角")}) {
     Register_Figure(shape, 10, [](Figure_Args a) { Byouga_Hood_KakuR(Hood_Sizes::From(a)); });
-  for (Routed_Shape shape : {Routed_Shape("陣笠_丸"), Routed_Shape("陣笠_角")})
+    Register_Figure_Sizes(shape, [](Figure_Args a) { Hood_Figure_Sizes(Hood_Sizes::From(a)); });
+  }
+  for (Routed_Shape shape : {Routed_Shape("陣笠_丸"), Routed_Shape("陣笠_角")}) {
     Register_Figure(shape, 4, [](Figure_Args a) { Byouga_Jingasa(Jingasa_Sizes::From(a)); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { Jingasa_Figure_Sizes(Jingasa_Sizes::From(a)); });
+  }
   Register_Figure("消音短管", 6, [](Figure_Args a) { Byouga_SirentTankan(SirentTankan_Sizes::From(a)); });
+  Register_Figure_Sizes("消音短管", [](Figure_Args a) { SirentTankan_Figure_Sizes(SirentTankan_Sizes::From(a)); });
 }
 
 void Register_Collar_YPipe_Figures() {
   Register_Figure("額縁", 12, [](Figure_Args a) { Byouga_Gakubuchi(Gakubuchi_Sizes::From(a)); });
+  Register_Figure_Sizes("額縁", [](Figure_Args a) { Gakubuchi_Figure_Sizes(Gakubuchi_Sizes::From(a)); });
   Register_Figure("Y管", 19, [](Figure_Args a) { Byouga_YKan(YKan_Sizes::From(a)); });
+  Register_Figure_Sizes("Y管", [](Figure_Args a) { YKan_Figure_Sizes(YKan_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

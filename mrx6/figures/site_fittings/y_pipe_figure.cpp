@@ -197,7 +197,10 @@ double YKan_Area(const Y& s) {
   return (crotch + trunk + left + right) / 1000000;
 }
 
-void Byouga_YKan(const Y& s) {
+namespace {
+
+// The sketch's run of the frame, its figure's or its sizes part's.
+void YKan_Run(const Y& s, Later_Pass pass) {
   const std::array<double, 19> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_YKan";
@@ -208,7 +211,12 @@ void Byouga_YKan(const Y& s) {
   f.ends = {{s.W1, s.H1}, {s.W2, s.H1}, {s.W3, s.H1}};
   f.draw = [&] { YKan_Draw(s); };
   f.area = YKan_Area(s);
-  Later_Figure_Run(f);
+  pass(f);
 }
+
+}  // namespace
+
+void Byouga_YKan(const Y& s) { YKan_Run(s, Later_Figure_Run); }
+void YKan_Figure_Sizes(const Y& s) { YKan_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

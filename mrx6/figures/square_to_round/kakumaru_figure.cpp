@@ -103,8 +103,16 @@ double Kakumaru_Area(const Kakumaru_Sizes& s) {
   return static_cast<float>(static_cast<double>(g) * sl / 1000000 + static_cast<double>(c) * s.C1 / 1000000);
 }
 
-void Byouga_Kakumaru(const Kakumaru_Sizes& s) {
+void Kakumaru_Figure_Sizes(const Kakumaru_Sizes& s) {
   Store_Figure_Sizes(Kakumaru_Slots, s.As_Args());
+  Figure_Outputs out;
+  out.Max_Size = std::max({s.W, s.H, s.D});
+  out.Leg_Max = {s.W >= s.H ? s.W : s.H, 0};
+  Publish_Figure_Outputs(out);
+}
+
+void Byouga_Kakumaru(const Kakumaru_Sizes& s) {
+  Kakumaru_Figure_Sizes(s);
   const double R = s.D / 2, W = s.W, H = s.H, F1 = s.F1, F2 = s.F2, L = s.L;
   const bool small = !(W > 150);
   if (!Printed()) {
@@ -133,11 +141,6 @@ void Byouga_Kakumaru(const Kakumaru_Sizes& s) {
     Pic_DimTextFix(0, Yb, F1, Yb, 270, 150, -30, Value_Text(F1));
     Pic_DimTextFix(X, 0, X, F2, 0, 150, 200, Value_Text(F2));
   }
-  Figure_Outputs out;
-  out.Max_Size = std::max({W, H, s.D});
-  out.Leg_Max = {W >= H ? W : H, 0};
-  Publish_Figure_Outputs(out);
-
   if (!Printed()) {
     Figure_Origin_X = Figure_Base_X + 200;
     Figure_Origin_Y = Figure_Base_Y + 1400;
@@ -187,6 +190,7 @@ void Byouga_Kakumaru(const Kakumaru_Sizes& s) {
 
 void Register_Square_To_Round_Figure() {
   Register_Figure("角丸", Kakumaru_Slots.size(), [](Figure_Args a) { Byouga_Kakumaru(Kakumaru_Sizes::From(a)); });
+  Register_Figure_Sizes("角丸", [](Figure_Args a) { Kakumaru_Figure_Sizes(Kakumaru_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

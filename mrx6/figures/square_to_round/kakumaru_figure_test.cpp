@@ -111,6 +111,29 @@ TEST_F(KakumaruFigure, AreaOfTheTransitionAndItsCollar) {
   EXPECT_NEAR(Kakumaru_Area(Sizes(400, 300, 300, 200, 300, 150, 0)), (PI * 100 + 700) * std::sqrt(100000.0) / 1e6, 1e-5);
 }
 
+// The part a stored item's load runs before the completion: the size block and the largest sizes (the
+// round end's diameter where it is the largest, the rectangle's larger side for end 1), the values the
+// whole figure leaves, and nothing drawn.
+TEST_F(KakumaruFigure, SizesPartLeavesTheFiguresValuesWithoutDrawing) {
+  const Kakumaru_Sizes s = Sizes(300, 500, 400, 600, 150, 250, 70);
+  Shape_Name = "角丸";
+  Set_SizeSlots();
+  Target_Picture().Line(1, 1, 2, 2);  // what a clear would take away
+  const std::size_t marked = Ops().size();
+  Kakumaru_Figure_Sizes(s);
+  EXPECT_EQ(Ops().size(), marked);
+  EXPECT_EQ(MaxSize_List[0], 600);
+  EXPECT_EQ(Leg_MaxSize[0], 500);
+  EXPECT_EQ(Leg_MaxSize[1], 0);
+  EXPECT_EQ(Input_Size[16], 600);
+  EXPECT_EQ(Input_Size[31], 70);
+  const auto sizes = Input_Size;
+  Run(s);
+  EXPECT_EQ(Input_Size, sizes);
+  EXPECT_EQ(MaxSize_List[0], 600);
+  EXPECT_EQ(Leg_MaxSize[0], 500);
+}
+
 TEST_F(KakumaruFigure, PrintedSheetShowsThePlanAndOneSideView) {
   Print_Mode = "True";
   Target_Form = &Print_F.Instance();
