@@ -719,7 +719,9 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
                                           "額縁", "Y管", "勾配ﾎﾞｯｸｽ", "勾配閉止板_FG", "勾配閉止板_共板", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角",
                                           "陣笠_丸", "陣笠_角", "消音短管",
                                           "変形短管", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L",
-                                          "S90"};
+                                          "S90",
+                                          "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "S管_2分割", "勾配_S管_R", "勾配角度ｴﾙﾎﾞ_R",
+                                          "勾配角度ｴﾙﾎﾞ_内"};
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
@@ -880,6 +882,58 @@ TEST_F(StoredValuesTest, ALouvreChamberLoadsEnd1sSettingHeldForEnd2) {
   EXPECT_EQ(f.TB_Tenchi[1].Text.get(), "50");
   EXPECT_EQ(Tenchi_Bottom[0], 50);
   EXPECT_EQ(Tenchi_Top[0], 50 + h2 - h1);
+  f.CB_Cancel.UserClick();
+}
+
+// The sloped elbows and the three-piece S pipe, which the sweep above cannot take: 勾配_ｴﾙﾎﾞ and 勾配ｴﾙﾎﾞ立
+// (whose question before it folds its end plate by hand is answered OK) with the sizes their check offers,
+// S管_3分割 with end 1 of 400 x 400 shifted 1000 across a run of 1400 to end 2 of 300 x 300, each division
+// joint the section of the end beside it and the rest as offered; each with 共板 ends and registered, then
+// loaded for correction one after another: each load draws the item once, its sizes part leaving what its
+// drawing leaves.
+TEST_F(StoredValuesTest, TheSlopedElbowsAndTheThreePieceSPipeLoadDrawingOnce) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Entered {
+    const char* shape;
+    std::map<std::string, std::string> typed;
+    const char* question;
+  };
+  const Entered entered[] = {
+      {"勾配_ｴﾙﾎﾞ", {}, nullptr},
+      {"勾配ｴﾙﾎﾞ立", {}, "ツマ板（W板）が手折りになります。よろしいですか？"},
+      {"S管_3分割",
+       {{"W1", "400"}, {"H1", "400"}, {"F1", "1000"}, {"W2", "300"}, {"H2", "300"}, {"L1", "1400"}, {"W3", "400"},
+        {"H3", "400"}, {"W4", "300"}, {"H4", "300"}},
+       nullptr},
+  };
+  std::vector<double> ids;
+  for (const Entered& item : entered) {
+    SCOPED_TRACE(item.shape);
+    Item_Number(std::to_string(ids.size() + 1));
+    if (item.question != nullptr) dialogs.Answer(vb::vbOK, item.question, "確認");
+    Shape_Name = item.shape;
+    Shape_Reselect();
+    ASSERT_EQ(Shape_Name, item.shape);
+    while (Size_Index <= 25) {
+      const auto it = item.typed.find(f.LabelN[Size_Index].Caption.get());
+      if (it != item.typed.end()) f.Size[Size_Index].Text = "";
+      const int16_t before = Size_Index;
+      f.Size[Size_Index].Type((it == item.typed.end() ? std::string() : it->second) + "\r");
+      ASSERT_NE(Size_Index, before) << f.LabelN[before].Caption.get();
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view(Word_TFD));
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    Register();
+    ids.push_back(Nyuryoku_ID);
+  }
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    SCOPED_TRACE(entered[k].shape);
+    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(ids[k], entered[k].shape, true));
+  }
   f.CB_Cancel.UserClick();
 }
 

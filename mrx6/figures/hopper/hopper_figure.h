@@ -71,6 +71,11 @@ HopperR_Points HopperR_Compute(const HopperR_Sizes& s);
 void Byouga_HopperR(const HopperR_Sizes& s);
 void Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, double L1, double L2, double S1,
                         double S2);
+// What those two figures work out from the same sizes before they draw, and run first: the size block,
+// ﾎｯﾊﾟｰR's 天地 frames with their default, and the largest sizes.
+void HopperR_Figure_Sizes(const HopperR_Sizes& s);
+void Hopper_2Mai_Figure_Sizes(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
+                              double S1, double S2);
 // The heights H1 to H2 beside the front view of ﾎｯﾊﾟｰR and ﾎｯﾊﾟｰ2枚取り.
 void Byouga_HopperR_Side(double H1, double H2, double L1, double e, double d);
 

@@ -47,8 +47,16 @@ struct Bands {
   double e, d;
 };
 
-// The FG-type ends' flange entries, each end with its own size and no side text; then the size lists.
-void Two_End_Lists(double W1, double H1, double W2, double H2) {
+// The largest sizes of the two ends, which the completion and the job-spec check read.
+void Two_End_Sizes(double W1, double H1, double W2, double H2) {
+  Figure_Outputs out;
+  out.Max_Size = std::max({W1, H1, W2, H2});
+  out.Leg_Max = {W1 >= H1 ? W1 : H1, W2 >= H2 ? W2 : H2};
+  Publish_Figure_Outputs(out);
+}
+
+// The FG-type ends' flange entries, each end with its own size and no side text.
+void Two_End_Accessories(double W1, double H1, double W2, double H2) {
   Accessory_Clear();
   Accessory_Extra = 0;
   Accessory_FG_Count = FG_End_Count();
@@ -64,10 +72,6 @@ void Two_End_Lists(double W1, double H1, double W2, double H2) {
     Accessory_AddEnd(i);
     ++Accessory_Pos;
   }
-  Figure_Outputs out;
-  out.Max_Size = std::max({W1, H1, W2, H2});
-  out.Leg_Max = {W1 >= H1 ? W1 : H1, W2 >= H2 ? W2 : H2};
-  Publish_Figure_Outputs(out);
 }
 
 // Three body terms, each kept as a Single in square metres, by the coefficient of the bent hoppers.
@@ -97,12 +101,24 @@ HopperR_Points HopperR_Compute(const HopperR_Sizes& s) {
   return p;
 }
 
-void Byouga_HopperR(const HopperR_Sizes& s) {
+namespace {
+
+// One run of ﾎｯﾊﾟｰR: its points and the text distance e and dimension offset d of its size band.
+struct HopperR_Run {
+  HopperR_Points p;
+  double e = 0, d = 0;
+};
+
+// What ﾎｯﾊﾟｰR's figure works out before it draws anything: the size block, the 天地 frames the sizes
+// show and their default, and the largest sizes the completion and the job-spec check read. The frames
+// stand on the sketch's scale and origin, which are set here for the drawing too.
+HopperR_Run HopperR_Work_Out(const HopperR_Sizes& s) {
+  HopperR_Run run;
   Store_Figure_Sizes(HopperR_Slots, s.As_Args());
-  const HopperR_Points p = HopperR_Compute(s);
+  run.p = HopperR_Compute(s);
+  const HopperR_Points& p = run.p;
   const auto &x = p.x, &y = p.y;
-  const float base = Scale_Base_Of({x[6], y[6]});
-  Figure_Start(base);
+  const float base = Scale_BaseSize = Scale_Base_Of({x[6], y[6]});
   if (Hopper_Printed()) {
     Figure_Origin(0);
   } else {
@@ -114,7 +130,55 @@ void Byouga_HopperR(const HopperR_Sizes& s) {
   else if (base <= 550) band = {25, 60};
   else if (base <= 650) band = {30, 80};
   else if (base <= 1200) band = {30, 95};
-  const double e = band.e, d = band.d;
+  run.e = band.e;
+  run.d = band.d;
+  Tenchi_Clear();
+  Pic_TenchiFrame(1, p.Ax, 0, p.Bx, 0, 270, 2 * run.d + 50, "左");
+  Pic_TenchiFrame(2, x[3], y[3], x[6], y[6], 90, run.d, "左");
+  // A printed sheet shows the stored item: its offsets are the report run's, and the entry form's
+  // frames are neither changed nor read.
+  if (!Hopper_Printed()) {
+    if (s.H1 != s.H2) Tenchi_Default(1);
+    Tenchi_Read();
+    Tenchi_Offset(1, 2, s.H1, s.H2);
+  }
+  Two_End_Sizes(s.W1, s.H1, s.W2, s.H2);
+  return run;
+}
+
+// What ﾎｯﾊﾟｰ2枚取り's figure works out before it draws: the size block, the offsets it has none of and the
+// largest sizes, on the scale and origin set here for the drawing; it gives the size band's e and d.
+Bands Hopper_2Mai_Work_Out(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
+                           double S1, double S2) {
+  Store_Figure_Sizes(Hopper_2Mai_Slots, {W1, H1, W2, H2, F1, L1, L2, S1, S2});
+  // The shape has no top/bottom setting: its side view and area take no offset, whatever the item
+  // before it left behind.
+  Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
+  Tenchi_Values[0] = 0;
+  const float base = Scale_BaseSize = Scale_Base_Of({W1, W2, L1});
+  if (Hopper_Printed()) {
+    Figure_Origin(0);
+  } else {
+    Figure_Origin_X = Figure_Base_X + 300;
+    Figure_Origin_Y = Figure_Base_Y - 500;
+  }
+  Two_End_Sizes(W1, H1, W2, H2);
+  if (base <= 400) return {25, 80};
+  if (base <= 550) return {25, 90};
+  if (base <= 1200) return {30, 100};
+  return {50, 120};
+}
+
+}  // namespace
+
+void HopperR_Figure_Sizes(const HopperR_Sizes& s) { HopperR_Work_Out(s); }
+
+void Byouga_HopperR(const HopperR_Sizes& s) {
+  const HopperR_Run run = HopperR_Work_Out(s);
+  const HopperR_Points& p = run.p;
+  const auto &x = p.x, &y = p.y;
+  Figure_Start(Scale_BaseSize);
+  const double e = run.e, d = run.d;
   const bool printed = Hopper_Printed();
   Pic_DimPair(Size_Box(Sym::W1), 1, p.Ax, 0, p.Bx, 0, 0, 270, 2 * d + 50, e);
   Pic_DimPair(Size_Box(Sym::W2), 1, x[3], y[3], x[6], y[6], 1, 90, d, printed ? -50 : e);
@@ -150,22 +214,12 @@ void Byouga_HopperR(const HopperR_Sizes& s) {
   }
   Setuzoku_Call(p.Bx, 0, 180, s.W1, 1);
   Setuzoku_Call(x[3], y[3], 0, s.W2, 2);
-  Tenchi_Clear();
-  Pic_TenchiFrame(1, p.Ax, 0, p.Bx, 0, 270, 2 * d + 50, "左");
-  Pic_TenchiFrame(2, x[3], y[3], x[6], y[6], 90, d, "左");
   if (printed) {
     Print_End_Code(1, s.W1 + s.F1 + 100, -150, 0, 50);
     Print_End_Code(2, x[6] + 100, y[6] + 100, 90, 50);
     Print_Text(Print_Tenchi_Texts[1], s.W2 / 2 - 50, y[3], 270, 50);
   }
-  // A printed sheet shows the stored item: its offsets are the report run's, and the entry form's
-  // frames are neither changed nor read.
-  if (!printed) {
-    if (s.H1 != s.H2) Tenchi_Default(1);
-    Tenchi_Read();
-    Tenchi_Offset(1, 2, s.H1, s.H2);
-  }
-  Two_End_Lists(s.W1, s.H1, s.W2, s.H2);
+  Two_End_Accessories(s.W1, s.H1, s.W2, s.H2);
   Byouga_HopperR_Side(s.H1, s.H2, s.L1, e, d);
   const double t = Tenchi_Values[0];
   float area = Three_Term_Area(2 * (s.W1 + s.H1) * s.C1, ((s.W1 + s.H1) + (s.W2 + s.H2)) * (s.L1 - s.C1 - s.C2 + t / 2),
@@ -177,24 +231,9 @@ void Byouga_HopperR(const HopperR_Sizes& s) {
 
 void Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, double L1, double L2, double S1,
                         double S2) {
-  Store_Figure_Sizes(Hopper_2Mai_Slots, {W1, H1, W2, H2, F1, L1, L2, S1, S2});
-  // The shape has no top/bottom setting: its side view and area take no offset, whatever the item
-  // before it left behind.
-  Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
-  Tenchi_Values[0] = 0;
+  const Bands band = Hopper_2Mai_Work_Out(W1, H1, W2, H2, F1, L1, L2, S1, S2);
   const double Q2y = S1, Q3y = L2 + S1, Q4y = L2 + S1 + S2;
-  const float base = Scale_Base_Of({W1, W2, L1});
-  Figure_Start(base);
-  if (Hopper_Printed()) {
-    Figure_Origin(0);
-  } else {
-    Figure_Origin_X = Figure_Base_X + 300;
-    Figure_Origin_Y = Figure_Base_Y - 500;
-  }
-  Bands band{50, 120};
-  if (base <= 400) band = {25, 80};
-  else if (base <= 550) band = {25, 90};
-  else if (base <= 1200) band = {30, 100};
+  Figure_Start(Scale_BaseSize);
   const double e = band.e, d = band.d;
   Pic_DimPair(Size_Box(Sym::W1), 1, 0, 0, W1, 0, 0, 270, d, e);
   Pic_DimPair(Size_Box(Sym::W2), 0, 0, L1, W2, Q4y, 99, 90, d, e);
@@ -213,10 +252,15 @@ void Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, d
     Print_End_Code(1, W1 + 100, -150, 0, 50);
     Print_End_Code(2, W2 + 100, Q4y + 100, 90, 50);
   }
-  Two_End_Lists(W1, H1, W2, H2);
+  Two_End_Accessories(W1, H1, W2, H2);
   Byouga_HopperR_Side(H1, H2, L1, e, d);
   Show_Figure_Area(Three_Term_Area(2 * (W1 + H1) * S1, ((W1 + H1) + (W2 + H2)) * L2, 2 * (W2 + H2) * S2),
                    No_Area_Coefficient);
+}
+
+void Hopper_2Mai_Figure_Sizes(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
+                              double S1, double S2) {
+  Hopper_2Mai_Work_Out(W1, H1, W2, H2, F1, L1, L2, S1, S2);
 }
 
 void Byouga_HopperR_Side(double H1, double H2, double L1, double /*e*/, double d) {
@@ -235,8 +279,12 @@ void Byouga_HopperR_Side(double H1, double H2, double L1, double /*e*/, double d
 
 void Register_Hopper_R_Figures() {
   Register_Figure("ﾎｯﾊﾟｰR", HopperR_Slots.size(), [](Figure_Args a) { Byouga_HopperR(HopperR_Sizes::From(a)); });
+  Register_Figure_Sizes("ﾎｯﾊﾟｰR", [](Figure_Args a) { HopperR_Figure_Sizes(HopperR_Sizes::From(a)); });
   Register_Figure("ﾎｯﾊﾟｰ2枚取り", Hopper_2Mai_Slots.size(),
                   [](Figure_Args a) { Byouga_Hopper_2Mai(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); });
+  Register_Figure_Sizes("ﾎｯﾊﾟｰ2枚取り", [](Figure_Args a) {
+    Hopper_2Mai_Figure_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+  });
 }
 
 }  // namespace mrx6

@@ -347,24 +347,28 @@ void Centre_Line(const Run& r) {
   }
 }
 
-// The division joint: its kind, the division method of the item, the mark and, on the entry form for
-// an FG joint, the joint's size for the accessory list.
-void Division(const Run& r) {
-  const SKan2_Sizes& s = r.s;
-  const auto name = [](std::size_t k) { return k < Setu_Names.size() ? Setu_Names[k] : std::string(); };
-  int16_t kind = 0;
-  if (name(2) == Word_TFD) kind = 1;
-  else if (name(2) == Word_FG) kind = 2;
-  if (name(0) == Word_TFD || name(0) == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-  else if (name(0) == Word_FG) Bunkatu_Kouhou[0] = 2;
-  Bunkatu_Su[0] = 2;
-  const Figure_Point l5 = r.L(5), r5 = r.R(5);
-  Bunkatu_Mark_LR(l5.x, l5.y, r5.x, r5.y, s.A, kind);
-  if (!r.printed && kind == 2) {
-    Div_Joint_Sizes.assign(static_cast<std::size_t>(Bunkatu_Su[0]), Div_Joint_Size{});
-    Div_Joint_Count = static_cast<int16_t>(Bunkatu_Su[0] - 1);
+// The division joint's mark code: 1 for 共板, 2 for FG, 0 for any other joint.
+int16_t Division_Kind() {
+  const std::string joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
+  if (joint == Word_TFD) return 1;
+  if (joint == Word_FG) return 2;
+  return 0;
+}
+
+// The division's records: the division method end 1's joint gives and, on the entry form for an FG
+// joint, the joint's size for the accessory list. The list is sized for the two pieces; the division count
+// the rest of the entry reads stays 1.
+void Division_Records(const SKan2_Sizes& s, int16_t kind, bool printed) {
+  const std::string end1 = Setu_Names.empty() ? std::string() : Setu_Names[0];
+  if (end1 == Word_TFD || end1 == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
+  else if (end1 == Word_FG) Bunkatu_Kouhou[0] = 2;
+  constexpr int16_t Pieces = 2;
+  if (!printed && kind == 2) {
+    Div_Joint_Sizes.assign(static_cast<std::size_t>(Pieces), Div_Joint_Size{});
+    Div_Joint_Count = static_cast<int16_t>(Pieces - 1);
     Div_Joint_Sizes[0] = {s.W3, s.H3};
   }
+  Bunkatu_Su[0] = 1;
 }
 
 // The frames of the two ends and the height steps of the two pieces, on the entry form and on a sheet.
@@ -439,20 +443,32 @@ double Inner_Wall(double radius, double A, double Si_a, double Si_b, double S, F
   return 0;
 }
 
-}  // namespace skan2
+// One run of the figure: the geometry, its hand, the offsets of its size band and the division joint's code.
+struct Work {
+  SKan2_Geometry g;
+  bool right = false, directed = false;
+  double U = 0, S = 0;
+  int16_t joint = 0;
+};
 
-void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
-  using namespace skan2;
+// What the figure works out before it draws anything: the working lists of the development, the options
+// the shape allows, the size block, the division's records, the 天地 frames the sizes show with their
+// default and the pieces' height steps, and the largest sizes and seam length the completion and the
+// job-spec check read. The frames stand on the sketch's scale and origin, which are set here for the
+// drawing too.
+Work Work_Out(const SKan2_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
+  Work w;
   Bunkatu_Work_Clear();
-  const SKan2_Geometry g = SKan2_Compute(s);
+  w.g = SKan2_Compute(s);
+  const SKan2_Geometry& g = w.g;
   if (printed) Muki_LR3 = Muki_LR;
-  const bool right = Muki_LR3 == "右";
-  const bool directed = right || Muki_LR3 == "左";
-  Run r{s, g, right, printed};
+  w.right = Muki_LR3 == "右";
+  w.directed = w.right || Muki_LR3 == "左";
+  const Run r{s, g, w.right, printed};
 
   // The working lists keep this run's points and bend values (left-hand list, right-hand list, centres).
-  if (directed) {
+  if (w.directed) {
     for (int k = 1; k <= 9; ++k) {
       const SKan2_Wall& L = r.Left();
       const SKan2_Wall& R = r.Right();
@@ -484,14 +500,38 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
                              s.A,      s.A,      s.A,    s.A,    s.Cc1,  s.Cc2,  s.Cc3,  s.Cc4,  b1.Ro,
                              b2.Ro,    b1.Ti_e,  b1.Ti_m, b1.To_e, b1.To_m, b2.Ti_m, b2.Ti_e, b2.To_m, b2.To_e});
 
-  Figure_Start(Scale_Base_Of({s.F1 + s.W1, s.F2 + s.W2, s.L1}));
+  Scale_BaseSize = Scale_Base_Of({s.F1 + s.W1, s.F2 + s.W2, s.L1});
   if (Print_Mode == vb::Text_False) {
     Figure_Origin_X = Figure_Base_X + 100;
     Figure_Origin_Y = Figure_Base_Y - 400;
   } else if (printed) {
     Figure_Origin(0);
   }
-  SKan2_Offsets(Scale_BaseSize, r.U, r.S);
+  SKan2_Offsets(Scale_BaseSize, w.U, w.S);
+
+  w.joint = Division_Kind();
+  Division_Records(s, w.joint, printed);
+  Height_Steps(r, w.directed);
+
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
+  const double piece1 = Inner_Wall(s.R1, s.A, b1.Si_e, b1.Si_m, s.S1, r.R(1), r.R(5));
+  const double piece2 = Inner_Wall(s.R2, s.A, b2.Si_m, b2.Si_e, s.S2, r.R(5), r.R(9));
+  out.Inner_Length(vb::CLng(std::min(piece1, piece2)));
+  Publish_Figure_Outputs(out);
+  return w;
+}
+
+}  // namespace skan2
+
+void SKan2_Figure_Sizes(const SKan2_Sizes& s) { skan2::Work_Out(s); }
+
+void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
+  using namespace skan2;
+  const Work w = Work_Out(s);
+  const bool printed = Print_Mode == vb::Text_True;
+  const bool right = w.right, directed = w.directed;
+  Run r{s, w.g, right, printed, w.U, w.S};
+  Figure_Start(Scale_BaseSize);
 
   if (directed) {
     Dimensions(r);
@@ -505,18 +545,17 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
       Setuzoku_Call(0, s.L1, 0, s.W2, 2);
     }
   }
-  Division(r);
+  const Figure_Point l5 = r.L(5), r5 = r.R(5);
+  Bunkatu_Mark_LR(l5.x, l5.y, r5.x, r5.y, s.A, w.joint);
   Elbow_Accessories(s.W1, s.H1, s.W2, s.H2);
-  Bunkatu_Su[0] = 1;
 
   if (printed && directed) {
-    const Figure_Point r1 = r.R(1), l5 = r.L(5);
+    const Figure_Point r1 = r.R(1);
     Print_End_Code(1, r1.x, r1.y, 0, r.U);
     if (right) Print_End_Code(2, r.L(9).x, r.L(9).y + r.U, 180, r.U / 2);
     else Print_End_Code(2, r.R(9).x, r.R(9).y, 0, r.U / 2);
     Print_End_Code(3, l5.x, l5.y, 180, r.U / 3);
   }
-  Height_Steps(r, directed);
   if (printed && directed) Print_Text(Print_Tenchi_Texts[0], s.F1 + s.W1, 0, 90, -350);
 
   if (right) {
@@ -526,12 +565,6 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
     Pic_NumLabel(s.F1 + s.W1 - s.W1 / 4, 30, 1);
     Pic_NumLabel(s.W2 / 4, s.L1 - 30, 2);
   }
-
-  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
-  const double piece1 = Inner_Wall(s.R1, s.A, b1.Si_e, b1.Si_m, s.S1, r.R(1), r.R(5));
-  const double piece2 = Inner_Wall(s.R2, s.A, b2.Si_m, b2.Si_e, s.S2, r.R(5), r.R(9));
-  out.Inner_Length(vb::CLng(std::min(piece1, piece2)));
-  Publish_Figure_Outputs(out);
 
   if (Print_Mode == vb::Text_False) Side_View(r);
 
@@ -546,7 +579,7 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
 
 void Register_SKan2_Figure() {
   // The check hands over 26 sizes; a stored item adds its error flag, which is not read.
-  Register_Figure("S管_2分割", 26, [](Figure_Args a) {
+  const auto sizes_of = [](Figure_Args a) {
     SKan2_Sizes s;
     double* const v[26] = {&s.W1, &s.H1, &s.W2,     &s.H2,     &s.W3, &s.H3,  &s.L1,  &s.L2,  &s.R,
                            &s.R_copy, &s.S1, &s.S2, &s.F1,     &s.F2, &s.R1,  &s.R2,  &s.R1_Max, &s.R2_Max,
@@ -554,8 +587,10 @@ void Register_SKan2_Figure() {
     // The four angles are one value; the first is the one the inner arc of bend 1 takes.
     for (std::size_t k = 0; k < 26; ++k)
       if (k < 19 || k > 21) *v[k] = a[k];
-    Byouga_SKan_2Bun(s);
-  });
+    return s;
+  };
+  Register_Figure("S管_2分割", 26, [sizes_of](Figure_Args a) { Byouga_SKan_2Bun(sizes_of(a)); });
+  Register_Figure_Sizes("S管_2分割", [sizes_of](Figure_Args a) { SKan2_Figure_Sizes(sizes_of(a)); });
 }
 
 }  // namespace mrx6

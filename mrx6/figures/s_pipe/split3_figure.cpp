@@ -217,14 +217,20 @@ void Accessories(const SKan3_Sizes& s) {
   }
 }
 
-// The FG division joints on the entry form: their sizes in the joint list and two flange angles each.
-void Division_Joint_List(const SKan3_Sizes& s, int16_t kind1, int16_t kind2) {
+// The division's records: the division method end 1's joint gives, the three pieces with their two joints
+// and, on the entry form, the FG joints' sizes in the joint list.
+void Division_Records(const SKan3_Sizes& s, int16_t kind1, int16_t kind2) {
+  if (!Setu_Names.empty()) {
+    if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
+    else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
+  }
+  Bunkatu_Su[0] = 3;
+  Div_Joint_Count = 2;
   Div_Joint_Sizes.assign(static_cast<std::size_t>(std::max<int16_t>(Bunkatu_Su[0], 0)), Div_Joint_Size{});
   if (Printed()) return;
   std::size_t next = 0;
   if (kind1 == 2 && next < Div_Joint_Sizes.size()) Div_Joint_Sizes[next++] = {s.W3, s.H3};
   if (kind2 == 2 && next < Div_Joint_Sizes.size()) Div_Joint_Sizes[next] = {s.W4, s.H4};
-  Accessory_AddS3Joint(kind1, kind2);
 }
 
 // The seam-check length: the shorter inner wall of the two bends.
@@ -316,25 +322,38 @@ void Height_Profile(const SKan3_Sizes& s, const Frame& f, const Offsets& o) {
   Pic_SetuNum(2, s0 + t1 + t2 + t3 + h2 / 2, L1, 90, o.U);
 }
 
-}  // namespace skan3_figure
-
-void Byouga_SKan_3Bun(std::span<double> args) {
-  using namespace skan3_figure;
-  if (args.size() < 36) return;
-  Bunkatu_Work_Clear();
-  const SKan3_Sizes s = SKan3_Sizes_Of(args);
+// One run of the sketch: its sizes, the geometry, the plan in the frame drawn, the offsets of its size band
+// and the two division joints' codes.
+struct Work {
+  SKan3_Sizes s;
   SKan3_Geometry g;
+  Frame f;
+  Offsets o;
+  int16_t kind1 = 0, kind2 = 0;
+};
+
+// What the sketch works out before it draws anything: the outer radii written back, the development's
+// working values, the options the shape allows, the size block, the division's records, the 天地 frames the
+// sizes show with their default and the pieces' height steps, and the largest sizes and seam length the
+// completion and the job-spec check read. The frames stand on the sketch's scale and origin, which are set
+// here for the drawing too.
+Work Work_Out(std::span<double> args) {
+  Work w;
+  Bunkatu_Work_Clear();
+  w.s = SKan3_Sizes_Of(args);
+  const SKan3_Sizes& s = w.s;
   try {
-    g = SKan3_Compute(s);
+    w.g = SKan3_Compute(s);
   } catch (const MathError&) {
     // Sizes that leave no bend draw no outline; the run still stores and publishes what it has.
-    g = SKan3_Geometry{};
+    w.g = SKan3_Geometry{};
   }
+  const SKan3_Geometry& g = w.g;
   args[16] = g.Ro[0];
   args[17] = g.Ro[1];
-  const bool printed = Printed();
-  if (printed) Muki_LR3 = Muki_LR;
-  const Frame f = Frame_Of(s, g);
+  if (Printed()) Muki_LR3 = Muki_LR;
+  w.f = Frame_Of(s, g);
+  const Frame& f = w.f;
   Keep_Work_Values(g, f);
 
   Bunkatu_Enable = -1;
@@ -344,14 +363,49 @@ void Byouga_SKan_3Bun(std::span<double> args) {
   for (std::size_t k = 0; k < 36; ++k) stored[k] = args[k];
   Store_Figure_Sizes(std::span<const int16_t>(Slots), std::span<const double>(stored));
 
-  Figure_Start(Scale_Base_Of({s.W1 + s.F1, s.W2 + s.F2, s.L1}));
+  Scale_BaseSize = Scale_Base_Of({s.W1 + s.F1, s.W2 + s.F2, s.L1});
   if (Print_Mode == vb::Text_False) {
     Figure_Origin_X = Figure_Base_X - 400;
     Figure_Origin_Y = Figure_Base_Y - 400;
   } else if (Print_Mode == vb::Text_True) {
     Figure_Origin(0);
   }
-  const Offsets o = Offsets_For(Scale_BaseSize);
+  w.o = Offsets_For(Scale_BaseSize);
+
+  w.kind1 = Joint_Kind(2);
+  w.kind2 = Joint_Kind(3);
+  Division_Records(s, w.kind1, w.kind2);
+  Tenchi_Frames_And_Steps(s, f);
+
+  Figure_Outputs out;
+  for (double size : {s.W1, s.H1, s.W2, s.H2})
+    if (out.Max_Size < size) out.Max_Size = size;
+  out.Leg_Max = {s.W1 >= s.H1 ? s.W1 : s.H1, s.W2 >= s.H2 ? s.W2 : s.H2};
+  const double A = s.A[0];
+  const double wall1 = Inner_Wall(s.R1, A, g.Si[0][0], g.Si[0][1], f.R[1], f.R[4]);
+  const double wall2 = Inner_Wall(s.R2, A, g.Si[1][0], g.Si[1][1], f.R[5], f.R[8]);
+  out.Inner_Length(vb::CInt(wall1 < wall2 ? wall1 : wall2));
+  Publish_Figure_Outputs(out);
+  return w;
+}
+
+}  // namespace skan3_figure
+
+void SKan3_Figure_Sizes(std::span<double> args) {
+  if (args.size() < 36) return;
+  skan3_figure::Work_Out(args);
+}
+
+void Byouga_SKan_3Bun(std::span<double> args) {
+  using namespace skan3_figure;
+  if (args.size() < 36) return;
+  const Work w = Work_Out(args);
+  const SKan3_Sizes& s = w.s;
+  const SKan3_Geometry& g = w.g;
+  const Frame& f = w.f;
+  const Offsets& o = w.o;
+  const bool printed = Printed();
+  Figure_Start(Scale_BaseSize);
   Dimensions(s, f, o);
   if (f.Drawn()) {
     Draw_Wall(g.wall_A, f);
@@ -366,19 +420,13 @@ void Byouga_SKan_3Bun(std::span<double> args) {
     Setuzoku_Call(s.F2, s.L1, 0, s.W2, 2);
   }
 
-  const int16_t kind1 = Joint_Kind(2), kind2 = Joint_Kind(3);
-  if (!Setu_Names.empty()) {
-    if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-    else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
-  }
-  Bunkatu_Su[0] = 3;
-  Div_Joint_Count = 2;
   const double A = s.A[0];
-  Bunkatu_Mark_LR(f.L[4].x, f.L[4].y, f.R[4].x, f.R[4].y, A, kind1);
-  Bunkatu_Mark_LR(f.L[5].x, f.L[5].y, f.R[5].x, f.R[5].y, A, kind2);
+  Bunkatu_Mark_LR(f.L[4].x, f.L[4].y, f.R[4].x, f.R[4].y, A, w.kind1);
+  Bunkatu_Mark_LR(f.L[5].x, f.L[5].y, f.R[5].x, f.R[5].y, A, w.kind2);
 
   Accessories(s);
-  Division_Joint_List(s, kind1, kind2);
+  // The FG division joints on the entry form: two flange angles each.
+  if (!printed) Accessory_AddS3Joint(w.kind1, w.kind2);
 
   if (printed) {
     Print_End_Code(1, f.R[1].x, f.R[1].y, 0, o.U);
@@ -387,7 +435,6 @@ void Byouga_SKan_3Bun(std::span<double> args) {
     Print_End_Code(3, f.L[5].x, f.L[5].y, 180, o.U / 3);
   }
 
-  Tenchi_Frames_And_Steps(s, f);
   if (printed && f.Drawn()) Print_Text(Print_Tenchi_Texts[0], s.F1 + s.W1, 0, 90, -350);
 
   const double S = o.S;
@@ -400,15 +447,6 @@ void Byouga_SKan_3Bun(std::span<double> args) {
     Pic_NumLabel(f.L[4].x - 50, f.L[4].y + 130, 2);
     Pic_NumLabel(f.L[8].x - 5 * S, f.L[8].y - 100, 3);
   }
-
-  Figure_Outputs out;
-  for (double size : {s.W1, s.H1, s.W2, s.H2})
-    if (out.Max_Size < size) out.Max_Size = size;
-  out.Leg_Max = {s.W1 >= s.H1 ? s.W1 : s.H1, s.W2 >= s.H2 ? s.W2 : s.H2};
-  const double wall1 = Inner_Wall(s.R1, A, g.Si[0][0], g.Si[0][1], f.R[1], f.R[4]);
-  const double wall2 = Inner_Wall(s.R2, A, g.Si[1][0], g.Si[1][1], f.R[5], f.R[8]);
-  out.Inner_Length(vb::CInt(wall1 < wall2 ? wall1 : wall2));
-  Publish_Figure_Outputs(out);
 
   if (Print_Mode == vb::Text_False) Height_Profile(s, f, o);
 
@@ -424,6 +462,7 @@ void Byouga_SKan_3Bun(std::span<double> args) {
 
 void Register_SKan_3Bun_Figure() {
   Register_Figure("S管_3分割", 36, [](Figure_Args a) { Byouga_SKan_3Bun(a); });
+  Register_Figure_Sizes("S管_3分割", [](Figure_Args a) { SKan3_Figure_Sizes(a); });
 }
 
 }  // namespace mrx6

@@ -74,6 +74,10 @@ SKan3_Steps SKan3_Height_Steps(std::string_view setting, double T0, double B0, d
 
 // The sketch. Writes the outer radii back into args[16] and args[17]; needs at least 36 values.
 void Byouga_SKan_3Bun(std::span<double> args);
+// What the sketch works out from the same sizes before it draws, and runs first: the outer radii written
+// back, the development's working values, the enables, the size block, the division's records, the 天地
+// frames the sizes show with the pieces' height steps, the largest sizes and the seam length.
+void SKan3_Figure_Sizes(std::span<double> args);
 
 // Puts the sketch into the dispatcher's figure table under "S管_3分割".
 void Register_SKan_3Bun_Figure();

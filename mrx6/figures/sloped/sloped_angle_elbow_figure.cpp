@@ -278,8 +278,12 @@ double Sloped_Angle_Elbow_Area(const Sloped_Angle_Elbow_Sizes& s, double offset)
   return (offset / 2 + s.C3 + s.C4) * (s.W1 + s.W2 + s.H1 + s.H2 + s.UP) / 1000000;
 }
 
-void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) {
-  using namespace sloped_angle_elbow_figure;
+namespace sloped_angle_elbow_figure {
+namespace {
+
+// One run of the sketch on the frame's pass: the figure's, or its sizes part's, which shows the 天地 frames
+// on the origin the sketch stands on and reads them without drawing.
+void Run(const Sloped_Angle_Elbow_Sizes& s, Later_Pass pass) {
   const bool printed = Print_Mode == vb::Text_True;
   const G g = Sloped_Angle_Elbow_Compute(s, Muki_LR);
   const std::array<double, 20> values = s.As_Args();
@@ -298,9 +302,18 @@ void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) {
       Figure_Origin_Y = Figure_Base_Y - 1600;
     }
   };
+  const bool inner = Shape_Name == "勾配角度ｴﾙﾎﾞ_内";
+  f.frames = [&] {
+    const Angle_Plan plan(s, g, Sloped_Elbow_Layout(Scale_BaseSize), inner);
+    Tenchi_Clear();
+    if (!printed && g.hand) plan.Tenchi_Frames();
+    if (s.H2 != s.H1) Tenchi_Default(1);
+    if (!printed) Tenchi_Read();
+    Tenchi_Offset(1, 1, s.H2, s.H1);
+  };
   f.draw = [&] {
     const Sloped_Layout lay = Sloped_Elbow_Layout(Scale_BaseSize);
-    const Angle_Plan plan(s, g, lay, Shape_Name == "勾配角度ｴﾙﾎﾞ_内");
+    const Angle_Plan plan(s, g, lay, inner);
     if (g.hand) {
       plan.Dimensions();
       plan.Variant_Boxes();
@@ -309,11 +322,6 @@ void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) {
       plan.Marks(Koubai_Muki, printed ? 2 : 12, printed ? 1.8 * lay.Mark_Radius : lay.Mark_Radius);
       plan.Ends();
     }
-    Tenchi_Clear();
-    if (!printed && g.hand) plan.Tenchi_Frames();
-    if (s.H2 != s.H1) Tenchi_Default(1);
-    if (!printed) Tenchi_Read();
-    Tenchi_Offset(1, 1, s.H2, s.H1);
     if (printed) {
       if (g.hand) plan.Printed_End_Texts();
       Pic_TextAbs(600, 7350, "○印のHｻｲｽﾞ" + vb::Str(s.UP) + "UP");
@@ -324,7 +332,7 @@ void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) {
     // The area counts end 1's top/bottom amount as the run has just read it.
     f.area = Sloped_Angle_Elbow_Area(s, Tenchi_Values[0]);
   };
-  Later_Figure_Run(f);
+  pass(f);
 
   // Each end's governing side for its joint method: W, or the raised height where H is the larger.
   Leg_MaxSize = {};
@@ -332,6 +340,14 @@ void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) {
   Leg_MaxSize[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
   Haze_CheckLen = Sloped_Angle_Elbow_Seam(s, g);
   Haze_CheckLenKind = 1;
+}
+
+}  // namespace
+}  // namespace sloped_angle_elbow_figure
+
+void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) { sloped_angle_elbow_figure::Run(s, Later_Figure_Run); }
+void KoubaiErubo_Figure_Sizes(const Sloped_Angle_Elbow_Sizes& s) {
+  sloped_angle_elbow_figure::Run(s, Later_Figure_Sizes);
 }
 
 }  // namespace mrx6

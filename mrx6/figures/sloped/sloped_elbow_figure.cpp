@@ -295,8 +295,12 @@ double Sloped_Elbow_Area(const Sloped_Elbow_Sizes& s, double offset) {
   return ((s.W1 + s.W2) / 2 + s.F1 + s.F2 + offset / 2) * (s.W1 + s.W2 + s.H1 + s.H2 + s.UP) / 1000000;
 }
 
-void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
-  using namespace sloped_elbow_figure;
+namespace sloped_elbow_figure {
+namespace {
+
+// One run of the sketch on the frame's pass: the figure's, or its sizes part's, which shows the 天地 frames
+// on the origin the sketch stands on and reads them without drawing.
+void Run(const Sloped_Elbow_Sizes& s, Later_Pass pass) {
   const bool upright = Shape_Name == "勾配ｴﾙﾎﾞ立";
   const int16_t code = Koubai_Muki;
   const bool printed = Print_Mode == vb::Text_True;
@@ -315,7 +319,8 @@ void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
   f.scale_base = Scale_Base_Of({s.F1 + s.W1 + lift, s.W2 + s.F2 + lift});
   f.sides = upright ? std::vector<double>{s.W1 + s.UP, s.H1, s.W2 + s.UP, s.H2}
                     : std::vector<double>{s.W1, s.H1 + s.UP, s.W2, s.H2 + s.UP};
-  f.draw = [&] {
+  f.origin = [&] {
+    Figure_Origin(0);
     if (!printed) {
       // 右 stands on the base itself; a figure without a hand leaves the origin where it was.
       if (right) {
@@ -326,8 +331,19 @@ void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
         Figure_Origin_Y = before_y;
       }
     }
+  };
+  const Sloped_Elbow_Geometry g = Sloped_Elbow_Compute(s, right, upright, code);
+  const bool hand = left || right;
+  f.frames = [&] {
+    const Elbow_Plan plan(s, g, Sloped_Elbow_Layout(Scale_BaseSize), upright, code);
+    Tenchi_Clear();
+    if (!printed && hand) plan.Tenchi_Frames();
+    if (s.H2 != s.H1) Tenchi_Default(1);
+    if (!printed) Tenchi_Read();
+    Tenchi_Offset(1, 1, s.H2, s.H1);
+  };
+  f.draw = [&] {
     const Sloped_Layout lay = Sloped_Elbow_Layout(Scale_BaseSize);
-    const Sloped_Elbow_Geometry g = Sloped_Elbow_Compute(s, right, upright, code);
     const Elbow_Plan plan(s, g, lay, upright, code);
     Plan_Pens pens;
     if (upright) {
@@ -339,7 +355,6 @@ void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
       pens.mark = 2;
       mark_radius *= 1.8;
     }
-    const bool hand = left || right;
     if (hand) {
       plan.Dimensions();
       if (!upright) plan.Arrow();
@@ -348,11 +363,6 @@ void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
       if (upright) plan.Widened(pens);
       plan.Ends();
     }
-    Tenchi_Clear();
-    if (!printed && hand) plan.Tenchi_Frames();
-    if (s.H2 != s.H1) Tenchi_Default(1);
-    if (!printed) Tenchi_Read();
-    Tenchi_Offset(1, 1, s.H2, s.H1);
     if (printed) {
       if (hand) plan.Printed_Texts();
       if (!upright || (hand && Widened_Code(code))) {
@@ -367,7 +377,7 @@ void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
     // The area counts end 1's top/bottom amount as the run has just read it.
     f.area = Sloped_Elbow_Area(s, Tenchi_Values[0]);
   };
-  Later_Figure_Run(f);
+  pass(f);
 
   // Each end's governing side for its joint method compares W with H alone, UP aside.
   const double up_w = upright ? s.UP : 0, up_h = upright ? 0 : s.UP;
@@ -378,5 +388,11 @@ void Byouga_EruboK(const Sloped_Elbow_Sizes& s) {
   Haze_CheckLen = seam.length;
   Haze_CheckLenKind = seam.kind;
 }
+
+}  // namespace
+}  // namespace sloped_elbow_figure
+
+void Byouga_EruboK(const Sloped_Elbow_Sizes& s) { sloped_elbow_figure::Run(s, Later_Figure_Run); }
+void EruboK_Figure_Sizes(const Sloped_Elbow_Sizes& s) { sloped_elbow_figure::Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

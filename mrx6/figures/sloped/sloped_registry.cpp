@@ -7,20 +7,29 @@
 namespace mrx6 {
 
 void Register_Sloped_Figures() {
-  for (Routed_Shape shape : {Routed_Shape("勾配_ｴﾙﾎﾞ"), Routed_Shape("勾配ｴﾙﾎﾞ立")})
+  for (Routed_Shape shape : {Routed_Shape("勾配_ｴﾙﾎﾞ"), Routed_Shape("勾配ｴﾙﾎﾞ立")}) {
     Register_Figure(shape, 9, [](Figure_Args a) { Byouga_EruboK(Sloped_Elbow_Sizes::From(a)); });
-  Register_Figure("勾配_S管_R", 15, [](Figure_Args a) {
-    Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
-    Byouga_KoubaiSKan(s);
-    // The recomputed outer radii go back to the caller, as the size block keeps them.
-    const std::array<double, 15> back = s.As_Args();
-    std::copy(back.begin(), back.end(), a.begin());
-  });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { EruboK_Figure_Sizes(Sloped_Elbow_Sizes::From(a)); });
+  }
+  // The recomputed outer radii go back to the caller, as the size block keeps them.
+  const auto with_radii_back = [](void (*run)(Sloped_SPipe_Sizes&)) {
+    return [run](Figure_Args a) {
+      Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
+      run(s);
+      const std::array<double, 15> back = s.As_Args();
+      std::copy(back.begin(), back.end(), a.begin());
+    };
+  };
+  Register_Figure("勾配_S管_R", 15, with_radii_back(Byouga_KoubaiSKan));
+  Register_Figure_Sizes("勾配_S管_R", with_radii_back(KoubaiSKan_Figure_Sizes));
 }
 
 void Register_Sloped_Angle_Elbow_Figure() {
-  for (Routed_Shape shape : {Routed_Shape("勾配角度ｴﾙﾎﾞ_内"), Routed_Shape("勾配角度ｴﾙﾎﾞ_R")})
+  for (Routed_Shape shape : {Routed_Shape("勾配角度ｴﾙﾎﾞ_内"), Routed_Shape("勾配角度ｴﾙﾎﾞ_R")}) {
     Register_Figure(shape, 20, [](Figure_Args a) { Byouga_KoubaiErubo(Sloped_Angle_Elbow_Sizes::From(a)); });
+    Register_Figure_Sizes(shape,
+                          [](Figure_Args a) { KoubaiErubo_Figure_Sizes(Sloped_Angle_Elbow_Sizes::From(a)); });
+  }
 }
 
 }  // namespace mrx6

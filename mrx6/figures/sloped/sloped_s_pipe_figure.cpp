@@ -183,8 +183,12 @@ double Sloped_SPipe_Area(const Sloped_SPipe_Sizes& s, double offset) {
   return (s.W1 + s.W2 + s.H1 + s.H2) * (s.L1 + std::min(s.F1, s.F2) / 2 + offset / 2) / 1000000;
 }
 
-void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) {
-  using namespace sloped_s_pipe_figure;
+namespace sloped_s_pipe_figure {
+namespace {
+
+// One run of the sketch on the frame's pass: the figure's, or its sizes part's, which shows the 天地 frames
+// on the origin the sketch stands on and reads them without drawing.
+void Run(Sloped_SPipe_Sizes& s, Later_Pass pass) {
   const bool printed = Print_Mode == vb::Text_True;
   const bool right = Muki_LR == "右", left = Muki_LR == "左";
   const bool hand = right || left;
@@ -207,11 +211,27 @@ void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) {
   f.values = values;
   f.scale_base = Scale_Base_Of({s.W1 + s.F1, s.L1});
   f.sides = {s.W1, s.H1 + s.UP, s.W2, s.H2 + s.UP};
-  f.draw = [&] {
-    if (!printed) {
+  f.origin = [printed] {
+    if (printed) {
+      Figure_Origin(0);
+    } else {
       Figure_Origin_X = Figure_Base_X + 500;
       Figure_Origin_Y = Figure_Base_Y - 1200;
     }
+  };
+  f.frames = [&] {
+    const double M = Bands_Of(Scale_BaseSize).M;
+    Tenchi_Clear();
+    if (!printed && hand) {
+      const char* side = right ? "左" : "右";
+      Pic_TenchiFrame(1, P[1].x, P[1].y, P[7].x, P[7].y, 270, 1.1 * M, side);
+      Pic_TenchiFrame(2, P[6].x, P[6].y, P[12].x, P[12].y + 3 * M, 0, -M, side);
+    }
+    if (s.H2 != s.H1) Tenchi_Default(1);
+    if (!printed) Tenchi_Read();
+    Tenchi_Offset(1, 2, s.H1, s.H2);
+  };
+  f.draw = [&] {
     const Bands band = Bands_Of(Scale_BaseSize);
     const double M = band.M;
     double rc = Mark_Radius_Of(s.W1);
@@ -303,16 +323,6 @@ void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) {
       }
     }
 
-    Tenchi_Clear();
-    if (!printed && hand) {
-      const char* side = right ? "左" : "右";
-      Pic_TenchiFrame(1, P[1].x, P[1].y, P[7].x, P[7].y, 270, 1.1 * M, side);
-      Pic_TenchiFrame(2, P[6].x, P[6].y, P[12].x, P[12].y + 3 * M, 0, -M, side);
-    }
-    if (s.H2 != s.H1) Tenchi_Default(1);
-    if (!printed) Tenchi_Read();
-    Tenchi_Offset(1, 2, s.H1, s.H2);
-
     if (!printed) {
       Byouga_KoubaiSKan_End(s, M, band.s);
     } else {
@@ -330,13 +340,19 @@ void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) {
     // The area counts end 1's top/bottom amount as the run has just read it.
     f.area = Sloped_SPipe_Area(s, Tenchi_Values[0]);
   };
-  Later_Figure_Run(f);
+  pass(f);
 
   // Each end's governing side compares W with H alone; the raised height counts when H governs.
   Leg_MaxSize = {};
   Leg_MaxSize[0] = s.W1 >= s.H1 ? s.W1 : s.H1 + s.UP;
   Leg_MaxSize[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
 }
+
+}  // namespace
+}  // namespace sloped_s_pipe_figure
+
+void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) { sloped_s_pipe_figure::Run(s, Later_Figure_Run); }
+void KoubaiSKan_Figure_Sizes(Sloped_SPipe_Sizes& s) { sloped_s_pipe_figure::Run(s, Later_Figure_Sizes); }
 
 void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double /*lift*/) {
   using namespace sloped_s_pipe_figure;
