@@ -90,7 +90,7 @@ void Entry_Fits(int i, int n) {
   }
 }
 
-double& At(std::span<double> list, int i) {
+double& At(Tenkai_List& list, int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Mirror_Index " + std::to_string(i));
   }
@@ -99,7 +99,9 @@ double& At(std::span<double> list, int i) {
 
 // One past the list's last entry that is not 0. The walks below pass over 0 without a change, so they stop
 // there: a part fills a few hundred of the 5,001 entries, and every part was walked to the end four times.
-int Used_End(const Tenkai_List& L) { return List_Used_End(std::span<const double>(L).first(Mirror_Last + 1)); }
+int Used_End(const Tenkai_List& L) {
+  return List_Used_End({L.data(), std::min<std::size_t>(L.reach(), Mirror_Last + 1)});
+}
 
 bool Is_Outline_Line(double c) {
   return c == Op::Line || c == Op::Line_Curve_First || c == Op::Line_Curve_Last || c == Op::Line_Mark_End ||
@@ -194,7 +196,7 @@ void Mirror_Outline() {
 }
 
 // How far a run of lines and arcs moves the pen, from its first entry up to `end`.
-std::pair<double, double> Run_Sum(int start, int end, std::span<double> list) {
+std::pair<double, double> Run_Sum(int start, int end, Tenkai_List& list) {
   double x = 0, y = 0;
   int p = start;
   while (p < end) {
@@ -352,7 +354,7 @@ void Part_Mirror() {
   Ori_Cnt = 0;
 }
 
-void Run_Reverse(double start, double end, std::span<double> list) {
+void Run_Reverse(double start, double end, Tenkai_List& list) {
   struct Rec {
     int n;  // values of the entry, code included
     std::array<double, 5> v;

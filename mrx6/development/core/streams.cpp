@@ -62,7 +62,7 @@ bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) =
 // +0, the value a list holds where nothing was written; -0 is a value of its own on file.
 bool Is_Blank(double v) { return v == 0 && !std::signbit(v); }
 
-int Written_End(const Tenkai_List& list) { return List_Written_End(list); }
+int Written_End(const Tenkai_List& list) { return List_Written_End({list.data(), list.reach()}); }
 
 // One past the last entry whose bits, masked by `mask`, are not all 0: +0 is no bits at all, -0 the
 // sign bit alone. Every part's close walks its lists this way several times, and most of each list is
@@ -95,10 +95,22 @@ int List_End(std::span<const double> list, uint64_t mask) {
 int List_Written_End(std::span<const double> list) { return List_End(list, ~uint64_t{0}); }
 int List_Used_End(std::span<const double> list) { return List_End(list, ~(uint64_t{1} << 63)); }
 
-void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values) {
+namespace {
+
+template <typename List>
+void Put_Values(List& list, double& count, std::initializer_list<double> values) {
   std::size_t i = Stream_Slot(count, list.size(), values.size());
   for (double v : values) list[i++] = v;
   count += static_cast<double>(values.size());
+}
+
+}  // namespace
+
+void Stream_Put(Tenkai_List& list, double& count, std::initializer_list<double> values) {
+  Put_Values(list, count, values);
+}
+void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values) {
+  Put_Values(list, count, values);
 }
 
 void Tenkai_Item_Stream::Out_Of_Range(int part, int j) {
@@ -150,12 +162,16 @@ void Port_Add(const double& x, const double& y, const double& h, const double& w
   }
 }
 
+void Tenkai_Add(double x, double y, double code, Tenkai_List& list, double& count) {
+  if (Is_Zero_Move(x, y)) return;
+  Stream_Put(list, count, {code, x, y});
+}
 void Tenkai_Add(double x, double y, double code, std::span<double> list, double& count) {
   if (Is_Zero_Move(x, y)) return;
   Stream_Put(list, count, {code, x, y});
 }
 
-void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list, double& count,
+void Tenkai_Add5(double x, double y, double c, double d, Tenkai_List& list, double& count,
                  const std::string& code) {
   if (Is_Zero_Move(x, y)) return;
   Stream_Put(list, count, {vb::Val(code), x, y, c, d});

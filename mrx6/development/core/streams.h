@@ -23,7 +23,9 @@
 // Every append checks its room: a list that would overflow, a part slot outside 1-5 or an unterminated
 // list ends the run with Tenkai_Error, never a write out of bounds.
 #pragma once
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -70,7 +72,40 @@ inline constexpr double File_End = formats::End_Mark;  // end of a hand-over fil
 // ---- Working lists of the current part. Each holds indexes 0-5000; its count is the next free index.
 
 inline constexpr std::size_t Tenkai_List_Size = 5001;
-using Tenkai_List = std::array<double, Tenkai_List_Size>;
+
+// A working list: an array of Tenkai_List_Size numbers that remembers how far into it anything has
+// reached since it was last cleared, so that clearing it for the next part clears only that far. A part
+// writes a few hundred numbers at most, and the lists are cleared at every part of every item: clearing
+// all four whole was a tenth of a hand-over's time. Everything beyond the reach is zero, as in a list
+// cleared whole.
+class Tenkai_List {
+ public:
+  using value_type = double;
+  using size_type = std::size_t;
+  using const_iterator = const double*;
+
+  double& operator[](std::size_t i) {
+    if (i >= reach_) reach_ = i + 1;
+    return values_[i];
+  }
+  const double& operator[](std::size_t i) const { return values_[i]; }
+  // Read-only walks: everything written goes through the index, which keeps the reach.
+  const double* begin() const { return values_.data(); }
+  const double* end() const { return values_.data() + Tenkai_List_Size; }
+  const double* data() const { return values_.data(); }
+  static constexpr std::size_t size() { return Tenkai_List_Size; }
+  // One past the furthest entry reached since the last clear; every entry from there on is +0.
+  std::size_t reach() const { return reach_; }
+  void fill(double v) {
+    std::fill_n(values_.data(), v == 0 ? reach_ : Tenkai_List_Size, v);
+    reach_ = v == 0 ? 0 : Tenkai_List_Size;
+  }
+  bool operator==(const Tenkai_List& other) const { return values_ == other.values_; }
+
+ private:
+  std::array<double, Tenkai_List_Size> values_{};
+  std::size_t reach_ = 0;
+};
 
 extern Tenkai_List Outline_List;  // the cut outline: plate contours, openings, holes
 extern double Outline_Cnt;
@@ -219,6 +254,7 @@ int List_Used_End(std::span<const double> list);
 
 // The values as they stand at list(count), count + their number: the codes and operands that have no
 // append of their own (piece marks, contour starts, end marks).
+void Stream_Put(Tenkai_List& list, double& count, std::initializer_list<double> values);
 void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values);
 // (flags + 1, dx, dy) to Outline_List; a zero move is stored too (the close drops a plain one).
 void Outline_Add(double dx, double dy, double flags);
@@ -234,9 +270,10 @@ void Circle_Add_D(const double& x, const double& y, const double& d);
 void Port_Add(const double& x, const double& y, const double& h, const double& w, const std::string& kind);
 // (code, x, y) at list(count), count + 3; nothing when x and y are both exactly 0. The list may be a
 // working list or a primitive's local move list.
+void Tenkai_Add(double x, double y, double code, Tenkai_List& list, double& count);
 void Tenkai_Add(double x, double y, double code, std::span<double> list, double& count);
 // (Val(code), x, y, c, d), count + 5; nothing when x and y are both exactly 0.
-void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list, double& count,
+void Tenkai_Add5(double x, double y, double c, double d, Tenkai_List& list, double& count,
                  const std::string& code);
 // Inner-shape lines: Kei_Move appends a drawn line (1, x, y), Kei_Line a pen-up move (20, x, y). Both
 // close the open corner-allowance record and the open sheet-area entry.
