@@ -51,6 +51,7 @@ void Part_Mirror();
 // Reverses in place the entries of `list` that begin at index start or later and before index end:
 // lines come back negated, arcs mirrored in x and walked from their old end, circles 0.0000001 larger.
 void Run_Reverse(double start, double end, Tenkai_List& list);
+void Run_Reverse(double start, double end, std::span<double> list);
 
 void Reset_Tenkai_Mirror_State();
 

@@ -36,7 +36,7 @@ class Tenkai_Mirror_Test : public ::testing::Test {
 
   static void Fill(Tenkai_List& list, const std::vector<double>& values) {
     list.fill(0);
-    std::copy(values.begin(), values.end(), list.begin());
+    for (std::size_t i = 0; i < values.size(); ++i) list[i] = values[i];
   }
   static std::vector<double> Head(const Tenkai_List& list, std::size_t n) { return {list.begin(), list.begin() + n}; }
   static std::vector<int> Flagged() {

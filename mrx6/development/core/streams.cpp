@@ -176,6 +176,11 @@ void Tenkai_Add5(double x, double y, double c, double d, Tenkai_List& list, doub
   if (Is_Zero_Move(x, y)) return;
   Stream_Put(list, count, {vb::Val(code), x, y, c, d});
 }
+void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list, double& count,
+                 const std::string& code) {
+  if (Is_Zero_Move(x, y)) return;
+  Stream_Put(list, count, {vb::Val(code), x, y, c, d});
+}
 
 namespace {
 

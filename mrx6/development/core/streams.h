@@ -275,6 +275,8 @@ void Tenkai_Add(double x, double y, double code, std::span<double> list, double&
 // (Val(code), x, y, c, d), count + 5; nothing when x and y are both exactly 0.
 void Tenkai_Add5(double x, double y, double c, double d, Tenkai_List& list, double& count,
                  const std::string& code);
+void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list, double& count,
+                 const std::string& code);
 // Inner-shape lines: Kei_Move appends a drawn line (1, x, y), Kei_Line a pen-up move (20, x, y). Both
 // close the open corner-allowance record and the open sheet-area entry.
 void Kei_Move(const double& x, const double& y);
