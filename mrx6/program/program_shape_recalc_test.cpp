@@ -35,9 +35,10 @@ namespace {
 class ShapeRecalc : public ElbowFigureTest {
  protected:
   void Reset_Tested_State() override { Reset_Entry_State(); }
+  // The entry form with its procedures, as the program's start-up makes it.
+  void Build_Forms() override { Input_F_Install(); }
   void SetUp() override {
-    // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
-    Input_F_Install();
+    // The shapes' rows as the program's start-up registers them.
     ElbowFigureTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());
     Register_Elbow_Figures();

@@ -29,12 +29,14 @@ class FigureTest : public ::testing::Test {
   // Every library the test program links back to its start; a fixture of a later library resets its own.
   virtual void Reset_Tested_State() { Reset_Sketch_State(); }
 
+  // A figure is drawn on the form's controls alone. A program test earlier in the same process built
+  // the form with the entry's procedures, which would answer this test's own settings of its controls
+  // (a blanked end's check box runs the whole check) and leave the figure's outputs to the order. A test
+  // of the figures through the entry builds the form as the entry does instead.
+  virtual void Build_Forms() { Input_F.Build_As<Input_F_Form>(); }
   void SetUp() override {
     Reset_Tested_State();
-    // A figure is drawn on the form's controls alone. A program test earlier in the same process built
-    // the form with the entry's procedures, which would answer this test's own settings of its controls
-    // (a blanked end's check box runs the whole check) and leave the figure's outputs to the order.
-    Input_F.Build_As<Input_F_Form>();
+    Build_Forms();
     Print_Mode = "False";
     Target_Form = &Input_F.Instance();
     // "定尺" with a governing size of 500 draws at 5.5 picture units per mm on the entry form.
