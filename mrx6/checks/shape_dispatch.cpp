@@ -49,6 +49,7 @@ struct Dispatch_State {
   std::map<std::string, Figure_Entry, std::less<>> figures;
   bool families_installed = false;
   bool figures_held = false;
+  bool checks_held = false;
   std::size_t figure_runs = 0;
 };
 Dispatch_State S;
@@ -279,8 +280,11 @@ std::size_t Figure_Runs() { return S.figure_runs; }
 
 Figures_Held::Figures_Held() : was_(std::exchange(S.figures_held, true)) {}
 Figures_Held::~Figures_Held() { S.figures_held = was_; }
+Checks_Held::Checks_Held(bool held) : was_(S.checks_held) { S.checks_held = was_ || held; }
+Checks_Held::~Checks_Held() { S.checks_held = was_; }
 
 void NumSet_Call() {
+  if (S.checks_held) return;
   Lang_Input_F_Notes();
   if (First_Pass != vb::Text_True && Silent_Check == -1) return;
   if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();

@@ -89,6 +89,18 @@ class Figures_Held {
  private:
   bool was_;
 };
+// While one lives with `held` true, NumSet_Call does nothing: a palette press another press sets up again
+// from the start (its kind's button resets the form and runs the checks itself) need not run them first.
+class Checks_Held {
+ public:
+  explicit Checks_Held(bool held);
+  ~Checks_Held();
+  Checks_Held(const Checks_Held&) = delete;
+  Checks_Held& operator=(const Checks_Held&) = delete;
+
+ private:
+  bool was_;
+};
 
 // The two specification procedures a pass runs: Siyo_Set on a first pass, Input_Size_Clear before a
 // completing pass. They default to the job-specification procedures of the shell; tests replace them.

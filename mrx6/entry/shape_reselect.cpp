@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/palette_tables.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/shell/startup.h"
@@ -76,7 +78,13 @@ void Shape_Reselect() {
   // kind button must not ask whether to drop the hand entry.
   if (Silent_Check == -1) Koubai_New_Entry = 0;
   if (row.round) f.Select_Input_Kind("丸ダクト入力");
-  Press_First(f, row.first);
+  {
+    // An item loaded to be turned into data is shown to no one: where the kind's button follows, which
+    // resets the form and runs the checks again, the first button's checks of the default sizes are
+    // not run.
+    const Checks_Held first_press(step.kind >= 0 && Load_Stored_Names == -1);
+    Press_First(f, row.first);
+  }
   if (step.kind >= 0) (f.*row.kind)(step.kind);
   if (step.ends != nullptr) {
     f.OB_TKanL[step.ends->left].Value = true;
