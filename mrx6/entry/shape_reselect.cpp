@@ -18,6 +18,7 @@
 #include "mrx6/entry/palette_tables.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/entry_reset.h"
 
 namespace mrx6 {
 
@@ -80,9 +81,11 @@ void Shape_Reselect() {
   if (row.round) f.Select_Input_Kind("丸ダクト入力");
   {
     // An item loaded to be turned into data is shown to no one: where the kind's button follows, which
-    // resets the form and runs the checks again, the first button's checks of the default sizes are
-    // not run.
-    const Checks_Held first_press(step.kind >= 0 && Load_Stored_Names == -1);
+    // resets the form and runs the checks again, the first button neither resets the form nor runs the
+    // checks of the default sizes.
+    const bool set_up_again = step.kind >= 0 && Load_Stored_Names == -1;
+    const Reset_Held reset(set_up_again);
+    const Checks_Held checks(set_up_again);
     Press_First(f, row.first);
   }
   if (step.kind >= 0) (f.*row.kind)(step.kind);

@@ -97,7 +97,15 @@ void Pic_Clear() {
   Kaikou_Rows_New();
 }
 
+namespace {
+bool Resets_Held = false;
+}  // namespace
+
+Reset_Held::Reset_Held(bool held) : was_(Resets_Held) { Resets_Held = was_ || held; }
+Reset_Held::~Reset_Held() { Resets_Held = was_; }
+
 void InputF_Reset() {
+  if (Resets_Held) return;
   // A new shape starts from a blank sketch: a shape whose figure only places its boxes must not stand
   // on the last shape's drawing.
   Sketch_Clear();

@@ -21,6 +21,18 @@ extern int16_t Tenchi_Busy;
 
 void Pic_Clear();
 void InputF_Reset();
+// While one lives with `held` true, InputF_Reset does nothing: a palette press the kind's button sets up
+// again from the start (it resets the form itself) need not reset it first.
+class Reset_Held {
+ public:
+  explicit Reset_Held(bool held);
+  ~Reset_Held();
+  Reset_Held(const Reset_Held&) = delete;
+  Reset_Held& operator=(const Reset_Held&) = delete;
+
+ private:
+  bool was_;
+};
 void InputMF_Clear();
 void InputMF_Reset();
 void Pic_RLegend();
