@@ -144,11 +144,12 @@ void Compact(const std::filesystem::path& path) {
     }
     CheckCopy(temp);
     try {
-      vb::Sync_File(temp);
+      // Flushed, renamed over the file in one step (the name holds either the old or the new file) and
+      // the folder flushed, as every replaced file of the suite is.
+      vb::Swap_Into_Place(temp, path);
     } catch (const vb::FileError& e) {
       throw Error(std::string("Compact: ") + e.what());
     }
-    std::filesystem::rename(temp, path);  // one step: the name holds either the old or the new file
   } catch (const std::filesystem::filesystem_error& e) {
     std::filesystem::remove(temp, ec);
     throw Error(std::string("Compact: ") + e.what());
@@ -156,7 +157,6 @@ void Compact(const std::filesystem::path& path) {
     std::filesystem::remove(temp, ec);
     throw;
   }
-  vb::Sync_Folder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
 }
 
 }  // namespace db

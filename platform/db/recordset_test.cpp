@@ -48,6 +48,27 @@ class RecordsetTest : public testing::Test {
   Connection con_;
 };
 
+// A row's rowid is how it is found again to be written: the one the engine keeps for it, which a
+// deleted row before it does not shift. Rows of a join, and no current row, have none.
+TEST_F(RecordsetTest, TheRowIdIsTheRowsOwnAndOnlyRowsOfOneTableHaveOne) {
+  con_.Execute("DELETE FROM Data_角_補強 WHERE 入力ID = 10");
+  Recordset rs;
+  rs.OpenTable(con_, "Data_角_補強");
+  std::vector<int64_t> rowids;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    rowids.push_back(rs.RowId());
+    EXPECT_EQ(con_.Scalar("SELECT 入力ID FROM Data_角_補強 WHERE rowid = ?", {Value(rs.RowId())}).AsDouble(),
+              rs["入力ID"].AsDouble());
+  }
+  EXPECT_EQ(rowids, (std::vector<int64_t>{1, 3}));  // inserted first and third
+  EXPECT_THAT(ErrorOf([&] { rs.RowId(); }), HasSubstr("RowId"));
+
+  Recordset join;
+  join.Open(con_, "SELECT a.Wｻｲｽﾞ FROM Data_角_補強 a INNER JOIN Data_角_補強 b ON a.補強ID = b.補強ID");
+  ASSERT_FALSE(join.Eof());
+  EXPECT_THAT(ErrorOf([&] { join.RowId(); }), HasSubstr("not rows of one table"));
+}
+
 TEST_F(RecordsetTest, TableWalksInStoredOrderWithFieldsByNameAndPosition) {
   Recordset rs;
   rs.OpenTable(con_, "Data_角_補強");
