@@ -19,6 +19,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/s_pipe/split3_figure.h"
@@ -377,10 +378,7 @@ Work Work_Out(std::span<double> args) {
   Division_Records(s, w.kind1, w.kind2);
   Tenchi_Frames_And_Steps(s, f);
 
-  Figure_Outputs out;
-  for (double size : {s.W1, s.H1, s.W2, s.H2})
-    if (out.Max_Size < size) out.Max_Size = size;
-  out.Leg_Max = {s.W1 >= s.H1 ? s.W1 : s.H1, s.W2 >= s.H2 ? s.W2 : s.H2};
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
   const double A = s.A[0];
   const double wall1 = Inner_Wall(s.R1, A, g.Si[0][0], g.Si[0][1], f.R[1], f.R[4]);
   const double wall2 = Inner_Wall(s.R2, A, g.Si[1][0], g.Si[1][1], f.R[5], f.R[8]);
