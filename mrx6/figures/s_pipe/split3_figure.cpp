@@ -195,14 +195,6 @@ void Centre_Line(const SKan3_Sizes& s, const SKan3_Geometry& g, const Frame& f) 
   }
 }
 
-// The division joint kind of a connection row: 1 for 共板, 2 for FG, 0 for any other joint.
-int16_t Joint_Kind(std::size_t row) {
-  if (row >= Setu_Names.size()) return 0;
-  if (Setu_Names[row] == Word_TFD) return 1;
-  if (Setu_Names[row] == Word_FG) return 2;
-  return 0;
-}
-
 void Accessories(const SKan3_Sizes& s) {
   Accessory_Clear();
   Accessory_FG_Count = FG_End_Count();
@@ -221,10 +213,7 @@ void Accessories(const SKan3_Sizes& s) {
 // The division's records: the division method end 1's joint gives, the three pieces with their two joints
 // and, on the entry form, the FG joints' sizes in the joint list.
 void Division_Records(const SKan3_Sizes& s, int16_t kind1, int16_t kind2) {
-  if (!Setu_Names.empty()) {
-    if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-    else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
-  }
+  Division_Method_Of_End1();
   Bunkatu_Su[0] = 3;
   Div_Joint_Count = 2;
   Div_Joint_Sizes.assign(static_cast<std::size_t>(std::max<int16_t>(Bunkatu_Su[0], 0)), Div_Joint_Size{});
@@ -373,8 +362,8 @@ Work Work_Out(std::span<double> args) {
   }
   w.o = Offsets_For(Scale_BaseSize);
 
-  w.kind1 = Joint_Kind(2);
-  w.kind2 = Joint_Kind(3);
+  w.kind1 = Division_Joint_Code(2);
+  w.kind2 = Division_Joint_Code(3);
   Division_Records(s, w.kind1, w.kind2);
   Tenchi_Frames_And_Steps(s, f);
 
