@@ -46,6 +46,19 @@ void Print_End_Code(int16_t end, double x, double y, double angle, double distan
   Print_Text(Print_Setu_Texts[static_cast<std::size_t>(end - 1)][1], x, y, angle, distance);
 }
 
+int16_t Division_Joint_Code(std::size_t row) {
+  if (row >= Setu_Names.size()) return 0;
+  if (Setu_Names[row] == Word_TFD) return 1;
+  if (Setu_Names[row] == Word_FG) return 2;
+  return 0;
+}
+
+void Division_Method_Of_End1() {
+  if (Setu_Names.empty()) return;
+  if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
+  else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
+}
+
 bool Yoko_Hokyo_Wanted() { return Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && Yoko_Hokyo_Need == -1; }
 
 bool Tate_Hokyo_Wanted() { return Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1; }

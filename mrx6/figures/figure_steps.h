@@ -35,6 +35,13 @@ void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const std::array<do
 // On a printed sheet, the short joint code of end 1 or 2 (the second text of the end's row).
 void Print_End_Code(int16_t end, double x, double y, double angle, double distance);
 
+// The division-mark code (1 共板, 2 FG, 0 none) of the joint the item has in connection row `row` of
+// Setu_Names; 0 for a row it has not.
+int16_t Division_Joint_Code(std::size_t row);
+// The division method a piece split at a fixed place takes from end 1's joint: Bunkatu_Kouhou[0] 1 for
+// 共板 or ﾐﾐ付共板, 2 for FG; any other joint, or none, leaves it as it is.
+void Division_Method_Of_End1();
+
 // The job, the item and the job's specification all ask for horizontal reinforcement.
 bool Yoko_Hokyo_Wanted();
 // The job and the item ask for vertical reinforcement.

@@ -428,26 +428,15 @@ void Outline(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g) {
   if (g.ob_[4] > 0) Line(Qb[9], Qb[10]);
 }
 
-// The division joint kind of a connection row: 1 for 共板, 2 for FG, none (0) for any other joint.
-int16_t Joint_Kind(std::size_t row) {
-  if (row >= Setu_Names.size()) return 0;
-  if (Setu_Names[row] == Word_TFD) return 1;
-  if (Setu_Names[row] == Word_FG) return 2;
-  return 0;
-}
-
 // The wrap is always in three pieces with two joints, joined the way end 1 is where that is 共板 or FG.
 void Division_State() {
   Bunkatu_Su[0] = 3;
   Div_Joint_Count = 2;
-  if (!Setu_Names.empty()) {
-    if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-    else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
-  }
+  Division_Method_Of_End1();
 }
 
 void Divisions(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g) {
-  const int16_t kind1 = Joint_Kind(2), kind2 = Joint_Kind(3);
+  const int16_t kind1 = Division_Joint_Code(2), kind2 = Division_Joint_Code(3);
   Bunkatu_Mark_Hari(g.Pa[6].x, g.Pa[6].y, g.Qa[6].x, g.Qa[6].y, s.Sita1, kind1, 1);
   Bunkatu_Mark_Hari(g.Pb[6].x, g.Pb[6].y, g.Qb[6].x, g.Qb[6].y, s.Sita2, kind2, 2);
   Accessory_Steel_Max = Angle_Size_Max();

@@ -336,9 +336,7 @@ void Outline(const Hopper_Sizes& s, const Hopper_Plan& p, double top1, double bo
 
 void Division(const Hopper_Sizes& s, const Hopper_Plan& p, double top1, double bot1, const Hopper_Division& d) {
   Pic_Text(d.xb + 100, d.J + 20, vb::Str(d.Wd));
-  const std::string& joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
-  const int16_t code = joint == Word_TFD ? int16_t{1} : joint == Word_FG ? int16_t{2} : int16_t{0};
-  Bunkatu_Mark_LR(d.xa, d.J, d.xb, d.J, 0, code);
+  Bunkatu_Mark_LR(d.xa, d.J, d.xb, d.J, 0, Division_Joint_Code(2));
   Hopper_Broken_Sides(p, d.xa, d.xb, d.J, Bunkatu_Kouhou[0] == 1);
   Hopper_Bend_Lines(s, p, top1, bot1);
 }

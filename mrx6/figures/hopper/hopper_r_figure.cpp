@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
@@ -46,14 +46,6 @@ constexpr std::array<int16_t, 9> Hopper_2Mai_Slots = {0, 1, 2, 3, 8, 12, 13, 28,
 struct Bands {
   double e, d;
 };
-
-// The largest sizes of the two ends, which the completion and the job-spec check read.
-void Two_End_Sizes(double W1, double H1, double W2, double H2) {
-  Figure_Outputs out;
-  out.Max_Size = std::max({W1, H1, W2, H2});
-  out.Leg_Max = {W1 >= H1 ? W1 : H1, W2 >= H2 ? W2 : H2};
-  Publish_Figure_Outputs(out);
-}
 
 // The FG-type ends' flange entries, each end with its own size and no side text.
 void Two_End_Accessories(double W1, double H1, double W2, double H2) {
@@ -142,7 +134,8 @@ HopperR_Run HopperR_Work_Out(const HopperR_Sizes& s) {
     Tenchi_Read();
     Tenchi_Offset(1, 2, s.H1, s.H2);
   }
-  Two_End_Sizes(s.W1, s.H1, s.W2, s.H2);
+  // The largest sizes of the two ends, which the completion and the job-spec check read.
+  Publish_Figure_Outputs(Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2));
   return run;
 }
 
@@ -162,7 +155,7 @@ Bands Hopper_2Mai_Work_Out(double W1, double H1, double W2, double H2, double F1
     Figure_Origin_X = Figure_Base_X + 300;
     Figure_Origin_Y = Figure_Base_Y - 500;
   }
-  Two_End_Sizes(W1, H1, W2, H2);
+  Publish_Figure_Outputs(Elbow_Largest_Sizes(W1, H1, W2, H2));
   if (base <= 400) return {25, 80};
   if (base <= 550) return {25, 90};
   if (base <= 1200) return {30, 100};

@@ -17,30 +17,16 @@
 namespace mrx6 {
 
 void Round_Figure_Start(std::initializer_list<double> extents) {
-  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
   Figure_Start(Scale_Base_Of(extents));
   Figure_Origin(0);
 }
 
-namespace {
-
-void Publish_Largest_Diameter(std::initializer_list<double> diameters) {
+void Round_Figure_Sizes(std::initializer_list<double> diameters) {
+  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
   Figure_Outputs out;
   for (double d : diameters)
     if (d > out.Max_Size) out.Max_Size = d;
   Publish_Figure_Outputs(out);
-}
-
-}  // namespace
-
-void Round_Figure_Sizes(std::initializer_list<double> diameters) {
-  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
-  Publish_Largest_Diameter(diameters);
-}
-
-void Round_Figure_Finish(std::initializer_list<double> diameters, double area, int16_t coefficient) {
-  Publish_Largest_Diameter(diameters);
-  Show_Figure_Area(area, coefficient);
 }
 
 bool Round_Printed() { return Print_Mode == vb::Text_True; }

@@ -1,7 +1,7 @@
-// What every round (丸) duct sketch shares: the start of a run (the division and reinforcement flags off,
-// the scale's governing extent, the picture cleared unless the opening form draws or a sheet is printed,
-// the shape's origin), the finish (the largest diameter listed for the plate thickness, the sheet area
-// shown), the two size classes of the model-unit dimension offsets, the texts a printed sheet writes
+// What every round (丸) duct sketch shares: what it works out before it draws (the division and
+// reinforcement flags off, the largest diameter listed for the plate thickness), the start of a run (the
+// scale's governing extent, the picture cleared unless the opening form draws or a sheet is printed, the
+// shape's origin), the two size classes of the model-unit dimension offsets, the texts a printed sheet writes
 // beside the stored values, and the curve along which a round branch meets a round main pipe.
 //
 // The header keeps to the standard library, so that the developments may use the station curve too.
@@ -13,18 +13,14 @@
 
 namespace mrx6 {
 
-// The start of a round sketch: Bunkatu_Enable, YokoHo_Enable and TateHo_Enable to 0 (a round item
-// takes no division and no reinforcement), Scale_BaseSize the largest extent as a Single (0 when none
-// is above 0), the picture cleared unless Kaikou_Mode or Print_Mode is "True", and Figure_Origin for the
-// shape in every mode. The sizes are stored by the caller before.
+// The start of a round sketch's drawing, after its sizes part (Round_Figure_Sizes) has run:
+// Scale_BaseSize the largest extent as a Single (0 when none is above 0), the picture cleared unless
+// Kaikou_Mode or Print_Mode is "True", and Figure_Origin for the shape in every mode.
 void Round_Figure_Start(std::initializer_list<double> extents);
 
-// The finish of a round sketch: MaxSize_List = {largest diameter, 0, 0}; the sheet area (m², before the
-// coefficient) kept and shown in LB_Heibei as "0.00" when Option_Changed or Size_Entered is -1, times
-// the coefficient element given (No_Area_Coefficient for none); otherwise the label keeps its text.
-void Round_Figure_Finish(std::initializer_list<double> diameters, double area, int16_t coefficient);
-// What a round sketch that works out its sizes before it draws runs first, beside storing its sizes: the
-// enables to 0 and MaxSize_List = {largest diameter, 0, 0}. Such a sketch ends by showing its area alone.
+// What every round sketch works out before it draws and runs first, beside storing its sizes:
+// Bunkatu_Enable, YokoHo_Enable and TateHo_Enable to 0 (a round item takes no division and no
+// reinforcement) and MaxSize_List = {largest diameter, 0, 0}. The sketch ends by showing its area alone.
 void Round_Figure_Sizes(std::initializer_list<double> diameters);
 
 // Whether the sketch is drawn on a printed sheet (Print_Mode "True"); any other value is the entry form.

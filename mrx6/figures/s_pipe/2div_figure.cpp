@@ -347,21 +347,11 @@ void Centre_Line(const Run& r) {
   }
 }
 
-// The division joint's mark code: 1 for 共板, 2 for FG, 0 for any other joint.
-int16_t Division_Kind() {
-  const std::string joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
-  if (joint == Word_TFD) return 1;
-  if (joint == Word_FG) return 2;
-  return 0;
-}
-
 // The division's records: the division method end 1's joint gives and, on the entry form for an FG
 // joint, the joint's size for the accessory list. The list is sized for the two pieces; the division count
 // the rest of the entry reads stays 1.
 void Division_Records(const SKan2_Sizes& s, int16_t kind, bool printed) {
-  const std::string end1 = Setu_Names.empty() ? std::string() : Setu_Names[0];
-  if (end1 == Word_TFD || end1 == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-  else if (end1 == Word_FG) Bunkatu_Kouhou[0] = 2;
+  Division_Method_Of_End1();
   constexpr int16_t Pieces = 2;
   if (!printed && kind == 2) {
     Div_Joint_Sizes.assign(static_cast<std::size_t>(Pieces), Div_Joint_Size{});
@@ -509,7 +499,7 @@ Work Work_Out(const SKan2_Sizes& s) {
   }
   SKan2_Offsets(Scale_BaseSize, w.U, w.S);
 
-  w.joint = Division_Kind();
+  w.joint = Division_Joint_Code(2);
   Division_Records(s, w.joint, printed);
   Height_Steps(r, w.directed);
 

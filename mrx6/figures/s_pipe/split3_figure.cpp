@@ -19,6 +19,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/s_pipe/split3_figure.h"
@@ -194,14 +195,6 @@ void Centre_Line(const SKan3_Sizes& s, const SKan3_Geometry& g, const Frame& f) 
   }
 }
 
-// The division joint kind of a connection row: 1 for 共板, 2 for FG, 0 for any other joint.
-int16_t Joint_Kind(std::size_t row) {
-  if (row >= Setu_Names.size()) return 0;
-  if (Setu_Names[row] == Word_TFD) return 1;
-  if (Setu_Names[row] == Word_FG) return 2;
-  return 0;
-}
-
 void Accessories(const SKan3_Sizes& s) {
   Accessory_Clear();
   Accessory_FG_Count = FG_End_Count();
@@ -220,10 +213,7 @@ void Accessories(const SKan3_Sizes& s) {
 // The division's records: the division method end 1's joint gives, the three pieces with their two joints
 // and, on the entry form, the FG joints' sizes in the joint list.
 void Division_Records(const SKan3_Sizes& s, int16_t kind1, int16_t kind2) {
-  if (!Setu_Names.empty()) {
-    if (Setu_Names[0] == Word_TFD || Setu_Names[0] == Word_Op_TFD) Bunkatu_Kouhou[0] = 1;
-    else if (Setu_Names[0] == Word_FG) Bunkatu_Kouhou[0] = 2;
-  }
+  Division_Method_Of_End1();
   Bunkatu_Su[0] = 3;
   Div_Joint_Count = 2;
   Div_Joint_Sizes.assign(static_cast<std::size_t>(std::max<int16_t>(Bunkatu_Su[0], 0)), Div_Joint_Size{});
@@ -372,15 +362,12 @@ Work Work_Out(std::span<double> args) {
   }
   w.o = Offsets_For(Scale_BaseSize);
 
-  w.kind1 = Joint_Kind(2);
-  w.kind2 = Joint_Kind(3);
+  w.kind1 = Division_Joint_Code(2);
+  w.kind2 = Division_Joint_Code(3);
   Division_Records(s, w.kind1, w.kind2);
   Tenchi_Frames_And_Steps(s, f);
 
-  Figure_Outputs out;
-  for (double size : {s.W1, s.H1, s.W2, s.H2})
-    if (out.Max_Size < size) out.Max_Size = size;
-  out.Leg_Max = {s.W1 >= s.H1 ? s.W1 : s.H1, s.W2 >= s.H2 ? s.W2 : s.H2};
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
   const double A = s.A[0];
   const double wall1 = Inner_Wall(s.R1, A, g.Si[0][0], g.Si[0][1], f.R[1], f.R[4]);
   const double wall2 = Inner_Wall(s.R2, A, g.Si[1][0], g.Si[1][1], f.R[5], f.R[8]);
