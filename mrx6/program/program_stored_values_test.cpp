@@ -635,19 +635,22 @@ struct Sizes_Left {
   std::vector<double> panel_lengths;
   std::array<int16_t, 3> enables{};
   std::vector<double> size_block;
+  std::array<double, 4> tops{}, bottoms{};
   bool operator==(const Sizes_Left&) const = default;
 };
 
 Sizes_Left Sizes_Now() {
   Sizes_Left left{MaxSize_List, Leg_MaxSize, Haze_CheckLen, Haze_CheckLenKind, Item_Length, Bunkatu_Len,
-                  TateHo_Count, TateHo_Len, {Bunkatu_Enable, YokoHo_Enable, TateHo_Enable}, {}};
+                  TateHo_Count, TateHo_Len, {Bunkatu_Enable, YokoHo_Enable, TateHo_Enable}, {},
+                  Tenchi_Top, Tenchi_Bottom};
   for (std::size_t k = 0; k < Input_Size.size(); ++k) left.size_block.push_back(Input_Size[k]);
   return left;
 }
 
 // The item stored under `id` loaded for correction as the user picks it from the list: its figure runs
 // once where `once` (after the options it reads are restored), twice otherwise; run once, the figure's
-// sizes part leaves the values the whole figure leaves, and draws nothing.
+// sizes part leaves the values the whole figure leaves, the ends' 天地 offsets among them, and draws
+// nothing.
 void Expect_Loaded(double id, const std::string& shape, bool once) {
   Input_F_Entry& f = *Input_F_E;
   f.CB_ReDel.UserClick();
@@ -670,9 +673,11 @@ void Expect_Loaded(double id, const std::string& shape, bool once) {
   Bunkatu_Len = {};
   TateHo_Count = 0;
   TateHo_Len.assign(TateHo_Len.size(), 0.0);
+  Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
   ASSERT_TRUE(kaku_records::Shape_Sizes());
   EXPECT_EQ(Figure_Runs(), drawn);
   const Sizes_Left worked_out = Sizes_Now();
+  Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
   Shape_Recalc();
   EXPECT_EQ(Figure_Runs(), drawn + 1);
   EXPECT_TRUE(worked_out == Sizes_Now());
@@ -993,34 +998,13 @@ TEST_F(StoredValuesTest, TheHoodsSleevesAndFixturePipesLoadDrawingOnce) {
   }
   for (const auto& [shape, id] : items) {
     SCOPED_TRACE(shape);
-    f.CB_ReDel.UserClick();
-    const std::vector<double>& listed = DataSelect_F->List_IDs;
-    const auto line = std::find(listed.begin(), listed.end(), id) - listed.begin();
-    ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
-    DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
-    const std::size_t before = Figure_Runs();
-    DataSelect_F->CB_Load.UserClick();
-    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
-    EXPECT_EQ(Shape_Name, shape);
-    EXPECT_EQ(Figure_Runs() - before, 1u);
-    const std::size_t drawn = Figure_Runs();
-    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
-    ASSERT_TRUE(kaku_records::Shape_Sizes());
-    EXPECT_EQ(Figure_Runs(), drawn);
-    const Sizes_Left worked_out = Sizes_Now();
-    const auto top = Tenchi_Top, bottom = Tenchi_Bottom;
-    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
-    Shape_Recalc();
-    EXPECT_EQ(Figure_Runs(), drawn + 1);
-    EXPECT_TRUE(worked_out == Sizes_Now());
-    EXPECT_EQ(top, Tenchi_Top);
-    EXPECT_EQ(bottom, Tenchi_Bottom);
+    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(id, shape, true));
     if (shape.find("ﾌﾚ") != std::string::npos) {
       // End 1 300 high on end 2 200 high, levelled at the bottom by the default 地平: the top 100 down.
       EXPECT_TRUE(f.F_Tenchi[0].Visible);
       EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地平");
-      EXPECT_EQ(top[0], -100);
-      EXPECT_EQ(bottom[0], 0);
+      EXPECT_EQ(Tenchi_Top[0], -100);
+      EXPECT_EQ(Tenchi_Bottom[0], 0);
     }
   }
   f.CB_Cancel.UserClick();
