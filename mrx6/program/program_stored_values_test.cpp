@@ -998,7 +998,7 @@ TEST_F(StoredValuesTest, TheHoodsSleevesAndFixturePipesLoadDrawingOnce) {
     if (shape.find("ﾌﾚ") != std::string::npos) {
       // End 1 300 high on end 2 200 high, levelled at the bottom by the default 地平: the top 100 down.
       EXPECT_TRUE(f.F_Tenchi[0].Visible);
-      EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地平");
+      EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), Word_Bot_Even);
       EXPECT_EQ(Tenchi_Top[0], -100);
       EXPECT_EQ(Tenchi_Bottom[0], 0);
     }
