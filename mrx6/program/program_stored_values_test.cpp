@@ -635,20 +635,22 @@ struct Sizes_Left {
   std::vector<double> panel_lengths;
   std::array<int16_t, 3> enables{};
   std::vector<double> size_block;
+  std::array<double, 4> tops{}, bottoms{};
   bool operator==(const Sizes_Left&) const = default;
 };
 
 Sizes_Left Sizes_Now() {
   Sizes_Left left{MaxSize_List, Leg_MaxSize, Haze_CheckLen, Haze_CheckLenKind, Item_Length, Bunkatu_Len,
-                  TateHo_Count, TateHo_Len, {Bunkatu_Enable, YokoHo_Enable, TateHo_Enable}, {}};
+                  TateHo_Count, TateHo_Len, {Bunkatu_Enable, YokoHo_Enable, TateHo_Enable}, {},
+                  Tenchi_Top, Tenchi_Bottom};
   for (std::size_t k = 0; k < Input_Size.size(); ++k) left.size_block.push_back(Input_Size[k]);
   return left;
 }
 
 // The item stored under `id` loaded for correction as the user picks it from the list: its figure runs
-// once where `once` (after the options it reads are restored), twice otherwise; run once, the figure's
-// sizes part leaves the values the whole figure leaves, and draws nothing.
-void Expect_Loaded(double id, const std::string& shape, bool once) {
+// once (after the options it reads are restored), and the figure's sizes part leaves the values the
+// whole figure leaves, the ends' 天地 offsets among them, and draws nothing.
+void Expect_Loaded(double id, const std::string& shape) {
   Input_F_Entry& f = *Input_F_E;
   f.CB_ReDel.UserClick();
   const std::vector<double>& listed = DataSelect_F->List_IDs;
@@ -659,8 +661,7 @@ void Expect_Loaded(double id, const std::string& shape, bool once) {
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
   EXPECT_EQ(Shape_Name, shape);
-  EXPECT_EQ(Figure_Runs() - before, once ? 1u : 2u);
-  if (!once) return;
+  EXPECT_EQ(Figure_Runs() - before, 1u);
   const std::size_t drawn = Figure_Runs();
   // The load drew the item last: the values the sizes part is to give are put back as they stand before
   // any figure has run, so that one it leaves to the drawing shows.
@@ -670,22 +671,23 @@ void Expect_Loaded(double id, const std::string& shape, bool once) {
   Bunkatu_Len = {};
   TateHo_Count = 0;
   TateHo_Len.assign(TateHo_Len.size(), 0.0);
+  Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
   ASSERT_TRUE(kaku_records::Shape_Sizes());
   EXPECT_EQ(Figure_Runs(), drawn);
   const Sizes_Left worked_out = Sizes_Now();
+  Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
   Shape_Recalc();
   EXPECT_EQ(Figure_Runs(), drawn + 1);
   EXPECT_TRUE(worked_out == Sizes_Now());
 }
 
 // Every developed shape entered and registered as above, then loaded for correction one after another as
-// the user picks it from the list: each load draws the item's figure from the stored sizes only, and once
-// where the figure works out beforehand what the completion's 仕様 refresh reads (the largest size, the
-// lengths, the reinforcement enables and spans): the item is drawn after the options the load restores,
-// which the figures read (the reinforcement kind, the blanked ends, the slope). A shape whose figure gives
-// those values only by drawing is drawn before the completion too. The palette buttons the load presses
-// set the shape up without drawing its default sketch. Where a figure works them out beforehand, they are
-// those its drawing leaves, for the item's stored sizes.
+// the user picks it from the list: each load draws the item's figure from the stored sizes only, and
+// once: the figure works out beforehand what the completion's 仕様 refresh reads (the largest size, the
+// lengths, the reinforcement enables and spans), and the item is drawn after the options the load
+// restores, which the figures read (the reinforcement kind, the blanked ends, the slope). The palette
+// buttons the load presses set the shape up without drawing its default sketch. What a figure works out
+// beforehand is what its drawing leaves, for the item's stored sizes.
 TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -725,11 +727,10 @@ TEST_F(StoredValuesTest, EveryDevelopedShapeLoadsDrawingOnlyItsStoredSizes) {
   std::set<std::string> loaded_once;
   for (const Registered_Item& item : items) {
     SCOPED_TRACE(item.shape);
-    const bool once = drawn_once.contains(item.shape);
-    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(item.id, item.shape, once));
-    if (once) loaded_once.insert(item.shape);
+    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(item.id, item.shape));
+    loaded_once.insert(item.shape);
   }
-  // 勾配_直管 is no shape the development knows, so the sweep registers none.
+  // Each of these shapes is taken; 勾配_直管 is no shape the development knows, so the sweep registers none.
   std::set<std::string> developed = drawn_once;
   developed.erase("勾配_直管");
   EXPECT_EQ(loaded_once, developed);
@@ -759,7 +760,7 @@ TEST_F(StoredValuesTest, ASquareToRoundLoadsDrawingOnceAndHandsOverWhatTheUsersL
   f.CB_Kuti[0].UserSelect(std::string_view(Word_TFD));
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   Register();
-  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "角丸", true));
+  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "角丸"));
   // W1 400, H1 300 and the round end's 200 offered: the largest is the width, end 1's governing side too.
   EXPECT_EQ(MaxSize_List[0], 400);
   EXPECT_EQ(Leg_MaxSize[0], 400);
@@ -783,7 +784,7 @@ TEST_F(StoredValuesTest, AnInnerFlangeFaceDuctLoadsDrawingOnce) {
   f.CB_L_SelectMen[2].UserClick();
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   Register();
-  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "内共板面指定", true));
+  ASSERT_NO_FATAL_FAILURE(Expect_Loaded(Nyuryoku_ID, "内共板面指定"));
   EXPECT_EQ(Input_Size[Sym::R3], 1);
   f.CB_Cancel.UserClick();
   Expect_Handed_Over_As_The_User_Loads({"内共板面指定"});
@@ -932,7 +933,7 @@ TEST_F(StoredValuesTest, TheSlopedElbowsAndTheThreePieceSPipeLoadDrawingOnce) {
   }
   for (std::size_t k = 0; k < ids.size(); ++k) {
     SCOPED_TRACE(entered[k].shape);
-    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(ids[k], entered[k].shape, true));
+    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(ids[k], entered[k].shape));
   }
   f.CB_Cancel.UserClick();
 }
@@ -993,34 +994,13 @@ TEST_F(StoredValuesTest, TheHoodsSleevesAndFixturePipesLoadDrawingOnce) {
   }
   for (const auto& [shape, id] : items) {
     SCOPED_TRACE(shape);
-    f.CB_ReDel.UserClick();
-    const std::vector<double>& listed = DataSelect_F->List_IDs;
-    const auto line = std::find(listed.begin(), listed.end(), id) - listed.begin();
-    ASSERT_LT(line, static_cast<std::ptrdiff_t>(listed.size()));
-    DataSelect_F->List_Data.UserSelect(static_cast<int16_t>(line));
-    const std::size_t before = Figure_Runs();
-    DataSelect_F->CB_Load.UserClick();
-    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
-    EXPECT_EQ(Shape_Name, shape);
-    EXPECT_EQ(Figure_Runs() - before, 1u);
-    const std::size_t drawn = Figure_Runs();
-    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
-    ASSERT_TRUE(kaku_records::Shape_Sizes());
-    EXPECT_EQ(Figure_Runs(), drawn);
-    const Sizes_Left worked_out = Sizes_Now();
-    const auto top = Tenchi_Top, bottom = Tenchi_Bottom;
-    Tenchi_Top = Tenchi_Bottom = {0, 0, 0, 0};
-    Shape_Recalc();
-    EXPECT_EQ(Figure_Runs(), drawn + 1);
-    EXPECT_TRUE(worked_out == Sizes_Now());
-    EXPECT_EQ(top, Tenchi_Top);
-    EXPECT_EQ(bottom, Tenchi_Bottom);
+    ASSERT_NO_FATAL_FAILURE(Expect_Loaded(id, shape));
     if (shape.find("ﾌﾚ") != std::string::npos) {
       // End 1 300 high on end 2 200 high, levelled at the bottom by the default 地平: the top 100 down.
       EXPECT_TRUE(f.F_Tenchi[0].Visible);
-      EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), "地平");
-      EXPECT_EQ(top[0], -100);
-      EXPECT_EQ(bottom[0], 0);
+      EXPECT_EQ(f.CBox_Tenchi[0].Text.get(), Word_Bot_Even);
+      EXPECT_EQ(Tenchi_Top[0], -100);
+      EXPECT_EQ(Tenchi_Bottom[0], 0);
     }
   }
   f.CB_Cancel.UserClick();

@@ -379,7 +379,7 @@ namespace drain_slope_angle_hopper_figure {
 namespace {
 
 // One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
-void Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, void (*finish)(const Later_Figure&)) {
+void Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, Later_Pass finish) {
   // The flange margins of this item's own ends, in whole millimetres as the hopper checks take them.
   const double m1 = vb::CInt(FG_Siro[1].FG_W), m2 = vb::CInt(FG_Siro[2].FG_W);
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, m1, m2);

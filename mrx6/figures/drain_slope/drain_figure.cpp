@@ -327,7 +327,7 @@ namespace drain_slope_drain_figure {
 namespace {
 
 // One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
-void Doren_Run(Doren_Sizes& s, void (*finish)(const Later_Figure&)) {
+void Doren_Run(Doren_Sizes& s, Later_Pass finish) {
   const Doren_Kind kind = Doren_Kind_Of(Shape_Name);
   const Doren_Plan p = Doren_Compute(s, kind, Muki_LR);
   if (kind == Doren_Kind::RR) s.R3 = p.R;
@@ -379,17 +379,17 @@ void Doren_Figure_Sizes(Doren_Sizes& s) { drain_slope_drain_figure::Doren_Run(s,
 
 void Register_Drain_Figures() {
   using namespace drain_slope_drain_figure;
-  for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")})
+  for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")}) {
     Register_Figure(shape, 17, [](Figure_Args a) {
       Doren_Sizes s = Doren_Sizes::From(a);
       Byouga_Doren(s);
       a[9] = s.R3;
     });
-  for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")})
     Register_Figure_Sizes(shape, [](Figure_Args a) {
       Doren_Sizes s = Doren_Sizes::From(a);
       Doren_Figure_Sizes(s);
     });
+  }
 }
 
 }  // namespace mrx6

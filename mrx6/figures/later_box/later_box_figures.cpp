@@ -409,9 +409,9 @@ double UtiTomoMen_Area(const U& s) { return (s.W1 + s.H1 + s.W2 + s.H2) * s.L1 /
 
 namespace {
 
-// Each sketch's run on the later shapes' frame, without its drawing: `values` are the sizes as arguments,
-// which the run stores.
-Later_Figure Bunri_Figure(const B& s, const std::array<double, 15>& values) {
+// Each sketch's run on the frame's pass: the figure's, or its sizes part's, which leaves the drawing aside.
+void Bunri_Run(const B& s, Later_Pass pass) {
+  const std::array<double, 15> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_BL6Box_Bunri";
   f.slots = Bunri_Slots;
@@ -419,14 +419,15 @@ Later_Figure Bunri_Figure(const B& s, const std::array<double, 15>& values) {
   f.scale_base = 500;
   f.sides = {s.W1, s.H1};
   f.ends = {{s.W1, s.H1}};
+  f.draw = [&] { Bunri_Draw(s); };
   f.area = BL6Bunri_Area(s);
-  return f;
+  pass(f);
+  // The short duct's steel goes by the larger of its two sides, as every other end of the set.
+  Leg_MaxSize = {s.W2 >= s.L2 ? s.W2 : s.L2, 0, 0};
 }
 
-// The short duct's steel goes by the larger of its two sides, as every other end of the set.
-void Bunri_Legs(const B& s) { Leg_MaxSize = {s.W2 >= s.L2 ? s.W2 : s.L2, 0, 0}; }
-
-Later_Figure Garari_Figure(const G& s, const std::array<double, 14>& values) {
+void Garari_Run(const G& s, Later_Pass pass) {
+  const std::array<double, 14> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_Garari_Box";
   f.slots = Garari_Slots;
@@ -434,11 +435,16 @@ Later_Figure Garari_Figure(const G& s, const std::array<double, 14>& values) {
   f.scale_base = Scale_Base_Of({s.W1 + std::fabs(s.F1), s.W2 + std::fabs(s.F2), s.L1});
   f.sides = {s.W1, s.H1};
   f.ends = {{s.W1, s.H1}};
+  f.draw = [&] {
+    Garari_Side(s);
+    Garari_End(s);
+  };
   f.area = GarariBox_Area(s) * Heibei_Keisu[0];
-  return f;
+  pass(f);
 }
 
-Later_Figure UtiTomo_Figure(const U& s, const std::array<double, 5>& values) {
+void UtiTomo_Run(const U& s, Later_Pass pass) {
+  const std::array<double, 5> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_UtiTomoMen";
   f.slots = UtiTomo_Slots;
@@ -446,53 +452,23 @@ Later_Figure UtiTomo_Figure(const U& s, const std::array<double, 5>& values) {
   f.scale_base = Scale_Base_Of({s.W1, s.H1, s.L1});
   f.sides = {s.W1, s.H1, s.W2, s.H2};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
+  f.draw = [&] { UtiTomo_Draw(s); };
   f.area = UtiTomoMen_Area(s) * Heibei_Keisu[0];
-  return f;
+  pass(f);
 }
 
 }  // namespace
 
-void BL6Bunri_Figure_Sizes(const B& s) {
-  const std::array<double, 15> values = s.As_Args();
-  Later_Figure_Sizes(Bunri_Figure(s, values));
-  Bunri_Legs(s);
-}
-
-void Byouga_BL6Box_Bunri(const B& s) {
-  const std::array<double, 15> values = s.As_Args();
-  Later_Figure f = Bunri_Figure(s, values);
-  f.draw = [&] { Bunri_Draw(s); };
-  Later_Figure_Run(f);
-  Bunri_Legs(s);
-}
-
-void GarariBox_Figure_Sizes(const G& s) {
-  const std::array<double, 14> values = s.As_Args();
-  Later_Figure_Sizes(Garari_Figure(s, values));
-}
-
-void Byouga_Garari_Box(const G& s) {
-  const std::array<double, 14> values = s.As_Args();
-  Later_Figure f = Garari_Figure(s, values);
-  f.draw = [&] {
-    Garari_Side(s);
-    Garari_End(s);
-  };
-  Later_Figure_Run(f);
-}
-
-void UtiTomoMen_Figure_Sizes(const U& s) {
-  const std::array<double, 5> values = s.As_Args();
-  Later_Figure_Sizes(UtiTomo_Figure(s, values));
-}
+void BL6Bunri_Figure_Sizes(const B& s) { Bunri_Run(s, Later_Figure_Sizes); }
+void Byouga_BL6Box_Bunri(const B& s) { Bunri_Run(s, Later_Figure_Run); }
+void GarariBox_Figure_Sizes(const G& s) { Garari_Run(s, Later_Figure_Sizes); }
+void Byouga_Garari_Box(const G& s) { Garari_Run(s, Later_Figure_Run); }
+void UtiTomoMen_Figure_Sizes(const U& s) { UtiTomo_Run(s, Later_Figure_Sizes); }
 
 void Byouga_UtiTomoMen(const U& s) {
   // The sketch is drawn at its own fixed scale and origin, whatever the opening button left.
   UtiTomoMen_Kaikou = 0;
-  const std::array<double, 5> values = s.As_Args();
-  Later_Figure f = UtiTomo_Figure(s, values);
-  f.draw = [&] { UtiTomo_Draw(s); };
-  Later_Figure_Run(f);
+  UtiTomo_Run(s, Later_Figure_Run);
 }
 
 }  // namespace mrx6

@@ -11,17 +11,19 @@ void Register_Sloped_Figures() {
     Register_Figure(shape, 9, [](Figure_Args a) { Byouga_EruboK(Sloped_Elbow_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { EruboK_Figure_Sizes(Sloped_Elbow_Sizes::From(a)); });
   }
-  // The recomputed outer radii go back to the caller, as the size block keeps them.
-  const auto with_radii_back = [](void (*run)(Sloped_SPipe_Sizes&)) {
-    return [run](Figure_Args a) {
-      Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
-      run(s);
-      const std::array<double, 15> back = s.As_Args();
-      std::copy(back.begin(), back.end(), a.begin());
-    };
-  };
-  Register_Figure("勾配_S管_R", 15, with_radii_back(Byouga_KoubaiSKan));
-  Register_Figure_Sizes("勾配_S管_R", with_radii_back(KoubaiSKan_Figure_Sizes));
+  Register_Figure("勾配_S管_R", 15, [](Figure_Args a) {
+    Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
+    Byouga_KoubaiSKan(s);
+    // The recomputed outer radii go back to the caller, as the size block keeps them.
+    const std::array<double, 15> back = s.As_Args();
+    std::copy(back.begin(), back.end(), a.begin());
+  });
+  // The sizes part puts the recomputed radii in the size block; the sizes it is handed are a copy no caller
+  // reads back.
+  Register_Figure_Sizes("勾配_S管_R", [](Figure_Args a) {
+    Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
+    KoubaiSKan_Figure_Sizes(s);
+  });
 }
 
 void Register_Sloped_Angle_Elbow_Figure() {
