@@ -25,6 +25,8 @@ done
 work=$(mktemp -d /tmp/measure-build.XXXXXX)
 cleanup() {
   for label in before after; do
+    # A build whose tests kept their scratch on /dev/shm gives that RAM back (tools/test-scratch.sh).
+    [ -f "$work/$label-build/CMakeCache.txt" ] && bash tools/test-scratch.sh remove "$work/$label-build" >/dev/null
     [ -d "$work/$label" ] && git worktree remove --force "$work/$label" >/dev/null 2>&1
   done
   rm -rf "$work"

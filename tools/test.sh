@@ -24,5 +24,10 @@ for ((i = 0; i < orders; i++)); do
     exit 1
   fi
 done
-# A run that passed leaves nothing behind in RAM; CTest makes the scratch again before its next run.
-bash tools/test-scratch.sh remove build
+# A run that passed leaves nothing behind in RAM; CTest makes the scratch again before its next run. A run
+# asked to draw its pictures for a person to look at (HELMCAM_TEST_PNG=1) keeps them.
+if [ "${HELMCAM_TEST_PNG:-}" = 1 ]; then
+  echo "the tests' pictures stay for a look: $(bash tools/test-scratch.sh where build)"
+else
+  bash tools/test-scratch.sh remove build
+fi
