@@ -176,6 +176,14 @@ class WalkCase(unittest.TestCase):
         fails = [e["detail"] for e in evs if e["kind"] == "fail"]
         self.assertFalse(fails, "%s step %s:\n  %s" % (program, step, "\n  ".join(fails)))
 
+    def assert_loads_as_entered(self, step):
+        """The item just registered, loaded for correction from the item list, shows what was entered: each
+        size box, the sketch and the caption of a modification, each a check the step passed."""
+        self.assert_step_clean("mrx6", step)
+        passed = [e["detail"] for e in step_events("mrx6", step) if e["kind"] == "pass"]
+        self.assertTrue(any(d.startswith("size box ") for d in passed), "no size box compared")
+        self.assertTrue(any(d.startswith("the sketch has the ink") for d in passed), "the sketch was not compared")
+
 
 def development_areas(program, step):
     """The plate areas and their total as a step's development window showed them, and its largest seam or
@@ -252,6 +260,9 @@ class ShopWalk(WalkCase):
 
     def test_05_development_box(self):
         self.check_development("box")
+
+    def test_06_registered_box_loads_for_correction_as_entered(self):
+        self.assert_loads_as_entered("06-correct")
 
     def test_06_view3d_in_glimmark(self):
         self.assert_step_clean("mrx6", "06-view3d")

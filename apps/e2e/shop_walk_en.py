@@ -151,6 +151,9 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertGreaterEqual(len(plates), 2, "the branch has no plate of its own")
 
     @needs("06-block-straight")
+    def test_06_registered_round_tee_loads_for_correction_as_entered(self):
+        self.assert_loads_as_entered("06-correct")
+
     def test_06_block_straight_cut_into_pieces(self):
         self.assert_step_clean("mrx6", "06-block-straight")
         self.assertEqual(job_rows('SELECT W1, H1, F1 FROM "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ"'), [(500.0, 300.0, 4200.0)])

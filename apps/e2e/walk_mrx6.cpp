@@ -150,6 +150,41 @@ void Register_Item(Hands& h, const std::string& key, const std::string& question
   h.See(key + "/registered", "1");
 }
 
+Item_Shown Shown_Item(Hands& h, const std::string& shot) {
+  Item_Shown shown;
+  for (int k = 0; k <= 26; ++k) {
+    const std::string box = "Input_F.Size(" + std::to_string(k) + ")";
+    if (h.Find_Now(box)) shown.sizes[k] = h.Text_Of(box);
+  }
+  shown.sketch_ink = h.Shot(h.Find("Input_F.Pic1"), shot);
+  return shown;
+}
+
+void Load_For_Correction(Hands& h, const Item_Shown& entered, const std::string& modify) {
+  h.Click("Input_F.CB_ReDel");
+  QWidget* list = h.Find("DataSelect_F", 20);
+  h.Settle();
+  h.Shot(list, "06-correct-list.png");
+  h.Click("DataSelect_F.CB_Load");
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  h.Check(!h.Find_Now("DataSelect_F"), "the item list closes once the item is loaded");
+  const Item_Shown loaded = Shown_Item(h, "06-correct-sketch.png");
+  h.Shot(h.Find("Input_F"), "06-correct.png");
+  h.Dump("06-correct.txt");
+  for (const auto& [k, text] : entered.sizes) {
+    const auto it = loaded.sizes.find(k);
+    h.Check(it != loaded.sizes.end() && it->second == text,
+            "size box " + std::to_string(k) + " shows " + (it == loaded.sizes.end() ? "nothing" : it->second) +
+                ", entered " + text);
+  }
+  h.Check(loaded.sketch_ink == entered.sketch_ink, "the sketch has the ink it had when entered: " +
+                                                       std::to_string(loaded.sketch_ink) + ", entered " +
+                                                       std::to_string(entered.sketch_ink));
+  const std::string caption = h.Text_Of("Input_F.CB_Out");
+  h.Check(caption == modify, "the 登録 button reads " + caption);
+}
+
 // 展開 of the item on the form: the plates, the trace and the areas as the window shows them.
 void Develop_Item(Hands& h, const std::string& key) {
   const std::string prefix = "05";
@@ -391,6 +426,7 @@ void Walk_Mrx6(Hands& h) {
   h.Step("03-job", [&] { Make_Job(h, menu); });
 
   bool entry_open = false;
+  Item_Shown entered;  // the last item as the form showed it before 登録
   for (int n = 0; n < 3; ++n) {
     const Item& item = kItems[n];
     h.Step("04-entry-" + item.key, [&] {
@@ -412,8 +448,13 @@ void Walk_Mrx6(Hands& h) {
         if (!Wait_File(out + "/glimmark.log", "\"kind\":\"start\"", 20)) throw Stuck("Glimmark was not started");
         if (!Wait_File(out + "/glimmark.log", "\"kind\":\"done\"", 60)) throw Stuck("Glimmark never showed the item");
       });
-    h.Step("05-register-" + item.key, [&] { Register_Item(h, item.key, "登録しますか?"); });
+    h.Step("05-register-" + item.key, [&] {
+      entered = Shown_Item(h, "05-register-" + item.key + "-sketch.png");
+      Register_Item(h, item.key, "登録しますか?");
+    });
   }
+  if (entry_open && h.Find_Now("Input_F"))
+    h.Step("06-correct", [&] { Load_For_Correction(h, entered, "修  正"); });
 
   if (entry_open && h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 

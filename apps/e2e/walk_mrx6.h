@@ -2,6 +2,7 @@
 // waits on the programs MRX6 starts.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 class QWidget;
@@ -37,6 +38,17 @@ void First_Entries(Hands& h, const std::string& form, const std::string& control
 
 // 登録 of the item on the entry form: the question asked, answered with its first button (yes).
 void Register_Item(Hands& h, const std::string& key, const std::string& question);
+// What the entry form shows of the item on it: each size box's text by its number (the quantity's too) and
+// the ink of its sketch, photographed into `shot`.
+struct Item_Shown {
+  std::map<int, std::string> sizes;
+  long sketch_ink = 0;
+};
+Item_Shown Shown_Item(Hands& h, const std::string& shot);
+// 修正・削除 and 選　択 of the newest item, as a shop corrects what it has just registered: the form shows
+// it as it was entered, the same sizes and the same sketch, and offers to store it as a modification
+// (`modify`, the 登録 button's caption for a loaded item).
+void Load_For_Correction(Hands& h, const Item_Shown& entered, const std::string& modify);
 // 展開図 of the item on the entry form: the plates, the trace and the areas as the window shows them.
 void Develop_Item(Hands& h, const std::string& key);
 

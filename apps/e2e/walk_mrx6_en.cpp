@@ -167,7 +167,12 @@ void Walk_Mrx6_En(Hands& h) {
     h.Dump("04-round-tee.txt");
   });
   h.Step("05-develop-round-tee", [&] { Develop_Item(h, "round-tee"); });
-  h.Step("05-register-round-tee", [&] { Register_Item(h, "round-tee", kRegisterQuestion); });
+  Item_Shown entered;
+  h.Step("05-register-round-tee", [&] {
+    entered = Shown_Item(h, "05-register-round-tee-sketch.png");
+    Register_Item(h, "round-tee", kRegisterQuestion);
+  });
+  if (h.Find_Now("Input_F")) h.Step("06-correct", [&] { Load_For_Correction(h, entered, "Modification"); });
   if (h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
   // A six-face box 600 x 400 x 500 with a round opening of 200 on its face ①, its centre 300 from the left

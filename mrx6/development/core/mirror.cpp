@@ -90,8 +90,7 @@ void Entry_Fits(int i, int n) {
   }
 }
 
-template <class List>
-double& At(List& list, int i) {
+double& At(Tenkai_List& list, int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Mirror_Index " + std::to_string(i));
   }
@@ -197,8 +196,7 @@ void Mirror_Outline() {
 }
 
 // How far a run of lines and arcs moves the pen, from its first entry up to `end`.
-template <class List>
-std::pair<double, double> Run_Sum(int start, int end, List& list) {
+std::pair<double, double> Run_Sum(int start, int end, Tenkai_List& list) {
   double x = 0, y = 0;
   int p = start;
   while (p < end) {
@@ -356,9 +354,7 @@ void Part_Mirror() {
   Ori_Cnt = 0;
 }
 
-// The walk itself, for the working lists and for any other array of entries.
-template <class List>
-void Reverse_Entries(double start, double end, List& list) {
+void Run_Reverse(double start, double end, Tenkai_List& list) {
   struct Rec {
     int n;  // values of the entry, code included
     std::array<double, 5> v;
@@ -407,9 +403,6 @@ void Reverse_Entries(double start, double end, List& list) {
     w += r.n;
   }
 }
-
-void Run_Reverse(double start, double end, Tenkai_List& list) { Reverse_Entries(start, end, list); }
-void Run_Reverse(double start, double end, std::span<double> list) { Reverse_Entries(start, end, list); }
 
 void Reset_Tenkai_Mirror_State() {
   Mirror_List = {};

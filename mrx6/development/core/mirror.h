@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <span>
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/streams.h"
@@ -51,7 +50,6 @@ void Part_Mirror();
 // Reverses in place the entries of `list` that begin at index start or later and before index end:
 // lines come back negated, arcs mirrored in x and walked from their old end, circles 0.0000001 larger.
 void Run_Reverse(double start, double end, Tenkai_List& list);
-void Run_Reverse(double start, double end, std::span<double> list);
 
 void Reset_Tenkai_Mirror_State();
 

@@ -153,11 +153,12 @@ TEST_F(Tenkai_Mirror_Test, RunReverseWalksEachEntryBackwards) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<double> list = c.run;
-    list.push_back(253);
-    Run_Reverse(0, static_cast<double>(c.run.size()), list);
-    list.pop_back();
-    EXPECT_EQ(list, c.expected);
+    std::vector<double> run = c.run;
+    run.push_back(253);
+    Fill(Kei_List, run);
+    Run_Reverse(0, static_cast<double>(c.run.size()), Kei_List);
+    EXPECT_EQ(Head(Kei_List, c.run.size()), c.expected);
+    EXPECT_EQ(Kei_List[c.run.size()], 253);
   }
 }
 
@@ -296,8 +297,8 @@ TEST_F(Tenkai_Mirror_Test, LimitsOfAPartEndTheRun) {
     Outline_List[4999] = 1;
     EXPECT_THROW(Part_Mirror(), Tenkai_Error);
   }
-  std::vector<double> odd{1, 1, 0, 77, 0, 0, 253};
-  EXPECT_THROW(Run_Reverse(0, 6, odd), Tenkai_Error);
+  Fill(Kei_List, {1, 1, 0, 77, 0, 0, 253});
+  EXPECT_THROW(Run_Reverse(0, 6, Kei_List), Tenkai_Error);
 }
 
 }  // namespace
