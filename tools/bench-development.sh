@@ -45,8 +45,10 @@ bench_build after "$after" RelWithDebInfo tenkai_job_bench
 
 # Milliseconds of one whole job, wall and CPU, and the job's wall time over the time of writing its files'
 # bytes whole in one write, and over that write flushed to the disk ("-" for a benchmark that does not
-# measure it), measured in the same run: the medians of the run's timed jobs. One process runs pinned to
-# the first of the cores given, the slices each on a core of their own.
+# measure it), measured in the same run: the medians of the run's timed jobs; then the job's CPU time over
+# the plain write, and over the CPU time the flushed write costs ("-" when not measured), since the job
+# pays for its own flush. One process runs pinned to the first of the cores given, the slices each on a
+# core of their own.
 run() {
   local name=$1 slices=$2 cores=$3
   taskset -c "$cores" "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" --slices="$slices" \
@@ -56,7 +58,8 @@ run() {
   # name,iterations,real_time,cpu_time,time_unit,...,"whole_write_ms",...: the median's row
   awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i } }
            /_median"?,/ { synced = col["whole_write_synced_ms"] ? sprintf("%.1f", $3 / $col["whole_write_synced_ms"]) : "-"
-                          printf "%.0f/%.0f/%.1f/%s\n", $3, $4, $3 / $col["whole_write_ms"], synced }' "$work/$name-run.csv"
+                          synced_cpu = col["whole_write_synced_cpu_ms"] && $col["whole_write_synced_cpu_ms"] > 0 ? sprintf("%.1f", $4 / $col["whole_write_synced_cpu_ms"]) : "-"
+                          printf "%.0f/%.0f/%.1f/%s/%.1f/%s\n", $3, $4, $3 / $col["whole_write_ms"], synced, $4 / $col["whole_write_ms"], synced_cpu }' "$work/$name-run.csv"
 }
 
 first_core=${CORES%%[-,]*}
@@ -67,8 +70,8 @@ for ((r = 1; r <= rounds; ++r)); do
     for name in before after; do
       ms=$(run "$name" "$slices" "$cores")
       times[$name-$slices]+="$ms "
-      IFS=/ read -r wall cpu ratio synced <<<"$ms"
-      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write, ${synced}x the whole write synced"
+      IFS=/ read -r wall cpu ratio synced cpu_ratio cpu_synced <<<"$ms"
+      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write, ${synced}x the whole write synced; CPU ${cpu_ratio}x the whole write, ${cpu_synced}x the synced write's CPU"
     done
   done
 done
@@ -77,7 +80,8 @@ done
 best() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -t/ -k1,1n | head -1; }
 echo "== whole job of $items items, best of $rounds runs (median of $reps jobs each)"
 for slices in 1 "$SLICES"; do
-  IFS=/ read -r bw bc br bs <<<"$(best "${times[before-$slices]}")"
-  IFS=/ read -r aw ac ar as <<<"$(best "${times[after-$slices]}")"
+  IFS=/ read -r bw bc br bs bcr bcs <<<"$(best "${times[before-$slices]}")"
+  IFS=/ read -r aw ac ar as acr acs <<<"$(best "${times[after-$slices]}")"
   echo "   $slices slice(s): before $bw ms wall (${br}x the whole write, ${bs}x synced), after $aw ms wall (${ar}x the whole write, ${as}x synced): $(echo "scale=2; $bw / $aw" | bc)x faster"
+  echo "      CPU of the first process in those runs: before $bc ms (${bcr}x the whole write, ${bcs}x the synced write's CPU), after $ac ms (${acr}x, ${acs}x)"
 done

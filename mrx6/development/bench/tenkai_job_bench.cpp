@@ -17,7 +17,8 @@
 // one job), whole_write_ms (the same number of bytes written to one file in one write, timed in the same
 // run) and times_whole_write (one job's time over that); whole_write_synced_ms and
 // times_whole_write_synced the same with the write flushed to the disk, as a job in slices flushes its
-// joined files before they take the old ones' places.
+// joined files before they take the old ones' places; whole_write_synced_cpu_ms the CPU time that flushed
+// write costs this process.
 // BM_Item_Registration/N registers one item into a job of N items as 登録 does and deletes it again
 // untimed, so the job stays at N: the time is the cost of one registration at that size.
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -294,20 +296,33 @@ void Clear_Handover_Files() {
   }
 }
 
-// Milliseconds to write `bytes` bytes to one new file in one write, the best of three; `synced`, flushed to
-// the disk before the file is closed, as the joined files of the slices are before they take their places.
-double Whole_Write_Ms(std::uintmax_t bytes, bool synced) {
+// Milliseconds to write `bytes` bytes to one new file in one write, wall and CPU of this process, the best
+// of three; `synced`, flushed to the disk before the file is closed, as the joined files of the slices are
+// before they take their places. The flush's CPU is the share of the disk's work the writer pays for, as
+// the job pays for its own flush.
+struct Write_Ms {
+  double wall = 0, cpu = 0;
+};
+double Process_Cpu_Ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+Write_Ms Whole_Write_Ms(std::uintmax_t bytes, bool synced) {
   const std::string block(static_cast<std::size_t>(bytes), 'x');
   const std::filesystem::path file = Bench_Home / "whole.bin";
-  double best = 0;
+  Write_Ms best;
   for (int k = 0; k < 3; ++k) {
+    const double cpu_start = Process_Cpu_Ms();
     const auto start = std::chrono::steady_clock::now();
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr || std::fwrite(block.data(), 1, block.size(), out) != block.size() ||
         (synced && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)) || std::fclose(out) != 0)
       throw std::runtime_error("the whole write failed");
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (k == 0 || ms < best) best = ms;
+    const double cpu = Process_Cpu_Ms() - cpu_start;
+    if (k == 0 || ms < best.wall) best.wall = ms;
+    if (k == 0 || cpu < best.cpu) best.cpu = cpu;
     std::filesystem::remove(file);
   }
   return best;
@@ -353,11 +368,13 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
   state.counters["parts"] = static_cast<double>(parts);
   state.counters["bytes"] = static_cast<double>(bytes);
   const double job = job_ms / static_cast<double>(state.iterations());
-  const double whole = Whole_Write_Ms(bytes, false), synced = Whole_Write_Ms(bytes, true);
+  const double whole = Whole_Write_Ms(bytes, false).wall;
+  const Write_Ms synced = Whole_Write_Ms(bytes, true);
   state.counters["whole_write_ms"] = whole;
   state.counters["times_whole_write"] = whole > 0 ? job / whole : 0;
-  state.counters["whole_write_synced_ms"] = synced;
-  state.counters["times_whole_write_synced"] = synced > 0 ? job / synced : 0;
+  state.counters["whole_write_synced_ms"] = synced.wall;
+  state.counters["times_whole_write_synced"] = synced.wall > 0 ? job / synced.wall : 0;
+  state.counters["whole_write_synced_cpu_ms"] = synced.cpu;
 }
 BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRealTime();
 
