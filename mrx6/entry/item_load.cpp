@@ -194,8 +194,9 @@ class Incomplete_Item : public helmcam::Error {
 
 // A value the load converts: present, or the item cannot be loaded.
 const db::Value& Need(int query, const db::Field& f) {
-  if (f.IsNull()) throw Incomplete_Item("query " + std::to_string(query) + ": " + f.Name() + " is empty");
-  return f.Get();
+  const db::Value& v = f.Get();
+  if (v.IsNull()) throw Incomplete_Item("query " + std::to_string(query) + ": " + f.Name() + " is empty");
+  return v;
 }
 std::string Need_Text(int query, const db::Field& f) { return Need(query, f).AsString(); }
 double Need_Number(int query, const db::Field& f) { return Need(query, f).AsDouble(); }
