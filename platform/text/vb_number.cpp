@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "platform/text/utf8.h"
@@ -162,8 +163,41 @@ std::string NarrowNumberText(std::string_view s) {
   return out;
 }
 
+// Sizes as typed or stored ("500", "12.5", "-0.25") have few digits and no exponent. Then the number is
+// a whole number of at most 15 digits over a power of ten, both held exactly by a double, and their
+// quotient is rounded to the nearest double: the value from_chars reads, without its general reading.
+bool ShortDecimalText(std::string_view text, double& out) {
+  static constexpr double Scale[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  uint64_t m = 0;
+  int digits = 0, decimals = 0;
+  bool point = false, any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    any = true;
+    if (m != 0 || c != '0') {
+      if (++digits > 15) return false;
+      m = m * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (point && ++decimals >= static_cast<int>(std::size(Scale))) return false;
+  }
+  if (!any) return false;
+  const double v = static_cast<double>(m) / Scale[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
 double ParseDecimal(const std::string& text) {
   double v = 0;
+  if (ShortDecimalText(text, v)) return v;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
     // Underflow reads as 0 in the run time; overflow is an error.

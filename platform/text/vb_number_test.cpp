@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -201,6 +202,34 @@ TEST(VbNumber, Val) {
   }
   EXPECT_THROW(Val("1e400"), RuntimeError);
   EXPECT_EQ(Val("1e-400"), 0.0);
+}
+
+// Val and CDbl take short plain numbers another way than from_chars; the double must be the one
+// from_chars reads, to the last bit and the sign of a zero.
+TEST(VbNumber, NumberTextsReadAsFromChars) {
+  std::vector<std::string> texts = {
+      "0", "-0", "0.0", "-0.000", "5.", ".5", "-.5", "00012.50", "0.1", "0.2", "0.3", "2.675", "1.005",
+      "123456789012345", "999999999999999", "9999999999999999", "1234567890123456", "0.000000000000000000001",
+      "0.0000000000000000000001", "0.00000000000000000000001", "1.0000000000000000000000", "4503599627370497",
+      "9007199254740993", "12345678.1234567", "12345678.12345678", "-99999.99999", "0.30000000000000004",
+      "1" + std::string(22, '0'), "1" + std::string(23, '0'), "." + std::string(21, '0') + "7"};
+  std::mt19937_64 random(1231);
+  for (int k = 0; k < 100000; ++k) {
+    std::string t = random() % 4 == 0 ? "-" : "";
+    const int whole = static_cast<int>(random() % 12), fraction = static_cast<int>(random() % 12);
+    for (int d = 0; d < whole; ++d) t += static_cast<char>('0' + random() % 10);
+    if (fraction > 0 || whole == 0) t += '.';
+    for (int d = 0; d < fraction || (whole == 0 && d == 0); ++d) t += static_cast<char>('0' + random() % 10);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    double wanted = 0;
+    std::from_chars(t.data(), t.data() + t.size(), wanted);
+    const double val = Val(t), cdbl = CDbl(t);
+    const bool same = std::memcmp(&val, &wanted, sizeof val) == 0 && std::memcmp(&cdbl, &wanted, sizeof cdbl) == 0;
+    EXPECT_TRUE(same) << t << ": Val " << std::hexfloat << val << ", CDbl " << cdbl << ", from_chars " << wanted;
+    if (!same) break;
+  }
 }
 
 TEST(VbNumber, CIntAndCLngRoundHalfToEven) {
