@@ -4,7 +4,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -109,7 +108,7 @@ std::string FractionDigits(const Decimal& d) {
 std::string GeneralText(double v, bool leadingZero) {
   const Decimal d = ToDecimal(v);
   if (d.digits.empty()) return "0";
-  // At most a sign, "0.0000" and 15 digits, or a sign, 15 digits, a point and "E+308": written in place.
+  // At most a sign, "0.000" and 15 digits, or a sign, 15 digits, a point and "E-324": written in place.
   char out[32];
   char* p = out;
   if (d.negative) *p++ = '-';
