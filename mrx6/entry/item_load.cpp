@@ -194,8 +194,9 @@ class Incomplete_Item : public helmcam::Error {
 
 // A value the load converts: present, or the item cannot be loaded.
 const db::Value& Need(int query, const db::Field& f) {
-  if (f.IsNull()) throw Incomplete_Item("query " + std::to_string(query) + ": " + f.Name() + " is empty");
-  return f.Get();
+  const db::Value& v = f.Get();
+  if (v.IsNull()) throw Incomplete_Item("query " + std::to_string(query) + ": " + f.Name() + " is empty");
+  return v;
 }
 std::string Need_Text(int query, const db::Field& f) { return Need(query, f).AsString(); }
 double Need_Number(int query, const db::Field& f) { return Need(query, f).AsDouble(); }
@@ -302,6 +303,12 @@ struct Job_Rows_Ahead {
   std::optional<Item_Id_Span> span;
   std::array<db::Recordset, 4> rows;
   std::array<std::unordered_map<double, int64_t>, 4> at;  // item id -> row position, -1 when repeated
+  // Each row's item id and whether it is the item's only row, in the rows' order, and the row after the
+  // one last taken. A job's items are mostly loaded in the order their rows come: the next item's row is
+  // looked for there first, in rows read one after another, before the map, whose scattered nodes the
+  // development between two loads has long pushed out of the cache.
+  std::array<std::vector<std::pair<double, bool>>, 4> keys;
+  std::array<std::size_t, 4> next{};
   Named_Columns columns;
 
   void Clear() {
@@ -312,6 +319,8 @@ struct Job_Rows_Ahead {
     for (db::Recordset& rs : rows)
       if (rs.IsOpen()) rs.Close();
     for (auto& m : at) m.clear();
+    for (auto& k : keys) k.clear();
+    next = {};
     columns = {};
   }
 };
@@ -335,10 +344,14 @@ void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
     db::Recordset& rs = Rows_Ahead.rows[static_cast<std::size_t>(n)];
     rs.Open(Data_Con, std::string(q.select) + "\r" + Chained_From[n] + "\r" + where, params);
     auto& at = Rows_Ahead.at[static_cast<std::size_t>(n)];
+    auto& keys = Rows_Ahead.keys[static_cast<std::size_t>(n)];
     for (int64_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
-      const auto [it, fresh] = at.emplace(rs[Query_Key_Column[n]].AsDouble(0), k);
+      const double id = rs[Query_Key_Column[n]].AsDouble(0);
+      keys.emplace_back(id, true);
+      const auto [it, fresh] = at.emplace(id, k);
       if (!fresh) it->second = -1;
     }
+    for (auto& [id, once] : keys) once = at.at(id) >= 0;
   }
   Rows_Ahead.columns.Find(Rows_Ahead.rows[0], Rows_Ahead.rows[1]);
   Rows_Ahead.built = true;
@@ -351,10 +364,19 @@ void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
 // `own` by the item's own query.
 db::Recordset& Item_Row(db::Recordset& own, int n, double id, bool ahead) {
   if (ahead) {
-    const auto& at = Rows_Ahead.at[static_cast<std::size_t>(n - 1)];
-    if (const auto it = at.find(id); it != at.end() && it->second >= 0) {
-      db::Recordset& rs = Rows_Ahead.rows[static_cast<std::size_t>(n - 1)];
-      rs.MoveTo(it->second);
+    const auto q = static_cast<std::size_t>(n - 1);
+    const auto& keys = Rows_Ahead.keys[q];
+    std::size_t& next = Rows_Ahead.next[q];
+    int64_t position = -1;
+    if (next < keys.size() && keys[next].first == id) {
+      if (keys[next].second) position = static_cast<int64_t>(next);
+    } else if (const auto it = Rows_Ahead.at[q].find(id); it != Rows_Ahead.at[q].end()) {
+      position = it->second;
+    }
+    if (position >= 0) {
+      db::Recordset& rs = Rows_Ahead.rows[q];
+      rs.MoveTo(position);
+      next = static_cast<std::size_t>(position) + 1;
       return rs;
     }
   }

@@ -71,6 +71,8 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1;
   // Again in a row, with the rows already read: the same.
   for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1 << ", again";
+  // Out of the rows' order, backwards and skipping about: each item still gets its own rows.
+  for (const std::size_t i : {3, 2, 1, 0, 2, 0, 3, 1, 1}) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1 << ", out of order";
 
   Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 777 WHERE 入力ＩＤ = ?", {ids[2]});
   EXPECT_EQ(shown(ids[1]), alone[1]);

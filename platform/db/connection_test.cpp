@@ -77,6 +77,26 @@ TEST_F(JobDb, NamesResolveInEitherWidthAndCase) {
   }
 }
 
+// Each storage class of a column comes back as it is stored: whole numbers beyond a double's 53 bits
+// exactly, text byte for byte, a blob with its zero bytes, Null as Null.
+TEST_F(JobDb, EachKindOfValueComesBackAsStored) {
+  const struct {
+    const char* sql;
+    Value value;
+  } cases[] = {
+      {"SELECT 9007199254740993", Value(int64_t{9007199254740993})},
+      {"SELECT -1.5", Value(-1.5)},
+      {"SELECT 'ｱｲｳ角'", Value("ｱｲｳ角")},
+      {"SELECT ''", Value("")},
+      {"SELECT X'41004243'", Value(std::string("A\0BC", 4))},
+      {"SELECT NULL", Value()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(con_.Scalar(c.sql), c.value);
+  }
+}
+
 TEST_F(JobDb, UnknownNamesAreErrorsThatNameThem) {
   EXPECT_THAT(ErrorOf([&] { con_.Scalar("SELECT 物件番号 FROM Data_ﾒｲﾝ_設定"); }), HasSubstr("物件番号"));
   EXPECT_THAT(ErrorOf([&] { con_.Execute("DELETE FROM Spec_発注者名称 WHERE 発注者ID = ?", {1}); }),

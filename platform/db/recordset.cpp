@@ -21,8 +21,6 @@ const Value kNull;
 
 const std::string& Field::Name() const { return rs_->columns_[static_cast<std::size_t>(index_)].name; }
 
-const Value& Field::Get() const { return rs_->Read(index_); }
-
 Field& Field::operator=(const Value& v) {
   rs_->Write(index_, v);
   return *this;
@@ -287,13 +285,13 @@ Field Recordset::Fields(std::string_view name) {
   return Field(*this, IndexOf(name));
 }
 
-Field Recordset::Fields(int index) {
+Field Recordset::CheckedField(int index) {
   RequireOpen("Fields");
   FieldName(index);  // range check
   return Field(*this, index);
 }
 
-const Value& Recordset::Read(int index) const {
+const Value& Recordset::ReadChecked(int index) const {
   RequireOpen("Field read");
   const auto i = static_cast<std::size_t>(index);
   if (edit_ != EditMode::None && buffer_[i]) return *buffer_[i];

@@ -108,7 +108,12 @@ class Recordset {
   bool HasField(std::string_view name) const;
   // The field by name in either width or case (an Error naming it when there is none) or by position.
   Field Fields(std::string_view name);
-  Field Fields(int index);
+  // By position, as a walk over the rows reads them field after field: what lets it through is looked at
+  // here, where the caller's compiler sees it, and only a read that may fail goes the long way round.
+  Field Fields(int index) {
+    if (con_ && index >= 0 && index < FieldCount()) return Field(*this, index);
+    return CheckedField(index);
+  }
   Field operator[](std::string_view name) { return Fields(name); }
   Field operator[](const char* name) { return Fields(std::string_view(name)); }
   Field operator[](int index) { return Fields(index); }
@@ -152,7 +157,14 @@ class Recordset {
   void FinishPendingEdit();
   int FindIndex(std::string_view name) const;  // -1 when there is no such field
   int IndexOf(std::string_view name) const;
-  const Value& Read(int index) const;
+  Field CheckedField(int index);
+  // A field of the current row, with no edit under way; anything else through ReadChecked.
+  const Value& Read(int index) const {
+    if (con_ && edit_ == EditMode::None && !on_deleted_ && pos_ >= 0 && pos_ < static_cast<std::ptrdiff_t>(rows_.size()))
+      return rows_[static_cast<std::size_t>(pos_)].values[static_cast<std::size_t>(index)];
+    return ReadChecked(index);
+  }
+  const Value& ReadChecked(int index) const;
   void Write(int index, const Value& v);
   Value Coerce(int index, const Value& v) const;
   void Normalize(std::vector<Value>& values) const;
@@ -171,6 +183,8 @@ class Recordset {
   bool add_failed_ = false;
   std::vector<std::optional<Value>> buffer_;
 };
+
+inline const Value& Field::Get() const { return rs_->Read(index_); }
 
 // Closes a record set when the scope ends, whether the scope is left normally or by an error, so a walk
 // over the rows that may throw needs no catch to give them back:

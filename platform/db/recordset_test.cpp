@@ -98,11 +98,18 @@ TEST_F(RecordsetTest, TableWalksInStoredOrderWithFieldsByNameAndPosition) {
   EXPECT_EQ(rs[0].AsInt32(), 30);
   rs.MovePrevious();
   EXPECT_TRUE(rs.Bof());
+  EXPECT_THAT(ErrorOf([&] { rs[0].AsDouble(); }), HasSubstr("no current row"));
   EXPECT_THROW(rs.MovePrevious(), Error);
   rs.MoveLast();
   EXPECT_EQ(rs[0].AsInt32(), 20);
   EXPECT_THAT(ErrorOf([&] { rs["鋼材ｻｲｽﾞID"]; }), HasSubstr("鋼材ｻｲｽﾞID"));
   EXPECT_THROW(rs[5], Error);
+  EXPECT_THROW(rs[-1], Error);
+  // A field taken before the record set closed reads nothing after.
+  const Field kept = rs[0];
+  rs.Close();
+  EXPECT_THAT(ErrorOf([&] { kept.AsInt32(); }), HasSubstr("not open"));
+  EXPECT_THAT(ErrorOf([&] { rs[0]; }), HasSubstr("not open"));
 
   Recordset empty;
   empty.Open(con_, "SELECT * FROM Data_角_補強 WHERE 補強ID > ?", {9});

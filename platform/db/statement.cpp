@@ -195,15 +195,19 @@ std::string Statement::ColumnName(int i) const {
 }
 
 Value Statement::Column(int i) const {
-  switch (sqlite3_column_type(stmt_, i)) {
+  // The column is taken under the connection's lock once, not once for its type and again for its value:
+  // the value is read at once by the thread that stepped the statement, and only a step, a reset or the
+  // end of this statement changes it.
+  sqlite3_value* v = sqlite3_column_value(stmt_, i);
+  switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
-      return Value(static_cast<int64_t>(sqlite3_column_int64(stmt_, i)));
+      return Value(static_cast<int64_t>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-      return Value(sqlite3_column_double(stmt_, i));
+      return Value(sqlite3_value_double(v));
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-      return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+      const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_value_bytes(v))));
     }
     default:
       return Value();

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "platform/text/utf8.h"
@@ -22,18 +22,45 @@ struct Decimal {
   int point = 0;
 };
 
+// Most numbers the suite shows are sizes with a few decimals. When the value is the double nearest to
+// m / 10^k, m a whole number of at most 15 digits, its 15 significant digits are m's own: a decimal of 15
+// digits or fewer comes back unchanged from the nearest double, and dividing two exactly held numbers
+// rounds to the nearest double. The digits are then those of m, without the run time's printing.
+bool ShortDecimal(double a, Decimal& d) {
+  static constexpr double Scale[] = {1, 10, 100, 1000, 10000};
+  for (int k = 0; k < 5; ++k) {
+    const double scaled = a * Scale[k];
+    if (!(scaled < 1e15)) return false;
+    const double m = std::nearbyint(scaled);
+    if (m == 0 || m >= 1e15 || m / Scale[k] != a) continue;
+    char buf[24];
+    char* end = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(m)).ptr;
+    d.point = static_cast<int>(end - buf) - k;
+    while (end[-1] == '0') --end;
+    d.digits.assign(buf, end);
+    return true;
+  }
+  return false;
+}
+
 Decimal ToDecimal(double v) {
   if (!std::isfinite(v)) throw RuntimeError("Overflow");
   Decimal d;
   d.negative = std::signbit(v) && v != 0.0;
   if (v == 0.0) return d;
+  const double a = std::fabs(v);
+  if (ShortDecimal(a, d)) return d;
+  // d.dddddddddddddde+XX: the same text as printf's %.14e, whatever the locale.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));  // d.dddddddddddddde+XX, locale-free digits
-  std::string s(buf);
-  const std::size_t e = s.find('e');
-  d.digits = s.substr(0, 1) + s.substr(2, e - 2);
-  d.point = std::atoi(s.c_str() + e + 1) + 1;
-  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  char* end = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14).ptr;
+  char* e = std::find(buf, end, 'e');
+  int exp10 = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exp10);
+  d.point = exp10 + 1;
+  char* last = e;
+  while (last > buf + 2 && last[-1] == '0') --last;
+  d.digits.assign(1, buf[0]);
+  d.digits.append(buf + 2, last);
   return d;
 }
 
@@ -81,21 +108,39 @@ std::string FractionDigits(const Decimal& d) {
 std::string GeneralText(double v, bool leadingZero) {
   const Decimal d = ToDecimal(v);
   if (d.digits.empty()) return "0";
-  std::string out = d.negative ? "-" : "";
+  // At most a sign, "0.000" and 15 digits, or a sign, 15 digits, a point and "E-324": written in place.
+  char out[32];
+  char* p = out;
+  if (d.negative) *p++ = '-';
+  const int n = static_cast<int>(d.digits.size());
   const int exp10 = d.point - 1;
   if (exp10 >= -4 && exp10 <= 14) {
-    const std::string whole = IntegerDigits(d);
-    const std::string frac = FractionDigits(d);
-    out += whole.empty() && leadingZero ? "0" : whole;
-    if (!frac.empty()) out += "." + frac;
+    if (d.point <= 0) {
+      if (leadingZero) *p++ = '0';
+      *p++ = '.';
+      p = std::fill_n(p, -d.point, '0');
+      p = std::copy_n(d.digits.data(), n, p);
+    } else if (d.point >= n) {
+      p = std::copy_n(d.digits.data(), n, p);
+      p = std::fill_n(p, d.point - n, '0');
+    } else {
+      p = std::copy_n(d.digits.data(), d.point, p);
+      *p++ = '.';
+      p = std::copy_n(d.digits.data() + d.point, n - d.point, p);
+    }
   } else {
-    out += d.digits.substr(0, 1);
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    out += e;
+    *p++ = d.digits[0];
+    if (n > 1) {
+      *p++ = '.';
+      p = std::copy_n(d.digits.data() + 1, n - 1, p);
+    }
+    *p++ = 'E';
+    *p++ = exp10 < 0 ? '-' : '+';
+    const int e = std::abs(exp10);
+    if (e < 10) *p++ = '0';
+    p = std::to_chars(p, out + sizeof out, e).ptr;
   }
-  return out;
+  return std::string(out, p);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -117,8 +162,41 @@ std::string NarrowNumberText(std::string_view s) {
   return out;
 }
 
+// Sizes as typed or stored ("500", "12.5", "-0.25") have few digits and no exponent. Then the number is
+// a whole number of at most 15 digits over a power of ten, both held exactly by a double, and their
+// quotient is rounded to the nearest double: the value from_chars reads, without its general reading.
+bool ShortDecimalText(std::string_view text, double& out) {
+  static constexpr double Scale[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++i;
+  uint64_t m = 0;
+  int digits = 0, decimals = 0;
+  bool point = false, any = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    any = true;
+    if (m != 0 || c != '0') {
+      if (++digits > 15) return false;
+      m = m * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (point && ++decimals >= static_cast<int>(std::size(Scale))) return false;
+  }
+  if (!any) return false;
+  const double v = static_cast<double>(m) / Scale[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+
 double ParseDecimal(const std::string& text) {
   double v = 0;
+  if (ShortDecimalText(text, v)) return v;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (r.ec == std::errc::result_out_of_range) {
     // Underflow reads as 0 in the run time; overflow is an error.

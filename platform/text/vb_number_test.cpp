@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace vb {
 namespace {
@@ -44,6 +52,91 @@ TEST(VbNumber, StrAndCStr) {
     EXPECT_EQ(CStr(c.value), c.text);
   }
   EXPECT_THROW(Str(1.0 / 0.0), RuntimeError);
+}
+
+// The general number text as the run time's printing gives it: 15 significant digits from printf's
+// %.14e in the C locale, trailing zeros dropped, fixed notation from 1E-04 up to below 1E+15. The
+// conversions take the digits another way for speed; this is what they must agree with, digit for digit.
+std::string Printed_General_Text(double v, bool leadingZero) {
+  if (v == 0.0) return "0";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  const std::string s(buf);
+  const std::size_t e = s.find('e');
+  std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+  const int exp10 = std::atoi(s.c_str() + e + 1);
+  while (digits.back() == '0') digits.pop_back();
+  std::string out = v < 0 ? "-" : "";
+  if (exp10 >= -4 && exp10 <= 14) {
+    const int point = exp10 + 1;
+    std::string whole, frac;
+    if (point <= 0) {
+      frac = std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (point >= static_cast<int>(digits.size())) {
+      whole = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    } else {
+      whole = digits.substr(0, static_cast<std::size_t>(point));
+      frac = digits.substr(static_cast<std::size_t>(point));
+    }
+    out += whole.empty() && leadingZero ? "0" : whole;
+    if (!frac.empty()) out += "." + frac;
+  } else {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char x[16];
+    std::snprintf(x, sizeof x, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+    out += x;
+  }
+  return out;
+}
+
+// True when CStr and Str give the printed text; a failure names the value exactly.
+bool Same_As_Printed(double v) {
+  const std::string printed = Printed_General_Text(v, true);
+  const std::string str = Printed_General_Text(v, false);
+  const bool same = CStr(v) == printed && Str(v) == (str[0] == '-' ? str : " " + str);
+  EXPECT_TRUE(same) << std::hexfloat << v << " prints as " << printed << ", CStr gives " << CStr(v);
+  return same;
+}
+
+// CStr's text shows every digit and the point's place that Format rounds from, so agreeing here is
+// agreeing on the digits for Format too.
+TEST(VbNumber, GeneralTextAsPrinted) {
+  std::vector<double> values = {
+      0.0, -0.0, 1, -1, 0.5, -0.5, 1.5, 2.5, 0.25, 0.125, 0.1, 0.2, 0.3, 0.1 + 0.2, 0.7, 1.1, 2.675, 1.005,
+      0.0001, 0.00011, 0.00015, 0.000099999999999999991, 0.00009, 1e-5, 1.5e-7, 5e-324, 2.2250738585072014e-308,
+      1e15, 1e15 - 1, 1e15 - 0.5, 1e15 + 2, 999999999999999.9, 999999999999999.4, 99999999999999.99,
+      99999999999999.95, 9999999999999.999, 123456789012345, 12345678901.2345, 1234567890.12345,
+      1234567890123456, 12345678901234567.0, 9007199254740991, 9007199254740993.0, 1e16, 1e22, 1e23, 1e100,
+      1e308, std::numeric_limits<double>::max(), std::numeric_limits<double>::min(), 1.0 / 3, 2.0 / 3,
+      0.1 * 3, 4.35, 4.345, 1234.5, 1234.55, 1234.555, 1234.5555, 1234.55555, 0.30000000000000004,
+      0.9999999999999999, 0.99999999999999994, 9.999999999999999, 9.9999999999999995, 0.0009999999999999998,
+      3.0000000000000004, 100.00000000000001, 0.1 + 0.7, 1.0000000000000002, 1e-4 * 3, 33.333333333333336,
+      450.00000000000006, 1999.9999999999998, 0.049999999999999996, 1e14 + 0.5, 1e14 + 0.25, 1e13 + 0.01,
+      1e11 + 0.0001, 1e10 + 0.00005, 4503599627370495.5, 4503599627370496.5, 2147483647.5, 65535.9999,
+  };
+  for (double step = 0; step < 100; step += 0.1) values.push_back(step);       // 0.1 steps, with their drift
+  for (int k = 0; k <= 20000; ++k) values.push_back(k / 10.0);                   // 0.1 steps as typed
+  for (int k = 0; k <= 20000; ++k) values.push_back(k / 1000.0);
+  for (int k = -50; k <= 50; ++k) values.push_back(k + 0.5);                     // halves
+  for (int e = -320; e <= 308; ++e) {
+    const double p = std::pow(10.0, e);
+    values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, std::numeric_limits<double>::infinity()), 5 * p, 9.5 * p});
+  }
+  std::mt19937_64 random(20261231);
+  for (int k = 0; k < 40000; ++k) {
+    const uint64_t bits = random();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);                                        // any double at all
+    values.push_back(static_cast<double>(random() % 100000000) / std::pow(10.0, random() % 6));  // sizes
+    values.push_back(static_cast<double>(random() % 1000000000000000ull) / std::pow(10.0, random() % 5));
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 60)));
+  }
+  for (double v : values) {
+    if (!std::isfinite(v)) continue;  // 9.5E+308 and the like: no number, an Overflow
+    if (!Same_As_Printed(v) || !Same_As_Printed(-v)) break;  // one value's report is enough
+  }
 }
 
 TEST(VbNumber, Format) {
@@ -109,6 +202,34 @@ TEST(VbNumber, Val) {
   }
   EXPECT_THROW(Val("1e400"), RuntimeError);
   EXPECT_EQ(Val("1e-400"), 0.0);
+}
+
+// Val and CDbl take short plain numbers another way than from_chars; the double must be the one
+// from_chars reads, to the last bit and the sign of a zero.
+TEST(VbNumber, NumberTextsReadAsFromChars) {
+  std::vector<std::string> texts = {
+      "0", "-0", "0.0", "-0.000", "5.", ".5", "-.5", "00012.50", "0.1", "0.2", "0.3", "2.675", "1.005",
+      "123456789012345", "999999999999999", "9999999999999999", "1234567890123456", "0.000000000000000000001",
+      "0.0000000000000000000001", "0.00000000000000000000001", "1.0000000000000000000000", "4503599627370497",
+      "9007199254740993", "12345678.1234567", "12345678.12345678", "-99999.99999", "0.30000000000000004",
+      "1" + std::string(22, '0'), "1" + std::string(23, '0'), "." + std::string(21, '0') + "7"};
+  std::mt19937_64 random(1231);
+  for (int k = 0; k < 100000; ++k) {
+    std::string t = random() % 4 == 0 ? "-" : "";
+    const int whole = static_cast<int>(random() % 12), fraction = static_cast<int>(random() % 12);
+    for (int d = 0; d < whole; ++d) t += static_cast<char>('0' + random() % 10);
+    if (fraction > 0 || whole == 0) t += '.';
+    for (int d = 0; d < fraction || (whole == 0 && d == 0); ++d) t += static_cast<char>('0' + random() % 10);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    double wanted = 0;
+    std::from_chars(t.data(), t.data() + t.size(), wanted);
+    const double val = Val(t), cdbl = CDbl(t);
+    const bool same = std::memcmp(&val, &wanted, sizeof val) == 0 && std::memcmp(&cdbl, &wanted, sizeof cdbl) == 0;
+    EXPECT_TRUE(same) << t << ": Val " << std::hexfloat << val << ", CDbl " << cdbl << ", from_chars " << wanted;
+    if (!same) break;
+  }
 }
 
 TEST(VbNumber, CIntAndCLngRoundHalfToEven) {
