@@ -205,7 +205,9 @@ void Siyo_Set() {
     Siyo_Set_Input_F();
   else if (Input_Form_Name == "InputMF_F")
     Siyo_Set_MF();
-  Kuti_Extra_Set();
+  // A shape with lists by end has the four joint-method combos refilled from them, which would clear the
+  // extras again at once.
+  if (!Kuti_Group_Lists()) Kuti_Extra_Set();
   Kuti_Group_Set();
 }
 
