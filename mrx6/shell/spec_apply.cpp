@@ -1,6 +1,9 @@
 #include "mrx6/shell/spec_apply.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/common/current_job.h"
@@ -68,7 +71,7 @@ std::string& Setu_Name(int k) {
 
 // The joint kinds that Siyo_Set itself offers for the shapes the joint-list groups leave out.
 struct Own_Joint_List {
-  const char* shape;
+  std::string_view shape;
   int ends;  // ends filled: 2 = ends 0 and 1, 1 = end 0, 0 = ends 0 to Setu_Count - 1
   bool redim;
   std::vector<const std::string*> words;
@@ -98,15 +101,20 @@ const std::vector<Own_Joint_List>& Own_Joint_Lists() {
 
 void Setu_Names_Redim() { Setu_Names.assign(static_cast<std::size_t>(Setu_Count > 0 ? Setu_Count : 0), ""); }
 
-// For Input_F: the joint kinds of the shapes the groups do not cover.
+// The shapes whose ends start without a joint kind: their names are only sized to their ends.
+constexpr std::string_view kNo_Own_Joint_Shapes[] = {"Y管", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"};
+
+// For Input_F, whose joint combos Siyo_Set_Input_F has just emptied: the joint kinds of the shapes the
+// groups do not cover.
 void Kuti_Own_Lists(Input_F_Form& f) {
-  for (int k : {0, 3, 6, 9}) f.CB_Kuti[k].Clear();
-  if (Shape_Name == "Y管" || Shape_Name == "ﾄﾞﾚﾝRR" || Shape_Name == "ﾄﾞﾚﾝ直直" || Shape_Name == "ﾄﾞﾚﾝR直") {
+  const std::string_view shape = Shape_Name;
+  if (std::find(std::begin(kNo_Own_Joint_Shapes), std::end(kNo_Own_Joint_Shapes), shape) !=
+      std::end(kNo_Own_Joint_Shapes)) {
     Setu_Names_Redim();
     return;
   }
   for (const Own_Joint_List& row : Own_Joint_Lists()) {
-    if (Shape_Name != row.shape) continue;
+    if (shape != row.shape) continue;
     if (row.redim) Setu_Names_Redim();
     const int ends = row.ends > 0 ? row.ends : Setu_Count;
     for (int k = 0; k < ends; ++k) {
