@@ -1,5 +1,6 @@
 #include "mrx6/common/shape_family.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,24 +21,33 @@ struct Registered_Shape {
 };
 std::unordered_map<std::string_view, Registered_Shape> Registered_By_Name;
 
-// The name looked up last and its place (nullptr when no family holds it). The steps of an item's
-// development ask for the rows of the item's one shape again and again, so the same name is not hashed
-// again; the index's places stay where they are until the families register again, which forgets it.
-struct Last_Lookup {
+// The names looked up lately and their places (nullptr when no family holds the name). The steps of an
+// item's development ask for the rows of the item's shape, and of the plates it closes with, again and
+// again, so a name asked lately is not hashed again; the index's places stay where they are until the
+// families register again, which forgets them.
+struct Recent_Lookup {
   bool done = false;
   std::string name;
   const Registered_Shape* found = nullptr;
 };
-Last_Lookup Last_Looked_Up;
+std::array<Recent_Lookup, 4> Recent_Lookups;
+std::size_t Next_Recent_Lookup = 0;
+
+void Forget_Recent_Lookups() {
+  Recent_Lookups = {};
+  Next_Recent_Lookup = 0;
+}
 
 const Registered_Shape* Registered_Shape_Of(std::string_view shape_name) {
-  Last_Lookup& last = Last_Looked_Up;
-  if (last.done && shape_name == last.name) return last.found;
+  for (const Recent_Lookup& recent : Recent_Lookups)
+    if (recent.done && shape_name == recent.name) return recent.found;
   const auto found = Registered_By_Name.find(shape_name);
-  last.done = true;
-  last.name.assign(shape_name);
-  last.found = found == Registered_By_Name.end() ? nullptr : &found->second;
-  return last.found;
+  Recent_Lookup& slot = Recent_Lookups[Next_Recent_Lookup];
+  Next_Recent_Lookup = (Next_Recent_Lookup + 1) % Recent_Lookups.size();
+  slot.done = true;
+  slot.name.assign(shape_name);
+  slot.found = found == Registered_By_Name.end() ? nullptr : &found->second;
+  return slot.found;
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ const Registered_Shape* Registered_Shape_Of(std::string_view shape_name) {
 void Register_Shape_Families(std::span<const Shape_Family> families) {
   Registered.assign(families.begin(), families.end());
   Registered_By_Name.clear();
-  Last_Looked_Up = {};
+  Forget_Recent_Lookups();
   for (const Shape_Family& family : Registered)
     for (const Family_Shape& shape : family.shapes)
       if (shape.name != nullptr) Registered_By_Name.try_emplace(shape.name, Registered_Shape{&family, &shape});
@@ -85,7 +95,7 @@ std::string_view Master_Name_Of(std::string_view shape_name) {
 void Reset_Shape_Family_State() {
   Registered.clear();
   Registered_By_Name.clear();
-  Last_Looked_Up = {};
+  Forget_Recent_Lookups();
 }
 
 }  // namespace mrx6

@@ -215,14 +215,18 @@ TEST(Catalogue, AShapeNameFindsTheRowAndFamilyThatRegisteredIt) {
     }
   };
   finds_own_rows(MRX6_Catalogue());
+  // The first family's names asked just before the catalogue without it registers.
+  for (const Family_Shape& shape : MRX6_Catalogue().front().shapes) ASSERT_NE(Family_Shape_Of(shape.name), nullptr);
   const std::span<const Family> without_first = MRX6_Catalogue().subspan(1);
-  finds_own_rows(without_first);
+  Reset_Registries();
+  Register_Shape_Families(without_first);
   for (const Family_Shape& shape : MRX6_Catalogue().front().shapes) {
     bool elsewhere = false;
     for (const Family& family : without_first)
       for (const Family_Shape& other : family.shapes) elsewhere = elsewhere || std::string_view(other.name) == shape.name;
     if (!elsewhere) EXPECT_EQ(Family_Shape_Of(shape.name), nullptr) << shape.name;
   }
+  finds_own_rows(without_first);
   Reset_Registries();
   Install_Catalogue();
   // The shape master's spelling of a shape, a name cut short or with a blank after it, and no name.
