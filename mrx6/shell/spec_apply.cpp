@@ -31,6 +31,24 @@ int16_t Teisyaku_Index = 0;
 
 namespace {
 
+// Choku_List_Set on the form's own standard-length boxes, which the specification's fill of a form it knows
+// hands over without looking them up by name.
+void Choku_List_Fill(vb::ComboBox& combo, vb::TextBox& length) {
+  combo.Clear();
+  length.Text = "";
+  const auto words = Teisyaku_Words();
+  for (int16_t i = 0; i < 6; ++i) {
+    const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
+    const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
+    // The length's word itself, so that its Japanese name stays behind the item shown.
+    if (row.Use == 1) Add_Word(combo, *words[static_cast<std::size_t>(i)]);
+    if (row.Init == 1) {
+      combo.Text = name;
+      Teisyaku_Index = i;
+    }
+  }
+}
+
 // Target_Form as the entry form that Input_Form_Name names.
 template <class F>
 F& Target_As() {
@@ -146,7 +164,7 @@ void Siyo_Set_Input_F() {
   Fill(f.CB_Haze2, "Haze_M.txt");
   Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
   Direct_Fill(8, {&f.CB_Tepp_Size[0], &f.CB_Tepp_Size[1], &f.CB_Tepp_Size[2]});
-  Choku_List_Set();
+  Choku_List_Fill(f.CB_Choku_Size, f.TB_Choku_Size);
   Kuti_Own_Lists(f);
   Direct_Fill(4, {&f.CB_Kuti[1], &f.CB_Kuti[4], &f.CB_Kuti[7], &f.CB_Kuti[10]});
   Direct_Fill(5, {&f.CB_Kuti[2], &f.CB_Kuti[5], &f.CB_Kuti[8], &f.CB_Kuti[11]});
@@ -178,7 +196,7 @@ void Siyo_Set_Blk() {
   Kouhou_Name = Word_Kind_TFD;
   Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
   Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
-  Choku_List_Set();
+  Choku_List_Fill(f.CB_Choku_Size, f.TB_Choku_Size);
   Add_Word(f.CB_Choku_Size, Word_Plasma);
   Fill(f.CB_Tankan_Size, "Tan_L_M.txt", SizeList_Set);
   Fill(f.CB_Nobi, "Nobi_M.txt", SizeList_Set);
@@ -221,20 +239,8 @@ void Siyo_Set() {
 
 void Choku_List_Set() {
   if (!Target_Form) throw vb::RuntimeError("Choku_List_Set: no target form");
-  auto& combo = Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size");
-  combo.Clear();
-  Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size").Text = "";
-  const auto words = Teisyaku_Words();
-  for (int16_t i = 0; i < 6; ++i) {
-    const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
-    const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
-    // The length's word itself, so that its Japanese name stays behind the item shown.
-    if (row.Use == 1) Add_Word(combo, *words[static_cast<std::size_t>(i)]);
-    if (row.Init == 1) {
-      combo.Text = name;
-      Teisyaku_Index = i;
-    }
-  }
+  Choku_List_Fill(Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size"),
+                  Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size"));
 }
 
 void Reset_Spec_Apply_State() {
