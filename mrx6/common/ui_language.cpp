@@ -1,5 +1,7 @@
 #include "mrx6/common/ui_language.h"
 
+#include <unordered_map>
+
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
@@ -187,10 +189,17 @@ void Lang_Caption_Words() { Set_Words(kCaptionWords, UI_Language); }
 void Lang_Words_Set(const std::string& language) { Set_Words(kWords, language); }
 
 int32_t Word_Code(const std::string& word) {
-  // The code is the word's place in the vocabulary, counted from 1 so that 0 stays "no word".
-  for (std::size_t i = 0; i < std::size(kWords); ++i)
-    if (kWords[i].word == &word) return static_cast<int32_t>(i + 1);
-  return 0;
+  // The code is the word's place in the vocabulary, counted from 1 so that 0 stays "no word". Every list
+  // the entry form refills for each item is filled word by word with the words' codes, so the places are
+  // indexed once; they are fixed with the vocabulary, whatever the language its words are in.
+  static const std::unordered_map<const std::string*, int32_t> codes = [] {
+    std::unordered_map<const std::string*, int32_t> places;
+    for (std::size_t i = 0; i < std::size(kWords); ++i)
+      places.try_emplace(kWords[i].word, static_cast<int32_t>(i + 1));
+    return places;
+  }();
+  const auto found = codes.find(&word);
+  return found == codes.end() ? 0 : found->second;
 }
 
 void Add_Word(vb::ListControl& list, const std::string& word) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mrx6/common/common_state_reset.h"
+#include "platform/forms/forms.h"
 
 namespace mrx6 {
 namespace {
@@ -224,6 +225,44 @@ TEST_F(UiLanguageTest, AnyOtherLanguageTextChangesNothing) {
     Lang_Caption_Words();
     Expect_Words(Form::Japanese, Form::English);
   }
+}
+
+// A list filled from the words keeps behind each item the word it shows, in either language: the item's
+// code gives the word's Japanese form, which is what an item stores. A copy of a word and a caption word
+// are plain text to the list (code 0), so their stored name is the text itself.
+TEST_F(UiLanguageTest, AWordAddedToAListKeepsItsJapaneseFormInEitherLanguage) {
+  vb::Form form;
+  vb::ComboBox list{&form, "list"};
+  for (const char* language : {"日本語", "英語"}) {
+    SCOPED_TRACE(language);
+    UI_Language = language;
+    Lang_Words_All();
+    std::vector<int32_t> codes;
+    for (const Vocabulary_Word& row : kVocabulary) {
+      SCOPED_TRACE(row.name);
+      list.Clear();
+      Add_Word(list, *row.word);
+      ASSERT_EQ(list.ListCount(), 1);
+      EXPECT_EQ(list.List(0), *row.word);
+      if (row.caption) {
+        EXPECT_EQ(list.ItemData(0), 0);
+        EXPECT_EQ(Japanese_Word(*row.word), *row.word);
+        continue;
+      }
+      EXPECT_NE(list.ItemData(0), 0);
+      EXPECT_EQ(Stored_Word(list.ItemData(0)), row.japanese);
+      EXPECT_EQ(Japanese_Word(*row.word), row.japanese);
+      for (const int32_t other : codes) EXPECT_NE(other, list.ItemData(0));
+      codes.push_back(list.ItemData(0));
+    }
+    const std::string copy = Word_Out_Bend;
+    list.Clear();
+    Add_Word(list, copy);
+    EXPECT_EQ(list.ItemData(0), 0);
+    EXPECT_EQ(Word_Code(copy), 0);
+    EXPECT_EQ(Japanese_Word(copy), copy);
+  }
+  EXPECT_EQ(Stored_Word(0), "");
 }
 
 }  // namespace

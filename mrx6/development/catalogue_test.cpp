@@ -194,6 +194,68 @@ TEST(Catalogue, EachShapeIsInTheDescriptorOfTheFamilyThatBuildsIt) {
                        }));
 }
 
+// A shape name finds the very row its family registered and that family, whatever the catalogue that ran:
+// the names are indexed when the families register, so a catalogue registered again (here without its
+// first family) finds only its own shapes, and a spelling the families do not hold finds none.
+TEST(Catalogue, AShapeNameFindsTheRowAndFamilyThatRegisteredIt) {
+  const auto finds_own_rows = [](std::span<const Family> catalogue) {
+    Reset_Registries();
+    Register_Shape_Families(catalogue);
+    ASSERT_EQ(Shape_Families().size(), catalogue.size());
+    for (const Shape_Family& family : Shape_Families()) {
+      for (const Family_Shape& shape : family.shapes) {
+        SCOPED_TRACE(shape.name);
+        EXPECT_EQ(Family_Shape_Of(shape.name), &shape);
+        EXPECT_EQ(&Family_Rows_Of(shape.name), &shape);
+        ASSERT_NE(Family_Of(shape.name), nullptr);
+        EXPECT_EQ(std::string_view(Family_Of(shape.name)->stem), family.stem);
+        // The name as a stored item holds it: its own text, not the pointer the descriptor holds.
+        EXPECT_EQ(Family_Shape_Of(std::string(shape.name)), &shape);
+      }
+    }
+  };
+  finds_own_rows(MRX6_Catalogue());
+  // The first family's names asked just before the catalogue without it registers.
+  for (const Family_Shape& shape : MRX6_Catalogue().front().shapes) ASSERT_NE(Family_Shape_Of(shape.name), nullptr);
+  const std::span<const Family> without_first = MRX6_Catalogue().subspan(1);
+  Reset_Registries();
+  Register_Shape_Families(without_first);
+  for (const Family_Shape& shape : MRX6_Catalogue().front().shapes) {
+    bool elsewhere = false;
+    for (const Family& family : without_first)
+      for (const Family_Shape& other : family.shapes) elsewhere = elsewhere || std::string_view(other.name) == shape.name;
+    if (!elsewhere) EXPECT_EQ(Family_Shape_Of(shape.name), nullptr) << shape.name;
+  }
+  finds_own_rows(without_first);
+  Reset_Registries();
+  Install_Catalogue();
+  // The shape master's spelling of a shape, a name cut short or with a blank after it, and no name.
+  const Family_Shape& defaults = Family_Rows_Of("");
+  for (const std::string_view name : {"勾配_ｴﾙﾎ", "定", "定尺 ", " 定尺", "", "S管"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Family_Shape_Of(name), nullptr);
+    EXPECT_EQ(Family_Of(name), nullptr);
+    EXPECT_EQ(&Family_Rows_Of(name), &defaults);
+  }
+  EXPECT_EQ(Shape_Of_Stored_Name("勾配_ｴﾙﾎ"), "勾配_ｴﾙﾎﾞ");
+  // One text the form changes in place, as Shape_Name is, asked again after each change.
+  std::string shape = "定尺";
+  const Family_Shape* straight = Family_Shape_Of(shape);
+  ASSERT_NE(straight, nullptr);
+  shape = "短管";
+  ASSERT_NE(Family_Shape_Of(shape), nullptr);
+  EXPECT_EQ(std::string_view(Family_Shape_Of(shape)->name), "短管");
+  shape = "短管 ";
+  EXPECT_EQ(Family_Shape_Of(shape), nullptr);
+  shape = "定尺";
+  EXPECT_EQ(Family_Shape_Of(shape), straight);
+  ASSERT_NE(Family_Shape_Of("定尺"), nullptr);
+  Reset_Shape_Family_State();
+  EXPECT_EQ(Family_Shape_Of("定尺"), nullptr);
+  EXPECT_EQ(&Family_Rows_Of("定尺"), &defaults);
+  Reset_Registries();
+}
+
 // The procedures a family's rows name that the family installed on its own does not register, unless they
 // are declared shared (core/shared_procedures.h): each named with its family.
 std::vector<std::string> Undeclared_Foreign_Procedures(std::span<const Family> catalogue) {

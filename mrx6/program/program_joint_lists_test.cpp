@@ -11,10 +11,13 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_master_fixture.h"
 
 namespace mrx6 {
@@ -176,6 +179,60 @@ TEST_F(JointListsTest, EveryShapeOffersTheCADLinksListsAtEachEnd) {
     }
   // Every shape the entry form used to sort into its eight groups.
   EXPECT_EQ(shapes, 87);
+}
+
+// The joint lists Siyo_Set leaves for every shape, and the names of the ends, are what the extras and then the
+// lists by end give, from combos that already hold lists the extras add to: a shape with lists by end is
+// not given the extras its lists replace, which shows in nothing it leaves.
+TEST_F(JointListsTest, SpecificationFillLeavesTheListsTheExtrasAndGroupsGive) {
+  struct Lists {
+    std::array<Words, 4> items;
+    std::array<std::vector<int32_t>, 4> codes;
+    std::array<int16_t, 4> chosen{};
+    std::array<std::string, 4> texts;
+    Words names;
+    bool operator==(const Lists&) const = default;
+  };
+  const auto start = [](const char* shape) {
+    Shape_Name = shape;
+    Setu_Count = 4;
+    Setu_Names = {"前の", "前の"};
+    for (int16_t off : {0, 3, 6, 9}) {
+      Input_F->CB_Kuti[off].Clear();
+      Add_Word(Input_F->CB_Kuti[off], Word_TFD);
+      Add_Word(Input_F->CB_Kuti[off], Word_TFD_FG);
+      Input_F->CB_Kuti[off].ListIndex = 1;
+    }
+  };
+  const auto lists = [] {
+    Lists l;
+    for (int k = 0; k < 4; ++k) {
+      const vb::ComboBox& combo = Input_F->CB_Kuti[static_cast<int16_t>(3 * k)];
+      l.items[static_cast<std::size_t>(k)] = combo.Items();
+      for (int16_t i = 0; i < combo.ListCount(); ++i) l.codes[static_cast<std::size_t>(k)].push_back(combo.ItemData(i));
+      l.chosen[static_cast<std::size_t>(k)] = combo.ListIndex;
+      l.texts[static_cast<std::size_t>(k)] = combo.Text;
+    }
+    l.names = Setu_Names;
+    return l;
+  };
+  Input_Form_Name.clear();
+  int grouped = 0, others = 0;
+  for (const Shape_Family& family : Shape_Families())
+    for (const Family_Shape& row : family.shapes) {
+      SCOPED_TRACE(row.name);
+      start(row.name);
+      Kuti_Extra_Set();
+      Kuti_Group_Set();
+      const Lists expected = lists();
+      start(row.name);
+      Siyo_Set();
+      EXPECT_TRUE(lists() == expected);
+      ++(Kuti_Group_Lists() ? grouped : others);
+    }
+  // Both kinds of shape were seen: those whose lists by end replace the combos' and the rest.
+  EXPECT_GT(grouped, 0);
+  EXPECT_GT(others, 0);
 }
 
 // Through the program: a new job's entry form fills the ends of the shape a palette button chooses.

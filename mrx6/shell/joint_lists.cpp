@@ -28,6 +28,12 @@ void Set_Setu_Name(std::size_t k, const std::string& word) {
 
 constexpr int16_t Kuti_Method_Combos[] = {0, 3, 6, 9};
 
+// The row of Shape_Name when it has lists by end, nullptr otherwise.
+const Family_Shape* Group_Row() {
+  const Family_Shape* row = Family_Shape_Of(Shape_Name);
+  return row != nullptr && row->link_ends[0] ? row : nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> Joint_Methods_Of(const Joint_Method_List& list) {
@@ -36,10 +42,12 @@ std::vector<std::string> Joint_Methods_Of(const Joint_Method_List& list) {
   return methods;
 }
 
+bool Kuti_Group_Lists() { return Group_Row() != nullptr; }
+
 void Kuti_Group_Set() {
   // The shape's lists by end are its descriptor row; a shape without one leaves the combos as they are.
-  const Family_Shape* row = Family_Shape_Of(Shape_Name);
-  if (!row || !row->link_ends[0]) return;
+  const Family_Shape* row = Group_Row();
+  if (!row) return;
 
   auto& form = *Input_F;
   for (int16_t off : Kuti_Method_Combos) form.CB_Kuti[off].Clear();

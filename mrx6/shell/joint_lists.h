@@ -18,6 +18,9 @@ std::vector<std::string> Joint_Methods_Of(const Joint_Method_List& list);
 // group's lists, for the first Setu_Count ends; each filled end's default joint goes to Setu_Names.
 // A shape of no group leaves the combos and Setu_Names as they are.
 void Kuti_Group_Set();
+// Whether Shape_Name has lists by end, which Kuti_Group_Set puts in place of whatever the four joint-method
+// combos hold.
+bool Kuti_Group_Lists();
 // Adds ﾒｯﾂ, ﾐﾐ付共板, ﾊｾﾞ抜き and 差込S / 差込W to the four joint-method combos as their contents and
 // the shape allow, whatever Setu_Count is.
 void Kuti_Extra_Set();

@@ -1,6 +1,9 @@
 #include "mrx6/shell/spec_apply.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/common/current_job.h"
@@ -27,6 +30,24 @@ int16_t Haze_Conv_L = 0;
 int16_t Teisyaku_Index = 0;
 
 namespace {
+
+// Choku_List_Set on the form's own standard-length boxes, which the specification's fill of a form it knows
+// hands over without looking them up by name.
+void Choku_List_Fill(vb::ComboBox& combo, vb::TextBox& length) {
+  combo.Clear();
+  length.Text = "";
+  const auto words = Teisyaku_Words();
+  for (int16_t i = 0; i < 6; ++i) {
+    const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
+    const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
+    // The length's word itself, so that its Japanese name stays behind the item shown.
+    if (row.Use == 1) Add_Word(combo, *words[static_cast<std::size_t>(i)]);
+    if (row.Init == 1) {
+      combo.Text = name;
+      Teisyaku_Index = i;
+    }
+  }
+}
 
 // Target_Form as the entry form that Input_Form_Name names.
 template <class F>
@@ -68,7 +89,7 @@ std::string& Setu_Name(int k) {
 
 // The joint kinds that Siyo_Set itself offers for the shapes the joint-list groups leave out.
 struct Own_Joint_List {
-  const char* shape;
+  std::string_view shape;
   int ends;  // ends filled: 2 = ends 0 and 1, 1 = end 0, 0 = ends 0 to Setu_Count - 1
   bool redim;
   std::vector<const std::string*> words;
@@ -98,15 +119,20 @@ const std::vector<Own_Joint_List>& Own_Joint_Lists() {
 
 void Setu_Names_Redim() { Setu_Names.assign(static_cast<std::size_t>(Setu_Count > 0 ? Setu_Count : 0), ""); }
 
-// For Input_F: the joint kinds of the shapes the groups do not cover.
+// The shapes whose ends start without a joint kind: their names are only sized to their ends.
+constexpr std::string_view kNo_Own_Joint_Shapes[] = {"Y管", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"};
+
+// For Input_F, whose joint combos Siyo_Set_Input_F has just emptied: the joint kinds of the shapes the
+// groups do not cover.
 void Kuti_Own_Lists(Input_F_Form& f) {
-  for (int k : {0, 3, 6, 9}) f.CB_Kuti[k].Clear();
-  if (Shape_Name == "Y管" || Shape_Name == "ﾄﾞﾚﾝRR" || Shape_Name == "ﾄﾞﾚﾝ直直" || Shape_Name == "ﾄﾞﾚﾝR直") {
+  const std::string_view shape = Shape_Name;
+  if (std::find(std::begin(kNo_Own_Joint_Shapes), std::end(kNo_Own_Joint_Shapes), shape) !=
+      std::end(kNo_Own_Joint_Shapes)) {
     Setu_Names_Redim();
     return;
   }
   for (const Own_Joint_List& row : Own_Joint_Lists()) {
-    if (Shape_Name != row.shape) continue;
+    if (shape != row.shape) continue;
     if (row.redim) Setu_Names_Redim();
     const int ends = row.ends > 0 ? row.ends : Setu_Count;
     for (int k = 0; k < ends; ++k) {
@@ -138,7 +164,7 @@ void Siyo_Set_Input_F() {
   Fill(f.CB_Haze2, "Haze_M.txt");
   Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
   Direct_Fill(8, {&f.CB_Tepp_Size[0], &f.CB_Tepp_Size[1], &f.CB_Tepp_Size[2]});
-  Choku_List_Set();
+  Choku_List_Fill(f.CB_Choku_Size, f.TB_Choku_Size);
   Kuti_Own_Lists(f);
   Direct_Fill(4, {&f.CB_Kuti[1], &f.CB_Kuti[4], &f.CB_Kuti[7], &f.CB_Kuti[10]});
   Direct_Fill(5, {&f.CB_Kuti[2], &f.CB_Kuti[5], &f.CB_Kuti[8], &f.CB_Kuti[11]});
@@ -170,7 +196,7 @@ void Siyo_Set_Blk() {
   Kouhou_Name = Word_Kind_TFD;
   Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
   Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
-  Choku_List_Set();
+  Choku_List_Fill(f.CB_Choku_Size, f.TB_Choku_Size);
   Add_Word(f.CB_Choku_Size, Word_Plasma);
   Fill(f.CB_Tankan_Size, "Tan_L_M.txt", SizeList_Set);
   Fill(f.CB_Nobi, "Nobi_M.txt", SizeList_Set);
@@ -205,26 +231,16 @@ void Siyo_Set() {
     Siyo_Set_Input_F();
   else if (Input_Form_Name == "InputMF_F")
     Siyo_Set_MF();
-  Kuti_Extra_Set();
+  // A shape with lists by end has the four joint-method combos refilled from them, which would clear the
+  // extras again at once.
+  if (!Kuti_Group_Lists()) Kuti_Extra_Set();
   Kuti_Group_Set();
 }
 
 void Choku_List_Set() {
   if (!Target_Form) throw vb::RuntimeError("Choku_List_Set: no target form");
-  auto& combo = Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size");
-  combo.Clear();
-  Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size").Text = "";
-  const auto words = Teisyaku_Words();
-  for (int16_t i = 0; i < 6; ++i) {
-    const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
-    const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
-    // The length's word itself, so that its Japanese name stays behind the item shown.
-    if (row.Use == 1) Add_Word(combo, *words[static_cast<std::size_t>(i)]);
-    if (row.Init == 1) {
-      combo.Text = name;
-      Teisyaku_Index = i;
-    }
-  }
+  Choku_List_Fill(Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size"),
+                  Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size"));
 }
 
 void Reset_Spec_Apply_State() {
