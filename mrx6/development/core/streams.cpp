@@ -282,15 +282,18 @@ void Store_Outline(int p) {
 }
 
 void Store_Folds(int p) {
-  if (!(Ori_List[0] > 0)) {
-    Item_Ori(p, 0) = Ori_List[0];
+  // The list is only read here, through the reading index: the writing one would take the read of its
+  // last place for a write and have the next part's clear erase all 5,001 places.
+  const Tenkai_List& ori = Ori_List;
+  if (!(ori[0] > 0)) {
+    Item_Ori(p, 0) = ori[0];
     Item_Ori_Last[static_cast<std::size_t>(p)] = 0;
     return;
   }
   // A doubled piece separator is written once; the rest of the list, unused tail included, moves up.
   // Past the list's last value the tail is +0, which moves up one place a step: it is written only
   // where the part's slot may hold something else.
-  const int written = Written_End(Ori_List);
+  const int written = Written_End(ori);
   int s = 0;
   int d = 0;
   do {
@@ -301,13 +304,13 @@ void Store_Folds(int p) {
       d += tail;
       break;
     }
-    const double v = Ori_List[static_cast<std::size_t>(s)];
+    const double v = ori[static_cast<std::size_t>(s)];
     Item_Ori(p, d) = v;
-    s += (v == Op::Piece_Start && Ori_List[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
+    s += (v == Op::Piece_Start && ori[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
     d += 1;
   } while (s < Stream_Last);
   if (s == Stream_Last) {
-    const double v = Ori_List[static_cast<std::size_t>(s)];
+    const double v = ori[static_cast<std::size_t>(s)];
     if (!Is_Blank(v) || d < Item_Ori.Reach(p)) Item_Ori(p, d) = v;
     Item_Ori_Last[static_cast<std::size_t>(p)] = d;
   } else {
