@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -383,6 +386,44 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
   Run("まぼろし");
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
   EXPECT_EQ(Part_Count[0], 1);
+}
+
+// The run finds a row's procedure again after the registry changed under it: a procedure removed after
+// a run is not developed any more, one registered again or replaced is the one the next run calls.
+TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
+  std::vector<std::string> calls;
+  auto proc = [&](const std::string& name) {
+    return [&calls, name](Tenkai_Args& a) {
+      calls.push_back(name);
+      One_Plate(a);
+    };
+  };
+  Register_Tenkai("Tenkai_Tyokkan", proc("first"));
+  Run("短管");
+  Register_Tenkai("Tenkai_Tyokkan", {});
+  Run("短管");
+  EXPECT_EQ(Tenkai_Error_Text, "短管はまだ展開できません。");
+  EXPECT_EQ(Part_Count[0], 0);
+  Register_Tenkai("Tenkai_Tyokkan", proc("second"));
+  Run("短管");
+  Register_Tenkai("Tenkai_Tyokkan", proc("third"));
+  Run("短管");
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(Item_Zahyou(1, 0), 98);
+
+  // A name handed in a buffer that later holds another name calls the procedure of the name it holds.
+  Register_Tenkai("Tenkai_Heishiban", proc("closing plate"));
+  calls.clear();
+  std::array<char, 32> name{};
+  Tenkai_Args a;
+  for (const char* text : {"Tenkai_Tyokkan", "Tenkai_Heishiban", "Tenkai_Tyokkan"}) {
+    std::snprintf(name.data(), name.size(), "%s", text);
+    tenkai_step::Call(name.data(), a);
+  }
+  std::snprintf(name.data(), name.size(), "%s", "Tenkai_Nothing");
+  EXPECT_ANY_THROW(tenkai_step::Call(name.data(), a));  // not registered: the run's own signal
+  EXPECT_EQ(calls, (std::vector<std::string>{"third", "closing plate", "third"}));
 }
 
 TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {
