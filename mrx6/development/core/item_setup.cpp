@@ -182,10 +182,15 @@ void Rib_Pitch_Set(const double& length) {
 
 void Marking_Clear() {
   // Every number 0 and every text character NUL: an entry no builder writes reaches the file as zero bytes,
-  // which tells Ruza it was never written.
+  // which tells Ruza it was never written. The texts are filled where they stand, in the room the record
+  // keeps from part to part: a text made anew for each of the eighteen entries was an allocation apiece at
+  // every part of every item.
   Marking_Now = {};
   for (auto* entries : {&Marking_Now.Print, &Marking_Now.Marking}) {
-    for (Tenkai_Marking_Entry& e : *entries) e.Text1 = e.Text2 = std::string(40, '\0');
+    for (Tenkai_Marking_Entry& e : *entries) {
+      e.Text1.assign(40, '\0');
+      e.Text2.assign(40, '\0');
+    }
   }
 }
 
