@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
@@ -119,7 +120,8 @@ void Tenkai_ItemSetup() {
   Kind_Now[38] = 254.0;
 
   if (piece >= 1) {
-    Marking_ItemText = Item_TanpinNo1 + Marking_Sep1 + vb::CStr(Item_TanpinNo2) + Marking_Sep2 + vb::CStr(piece);
+    // A whole number's text is its digits: the part number needs no general number formatting.
+    Marking_ItemText = Item_TanpinNo1 + Marking_Sep1 + vb::CStr(Item_TanpinNo2) + Marking_Sep2 + std::to_string(piece);
   }
 
   const Marking_Values& ms = Marking_Settings;
