@@ -187,7 +187,7 @@ void Marking_Clear() {
   // which tells Ruza it was never written. The texts are filled where they stand, in the room the record
   // keeps from part to part: a text made anew for each of the eighteen entries was an allocation apiece at
   // every part of every item.
-  Marking_Now = {};
+  Marking_Now.Clear();
   for (auto* entries : {&Marking_Now.Print, &Marking_Now.Marking}) {
     for (Tenkai_Marking_Entry& e : *entries) {
       e.Text1.assign(40, '\0');

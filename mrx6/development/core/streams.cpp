@@ -388,6 +388,25 @@ void Order_Fill() {
   }
 }
 
+void Tenkai_Marking_Entry::Clear() {
+  Text1.clear();
+  Text2.clear();
+  X1 = Y1 = X2 = Y2 = 0;
+  Angle = 0;
+  Len1 = Len2 = 0;
+}
+
+void Tenkai_Marking_Rec::Clear() {
+  Mark = 0;
+  Part_Total = 0;
+  for (Tenkai_Marking_Entry& e : Print) e.Clear();
+  for (Tenkai_Marking_Entry& e : Marking) e.Clear();
+  End_Mark = 0;
+  ﾏｰｷﾝｸﾞ横 = ﾏｰｷﾝｸﾞ縦 = 印刷表示横 = 印刷表示縦 = 0;
+  Ref_Point = {};
+  ﾏｰｷﾝｸﾞ印字設定 = 0;
+}
+
 void Parts_Clear() {
   Item_Zahyou.Erase();
   Item_Kei.Erase();
@@ -395,7 +414,7 @@ void Parts_Clear() {
   Item_Rib.Erase();
   for (std::size_t p = 1; p < Tenkai_Part_Slots; ++p) {
     Item_Kind[p] = {};
-    Item_Marking[p] = {};
+    Item_Marking[p].Clear();
   }
 }
 
