@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
 #include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace {
@@ -228,6 +230,33 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 2;
   Tenkai_ItemSetup();
   EXPECT_EQ(Marking_Now.ﾏｰｷﾝｸﾞ印字設定, 0);
+}
+
+// The item text carries the second number as the general number text: whole numbers as their digits,
+// anything else (a fraction, a number from 1E+15 on) as the general formatting writes it.
+TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) {
+  Tenkai_Shape = Shape_Name = "定尺";
+  Item_TanpinNo1 = "A";
+  Marking_Sep1 = "-";
+  Marking_Sep2 = "/";
+  Part_Count = {1, 1};
+  const double values[] = {
+      0, -0.0, 1, -1, 9, 10, 12, 100, 32767, 32768, -32769, 1e6, 123456789, 2147483648.0, -4294967296.0,
+      1e14, 999999999999999.0, -999999999999999.0, 1e15, -1e15, 1234567890123456.0, 1e20,
+      0.5, -0.5, 1.5, 12.25, 1e-5, 99999.99999, 0.1 + 0.2, std::numeric_limits<double>::denorm_min(),
+      -std::numeric_limits<double>::max()};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    Item_TanpinNo2 = v;
+    Tenkai_ItemSetup();
+    EXPECT_EQ(Marking_ItemText, "A-" + vb::CStr(v) + "/1");
+  }
+  Item_TanpinNo2 = 12;
+  Tenkai_ItemSetup();
+  EXPECT_EQ(Marking_ItemText, "A-12/1");
+  Item_TanpinNo2 = -0.0;
+  Tenkai_ItemSetup();
+  EXPECT_EQ(Marking_ItemText, "A-0/1");
 }
 
 // The branch remap reads the set-backs and the cut width while the sizes are made: they must be this
