@@ -71,6 +71,24 @@ int16_t Round_Print_Setting(int16_t setting) {
   return setting;
 }
 
+// A report text: the name cut or filled to the report's 40 characters. The site name is the job's for
+// every part, and an item's number the same for each of its parts, so each field keeps its last name and
+// that name's text, makes the text again only for another name and hands it over into the room the
+// report keeps, where a text made anew at every part cost a few allocations.
+struct Report_Text {
+  std::string name, text;
+  bool made = false;
+  const std::string& Of(const std::string& n) {
+    if (!made || n != name) {
+      text = vb::FixedLength(n, 40);
+      name = n;
+      made = true;
+    }
+    return text;
+  }
+};
+Report_Text Report_Site, Report_Item_No;
+
 // The general number text (vb::CStr) of the item's second number, which is nearly always whole: a whole
 // number below 1E+15 stands in that text as its digits alone, so it is written without the general
 // formatting, which every part of every item paid for.
@@ -144,9 +162,9 @@ void Tenkai_ItemSetup() {
   if (Maru_Kei_Check(Tenkai_Shape) != 0) Marking_Now.ﾏｰｷﾝｸﾞ印字設定 = Round_Print_Setting(Marking_Now.ﾏｰｷﾝｸﾞ印字設定);
   Marking_Now.End_Mark = 254.0;
 
-  Report_Now.単品番号1 = vb::FixedLength(Item_TanpinNo1, 40);
+  Report_Now.単品番号1 = Report_Item_No.Of(Item_TanpinNo1);
   Report_Now.単品番号2 = Item_TanpinNo2;
-  Report_Now.現場名 = vb::FixedLength(Item_GenbaName, 40);
+  Report_Now.現場名 = Report_Site.Of(Item_GenbaName);
 
   Order_Now.fill(0);
   Order_Now[1] = Tenkai_Item_Seq;
@@ -220,6 +238,8 @@ void Reset_Tenkai_Item_Setup_State() {
   Rib_Pitch_Count = 0;
   Rib_Pitch_Margin = 0;
   Making_TyokkanBox = [](int16_t) {};
+  Report_Site = {};
+  Report_Item_No = {};
   Tenkai_Item_Setup_Install();
 }
 

@@ -232,6 +232,34 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   EXPECT_EQ(Marking_Now.ﾏｰｷﾝｸﾞ印字設定, 0);
 }
 
+// Each part's report carries its own item's site and number at 40 characters, as the names change from
+// item to item and back.
+TEST_F(Tenkai_Run_Test, EachPartsReportCarriesItsItemsSiteAndNumber) {
+  Tenkai_Shape = Shape_Name = "定尺";
+  Part_Count = {1, 1};
+  struct Case {
+    std::string site, number;
+    std::string site40, number40;
+  };
+  const Case cases[] = {
+      {"現場Ａ", "系統1", "現場Ａ" + std::string(37, ' '), "系統1" + std::string(37, ' ')},
+      {"現場Ａ", "系統2", "現場Ａ" + std::string(37, ' '), "系統2" + std::string(37, ' ')},
+      {std::string(45, 'B'), "系統2", std::string(40, 'B'), "系統2" + std::string(37, ' ')},
+      {"現場Ａ", "", "現場Ａ" + std::string(37, ' '), std::string(40, ' ')},
+      {"", "系統1", std::string(40, ' '), "系統1" + std::string(37, ' ')},
+      {"", "系統1", std::string(40, ' '), "系統1" + std::string(37, ' ')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.site + " / " + c.number);
+    Item_GenbaName = c.site;
+    Item_TanpinNo1 = c.number;
+    Report_Now = {};
+    Tenkai_ItemSetup();
+    EXPECT_EQ(Report_Now.現場名, c.site40);
+    EXPECT_EQ(Report_Now.単品番号1, c.number40);
+  }
+}
+
 // The item text carries the second number as the general number text: whole numbers as their digits,
 // anything else (a fraction, a number from 1E+15 on) as the general formatting writes it.
 TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) {
