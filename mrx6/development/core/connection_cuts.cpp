@@ -1,6 +1,8 @@
 #include "mrx6/development/core/connection_cuts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
@@ -79,7 +81,14 @@ void Setu_Work_End() {
 }
 
 void Setu_Work_Clear() {
-  Setu_Work.fill(0);
+  // An edge writes only below its count and its end mark on it, and the count only grows until the next
+  // clear: everything past the count's place is still the 0 of the last clear. An edge writes a few dozen
+  // values of the thousand, and every connection edge of every plate clears the list.
+  const double cnt = Setu_Work_Cnt;
+  const std::size_t used = cnt >= 0 && cnt < static_cast<double>(Setu_Work_Size) && cnt == std::floor(cnt)
+                               ? static_cast<std::size_t>(cnt) + 1
+                               : Setu_Work_Size;
+  std::fill_n(Setu_Work.begin(), used, 0.0);
   Setu_Cut.fill(0);
   Setu_Work_Cnt = 1;
 }

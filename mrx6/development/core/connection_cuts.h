@@ -22,9 +22,11 @@ inline const std::string Setu_Side_R = "右辺";
 // what the previous edge left.
 
 inline constexpr std::size_t Setu_Work_Size = 1000;  // indexes 0-999
-// The move list of the edge being built: (code, dx, dy) from index 1, ended by 254.
+// The move list of the edge being built: (code, dx, dy) from index 1, ended by 254. It is written below
+// its count (a move may be changed in place) and at its count (the end mark), never beyond: the clear
+// erases only that far.
 extern std::array<double, Setu_Work_Size> Setu_Work;
-extern double Setu_Work_Cnt;   // next free index, 1 at the start of an edge
+extern double Setu_Work_Cnt;   // next free index, 1 at the start of an edge; only the moves raise it
 extern double Setu_Len;        // length of the plate edge
 extern double Setu_Siro;       // seam allowance of the seam kind of the corners
 extern double Setu_Ha1;        // 勾配カット ha1 of the seam's cut row

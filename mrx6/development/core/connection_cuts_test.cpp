@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,30 @@ class Connection_Cuts_Test : public ::testing::Test {
   }
   void TearDown() override { Reset_Development_State(); }
 };
+
+// An edge's list reads as if the list had been cleared whole before it: nothing of a longer edge before
+// it, nor of a move changed in place or an end mark, is left past its own end mark.
+TEST_F(Connection_Cuts_Test, ANewEdgeFindsNothingOfTheLastOne) {
+  for (int k = 1; k <= 300; ++k) Setu_Work_Add(k, -k, 1);
+  Setu_Work[static_cast<std::size_t>(Setu_Work_Cnt) - 2] = 7;  // the last move changed in place
+  Setu_Work_End();
+  ASSERT_EQ(Setu_Work_Cnt, 901);
+  Setu_Work_Clear();
+  for (std::size_t i = 0; i < Setu_Work.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::bit_cast<uint64_t>(Setu_Work[i]), 0u);  // +0 everywhere
+  }
+  Setu_Work_Add(5, 0, 1);
+  Setu_Work_Add(0, 0, 1);  // a zero move writes nothing
+  Setu_Work_Add(0, -3, 2049);
+  Setu_Work_End();
+  EXPECT_EQ(Work_Moves(), (std::vector<Move>{{1, 5, 0}, {2049, 0, -3}}));
+  EXPECT_EQ(Setu_Work[7], 254);
+  for (std::size_t i = 8; i < Setu_Work.size(); ++i) EXPECT_EQ(Setu_Work[i], 0) << i;
+  Setu_Work_Clear();
+  EXPECT_EQ(Setu_Work_Cnt, 1);
+  for (double v : Setu_Work) EXPECT_EQ(std::bit_cast<uint64_t>(v), 0u);
+}
 
 TEST_F(Connection_Cuts_Test, CornerValuesAt45Degrees) {
   // Allowance 10, slope cut 20, straight length 30 + return 10 (m = 40), flange T = 20. At 45 degrees

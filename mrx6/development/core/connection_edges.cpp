@@ -1,6 +1,9 @@
 #include "mrx6/development/core/connection_edges.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
@@ -33,6 +36,23 @@ void Check_End(int end) {
   if (end < 0 || end > 4) throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_Edge_End " + std::to_string(end));
 }
 
+// The slope of the seam cut of a seam row's allowance and ha1, in radians. Every connection edge asks for
+// it and a job's settings give each row one pair, so each row keeps its last pair's slope: the arc
+// tangent was a good part of an edge's time, and the plates' edges take the two rows by turns. The pair
+// is compared bit for bit, so -0 and +0 stay apart.
+double Seam_Slope_Rad(int16_t row, double siro, double ha1) {
+  struct Kept {
+    uint64_t siro = 0, ha1 = 0;
+    double rad = 0;
+    bool known = false;
+  };
+  static std::array<Kept, 3> kept;
+  Kept& k = kept[static_cast<std::size_t>(row)];
+  const uint64_t s = std::bit_cast<uint64_t>(siro), h = std::bit_cast<uint64_t>(ha1);
+  if (!k.known || s != k.siro || h != k.ha1) k = {s, h, Deg_Rad(Atn_Deg90(siro, ha1)), true};
+  return k.rad;
+}
+
 // The seam values of a known seam kind; false for any other text, which keeps the previous edge's.
 bool Seam_Values(const std::string& seam) {
   int16_t row = 0;
@@ -47,7 +67,7 @@ bool Seam_Values(const std::string& seam) {
   Setu_Ha1 = Setu_HazeCut_Ha1(row);
   Setu_HazeNo = row;
   Setu_FGCut = FG_Cut[static_cast<std::size_t>(row)];
-  Setu_SlopeRad = Deg_Rad(Atn_Deg90(Setu_Siro, Setu_Ha1));
+  Setu_SlopeRad = Seam_Slope_Rad(row, Setu_Siro, Setu_Ha1);
   return true;
 }
 

@@ -1,5 +1,9 @@
 #include "mrx6/development/core/flat_plates.h"
 
+#include <array>
+#include <cstring>
+#include <string>
+
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -9,6 +13,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -42,6 +47,19 @@ void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLengt
   const double x0 = p.left_double ? HazeSiro_W : HazeSiro_S;
   const auto n = static_cast<std::size_t>(p.count);
   auto width = [&](std::size_t i) { return Tenkai_Size[static_cast<std::size_t>(p.faces[i].slot)]; };
+  // The edges take their seam and cut kinds as texts. The two seam words are handed over as the texts
+  // kept for them: a text made of the word at every edge was a heap allocation apiece, sixteen to an
+  // item. Another word is made into a text of its own once per plate.
+  std::array<std::string, 6> own;
+  auto seam_text = [&](const char* word, std::size_t k) -> const std::string& {
+    if (std::strcmp(word, Edge_Seam_Single) == 0) return Tuma_Seam_Single;
+    if (std::strcmp(word, Edge_Seam_Double) == 0) return Tuma_Seam_Double;
+    return own[k] = word;
+  };
+  const std::string& left_seam = seam_text(p.left_seam, 4);
+  const std::string& right_seam = seam_text(p.right_seam, 5);
+  std::array<const std::string*, 4> face_seam{};
+  for (std::size_t i = 0; i < n; ++i) face_seam[i] = &seam_text(p.faces[i].seam, i);
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   double x = x0;
@@ -53,7 +71,7 @@ void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLengt
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, s1});
 
   Edge_Flag = 0;
-  Haze_Edge(0, length, "カットなし", "カットなし", p.left_seam, length);
+  Haze_Edge(0, length, Tuma_Cut_None, Tuma_Cut_None, left_seam, length);
   // A run of connection edges over several faces is marked at its two ends; the corners between the
   // faces of one plate get the connection cut.
   auto run_flag = [&](std::size_t k) {
@@ -62,16 +80,16 @@ void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLengt
   };
   for (std::size_t i = 0; i < n; ++i) {
     Edge_Flag = run_flag(i);
-    Setu_Edge(90, 2, p.faces[i].seam, 0, 0, i == 0 ? "カットなし" : "接続口ｶｯﾄ",
-              i == n - 1 ? "カットなし" : "接続口ｶｯﾄ", width(i));
+    Setu_Edge(90, 2, *face_seam[i], 0, 0, i == 0 ? Tuma_Cut_None : Tuma_Cut_Joint,
+              i == n - 1 ? Tuma_Cut_None : Tuma_Cut_Joint, width(i));
   }
   Edge_Flag = 0;
-  Haze_Edge(0, -length, "カットなし", "カットなし", p.right_seam, length);
+  Haze_Edge(0, -length, Tuma_Cut_None, Tuma_Cut_None, right_seam, length);
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = n - 1 - k;
     Edge_Flag = run_flag(k);
-    Setu_Edge(270, 1, p.faces[i].seam, 0, 0, k == 0 ? "カットなし" : "接続口ｶｯﾄ",
-              k == n - 1 ? "カットなし" : "接続口ｶｯﾄ", width(i));
+    Setu_Edge(270, 1, *face_seam[i], 0, 0, k == 0 ? Tuma_Cut_None : Tuma_Cut_Joint,
+              k == n - 1 ? Tuma_Cut_None : Tuma_Cut_Joint, width(i));
   }
   Edge_Flag = 0;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/spec_name_id.h"
@@ -70,6 +71,32 @@ int16_t Round_Print_Setting(int16_t setting) {
   return setting;
 }
 
+// A report text: the name cut or filled to the report's 40 characters. The site name is the job's for
+// every part, and an item's number the same for each of its parts, so each field keeps its last name and
+// that name's text, makes the text again only for another name and hands it over into the room the
+// report keeps, where a text made anew at every part cost a few allocations.
+struct Report_Text {
+  std::string name, text;
+  bool made = false;
+  const std::string& Of(const std::string& n) {
+    if (!made || n != name) {
+      text = vb::FixedLength(n, 40);
+      name = n;
+      made = true;
+    }
+    return text;
+  }
+};
+Report_Text Report_Site, Report_Item_No;
+
+// The general number text (vb::CStr) of the item's second number, which is nearly always whole: a whole
+// number below 1E+15 stands in that text as its digits alone, so it is written without the general
+// formatting, which every part of every item paid for.
+std::string Item_Number_Text(double v) {
+  if (v == std::trunc(v) && std::abs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
+  return vb::CStr(v);
+}
+
 }  // namespace
 
 double Piece_Thick(int16_t p) {
@@ -119,7 +146,9 @@ void Tenkai_ItemSetup() {
   Kind_Now[38] = 254.0;
 
   if (piece >= 1) {
-    Marking_ItemText = Item_TanpinNo1 + Marking_Sep1 + vb::CStr(Item_TanpinNo2) + Marking_Sep2 + vb::CStr(piece);
+    // A whole number's text is its digits: the part number needs no general number formatting.
+    Marking_ItemText =
+        Item_TanpinNo1 + Marking_Sep1 + Item_Number_Text(Item_TanpinNo2) + Marking_Sep2 + std::to_string(piece);
   }
 
   const Marking_Values& ms = Marking_Settings;
@@ -133,9 +162,9 @@ void Tenkai_ItemSetup() {
   if (Maru_Kei_Check(Tenkai_Shape) != 0) Marking_Now.ﾏｰｷﾝｸﾞ印字設定 = Round_Print_Setting(Marking_Now.ﾏｰｷﾝｸﾞ印字設定);
   Marking_Now.End_Mark = 254.0;
 
-  Report_Now.単品番号1 = vb::FixedLength(Item_TanpinNo1, 40);
+  Report_Now.単品番号1 = Report_Item_No.Of(Item_TanpinNo1);
   Report_Now.単品番号2 = Item_TanpinNo2;
-  Report_Now.現場名 = vb::FixedLength(Item_GenbaName, 40);
+  Report_Now.現場名 = Report_Site.Of(Item_GenbaName);
 
   Order_Now.fill(0);
   Order_Now[1] = Tenkai_Item_Seq;
@@ -182,10 +211,15 @@ void Rib_Pitch_Set(const double& length) {
 
 void Marking_Clear() {
   // Every number 0 and every text character NUL: an entry no builder writes reaches the file as zero bytes,
-  // which tells Ruza it was never written.
-  Marking_Now = {};
+  // which tells Ruza it was never written. The texts are filled where they stand, in the room the record
+  // keeps from part to part: a text made anew for each of the eighteen entries was an allocation apiece at
+  // every part of every item.
+  Marking_Now.Clear();
   for (auto* entries : {&Marking_Now.Print, &Marking_Now.Marking}) {
-    for (Tenkai_Marking_Entry& e : *entries) e.Text1 = e.Text2 = std::string(40, '\0');
+    for (Tenkai_Marking_Entry& e : *entries) {
+      e.Text1.assign(40, '\0');
+      e.Text2.assign(40, '\0');
+    }
   }
 }
 
@@ -204,6 +238,8 @@ void Reset_Tenkai_Item_Setup_State() {
   Rib_Pitch_Count = 0;
   Rib_Pitch_Margin = 0;
   Making_TyokkanBox = [](int16_t) {};
+  Report_Site = {};
+  Report_Item_No = {};
   Tenkai_Item_Setup_Install();
 }
 

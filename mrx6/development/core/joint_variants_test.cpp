@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -475,6 +476,30 @@ TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
   Tenkai_Shape = "エルボ";
   Tenkai_Setu_Names[1] = "共板";
   EXPECT_THROW(Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 90, 0, Square, Square, 300), Tenkai_Error);
+}
+
+// The seam cut's slope is each edge's own: atan(allowance / ha1) of its seam's row, after a seam of the
+// other kind and after the settings changed; a cut of no run (ha1 0) stands upright.
+TEST_F(Joint_Variants_Test, EachEdgeTakesTheSlopeOfItsSeamAndTheSettingsNow) {
+  Tenkai_Setu_Names[1] = "共板";
+  struct Case {
+    const char* seam;
+    double ha1_single, ha1_double;
+    double slope;  // radians
+  };
+  const Case cases[] = {
+      {"ﾊｾﾞｼﾝｸﾞﾙ", 4, 4, std::atan(8.0 / 4)},   {"ﾊｾﾞﾀﾞﾌﾞﾙ", 4, 4, std::atan(10.0 / 4)},
+      {"ﾊｾﾞｼﾝｸﾞﾙ", 4, 4, std::atan(8.0 / 4)},   {"ﾊｾﾞｼﾝｸﾞﾙ", 8, 4, std::atan(8.0 / 8)},
+      {"ﾊｾﾞﾀﾞﾌﾞﾙ", 8, 20, std::atan(10.0 / 20)}, {"ﾊｾﾞｼﾝｸﾞﾙ", 0, 20, std::acos(0.0)},
+      {"ﾊｾﾞｼﾝｸﾞﾙ", 4, 20, std::atan(8.0 / 4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.seam) + " " + std::to_string(c.ha1_single) + " " + std::to_string(c.ha1_double));
+    HazeCut_Table[1].勾配カット_ha1 = c.ha1_single;
+    HazeCut_Table[2].勾配カット_ha1 = c.ha1_double;
+    Setu_Edge(90, 1, c.seam, 0, 0, None, None, 300);
+    EXPECT_NEAR(Setu_SlopeRad, c.slope, 1e-12);
+  }
 }
 
 TEST_F(Joint_Variants_Test, EachEdgeKindTakesTheShapesStraightLengthAndButtForm) {

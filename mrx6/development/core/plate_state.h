@@ -28,6 +28,7 @@ inline const std::string Tuma_Cut_Skew = Edge_Cut_Skew;
 inline const std::string Tuma_Cut_V = Edge_Cut_V;
 inline const std::string Tuma_Cut_Corner = Edge_Cut_Corner;
 inline const std::string Tuma_Cut_Joint = Edge_Cut_Joint;
+inline const std::string Tuma_Seam_Single = Edge_Seam_Single;
 inline const std::string Tuma_Seam_Double = Edge_Seam_Double;
 inline const std::string Tuma_Seam_Inner = Edge_Seam_InnerDouble;
 

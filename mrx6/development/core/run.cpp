@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -51,6 +52,17 @@ std::map<std::string, Tenkai_Proc, std::less<>>& Registry() {
   return procs;
 }
 
+// The registered procedures by the pointer of the name they were called with, each with its registered
+// name. The rows and entries call by literal names, so a pointer found once is found again at the next
+// call, until the registry changes (every change drops these); a pointer that comes back with another
+// text (a caller's own buffer) is looked up again. A look-up by text compared the name with a dozen
+// others at every step of every item.
+using Registered = std::map<std::string, Tenkai_Proc, std::less<>>::const_iterator;
+std::unordered_map<const char*, Registered>& Resolved() {
+  static std::unordered_map<const char*, Registered> procs;
+  return procs;
+}
+
 // A row whose procedure is not registered yet: the run develops nothing for the item and says so.
 struct Not_Registered {};
 
@@ -68,9 +80,13 @@ namespace tenkai_step {
 Tenkai_Args Args() { return Tenkai_Args{Tenkai_Shape, 0, {}}; }
 
 void Call(const char* name, Tenkai_Args& args) {
-  const auto it = Registry().find(std::string_view(name));
-  if (it == Registry().end()) throw Not_Registered{};
-  it->second(args);
+  auto at = Resolved().find(name);
+  if (at == Resolved().end() || at->second->first != name) {
+    const auto it = Registry().find(std::string_view(name));
+    if (it == Registry().end()) throw Not_Registered{};
+    at = Resolved().insert_or_assign(name, Registered(it)).first;
+  }
+  at->second->second(args);
 }
 
 void Call(const char* name) {
@@ -247,6 +263,7 @@ void Register_Tenkai(std::string_view name, Tenkai_Proc proc) {
   if (!Shape_Families().empty() && !Is_Tenkai_Proc(name)) {
     throw std::invalid_argument("No row of the development table calls " + std::string(name));
   }
+  Resolved().clear();
   if (proc) {
     Registry()[std::string(name)] = std::move(proc);
   } else {
@@ -313,6 +330,7 @@ void Reset_Tenkai_Run_State() {
   SetuCut_Visible = -1;
   Tenkai_Selector_Apply = [] {};
   Registry().clear();
+  Resolved().clear();
   Installed = false;
 }
 

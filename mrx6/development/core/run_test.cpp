@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
+#include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -38,6 +42,7 @@
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
 #include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace {
@@ -227,6 +232,61 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   EXPECT_EQ(Marking_Now.ﾏｰｷﾝｸﾞ印字設定, 0);
 }
 
+// Each part's report carries its own item's site and number at 40 characters, as the names change from
+// item to item and back.
+TEST_F(Tenkai_Run_Test, EachPartsReportCarriesItsItemsSiteAndNumber) {
+  Tenkai_Shape = Shape_Name = "定尺";
+  Part_Count = {1, 1};
+  struct Case {
+    std::string site, number;
+    std::string site40, number40;
+  };
+  const Case cases[] = {
+      {"現場Ａ", "系統1", "現場Ａ" + std::string(37, ' '), "系統1" + std::string(37, ' ')},
+      {"現場Ａ", "系統2", "現場Ａ" + std::string(37, ' '), "系統2" + std::string(37, ' ')},
+      {std::string(45, 'B'), "系統2", std::string(40, 'B'), "系統2" + std::string(37, ' ')},
+      {"現場Ａ", "", "現場Ａ" + std::string(37, ' '), std::string(40, ' ')},
+      {"", "系統1", std::string(40, ' '), "系統1" + std::string(37, ' ')},
+      {"", "系統1", std::string(40, ' '), "系統1" + std::string(37, ' ')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.site + " / " + c.number);
+    Item_GenbaName = c.site;
+    Item_TanpinNo1 = c.number;
+    Report_Now = {};
+    Tenkai_ItemSetup();
+    EXPECT_EQ(Report_Now.現場名, c.site40);
+    EXPECT_EQ(Report_Now.単品番号1, c.number40);
+  }
+}
+
+// The item text carries the second number as the general number text: whole numbers as their digits,
+// anything else (a fraction, a number from 1E+15 on) as the general formatting writes it.
+TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) {
+  Tenkai_Shape = Shape_Name = "定尺";
+  Item_TanpinNo1 = "A";
+  Marking_Sep1 = "-";
+  Marking_Sep2 = "/";
+  Part_Count = {1, 1};
+  const double values[] = {
+      0, -0.0, 1, -1, 9, 10, 12, 100, 32767, 32768, -32769, 1e6, 123456789, 2147483648.0, -4294967296.0,
+      1e14, 999999999999999.0, -999999999999999.0, 1e15, -1e15, 1234567890123456.0, 1e20,
+      0.5, -0.5, 1.5, 12.25, 1e-5, 99999.99999, 0.1 + 0.2, std::numeric_limits<double>::denorm_min(),
+      -std::numeric_limits<double>::max()};
+  for (double v : values) {
+    SCOPED_TRACE(v);
+    Item_TanpinNo2 = v;
+    Tenkai_ItemSetup();
+    EXPECT_EQ(Marking_ItemText, "A-" + vb::CStr(v) + "/1");
+  }
+  Item_TanpinNo2 = 12;
+  Tenkai_ItemSetup();
+  EXPECT_EQ(Marking_ItemText, "A-12/1");
+  Item_TanpinNo2 = -0.0;
+  Tenkai_ItemSetup();
+  EXPECT_EQ(Marking_ItemText, "A-0/1");
+}
+
 // The branch remap reads the set-backs and the cut width while the sizes are made: they must be this
 // item's, not the previous one's.
 TEST_F(Tenkai_Run_Test, SetBacksAreTheItemsWhenTheSizesAreMade) {
@@ -383,6 +443,44 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
   Run("まぼろし");
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
   EXPECT_EQ(Part_Count[0], 1);
+}
+
+// The run finds a row's procedure again after the registry changed under it: a procedure removed after
+// a run is not developed any more, one registered again or replaced is the one the next run calls.
+TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
+  std::vector<std::string> calls;
+  auto proc = [&](const std::string& name) {
+    return [&calls, name](Tenkai_Args& a) {
+      calls.push_back(name);
+      One_Plate(a);
+    };
+  };
+  Register_Tenkai("Tenkai_Tyokkan", proc("first"));
+  Run("短管");
+  Register_Tenkai("Tenkai_Tyokkan", {});
+  Run("短管");
+  EXPECT_EQ(Tenkai_Error_Text, "短管はまだ展開できません。");
+  EXPECT_EQ(Part_Count[0], 0);
+  Register_Tenkai("Tenkai_Tyokkan", proc("second"));
+  Run("短管");
+  Register_Tenkai("Tenkai_Tyokkan", proc("third"));
+  Run("短管");
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(Item_Zahyou(1, 0), 98);
+
+  // A name handed in a buffer that later holds another name calls the procedure of the name it holds.
+  Register_Tenkai("Tenkai_Heishiban", proc("closing plate"));
+  calls.clear();
+  std::array<char, 32> name{};
+  Tenkai_Args a;
+  for (const char* text : {"Tenkai_Tyokkan", "Tenkai_Heishiban", "Tenkai_Tyokkan"}) {
+    std::snprintf(name.data(), name.size(), "%s", text);
+    tenkai_step::Call(name.data(), a);
+  }
+  std::snprintf(name.data(), name.size(), "%s", "Tenkai_Nothing");
+  EXPECT_ANY_THROW(tenkai_step::Call(name.data(), a));  // not registered: the run's own signal
+  EXPECT_EQ(calls, (std::vector<std::string>{"third", "closing plate", "third"}));
 }
 
 TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {

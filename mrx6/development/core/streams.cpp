@@ -282,15 +282,18 @@ void Store_Outline(int p) {
 }
 
 void Store_Folds(int p) {
-  if (!(Ori_List[0] > 0)) {
-    Item_Ori(p, 0) = Ori_List[0];
+  // The list is only read here, through the reading index: the writing one would take the read of its
+  // last place for a write and have the next part's clear erase all 5,001 places.
+  const Tenkai_List& ori = Ori_List;
+  if (!(ori[0] > 0)) {
+    Item_Ori(p, 0) = ori[0];
     Item_Ori_Last[static_cast<std::size_t>(p)] = 0;
     return;
   }
   // A doubled piece separator is written once; the rest of the list, unused tail included, moves up.
   // Past the list's last value the tail is +0, which moves up one place a step: it is written only
   // where the part's slot may hold something else.
-  const int written = Written_End(Ori_List);
+  const int written = Written_End(ori);
   int s = 0;
   int d = 0;
   do {
@@ -301,13 +304,13 @@ void Store_Folds(int p) {
       d += tail;
       break;
     }
-    const double v = Ori_List[static_cast<std::size_t>(s)];
+    const double v = ori[static_cast<std::size_t>(s)];
     Item_Ori(p, d) = v;
-    s += (v == Op::Piece_Start && Ori_List[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
+    s += (v == Op::Piece_Start && ori[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
     d += 1;
   } while (s < Stream_Last);
   if (s == Stream_Last) {
-    const double v = Ori_List[static_cast<std::size_t>(s)];
+    const double v = ori[static_cast<std::size_t>(s)];
     if (!Is_Blank(v) || d < Item_Ori.Reach(p)) Item_Ori(p, d) = v;
     Item_Ori_Last[static_cast<std::size_t>(p)] = d;
   } else {
@@ -385,6 +388,25 @@ void Order_Fill() {
   }
 }
 
+void Tenkai_Marking_Entry::Clear() {
+  Text1.clear();
+  Text2.clear();
+  X1 = Y1 = X2 = Y2 = 0;
+  Angle = 0;
+  Len1 = Len2 = 0;
+}
+
+void Tenkai_Marking_Rec::Clear() {
+  Mark = 0;
+  Part_Total = 0;
+  for (Tenkai_Marking_Entry& e : Print) e.Clear();
+  for (Tenkai_Marking_Entry& e : Marking) e.Clear();
+  End_Mark = 0;
+  ﾏｰｷﾝｸﾞ横 = ﾏｰｷﾝｸﾞ縦 = 印刷表示横 = 印刷表示縦 = 0;
+  Ref_Point = {};
+  ﾏｰｷﾝｸﾞ印字設定 = 0;
+}
+
 void Parts_Clear() {
   Item_Zahyou.Erase();
   Item_Kei.Erase();
@@ -392,7 +414,7 @@ void Parts_Clear() {
   Item_Rib.Erase();
   for (std::size_t p = 1; p < Tenkai_Part_Slots; ++p) {
     Item_Kind[p] = {};
-    Item_Marking[p] = {};
+    Item_Marking[p].Clear();
   }
 }
 

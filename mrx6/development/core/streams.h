@@ -143,6 +143,9 @@ struct Tenkai_Marking_Entry {
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   double Angle = 0;  // degrees
   int16_t Len1 = 0, Len2 = 0;  // character counts; 0 = no text
+  bool operator==(const Tenkai_Marking_Entry&) const = default;
+  // Every member as a new entry has it; the texts keep their room.
+  void Clear();
 };
 // Marking record of a part: the print-and-display texts and the marking texts, entries 0-8 each.
 struct Tenkai_Marking_Rec {
@@ -154,6 +157,11 @@ struct Tenkai_Marking_Rec {
   double ﾏｰｷﾝｸﾞ横 = 0, ﾏｰｷﾝｸﾞ縦 = 0, 印刷表示横 = 0, 印刷表示縦 = 0;
   std::array<std::array<double, 2>, 9> Ref_Point{};  // (x, y) of entries 0-8
   int16_t ﾏｰｷﾝｸﾞ印字設定 = 0;
+  bool operator==(const Tenkai_Marking_Rec&) const = default;
+  // Every member as a new record has it, the texts keeping their room: the records are cleared for every
+  // part slot of every item, and a new record assigned over one made and dropped eighteen entries' texts.
+  // A member added above is cleared here too.
+  void Clear();
 };
 
 extern Tenkai_Kind_Rec Kind_Now;

@@ -486,6 +486,34 @@ TEST_F(Tenkai_Streams_Test, PartsClearErasesStreamsKindsAndMarkingsOnly) {
   EXPECT_EQ(Item_Zahyou_Last[2], 30);
 }
 
+// A cleared marking record is a new one in every member, whatever the part before left in it.
+TEST_F(Tenkai_Streams_Test, AClearedMarkingRecordIsANewOne) {
+  Tenkai_Marking_Rec r;
+  r.Mark = 99;
+  r.Part_Total = 12;
+  for (auto* entries : {&r.Print, &r.Marking}) {
+    double v = 1;
+    for (Tenkai_Marking_Entry& e : *entries) {
+      e = {std::string(40, 'A'), "ｻｲｽﾞ 300ｘ200", v, v + 1, v + 2, -0.0, 90, 40, 12};
+      v += 10;
+    }
+  }
+  r.End_Mark = 254;
+  r.ﾏｰｷﾝｸﾞ横 = 1;
+  r.ﾏｰｷﾝｸﾞ縦 = 2;
+  r.印刷表示横 = 3;
+  r.印刷表示縦 = 4;
+  for (auto& point : r.Ref_Point) point = {5, -6};
+  r.ﾏｰｷﾝｸﾞ印字設定 = 3;
+  Item_Marking[3] = r;
+  Parts_Clear();
+  EXPECT_TRUE(Item_Marking[3] == Tenkai_Marking_Rec{});
+  EXPECT_TRUE(Item_Marking[3].Print[8].Text1.empty());
+  EXPECT_FALSE(std::signbit(Item_Marking[3].Marking[0].Y2));  // +0, as a new record holds it
+  r.Clear();
+  EXPECT_TRUE(r == Tenkai_Marking_Rec{});
+}
+
 TEST_F(Tenkai_Streams_Test, ItemStreamsRefusePositionsOutsideTheirBounds) {
   EXPECT_THROW(Item_Zahyou(6, 0), Tenkai_Error);
   EXPECT_THROW(Item_Zahyou(1, 5001), Tenkai_Error);
