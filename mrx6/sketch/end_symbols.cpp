@@ -7,6 +7,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "platform/forms/form.h"
 #include "platform/geometry/point2.h"
@@ -162,7 +163,7 @@ void Setuzoku_Call(double X, double Y, double A, double S, int16_t n) {
     method = row[0];
   } else {
     // A ticked box that is hidden counts as not ticked.
-    const auto& box = vb::Forms::Get("Input_F").ControlAs<vb::CheckBox>("CK_Mekura", end);
+    const vb::CheckBox& box = Input_F->CK_Mekura[end];
     if (box.Visible && box.Value == vb::vbChecked) {
       Setu_Blank_Flag = -1;
       Setu_Blank_Pen = Blank_Pen_Entry;

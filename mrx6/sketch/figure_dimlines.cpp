@@ -373,7 +373,7 @@ void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y
   const double f = Figure_Scale(0);
   double X = f * anchor.x + Figure_Origin_X;
   double Y = Figure_Origin_Y - f * anchor.y;
-  const bool half_lift = Family_Rows_Of(Shape_Name).half_row_line1_pairs && L == 1;
+  const bool half_lift = L == 1 && Family_Rows_Of(Shape_Name).half_row_line1_pairs;
   Shift_Group(X, Y, a, half_lift ? BH() / 2 : BH());
   const double U = Printing() ? Print_Row_Step() : BH();
   Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Member::Dim_Pair});
@@ -392,7 +392,7 @@ void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, doubl
   // As the fixed-size text line: the vertical part of the anchor distance is taken downwards.
   double X = (p1.x + p2.x) / 2 + Figure_Origin_X + Mul_Cos(d, a);
   double Y = Figure_Origin_Y - (p1.y + p2.y) / 2 + Mul_Sin(d, a);
-  const bool half_lift = Family_Rows_Of(Shape_Name).half_row_line1_pairs && L == 1;
+  const bool half_lift = L == 1 && Family_Rows_Of(Shape_Name).half_row_line1_pairs;
   Shift_Group(X, Y, a, half_lift ? BH() / 2 : BH());
   const double U = Printing() ? Print_Row_Step() : BH();
   Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Member::Dim_Pair_Fix});
