@@ -24,8 +24,10 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/sketch_arguments.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -105,7 +107,11 @@ void Shape_Recalc() {
   if (!values) return;
   // A copy of the name: a figure may change the shape name it was called for.
   const std::string shape = Shape_Name;
-  Call_Figure(shape, std::span<const double>(*values));
+  {
+    // The hand-over redraws every item it loads: its figure finds the target's picture once.
+    const Target_Held target(Load_Stored_Names == -1);
+    Call_Figure(shape, std::span<const double>(*values));
+  }
   if (const auto& after = Family_Rows_Of(shape).recalc.after) after();
 }
 

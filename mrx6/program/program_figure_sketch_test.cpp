@@ -74,6 +74,9 @@ class Sketch : public testing::With_Shape_Rows<testing::FigureTest> {
     return false;
   }
   static int16_t Slot(int symbol) { return Size_Map[static_cast<size_t>(symbol)]; }
+  // The straight duct on a printed sheet, as its stored item prints: 500 x 500, 1820 long, end 1 共板,
+  // end 2 FG with a blanking plate.
+  void Print_Straight();
 };
 
 // A short straight duct 1820 long and 500 high, seen from the side: end 1 (共板) left, end 2 (FG) right.
@@ -124,6 +127,17 @@ void Draw_Elbow() {
   Pic_SizeBox(Size_Map[Sym::R1], 40, 40, "中");
 }
 
+void Sketch::Print_Straight() {
+  Use_Print_Form();
+  Set_SizeSlots();
+  Size_Value[static_cast<size_t>(Slot(Sym::W1))] = 500;
+  Size_Value[static_cast<size_t>(Slot(Sym::H1))] = 500;
+  Size_Value[static_cast<size_t>(Slot(Sym::L1))] = 1820;
+  Print_Setu_Texts[0] = {"共板", "", "False"};
+  Print_Setu_Texts[1] = {"FG", "", "True"};
+  Draw_Straight();
+}
+
 TEST_F(Sketch, StraightDuctOnTheEntryFormAndThePrintedSheet) {
   Draw_Straight();
   ASSERT_NE(Slot(Sym::L1), Spare_Box);
@@ -140,14 +154,7 @@ TEST_F(Sketch, StraightDuctOnTheEntryFormAndThePrintedSheet) {
   Overlay_Entry_Controls();
   Write(Input_F->Pic1, "sketch_straight_entry");
 
-  Use_Print_Form();
-  Set_SizeSlots();
-  Size_Value[static_cast<size_t>(Slot(Sym::W1))] = 500;
-  Size_Value[static_cast<size_t>(Slot(Sym::H1))] = 500;
-  Size_Value[static_cast<size_t>(Slot(Sym::L1))] = 1820;
-  Print_Setu_Texts[0] = {"共板", "", "False"};
-  Print_Setu_Texts[1] = {"FG", "", "True"};
-  Draw_Straight();
+  Print_Straight();
   EXPECT_EQ(Figure_Origin_X, 1150);
   EXPECT_TRUE(Printed(" 1820"));
   EXPECT_TRUE(Printed(" 500"));
@@ -181,6 +188,46 @@ TEST_F(Sketch, ElbowOnTheEntryFormAndThePrintedSheet) {
   EXPECT_TRUE(Printed(" 100"));
   EXPECT_FALSE(Printed(" 150"));  // the radius is not printed on an elbow's sheet
   Write(Print_F->Pic1, "sketch_elbow_print");
+}
+
+// The hand-over finds the target's picture once while it redraws a loaded item. A figure that turns to
+// another form on the way must draw there as it does unheld, each form with its own pen widths (every
+// width is 1 on a printed sheet), and its boxes must stand where they stand unheld.
+TEST_F(Sketch, AHeldTargetDrawsWhatItDrawsUnheldOnEachFormMadeTheTarget) {
+  struct Drawn {
+    std::string entry, print;
+    double l1_left, l1_top;
+    int16_t pen;
+    bool operator==(const Drawn&) const = default;
+  };
+  const auto draw_on_both = [&] {
+    Input_F->Pic1.Cls();
+    Print_F->Pic1.Cls();
+    Print_Mode = "False";
+    Target_Form = &Input_F.Instance();
+    Draw_Straight();
+    Drawn drawn;
+    drawn.l1_left = Input_F->LabelN[Slot(Sym::L1)].Left;
+    drawn.l1_top = Input_F->LabelN[Slot(Sym::L1)].Top;
+    Print_Straight();
+    EXPECT_TRUE(Printed(" 1820"));
+    drawn.entry = vb::ToSvg(Input_F->Pic1);
+    drawn.print = vb::ToSvg(Print_F->Pic1);
+    drawn.pen = Pen_Code;
+    return drawn;
+  };
+  const Drawn unheld = draw_on_both();
+  // The straight duct's outline is drawn 2 wide on the entry form and 1 wide on the sheet.
+  ASSERT_NE(unheld.entry.find("stroke-width=\"2\""), std::string::npos);
+  ASSERT_EQ(unheld.print.find("stroke-width=\"2\""), std::string::npos);
+  {
+    const Target_Held held(true);
+    EXPECT_TRUE(draw_on_both() == unheld);
+  }
+  // Held no more, it reaches the form made the target now.
+  Target_Form = &Input_F.Instance();
+  EXPECT_EQ(&Target_Picture(), &Input_F->Pic1);
+  EXPECT_FALSE(Target_Is_Print_Form());
 }
 
 }  // namespace

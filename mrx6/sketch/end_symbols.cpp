@@ -7,7 +7,9 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/figure_scale.h"
 #include "platform/forms/form.h"
 #include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
@@ -38,10 +40,14 @@ struct End {
   Point2 P1, P2;   // the face line moved 20 outwards
   Point2 F1, F2;   // the flange line, 20 longer than the face on each side
   Point2 D1, D2;   // the slanted stubs of the welded (ﾄﾞﾝ付) and insert symbols
+  // The figure scale of every line of the end's symbol, worked out once: nothing a symbol does between
+  // its lines changes what the scale is worked out from, and the hand-over draws two symbols an item.
+  double scale;
 };
 
 End End_Of(double X, double Y, double A, double S) {
   End e;
+  e.scale = Figure_Scale(0);
   e.u = Dir(A);
   e.v = Dir(A + 90);
   e.E = {X, Y};
@@ -56,43 +62,43 @@ End End_Of(double X, double Y, double A, double S) {
   return e;
 }
 
-void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+void Line(const End& e, Point2 a, Point2 b, int16_t pen) { Pic_Line_At(e.scale, a.x, a.y, b.x, b.y, pen); }
 
 bool Blanked() { return Setu_Blank_Flag == -1; }
 
 // The legs from the face to the line 20 outwards.
 void Legs(const End& e) {
-  Line(e.E, e.P1, Pen_Outline);
-  Line(e.E2, e.P2, Pen_Outline);
+  Line(e, e.E, e.P1, Pen_Outline);
+  Line(e, e.E2, e.P2, Pen_Outline);
 }
 
 // The 共板 flange: legs, flange line and its two returns towards the duct.
 void Tfd_Flange(const End& e) {
   Legs(e);
-  Line(e.F1, e.F2, Pen_Outline);
-  Line(e.F1, Move(e.F1, e.v, -Step), Pen_Outline);
-  Line(e.F2, Move(e.F2, e.v, -Step), Pen_Outline);
+  Line(e, e.F1, e.F2, Pen_Outline);
+  Line(e, e.F1, Move(e.F1, e.v, -Step), Pen_Outline);
+  Line(e, e.F2, Move(e.F2, e.v, -Step), Pen_Outline);
 }
 
 void Fg_Flange(const End& e) {
-  Line(e.E, e.E2, Pen_Outline);
+  Line(e, e.E, e.E2, Pen_Outline);
   Legs(e);
-  Line(e.F1, e.F2, Pen_Outline);
+  Line(e, e.F1, e.F2, Pen_Outline);
 }
 
 // The blanking plate of the flanged ends: 40 out, overhanging the face by 20 on each side.
 void Blank_Over_Flange(const End& e) {
-  if (Blanked()) Line(Move(e.F1, e.v, Step), Move(e.F2, e.v, Step), Setu_Blank_Pen);
+  if (Blanked()) Line(e, Move(e.F1, e.v, Step), Move(e.F2, e.v, Step), Setu_Blank_Pen);
 }
 // The blanking plate of the inner ends: 40 out, as long as the face.
 void Blank_Over_Face(const End& e) {
-  if (Blanked()) Line(Move(e.E, e.v, 2 * Step), Move(e.E2, e.v, 2 * Step), Setu_Blank_Pen);
+  if (Blanked()) Line(e, Move(e.E, e.v, 2 * Step), Move(e.E2, e.v, 2 * Step), Setu_Blank_Pen);
 }
 
 void Stubs(const End& e) {
-  Line(e.P1, e.D1, Pen_Thin);
-  Line(e.P2, e.D2, Pen_Thin);
-  Line(e.D1, e.D2, Pen_Thin);
+  Line(e, e.P1, e.D1, Pen_Thin);
+  Line(e, e.P2, e.D2, Pen_Thin);
+  Line(e, e.D1, e.D2, Pen_Thin);
 }
 
 using Symbol = void (*)(double, double, double, double);
@@ -162,7 +168,7 @@ void Setuzoku_Call(double X, double Y, double A, double S, int16_t n) {
     method = row[0];
   } else {
     // A ticked box that is hidden counts as not ticked.
-    const auto& box = vb::Forms::Get("Input_F").ControlAs<vb::CheckBox>("CK_Mekura", end);
+    const vb::CheckBox& box = Input_F->CK_Mekura[end];
     if (box.Visible && box.Value == vb::vbChecked) {
       Setu_Blank_Flag = -1;
       Setu_Blank_Pen = Blank_Pen_Entry;
@@ -195,31 +201,31 @@ void Setu_TFD(double X, double Y, double A, double S) {
 void Setu_TFD_FG(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Tfd_Flange(e);
-  Line(e.E2, e.E, Pen_Outline);
+  Line(e, e.E2, e.E, Pen_Outline);
   Blank_Over_Flange(e);
 }
 
 void Setu_In_FG(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Legs(e);
-  Line(e.P1, e.P2, Pen_Outline);
-  Line(e.E, e.E2, Pen_Dotted);
+  Line(e, e.P1, e.P2, Pen_Outline);
+  Line(e, e.E, e.E2, Pen_Dotted);
   Blank_Over_Face(e);
 }
 
 void Setu_In_TFD(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Legs(e);
-  Line(e.P1, e.P2, Pen_Outline);
-  Line(e.E, Move(e.E, e.u, Step), Pen_Outline);
-  Line(e.E2, Move(e.E2, e.u, -Step), Pen_Outline);
+  Line(e, e.P1, e.P2, Pen_Outline);
+  Line(e, e.E, Move(e.E, e.u, Step), Pen_Outline);
+  Line(e, e.E2, Move(e.E2, e.u, -Step), Pen_Outline);
   Blank_Over_Face(e);
 }
 
 void Setu_Free_Seam(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Legs(e);
-  Line(e.P1, e.P2, Pen_Thin);
+  Line(e, e.P1, e.P2, Pen_Thin);
 }
 
 void Setu_Don_FG(double X, double Y, double A, double S) {
@@ -238,39 +244,39 @@ void Setu_In_Bend2(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   const Point2 a = Move(e.P1, e.u, Step), b = Move(e.P2, e.u, -Step);
   Legs(e);
-  Line(e.P1, a, Pen_Outline);
-  Line(e.P2, b, Pen_Outline);
-  Line(a, Move(a, e.v, Step), Pen_Outline);
-  Line(b, Move(b, e.v, Step), Pen_Outline);
-  Line(a, b, Pen_Outline);
-  Line(Move(a, e.v, Step), Move(b, e.v, Step), Pen_Thin);
+  Line(e, e.P1, a, Pen_Outline);
+  Line(e, e.P2, b, Pen_Outline);
+  Line(e, a, Move(a, e.v, Step), Pen_Outline);
+  Line(e, b, Move(b, e.v, Step), Pen_Outline);
+  Line(e, a, b, Pen_Outline);
+  Line(e, Move(a, e.v, Step), Move(b, e.v, Step), Pen_Thin);
 }
 
 void Setu_In_Bend(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Legs(e);
-  Line(e.P1, Move(e.P1, e.u, Step), Pen_Outline);
-  Line(e.P2, Move(e.P2, e.u, -Step), Pen_Outline);
-  Line(e.P1, e.P2, Pen_Thin);
+  Line(e, e.P1, Move(e.P1, e.u, Step), Pen_Outline);
+  Line(e, e.P2, Move(e.P2, e.u, -Step), Pen_Outline);
+  Line(e, e.P1, e.P2, Pen_Thin);
 }
 
 void Setu_Out_Bend(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Legs(e);
-  Line(e.P1, Move(e.P1, e.u, -Step), Pen_Outline);
-  Line(e.P2, Move(e.P2, e.u, Step), Pen_Outline);
-  Line(e.P1, e.P2, Pen_Thin);
+  Line(e, e.P1, Move(e.P1, e.u, -Step), Pen_Outline);
+  Line(e, e.P2, Move(e.P2, e.u, Step), Pen_Outline);
+  Line(e, e.P1, e.P2, Pen_Thin);
 }
 
 void Setu_Close(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
-  Line(e.E, e.E2, Pen_Outline);
+  Line(e, e.E, e.E2, Pen_Outline);
 }
 
 void Setu_In_S(double X, double Y, double A, double S) {
   const End e = End_Of(X, Y, A, S);
   Legs(e);
-  Line(e.P1, e.P2, Pen_Thin);
+  Line(e, e.P1, e.P2, Pen_Thin);
   Stubs(e);
 }
 

@@ -75,11 +75,14 @@ void Opening_Rule(bool for_reset) {
 void Sketch_Clear() {
   Input_F_Form& f = *Input_F;
   f.Pic1.Cls();
+  // Each box and label looked up once: every load of an item clears the sketch twice.
   for (int16_t i = 0; i <= 25; ++i) {
-    f.Size[i].Left = Parked_Box_Left;
-    f.Size[i].Visible = false;
-    f.LabelN[i].Left = Parked_Label_Left;
-    f.LabelN[i].Visible = false;
+    vb::TextBox& box = f.Size[i];
+    box.Left = Parked_Box_Left;
+    box.Visible = false;
+    vb::Label& label = f.LabelN[i];
+    label.Left = Parked_Label_Left;
+    label.Visible = false;
   }
   for (vb::Label& sign : f.Fugou) {
     sign.Left = Parked_Label_Left;

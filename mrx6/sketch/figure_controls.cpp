@@ -10,15 +10,53 @@ vb::Form& Target() {
   return *Target_Form;
 }
 
-vb::PictureBox& Target_Picture() { return Target().ControlAs<vb::PictureBox>("Pic1"); }
+namespace {
+
+// What the target form was found to be while a Target_Held lives, for the form it was found on.
+struct Held_Target {
+  bool held = false;
+  const vb::Form* form = nullptr;
+  vb::PictureBox* picture = nullptr;
+  bool print_form = false;
+};
+Held_Target Held;
+
+bool Is_Print_Form(const vb::Form& form) { return form.Name == "Print_F" || form.Name == "PrintBK_F"; }
+
+// The target found anew whenever it is not the form last found; the lookups fail as they would unheld.
+const Held_Target& Held_Found() {
+  vb::Form& form = Target();
+  if (Held.form != &form) {
+    Held.picture = &form.ControlAs<vb::PictureBox>("Pic1");
+    Held.print_form = Is_Print_Form(form);
+    Held.form = &form;
+  }
+  return Held;
+}
+
+}  // namespace
+
+Target_Held::Target_Held(bool held) : was_(Held.held) {
+  Held.held = was_ || held;
+}
+Target_Held::~Target_Held() {
+  Held.held = was_;
+  // A form found while held may be unloaded and another built in its place once the hold is gone.
+  if (!was_) Held = {};
+}
+
+vb::PictureBox& Target_Picture() {
+  if (Held.held) return *Held_Found().picture;
+  return Target().ControlAs<vb::PictureBox>("Pic1");
+}
 
 vb::PictureBox& Form_Picture(std::string_view form) {
   return vb::Forms::Get(form).ControlAs<vb::PictureBox>("Pic1");
 }
 
 bool Target_Is_Print_Form() {
-  const std::string& name = Target().Name;
-  return name == "Print_F" || name == "PrintBK_F";
+  if (Held.held) return Held_Found().print_form;
+  return Is_Print_Form(Target());
 }
 
 bool Name_In(std::string_view list, std::string_view name) {

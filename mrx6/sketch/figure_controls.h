@@ -21,6 +21,20 @@ vb::PictureBox& Target_Picture();
 vb::PictureBox& Form_Picture(std::string_view form);
 // Whether the target form is one of the print forms (Print_F, PrintBK_F).
 bool Target_Is_Print_Form();
+// While one lives with `held` true, Target_Picture and Target_Is_Print_Form find the picture and the
+// kind of the target form once for as long as that form stays the target, not at every call: the item
+// the hand-over loads is drawn for no one, a thousand times a job, each figure reaching its picture at
+// every line it strokes, on a form that stays the target from the first line to the last.
+class Target_Held {
+ public:
+  explicit Target_Held(bool held);
+  ~Target_Held();
+  Target_Held(const Target_Held&) = delete;
+  Target_Held& operator=(const Target_Held&) = delete;
+
+ private:
+  bool was_;
+};
 // Whether `name` is one of the names of a list written "name|name|..."; "*" in the list stands for
 // any name. Shape names compare as exact text.
 bool Name_In(std::string_view list, std::string_view name);

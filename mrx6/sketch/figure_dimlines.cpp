@@ -67,8 +67,13 @@ using vb::Point2;
 // A model point moved `by` mm along the angle.
 Point2 Along(double x, double y, double by, double a) { return {x + Mul_Cos(by, a), y + Mul_Sin(by, a)}; }
 Point2 Middle(Point2 p, Point2 q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
-double To_X(double x) { return Figure_Origin_X + Pic_Scale(x); }
-double To_Y(double y) { return Figure_Origin_Y - Pic_Scale(y); }
+// The picture points of model points at the figure's scale, found once for all the points of one
+// helper, as the primitives find it: nothing between them changes what the scale is worked out from.
+struct At_Scale {
+  double f = Figure_Scale(0);
+  double X(double x) const { return Figure_Origin_X + f * x; }
+  double Y(double y) const { return Figure_Origin_Y - f * y; }
+};
 
 // The line and its fixed-size end marks between two model points moved d along the angle.
 void Line_With_Marks(Point2 p1, Point2 p2, double a) {
@@ -101,13 +106,39 @@ double Text_Lift(double a) {
   return 0;
 }
 
+// Shapes whose printed two-box group joins "x" to the second value, per member of the family.
+struct Joined_Row {
+  std::string_view names;
+  bool dim_line, dim_pair, dim_pair_fix;
+};
+constexpr Joined_Row Joined_Shapes[] = {
+  {"S管_R|S管_ﾀｲｺ|S管_内角|S管_両角|S管_R_中直", true, true, true},
+  {"S管_2分割|S管_3分割", false, true, true},
+  {"２又_KR-S|２又_R-C|２又_KR-KR|３又|２又_R-S|２又_S-S|２又_C-C|２又_S-C", false, true, true},
+  {"ﾎｯﾊﾟｰR", false, true, true},
+  {"器具短管内ﾋｮｯﾄｺ|器具短管|器具短管ﾌﾚ内ﾋｮｯﾄｺ|器具短管ﾌﾚ", false, true, true},
+  {"S90", false, false, true},
+  {"ﾎｯﾊﾟｰ|ﾊｺﾞｲﾀ|ﾎｯﾊﾟｰ2枚取り|ﾎｯﾊﾟｰ天地分割|ﾎｯﾊﾟｰﾂﾏ分割|ﾎｯﾊﾟｰ縦分割|勾配_ﾎｯﾊﾟｰ|変形短管", false, false, true},
+};
+enum class Member { Dim_Line, Dim_Pair, Dim_Pair_Fix, None };
+bool Joined(Member member) {
+  if (member == Member::None) return false;
+  for (const Joined_Row& row : Joined_Shapes) {
+    if (!Name_In(row.names, Shape_Name)) continue;
+    return member == Member::Dim_Line ? row.dim_line : member == Member::Dim_Pair ? row.dim_pair : row.dim_pair_fix;
+  }
+  return false;
+}
+
 // How a two-box group is stacked and printed; the members of the dimension-line family differ only
 // in these.
 struct Group_Style {
   double row_step;         // between the rows of layout 1
   double flat_first_lift;  // how far row 1 stands above the anchor at 0 and 180 degrees
   double print_sign_dx;    // where the printed "×" stands right of the anchor
-  bool joined;             // printed as one text "x" and the second value, in the sign row
+  // The member whose shapes print the group as one text "x" and the second value, in the sign row;
+  // asked only when a sheet is printed, for the shape lists are long and an entry form never reads it.
+  Member joined;
 };
 
 // Places the boxes of slots i and j at the anchor, or prints their values on a printed sheet.
@@ -137,36 +168,13 @@ void Boxes_Or_Values(int16_t i, int16_t j, int16_t layout, int16_t k, double a, 
     Show_Pair(j, X, second);
   } else {
     Print_DimText(vb::Str(Slot_Value(i)), X, first, a);
-    if (style.joined) {
+    if (Joined(style.joined)) {
       Print_DimText("x" + vb::Str(Slot_Value(j)), X, sign, a);
     } else {
       Print_DimText("×", X + style.print_sign_dx, sign, a);
       Print_DimText(vb::Str(Slot_Value(j)), X, second, a);
     }
   }
-}
-
-// Shapes whose printed two-box group joins "x" to the second value, per member of the family.
-struct Joined_Row {
-  std::string_view names;
-  bool dim_line, dim_pair, dim_pair_fix;
-};
-constexpr Joined_Row Joined_Shapes[] = {
-  {"S管_R|S管_ﾀｲｺ|S管_内角|S管_両角|S管_R_中直", true, true, true},
-  {"S管_2分割|S管_3分割", false, true, true},
-  {"２又_KR-S|２又_R-C|２又_KR-KR|３又|２又_R-S|２又_S-S|２又_C-C|２又_S-C", false, true, true},
-  {"ﾎｯﾊﾟｰR", false, true, true},
-  {"器具短管内ﾋｮｯﾄｺ|器具短管|器具短管ﾌﾚ内ﾋｮｯﾄｺ|器具短管ﾌﾚ", false, true, true},
-  {"S90", false, false, true},
-  {"ﾎｯﾊﾟｰ|ﾊｺﾞｲﾀ|ﾎｯﾊﾟｰ2枚取り|ﾎｯﾊﾟｰ天地分割|ﾎｯﾊﾟｰﾂﾏ分割|ﾎｯﾊﾟｰ縦分割|勾配_ﾎｯﾊﾟｰ|変形短管", false, false, true},
-};
-enum class Member { Dim_Line, Dim_Pair, Dim_Pair_Fix };
-bool Joined(Member member) {
-  for (const Joined_Row& row : Joined_Shapes) {
-    if (!Name_In(row.names, Shape_Name)) continue;
-    return member == Member::Dim_Line ? row.dim_line : member == Member::Dim_Pair ? row.dim_pair : row.dim_pair_fix;
-  }
-  return false;
 }
 
 // The position codes of a single box: shift in group widths (plus a constant) and box heights, and the
@@ -212,18 +220,20 @@ void Pic_DimLine(int16_t i, int16_t mode, double x1, double y1, double x2, doubl
   Line_With_Marks(p1, p2, a);
   const Point2 m = Middle(p1, p2);
   const Point2 anchor = Along(m.x, m.y, Box_Distance, a);
-  double X = To_X(anchor.x), Y = To_Y(anchor.y);
+  const At_Scale at;
+  double X = at.X(anchor.x), Y = at.Y(anchor.y);
   Shift_Group(X, Y, a, BH());
   double h = 0;
   if (Print_Mode == vb::Text_False) h = BH();
   if (Print_Mode == vb::Text_True) h = Print_Row_Step();
-  Boxes_Or_Values(i, static_cast<int16_t>(i + 1), mode, k, a, X, Y, {h, h, Print_Sign_Dx, Joined(Member::Dim_Line)});
+  Boxes_Or_Values(i, static_cast<int16_t>(i + 1), mode, k, a, X, Y, {h, h, Print_Sign_Dx, Member::Dim_Line});
 }
 
 void Pic_SizeBox(int16_t i, double x, double y, std::string_view code) {
   if (Printing() && Is_Radius_Slot(i) && !Name_In(Radius_Printed, Shape_Name)) return;
-  double X = x > 0 ? To_X(x) : Figure_Origin_X + x;
-  double Y = To_Y(y);
+  const At_Scale at;
+  double X = x > 0 ? at.X(x) : Figure_Origin_X + x;
+  double Y = at.Y(y);
   double print_angle = 0;
   for (const Box_Code_Row& row : Box_Codes) {
     if (row.code != code) continue;
@@ -245,7 +255,7 @@ void Pic_SizeBoxAbs(int16_t i, double X, double Y) {
 }
 
 void Pic_SizeBoxAbsX(int16_t i, double X, double y) {
-  const double Y = To_Y(y);
+  const double Y = At_Scale().Y(y);
   if (!Printing()) {
     Show_Pair(i, X, Y);
   } else {
@@ -255,7 +265,8 @@ void Pic_SizeBoxAbsX(int16_t i, double X, double y) {
 
 void Pic_SetuNum(int16_t n, double x, double y, double a, double distance) {
   const Point2 p = Along(x, y, distance, a);
-  double X = To_X(p.x), Y = To_Y(p.y);
+  const At_Scale at;
+  double X = at.X(p.x), Y = at.Y(p.y);
   const double SW = SetuLabel_Dims[0], SHt = SetuLabel_Dims[1];
   if (a == 90 || (180 < a && a <= 359)) {
     X -= SW / 2;
@@ -274,7 +285,8 @@ void Pic_TenchiFrame(int16_t n, double x1, double y1, double x2, double y2, doub
                      std::string_view code) {
   const Point2 m = Middle({x1, y1}, {x2, y2});
   const Point2 anchor = Along(m.x, m.y, d + Box_Distance, a);
-  double X = To_X(anchor.x), Y = To_Y(anchor.y);
+  const At_Scale at;
+  double X = at.X(anchor.x), Y = at.Y(anchor.y);
   const double TW = TenchiF_Dims[0], TH = TenchiF_Dims[1];
   if ((0 < a && a < 90) || (180 <= a && a < 270)) X -= TW;
   if (0 <= a && a <= 180) Y -= BH() / 2 + TH;
@@ -291,8 +303,9 @@ void Pic_TenchiFrame(int16_t n, double x1, double y1, double x2, double y2, doub
 }
 
 void Pic_TenchiLabel(int16_t k, double x1, double y1, double x2, double y2) {
-  const double mx = Pic_Scale(x1 + x2) / 2;
-  const double my = Pic_Scale(y1 + y2) / 2;
+  const double f = Figure_Scale(0);
+  const double mx = f * (x1 + x2) / 2;
+  const double my = f * (y1 + y2) / 2;
   double X = Figure_Origin_X + mx;
   if (k == 0) X += 50;
   // The label pointing right ends 50 units left of the middle, taken as wide as the first label.
@@ -302,7 +315,8 @@ void Pic_TenchiLabel(int16_t k, double x1, double y1, double x2, double y2) {
 
 void Pic_NumLabel(double x, double y, int16_t i) {
   vb::Control& label = Entry_Control("L_Num", i);
-  Show_At(label, To_X(x) - label.Width / 2, To_Y(y) - label.Height / 2);
+  const At_Scale at;
+  Show_At(label, at.X(x) - label.Width / 2, at.Y(y) - label.Height / 2);
 }
 
 void Pic_DimText(double x1, double y1, double x2, double y2, double a, double d, std::string_view text) {
@@ -315,7 +329,8 @@ void Pic_DimTextOfs(double x1, double y1, double x2, double y2, double a, double
   Line_With_Marks(p1, p2, a);
   const Point2 m = Middle(p1, p2);
   const Point2 at = Along(m.x, m.y, t, a);
-  Fixed_Text(To_X(at.x), To_Y(at.y), a, text);
+  const At_Scale to;
+  Fixed_Text(to.X(at.x), to.Y(at.y), a, text);
 }
 
 void Pic_DimTextFix(double x1, double y1, double x2, double y2, double a, double d, double t,
@@ -355,12 +370,13 @@ void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y
   Model_Dim_Line(p1, p2, a);
   const Point2 m = Middle(p1, p2);
   const Point2 anchor = Along(m.x, m.y, d, a);
-  double X = Pic_Scale(anchor.x) + Figure_Origin_X;
-  double Y = Figure_Origin_Y - Pic_Scale(anchor.y);
-  const bool half_lift = Family_Rows_Of(Shape_Name).half_row_line1_pairs && L == 1;
+  const double f = Figure_Scale(0);
+  double X = f * anchor.x + Figure_Origin_X;
+  double Y = Figure_Origin_Y - f * anchor.y;
+  const bool half_lift = L == 1 && Family_Rows_Of(Shape_Name).half_row_line1_pairs;
   Shift_Group(X, Y, a, half_lift ? BH() / 2 : BH());
   const double U = Printing() ? Print_Row_Step() : BH();
-  Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Joined(Member::Dim_Pair)});
+  Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Member::Dim_Pair});
 }
 
 void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, double y2, int16_t k, double a,
@@ -376,10 +392,10 @@ void Pic_DimPairFix(int16_t i, int16_t L, double x1, double y1, double x2, doubl
   // As the fixed-size text line: the vertical part of the anchor distance is taken downwards.
   double X = (p1.x + p2.x) / 2 + Figure_Origin_X + Mul_Cos(d, a);
   double Y = Figure_Origin_Y - (p1.y + p2.y) / 2 + Mul_Sin(d, a);
-  const bool half_lift = Family_Rows_Of(Shape_Name).half_row_line1_pairs && L == 1;
+  const bool half_lift = L == 1 && Family_Rows_Of(Shape_Name).half_row_line1_pairs;
   Shift_Group(X, Y, a, half_lift ? BH() / 2 : BH());
   const double U = Printing() ? Print_Row_Step() : BH();
-  Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Joined(Member::Dim_Pair_Fix)});
+  Boxes_Or_Values(i, static_cast<int16_t>(i + 1), L, k, a, X, Y, {U, U, Print_Sign_Dx, Member::Dim_Pair_Fix});
 }
 
 void Pic_DimLineMode(int16_t i, int16_t j, double x1, double y1, double x2, double y2, int16_t k, double a,
@@ -389,11 +405,12 @@ void Pic_DimLineMode(int16_t i, int16_t j, double x1, double y1, double x2, doub
   Model_Dim_Line(p1, p2, a);
   const Point2 m = Middle(p1, p2);
   const Point2 anchor = Along(m.x, m.y, Box_Distance, a);
-  double X = Pic_Scale(anchor.x) + Figure_Origin_X;
-  double Y = Figure_Origin_Y - Pic_Scale(anchor.y);
+  const double f = Figure_Scale(0);
+  double X = f * anchor.x + Figure_Origin_X;
+  double Y = Figure_Origin_Y - f * anchor.y;
   Shift_Group(X, Y, a, BH());
   // The box sketches stack by the box height on printed sheets too, and print the sign nearer.
-  Boxes_Or_Values(i, j, L, k, a, X, Y, {BH(), SH(), 80, false});
+  Boxes_Or_Values(i, j, L, k, a, X, Y, {BH(), SH(), 80, Member::None});
 }
 
 void Pic_DimBare(double x1, double y1, double x2, double y2, double a, double o) {

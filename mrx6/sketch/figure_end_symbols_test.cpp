@@ -63,6 +63,24 @@ TEST_F(EndSymbols, FgSymbolOnAnEndAt90) {
   EXPECT_EQ(Setu_Blank_Flag, 0);
 }
 
+// A symbol works its scale out once for all its lines, anew at every call: an end drawn on a printed
+// sheet after one on the entry form is drawn at the sheet's scale, and leaves that scale stored.
+TEST_F(EndSymbols, EachEndIsDrawnAtTheScaleOfItsOwnCall) {
+  Setu_Names[0] = "FG";
+  Setuzoku_Call(0, 0, 90, 300, 1);
+  ASSERT_EQ(Lines().size(), 4u);
+  Expect_Line(Lines()[3], 1940, 5060, 1940, 4040);  // 3 per mm on the entry form
+  EXPECT_EQ(Scale_Factor, 3.0f);
+
+  Use_Print_Form();
+  Print_Setu_Texts[0] = {"FG", "", "False"};
+  Setuzoku_Call(0, 0, 90, 300, 1);
+  ASSERT_EQ(Lines().size(), 4u);
+  Expect_Line(Lines()[0], 2000, 5000, 2000, 4700);  // 1 per mm on a sheet
+  Expect_Line(Lines()[3], 1980, 5020, 1980, 4680);
+  EXPECT_EQ(Scale_Factor, 1.0f);
+}
+
 TEST_F(EndSymbols, EachJointMethodDrawsItsSymbol) {
   const struct {
     const char* method;

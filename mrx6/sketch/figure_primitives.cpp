@@ -121,7 +121,11 @@ double Pic_Scale(double x) { return Figure_Scale(0) * x; }
 void Pic_Pen(int16_t code) { Pen_On(Target_Picture(), code); }
 
 void Pic_Line(double x1, double y1, double x2, double y2, int16_t pen) {
-  const On_Picture at;
+  Pic_Line_At(Figure_Scale(0), x1, y1, x2, y2, pen);
+}
+
+void Pic_Line_At(double scale, double x1, double y1, double x2, double y2, int16_t pen) {
+  const On_Picture at{scale};
   Stroke(at.X(x1), at.Y(y1), at.X(x2), at.Y(y2), pen);
 }
 

@@ -34,6 +34,9 @@ void Pic_Pen(int16_t code);
 
 // A line between two model points; the same between two origin-based points (picture units, Y up).
 void Pic_Line(double x1, double y1, double x2, double y2, int16_t pen);
+// Pic_Line at a scale the caller worked out for a run of lines that nothing between them can change
+// (an end's symbol): the same line, without working the scale out again.
+void Pic_Line_At(double scale, double x1, double y1, double x2, double y2, int16_t pen);
 void Pic_LineAbs(double ua, double va, double ub, double vb, int16_t pen);
 // A rectangle outline with two opposite model corners.
 void Pic_Box(double x1, double y1, double x2, double y2, int16_t pen);
