@@ -195,9 +195,16 @@ std::string Statement::ColumnName(int i) const {
 }
 
 Value Statement::Column(int i) const {
-  // The column is taken under the connection's lock once, not once for its type and again for its value:
-  // the value is read at once by the thread that stepped the statement, and only a step, a reset or the
-  // end of this statement changes it.
+  // The column is taken whole under the connection's lock, held once for its kind and its value rather
+  // than taken again by each column call: the value sqlite3_column_value gives is safe to read only
+  // while that lock is held.
+  struct Held {
+    sqlite3_mutex* lock;
+    explicit Held(sqlite3* db) : lock(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(lock); }
+    ~Held() { sqlite3_mutex_leave(lock); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+  } held(db_);
   sqlite3_value* v = sqlite3_column_value(stmt_, i);
   switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
