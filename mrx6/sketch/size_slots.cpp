@@ -1,5 +1,6 @@
 #include "mrx6/sketch/size_slots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "mrx6/common/development_state.h"
@@ -197,20 +198,36 @@ void Label_Size_Boxes() {
   vb::Form& form = Target();
   vb::ControlArrayBase* labels = form.Array("LabelN");
   vb::ControlArrayBase* boxes = form.Array("Size");
-  // The arrays are found by name once, their elements by index.
+  // The arrays are found by name once, their elements by index; the entry forms' arrays are of the
+  // plain controls, whose elements need no cast each.
+  const auto* plain_labels = dynamic_cast<const vb::ControlArray<vb::Label>*>(labels);
+  const auto* plain_boxes = dynamic_cast<const vb::ControlArray<vb::TextBox>*>(boxes);
   auto label_at = [&](int index) -> vb::Label& {
     if (labels == nullptr) return form.ControlAs<vb::Label>("LabelN", Spare_Box);  // names what is missing
     vb::Control* label = labels->Find(index);
     if (label == nullptr) return form.ControlAs<vb::Label>("LabelN", Spare_Box);
+    if (plain_labels != nullptr) return static_cast<vb::Label&>(*label);
     auto* as_label = dynamic_cast<vb::Label*>(label);
     return as_label != nullptr ? *as_label : form.ControlAs<vb::Label>("LabelN", index);
   };
-  for (int k = 0; k < Size_Symbol_Count; ++k) label_at(Size_Map[k]).Caption = Size_Symbol_Caption(k);
+  auto box_at = [&](int index) -> vb::TextBox& {
+    vb::Control* box = boxes->Find(index);
+    if (plain_boxes != nullptr) return static_cast<vb::TextBox&>(*box);
+    auto* as_box = dynamic_cast<vb::TextBox*>(box);
+    return as_box != nullptr ? *as_box : form.ControlAs<vb::TextBox>("Size", index);
+  };
+  // Every symbol the shape lacks has the spare label, so most symbols share one: a label shows the
+  // caption of the last symbol that has it, and is given that one alone, once.
+  std::array<vb::Label*, Size_Symbol_Count> label_of{};
+  for (int k = 0; k < Size_Symbol_Count; ++k) label_of[k] = &label_at(Size_Map[k]);
+  for (int k = Size_Symbol_Count - 1; k >= 0; --k) {
+    const auto later = label_of.begin() + k + 1;
+    if (std::find(later, label_of.end(), label_of[k]) == label_of.end()) label_of[k]->Caption = Size_Symbol_Caption(k);
+  }
   for (int i = 0; i <= Size_Last; ++i) {
     if (labels == nullptr || boxes == nullptr || !labels->Exists(i) || !boxes->Exists(i)) continue;
     const bool angle = label_at(i).Caption == "θ";
-    auto* box = dynamic_cast<vb::TextBox*>(boxes->Find(i));
-    (box != nullptr ? *box : form.ControlAs<vb::TextBox>("Size", i)).Width = angle ? 900 : 615;
+    box_at(i).Width = angle ? 900 : 615;
   }
 }
 
