@@ -1,6 +1,6 @@
 #include "mrx6/sketch/entry_reset.h"
 
-#include <vector>
+#include <initializer_list>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
@@ -128,7 +128,7 @@ void InputF_Reset() {
   f.Size[26].Text = "";
 
   // The option frames, notes and legends of every shape, hidden in this order.
-  std::vector<vb::Control*> options = {
+  vb::Control* const frames[] = {
       &f.F_EruTeper, &f.F_Box, &f.F_Box_BL, &f.F_Mekura, &f.F_TKan[0], &f.F_KhenEru, &f.F_HBox, &f.F_S,
       &f.F_Muki, &f.F_S_90, &f.F_S_Erubo, &f.F_2_Mata, &f.F_Fure, &f.F_Erubo, &f.F_Tsuba, &f.F_Hood,
       &f.F_Choku, &f.F_Incline, &f.F_IncLine_Erubo_L, &f.F_IncLine_Erubo_R, &f.F_IncLine_Erubo_KT,
@@ -136,11 +136,11 @@ void InputF_Reset() {
       &f.F_Uchibari, &f.F_Hopper_Itabun[0], &f.F_Hopper_Itabun[1], &f.F_Maru_Erubo, &f.F_Maru_Skan,
       &f.F_Maru_Ykan, &f.F_Maru_RTkan, &f.F_Maru_Nipple, &f.F_Food, &f.F_Jingasa, &f.F_FErubo_K,
       &f.F_Heisi_K, &f.F_Garari_K, &f.F_L_UchitomoMen, &f.F_R_UchitomoMen};
-  for (vb::Label& note : f.LB_Caution) options.push_back(&note);
-  options.insert(options.end(), {&f.F_KiriIta, &f.F_SotoR, &f.F_KiguTan});
-  for (vb::Label& legend : f.LB_InfR) options.push_back(&legend);
-  options.insert(options.end(), {&f.F_BunSita, &f.F_Doren});
-  for (vb::Control* c : options) c->Visible = false;
+  for (vb::Control* c : frames) c->Visible = false;
+  for (vb::Label& note : f.LB_Caution) note.Visible = false;
+  for (vb::Frame* c : {&f.F_KiriIta, &f.F_SotoR, &f.F_KiguTan}) c->Visible = false;
+  for (vb::Label& legend : f.LB_InfR) legend.Visible = false;
+  for (vb::Frame* c : {&f.F_BunSita, &f.F_Doren}) c->Visible = false;
 
   First_Pass = vb::Text_True;
   Next_Size_Index = 99;
