@@ -80,7 +80,13 @@ class ControlArray : public ControlArrayBase {
       for (int i = spec.first; i <= spec.last; ++i) Create(i, true);
   }
 
-  T& operator[](int index) const { return static_cast<T&>(Element(index)); }
+  // Every reference to an element comes here: the index table answers it in place, and only an index
+  // the array does not hold goes on to the error that names it.
+  T& operator[](int index) const {
+    if (index >= 0 && static_cast<std::size_t>(index) < by_index_.size())
+      if (T* c = by_index_[static_cast<std::size_t>(index)]) return *c;
+    return static_cast<T&>(Element(index));
+  }
   T& operator()(int index) const { return (*this)[index]; }
   Control* Find(int index) const override {
     return index >= 0 && static_cast<std::size_t>(index) < by_index_.size() ? by_index_[static_cast<std::size_t>(index)]
