@@ -115,17 +115,22 @@ void InputF_Reset() {
   // shape is a new item and must not carry the last item's values into its own rows.
   Input_Size[39] = 0.0;
   Input_Size[40] = 0.0;
+  // A text box given the text it holds does nothing, not even Change: a box the last item left empty
+  // is passed by, rather than handed an empty text to compare.
+  auto empty = [](vb::TextBox& box) {
+    if (!box.Text->empty()) box.Text = "";
+  };
   for (int16_t i = 0; i <= 25; ++i) {
     vb::TextBox& box = f.Size[i];
     box.Left = Parked_Box_Left;
     box.Visible = false;
-    box.Text = "";
+    empty(box);
     box.BackColor = Box_Grey;
     box.Locked = false;
   }
-  f.Size[99].Text = "";
+  empty(f.Size[99]);
   f.Size[26].BackColor = Box_White;
-  f.Size[26].Text = "";
+  empty(f.Size[26]);
 
   // The option frames, notes and legends of every shape, hidden in this order.
   vb::Control* const frames[] = {
@@ -151,7 +156,7 @@ void InputF_Reset() {
   for (int16_t k = 0; k < 4; ++k) {
     f.F_Tenchi[k].Visible = false;
     f.CBox_Tenchi[k].Text = Word_Tenchi_None;
-    f.TB_Tenchi[k].Text = "";
+    empty(f.TB_Tenchi[k]);
     f.TB_Tenchi[k].Visible = true;
   }
   for (vb::Label& arrow : f.L_Tenchi) arrow.Visible = false;
