@@ -36,11 +36,37 @@ constexpr std::array<std::string_view, Size_Symbol_Count> Symbol_Names = {
     "Sita1", "Sita2", "UP",
 };
 
+// The symbol of a name. A shape's box list is read again on every new item, so a name is not compared
+// with each symbol's: its letter gives the symbol's run, its number (without a leading zero) the symbol
+// in the run.
 constexpr int Symbol_Of(std::string_view name) {
-  for (int k = 0; k < Size_Symbol_Count; ++k)
-    if (Symbol_Names[k] == name) return k;
+  if (name == "Sita1") return Sym::Sita1;
+  if (name == "Sita2") return Sym::Sita2;
+  if (name == "UP") return Sym::UP;
+  if (name.size() < 2 || name.size() > 3 || name[1] < '1' || name[1] > '9') return -1;
+  int n = name[1] - '0';
+  if (name.size() == 3) {
+    if (name[2] < '0' || name[2] > '9') return -1;
+    n = n * 10 + (name[2] - '0');
+  }
+  struct Run {
+    char letter;
+    int first, count, step;
+  };
+  // W and H alternate: W1 H1 W2 H2 ...
+  constexpr Run runs[] = {{'W', Sym::W1, 4, 2}, {'H', Sym::H1, 4, 2}, {'F', Sym::F1, 4, 1}, {'L', Sym::L1, 4, 1},
+                          {'R', Sym::R1, 12, 1}, {'S', Sym::S1, 3, 1}, {'C', Sym::C1, 7, 1}};
+  for (const Run& run : runs)
+    if (name[0] == run.letter) return n <= run.count ? run.first + (n - 1) * run.step : -1;
   return -1;
 }
+
+constexpr bool Every_Name_Is_Its_Symbol() {
+  for (int k = 0; k < Size_Symbol_Count; ++k)
+    if (Symbol_Of(Symbol_Names[k]) != k) return false;
+  return true;
+}
+static_assert(Every_Name_Is_Its_Symbol());
 
 // One row of the tables of the kinds that are no family's shape (the secondary materials, the block
 // ducts): the names it serves and the symbols of boxes 0, 1, 2 ... in order.
