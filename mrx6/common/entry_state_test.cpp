@@ -1,4 +1,5 @@
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/opening_state.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,27 @@ TEST(YokoHokyoEntry, KindIsTenCharactersCutOrPaddedWithBlanks) {
     EXPECT_EQ(rec.W, 650.5);
     EXPECT_EQ(rec.H, 300);
   }
+}
+
+// A new item starts with no openings: every entry of the list and every loose row is empty again,
+// whatever the last item's openings held, and the loose rows are ten again after the sheet that keeps
+// one.
+TEST(OpeningList, NewItemEmptiesEveryOpening) {
+  const Kaikou_Rec held{.Men = 3, .Keijyou = "角穴の長い名前で文字列の外に置かれるもの", .X = 120.5, .Y = 80,
+                        .X2 = 30, .Y2 = 45.5, .W = 200, .H = 150, .Keijyou_ID = 2, .Kijyun = 1, .Kiten = 2};
+  for (auto& face : Kaikou_List) face.fill(held);
+  Kaikou_Rows.assign(10, held);
+  Kaikou_List_Erase();
+  Kaikou_Rows_New();
+  for (const auto& face : Kaikou_List)
+    for (const Kaikou_Rec& rec : face) EXPECT_EQ(rec, Kaikou_Rec{});
+  ASSERT_EQ(Kaikou_Rows.size(), 10u);
+  for (const Kaikou_Rec& rec : Kaikou_Rows) EXPECT_EQ(rec, Kaikou_Rec{});
+
+  Kaikou_Rows.assign(1, held);
+  Kaikou_Rows_New();
+  EXPECT_EQ(Kaikou_Rows, std::vector<Kaikou_Rec>(10));
+  Reset_Opening_State();
 }
 
 }  // namespace

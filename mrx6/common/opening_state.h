@@ -23,6 +23,8 @@ struct Kaikou_Rec {
   int16_t Keijyou_ID = 0;
   int16_t Kijyun = 0;
   int16_t Kiten = 0;
+
+  bool operator==(const Kaikou_Rec&) const = default;
 };
 
 // The item's openings by face (index 0-7, face 0 unused) and position 0-9 on the face.

@@ -3,9 +3,13 @@
 // give) and presses them as a user would.
 #include "mrx6/entry/shape_reselect.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -27,13 +31,6 @@ namespace {
 using F = Input_F_Entry;
 using namespace palette;
 
-// The index of a name in a run of names, -1 when the run does not hold it.
-int16_t Index_In(const Names& names, std::string_view name) {
-  for (int16_t i = 0; i < names.count; ++i)
-    if (name == names.at(static_cast<int16_t>(names.from + i))) return static_cast<int16_t>(names.from + i);
-  return -1;
-}
-
 // The buttons of one stored name: its row, the kind pressed after the first press (-1 none) and, for a
 // branch pipe, its ends.
 struct Step {
@@ -42,16 +39,39 @@ struct Step {
   const Branch_Ends* ends = nullptr;
 };
 
-Step Step_Of(std::string_view name) {
+struct Name_Hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using Step_Table = std::unordered_map<std::string, Step, Name_Hash, std::equal_to<>>;
+
+// Every name the rows put back, with its buttons. The rows are fixed tables, so the table is made once;
+// where two rows (or a row's held names and its kinds) give the same name, the first in the rows'
+// order presses it, the one a walk down the rows would meet first.
+Step_Table Step_Table_Of() {
+  Step_Table steps;
+  auto add = [&](const Names& names, const Reselect_Row& row, std::optional<int16_t> kind) {
+    for (int16_t i = 0; i < names.count; ++i) {
+      const auto index = static_cast<int16_t>(names.from + i);
+      steps.try_emplace(names.at(index), Step{&row, kind.value_or(index)});
+    }
+  };
   for (const Reselect_Row& row : Reselect_Rows) {
-    if (Index_In(row.held, name) >= 0) return {&row, row.held_kind};
-    if (const int16_t kind = Index_In(row.kinds, name); kind >= 0) return {&row, kind};
-    if (row.branch_pipe == nullptr || !name.starts_with(row.branch_pipe)) continue;
-    const std::string_view ending = name.substr(std::string_view(row.branch_pipe).size());
+    add(row.held, row, row.held_kind);
+    add(row.kinds, row, std::nullopt);
+    if (row.branch_pipe == nullptr) continue;
     for (const Branch_Ends& ends : Branch_Endings)
-      if (ending == ends.ending) return {&row, -1, &ends};
+      steps.try_emplace(std::string(row.branch_pipe) + std::string(ends.ending), Step{&row, -1, &ends});
   }
-  return {};
+  return steps;
+}
+
+// Each item of a job is loaded through its name; a walk down the rows comparing every name was a cost
+// of every item.
+Step Step_Of(std::string_view name) {
+  static const Step_Table steps = Step_Table_Of();
+  const auto found = steps.find(name);
+  return found == steps.end() ? Step{} : found->second;
 }
 
 void Press_First(F& f, const First_Press& p) {

@@ -1,6 +1,6 @@
 #include "mrx6/sketch/entry_reset.h"
 
-#include <vector>
+#include <initializer_list>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
@@ -118,20 +118,25 @@ void InputF_Reset() {
   // shape is a new item and must not carry the last item's values into its own rows.
   Input_Size[39] = 0.0;
   Input_Size[40] = 0.0;
+  // A text box given the text it holds does nothing, not even Change: a box the last item left empty
+  // is passed by, rather than handed an empty text to compare.
+  auto empty = [](vb::TextBox& box) {
+    if (!box.Text->empty()) box.Text = "";
+  };
   for (int16_t i = 0; i <= 25; ++i) {
     vb::TextBox& box = f.Size[i];
     box.Left = Parked_Box_Left;
     box.Visible = false;
-    box.Text = "";
+    empty(box);
     box.BackColor = Box_Grey;
     box.Locked = false;
   }
-  f.Size[99].Text = "";
+  empty(f.Size[99]);
   f.Size[26].BackColor = Box_White;
-  f.Size[26].Text = "";
+  empty(f.Size[26]);
 
   // The option frames, notes and legends of every shape, hidden in this order.
-  std::vector<vb::Control*> options = {
+  vb::Control* const frames[] = {
       &f.F_EruTeper, &f.F_Box, &f.F_Box_BL, &f.F_Mekura, &f.F_TKan[0], &f.F_KhenEru, &f.F_HBox, &f.F_S,
       &f.F_Muki, &f.F_S_90, &f.F_S_Erubo, &f.F_2_Mata, &f.F_Fure, &f.F_Erubo, &f.F_Tsuba, &f.F_Hood,
       &f.F_Choku, &f.F_Incline, &f.F_IncLine_Erubo_L, &f.F_IncLine_Erubo_R, &f.F_IncLine_Erubo_KT,
@@ -139,11 +144,11 @@ void InputF_Reset() {
       &f.F_Uchibari, &f.F_Hopper_Itabun[0], &f.F_Hopper_Itabun[1], &f.F_Maru_Erubo, &f.F_Maru_Skan,
       &f.F_Maru_Ykan, &f.F_Maru_RTkan, &f.F_Maru_Nipple, &f.F_Food, &f.F_Jingasa, &f.F_FErubo_K,
       &f.F_Heisi_K, &f.F_Garari_K, &f.F_L_UchitomoMen, &f.F_R_UchitomoMen};
-  for (vb::Label& note : f.LB_Caution) options.push_back(&note);
-  options.insert(options.end(), {&f.F_KiriIta, &f.F_SotoR, &f.F_KiguTan});
-  for (vb::Label& legend : f.LB_InfR) options.push_back(&legend);
-  options.insert(options.end(), {&f.F_BunSita, &f.F_Doren});
-  for (vb::Control* c : options) c->Visible = false;
+  for (vb::Control* c : frames) c->Visible = false;
+  for (vb::Label& note : f.LB_Caution) note.Visible = false;
+  for (vb::Frame* c : {&f.F_KiriIta, &f.F_SotoR, &f.F_KiguTan}) c->Visible = false;
+  for (vb::Label& legend : f.LB_InfR) legend.Visible = false;
+  for (vb::Frame* c : {&f.F_BunSita, &f.F_Doren}) c->Visible = false;
 
   First_Pass = vb::Text_True;
   Next_Size_Index = 99;
@@ -154,7 +159,7 @@ void InputF_Reset() {
   for (int16_t k = 0; k < 4; ++k) {
     f.F_Tenchi[k].Visible = false;
     f.CBox_Tenchi[k].Text = Word_Tenchi_None;
-    f.TB_Tenchi[k].Text = "";
+    empty(f.TB_Tenchi[k]);
     f.TB_Tenchi[k].Visible = true;
   }
   for (vb::Label& arrow : f.L_Tenchi) arrow.Visible = false;

@@ -1,5 +1,6 @@
 #include "mrx6/sketch/size_slots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "mrx6/common/development_state.h"
@@ -35,11 +36,37 @@ constexpr std::array<std::string_view, Size_Symbol_Count> Symbol_Names = {
     "Sita1", "Sita2", "UP",
 };
 
+// The symbol of a name. A shape's box list is read again on every new item, so a name is not compared
+// with each symbol's: its letter gives the symbol's run, its number (without a leading zero) the symbol
+// in the run.
 constexpr int Symbol_Of(std::string_view name) {
-  for (int k = 0; k < Size_Symbol_Count; ++k)
-    if (Symbol_Names[k] == name) return k;
+  if (name == "Sita1") return Sym::Sita1;
+  if (name == "Sita2") return Sym::Sita2;
+  if (name == "UP") return Sym::UP;
+  if (name.size() < 2 || name.size() > 3 || name[1] < '1' || name[1] > '9') return -1;
+  int n = name[1] - '0';
+  if (name.size() == 3) {
+    if (name[2] < '0' || name[2] > '9') return -1;
+    n = n * 10 + (name[2] - '0');
+  }
+  struct Run {
+    char letter;
+    int first, count, step;
+  };
+  // W and H alternate: W1 H1 W2 H2 ...
+  constexpr Run runs[] = {{'W', Sym::W1, 4, 2}, {'H', Sym::H1, 4, 2}, {'F', Sym::F1, 4, 1}, {'L', Sym::L1, 4, 1},
+                          {'R', Sym::R1, 12, 1}, {'S', Sym::S1, 3, 1}, {'C', Sym::C1, 7, 1}};
+  for (const Run& run : runs)
+    if (name[0] == run.letter) return n <= run.count ? run.first + (n - 1) * run.step : -1;
   return -1;
 }
+
+constexpr bool Every_Name_Is_Its_Symbol() {
+  for (int k = 0; k < Size_Symbol_Count; ++k)
+    if (Symbol_Of(Symbol_Names[k]) != k) return false;
+  return true;
+}
+static_assert(Every_Name_Is_Its_Symbol());
 
 // One row of the tables of the kinds that are no family's shape (the secondary materials, the block
 // ducts): the names it serves and the symbols of boxes 0, 1, 2 ... in order.
@@ -197,20 +224,36 @@ void Label_Size_Boxes() {
   vb::Form& form = Target();
   vb::ControlArrayBase* labels = form.Array("LabelN");
   vb::ControlArrayBase* boxes = form.Array("Size");
-  // The arrays are found by name once, their elements by index.
+  // The arrays are found by name once, their elements by index; the entry forms' arrays are of the
+  // plain controls, whose elements need no cast each.
+  const auto* plain_labels = dynamic_cast<const vb::ControlArray<vb::Label>*>(labels);
+  const auto* plain_boxes = dynamic_cast<const vb::ControlArray<vb::TextBox>*>(boxes);
   auto label_at = [&](int index) -> vb::Label& {
     if (labels == nullptr) return form.ControlAs<vb::Label>("LabelN", Spare_Box);  // names what is missing
     vb::Control* label = labels->Find(index);
     if (label == nullptr) return form.ControlAs<vb::Label>("LabelN", Spare_Box);
+    if (plain_labels != nullptr) return static_cast<vb::Label&>(*label);
     auto* as_label = dynamic_cast<vb::Label*>(label);
     return as_label != nullptr ? *as_label : form.ControlAs<vb::Label>("LabelN", index);
   };
-  for (int k = 0; k < Size_Symbol_Count; ++k) label_at(Size_Map[k]).Caption = Size_Symbol_Caption(k);
+  auto box_at = [&](int index) -> vb::TextBox& {
+    vb::Control* box = boxes->Find(index);
+    if (plain_boxes != nullptr) return static_cast<vb::TextBox&>(*box);
+    auto* as_box = dynamic_cast<vb::TextBox*>(box);
+    return as_box != nullptr ? *as_box : form.ControlAs<vb::TextBox>("Size", index);
+  };
+  // Every symbol the shape lacks has the spare label, so most symbols share one: a label shows the
+  // caption of the last symbol that has it, and is given that one alone, once.
+  std::array<vb::Label*, Size_Symbol_Count> label_of{};
+  for (int k = 0; k < Size_Symbol_Count; ++k) label_of[k] = &label_at(Size_Map[k]);
+  for (int k = Size_Symbol_Count - 1; k >= 0; --k) {
+    const auto later = label_of.begin() + k + 1;
+    if (std::find(later, label_of.end(), label_of[k]) == label_of.end()) label_of[k]->Caption = Size_Symbol_Caption(k);
+  }
   for (int i = 0; i <= Size_Last; ++i) {
     if (labels == nullptr || boxes == nullptr || !labels->Exists(i) || !boxes->Exists(i)) continue;
     const bool angle = label_at(i).Caption == "θ";
-    auto* box = dynamic_cast<vb::TextBox*>(boxes->Find(i));
-    (box != nullptr ? *box : form.ControlAs<vb::TextBox>("Size", i)).Width = angle ? 900 : 615;
+    box_at(i).Width = angle ? 900 : 615;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -90,6 +92,29 @@ TEST_F(SizeSlots, SymbolNamesAndCaptions) {
   EXPECT_EQ(Size_Symbol_Caption(Sym::C7), "C7");
   EXPECT_EQ(Size_Symbol_Index("S3"), 30);
   EXPECT_EQ(Size_Symbol_Index("X1"), -1);
+}
+
+// A name is a symbol exactly when it is one of the symbols' names: every text of up to three characters
+// from the names' letters and digits (and others near them), and the longer near misses, against a
+// search of the names.
+TEST_F(SizeSlots, OnlyASymbolsOwnNameIsThatSymbol) {
+  auto by_search = [](std::string_view name) {
+    for (int k = 0; k < Size_Symbol_Count; ++k)
+      if (Size_Symbol_Name(k) == name) return k;
+    return -1;
+  };
+  const std::string chars = "WHFLRSCUPitaxw0123456789 ";
+  std::vector<std::string> names = {"",       "Sita1", "Sita2", "Sita",  "Sita0", "Sita3", "Sita12", "sita1",
+                                    "SITA1",  "UP",    "UP1",   "U",     "up",    "R12 ",  "R012",   "R100",
+                                    "W１",    "Ｗ1",   "Rx",    "R-1",   "R+1"};
+  for (char a : chars) {
+    names.emplace_back(1, a);
+    for (char b : chars) {
+      names.push_back(std::string{a, b});
+      for (char c : chars) names.push_back(std::string{a, b, c});
+    }
+  }
+  for (const std::string& name : names) EXPECT_EQ(Size_Symbol_Index(name), by_search(name)) << '"' << name << '"';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Control arrays: controls sharing a name, addressed by their index, which may have holes
 // (`Size` 0-26 and 99). The array's events take the element's Index, as the original's handlers did.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -79,7 +80,13 @@ class ControlArray : public ControlArrayBase {
       for (int i = spec.first; i <= spec.last; ++i) Create(i, true);
   }
 
-  T& operator[](int index) const { return static_cast<T&>(Element(index)); }
+  // Every reference to an element comes here: the index table answers it in place, and only an index
+  // the array does not hold goes on to the error that names it.
+  T& operator[](int index) const {
+    if (index >= 0 && static_cast<std::size_t>(index) < by_index_.size())
+      if (T* c = by_index_[static_cast<std::size_t>(index)]) return *c;
+    return static_cast<T&>(Element(index));
+  }
   T& operator()(int index) const { return (*this)[index]; }
   Control* Find(int index) const override {
     return index >= 0 && static_cast<std::size_t>(index) < by_index_.size() ? by_index_[static_cast<std::size_t>(index)]
@@ -129,24 +136,33 @@ class ControlArray : public ControlArrayBase {
     elements_.erase(static_cast<int16_t>(index));
   }
 
-  // Iteration in index order, yielding the elements.
+  // Iteration in index order, yielding the elements. It walks the index table, which holds the same
+  // elements as the map in the same order, without the map's pointer chase: the resets walk whole arrays
+  // of every form on each new item. An element loaded during the walk at a later index is reached, as
+  // it is in the map.
   class iterator {
    public:
-    using Inner = typename std::map<int16_t, std::unique_ptr<T>>::const_iterator;
-    explicit iterator(Inner it) : it_(it) {}
-    T& operator*() const { return *it_->second; }
-    T* operator->() const { return it_->second.get(); }
+    iterator(const std::vector<T*>* by_index, std::size_t at) : by_index_(by_index), at_(at) { Skip_Holes(); }
+    T& operator*() const { return *(*by_index_)[at_]; }
+    T* operator->() const { return (*by_index_)[at_]; }
     iterator& operator++() {
-      ++it_;
+      ++at_;
+      Skip_Holes();
       return *this;
     }
-    bool operator==(const iterator& o) const { return it_ == o.it_; }
+    bool operator==(const iterator& o) const { return Done() ? o.Done() : !o.Done() && at_ == o.at_; }
 
    private:
-    Inner it_;
+    bool Done() const { return at_ >= by_index_->size(); }
+    void Skip_Holes() {
+      while (!Done() && (*by_index_)[at_] == nullptr) ++at_;
+    }
+    const std::vector<T*>* by_index_;
+    std::size_t at_;
   };
-  iterator begin() const { return iterator(elements_.begin()); }
-  iterator end() const { return iterator(elements_.end()); }
+  iterator begin() const { return iterator(&by_index_, 0); }
+  // Past every index, however far the table grows during the walk.
+  iterator end() const { return iterator(&by_index_, SIZE_MAX); }
 
  private:
   T& Create(int index, bool design) {

@@ -375,9 +375,16 @@ void ListControl::AddItem(std::string_view item, std::optional<int16_t> index) {
   } else if (Sorted) {
     pos = static_cast<std::size_t>(std::upper_bound(items_.begin(), items_.end(), item) - items_.begin());
   }
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::string(item));
-  item_data_.insert(item_data_.begin() + static_cast<std::ptrdiff_t>(pos), 0);
-  selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(pos), false);
+  if (pos == items_.size()) {
+    // The lists the forms fill item by item grow at the end, where nothing moves.
+    items_.emplace_back(item);
+    item_data_.push_back(0);
+    selected_.push_back(false);
+  } else {
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::string(item));
+    item_data_.insert(item_data_.begin() + static_cast<std::ptrdiff_t>(pos), 0);
+    selected_.insert(selected_.begin() + static_cast<std::ptrdiff_t>(pos), false);
+  }
   new_index_ = static_cast<int16_t>(pos);
   if (ListIndex >= new_index_) ListIndex.Store(static_cast<int16_t>(ListIndex + 1));  // the choice moves with its item
   NotifyChanged("List");

@@ -158,6 +158,39 @@ TEST_F(FormTest, ASparseControlArrayLoadsAndUnloadsElementsAtRunTime) {
   EXPECT_EQ(ErrorOf([&] { size.Unload(5); }), "Test_F.Size(5): can't unload controls created at design time");
 }
 
+// A walk over an array meets every element in index order, loaded ones too, past the holes an unload
+// leaves; an element loaded during the walk at a later index is met, one at an earlier index is not.
+TEST_F(FormTest, AWalkOverAControlArrayMeetsItsElementsInIndexOrder) {
+  auto& size = Test_F->Size;
+  size.Load(120);
+  size.Load(30);
+  size.Load(31);
+  size.Unload(30);
+  std::vector<int16_t> expected;
+  for (int16_t i = 0; i <= 26; ++i) expected.push_back(i);
+  expected.insert(expected.end(), {31, 99, 120});
+  std::vector<int16_t> order;
+  for (TextBox& box : size) order.push_back(box.Index);
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(order, size.Indexes());
+
+  order.clear();
+  for (TextBox& box : size) {
+    order.push_back(box.Index);
+    // Loading far out grows the index table under the walk.
+    if (box.Index == 26) {
+      size.Load(28);
+      size.Load(500);
+    }
+    if (box.Index == 99) size.Load(27);
+  }
+  expected = {};
+  for (int16_t i = 0; i <= 26; ++i) expected.push_back(i);
+  expected.insert(expected.end(), {28, 31, 99, 120, 500});
+  EXPECT_EQ(order, expected);
+  for (const int16_t i : {27, 28, 31, 120, 500}) size.Unload(i);
+}
+
 // A host that records what it is told, and drives a modal form as a user would.
 class RecordingHost : public FormsHost {
  public:

@@ -131,8 +131,16 @@ class Prop<std::string> : public PropBase {
     }
     return *this;
   }
-  Prop& operator=(std::string_view v) { return *this = std::string(v); }
-  Prop& operator=(const char* v) { return *this = std::string(v); }
+  // Without a setter an assignment only stores, and storing the text already held does nothing: the
+  // layout code that sets every caption of a form again on each new item need not copy one to compare.
+  Prop& operator=(std::string_view v) {
+    if (setter_ == nullptr && value_ == v) return *this;
+    return *this = std::string(v);
+  }
+  Prop& operator=(const char* v) {
+    if (setter_ == nullptr && v != nullptr && value_ == v) return *this;
+    return *this = std::string(v);
+  }
   Prop& operator=(const Prop& other) { return *this = std::string(other.value_); }
   Prop& operator+=(std::string_view tail) { return *this = value_ + std::string(tail); }
 
