@@ -283,19 +283,21 @@ void Handover_Pending_Write() {
 
 // ---- An item's bytes, built onto the bytes held for each file.
 
-// Builds onto the end of a file's held bytes: records and values through a writer of its own, whose
-// storage serves item after item, and a part's unwritten rest as a zero run.
+// Builds onto the end of a file's held bytes: records and values are written straight onto them, and a
+// part's unwritten rest is held as a zero run. The bytes go back to the file's hold when the appender
+// ends, thrown through or not: a refused item cuts them back from there.
 class Handover_Appender {
  public:
-  explicit Handover_Appender(std::size_t k, vb::RecordWriter& records)
+  explicit Handover_Appender(std::size_t k)
       : bytes_(Handover_Pending.bytes[k]), zeros_(Handover_Pending.zeros[k]), zero_bytes_(Handover_Pending.zero_bytes[k]),
-        records_(records) {}
+        records_(vb::RecordWriter::Onto(std::move(bytes_))) {}
+  ~Handover_Appender() { bytes_ = std::move(records_).Take(); }
   Handover_Appender(const Handover_Appender&) = delete;
   Handover_Appender& operator=(const Handover_Appender&) = delete;
 
   vb::RecordWriter& Records() { return records_; }
   // Where the next byte lands, as an offset from the held bytes' start in the file.
-  int64_t Size() const { return static_cast<int64_t>(bytes_.size() + records_.Size()) + zero_bytes_; }
+  int64_t Size() const { return static_cast<int64_t>(records_.Size()) + zero_bytes_; }
   void Zeros(int64_t n) {
     if (n <= 0) return;
     const int64_t at = Size();
@@ -305,20 +307,13 @@ class Handover_Appender {
       zeros_.push_back({at, n});
     zero_bytes_ += n;
   }
-  // The records written so far join the held bytes; called before a zero run and at the end.
-  void Flush() {
-    if (records_.Size() == 0) return;
-    bytes_ += records_.Image();
-    records_ = vb::RecordWriter(std::move(records_).Take());
-  }
 
  private:
   std::string& bytes_;
   std::vector<Handover_Run>& zeros_;
   int64_t& zero_bytes_;
-  vb::RecordWriter& records_;
+  vb::RecordWriter records_;
 };
-vb::RecordWriter Handover_Records;
 
 // The 40-byte fields of the texts the appends have met. A job's parts carry the same few texts over and
 // over (a size, the kind of a duct), and turning one into CP932 costs more than the rest of its record.
@@ -360,7 +355,7 @@ void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
   const auto Put = [&](HF f, const auto& body) {
     const std::size_t k = Handover_Index(f);
     std::vector<Handover_Counter_Place>* at = places != nullptr ? &(*places)[k] : nullptr;
-    Handover_Appender out(k, Handover_Records);
+    Handover_Appender out(k);
     const int64_t from = pending.from[k];
     // A record's counter, by its double's position in the record.
     const auto field = [&](std::size_t i, double value) {
@@ -368,7 +363,6 @@ void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
     };
     body(out, from, at, field);
     out.Records().Double(formats::End_Mark);
-    out.Flush();
   };
   const auto text = Handover_Text_Put;
   Put(HF::座標, [&](Handover_Appender& out, int64_t from, auto* at, auto&) {
@@ -503,7 +497,6 @@ void TenkaiFile_Append() {
       pending.zeros[k].resize(zero_runs[k]);
     }
     pending.zero_bytes = zero_bytes;
-    Handover_Records = {};
     throw;
   }
   // What the files hold in memory, zero runs left out, decides when they are written.
@@ -653,7 +646,6 @@ void Reset_Tenkai_Handover_Files_State() {
   for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
   Handover_Paths = {};
   Handover_Gathered = {};
-  Handover_Records = {};
   Handover_Text_Fields.clear();
   Handover_Pending_Drop();
   Handover_Held_Writes = 0;

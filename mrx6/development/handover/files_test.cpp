@@ -365,6 +365,31 @@ TEST_F(Tenkai_Handover_Files_Test, HeldAppendsAreWrittenOnClosingOrNotAtAll) {
   }
 }
 
+// An item refused half-way through its records while the writes are held takes nothing with it: the
+// items held before and after it reach the files as if it had never come.
+TEST_F(Tenkai_Handover_Files_Test, AnItemRefusedAmongHeldAppendsLeavesTheOthersWhole) {
+  Make_Handover_Item(1);
+  Hand_Over();
+  Make_Handover_Item(3);
+  Hand_Over();
+  const auto plain = Snapshot();
+
+  for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+  {
+    const Handover_Writes_Held held;
+    TenkaiFile_Open("OPEN");
+    Make_Handover_Item(1);
+    TenkaiFile_Append();
+    Make_Handover_Item(5);
+    Item_Report[2].単品番号1 = "A-\xF0\x9F\x98\x80";
+    EXPECT_THROW(TenkaiFile_Append(), helmcam::Error);
+    Make_Handover_Item(3);
+    TenkaiFile_Append();
+    TenkaiFile_Open("CLOSE");
+  }
+  Expect_Same(Snapshot(), plain);
+}
+
 // Whatever stops an append before or while it writes leaves the files as they were.
 TEST_F(Tenkai_Handover_Files_Test, BadFilesAndItemsChangeNothing) {
   Make_Handover_Item(1);
