@@ -180,7 +180,8 @@ int Handover_Held_Writes = 0;
 // byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long. Open from
 // the first append after the files are opened until they close or a write fails.
 // The parts' unwritten rests, most of the fold file, are held as runs of zeros beside the bytes rather
-// than in them (Handover_Write_Image): `bytes` is the rest of the appended bytes, in order.
+// than in them (Handover_Write_Image): `bytes` is the rest of the appended bytes, in order. The CAD
+// copies write the bytes and zero runs of the files they copy (Handover_Held_In) and hold none.
 struct Handover_Pending_Bytes {
   bool open = false;
   std::array<Handover_File_Before, Handover_File_Count> before;
@@ -193,9 +194,14 @@ struct Handover_Pending_Bytes {
 
 Handover_Pending_Bytes Handover_Pending;
 
+// The file whose held bytes are those of file k: a CAD copy holds none of its own, for they would be
+// those of the file it copies byte for byte (each starts on its own end mark, and both take every item).
+std::size_t Handover_Held_In(std::size_t k) { return Handover_Index(Handover_Image_Of(static_cast<HF>(k))); }
+
 // The bytes appended to file k since its last write, zero runs included.
 int64_t Handover_Held_Size(std::size_t k) {
-  return static_cast<int64_t>(Handover_Pending.bytes[k].size()) + Handover_Pending.zero_bytes[k];
+  const std::size_t in = Handover_Held_In(k);
+  return static_cast<int64_t>(Handover_Pending.bytes[in].size()) + Handover_Pending.zero_bytes[in];
 }
 
 void Handover_Pending_Drop() {
@@ -241,7 +247,8 @@ void Handover_Pending_Write() {
       vb::BinaryFile& file = Handover_Files[k];
       touched.push_back(f);
       std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[k] : nullptr;
-      Handover_Write_Image(p.bytes[k], p.zeros[k], p.from[k], p.before[k].length,
+      const std::size_t in = Handover_Held_In(k);
+      Handover_Write_Image(p.bytes[in], p.zeros[in], p.from[k], p.before[k].length,
                            [&file, runs](int64_t offset, std::string_view bytes) {
                              file.Put(bytes, offset + 1);
                              if (runs == nullptr) return;
@@ -270,12 +277,14 @@ void Handover_Pending_Write() {
   }
   // The files now end where the bytes did: the next appends go on from there without reading them back.
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    std::string& bytes = p.bytes[k];
+    const std::string& bytes = p.bytes[Handover_Held_In(k)];
     p.before[k].length = p.length[k];
     // Every append brings each file its records and its end mark.
     p.before[k].end_mark = bytes.substr(bytes.size() - static_cast<std::size_t>(End_Mark_Length));
     p.from[k] = p.length[k] == 0 ? 0 : p.length[k] - End_Mark_Length;
-    bytes.clear();
+  }
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    p.bytes[k].clear();
     p.zeros[k].clear();
     p.zero_bytes[k] = 0;
   }
@@ -457,13 +466,15 @@ void TenkaiFile_Append() {
   Marking_Moji2_Adjust();
 
   // The item starts on the end mark the item before it left, or at the first byte of an empty file: the
-  // held bytes lose that end mark, the last of them when there are any.
+  // held bytes lose that end mark, the last of them when there are any. The CAD copies hold none.
   std::array<int64_t, Handover_File_Count> start{};
   std::array<std::size_t, Handover_File_Count> kept{}, zero_runs{};
   std::array<bool, Handover_File_Count> marked{};
   std::array<int64_t, Handover_File_Count> zero_bytes = pending.zero_bytes;
+  const auto holds = [](std::size_t k) { return Handover_Held_In(k) == k; };
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
     start[k] = pending.length[k] == 0 ? 0 : pending.length[k] - End_Mark_Length;
+    if (!holds(k)) continue;
     kept[k] = pending.bytes[k].size() -
               static_cast<std::size_t>(Handover_Held_Size(k) - (start[k] - pending.from[k]));
     zero_runs[k] = pending.zeros[k].size();
@@ -471,26 +482,20 @@ void TenkaiFile_Append() {
   }
   Handover_Counter_Places places;
   try {
-    for (std::size_t k = 0; k < Handover_File_Count; ++k) pending.bytes[k].resize(kept[k]);
+    for (std::size_t k = 0; k < Handover_File_Count; ++k)
+      if (holds(k)) pending.bytes[k].resize(kept[k]);
     Handover_Item_Put(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
-    // The CAD copies take the bytes of the files they copy, from their own starts.
+    // The counters stand in the CAD copies where they stand in the files they copy, from their own starts.
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      const auto f = static_cast<HF>(k);
-      const std::size_t of = Handover_Index(Handover_Image_Of(f));
+      const std::size_t of = Handover_Held_In(k);
       if (of == k) continue;
-      const int64_t shift = (start[k] - pending.from[k]) - (start[of] - pending.from[of]);
-      pending.bytes[k].append(pending.bytes[of], kept[of], std::string::npos);
-      for (std::size_t r = zero_runs[of]; r < pending.zeros[of].size(); ++r) {
-        const Handover_Run& run = pending.zeros[of][r];
-        pending.zeros[k].push_back({run.at + shift, run.length});
-        pending.zero_bytes[k] += run.length;
-      }
       for (const Handover_Counter_Place& p : places[of])
         places[k].push_back({p.at + (start[k] - start[of]), p.value});
     }
   } catch (...) {
     // The held bytes go back as they stood, their end marks included.
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      if (!holds(k)) continue;
       std::string& bytes = pending.bytes[k];
       bytes.resize(kept[k]);
       if (marked[k]) bytes += formats::End_Mark_Image();
@@ -499,11 +504,12 @@ void TenkaiFile_Append() {
     pending.zero_bytes = zero_bytes;
     throw;
   }
-  // What the files hold in memory, zero runs left out, decides when they are written.
+  // What the files hold in memory, zero runs left out, decides when they are written: the CAD copies
+  // count as the bytes they will write.
   std::size_t held = 0;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
     pending.length[k] = pending.from[k] + Handover_Held_Size(k);
-    held += pending.bytes[k].size();
+    held += pending.bytes[Handover_Held_In(k)].size();
     if (Handover_Counter_Sink != nullptr) {
       std::vector<Handover_Counter_Place>& sink = (*Handover_Counter_Sink)[k];
       sink.insert(sink.end(), places[k].begin(), places[k].end());
