@@ -29,14 +29,14 @@ TEST(RecordFile, ARunOfDoublesIsEachDoubleInTurn) {
                               0xF0, 0x3F}));
 }
 
-// A writer handed a taken image's storage starts empty: the next image holds only its own bytes.
-TEST(RecordFile, AWriterOnAnImagesStorageStartsEmpty) {
-  RecordWriter first;
-  first.Fill(64, 'x');
-  RecordWriter next(std::move(first).Take());
-  EXPECT_EQ(next.Size(), 0u);
-  next.Int16(7);
-  EXPECT_EQ(next.Image(), Bytes({0x07, 0x00}));
+// A writer onto held bytes keeps them and goes on after them; taken back, they carry the new fields.
+TEST(RecordFile, AWriterOntoHeldBytesGoesOnAfterThem) {
+  const std::string held = Bytes({0x01, 0x02, 0x03});
+  RecordWriter w = RecordWriter::Onto(held);
+  EXPECT_EQ(w.Size(), 3u);
+  w.Int16(7).Double(1.0);
+  EXPECT_EQ(std::move(w).Take(), Bytes({0x01, 0x02, 0x03, 0x07, 0x00, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
+  EXPECT_EQ(RecordWriter::Onto("").Int16(-2).Image(), Bytes({0xFE, 0xFF}));
 }
 
 TEST(RecordFile, WrittenAndReadBackByteForByte) {

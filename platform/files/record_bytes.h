@@ -14,9 +14,13 @@ namespace vb {
 class RecordWriter {
  public:
   RecordWriter() = default;
-  // An empty writer on the storage of `buffer` (its bytes are dropped): a caller building one image after
-  // another hands each taken image back and the next one grows into the room it left.
-  explicit RecordWriter(std::string buffer) : bytes_(std::move(buffer)) { bytes_.clear(); }
+  // A writer that goes on after the bytes of `image`, which it keeps as they are: a caller that builds
+  // onto bytes it holds hands them over and takes them back (Take) with the new fields, copying none.
+  static RecordWriter Onto(std::string image) {
+    RecordWriter w;
+    w.bytes_ = std::move(image);
+    return w;
+  }
   RecordWriter& Int16(int16_t v);
   RecordWriter& Int32(int32_t v);
   RecordWriter& Single(float v);

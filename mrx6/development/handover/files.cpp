@@ -180,7 +180,8 @@ int Handover_Held_Writes = 0;
 // byte `from` of the file (its old end mark, or 0) and the file is then `length` bytes long. Open from
 // the first append after the files are opened until they close or a write fails.
 // The parts' unwritten rests, most of the fold file, are held as runs of zeros beside the bytes rather
-// than in them (Handover_Write_Image): `bytes` is the rest of the appended bytes, in order.
+// than in them (Handover_Write_Image): `bytes` is the rest of the appended bytes, in order. The CAD
+// copies write the bytes and zero runs of the files they copy (Handover_Held_In) and hold none.
 struct Handover_Pending_Bytes {
   bool open = false;
   std::array<Handover_File_Before, Handover_File_Count> before;
@@ -193,9 +194,14 @@ struct Handover_Pending_Bytes {
 
 Handover_Pending_Bytes Handover_Pending;
 
+// The file whose held bytes are those of file k: a CAD copy holds none of its own, for they would be
+// those of the file it copies byte for byte (each starts on its own end mark, and both take every item).
+std::size_t Handover_Held_In(std::size_t k) { return Handover_Index(Handover_Image_Of(static_cast<HF>(k))); }
+
 // The bytes appended to file k since its last write, zero runs included.
 int64_t Handover_Held_Size(std::size_t k) {
-  return static_cast<int64_t>(Handover_Pending.bytes[k].size()) + Handover_Pending.zero_bytes[k];
+  const std::size_t in = Handover_Held_In(k);
+  return static_cast<int64_t>(Handover_Pending.bytes[in].size()) + Handover_Pending.zero_bytes[in];
 }
 
 void Handover_Pending_Drop() {
@@ -241,7 +247,8 @@ void Handover_Pending_Write() {
       vb::BinaryFile& file = Handover_Files[k];
       touched.push_back(f);
       std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[k] : nullptr;
-      Handover_Write_Image(p.bytes[k], p.zeros[k], p.from[k], p.before[k].length,
+      const std::size_t in = Handover_Held_In(k);
+      Handover_Write_Image(p.bytes[in], p.zeros[in], p.from[k], p.before[k].length,
                            [&file, runs](int64_t offset, std::string_view bytes) {
                              file.Put(bytes, offset + 1);
                              if (runs == nullptr) return;
@@ -270,12 +277,14 @@ void Handover_Pending_Write() {
   }
   // The files now end where the bytes did: the next appends go on from there without reading them back.
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    std::string& bytes = p.bytes[k];
+    const std::string& bytes = p.bytes[Handover_Held_In(k)];
     p.before[k].length = p.length[k];
     // Every append brings each file its records and its end mark.
     p.before[k].end_mark = bytes.substr(bytes.size() - static_cast<std::size_t>(End_Mark_Length));
     p.from[k] = p.length[k] == 0 ? 0 : p.length[k] - End_Mark_Length;
-    bytes.clear();
+  }
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    p.bytes[k].clear();
     p.zeros[k].clear();
     p.zero_bytes[k] = 0;
   }
@@ -283,19 +292,21 @@ void Handover_Pending_Write() {
 
 // ---- An item's bytes, built onto the bytes held for each file.
 
-// Builds onto the end of a file's held bytes: records and values through a writer of its own, whose
-// storage serves item after item, and a part's unwritten rest as a zero run.
+// Builds onto the end of a file's held bytes: records and values are written straight onto them, and a
+// part's unwritten rest is held as a zero run. The bytes go back to the file's hold when the appender
+// ends, thrown through or not: a refused item cuts them back from there.
 class Handover_Appender {
  public:
-  explicit Handover_Appender(std::size_t k, vb::RecordWriter& records)
+  explicit Handover_Appender(std::size_t k)
       : bytes_(Handover_Pending.bytes[k]), zeros_(Handover_Pending.zeros[k]), zero_bytes_(Handover_Pending.zero_bytes[k]),
-        records_(records) {}
+        records_(vb::RecordWriter::Onto(std::move(bytes_))) {}
+  ~Handover_Appender() { bytes_ = std::move(records_).Take(); }
   Handover_Appender(const Handover_Appender&) = delete;
   Handover_Appender& operator=(const Handover_Appender&) = delete;
 
   vb::RecordWriter& Records() { return records_; }
   // Where the next byte lands, as an offset from the held bytes' start in the file.
-  int64_t Size() const { return static_cast<int64_t>(bytes_.size() + records_.Size()) + zero_bytes_; }
+  int64_t Size() const { return static_cast<int64_t>(records_.Size()) + zero_bytes_; }
   void Zeros(int64_t n) {
     if (n <= 0) return;
     const int64_t at = Size();
@@ -305,20 +316,13 @@ class Handover_Appender {
       zeros_.push_back({at, n});
     zero_bytes_ += n;
   }
-  // The records written so far join the held bytes; called before a zero run and at the end.
-  void Flush() {
-    if (records_.Size() == 0) return;
-    bytes_ += records_.Image();
-    records_ = vb::RecordWriter(std::move(records_).Take());
-  }
 
  private:
   std::string& bytes_;
   std::vector<Handover_Run>& zeros_;
   int64_t& zero_bytes_;
-  vb::RecordWriter& records_;
+  vb::RecordWriter records_;
 };
-vb::RecordWriter Handover_Records;
 
 // The 40-byte fields of the texts the appends have met. A job's parts carry the same few texts over and
 // over (a size, the kind of a duct), and turning one into CP932 costs more than the rest of its record.
@@ -360,7 +364,7 @@ void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
   const auto Put = [&](HF f, const auto& body) {
     const std::size_t k = Handover_Index(f);
     std::vector<Handover_Counter_Place>* at = places != nullptr ? &(*places)[k] : nullptr;
-    Handover_Appender out(k, Handover_Records);
+    Handover_Appender out(k);
     const int64_t from = pending.from[k];
     // A record's counter, by its double's position in the record.
     const auto field = [&](std::size_t i, double value) {
@@ -368,7 +372,6 @@ void Handover_Item_Put(int parts, Handover_Counter_Places* places) {
     };
     body(out, from, at, field);
     out.Records().Double(formats::End_Mark);
-    out.Flush();
   };
   const auto text = Handover_Text_Put;
   Put(HF::座標, [&](Handover_Appender& out, int64_t from, auto* at, auto&) {
@@ -463,13 +466,15 @@ void TenkaiFile_Append() {
   Marking_Moji2_Adjust();
 
   // The item starts on the end mark the item before it left, or at the first byte of an empty file: the
-  // held bytes lose that end mark, the last of them when there are any.
+  // held bytes lose that end mark, the last of them when there are any. The CAD copies hold none.
   std::array<int64_t, Handover_File_Count> start{};
   std::array<std::size_t, Handover_File_Count> kept{}, zero_runs{};
   std::array<bool, Handover_File_Count> marked{};
   std::array<int64_t, Handover_File_Count> zero_bytes = pending.zero_bytes;
+  const auto holds = [](std::size_t k) { return Handover_Held_In(k) == k; };
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
     start[k] = pending.length[k] == 0 ? 0 : pending.length[k] - End_Mark_Length;
+    if (!holds(k)) continue;
     kept[k] = pending.bytes[k].size() -
               static_cast<std::size_t>(Handover_Held_Size(k) - (start[k] - pending.from[k]));
     zero_runs[k] = pending.zeros[k].size();
@@ -477,40 +482,34 @@ void TenkaiFile_Append() {
   }
   Handover_Counter_Places places;
   try {
-    for (std::size_t k = 0; k < Handover_File_Count; ++k) pending.bytes[k].resize(kept[k]);
+    for (std::size_t k = 0; k < Handover_File_Count; ++k)
+      if (holds(k)) pending.bytes[k].resize(kept[k]);
     Handover_Item_Put(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
-    // The CAD copies take the bytes of the files they copy, from their own starts.
+    // The counters stand in the CAD copies where they stand in the files they copy, from their own starts.
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      const auto f = static_cast<HF>(k);
-      const std::size_t of = Handover_Index(Handover_Image_Of(f));
+      const std::size_t of = Handover_Held_In(k);
       if (of == k) continue;
-      const int64_t shift = (start[k] - pending.from[k]) - (start[of] - pending.from[of]);
-      pending.bytes[k].append(pending.bytes[of], kept[of], std::string::npos);
-      for (std::size_t r = zero_runs[of]; r < pending.zeros[of].size(); ++r) {
-        const Handover_Run& run = pending.zeros[of][r];
-        pending.zeros[k].push_back({run.at + shift, run.length});
-        pending.zero_bytes[k] += run.length;
-      }
       for (const Handover_Counter_Place& p : places[of])
         places[k].push_back({p.at + (start[k] - start[of]), p.value});
     }
   } catch (...) {
     // The held bytes go back as they stood, their end marks included.
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      if (!holds(k)) continue;
       std::string& bytes = pending.bytes[k];
       bytes.resize(kept[k]);
       if (marked[k]) bytes += formats::End_Mark_Image();
       pending.zeros[k].resize(zero_runs[k]);
     }
     pending.zero_bytes = zero_bytes;
-    Handover_Records = {};
     throw;
   }
-  // What the files hold in memory, zero runs left out, decides when they are written.
+  // What the files hold in memory, zero runs left out, decides when they are written: the CAD copies
+  // count as the bytes they will write.
   std::size_t held = 0;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
     pending.length[k] = pending.from[k] + Handover_Held_Size(k);
-    held += pending.bytes[k].size();
+    held += pending.bytes[Handover_Held_In(k)].size();
     if (Handover_Counter_Sink != nullptr) {
       std::vector<Handover_Counter_Place>& sink = (*Handover_Counter_Sink)[k];
       sink.insert(sink.end(), places[k].begin(), places[k].end());
@@ -653,7 +652,6 @@ void Reset_Tenkai_Handover_Files_State() {
   for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
   Handover_Paths = {};
   Handover_Gathered = {};
-  Handover_Records = {};
   Handover_Text_Fields.clear();
   Handover_Pending_Drop();
   Handover_Held_Writes = 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -363,6 +364,63 @@ TEST_F(Tenkai_Handover_Files_Test, HeldAppendsAreWrittenOnClosingOrNotAtAll) {
     TenkaiFile_Write_Check = nullptr;
     Expect_Same(Snapshot(), before);
   }
+}
+
+// A CAD copy goes on from its own end mark whatever its length beside the file it copies (the coordinate
+// file is rewritten into the cut-path form before a transfer, a copy may be missing): held or not, both
+// take the same items' bytes, each after its own old records.
+TEST_F(Tenkai_Handover_Files_Test, EachCadCopyTakesTheItemsAfterItsOwnRecords) {
+  for (const bool held_writes : {false, true}) {
+    SCOPED_TRACE(held_writes ? "held" : "written item by item");
+    for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+    Make_Handover_Item(1);
+    Hand_Over();
+    vb::WriteFileBytes(work_ / "座標.dat", Le_Double(98) + Le_Double(1) + Le_Double(254) + End_255);
+    std::filesystem::remove(work_ / "種類CAD.dat");
+    const auto old = Snapshot();
+    {
+      std::optional<Handover_Writes_Held> held;
+      if (held_writes) held.emplace();
+      TenkaiFile_Open("OPEN");
+      Make_Handover_Item(7);
+      TenkaiFile_Append();
+      Make_Handover_Item(9);
+      TenkaiFile_Append();
+      TenkaiFile_Open("CLOSE");
+    }
+    const auto first = Expected_Handover_Item(7), second = Expected_Handover_Item(9);
+    for (std::string_view name : Handover_File_Names) {
+      SCOPED_TRACE(std::string(name));
+      const std::string& before = old.at(std::string(name));
+      const std::string kept = before == "(missing)" ? "" : before.substr(0, before.size() - 8);
+      EXPECT_TRUE(File_Bytes(work_ / name) == kept + first.at(std::string(name)) + second.at(std::string(name)) + End_255);
+    }
+  }
+}
+
+// An item refused half-way through its records while the writes are held takes nothing with it: the
+// items held before and after it reach the files as if it had never come.
+TEST_F(Tenkai_Handover_Files_Test, AnItemRefusedAmongHeldAppendsLeavesTheOthersWhole) {
+  Make_Handover_Item(1);
+  Hand_Over();
+  Make_Handover_Item(3);
+  Hand_Over();
+  const auto plain = Snapshot();
+
+  for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+  {
+    const Handover_Writes_Held held;
+    TenkaiFile_Open("OPEN");
+    Make_Handover_Item(1);
+    TenkaiFile_Append();
+    Make_Handover_Item(5);
+    Item_Report[2].単品番号1 = "A-\xF0\x9F\x98\x80";
+    EXPECT_THROW(TenkaiFile_Append(), helmcam::Error);
+    Make_Handover_Item(3);
+    TenkaiFile_Append();
+    TenkaiFile_Open("CLOSE");
+  }
+  Expect_Same(Snapshot(), plain);
 }
 
 // Whatever stops an append before or while it writes leaves the files as they were.

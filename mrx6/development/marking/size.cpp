@@ -1,6 +1,9 @@
 #include "mrx6/development/marking/size.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -51,6 +54,29 @@ std::string Size_Text_Of(const std::string& kind) {
   return "";
 }
 
+// The texts of the two sizes shown last: the parts of an item and their plates show the same two sizes,
+// W×H or H×W, part after part, and formatting a number costs more than the rest of the line. A text
+// stands for a value of the same bits, which CStr always turns into that text.
+struct Size_Number_Texts {
+  std::array<uint64_t, 2> bits{};
+  std::array<std::string, 2> texts;
+  std::size_t held = 0, next = 0;
+};
+Size_Number_Texts Size_Numbers_Shown;
+
+const std::string& Size_Number_Text(double v) {
+  Size_Number_Texts& shown = Size_Numbers_Shown;
+  const auto bits = std::bit_cast<uint64_t>(v);
+  for (std::size_t k = 0; k < shown.held; ++k)
+    if (shown.bits[k] == bits) return shown.texts[k];
+  const std::size_t k = shown.next;
+  shown.texts[k] = vb::CStr(v);
+  shown.bits[k] = bits;
+  shown.held = std::max(shown.held, k + 1);
+  shown.next = (k + 1) % shown.bits.size();
+  return shown.texts[k];
+}
+
 }  // namespace
 
 // Line 1 hidden, line 2 moved to height y, on plates 1 and 2 of the item's first part.
@@ -69,7 +95,13 @@ bool Small_Size_Wrapped_End(int end) {
   return !joint.empty() && joint == Word_Close;
 }
 
-std::string Size_Pair_Text(double a, double b) { return vb::CStr(a) + "ｘ" + vb::CStr(b); }
+std::string Size_Pair_Text(double a, double b) {
+  // Each number's text is copied before the next is looked up, which may take its place.
+  std::string text = Size_Number_Text(a);
+  text += "ｘ";
+  text += Size_Number_Text(b);
+  return text;
+}
 
 std::string Diameter_Text(double d) { return vb::CStr(d) + "φ"; }
 
@@ -107,6 +139,9 @@ void Marking_Moji2_Adjust_Item() {
   }
 }
 
-void Reset_Tenkai_Marking_Size_State() { Free_Text.clear(); }
+void Reset_Tenkai_Marking_Size_State() {
+  Free_Text.clear();
+  Size_Numbers_Shown = {};
+}
 
 }  // namespace mrx6

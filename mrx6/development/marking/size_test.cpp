@@ -159,5 +159,23 @@ TEST_F(Tenkai_Marking_Size_Test, BottomPlateOnlyKeepsLine1) {
   EXPECT_EQ(Item_Marking[1].Marking[1].Len1, 5);
 }
 
+// Pairs one after the other, as the plates of parts and items ask for them: swapped, repeated, a number
+// met again after others took its place, the two zeros, fractions; each text is the pair's own.
+TEST_F(Tenkai_Marking_Size_Test, EachSizePairShowsItsOwnNumbers) {
+  const struct {
+    double a, b;
+    const char* text;
+  } pairs[] = {
+      {50, 30, "50ｘ30"},   {30, 50, "30ｘ50"},     {50, 30, "50ｘ30"},   {25, 50, "25ｘ50"},
+      {50, 25, "50ｘ25"},   {30, 30, "30ｘ30"},     {25, 30, "25ｘ30"},   {12.5, -3, "12.5ｘ-3"},
+      {-3, 12.5, "-3ｘ12.5"}, {0.0, -0.0, "0ｘ0"}, {-0.0, 0.5, "0ｘ0.5"}, {0.1 + 0.2, 0.3, "0.3ｘ0.3"},
+      {182, 182, "182ｘ182"}, {50, 30, "50ｘ30"},
+  };
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.text);
+    EXPECT_EQ(Size_Pair_Text(p.a, p.b), p.text);
+  }
+}
+
 }  // namespace
 }  // namespace mrx6
