@@ -89,14 +89,6 @@ struct Report_Text {
 };
 Report_Text Report_Site, Report_Item_No;
 
-// The general number text (vb::CStr) of the item's second number, which is nearly always whole: a whole
-// number below 1E+15 stands in that text as its digits alone, so it is written without the general
-// formatting, which every part of every item paid for.
-std::string Item_Number_Text(double v) {
-  if (v == std::trunc(v) && std::abs(v) < 1e15) return std::to_string(static_cast<int64_t>(v));
-  return vb::CStr(v);
-}
-
 }  // namespace
 
 double Piece_Thick(int16_t p) {
@@ -147,8 +139,7 @@ void Tenkai_ItemSetup() {
 
   if (piece >= 1) {
     // A whole number's text is its digits: the part number needs no general number formatting.
-    Marking_ItemText =
-        Item_TanpinNo1 + Marking_Sep1 + Item_Number_Text(Item_TanpinNo2) + Marking_Sep2 + std::to_string(piece);
+    Marking_ItemText = Item_TanpinNo1 + Marking_Sep1 + vb::CStr(Item_TanpinNo2) + Marking_Sep2 + std::to_string(piece);
   }
 
   const Marking_Values& ms = Marking_Settings;
