@@ -71,7 +71,10 @@ for ((r = 1; r <= rounds; ++r)); do
       ms=$(run "$name" "$slices" "$cores")
       times[$name-$slices]+="$ms "
       IFS=/ read -r wall cpu ratio synced cpu_ratio cpu_synced <<<"$ms"
-      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write, ${synced}x the whole write synced; CPU ${cpu_ratio}x the whole write, ${cpu_synced}x the synced write's CPU"
+      # In slices the first process only hands the items out: its CPU says nothing of the job's.
+      cpu_ratios=
+      [ "$slices" != 1 ] || cpu_ratios="; CPU ${cpu_ratio}x the whole write, ${cpu_synced}x the synced write's CPU"
+      echo "   round $r $name, $slices slice(s) on cores $cores: $wall ms wall, $cpu ms CPU of the first process, ${ratio}x the whole write, ${synced}x the whole write synced$cpu_ratios"
     done
   done
 done
@@ -83,5 +86,7 @@ for slices in 1 "$SLICES"; do
   IFS=/ read -r bw bc br bs bcr bcs <<<"$(best "${times[before-$slices]}")"
   IFS=/ read -r aw ac ar as acr acs <<<"$(best "${times[after-$slices]}")"
   echo "   $slices slice(s): before $bw ms wall (${br}x the whole write, ${bs}x synced), after $aw ms wall (${ar}x the whole write, ${as}x synced): $(echo "scale=2; $bw / $aw" | bc)x faster"
-  echo "      CPU of the first process in those runs: before $bc ms (${bcr}x the whole write, ${bcs}x the synced write's CPU), after $ac ms (${acr}x, ${acs}x)"
+  if [ "$slices" = 1 ]; then
+    echo "      CPU of the process in those runs: before $bc ms (${bcr}x the whole write, ${bcs}x the synced write's CPU), after $ac ms (${acr}x, ${acs}x)"
+  fi
 done
