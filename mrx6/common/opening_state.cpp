@@ -8,16 +8,15 @@ std::array<std::string, 3> Kaikou_Kiten_Names;
 
 namespace {
 
-// Empties a record in place. Copying an empty record over it, as a fill does, assigns the shape name
-// through the library's out-of-line string copy for each of the eighty entries, and the checks and
-// the entry form's reset empty the list on every item.
-// A field added to the record must be emptied here too.
-static_assert(sizeof(Kaikou_Rec) == 96, "Empty() clears every field of Kaikou_Rec");
+// Empties a record, keeping the room of its shape name: a plain copy of an empty record over it, as a fill
+// does, assigns the name through the library's out-of-line string copy for each of the eighty entries, and
+// the checks and the entry form's reset empty the list on every item. The record is assigned whole, so a
+// field added to it later is emptied too.
 void Empty(Kaikou_Rec& rec) {
-  rec.Men = 0;
-  rec.Keijyou.clear();
-  rec.X = rec.Y = rec.X2 = rec.Y2 = rec.W = rec.H = 0;
-  rec.Keijyou_ID = rec.Kijyun = rec.Kiten = 0;
+  std::string name = std::move(rec.Keijyou);
+  name.clear();
+  rec = Kaikou_Rec{};
+  rec.Keijyou = std::move(name);
 }
 
 }  // namespace
