@@ -83,8 +83,7 @@ class ControlArray : public ControlArrayBase {
   // Every reference to an element comes here: the index table answers it in place, and only an index
   // the array does not hold goes on to the error that names it.
   T& operator[](int index) const {
-    if (index >= 0 && static_cast<std::size_t>(index) < by_index_.size())
-      if (T* c = by_index_[static_cast<std::size_t>(index)]) return *c;
+    if (Control* c = ControlArray::Find(index)) return static_cast<T&>(*c);
     return static_cast<T&>(Element(index));
   }
   T& operator()(int index) const { return (*this)[index]; }
