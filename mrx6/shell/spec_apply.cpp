@@ -122,9 +122,9 @@ void Setu_Names_Redim() { Setu_Names.assign(static_cast<std::size_t>(Setu_Count 
 // The shapes whose ends start without a joint kind: their names are only sized to their ends.
 constexpr std::string_view kNo_Own_Joint_Shapes[] = {"Y管", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"};
 
-// For Input_F, whose joint combos Siyo_Set_Input_F has just emptied: the joint kinds of the shapes the
-// groups do not cover.
+// For Input_F: the joint kinds of the shapes the groups do not cover.
 void Kuti_Own_Lists(Input_F_Form& f) {
+  for (int k : {0, 3, 6, 9}) f.CB_Kuti[k].Clear();
   const std::string_view shape = Shape_Name;
   if (std::find(std::begin(kNo_Own_Joint_Shapes), std::end(kNo_Own_Joint_Shapes), shape) !=
       std::end(kNo_Own_Joint_Shapes)) {
