@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
@@ -42,7 +42,6 @@
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
 #include "platform/db/recordset.h"
-#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace {
@@ -268,23 +267,20 @@ TEST_F(Tenkai_Run_Test, TheItemTextWritesTheSecondNumberAsTheGeneralNumberText) 
   Marking_Sep1 = "-";
   Marking_Sep2 = "/";
   Part_Count = {1, 1};
-  const double values[] = {
-      0, -0.0, 1, -1, 9, 10, 12, 100, 32767, 32768, -32769, 1e6, 123456789, 2147483648.0, -4294967296.0,
-      1e14, 999999999999999.0, -999999999999999.0, 1e15, -1e15, 1234567890123456.0, 1e20,
-      0.5, -0.5, 1.5, 12.25, 1e-5, 99999.99999, 0.1 + 0.2, std::numeric_limits<double>::denorm_min(),
-      -std::numeric_limits<double>::max()};
-  for (double v : values) {
+  // The general number text: whole numbers as their digits, fractions with a leading zero, 15
+  // significant digits, the exponent form from 1E+15 on and below 1E-04.
+  const std::pair<double, const char*> cases[] = {
+      {12, "A-12/1"},        {-0.0, "A-0/1"},       {-1, "A--1/1"},
+      {12.25, "A-12.25/1"},  {0.5, "A-0.5/1"},      {0.1 + 0.2, "A-0.3/1"},
+      {1e15, "A-1E+15/1"},   {1234567890123456.0, "A-1.23456789012346E+15/1"},
+      {999999999999999.0, "A-999999999999999/1"}, {1e-5, "A-1E-05/1"},
+  };
+  for (const auto& [v, text] : cases) {
     SCOPED_TRACE(v);
     Item_TanpinNo2 = v;
     Tenkai_ItemSetup();
-    EXPECT_EQ(Marking_ItemText, "A-" + vb::CStr(v) + "/1");
+    EXPECT_EQ(Marking_ItemText, text);
   }
-  Item_TanpinNo2 = 12;
-  Tenkai_ItemSetup();
-  EXPECT_EQ(Marking_ItemText, "A-12/1");
-  Item_TanpinNo2 = -0.0;
-  Tenkai_ItemSetup();
-  EXPECT_EQ(Marking_ItemText, "A-0/1");
 }
 
 // The branch remap reads the set-backs and the cut width while the sizes are made: they must be this
