@@ -296,16 +296,16 @@ void Clear_Handover_Files() {
   }
 }
 
-// Milliseconds to write `bytes` bytes to one new file in one write, wall and CPU of this process, the best
-// of three; `synced`, flushed to the disk before the file is closed, as the joined files of the slices are
-// before they take their places. The flush's CPU is the share of the disk's work the writer pays for, as
+// Milliseconds to write `bytes` bytes to one new file in one write, wall and CPU of this thread (the clock
+// the benchmark's own CPU time reads), the best of three; `synced`, flushed to the disk before the file is
+// closed, as the joined files of the slices are before they take their places. The flush's CPU is the share of the disk's work the writer pays for, as
 // the job pays for its own flush.
 struct Write_Ms {
   double wall = 0, cpu = 0;
 };
-double Process_Cpu_Ms() {
+double Thread_Cpu_Ms() {
   timespec t{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 Write_Ms Whole_Write_Ms(std::uintmax_t bytes, bool synced) {
@@ -313,14 +313,14 @@ Write_Ms Whole_Write_Ms(std::uintmax_t bytes, bool synced) {
   const std::filesystem::path file = Bench_Home / "whole.bin";
   Write_Ms best;
   for (int k = 0; k < 3; ++k) {
-    const double cpu_start = Process_Cpu_Ms();
+    const double cpu_start = Thread_Cpu_Ms();
     const auto start = std::chrono::steady_clock::now();
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (out == nullptr || std::fwrite(block.data(), 1, block.size(), out) != block.size() ||
         (synced && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)) || std::fclose(out) != 0)
       throw std::runtime_error("the whole write failed");
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = Process_Cpu_Ms() - cpu_start;
+    const double cpu = Thread_Cpu_Ms() - cpu_start;
     if (k == 0 || ms < best.wall) best.wall = ms;
     if (k == 0 || cpu < best.cpu) best.cpu = cpu;
     std::filesystem::remove(file);
