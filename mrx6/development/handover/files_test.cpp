@@ -204,6 +204,17 @@ class Tenkai_Handover_Files_Test : public testing::Tenkai_Home_Test {
     Part_Serial += 1;
     TenkaiFile_Open("CLOSE");
   }
+  // The files that items 1 and 3 handed over one by one leave, the files removed afterwards for the same
+  // items to be handed over another way.
+  std::map<std::string, std::string> Plain_Items_1_And_3() {
+    Make_Handover_Item(1);
+    Hand_Over();
+    Make_Handover_Item(3);
+    Hand_Over();
+    auto plain = Snapshot();
+    for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+    return plain;
+  }
   std::map<std::string, std::string> Snapshot() const {
     std::map<std::string, std::string> s;
     for (std::string_view name : Handover_File_Names) {
@@ -325,13 +336,7 @@ TEST_F(Tenkai_Handover_Files_Test, AFailureAtAnyFileLeavesAllNineAsTheyWere) {
 // them; a write that fails on closing is raised by the close and leaves all nine as they were before the
 // held appends.
 TEST_F(Tenkai_Handover_Files_Test, HeldAppendsAreWrittenOnClosingOrNotAtAll) {
-  Make_Handover_Item(1);
-  Hand_Over();
-  Make_Handover_Item(3);
-  Hand_Over();
-  const auto plain = Snapshot();
-
-  for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+  const auto plain = Plain_Items_1_And_3();
   {
     const Handover_Writes_Held held;
     TenkaiFile_Open("OPEN");
@@ -401,13 +406,7 @@ TEST_F(Tenkai_Handover_Files_Test, EachCadCopyTakesTheItemsAfterItsOwnRecords) {
 // An item refused half-way through its records while the writes are held takes nothing with it: the
 // items held before and after it reach the files as if it had never come.
 TEST_F(Tenkai_Handover_Files_Test, AnItemRefusedAmongHeldAppendsLeavesTheOthersWhole) {
-  Make_Handover_Item(1);
-  Hand_Over();
-  Make_Handover_Item(3);
-  Hand_Over();
-  const auto plain = Snapshot();
-
-  for (std::string_view name : Handover_File_Names) std::filesystem::remove(work_ / name);
+  const auto plain = Plain_Items_1_And_3();
   {
     const Handover_Writes_Held held;
     TenkaiFile_Open("OPEN");
