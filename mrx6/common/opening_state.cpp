@@ -8,15 +8,15 @@ std::array<std::string, 3> Kaikou_Kiten_Names;
 
 namespace {
 
-// Empties a record, keeping the room of its shape name: a plain copy of an empty record over it, as a fill
-// does, assigns the name through the library's out-of-line string copy for each of the eighty entries, and
-// the checks and the entry form's reset empty the list on every item. The record is assigned whole, so a
-// field added to it later is emptied too.
+// Empties a record in place. Copying or moving an empty record over it, as a fill does, costs several
+// times as much for each of the eighty entries, and the checks and the entry form's reset empty the list
+// on every item. The binding names every field of the record: a field added to it stops the build here
+// until it is emptied too.
 void Empty(Kaikou_Rec& rec) {
-  std::string name = std::move(rec.Keijyou);
-  name.clear();
-  rec = Kaikou_Rec{};
-  rec.Keijyou = std::move(name);
+  auto& [men, keijyou, x, y, x2, y2, w, h, keijyou_id, kijyun, kiten] = rec;
+  keijyou.clear();
+  x = y = x2 = y2 = w = h = 0;
+  men = keijyou_id = kijyun = kiten = 0;
 }
 
 }  // namespace
