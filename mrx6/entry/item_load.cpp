@@ -32,6 +32,7 @@
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
@@ -740,24 +741,26 @@ bool DataKaku_Load(double& id) {
     return false;
   }
   // An item loaded to be turned into data is shown to no one: its sketch's figures still run, for they
-  // place the boxes and compute the sizes the load reads back, but draw nothing. Nor do the form's
-  // resets preset the item-number boxes from the job's newest item: the stored item's own numbers
-  // replace them before anything reads them, and the preset would only look at the job's database.
-  struct Sketch_Unseen {
+  // place the boxes and compute the sizes the load reads back, but draw nothing, and its boxes get no
+  // captions. Nor do the form's resets preset the item-number boxes from the job's newest item: the
+  // stored item's own numbers replace them before anything reads them, and the preset would only look
+  // at the job's database.
+  struct Shown_To_No_One {
+    Sketch_Unseen sketch{Load_Stored_Names == -1};
     vb::PictureBox& pic = Input_F->Pic1;
     bool recording = pic.Recording;
     std::function<void()> preset;
-    Sketch_Unseen() {
+    Shown_To_No_One() {
       if (Load_Stored_Names != -1) return;
       pic.Recording = false;
       preset = std::exchange(Next_TanpinNo, [] {});
     }
-    ~Sketch_Unseen() {
+    ~Shown_To_No_One() {
       pic.Recording = recording;
       if (preset) Next_TanpinNo = std::move(preset);
     }
-    Sketch_Unseen(const Sketch_Unseen&) = delete;
-    Sketch_Unseen& operator=(const Sketch_Unseen&) = delete;
+    Shown_To_No_One(const Shown_To_No_One&) = delete;
+    Shown_To_No_One& operator=(const Shown_To_No_One&) = delete;
   } unseen;
   Header_And_Sizes(stored);
   Restore_Form(stored);

@@ -45,6 +45,15 @@ Target_Held::~Target_Held() {
   if (!was_) Held = {};
 }
 
+namespace {
+bool Unseen = false;
+}  // namespace
+
+Sketch_Unseen::Sketch_Unseen(bool unseen) : was_(Unseen) { Unseen = was_ || unseen; }
+Sketch_Unseen::~Sketch_Unseen() { Unseen = was_; }
+
+bool Sketch_Seen() { return !Unseen; }
+
 vb::PictureBox& Target_Picture() {
   if (Held.held) return *Held_Found().picture;
   return Target().ControlAs<vb::PictureBox>("Pic1");

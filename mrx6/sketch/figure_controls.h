@@ -35,6 +35,23 @@ class Target_Held {
  private:
   bool was_;
 };
+// While one lives with `unseen` true, the sketch is drawn for no one: the hand-over loads the items of a
+// job one after another into an entry form no one looks at, and keeps none of what they draw. The
+// figures then stroke no line and print no text, and the size boxes get no captions or widths. What the
+// checks and the development read is set as always: which boxes, labels and frames are shown, and every
+// value a figure works out.
+class Sketch_Unseen {
+ public:
+  explicit Sketch_Unseen(bool unseen);
+  ~Sketch_Unseen();
+  Sketch_Unseen(const Sketch_Unseen&) = delete;
+  Sketch_Unseen& operator=(const Sketch_Unseen&) = delete;
+
+ private:
+  bool was_;
+};
+// False while a Sketch_Unseen holds the sketch unseen.
+bool Sketch_Seen();
 // Whether `name` is one of the names of a list written "name|name|..."; "*" in the list stands for
 // any name. Shape names compare as exact text.
 bool Name_In(std::string_view list, std::string_view name);

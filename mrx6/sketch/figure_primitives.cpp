@@ -108,6 +108,7 @@ void Mark(double X, double Y, double angle, double length, int16_t pen) {
 }
 
 void Print_At(double X, double Y, std::string_view text) {
+  if (!Sketch_Seen()) return;
   vb::PictureBox& pic = Target_Picture();
   pic.CurrentX = X;
   pic.CurrentY = Y;
@@ -118,24 +119,30 @@ void Print_At(double X, double Y, std::string_view text) {
 
 double Pic_Scale(double x) { return Figure_Scale(0) * x; }
 
-void Pic_Pen(int16_t code) { Pen_On(Target_Picture(), code); }
+void Pic_Pen(int16_t code) {
+  if (Sketch_Seen()) Pen_On(Target_Picture(), code);
+}
 
 void Pic_Line(double x1, double y1, double x2, double y2, int16_t pen) {
+  if (!Sketch_Seen()) return;
   Pic_Line_At(Figure_Scale(0), x1, y1, x2, y2, pen);
 }
 
 void Pic_Line_At(double scale, double x1, double y1, double x2, double y2, int16_t pen) {
+  if (!Sketch_Seen()) return;
   const On_Picture at{scale};
   Stroke(at.X(x1), at.Y(y1), at.X(x2), at.Y(y2), pen);
 }
 
 void Pic_LineAbs(double ua, double va, double ub, double vb, int16_t pen) {
+  if (!Sketch_Seen()) return;
   const double X1 = Figure_Origin_X + ua;
   const double Y1 = Figure_Origin_Y - va;
   Stroke(X1, Y1, X1 + (ub - ua), Y1 - (vb - va), pen);
 }
 
 void Pic_Box(double x1, double y1, double x2, double y2, int16_t pen) {
+  if (!Sketch_Seen()) return;
   const On_Picture at;
   const double X1 = at.X(x1), Y1 = at.Y(y1), X2 = at.X(x2), Y2 = at.Y(y2);
   vb::PictureBox& pic = Target_Picture();
@@ -145,15 +152,18 @@ void Pic_Box(double x1, double y1, double x2, double y2, int16_t pen) {
 }
 
 void Pic_DimMark(double x, double y, double angle, double length, int16_t pen) {
+  if (!Sketch_Seen()) return;
   const On_Picture at;
   Mark(at.X(x), at.Y(y), angle, length, pen);
 }
 
 void Pic_DimMarkAbs(double ua, double va, double angle, double length, int16_t pen) {
+  if (!Sketch_Seen()) return;
   Mark(Figure_Origin_X + ua, Figure_Origin_Y - va, angle, length, pen);
 }
 
 void Pic_Circle(double x, double y, double r, double start, double end, double aspect, int16_t pen) {
+  if (!Sketch_Seen()) return;
   if (!(r > 0)) return;
   const On_Picture at;
   const double X = at.X(x), Y = at.Y(y), R = at.scale * r;
@@ -164,6 +174,7 @@ void Pic_Circle(double x, double y, double r, double start, double end, double a
 }
 
 void Pic_FullCircle(double x, double y, double r, int16_t pen) {
+  if (!Sketch_Seen()) return;
   const On_Picture at;
   const double X = at.X(x), Y = at.Y(y), R = at.scale * r;
   vb::PictureBox& pic = Target_Picture();
@@ -175,6 +186,7 @@ void Pic_FullCircle(double x, double y, double r, int16_t pen) {
 }
 
 void Pic_Text(double x, double y, std::string_view text) {
+  if (!Sketch_Seen()) return;
   const On_Picture at;
   Print_At(at.X(x), at.Y(y), text);
 }
@@ -182,10 +194,12 @@ void Pic_Text(double x, double y, std::string_view text) {
 double Sketch_Area_Height() { return Form_Picture("Input_F").Height - Input_F_Frame_Strip; }
 
 void Pic_TextAbs(double X, double Y, std::string_view text) {
+  if (!Sketch_Seen()) return;
   Print_At(X, Sketch_Area_Height() - Y, text);
 }
 
 void Pic_TextCenter(double x, double y, std::string_view text) {
+  if (!Sketch_Seen()) return;
   const double F = Form_Picture("Input_F").FontSize;
   const double n = vb::Len(text);
   const On_Picture at;
@@ -193,6 +207,7 @@ void Pic_TextCenter(double x, double y, std::string_view text) {
 }
 
 void Print_Text(std::string_view text, double x, double y, double angle, double distance) {
+  if (!Sketch_Seen()) return;
   const double xm = x + Mul_Cos(distance, angle);
   const double ym = y + Mul_Sin(distance, angle);
   const On_Picture at;

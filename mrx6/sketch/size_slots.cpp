@@ -284,7 +284,8 @@ void Set_SizeSlots() {
     if (Look_Up(Block_Slots, Shape_Name)) Blk_Size_Last = static_cast<uint16_t>(Size_Last);
   }
   if (!MF_Hood_Name.empty()) Look_Up(Hood_Slots, MF_Hood_Name);
-  if (Print_Mode != vb::Text_True) Label_Size_Boxes();
+  // Captions and widths are for the eye alone: a sketch drawn for no one leaves them.
+  if (Print_Mode != vb::Text_True && Sketch_Seen()) Label_Size_Boxes();
 }
 
 void Reset_Size_Slots_State() {

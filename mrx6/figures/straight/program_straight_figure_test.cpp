@@ -1,6 +1,9 @@
 // The straight pieces' sketch: what it writes for registration and the job-spec check, its display
 // list on the entry form and on a printed sheet, its reinforcements and accessories, its sheet area and
 // the section of 勾配_短管.
+#include <variant>
+#include <vector>
+
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -11,6 +14,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/figure_controls.h"
 
 namespace mrx6 {
 namespace program_straight_figure_test {
@@ -79,6 +83,58 @@ TEST_F(StraightFigure, ShortDuctOnTheEntryForm) {
   EXPECT_EQ(Haze_CheckLenKind, 0);
   EXPECT_EQ(Item_Length[0], 2000);
   Write(Input_F->Pic1, "straight_short_duct");
+}
+
+// The hand-over's loads draw their items for no one. Unseen, the figure must still work out every value
+// and show every box, label and frame the checks and the development read, as it does seen, and only
+// leave out the strokes, the texts and the boxes' captions; seen again, it draws.
+TEST_F(StraightFigure, AnUnseenSketchShowsWhatTheChecksReadAndDrawsNothing) {
+  struct Read {
+    std::vector<bool> shown;
+    std::vector<double> sizes;
+    std::vector<double> lengths;
+    double max_size;
+    bool operator==(const Read&) const = default;
+  };
+  const auto read = [] {
+    Read r;
+    for (const vb::TextBox& box : Input_F->Size) r.shown.push_back(box.Visible);
+    for (const vb::Label& label : Input_F->LabelN) r.shown.push_back(label.Visible);
+    for (const vb::Label& label : Input_F->L_SetuNum) r.shown.push_back(label.Visible);
+    for (const vb::Frame& frame : Input_F->F_Tenchi) r.shown.push_back(frame.Visible);
+    r.sizes.assign(Input_Size.begin(), Input_Size.end());
+    r.lengths = Item_Length;
+    r.max_size = MaxSize_List[0];
+    return r;
+  };
+  const auto blank = [] {
+    Input_F->Pic1.Cls();
+    for (vb::TextBox& box : Input_F->Size) box.Visible = false;
+    for (vb::Label& label : Input_F->LabelN) label.Visible = false, label.Caption = "";
+    for (vb::Label& label : Input_F->L_SetuNum) label.Visible = false;
+  };
+  blank();
+  Run("短管", 700, 300, 2000);
+  const Read seen = read();
+  ASSERT_FALSE(Lines().empty());
+  ASSERT_EQ(Input_F->LabelN[Slot(Sym::L1)].Caption.get(), "L1");
+  blank();
+  {
+    const Sketch_Unseen unseen(true);
+    Run("短管", 700, 300, 2000);
+    const Read r = read();
+    EXPECT_EQ(r.shown, seen.shown);
+    EXPECT_EQ(r.sizes, seen.sizes);
+    EXPECT_EQ(r.lengths, seen.lengths);
+    EXPECT_EQ(r.max_size, seen.max_size);
+    // Nothing on the picture but the clears.
+    for (const vb::DrawOp& op : Ops()) EXPECT_TRUE(std::holds_alternative<vb::ClsOp>(op.op)) << op.op.index();
+    EXPECT_EQ(Input_F->LabelN[Slot(Sym::L1)].Caption.get(), "");
+  }
+  Run("短管", 700, 300, 2000);
+  EXPECT_TRUE(read() == seen);
+  EXPECT_FALSE(Lines().empty());
+  EXPECT_EQ(Input_F->LabelN[Slot(Sym::L1)].Caption.get(), "L1");
 }
 
 TEST_F(StraightFigure, WhichShapesShowTheLengthAndTheSlope) {
