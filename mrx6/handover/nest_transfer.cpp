@@ -32,6 +32,7 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/entry_reset.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
@@ -124,12 +125,16 @@ void Handover_Connection_Sizes() {
 
 namespace {
 
+// Whether a hand-over of this process has loaded items into its entry form since the run began.
+bool Entry_Form_Loaded = false;
+
 // The stored item developed and appended to the open development files of Nest_Folder, raising the
 // running part numbers: the parts appended, 0 when it could not be loaded or developed (nothing is
 // appended then). Handover_Running is -1 for the development and 0 again afterwards. A file that cannot
 // be written goes on to the caller as vb::FileError, the files as they were before the item.
 int NestItem_Develop_Append(double id) {
   Nyuryoku_ID = id;
+  Entry_Form_Loaded = true;
   // An item that cannot even be loaded must not carry the reason of the item before it.
   Tenkai_Error_Text.clear();
   // A stored item is loaded into the entry form, whatever form opened the hand-over; the opener is
@@ -234,6 +239,7 @@ int32_t Develop_Selected() {
   for (int32_t c = 0; c <= last; ++c)
     if (Nest_Item_List[static_cast<std::size_t>(c)].Selected == -1) ids.push_back(Nest_Item_List[static_cast<std::size_t>(c)].Key);
   std::vector<Left_Out> left;
+  Entry_Form_Loaded = false;
   const Handover_Item_Step step = [&left](double id) {
     const int parts = NestItem_Develop_Append(id);
     if (parts == 0) left.push_back({id, Tenkai_Error_Text});
@@ -246,6 +252,13 @@ int32_t Develop_Selected() {
   {
     Stored_Language_Scope stored;
     Handover_Develop_Items(ids, step, how);
+  }
+  // Where the items were loaded into this process's entry form, one after another and drawn for no one,
+  // the last one's boxes stand on a sketch never drawn, without their captions: the form opens on a
+  // blank sketch again, as it first did. Slices load theirs in processes of their own.
+  if (Entry_Form_Loaded) {
+    Sketch_Clear();
+    Input_F->LB_Heibei.Caption = "";
   }
   if (left.empty()) left = std::move(from_slices);
   // Every part under its own running number, for the coordinate rewrite: as the files hold them.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -171,6 +172,36 @@ TEST_F(NestTransferTest, SelectedItemsAreDevelopedHandedOverAndThenFlagged) {
   EXPECT_TRUE(Flag(ids[0]));
   EXPECT_FALSE(Flag(ids[1]));
   EXPECT_TRUE(Flag(ids[2]));
+}
+
+// The hand-over loads its items into the entry form drawn for no one. The form then opens on a blank
+// sketch, not on the last item's boxes without their captions, and the next shape chosen is drawn and
+// captioned as ever.
+TEST_F(NestTransferTest, AfterAHandOverTheEntryFormDrawsAndCaptionsTheNextShape) {
+  Select({true, true, true});
+  ASSERT_TRUE(Nest_Items_Handover());
+  Input_F_Entry& f = *Input_F_E;
+  for (int16_t i = 0; i <= 25; ++i) {
+    EXPECT_FALSE(f.Size[i].Visible.get()) << i;
+    EXPECT_FALSE(f.LabelN[i].Visible.get()) << i;
+  }
+  EXPECT_EQ(f.LB_Heibei.Caption.get(), "");
+
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[0].UserClick();
+  ASSERT_EQ(Shape_Name, "定尺");
+  for (const char* symbol : {"W1", "H1"}) {
+    const int16_t box = Size_Map[static_cast<std::size_t>(Size_Symbol_Index(symbol))];
+    EXPECT_TRUE(f.Size[box].Visible.get()) << symbol;
+    EXPECT_TRUE(f.LabelN[box].Visible.get()) << symbol;
+    EXPECT_EQ(f.LabelN[box].Caption.get(), symbol);
+  }
+  std::size_t lines = 0;
+  for (const vb::DrawOp& op : f.Pic1.DisplayList()) lines += std::holds_alternative<vb::LineOp>(op.op);
+  EXPECT_GT(lines, 4u);
+  Sizes_Typed({{"W1", "500"}, {"H1", "300"}});
+  f.Size[26].Type("2+");
+  EXPECT_FALSE(f.LB_Heibei.Caption->empty());
 }
 
 TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {

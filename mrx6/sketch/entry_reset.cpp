@@ -71,7 +71,8 @@ void Opening_Rule(bool for_reset) {
   Apply_Opening(for_reset ? offer.on_reset : offer.on_clear);
 }
 
-// The sketch blank: the picture cleared, every size box and label of the last figure parked and hidden.
+}  // namespace
+
 void Sketch_Clear() {
   Input_F_Form& f = *Input_F;
   f.Pic1.Cls();
@@ -91,8 +92,6 @@ void Sketch_Clear() {
   for (vb::Label& label : f.L_Name) label.Visible = false;
   for (vb::Label& label : f.L_SetuNum) label.Visible = false;
 }
-
-}  // namespace
 
 void Pic_Clear() {
   Sketch_Clear();

@@ -19,6 +19,8 @@ namespace mrx6 {
 // the input check nor moves the focus back to the box just entered.
 extern int16_t Tenchi_Busy;
 
+// The sketch blank: the picture cleared, every size box and label of the last figure parked and hidden.
+void Sketch_Clear();
 void Pic_Clear();
 void InputF_Reset();
 // While one lives with `held` true, InputF_Reset does nothing: a palette press the kind's button sets up
