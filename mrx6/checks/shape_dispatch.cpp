@@ -29,6 +29,7 @@
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
@@ -93,7 +94,7 @@ void First_Pass_Setup() {
   Item_Length.assign(2, 0.0);
   Hokyo_RefLen = 0;
   SKan_Len = {};
-  form.LB_Heibei.Caption = "";
+  Show_No_Area();
 }
 
 // What every pass starts from.

@@ -35,6 +35,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
@@ -171,7 +172,7 @@ class ItemRecordsTest : public JobDataTest {
     f.TB_TanpinNbr1.Text = nbr1;
     f.TB_TanpinNbr2.Text = nbr2;
     f.Size[26].Text = quantity;
-    f.LB_Heibei.Caption = "1.25";
+    Show_Area(1.25);
     Plasma_Heibei = 0.75;
   }
 

@@ -14,6 +14,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/recordset.h"
@@ -179,7 +180,7 @@ void Heibei_Row_Save() {
   rs.OpenTableToAdd(Data_Con, "Data_角_㎡数");
   rs.AddNew();
   rs[0] = Nyuryoku_ID;
-  rs[1] = vb::Val(Input_F->LB_Heibei.Caption);
+  rs[1] = Area_To_Store();
   // An item that could not be developed has no plasma area: a 0 would read as a plate that costs nothing,
   // and the area of its sizes before a correction is not the area of these.
   rs["ﾌﾟﾗｽﾞﾏ㎡数"] = Plasma_Heibei_NG == -1 ? db::Value(db::Null) : db::Value(Plasma_Heibei);

@@ -13,6 +13,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
@@ -113,7 +114,7 @@ void KeiKind_Heibei() {
   }
   const float total = static_cast<float>(second + first + third + fourth);
   Item_Area = static_cast<float>(static_cast<double>(total) * Heibei_Keisu[0]);
-  Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
+  Show_Area(Item_Area);
 }
 
 void Register_Deformed_Box_Figures() {

@@ -12,6 +12,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/common/figure_state.h"
@@ -73,14 +74,12 @@ float Area_With_Coefficient(double area, int16_t coefficient) {
   return static_cast<float>(static_cast<double>(kept) * Heibei_Keisu[static_cast<std::size_t>(coefficient)]);
 }
 
-void Show_Area_Caption() { Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00"); }
-
 }  // namespace
 
 bool Show_Figure_Area(double area, int16_t coefficient) {
   if (!Area_Shown()) return false;
   Item_Area = Area_With_Coefficient(area, coefficient);
-  Show_Area_Caption();
+  Show_Area(Item_Area);
   return true;
 }
 
@@ -97,7 +96,7 @@ bool Show_Figure_Area(double area, const Area_End_Faces& ends, int16_t coefficie
     for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < Setu_Names.size(); ++i)
       if (Setu_Names[static_cast<std::size_t>(i)] == Word_Close) total = static_cast<float>(total + W[i] * H[i] / 1000000);
   Item_Area = total;
-  Show_Area_Caption();
+  Show_Area(Item_Area);
   return true;
 }
 

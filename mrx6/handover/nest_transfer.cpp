@@ -32,6 +32,7 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
@@ -258,7 +259,7 @@ int32_t Develop_Selected() {
   // blank sketch again, as it first did. Slices load theirs in processes of their own.
   if (Entry_Form_Loaded) {
     Sketch_Clear();
-    Input_F->LB_Heibei.Caption = "";
+    Show_No_Area();
   }
   if (left.empty()) left = std::move(from_slices);
   // Every part under its own running number, for the coordinate rewrite: as the files hold them.

@@ -19,6 +19,7 @@
 #include "mrx6/entry/item_load_fixture.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 
@@ -44,7 +45,7 @@ TEST_F(ProgramItemLoad, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
   int figure_runs = 0;
   Register_Figure("ｴﾙﾎﾞ", [&figure_runs](Figure_Args) {
     ++figure_runs;
-    Input_F->LB_Heibei.Caption = "1.25";
+    Show_Area(1.25);
     Guide_Len = 120;
     Tenchi_Top = {};
     Tenchi_Bottom = {};
@@ -113,7 +114,7 @@ TEST_F(ProgramItemLoad, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
 // are read.
 TEST_F(ProgramItemLoad, AnItemOfADatabaseWithoutLaterColumnsLoads) {
   Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
-    Input_F->LB_Heibei.Caption = "1.25";
+    Show_Area(1.25);
     Tenchi_Top = {};
     Tenchi_Bottom = {};
     Hokyo_Sizes = {"", "", ""};
@@ -147,7 +148,7 @@ TEST_F(ProgramItemLoad, AnItemOfADatabaseWithoutLaterColumnsLoads) {
 // and registering it again writes the same settings row.
 TEST_F(ProgramItemLoad, TheWindowsChoicesSurviveRegisterLoadRegister) {
   Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
-    Input_F->LB_Heibei.Caption = "1.25";
+    Show_Area(1.25);
     Tenchi_Top = {};
     Tenchi_Bottom = {};
     Hokyo_Sizes = {"", "", ""};

@@ -23,6 +23,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_presets.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -160,7 +161,7 @@ void Bunkatu_Kuti_Set(int16_t mode) {
   // The S-pipe and wrap splits are not developed; their area is not known.
   if (rows.split_undeveloped) {
     f.CB_Tenkai.Enabled = false;
-    f.LB_Heibei.Caption = "";
+    Show_No_Area();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "mrx6/common/common_state_reset.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -18,6 +19,7 @@ namespace mrx6 {
 void Reset_Sketch_State() {
   Reset_Common_State();
   Reset_Accessory_State();
+  Reset_Area_Caption_State();
   Reset_Arc_Division_State();
   Reset_Block_Sketch_State();
   Reset_Setuzoku_State();

@@ -78,6 +78,7 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
@@ -142,7 +143,7 @@ void Entry_Form_For(int i) {
   f.TB_TanpinNbr1.Text = "B" + std::to_string(1 + i / 998);
   f.TB_TanpinNbr2.Text = std::to_string(1 + i % 998);
   f.Size[26].Text = "1";
-  f.LB_Heibei.Caption = "0";
+  Show_No_Area();
   Shape_Name = shape;
   Tenkai_Shape = shape;
   f.CB_Choku_Size.Text = "1820";

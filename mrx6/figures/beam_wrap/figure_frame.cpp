@@ -17,6 +17,7 @@
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
@@ -95,7 +96,7 @@ void Wrap_Figure(const Wrap_Figure_Plan& plan) {
     }
     Item_Area = static_cast<float>(faces);
     Item_Area = Item_Area * Heibei_Keisu[0];
-    Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
+    Show_Area(Item_Area);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -532,7 +533,7 @@ void Y3_Sheet_Area(const Branch_3Mata_Sizes& s, const Branch_3Mata_Geometry& g, 
   const float right = static_cast<float>(Branch_3Mata_Right_Area(s, g, Tenchi_Values[2]) * Heibei_Keisu[1]);
   const float centre = static_cast<float>(Branch_3Mata_Centre_Area(s, g, kind, Tenchi_Values[3]) * Heibei_Keisu[2]);
   Item_Area = left + right + centre;
-  Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
+  Show_Area(Item_Area);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
@@ -106,7 +107,7 @@ void Branch_Sheet_Area(double leg1, double leg2, const Branch_Ends& e, bool plat
         if (Setu_Names[static_cast<std::size_t>(j)] == Word_Close) area = static_cast<float>(area + face[j] / 1000000);
   }
   Item_Area = area;
-  f.LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
+  Show_Area(Item_Area);
 }
 
 void Branch_Print_End(int16_t n, double x, double y, double angle, double distance) {

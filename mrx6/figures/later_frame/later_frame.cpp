@@ -14,6 +14,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -94,7 +95,7 @@ void Later_Figure_Run(const Later_Figure& f) {
   if (!steps.area_label_only) {
     Show_Figure_Area(f.area, steps.area_coefficient);
   } else if (Option_Changed == -1 || Size_Entered == -1) {
-    Input_F->LB_Heibei.Caption = vb::Format(f.area, "0.00");
+    Show_Area(f.area);
   }
   if (steps.outer_length) Later_Show_Outer_Length(f.outer_length);
 }

@@ -11,6 +11,7 @@
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -99,7 +100,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
   // round and the oval girth, and the plate.
   if (Option_Changed == -1 || Size_Entered == -1) {
     const double area = PI * D * Sr / 1000000 + ((PI * D + (PI * D + 2 * Co)) / 2) * Fw / 1000000 + Hp * Wp / 1000000;
-    Input_F->LB_Heibei.Caption = vb::Format(area, "0.00");
+    Show_Area(area);
   }
 }
 

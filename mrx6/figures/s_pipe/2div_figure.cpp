@@ -24,6 +24,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -563,7 +564,7 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
     const double length = s.L1 + m / 2 + Tenchi_Values[0] / 2;
     Item_Area = static_cast<float>((s.W1 + s.W2 + s.H1 + s.H2) * length / 1000000);
     Item_Area = Item_Area * Heibei_Keisu[0];
-    Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
+    Show_Area(Item_Area);
   }
 }
 

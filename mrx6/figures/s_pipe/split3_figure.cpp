@@ -25,6 +25,7 @@
 #include "mrx6/figures/s_pipe/split3_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -443,7 +444,7 @@ void Byouga_SKan_3Bun(std::span<double> args) {
     const double piece3 = (s.W4 + s.W2 + s.H4 + s.H2) * (s.C3 + s.C4 + Tenchi_Values[3] / 2) / 1000000;
     Item_Area = static_cast<float>(piece1 + piece2 + piece3);
     Item_Area = Item_Area * Heibei_Keisu[0];
-    Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
+    Show_Area(Item_Area);
   }
 }
 
