@@ -460,6 +460,26 @@ void Walk_Mrx6(Hands& h) {
 
   const bool transferred = h.Step("07-transfer", [&] { Transfer_To_Ruza(h); });
   h.Step("08-ruza-finished", [&] { Wait_For_Ruza(h, transferred); });
+  // The transfer loaded the job's items into the entry form, drawn for no one. The form opens on a
+  // blank sketch all the same, and the next shape is drawn with its boxes captioned.
+  h.Step("08-entry-after-transfer", [&] {
+    if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");
+    h.Click("Start_F.CB_KakuInput");
+    QWidget* window = h.Find("Input_F", 20);
+    h.Settle();
+    h.Clear_Unexpected_Boxes();
+    h.Shot(window, "08-entry-after-transfer.png");
+    for (int i = 0; i <= 25; ++i)
+      h.Check(h.Find_Now("Input_F.Size(" + std::to_string(i) + ")") == nullptr,
+              "no size box " + std::to_string(i) + " of a transferred item on the entry form");
+    h.Click(kItems[0].button);
+    h.Settle();
+    h.Check(h.Find_Now("Input_F.Size(0)") != nullptr && h.Text_Of("Input_F.LabelN(0)") == "W1",
+            "the straight duct's W1 box after the transfer");
+    h.Shot(window, "08-entry-after-transfer-straight.png");
+    h.Click("Input_F.CB_Cancel");
+    h.Clear_Unexpected_Boxes();
+  });
 
   h.Step("09-report", [&] {
     if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");

@@ -291,6 +291,23 @@ void Walk_Mrx6_En(Hands& h) {
     Answer_Notices(h, "dxf-transfer-restore");
     if (h.Find_Now("Select_CheckNest_F")) h.Click("Select_CheckNest_F.CB_Exit");
     h.Click("SelectNest_F.CB_Exit");
+    // The transfer loaded its items into the entry form, drawn for no one: the form opens on a blank
+    // sketch, and the next shape is drawn with its boxes captioned.
+    h.Click("Start_F.CB_KakuInput");
+    QWidget* entry = h.Find("Input_F", 20);
+    h.Settle();
+    h.Clear_Unexpected_Boxes();
+    h.Shot(entry, "09-entry-after-transfer.png");
+    for (int i = 0; i <= 25; ++i)
+      h.Check(h.Find_Now("Input_F.Size(" + std::to_string(i) + ")") == nullptr,
+              "no size box " + std::to_string(i) + " of a transferred item on the entry form");
+    if (!h.Find_Now("Input_F.CBF_Box")) h.Click("Input_F.CB_Select_Input");
+    h.Click("Input_F.CBF_Box");
+    h.Click("Input_F.CB_Box(0)");
+    h.Check(!Size_Box(h, "W1").empty(), "the box's W1 box after the transfer");
+    h.Shot(entry, "09-entry-after-transfer-box.png");
+    h.Click("Input_F.CB_Cancel");
+    h.Clear_Unexpected_Boxes();
   });
 
   // A block straight 500 x 300, 4,200 long, which the form cuts into pieces: each box clicked into and
