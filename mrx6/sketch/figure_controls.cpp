@@ -80,6 +80,7 @@ bool Name_In(std::string_view list, std::string_view name) {
 
 void Show_At(vb::Control& control, double left, double top) {
   control.Visible = true;
+  if (!Sketch_Seen()) return;  // where it stands is for the eye alone
   control.Left = left;
   control.Top = top;
 }

@@ -37,9 +37,9 @@ class Target_Held {
 };
 // While one lives with `unseen` true, the sketch is drawn for no one: the hand-over loads the items of a
 // job one after another into an entry form no one looks at, and keeps none of what they draw. The
-// figures then stroke no line and print no text, and the size boxes get no captions or widths. What the
-// checks and the development read is set as always: which boxes, labels and frames are shown, and every
-// value a figure works out.
+// figures then stroke no line and print no text, the size boxes get no captions or widths and what they
+// show is not moved into place. What the checks and the development read is set as always: which boxes,
+// labels and frames are shown, and every value a figure works out.
 class Sketch_Unseen {
  public:
   explicit Sketch_Unseen(bool unseen);
@@ -56,7 +56,8 @@ bool Sketch_Seen();
 // any name. Shape names compare as exact text.
 bool Name_In(std::string_view list, std::string_view name);
 
-// Makes the control visible with its top-left corner at (left, top) in picture units.
+// Makes the control visible with its top-left corner at (left, top) in picture units; on a sketch drawn
+// for no one it is only made visible.
 void Show_At(vb::Control& control, double left, double top);
 
 }  // namespace mrx6

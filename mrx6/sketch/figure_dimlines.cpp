@@ -51,6 +51,11 @@ double Print_Row_Step() { return Form_Picture("Print_F").FontSize * 16; }
 void Show_Pair(int16_t i, double left, double top) {
   vb::Form& form = Target();
   vb::Control& box = form.Control("Size", i);
+  if (!Sketch_Seen()) {
+    Show_At(form.Control("LabelN", i), 0, 0);
+    Show_At(box, 0, 0);
+    return;
+  }
   const double right = left + LW() + static_cast<double>(box.Width);
   const double width = Target_Picture().ScaleWidth();
   if (right > width) left -= right - width;
