@@ -83,7 +83,6 @@ struct At_Scale {
 // The line and its fixed-size end marks between two model points moved d along the angle.
 void Line_With_Marks(Point2 p1, Point2 p2, double a) {
   if (!Sketch_Seen()) return;
-
   Pic_Line(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
   Pic_DimMark(p1.x, p1.y, a, Mark_Length, Dim_Pen);
   Pic_DimMark(p2.x, p2.y, a, Mark_Length, Dim_Pen);
@@ -213,7 +212,6 @@ bool Is_Radius_Slot(int16_t i) {
 // A fixed text at picture point (X, Y), centred by its length and lifted as a box would be.
 void Fixed_Text(double X, double Y, double a, std::string_view text) {
   if (!Sketch_Seen()) return;
-
   vb::PictureBox& pic = Target_Picture();
   pic.CurrentX = X - 50 * static_cast<double>(vb::Len(text));
   pic.CurrentY = Y - Text_Lift(a);
@@ -367,7 +365,6 @@ namespace {
 // ticks grow and shrink with the figure scale.
 void Model_Dim_Line(const Point2& p1, const Point2& p2, double a) {
   if (!Sketch_Seen()) return;
-
   Pic_Line(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
   for (const Point2& p : {p1, p2}) {
     const Point2 out = Along(p.x, p.y, Mark_Length, a), in = Along(p.x, p.y, -Mark_Length, a);
@@ -429,13 +426,11 @@ void Pic_DimLineMode(int16_t i, int16_t j, double x1, double y1, double x2, doub
 
 void Pic_DimBare(double x1, double y1, double x2, double y2, double a, double o) {
   if (!Sketch_Seen()) return;
-
   Line_With_Marks(Along(x1, y1, o, a), Along(x2, y2, o, a), a);
 }
 
 void Pic_TextXY(std::string_view text, double X, double Y) {
   if (!Sketch_Seen()) return;
-
   vb::PictureBox& pic = Target_Picture();
   pic.CurrentX = X;
   pic.CurrentY = Y;
