@@ -380,6 +380,18 @@ void Make_Job(Hands& h, QWidget* menu) {
   h.Shot(menu, "03-main-menu-with-job.png");
 }
 
+QWidget* Entry_Opens_Blank(Hands& h, const std::string& shot) {
+  h.Click("Start_F.CB_KakuInput");
+  QWidget* window = h.Find("Input_F", 20);
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  h.Shot(window, shot);
+  for (int i = 0; i <= 25; ++i)
+    h.Check(h.Find_Now("Input_F.Size(" + std::to_string(i) + ")") == nullptr,
+            "no size box " + std::to_string(i) + " of a transferred item on the entry form");
+  return window;
+}
+
 // Nest転送 of the job: the transfer form's rows, 転送, and the Ruza it starts.
 void Transfer_To_Ruza(Hands& h) {
   const std::string out = Out_Dir();
@@ -464,14 +476,7 @@ void Walk_Mrx6(Hands& h) {
   // blank sketch all the same, and the next shape is drawn with its boxes captioned.
   h.Step("08-entry-after-transfer", [&] {
     if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");
-    h.Click("Start_F.CB_KakuInput");
-    QWidget* window = h.Find("Input_F", 20);
-    h.Settle();
-    h.Clear_Unexpected_Boxes();
-    h.Shot(window, "08-entry-after-transfer.png");
-    for (int i = 0; i <= 25; ++i)
-      h.Check(h.Find_Now("Input_F.Size(" + std::to_string(i) + ")") == nullptr,
-              "no size box " + std::to_string(i) + " of a transferred item on the entry form");
+    QWidget* window = Entry_Opens_Blank(h, "08-entry-after-transfer.png");
     h.Click(kItems[0].button);
     h.Settle();
     h.Check(h.Find_Now("Input_F.Size(0)") != nullptr && h.Text_Of("Input_F.LabelN(0)") == "W1",

@@ -17,6 +17,9 @@ void Make_Job(Hands& h, QWidget* menu);
 // The main menu once it stands, with no message left open, photographed: null when it never came.
 QWidget* Main_Menu(Hands& h);
 void Transfer_To_Ruza(Hands& h);
+// The entry form opened from the main menu after a transfer, which loaded its items into the form drawn
+// for no one: a blank sketch without a size box, photographed into `shot`.
+QWidget* Entry_Opens_Blank(Hands& h, const std::string& shot);
 void Wait_For_Ruza(Hands& h, bool transferred);
 
 // The widget with the keyboard's focus, by the name of it or of its nearest named parent.

@@ -293,14 +293,7 @@ void Walk_Mrx6_En(Hands& h) {
     h.Click("SelectNest_F.CB_Exit");
     // The transfer loaded its items into the entry form, drawn for no one: the form opens on a blank
     // sketch, and the next shape is drawn with its boxes captioned.
-    h.Click("Start_F.CB_KakuInput");
-    QWidget* entry = h.Find("Input_F", 20);
-    h.Settle();
-    h.Clear_Unexpected_Boxes();
-    h.Shot(entry, "09-entry-after-transfer.png");
-    for (int i = 0; i <= 25; ++i)
-      h.Check(h.Find_Now("Input_F.Size(" + std::to_string(i) + ")") == nullptr,
-              "no size box " + std::to_string(i) + " of a transferred item on the entry form");
+    QWidget* entry = Entry_Opens_Blank(h, "09-entry-after-transfer.png");
     if (!h.Find_Now("Input_F.CBF_Box")) h.Click("Input_F.CB_Select_Input");
     h.Click("Input_F.CBF_Box");
     h.Click("Input_F.CB_Box(0)");
