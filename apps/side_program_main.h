@@ -36,7 +36,8 @@ int Side_Program_Main(int argc, char** argv, const char* name, Install install, 
     if ((headless && *headless) || !vb::NoDisplayReason().empty()) return headless_run(params, executable);
     return on_screen_run(argc, argv, params, executable);
   } catch (const helmcam::Error& e) {
-    // The application's standard exception box of the original; the entry still ends normally.
+    // In place of a Windows application's standard exception box: the error on standard error, the entry
+    // still ends normally.
     std::fprintf(stderr, "%s: %s\n", name, e.what());
     return 0;
   }

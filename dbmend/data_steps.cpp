@@ -53,7 +53,7 @@ void Add_Shapes(Step_Db& db, std::initializer_list<Shape> shapes) {
   }
 }
 
-// Joint methods by id, given as text as the original wrote them.
+// Joint methods by id, given as text as the data folders hold them.
 void Add_Methods(Step_Db& db, std::initializer_list<std::pair<int, const char*>> methods) {
   for (const auto& [id, name] : methods)
     if (!Has_Row(db, "Spec_工法", "工法ID", id))
@@ -105,7 +105,8 @@ void Data_Up_11(Step_Db& db) {
   if (!Has_Row(db, "Spec_形状名（丸副）", "形状名ID", 59))
     db.Execute("INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名, 単品図ID, ﾘｽﾄID) VALUES (59, 'ﾌﾞﾗｹｯﾄ4', 0, 0)");
 }
-// The original tested for exactly 144 rows, its stand-in for "145 and 146 are missing".
+// Each of 145 and 146 is added where it is missing, whatever the count of rows: a folder with more or
+// fewer than 144 shapes is mended too.
 void Data_Up_12(Step_Db& db) { Add_Shapes(db, {{145, "勾配閉止板_共板"}, {146, "勾配閉止板_FG"}}); }
 
 void Data_Up_13(Step_Db& db) {

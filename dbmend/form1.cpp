@@ -142,7 +142,7 @@ Form1_Form::Form1_Form() {
   for (int i : {0, 1}) {
     Frame1[i].Caption = frames[i];
     Frame1[i].BackColor = vb::RGB(192, 255, 255);
-    // The designed widths (1095, 2415 and 2655) held these texts in the original's narrow font; ours is
+    // The designed widths (1095, 2415 and 2655) held these texts in a narrow Windows font; ours is
     // wider, so the labels are widened to show them whole.
     Label1[i].Move(840, 1560, 1200, 255);
   }

@@ -38,7 +38,7 @@ inline constexpr Row Date(const char* name) { return {name, ColumnType::DateTime
 inline constexpr Row Key(const char* name, ColumnType type) { return {name, type, 0, true}; }
 // The key of a master table: an Integer id the program gives.
 inline constexpr Row Id(const char* name) { return Key(name, ColumnType::Integer); }
-// Number columns of the item tables read 0 where a writer left them (as the original engine's number
+// Number columns of the item tables read 0 where a writer left them (as Access's number
 // columns did): an unassigned id then names the "no setting" row of its master table.
 inline constexpr Row Required(Row r) {
   r.required = true;

@@ -1,5 +1,5 @@
-// The suite's one version (the project's version, as the original's version resources gave it) and the
-// `--version` switch every program answers before it starts anything else.
+// The suite's one version (the project's version, where Windows programs keep it in their version resources)
+// and the `--version` switch every program answers before it starts anything else.
 #pragma once
 #include <string>
 

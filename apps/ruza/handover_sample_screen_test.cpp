@@ -326,7 +326,7 @@ struct Segment {
   DPoint from, to;
 };
 
-// A part name as the Parts put it on the sheet: its point and how far its strokes may reach from it.
+// A part name as the nesting puts it on the sheet: its point and how far its strokes may reach from it.
 struct PlacedText {
   DPoint at;
   double reach;

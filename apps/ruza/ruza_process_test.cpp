@@ -128,9 +128,9 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
   Close(r);
 }
 
-// What a first start leaves behind at its normal close: the settings records at their sizes, Ruza.mdb
-// as a SQLite file, the default layout (3,471 bytes with the original's 89-byte dock description of
-// MyPanel, which is 40 bytes here: "DOCK1", "frmDuctPartsList" and "frmDuctSheetList", each with its line
+// What a first start leaves behind at its normal close: the settings records at their sizes, Ruza.mdb as a
+// SQLite file, the default layout (3,471 bytes with the 89-byte dock description of a Windows installation
+// for MyPanel, which is 40 bytes here: "DOCK1", "frmDuctPartsList" and "frmDuctSheetList", each with its line
 // feed), and Ruza.lng with the main window's section and every word. A second start reads them all back
 // without the question and leaves the settings as they were.
 TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
@@ -144,7 +144,8 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   }
   EXPECT_FALSE(fs::exists(ruza / "MachinSetting00.ini"));
   EXPECT_EQ(fs::file_size(ruza / "LaserSetting.dat"), 4610u);
-  // One byte less again: the general settings open at 328, in view, where the original's stood at 1529.
+  // One byte less again: the general settings open at 328, in view, where a Windows installation's stood at
+  // 1529.
   EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40 - 1);
   EXPECT_EQ(Slurp(ruza / "Ruza.mdb").substr(0, 16), std::string("SQLite format 3\0", 16));
 
@@ -185,7 +186,8 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   EXPECT_FALSE(Has(out, "設定が初期化されました。")) << out;
   Close(second);
   EXPECT_EQ(Slurp(ruza / "MainSetting.ini"), settings);
-  // One byte less again: the general settings open at 328, in view, where the original's stood at 1529.
+  // One byte less again: the general settings open at 328, in view, where a Windows installation's stood at
+  // 1529.
   EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40 - 1);
 }
 

@@ -220,7 +220,7 @@ TEST_F(RuzaScreenTest, ExitEndsTheProgramAfterWindowsThatStayLoadedHidden) {
       EXPECT_TRUE(free.contains(frame)) << action << " at " << frame.x() << ", " << frame.y();
       if (action == "Action_シート_新規") {
         const QPoint middle = Host()->WindowOf(*frmNestMain)->frameGeometry().center();
-        // (within the frame the original counted into a window's size and this screen draws none of)
+        // (within the frame Windows counts into a window's size and this screen draws none of)
         EXPECT_LE((frame.center() - middle).manhattanLength(), 20) << frame.center().x() << ", " << frame.center().y();
       }
       closed.push_back(action);

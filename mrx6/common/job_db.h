@@ -21,7 +21,7 @@ namespace mrx6 {
 
 // The one connection to Data.mdb of Data_Folder; closed until DB_OpenClose "Open".
 extern db::Connection Data_Con;
-// The Data.mdb file that the last "Open" opened (the original's connection string, less its
+// The Data.mdb file that the last "Open" opened (what was an Access connection string, less its
 // provider and password parts); empty before the first "Open".
 extern std::string Data_ConStr;
 

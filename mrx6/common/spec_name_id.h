@@ -10,7 +10,7 @@ namespace mrx6 {
 // The id column's value of the first row whose name column equals `name`, or nothing when no row
 // does. The table may be given in Jet's brackets ("[Spec_形状名(角）]") or bare; table and column names
 // resolve in either width. The name is a bound value, so any text, apostrophes included, is compared as
-// it stands (the database folds case and width as the original engine did). Ids are 16-bit: an id
+// it stands (the database folds case and width as Jet did). Ids are 16-bit: an id
 // beyond that range is a db::Error (Overflow), never a wrapped id. A table or column that does not exist is
 // a db::Error.
 // The answers are kept while the job database stays as it was (db::Connection::Stamp): the development

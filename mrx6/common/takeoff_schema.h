@@ -81,8 +81,8 @@ std::string_view Takeoff_Hokyo_Name(int position);
 // "相ＦＧ".
 void Takeoff_Hokyo_Names(db::Connection& con, bool current);
 
-// The text 材質分岐 holds: the original engine wrote its Booleans into this text column as "-1"/"0", and the
-// take-off reads it back as a flag.
+// The text 材質分岐 holds: Jet wrote its Booleans into this text column as "-1"/"0", stored jobs keep them so,
+// and the take-off reads it back as a flag.
 std::string_view Takeoff_Flag_Text(bool flag);
 
 // The names of the stored queries, in the order they are made.

@@ -69,7 +69,7 @@ bool Start_F_Form::Form_Initialize() {
 
   Bukken_Edit_Mode = 0;
 
-  // First run: the default data folders are made, as the original's installation left them in place.
+  // First run: the default data folders are made, where a Windows installation left them in place.
   vb::MkDirs(Default_Data_Folder());
   vb::MkDirs(Default_Tenkai_Folder());
   // A copy of a data or settings folder that a kill or a power cut stopped last time is cleared up

@@ -24,7 +24,7 @@ namespace {
 // The rows in the order of their key: the list and the stored choice walk them alike.
 constexpr const char* Rows_In_Order = "SELECT * FROM 拾い転送_Base ORDER BY 通し番号";
 
-// A chosen row reads "-1" (or "True" as the original engine wrote a Boolean into the text).
+// A chosen row reads "-1" (or "True", as Jet wrote a Boolean into the text of stored jobs).
 bool Chosen(const db::Value& v) {
   if (v.IsNull()) return false;
   const std::string t = v.AsString();

@@ -3,7 +3,7 @@
 // writers share. These are the transfer's own values: the development's size corrections of the same
 // names (tenkai_size_hosei.h) are other values, which is why all of it lives in namespace mrx4.
 //
-// Arrays that the original indexed from 1 (Inp_Koho(1..4), Hosei_S(1..3) ...) are indexed the same way
+// Arrays that the transfer's code indexes from 1 (Inp_Koho(1..4), Hosei_S(1..3) ...) are indexed the same way
 // here; element 0 is unused.
 #pragma once
 #include <array>

@@ -1,5 +1,5 @@
 // Ruza's one wrapper around a database file: its own Ruza.mdb and MRX6's job database Data.mdb, both
-// SQLite files under their original names (platform/db).
+// SQLite files under the names MRX6 and shops know them by (platform/db).
 //
 //   T_DataBaseClass base(folder / "Ruza.mdb", "");
 //   if (base.IsError()) ...                      // missing or unreadable file: no exception

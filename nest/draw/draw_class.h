@@ -180,7 +180,7 @@ class T_DrawClass {
   void SnapCursor(DPoint& point);
   void DrawMeasure(int32_t x, int32_t y);
 
-  // State, in the order of the original's members.
+  // State, in the order the class has always kept its members.
   int32_t ZoomLevel = kZoomOneToOne;
   std::array<Handler, 16> Handlers{};  // entry i for kind i + 1
   ShapeRecord CurrentRecord;

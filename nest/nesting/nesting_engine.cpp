@@ -55,7 +55,7 @@ void T_AntPartsClass::LoadParts(T_DuctPartsDataClass* part) {
   Parts = part;
   CopyNumber = part->CopyNumber;
   const double m = NestingMargin;
-  // One millimetre more on the original orientation, none on the narrowest-width one.
+  // One millimetre more on the part as drawn, none on its narrowest-width turn.
   W = Trunc16(std::trunc(part->Width) + m + 1.0);
   H = Trunc16(std::trunc(part->Height) + m + 1.0);
   State = kAntWaiting;

@@ -1058,7 +1058,7 @@ void Tfrm機械設定::ControlsToSettings() {
     rec.SetU16(mo::OldNCDataFolderNo, static_cast<uint16_t>(ComboBox_NCDataFolderNo.ListIndex + 1));
   }
   // The box shows the stored folder as it lies on this system; only a folder the user changed is stored,
-  // so that a folder written in the original's form stays as it was.
+  // so that a folder written in its Windows form stays as it was.
   if (ButtonedEdit_NCDataFolderName.Text.get() != w.GetNCDataFolderName()) {
     StoreFolderSetting(FolderSettingNamed("NCDataFolderName"), w.Record(), ButtonedEdit_NCDataFolderName.Text.get());
   }

@@ -73,7 +73,7 @@ void Call(const F& seam, A&&... args) {
   if (seam) seam(std::forward<A>(args)...);
 }
 
-// The debugger output of the original: a line on standard error.
+// Debugger output: a line on standard error.
 void Debug_Output(const std::string& text) { std::fprintf(stderr, "Ruza: %s\n", text.c_str()); }
 
 bool Make_Folder(const std::filesystem::path& folder) {

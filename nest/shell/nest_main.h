@@ -118,8 +118,8 @@ struct Ruza_Action_Seams {
 };
 extern Ruza_Action_Seams Ruza_Actions;
 
-// Folders (built from the suite's home folder, the original's program folder); AppFolder and NestFolder
-// are in ruza_folders.h.
+// Folders (built from the suite's home folder, a Windows installation's program folder); AppFolder and
+// NestFolder are in ruza_folders.h.
 extern std::filesystem::path TempFolder;
 extern std::filesystem::path CSVFolder;
 extern std::filesystem::path ZipFolder;

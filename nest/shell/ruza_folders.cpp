@@ -47,7 +47,7 @@ fs::path Below(const fs::path& base, std::string_view rest) {
   return p;
 }
 
-// The rest of a drive path without the suite's own folder of the original installation, which is the
+// The rest of a drive path without the suite's own folder of a Windows installation, which is the
 // home folder here; the text unchanged when it lies elsewhere.
 std::string_view WithoutOwnFolder(std::string_view rest) {
   static constexpr std::string_view own = "\\program files\\brenmore\\mrx6";

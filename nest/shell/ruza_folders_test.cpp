@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 using RuzaFoldersTest = testing::ShellTest;
 
-// Windows paths of the original land inside the home folder; paths of this system stay.
+// Windows paths of shops' settings land inside the home folder; paths of this system stay.
 TEST_F(RuzaFoldersTest, WindowsPathsMapIntoTheHomeFolder) {
   struct Case {
     const char* text;

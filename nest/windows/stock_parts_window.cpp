@@ -93,7 +93,7 @@ void Tfrmストック部品::FillTree(const fs::path& folder, int32_t parent) {
   if (!fs::is_directory(folder, ec)) return;
   std::vector<fs::directory_entry> entries;
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) entries.push_back(e);
-  // Listed by name, as the file system of the original listed them.
+  // Listed by name, as Windows listed them, whatever order this file system gives.
   std::sort(entries.begin(), entries.end(),
             [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path().filename() < b.path().filename(); });
   vb::TreeView& tree = TreeView_ストック部品;

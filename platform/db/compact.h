@@ -1,6 +1,6 @@
 // Compaction of a database file, done so that a failure can never cost the file: the database is
 // copied compacted (VACUUM INTO) into "<name>.compacting" beside it, the copy is checked and synced,
-// and only then renamed over the original in one step. On any failure the original is left exactly
+// and only then renamed over the file in one step. On any failure the file is left exactly
 // as it was, the partial copy is removed, and an Error says what failed; a NoSpace one when the folder
 // has less free space than the file's size, or the copy found no room (a full disk or quota, a file
 // size limit). A file nobody has committed to since a compaction made it is left as it is: compacting it

@@ -1,5 +1,5 @@
-// A connection to one database file of the suite (Data.mdb, 展開Data.mdb, ... kept as SQLite files
-// under their original names). Statements name tables and columns in either width or case (see
+// A connection to one database file of the suite (Data.mdb, 展開Data.mdb, ... kept as SQLite files under the
+// names shops and the programs know them by). Statements name tables and columns in either width or case (see
 // sql_names.h) and take every value as a bound ? parameter:
 //
 //   db::Connection con;
@@ -7,7 +7,7 @@
 //   con.Execute("DELETE FROM Data_角_補強 WHERE 入力ＩＤ = ?", {id});
 //
 // Text columns made by this layer (CreateTable, AddColumn in schema.h) compare with the collation JET,
-// which folds case and width the way the original engine compared text ('ｱｲｳ' = 'アイウ', 'abc' =
+// which folds case and width the way Jet compared text, which shops' data relies on ('ｱｲｳ' = 'アイウ', 'abc' =
 // 'ABC'); a table created by hand-written CREATE TABLE text gets it only where the text says
 // COLLATE JET. LIKE is SQLite's own (ASCII case only). A Connection must outlive the record sets
 // opened on it.
@@ -73,7 +73,7 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // Opens the database file. `password` is the suite's database-password setting, taken so callers
-  // pass it as the original did; SQLite files carry no password, so it is neither used nor kept.
+  // pass it as they did for Jet's files; SQLite files carry no password, so it is neither used nor kept.
   // Opening an open connection is an error; a file that is not a database is an error here.
   void Open(const std::filesystem::path& path, OpenMode mode = OpenMode::MustExist, std::string_view password = {});
   // Closes the file; an unfinished transaction is rolled back. Closing a closed connection does nothing.

@@ -4,7 +4,7 @@
 //   "SELECT " + db::QuoteIdent("形状名") + " FROM " + db::QuoteIdent(db::StripJetBrackets("[Spec_形状名（角）]"))
 //
 // The name comes out in double quotes with inner double quotes doubled, so it cannot end the quoting.
-// A name holding "[" or "]" is refused: the original engine allowed neither in a name, so such a text is
+// A name holding "[" or "]" is refused: Jet allowed neither in a name, so such a text is
 // never a table or column of ours, and refusing it keeps a caller's Jet-style bracket from slipping in.
 // Blanks and full-width characters are names like any other.
 #pragma once
@@ -16,7 +16,7 @@ namespace db {
 // `name` quoted; an empty name, or one holding "[", "]" or a NUL character, is a db::Error naming it.
 std::string QuoteIdent(std::string_view name);
 
-// A name as the original's SQL wrote it, in Jet's brackets ("[Spec_形状名(角）]"), without them; a name
+// A name as the program's SQL writes it, in Jet's brackets ("[Spec_形状名(角）]"), without them; a name
 // without brackets as it is.
 std::string_view StripJetBrackets(std::string_view name);
 

@@ -301,7 +301,7 @@ const Value& Recordset::ReadChecked(int index) const {
   return rows_[static_cast<std::size_t>(pos_)].values[i];
 }
 
-// The value as the column's type stores it, converted as the original engine converted on write.
+// The value as the column's type stores it, converted as Jet converted on write.
 Value Recordset::Coerce(int index, const Value& v) const {
   const Column& c = columns_[static_cast<std::size_t>(index)];
   if (v.IsNull()) return v;

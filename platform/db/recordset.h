@@ -18,7 +18,7 @@
 // bound values and reads the stored row back, so a counter or a column default is there at once.
 // A record set opened on a query can be edited when its rows are rows of one table (a plain SELECT
 // of columns of one table); otherwise it is read-only and an edit is an Error saying why.
-// Values written are converted to the column's type as the original engine did: an Integer column
+// Values written are converted to the column's type as Jet did, which stored jobs rely on: an Integer column
 // takes the value rounded half to even and refuses what does not fit, a Yes/No column stores -1 or 0.
 #pragma once
 #include <cstdint>

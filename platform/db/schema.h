@@ -1,4 +1,4 @@
-// The schema catalog: tables and columns of a database with their types in the original engine's
+// The schema catalog: tables and columns of a database with their types in Access's
 // words, and the means to create a table or add a column. Each database of the suite keeps its
 // schema as TableDef values in one place; column order is part of the format (rows are written and
 // read by position), so CreateTable keeps the order of the definition.
@@ -29,7 +29,7 @@ enum class ColumnType {
   Memo,      // long text
   YesNo,     // flag: -1 (Yes) or 0 (No); never Null, No unless written
   DateTime,  // date and time
-  Other,     // a declared type the original engine had no word for
+  Other,     // a declared type Access has no word for
 };
 
 // {"形状名", ColumnType::Text, 50}; a key or a default is added on: ColumnDef{"表示順", ColumnType::Long}.Key()
@@ -69,7 +69,7 @@ struct ColumnInfo {
   std::string name;           // as stored
   std::string declared_type;  // as declared in the database
   ColumnType type;
-  int size;                   // Text: characters; numbers: bytes as the original engine counted them
+  int size;                   // Text: characters; numbers: bytes as Access counts them
   int position;               // 0-based, the column order of the table
   bool primary_key;
 };
@@ -100,7 +100,7 @@ void DropView(Connection& con, std::string_view name);
 // The declaration the layer writes for a column type ("SMALLINT", "TEXT(50) COLLATE JET", ...).
 std::string DeclaredType(const ColumnDef& column);
 // The column type and size a declared type stands for. `size` receives the size in characters for
-// Text, and the original engine's byte count for numbers.
+// Text, and Access's byte count for numbers.
 ColumnType TypeOfDeclaration(std::string_view declared, int* size = nullptr);
 
 }  // namespace db

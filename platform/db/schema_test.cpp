@@ -37,7 +37,7 @@ TEST(Schema, CreateTableKeepsOrderTypesAndSizes) {
   EXPECT_EQ(Tables(con), (std::vector<std::string>{"Spec_形状名（角）", "仕様_名称"}));
   const std::vector<ColumnInfo> cols = Columns(con, "[Spec_形状名(角）]");
   ASSERT_EQ(cols.size(), def.columns.size());
-  // Sizes are the original engine's: characters for Text, bytes for numbers.
+  // Sizes are Access's: characters for Text, bytes for numbers.
   const int sizes[] = {4, 2, 50, 4, 4, 8, 0, 1, 8};
   for (std::size_t i = 0; i < cols.size(); ++i) {
     SCOPED_TRACE(def.columns[i].name);

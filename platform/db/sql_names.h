@@ -1,9 +1,9 @@
-// Names in SQL text as the original engine matched them: a table or column name resolves whatever
-// its letter case and whatever the width of its letters, katakana and brackets (ﾃﾞｰﾀＩＤ, データID and
-// データｉｄ are one column). Before a statement is prepared, every name token that matches a table or
-// column of the database in that folded sense is replaced by the name as the database stores it,
-// quoted; Jet's bracketed names [Spec_形状名(角）] are accepted the same way. Names that match
-// nothing are left for SQLite, whose error then names them.
+// Names in SQL text as Jet matched them, which the program's queries rely on: a table or column name resolves
+// whatever its letter case and whatever the width of its letters, katakana and brackets (ﾃﾞｰﾀＩＤ, データID and
+// データｉｄ are one column). Before a statement is prepared, every name token that matches a table or column of
+// the database in that folded sense is replaced by the name as the database stores it, quoted; Jet's
+// bracketed names [Spec_形状名(角）] are accepted the same way. Names that match nothing are left for SQLite,
+// whose error then names them.
 //
 // Columns resolve against the tables the statement itself names (FROM, JOIN, INTO, UPDATE, a
 // qualifier T.col or an alias). When two tables of one statement spell one column differently,

@@ -12,7 +12,7 @@
 namespace db::detail {
 namespace {
 
-// Text order and equality of the original engine: case and width do not count.
+// Text order and equality of Jet, which shops' data relies on: case and width do not count.
 int JetCollation(void*, int n1, const void* p1, int n2, const void* p2) {
   const std::string a = vb::FoldForCompare(std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)));
   const std::string b = vb::FoldForCompare(std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));

@@ -102,7 +102,7 @@ class StatementCache {
   std::unordered_map<std::string, ResolvedText, TextHash, std::equal_to<>> texts_;
 };
 
-// Registers the collation JET (case and width folded, as the original engine compared text) on a
+// Registers the collation JET (case and width folded, as Jet compared text) on a
 // database handle; every handle that touches tables made by the layer needs it.
 void RegisterJetCollation(sqlite3* db);
 

@@ -1,5 +1,5 @@
 // A field value as the product code sees it: Null, a whole number, a floating number or text.
-// Reads convert the way the original's run time converted a field into a typed variable:
+// Reads convert the way VB converts a field into a typed variable, which the program's code relies on:
 // AsInt16 / AsInt32 round halves to the even neighbour and refuse what does not fit, text that
 // reads as a number converts, anything else is a type mismatch. Null is an error for the plain reads
 // (the run time's "Invalid use of Null"); the overloads with a fallback give the caller's value

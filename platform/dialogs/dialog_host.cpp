@@ -15,7 +15,7 @@ DialogHost& RequireHost(const std::string& what) {
 }
 
 // A file dialog without a title of its own shows the dialog's own ("開く", "名前を付けて保存"), as the
-// original's common dialog did: the request leaves the title empty.
+// Windows common dialog does, which users know: the request leaves the title empty.
 FileDialogRequest MakeRequest(std::string_view title, std::string_view folder, std::string_view name,
                               std::string_view filter) {
   return FileDialogRequest{std::string(title), std::string(folder), std::string(name), std::string(filter)};

@@ -17,7 +17,7 @@ class UnscriptedDialog : public helmcam::Error {
   using helmcam::Error::Error;
 };
 
-// What a file-open or file-save dialog is asked with. `filter` is in the original's form:
+// What a file-open or file-save dialog is asked with. `filter` is in the form the program's code writes:
 // "Access (*.mdb)|*.mdb|All files (*.*)|*.*" (pairs of description and pattern).
 struct FileDialogRequest {
   std::string title;  // empty: the dialog's own title

@@ -1,12 +1,12 @@
-// The modal message box of the original run time, answered through a dialog host (a script in tests,
-// real dialogs on screen).
+// The modal message box of the VB run time the program's code calls, answered through a dialog host (a script
+// in tests, real dialogs on screen).
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace vb {
 
-// Button sets and icons, combinable as in the original (vbYesNo + vbQuestion).
+// Button sets and icons, combinable as the program's code combines them (vbYesNo + vbQuestion).
 enum MsgBoxStyle : int {
   vbOKOnly = 0,
   vbOKCancel = 1,
@@ -21,7 +21,7 @@ enum MsgBoxStyle : int {
   vbDefaultButton2 = 256,
 };
 
-// Answers as the original returned them.
+// Answers with the values the program's code compares them with.
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 // Shows a modal message box and returns the answer. An empty title shows the application's title

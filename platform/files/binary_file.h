@@ -1,5 +1,5 @@
-// Binary and random-access files as the original opened them: byte positions and record numbers are
-// 1-based, values little-endian (see record_bytes.h for the field encodings).
+// Binary and random-access files as VB's Open opens them, in the layout of shops' existing files: byte
+// positions and record numbers are 1-based, values little-endian (see record_bytes.h for the field encodings).
 #pragma once
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,5 @@
-// Folders and paths of the suite, and the file-system operations the original did through the run time
-// and its file-system object (existence tests, Kill, MkDir, FileCopy).
+// Folders and paths of the suite, and the file-system operations the program's VB-style code calls
+// through the run time and its file-system object (existence tests, Kill, MkDir, FileCopy).
 #pragma once
 #include <filesystem>
 #include <initializer_list>
@@ -7,8 +7,8 @@
 
 namespace vb {
 
-// The suite's home folder (the original's program folder): $HELMCAM_HOME when set and not empty,
-// else ~/.local/share/helmcam. Created, with its parents, when missing; a FileError when that fails.
+// The suite's home folder (the program folder of a Windows installation): $HELMCAM_HOME when set and not
+// empty, else ~/.local/share/helmcam. Created, with its parents, when missing; a FileError when that fails.
 std::filesystem::path HomeFolder();
 
 // The user's documents folder: the XDG documents folder that the user's user-dirs.dirs names (under

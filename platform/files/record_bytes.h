@@ -1,4 +1,4 @@
-// Building and taking apart the byte image of a fixed record as the original programs wrote it:
+// Building and taking apart the byte image of a fixed record as shops' existing files hold it:
 // little-endian 16/32-bit integers, Single, Double, fixed-width CP932 text and UTF-16LE text slots,
 // field after field without padding.
 #pragma once

@@ -1,5 +1,5 @@
 // Control arrays: controls sharing a name, addressed by their index, which may have holes
-// (`Size` 0-26 and 99). The array's events take the element's Index, as the original's handlers did.
+// (`Size` 0-26 and 99). The array's events take the element's Index, as the program's handlers expect.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -150,7 +150,7 @@ bool Control::EffectiveEnabled() const {
 }
 
 void Control::SetFocus() {
-  // The original raised an error here; the program's handlers never let a focus move fail them, so a
+  // VB raises an error here; the program's handlers never let a focus move fail them, so a
   // move to a control that cannot take the focus is quietly dropped.
   if (!CanFocus() || !form_->IsLoaded() || !EffectiveVisible() || !EffectiveEnabled()) return;
   form_->MoveFocus(this);

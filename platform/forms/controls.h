@@ -36,7 +36,7 @@ struct Place {
   Control* container = nullptr;
 };
 
-// System colours (high bit set), as the original's defaults.
+// System colours (high bit set), the defaults the forms are designed with.
 constexpr Color vbButtonFace = static_cast<Color>(0x8000000Fu);
 constexpr Color vbButtonText = static_cast<Color>(0x80000012u);
 constexpr Color vbWindowBackground = static_cast<Color>(0x80000005u);

@@ -101,7 +101,7 @@ class Form : public Component {
   std::function<void(int16_t Shift, int32_t Delta, double X, double Y, bool& Handled)> MouseWheel;
   // The window is about to take a new outer size (the user drags its border): the handler may change
   // NewWidth and NewHeight, or refuse the change with Resize = false. Code that sets Width and Height
-  // itself is not asked, as in the original.
+  // itself is not asked: the program's own sizes are not refused.
   std::function<void(double& NewWidth, double& NewHeight, bool& Resize)> CanResize;
 
   // The user gives the window the outer size width x height (twips). CanResize is asked first; the size it

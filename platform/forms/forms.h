@@ -1,19 +1,19 @@
-// The headless forms run time: forms, controls, control arrays and events as the original's forms run
-// time had them, without a screen. The on-screen view (later, its own library) mirrors this model
+// The headless forms run time: forms, controls, control arrays and events as the program's VB-style
+// forms code expects them, without a screen. The on-screen view (later, its own library) mirrors this model
 // through vb::FormsHost.
 //
 // PROPERTIES. Every property of a form or control is a vb::Prop<T> member: read it as a value
 // (`double x = Size[3].Left;`, `if (CK_Mekura[0].Value == 1)`), assign it with `=`. Text properties also
 // compare and join with text (`Size[3].Text == "500"`, `Text + "mm"`; `Text->size()` for string members).
 // Assignment is where the run time's behaviour lives: a property whose change fires an event fires it at
-// once, nested in the caller and re-entrantly, exactly as the original did:
+// once, nested in the caller and re-entrantly, exactly as the program's handlers expect:
 //   TextBox / ComboBox .Text    differs -> Change (a combo never fires Click for Text)
 //   ComboBox / ListBox .ListIndex  changes -> Click (the item becomes the Text, no Change)
 //   OptionButton .Value = true  was false -> the other options of the same container clear, then Click
 //   CheckBox .Value             changes -> Click
 //   CommandButton .Value = true           -> Click, every time
 //   ScrollBar .Value            changes -> Change
-// Properties that are read-only or indexed in the original are methods: ListCount(), List(i),
+// Properties that are read-only or indexed in VB are methods: ListCount(), List(i),
 // SetList(i, s), ItemData(i), SetItemData(i, v), NewIndex(), Selected(i).
 // Names that C++ does not allow keep a plain substitute: the Timer's event is `Tick`, the Shape
 // control's kind is `Kind`.

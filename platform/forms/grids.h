@@ -41,7 +41,7 @@ class StringGrid : public Control {
   void SetCells(int32_t col, int32_t row, std::string_view text);
   double ColWidths(int32_t col) const;
   void SetColWidths(int32_t col, double width);
-  // One row's texts at once (Rows[i] in the original).
+  // One row's texts at once (the grid's Rows[i]).
   std::vector<std::string> Rows(int32_t row) const;
 
   bool UserSelectCell(int32_t col, int32_t row);

@@ -1,5 +1,5 @@
-// Where the columns of a list box's rows stand. The rows are the original's texts: fields joined by TAB,
-// each padded with blanks to a byte width so that a fixed-pitch font on the original's tab stops lined
+// Where the columns of a list box's rows stand. The rows are the program's texts: fields joined by TAB,
+// each padded with blanks to a byte width so that a fixed-pitch font on the list's tab stops lined
 // them up. Here the labels that head the list are the tab stops: each field starts under its heading,
 // its padding blanks left out, so that no padded field pushes the next one off its heading whatever font
 // shows it. The on-screen view draws the rows by this layout; tests measure it on the model.

@@ -6,7 +6,7 @@
 //   ListView_Log.AddColumn("時刻", 1500);
 //   ListView_Log.AddItem("ファイルを読み込みました。", {"10:00:00"}, 0, 0);  // on top
 //
-// Only the report view is kept (the original's icon and list views show the same items without
+// Only the report view is kept (a list view's icon and list views show the same items without
 // columns). Column widths are in the form's units, as control sizes are.
 //
 // Rows may carry a small picture (SmallImages, ImageIndex), a check box (Checkboxes), their own colours,
@@ -108,7 +108,7 @@ class ListView : public Control {
   void SetCellForeColor(int32_t index, int32_t column, std::optional<Color> color);
   Color CellForeColor(int32_t index, int32_t column) const;
   void SetItemImage(int32_t index, int32_t image);
-  // Scrolls the list so that the row is in view (a row's MakeVisible of the original); the host is told
+  // Scrolls the list so that the row is in view (a list item's MakeVisible); the host is told
   // as "MakeVisible" each time, so a row the user scrolled away from comes back. ShownItem is the row
   // asked for last, -1 none (cleared with the items).
   void MakeVisible(int32_t index);

@@ -9,7 +9,7 @@
 
 namespace vb {
 
-// Arrange's kinds, as the original's constants.
+// Arrange's kinds, with the values of VB's constants the program's code passes.
 constexpr int16_t vbCascade = 0, vbTileHorizontal = 1, vbTileVertical = 2;
 
 class MDIForm : public Form {

@@ -1,7 +1,7 @@
 // Property objects of the headless forms: a control's `Text`, `Left`, `Value` ... are members of type
 // vb::Prop<T>, read as a plain value and assigned with `=`. Every assignment goes through the property's
 // setter, which stores the value, tells the forms host (so an on-screen view can mirror it) and, where the
-// original run time did, fires the control's event (Change, Click).
+// program's handlers expect it, fires the control's event (Change, Click).
 #pragma once
 #include <cstdint>
 #include <string>

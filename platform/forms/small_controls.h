@@ -70,7 +70,7 @@ class DateTimePicker : public Control {
   static void SetDate(Component& owner, Prop<std::string>& self, std::string value);
 };
 
-// A progress bar: Position within Min..Max (clamped, as the original's bar did).
+// A progress bar: Position within Min..Max (clamped, as VB's bar is).
 class ProgressBar : public Control {
  public:
   using Control::Control;

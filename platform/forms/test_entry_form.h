@@ -72,7 +72,7 @@ class EntryForm : public Form {
     if (Size[0].Text == "") MsgBox("サイズを入力して下さい。", vbOKOnly, "入力ｴﾗｰ");
   }
 
-  // "戻る": unloads its own form and goes on, as the original's handlers did.
+  // "戻る": unloads its own form and goes on, as the program's handlers do.
   void CB_Close_Click() {
     vb::Unload(*this);
     log.push_back("after Unload");

@@ -1,6 +1,7 @@
-// The drawing surface of a picture box (and of a printed page): the drawing state of the original run
-// time and a display list that records every call with the state of that moment, in the picture's own
-// scale units and unrounded. Tests assert on the list; the SVG and PNG writers render it.
+// The drawing surface of a picture box (and of a printed page): the drawing state of the VB run time the
+// program's drawing code is written for, and a display list that records every call with the state of that
+// moment, in the picture's own scale units and unrounded. Tests assert on the list; the SVG and PNG writers
+// render it.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,8 @@
 
 namespace vb {
 
-// Colours are the original's BGR longs: red in the low byte (vbRed = 0x0000FF).
+// Colours are VB's BGR longs, as the program's code and stored settings give them: red in the low byte
+// (vbRed = 0x0000FF).
 using Color = int32_t;
 constexpr Color vbBlack = 0x000000;
 constexpr Color vbWhite = 0xFFFFFF;
@@ -85,7 +87,7 @@ struct DrawOp {
 
 class Picture {
  public:
-  // Drawing state (public fields, as the original exposed them as properties).
+  // Drawing state (public fields, as the program's drawing code sets them as properties).
   double CurrentX = 0, CurrentY = 0;
   DrawState state;  // DrawWidth, DrawStyle, ForeColor, FillColor, FillStyle, FontName, FontSize
   Color BackColor = vbWhite;

@@ -1,4 +1,4 @@
-// From the display list to device pixels, with the drawing rules of the original run time.
+// From the display list to device pixels, with the drawing rules of the VB run time the drawing code expects.
 #include "platform/picture/picture_scene.h"
 
 #include <cmath>
@@ -28,8 +28,8 @@ struct Mapper {
   double LenX(double d) const { return std::abs(d * f.twips_per_x) / kTwipsPerPixel * zoom; }
 };
 
-// Line styles apply to thin pens only: a pen wider than one pixel always drew solid on the original
-// run time, whatever DrawStyle said. The dash lengths are those of the screen's cosmetic pens.
+// Line styles apply to thin pens only: a pen wider than one pixel draws solid, whatever DrawStyle says, as
+// the program's drawings are made for. The dash lengths are those of the screen's cosmetic pens.
 Pen PenOf(const DrawState& s, Color color, double zoom) {
   Pen pen;
   pen.rgb = Rgb24(color);

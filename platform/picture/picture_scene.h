@@ -71,7 +71,7 @@ constexpr double kHatchCell = 8;
 
 // The font that renders Japanese text on this system.
 constexpr const char* kJapaneseFont = "IPAGothic";
-// The Mincho face stands in for a Mincho font the original asked for ("MS 明朝", "ＭＳ Ｐ明朝"), the Gothic
+// The Mincho face stands in for a Windows Mincho font the program asks for ("MS 明朝", "ＭＳ Ｐ明朝"), the Gothic
 // face for every other.
 constexpr const char* kJapaneseMinchoFont = "IPAMincho";
 inline const char* FaceOf(const std::string& font) {

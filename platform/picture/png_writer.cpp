@@ -156,7 +156,7 @@ void XorShape(cairo_surface_t* image, const scene::Shape& shape) {
 
 void DrawText(cairo_t* cr, const scene::Text& t) {
   // The toy text API goes through fontconfig; the Japanese faces cover kana, kanji and the unit signs:
-  // Mincho where the original asked for a Mincho font, Gothic for every other FontName.
+  // Mincho where the program asks for a Mincho font, Gothic for every other FontName.
   cairo_select_font_face(cr, scene::FaceOf(t.font), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, t.size_px);
   SetRgb(cr, t.rgb);

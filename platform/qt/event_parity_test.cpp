@@ -350,11 +350,11 @@ TEST_F(EventParityTest, RealInputRaisesWhatTheHeadlessFormsRaiseInTheSameOrder) 
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
-// The order itself, as a form of the original raised it: a click into a box that has not the focus moves
-// the focus first, then the button goes down and up, then Click; a list, a grid and a tree choose their row,
-// cell or node as the button goes down (a grid's heading cell is not chosen); a key goes down, makes its
+// The order itself, as the program's handlers are written for: a click into a box that has not the focus
+// moves the focus first, then the button goes down and up, then Click; a list, a grid and a tree choose their
+// row, cell or node as the button goes down (a grid's heading cell is not chosen); a key goes down, makes its
 // character, and comes up; an arrow key on a spin edit only spins it.
-TEST_F(EventParityTest, TheOrderIsTheOriginalsOrder) {
+TEST_F(EventParityTest, TheOrderIsTheOrderTheHandlersExpect) {
   const std::map<std::string, std::vector<std::string>> want = {
       {"click into a text box", {"T2.LostFocus", "T1.GotFocus", "T1.MouseDown 1 0", "T1.MouseUp 1 0", "T1.Click"}},
       {"click a label", {"La.MouseDown 1 0", "La.MouseUp 1 0", "La.Click"}},

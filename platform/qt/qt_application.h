@@ -29,8 +29,8 @@ QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>
 bool UseQtTranslation(Ui_Language language);
 
 // The main window of the running RunQtApplication: once it is unloaded the event loop stops and what is
-// still loaded (hidden windows among them) goes without its events, as a program of the original ended
-// with its main window. Outside RunQtApplication it does nothing.
+// still loaded (hidden windows among them) goes without its events: the program ends with its main
+// window, as its users expect. Outside RunQtApplication it does nothing.
 class Form;
 void SetQtMainForm(const Form& form);
 

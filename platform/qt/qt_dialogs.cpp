@@ -62,8 +62,8 @@ std::string QtFileFilter(const std::string& filter) {
     std::string text = Trimmed(parts[i]);
     std::string patterns = Trimmed(parts[i + 1]);
     if (patterns.empty()) continue;
-    // The original separates patterns with ';', Qt with spaces, and Qt reads them from the description's
-    // last brackets: a bracketed pattern list already in the description gives way to Qt's own.
+    // The program's filters separate patterns with ';', Qt with spaces, and Qt reads them from the
+    // description's last brackets: a bracketed pattern list already in the description gives way to Qt's own.
     for (char& c : patterns) {
       if (c == ';') c = ' ';
     }
@@ -134,7 +134,7 @@ int RunMessageBox(QWidget* parent, const std::string& prompt, int buttons, const
 }
 
 namespace {
-// A file dialog as the original's common dialog was: its own title when the program gives none, the
+// A file dialog as users know the Windows common dialog: its own title when the program gives none, the
 // preset name in the name box selected, so that a name or a whole path the user types takes its place.
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
   // The folder the dialog opens in, and the name alone in its name box.

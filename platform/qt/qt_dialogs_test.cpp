@@ -66,7 +66,7 @@ TEST_F(QtDialogsTest, EscapeAnswersCancelAndAnEmptyTitleIsTheApplications) {
   EXPECT_EQ(title, QString::fromStdString(App_Title()));
 }
 
-TEST(QtFileFilter, TheOriginalsFilterBecomesQts) {
+TEST(QtFileFilter, TheProgramsFilterBecomesQts) {
   struct Case {
     const char* vb;
     const char* qt;

@@ -85,7 +85,8 @@ QColor ColorOf(Color c) {
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
 
 // The font of every window: the Japanese Gothic face, whose half-width katakana are half as wide as the
-// full-width ones, at the pixel size of the point size on the original's 15-twips-a-pixel screen.
+// full-width ones, at the pixel size of the point size on the 15-twips-a-pixel screen the forms are designed
+// on.
 QFont FontOf(double points, bool bold) {
   QFont f(scene::kJapaneseFont);
   f.setStyleHint(QFont::SansSerif);
@@ -102,7 +103,7 @@ Qt::InputMethodHints InputMethodHints(int16_t ime_mode) {
   return Qt::ImhNone;
 }
 
-// Texts with the original's CR LF line breaks as Qt shows them.
+// Texts with the CR LF line breaks the program's code writes, as Qt shows them.
 QString Shown(std::string_view s) {
   QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -134,7 +135,8 @@ int32_t ModelIndex(std::string_view text, int qt, bool multiline) {
   return n;
 }
 
-// The original's key codes (vbKeyA = 65, vbKeyReturn = 13 ...) of a Qt key; 0 for keys without one.
+// The key codes the program's handlers test (vbKeyA = 65, vbKeyReturn = 13 ...) of a Qt key; 0 for keys
+// without one.
 int16_t VbKeyCode(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<int16_t>(65 + (key - Qt::Key_A));
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<int16_t>(48 + (key - Qt::Key_0));
@@ -216,7 +218,8 @@ Kind KindOf(Control& c) {
   return Kind::Other;
 }
 
-// Controls the original drew on their container's surface, beneath every windowed control.
+// Controls without a window of their own, drawn on their container's surface beneath every windowed
+// control, as the forms are laid out for.
 bool Lightweight(Kind k) { return k == Kind::Label || k == Kind::Line || k == Kind::Shape || k == Kind::Image; }
 
 // The rectangle (pixels in the container) of a span given in the container's units: twips, or the
@@ -287,9 +290,9 @@ class PictureView : public QWidget {
   }
 };
 
-// Line and Shape controls: drawn in their rectangle, transparent to the mouse as in the original.
-// Option buttons and check boxes answer a click anywhere in their rectangle, as the original's did (Qt's
-// own take only the box and the caption's text).
+// Line and Shape controls: drawn in their rectangle, transparent to the mouse, as VB's are.
+// Option buttons and check boxes answer a click anywhere in their rectangle, as users know them from
+// Windows (Qt's own take only the box and the caption's text).
 template <class Button>
 class WholeAreaButton : public Button {
  public:
@@ -302,7 +305,7 @@ using OptionView = WholeAreaButton<QRadioButton>;
 using CheckView = WholeAreaButton<QCheckBox>;
 
 // A command button whose caption is too wide for one line breaks it between words onto further lines,
-// as the original's buttons did; a caption that fits is drawn as Qt draws it.
+// so that the forms' long captions show whole; a caption that fits is drawn as Qt draws it.
 class ButtonView : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -491,9 +494,9 @@ class PagesView : public QWidget {
 
 constexpr const char* kDragFormat = "application/x-helmcam-control";
 
-// A list box's rows are the original's text with TAB characters between its columns: under a row of
+// A list box's rows are the program's text with TAB characters between its columns: under a row of
 // heading labels each column starts under its heading, as vb::List_Row_Cells lays it out (without the
-// blanks that padded it for the original's tab stops); a list without headings shows its rows as Qt does.
+// blanks that padded it for a fixed font's tab stops); a list without headings shows its rows as Qt does.
 class TabbedRows : public QStyledItemDelegate {
  public:
   TabbedRows(QObject* parent, const ListControl* list) : QStyledItemDelegate(parent), list_(list) {}
@@ -1224,7 +1227,7 @@ struct QtFormsHost::Impl : QObject {
       case 1: w->showMinimized(); break;
       case 2:
         // Maximised by the window manager; where none maximises it (or until it does), the window stands
-        // whole on the screen, not at the place a maximised window of the original kept (-8, -8).
+        // whole on the screen, not at the place a maximised Windows window keeps (-8, -8).
         if (const QPoint at = IntoFreeArea(w, QRect(w->pos(), w->frameGeometry().size())); at != w->pos()) w->move(at);
         w->showMaximized();
         break;
@@ -1317,8 +1320,8 @@ struct QtFormsHost::Impl : QObject {
   }
 
   // A child window of a frame that the user or the frame resized (its maximise button, tiling): the form
-  // takes the child's place and inner area, its aligned controls follow, and Resize fires, as it did for a
-  // child of the original's frame.
+  // takes the child's place and inner area, its aligned controls follow, and Resize fires, as the
+  // program's child windows expect of their frame.
   void ChildResized(FormView& fv, QMdiSubWindow& sub, QSize px) {
     Form& f = *fv.form;
     const double w = px.width() * kTwips, h = px.height() * kTwips;
@@ -2573,8 +2576,8 @@ struct QtFormsHost::Impl : QObject {
     return true;
   }
 
-  // The controls the mouse reports on: every kind the user points at, as the original's controls did,
-  // but the combo box and the scroll bar (the original gave them no mouse events; their choice and value
+  // The controls the mouse reports on: every kind the user points at, as the program's handlers expect,
+  // but the combo box and the scroll bar (VB gives them no mouse events; their choice and value
   // come through their own signals) and the bars, tabs and arrows the host builds itself.
   static bool ReportsMouse(Kind k) {
     switch (k) {
@@ -2593,7 +2596,7 @@ struct QtFormsHost::Impl : QObject {
            k == Kind::Grid || k == Kind::Tree;
   }
 
-  // The mouse over a control: MouseDown, MouseUp and MouseMove as the original raised them, and Click as
+  // The mouse over a control: MouseDown, MouseUp and MouseMove as the handlers expect them, and Click as
   // the left button comes up where it went down. Qt has moved the focus before the press comes here, so a
   // click into a control without the focus is LostFocus, GotFocus, MouseDown, MouseUp, Click. A double
   // click's second press is DblClick alone, and its release MouseUp without a second Click.

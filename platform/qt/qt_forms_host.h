@@ -1,8 +1,9 @@
-// The on-screen host of the headless forms: every loaded form is a Qt window and every control a widget
-// in it, kept in step both ways. The model stays the truth: a change from code shows at once, and what a
-// user does reaches the model as the original run time's events (typing as KeyPress per character, which
-// the handler may change or discard; clicks, list choices, option and check values, focus moves), after
-// which the widget shows what the model decided. Message boxes and file/folder dialogs are Qt dialogs.
+// The on-screen host of the headless forms: every loaded form is a Qt window and every control a widget in
+// it, kept in step both ways. The model stays the truth: a change from code shows at once, and what a user
+// does reaches the model as the VB run time's events the handlers are written for (typing as KeyPress per
+// character, which the handler may change or discard; clicks, list choices, option and check values, focus
+// moves), after which the widget shows what the model decided. Message boxes and file/folder dialogs are Qt
+// dialogs.
 //
 // Only the programs (apps/) and this folder include Qt; the header itself keeps Qt out.
 #pragma once
@@ -45,7 +46,7 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   // Called (from the event loop) once no form is loaded any more, or once the main form is gone.
   void SetAllUnloadedHandler(std::function<void()> handler);
   // The program's main form: a program ends with its main window, whatever other forms stay loaded
-  // (hidden ones among them), as the original's run time ended it.
+  // (hidden ones among them), as its users expect.
   void SetMainForm(const Form* form);
 
   // FormsHost
@@ -84,7 +85,7 @@ class QtFormsHost final : public FormsHost, public DialogHost {
 // box shows the error's own text.
 void SetErrorWords(std::function<std::string(const helmcam::Error&)> words);
 
-// A file-dialog filter of the original ("Access (*.mdb)|*.mdb|All files (*.*)|*.*") as Qt writes it
+// A file-dialog filter as the program writes it ("Access (*.mdb)|*.mdb|All files (*.*)|*.*") as Qt writes it
 // ("Access (*.mdb);;All files (*.*)"): each description keeps its text and carries its patterns.
 std::string QtFileFilter(const std::string& filter);
 

@@ -649,7 +649,7 @@ TEST_F(QtFormsHostTest, MakeVisibleScrollsTheRowIntoView) {
 }
 
 // A list box whose rows are columns joined by TAB shows each column under the label that heads it; a
-// column's leading blanks (which lined it up on the original's tab stops) do not push it off its heading.
+// column's leading blanks (which lined it up on a fixed font's tab stops) do not push it off its heading.
 class HeadedListForm : public Form {
  public:
   ControlArray<Label> Head{this, "Head", {0, 1, 2}};

@@ -1,8 +1,8 @@
-// Text put in the order a Japanese reader expects, as the lists of the original sorted their names with
-// the system's string comparison on a Japanese desktop: kana by their sounds (hiragana, katakana and
-// half-width katakana together), kanji in their dictionary order after the kana, full-width and
-// half-width letters and digits side by side. Byte order (UTF-8 code points) gets most of this wrong.
-// The collation comes from ICU, so no locale needs to be generated on the machine.
+// Text put in the order a Japanese reader expects, the order shops know from their lists on a Japanese
+// Windows desktop, which sorted names with the system's string comparison: kana by their sounds (hiragana,
+// katakana and half-width katakana together), kanji in their dictionary order after the kana, full-width and
+// half-width letters and digits side by side. Byte order (UTF-8 code points) gets most of this wrong. The
+// collation comes from ICU, so no locale needs to be generated on the machine.
 #pragma once
 #include <string_view>
 

@@ -20,9 +20,9 @@ class Error : public std::runtime_error {
 
 namespace vb {
 
-// A run-time error of the original (overflow, invalid call, type mismatch, an index outside a control
-// array): raised where the original raised one, so callers can catch it where the behaviour says the
-// user is told.
+// A run-time error of the VB run time the program's code is written against (overflow, invalid call, type
+// mismatch, an index outside a control array): raised where that run time raised one, so that the
+// program's handlers catch it where they tell the user.
 class RuntimeError : public helmcam::Error {
  public:
   using helmcam::Error::Error;

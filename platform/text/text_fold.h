@@ -1,6 +1,6 @@
-// Folding of names for comparison the way the original database engine matched them: letter case and
-// character width do not count (ﾃﾞｰﾀＩＤ and データid fold to the same text); hiragana and katakana
-// stay distinct.
+// Folding of names for comparison the way Jet, the engine shops' Access databases were made for, matched
+// them: letter case and character width do not count (ﾃﾞｰﾀＩＤ and データid fold to the same text); hiragana and
+// katakana stay distinct.
 #pragma once
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-// VB-style string helpers over UTF-8 std::string. Lengths and positions count characters (code points),
-// not bytes; positions are 1-based as in the original run time. Half-width and full-width katakana are
-// distinct characters and compare as exact text.
+// VB-style string helpers over UTF-8 std::string. Lengths and positions count characters (code points), not
+// bytes; positions are 1-based, as the program's VB-style code counts them. Half-width and full-width
+// katakana are distinct characters and compare as exact text.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ std::string Mid(std::string_view s, int32_t start, int32_t length);
 int32_t InStr(std::string_view s, std::string_view find);
 int32_t InStr(int32_t start, std::string_view s, std::string_view find);
 int32_t InStrRev(std::string_view s, std::string_view find);
-std::string Trim(std::string_view s);   // ASCII blanks only, as the original run time trimmed
+std::string Trim(std::string_view s);   // ASCII blanks only: a full-width blank stays, as in VB
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and full-width Latin letters

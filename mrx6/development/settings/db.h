@@ -19,7 +19,7 @@ namespace mrx6 {
 
 // The open connection to 展開Data.mdb (closed until start-up opens it).
 extern db::Connection Tenkai_Con;
-// The file the last "Open" opened (the original's connection string, less its provider and password).
+// The file the last "Open" opened (what was an Access connection string, less its provider and password).
 extern std::string Tenkai_ConStr;
 // Suffixes of the per-material tables, entries 1-4: "亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板" (0 unused).
 extern std::array<std::string, 5> Zai_Names;
@@ -54,7 +54,7 @@ void TenkaiDB_LoadAll();
 // 1.0, 1.2, 1.5, 1.6 or 2.3 mm; 0 for any other thickness, when no row has the ID or the code is empty.
 int16_t ZaiItaCode_Get(int16_t zai_itaatsu_id, double thickness);
 
-// The value column of the first row of the table whose key column equals the key, or Null (the original's
+// The value column of the first row of the table whose key column equals the key, or Null (VB's
 // Empty) when no row matches or the query fails. The table may be written in Jet's brackets; the key is
 // bound, never spliced into the query.
 db::Value TenkaiDB_Lookup(std::string_view table, std::string_view value_column, std::string_view key_column,
