@@ -23,6 +23,8 @@ import tokenize
 WORDS = [
     (re.compile(r"(?<!::)\boriginal(ly|s)?\b", re.IGNORECASE), 'speaks of "the original"'),
     (re.compile(r"\b[Tt]he Parts\b(?!\s+(record|records|template|table))"), "speaks of the Parts"),
+    (re.compile(r"\b[Tt]he Part(?:'s)?\b(?!s)|\b(?:its|this|that|each|every|a) Part(?:'s)?\s+(?:says|said|gives|"
+                r"asks|reads|keeps|describes)\b"), "speaks of a Part"),
     (re.compile(r"\bParts?\s+\d+\.\d+"), "names a Part by its number"),
     (re.compile(r"\bpiece-(\d\d|NN)\b", re.IGNORECASE), "names a piece of the specification"),
     (re.compile(r"\b(the\s+)?spec(ification)?('s)?\s+(says|said|asks|asked|describes|described|requires|"

@@ -30,6 +30,8 @@ class CheckCommentVoice(unittest.TestCase):
             ("mrx6/a.cpp", "/* One line\n\n   kept from the original's table. */\nint x;\n"),
             ("nest/b.cpp", "const char* s = \"//\";\n\n// A part name as the Parts put it on the sheet.\n"),
             ("nest/b.cpp", "int a;\n\n// The caption of Part 2.103.\n"),
+            ("nest/b.cpp", "int a;\n\n// Kept as the Part's formula gives it.\n"),
+            ("nest/b.cpp", "int a;\n\n// 0 where its Part says 1.\n"),
             ("nest/b.cpp", "int a;\n\n// Built from piece-07.\n"),
             ("nest/b.cpp", "int a;\n\n// Refused, as the specification says.\n"),
             ("nest/b.cpp", "int a;\n\n// Rounded as the spec asks for.\n"),
