@@ -9,6 +9,9 @@ product source that opens a final name for writing another way:
  - a std::ofstream or std::fstream, an ios::trunc, ios::app or ios::out, fopen/freopen/fdopen;
  - a file copied onto its target (copy_file, std::filesystem::copy), a file resized in place;
  - an open with O_TRUNC or O_APPEND, creat();
+ - an open that writes the name in place without them: O_WRONLY, O_RDWR or O_CREAT (open, openat or
+   a descriptor wrapper; the write/pwrite that follows goes into the final name), any openat, a file cut
+   in place by ftruncate, a Qt device opened to write a file;
  - a BinaryFile or RecordFile opened to write in place (FileMode::Write, Append, ReadWrite);
  - a picture or document library writing the name itself (cairo's write_to_png and its PDF, SVG and PS
    surfaces made on a file name, a Qt image saved to a file name, a zip archive truncated by its name);
@@ -39,6 +42,12 @@ WAYS = [
     (r"O_TRUNC", "an open with O_TRUNC"),
     (r"O_APPEND", "an open with O_APPEND"),
     (r"(^|[^A-Za-z0-9_])creat\s*\(", "creat"),
+    (r"O_WRONLY", "an open for writing in place (O_WRONLY), whose writes go into the name"),
+    (r"O_RDWR", "an open for writing in place (O_RDWR), whose writes go into the name"),
+    (r"O_CREAT", "an open that creates the name in place (O_CREAT)"),
+    (r"(^|[^A-Za-z0-9_])openat2?\s*\(", "openat, which may write the name in place"),
+    (r"(^|[^A-Za-z0-9_])ftruncate\s*\(", "a file cut in place by ftruncate"),
+    (r"QIODevice::(WriteOnly|ReadWrite|Append|Truncate)", "a Qt device opened to write in place"),
     (r"FileMode::(Write|Append|ReadWrite)", "a BinaryFile or RecordFile written in place"),
     (r"write_to_png\s*\(", "cairo writing a PNG under its name"),
     (r"cairo_(pdf|svg|ps)_surface_create\s*\(", "a cairo surface writing its file under its name"),
@@ -52,6 +61,20 @@ ALLOWED = [
      "the workbook is packed in a temporary beside its name (mkstemp) and swapped in"),
     ("platform/process/launch.cpp", "O_TRUNC",
      "a program's output goes into the temporary beside its file, swapped in once the program has ended"),
+    ("platform/process/launch.cpp", "\"/dev/null\", O_WRONLY",
+     "a started program's error output thrown away: no file"),
+    ("platform/process/launch.cpp", "open(lock_file.c_str(), O_RDWR | O_CREAT",
+     "the instance lock is held on the file itself (flock), so it cannot be swapped; it holds only the holder's "
+     "pid, written under the lock, and a reader that finds no whole number takes no holder"),
+    ("platform/process/launch.cpp", "ftruncate(fd, 0)",
+     "the instance lock's pid, rewritten under the lock (see its open)"),
+    ("mrx6/development/handover/slices.cpp", "O_WRONLY | O_CREAT | O_TRUNC",
+     "the joined development files are built under <name>.new, flushed and swapped in"),
+    ("mrx6/development/handover/slices.cpp", "O_RDWR",
+     "an item developed again in the slice's own scratch folder (item-<n>), patched there before its bytes are "
+     "copied into the joined files built under <name>.new; nothing else reads it"),
+    ("apps/mrx6/shape_pictures.cpp", "buffer.open(QIODevice::WriteOnly)",
+     "a QBuffer in memory; the picture's bytes are then written whole through the swap"),
     ("platform/files/binary_file.h", "FileMode::ReadWrite",
      "the declaration of RecordFile's mode; each use is checked where it stands"),
     ("nest/shell/shell_utilities.cpp", "ZIP_TRUNCATE",

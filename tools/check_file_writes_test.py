@@ -42,6 +42,13 @@ class CheckFileWrites(unittest.TestCase):
             "cairo_pdf_surface_create(path.c_str(), 10, 10);",
             "image.save(QString::fromStdString(path), \"PNG\");",
             "zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);",
+            # In place without truncating: the writes that follow land in the final name.
+            "int fd = ::open(path.c_str(), O_WRONLY); ::pwrite(fd, bytes.data(), bytes.size(), 0);",
+            "const Fd out(path, O_RDWR);",
+            "int fd = open(path.c_str(), O_CREAT | O_EXCL, 0644);",
+            "int fd = ::openat(folder_fd, name, flags, 0644);",
+            "ftruncate(fd, 0);",
+            "file.open(QIODevice::WriteOnly);",
         ]
         for way in ways:
             with self.subTest(way=way):
@@ -54,7 +61,9 @@ class CheckFileWrites(unittest.TestCase):
             "nest/nc/writer.cpp": "#include <fstream>\n// an std::ofstream here would write in place\n"
                                   "std::ifstream in(path);\nvb::Write_File_Whole(path, bytes);\n"
                                   "cairo_surface_write_to_png_stream(surface, Append, &bytes);\n"
-                                  "::copy_file_range(in, nullptr, out, nullptr, n, 0);\n",
+                                  "::copy_file_range(in, nullptr, out, nullptr, n, 0);\n"
+                                  "int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);\n"
+                                  "const ssize_t n = ::pread(fd, text, sizeof text, 0);\n",
             "nest/nc/writer_test.cpp": "std::ofstream out(path);\n",
             "nest/nc/nc_fixture.h": "std::ofstream out(path);\n",
             "mrx6/development/bench/bench.cpp": "std::FILE* out = std::fopen(name, \"wb\");\n",
