@@ -47,6 +47,15 @@ int32_t T_AutoNestingClass::Run() {
   BestArea = INT32_MAX;
   MinUnplaced = 9999;
   ResetSheets();
+  // With no copy waiting (a group whose kinds all have quantity 0, a sheet with nothing on it) there is
+  // nothing to place: the run makes no sheet and asks nothing. The passes take a list of at least one
+  // copy.
+  bool any_waiting = false;
+  for (std::size_t i = 1; i < Copies.size() && !any_waiting; ++i) any_waiting = Copies[i]->IsWaiting();
+  if (!any_waiting) {
+    MinUnplaced = 0;
+    return 0;
+  }
   if (MachineFlag(machine_offset::NestingStandard)) {
     RunStandard();
   } else {
@@ -531,7 +540,7 @@ void T_AutoNestingClass::DropPlacedFromOrder() {
     kept += round[k] == 0 ? 1 : 0;
   }
   OrderCount = static_cast<uint16_t>(kept - 1);
-  std::fill(OrderRound.begin(), OrderRound.begin() + static_cast<std::ptrdiff_t>(kept), 0);
+  std::fill(OrderRound.begin(), OrderRound.begin() + static_cast<std::ptrdiff_t>(std::min(kept, OrderRound.size())), 0);
 }
 
 void T_AutoNestingClass::Fit_Tree::Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count,

@@ -162,5 +162,42 @@ TEST_F(PassesTest, StandingPassIsSkippedWhenAnUprightCopyIsTooTall) {
   EXPECT_TRUE(engine->AnyTooTall());
 }
 
+// A group whose kinds all have quantity 0 loads no copy: each method (and the standing pass after the
+// standard one) nests it to nothing, without a sheet or a box, and the engine nests the next group as ever.
+TEST_F(PassesTest, AGroupWithNoCopyLoadedNestsToNothing) {
+  const struct {
+    const char* name;
+    bool standard, standing;
+  } methods[] = {{"standard", true, false}, {"standard and standing", true, true}, {"same direction", false, false}};
+  for (const auto& m : methods) {
+    SCOPED_TRACE(m.name);
+    engine->ResetAll();
+    delivered.clear();
+    SetMethod(m.standard);
+    machine.Record().SetFlag(machine_offset::NestingStanding, m.standing);
+    SetSheet(1010, 510, 10);
+    T_DuctPartsHeaderDataClass* h = AddHeader();
+    h->Quantity = 0;
+    T_DuctPartsDataClass* p = AddPiece(h, 1, 489, 239);
+    p->Remaining = 0;
+    Load(p, p->Remaining);
+    engine->Run();
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(engine->MinUnplaced, 0);
+    EXPECT_EQ(p->Placed, 0);
+    EXPECT_EQ(p->Remaining, 0);
+
+    // The next group, five copies, nests on the same engine: four on the first sheet, one on a second.
+    engine->ResetAll();
+    SetSheet(1010, 510, 10);
+    T_DuctPartsDataClass* five = AddPiece(AddHeader(), 1, 489, 239, 239, 489, 90);
+    five->Remaining = 5;
+    Load(five, 5);
+    engine->Run();
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(five->Remaining, 0);
+  }
+}
+
 }  // namespace
 }  // namespace nest

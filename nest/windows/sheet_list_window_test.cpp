@@ -134,6 +134,29 @@ TEST_F(SheetListTest, AutomaticNestingOfAllGroupsGivesTheSheetsWorkedOutByHand) 
   EXPECT_EQ(list->CountFreeSheetSlots(), 999 - 3);
 }
 
+// Nothing to nest is nested to nothing, from every way the user starts a nesting: all groups when every
+// kind of the group has quantity 0, and an empty sheet chosen in the list and nested by itself.
+TEST_F(SheetListTest, NothingToNestGivesNoSheetAndNoMessage) {
+  T_DuctPartsDataClass* none = AddPlate(15, 600, 400, 0, 0.2);
+  list->AutoNestingAll();
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(none->Placed, 0);
+
+  T_DuctSheetDataClass* empty = list->GetFreeSheet();
+  empty->Material = 1;
+  empty->Thickness = 5;
+  empty->SheetNumber = list->NextSheetNumber();
+  list->OpenNewSheet(empty);
+  ASSERT_EQ(Rows(), 1);
+  list->ListView.SetItemSelected(0, true);
+  const int32_t frame_only = empty->Store->PartsCount;  // the sheet's frame
+  list->AutoNestingSelected();
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(empty->Store->PartsCount, frame_only);
+  EXPECT_EQ(empty->PartsCount, 0);
+  EXPECT_EQ(list->CountFreeSheetSlots(), 999 - 1);
+}
+
 TEST_F(SheetListTest, AGroupWithAPartTooLargeIsGivenBackWholeAndToldOnce) {
   AddPlate(15, 300, 200, 1, 0.05);
   T_DuctPartsDataClass* too_large = AddPlate(15, 1200, 200, 1, 0.2);

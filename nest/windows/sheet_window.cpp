@@ -130,6 +130,8 @@ void TfrmDuctDrawSheet::FormResize() {
   PaintBox.SetPictureSize(PaintBox.Width.get(), PaintBox.Height.get());
   Sink->SetViewSize(Pixels(PaintBox.Width.get()), Pixels(PaintBox.Height.get()));
   Sink->FitZoom(Sheet->Width, Sheet->Height);
+  // The picture holds the drawing at the scale it was made: fitted anew, the sheet is drawn anew at once.
+  Sink->Redraw();
 }
 
 void TfrmDuctDrawSheet::PaintBoxPaint() { Sink->DrawAllParts(); }
