@@ -390,6 +390,10 @@ void DB_Copy(std::string_view name, bool extract) {
   Copy_Folder_Asked(Data_Folder, *target, Data_DBName, "データ", Open_Close, [extract](const fs::path& building) {
     Delete_Workbooks(building);
     if (extract) Extract_Jobs(building);
+    // The lock file is the running MRX6's hold on its own folder (and the extract's opening made one for
+    // the copy): a copy is a folder nobody holds yet.
+    std::error_code ec;
+    fs::remove(Data_Folder_Lock_Path(building), ec);
   });
 }
 

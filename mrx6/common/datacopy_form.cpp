@@ -109,13 +109,19 @@ void DataCopy_F_Form::CB_Load_Click() {
   std::size_t next = 0;
   for (int16_t i = 0; i < List_Data.ListCount(); ++i)
     if (List_Data.Selected(i)) Copy_Keep_IDs[next++] = Row_IDs[static_cast<std::size_t>(i)];
-  if (Copy_Keep_IDs[0] != 0) {
-    vb::Unload(*this);
-  } else {
+  if (Copy_Keep_IDs[0] == 0) {
     Msg_Show(17);
+    return;
   }
+  const std::optional<std::string> copy = Copy_After_Choice;
+  vb::Unload(*this);
+  if (copy) DB_Copy(*copy, true);
 }
 
-void DataCopy_F_Form::CB_Exit_Click() { vb::Unload(*this); }
+void DataCopy_F_Form::CB_Exit_Click() {
+  const bool waited = Copy_After_Choice.has_value();
+  vb::Unload(*this);
+  if (waited) Msg_Show(37);
+}
 
 }  // namespace mrx6

@@ -1,6 +1,10 @@
 // DataCopy_F (コピーする物件の選択): the choice of the jobs a data-folder extract keeps. Every job of the
-// job database is listed, newest first; 選択 leaves the ids of the selected rows in Copy_Keep_IDs.
+// job database is listed, newest first; 選択 leaves the ids of the selected rows in Copy_Keep_IDs. Opened
+// by 作成 of an extract whose jobs were not chosen yet, it holds that copy's folder name: 選択 then makes
+// the extract, 戻る leaves it unmade and says so.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/forms/form.h"
@@ -19,6 +23,9 @@ class DataCopy_F_Form : public vb::Form {
 
   // The ﾃﾞｰﾀＩＤ of each list row, at the row's index.
   std::vector<double> Row_IDs;
+  // The folder name of the extract that waits for the choice; none when the chooser was opened to choose
+  // only.
+  std::optional<std::string> Copy_After_Choice;
 
   void Form_Load();
   void CB_Load_Click();

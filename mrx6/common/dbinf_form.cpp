@@ -334,7 +334,20 @@ void DBInf_F_Form::CB_MakeDB_Click() {
     Msg_Show(20);
     return;
   }
-  DB_Copy(name, OB_DBCopy[1].Value);
+  const bool extract = OB_DBCopy[1].Value;
+  // An extract of no chosen job would be a copy without jobs: the chooser opens, and its 選択 makes
+  // the copy.
+  if (extract && (Copy_Keep_IDs.empty() || Copy_Keep_IDs[0] == 0)) {
+    std::string why;
+    if (!Copy_Target_Folder(name, &why)) {
+      vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, Input_Error_Title());
+      return;
+    }
+    DataCopy_F->Show();
+    DataCopy_F->Copy_After_Choice = name;
+    return;
+  }
+  DB_Copy(name, extract);
 }
 
 void DBInf_F_Form::OB_DBCopy_Click(int16_t Index) {

@@ -99,13 +99,15 @@ DataSelect_F_Form::DataSelect_F_Form() {
   std::vector<vb::Label*> heads_shown;
   for (int16_t i = 0; i < 9; ++i) heads_shown.push_back(&Label1[i]);
   Heads_Side_By_Side(heads_shown, 120 + 11640);
+  // The row of totals: 合計数 heads it, and each of the two totals stands after its own caption, the count
+  // of items after 形状数 and the total quantity after 本数計. There are two totals; 合計数 names the row.
   static const char* const totals[] = {"形状数", "本数計", "合計数"};
-  for (int16_t i = 0; i < 3; ++i) {
-    L_TotalNum[i].Caption = totals[i];
-    L_TotalNum[i].Move(120 + 2400 * i, 5640, 900, 255);
-  }
-  L_Num[0].Move(1080, 5640, 1200, 255);
-  L_Num[1].Move(3480, 5640, 1200, 255);
+  for (int16_t i = 0; i < 3; ++i) L_TotalNum[i].Caption = totals[i];
+  L_TotalNum[2].Move(120, 5640, 900, 255);
+  L_TotalNum[0].Move(1200, 5640, 900, 255);
+  L_Num[0].Move(2160, 5640, 1200, 255);
+  L_TotalNum[1].Move(3600, 5640, 900, 255);
+  L_Num[1].Move(4560, 5640, 1200, 255);
   CB_Load.Caption = "選　択";
   CB_Load.Move(6480, 6000, 1695, 495);
   CB_Del.Caption = "削　除";

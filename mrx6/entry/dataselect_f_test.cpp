@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
@@ -61,6 +65,25 @@ TEST_F(DataSelectTest, ListsTheJobsItemsNewestFirstInFixedWidthLines) {
   EXPECT_EQ(f.List_Data.ListIndex.get(), 0);  // the newest item is chosen
   EXPECT_EQ(f.L_Num[0].Caption.get(), "2");
   EXPECT_EQ(f.L_Num[1].Caption.get(), "3");  // quantities 1 + 2
+}
+
+// The row under the list reads, left to right, its heading 合計数 ("Total"), then each total after its
+// own caption: 形状数 and the two items listed, 本数計 and their quantities 2 + 1. No caption stands
+// without the value it names.
+TEST_F(DataSelectTest, TheTotalsRowShowsEachTotalAfterItsCaptionUnderItsHeading) {
+  Two_Items();
+  Open_List();
+  auto& f = *DataSelect_F;
+  std::vector<vb::Label*> row = {&f.L_TotalNum[0], &f.L_TotalNum[1], &f.L_TotalNum[2], &f.L_Num[0], &f.L_Num[1]};
+  std::sort(row.begin(), row.end(), [](const vb::Label* a, const vb::Label* b) { return a->Left.get() < b->Left.get(); });
+  std::vector<std::string> read;
+  for (const vb::Label* label : row) {
+    EXPECT_EQ(label->Top.get(), f.L_TotalNum[2].Top.get());
+    read.push_back(label->Caption.get());
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"合計数", "形状数", "2", "本数計", "3"}));
+  for (std::size_t i = 1; i < row.size(); ++i)
+    EXPECT_LE(row[i - 1]->Left.get() + row[i - 1]->Width.get(), row[i]->Left.get()) << read[i];
 }
 
 TEST_F(DataSelectTest, LineFieldsKeepEveryDigitAndCutLongNamesByBytes) {

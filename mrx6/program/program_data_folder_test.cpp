@@ -215,5 +215,67 @@ TEST_F(DataFolderTest, TheDataFolderStaysThisRunsAcrossEveryClosingAndOpening) {
   }
 }
 
+// The extract of chosen jobs as a shop makes it on the database management form: 作成 before any job is
+// chosen opens the chooser, whose 選択 makes the copy with the chosen job and says so; 戻る there leaves
+// the copy unmade and says so. Neither an extract nor a whole copy carries this run's MRX6.lock.
+TEST_F(DataFolderTest, AnExtractIsMadeByTheChoiceItsCreateOpensAndNoCopyCarriesTheLock) {
+  New_Default_Databases();
+  Start();
+  Shop_Lists();
+  New_Job();
+  const double first = Bukken_ID;
+  New_Job();
+  const double second = Bukken_ID;
+  ASSERT_NE(first, second);
+  ASSERT_TRUE(fs::exists(Data_Folder_Lock_Path(Folder())));
+  Start_F->CB_DBInf.UserClick();
+  DBInf_F_Form& f = *DBInf_F;
+
+  // Chosen as the copy mode, the chooser opens; closed unchosen, nothing is waiting on it.
+  f.OB_DBCopy[1].UserClick();
+  ASSERT_TRUE(DataCopy_F.IsLoaded());
+  DataCopy_F->CB_Exit.UserClick();
+  EXPECT_FALSE(DataCopy_F.IsLoaded());
+
+  // 作成 with no job chosen, then 戻る: no copy.
+  f.TB_DBCopyName.Type("Extract");
+  f.CB_MakeDB.UserClick();
+  ASSERT_TRUE(DataCopy_F.IsLoaded());
+  dialogs.Answer(vb::vbOK, "フォルダをコピーしていません。", "確認");
+  DataCopy_F->CB_Exit.UserClick();
+  EXPECT_FALSE(fs::exists(home / "Data" / "Extract"));
+
+  // 作成 again, the older job chosen (the list is newest first): 選択 makes the copy.
+  f.CB_MakeDB.UserClick();
+  ASSERT_TRUE(DataCopy_F.IsLoaded());
+  ASSERT_EQ(DataCopy_F->List_Data.ListCount(), 2);
+  DataCopy_F->List_Data.SetSelected(1, true);
+  dialogs.Answer(vb::vbOK, "コピーしました。", "確認");
+  DataCopy_F->CB_Load.UserClick();
+  EXPECT_FALSE(DataCopy_F.IsLoaded());
+  const fs::path extract = home / "Data" / "Extract";
+  ASSERT_TRUE(fs::exists(extract / "Data.mdb"));
+  EXPECT_FALSE(fs::exists(Data_Folder_Lock_Path(extract)));
+  {
+    db::Connection copy;
+    copy.Open(extract / "Data.mdb");
+    EXPECT_EQ(copy.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsInt32(), 1);
+    EXPECT_EQ(copy.Scalar("SELECT ﾃﾞｰﾀＩＤ FROM Data_ﾒｲﾝ_設定").AsDouble(0), first);
+  }
+  EXPECT_TRUE(Data_Con.IsOpen());
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsInt32(), 2);
+  EXPECT_TRUE(fs::exists(Data_Folder_Lock_Path(Folder())));
+
+  // A whole copy leaves the lock behind too.
+  f.OB_DBCopy[0].UserClick();
+  f.TB_DBCopyName.Text = "";
+  f.TB_DBCopyName.Type("Backup");
+  dialogs.Answer(vb::vbOK, "コピーしました。", "確認");
+  f.CB_MakeDB.UserClick();
+  ASSERT_TRUE(fs::exists(home / "Data" / "Backup" / "Data.mdb"));
+  EXPECT_FALSE(fs::exists(Data_Folder_Lock_Path(home / "Data" / "Backup")));
+  f.CB_Exit.UserClick();
+}
+
 }  // namespace
 }  // namespace mrx6
