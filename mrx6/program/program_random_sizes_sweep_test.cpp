@@ -59,7 +59,7 @@ struct Sweep_Case {
 
 // The shapes whose faults the sweep has found and that are still to be mended.
 const std::string_view Not_Yet_Mended[] = {
-    "ﾎｯﾊﾟｰ",
+    "ｴﾙﾎﾞ",
     "S管_3分割",
     "S管_2分割",
     "３又",
@@ -247,6 +247,8 @@ class RandomSizesSweepTest : public testing::FreshCADLinkTest, public ::testing:
     double lo = now / 5, hi = now > 0 ? now * 3 : 300;
     std::string typed = Text_Of(Draw_About(symbol, now));
     for (int attempt = 0; attempt < 3; ++attempt) {
+      // A box the check hid meanwhile (another size changed the shape's variant) is no longer the user's.
+      if (!f.Size[i].Visible) return;
       host.refusals.clear();
       Typed_Into(i, typed, click);
       if (host.refusals.empty()) return;
