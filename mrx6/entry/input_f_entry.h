@@ -72,6 +72,8 @@ class Input_F_Entry : public Input_F_Form {
   void InputF_Call(int16_t& mode);
   // Fills each top/bottom combo with the settings in their list order.
   void Tenchi_Lists();
+  // Fills the reinforcement-kind combo with the kinds in their list order.
+  void Yoko_Ho_List();
   void Syoki_Set();
   void Select_Input_Kind(const std::string& kind);
   void CB_Select_Input_Click();

@@ -74,8 +74,15 @@ void Input_F_Entry::Form_Load() {
   F_Setu.Visible = false;
   CK_TextClear.Value = vb::vbChecked;
   // A hand-over loads stored items into the form without opening it; their figures preset and select
-  // top/bottom settings by list position.
+  // top/bottom settings and the reinforcement kind by list position.
   Tenchi_Lists();
+  Yoko_Ho_List();
+}
+
+void Input_F_Entry::Yoko_Ho_List() {
+  CB_Yoko_Ho.Clear();
+  for (const char* kind : {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"})
+    CB_Yoko_Ho.AddItem(kind);
 }
 
 void Input_F_Entry::Tenchi_Lists() {
@@ -98,8 +105,7 @@ void Input_F_Entry::InputF_Call(int16_t& mode) {
   Add_Word(CBox_Setu, Word_TFD);
   Add_Word(CBox_Setu, Word_FG);
   Bunkatu_Su = {1, 1};
-  for (const char* kind : {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"})
-    CB_Yoko_Ho.AddItem(kind);
+  Yoko_Ho_List();
   Tenchi_Lists();
   if (mode == 0) {
     Show();
