@@ -37,6 +37,22 @@ foreach(entry IN LISTS helmcam_entries)
   install(FILES ${CMAKE_BINARY_DIR}/packaging/${entry}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
           COMPONENT suite)
 endforeach()
+# A manual page for each program, from packaging/man, compressed as Debian keeps them.
+set(helmcam_man_programs mrx6 ruza glimmark)
+if(TARGET dbmend_app)
+  list(APPEND helmcam_man_programs dbmend)
+endif()
+set(helmcam_man_pages "")
+foreach(program IN LISTS helmcam_man_programs)
+  set(page ${CMAKE_BINARY_DIR}/packaging/man/${program}.1.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/man
+    COMMAND gzip -9nc ${helmcam_packaging}/man/${program}.1 > ${page}
+    DEPENDS ${helmcam_packaging}/man/${program}.1)
+  list(APPEND helmcam_man_pages ${page})
+endforeach()
+add_custom_target(helmcam_man_pages ALL DEPENDS ${helmcam_man_pages})
+install(FILES ${helmcam_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT suite)
 install(FILES ${helmcam_packaging}/helmcam.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         COMPONENT suite)
 

@@ -13,10 +13,6 @@ mkdir -p "$out"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Lintian's findings this package accepts, and why:
-#   no-manual-page   the programs are desktop programs started from the menu (and MRX6), with no
-#                    command-line use beyond --version
-accepted=no-manual-page
 
 # The package is made as the build's `package` target makes it (CPack with the build's own settings, from
 # the built tree), but in a folder of the check's own: the check builds nothing in the tree, so it runs
@@ -56,7 +52,9 @@ for f in ./usr/bin/mrx6 ./usr/bin/ruza ./usr/bin/glimmark ./usr/bin/dbmend \
          ./usr/share/applications/helmcam-mrx6.desktop ./usr/share/applications/helmcam-dbmend.desktop \
          ./usr/share/icons/hicolor/scalable/apps/helmcam.svg \
          ./usr/share/helmcam/license.txt ./usr/share/helmcam/BaseSheet.xlsx "./usr/share/helmcam/bmp/直管開口.jpg" \
-         ./usr/share/doc/helmcam/copyright ./usr/share/doc/helmcam/changelog.gz ./usr/share/doc/helmcam/NOTICES; do
+         ./usr/share/doc/helmcam/copyright ./usr/share/doc/helmcam/changelog.gz ./usr/share/doc/helmcam/NOTICES \
+         ./usr/share/man/man1/mrx6.1.gz ./usr/share/man/man1/ruza.1.gz ./usr/share/man/man1/glimmark.1.gz \
+         ./usr/share/man/man1/dbmend.1.gz; do
   grep -qxF "$f" <<<"$contents" || fail "not in the package: $f"
 done
 for f in ./usr/bin/suite_layout_probe ./usr/share/applications/helmcam-ruza.desktop ./usr/share/applications/helmcam-glimmark.desktop; do
@@ -132,7 +130,15 @@ rc=$?
 grep -qF "$out/blocked/helmcam" "$out/blocked_start.log" || { cat "$out/blocked_start.log"; fail "the message does not name the folder"; }
 [ -z "$(find "$home/user" -name '*.mdb' 2>/dev/null)" ] || fail "MRX6 made databases elsewhere"
 
-lintian --tag-display-limit 0 --suppress-tags "$accepted" "$deb" >"$out/lintian.txt" 2>&1
+# Every program's manual page reads without a warning of man's formatter, as lintian reads it.
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page $page: $warnings"
+  zcat "$page" | grep -q '^\.SH NAME' || fail "the manual page $page has no NAME section"
+done
+
+# No finding of lintian is accepted.
+lintian --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1
 if grep -qE '^(E|W): ' "$out/lintian.txt"; then
   cat "$out/lintian.txt"
   fail "lintian"

@@ -1,12 +1,14 @@
 # Installs the build under a fresh prefix, checks the installed tree, and asks the probe standing beside
 # the installed programs where Ruza, Glimmark and the shipped files are; then moves the whole prefix and
-# asks again, as an installation copied elsewhere must still work. PATH holds only the system's folders,
-# so nothing is found in the build tree.
+# asks again, as an installation copied elsewhere must still work. PATH holds only an empty folder of
+# the check's own, so nothing is found in the build tree nor in a suite installed on the machine.
 # Usage: cmake -DBUILD=<build dir> -DOUT=<scratch dir> -DBINDIR=bin -DSHAREDIR=share/helmcam
 #              -DDOCDIR=share/doc/helmcam -P check_install.cmake
 set(prefix ${OUT}/prefix)
 set(moved ${OUT}/moved)
-file(REMOVE_RECURSE ${prefix} ${moved})
+set(no_programs ${OUT}/no-programs)
+file(REMOVE_RECURSE ${prefix} ${moved} ${no_programs})
+file(MAKE_DIRECTORY ${no_programs})
 
 foreach(component "" install_check)
   set(args --install ${BUILD} --prefix ${prefix})
@@ -49,7 +51,7 @@ endforeach()
 # Asks the probe in <root>/bin; `expected` is its answer, one line per question.
 function(probe root expected_rc expected)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env PATH=/usr/bin:/bin
+    COMMAND ${CMAKE_COMMAND} -E env PATH=${no_programs}
             ${root}/${BINDIR}/suite_layout_probe program ruza program glimmark
             shipped BaseSheet.xlsx shipped "bmp/直管開口.jpg"
     OUTPUT_VARIABLE answer RESULT_VARIABLE rc)
@@ -74,4 +76,4 @@ if(failures)
   string(REPLACE ";" "\n" text "${failures}")
   message(FATAL_ERROR "${text}")
 endif()
-file(REMOVE_RECURSE ${prefix} ${moved})
+file(REMOVE_RECURSE ${prefix} ${moved} ${no_programs})

@@ -89,6 +89,8 @@ TEST_F(ShippedFilesTest, NothingToCopyOrNoPlaceForItGivesAnEmptyPath) {
 TEST_F(ShippedFilesTest, WithoutMRX6WhereTheSuiteIsLookedForNothingIsShipped) {
   Write(shipped / "BaseSheet.xlsx", "ours");
   suite.reset();
+  // Nothing of the suite on PATH, whatever the machine has installed.
+  const vb::testing::Path_Only nowhere(home.parent_path() / "no-suite");
   EXPECT_TRUE(Shipped_File_At_Home("BaseSheet.xlsx").empty());
   EXPECT_FALSE(fs::exists(home / "BaseSheet.xlsx"));
   EXPECT_TRUE(fs::is_directory(Program_Folder()));

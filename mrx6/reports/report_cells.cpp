@@ -1,7 +1,5 @@
 #include "mrx6/reports/report_cells.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -21,27 +19,9 @@ std::string Plain_Number(double v) {
 
 std::string Cell_At(int32_t row, int32_t col) { return Excel_Col(col) + std::to_string(row); }
 
-namespace {
-
-// Removes the file when it goes out of scope.
-struct Temp_File {
-  std::filesystem::path path;
-  ~Temp_File() {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-  }
-};
-
-int Picture_Serial = 0;
-
-}  // namespace
-
 void Place_Picture(const vb::Picture& pic, const std::string& address) {
   if (!Report_Sheet) throw sheet::Error("no report sheet has been prepared");
-  const Temp_File png{std::filesystem::temp_directory_path() /
-                      ("helmcam-sheet-" + std::to_string(getpid()) + "-" + std::to_string(++Picture_Serial) + ".png")};
-  vb::WritePng(pic, png.path.string());
-  Report_Sheet->AddPicture(png.path, address);
+  Report_Sheet->AddPngPicture(vb::PngBytes(pic), address);
 }
 
 }  // namespace mrx6

@@ -14,8 +14,8 @@ namespace mrx6 {
 std::string Plain_Number(double v);
 // The address of a cell by row and column number.
 std::string Cell_At(int32_t row, int32_t col);
-// The picture rendered as a PNG and placed on Report_Sheet with its top-left corner on the cell; the
-// rendering passes through a temporary file of its own, removed afterwards whatever happens.
+// The picture rendered as a PNG and placed on Report_Sheet with its top-left corner on the cell, from
+// memory (no file of its own).
 void Place_Picture(const vb::Picture& pic, const std::string& address);
 
 }  // namespace mrx6

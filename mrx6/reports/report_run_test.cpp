@@ -141,7 +141,9 @@ TEST_F(ReportRunTest, AFailingSheetIsRecordedTheRunGoesOnAndTheWorkbookIsSaved) 
 }
 
 TEST_F(ReportRunTest, WithoutTheTemplateTheUserIsToldAndTheSharedValuesGoBack) {
-  suite.reset();  // the suite nowhere to be found
+  suite.reset();
+  // The suite nowhere to be found, whatever the machine has installed.
+  const vb::testing::Path_Only nowhere(dir / "no-suite");
   Shape_Name = "ｴﾙﾎﾞ";
   Print_Base_X = 7;
   Tick({0});

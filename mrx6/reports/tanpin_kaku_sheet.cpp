@@ -1,7 +1,5 @@
 #include "mrx6/reports/tanpin_kaku_sheet.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -285,20 +283,11 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   for (int i = 0; i < tate_count && i < 3; ++i) TateHo_Num.push_back(main[M::Tate_Counts + i].AsInt16(0));
 }
 
-// The sketch of Print_F's picture placed with its top-left corner on the cell.
+// The sketch of Print_F's picture placed with its top-left corner on the cell. It goes into the workbook
+// from memory: a file of its own, written and flushed for each item, cost a big job more than the rest
+// of its sheet.
 void Place_Sketch(sheet::Worksheet& s, int32_t row, int32_t col) {
-  const std::filesystem::path png =
-      std::filesystem::temp_directory_path() / ("helmcam-sketch-" + std::to_string(getpid()) + ".png");
-  vb::WritePng(Print_F->Pic1, png.string());
-  try {
-    s.AddPicture(png, sheet::Address(row, col));
-  } catch (...) {
-    std::error_code ec;
-    std::filesystem::remove(png, ec);
-    throw;
-  }
-  std::error_code ec;
-  std::filesystem::remove(png, ec);
+  s.AddPngPicture(vb::PngBytes(Print_F->Pic1), sheet::Address(row, col));
 }
 
 std::string Title_Of(db::Recordset& main, int16_t sheet_plan, const std::string& length_text) {

@@ -164,6 +164,9 @@ class Picture {
 std::string ToSvg(const Picture& pic);
 void WriteSvg(const Picture& pic, const std::string& path);
 void WritePng(const Picture& pic, const std::string& path, double zoom = 1.0);
+// The bytes WritePng writes, for a picture that goes into another file (a workbook) and needs no file of
+// its own.
+std::string PngBytes(const Picture& pic, double zoom = 1.0);
 // A PDF document with one page per picture, each the picture's size on paper (1440 twips an inch), the
 // display list drawn as WritePng draws it (XOR figures in their own colours). Errors name the path.
 void WritePdf(const std::vector<const Picture*>& pages, const std::string& path);

@@ -215,15 +215,26 @@ void BitmapPut32(std::string& b, uint32_t v) {
 
 }  // namespace
 
-void WritePng(const Picture& pic, const std::string& path, double zoom) {
+namespace {
+
+// The PNG file of the picture; `path` names where it goes in an error.
+std::string EncodePng(const Picture& pic, const std::string& path, double zoom) {
   const SurfacePtr surface = RenderImage(pic, path, zoom);
   std::string bytes;
   const cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), Append_To_String, &bytes);
   if (written != CAIRO_STATUS_SUCCESS) {
     throw vb::RuntimeError("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
   }
-  Write_File_Whole(path, bytes);
+  return bytes;
 }
+
+}  // namespace
+
+void WritePng(const Picture& pic, const std::string& path, double zoom) {
+  Write_File_Whole(path, EncodePng(pic, path, zoom));
+}
+
+std::string PngBytes(const Picture& pic, double zoom) { return EncodePng(pic, "a PNG in memory", zoom); }
 
 void WriteBmp(const Picture& pic, const std::filesystem::path& file) {
   const SurfacePtr surface = RenderImage(pic, file.string(), 1.0);

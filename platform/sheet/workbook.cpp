@@ -213,10 +213,11 @@ std::string FormulaForFile(std::string_view formula) {
 struct PngSize {
   uint32_t width = 0, height = 0;
 };
-PngSize ReadPngSize(const std::string& bytes, const fs::path& file) {
+// `what` names the picture in the error ("picture <file>").
+PngSize ReadPngSize(const std::string& bytes, const std::string& what) {
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (bytes.size() < 24 || !std::equal(sig, sig + 8, reinterpret_cast<const unsigned char*>(bytes.data())))
-    throw Error("picture " + file.string() + " is no PNG file");
+    throw Error(what + " is no PNG file");
   auto be32 = [&](std::size_t at) {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
     return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | uint32_t{b[3]};
@@ -305,6 +306,13 @@ struct WorkbookParts {
   std::string workbook_path = "xl/workbook.xml";
   std::string styles_path = "xl/styles.xml";
   std::map<std::pair<const WorkbookParts*, int>, int> carried;  // (source, its style) -> style here
+  // Parts being changed piece by piece (a drawing gains one picture at a time), held parsed until the save
+  // writes them: parsing and writing a whole drawing again for each picture made a sheet's pictures cost
+  // the square of their number.
+  std::map<std::string, std::unique_ptr<pugi::xml_document>> held;
+  // The number from which NewName looks for a free name of each stem and extension: every smaller number
+  // is taken, and stays so while no part is removed.
+  mutable std::map<std::string, int> name_floor;
 
   void Put(const std::string& name, std::string bytes) {
     if (!raw.count(name)) order.push_back(name);
@@ -312,6 +320,8 @@ struct WorkbookParts {
   }
   void Remove(const std::string& name) {
     raw.erase(name);
+    held.erase(name);
+    name_floor.clear();
     order.erase(std::remove(order.begin(), order.end(), name), order.end());
     for (pugi::xml_node o = types.first_child().child("Override"); o;) {
       pugi::xml_node next = o.next_sibling("Override");
@@ -336,23 +346,37 @@ struct WorkbookParts {
     d.append_attribute("ContentType") = content_type;
   }
   bool Has(const std::string& name) const { return raw.count(name) > 0; }
+  // The first free name stem<n>ext, n counting from 1.
   std::string NewName(const std::string& stem, const std::string& ext) const {
-    for (int i = 1;; ++i) {
+    int& floor = name_floor.try_emplace(stem + '\n' + ext, 1).first->second;
+    for (int i = floor;; ++i) {
       std::string name = stem + std::to_string(i) + ext;
-      if (!Has(name)) return name;
+      if (!Has(name)) {
+        floor = i;
+        return name;
+      }
     }
   }
 };
 
-// A relationship file held as a document.
+// The first free relationship id rId<n> of a relationship file held as a document, n counting from 1:
+// the ids taken are read in one pass (a sheet of thousands of pictures holds as many relationships).
 std::string NewRelId(const pugi::xml_document& rels) {
-  for (int i = 1;; ++i) {
-    std::string id = "rId" + std::to_string(i);
-    bool used = false;
-    for (pugi::xml_node r : rels.first_child().children("Relationship"))
-      if (id == r.attribute("Id").value()) used = true;
-    if (!used) return id;
+  std::vector<bool> taken;
+  std::size_t count = 0;
+  for (pugi::xml_node r : rels.first_child().children("Relationship")) (void)r, ++count;
+  taken.assign(count + 2, false);
+  for (pugi::xml_node r : rels.first_child().children("Relationship")) {
+    // Only "rId" and a number written without leading zeros can equal an id made here.
+    const std::string_view id = r.attribute("Id").value();
+    if (id.size() < 4 || id.substr(0, 3) != "rId" || id[3] == '0' || id.size() > 12) continue;
+    std::size_t n = 0;
+    const auto [end, ec] = std::from_chars(id.data() + 3, id.data() + id.size(), n);
+    if (ec == std::errc() && end == id.data() + id.size() && n < taken.size()) taken[n] = true;
   }
+  std::size_t i = 1;
+  while (taken[i]) ++i;
+  return "rId" + std::to_string(i);
 }
 
 void InitRels(pugi::xml_document& rels) {
@@ -384,11 +408,23 @@ struct WorksheetPart {
   pugi::xml_document doc;
   pugi::xml_document rels;
 
+  // The row records by their numbers while they stand in ascending order, as this layer and spreadsheet
+  // programs write them: a report of thousands of rows finds each row without walking the rows above
+  // it. Made on the first look-up and kept by RowNodeOf; every other change to the rows forgets it. A
+  // sheet whose rows are out of order is searched row by row.
+  enum class Rows { Unknown, Indexed, Unordered };
+  Rows rows_state = Rows::Unknown;
+  std::map<int32_t, pugi::xml_node> row_index;
+
   pugi::xml_node Root() const { return doc.first_child(); }
   pugi::xml_node Data() {
     return Child(doc.first_child(), "sheetData", kSheetOrder);
   }
   std::string RelsPath() const { return RelsPathOf(path); }
+  void ForgetRows() {
+    rows_state = Rows::Unknown;
+    row_index.clear();
+  }
 };
 
 namespace {
@@ -517,16 +553,57 @@ pugi::xml_node RowNode(pugi::xml_node data, int32_t r) {
   return made;
 }
 
-pugi::xml_node FindCell(pugi::xml_node data, CellRef at) {
-  pugi::xml_node row = FindRow(data, at.row);
+// Whether the sheet's rows are in ascending order, its row index made if it was not.
+bool IndexRows(WorksheetPart& s) {
+  if (s.rows_state == WorksheetPart::Rows::Unknown) {
+    s.row_index.clear();
+    bool ordered = true;
+    bool first = true;
+    int32_t last = 0;
+    for (pugi::xml_node row : s.Root().child("sheetData").children("row")) {
+      const int32_t n = RowOf(row);
+      if (!first && n <= last) {
+        ordered = false;
+        break;
+      }
+      first = false;
+      last = n;
+      s.row_index.emplace_hint(s.row_index.end(), n, row);
+    }
+    s.rows_state = ordered ? WorksheetPart::Rows::Indexed : WorksheetPart::Rows::Unordered;
+    if (!ordered) s.row_index.clear();
+  }
+  return s.rows_state == WorksheetPart::Rows::Indexed;
+}
+
+// FindRow and RowNode on a sheet's own rows, through its row index where the rows are in order.
+pugi::xml_node FindRowOf(WorksheetPart& s, int32_t r) {
+  if (!IndexRows(s)) return FindRow(s.Root().child("sheetData"), r);
+  const auto it = s.row_index.find(r);
+  return it == s.row_index.end() ? pugi::xml_node() : it->second;
+}
+
+pugi::xml_node RowNodeOf(WorksheetPart& s, int32_t r) {
+  pugi::xml_node data = s.Data();
+  if (!IndexRows(s)) return RowNode(data, r);
+  const auto it = s.row_index.lower_bound(r);
+  if (it != s.row_index.end() && it->first == r) return it->second;
+  pugi::xml_node made = it == s.row_index.end() ? data.append_child("row") : data.insert_child_before("row", it->second);
+  made.append_attribute("r") = r;
+  s.row_index.emplace_hint(it, r, made);
+  return made;
+}
+
+pugi::xml_node FindCell(WorksheetPart& s, CellRef at) {
+  pugi::xml_node row = FindRowOf(s, at.row);
   if (!row) return {};
   for (pugi::xml_node c : row.children("c"))
     if (CellOf(c).col == at.col) return c;
   return {};
 }
 
-pugi::xml_node CellNode(pugi::xml_node data, CellRef at) {
-  pugi::xml_node row = RowNode(data, at.row);
+pugi::xml_node CellNode(WorksheetPart& s, CellRef at) {
+  pugi::xml_node row = RowNodeOf(s, at.row);
   row.remove_attribute("spans");
   for (pugi::xml_node c : row.children("c")) {
     const int32_t col = CellOf(c).col;
@@ -630,6 +707,7 @@ void Worksheet::Clear() {
   pugi::xml_node root = part_->Root();
   pugi::xml_node data = part_->Data();
   while (pugi::xml_node row = data.first_child()) data.remove_child(row);
+  part_->ForgetRows();
   for (const char* name : {"mergeCells", "conditionalFormatting", "dataValidations", "hyperlinks", "dimension"})
     while (pugi::xml_node n = root.child(name)) root.remove_child(n);
   DropDrawing(*book_->parts_, *part_);
@@ -666,11 +744,25 @@ void Worksheet::CopyRows(const Worksheet& from, int32_t r1, int32_t r2, int32_t 
 
   pugi::xml_node data = part_->Data();
   const int32_t last = r3 + total - 1;
-  for (pugi::xml_node row = data.child("row"); row;) {
-    pugi::xml_node next = row.next_sibling("row");
-    if (RowOf(row) >= r3 && RowOf(row) <= last) data.remove_child(row);
-    row = next;
+  // Rows in order: the rows replaced are those of the index between r3 and last, and every pasted row
+  // goes before the first row below them.
+  const bool ordered = IndexRows(*part_);
+  pugi::xml_node below;
+  if (ordered) {
+    auto it = part_->row_index.lower_bound(r3);
+    while (it != part_->row_index.end() && it->first <= last) {
+      data.remove_child(it->second);
+      it = part_->row_index.erase(it);
+    }
+    if (it != part_->row_index.end()) below = it->second;
+  } else {
+    for (pugi::xml_node row = data.child("row"); row;) {
+      pugi::xml_node next = row.next_sibling("row");
+      if (RowOf(row) >= r3 && RowOf(row) <= last) data.remove_child(row);
+      row = next;
+    }
   }
+  part_->ForgetRows();
   RemoveMerges(part_->Root(), {{r3, 1}, {last, 16384}});
 
   for (int32_t k = 0; k < total; ++k) {
@@ -678,12 +770,14 @@ void Worksheet::CopyRows(const Worksheet& from, int32_t r1, int32_t r2, int32_t 
     const int32_t dst_row = r3 + k;
     pugi::xml_node src = FindRow(holder, src_row);
     if (!src) continue;
-    pugi::xml_node place;
-    for (pugi::xml_node row : data.children("row"))
-      if (RowOf(row) > dst_row) {
-        place = row;
-        break;
-      }
+    pugi::xml_node place = below;
+    if (!ordered) {
+      for (pugi::xml_node row : data.children("row"))
+        if (RowOf(row) > dst_row) {
+          place = row;
+          break;
+        }
+    }
     pugi::xml_node row = place ? data.insert_copy_before(src, place) : data.append_copy(src);
     row.attribute("r").set_value(dst_row);
     row.remove_attribute("spans");
@@ -705,13 +799,13 @@ void Worksheet::CopyRows(const Worksheet& from, int32_t r1, int32_t r2, int32_t 
 
 void Worksheet::Set(int32_t row, int32_t col, std::string_view entry) {
   if (entry.empty()) {
-    if (pugi::xml_node c = FindCell(part_->Data(), {row, col})) ClearValue(c);
+    if (pugi::xml_node c = FindCell(*part_, {row, col})) ClearValue(c);
     return;
   }
   if (entry.front() == '=') return SetFormula(row, col, entry);
   if (entry.front() == '\'') {
     SetText(row, col, entry.substr(1));
-    pugi::xml_node c = CellNode(part_->Data(), {row, col});
+    pugi::xml_node c = CellNode(*part_, {row, col});
     const int s = DeriveStyle(*book_->parts_, StyleAttr(c), [](pugi::xml_node xf) { SetAttr(xf, "quotePrefix", "1"); });
     SetAttr(c, "s", s);
     return;
@@ -722,13 +816,13 @@ void Worksheet::Set(int32_t row, int32_t col, std::string_view entry) {
 }
 
 void Worksheet::SetNumber(int32_t row, int32_t col, double value) {
-  pugi::xml_node c = CellNode(part_->Data(), {row, col});
+  pugi::xml_node c = CellNode(*part_, {row, col});
   ClearValue(c);
   c.append_child("v").text().set(NumberText(value).c_str());
 }
 
 void Worksheet::SetText(int32_t row, int32_t col, std::string_view text) {
-  pugi::xml_node c = CellNode(part_->Data(), {row, col});
+  pugi::xml_node c = CellNode(*part_, {row, col});
   ClearValue(c);
   SetAttr(c, "t", "inlineStr");
   pugi::xml_node t = c.append_child("is").append_child("t");
@@ -737,13 +831,13 @@ void Worksheet::SetText(int32_t row, int32_t col, std::string_view text) {
 }
 
 void Worksheet::SetFormula(int32_t row, int32_t col, std::string_view formula) {
-  pugi::xml_node c = CellNode(part_->Data(), {row, col});
+  pugi::xml_node c = CellNode(*part_, {row, col});
   ClearValue(c);
   c.append_child("f").text().set(FormulaForFile(formula).c_str());
 }
 
 std::string Worksheet::Text(std::string_view address) const {
-  pugi::xml_node c = FindCell(part_->doc.first_child().child("sheetData"), ParseAddress(address));
+  pugi::xml_node c = FindCell(*part_, ParseAddress(address));
   if (!c) return {};
   const std::string_view t = c.attribute("t").value();
   if (t == "inlineStr") return InlineText(c.child("is"));
@@ -757,7 +851,7 @@ std::string Worksheet::Text(std::string_view address) const {
 }
 
 std::optional<double> Worksheet::Number(std::string_view address) const {
-  pugi::xml_node c = FindCell(part_->doc.first_child().child("sheetData"), ParseAddress(address));
+  pugi::xml_node c = FindCell(*part_, ParseAddress(address));
   if (!c || !c.child("v")) return std::nullopt;
   const std::string_view t = c.attribute("t").value();
   if (!t.empty() && t != "n") return std::nullopt;
@@ -767,13 +861,13 @@ std::optional<double> Worksheet::Number(std::string_view address) const {
 }
 
 std::string Worksheet::Formula(std::string_view address) const {
-  pugi::xml_node c = FindCell(part_->doc.first_child().child("sheetData"), ParseAddress(address));
+  pugi::xml_node c = FindCell(*part_, ParseAddress(address));
   if (!c || !c.child("f")) return {};
   return std::string("=") + c.child("f").text().get();
 }
 
 bool Worksheet::QuotePrefixed(std::string_view address) const {
-  pugi::xml_node c = FindCell(part_->doc.first_child().child("sheetData"), ParseAddress(address));
+  pugi::xml_node c = FindCell(*part_, ParseAddress(address));
   if (!c) return false;
   return Xf(*book_->parts_, StyleAttr(c)).attribute("quotePrefix").as_bool();
 }
@@ -785,7 +879,7 @@ int32_t Worksheet::LastRow() const {
 }
 
 std::optional<double> Worksheet::RowHeight(int32_t row) const {
-  pugi::xml_node r = FindRow(part_->doc.first_child().child("sheetData"), row);
+  pugi::xml_node r = FindRowOf(*part_, row);
   if (!r || !r.attribute("ht")) return std::nullopt;
   return r.attribute("ht").as_double();
 }
@@ -805,6 +899,15 @@ pugi::xml_document LoadPart(const WorkbookParts& p, const std::string& name) {
   return doc;
 }
 
+// The part held parsed for changes (see WorkbookParts::held); the save writes it. A part not there yet
+// starts empty.
+pugi::xml_document& HeldPart(WorkbookParts& p, const std::string& name) {
+  if (auto it = p.held.find(name); it != p.held.end()) return *it->second;
+  auto doc = std::make_unique<pugi::xml_document>();
+  if (auto it = p.raw.find(name); it != p.raw.end()) Parse(*doc, it->second, name);
+  return *p.held.emplace(name, std::move(doc)).first->second;
+}
+
 std::string DrawingPartOf(const WorksheetPart& s) {
   pugi::xml_node d = s.Root().child("drawing");
   if (!d) return {};
@@ -818,7 +921,11 @@ std::string DrawingPartOf(const WorksheetPart& s) {
 int Worksheet::PictureCount() const {
   const std::string drawing = DrawingPartOf(*part_);
   if (drawing.empty()) return 0;
-  const pugi::xml_document doc = LoadPart(*book_->parts_, drawing);
+  const WorkbookParts& p = *book_->parts_;
+  pugi::xml_document loaded;
+  const auto held = p.held.find(drawing);
+  if (held == p.held.end()) loaded.reset(LoadPart(p, drawing));
+  const pugi::xml_document& doc = held == p.held.end() ? loaded : *held->second;
   int n = 0;
   for (pugi::xml_node a : doc.first_child().children()) {
     const std::string_view name = a.name();
@@ -831,7 +938,7 @@ void Worksheet::SetNumberFormat(std::string_view range, std::string_view code) {
   WorkbookParts& p = *book_->parts_;
   const int id = NumFmtId(p, code);
   ForEachCell(ParseRange(range), [&](CellRef at) {
-    pugi::xml_node c = CellNode(part_->Data(), at);
+    pugi::xml_node c = CellNode(*part_, at);
     SetAttr(c, "s", DeriveStyle(p, StyleAttr(c), [id](pugi::xml_node xf) {
               SetAttr(xf, "numFmtId", id);
               SetAttr(xf, "applyNumberFormat", "1");
@@ -842,7 +949,7 @@ void Worksheet::SetNumberFormat(std::string_view range, std::string_view code) {
 void Worksheet::SetFontSize(std::string_view range, double points) {
   WorkbookParts& p = *book_->parts_;
   ForEachCell(ParseRange(range), [&](CellRef at) {
-    pugi::xml_node c = CellNode(part_->Data(), at);
+    pugi::xml_node c = CellNode(*part_, at);
     SetAttr(c, "s", DeriveStyle(p, StyleAttr(c), [&](pugi::xml_node xf) {
               pugi::xml_node fonts = Child(p.styles.first_child(), "fonts", kStyleOrder);
               pugi::xml_document scratch;
@@ -864,7 +971,7 @@ void Worksheet::MergeCenter(std::string_view range) {
   const RangeRef r = ParseRange(range);
   WorkbookParts& p = *book_->parts_;
   ForEachCell(r, [&](CellRef at) {
-    pugi::xml_node c = CellNode(part_->Data(), at);
+    pugi::xml_node c = CellNode(*part_, at);
     SetAttr(c, "s", DeriveStyle(p, StyleAttr(c), [](pugi::xml_node xf) {
               pugi::xml_node al = xf.child("alignment");
               if (!al) al = xf.prepend_child("alignment");
@@ -876,18 +983,25 @@ void Worksheet::MergeCenter(std::string_view range) {
 }
 
 void Worksheet::AddPicture(const fs::path& png, std::string_view address) {
+  ParseAddress(address);
+  std::string bytes = ReadFileBytes(png);
+  ReadPngSize(bytes, "picture " + png.string());
+  AddPngPicture(std::move(bytes), address);
+}
+
+void Worksheet::AddPngPicture(std::string bytes, std::string_view address) {
   const CellRef at = ParseAddress(address);
   WorkbookParts& p = *book_->parts_;
-  std::string bytes = ReadFileBytes(png);
-  const PngSize size = ReadPngSize(bytes, png);
+  const PngSize size = ReadPngSize(bytes, "the picture");
   const std::string media = p.NewName("xl/media/image", ".png");
   p.Put(media, std::move(bytes));
   p.DefaultType("png", "image/png");
 
   std::string drawing = DrawingPartOf(*part_);
-  pugi::xml_document doc;
-  if (drawing.empty()) {
-    drawing = p.NewName("xl/drawings/drawing", ".xml");
+  const bool new_drawing = drawing.empty();
+  if (new_drawing) drawing = p.NewName("xl/drawings/drawing", ".xml");
+  pugi::xml_document& doc = HeldPart(p, drawing);
+  if (new_drawing) {
     pugi::xml_node root = doc.append_child("xdr:wsDr");
     root.append_attribute("xmlns:xdr") = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
     root.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
@@ -896,10 +1010,8 @@ void Worksheet::AddPicture(const fs::path& png, std::string_view address) {
     pugi::xml_node root_sheet = part_->Root();
     if (!root_sheet.attribute("xmlns:r")) root_sheet.append_attribute("xmlns:r") = kRelNs;
     Child(root_sheet, "drawing", kSheetOrder).append_attribute("r:id") = id.c_str();
-  } else {
-    doc = LoadPart(p, drawing);
   }
-  pugi::xml_document rels = LoadPart(p, RelsPathOf(drawing));
+  pugi::xml_document& rels = HeldPart(p, RelsPathOf(drawing));
   const std::string image_id = AddRel(rels, kRelImage, media);
 
   int pic_id = 1;
@@ -941,8 +1053,9 @@ void Worksheet::AddPicture(const fs::path& png, std::string_view address) {
   geom.append_child("a:avLst");
   anchor.append_child("xdr:clientData");
 
-  p.Put(drawing, SerializeDoc(doc));
-  p.Put(RelsPathOf(drawing), SerializeDoc(rels));
+  // The parts take their places among the workbook's now; the save writes what they hold then.
+  if (!p.Has(drawing)) p.Put(drawing, "");
+  if (!p.Has(RelsPathOf(drawing))) p.Put(RelsPathOf(drawing), "");
 }
 
 namespace {
@@ -1247,6 +1360,7 @@ void Workbook::Save(const fs::path& named) {
   p.Put(p.workbook_path, SerializeDoc(p.workbook));
   p.Put(RelsPathOf(p.workbook_path), SerializeDoc(p.workbook_rels));
   p.Put(p.styles_path, SerializeDoc(p.styles));
+  for (const auto& [name, doc] : p.held) p.Put(name, SerializeDoc(*doc));
   for (auto& s : sheets_) {
     // A stale used-range record would mislead the reader; it is optional.
     s->part_->Root().remove_child("dimension");

@@ -126,6 +126,8 @@ class Worksheet {
   void MergeCenter(std::string_view range);
   // A PNG picture in its own size (at 96 dots per inch) with its top-left corner at the cell.
   void AddPicture(const std::filesystem::path& png, std::string_view address);
+  // The same from the PNG file's bytes (vb::PngBytes), with no file of its own.
+  void AddPngPicture(std::string png_bytes, std::string_view address);
   // The cell the sheet opens with selected.
   void SetActiveCell(std::string_view address);
   // Prints each page, given by its last row in ascending order, on a sheet of paper of its own: a manual
