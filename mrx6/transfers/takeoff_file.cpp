@@ -180,22 +180,25 @@ void Takeoff_Section(Takeoff_Lines& out, int16_t basis, bool to_one) {
       if (!rs["板厚"].IsNull()) f[50] = rs["板厚"].Get();
       if (Is(f[16], "１．５ＳＵＳ")) f[50] = "1.5";
 
-      double area = 0;
+      // A square duct's row holds the area of one piece; a round or secondary row's area is already that
+      // of all its pieces, and is not multiplied by their count again.
+      double area = 0, per_piece = Num(rs["数量"].Get());
       const db::Value kind = rs["入力分類"].Get();
       if (Is(kind, "プラズマ")) {
         area = basis == 1 ? Num(rs[6].Get()) : Num(rs["㎡数"].Get());
         if (to_one && area <= 1 && (Is(f[6], "角ダクト㎡") || Is(f[6], "定尺") || Is(f[6], "短管"))) area = 1;
-      } else if (Is(kind, "副資材") && on("面積_表示")) {
-        area = Num(rs["㎡数"].Get());
+      } else if (Is(kind, "副資材")) {
+        if (on("面積_表示")) area = Num(rs["㎡数"].Get());
+        per_piece = 1;
       }
       const db::Value shown = Trimmed(rs["数量表示"].Get());
       if (Is(shown, "特殊") || Is(shown, "㎡数") || Is(shown, "ダクト㎡")) {
-        f[12] = f[51] = area * Num(rs["数量"].Get());
+        f[12] = f[51] = area * per_piece;
         const Takeoff_Fields before = f;
         f[7] = before[16], f[8] = before[18], f[9] = before[17], f[10] = before[50];
       } else if (Is(shown, "個数")) {
         f[12] = rs["数量"].Get();
-        f[51] = Num(f[12]) * area;
+        f[51] = area * per_piece;
       } else if (Is(shown, "L1×数量") || Is(shown, "フレキ数量")) {
         f[12] = rs["計算数量"].Get();
       } else if (Is(shown, "計Kg数")) {

@@ -238,7 +238,11 @@ TEST_F(TakeoffFileTest, TheRulesOfATakeoffLine) {
       {"area 0.5 to 1 for 角ダクト㎡", {{"㎡数", 0.5}, {"数量", 3}}, 12, "3"},
       {"area 0.5 to 1 for 短管", {{"㎡数", 0.5}, {"数量", 3}, {"拾い形状名", "短管"}}, 12, "3"},
       {"area 0.5 stays for another name", {{"㎡数", 0.5}, {"数量", 3}, {"拾い形状名", "角丸"}}, 12, "1.5"},
-      {"area 0.5 stays on a secondary row", {{"㎡数", 0.5}, {"数量", 3}, {"入力分類", "副資材"}}, 12, "1.5"},
+      // A secondary row's area is that of all its pieces already: three pieces of 0.5 ㎡ together, not 1.5.
+      {"area 0.5 stays on a secondary row, its count in it", {{"㎡数", 0.5}, {"数量", 3}, {"入力分類", "副資材"}}, 12, "0.5"},
+      {"two hoods of 5.8 ㎡ together: 5.8", {{"㎡数", 5.8}, {"数量", 2}, {"入力分類", "副資材"}, {"数量表示", "個数"}}, 51, "5.8"},
+      {"two hoods counted 2", {{"㎡数", 5.8}, {"数量", 2}, {"入力分類", "副資材"}, {"数量表示", "個数"}}, 12, "2"},
+      {"two square pieces of 0.5 ㎡ counted: 1", {{"㎡数", 0.5}, {"数量", 2}, {"拾い形状名", "角丸"}, {"数量表示", "個数"}}, 51, "1"},
       {"secondary without 面積_表示: ㎡数 gives 0", {{"入力分類", "副資材"}, {"面積_表示", db::Null}}, 12, "0"},
       {"secondary without 面積_表示: 個数 gives 0", {{"入力分類", "副資材"}, {"面積_表示", db::Null}, {"数量表示", "個数"}},
        51, "0"},

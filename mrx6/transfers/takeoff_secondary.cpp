@@ -184,21 +184,23 @@ void Secondary_Row(db::Recordset& s, db::Recordset& base, Build& b) {
   const auto show = [&](std::initializer_list<const char*> flags) {
     for (const char* f : flags) base[f] = Flag(true);
   };
+  // The area an estimate prices is the sheet the row's pieces take, all of them: a pipe's is its wall,
+  // the circumference times the length, and a hood's its four sides and its top.
   if (Is(kind, "丸ダクト")) {
     show({"高所_表示", "防振_表示", "仕上_表示", "材質_表示", "板厚_表示"});
     if (Is(name, "直管")) {
       show({"面積_表示"});
       const double d = Number(s["C1"]) / 1000;
-      area = PI * (d / 2) * (d / 2) * (Number(s["L1"]) / 1000) * qty;
+      area = PI * d * (Number(s["L1"]) / 1000) * qty;
     }
   } else if (Is(kind, "フレキ")) {
     show({"高所_表示", "防振_表示", "面積_表示"});
     const double d = Number(s["C1"]) / 1000;
-    area = PI * (d / 2) * (d / 2) * Flexible_Length * qty;
+    area = PI * d * Flexible_Length * qty;
   } else if (Is(kind, "フード")) {
     show({"高所_表示", "防振_表示", "面積_表示"});
     const double l = Number(s["L1"]) / 1000, w = Number(s["W1"]) / 1000, h = Number(s["H1"]) / 1000;
-    area = (l + w) * 4 * (h + 0.1) + l * w * qty;
+    area = ((l + w) * 4 * (h + 0.1) + l * w) * qty;
   }
   if (area) base["㎡数"] = Up_Hundredth(*area);
 

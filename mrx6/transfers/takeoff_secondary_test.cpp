@@ -109,8 +109,8 @@ TEST_F(TakeoffSecondaryTest, AHoodRowColumnByColumn) {
   EXPECT_EQ(text("数量表示"), "個数");
   EXPECT_EQ(text("計算数量"), "<null>");
   EXPECT_EQ(num("相FG"), 0);
-  // (1 + 0.5) × 4 × (0.3 + 0.1) + 1 × 0.5 × 2 = 2.4 + 1 = 3.4
-  EXPECT_DOUBLE_EQ(num("㎡数"), 3.4);
+  // Two hoods, each four sides and a top: ((1 + 0.5) × 4 × (0.3 + 0.1) + 1 × 0.5) × 2 = (2.4 + 0.5) × 2 = 5.8
+  EXPECT_DOUBLE_EQ(num("㎡数"), 5.8);
   for (const char* c : {"高所_表示", "防振_表示", "面積_表示"}) EXPECT_EQ(text(c), "-1") << c;
   // What this builder never writes stays empty.
   for (const char* c : {"材質分岐", "プラズマ㎡数", "板厚", "工法", "内貼", "リブ種類", "ハゼ種類", "FG", "SUSFG", "亜鉛FG", "補強",
@@ -121,7 +121,7 @@ TEST_F(TakeoffSecondaryTest, AHoodRowColumnByColumn) {
   auto p = Of(plain);
   EXPECT_TRUE(p->rs["拾い形状名"].IsNull());
   EXPECT_EQ(p->rs["Kg数"].AsDouble(), 0);
-  EXPECT_DOUBLE_EQ(p->rs["㎡数"].AsDouble(), 3.4);
+  EXPECT_DOUBLE_EQ(p->rs["㎡数"].AsDouble(), 5.8);
 }
 
 // Names, weights and areas by row kind and material.
@@ -152,6 +152,8 @@ TEST_F(TakeoffSecondaryTest, NamesWeightsAndAreasByKind) {
   pipe.converted = "直管";
   pipe.kind = "丸ダクト";
   pipe.size = {{"C1", 200}, {"L1", 4000}};
+  Item pipes = pipe;
+  pipes.qty = 2;
   Item elbow = pipe;
   elbow.converted = "エルボ";
   Item blank;
@@ -164,8 +166,9 @@ TEST_F(TakeoffSecondaryTest, NamesWeightsAndAreasByKind) {
       {"reinforcement in SS", reinforcement, 1, "補強", 1, db::Null},
       {"reinforcement in SUS", sus, 1, "ＳＵＳ補強", 1, db::Null},
       {"round FG keeps its name", round_fg, 1, "ＦＧ", 1, db::Null},
-      // π × 0.1² × 4 = 0.12566, up to 0.13
-      {"round straight duct", pipe, 0, "直管", 0, 0.13},
+      // The wall of ø200 × 4 m: π × 0.2 × 4 = 2.5133, up to 2.52; two of them 5.0265, up to 5.03
+      {"round straight duct", pipe, 0, "直管", 0, 2.52},
+      {"two round straight ducts", pipes, 0, "直管", 0, 5.03},
       {"round elbow", elbow, 0, "エルボ", 0, db::Null},
       {"blank converted name", blank, 0, "", 0, db::Null},
   };
@@ -196,7 +199,7 @@ TEST_F(TakeoffSecondaryTest, NamesWeightsAndAreasByKind) {
   }
   // The round class shows its five flags; the area only for the straight duct.
   EXPECT_EQ(Of(ids[7])->rs["面積_表示"].AsString(), "-1");
-  auto e = Of(ids[8]);
+  auto e = Of(ids[9]);
   for (const char* c : {"高所_表示", "防振_表示", "仕上_表示", "材質_表示", "板厚_表示"}) EXPECT_EQ(e->rs[c].AsString(), "-1") << c;
   EXPECT_TRUE(e->rs["面積_表示"].IsNull());
   EXPECT_TRUE(Of(dropped)->rs.Eof());
@@ -309,8 +312,8 @@ TEST_F(TakeoffSecondaryTest, SizesAndComputedQuantities) {
   auto f = Of(flex);
   EXPECT_EQ(f->rs["拾い形状名"].AsString(), "アルミフレキ");
   EXPECT_EQ(f->rs["計算数量"].AsDouble(), 10);
-  // π × 0.1² × 5 × 2 = 0.31416, up to 0.32
-  EXPECT_DOUBLE_EQ(f->rs["㎡数"].AsDouble(), 0.32);
+  // Two walls of ø200 × 5 m: π × 0.2 × 5 × 2 = 6.2832, up to 6.29
+  EXPECT_DOUBLE_EQ(f->rs["㎡数"].AsDouble(), 6.29);
   EXPECT_EQ(Of(late)->rs["計算数量"].AsDouble(-1), 10);
   EXPECT_DOUBLE_EQ(Of(by_length)->rs["計算数量"].AsDouble(-1), 5.46);  // 1820 / 1000 × 3
 }

@@ -37,6 +37,7 @@ int16_t Zai_TenkaiID = 0;
 int16_t Zai_ItaAtsuID = 0;
 int16_t Tyoku_SetuSize_Tomo = 0, Tyoku_SetuSize_Sonota = 0;
 double ItaAtsu_Hosei2 = 0;
+std::function<void()> Part_Buttons_First = [] {};
 
 namespace {
 
@@ -147,6 +148,7 @@ void Kei_Classify_Item() {
   Ears_And_Cuts();
   Plate_Taking_Of_Item();
   if (Family_Rows_Of(Tenkai_Shape).own_plates_reset) Jingasa_Itadori = 0;
+  Part_Buttons_First();
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];
   Maru_Bun = Shape_Rows().round_division ? 1 : 0;
   TunagiHaze_Set(0);
@@ -163,6 +165,7 @@ void Reset_Tenkai_Classify_State() {
   Zai_ItaAtsuID = 0;
   Tyoku_SetuSize_Tomo = Tyoku_SetuSize_Sonota = 0;
   ItaAtsu_Hosei2 = 0;
+  Part_Buttons_First = [] {};
 }
 
 }  // namespace mrx6

@@ -7,6 +7,7 @@
 // thickness changes and when the job's specification is applied.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace mrx6 {
@@ -35,6 +36,11 @@ void Kei_Classify_Item();
 // stay as loaded: the hand-over runs this after each load, so every plate is coded with its own item's
 // material, not the one classified last.
 void Material_Classify_Item();
+
+// Lights the development window's first part button, when the window stands: a classified item is
+// developed from its first part on, and the button lit must be the part drawn. The window installs it; by
+// default it does nothing (a window built later starts on its first part).
+extern std::function<void()> Part_Buttons_First;
 
 void Reset_Tenkai_Classify_State();
 

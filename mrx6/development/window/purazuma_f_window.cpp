@@ -13,6 +13,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/classify.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -87,6 +88,9 @@ double& TyokuSun_Of(int16_t end) {
 }  // namespace
 
 Purazuma_F_Window::Purazuma_F_Window() {
+  // Every development opens on the first part: the window a development opens lights its button, as a
+  // classification lights it in a window that stands.
+  Light(CB_SlectBun, 0, 4, 0);
   QueryUnload = [this](int16_t& Cancel, int16_t UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
   CB_TenkaiLine.Click = [this] { CB_TenkaiLine_Click(); };
   Command1.Click = [this] { Command1_Click(); };
@@ -818,6 +822,9 @@ void Purazuma_F_Install() {
   Purazuma_F_Show = []() -> vb::Form* {
     Purazuma_F->Show();
     return &static_cast<vb::Form&>(*Purazuma_F);
+  };
+  Part_Buttons_First = [] {
+    if (vb::Forms::IsLoaded("Purazuma_F")) Light(Purazuma_F->CB_SlectBun, 0, 4, 0);
   };
   // The run leaves the part buttons and the joint-cut frame for the item; the window shows them.
   Tenkai_Selector_Apply = [] {
