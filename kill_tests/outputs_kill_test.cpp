@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/purazuma_f.h"
+#include "mrx6/shell/startup.h"
 #include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/mrx4_select.h"
 #include "mrx6/transfers/transfer_run.h"
@@ -150,6 +153,19 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
       EXPECT_EQ(db.substr(0, 3), "ok\n");
       if (rows_together) { EXPECT_TRUE(db == db_before || db == db_after); }
       if (check) check(before, after);
+      if (start_clears) {
+        // MRX6's start on what the kill left clears the copies beside its outputs (the scratch folders are
+        // their run's own, emptied by it).
+        mrx6::Put_Right_At_Start();
+        std::string left;
+        std::istringstream lines(helmcam::kill::testing::Temporaries_Of(home));
+        for (std::string line; std::getline(lines, line);) {
+          const fs::path rel = fs::relative(fs::path(line), home);
+          if (std::none_of(scratch.begin(), scratch.end(), [&](const fs::path& s) { return rel.parent_path() == s; }))
+            left += line + "\n";
+        }
+        EXPECT_EQ(left, "") << "after MRX6's start";
+      }
       if (!bad.empty() || ::testing::Test::HasFailure()) break;
       // The next run on what the kill left clears the killed one's temporaries beside its files.
       EXPECT_TRUE(Run_Killed_At(0, [&] {
@@ -175,6 +191,8 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
 
   std::string old_home;
   std::optional<vb::testing::Path_First> suite;
+  // Whether Kill_Everywhere also starts MRX6's clearing of its outputs' copies after each kill.
+  bool start_clears = false;
 };
 
 // 直管ラインデータ作成 of the transfer form: 直管.dat replaced, the shearing list printed (kept as a PDF
@@ -190,6 +208,7 @@ TEST_F(OutputsKillTest, TheLineDataIsTheOldOrTheNewWhereverItIsKilled) {
   ASSERT_TRUE(fs::exists(home / "直管.dat"));
   // A duct longer: the line data of the run killed differs from the one it replaces.
   Set(ids[0], "数量", 7.0);
+  start_clears = true;
   EXPECT_GT(Kill_Everywhere(line_data), 3);
 }
 
@@ -246,6 +265,7 @@ TEST_F(OutputsKillTest, TheDXFDrawingIsTheOldOrTheNewWhereverItIsKilled) {
   // to be sent again. A run made again after a kill that came after the flags takes them back first, as
   // the test does before the first.
   const fs::path name = fs::path("DXF") / "DXFLink.dxf";
+  start_clears = true;
   Kill_Everywhere(
       drawing,
       [this, &name](const Files&, const Files& after) {
@@ -279,6 +299,7 @@ TEST_F(OutputsKillTest, TheTakeoffFileIsTheOldOrTheNewWhereverItIsKilled) {
   vb::Unload(*mrx6::Tovan_F);
   vb::Unload(*mrx6::Select_DataMain);
   Set(ids[2], "数量", 9.0);
+  start_clears = true;
   Kill_Everywhere(send);
 }
 
@@ -293,6 +314,7 @@ TEST_F(OutputsKillTest, TheReportWorkbookIsTheOldOrTheNewWhereverItIsKilled) {
   report();
   vb::Unload(*mrx6::Print_F);
   Set(ids[0], "数量", 6.0);
+  start_clears = true;
   Kill_Everywhere(report);
 }
 
@@ -314,6 +336,7 @@ TEST_F(OutputsKillTest, TheCSVIsTheOldOrTheNewWhereverItIsKilled) {
   for (const auto& [name, bytes] : Files_Of(home)) written = written || name.filename() == "CSVIta.csv";
   ASSERT_TRUE(written);
   mrx6::Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 650 WHERE 入力ＩＤ = ?", {ids[0]});
+  start_clears = true;
   Kill_Everywhere(csv);
 }
 
