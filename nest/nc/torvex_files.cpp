@@ -230,8 +230,8 @@ T_NCDataMachineClass::Refusal T_NCDataBrenmore2Class::PrepareRun() {
               "of the machine's controller into the folder " + folder + " and make the NC data again.",
               path.string()};
     }
-    return {"ＮＣ制御装置のパラメータファイル Setup.Ent がないので、ＮＣデータを作成できません。機械の制御装置の Setup.Ent を"
-            "フォルダー " + folder + " にコピーしてから、もう一度ＮＣデータを作成してください。",
+    return {"NC制御装置のパラメータファイル Setup.Ent がないので、NCデータを作成できません。機械の制御装置の Setup.Ent を"
+            "フォルダー " + folder + " にコピーしてから、もう一度NCデータを作成してください。",
             path.string()};
   }
   if (WordsSpaced) {
@@ -239,7 +239,7 @@ T_NCDataMachineClass::Refusal T_NCDataBrenmore2Class::PrepareRun() {
             "data is made. Put the Setup.Ent of the machine's controller into the folder " + folder + " in its place.",
             path.string()};
   }
-  return {"ＮＣ制御装置のパラメータファイル Setup.Ent が読めないか 3,840 バイトを超えているので、ＮＣデータを作成できません。"
+  return {"NC制御装置のパラメータファイル Setup.Ent が読めないか 3,840 バイトを超えているので、NCデータを作成できません。"
           "機械の制御装置の Setup.Ent をフォルダー " + folder + " に置き直してください。",
           path.string()};
 }
