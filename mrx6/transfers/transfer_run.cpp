@@ -173,7 +173,9 @@ fs::path Set_Folder_Beside(const fs::path& folder) {
 // beside their names): the whole folder can then change places with one built beside it.
 bool Holds_Only_The_Set(const fs::path& folder) {
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return false;
+  // A folder reached through a link keeps its link: the files take their names one by one there.
+  const fs::path own = folder.has_filename() ? folder : folder.parent_path();
+  if (fs::is_symlink(own, ec) || !fs::is_directory(own, ec)) return false;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (name.ends_with(".new")) name.resize(name.size() - 4);
