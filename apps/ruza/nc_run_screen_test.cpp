@@ -280,5 +280,36 @@ INSTANTIATE_TEST_SUITE_P(EveryMaker, SetupEntPerRunScreenTest,
                                            kMachineTypeLaser, kMachineTypeDXF),
                          [](const auto& info) { return "type" + std::to_string(info.param); });
 
+using StartScreenTest = NCRunScreenTest;
+
+// Ruza started on what a killed NC run left: the program folder it was building beside folder 3, the
+// copies folder it was building beside NCTempSave/3, the copies a swap left beside a program and beside
+// Ruza's settings. The start clears them and leaves the programs of folder 3, the shop's sub-folder that
+// the run had taken over into the built folder, and a file of the shop's own outside the program folders.
+TEST_F(StartScreenTest, TheStartClearsWhatAKilledNCRunLeftAndKeepsTheShopsFiles) {
+  const fs::path nc = home / "MRX" / "Data";
+  fs::create_directories(nc / "3");
+  vb::WriteFileBytes(nc / "3" / "A1", "old program\r\n");
+  vb::WriteFileBytes(nc / "3" / "A2.new", "half a program");
+  fs::create_directories(nc / ".3.~run" / "工場");
+  vb::WriteFileBytes(nc / ".3.~run" / "A1", "new program\r\n");
+  vb::WriteFileBytes(nc / ".3.~run" / "工場" / "図.dxf", "shop drawing");
+  vb::WriteFileBytes(nc / "メモ.new", "the shop's note");
+  fs::create_directories(home / "NCTempSave" / ".3.~run");
+  vb::WriteFileBytes(home / "NCTempSave" / ".3.~run" / "A1", "new program\r\n");
+  fs::create_directories(home / "Ruza");
+  vb::WriteFileBytes(home / "Ruza" / "Ruza.ini.new", "half a layout");
+  Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
+    EXPECT_EQ(Head_Of(nc / "3" / "A1"), "old program\r\n");
+    EXPECT_FALSE(fs::exists(nc / "3" / "A2.new"));
+    EXPECT_FALSE(fs::exists(nc / ".3.~run"));
+    EXPECT_EQ(Head_Of(nc / "3" / "工場" / "図.dxf"), "shop drawing");
+    EXPECT_EQ(Head_Of(nc / "メモ.new"), "the shop's note");
+    EXPECT_FALSE(fs::exists(home / "NCTempSave" / ".3.~run"));
+    EXPECT_FALSE(fs::exists(home / "Ruza" / "Ruza.ini.new"));
+    window->close();
+  });
+}
+
 }  // namespace
 }  // namespace nest

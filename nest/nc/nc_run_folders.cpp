@@ -186,14 +186,17 @@ void Clear_Run_Leftovers(const std::vector<fs::path>& parents) {
         ErrorWords(93, 5, 2, 0, leftover.string() + " : " + Cause(e));
       }
     }
-    for (const fs::path& folder : folders) {
-      std::vector<fs::path> temporaries;
-      for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->is_regular_file(ec) && Is_Swap_Temporary(it->path().filename().string())) temporaries.push_back(it->path());
-      }
-      for (const fs::path& t : temporaries) fs::remove(t, ec);
-    }
+    for (const fs::path& folder : folders) Clear_Swap_Temporaries(folder);
   }
+}
+
+void Clear_Swap_Temporaries(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> temporaries;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && Is_Swap_Temporary(it->path().filename().string())) temporaries.push_back(it->path());
+  }
+  for (const fs::path& t : temporaries) fs::remove(t, ec);
 }
 
 fs::path Written_At(const fs::path& file) {

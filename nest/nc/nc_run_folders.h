@@ -45,6 +45,10 @@ bool Run_Folder_Built(const std::filesystem::path& folder);
 // folders. Folders that are not there are passed over; nothing else is touched.
 void Clear_Run_Leftovers(const std::vector<std::filesystem::path>& parents);
 
+// The files a swap builds beside a name ("<name>.new", ".~save.<name>.*") that stand in `folder`
+// (not below it), for a folder only Ruza writes.
+void Clear_Swap_Temporaries(const std::filesystem::path& folder);
+
 // Where this run writes the file that takes the name `file`: inside the folder built for its folder while
 // the run builds one, else the name itself.
 std::filesystem::path Written_At(const std::filesystem::path& file);

@@ -200,6 +200,9 @@ void Install_Ruza() {
     const std::string folder = MainSetting->GetCurrentMachine().GetNCDataFolderName();
     if (!folder.empty()) parents.push_back(std::filesystem::u8path(folder));
     Clear_Run_Leftovers(parents);
+    // Ruza's own folder (its settings, layout, language file and database) and its default DXF folder:
+    // every copy a swap left there is Ruza's.
+    for (const std::filesystem::path& own : {NestFolder, NestFolder / "DXF"}) Clear_Swap_Temporaries(own);
   };
   Install_VPN_Connect();
   // The job CSV of the CSV mode, written as Ruza closes while the hand-over reader still holds Data.mdb.
