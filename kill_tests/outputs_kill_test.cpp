@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/purazuma_f.h"
+#include "mrx6/shell/startup.h"
 #include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/mrx4_select.h"
 #include "mrx6/transfers/transfer_run.h"
@@ -150,6 +153,19 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
       EXPECT_EQ(db.substr(0, 3), "ok\n");
       if (rows_together) { EXPECT_TRUE(db == db_before || db == db_after); }
       if (check) check(before, after);
+      if (start_clears) {
+        // MRX6's start on what the kill left clears the copies beside its outputs (the scratch folders are
+        // their run's own, emptied by it).
+        mrx6::Put_Right_At_Start();
+        std::string left;
+        std::istringstream lines(helmcam::kill::testing::Temporaries_Of(home));
+        for (std::string line; std::getline(lines, line);) {
+          const fs::path rel = fs::relative(fs::path(line), home);
+          if (std::none_of(scratch.begin(), scratch.end(), [&](const fs::path& s) { return rel.parent_path() == s; }))
+            left += line + "\n";
+        }
+        EXPECT_EQ(left, "") << "after MRX6's start";
+      }
       if (!bad.empty() || ::testing::Test::HasFailure()) break;
       // The next run on what the kill left clears the killed one's temporaries beside its files.
       EXPECT_TRUE(Run_Killed_At(0, [&] {
@@ -175,6 +191,8 @@ class OutputsKillTest : public helmcam::kill::testing::Killed<mrx6::testing::Tra
 
   std::string old_home;
   std::optional<vb::testing::Path_First> suite;
+  // Whether Kill_Everywhere also starts MRX6's clearing of its outputs' copies after each kill.
+  bool start_clears = false;
 };
 
 // 直管ラインデータ作成 of the transfer form: 直管.dat replaced, the shearing list printed (kept as a PDF
@@ -190,6 +208,7 @@ TEST_F(OutputsKillTest, TheLineDataIsTheOldOrTheNewWhereverItIsKilled) {
   ASSERT_TRUE(fs::exists(home / "直管.dat"));
   // A duct longer: the line data of the run killed differs from the one it replaces.
   Set(ids[0], "数量", 7.0);
+  start_clears = true;
   EXPECT_GT(Kill_Everywhere(line_data), 3);
 }
 
@@ -246,6 +265,7 @@ TEST_F(OutputsKillTest, TheDXFDrawingIsTheOldOrTheNewWhereverItIsKilled) {
   // to be sent again. A run made again after a kill that came after the flags takes them back first, as
   // the test does before the first.
   const fs::path name = fs::path("DXF") / "DXFLink.dxf";
+  start_clears = true;
   Kill_Everywhere(
       drawing,
       [this, &name](const Files&, const Files& after) {
@@ -279,6 +299,7 @@ TEST_F(OutputsKillTest, TheTakeoffFileIsTheOldOrTheNewWhereverItIsKilled) {
   vb::Unload(*mrx6::Tovan_F);
   vb::Unload(*mrx6::Select_DataMain);
   Set(ids[2], "数量", 9.0);
+  start_clears = true;
   Kill_Everywhere(send);
 }
 
@@ -293,6 +314,7 @@ TEST_F(OutputsKillTest, TheReportWorkbookIsTheOldOrTheNewWhereverItIsKilled) {
   report();
   vb::Unload(*mrx6::Print_F);
   Set(ids[0], "数量", 6.0);
+  start_clears = true;
   Kill_Everywhere(report);
 }
 
@@ -314,18 +336,22 @@ TEST_F(OutputsKillTest, TheCSVIsTheOldOrTheNewWhereverItIsKilled) {
   for (const auto& [name, bytes] : Files_Of(home)) written = written || name.filename() == "CSVIta.csv";
   ASSERT_TRUE(written);
   mrx6::Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 650 WHERE 入力ＩＤ = ?", {ids[0]});
+  start_clears = true;
   Kill_Everywhere(csv);
 }
 
 // The MRX4 transfer of the job's group into the transfer folder, over the files of a transfer before: the
-// three files (List.ent, Inpfile.ent, Hole.ent) are each old or new where it is killed, and once the next
-// start has finished what the kill cut off, they are all old or all new.
+// three files (List.ent, Inpfile.ent, Hole.ent) are all old or all new wherever it is killed, as MRX4 finds
+// them before MRX6 starts again, and the next start leaves nothing of the cut-off run beside them.
 TEST_F(OutputsKillTest, TheMRX4TransferLeavesTheOldSetOrTheNewOneWhereverItIsKilled) {
-  // List.ent carries the minute of its run: every run of the test, cut or whole, writes the same minute, so
-  // that a run crossing into the next minute is still the old set or the new one.
+  // List.ent carries the minute of its run: the transfer before at 9:04, every run of the test after it,
+  // cut or whole, at 9:05, so that List.ent differs between the sets as Inpfile.ent does, and a run crossing
+  // into the next minute is still the old set or the new one.
+  static int minute;
+  minute = 4;
   mrx6::mrx4::ListEnt_Clock = [] {
     std::tm t{};
-    t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 20, t.tm_hour = 9, t.tm_min = 5;
+    t.tm_year = 2026 - 1900, t.tm_mon = 11, t.tm_mday = 20, t.tm_hour = 9, t.tm_min = minute;
     return t;
   };
   const fs::path target = home / "MRX4転送";
@@ -358,6 +384,7 @@ TEST_F(OutputsKillTest, TheMRX4TransferLeavesTheOldSetOrTheNewOneWhereverItIsKil
   mrx6::Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 300, H1 = 200, L1 = 1000 WHERE 入力ＩＤ = ?", {pipe});
   mrx6::Data_Con.Execute("UPDATE Data_角_接続口 SET 1工法ID = 1, 2工法ID = 1 WHERE 入力ＩＤ = ?", {pipe});
   transfer();
+  minute = 5;
   const char* names[] = {"List.ent", "Inpfile.ent", "Hole.ent"};
   for (const char* name : names) ASSERT_TRUE(fs::exists(target / name)) << name;
   mrx6::NestFlag_Set(2);
@@ -365,21 +392,29 @@ TEST_F(OutputsKillTest, TheMRX4TransferLeavesTheOldSetOrTheNewOneWhereverItIsKil
   mrx6::Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET L1 = 1500 WHERE 入力ＩＤ = ?", {pipe});
   int cut_in_the_set = 0;
   // src is MRX6's own working folder, built again by each run; the transfer folder is what MRX4 reads.
-  Kill_Everywhere(transfer, [&](const Files& before, const Files& after) {
-    // MRX6's next start finishes a set that stood whole beside its names.
-    if (fs::exists(home / "src" / "MRX4Transfer.dat")) ++cut_in_the_set;
-    mrx6::mrx4::MRX4_Transfer_Finish();
+  // The three files as they stand: all old or all new, never old and new side by side.
+  const auto one_set = [&](const Files& before, const Files& after, const char* when) {
     const auto now = Files_Of(home);
     int old_files = 0, new_files = 0;
     for (const char* name : names) {
       const fs::path file = fs::relative(target / name, home);
       const std::string bytes = now.count(file) ? now.at(file) : "";
       const bool is_old = bytes == before.at(file), is_new = bytes == after.at(file);
-      ASSERT_TRUE(is_old || is_new) << name;
+      ASSERT_TRUE(is_old || is_new) << name << " " << when;
       if (is_old && !is_new) ++old_files;
       if (is_new && !is_old) ++new_files;
     }
-    EXPECT_TRUE(old_files == 0 || new_files == 0) << old_files << " old and " << new_files << " new files side by side";
+    EXPECT_TRUE(old_files == 0 || new_files == 0)
+        << old_files << " old and " << new_files << " new files side by side " << when;
+  };
+  Kill_Everywhere(transfer, [&](const Files& before, const Files& after) {
+    if (fs::exists(home / "src" / "MRX4Transfer.dat")) ++cut_in_the_set;
+    // What MRX4 reads before MRX6 starts again.
+    one_set(before, after, "as the kill left them");
+    // MRX6's next start clears what the cut-off run built beside the folder, and the set stays one.
+    mrx6::mrx4::MRX4_Transfer_Finish();
+    one_set(before, after, "after the next start");
+    EXPECT_EQ(helmcam::kill::testing::Temporaries_Of(home), "");
   }, {"src"});
   // Some kills fell while the set took its names.
   EXPECT_GT(cut_in_the_set, 0);

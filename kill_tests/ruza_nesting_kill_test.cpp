@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "kill_tests/kill_points.h"
 #include "kill_tests/killed_program_fixture.h"
@@ -46,6 +48,33 @@ using helmcam::kill::testing::Temporaries_Of;
 fs::path Handover_Sample() {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   return fs::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
+}
+
+// Ruza's copies of the programs (NCTempSave/<n>/<name>) as a kill left them, against the program
+// folders (<nc>/<n>, `nc` relative to the home folder): a copy new since before the run stands only
+// where its program folder is wholly the run's, for the copies never tell of a program the folder does
+// not hold. What is not so, one line a copy; empty when all are.
+std::string Copies_Ahead_Of_Their_Folder(const std::map<fs::path, std::string>& before,
+                                         const std::map<fs::path, std::string>& after,
+                                         const std::map<fs::path, std::string>& now, const fs::path& nc) {
+  std::string bad;
+  for (const auto& [name, bytes] : now) {
+    auto part = name.begin();
+    if (part == name.end() || *part != "NCTempSave" || ++part == name.end()) continue;
+    const fs::path folder = nc / *part;
+    const auto b = before.find(name), a = after.find(name);
+    const bool is_new = a != after.end() && bytes == a->second && (b == before.end() || b->second != bytes);
+    if (!is_new) continue;
+    for (const auto& [other, other_bytes] : after) {
+      if (other.parent_path() != folder) continue;
+      const auto n = now.find(other);
+      if (n == now.end() || n->second != other_bytes) {
+        bad += name.string() + " is new, but " + other.string() + " is not\n";
+        break;
+      }
+    }
+  }
+  return bad;
 }
 
 // The shop's user: the first start's settings dialogs are not opened (No), every other question goes on
@@ -124,12 +153,22 @@ TEST_F(RuzaNestingKillTest, TheNCOutputOfANestingIsTheOldOrTheNewWhereverItIsKil
   // process, and the file is put back whole before the next.
   ASSERT_TRUE(nest::NestDataBase);
   const auto before = Files_Of(home);
+  const fs::path nc = fs::relative(fs::u8path(nest::MainSetting->GetCurrentMachine().GetNCDataFolderName()), home);
   // Ruza.mdb of before, for the whole file to be put back with the others.
   std::map<fs::path, std::string> databases;
   for (const auto& entry : fs::recursive_directory_iterator(home))
     if (entry.path().extension() == ".mdb") databases[entry.path()] = vb::ReadFileBytes(entry.path());
+  // The folders of before: the run makes the next program folder and its copies' folder, which go
+  // again with its files, so that each run starts from the same folders.
+  std::set<fs::path> folders_before;
+  for (const auto& entry : fs::recursive_directory_iterator(home))
+    if (entry.is_directory()) folders_before.insert(entry.path());
   const auto back = [&] {
     helmcam::kill::testing::Put_Back(home, before);
+    std::vector<fs::path> made;
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+      if (entry.is_directory() && !folders_before.count(entry.path())) made.push_back(entry.path());
+    for (const fs::path& folder : made) fs::remove_all(folder);
     for (const auto& [path, bytes] : databases) {
       std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       fs::remove(path.string() + "-journal");
@@ -150,12 +189,19 @@ TEST_F(RuzaNestingKillTest, TheNCOutputOfANestingIsTheOldOrTheNewWhereverItIsKil
     SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(whole.Calls));
     back();
     ASSERT_FALSE(Run_Killed_At(n, make).Finished);
-    ASSERT_EQ(Neither_Old_Nor_New(before, after, Files_Of(home)), "");
+    const auto now = Files_Of(home);
+    ASSERT_EQ(Neither_Old_Nor_New(before, after, now), "");
+    ASSERT_EQ(Copies_Ahead_Of_Their_Folder(before, after, now, nc), "");
     db::Connection con;
     con.Open(nest::NestFolder / "Ruza.mdb");
     ASSERT_EQ(con.Scalar("PRAGMA quick_check").AsString(), "ok");
     con.Close();
-    // The next run on what the kill left clears what the killed one built beside its folders.
+    // Ruza's start on what the kill left clears what the killed run built beside its files and
+    // folders, and leaves the files of before or after as they stand.
+    nest::Ruza_Seams.Clear_Output_Leftovers();
+    ASSERT_EQ(Temporaries_Of(home), "");
+    ASSERT_EQ(Neither_Old_Nor_New(before, after, Files_Of(home)), "");
+    // The next run on what the kill left makes the whole set again.
     ASSERT_TRUE(Run_Killed_At(0, make).Finished);
     ASSERT_EQ(Temporaries_Of(home), "");
   }

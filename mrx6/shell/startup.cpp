@@ -1,6 +1,10 @@
 // The start-up sequence of MRX6 (Start_F.Form_Initialize) and the single-instance rule.
 #include "mrx6/shell/startup.h"
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
@@ -15,6 +19,7 @@
 #include "mrx6/forms/print_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
+#include "formats/handover_files.h"
 #include "platform/files/error_log.h"
 #include "platform/files/file_error.h"
 #include "platform/files/paths.h"
@@ -56,6 +61,55 @@ void Large_Forms_Load() {
 
 }  // namespace
 
+void Put_Right_At_Start() {
+  // A copy of a data or settings folder that a kill or a power cut stopped last time is cleared up
+  // before any folder is opened; only this program copies there, and the lock is ours.
+  for (const char* copies : {"Data", "TenkaiData"}) Copy_Leftovers_Clear(vb::JoinPath(vb::HomeFolder(), {copies}));
+  // What a cut-off output left beside its file goes before anything is written again.
+  Output_Temporaries_Clear();
+  for (const auto* step : {&Start_Put_Right.Handover_Old_Folders, &Start_Put_Right.MRX4_Transfer}) {
+    try {
+      if (*step) (*step)();
+    } catch (const vb::FileError& e) {
+      // Left for the next start or the next run of that work, which finish it the same way.
+      vb::Error_Log_Write("MRX6", e.what());
+    }
+  }
+}
+
+void Output_Temporaries_Clear() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path home = vb::HomeFolder();
+  const auto remove_new = [&ec](const fs::path& file) {
+    const fs::path copy = file.parent_path() / (file.filename().string() + ".new");
+    if (fs::is_regular_file(copy, ec)) fs::remove(copy, ec);
+  };
+  // The line data with its shearing list (kept as a PDF where no printer takes it), the hand-over's
+  // pointers.
+  for (const char* name : {"直管.dat", "シャーリングリスト.pdf", "展開Path.dat"}) remove_new(home / name);
+  remove_new(home / std::string(formats::NestPath_File_Name));
+  for (const char* name : {"FolderNo.dat", "Making.dat"}) remove_new(home / "NESTData" / name);
+  remove_new(home / "DXF" / "DXFLink.dxf");
+  // The CSV lists in their default folder.
+  for (const char* name : {"CSVIta.csv", "CSVSheet.csv"}) remove_new(home / "CSV" / name);
+  // The report workbooks of the job folders: a workbook is packed beside its name as ".~save.<name>.*",
+  // a name no other file takes.
+  std::vector<fs::path> packs;
+  for (fs::recursive_directory_iterator it(home / "Data", ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().filename().string().starts_with(".~save.")) packs.push_back(it->path());
+  }
+  for (const fs::path& pack : packs) fs::remove(pack, ec);
+  ec.clear();
+  // TovanData is the take-off's own folder: every copy there is one of its files'.
+  const fs::path tovan = vb::Documents_Folder() / "TovanData";
+  std::vector<fs::path> copies;
+  for (fs::directory_iterator it(tovan, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().filename().string().ends_with(".new")) copies.push_back(it->path());
+  }
+  for (const fs::path& copy : copies) fs::remove(copy, ec);
+}
+
 bool Start_F_Form::Form_Initialize() {
   // The language comes first, so that the message of a second copy is shown in it.
   Lang_Init();
@@ -72,17 +126,7 @@ bool Start_F_Form::Form_Initialize() {
   // First run: the default data folders are made, where a Windows installation left them in place.
   vb::MkDirs(Default_Data_Folder());
   vb::MkDirs(Default_Tenkai_Folder());
-  // A copy of a data or settings folder that a kill or a power cut stopped last time is cleared up
-  // before any folder is opened; only this program copies there, and the lock above is ours.
-  for (const char* copies : {"Data", "TenkaiData"}) Copy_Leftovers_Clear(vb::JoinPath(vb::HomeFolder(), {copies}));
-  for (const auto* step : {&Start_Put_Right.Handover_Old_Folders, &Start_Put_Right.MRX4_Transfer}) {
-    try {
-      if (*step) (*step)();
-    } catch (const vb::FileError& e) {
-      // Left for the next start or the next run of that work, which finish it the same way.
-      vb::Error_Log_Write("MRX6", e.what());
-    }
-  }
+  Put_Right_At_Start();
   int16_t read = 0;
   Load_DBTxt(read);
 

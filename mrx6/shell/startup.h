@@ -37,6 +37,17 @@ struct Start_Put_Right_Steps {
 };
 extern Start_Put_Right_Steps Start_Put_Right;
 
+// The copies a cut-off output left beside the outputs of MRX6's own places ("<name>.new"): the line
+// data and its kept shearing list, the hand-over's NestPath.dat and 展開Path.dat in the home folder and
+// its NESTData/FolderNo.dat and Making.dat, the DXF drawing, the CSV lists of the default CSV folder,
+// the take-off files of TovanData; and the report workbooks packed beside their names in the job
+// folders (".~save.<name>.*"). Only those names are taken: a file of the same pattern a user keeps
+// elsewhere stays.
+void Output_Temporaries_Clear();
+// What the start puts right once the single-instance lock is ours: the data copies' leftovers, the
+// outputs' copies (Output_Temporaries_Clear) and the steps above.
+void Put_Right_At_Start();
+
 void Reset_Startup_State();
 
 }  // namespace mrx6

@@ -1,5 +1,6 @@
 #include "mrx6/transfers/transfer_run.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
+#include "platform/files/folder_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -158,6 +160,57 @@ std::optional<fs::path> Copy_Out(const fs::path& source, const fs::path& folder)
       return std::nullopt;
     }
   }
+}
+
+// The folder built beside the transfer folder for its new set.
+fs::path Set_Folder_Beside(const fs::path& folder) {
+  const fs::path n = folder.lexically_normal();
+  const fs::path own = n.has_filename() ? n : n.parent_path();
+  return own.parent_path() / ("." + own.filename().string() + ".~run");
+}
+
+// Whether the transfer folder holds the set and nothing else (its files, or copies a cut-off run left
+// beside their names): the whole folder can then change places with one built beside it.
+bool Holds_Only_The_Set(const fs::path& folder) {
+  std::error_code ec;
+  // A folder reached through a link keeps its link: the files take their names one by one there.
+  const fs::path own = folder.has_filename() ? folder : folder.parent_path();
+  if (fs::is_symlink(own, ec) || !fs::is_directory(own, ec)) return false;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.ends_with(".new")) name.resize(name.size() - 4);
+    if (!it->is_regular_file(ec) || std::find(Transfer_Files.begin(), Transfer_Files.end(), name) == Transfer_Files.end())
+      return false;
+  }
+  return !ec;
+}
+
+// The new set built in a folder beside the transfer folder, which then changes places with it in one
+// step: MRX4 finds the old set or the new one, whenever the run is cut off. False (nothing changed, no
+// word said) where the folder cannot be built or exchanged; the set then takes its names one by one.
+bool Exchange_Set_Folder(const fs::path& src, const fs::path& folder) {
+  const fs::path beside = Set_Folder_Beside(folder);
+  std::error_code ec;
+  try {
+    fs::remove_all(beside);
+    fs::create_directory(beside);
+    for (const char* name : Transfer_Files) vb::Copy_File_Whole(src / name, beside / name);
+    vb::Sync_Folder(beside);
+    if (!vb::Exchange_Folders(beside, folder)) {
+      fs::remove_all(beside, ec);
+      return false;
+    }
+  } catch (const vb::FileError&) {
+    fs::remove_all(beside, ec);
+    return false;
+  } catch (const fs::filesystem_error&) {
+    fs::remove_all(beside, ec);
+    return false;
+  }
+  vb::Sync_Folder(beside.parent_path());
+  // The old set, now under the built folder's name, goes (a cut-off run leaves it to the next start).
+  fs::remove_all(beside, ec);
+  return true;
 }
 
 void Remove_Copies(const std::vector<fs::path>& copies) {
@@ -321,6 +374,20 @@ bool MRX変換_FileOut(const std::string& folder) {
     vb::MsgBox(Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
     return false;
   }
+  // A folder that holds only the set changes places with the new set built beside it. The note names
+  // the folder first, so that a start after a cut-off run clears what it built beside.
+  if (Holds_Only_The_Set(fs::path(folder))) {
+    try {
+      vb::Write_File_Whole(Transfer_Set_Note(), fs::path(folder).string());
+      if (Exchange_Set_Folder(src, fs::path(folder))) {
+        MRX4_Transfer_Finish();
+        return true;
+      }
+    } catch (const vb::FileError& e) {
+      vb::MsgBox(Msg_Error_Text(e), vb::vbOKOnly + vb::vbCritical, "転送エラー");
+      return false;
+    }
+  }
   std::vector<fs::path> copies;
   for (const char* name : Transfer_Files) {
     const std::optional<fs::path> copy = Copy_Out(src / name, fs::path(folder));
@@ -343,12 +410,22 @@ bool MRX変換_FileOut(const std::string& folder) {
 
 void MRX4_Transfer_Finish() {
   const fs::path note = Transfer_Set_Note();
+  // src is MRX6's own working folder: what a cut-off run left beside its files there goes.
+  std::error_code ec;
+  std::vector<fs::path> temporaries;
+  for (fs::directory_iterator it(MRX4_Src_Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && (name.ends_with(".new") || name.starts_with(".~save."))) temporaries.push_back(it->path());
+  }
+  for (const fs::path& t : temporaries) fs::remove(t, ec);
   if (!vb::File_Exists(note)) return;
   const fs::path folder = vb::ReadFileBytes(note);
   for (const char* name : Transfer_Files) {
     const fs::path copy = vb::Temporary_Beside(folder / name);
     if (vb::File_Exists(copy)) vb::Swap_Into_Place(copy, folder / name);
   }
+  // A set folder a cut-off run built beside (the new set not yet exchanged, or the old one on its way out).
+  fs::remove_all(Set_Folder_Beside(folder), ec);
   vb::Kill(note);
   vb::Sync_Folder(note.parent_path());
 }

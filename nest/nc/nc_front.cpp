@@ -234,6 +234,17 @@ bool T_NCDataClass::MakeNCData(T_DuctSheetDataClass* sheet, bool group_change, b
   return writer->MakeNCData(group_change, first_of_run);
 }
 
+bool T_NCDataClass::RefusesRun(T_MachineSettingClass* machine) {
+  if (machine == nullptr) return false;
+  T_NCDataMachineClass* writer = GetMachineWriter(static_cast<int16_t>(machine->Record().U16(machine_offset::MachineType)));
+  if (writer == nullptr) return false;  // each sheet says so itself
+  writer->MachineSetting = machine;
+  const T_NCDataMachineClass::Refusal refusal = writer->PrepareRun();
+  if (refusal.Text.empty()) return false;
+  WarningBox(refusal.Text, refusal.File);
+  return true;
+}
+
 T_NCDataMachineClass* T_NCDataClass::LoadNCFile(const std::string& path, vb::ListBox& list_box) {
   namespace fs = std::filesystem;
   std::error_code ec;

@@ -127,6 +127,14 @@ class T_NCDataMachineClass {
   virtual bool ExecuteParts();
   // Takes the sheet's NC data number, file name and folder; the NC folder number.
   virtual uint16_t AssignNCNumber(bool advance, bool bind, bool clear);
+  // Readies the writer for a run: the machine files it writes with every program are read anew, so that
+  // a file the shop put in place since the last run is taken. Why none of its programs can be written,
+  // in the user's language, with the file it concerns; empty text when they can.
+  struct Refusal {
+    std::string Text;
+    std::string File;
+  };
+  virtual Refusal PrepareRun() { return {}; }
 
   // The viewer's common operations.
   void UseDefaultMachine();
@@ -175,6 +183,9 @@ class T_NCDataClass {
   T_NCDataMachineClass* GetMachineWriter(int16_t type);
   // Writes the sheet's NC program with the writer of its machine type; true on failure.
   bool MakeNCData(T_DuctSheetDataClass* sheet, bool group_change, bool first_of_run);
+  // Before a run on the machine: its writer readied (PrepareRun); when the writer can write no program,
+  // a warning box says why, once for the run, and the result is true (nothing is to be made).
+  bool RefusesRun(T_MachineSettingClass* machine);
   // Loads the program beside a picture (or other companion) into the list box; the writer bound to it, or
   // none when the program cannot be found.
   T_NCDataMachineClass* LoadNCFile(const std::string& path, vb::ListBox& list_box);

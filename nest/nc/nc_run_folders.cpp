@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <string>
+#include <vector>
 #include <system_error>
 
 #include "nest/shell/message_log.h"
@@ -98,7 +100,9 @@ fs::path Run_Folder_Beside(const fs::path& folder) {
   return n.parent_path() / ("." + n.filename().string() + ".~run");
 }
 
-bool Start_Run_Folder(const fs::path& folder, std::span<const char* const> kept, std::string* why) {
+namespace {
+
+bool Start_Run_Folder_With(const fs::path& folder, const std::vector<std::string>& kept, std::string* why) {
   const fs::path own = Normal(folder);
   auto& built = NC_Run_Folders.Built;
   built.erase(std::remove_if(built.begin(), built.end(), [&](const auto& b) { return b.first == own; }), built.end());
@@ -110,7 +114,7 @@ bool Start_Run_Folder(const fs::path& folder, std::span<const char* const> kept,
   try {
     Clear_Leftover(own, beside);
     fs::create_directory(beside);
-    for (const char* name : kept) {
+    for (const std::string& name : kept) {
       if (fs::is_regular_file(own / name, ec)) vb::Copy_File_Whole(own / name, beside / name);
     }
   } catch (const vb::FileError& e) {
@@ -126,6 +130,73 @@ bool Start_Run_Folder(const fs::path& folder, std::span<const char* const> kept,
   }
   built.emplace_back(own, beside);
   return false;
+}
+
+bool Is_Swap_Temporary(const std::string& name) { return name.ends_with(".new") || name.starts_with(".~save."); }
+
+bool All_Digits(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool Start_Run_Folder(const fs::path& folder, std::span<const char* const> kept, std::string* why) {
+  return Start_Run_Folder_With(folder, std::vector<std::string>(kept.begin(), kept.end()), why);
+}
+
+bool Start_Run_Folder_Keeping_All(const fs::path& folder, std::string* why) {
+  std::vector<std::string> kept;
+  std::error_code ec;
+  for (fs::directory_iterator it(Normal(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && !Is_Swap_Temporary(name)) kept.push_back(name);
+  }
+  return Start_Run_Folder_With(folder, kept, why);
+}
+
+bool Run_Folder_Built(const fs::path& folder) {
+  const fs::path own = Normal(folder);
+  return std::any_of(NC_Run_Folders.Built.begin(), NC_Run_Folders.Built.end(), [&](const auto& b) { return b.first == own; });
+}
+
+void Clear_Run_Leftovers(const std::vector<fs::path>& parents) {
+  for (const fs::path& parent : parents) {
+    std::error_code ec;
+    std::vector<fs::path> leftovers, folders;
+    for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (!it->is_directory(ec)) continue;
+      if (name.size() > 6 && name[0] == '.' && name.ends_with(".~run") && All_Digits(name.substr(1, name.size() - 6))) {
+        leftovers.push_back(it->path());
+      } else if (All_Digits(name)) {
+        folders.push_back(it->path());
+      }
+    }
+    for (const fs::path& leftover : leftovers) {
+      const std::string name = leftover.filename().string();
+      const fs::path folder = parent / name.substr(1, name.size() - 6);
+      try {
+        // A folder whose run was cut off before it first went in: only the run's files, none the shop's.
+        if (!fs::is_directory(fs::symlink_status(folder, ec))) {
+          fs::remove_all(leftover);
+        } else {
+          Clear_Leftover(folder, leftover);
+        }
+      } catch (const fs::filesystem_error& e) {
+        ErrorWords(93, 5, 2, 0, leftover.string() + " : " + Cause(e));
+      }
+    }
+    for (const fs::path& folder : folders) Clear_Swap_Temporaries(folder);
+  }
+}
+
+void Clear_Swap_Temporaries(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> temporaries;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && Is_Swap_Temporary(it->path().filename().string())) temporaries.push_back(it->path());
+  }
+  for (const fs::path& t : temporaries) fs::remove(t, ec);
 }
 
 fs::path Written_At(const fs::path& file) {

@@ -33,6 +33,22 @@ std::filesystem::path Run_Folder_Beside(const std::filesystem::path& folder);
 // started (false): the run's files then fail to be written into it, and say so.
 bool Start_Run_Folder(const std::filesystem::path& folder, std::span<const char* const> kept, std::string* why);
 
+// Starts `folder` anew for this run as Start_Run_Folder does, keeping every file in it (a folder of
+// copies, which the run adds to).
+bool Start_Run_Folder_Keeping_All(const std::filesystem::path& folder, std::string* why);
+// Whether this run builds `folder` beside its old one.
+bool Run_Folder_Built(const std::filesystem::path& folder);
+
+// What killed runs left in the folders of program folders `parents` (the machines' NC data folders,
+// NCTempSave): each ".<n>.~run" beside a numbered folder (its shop's sub-folders go back into the
+// folder), and the files a swap builds beside a name ("<name>.new", ".~save.<name>.*") in the numbered
+// folders. Folders that are not there are passed over; nothing else is touched.
+void Clear_Run_Leftovers(const std::vector<std::filesystem::path>& parents);
+
+// The files a swap builds beside a name ("<name>.new", ".~save.<name>.*") that stand in `folder`
+// (not below it), for a folder only Ruza writes.
+void Clear_Swap_Temporaries(const std::filesystem::path& folder);
+
 // Where this run writes the file that takes the name `file`: inside the folder built for its folder while
 // the run builds one, else the name itself.
 std::filesystem::path Written_At(const std::filesystem::path& file);

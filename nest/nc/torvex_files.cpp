@@ -16,6 +16,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/shell_utilities.h"
+#include "nest/shell/ui_words.h"
 #include "platform/files/file_error.h"
 #include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
@@ -125,6 +126,13 @@ fs::path T_NCDataBrenmore2Class::NCProgramPath(bool marking) const {
 fs::path T_NCDataBrenmore2Class::TemporaryCopyPath(bool marking) const {
   const fs::path folder = AppFolder / "NCTempSave" / std::to_string(Sheet->FolderNumber);
   ForceFolder(folder, false);
+  // While the run builds the program folder beside its old one, the copies are built beside theirs
+  // (keeping the copies there) and go in after the program folder: a kill never leaves a copy of a
+  // program the program folder does not hold.
+  if (Run_Folder_Built(ProgramFolder()) && !Run_Folder_Built(folder)) {
+    std::string why;
+    if (Start_Run_Folder_Keeping_All(folder, &why)) ErrorWords(93, 5, 2, 0, why);
+  }
   return folder / (ProgramName() + (marking ? TemporaryMarkingSuffix() : ""));
 }
 
@@ -180,35 +188,60 @@ bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
   return false;
 }
 
-void T_NCDataBrenmore2Class::LoadSetupEnt() {
+T_NCDataBrenmore2Class::SetupEntFound T_NCDataBrenmore2Class::LoadSetupEnt() {
   const fs::path path = AppFolder / "Setup.Ent";
+  // Read at every run, not once: what the image held before is no longer the shop's file.
+  SetupEntLoaded = false;
+  std::fill(SetupEnt.begin(), SetupEnt.end(), uint8_t{0});
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    if (!WritesDefaultSetupEnt) {
-      LogSystemError(16);
-      return;
-    }
+    if (!WritesDefaultSetupEnt) return SetupEntFound::Missing;
     // Ruza's own image is all zeros; a shop that has its controller's file puts it in the home folder.
     try {
       vb::WriteFileBytes(path, std::string(kSetupEntSize, '\0'));
     } catch (const helmcam::Error&) {
-      LogSystemError(16);
-      return;
+      return SetupEntFound::Unreadable;
     }
   }
   const auto size = fs::file_size(path, ec);
-  if (ec || size > kSetupEntSize) {
-    LogSystemError(16);
-    return;
-  }
+  if (ec || size > kSetupEntSize) return SetupEntFound::Unreadable;
   try {
     const std::string bytes = vb::ReadFileBytes(path);
-    std::fill(SetupEnt.begin(), SetupEnt.end(), uint8_t{0});
+    if (bytes.size() > kSetupEntSize) return SetupEntFound::Unreadable;
     std::copy(bytes.begin(), bytes.end(), SetupEnt.begin());
     SetupEntLoaded = true;
+    return SetupEntFound::Loaded;
   } catch (const helmcam::Error&) {
-    LogSystemError(16);
+    return SetupEntFound::Unreadable;
   }
+}
+
+T_NCDataMachineClass::Refusal T_NCDataBrenmore2Class::PrepareRun() {
+  const SetupEntFound found = LoadSetupEnt();
+  if (found == SetupEntFound::Loaded) return {};
+  const fs::path path = AppFolder / "Setup.Ent";
+  const std::string folder = AppFolder.string();
+  // A controller run on a parameter image nobody defined could move the head anywhere: no program is
+  // written without the shop's own file, and the shop learns where to put it before the run, not once
+  // a sheet.
+  if (found == SetupEntFound::Missing) {
+    if (WordsSpaced) {
+      return {"Setup.Ent, the NC controller's own parameter file, is missing: no NC data is made. Copy the Setup.Ent "
+              "of the machine's controller into the folder " + folder + " and make the NC data again.",
+              path.string()};
+    }
+    return {"NC制御装置のパラメータファイル Setup.Ent がないので、NCデータを作成できません。機械の制御装置の Setup.Ent を"
+            "フォルダー " + folder + " にコピーしてから、もう一度NCデータを作成してください。",
+            path.string()};
+  }
+  if (WordsSpaced) {
+    return {"Setup.Ent, the NC controller's own parameter file, cannot be read or is larger than 3,840 bytes: no NC "
+            "data is made. Put the Setup.Ent of the machine's controller into the folder " + folder + " in its place.",
+            path.string()};
+  }
+  return {"NC制御装置のパラメータファイル Setup.Ent が読めないか 3,840 バイトを超えているので、NCデータを作成できません。"
+          "機械の制御装置の Setup.Ent をフォルダー " + folder + " に置き直してください。",
+          path.string()};
 }
 
 bool T_NCDataBrenmore2Class::WriteSetupEnt(const fs::path& folder) {

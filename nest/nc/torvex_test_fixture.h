@@ -78,7 +78,8 @@ class TorvexTest : public ShellTest {
     sheet->Material = 1;
     sheet->Thickness = 1;
     sheet->SetSize(3600, 1830);
-    sheet->FolderNumber = 3;
+    // The folder the NC file page shows, which the sheet's programs go to.
+    MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, 3);
   }
   void TearDown() override {
     sheet.reset();

@@ -26,9 +26,9 @@ namespace to = torvex_offset;
 // ---- type 2: the fixed folder ----
 
 uint16_t T_NCDataBrenmore3Class::AssignNCNumber(bool /*advance*/, bool bind, bool /*clear*/) {
-  // The older controller setup reads one fixed folder per machine, which is never emptied.
+  // The older controller setup reads one fixed folder per machine, which is never emptied. The folder
+  // number of the newer machines is the user's and stays as the user stored it.
   const uint16_t n = MachineSetting->Record().U16(mo::OldNCDataFolderNo);
-  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, n);
   Sheet->FolderNumber = n;
   if (bind) ForceFolder(ProgramFolder(), false);
   return n;
@@ -91,8 +91,8 @@ void T_NCDataBrenmore1Class::FlushRapid() {
 }
 
 uint16_t T_NCDataBrenmore1Class::AssignNCNumber(bool /*advance*/, bool bind, bool clear) {
+  // As type 2: the machine's own folder, the newer machines' number left as the user stored it.
   const uint16_t n = MachineSetting->Record().U16(mo::OldNCDataFolderNo);
-  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, n);
   Sheet->FolderNumber = n;
   if (bind) ForceFolder(ProgramFolder(), clear);
   return n;
@@ -194,7 +194,6 @@ bool T_NCDataBrenmore1Class::MakeNCData(bool /*group_change*/, bool /*first_of_r
     return true;
   }
   PrepareProgram();
-  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, Sheet->FolderNumber);
   AssignNCNumber(false, true, false);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
   Sheet->SortNumber = NextNCNumber();

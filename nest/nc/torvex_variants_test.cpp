@@ -128,7 +128,8 @@ TEST_F(OldTorvexTest, WithoutTheShopsParameterFileNoProgramIsWritten) {
   fs::remove(AppFolder / "Setup.Ent");
   AddPlate();
   EXPECT_TRUE(Make());
-  EXPECT_EQ(LastSystemError, 16);
+  // Not a system error: a run says before its first sheet which file the shop has to put in place.
+  EXPECT_EQ(LastSystemError, 0);
   EXPECT_FALSE(fs::exists(Folder(1) / "A1"));
   EXPECT_FALSE(fs::exists(AppFolder / "Setup.Ent"));
 }

@@ -45,7 +45,8 @@ T_NCDataBrenmore2Class::T_NCDataBrenmore2Class(bool default_image)
   Handlers[kKindBox] = &W::HandleGoOn;
   Handlers[kKindBoxHere] = &W::HandleGoOn;
   Handlers[kKindTextV] = &W::HandleTextV;
-  LoadSetupEnt();
+  // A missing file of the older controller is said once before a run (PrepareRun), not here.
+  if (LoadSetupEnt() == SetupEntFound::Unreadable) LogSystemError(16);
 }
 
 // ---- program text ----
@@ -429,10 +430,10 @@ bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
     return true;
   }
   PrepareProgram();
-  // A sheet that never had a program has no folder yet (0, outside the range the user sets): it takes the
-  // folder now current, as the NC file settings show it, rather than making that folder 0.
-  if (Sheet->FolderNumber == 0) Sheet->FolderNumber = MainSetting->Record().U16(main_offset::NewNCDataFolderNo);
-  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, Sheet->FolderNumber);
+  // The programs go to the folder the NC file settings show, a sheet made again after its release too:
+  // the folder of its earlier programs may hold another run's by now, and the number shown is the user's,
+  // which no sheet's old number overwrites.
+  Sheet->FolderNumber = MainSetting->Record().U16(main_offset::NewNCDataFolderNo);
   AssignNCNumber(group_change, true, group_change || first_of_run);
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
   Sheet->SortNumber = NextNCNumber();

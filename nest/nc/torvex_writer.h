@@ -92,7 +92,13 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   // Whether a saved program is left read-only (the older controller's).
   virtual bool LeavesProgramsReadOnly() const { return false; }
   bool WriteSetupEnt(const std::filesystem::path& folder);
-  void LoadSetupEnt();
+  // How the home folder's Setup.Ent was found when it was last read.
+  enum class SetupEntFound { Loaded, Missing, Unreadable };
+  // Reads the home folder's Setup.Ent into the image (first writing Ruza's own image there where the
+  // writer has one and the file is missing); SetupEntLoaded tells whether the image holds it.
+  SetupEntFound LoadSetupEnt();
+  // Setup.Ent read anew for the run; a writer without it refuses the run.
+  Refusal PrepareRun() override;
   std::string InformationLine() const;
   std::string LocationLine() const;
 

@@ -492,7 +492,8 @@ TEST_F(TorvexTest, TypeTwoWritesIntoTheMachinesFixedFolderAndNeverEmptiesIt) {
   vb::WriteTextFile(Folder(7) / "old", "x");
   ASSERT_FALSE(Make(true, true));
   EXPECT_EQ(sheet->FolderNumber, 7);
-  EXPECT_EQ(MainSetting->Record().U16(main_offset::NewNCDataFolderNo), 7);
+  // The folder number of the newer machines stays as the user stored it.
+  EXPECT_EQ(MainSetting->Record().U16(main_offset::NewNCDataFolderNo), 3);
   EXPECT_TRUE(fs::exists(Folder(7) / "old"));
   // The program itself is type 1's, with its machine type in the information line.
   std::vector<std::string> golden = MarkingFirstGolden();

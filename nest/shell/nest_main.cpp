@@ -277,6 +277,7 @@ void TfrmNestMain::FormCreate() {
     MainSetting->Record().SetByte(main_offset::MicroJointEditChecked, 0);
     MainSetting->Record().SetByte(main_offset::MicroJointShowChecked, 0);
   }
+  Call(Ruza_Seams.Clear_Output_Leftovers);
 
   // The command bar and the checks the main settings keep.
   SetCommandBarStyle(MainSetting->Record().I16(main_offset::CommandBarStyle));

@@ -49,6 +49,9 @@ struct Ruza_Start_Seams {
   std::function<void(const std::filesystem::path& file)> Write_DXF_Header;
   std::function<void()> Export_CSV_At_Close;
   std::function<void()> Release_Hand_Over;
+  // What a killed NC run left in the program folders and NCTempSave, cleared at the start once the
+  // machines' settings are read.
+  std::function<void()> Clear_Output_Leftovers;
 };
 extern Ruza_Start_Seams Ruza_Seams;
 

@@ -598,8 +598,8 @@ bool TfrmDuctSheetList::MakeNCData() {
     close_window(sheet);
     if (previous == 0) previous = sheet->Material;
     const bool group_change = sheet->Material != previous && SheetListMachineFlag(kMachineNewFolderPerMaterial);
+    // The writer records in the sheet the folder its programs went to.
     if (MakeNC(*sheet, group_change, first, NCSink.get())) return false;
-    sheet->FolderNumber = MainSetting ? MainSetting->Record().U16(mso::NewNCDataFolderNo) : 0;
     previous = sheet->Material;
     if (LastSystemError != 0) return false;
     first = false;
@@ -626,6 +626,8 @@ bool TfrmDuctSheetList::CheckNCFolder() {
 
 bool TfrmDuctSheetList::MakeNCDataSelected() {
   if (CheckNCFolder()) return true;
+  // A machine whose writer lacks what every program needs is said once, before any sheet.
+  if (NCFront && NCFront->RefusesRun(CurrentMachineSetting)) return false;
   if (frmDuctPartsList->AllPartsPlaced()) {
     if (Sheet_List_NC.NextNestIndex) Sheet_List_NC.NextNestIndex();
     if (Sheet_List_NC.WriteDuctcamRecords) Sheet_List_NC.WriteDuctcamRecords();

@@ -375,7 +375,8 @@ TEST_F(SheetListPagingTest, DeletingEverySheetGivesThePiecesBackAndKeepsTheSlots
 }
 
 // Two sheets of different materials made NC in one run: only the second one is told of the material
-// change, the first run deletes the folder's old rows, and each sheet takes the current folder number.
+// change and the first run deletes the folder's old rows (the folder a sheet's programs go to is the
+// writer's to record).
 TEST_F(SheetListTest, NCDataOfSelectedSheetsPassesTheMaterialChangeToTheSecondSheetOnly) {
   AddPlate(15, 300, 200, 1, 0.05);
   AddPlate(25, 300, 200, 1, 0.05);
@@ -405,7 +406,6 @@ TEST_F(SheetListTest, NCDataOfSelectedSheetsPassesTheMaterialChangeToTheSecondSh
   EXPECT_EQ(assigned, 1);
   EXPECT_EQ(RowTexts(0)[3], "11");
   EXPECT_EQ(RowTexts(1)[3], "12");
-  EXPECT_EQ(list->SheetOfRow(1)->FolderNumber, 4);
   EXPECT_EQ(list->LastNCFile, "NC/2.nc");
   EXPECT_EQ(LastLogLine(), "NCデータ作成を実行しました。 (   2_SUS 12 )");
   EXPECT_EQ(list->CountOpenSheets(), 0);

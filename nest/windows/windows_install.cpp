@@ -6,6 +6,7 @@
 #include "nest/exchange/job_csv.h"
 #include "nest/exchange/ruza_records.h"
 #include "nest/model/parts_model.h"
+#include "nest/nc/nc_run_folders.h"
 #include "nest/nc/sheet_dxf_output.h"
 #include "nest/nc/sheet_operations.h"
 #include "nest/nc/torvex_writer.h"
@@ -17,6 +18,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/report_file_form.h"
+#include "nest/shell/ruza_folders.h"
 #include "nest/windows/csv_export_window.h"
 #include "nest/windows/cut_summary_reports.h"
 #include "nest/windows/dxf_import_window.h"
@@ -192,6 +194,16 @@ void Install_Ruza() {
     return DuctData->Load(folder) ? 1 : 0;
   };
   Ruza_Seams.Release_Hand_Over = [] { DuctData.reset(); };
+  Ruza_Seams.Clear_Output_Leftovers = [] {
+    // The machine Ruza starts on is the one whose runs are made; NCTempSave is every machine's.
+    std::vector<std::filesystem::path> parents{AppFolder / "NCTempSave"};
+    const std::string folder = MainSetting->GetCurrentMachine().GetNCDataFolderName();
+    if (!folder.empty()) parents.push_back(std::filesystem::u8path(folder));
+    Clear_Run_Leftovers(parents);
+    // Ruza's own folder (its settings, layout, language file and database) and its default DXF folder:
+    // every copy a swap left there is Ruza's.
+    for (const std::filesystem::path& own : {NestFolder, NestFolder / "DXF"}) Clear_Swap_Temporaries(own);
+  };
   Install_VPN_Connect();
   // The job CSV of the CSV mode, written as Ruza closes while the hand-over reader still holds Data.mdb.
   // A query the job database refuses is told in the log; the close goes on.
