@@ -2,24 +2,103 @@
 // the command line goes once through the target's entry, in name order, as libFuzzer would feed it. The
 // normal build compiles it with each target, so the seeds and every input that once found a fault are
 // read again by each test run; a reader that crashes, hangs or throws what it should not fails the run.
+//
+// With --extreme-numbers first, each input is fed again once for every number in it put in place of
+// each number no reader can hold (infinities, not-a-number, beyond a double, beyond a 64-bit and a
+// 32-bit integer): in a text every run of digits with its sign, point and exponent; in a target whose
+// files are little-endian doubles from a byte on (HelmcamFuzzDoublesFrom), every double. What the target
+// checks of what its reader took (finite sizes, positions and counts) then holds for every such number.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+// The byte where a target's stream of little-endian doubles begins (after its own selector bytes), or
+// negative for a target whose inputs hold their numbers otherwise.
+extern "C" __attribute__((weak)) long HelmcamFuzzDoublesFrom();
+
+namespace {
+
+// Which input with an extreme number is being fed, told when the target ends the run.
+char Feeding[512];
+
+void TellFeeding(int sig) {
+  if (Feeding[0] != '\0') {
+    (void)!::write(2, Feeding, std::strlen(Feeding));
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+bool IsText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every input made of `bytes` by one number put in another's place.
+std::vector<std::string> ExtremeNumberInputs(const std::string& bytes) {
+  std::vector<std::string> out;
+  const long doubles_from = HelmcamFuzzDoublesFrom != nullptr ? HelmcamFuzzDoublesFrom() : -1;
+  if (doubles_from >= 0 && !IsText(bytes)) {
+    const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(), 1e308};
+    for (std::size_t at = static_cast<std::size_t>(doubles_from); at + sizeof(double) <= bytes.size();
+         at += sizeof(double)) {
+      for (const double v : values) {
+        std::string m = bytes;
+        std::memcpy(m.data() + at, &v, sizeof v);
+        out.push_back(std::move(m));
+      }
+    }
+    return out;
+  }
+  if (!IsText(bytes)) return out;
+  const char* const texts[] = {"inf", "-inf", "nan", "1e309", "-1e309", "9223372036854775808", "-2147483649"};
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (!IsDigit(bytes[i])) {
+      ++i;
+      continue;
+    }
+    // The number's whole text: its sign, digits, point and exponent.
+    std::size_t begin = i;
+    if (begin > 0 && (bytes[begin - 1] == '-' || bytes[begin - 1] == '+')) --begin;
+    std::size_t end = i;
+    while (end < bytes.size() && (IsDigit(bytes[end]) || bytes[end] == '.')) ++end;
+    if (end + 1 < bytes.size() && (bytes[end] == 'e' || bytes[end] == 'E') &&
+        (IsDigit(bytes[end + 1]) || ((bytes[end + 1] == '-' || bytes[end + 1] == '+') && end + 2 < bytes.size() &&
+                                     IsDigit(bytes[end + 2])))) {
+      end += 2;
+      while (end < bytes.size() && IsDigit(bytes[end])) ++end;
+    }
+    for (const char* t : texts) out.push_back(bytes.substr(0, begin) + t + bytes.substr(end));
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
   std::vector<std::filesystem::path> inputs;
+  bool extreme = false;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path arg = argv[i];
+    if (arg == "--extreme-numbers") {
+      extreme = true;
+      continue;
+    }
     if (std::filesystem::is_directory(arg)) {
       for (const auto& entry : std::filesystem::recursive_directory_iterator(arg)) {
         if (entry.is_regular_file()) inputs.push_back(entry.path());
@@ -46,6 +125,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s took %.1f s\n", path.c_str(), seconds);
       return 1;
     }
+    if (!extreme) continue;
+    std::size_t n = 0;
+    std::signal(SIGABRT, TellFeeding);
+    std::signal(SIGSEGV, TellFeeding);
+    for (const std::string& m : ExtremeNumberInputs(bytes)) {
+      std::snprintf(Feeding, sizeof Feeding, "while feeding %s with extreme number %zu\n", path.c_str(), n);
+      LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(m.data()), m.size());
+      ++n;
+    }
+    Feeding[0] = '\0';
+    std::printf("  %zu inputs with an extreme number\n", n);
+    std::fflush(stdout);
   }
   std::printf("%zu inputs replayed\n", inputs.size());
   return 0;

@@ -17,6 +17,7 @@
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/text_file.h"
 
 namespace {
@@ -94,10 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const fs::path folder = Work_Folder() / "NESTData" / "1";
   fs::remove_all(folder);
   fs::create_directories(folder);
-  for (const auto& [file, content] : Sample_Files()) vb::WriteFileBytes(folder / file, content);
+  for (const auto& [file, content] : Sample_Files()) vb::Write_Scratch_File(folder / file, content);
   std::string address = Job_Folder().string();
   address.resize(formats::DBAddress_Length, ' ');
-  vb::WriteFileBytes(folder / formats::DBAddress_File_Name, address);
+  vb::Write_Scratch_File(folder / formats::DBAddress_File_Name, address);
   const fs::path file = Put_Input(fs::path("NESTData") / "1" / name, data + 1, size - 1);
 
   Read_Or_Named_Error(file, [&] { Read_By_Layout(which, bytes); });
@@ -135,3 +136,6 @@ extern "C" void HelmcamFuzzMakeSeeds(const char* dir) {
                        std::string(1, static_cast<char>(file)) + bytes);
   }
 }
+
+// The files of the set are little-endian doubles behind the byte that chooses the file.
+extern "C" long HelmcamFuzzDoublesFrom() { return 1; }

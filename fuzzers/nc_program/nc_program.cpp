@@ -3,6 +3,7 @@
 // through by the simulated head to its end. Seeds: programs Ruza wrote for a plate with a hole and a rib
 // line on a sheet, for each controller kind.
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -77,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int i = 0; i < nest::kViewerEditCount; ++i) reader->Status.Edits[static_cast<std::size_t>(i)] = &form.Edits[i];
     reader->RestartView();
     (void)reader->ExecuteToEnd();
+    // Where the head ends is a place on the machine's table: a number beyond one is refused as it is read.
+    if (!std::isfinite(reader->Status.CurrentX) || !std::isfinite(reader->Status.CurrentY)) std::abort();
   });
   nest::MainSetting.reset();
   nest::Reset_Nest_Nc_State();

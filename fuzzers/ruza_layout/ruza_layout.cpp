@@ -1,8 +1,10 @@
 // Ruza's window layout file (Ruza.ini): opened as at start-up, and a settings window laid out from it as
 // the window does when it loads (its placement and docking, its page control and category panels), with
 // the column widths and dock streams read as the lists read them. Seeds: layouts Ruza wrote itself.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "fuzzers/fuzz_support.h"
@@ -24,6 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (vb::Frame* c : {&settings.CategoryPanel_全体, &settings.CategoryPanel_シート, &settings.CategoryPanel_ネスティング}) {
       nest::LoadControlLayout(*c, settings.Name);
     }
+    // A place or a size the layout gives a window or a control is one a screen can show.
+    for (const vb::Control* c : std::initializer_list<const vb::Control*>{&settings.PageControl, &settings.CategoryPanel_全体,
+                                                                          &settings.CategoryPanel_シート,
+                                                                          &settings.CategoryPanel_ネスティング}) {
+      for (double v : {c->Left.get(), c->Top.get(), c->Width.get(), c->Height.get()})
+        if (!std::isfinite(v)) std::abort();
+    }
+    for (double v : {settings.Left.get(), settings.Top.get(), settings.Width.get(), settings.Height.get()})
+      if (!std::isfinite(v)) std::abort();
     (void)nest::LoadListViewColumnWidths("frmDuctPartsList", "ListView", 12);
     (void)nest::LoadStringGridColumnWidths("frmDuctSheetList", "StringGrid", {50, 60, 70});
     if (nest::LayoutFile) {

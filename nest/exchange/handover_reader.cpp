@@ -122,6 +122,36 @@ std::string ReadLogLine(int32_t word, const fs::path& path, int32_t count) {
   return GetWords4(word, 5, 2, 10) + " ( " + path.string() + " )" + tail;
 }
 
+// The largest coordinate, step, size or angle a hand-over file holds: 100 km, as for a DXF drawing. The
+// outlines are summed step by step and their boxes made from the sums, so a number beyond it, or one
+// that is no number at all, could only give a part of no size or one no sheet can hold: the file is
+// damaged, and the log names the file, the member, the value and why.
+constexpr double kMaxHandoverValue = 1e8;
+
+bool WithinHandover(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxHandoverValue; }
+
+void LogRefusedNumber(const fs::path& path, const std::string& member, double v) {
+  char value[40];
+  std::snprintf(value, sizeof value, "%.15g", v);
+  const bool number = std::isfinite(v);
+  std::string text = path.filename().string() + " : " + member + " = " + value + " : ";
+  if (WordsSpaced) text += number ? "beyond 100 km" : "not a number";
+  else text += number ? "100 km を超えています" : "数値ではありません";
+  LogWarning(text);
+}
+
+// The first number of a stream of doubles that no hand-over holds, logged; true when there is one.
+bool RefuseStreamNumber(const fs::path& path, const std::vector<double>& values) {
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (WithinHandover(values[k])) continue;
+    LogRefusedNumber(path, (WordsSpaced ? "byte " : "") + std::to_string(k * formats::Double_Bytes + 1) +
+                               (WordsSpaced ? "" : " バイト目"),
+                     values[k]);
+    return true;
+  }
+  return false;
+}
+
 // Operands that follow the code of each element kind.
 int32_t OperandCount(int32_t kind) {
   switch (kind) {
@@ -363,6 +393,31 @@ bool T_DuctDataClass::ReadMarkingFile() {
     }
     ++records;
     const formats::Marking_Record record = formats::Marking_Record_Read(bytes, at);
+    // Every position, angle and text size of the record is one a sheet can hold.
+    {
+      std::vector<std::pair<std::string, double>> numbers = {
+          {"ﾏｰｷﾝｸﾞ横", record.ﾏｰｷﾝｸﾞ横}, {"ﾏｰｷﾝｸﾞ縦", record.ﾏｰｷﾝｸﾞ縦},
+          {"印刷表示横", record.印刷表示横}, {"印刷表示縦", record.印刷表示縦}};
+      auto add_entry = [&numbers](const std::string& entry, const formats::Marking_Entry& e) {
+        numbers.emplace_back(entry + ".X1", e.X1);
+        numbers.emplace_back(entry + ".Y1", e.Y1);
+        numbers.emplace_back(entry + ".X2", e.X2);
+        numbers.emplace_back(entry + ".Y2", e.Y2);
+        numbers.emplace_back(entry + ".Angle", e.Angle);
+      };
+      for (std::size_t k = 0; k < record.Print.size(); ++k) {
+        add_entry("Print(" + std::to_string(k) + ")", record.Print[k]);
+        if (k < record.Marking.size()) add_entry("Marking(" + std::to_string(k) + ")", record.Marking[k]);
+        numbers.emplace_back("Ref_Point(" + std::to_string(k) + ").X", record.Ref_Point[k][0]);
+        numbers.emplace_back("Ref_Point(" + std::to_string(k) + ").Y", record.Ref_Point[k][1]);
+      }
+      for (const auto& [name, v] : numbers) {
+        if (WithinHandover(v)) continue;
+        LogRefusedNumber(path, std::to_string(records) + " : " + name, v);
+        LogSystemError(13);
+        return true;
+      }
+    }
     auto read_entries = [](const auto& from, std::array<MarkingEntry, 9>& entries) {
       for (std::size_t k = 0; k < entries.size() && k < from.size(); ++k) {
         const formats::Marking_Entry& e = from[k];
@@ -397,6 +452,11 @@ bool T_DuctDataClass::ReadRibFile() {
   RibData.clear();
   if (!fs::exists(path)) return false;
   RibData = formats::Doubles_Of(vb::ReadFileBytes(path));
+  if (RefuseStreamNumber(path, RibData)) {
+    RibData.clear();
+    LogSystemError(15);
+    return true;
+  }
   LogMessage(GetWords4(16, 5, 2, 10) + " ( " + path.string() + " )");
   return false;
 }
@@ -494,6 +554,12 @@ bool T_DuctDataClass::ReadOrderFile() {
           PartsOrderEntry& o = h->Order[j];
           o = {};
           if (e[4] == 0) continue;
+          for (int m = 0; m < 3; ++m) {
+            if (WithinHandover(e[m])) continue;
+            LogRefusedNumber(path, std::to_string(records) + " : " + std::to_string(j) + "." + "ABC"[m], e[m]);
+            LogSystemError(12);
+            return true;
+          }
           o.A = e[0];
           o.B = e[1];
           o.C = e[2];
@@ -527,6 +593,10 @@ bool T_DuctDataClass::ReadGeometryFile() {
     return true;
   }
   std::vector<double> data = formats::Doubles_Of(vb::ReadFileBytes(path));
+  if (RefuseStreamNumber(path, data)) {
+    LogSystemError(10);
+    return true;
+  }
   if (RewriteGeometry(data)) return true;
   return BuildParts(data);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/message_log.h"
+#include "platform/files/record_bytes.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_string.h"
 
@@ -129,6 +131,84 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
       }
     }
     fs::remove_all(home / "Data");
+  }
+}
+
+// A number no sheet holds (not a number, infinite, or beyond 100 km) anywhere a hand-over file gives a
+// coordinate, a step, a size or an angle stops the load: the log names the file, the member and the reason
+// before the file's system error, and no part is left.
+TEST_F(HandoverErrorsTest, ANumberNoSheetHoldsStopsTheLoadNamingTheFileTheMemberAndWhy) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Value {
+    double v;
+    const char* text;
+    const char* why;
+  };
+  const Value values[] = {{inf, "inf", "数値ではありません"},
+                          {-inf, "-inf", "数値ではありません"},
+                          {std::nan(""), "nan", "数値ではありません"},
+                          {1e308, "1e+308", "100 km を超えています"},
+                          {-100000001, "-100000001", "100 km を超えています"}};
+  struct Place {
+    const char* file;
+    std::function<void(HandoverReaderTest&, double)> put;
+    const char* member;
+    int code;
+  };
+  const Place places[] = {
+      // The first line's step x, the eighth Double of the stream.
+      {"座標.dat",
+       [](HandoverReaderTest& t, double v) {
+         std::vector<double> g = Joined(kOnePiece, {255});
+         g[7] = v;
+         t.Put("座標.dat", Bytes(g));
+       },
+       "57 バイト目", 10},
+      // The rib's second step y, the fifth Double.
+      {"ﾘﾌﾞ線.dat", [](HandoverReaderTest& t, double v) { t.Put("ﾘﾌﾞ線.dat", Bytes({4, 10, 10, 10, v, 0, 253, 255})); },
+       "33 バイト目", 15},
+      {"ﾏｰｷﾝｸﾞ.dat",
+       [](HandoverReaderTest& t, double v) {
+         formats::Marking_Record r;
+         r.Mark = 99;
+         r.Marking[2].Angle = v;
+         vb::RecordWriter w;
+         formats::Marking_Record_Write(w, r);
+         t.Put("ﾏｰｷﾝｸﾞ.dat", w.Image());
+       },
+       "1 : Marking(2).Angle", 13},
+      {"表示順.dat",
+       [](HandoverReaderTest& t, double v) {
+         formats::Order_Record r{};
+         r[formats::order::Mark] = 99;
+         r[formats::Order_Entry(1) + 1] = v;  // the first entry's B
+         r[formats::Order_Entry(1) + 4] = 1;  // present
+         r[formats::order::End] = 254;
+         vb::RecordWriter w;
+         formats::Order_Record_Write(w, r);
+         t.Put("表示順.dat", w.Image() + Bytes({255}));
+       },
+       "1 : 1.B", 12},
+  };
+  for (const Place& p : places) {
+    for (const Value& value : values) {
+      SCOPED_TRACE(std::string(p.file) + " " + value.text);
+      Reset_Nest_Exchange_State();
+      testing::PartsListStandIn parts_list;
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+      PutJobDatabase({11});
+      PutKinds({11});
+      Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+      p.put(*this, value.v);
+
+      T_DuctDataClass reader(&parts_list);
+      EXPECT_TRUE(reader.Load(folder));
+      EXPECT_EQ(LastSystemError, p.code);
+      EXPECT_TRUE(Logged(std::string(p.file) + " : " + p.member + " = " + value.text + " : " + value.why));
+      EXPECT_EQ(parts_list.parts.PartsCount, 0);
+      fs::remove_all(home / "Data");
+    }
   }
 }
 

@@ -101,7 +101,8 @@ bool SaveLines(const std::filesystem::path& path, const std::vector<std::string>
     bytes += "\r\n";
   }
   try {
-    vb::Write_File_Whole(path, bytes);
+    // A block file is read back only by this read of the drawing, by the name it keeps in memory.
+    vb::Write_Scratch_File(path, bytes);
   } catch (const vb::FileError&) {
     return false;
   }

@@ -213,6 +213,22 @@ fs::path Copy_Beside(const fs::path& source, const fs::path& target) {
   return temporary;
 }
 
+void Write_Scratch_File(const fs::path& file, std::string_view bytes) {
+  Fd out(file, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (!out.ok()) {
+    const int err = errno;
+    throw FileError("Cannot open file (" + Reason(err) + ")", file, err);
+  }
+  int err = Write_All(out.get(), bytes);
+  const int closed = out.Close();
+  if (err == 0) err = closed;
+  if (err != 0) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    throw FileError("Cannot write file (" + Reason(err) + ")", file, err);
+  }
+}
+
 void Append_File_Flushed(const fs::path& file, std::string_view bytes) {
   Fd out(file, O_WRONLY | O_CREAT | O_APPEND, 0666);
   if (!out.ok()) {

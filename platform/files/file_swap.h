@@ -45,6 +45,12 @@ void Copy_File_Whole(const std::filesystem::path& source, const std::filesystem:
 // whole and flushed under Temporary_Beside(target), and its path returned; the caller puts it in place
 // with Swap_Into_Place. A FileError as Copy_File_Whole's, with no temporary left.
 std::filesystem::path Copy_Beside(const std::filesystem::path& source, const std::filesystem::path& target);
+// Writes a scratch file of this run in place, without a flush: a file the run reads back only after it
+// was written whole, and nothing reads after a kill or a power cut (a drawing's blocks kept in a Temp
+// folder while the drawing is read, looked up by names held in memory). A flush and a swap would make
+// it outlast a power cut, which nothing needs, at the disk's pace. A failure removes what was written and
+// is a FileError naming the file.
+void Write_Scratch_File(const std::filesystem::path& file, std::string_view bytes);
 // Appends the bytes to the end of the file (made when missing) and flushes them to the disk before it
 // returns: a log or a file that only ever grows, never a file another program reads whole.
 void Append_File_Flushed(const std::filesystem::path& file, std::string_view bytes);

@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -51,8 +53,30 @@ inline int Text_Room(const QAbstractButton& button) {
       .width();
 }
 
+// The headings of a list cut off by their columns: each with the width its text and the header's margins
+// on both sides need, in the header's font, and the column's width.
+inline std::vector<std::string> Headings_Cut_Off(const QTreeWidget& list) {
+  std::vector<std::string> cut;
+  const QHeaderView* header = list.header();
+  if (header == nullptr || header->isHidden() || list.headerItem() == nullptr) return cut;
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (int i = 0; i < list.columnCount(); ++i) {
+    // A column of no width is one the list keeps out of sight.
+    if (header->isSectionHidden(i) || header->sectionSize(i) == 0) continue;
+    const QString text = list.headerItem()->text(i);
+    if (text.trimmed().isEmpty()) continue;
+    const int needs = Widest_Line(*header, text) + 2 * margin;
+    if (needs > header->sectionSize(i)) {
+      cut.push_back("heading " + std::to_string(i) + " \"" + text.toStdString() + "\" (" + std::to_string(needs) +
+                    " of " + std::to_string(header->sectionSize(i)) + " px)");
+    }
+  }
+  return cut;
+}
+
 // Every text the user sees on the form shows whole: a button's lines fit it, an option's or a check box's
-// fit beside its mark and the gap after it, a frame's title fits its top edge, a label's text fits its box
+// fit beside its mark and the gap after it, a frame's title fits its top edge, a list's headings fit their
+// columns, a label's text fits its box
 // (wrapped where the label wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
 // control's size. Controls `excused` names (or that stand in one it names) show data, not captions, and
 // are not measured.
@@ -81,6 +105,10 @@ inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f,
         needs = Widest_Line(*label, text);
         fits = needs <= label->width() && Lines_Height(*label, text) <= label->height();
       }
+    } else if (auto* list = qobject_cast<QTreeWidget*>(w)) {
+      // A list's headings each fit their columns.
+      for (const std::string& heading : Headings_Cut_Off(*list)) cut.push_back(c->FullName() + " " + heading);
+      continue;
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       text = group->title();
       needs = Widest_Line(*group, text);

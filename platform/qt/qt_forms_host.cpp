@@ -2096,7 +2096,10 @@ struct QtFormsHost::Impl : QObject {
           q->setHeaderLabels(heads);
           for (int i = 0; i < lv.ColumnCount(); ++i) {
             const ColumnHeader& h = lv.Columns()[static_cast<std::size_t>(i)];
-            q->setColumnWidth(i, Px(h.Width));
+            // A column is never narrower than its heading needs in the list's font: a heading the
+            // language file made longer than the designed width shows whole, the list scrolling sideways.
+            // A column designed with no width is one the user is not to see, and stays so.
+            q->setColumnWidth(i, h.Width > 0 ? std::max(Px(h.Width), q->header()->sectionSizeHint(i)) : 0);
             q->headerItem()->setTextAlignment(i, h.Alignment == 1 ? Qt::AlignRight : h.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
           }
         }
