@@ -100,8 +100,9 @@ class Left_Button_Host : public vb::DialogHost {
 // How a walk sets the shape's options beside its sizes: as the entry leaves them, or with the top/bottom
 // setting of its first shown end chosen as the fifth of its list (地上り, "Bot Up") with an offset of 30,
 // and an S1 of 50 where the shape proposes none: a hopper so set off and flared folds its end plate by
-// hand, and asks whether to seam it 三井.
-enum class Options { As_Left, Top_Bottom };
+// hand, and asks whether to seam it 三井. Or the job's plate material chosen as the seventh of the job
+// form's list (ﾎﾞﾝﾃﾞ, "Bonding"), which the entry gives a thickness of its own.
+enum class Options { As_Left, Top_Bottom, Bonded_Plate };
 
 struct Sweep_Case {
   std::string shape;
@@ -109,14 +110,15 @@ struct Sweep_Case {
 };
 
 void PrintTo(const Sweep_Case& c, std::ostream* os) {
-  *os << c.shape << (c.options == Options::As_Left ? "" : ", top/bottom set");
+  *os << c.shape
+      << (c.options == Options::Top_Bottom ? ", top/bottom set" : c.options == Options::Bonded_Plate ? ", bonded plate" : "");
 }
 
 // The shapes the entry form offers (those with an input check), in the catalogue's order, each with
 // either options.
 std::vector<Sweep_Case> Entry_Shapes() {
   std::vector<Sweep_Case> out;
-  for (const Options options : {Options::As_Left, Options::Top_Bottom})
+  for (const Options options : {Options::As_Left, Options::Top_Bottom, Options::Bonded_Plate})
     for (const Shape_Family& family : MRX6_Catalogue())
       for (const Family_Shape& shape : family.shapes)
         if (shape.check != nullptr) out.push_back({shape.name, options});
@@ -208,6 +210,24 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     if (split->ends) Input_F_E->CB_TumaBun[1].UserClick();
   }
 
+  // 新規物件: the job form with its first choices, the plate material the walk's, registered.
+  static void Job_Made() {
+    Start_F->CB_Bukken.UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    f.TB_BNum.Text = "A-001";
+    f.CBox_Place.Text = "第一工場増築工事";
+    for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
+                              &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
+      if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
+    if (GetParam().options == Options::Bonded_Plate) {
+      ASSERT_GT(f.CB_Tepp_Zai.ListCount(), 6);
+      f.CB_Tepp_Zai.UserSelect(int16_t{6});
+      if (UI_Language == "日本語") EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "ﾎﾞﾝﾃﾞ");
+    }
+    f.CB_Input.UserClick();
+    ASSERT_GT(Bukken_ID, 0);
+  }
+
   // Every table of the job database, row by row, column by column, as text.
   static std::map<std::string, std::string> All_Rows() {
     std::map<std::string, std::string> out;
@@ -234,7 +254,7 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
-    First_Job();
+    Job_Made();
     Start_F->CB_KakuInput.UserClick();
     Input_F_Entry& f = *Input_F_E;
     Item_Number("SA", "1");
@@ -342,7 +362,10 @@ TEST_P(LanguageSweepTest, EachShapeStoresAndHandsOverTheSameInEnglishAsInJapanes
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LanguageSweepTest, ::testing::ValuesIn(Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
-                           return std::string(info.param.options == Options::As_Left ? "as_left_" : "top_bottom_") +
+                           const Options o = info.param.options;
+                           return std::string(o == Options::As_Left      ? "as_left_"
+                                              : o == Options::Top_Bottom ? "top_bottom_"
+                                                                         : "bonded_plate_") +
                                   std::to_string(info.index);
                          });
 
