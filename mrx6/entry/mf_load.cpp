@@ -283,11 +283,12 @@ void Restore_Hoka(InputMF_F_Entry& f, const MF_Stored& s) {
     f.F_Angle.Visible = angle;
     Byouga_Maru_Call();
   } else if (s.kind == "金網") {
-    Choose_Option(f.OB_Ami_Zai, s.ami_zai1, {Word_SUS, Word_Iron});
+    // The stored names are the Japanese words in either language.
+    Choose_Option(f.OB_Ami_Zai, s.ami_zai1, {Japanese_Word(Word_SUS), Japanese_Word(Word_Iron)});
     Choose_Option(f.OB_Ami_Kata, s.ami_zai2, {"ｸﾘﾝﾌﾟ", "防虫", "防鳥"});
     // The method before the reinforcement: the method shows or hides the angle frame, the
     // reinforcement of a 共板 net then shows it again.
-    Choose_Option(f.OB_Ami_Kouhou, s.ami_kouhou, {Word_Kind_TFD, Word_Kind_FG});
+    Choose_Option(f.OB_Ami_Kouhou, s.ami_kouhou, {Japanese_Word(Word_Kind_TFD), Japanese_Word(Word_Kind_FG)});
     Choose_Option(f.OB_Ami_Ho, s.ami_ho, {"なし", "縦-1", "縦-2", "十字"});
   }
 }
