@@ -197,6 +197,10 @@ bool Same_Text(std::string_view a, std::string_view b) { return vb::FoldForCompa
 
 // The list position of a text (width and case not counted); -1 when the list lacks it.
 int16_t Position_Of(vb::ListControl& list, const std::string& text) {
+  // A list filled with the program's words shows them in the user's language and keeps the stored
+  // (Japanese) word behind each item: the stored name finds its item by that word first.
+  for (int16_t i = 0; i < list.ListCount(); ++i)
+    if (const std::string word = Stored_Word(list.ItemData(i)); !word.empty() && Same_Text(word, text)) return i;
   for (int16_t i = 0; i < list.ListCount(); ++i)
     if (Same_Text(list.List(i), text)) return i;
   return -1;
@@ -262,8 +266,9 @@ void Restore_FG(InputMF_F_Entry& f, const MF_Stored& s) {
   }
 }
 
+// A stored joint name (the Japanese word in either language) that is a flange.
 bool Is_Flange_Joint(const std::string& name) {
-  return name == Word_FG || name == Word_Com_FG || name == Word_Don_FG;
+  return name == Japanese_Word(Word_FG) || name == Japanese_Word(Word_Com_FG) || name == Japanese_Word(Word_Don_FG);
 }
 
 void Restore_Hoka(InputMF_F_Entry& f, const MF_Stored& s) {

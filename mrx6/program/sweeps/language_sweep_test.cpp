@@ -9,6 +9,7 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -29,7 +30,13 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/entry/dataselectmf_f.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/forms/dataselectmf_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/handover/nest_folders.h"
@@ -152,7 +159,8 @@ struct Outcome {
   std::map<std::string, std::string> files;  // by name
 };
 
-class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::WithParamInterface<Sweep_Case> {
+// Two new installations, the first started by the set-up in Japanese, the second by Fresh_Start.
+class Two_Installations : public testing::FreshCADLinkTest {
  protected:
   void SetUp() override {
     ::setenv("HELMCAM_LANG", "ja", 1);
@@ -196,22 +204,8 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     ::setenv("PATH", ((home / "bin").string() + ":" + MRX6_PROGRAM_FOLDER + ":" + old_path).c_str(), 1);
   }
 
-  // The entry form on the shape, as the buttons that choose it leave it.
-  static void Chosen(const std::string& shape) {
-    const Split_Path* split = nullptr;
-    for (const Split_Path& p : Hopper_Splits)
-      if (shape == p.shape) split = &p;
-    Shape_Name = split != nullptr ? "ﾎｯﾊﾟｰ" : shape;
-    Silent_Check = -1;
-    Shape_Reselect();
-    Silent_Check = 0;
-    if (split == nullptr) return;
-    if (split->top_bottom) Input_F_E->CB_Tenbun[1].UserClick();
-    if (split->ends) Input_F_E->CB_TumaBun[1].UserClick();
-  }
-
   // 新規物件: the job form with its first choices, the plate material the walk's, registered.
-  static void Job_Made() {
+  static void Job_Made(bool bonded = false) {
     Start_F->CB_Bukken.UserClick();
     Set_Bukken_F_Form& f = *Set_Bukken_F;
     f.TB_BNum.Text = "A-001";
@@ -219,7 +213,7 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     for (vb::ComboBox* box : {&f.CB_Siyo[0], &f.CB_Siyo[1], &f.CB_AirType, &f.CB_Lib, &f.CB_Angle_Color, &f.CB_Tepp_Zai,
                               &f.CB_Angle_Zai, &f.CB_Pak, &f.CB_Syo_Zai, &f.CB_Siel_Zai})
       if (box->ListIndex < 0 && box->ListCount() > 0) box->UserSelect(0);
-    if (GetParam().options == Options::Bonded_Plate) {
+    if (bonded) {
       ASSERT_GT(f.CB_Tepp_Zai.ListCount(), 6);
       f.CB_Tepp_Zai.UserSelect(int16_t{6});
       if (UI_Language == "日本語") EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "ﾎﾞﾝﾃﾞ");
@@ -245,6 +239,25 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     return out;
   }
 
+  std::string old_path;
+};
+
+class LanguageSweepTest : public Two_Installations, public ::testing::WithParamInterface<Sweep_Case> {
+ protected:
+  // The entry form on the shape, as the buttons that choose it leave it.
+  static void Chosen(const std::string& shape) {
+    const Split_Path* split = nullptr;
+    for (const Split_Path& p : Hopper_Splits)
+      if (shape == p.shape) split = &p;
+    Shape_Name = split != nullptr ? "ﾎｯﾊﾟｰ" : shape;
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    if (split == nullptr) return;
+    if (split->top_bottom) Input_F_E->CB_Tenbun[1].UserClick();
+    if (split->ends) Input_F_E->CB_TumaBun[1].UserClick();
+  }
+
   // The shop's first specification and job, then the shape entered, registered and handed over, every
   // question answered with its first button.
   Outcome Walked(const std::string& shape) {
@@ -254,7 +267,7 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     Time_Now = [] { return std::string("10:11:12"); };
     Ruza_Stand_In();
     First_Specification();
-    Job_Made();
+    Job_Made(GetParam().options == Options::Bonded_Plate);
     Start_F->CB_KakuInput.UserClick();
     Input_F_Entry& f = *Input_F_E;
     Item_Number("SA", "1");
@@ -308,8 +321,6 @@ class LanguageSweepTest : public testing::FreshCADLinkTest, public ::testing::Wi
     out.rows = All_Rows();
     return out;
   }
-
-  std::string old_path;
 };
 
 TEST_P(LanguageSweepTest, EachShapeStoresAndHandsOverTheSameInEnglishAsInJapanese) {
@@ -357,6 +368,137 @@ TEST_P(LanguageSweepTest, EachShapeStoresAndHandsOverTheSameInEnglishAsInJapanes
     SCOPED_TRACE(name);
     ASSERT_EQ(en.files.count(name), 1u);
     EXPECT_TRUE(en.files.at(name) == bytes) << name << " differs";
+  }
+}
+
+// Every kind button of the secondary-material form's four groups and of the block form, from the forms'
+// own button arrays, on the new job of each installation: each kind chosen, its size boxes clicked into
+// and typed (a box the kind leaves empty takes 100 on the secondary-material form and 500 on the block
+// form, an angle 45), completed with "+" and registered; then each secondary material loaded back from
+// its list and registered again as a correction. Every question is answered with its first button. The
+// questions, the rows of every table after the registrations and again after the corrections are the same
+// in both languages.
+class LanguageFormsSweepTest : public Two_Installations {
+ protected:
+  struct Forms_Outcome {
+    std::vector<Left_Button_Host::Asked> asked;
+    int registered = 0;
+    std::map<std::string, std::string> rows, corrected;
+  };
+  Forms_Outcome Walked() {
+    Forms_Outcome out;
+    Left_Button_Host host;
+    vb::ScopedDialogHost guard(host);
+    Time_Now = [] { return std::string("10:11:12"); };
+    First_Specification();
+    Job_Made();
+
+    Start_F->CB_MFINput.UserClick();
+    InputMF_F_Entry& mf = InputMF_F_E();
+    int number = 0;
+    for (vb::ControlArray<vb::CommandButton>* group : {&mf.CB_Maru, &mf.CB_Maru_Kisei, &mf.CB_Fureki, &mf.CB_FG}) {
+      for (const int16_t index : group->Indexes()) {
+        SCOPED_TRACE((*group)[index].FullName());
+        mf.TB_TanpinNbr1.Text = "M";
+        mf.TB_TanpinNbr2.Text = std::to_string(++number);
+        (*group)[index].UserClick();
+        for (int16_t b = 0; b <= 12; ++b) {
+          vb::TextBox& box = mf.Size[b];
+          if (!box.Visible) continue;
+          box.UserClick();
+          box.Type((box.Text.get().empty() ? std::string(mf.LabelN[b].Caption.get() == "θ" ? "45" : "100")
+                                           : std::string()) + "\r");
+        }
+        mf.Size[13].Text = "";
+        mf.Size[13].Type("3+");
+        if (Figure_Ready != -1) continue;
+        const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32();
+        mf.CB_Out.UserClick();
+        out.registered += Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_単体設定").AsInt32() - before;
+      }
+    }
+    mf.CB_Cancel.UserClick();
+
+    Start_F->CB_Blk_K_Input.UserClick();
+    Input_Blk_K_F_Entry& b = Input_Blk_K_F_E();
+    for (const int16_t index : b.CB_Blk_K.Indexes()) {
+      SCOPED_TRACE(b.CB_Blk_K[index].FullName());
+      b.TB_TanpinNbr1.Text = "B";
+      b.TB_TanpinNbr2.Text = std::to_string(++number);
+      b.CB_Blk_K[index].UserClick();
+      for (int16_t i = 0; i <= 12; ++i) {
+        vb::TextBox& box = b.Size[i];
+        if (!box.Visible) continue;
+        box.UserClick();
+        box.Type((box.Text.get().empty() ? std::string(b.LabelN[i].Caption.get() == "θ" ? "45" : "500")
+                                         : std::string()) + "\r");
+      }
+      b.Size[13].Text = "";
+      b.Size[13].Type("1+");
+      if (Figure_Ready != -1) continue;
+      const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32();
+      b.CB_Out.UserClick();
+      out.registered += Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾌﾞﾛｯｸ_単体設定").AsInt32() - before;
+    }
+    b.CB_Cancel.UserClick();
+    out.rows = All_Rows();
+
+    // Each secondary material corrected: loaded from its line of the list and registered again.
+    Start_F->CB_MFINput.UserClick();
+    std::vector<double> ids;
+    {
+      db::Recordset rs;
+      rs.Open(Data_Con, "SELECT 丸副入力ＩＤ FROM Data_丸副_単体設定 ORDER BY 丸副入力ＩＤ");
+      for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs[0].AsDouble(0));
+      rs.Close();
+    }
+    for (const double id : ids) {
+      SCOPED_TRACE(id);
+      mf.CB_ReDel.UserClick();
+      if (!DataSelectMF_F.IsLoaded()) break;
+      const std::vector<double>& listed = DataSelectMF_F_E().List_IDs;
+      const auto line = std::find(listed.begin(), listed.end(), id);
+      if (line == listed.end()) {
+        DataSelectMF_F->CB_Exit.UserClick();
+        continue;
+      }
+      DataSelectMF_F->List_Data.UserSelect(static_cast<int16_t>(line - listed.begin()));
+      DataSelectMF_F->CB_Load.UserClick();
+      mf.CB_Out.UserClick();
+    }
+    mf.CB_Cancel.UserClick();
+    out.corrected = All_Rows();
+    out.asked = host.asked;
+    return out;
+  }
+};
+
+TEST_F(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameInEnglishAsInJapanese) {
+  Forms_Outcome ja, en;
+  try {
+    ja = Walked();
+    ASSERT_FALSE(HasFatalFailure());
+    Fresh_Start("en");
+    ASSERT_EQ(UI_Language, "英語");
+    en = Walked();
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  EXPECT_GT(ja.registered, 0);
+  RecordProperty("registered", ja.registered);
+  EXPECT_EQ(en.registered, ja.registered);
+  std::ostringstream ja_asked, en_asked, both;
+  for (const auto& a : ja.asked) ja_asked << a.buttons << a.position << " ", both << "\n  ja " << a.text;
+  for (const auto& a : en.asked) en_asked << a.buttons << a.position << " ", both << "\n  en " << a.text;
+  EXPECT_EQ(en_asked.str(), ja_asked.str()) << both.str();
+  for (const auto* pair : {&ja.rows, &ja.corrected}) {
+    const auto& other = pair == &ja.rows ? en.rows : en.corrected;
+    SCOPED_TRACE(pair == &ja.rows ? "registered" : "corrected");
+    for (const auto& [table, rows] : *pair) {
+      SCOPED_TRACE(table);
+      ASSERT_EQ(other.count(table), 1u);
+      EXPECT_EQ(other.at(table), rows);
+    }
   }
 }
 
