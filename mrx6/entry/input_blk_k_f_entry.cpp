@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/entry/block_piece_list.h"
 #include "mrx6/entry/block_records.h"
 #include "mrx6/entry/dataselectbk_f.h"
@@ -305,7 +306,8 @@ void Input_Blk_K_F_Entry::CB_Nobi_Click() {
 
 void Input_Blk_K_F_Entry::CB_Tepp_Zai_Click() {
   // Bonded and steel plate come in the thickness of entry 6 only.
-  if (CB_Tepp_Zai.Text.get() == Word_Bonding || CB_Tepp_Zai.Text.get() == Word_Steel) Select_Entry(CB_Tepp_Size, 6);
+  const std::string material = Stored_Name(kMaterials, CB_Tepp_Zai);
+  if (material == Japanese_Word(Word_Bonding) || material == Japanese_Word(Word_Steel)) Select_Entry(CB_Tepp_Size, 6);
   if (Blk_Refresh_Busy == 0) Back_To_Box();
 }
 

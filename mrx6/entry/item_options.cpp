@@ -22,6 +22,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
@@ -249,8 +250,9 @@ void Input_F_Entry::CB_Haze2_Click() {
 }
 
 void Input_F_Entry::CB_Tepp_Zai_Click() {
-  const std::string material = Text_Of(CB_Tepp_Zai);
-  if (material == Word_Bonding || material == Word_Steel) {
+  // The material by the name behind the box: an English box shows "Bonding" for the ﾎﾞﾝﾃﾞ it stores.
+  const std::string material = Stored_Name(kMaterials, CB_Tepp_Zai);
+  if (material == Japanese_Word(Word_Bonding) || material == Japanese_Word(Word_Steel)) {
     // The thickness of each leg whose thickness the job's specification presets (one for a sleeve).
     const int legs = std::max<int>(Family_Rows_Of(Shape_Name).spec_preset.thickness_legs, 1);
     for (int16_t k = 0; k < legs; ++k) {

@@ -197,6 +197,10 @@ bool Same_Text(std::string_view a, std::string_view b) { return vb::FoldForCompa
 
 // The list position of a text (width and case not counted); -1 when the list lacks it.
 int16_t Position_Of(vb::ListControl& list, const std::string& text) {
+  // A list filled with the program's words shows them in the user's language and keeps the stored
+  // (Japanese) word behind each item: the stored name finds its item by that word first.
+  for (int16_t i = 0; i < list.ListCount(); ++i)
+    if (const std::string word = Stored_Word(list.ItemData(i)); !word.empty() && Same_Text(word, text)) return i;
   for (int16_t i = 0; i < list.ListCount(); ++i)
     if (Same_Text(list.List(i), text)) return i;
   return -1;
@@ -262,8 +266,9 @@ void Restore_FG(InputMF_F_Entry& f, const MF_Stored& s) {
   }
 }
 
+// A stored joint name (the Japanese word in either language) that is a flange.
 bool Is_Flange_Joint(const std::string& name) {
-  return name == Word_FG || name == Word_Com_FG || name == Word_Don_FG;
+  return name == Japanese_Word(Word_FG) || name == Japanese_Word(Word_Com_FG) || name == Japanese_Word(Word_Don_FG);
 }
 
 void Restore_Hoka(InputMF_F_Entry& f, const MF_Stored& s) {
@@ -283,11 +288,12 @@ void Restore_Hoka(InputMF_F_Entry& f, const MF_Stored& s) {
     f.F_Angle.Visible = angle;
     Byouga_Maru_Call();
   } else if (s.kind == "金網") {
-    Choose_Option(f.OB_Ami_Zai, s.ami_zai1, {Word_SUS, Word_Iron});
+    // The stored names are the Japanese words in either language.
+    Choose_Option(f.OB_Ami_Zai, s.ami_zai1, {Japanese_Word(Word_SUS), Japanese_Word(Word_Iron)});
     Choose_Option(f.OB_Ami_Kata, s.ami_zai2, {"ｸﾘﾝﾌﾟ", "防虫", "防鳥"});
     // The method before the reinforcement: the method shows or hides the angle frame, the
     // reinforcement of a 共板 net then shows it again.
-    Choose_Option(f.OB_Ami_Kouhou, s.ami_kouhou, {Word_Kind_TFD, Word_Kind_FG});
+    Choose_Option(f.OB_Ami_Kouhou, s.ami_kouhou, {Japanese_Word(Word_Kind_TFD), Japanese_Word(Word_Kind_FG)});
     Choose_Option(f.OB_Ami_Ho, s.ami_ho, {"なし", "縦-1", "縦-2", "十字"});
   }
 }

@@ -37,6 +37,8 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/dataselectmf_f.h"
+#include "mrx6/forms/dataselectmf_f.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
@@ -531,6 +533,50 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     ASSERT_EQ(files["en"].count(name), 1u);
     EXPECT_TRUE(files["en"].at(name) == bytes);
   }
+}
+
+// A wire net of iron on FG joints, entered by an English shop, loaded back for correction and registered
+// again: it keeps its material 鉄 (row 2 of the net materials) and its method FG (row 2 of the joint
+// methods); the load does not take the English words for the names stored behind the options.
+TEST_F(StoredValuesTest, AnIronNetOnFlangesCorrectedInEnglishKeepsItsMaterialAndMethod) {
+  Fresh_Start("en");
+  ASSERT_EQ(UI_Language, "英語");
+  New_Job();
+  Start_F->CB_MFINput.UserClick();
+  InputMF_F_Entry& mf = InputMF_F_E();
+  mf.TB_TanpinNbr1.Text = "SA";
+  mf.TB_TanpinNbr2.Text = "1";
+  mf.CB_FG[31].UserClick();  // wire net
+  for (int16_t b = 0; b <= 12; ++b) {
+    vb::TextBox& box = mf.Size[b];
+    if (!box.Visible) continue;
+    box.UserClick();
+    box.Type((box.Text.get().empty() ? std::string("300") : std::string()) + "\r");
+  }
+  mf.Size[13].Text = "";
+  mf.Size[13].Type("2+");
+  mf.OB_Ami_Kouhou[1].UserClick();
+  mf.OB_Ami_Zai[1].UserClick();
+  mf.CB_Angle_Zai.UserSelect(int16_t{0});
+  mf.CB_Angle_Size.UserSelect(int16_t{0});
+  // The secondary-material form asks in Japanese in either language.
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  mf.CB_Out.UserClick();
+  const auto net = [] {
+    return Rows_Of({"Data_丸副_金網"});
+  };
+  const std::string registered = net();
+  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_金網 WHERE 材質1ID = 2 AND 工法ID = 2").AsInt32(), 1)
+      << registered;
+
+  mf.CB_ReDel.UserClick();
+  DataSelectMF_F->CB_Load.UserClick();
+  EXPECT_TRUE(mf.OB_Ami_Zai[1].Value.get());
+  EXPECT_TRUE(mf.OB_Ami_Kouhou[1].Value.get());
+  dialogs.Answer(vb::vbOK);
+  mf.CB_Out.UserClick();
+  EXPECT_EQ(net(), registered);
+  mf.CB_Cancel.UserClick();
 }
 
 // A hand-over loads its items for no one to see: each item's sketch is left undrawn, and what the load

@@ -17,6 +17,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "platform/forms/forms.h"
 #include "platform/text/vb_number.h"
@@ -74,7 +75,7 @@ int16_t Box_Seam_Code() {
 // kind of length concerns on OK.
 void BP_Seam_Check() {
   auto& f = *Input_F;
-  if (Silent_Check != 0 || vb::RTrim(Job_Haze) != Word_BP) return;
+  if (Silent_Check != 0 || vb::RTrim(Job_Haze) != Japanese_Word(Word_BP)) return;
   if (!(Haze_CheckLen < Haze_Conv_L) || Haze_CheckLenKind < 0 || Haze_CheckLenKind > 3) return;
   Msg_Value1 = Haze_Conv_L;
   switch (Haze_CheckLenKind) {
@@ -98,18 +99,29 @@ void BP_Seam_Check() {
       break;
   }
   if (Msg_Answer != 1) return;
+  // The seam lists hold the seam master's names, which are the Japanese ones in either language; an
+  // English box then shows the chosen seam's English name.
+  const std::string pittsburgh = Japanese_Word(Word_Pittsburgh);
+  const auto choose = [](vb::ComboBox& box, int16_t at) {
+    Select_Entry(box, at);
+    if (UI_Language == "英語") Show_English(kSeams, box);
+  };
   if (Haze_CheckLenKind == 0 || Haze_CheckLenKind == 2) {
-    const int16_t at = f.CB_Haze.FindItem(Word_Pittsburgh);
+    const int16_t at = f.CB_Haze.FindItem(pittsburgh);
     if (at < 0) return;
-    Select_Entry(f.CB_Haze, at);
-    Select_Entry(f.CB_Haze2, at);
+    choose(f.CB_Haze, at);
+    choose(f.CB_Haze2, at);
   } else {
-    const int16_t at = f.CB_Haze2.FindItem(Word_Pittsburgh);
-    if (at >= 0) Select_Entry(f.CB_Haze2, at);
+    const int16_t at = f.CB_Haze2.FindItem(pittsburgh);
+    if (at >= 0) choose(f.CB_Haze2, at);
   }
 }
 
-bool Thickness_Set_Material(const std::string& material) { return material == Word_Bonding || material == Word_Steel; }
+// Bonded and steel plate, known by the name behind the box in either language.
+bool Thickness_Set_Material(const vb::ComboBox& box) {
+  const std::string material = Stored_Name(kMaterials, box);
+  return material == Japanese_Word(Word_Bonding) || material == Japanese_Word(Word_Steel);
+}
 
 }  // namespace
 
@@ -183,7 +195,7 @@ void Siyo_Apply_Input() {
   BP_Seam_Check();
   Bunkatu_Defaults_Set();
 
-  if (Thickness_Set_Material(f.CB_Tepp_Zai.Text)) vb::Raise(f.CB_Tepp_Zai.Click);
+  if (Thickness_Set_Material(f.CB_Tepp_Zai)) vb::Raise(f.CB_Tepp_Zai.Click);
   f.F_Setu.Visible = true;
 }
 
@@ -225,7 +237,7 @@ void Siyo_Apply_Blk() {
   Blk_Nobi = vb::CInt(vb::Val(f.CB_Nobi.Text));
   f.CB_Haze.Text = Job_Haze;
   f.CB_Lib.Text = Job_Lib;
-  if (Thickness_Set_Material(f.CB_Tepp_Zai.Text)) vb::Raise(f.CB_Tepp_Zai.Click);
+  if (Thickness_Set_Material(f.CB_Tepp_Zai)) vb::Raise(f.CB_Tepp_Zai.Click);
 }
 
 void Reset_Spec_Presets_State() {
