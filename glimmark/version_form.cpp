@@ -15,6 +15,7 @@ TfrmVersion::TfrmVersion() {
   BackColor = 0xFFFFFF;
   Image1.Stretch = true;
   Image1.Move(8 * kTw, 8 * kTw, 75 * kTw, 75 * kTw);
+  Image1.Visible = false;  // the logo picture is the maker's, not shipped: no empty picture beside the texts
   Label1.FontSize = 30;
   Label1.Move(96 * kTw, 2 * kTw, 310 * kTw, 44 * kTw);
   Label2.FontSize = 20;

@@ -52,6 +52,7 @@ for f in ./usr/bin/mrx6 ./usr/bin/ruza ./usr/bin/glimmark ./usr/bin/dbmend \
          ./usr/share/applications/helmcam-mrx6.desktop ./usr/share/applications/helmcam-dbmend.desktop \
          ./usr/share/icons/hicolor/scalable/apps/helmcam.svg \
          ./usr/share/helmcam/license.txt ./usr/share/helmcam/BaseSheet.xlsx "./usr/share/helmcam/bmp/直管開口.jpg" \
+         "./usr/share/helmcam/bmp/矢印/矢印＿上.jpg" \
          ./usr/share/doc/helmcam/copyright ./usr/share/doc/helmcam/changelog.gz ./usr/share/doc/helmcam/NOTICES \
          ./usr/share/man/man1/mrx6.1.gz ./usr/share/man/man1/ruza.1.gz ./usr/share/man/man1/glimmark.1.gz \
          ./usr/share/man/man1/dbmend.1.gz; do

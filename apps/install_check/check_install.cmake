@@ -23,15 +23,17 @@ endforeach()
 
 set(failures "")
 foreach(file ${BINDIR}/mrx6 ${BINDIR}/ruza ${BINDIR}/glimmark ${BINDIR}/dbmend ${SHAREDIR}/BaseSheet.xlsx
-             "${SHAREDIR}/bmp/直管開口.jpg" "${SHAREDIR}/bmp/6面ﾎﾞｯｸｽ開口.jpg" ${DOCDIR}/NOTICES)
+             "${SHAREDIR}/bmp/直管開口.jpg" "${SHAREDIR}/bmp/6面ﾎﾞｯｸｽ開口.jpg" "${SHAREDIR}/bmp/矢印/矢印＿上.jpg"
+             "${SHAREDIR}/bmp/矢印/矢印＿左上.jpg" ${DOCDIR}/NOTICES)
   if(NOT EXISTS ${prefix}/${file} OR IS_DIRECTORY ${prefix}/${file})
     list(APPEND failures "not installed: ${file}")
   endif()
 endforeach()
-# Only what a shop needs: no build stamp among the pictures, no developer's tool among the programs.
-file(GLOB pictures_folder RELATIVE ${prefix}/${SHAREDIR}/bmp ${prefix}/${SHAREDIR}/bmp/*)
+# Only what a shop needs: no build stamp among the pictures (the slope arrows in their own folder), no
+# developer's tool among the programs.
+file(GLOB pictures_folder RELATIVE ${prefix}/${SHAREDIR}/bmp ${prefix}/${SHAREDIR}/bmp/* ${prefix}/${SHAREDIR}/bmp/矢印/*)
 foreach(f IN LISTS pictures_folder)
-  if(NOT f MATCHES "\\.jpg$")
+  if(NOT f MATCHES "\\.jpg$" AND NOT f STREQUAL "矢印")
     list(APPEND failures "installed with the pictures: ${f}")
   endif()
 endforeach()

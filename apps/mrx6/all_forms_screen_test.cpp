@@ -111,7 +111,12 @@ TEST_F(Mrx6ScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
         {"InputMF_F", [] { Start_F->CB_MFINput.UserClick(); }},
         {"Input_Blk_K_F", [] { Start_F->CB_Blk_K_Input.UserClick(); }},
     };
-    vb::testing::OpenEveryForm(*Host(), declared, {left_out, Beyond_By_Design, {"Start_F"}, opened_by});
+    // The sketches whose notes and boxes stand clear of one another as they are: the opening forms' and
+    // the secondary-material form's.
+    const auto whole = [](const std::string& form, const vb::Control& c) {
+      return c.Name == "Pic1" && (form == "Kaikou_F" || form == "Kaikou2_F" || form == "InputMF_F");
+    };
+    vb::testing::OpenEveryForm(*Host(), declared, {left_out, Beyond_By_Design, {"Start_F"}, opened_by, {}, whole});
   });
   EXPECT_EQ(code, 0);
 }

@@ -7,9 +7,15 @@
 // sweep in Japanese and in English, in parts of its own (GTEST_SHARD_INDEX); a screenshot of each shape
 // goes to the test output folder.
 #include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -58,11 +64,14 @@ bool English() {
 class EntryShapesScreenTest : public Mrx6ScreenTest {
  protected:
   // What is wrong with the form as it stands on screen, each fault named by `what`.
-  static void Expect_Laid_Out_With(const vb::Form& f, const std::string& what) {
+  // `whole_sketch` names the sketch on which every box, label and frame is compared with every other.
+  static void Expect_Laid_Out_With(const vb::Form& f, const std::string& what,
+                                   const std::function<bool(const vb::Control&)>& whole_sketch = {}) {
     vb::QtFormsHost& host = *Host();
     std::vector<std::string> faults = vb::testing::LayoutFaults(f, host);
-    for (const std::string& fault : vb::testing::Overlaps(f, host)) faults.push_back(fault);
+    for (const std::string& fault : vb::testing::Overlaps(f, host, {}, whole_sketch)) faults.push_back(fault);
     for (const std::string& cut : vb::testing::Cut_Off(host, f)) faults.push_back("cut off: " + cut);
+    for (const std::string& fault : vb::testing::Missing_Pictures(f, host)) faults.push_back(fault);
     for (const std::string& fault : faults)
       ADD_FAILURE() << what << ": " << fault;
     if (QWidget* window = host.WindowOf(f)) {
@@ -71,6 +80,12 @@ class EntryShapesScreenTest : public Mrx6ScreenTest {
         if (c == '/' || c == '(' || c == ')' || c == ' ') c = '_';
       vb::testing::Screenshot(window, file);
     }
+  }
+
+  // Whether the frame that holds `c` is shown.
+  static bool Shown(const vb::Control& c) {
+    const vb::Control* holder = c.Container.get();
+    return holder != nullptr && holder->Visible;
   }
 
   // Runs MRX6 with a new job and hands `user` the menu; a message box that comes up on the way is
@@ -130,6 +145,117 @@ TEST_P(SquareShapesScreenTest, EveryShapeLaysTheSquareFormOut) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, SquareShapesScreenTest, ::testing::Range(0, kSquareParts));
 
+// Where the dark of a picture leans from its middle, in degrees clockwise from up: an arrow's head is
+// heavier than its tail, so the lean is the way it points. -1 for a picture that does not load.
+double Pointing(const std::string& file) {
+  const QImage image(QString::fromStdString(file));
+  if (image.isNull()) return -1;
+  double sx = 0, sy = 0, n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) sx += x, sy += y, n += 1;
+  if (n == 0) return -1;
+  const double dx = sx / n - (image.width() - 1) / 2.0, dy = sy / n - (image.height() - 1) / 2.0;
+  const double degrees = std::atan2(dx, -dy) * 180 / std::numbers::pi;
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+// The sloped shapes' direction buttons each show the arrow of their direction, and the slope picture the
+// arrow of the direction pressed: the straight duct's preset up, then down pressed by hand.
+TEST_F(EntryShapesScreenTest, TheSlopeDirectionsShowTheirArrows) {
+  Run_With_Job([] {
+    Click(Widget<QPushButton>(Start_F->CB_KakuInput));
+    Input_F_Entry& f = *Input_F_E;
+    Activate(Window(f));
+    // Each array's directions by button, clockwise from up (上 0, 右上 45, 右 90 ... 左上 315).
+    struct Directions {
+      vb::ControlArray<vb::CommandButton>* buttons;
+      std::vector<double> degrees;
+    };
+    const Directions arrays[] = {
+        {&f.CB_Incline, {0, 45, 90, 135, 180, 225, 270, 315}},
+        {&f.CB_Incline_E, {45, 225, 315, 270, 180, 135}},
+        {&f.CB_Incline_ER, {315, 135, 45, 90, 180, 225}},
+        {&f.CB_Incline_Ekt, {45, 315, 90, 270}},
+    };
+    for (const Directions& a : arrays) {
+      ASSERT_EQ(a.buttons->Indexes().size(), a.degrees.size());
+      for (std::size_t k = 0; k < a.degrees.size(); ++k) {
+        vb::CommandButton& b = (*a.buttons)[static_cast<int16_t>(k)];
+        EXPECT_NEAR(Pointing(b.Picture.get()), a.degrees[k], 5) << b.FullName() << " " << b.Picture.get();
+        EXPECT_FALSE(Widget<QPushButton>(b).icon().isNull()) << b.FullName();
+      }
+    }
+    Shape_Name = "勾配_直管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.PBox_Incline.Visible);
+    EXPECT_NEAR(Pointing(f.Img_Incline.Picture.get()), 0, 5) << f.Img_Incline.Picture.get();
+    EXPECT_FALSE(Widget<QLabel>(f.Img_Incline).pixmap().isNull());
+    Click(Widget<QPushButton>(f.CB_Incline[4]));
+    EXPECT_EQ(Koubai_Muki, 4);
+    EXPECT_NEAR(Pointing(f.Img_Incline.Picture.get()), 180, 5) << f.Img_Incline.Picture.get();
+    vb::testing::Screenshot(&Window(f), "slope_directions.png");
+    f.CB_Cancel.UserClick();
+  });
+}
+
+// The options a complete item offers (the division, the reinforcements) stand along the top of the
+// sketch only once every size is typed: each of these items is typed whole, as a user types it, and the
+// form is measured with its options shown, the words of their lists with them.
+TEST_F(EntryShapesScreenTest, TheOptionsOfACompleteItemShowTheirWordsWhole) {
+  struct Typed {
+    const char* shape;
+    std::function<void(Input_F_Entry&)> choose;
+    std::vector<std::pair<const char*, const char*>> sizes;
+  };
+  const Typed items[] = {
+      // 400 × 200 at both ends, lined 25, the chamfer at 45 degrees.
+      {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ",
+       [](Input_F_Entry& f) {
+         Click(Widget<QPushButton>(f.CBb_S_Erubo));
+         Click(Widget<QPushButton>(f.CBs_S_Erubo[2]));
+       },
+       {{"W1", "400"}, {"H1", "200"}, {"W2", "400"}, {"F1", "700"}, {"F2", "600"}, {"L1", "100"}, {"C1", "0"},
+        {"C2", "100"}, {"L2", "100"}}},
+      // 600 × 400 narrowing to 400 × 300 over 500, the small end in the middle.
+      {"ﾎｯﾊﾟｰ", [](Input_F_Entry& f) { Click(Widget<QPushButton>(f.CB_Hopper)); },
+       {{"W1", "600"}, {"H1", "400"}, {"W2", "400"}, {"H2", "300"}, {"L1", "500"}, {"F1", "100"}, {"F2", "100"},
+        {"S1", "50"}, {"S2", "50"}}},
+  };
+  Run_With_Job([&] {
+    for (const Typed& item : items) {
+      SCOPED_TRACE(item.shape);
+      Click(Widget<QPushButton>(Start_F->CB_KakuInput));
+      Input_F_Entry& f = *Input_F_E;
+      Activate(Window(f));
+      item.choose(f);
+      ASSERT_EQ(Shape_Name, item.shape);
+      for (const auto& [box, text] : {std::pair{&f.TB_TanpinNbr1, "SE"}, std::pair{&f.TB_TanpinNbr2, "1"},
+                                      std::pair{&f.TB_YobiNo, ""}}) {
+        ASSERT_TRUE(Has_Qt_Focus(Widget<QLineEdit>(*box))) << box->FullName();
+        Select_All_Here();
+        if (*text) Type_Here(text);
+        Enter_Here();
+      }
+      for (const auto& [symbol, value] : item.sizes) {
+        ASSERT_LE(Size_Index, 25) << symbol;
+        ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), symbol);
+        Select_All_Here();
+        Type_Here(value);
+        Enter_Here();
+      }
+      Type_Here("1+");
+      ASSERT_EQ(Figure_Ready, -1) << "the item is not complete";
+      ASSERT_TRUE(Widget<QComboBox>(f.CB_Bunkatu).isVisible()) << "no division offered";
+      Expect_Laid_Out_With(f, std::string(item.shape) + "_complete");
+      f.CB_Cancel.UserClick();
+    }
+  });
+}
+
 // Each button of the secondary-material form's four kind groups.
 TEST_F(EntryShapesScreenTest, EveryKindLaysTheSecondaryMaterialFormOut) {
   Run_With_Job([] {
@@ -137,6 +263,13 @@ TEST_F(EntryShapesScreenTest, EveryKindLaysTheSecondaryMaterialFormOut) {
     InputMF_F_Entry& mf = InputMF_F_E();
     Activate(Window(mf));
     int number = 0;
+    // The secondary-material sketches are small: every entry box and label on them stands clear of every
+    // other.
+    const auto sketch = [&mf](const vb::Control& c) { return &c == &mf.Pic1; };
+    const auto check = [&](const std::string& kind) {
+      QCoreApplication::processEvents();
+      Expect_Laid_Out_With(mf, kind, sketch);
+    };
     for (vb::ControlArray<vb::CommandButton>* group : {&mf.CB_Maru, &mf.CB_Maru_Kisei, &mf.CB_Fureki, &mf.CB_FG}) {
       for (const int16_t index : group->Indexes()) {
         const std::string button = (*group)[index].FullName();
@@ -144,8 +277,25 @@ TEST_F(EntryShapesScreenTest, EveryKindLaysTheSecondaryMaterialFormOut) {
         mf.TB_TanpinNbr1.Text = "M";
         mf.TB_TanpinNbr2.Text = std::to_string(++number);
         (*group)[index].UserClick();
-        QCoreApplication::processEvents();
-        Expect_Laid_Out_With(mf, button);
+        check(button);
+        // The kinds a group button's options choose among (the brackets' shapes, the gaps of a W angle,
+        // the legs of a stand, the hoods' and canvases' kinds), each in turn; the first of them is the
+        // one the group button chose.
+        for (vb::ControlArray<vb::CommandButton>* kinds : {&mf.CBs_Number, &mf.CB_Sukima, &mf.CBs_Asi}) {
+          if (!Shown((*kinds)[0])) continue;
+          for (const int16_t k : kinds->Indexes()) {
+            if (k == 0 || !(*kinds)[k].Visible) continue;
+            (*kinds)[k].UserClick();
+            check(button + "_" + (*kinds)[k].FullName());
+          }
+        }
+        for (vb::ComboBox* kinds : {&mf.CB_Hood_Kata, &mf.CB_Kyan_Spec}) {
+          if (!Shown(*kinds)) continue;
+          for (int16_t k = 1; k < kinds->ListCount(); ++k) {
+            kinds->UserSelect(k);
+            check(button + "_" + kinds->Name + "(" + std::to_string(k) + ")");
+          }
+        }
       }
     }
     mf.CB_Cancel.UserClick();

@@ -2,12 +2,14 @@
 // small oblique view of the item with the number of each face as the face buttons and the face sketches
 // number it (a face turned away from the viewer has its number in parentheses and dotted edges). Built and
 // run at build time; the JPEGs are placed in the bmp folder beside the programs and copied home on first
-// use.
+// use. Beside them, in the bmp/矢印 folder, the slope-direction arrows of the sloped shapes.
 // Usage: make_shape_pictures <output folder>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -325,6 +327,46 @@ void Draw(vb::Picture& pic, const Drawing& d) {
   pic.Print(std::string(d.caption) + "  " + d.note);
 }
 
+// The slope-direction arrows of the sloped shapes: a solid black arrow on white, pointing up, up-right,
+// right ... clockwise, one picture per direction in the bmp/矢印 folder. The entry form shows the chosen
+// one in its slope picture and each direction button carries its own.
+struct Arrow {
+  const char* name;
+  double degrees;  // clockwise from up
+};
+constexpr Arrow Arrows[] = {{"矢印＿上", 0},   {"矢印＿右上", 45},  {"矢印＿右", 90},  {"矢印＿右下", 135},
+                            {"矢印＿下", 180}, {"矢印＿左下", 225}, {"矢印＿左", 270}, {"矢印＿左上", 315}};
+constexpr int Arrow_Size = 120;
+
+QImage Draw_Arrow(const Arrow& arrow) {
+  QImage image(Arrow_Size, Arrow_Size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(Arrow_Size / 2.0, Arrow_Size / 2.0);
+  p.rotate(arrow.degrees);
+  // Pointing up about the middle: a shaft 22 wide and a head 76 wide, tip to tail 96.
+  const QPolygonF shape({{-11, 48}, {11, 48}, {11, -8}, {38, -8}, {0, -48}, {-38, -8}, {-11, -8}});
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawPolygon(shape);
+  return image;
+}
+
+// Writes `image` as a JPEG to `file`, beside the old one and swapped in; false when it cannot.
+bool Write_Jpeg(const QImage& image, const std::filesystem::path& file) {
+  QByteArray jpg;
+  QBuffer buffer(&jpg);
+  buffer.open(QIODevice::WriteOnly);
+  if (image.isNull() || !image.save(&buffer, "JPG", 92)) return false;
+  try {
+    vb::Write_File_Whole(file, std::string_view(jpg.constData(), static_cast<std::size_t>(jpg.size())));
+  } catch (const vb::FileError&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,17 +388,17 @@ int main(int argc, char** argv) {
     vb::WritePng(pic, png.string());
     const QImage image(QString::fromStdString(png.string()));
     std::filesystem::remove(png);
-    QByteArray jpg;
-    QBuffer buffer(&jpg);
-    buffer.open(QIODevice::WriteOnly);
-    bool written = !image.isNull() && image.save(&buffer, "JPG", 92);
-    try {
-      if (written) vb::Write_File_Whole(out / file, std::string_view(jpg.constData(), static_cast<std::size_t>(jpg.size())));
-    } catch (const vb::FileError&) {
-      written = false;
-    }
-    if (!written) {
+    if (!Write_Jpeg(image, out / file)) {
       std::fprintf(stderr, "cannot write %s\n", (out / file).c_str());
+      ++failed;
+    }
+  }
+  const std::filesystem::path arrows = out / "矢印";
+  std::filesystem::create_directories(arrows);
+  for (const Arrow& arrow : Arrows) {
+    const std::filesystem::path file = arrows / (std::string(arrow.name) + ".jpg");
+    if (!Write_Jpeg(Draw_Arrow(arrow), file)) {
+      std::fprintf(stderr, "cannot write %s\n", file.c_str());
       ++failed;
     }
   }

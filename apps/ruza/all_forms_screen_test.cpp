@@ -47,11 +47,15 @@ namespace fs = std::filesystem;
 // The main window's dock panel is as wide as the windows docked in it: on a first start nothing is docked
 // there yet, and it has no width. The status bar's panel of the hand-over folder shows the shop's path,
 // as long as the folder is. A one-pixel box that only takes the keyboard focus stands under the menu bar.
-// The corner-move pad's buttons are 40 pixels at a step of 39, sharing their edges as designed.
+// The corner-move pad's buttons are 40 pixels at a step of 39, sharing their edges as designed. The NC
+// viewer's picture is the loaded program's, empty until one is loaded; the stock window's save button is
+// hidden whenever the window comes up (the walk shows the window without its own start).
 bool Excused(const std::string& form, const vb::Control& c) {
   return (form == "frmNestMain" && (c.Name == "MyPanel" || c.Name == "Panel_Statas_展開フォルダー名")) ||
          (form == "frmCornerMove" && c.TypeName() == std::string("Panel")) ||
-         ((form == "frmNCDataView" || form == "frmDXFMain") && c.Name == "Edit_Focus");
+         ((form == "frmNCDataView" || form == "frmDXFMain") && c.Name == "Edit_Focus") ||
+         (form == "frmNCDataView" && c.Name == "Image_NCDataImage") ||
+         (form == "frmストック部品" && c.Name == "Button_StockSave");
 }
 
 // The windows that come up over the middle of the main window.

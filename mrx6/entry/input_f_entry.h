@@ -39,6 +39,8 @@ class Input_F_Entry : public Input_F_Form {
   void CB_Incline_E_Click(int16_t Index);
   void CB_Incline_ER_Click(int16_t Index);
   void CB_Incline_Ekt_Click(int16_t Index);
+  // Each direction button shows the arrow of its own direction.
+  void Slope_Arrows_On_Buttons();
   // Item options.
   void OB_Ho_Yoko_Ari_Click();
   void OB_Ho_Yoko_Nasi_Click();

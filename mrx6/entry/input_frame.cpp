@@ -73,6 +73,7 @@ void Input_F_Entry::Form_Load() {
   }
   F_Setu.Visible = false;
   CK_TextClear.Value = vb::vbChecked;
+  Slope_Arrows_On_Buttons();
   // A hand-over loads stored items into the form without opening it; their figures preset and select
   // top/bottom settings and the reinforcement kind by list position.
   Tenchi_Lists();

@@ -297,6 +297,7 @@ void Kaikou_KijyunMarks(int16_t) {
     vb::Control& label = form->Array("Kijyun_L")->Element(i);
     label.Left = m.label_x;
     label.Top = m.label_y;
+    label.Visible = true;
   }
   pic.state.FillStyle = 1;
 }

@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "platform/files/paths.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
@@ -26,18 +25,22 @@ constexpr std::array<std::string_view, 6> kInclineER_Arrows{"矢印＿左上", "
                                                             "矢印＿右",   "矢印＿下",   "矢印＿左下"};
 constexpr std::array<std::string_view, 4> kInclineEkt_Arrows{"矢印＿右上", "矢印＿左上", "矢印＿右", "矢印＿左"};
 
-// The arrow's JPEG in the program folder's bmp/矢印 folder. A picture that is missing leaves the box
-// empty; the direction is taken all the same.
-void Show_Arrow(Input_F_Form& f, std::string_view arrow) {
-  std::filesystem::path file;
+// The arrow's JPEG, shipped in the bmp/矢印 folder beside the program and used from the home folder's,
+// where a shop may put its own. A picture that cannot be found leaves the box empty; the direction is
+// taken all the same.
+std::string Arrow_File(std::string_view arrow) {
   try {
-    file = vb::JoinPath(vb::HomeFolder(), {"bmp", "矢印", std::string(arrow) + ".jpg"});
+    return Shipped_File_At_Home(std::filesystem::path("bmp") / "矢印" / (std::string(arrow) + ".jpg")).string();
   } catch (const vb::RuntimeError&) {  // no home folder to find the pictures in
-    f.Img_Incline.Picture = "";
-    return;
+    return {};
   }
-  std::error_code ec;
-  f.Img_Incline.Picture = std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
+void Show_Arrow(Input_F_Form& f, std::string_view arrow) { f.Img_Incline.Picture = Arrow_File(arrow); }
+
+template <std::size_t N>
+void Arrows_On(vb::ControlArray<vb::CommandButton>& buttons, const std::array<std::string_view, N>& arrows) {
+  for (std::size_t k = 0; k < N; ++k) buttons[static_cast<int16_t>(k)].Picture = Arrow_File(arrows[k]);
 }
 
 using Highlight = void (Input_F_Entry::*)(int16_t);
@@ -54,6 +57,13 @@ void Press(Input_F_Entry& f, Highlight highlight, const std::array<std::string_v
 }
 
 }  // namespace
+
+void Input_F_Entry::Slope_Arrows_On_Buttons() {
+  Arrows_On(CB_Incline, kInclineArrows);
+  Arrows_On(CB_Incline_E, kInclineE_Arrows);
+  Arrows_On(CB_Incline_ER, kInclineER_Arrows);
+  Arrows_On(CB_Incline_Ekt, kInclineEkt_Arrows);
+}
 
 void Input_F_Entry::CB_Incline_Click(int16_t Index) {
   Press(*this, &Input_F_Entry::Select_Button_Inc1, kInclineArrows, Index);

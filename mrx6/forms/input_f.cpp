@@ -84,7 +84,7 @@ void Input_F_Form::Place_Frame() {
   for (vb::Label& label : LabelN) label.Move(label.Left, label.Top, 400, 300);
   for (vb::Label& sign : Fugou) sign.Move(sign.Left, sign.Top, 200, 250);
   for (vb::Label& label : L_SetuNum) label.Move(label.Left, label.Top, 700, 250);
-  for (vb::Frame& frame : F_Tenchi) frame.Move(frame.Left, frame.Top, 1300, 700);
+  for (vb::Frame& frame : F_Tenchi) frame.Move(frame.Left, frame.Top, 1480, 700);
   // The figure layer places these labels by their left and top edge (some centred on a point).
   for (vb::Label& label : L_Name) label.Move(label.Left, label.Top, 1500, 250);
   for (vb::Label& label : L_Num) label.Move(label.Left, label.Top, 500, 250);
@@ -175,10 +175,11 @@ void Input_F_Form::Place_Options() {
     yes.Move(100, 230, 660, 300);
     no.Move(780, 230, 660, 300);
   };
-  place(F_BunKatu, 1000, "分割1");
-  CB_Bunkatu.Move(100, 220, 800, 300);
-  place(F_Bunkatu2, 1000, "分割1");
-  CB_Bunkatu2.Move(100, 220, 800, 300);
+  // The division combos as wide as their longest word beside the arrow ("2 division", "Nothing").
+  place(F_BunKatu, 1520, "分割1");
+  CB_Bunkatu.Move(100, 220, 1320, 300);
+  place(F_Bunkatu2, 1520, "分割1");
+  CB_Bunkatu2.Move(100, 220, 1320, 300);
   place(F_Yoko_Ho, 3720, "横補強");
   yes_no(OB_Ho_Yoko_Ari, OB_Ho_Yoko_Nasi);
   LB_Yoko_Ho.Caption = "形状";
@@ -214,9 +215,10 @@ void Input_F_Form::Place_Options() {
   CB_Choku_Size.Move(100, 220, 1800, 300);
   TB_Choku_Size.Move(100, 540, 1800, 300);
   // Each end's top/bottom setting and its amount, side by side in the end's frame.
+  // The combo as wide as its longest word beside the arrow ("Bot Even", "上下芯").
   for (int16_t k = 0; k < 4; ++k) {
-    CBox_Tenchi[k].Move(40, 250, 880, 300);
-    TB_Tenchi[k].Move(940, 250, 320, 300);
+    CBox_Tenchi[k].Move(40, 250, 1080, 300);
+    TB_Tenchi[k].Move(1140, 250, 300, 300);
   }
   // The branch sides of the T and cross pipes, left and right in the branch frame, each with its two
   // options side by side, each option as wide as the longer of its words ("角・丸" or "Plain", "ﾃｰﾊﾟｰ" or

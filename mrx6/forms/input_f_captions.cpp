@@ -12,8 +12,9 @@ namespace {
 using P = Caption_Property;
 
 // In the order the form's English caption list assigns them. The palette buttons carry the short English
-// name of their shape group. The site name and number move right, clear of the longer English labels, the
-// number under the name.
+// name of their shape group. The site name and number stay where the Japanese form has them, left of the
+// connection frame: the list's place for them (9960 from the left, in the frame's strip) lies under the
+// frame a complete item shows.
 constexpr Caption_Row kInput_F_English[] = {
     Title("Input shape"),
     Cap("CB_ReDel", "Modification/\rDelete"),
@@ -63,9 +64,6 @@ constexpr Caption_Row kInput_F_English[] = {
     Cap("CB_Maru_Ocollar", 0, "O Collar"),
     Cap("Frame3", "Item No."),
     Cap("Frame4", "Free text"),
-    Set("L_BName", P::Left, 9960),
-    Set("L_BCode", P::Left, 9960),
-    Set("L_BCode", P::Top, 330),  // under the site name, no longer beside it
     Cap("LB_Keitou", 0, "System"),
     Cap("Frame1", 1, "Seam"),
     Cap("F_Haze2", "In seam"),
@@ -272,6 +270,8 @@ constexpr Caption_Row kInput_F_More_English[] = {
     Cap("LB_SetuEnd", 1, "End 2"),
     Cap("LB_SetuEnd", 2, "End 3"),
     Cap("LB_SetuEnd", 3, "End 4"),
+    // The silencer elbow's short-pipe kind, by the word the list gives the straight duct's short pipe.
+    Cap("CBs_S_Erubo", 4, "Short"),
     Set("F_Choku", P::Width, 4600),
     Set("CBs_Choku", 1, P::Left, 1000),
     Set("CBs_Choku", 1, P::Width, 790),

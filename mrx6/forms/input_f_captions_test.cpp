@@ -62,9 +62,11 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
   EXPECT_EQ(form.LB_Caution[4].Caption.get(),
             "※ C1.C4 are the sizes from a bonded surface.\rFg seam is "
             "subtracted at the time of deployment. ");
-  // The site name and number move; they keep their text.
-  EXPECT_EQ(form.L_BName.Left.get(), 9960);
-  EXPECT_EQ(form.L_BCode.Left.get(), 9960);
+  // The site name and number stay left of the connection frame, where the Japanese form has them (at
+  // 9960 the frame of a complete item would stand over them).
+  const double frame_left = form.F_Setu.Left;
+  EXPECT_LE(form.L_BName.Left + form.L_BName.Width, frame_left);
+  EXPECT_LE(form.L_BCode.Left + form.L_BCode.Width, frame_left);
   EXPECT_EQ(form.L_BName.Top.get(), 60);
   // Controls the caption list names without an English text get a short one of their own.
   EXPECT_EQ(form.CB_Kaikou.Caption.get(), "Opening");
@@ -126,6 +128,8 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "St");
   EXPECT_EQ(form.CBs_Choku[3].Caption.get(), "Odd short");
   EXPECT_EQ(form.CBs_Choku[4].Left.get(), 3600);
+  // The silencer elbow's short-pipe kind is a short pipe, as the straight duct's is.
+  EXPECT_EQ(form.CBs_S_Erubo[4].Caption.get(), form.CBs_Choku[1].Caption.get());
   // Elements the procedure does not name keep their design.
   EXPECT_EQ(form.CB_Maru_Erubo_Kei[3].Caption.get(), "横繋ぎ");
 }

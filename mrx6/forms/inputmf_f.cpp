@@ -117,7 +117,7 @@ InputMF_F_Form::InputMF_F_Form() {
   for (vb::Label& sign : Fugou) sign.Caption = "×";
   F_Maru_Bun.Caption = "分割数";
   F_Maru_Bun.Move(9000, 150, 1500, 650);
-  CB_Maru_Bun.Move(120, 260, 1200, 300);
+  CB_Maru_Bun.Move(120, 260, 1320, 300);  // "2 division" whole beside the arrow
   F_Maru_Kouhou.Caption = "工法";
   F_Maru_Kouhou.Move(10600, 150, 1500, 650);
   CB_Maru_Kouhou.Move(120, 260, 1200, 300);
@@ -164,7 +164,8 @@ InputMF_F_Form::InputMF_F_Form() {
   CB_Hood_Kata.Move(120, 280, 1500, 300);
   CB_Hood_Kuchi.Move(1700, 280, 800, 300);
   CB_Hood_Siage.Move(2600, 280, 1500, 300);
-  CB_Hood_Bun.Move(4200, 280, 1200, 300);
+  // As wide as the longest division word in the field beside the arrow ("2 division").
+  CB_Hood_Bun.Move(4200, 280, 1320, 300);
   F_Ami.Caption = "金網設定";
   // Each option is as wide as its mark, the gap after it and its longest word at the form's font
   // ("ｸﾘﾝﾌﾟ" and "縦-１" 50 px, "共板" 44 px); the four frames stand side by side at those widths.
@@ -214,12 +215,18 @@ InputMF_F_Form::InputMF_F_Form() {
   LB_Label.Caption = "※Ｗ１・Ｈ１はﾀﾞｸﾄｻｲｽﾞ";
   LB_Label.Move(6000, 7200, 3000, 300);
   for (vb::TextBox& box : Size) box.Height = 300;
-  for (vb::Label& label : LabelN) label.Move(0, 0, 400, 250);
+  // The sketch's labels stand hidden until a kind's sketch places them: the clearing of the sketch
+  // hides only the first twelve, and the thirteenth, left shown, stood as a grey patch in its corner.
+  for (vb::Label& label : LabelN) {
+    label.Move(0, 0, 400, 250);
+    label.Visible = false;
+  }
   for (vb::Label& sign : Fugou) sign.Move(0, 0, 200, 250);
   // The quantity stands in the picture's lower right corner, clear of the option frames along the bottom
   // edge and of the sketches above; the spare box takes what is addressed to a size the kind lacks and is
   // never shown, so no click can reach it.
   LabelN[22].Caption = "数量";
+  LabelN[22].Visible = true;
   LabelN[22].Move(10900, 7380, 600, 250);
   Size[13].Move(11550, 7350, 800, 300);
   Size[99].Visible = false;

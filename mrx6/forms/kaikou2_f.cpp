@@ -87,6 +87,7 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
   for (int16_t i = 0; i <= 3; ++i) {
     Label_At(Kijyun_L[i], Letters[i], 0, 0, 240);
     Kijyun_L[i].BackStyle = 0;
+    Kijyun_L[i].Visible = false;  // shown at its corner once a face is drawn, not stacked in the sketch's corner
   }
   Label_At(Kijyun_L[4], "E・・・寸法芯を開口座標とする", 7200, 120, 4200);
   Label_At(L_Inf2, "※ 開口面を正面にした入力になります。", 240, 120, 6000);

@@ -86,7 +86,8 @@ Kaikou_F_Form::Kaikou_F_Form() {
     Label_At(Label3[Heading_Index[b][0]], "開口形状", x + Col_Kei, Rows_Y, 1020);
     Label_At(Label3[Heading_Index[b][1]], "開口座標", x + Col_X, Rows_Y, 1400);
     Label_At(Label3[Heading_Index[b][2]], "開口サイズ", x + Col_W, Rows_Y, 1400);
-    Label_At(Label3[Heading_Index[b][3]], "開口残座標", x + Col_X2, Rows_Y, 1400);
+    // Over both remaining-distance columns, wide enough for "remaining coordinates" on one line.
+    Label_At(Label3[Heading_Index[b][3]], "開口残座標", x + Col_X2, Rows_Y, 2100);
   }
   for (int16_t k = 0; k <= 9; ++k) {
     const double x = Block_X[k / 5];

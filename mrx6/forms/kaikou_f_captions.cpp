@@ -28,20 +28,28 @@ constexpr Caption_Row kKaikou_F_English[] = {
     Cap("Label3", 0, "Shape"),
     Cap("Label3", 20, "Coordinates"),
     Cap("Label3", 21, "Size"),
-    Cap("Label3", 19, "Remaining XY"),
+    Cap("Label3", 19, "remaining coordinates"),
     Set("Label3", 19, P::FontSize, 8),
     Cap("Label3", 10, "Shape"),
     Cap("Label3", 16, "Coordinates"),
     Cap("Label3", 17, "Size"),
-    Cap("Label3", 18, "Remaining XY"),
+    Cap("Label3", 18, "remaining coordinates"),
     Set("Label3", 18, P::FontSize, 8),
     Cap("Label10", "Y"),
     Cap("Label11", "X"),
     Cap("Label6", "※ Standard coordinates become the lower left."),
-    Cap("Label7", "Opening coordinates are at its center."),
+    Cap("Label7", "The standard coordinates of an opening\r     become a center."),
     Set("Label7", P::Top, 7150),
-    Cap("L_Inf2", "※ Entered with the opening side at the front."),
+    Cap("L_Inf2", "※ It becomes the input which used the opening side\r       as the front."),
     Set("L_Inf2", P::Top, 7150),
+    // Both two-line notes at the foot of the sketch, side by side right of the axis letters (Y, X) that
+    // stand at its left edge there, each as high as its two lines.
+    Set("L_Inf2", P::Left, 1500),
+    Set("L_Inf2", P::Width, 4800),
+    Set("L_Inf2", P::Height, 510),
+    Set("Label7", P::Left, 6500),
+    Set("Label7", P::Width, 3900),
+    Set("Label7", P::Height, 510),
 };
 
 }  // namespace

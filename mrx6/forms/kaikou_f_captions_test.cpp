@@ -35,12 +35,13 @@ TEST_F(KaikouFCaptionsTest, EnglishCaptionsTheFormAndTheBasePointWords) {
   EXPECT_EQ(form.Frame1.Caption.get(), "Display surface");
   EXPECT_EQ(form.OB_Men[0].Caption.get(), "①");
   EXPECT_EQ(form.OB_Men[6].Caption.get(), "⑦");
-  EXPECT_EQ(form.Label3[19].Caption.get(), "Remaining XY");
+  EXPECT_EQ(form.Label3[19].Caption.get(), "remaining coordinates");
   EXPECT_EQ(form.Label3[19].FontSize.get(), 8);
   EXPECT_EQ(form.Label3[16].Caption.get(), "Coordinates");
-  EXPECT_EQ(form.Label7.Caption.get(), "Opening coordinates are at its center.");
+  EXPECT_EQ(form.Label7.Caption.get(), "The standard coordinates of an opening\r     become a center.");
   EXPECT_EQ(form.Label7.Top.get(), 7150);
-  EXPECT_EQ(form.L_Inf2.Caption.get(), "※ Entered with the opening side at the front.");
+  EXPECT_EQ(form.L_Inf2.Caption.get(), "※ It becomes the input which used the opening side\r       as the front.");
+  EXPECT_EQ(form.L_Inf2.Top.get(), 7150);
   EXPECT_EQ(Kaikou_Kiten_Names[1], "1");
   EXPECT_EQ(Kaikou_Kiten_Names[2], "2");
 }
@@ -74,7 +75,7 @@ TEST_F(KaikouFCaptionsTest, TheBasePointFormTakesTheSameEnglishCaptions) {
   EXPECT_EQ(form.Label3[0].Caption.get(), "Shape");
   EXPECT_EQ(form.Label3[10].Caption.get(), "Shape");
   EXPECT_EQ(form.Label3[20].Caption.get(), "Coordinates");
-  EXPECT_EQ(form.Label3[18].Caption.get(), "Remaining XY");
+  EXPECT_EQ(form.Label3[18].Caption.get(), "remaining coordinates");
   EXPECT_EQ(form.CB_Del_Ent.Caption.get(), "選択中開口の削除");  // not in the English list
   EXPECT_EQ(Kaikou_Kiten_Names[2], "2");
 }

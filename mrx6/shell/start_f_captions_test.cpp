@@ -73,7 +73,7 @@ TEST_F(DuctButtonCaptionsTest, InEnglishOpensTheEnglishEntryForm) {
   EXPECT_TRUE(Input_F->Visible);
   EXPECT_EQ(Input_F->Caption.get(), "Input shape");
   EXPECT_EQ(Input_F->LabelN[26].Caption.get(), "Quantity");
-  EXPECT_EQ(Input_F->L_BName.Left.get(), 9960);
+  EXPECT_EQ(Input_F->LabelN[26].Left.get(), 13330);  // widened for "Quantity" in its larger font
   EXPECT_EQ(Input_F->L_BName.Caption.get(), "なし");
 }
 

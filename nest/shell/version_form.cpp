@@ -28,6 +28,10 @@ TfrmVersion::TfrmVersion() {
   Image2.Stretch = true;
   Image1.Move(VersionPx(8), VersionPx(15), VersionPx(129), VersionPx(129));
   Image1.Stretch = true;
+  // The box's background and logo pictures are the maker's, not shipped: the box shows its texts on
+  // black without them rather than two empty pictures.
+  Image1.Visible = false;
+  Image2.Visible = false;
   const struct {
     vb::Label* label;
     double left, top;
@@ -51,6 +55,7 @@ TfrmVersion::TfrmVersion() {
   for (vb::Control* c : std::initializer_list<vb::Control*>{&Image1, &Image2, &Label1, &Label2, &Label3, &Panel1}) {
     c->Click = [this] { Image1Click(); };
   }
+  Click = [this] { Image1Click(); };  // where the background picture stood
   KeyPreview = true;
   KeyPress = [this](int16_t&) { Image1Click(); };
   KeyDown = [this](int16_t&, int16_t) { Image1Click(); };

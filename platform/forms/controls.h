@@ -209,6 +209,10 @@ class CommandButton : public Control {
   const char* TypeName() const override { return "CommandButton"; }
   bool CanFocus() const override { return true; }
   Prop<std::string> Caption{this, "Caption"};
+  // The picture a graphical button shows (VB: Style graphical, Picture = LoadPicture(path)): the path of an
+  // image file, empty for none. Headless it is only the path; the on-screen button draws it above its
+  // caption, scaled into the button, and a file it cannot read leaves the button without a picture.
+  Prop<std::string> Picture{this, "Picture"};
   // Value = true presses the button from code: Click fires every time, and Value reads False again.
   Prop<bool> Value{this, "Value", false, &CommandButton::SetValue};
   Prop<bool> Default{this, "Default"};

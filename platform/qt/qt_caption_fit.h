@@ -3,6 +3,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
@@ -74,10 +76,19 @@ inline std::vector<std::string> Headings_Cut_Off(const QTreeWidget& list) {
   return cut;
 }
 
+// The width a combo's style leaves the chosen word: the field beside the drop-down arrow.
+inline int Combo_Text_Room(const QComboBox& combo) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(&combo);
+  opt.editable = combo.isEditable();
+  opt.frame = combo.hasFrame();
+  return combo.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
 // Every text the user sees on the form shows whole: a button's lines fit it, an option's or a check box's
 // fit beside its mark and the gap after it, a frame's title fits its top edge, a list's headings fit their
-// columns, a label's text fits its box
-// (wrapped where the label wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
+// columns, a label's text fits its box (wrapped where the label wraps), every word of a combo's list fits its
+// field. The names of the controls whose text is cut off, each with its text, the width it needs and the
 // control's size. Controls `excused` names (or that stand in one it names) show data, not captions, and
 // are not measured.
 inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f,
@@ -131,6 +142,19 @@ inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f,
       const int room = Text_Room(*button);
       fits = needs <= room;
       needs += button->width() - room;
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      // A combo shows the word chosen from its list in its field: each word of the list must fit there,
+      // whichever the user chooses. The widest word that does not fit is told.
+      const int room = Combo_Text_Room(*combo);
+      const QFontMetrics fm(combo->font());
+      for (int i = 0; i < combo->count(); ++i) {
+        const QString word = combo->itemText(i);
+        const int width = fm.horizontalAdvance(word);
+        if (width > room && width > needs) text = word, needs = width;
+      }
+      if (needs == 0) continue;
+      fits = false;
+      needs += combo->width() - room;
     } else {
       continue;
     }

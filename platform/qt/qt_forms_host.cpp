@@ -309,8 +309,14 @@ using CheckView = WholeAreaButton<QCheckBox>;
 class ButtonView : public QPushButton {
  public:
   using QPushButton::QPushButton;
+  // A graphical button's picture fills it inside its bevel, a few pixels in from each edge.
+  void FitIcon() { setIconSize(QSize(std::max(1, width() - 8), std::max(1, height() - 8))); }
 
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QPushButton::resizeEvent(e);
+    FitIcon();
+  }
   void paintEvent(QPaintEvent* e) override {
     QStyleOptionButton opt;
     initStyleOption(&opt);
@@ -1969,9 +1975,17 @@ struct QtFormsHost::Impl : QObject {
       case Kind::Frame:
         if (p == "Caption") static_cast<QGroupBox*>(w)->setTitle(Shown(static_cast<Frame&>(c).Caption.get()));
         break;
-      case Kind::Button:
-        if (p == "Caption") static_cast<QPushButton*>(w)->setText(Shown(static_cast<CommandButton&>(c).Caption.get()));
+      case Kind::Button: {
+        auto& b = static_cast<CommandButton&>(c);
+        auto* q = static_cast<QPushButton*>(w);
+        if (p == "Caption") q->setText(Shown(b.Caption.get()));
+        if (p == "Picture") {
+          const QPixmap picture = b.Picture->empty() ? QPixmap() : QPixmap(QString::fromStdString(b.Picture.get()));
+          q->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+          static_cast<ButtonView*>(q)->FitIcon();
+        }
         break;
+      }
       case Kind::Option: {
         auto& o = static_cast<OptionButton&>(c);
         auto* r = static_cast<QRadioButton*>(w);

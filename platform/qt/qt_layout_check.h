@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -92,9 +94,13 @@ inline std::vector<std::string> LayoutFaults(const Form& f, QtFormsHost& host,
 // Which controls the user sees cover one another: each pair of visible controls in the same holder (the
 // window, a frame, a panel) whose widgets intersect. What is drawn on a picture is the picture's business:
 // a label standing on a picture, or a control wholly on a picture beside it (a logo on a background), is
-// designed so, and on a picture (a sketch with its entry boxes) only a frame is compared with the rest. Controls `excused` names (and what they hold) are not compared.
+// designed so, and on a picture (a sketch with its entry boxes) only a frame is compared with the rest,
+// save on the pictures `whole` names, whose boxes, labels and frames are all compared with one another
+// (and where a label with no text painting its background is told too).
+// Controls `excused` names (and what they hold) are not compared.
 inline std::vector<std::string> Overlaps(const Form& f, QtFormsHost& host,
-                                         const std::function<bool(const Control&)>& excused = {}) {
+                                         const std::function<bool(const Control&)>& excused = {},
+                                         const std::function<bool(const Control&)>& whole = {}) {
   QWidget* window = host.WindowOf(f);
   if (!window) return {};
   const auto picture = [](const Control& c) {
@@ -111,7 +117,7 @@ inline std::vector<std::string> Overlaps(const Form& f, QtFormsHost& host,
     QWidget* widget;
   };
   std::map<QWidget*, std::vector<Shown>> by_holder;
-  std::set<QWidget*> pictures;
+  std::set<QWidget*> pictures, whole_pictures;
   for (const Control* c : f.Controls()) {
     QWidget* w = host.WidgetOf(*c);
     if (!w || !w->isVisibleTo(window) || !window->isAncestorOf(w) || w->size().isEmpty() ||
@@ -119,11 +125,21 @@ inline std::vector<std::string> Overlaps(const Form& f, QtFormsHost& host,
       continue;
     }
     if (picture(*c)) pictures.insert(w);
+    if (picture(*c) && whole && whole(*c)) whole_pictures.insert(w);
     by_holder[w->parentWidget()].push_back({c, w});
   }
   std::vector<std::string> faults;
   for (const auto& [holder, shown] : by_holder) {
-    const bool on_picture = pictures.count(holder) > 0;
+    // On a sketch compared whole, a label that shows no text yet paints its background is a blank patch
+    // over the sketch: a box's label left shown with no box beside it.
+    if (whole_pictures.count(holder)) {
+      for (const Shown& s : shown) {
+        const auto* label = dynamic_cast<const Label*>(s.control);
+        if (label && label->BackStyle != 0 && QString::fromStdString(label->Caption.get()).trimmed().isEmpty())
+          faults.push_back(label->FullName() + " is a blank patch on the sketch");
+      }
+    }
+    const bool on_picture = pictures.count(holder) > 0 && whole_pictures.count(holder) == 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
         const Control& a = *shown[i].control;
@@ -145,6 +161,42 @@ inline std::vector<std::string> Overlaps(const Form& f, QtFormsHost& host,
   return faults;
 }
 
+// Which pictures the user sees are missing: an image control that shows no picture (its file not there or
+// not readable), a picture box or a graphical button whose picture file does not load, and a button that
+// shows neither a caption nor a picture (a blank key). Controls `excused` names (and what they hold) are
+// not looked at.
+inline std::vector<std::string> Missing_Pictures(const Form& f, QtFormsHost& host,
+                                                 const std::function<bool(const Control&)>& excused = {}) {
+  QWidget* window = host.WindowOf(f);
+  if (!window) return {};
+  const auto loads = [](const std::string& file) { return !file.empty() && !QImage(QString::fromStdString(file)).isNull(); };
+  std::vector<std::string> missing;
+  for (const Control* c : f.Controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisibleTo(window) || !window->isAncestorOf(w) || w->size().isEmpty() ||
+        (excused && Within(*c, excused))) {
+      continue;
+    }
+    if (const auto* image = dynamic_cast<const Image*>(c)) {
+      const auto* shown = qobject_cast<const QLabel*>(w);
+      if (!shown || shown->pixmap().isNull()) {
+        missing.push_back(c->FullName() + " shows no picture" +
+                          (image->Picture->empty() ? std::string(" (none set)") : " (" + image->Picture.get() + ")"));
+      }
+    } else if (const auto* box = dynamic_cast<const PictureBox*>(c)) {
+      if (!box->Picture->empty() && !loads(box->Picture.get()))
+        missing.push_back(c->FullName() + " shows no picture (" + box->Picture.get() + ")");
+    } else if (const auto* button = dynamic_cast<const CommandButton*>(c)) {
+      if (!button->Picture->empty() && !loads(button->Picture.get())) {
+        missing.push_back(c->FullName() + " shows no picture (" + button->Picture.get() + ")");
+      } else if (button->Picture->empty() && QString::fromStdString(button->Caption.get()).trimmed().isEmpty()) {
+        missing.push_back(c->FullName() + " is blank: no caption and no picture");
+      }
+    }
+  }
+  return missing;
+}
+
 // How a program's forms are walked: those left out (with the reason in the caller's comment), the controls
 // of each form excused from the check (see LayoutFaults), and the forms that stay loaded after their look
 // (the main window, which ends the program when it goes).
@@ -157,6 +209,9 @@ struct FormWalk {
   std::map<std::string, std::function<void()>> opened_by;
   // Forms that come up over the middle of another (form, then the form it is centred on, which stays).
   std::map<std::string, std::string> centred_on;
+  // The pictures (form, then the picture) on which every control is compared with every other (see
+  // Overlaps).
+  std::function<bool(const std::string& form, const Control& picture)> whole_pictures;
 };
 
 // What is wrong with the place of `window` (of `form`) against the window it is to come up centred on:
@@ -247,8 +302,10 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
     }
     const auto excused = [&](const Control& c) { return walk.excused && walk.excused(name, c); };
     for (const std::string& fault : LayoutFaults(*form, host, excused)) ADD_FAILURE() << fault;
-    for (const std::string& fault : Overlaps(*form, host, excused)) ADD_FAILURE() << fault;
+    const auto whole = [&](const Control& c) { return walk.whole_pictures && walk.whole_pictures(name, c); };
+    for (const std::string& fault : Overlaps(*form, host, excused, whole)) ADD_FAILURE() << fault;
     for (const std::string& cut : Cut_Off(host, *form, excused)) ADD_FAILURE() << "cut off: " << cut;
+    for (const std::string& fault : Missing_Pictures(*form, host, excused)) ADD_FAILURE() << fault;
     const char* language = std::getenv("HELMCAM_LANG");
     Screenshot(window, "form_" + name + (language && std::string(language) == "en" ? "_en" : "") + ".png");
     if (!walk.stay.count(name)) Unload(*form);

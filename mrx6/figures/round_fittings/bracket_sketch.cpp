@@ -2,6 +2,7 @@
 // set in from the left ﾌﾞﾗｹｯﾄ4), trapezoid (ﾌﾞﾗｹｯﾄ3) and L-shaped (L型), drawn from members 50 wide at
 // fixed proportions. The hole distances along the bottom member and up the post are checked against
 // the bracket's own width and height as typed.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "mrx6/figures/round_fittings/sketch_plan.h"
 #include "mrx6/figures/round_fittings/steel_sketch.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/forms/controls.h"
 
 namespace mrx6 {
 
@@ -60,8 +62,16 @@ void Byouga_Maru_Bracket() {
   // The brace's width along the bottom member.
   const double d = 50 / Sin_Deg(theta);
 
-  Steel_Dim(Sym::W1, P{0, 0}, P{R, 0}, 270, 300);
-  Steel_Dim(Sym::H1, P{R, 0}, P{R, H}, 0, 350);
+  // The boxes of the short dimensions beside the post and under the bottom member keep their size on
+  // screen: H1's line stands past H2's and H3's labels and boxes (at the nominal sizes H1's middle is H3's,
+  // and its label stood under H3's box). ﾌﾞﾗｹｯﾄ4's W2 and W3 are too short for their boxes side by side:
+  // W2 stands a row below W3, and W1 below W2.
+  const vb::TextBox* h3 = Steel_Form_Box(Sym::H3);
+  const double group = std::max(SizeBox_Dims[0], h3 != nullptr ? h3->Width.get() : 0.0) + SizeBox_Dims[2];
+  const double w2_offset = b4 ? Steel_Clear_Of_Boxes(100, SizeBox_Dims[1], 100) : 100;
+  const double w1_offset = b4 ? Steel_Clear_Of_Boxes(w2_offset, SizeBox_Dims[1], 300) : 300;
+  Steel_Dim(Sym::W1, P{0, 0}, P{R, 0}, 270, w1_offset);
+  Steel_Dim(Sym::H1, P{R, 0}, P{R, H}, 0, Steel_Clear_Of_Boxes(100, group, 350));
   Steel_Dim(Sym::H2, P{R, 0}, P{R, H2}, 0, 100);
   Steel_Dim(Sym::H3, P{R, H2}, P{R, H2 + H3}, 0, 100);
   if (!b4) {
@@ -73,7 +83,7 @@ void Byouga_Maru_Bracket() {
     Steel_Dim(Sym::L1, P{R - L1, H}, P{R, H}, 90, 100);
   }
   if (b4) {
-    Steel_Dim(Sym::W2, P{R - W2 / 2, 0}, P{R, 0}, 270, 100);
+    Steel_Dim(Sym::W2, P{R - W2 / 2, 0}, P{R, 0}, 270, w2_offset);
     Steel_Dim(Sym::W3, P{R - (W3 + W2) / 2, 0}, P{R - W2 / 2, 0}, 270, 100);
     Steel_Dim(Sym::L1, P{Brace4_X, H}, P{R, H}, 90, 100);
   }

@@ -83,7 +83,9 @@ void Gable_Hood() {
   Steel_Dim(Sym::W1, P{0, 0}, P{0, W}, 180, 100);
   Steel_Dim(Sym::L1, P{0, 0}, P{L, 0}, 270, 100);
   Steel_Dim(Sym::C1, P{0, W}, P{C1, W}, 90, 100);
-  Steel_Dim(Sym::C2, P{C1, W}, P{C1 + C2, W}, 90, 100);
+  // The top face's width stands a row above the chain beside it: three labels and boxes side by side
+  // are wider than the plan at its size on screen.
+  Steel_Dim(Sym::C2, P{C1, W}, P{C1 + C2, W}, 90, Steel_Clear_Of_Boxes(100, SizeBox_Dims[1], 100));
   Steel_Dim(Sym::C3, P{C1 + C2, W}, P{L, W}, 90, 100);
   Steel_Dim(Sym::C4, P{L, W}, P{L, W - C4}, 0, 100);
   Steel_Dim(Sym::C5, P{L, W - C4}, P{L, W - C4 - C5}, 0, 100);

@@ -1,5 +1,7 @@
 #include "mrx6/figures/round_fittings/steel_sketch.h"
 
+#include <algorithm>
+
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
@@ -36,6 +38,15 @@ void Steel_Dim(int slot, Sketch_Point p, Sketch_Point q, double side, double dis
 
 void Steel_Dim_Pair(int slot, Sketch_Point p, Sketch_Point q, double side, double distance) {
   Pic_DimLine(Box_Of(slot), 1, p.x, p.y, q.x, q.y, 0, side, distance);
+}
+
+double Steel_Clear_Of_Boxes(double distance, double across, double at_least) {
+  // A dimension's label and box start 50 past its line's middle, in model units; a small gap on screen
+  // parts them from the next line.
+  constexpr double Box_Distance = 50, Gap = 60;
+  const double f = Figure_Scale(0);
+  if (Sketch_Printing() || !(f > 0)) return at_least;
+  return std::max(at_least, distance + Box_Distance + (across + Gap) / f);
 }
 
 void Steel_Line(Sketch_Point p, Sketch_Point q, int16_t pen) { Pic_Line(p.x, p.y, q.x, q.y, pen); }

@@ -29,6 +29,12 @@ void Steel_Origin(double dx, double dy);
 // and the next one with the "×" sign Fugou(0) between.
 void Steel_Dim(int slot, Sketch_Point p, Sketch_Point q, double side, double distance);
 void Steel_Dim_Pair(int slot, Sketch_Point p, Sketch_Point q, double side, double distance);
+// On the entry form, the distance for a dimension line that must stand clear past the label and box of
+// a line set off by `distance` on the same side: `across` is what that label and box take on screen
+// towards the side (their height, or their width for a side to the left or right), in picture units.
+// The boxes keep their size while the sketch's scale shrinks with the item, so the distance grows as the
+// scale falls. `at_least` where that is farther, and on a printed sheet, which shows values, not boxes.
+double Steel_Clear_Of_Boxes(double distance, double across, double at_least);
 void Steel_Line(Sketch_Point p, Sketch_Point q, int16_t pen);
 // A rectangle drawn as four lines between two opposite corners.
 void Steel_Rect(Sketch_Point p, Sketch_Point q, int16_t pen);
