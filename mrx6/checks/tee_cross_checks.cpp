@@ -448,14 +448,16 @@ void NumSet_Garari() {
       } else {
         Garari_L1_Least(least);
       }
-      // A short chamber has no room for the louvre's upper length.
-      if (s.L1 < 100) {
+      // A short chamber has no room for the louvre's upper length, nor one shorter than that length.
+      if (s.L1 < 100 || s.S1 > s.L1) {
         s.S1 = 0;
         Box_Show(S1, 0);
       }
     } else if (Entered(S1)) {
       const double v = Box_Value(S1);
-      if (v >= 50) {
+      // The louvre's upper length stands inside the chamber: one longer than L1 is refused as a size
+      // below 50 is.
+      if (v >= 50 && v <= s.L1) {
         s.S1 = v;
       } else if (v == 0) {
         s.S1 = 0;
