@@ -59,21 +59,20 @@ struct Sweep_Case {
 
 // The shapes whose faults the sweep has found and that are still to be mended.
 const std::string_view Not_Yet_Mended[] = {
-    "ｴﾙﾎﾞ",
     "S管_3分割",
     "S管_2分割",
     "３又",
     "２又_R-C",
     "ｸﾛｽ管ﾃｰﾊﾟｰR",
     "S90",
-    "ﾊﾘﾏｷ_両角",
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
     "２又_R-S",
     "ﾊﾘﾏｷ_R",
-    "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
     "ｸﾛｽ管Rﾃｰﾊﾟｰ",
+    "ﾊﾘﾏｷ_両角",
     "ｸﾛｽ管両R",
     "２又_R-R",
+    "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
     "ﾊﾘﾏｷ_分割",
     "器具短管内ﾋｮｯﾄｺ",
     "２又_KR-S",
