@@ -362,6 +362,21 @@ void NumSet_Cross() {
       s.L1 = least[0];
     }
   }
+  // A body shortened or narrowed after L3 or F3 was taken (a shorter L1, L2 or W2, a wider W3 or W4)
+  // leaves end 4's side what L3 and F3 do not take: L3 and F3 come down so that it keeps its least, as
+  // when they are typed too long.
+  if (!First() && Silent_Check == 0) {
+    if (Lb - (s.L3 + s.W3) < least[3] && Lb - s.W3 - least[3] >= least[0]) {
+      s.L3 = Lb - s.W3 - least[3];
+      Sumi_Size_Error(At(L3), s.L3, 2);
+      Next_Size_Index = At(L3);
+    }
+    if (Fb - (s.F3 + s.W4) < least[2] && Fb - s.W4 - least[2] >= least[1]) {
+      s.F3 = Fb - s.W4 - least[2];
+      Sumi_Size_Error(At(F3), s.F3, 2);
+      Next_Size_Index = At(F3);
+    }
+  }
   s.L4 = Lb - (s.L3 + s.W3);
   s.F4 = Fb - (s.F3 + s.W4);
   if (s.R4 < 0) {
