@@ -61,7 +61,6 @@ struct Sweep_Case {
 const std::string_view Not_Yet_Mended[] = {
     "S管_3分割",
     "S管_2分割",
-    "３又",
     "２又_R-C",
     "S90",
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
