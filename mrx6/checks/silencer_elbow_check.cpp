@@ -58,15 +58,17 @@ void Lining_Refuse(const std::string& text, int sym, double value) {
 }
 
 // The straight part F and the unlined straight L of one leg: F must pass L by the lining and 50, and L
-// is at least 30. Only the box just entered is corrected, and only while the pass has no error yet.
+// is at least 30. Only the box just entered is corrected, and only while the pass has no error yet. A
+// straight part that passes L by less leaves the lining no room, and the leg's plates do not close: it is
+// refused as one that does not pass L at all, with the same correction.
 void Lined_Pair(const Lined_Leg& leg, double t) {
   const double& f = Erubo_Value(leg.f);
   const double& l = Erubo_Value(leg.l);
   const std::string pair_text =
       std::string(Size_Symbol_Name(leg.f)) + "か" + std::string(Size_Symbol_Name(leg.l)) + "の入力値を変更して下さい ";
-  if (Entered(leg.f) && Input_Error == 0 && f <= l) Lining_Refuse(pair_text, leg.f, t + l + 50);
+  if (Entered(leg.f) && Input_Error == 0 && f < t + l + 50) Lining_Refuse(pair_text, leg.f, t + l + 50);
   if (!Entered(leg.l)) return;
-  if (Input_Error == 0 && l >= f) Lining_Refuse(pair_text, leg.l, f - t - 50);
+  if (Input_Error == 0 && l > f - t - 50) Lining_Refuse(pair_text, leg.l, f - t - 50);
   if (Input_Error == 0 && l < 30) Lining_Refuse("30以上の入力して下さい ", leg.l, 30);
 }
 

@@ -362,6 +362,21 @@ void NumSet_Cross() {
       s.L1 = least[0];
     }
   }
+  // A body shortened or narrowed after L3 or F3 was taken (a shorter L1, L2 or W2, a wider W3 or W4)
+  // leaves end 4's side what L3 and F3 do not take: L3 and F3 come down so that it keeps its least, as
+  // when they are typed too long.
+  if (!First() && Silent_Check == 0) {
+    if (Lb - (s.L3 + s.W3) < least[3] && Lb - s.W3 - least[3] >= least[0]) {
+      s.L3 = Lb - s.W3 - least[3];
+      Sumi_Size_Error(At(L3), s.L3, 2);
+      Next_Size_Index = At(L3);
+    }
+    if (Fb - (s.F3 + s.W4) < least[2] && Fb - s.W4 - least[2] >= least[1]) {
+      s.F3 = Fb - s.W4 - least[2];
+      Sumi_Size_Error(At(F3), s.F3, 2);
+      Next_Size_Index = At(F3);
+    }
+  }
   s.L4 = Lb - (s.L3 + s.W3);
   s.F4 = Fb - (s.F3 + s.W4);
   if (s.R4 < 0) {
@@ -448,14 +463,16 @@ void NumSet_Garari() {
       } else {
         Garari_L1_Least(least);
       }
-      // A short chamber has no room for the louvre's upper length.
-      if (s.L1 < 100) {
+      // A short chamber has no room for the louvre's upper length, nor one shorter than that length.
+      if (s.L1 < 100 || s.S1 > s.L1) {
         s.S1 = 0;
         Box_Show(S1, 0);
       }
     } else if (Entered(S1)) {
       const double v = Box_Value(S1);
-      if (v >= 50) {
+      // The louvre's upper length stands inside the chamber: one longer than L1 is refused as a size
+      // below 50 is.
+      if (v >= 50 && v <= s.L1) {
         s.S1 = v;
       } else if (v == 0) {
         s.S1 = 0;

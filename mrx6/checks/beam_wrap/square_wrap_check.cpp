@@ -226,6 +226,10 @@ void NumSet_Hari_Ryoukaku() {
   Hari_Level_Box(C1, s.C1, L1, {H1, H2, H3, F1, F2, L1, C2});
   if (Entered(C1) && s.C1 > s.L1)
     Hari_Level_Limit(C1, s.C1, s.L1, "C1のｻｲｽﾞを" + Num_Text(s.L1) + "以下に変更して下さい", false);
+  // The top level length reaches at least as far as the bottom one beside the middle part: a shorter one
+  // would set the middle part's level length below 0.
+  if (Entered(C1) && s.C1 < s.C2)
+    Hari_Level_Limit(C1, s.C1, s.C2, "C1のｻｲｽﾞを" + Num_Text(s.C2) + "以上に変更して下さい", true);
   if (!Filled(W3) && s.C1 == s.L1) s.W2 = s.W1, s.W3 = s.W1, s.F3 = 0, s.F4 = 0;
   if (s.C1 == 0) {
     s.C2 = s.C3 = 0;
@@ -249,6 +253,8 @@ void NumSet_Hari_Ryoukaku() {
   Hari_Level_Box(C6, s.C6, L3, {H1, H2, H3, F1, F2, L1, L2, L3, C1, C2, C3, C5});
   if (Entered(C6) && s.C6 > s.L3)
     Hari_Level_Limit(C6, s.C6, s.L3, "C6のｻｲｽﾞを" + Num_Text(s.L3) + "以下に変更して下さい", true);
+  if (Entered(C6) && s.C6 < s.C5)
+    Hari_Level_Limit(C6, s.C6, s.C5, "C6のｻｲｽﾞを" + Num_Text(s.C5) + "以上に変更して下さい", true);
   if (!Filled(W3) && s.C6 == s.L3) s.W2 = s.W1, s.W3 = s.W1, s.F3 = 0, s.F4 = 0;
   if (s.C6 == 0) {
     s.C4 = s.C5 = 0;

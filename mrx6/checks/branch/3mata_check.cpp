@@ -197,31 +197,38 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
 
   // The largest radii the straights allow, and the outer side before and after its corner.
   const double c = Min_Of(v.c_a, v.c_b);
-  if (v.sita == 90) {
-    v.r_in_max = c;
-    v.leg_a = v.c_a + v.outlet;
-    v.leg_b = v.c_b + v.split;
-    v.r_out_max = Min_Of(v.split, v.outlet) + c;
-  } else {
-    v.r_in_max = Cut3(Div_Tan(c, v.sita / 2));
-    const double a = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.outlet, v.sita) - (v.r_in_max + v.split), 90 - v.sita));
-    const double b = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.split, v.sita) - (v.r_in_max + v.outlet), 90 - v.sita));
-    if (v.c_a > v.c_b) {
-      v.leg_a = (v.c_a - v.c_b) + a;
-      v.leg_b = b;
+  const auto limits = [&] {
+    if (v.sita == 90) {
+      v.r_in_max = c;
+      v.leg_a = v.c_a + v.outlet;
+      v.leg_b = v.c_b + v.split;
+      v.r_out_max = Min_Of(v.split, v.outlet) + c;
     } else {
-      v.leg_a = a;
-      v.leg_b = (v.c_b - v.c_a) + b;
+      v.r_in_max = Cut3(Div_Tan(c, v.sita / 2));
+      const double a = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.outlet, v.sita) - (v.r_in_max + v.split), 90 - v.sita));
+      const double b = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.split, v.sita) - (v.r_in_max + v.outlet), 90 - v.sita));
+      if (v.c_a > v.c_b) {
+        v.leg_a = (v.c_a - v.c_b) + a;
+        v.leg_b = b;
+      } else {
+        v.leg_a = a;
+        v.leg_b = (v.c_b - v.c_a) + b;
+      }
+      v.r_out_max = Cut3(Div_Tan(Min_Of(v.leg_a, v.leg_b), v.sita / 2));
     }
-    v.r_out_max = Cut3(Div_Tan(Min_Of(v.leg_a, v.leg_b), v.sita / 2));
-  }
+  };
+  limits();
 
   // An outer side too short for its flange leaves no room for an outer radius: the outlet goes back to its
-  // proposal, once for each short side. The limits above stand until the next run.
+  // proposal, once for each short side, and the limits follow the outlet it goes back to, so that no
+  // radius is derived from an outer side shorter than 0.
+  bool refused = false;
   for (const bool short_side : {v.leg_a < least_a, v.leg_b < least_b}) {
     if (!short_side) continue;
     Refuse_To(row.outlet, v.outlet, Outlet_Default(v.split), row.short_text, row.outlet);
+    refused = true;
   }
+  if (refused) limits();
 
   // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
   v.r_def = vb::Int(v.r_in_max);

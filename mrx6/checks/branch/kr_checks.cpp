@@ -212,32 +212,39 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   // The largest radii the straight lengths allow, and the outer side of leg 1 before and after its corner.
   // Above 90° the last run's values stand.
   const double c = Min_Of(w.C1, w.C2);
-  if (w.Sita1 == 90) {
-    R1_Max = c;
-    w.Leg1_Straight = w.C1 + w.W2;
-    w.Leg2_Straight = w.C2 + w.S1;
-    R2_Max = Min_Of(w.S1, w.W2) + c;
-  } else if (w.Sita1 < 90) {
-    R1_Max = Kr_Cut3(Div_Tan(c, w.Sita1 / 2));
-    const double a = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.W2, w.Sita1) - (R1_Max + w.S1), 90 - w.Sita1));
-    const double b = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.S1, w.Sita1) - (R1_Max + w.W2), 90 - w.Sita1));
-    if (w.C1 > w.C2) {
-      w.Leg1_Straight = (w.C1 - w.C2) + a;
-      w.Leg2_Straight = b;
-    } else {
-      w.Leg1_Straight = a;
-      w.Leg2_Straight = (w.C2 - w.C1) + b;
+  const auto limits = [&] {
+    if (w.Sita1 == 90) {
+      R1_Max = c;
+      w.Leg1_Straight = w.C1 + w.W2;
+      w.Leg2_Straight = w.C2 + w.S1;
+      R2_Max = Min_Of(w.S1, w.W2) + c;
+    } else if (w.Sita1 < 90) {
+      R1_Max = Kr_Cut3(Div_Tan(c, w.Sita1 / 2));
+      const double a = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.W2, w.Sita1) - (R1_Max + w.S1), 90 - w.Sita1));
+      const double b = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.S1, w.Sita1) - (R1_Max + w.W2), 90 - w.Sita1));
+      if (w.C1 > w.C2) {
+        w.Leg1_Straight = (w.C1 - w.C2) + a;
+        w.Leg2_Straight = b;
+      } else {
+        w.Leg1_Straight = a;
+        w.Leg2_Straight = (w.C2 - w.C1) + b;
+      }
+      R2_Max = Kr_Cut3(Div_Tan(Min_Of(w.Leg1_Straight, w.Leg2_Straight), w.Sita1 / 2));
     }
-    R2_Max = Kr_Cut3(Div_Tan(Min_Of(w.Leg1_Straight, w.Leg2_Straight), w.Sita1 / 2));
-  }
+  };
+  limits();
 
   // An outer side shorter than its flange needs takes no outer radius: the angle goes back to its default,
-  // once for each short side.
+  // once for each short side, and the limits follow the angle it goes back to, so that no radius is
+  // derived from an outer side shorter than 0.
+  bool refused = false;
   for (const bool short_side : {w.Leg1_Straight < fg1, w.Leg2_Straight < fg2}) {
     if (!short_side) continue;
     Branch_Error_Box("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
     Branch_Fallback(Sita1, w.Sita1, Branch_Angle(w.W2, w.S1));
+    refused = true;
   }
+  if (refused) limits();
 
   switch (Branch_Case_By(R1, {})) {
     case Box_Case::Empty:

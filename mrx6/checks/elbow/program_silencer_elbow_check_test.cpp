@@ -90,6 +90,11 @@ TEST_F(SilencerElbowCheckTest, StraightPartsAgainstTheLegsAndTheirMinimum) {
       {L2, "400", "F1かL2の入力値を変更して下さい ", 325},  // F1 − t − 50
       {F1, "50", "F1かL2の入力値を変更して下さい ", 125},   // t + L2 + 50
       {F2, "40", "F2かL1の入力値を変更して下さい ", 125},   // t + L1 + 50
+      // Past L but short of the lining and 50: the leg's plates would not close.
+      {F2, "124", "F2かL1の入力値を変更して下さい ", 125},
+      {F2, "125", nullptr, 125},
+      {L1, "226", "F2かL1の入力値を変更して下さい ", 225},
+      {L1, "225", nullptr, 225},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

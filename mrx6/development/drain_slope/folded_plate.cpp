@@ -113,6 +113,9 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   // 1. The split point of the outer edge, halfway along it unless that falls inside the inner-edge line
   // of a leg; then half the wider leg's width from that line.
   double aA = e.Soto_Len / 2 - T2, aB = e.Soto_Len / 2 - T1;
+  // Straights so unequal that the middle of the edge falls on one of them: the split goes to the middle
+  // of the arc, so that each half keeps arc divisions.
+  if (!(aA > 0 && aB > 0)) aA = aB = e.Soto_ArcLen / 2;
   double alpha = Round_Off(Arc_Deg(aA, R), -4), gamma = 90 - alpha;
   if (R * Cos_Deg(alpha) - (R - WA) < 0 || R * Cos_Deg(gamma) - (R - WB) < 0) {
     if (WA > WB) {

@@ -242,9 +242,12 @@ std::vector<Segment> Side_Segments(bool outer) {
     if (Tenkai_Size[Sym::R1] == 0) return {{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
     return {{LSun_Hosei_In + Erubo_InLen, true}};
   }
-  if (Tenkai_Size[Sym::S1] == 0 && Tenkai_Size[Sym::S2] == 0) return {{Erubo_TaperLen, true}};
-  if (Tenkai_Size[Sym::S1] == 0 && Tenkai_Size[Sym::S2] > 0) return {{Erubo_InStraightB, false}, {Erubo_TaperLen, false}};
-  if (Tenkai_Size[Sym::S1] > 0 && Tenkai_Size[Sym::S2] == 0) return {{Erubo_TaperLen, false}, {Erubo_InStraightA, false}};
+  // A straight part no longer than its connection straight is taken up by it: the inner side plate then
+  // has no straight edge of its own there, as when the straight part is 0.
+  const bool a = Erubo_TaperLegA > 0, b = Erubo_TaperLegB > 0;
+  if (!a && !b) return {{Erubo_TaperLen, true}};
+  if (!a) return {{Erubo_InStraightB, false}, {Erubo_TaperLen, false}};
+  if (!b) return {{Erubo_TaperLen, false}, {Erubo_InStraightA, false}};
   return {{Erubo_InStraightB, false}, {Erubo_TaperLen, false}, {Erubo_InStraightA, false}};
 }
 

@@ -380,8 +380,9 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
     const Corner c2 = Corner_Of(s.R_At[2], s.R2, s.C2, s.L2, s.F2, s.dL2, s.dF2, s.TS2, s.TS3, s.T23);
     s.R1e = c1.Re, s.C1e = c1.Ce, s.U1 = c1.U, s.B1 = c1.B, s.TL1 = c1.TL, s.AL1 = c1.AL, s.θ1 = c1.θ;
     s.R2e = c2.Re, s.C2e = c2.Ce, s.U2 = c2.U, s.B2 = c2.B, s.TL2 = c2.TL, s.AL2 = c2.AL, s.θ2 = c2.θ;
-    s.S1e = s.S1 > 0 ? s.S1 - s.TS1 : 0;
-    s.S2e = s.S2 > 0 ? s.S2 - s.TS2 : 0;
+    // A straight part no longer than its end's collar is taken up by the collar: no straight of its own.
+    s.S1e = s.S1 > s.TS1 ? s.S1 - s.TS1 : 0;
+    s.S2e = s.S2 > s.TS2 ? s.S2 - s.TS2 : 0;
     // A back side without offset is one straight edge, whatever straight parts were entered.
     const bool offset = s.F3 > 0 || s.F4 > 0;
     s.Sb1 = offset ? s.S1e : 0;
