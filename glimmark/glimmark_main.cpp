@@ -492,6 +492,10 @@ void TfrmGlimmark3DMain::FormCreate() {
   if (vb::File_Exists(file)) {
     LoadColourSettings(*this, file);
     LoadFormPlacement(*this);
+  } else {
+    // A first start shows the standard colours, as every start after it does once they are saved: the
+    // designed textures are blank white, which the light washes out to flat white.
+    ShowColours(*this);
   }
   // The view: the cube, no drag, the camera at its start, the templates out of sight.
   Mesh_Suport.Data.Clear();

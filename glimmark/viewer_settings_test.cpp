@@ -125,10 +125,11 @@ TEST_F(ViewerSettingsTest, SettingsThatCannotBeWrittenAreLoggedAndTheWindowClose
   vb::Unload(f);
   EXPECT_FALSE(frmGlimmark3DMain.IsLoaded());
   EXPECT_TRUE(std::filesystem::is_regular_file(home / "Glimmark3D"));
-  // The unloaded window is disposed only later: its log still tells of the ten bitmaps and the file.
+  // The unloaded window is disposed only later: its log still tells of the three textures of the standard
+  // colours its first start showed, the ten bitmaps and the file.
   int failures = 0;
   for (const std::string& line : f.LogLines()) failures += line.rfind("NG : ", 0) == 0 ? 1 : 0;
-  EXPECT_EQ(failures, 11);
+  EXPECT_EQ(failures, 14);
 }
 
 }  // namespace

@@ -167,5 +167,57 @@ TEST_F(GlimmarkScreenTest, AStraightDuctAndAnExportedSPipeFitTheView) {
   EXPECT_EQ(looked, 3);
 }
 
+// A new installation's first viewer (no settings file yet) shows its first item shaded in the body's
+// standard colour, light blue, as every later start does, not flat white: its pixels are those of the same
+// item once the standard colours are shown again, a faint face and a bright one apart.
+TEST_F(GlimmarkScreenTest, TheFirstItemOfANewInstallationIsShadedInTheStandardColour) {
+  vb::testing::TestApp();
+  Viewer_Params = {"1"};
+  const std::string straight_duct = "形状名ID = 1\r\nW1 = 600\r\nH1 = 400\r\nL1 = 1200\r\nF1 = 0\r\nF2 = 0\r\n";
+  bool looked = false;
+  int argc = 1;
+  char name[] = "glimmark";
+  char* argv[] = {name, nullptr};
+  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&] {
+    frmGlimmark3DMain->Show();
+    QTimer::singleShot(0, [&] {
+      TfrmGlimmark3DMain& f = *frmGlimmark3DMain;
+      ASSERT_FALSE(fs::exists(SettingsFile()));
+      f.StartFromCommandLine();
+      Display_Sizes(straight_duct);
+      f.RotateBy(25, 35, 0);  // two faces of the body in view, each lit by its own angle
+      const int w = static_cast<int>(f.Viewport3D_Main.PixelWidth());
+      const int h = static_cast<int>(f.Viewport3D_Main.PixelHeight());
+      const QImage first = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
+      first.save(QString::fromStdString((vb::testing::OutputDir() / "glimmark_first_item.png").string()), "PNG");
+      vb::testing::Screenshot(Host()->WindowOf(f), "glimmark_first_item_window.png");
+      f.AngleReset();
+      SetDefaultColours();
+      ShowColours(f);
+      Display_Sizes(straight_duct);
+      f.RotateBy(25, 35, 0);
+      const QImage standard = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
+      // The standard body colour 0x99D9EA keeps its red below its blue on every face the light reaches; a
+      // white body is grey or white there, red and blue alike.
+      int body = 0, grey = 0, differ = 0;
+      for (int y = 0; y < h; y += 3)
+        for (int x = 0; x < w - 145; x += 3) {
+          const QColor c = first.pixelColor(x, y);
+          if (c == QColor(0, 0, 0)) continue;
+          ++body;
+          grey += c.red() >= c.blue();
+          differ += c != standard.pixelColor(x, y);
+        }
+      EXPECT_GT(body, 1000);
+      EXPECT_EQ(grey, 0);
+      EXPECT_EQ(differ, 0);
+      looked = true;
+      vb::Unload(f);
+    });
+  });
+  EXPECT_EQ(run.exit_code, 0) << run.error;
+  EXPECT_TRUE(looked);
+}
+
 }  // namespace
 }  // namespace glimmark

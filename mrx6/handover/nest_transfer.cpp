@@ -12,7 +12,9 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/numeric.h"
 #include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/handover/slices.h"
@@ -29,6 +31,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/startup.h"
@@ -172,13 +175,29 @@ int NestItem_Develop_Append(double id) {
   } else if (stub.own_joint) {
     Mekura_End[1].Joint = Tenkai_Setu_Names[1];
   }
-  {
-    Flag_Scope running(Handover_Running, -1);
-    int16_t mode = 0;
-    Tenkai_Call(mode);
+  // What refuses this item alone leaves it out with its reason, the rest of the job handed over: a
+  // development that cannot be finished, a part whose cut paths cannot be written (an arc without sweep),
+  // parts the files cannot take. The files keep what they held before the item. A file or the database
+  // that cannot be written ends the run.
+  try {
+    {
+      Flag_Scope running(Handover_Running, -1);
+      int16_t mode = 0;
+      Tenkai_Call(mode);
+    }
+    if (!Tenkai_Error_Text.empty() || Part_Count[0] < 1) return 0;
+    Zahyou_Item_Check();
+    Append_Item();
+  } catch (const Zahyou_Part_Error& e) {
+    Tenkai_Error_Text = e.what();
+    return 0;
+  } catch (const Tenkai_Error& e) {
+    Tenkai_Error_Text = e.what();
+    return 0;
+  } catch (const MathError&) {
+    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
+    return 0;
   }
-  if (!Tenkai_Error_Text.empty() || Part_Count[0] < 1) return 0;
-  Append_Item();
   return Part_Count[0];
 }
 

@@ -33,6 +33,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/entry/shape_reselect.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/program/refused_piece_fixture.h"
@@ -112,6 +113,28 @@ class NestTransferTest : public testing::RefusedPieceTest {
     Registered();
     return Nyuryoku_ID;
   }
+  // An R hopper, RA-`nbr2`: 400 × 358 to 700 × 250, 770 long, offsets 157 and 143, radii 1547 and 50,
+  // whose development lays an arc without sweep: registered without a plasma area. Its id.
+  double Hopper_Without_Sweep(const char* nbr2) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("RA", nbr2);
+    Shape_Name = "ﾎｯﾊﾟｰR";
+    Silent_Check = -1;
+    Shape_Reselect();  // the buttons that choose it
+    Silent_Check = 0;
+    EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰR");
+    Sizes_Typed({{"H1", "358"}, {"F1", "157"}, {"F2", "143"}, {"R1", "1547"}, {"R3", "50"}});
+    dialogs.Answer(vb::vbOK, std::string(Hopper_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
+                   "展開エラー");
+    f.Size[26].Type("1+");
+    EXPECT_EQ(Figure_Ready, -1);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    f.CB_Out.UserClick();
+    ids.push_back(Nyuryoku_ID);
+    return Nyuryoku_ID;
+  }
+  static constexpr const char* Hopper_Refused = "180°から180°の円弧に角度がありません。寸法を見直してください。";
   void Registered() {
     dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
     Input_F_E->CB_Out.UserClick();
@@ -234,6 +257,37 @@ TEST_F(NestTransferTest, ARefusedItemIsListedWithItsReasonInTheInterfacesLanguag
   EXPECT_TRUE(Flag(ids[1]));
   EXPECT_FALSE(Flag(ids[3]));
   UI_Language = "日本語";
+}
+
+// An item whose development or cut paths fail in the hand-over is left out with its reason, as an item
+// that does not develop is, and the rest of its group is handed over and flagged: in one process and
+// on every core alike.
+TEST_F(NestTransferTest, AnItemThatFailsInTheHandOverIsLeftOutAndTheRestHandedOver) {
+  Hopper_Without_Sweep("4");
+  const auto hand_over = [&] {
+    Select(std::vector<bool>(ids.size(), true));
+    Nest_Items_Unflag();
+    dialogs.Answer(vb::vbOK, std::nullopt, "転送");  // the items left out
+    ASSERT_TRUE(Nest_Items_Handover()) << dialogs.Transcript().back().prompt;
+    std::vector<std::string> named, reasons;
+    for (double id : ids) {
+      const bool hopper = Data_Con.Scalar("SELECT 単品番号2 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsString() == "4";
+      if (hopper) named.push_back("RA 4"), reasons.push_back(Hopper_Refused);
+      EXPECT_EQ(Flag(id), !hopper) << id;
+    }
+    EXPECT_EQ(NestItem_Skipped, named);
+    EXPECT_EQ(NestItem_Skip_Reasons, reasons);
+    EXPECT_NE(dialogs.Transcript().back().prompt.find(std::string("RA 4：") + Hopper_Refused), std::string::npos)
+        << dialogs.Transcript().back().prompt;
+  };
+  {
+    SCOPED_TRACE("in one process");
+    db::Transaction in_one_process(Data_Con);
+    hand_over();
+  }
+  SCOPED_TRACE("on every core");
+  testing::Copy_Items(Data_Con, ids, 120);
+  hand_over();
 }
 
 TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {

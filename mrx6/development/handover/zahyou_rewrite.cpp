@@ -72,6 +72,11 @@ class Value_Reader {
 
 struct Rewriter {
   bool va_ziv = false;
+  // The shape name of each part by its running number, and where the part being written puts it: the
+  // arcs of some shapes are divided by it. A rewrite of the file puts it in Shape_Name, as it reads parts
+  // of many items; the check of one item's parts keeps it to itself.
+  const std::map<int32_t, std::string>* shapes = &Syurui_Table;
+  std::string* part_shape = &Shape_Name;
   std::string out;                 // the rewritten file
   bool first_line_marked = false;  // VA-ZIV: the first plain line after a start already carries 2048
   bool prev_continues = false;     // the last arc ran on into the next
@@ -120,7 +125,7 @@ struct Rewriter {
       to = Line_Angle(c, d, a, b, 2);
       if (to == 0) to = 360;
     }
-    if (Half_Turn_Shape(Shape_Name) && from > to) from -= 180;
+    if (Half_Turn_Shape(*part_shape) && from > to) from -= 180;
     Arc_Divide(c, d, 0, 0, from, to, direction);
     const auto n = static_cast<std::size_t>(Arc_Count) - 1;
     const bool circle = code == Op::Circle;
@@ -241,8 +246,8 @@ struct Rewriter {
         Double_Put(out, Op::Part_Head);
         Double_Put(out, n);
         part = static_cast<int32_t>(std::lround(n));
-        const auto found = Syurui_Table.find(part);
-        Shape_Name = found != Syurui_Table.end() ? found->second : std::string();
+        const auto found = shapes->find(part);
+        *part_shape = found != shapes->end() ? found->second : std::string();
       }
     }
     if (!ended) Double_Put(out, Op::File_End);
@@ -273,9 +278,13 @@ bool Rewrite(bool va_ziv) {
   return true;
 }
 
-void Kind_Enter(const Tenkai_Kind_Rec& k) {
+std::string Kind_Shape(const Tenkai_Kind_Rec& k) {
   const double id = k[formats::kind::Shape_ID];
-  const std::string name = (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
+  return (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
+}
+
+void Kind_Enter(const Tenkai_Kind_Rec& k) {
+  const std::string name = Kind_Shape(k);
   Syurui_Table[static_cast<int32_t>(std::lround(k[formats::kind::Part_No]))] = name;
   Syurui_Items[static_cast<int32_t>(std::lround(k[formats::kind::Part_No]))] = k[formats::kind::Input_ID];
 }
@@ -294,6 +303,26 @@ void Syurui_Read() {
     if (at + formats::Kind_Record_Bytes > bytes.size()) break;
     Kind_Enter(formats::Kind_Record_Read(bytes, at));
   }
+}
+
+void Zahyou_Item_Check() {
+  using namespace zahyou_rewrite_detail;
+  // A panel kind that cannot be written refuses the whole rewrite, with its own message.
+  if (Seigyoban_Kind != 0 && Seigyoban_Kind != 1) return;
+  std::map<int32_t, std::string> shapes;
+  std::string bytes;
+  for (int p = 1; p <= Part_Count[0] && p < static_cast<int>(Tenkai_Part_Slots); ++p) {
+    const auto part = static_cast<std::size_t>(p);
+    shapes[static_cast<int32_t>(std::lround(Item_Kind[part][formats::kind::Part_No]))] = Kind_Shape(Item_Kind[part]);
+    const int last = static_cast<int>(std::min(Item_Zahyou_Last[part], static_cast<double>(Item_Zahyou.Reach(p) - 1)));
+    const Tenkai_Item_Stream& zahyou = Item_Zahyou;
+    for (int j = 0; j <= last; ++j) Double_Put(bytes, zahyou(p, j));
+  }
+  Rewriter w;
+  std::string shape;
+  w.shapes = &shapes;
+  w.part_shape = &shape;
+  w.Run(std::move(bytes));
 }
 
 bool Zahyou_Rewrite() { return zahyou_rewrite_detail::Rewrite(false); }

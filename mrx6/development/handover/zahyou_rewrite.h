@@ -51,6 +51,12 @@ void Syurui_Read();
 bool Zahyou_Rewrite();
 bool Zahyou_Rewrite_Nest();
 
+// Whether the item just developed (parts 1 to Part_Count(0) of the item streams) can be written as cut
+// paths, as the rewrite will write them: a part it cannot write raises Zahyou_Part_Error with the
+// development's reason (item 0), before anything of the item is appended. Nothing else changes; a control
+// panel kind the rewrite refuses is left to the rewrite.
+void Zahyou_Item_Check();
+
 // Copies the files for Ruza into a new NESTData folder; the hand-over points it there. Default: nothing.
 extern std::function<void()> NestData_Handover;
 
