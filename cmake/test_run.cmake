@@ -12,6 +12,18 @@ set(DART_TESTING_TIMEOUT ${HELMCAM_TEST_TIMEOUT})
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/DartConfiguration.tcl
      CONTENT "# Written by cmake/test_run.cmake: the limit of a test that sets none of its own.\nTimeOut: @HELMCAM_TEST_TIMEOUT@\n" @ONLY)
 
+# Every test program on GoogleTest's main is built with cmake/test_guard.cpp: it hides a suite installed
+# on the machine from the program's PATH, ends the processes it started and left running when it ends,
+# and ends itself after HELMCAM_TEST_PROGRAM_LIMIT seconds, below CTest's limit of any test program (a
+# program CTest has to kill cannot end what it started, which then keeps the run waiting on its output).
+set(HELMCAM_TEST_PROGRAM_LIMIT 240 CACHE STRING "Seconds after which a test program ends itself")
+function(helmcam_guard_test_program target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_guard.cpp)
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/test_guard.cpp TARGET_DIRECTORY ${target} PROPERTIES
+    SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON
+    COMPILE_DEFINITIONS "HELMCAM_TEST_GUARD_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";HELMCAM_TEST_GUARD_BUILD_DIR=\"${CMAKE_BINARY_DIR}\";HELMCAM_TEST_GUARD_LIMIT=${HELMCAM_TEST_PROGRAM_LIMIT}")
+endfunction()
+
 # The files MRX6 ships beside itself in the build tree (apps/mrx6), each made by a target of its own:
 # the report template, the shape pictures and the databases a new home starts with. A program that finds
 # them there (a test program of apps/mrx6, which stands beside MRX6, or one told the folder with
@@ -21,7 +33,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/DartConfiguration.tcl
 set(HELMCAM_MRX6_SHIPPED_TARGETS mrx6_basesheet mrx6_shape_pictures starting_databases_files)
 set(HELMCAM_MRX6_SHIPPED_MAKERS make_basesheet make_shape_pictures starting_databases)
 
-function(helmcam_programs_depend_on_shipped_files)
+function(helmcam_finish_programs)
   set(folders ${PROJECT_SOURCE_DIR})
   while(folders)
     list(POP_FRONT folders folder)
@@ -32,6 +44,10 @@ function(helmcam_programs_depend_on_shipped_files)
       get_target_property(type ${target} TYPE)
       if(NOT type STREQUAL "EXECUTABLE" OR target IN_LIST HELMCAM_MRX6_SHIPPED_MAKERS)
         continue()
+      endif()
+      get_target_property(libraries ${target} LINK_LIBRARIES)
+      if("GTest::gtest_main" IN_LIST libraries)
+        helmcam_guard_test_program(${target})
       endif()
       get_target_property(binary_dir ${target} BINARY_DIR)
       get_target_property(definitions ${target} COMPILE_DEFINITIONS)
@@ -45,15 +61,18 @@ function(helmcam_programs_depend_on_shipped_files)
     endforeach()
   endwhile()
 endfunction()
-# Once every folder has declared its targets.
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL helmcam_programs_depend_on_shipped_files)
+# Once every folder has declared its targets: the guard of the test programs and their shipped files.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL helmcam_finish_programs)
 
-# The checks of both (tools/check_test_limits.py, tools/check_test_build_deps.py).
+# The checks of both (tools/check_test_limits.py, tools/check_test_build_deps.py); the first runs a test
+# program of its own with an installed suite on its PATH.
 find_program(HELMCAM_PYTHON python3 REQUIRED)
+add_executable(test_guard_probe ${PROJECT_SOURCE_DIR}/cmake/test_guard_probe.cpp)
+target_link_libraries(test_guard_probe PRIVATE GTest::gtest GTest::gtest_main)
 helmcam_test_output(limits_out tests_end_within_a_limit)
 add_test(NAME tests_end_within_a_limit
   COMMAND ${HELMCAM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/check_test_limits.py ${CMAKE_BINARY_DIR} ${limits_out}/ctest
-          --ctest ${CMAKE_CTEST_COMMAND})
+          --ctest ${CMAKE_CTEST_COMMAND} --probe $<TARGET_FILE:test_guard_probe>)
 add_test(NAME tests_build_what_they_read
   COMMAND ${HELMCAM_PYTHON} ${PROJECT_SOURCE_DIR}/tools/check_test_build_deps.py ${CMAKE_BINARY_DIR}
           --ctest ${CMAKE_CTEST_COMMAND})

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Compares two commits on the report benchmark (mrx6/reports/bench/report_job_bench: the report workbook of
+# Compares two commits on the report benchmark (mrx6/program/bench/report_job_bench: the report workbook of
 # a generated job of square items, every box of the report menu ticked, built and saved as 作成 does) in
 # one run on one machine. Each commit is built with RelWithDebInfo in a temporary worktree (with ccache
 # when present); the benchmark's source is the after-commit's, laid over the before-commit, so that both
@@ -24,7 +24,7 @@ core=${CORE:-$(($(nproc) - 1))}
 # shellcheck source=tools/bench-lib.sh
 . tools/bench-lib.sh
 bench_begin reports
-bench_dir=mrx6/reports/bench
+bench_dir=mrx6/program/bench
 # shellcheck disable=SC2034  # read by bench_build
 BENCH_DIRS=("$bench_dir")
 if [ "$after" = . ]; then
@@ -33,7 +33,7 @@ else
   BENCH_SOURCE=$(git rev-parse --short "$after")
 fi
 # shellcheck disable=SC2034
-BENCH_ADD_TO=mrx6/reports/CMakeLists.txt
+BENCH_ADD_TO=mrx6/program/CMakeLists.txt
 bench_build before "$before" RelWithDebInfo report_job_bench
 bench_build after "$after" RelWithDebInfo report_job_bench
 

@@ -7,7 +7,10 @@ build's default must be there and above 0, and no test of CTest's list (ctest --
 0. Then a hung test is run as the build's tests run: a scratch CTest folder with the build's
 DartConfiguration.tcl, its limit cut to 2 seconds, and one test whose program waits forever with a child
 holding its output; CTest must end it and report it as a timeout well before the test's own end.
-Usage: check_test_limits.py <build dir> <scratch dir> --ctest <ctest>"""
+Last, a test program as the run builds one (--probe: on GoogleTest's main with cmake/test_guard.cpp) runs
+with a folder holding a ruza first on PATH, as a suite installed on the machine would be: it must find no
+ruza, and the program it starts and leaves running must not keep its output open past its end.
+Usage: check_test_limits.py <build dir> <scratch dir> --ctest <ctest> --probe <test_guard_probe>"""
 import json
 import os
 import re
@@ -46,6 +49,19 @@ def main():
         if run.returncode == 0 or not re.search(r"hangs \.*\**\s*Timeout", run.stdout) or took > 60:
             faults.append(f"a hung test was not ended and reported as a timeout (ctest {run.returncode} after "
                           f"{took:.0f} s):\n{run.stdout}{run.stderr}")
+    probe = sys.argv[sys.argv.index("--probe") + 1]
+    installed = os.path.join(scratch, "installed", "bin")
+    os.makedirs(installed, exist_ok=True)
+    with open(os.path.join(installed, "ruza"), "w", encoding="utf-8") as f:
+        f.write("#!/bin/sh\nexit 0\n")
+    os.chmod(os.path.join(installed, "ruza"), 0o755)
+    env = dict(os.environ, PATH=installed + ":" + os.environ.get("PATH", ""), HELMCAM_TEST_OUTPUT=scratch)
+    try:
+        run = subprocess.run([probe], capture_output=True, text=True, env=env, timeout=60)
+        if run.returncode != 0:
+            faults.append(f"the guarded test program failed ({run.returncode}):\n{run.stdout}{run.stderr}")
+    except subprocess.TimeoutExpired:
+        faults.append("the guarded test program's output was still held open 60 s after it started")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -4,7 +4,7 @@
 // program's own start-up (Install_MRX6) pointing the sheet procedures.
 // Headless: no window; the run's completion message is answered OK.
 //
-//   build/mrx6/reports/bench/report_job_bench [--items=N] [--out=FILE]
+//   build/mrx6/program/bench/report_job_bench [--items=N] [--out=FILE]
 //
 // Prints one line "items=N seconds=S cpu_seconds=C bytes=B": the run's wall and CPU time and the
 // workbook's size. --out copies the workbook there, for a comparison of two builds' workbooks.
