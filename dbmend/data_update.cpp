@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <regex>
 #include <system_error>
+#include <vector>
 
 #include "dbmend/data_steps.h"
 #include "dbmend/tenkai_steps.h"
@@ -22,6 +24,16 @@ fs::path Backup_Path(const fs::path& file, int16_t version) {
   fs::path path = file.parent_path() / (base + ".bak");
   for (int n = 2; fs::exists(path); ++n) path = file.parent_path() / (base + "." + std::to_string(n) + ".bak");
   return path;
+}
+
+void Backup_Leftovers_Clear(const fs::path& folder) {
+  static const std::regex half_made(R"(.+\.v[0-9]+(\.[0-9]+)?\.bak\.new)");
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && std::regex_match(it->path().filename().string(), half_made)) leftovers.push_back(it->path());
+  }
+  for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }
 
 bool MRX6_Running(const fs::path& folder, vb::InstanceLock& hold) {

@@ -31,6 +31,9 @@ struct Update_Watch {
 // The copy of `file` made before an update from `version`: <file>.v<version>.bak beside it, or
 // <file>.v<version>.<n>.bak when that name is taken.
 std::filesystem::path Backup_Path(const std::filesystem::path& file, int16_t version);
+// The backup copies a cut-off update left half made in `folder` (<file>.v<version>[.<n>].bak.new): a
+// name only Dbmend's backup takes. Nothing else in the folder is touched.
+void Backup_Leftovers_Clear(const std::filesystem::path& folder);
 
 // True while an MRX6 runs for this home folder (it holds its single-instance lock), or while any MRX6,
 // whatever its home, holds the folder `folder` (the folder's own MRX6.lock, taken when it opens the

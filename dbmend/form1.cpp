@@ -200,6 +200,9 @@ void Form1_Form::Form_Load() {
   const std::string newest = "最新　            Ver ";
   L_Ver[2].Caption = newest + vb::CStr(DataDB_Ver_New);
   L_Ver[3].Caption = newest + vb::CStr(TenkaiDB_Ver_New);
+  // What an update cut off last time left beside the databases of the default folders.
+  Backup_Leftovers_Clear(mrx6::Default_Data_Folder());
+  Backup_Leftovers_Clear(mrx6::Default_Tenkai_Folder());
 }
 
 fs::path DataDB_Path() { return fs::path(DataDB_Folder) / "Data.mdb"; }
@@ -246,6 +249,7 @@ void Form1_Form::CB_DataDB_Click() {
     CB_DB_Up.Visible = false;
     return;
   }
+  Backup_Leftovers_Clear(DataDB_Folder);
   try {
     DataDB_Ver_Get();
     Hokyo_List_Set();
@@ -270,6 +274,7 @@ void Form1_Form::CB_TenkaiDB_Click() {
     CB_TenkaiDB_Up.Visible = false;
     return;
   }
+  Backup_Leftovers_Clear(TenkaiDB_Folder);
   try {
     TenkaiDB_Ver_Get();
   } catch (const helmcam::Error& e) {

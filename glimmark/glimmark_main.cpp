@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "formats/job_schema.h"
 #include "glimmark/item_reader.h"
@@ -488,6 +490,18 @@ void TfrmGlimmark3DMain::FormCreate() {
   Startup_Log.clear();
   std::error_code ignored;
   std::filesystem::create_directories(SettingsFolder, ignored);
+  // What a cut-off write left beside the viewer's own files: the copies of its settings folder (the
+  // settings and the colour pictures) and of the sizes file it writes in the home folder.
+  {
+    std::vector<std::filesystem::path> copies{AppFolder / "DuctSunpo.txt.new"};
+    for (std::filesystem::directory_iterator it(SettingsFolder, ignored), end; !ignored && it != end; it.increment(ignored)) {
+      if (it->path().filename().string().ends_with(".new")) copies.push_back(it->path());
+    }
+    ignored.clear();
+    for (const std::filesystem::path& copy : copies) {
+      if (std::filesystem::is_regular_file(copy, ignored)) std::filesystem::remove(copy, ignored);
+    }
+  }
   const std::filesystem::path file = SettingsFile();
   if (vb::File_Exists(file)) {
     LoadColourSettings(*this, file);

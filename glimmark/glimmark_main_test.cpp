@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -10,6 +11,7 @@
 #include "glimmark/version_form.h"
 #include "glimmark/viewer_start.h"
 #include "platform/db/connection.h"
+#include "platform/files/text_file.h"
 
 namespace glimmark {
 namespace {
@@ -326,6 +328,22 @@ TEST_F(ViewerStartTest, AMissingOrDamagedDatabaseIsLoggedAndNothingIsLoaded) {
   EXPECT_TRUE(LogHas("NG : Open Data Base ( " + db + " )"));
   EXPECT_FALSE(ItemDatabase.IsOpen());
   EXPECT_TRUE(loaded.empty());
+}
+
+// The viewer started on what a cut-off write left: the half-written copies beside its settings and
+// beside the sizes file go; the settings themselves and a file of the shop's own stay.
+TEST_F(ViewerWindowTest, TheStartClearsTheCopiesACutOffWriteLeftBesideItsFiles) {
+  namespace fs = std::filesystem;
+  fs::create_directories(home / "Glimmark3D");
+  vb::WriteFileBytes(home / "Glimmark3D" / "Glimmark3D.ini.new", "[half");
+  vb::WriteFileBytes(home / "DuctSunpo.txt.new", "half");
+  vb::WriteFileBytes(home / "DuctSunpo.txt", "sizes");
+  vb::WriteFileBytes(home / "見積.new", "the shop's own");
+  Main();
+  EXPECT_FALSE(fs::exists(home / "Glimmark3D" / "Glimmark3D.ini.new"));
+  EXPECT_FALSE(fs::exists(home / "DuctSunpo.txt.new"));
+  EXPECT_EQ(vb::ReadFileBytes(home / "DuctSunpo.txt"), "sizes");
+  EXPECT_EQ(vb::ReadFileBytes(home / "見積.new"), "the shop's own");
 }
 
 }  // namespace

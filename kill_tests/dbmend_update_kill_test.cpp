@@ -2,7 +2,8 @@
 // copies first, then the update step. Dbmend starts as its main() starts it (its window shown), the user
 // chooses the file and presses the update button. After each kill the job database opens and holds the
 // old data or the updated data, never a mixture; a backup under its name opens and holds the old data
-// whole; the updated data stands only beside a whole backup.
+// whole; the updated data stands only beside a whole backup; Dbmend started again leaves nothing of the
+// cut-off backup beside the database.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +15,13 @@
 #include "dbmend/form1.h"
 #include "dbmend/old_files_fixture.h"
 #include "kill_tests/kill_points.h"
+#include "kill_tests/killed_program_fixture.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
+#include "platform/forms/form.h"
 #include "platform/forms/forms_fixture.h"
 
 namespace {
@@ -107,6 +110,11 @@ TEST_F(DbmendUpdateKillTest, TheOldDatabaseStaysWholeAndReadableWhereverTheUpdat
     if (now == after) {
       ASSERT_TRUE(backed_up);
     }
+    // Dbmend started again on what the kill left: the half-made backup beside the database goes.
+    vb::Unload(*dbmend::Form1);
+    dbmend::Reset_All_State();
+    dbmend::Form1->Show();
+    ASSERT_EQ(helmcam::kill::testing::Temporaries_Of(file.parent_path()), "");
   }
   // The kills fell inside the copy, at its naming and after it, in the step (whose commit is its last
   // call: a step killed anywhere is rolled back whole).

@@ -1,7 +1,7 @@
 // Ruza on a screen making the NC data of the sample hand-over MRX6 made for a small job (its sheets
-// nested automatically), as a shop does it from the menu and
-// the machine settings' NC file page: where the programs of a run go, what the page shows after it, and
-// which machine parameter file (Setup.Ent) a run writes beside them.
+// nested automatically), as a shop does it from the menu and the machine settings' NC file page: where
+// the programs of a run go, what the page shows after it, which machine parameter file (Setup.Ent) a run
+// writes beside them, and what Ruza's start clears of a killed run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -55,7 +55,7 @@ std::vector<Hook> InstalledHooks() {
       HOOK(Ruza_Seams.Load_Yadome), HOOK(Ruza_Seams.Save_Yadome), HOOK(Ruza_Seams.Show_First_Start_Dialogs),
       HOOK(Ruza_Seams.Create_Dock_Forms), HOOK(Ruza_Seams.Save_Dock_Forms), HOOK(Ruza_Seams.Read_Hand_Over),
       HOOK(Ruza_Seams.Check_Parts_Size), HOOK(Ruza_Seams.Write_DXF_Header), HOOK(Ruza_Seams.Export_CSV_At_Close),
-      HOOK(Ruza_Seams.Release_Hand_Over),
+      HOOK(Ruza_Seams.Release_Hand_Over), HOOK(Ruza_Seams.Clear_Output_Leftovers),
       HOOK(S.OpenSelectedSheet), HOOK(S.CloseSheetWindow), HOOK(S.CloseAllSheetWindows), HOOK(S.SelectAll),
       HOOK(S.PrintSelectedSheets), HOOK(S.PrintAreaList), HOOK(S.DeleteSelectedSheets), HOOK(S.PrintNCData),
       HOOK(S.ReleaseNCData), HOOK(S.CheckInterference), HOOK(S.ClearInterference), HOOK(S.AutoNestingSelected),

@@ -194,6 +194,8 @@ bool Exchange_Set_Folder(const fs::path& src, const fs::path& folder) {
   try {
     fs::remove_all(beside);
     fs::create_directory(beside);
+    // The folder MRX4 reads keeps who may read and write it.
+    fs::permissions(beside, fs::status(folder).permissions());
     for (const char* name : Transfer_Files) vb::Copy_File_Whole(src / name, beside / name);
     vb::Sync_Folder(beside);
     if (!vb::Exchange_Folders(beside, folder)) {
