@@ -3,7 +3,11 @@
 // drawn into an image and checked; it and the window are saved as PNGs for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QScreen>
+#include <QtTest/QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -211,6 +215,46 @@ TEST_F(GlimmarkScreenTest, TheFirstItemOfANewInstallationIsShadedInTheStandardCo
       EXPECT_GT(body, 1000);
       EXPECT_EQ(grey, 0);
       EXPECT_EQ(differ, 0);
+      looked = true;
+      vb::Unload(f);
+    });
+  });
+  EXPECT_EQ(run.exit_code, 0) << run.error;
+  EXPECT_TRUE(looked);
+}
+
+// A right click on the view opens its menu under the pointer, where the user clicked, not at the view's
+// top-left corner.
+TEST_F(GlimmarkScreenTest, TheViewsMenuOpensAtThePointer) {
+  vb::testing::TestApp();
+  Viewer_Params = {"1"};
+  bool looked = false;
+  int argc = 1;
+  char name[] = "glimmark";
+  char* argv[] = {name, nullptr};
+  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&] {
+    frmGlimmark3DMain->Show();
+    QTimer::singleShot(0, [&] {
+      TfrmGlimmark3DMain& f = *frmGlimmark3DMain;
+      f.StartFromCommandLine();
+      QWidget* view = Host()->WidgetOf(f.Viewport3D_Main);
+      ASSERT_NE(view, nullptr);
+      QWidget* window = view->window();
+      window->activateWindow();
+      const QPoint at(view->width() / 3, view->height() / 3);
+      QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, view->mapTo(window, at));
+      QCoreApplication::processEvents();
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      EXPECT_TRUE(f.PopupMenu_Viewport.IsOpen());
+      const QPoint pointer = view->mapToGlobal(at), corner = menu->geometry().topLeft();
+      EXPECT_LE((corner - pointer).manhattanLength(), 2)
+          << "menu at " << corner.x() << "," << corner.y() << ", pointer at " << pointer.x() << "," << pointer.y();
+      // The screen with the menu open, for a person to look at.
+      QApplication::primaryScreen()
+          ->grabWindow(0)
+          .save(QString::fromStdString((vb::testing::OutputDir() / "glimmark_menu.png").string()), "PNG");
+      menu->close();
       looked = true;
       vb::Unload(f);
     });

@@ -117,6 +117,17 @@ class NestTransferTest : public testing::RefusedPieceTest {
   // whose development lays an arc without sweep: registered without a plasma area. Its id.
   double Hopper_Without_Sweep(const char* nbr2) {
     Input_F_Entry& f = *Input_F_E;
+    Hopper_Entered(nbr2);
+    dialogs.Answer(vb::vbOK, std::string(Hopper_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
+                   "展開エラー");
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    f.CB_Out.UserClick();
+    ids.push_back(Nyuryoku_ID);
+    return Nyuryoku_ID;
+  }
+  // The same R hopper typed and completed with "+", its ends 共板.
+  void Hopper_Entered(const char* nbr2) {
+    Input_F_Entry& f = *Input_F_E;
     Item_Number("RA", nbr2);
     Shape_Name = "ﾎｯﾊﾟｰR";
     Silent_Check = -1;
@@ -124,15 +135,9 @@ class NestTransferTest : public testing::RefusedPieceTest {
     Silent_Check = 0;
     EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰR");
     Sizes_Typed({{"H1", "358"}, {"F1", "157"}, {"F2", "143"}, {"R1", "1547"}, {"R3", "50"}});
-    dialogs.Answer(vb::vbOK, std::string(Hopper_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
-                   "展開エラー");
     f.Size[26].Type("1+");
     EXPECT_EQ(Figure_Ready, -1);
     for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
-    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-    f.CB_Out.UserClick();
-    ids.push_back(Nyuryoku_ID);
-    return Nyuryoku_ID;
   }
   static constexpr const char* Hopper_Refused = "180°から180°の円弧に角度がありません。寸法を見直してください。";
   void Registered() {
@@ -288,6 +293,17 @@ TEST_F(NestTransferTest, AnItemThatFailsInTheHandOverIsLeftOutAndTheRestHandedOv
   SCOPED_TRACE("on every core");
   testing::Copy_Items(Data_Con, ids, 120);
   hand_over();
+}
+
+// The same hopper opened in the development window: the window says why it has no plates, as for any item
+// that does not develop, and the entry form waits for the window to be closed.
+TEST_F(NestTransferTest, TheDevelopmentWindowSaysWhyTheHopperHasNoPlates) {
+  Hopper_Entered("4");
+  dialogs.Answer(vb::vbOK, Hopper_Refused, "展開エラー");
+  Input_F_E->CB_Tenkai.UserClick();
+  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  EXPECT_EQ(Part_Count[0], 0);
+  EXPECT_FALSE(Input_F_E->Enabled);
 }
 
 TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {

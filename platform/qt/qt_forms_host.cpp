@@ -2676,12 +2676,18 @@ struct QtFormsHost::Impl : QObject {
     return handled;
   }
 
+  // The menu opens under the pointer: its place is taken in the form's window, where the menu is shown,
+  // in the form's units, whatever the control's own units are (a 3D view's pixels, a picture's scale) and
+  // however deep in frames and panels the control stands.
   bool ContextMenu(QObject* target, QContextMenuEvent* e) {
     View* v = ViewOfWidget(target);
     if (!v || !v->control->PopupMenu.get()) return false;
     Control* c = v->control;
-    const QPointF at = ModelPoint(*c, QPointF(e->pos()));
-    RunUserCode([c, at] { PopupAt(*c->PopupMenu.get(), *c, at.x(), at.y()); });
+    FormView* fv = FindForm(&c->Parent());
+    if (!fv) return false;
+    const QPoint in_form = fv->window->mapFromGlobal(e->globalPos());
+    const double x = in_form.x() * kTwips, y = in_form.y() * kTwips;
+    RunUserCode([c, x, y] { c->PopupMenu.get()->Popup(x, y, c); });
     return true;
   }
 

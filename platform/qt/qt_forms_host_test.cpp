@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/forms/actions.h"
+#include "platform/forms/viewport3d.h"
 #include "platform/qt/qt_test_support.h"
 
 namespace vb::testing {
@@ -357,6 +360,58 @@ TEST_F(QtFormsHostTest, ClicksAndChoicesReachTheModel) {
   QTest::mouseClick(host_->WidgetOf(f.CB_Fail), Qt::LeftButton);
   SetErrorWords(nullptr);
   EXPECT_EQ(errors_.back(), "データベースエラー: Sample_F.CB_Fail: 型が一致しません");
+}
+
+// One pop-up menu on controls that count their pointer in other units than the form's twips, or stand
+// inside a container: a 3D view (pixels), a picture with a scale of its own inside a frame, a list in a frame.
+class PopupForm : public Form {
+ public:
+  PopupMenu Popup1{this, "Popup1"};
+  MenuItem Popup_Open{Popup1, "Popup_Open"};
+  Viewport3D View{this, "View"};
+  Frame F_Pic{this, "F_Pic"};
+  PictureBox Pic{F_Pic, "Pic"};
+  Frame F_List{this, "F_List"};
+  ListBox LB{F_List, "LB"};
+
+  PopupForm() {
+    Caption = "Pop-up";
+    Move(0, 0, 9120, 6480);
+    Popup_Open.Caption = "開く";
+    View.Move(1500, 1500, 3000, 2250);
+    F_Pic.Move(5000, 300, 3600, 2700);
+    Pic.Move(300, 450, 3000, 2000);
+    Pic.Scale(0, 0, 100, 100);
+    F_List.Move(5000, 3300, 3600, 2700);
+    LB.Move(300, 450, 3000, 2000);
+    for (vb::Control* c : std::initializer_list<vb::Control*>{&View, &Pic, &LB}) c->PopupMenu = &Popup1;
+  }
+};
+
+// A right click opens the control's pop-up menu under the pointer, whatever the control counts its
+// pointer in and however deep it stands.
+TEST_F(QtFormsHostTest, APopupMenuOpensAtThePointer) {
+  PopupForm f;
+  f.Show();
+  Activate(f);
+  for (Control* c : std::initializer_list<Control*>{&f.View, &f.Pic, &f.LB}) {
+    SCOPED_TRACE(c->FullName());
+    QWidget* w = host_->WidgetOf(*c);
+    ASSERT_NE(w, nullptr);
+    const QPoint at(40, 30);
+    QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, {}, w->mapTo(w->window(), at));
+    QCoreApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(f.Popup1.IsOpen());
+    EXPECT_EQ(f.Popup1.PopupComponent(), c);
+    const QPoint pointer = w->mapToGlobal(at), corner = menu->geometry().topLeft();
+    EXPECT_LE((corner - pointer).manhattanLength(), 2) << "menu at " << corner.x() << "," << corner.y() << ", pointer at "
+                                                       << pointer.x() << "," << pointer.y();
+    menu->close();
+    QCoreApplication::processEvents();
+  }
+  vb::Unload(f);
 }
 
 // A log list: columns with their widths (twips / 15) and alignments, rows on top shown at once, a row

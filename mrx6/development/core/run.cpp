@@ -289,6 +289,9 @@ void Tenkai_Run_Item() {
   Run_Start();
   try {
     if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(*row);
+    // Drawing the plates divides their arcs as their cut paths will: an arc the drawing cannot divide
+    // (one without sweep) is a plate no one can cut, refused as the development's own error.
+    Run_End();
   } catch (const Not_Registered&) {
     // The shape's family is not built yet. Stored without a word it would reach the shop as an item with
     // no plates: until the family lands it is a development error that names the shape.
@@ -308,7 +311,6 @@ void Tenkai_Run_Item() {
     Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
     return;
   }
-  Run_End();
 }
 
 void Tenkai_Error_Tell() {
