@@ -351,8 +351,19 @@ bool T_DuctDataClass::ReadKindFile() {
     h->KindFlag1 = Field_As<uint8_t>(r[kind::Rib], path, HeaderCount, "Rib");
     h->Mirror = Field_As<uint8_t>(r[kind::Face], path, HeaderCount, "Face");
     if (DataSet* area = GetKakuAreaFields(h->DuctID); area != nullptr) {
+      // The job database is a file from outside too: an area that is no number is none.
+      const fs::path db_file = formats::Job_Db_File_Name;
+      const std::string row = std::to_string(h->DuctID);
       h->ItemArea = (*area)[Columns().area].AsDouble(0);
+      if (!std::isfinite(h->ItemArea)) {
+        LogRefusedNumber(db_file, row + " : ㎡数", h->ItemArea);
+        h->ItemArea = 0;
+      }
       h->ItemPlasmaArea = (*area)[Columns().plasma_area].AsDouble(0);
+      if (!std::isfinite(h->ItemPlasmaArea)) {
+        LogRefusedNumber(db_file, row + " : ﾌﾟﾗｽﾞﾏ㎡数", h->ItemPlasmaArea);
+        h->ItemPlasmaArea = 0;
+      }
       h->PieceCount = 0;
       bool area_read = true;
       for (std::size_t k = 0; k < h->Area.size() && k < kind::Areas; ++k) {
@@ -519,10 +530,11 @@ bool T_DuctDataClass::ReadReportFile() {
     h->NamingKind = Field_As<uint8_t>(r.Ita_Kind, path, i, "Ita_Kind");
     if (DataSet* item = GetKakuTantaiFields(h->DuctID); item != nullptr) {
       NoJobRow = false;
-      h->JobID = Truncated((*item)[Columns().data_id].AsDouble(0));
-      h->Haze = Truncated_As<uint8_t>((*item)[Columns().seam].AsDouble(0));
-      h->DuctPartsNumber = Truncated_As<uint16_t>((*item)[Columns().part_number].AsDouble(0));
-      h->DivisionCount = Truncated_As<uint8_t>((*item)[Columns().division].AsDouble(0));
+      const fs::path db_file = formats::Job_Db_File_Name;
+      h->JobID = Field_As<int32_t>((*item)[Columns().data_id].AsDouble(0), db_file, h->DuctID, "ﾃﾞｰﾀＩＤ");
+      h->Haze = Field_As<uint8_t>((*item)[Columns().seam].AsDouble(0), db_file, h->DuctID, "ﾊｾﾞＩＤ");
+      h->DuctPartsNumber = Field_As<uint16_t>((*item)[Columns().part_number].AsDouble(0), db_file, h->DuctID, "単品番号2");
+      h->DivisionCount = Field_As<uint8_t>((*item)[Columns().division].AsDouble(0), db_file, h->DuctID, "分割数");
       if (i == 1) {
         JobID = h->JobID;
         ReadJobTexts();

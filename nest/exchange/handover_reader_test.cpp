@@ -263,6 +263,31 @@ TEST_F(HandoverReaderTest, AWholeNumberFieldBeyondItsFieldReadsZeroAndIsNamed) {
     if (std::string(c.file) == "展開帳票.dat" && c.v == 65536) EXPECT_EQ(h.W1, 0);
     fs::remove_all(home / "Data");
   }
+
+  // The job database's rows the same way: an area that is no number is none, a seam beyond its field 0.
+  Reset_Nest_Exchange_State();
+  testing::PartsListStandIn parts_list;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  PutJobDatabase({11});
+  {
+    db::Connection con;
+    con.Open(home / "Data" / "Main" / "Data.mdb");
+    con.Execute("UPDATE Data_角_㎡数 SET ㎡数 = 9e999");
+    con.Execute("UPDATE Data_角_単体設定 SET ﾊｾﾞＩＤ = 300");
+    con.Close();
+  }
+  PutKinds({11});
+  Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+  Put("展開帳票.dat", std::string(formats::Report_Record_Bytes, ' '));
+  T_DuctDataClass reader(&parts_list);
+  EXPECT_FALSE(reader.Load(folder));
+  EXPECT_TRUE(Logged("Data.mdb : 11 : ㎡数 = inf : 数値ではありません"));
+  EXPECT_TRUE(Logged("Data.mdb : 11 : ﾊｾﾞＩＤ = 300 : 項目の範囲を超えています"));
+  ASSERT_GE(parts_list.headers.HeaderCount, 1);
+  EXPECT_EQ(parts_list.headers.Slots[1]->ItemArea, 0);
+  EXPECT_EQ(parts_list.headers.Slots[1]->ItemPlasmaArea, 0.75);
+  EXPECT_EQ(parts_list.headers.Slots[1]->Haze, 0);
 }
 
 // A hand-over of the shop's Windows program names the job folder by a drive path, padded with blanks or
