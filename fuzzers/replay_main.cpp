@@ -8,6 +8,7 @@
 // 32-bit integer): in a text every run of digits with its sign, point and exponent; in a target whose
 // files are little-endian doubles from a byte on (HelmcamFuzzDoublesFrom), every double. What the target
 // checks of what its reader took (finite sizes, positions and counts) then holds for every such number.
+// --part=K/N feeds only every N-th of those inputs, from the K-th.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -93,12 +94,16 @@ int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
   std::vector<std::filesystem::path> inputs;
   bool extreme = false;
+  // With --part=K/N, only every N-th input with an extreme number, from the K-th (counted from 0): a
+  // long seed's inputs shared out between tests that run side by side.
+  std::size_t part = 0, parts = 1;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path arg = argv[i];
     if (arg == "--extreme-numbers") {
       extreme = true;
       continue;
     }
+    if (std::sscanf(argv[i], "--part=%zu/%zu", &part, &parts) == 2 && parts > 0 && part < parts) continue;
     if (std::filesystem::is_directory(arg)) {
       for (const auto& entry : std::filesystem::recursive_directory_iterator(arg)) {
         if (entry.is_regular_file()) inputs.push_back(entry.path());
@@ -129,8 +134,10 @@ int main(int argc, char** argv) {
     std::size_t n = 0;
     std::signal(SIGABRT, TellFeeding);
     std::signal(SIGSEGV, TellFeeding);
+    std::size_t index = 0;
     for (const std::string& m : ExtremeNumberInputs(bytes)) {
-      std::snprintf(Feeding, sizeof Feeding, "while feeding %s with extreme number %zu\n", path.c_str(), n);
+      if (index++ % parts != part) continue;
+      std::snprintf(Feeding, sizeof Feeding, "while feeding %s with extreme number %zu\n", path.c_str(), index - 1);
       LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(m.data()), m.size());
       ++n;
     }

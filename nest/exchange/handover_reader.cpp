@@ -130,14 +130,31 @@ constexpr double kMaxHandoverValue = 1e8;
 
 bool WithinHandover(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxHandoverValue; }
 
-void LogRefusedNumber(const fs::path& path, const std::string& member, double v) {
+// What a number was refused for when it is a number: beyond what a sheet holds, or beyond its field.
+enum class Beyond { Sheet, Field };
+
+void LogRefusedNumber(const fs::path& path, const std::string& member, double v, Beyond beyond = Beyond::Sheet) {
   char value[40];
   std::snprintf(value, sizeof value, "%.15g", v);
   const bool number = std::isfinite(v);
   std::string text = path.filename().string() + " : " + member + " = " + value + " : ";
-  if (WordsSpaced) text += number ? "beyond 100 km" : "not a number";
-  else text += number ? "100 km を超えています" : "数値ではありません";
+  if (!number) text += WordsSpaced ? "not a number" : "数値ではありません";
+  else if (beyond == Beyond::Sheet) text += WordsSpaced ? "beyond 100 km" : "100 km を超えています";
+  else text += WordsSpaced ? "beyond its field" : "項目の範囲を超えています";
   LogWarning(text);
+}
+
+// A whole-number field of record `record` (counted from 1) as Truncated_As takes it; a value that is
+// no number or lies beyond the field reads 0 as there, and the log names the file, the record, the
+// member and why.
+template <class T>
+T Field_As(double v, const fs::path& path, int32_t record, const char* member) {
+  const double t = std::trunc(v);
+  if (std::isfinite(t) && t >= static_cast<double>(std::numeric_limits<T>::min()) &&
+      t <= static_cast<double>(std::numeric_limits<T>::max()))
+    return static_cast<T>(t);
+  LogRefusedNumber(path, std::to_string(record) + " : " + member, v, Beyond::Field);
+  return T{0};
 }
 
 // The first number of a stream of doubles that no hand-over holds, logged; true when there is one.
@@ -326,16 +343,27 @@ bool T_DuctDataClass::ReadKindFile() {
     ++HeaderCount;
     namespace kind = formats::kind;
     const formats::Kind_Record r = formats::Kind_Record_Read(bytes, at);
-    h->DuctPartsNumber = Truncated_As<uint16_t>(r[kind::Part_No]);
-    h->Quantity = Truncated_As<uint8_t>(r[kind::Quantity]);
-    h->DuctID = Truncated(r[kind::Input_ID]);
-    h->DuctKindID = Truncated_As<uint8_t>(r[kind::Shape_ID]);
-    h->PlateNumber = Truncated_As<uint8_t>(r[kind::Part_Index]);
-    h->KindFlag1 = Truncated_As<uint8_t>(r[kind::Rib]);
-    h->Mirror = Truncated_As<uint8_t>(r[kind::Face]);
+    h->DuctPartsNumber = Field_As<uint16_t>(r[kind::Part_No], path, HeaderCount, "Part_No");
+    h->Quantity = Field_As<uint8_t>(r[kind::Quantity], path, HeaderCount, "Quantity");
+    h->DuctID = Field_As<int32_t>(r[kind::Input_ID], path, HeaderCount, "Input_ID");
+    h->DuctKindID = Field_As<uint8_t>(r[kind::Shape_ID], path, HeaderCount, "Shape_ID");
+    h->PlateNumber = Field_As<uint8_t>(r[kind::Part_Index], path, HeaderCount, "Part_Index");
+    h->KindFlag1 = Field_As<uint8_t>(r[kind::Rib], path, HeaderCount, "Rib");
+    h->Mirror = Field_As<uint8_t>(r[kind::Face], path, HeaderCount, "Face");
     if (DataSet* area = GetKakuAreaFields(h->DuctID); area != nullptr) {
+      // The job database is a file from outside too: an area that is no number is none.
+      const fs::path db_file = formats::Job_Db_File_Name;
+      const std::string row = std::to_string(h->DuctID);
       h->ItemArea = (*area)[Columns().area].AsDouble(0);
+      if (!std::isfinite(h->ItemArea)) {
+        LogRefusedNumber(db_file, row + " : ㎡数", h->ItemArea);
+        h->ItemArea = 0;
+      }
       h->ItemPlasmaArea = (*area)[Columns().plasma_area].AsDouble(0);
+      if (!std::isfinite(h->ItemPlasmaArea)) {
+        LogRefusedNumber(db_file, row + " : ﾌﾟﾗｽﾞﾏ㎡数", h->ItemPlasmaArea);
+        h->ItemPlasmaArea = 0;
+      }
       h->PieceCount = 0;
       bool area_read = true;
       for (std::size_t k = 0; k < h->Area.size() && k < kind::Areas; ++k) {
@@ -350,7 +378,7 @@ bool T_DuctDataClass::ReadKindFile() {
         std::snprintf(text, sizeof text, "面積が数値ではありません DuctID = %6d", h->DuctID);
         LogWarning(text);
       }
-      h->SetMaterialThicknessID(Truncated_As<uint8_t>(r[kind::Material]));
+      h->SetMaterialThicknessID(Field_As<uint8_t>(r[kind::Material], path, HeaderCount, "Material"));
     } else {
       h->ItemArea = h->ItemPlasmaArea = 0;
       h->Area.fill(0);
@@ -495,17 +523,18 @@ bool T_DuctDataClass::ReadReportFile() {
     const formats::Report_Record r = formats::Report_Record_Read(bytes, at);
     SetFieldBytes(h->GenbaName, r.現場名, 39);
     SetFieldBytes(h->KeitouName, r.単品番号1, 39);
-    h->W1 = Truncated_As<uint16_t>(r.W1);
-    h->W2 = Truncated_As<uint16_t>(r.W2);
-    h->H1 = Truncated_As<uint16_t>(r.H1);
-    h->H2 = Truncated_As<uint16_t>(r.H2);
-    h->NamingKind = Truncated_As<uint8_t>(r.Ita_Kind);
+    h->W1 = Field_As<uint16_t>(r.W1, path, i, "W1");
+    h->W2 = Field_As<uint16_t>(r.W2, path, i, "W2");
+    h->H1 = Field_As<uint16_t>(r.H1, path, i, "H1");
+    h->H2 = Field_As<uint16_t>(r.H2, path, i, "H2");
+    h->NamingKind = Field_As<uint8_t>(r.Ita_Kind, path, i, "Ita_Kind");
     if (DataSet* item = GetKakuTantaiFields(h->DuctID); item != nullptr) {
       NoJobRow = false;
-      h->JobID = Truncated((*item)[Columns().data_id].AsDouble(0));
-      h->Haze = Truncated_As<uint8_t>((*item)[Columns().seam].AsDouble(0));
-      h->DuctPartsNumber = Truncated_As<uint16_t>((*item)[Columns().part_number].AsDouble(0));
-      h->DivisionCount = Truncated_As<uint8_t>((*item)[Columns().division].AsDouble(0));
+      const fs::path db_file = formats::Job_Db_File_Name;
+      h->JobID = Field_As<int32_t>((*item)[Columns().data_id].AsDouble(0), db_file, h->DuctID, "ﾃﾞｰﾀＩＤ");
+      h->Haze = Field_As<uint8_t>((*item)[Columns().seam].AsDouble(0), db_file, h->DuctID, "ﾊｾﾞＩＤ");
+      h->DuctPartsNumber = Field_As<uint16_t>((*item)[Columns().part_number].AsDouble(0), db_file, h->DuctID, "単品番号2");
+      h->DivisionCount = Field_As<uint8_t>((*item)[Columns().division].AsDouble(0), db_file, h->DuctID, "分割数");
       if (i == 1) {
         JobID = h->JobID;
         ReadJobTexts();

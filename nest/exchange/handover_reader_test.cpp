@@ -13,6 +13,7 @@
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/message_log.h"
 #include "platform/files/record_bytes.h"
+#include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_string.h"
 
@@ -210,6 +211,83 @@ TEST_F(HandoverErrorsTest, ANumberNoSheetHoldsStopsTheLoadNamingTheFileTheMember
       fs::remove_all(home / "Data");
     }
   }
+}
+
+// A whole-number field of 種類.dat or 展開帳票.dat that is no number or beyond its field reads 0, as a
+// damaged field always has, and the log now names the file, the record, the member and why; the load goes
+// on.
+TEST_F(HandoverReaderTest, AWholeNumberFieldBeyondItsFieldReadsZeroAndIsNamed) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* file;
+    std::size_t at;  // the Double's index in the record
+    double v;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"種類.dat", formats::kind::Quantity, 300, "種類.dat : 1 : Quantity = 300 : 項目の範囲を超えています"},
+      {"種類.dat", formats::kind::Quantity, -1, "種類.dat : 1 : Quantity = -1 : 項目の範囲を超えています"},
+      {"種類.dat", formats::kind::Part_No, inf, "種類.dat : 1 : Part_No = inf : 数値ではありません"},
+      {"種類.dat", formats::kind::Material, std::nan(""), "種類.dat : 1 : Material = nan : 数値ではありません"},
+      {"展開帳票.dat", (formats::report::W1 - formats::report::単品番号2) / 8 , 65536,
+       "展開帳票.dat : 1 : W1 = 65536 : 項目の範囲を超えています"},
+      {"展開帳票.dat", (formats::report::H2 - formats::report::単品番号2) / 8, -inf,
+       "展開帳票.dat : 1 : H2 = -inf : 数値ではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.logged);
+    Reset_Nest_Exchange_State();
+    testing::PartsListStandIn parts_list;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    PutJobDatabase({11});
+    PutKinds({11});
+    Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+    if (std::string(c.file) == "種類.dat") {
+      std::string kinds = vb::ReadFileBytes(folder / "種類.dat");
+      std::memcpy(kinds.data() + 8 * c.at, &c.v, 8);
+      Put("種類.dat", kinds);
+    } else {
+      std::string report(formats::Report_Record_Bytes, ' ');
+      const double sizes[6] = {0, 500, 400, 300, 200, 2};
+      std::memcpy(report.data() + formats::report::単品番号2, sizes, sizeof sizes);
+      std::memcpy(report.data() + formats::report::単品番号2 + 8 * c.at, &c.v, 8);
+      Put("展開帳票.dat", report);
+    }
+    T_DuctDataClass reader(&parts_list);
+    reader.Load(folder);
+    EXPECT_TRUE(Logged(c.logged));
+    ASSERT_GE(parts_list.headers.HeaderCount, 1);
+    const T_DuctPartsHeaderDataClass& h = *parts_list.headers.Slots[1];
+    if (c.at == formats::kind::Quantity && std::string(c.file) == "種類.dat") EXPECT_EQ(h.Quantity, 0);
+    if (std::string(c.file) == "展開帳票.dat" && c.v == 65536) EXPECT_EQ(h.W1, 0);
+    fs::remove_all(home / "Data");
+  }
+
+  // The job database's rows the same way: an area that is no number is none, a seam beyond its field 0.
+  Reset_Nest_Exchange_State();
+  testing::PartsListStandIn parts_list;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  PutJobDatabase({11});
+  {
+    db::Connection con;
+    con.Open(home / "Data" / "Main" / "Data.mdb");
+    con.Execute("UPDATE Data_角_㎡数 SET ㎡数 = 9e999");
+    con.Execute("UPDATE Data_角_単体設定 SET ﾊｾﾞＩＤ = 300");
+    con.Close();
+  }
+  PutKinds({11});
+  Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+  Put("展開帳票.dat", std::string(formats::Report_Record_Bytes, ' '));
+  T_DuctDataClass reader(&parts_list);
+  EXPECT_FALSE(reader.Load(folder));
+  EXPECT_TRUE(Logged("Data.mdb : 11 : ㎡数 = inf : 数値ではありません"));
+  EXPECT_TRUE(Logged("Data.mdb : 11 : ﾊｾﾞＩＤ = 300 : 項目の範囲を超えています"));
+  ASSERT_GE(parts_list.headers.HeaderCount, 1);
+  EXPECT_EQ(parts_list.headers.Slots[1]->ItemArea, 0);
+  EXPECT_EQ(parts_list.headers.Slots[1]->ItemPlasmaArea, 0.75);
+  EXPECT_EQ(parts_list.headers.Slots[1]->Haze, 0);
 }
 
 // A hand-over of the shop's Windows program names the job folder by a drive path, padded with blanks or
