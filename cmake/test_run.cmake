@@ -17,11 +17,12 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/DartConfiguration.tcl
 # and ends itself after HELMCAM_TEST_PROGRAM_LIMIT seconds, below CTest's limit of any test program (a
 # program CTest has to kill cannot end what it started, which then keeps the run waiting on its output).
 set(HELMCAM_TEST_PROGRAM_LIMIT 240 CACHE STRING "Seconds after which a test program ends itself")
+# Compiled once, its object linked into each test program.
+add_library(helmcam_test_guard OBJECT ${PROJECT_SOURCE_DIR}/cmake/test_guard.cpp)
+target_compile_definitions(helmcam_test_guard PRIVATE HELMCAM_TEST_GUARD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  HELMCAM_TEST_GUARD_BUILD_DIR="${CMAKE_BINARY_DIR}" HELMCAM_TEST_GUARD_LIMIT=${HELMCAM_TEST_PROGRAM_LIMIT})
 function(helmcam_guard_test_program target)
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_guard.cpp)
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/test_guard.cpp TARGET_DIRECTORY ${target} PROPERTIES
-    SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON
-    COMPILE_DEFINITIONS "HELMCAM_TEST_GUARD_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\";HELMCAM_TEST_GUARD_BUILD_DIR=\"${CMAKE_BINARY_DIR}\";HELMCAM_TEST_GUARD_LIMIT=${HELMCAM_TEST_PROGRAM_LIMIT}")
+  target_link_libraries(${target} PRIVATE helmcam_test_guard)
 endfunction()
 
 # The files MRX6 ships beside itself in the build tree (apps/mrx6), each made by a target of its own:

@@ -313,6 +313,14 @@ struct WorkbookParts {
   // The number from which NewName looks for a free name of each stem and extension: every smaller number
   // is taken, and stays so while no part is removed.
   mutable std::map<std::string, int> name_floor;
+  // The relationship ids taken in each relationship file that has gained one here (rId<n> by n), so that a
+  // sheet's thousandth picture finds its id without reading the other 999. Kept while relationships are
+  // only added; a file that loses one, or goes, loses its entry and is read again.
+  struct RelIds {
+    std::vector<bool> taken;
+    std::size_t floor = 1;  // every smaller number is taken
+  };
+  std::map<const pugi::xml_document*, RelIds> rel_ids;
 
   void Put(const std::string& name, std::string bytes) {
     if (!raw.count(name)) order.push_back(name);
@@ -320,7 +328,10 @@ struct WorkbookParts {
   }
   void Remove(const std::string& name) {
     raw.erase(name);
-    held.erase(name);
+    if (auto it = held.find(name); it != held.end()) {
+      rel_ids.erase(it->second.get());
+      held.erase(it);
+    }
     name_floor.clear();
     order.erase(std::remove(order.begin(), order.end(), name), order.end());
     for (pugi::xml_node o = types.first_child().child("Override"); o;) {
@@ -359,24 +370,33 @@ struct WorkbookParts {
   }
 };
 
-// The first free relationship id rId<n> of a relationship file held as a document, n counting from 1:
-// the ids taken are read in one pass (a sheet of thousands of pictures holds as many relationships).
-std::string NewRelId(const pugi::xml_document& rels) {
-  std::vector<bool> taken;
-  std::size_t count = 0;
-  for (pugi::xml_node r : rels.first_child().children("Relationship")) (void)r, ++count;
-  taken.assign(count + 2, false);
+// The ids rId<n> a relationship file held as a document takes, by n. Only "rId" and a number written
+// without leading zeros can equal an id made here.
+WorkbookParts::RelIds TakenRelIds(const pugi::xml_document& rels) {
+  WorkbookParts::RelIds ids;
   for (pugi::xml_node r : rels.first_child().children("Relationship")) {
-    // Only "rId" and a number written without leading zeros can equal an id made here.
     const std::string_view id = r.attribute("Id").value();
     if (id.size() < 4 || id.substr(0, 3) != "rId" || id[3] == '0' || id.size() > 12) continue;
     std::size_t n = 0;
     const auto [end, ec] = std::from_chars(id.data() + 3, id.data() + id.size(), n);
-    if (ec == std::errc() && end == id.data() + id.size() && n < taken.size()) taken[n] = true;
+    if (ec != std::errc() || end != id.data() + id.size() || n > (std::size_t{1} << 24)) continue;
+    if (n >= ids.taken.size()) ids.taken.resize(n + 1, false);
+    ids.taken[n] = true;
   }
-  std::size_t i = 1;
-  while (taken[i]) ++i;
-  return "rId" + std::to_string(i);
+  return ids;
+}
+
+// The first free relationship id rId<n> of the file, n counting from 1, taken for the relationship the
+// caller adds next.
+std::string NewRelId(WorkbookParts& p, const pugi::xml_document& rels) {
+  auto it = p.rel_ids.find(&rels);
+  if (it == p.rel_ids.end()) it = p.rel_ids.emplace(&rels, TakenRelIds(rels)).first;
+  WorkbookParts::RelIds& ids = it->second;
+  while (ids.floor < ids.taken.size() && ids.taken[ids.floor]) ++ids.floor;
+  const std::size_t n = ids.floor;
+  if (n >= ids.taken.size()) ids.taken.resize(n + 1, false);
+  ids.taken[n] = true;
+  return "rId" + std::to_string(n);
 }
 
 void InitRels(pugi::xml_document& rels) {
@@ -385,9 +405,9 @@ void InitRels(pugi::xml_document& rels) {
   root.append_attribute("xmlns") = kPkgRelNs;
 }
 
-std::string AddRel(pugi::xml_document& rels, const char* type, const std::string& target_part) {
+std::string AddRel(WorkbookParts& p, pugi::xml_document& rels, const char* type, const std::string& target_part) {
   InitRels(rels);
-  std::string id = NewRelId(rels);
+  std::string id = NewRelId(p, rels);
   pugi::xml_node r = rels.first_child().append_child("Relationship");
   r.append_attribute("Id") = id.c_str();
   r.append_attribute("Type") = type;
@@ -415,6 +435,8 @@ struct WorksheetPart {
   enum class Rows { Unknown, Indexed, Unordered };
   Rows rows_state = Rows::Unknown;
   std::map<int32_t, pugi::xml_node> row_index;
+  // A row at or below the last row of every merge (-1: not known yet): rows copied below it meet none.
+  int32_t merges_end = -1;
 
   pugi::xml_node Root() const { return doc.first_child(); }
   pugi::xml_node Data() {
@@ -673,6 +695,21 @@ void AddMerge(pugi::xml_node root, const RangeRef& r) {
   SetCount(merges);
 }
 
+// The sheet's merges_end, found when not known.
+int32_t MergesEnd(WorksheetPart& s) {
+  if (s.merges_end < 0) {
+    s.merges_end = 0;
+    for (pugi::xml_node m : s.Root().child("mergeCells").children("mergeCell"))
+      s.merges_end = std::max(s.merges_end, ParseRange(m.attribute("ref").value()).last.row);
+  }
+  return s.merges_end;
+}
+
+void AddMergeOf(WorksheetPart& s, const RangeRef& r) {
+  AddMerge(s.Root(), r);
+  if (s.merges_end >= 0) s.merges_end = std::max(s.merges_end, r.last.row);
+}
+
 }  // namespace
 
 // ---- Worksheet ----
@@ -695,6 +732,7 @@ void DropDrawing(WorkbookParts& p, WorksheetPart& s) {
         p.Remove(target);
         p.Remove(RelsPathOf(target));
         s.rels.first_child().remove_child(rel);
+        p.rel_ids.erase(&s.rels);
       }
       root.remove_child(d);
     }
@@ -762,8 +800,15 @@ void Worksheet::CopyRows(const Worksheet& from, int32_t r1, int32_t r2, int32_t 
       row = next;
     }
   }
-  part_->ForgetRows();
-  RemoveMerges(part_->Root(), {{r3, 1}, {last, 16384}});
+  if (!ordered) part_->ForgetRows();
+  pugi::xml_node root = part_->Root();
+  if (r3 <= MergesEnd(*part_)) {
+    RemoveMerges(root, {{r3, 1}, {last, 16384}});
+  } else if (pugi::xml_node cells = root.child("mergeCells")) {
+    // No merge reaches the rows pasted (pages added below the others): what removing none leaves.
+    if (!cells.child("mergeCell")) root.remove_child(cells);
+    else SetCount(cells);
+  }
 
   for (int32_t k = 0; k < total; ++k) {
     const int32_t src_row = r1 + k % n;
@@ -780,6 +825,7 @@ void Worksheet::CopyRows(const Worksheet& from, int32_t r1, int32_t r2, int32_t 
     }
     pugi::xml_node row = place ? data.insert_copy_before(src, place) : data.append_copy(src);
     row.attribute("r").set_value(dst_row);
+    if (ordered) part_->row_index.emplace(dst_row, row);
     row.remove_attribute("spans");
     if (row.attribute("s")) row.attribute("s").set_value(CarryStyle(here, there, StyleAttr(row)));
     for (pugi::xml_node c : row.children("c")) {
@@ -788,13 +834,32 @@ void Worksheet::CopyRows(const Worksheet& from, int32_t r1, int32_t r2, int32_t 
       if (c.attribute("s")) c.attribute("s").set_value(CarryStyle(here, there, StyleAttr(c)));
     }
   }
+  // The merges pasted. Every merge of the pasted rows went above, so a pasted merge can overlap only one
+  // pasted before it; one that overlaps none is appended as it stands, the count set once at the end.
+  std::vector<RangeRef> pasted;
+  bool count_due = false;
   for (int32_t b = 0; b * n < total; ++b) {
     const int32_t shift = r3 + b * n - r1;
     for (const RangeRef& r : merges) {
       if (r.last.row + shift > last) continue;
-      AddMerge(part_->Root(), {{r.first.row + shift, r.first.col}, {r.last.row + shift, r.last.col}});
+      const RangeRef m{{r.first.row + shift, r.first.col}, {r.last.row + shift, r.last.col}};
+      const bool overlaps = std::any_of(pasted.begin(), pasted.end(), [&](const RangeRef& q) { return Overlaps(q, m); });
+      pugi::xml_node cells = root.child("mergeCells");
+      if (overlaps || !cells || !cells.child("mergeCell")) {
+        if (count_due) SetCount(cells);
+        count_due = false;
+        AddMergeOf(*part_, m);
+        pasted.erase(std::remove_if(pasted.begin(), pasted.end(), [&](const RangeRef& q) { return Overlaps(q, m); }),
+                     pasted.end());
+      } else {
+        cells.append_child("mergeCell").append_attribute("ref") = RangeText(m).c_str();
+        if (part_->merges_end >= 0) part_->merges_end = std::max(part_->merges_end, m.last.row);
+        count_due = true;
+      }
+      pasted.push_back(m);
     }
   }
+  if (count_due) SetCount(root.child("mergeCells"));
 }
 
 void Worksheet::Set(int32_t row, int32_t col, std::string_view entry) {
@@ -979,7 +1044,7 @@ void Worksheet::MergeCenter(std::string_view range) {
               SetAttr(xf, "applyAlignment", "1");
             }));
   });
-  AddMerge(part_->Root(), r);
+  AddMergeOf(*part_, r);
 }
 
 void Worksheet::AddPicture(const fs::path& png, std::string_view address) {
@@ -1006,13 +1071,13 @@ void Worksheet::AddPngPicture(std::string bytes, std::string_view address) {
     root.append_attribute("xmlns:xdr") = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
     root.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
     p.Override(drawing, kTypeDrawing);
-    const std::string id = AddRel(part_->rels, kRelDrawing, drawing);
+    const std::string id = AddRel(p, part_->rels, kRelDrawing, drawing);
     pugi::xml_node root_sheet = part_->Root();
     if (!root_sheet.attribute("xmlns:r")) root_sheet.append_attribute("xmlns:r") = kRelNs;
     Child(root_sheet, "drawing", kSheetOrder).append_attribute("r:id") = id.c_str();
   }
   pugi::xml_document& rels = HeldPart(p, RelsPathOf(drawing));
-  const std::string image_id = AddRel(rels, kRelImage, media);
+  const std::string image_id = AddRel(p, rels, kRelImage, media);
 
   int pic_id = 1;
   for (pugi::xml_node a : doc.first_child().children()) {
@@ -1174,7 +1239,7 @@ void AttachStyles(WorkbookParts& p) {
   p.styles_path = p.Has("xl/styles.xml") ? p.NewName("xl/styles", ".xml") : "xl/styles.xml";
   Parse(p.styles, kDefaultStyles, p.styles_path);
   p.Put(p.styles_path, "");
-  AddRel(p.workbook_rels, kRelStyles, p.styles_path);
+  AddRel(p, p.workbook_rels, kRelStyles, p.styles_path);
   p.Override(p.styles_path, "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
 }
 
@@ -1213,6 +1278,7 @@ void InlineSharedStrings(WorkbookParts& p, std::vector<std::unique_ptr<Worksheet
     }
   }
   p.workbook_rels.first_child().remove_child(rel);
+  p.rel_ids.erase(&p.workbook_rels);
   p.Remove(path);
 }
 
@@ -1330,7 +1396,7 @@ std::unique_ptr<Workbook> Workbook::Create() {
         part->path);
   p.Put(part->path, "");
   p.Override(part->path, kTypeWorksheet);
-  part->rel_id = AddRel(p.workbook_rels, kRelWorksheet, part->path);
+  part->rel_id = AddRel(p, p.workbook_rels, kRelWorksheet, part->path);
   pugi::xml_node s = p.workbook.first_child().child("sheets").append_child("sheet");
   s.append_attribute("name") = "Sheet1";
   s.append_attribute("sheetId") = 1;
@@ -1485,7 +1551,7 @@ Worksheet& Workbook::CopySheetFirst(const Worksheet& from) {
 
   p.Put(part->path, "");
   p.Override(part->path, kTypeWorksheet);
-  part->rel_id = AddRel(p.workbook_rels, kRelWorksheet, part->path);
+  part->rel_id = AddRel(p, p.workbook_rels, kRelWorksheet, part->path);
   pugi::xml_node wb = p.workbook.first_child();
   pugi::xml_node sheets = Child(wb, "sheets", kWorkbookOrder);
   int sheet_id = 0;

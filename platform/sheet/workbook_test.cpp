@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -137,6 +138,54 @@ TEST_F(WorkbookTest, AClearLeavesNoCellMergeOrPictureAndKeepsTheWidths) {
   EXPECT_EQ(v["雛形!A1.value"], "");
   EXPECT_EQ(v["雛形!B5.format"], "");
   EXPECT_EQ(v["雛形.width.B"], "20");
+}
+
+// The text of one part of a saved workbook, "" when it has none.
+std::string PartOf(const fs::path& file, const char* name) {
+  int err = 0;
+  zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &err);
+  if (!z) return {};
+  std::string text;
+  zip_stat_t st;
+  if (zip_stat(z, name, 0, &st) == 0) {
+    if (zip_file_t* f = zip_fopen(z, name, 0)) {
+      text.resize(st.size);
+      zip_fread(f, text.data(), st.size);
+      zip_fclose(f);
+    }
+  }
+  zip_close(z);
+  return text;
+}
+
+// A sheet's pictures, from a file and from memory, take the first free picture names and relationship
+// ids; a clear frees the drawing's name and the sheet's id for the next picture, while the pictures'
+// images stay in the workbook.
+TEST_F(WorkbookTest, PicturesTakeTheFirstFreeNamesAndIdsAlsoAfterAClear) {
+  auto book = Workbook::Create();
+  sheet::Worksheet& s = book->CopySheetFirst(tmpl_->Sheet("雛形"));
+  const fs::path png = dir_ / "figure.png";
+  sheet::testing::MakePng(png, 40, 30);
+  s.AddPicture(png, "B3");
+  s.AddPngPicture(Bytes(png), "D5");
+  EXPECT_THROW(s.AddPngPicture("not a picture", "E5"), sheet::Error);
+  EXPECT_EQ(s.PictureCount(), 2);
+  const fs::path file = dir_ / "pictures.xlsx";
+  book->Save(file);
+  EXPECT_EQ(sheet::testing::ReadBack(file)["雛形.pictures"], "B3,D5");
+  const std::string rels = PartOf(file, "xl/drawings/_rels/drawing1.xml.rels");
+  EXPECT_THAT(rels, HasSubstr(R"(Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="/xl/media/image1.png")"));
+  EXPECT_THAT(rels, HasSubstr(R"(Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="/xl/media/image2.png")"));
+  EXPECT_EQ(PartOf(file, "xl/media/image2.png"), Bytes(png));
+
+  s.Clear();
+  s.AddPngPicture(Bytes(png), "F7");
+  book->Save(file);
+  EXPECT_EQ(sheet::testing::ReadBack(file)["雛形.pictures"], "F7");
+  EXPECT_THAT(PartOf(file, "xl/worksheets/_rels/sheet2.xml.rels"),
+              HasSubstr(R"(Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing" Target="/xl/drawings/drawing1.xml")"));
+  EXPECT_THAT(PartOf(file, "xl/drawings/_rels/drawing1.xml.rels"),
+              HasSubstr(R"(Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="/xl/media/image3.png")"));
 }
 
 // What a sheet procedure writes, as openpyxl finds it in the file and as LibreOffice computes and shows it.
