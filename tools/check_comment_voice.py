@@ -14,6 +14,7 @@ folder but build trees.
 Usage: check_comment_voice.py <source dir>
 """
 import io
+import os
 import pathlib
 import re
 import sys
@@ -149,15 +150,18 @@ def comments_of(path, text):
 
 
 def files(root):
-    for path in sorted(root.rglob("*")):
-        rel = path.relative_to(root)
-        if any(part in SKIPPED_FOLDERS or part.startswith("build") for part in rel.parts[:-1]):
-            continue
-        if not path.is_file() or rel.as_posix() in SELF:
-            continue
-        if (path.suffix in (".cpp", ".h", ".py", ".sh", ".cmake", ".in", ".md")
-                or path.name in ("CMakeLists.txt", ".clang-tidy")):
-            yield rel.as_posix(), path
+    # The walk leaves the skipped folders and the build trees unentered: a build tree's test scratch comes
+    # and goes while the tests run, and a folder that vanishes under the walk would end it.
+    for folder, subfolders, names in os.walk(root):
+        subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS and not d.startswith("build"))
+        for name in sorted(names):
+            path = pathlib.Path(folder) / name
+            rel = path.relative_to(root)
+            if not path.is_file() or rel.as_posix() in SELF:
+                continue
+            if (path.suffix in (".cpp", ".h", ".py", ".sh", ".cmake", ".in", ".md")
+                    or path.name in ("CMakeLists.txt", ".clang-tidy")):
+                yield rel.as_posix(), path
 
 
 def main():
