@@ -396,8 +396,9 @@ TEST_P(LanguageSweepTest, EachShapeStoresAndHandsOverTheSameInEnglishAsInJapanes
 // form, an angle 45), completed with "+" and registered; then each secondary material loaded back from
 // its list and registered again as a correction. Every question is answered with its first button. The
 // questions, the rows of every table after the registrations and again after the corrections are the same
-// in both languages.
-class LanguageFormsSweepTest : public Two_Installations {
+// in both languages. The job's plate material is the first of the job form's list, or ﾎﾞﾝﾃﾞ, which takes a
+// thickness of its own.
+class LanguageFormsSweepTest : public Two_Installations, public ::testing::WithParamInterface<bool> {
  protected:
   struct Forms_Outcome {
     std::vector<Left_Button_Host::Asked> asked;
@@ -410,7 +411,7 @@ class LanguageFormsSweepTest : public Two_Installations {
     vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
     First_Specification();
-    Job_Made();
+    Job_Made(GetParam());
 
     Start_F->CB_MFINput.UserClick();
     InputMF_F_Entry& mf = InputMF_F_E();
@@ -492,7 +493,7 @@ class LanguageFormsSweepTest : public Two_Installations {
   }
 };
 
-TEST_F(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameInEnglishAsInJapanese) {
+TEST_P(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameInEnglishAsInJapanese) {
   Forms_Outcome ja, en;
   try {
     ja = Walked();
@@ -520,6 +521,11 @@ TEST_F(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameIn
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, LanguageFormsSweepTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "bonded_plate" : "first_plate");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LanguageSweepTest, ::testing::ValuesIn(Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
