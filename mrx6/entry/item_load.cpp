@@ -82,6 +82,14 @@ int16_t Load_Stored_Names = 0;
 
 namespace {
 
+// The item of a list filled with the program's words whose stored word is `stored`, as the list shows it;
+// `stored` itself when no item keeps it (a list of names, or a name the list lacks).
+std::string Shown_Of_Stored(const vb::ComboBox& list, const std::string& stored) {
+  for (int16_t i = 0; i < list.ListCount(); ++i)
+    if (Stored_Word(list.ItemData(i)) == stored) return list.List(i);
+  return stored;
+}
+
 struct Query_Text {
   const char* select;
   const char* from;
@@ -593,15 +601,18 @@ void Restore_Form(const Stored_Item& s) {
   for (int16_t i = 0; i < 4; ++i) {
     const Stored_Item::End& e = s.ends[i];
     const auto joint = static_cast<int16_t>(3 * i);
+    // The joint lists show the program's words in the user's language; the stored name is the Japanese
+    // word behind an item, which the end takes as shown, as a user's choice of it would.
+    const std::string shown = Shown_Of_Stored(f.CB_Kuti[joint], e.kouhou);
     if (e.kouhou != "なし") {
-      f.CB_Kuti[joint].Text = e.kouhou;
+      f.CB_Kuti[joint].Text = shown;
       f.CB_Kuti_Click(joint);
     }
     if (e.size_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 1)], e.size_id - 1);
     if (e.zai_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 2)], e.zai_id - 1);
     if (e.mekura) f.CK_Mekura[i].Value = vb::vbChecked;
     Mekura_End[i + 1].Blanked = e.mekura;
-    Mekura_End[i + 1].Joint = e.kouhou;
+    Mekura_End[i + 1].Joint = shown;
   }
 
   f.TB_TanpinNbr1.Text = s.nbr1;
@@ -699,7 +710,7 @@ void Restore_Form(const Stored_Item& s) {
 
 void Restore_Tenchi_Box(int16_t i, const std::string& name, double value) {
   auto& f = *Input_F;
-  f.CBox_Tenchi[i].Text = name;
+  f.CBox_Tenchi[i].Text = Shown_Of_Stored(f.CBox_Tenchi[i], name);
   if (value > 0) {
     f.TB_Tenchi[i].Visible = true;
     f.TB_Tenchi[i].Text = vb::CStr(value);

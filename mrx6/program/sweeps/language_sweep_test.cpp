@@ -2,11 +2,12 @@
 // shape the entry form offers, two new installations are started as main() starts them, one with
 // HELMCAM_LANG=ja and one with HELMCAM_LANG=en; on each the shop makes its first specification in the
 // editors and its first job, enters the shape as its check proposes the sizes (Enter in each box, a plain
-// size in a box the check leaves empty), completes it with "+", registers it and hands it over to the
+// size in a box the check leaves empty), completes it with "+", registers it, loads it back from the item
+// list, opens it in the development window, registers it again as a correction, and hands it over to the
 // nesting. Every question on the way is answered with the first button of its box (OK of OK/Cancel, Yes of
 // Yes/No): the same button in both languages, whatever its text. Both runs must ask as many questions, with
-// the same buttons, and leave the same rows in every table of the job database and the same hand-over files,
-// byte for byte.
+// the same buttons, draw the same plates in the development window and leave the same rows in every table
+// of the job database and the same hand-over files, byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,9 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/forms/purazuma_f.h"
 #include "mrx6/entry/dataselectmf_f.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -157,6 +161,7 @@ struct Outcome {
   std::vector<Left_Button_Host::Asked> asked;
   std::map<std::string, std::string> rows;   // by table
   std::map<std::string, std::string> files;  // by name
+  std::vector<double> outlines;               // the development window's first part
 };
 
 // Two new installations, the first started by the set-up in Japanese, the second by Fresh_Start.
@@ -306,6 +311,18 @@ class LanguageSweepTest : public Two_Installations, public ::testing::WithParamI
       f.CB_Out.UserClick();
       out.registered = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
     }
+    // Loaded back and opened in the development window: the outlines of its first part, and 戻る asks
+    // whether to store the window's settings with the item (the first button stores them); then 修正.
+    if (out.registered && Developed(shape)) {
+      f.CB_ReDel.UserClick();
+      if (DataSelect_F.IsLoaded()) DataSelect_F->CB_Load.UserClick();
+      if (f.CB_Tenkai.Enabled) f.CB_Tenkai.UserClick();
+      if (vb::Forms::IsLoaded("Purazuma_F")) {
+        for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) out.outlines.push_back(Item_Zahyou(1, i));
+        Purazuma_F->CB_Cancel.UserClick();
+      }
+      f.CB_Out.UserClick();
+    }
     f.CB_Cancel.UserClick();
     if (out.registered && Developed(shape)) {
       Start_F->CB_Purazuma.UserClick();
@@ -363,6 +380,8 @@ TEST_P(LanguageSweepTest, EachShapeStoresAndHandsOverTheSameInEnglishAsInJapanes
     EXPECT_EQ(en.rows.at(table), rows);
   }
   EXPECT_EQ(en.rows.size(), ja.rows.size());
+  EXPECT_EQ(en.outlines, ja.outlines);
+  if (ja.registered && Developed(shape)) EXPECT_FALSE(ja.outlines.empty());
   EXPECT_EQ(en.files.size(), ja.files.size());
   for (const auto& [name, bytes] : ja.files) {
     SCOPED_TRACE(name);
@@ -377,8 +396,9 @@ TEST_P(LanguageSweepTest, EachShapeStoresAndHandsOverTheSameInEnglishAsInJapanes
 // form, an angle 45), completed with "+" and registered; then each secondary material loaded back from
 // its list and registered again as a correction. Every question is answered with its first button. The
 // questions, the rows of every table after the registrations and again after the corrections are the same
-// in both languages.
-class LanguageFormsSweepTest : public Two_Installations {
+// in both languages. The job's plate material is the first of the job form's list, or ﾎﾞﾝﾃﾞ, which takes a
+// thickness of its own.
+class LanguageFormsSweepTest : public Two_Installations, public ::testing::WithParamInterface<bool> {
  protected:
   struct Forms_Outcome {
     std::vector<Left_Button_Host::Asked> asked;
@@ -391,7 +411,7 @@ class LanguageFormsSweepTest : public Two_Installations {
     vb::ScopedDialogHost guard(host);
     Time_Now = [] { return std::string("10:11:12"); };
     First_Specification();
-    Job_Made();
+    Job_Made(GetParam());
 
     Start_F->CB_MFINput.UserClick();
     InputMF_F_Entry& mf = InputMF_F_E();
@@ -473,7 +493,7 @@ class LanguageFormsSweepTest : public Two_Installations {
   }
 };
 
-TEST_F(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameInEnglishAsInJapanese) {
+TEST_P(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameInEnglishAsInJapanese) {
   Forms_Outcome ja, en;
   try {
     ja = Walked();
@@ -501,6 +521,11 @@ TEST_F(LanguageFormsSweepTest, EverySecondaryMaterialAndBlockKindStoresTheSameIn
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, LanguageFormsSweepTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "bonded_plate" : "first_plate");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, LanguageSweepTest, ::testing::ValuesIn(Entry_Shapes()),
                          [](const ::testing::TestParamInfo<Sweep_Case>& info) {
