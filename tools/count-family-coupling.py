@@ -39,16 +39,17 @@ Rules (each figure is printed on its own line, with the files behind it under --
   (bench/, a program built on the library) left out.
 - descriptor function slots without a parameter: the function-pointer fields of the structs of
   mrx6/common/shape_family.h (a field `R (*name)()`, or a field whose type is an alias `using F = R (*)();`
-  of that header) whose parameter list is empty; the family's `install` and `reset` of `Shape_Family`
+  of that header) whose parameter list is empty (or `void`); the family's `install` and `reset` of `Shape_Family`
   left out. Beside it, on a line of its own, the same count over the structs of the row headers above.
 - positional size strings in descriptors: the texts `.arguments = "..."` of mrx6/development/*/descriptor.cpp
   that name an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
-  `12-28`; not `#40`, `0d` or `0i`).
+  `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
 - Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
   declarations and definitions left out: every such call hands the sizes over as a list in the figure's
   parameter order (an empty list too: that figure reads the size block).
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
-  `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket).
+  `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
+  `x.Input_Size` of something else).
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code.
 - family tests reaching the program: the tests (*_test.cpp) in the family folders that include a header of
@@ -60,10 +61,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
   31); declarations count.
 - global names in product headers: the names declared `extern` in the headers of the product folders
   (platform, formats, mrx6, nest, glimmark, dbmend, setup, apps), one for each declarator of a
-  declaration, function pointers and hooks included, functions and `extern "C"` left out; not the
+  declaration, function pointers and hooks included, functions, `extern "C"` and `extern template` left out; not the
   fixtures, the testing/ folders or apps/e2e.
-- family-named flags read in shared files: the data fields (not functions, not structs) of the structs of
-  mrx6/common/shape_family.h whose name carries a family word as one of its `_`-separated parts (a stem,
+- family-named flags read in shared files: the data fields (the `bool`, whole-number and `double` fields and
+  the pointers to them; not functions, not structs) of the structs of mrx6/common/shape_family.h whose name carries a family word as one of its `_`-separated parts (a stem,
   or the families' own words `erubo`, `silencer`, `cap`; `plates` and `straight` are left out, being the
   ordinary words of any plate and of its straight lengths as well: `end_plates`, `middle_straight`), read in
   shared product code: `.name` or `->name` not followed by an assignment. A field of a struct the
@@ -260,13 +261,13 @@ def Count(root):
     def no_parameter_slots(path, skip):
         text = Uncommented(Read(path))
         no_param_aliases = {a for a, params in re.findall(r'using (\w+) = [^;]*?\(\*\)\s*\(([^()]*)\)\s*;', text)
-                            if not params.strip()}
+                            if params.strip() in ('', 'void')}
         slots = []
         for struct, body in Struct_Bodies(text).items():
             # The field list alone: the bodies of inline functions and constructors dropped.
             fields = re.sub(r'\)\s*(?:const\s*)?(?::[^{;]*)?\{[^{}]*\}', ');', body)
             for name, params in re.findall(r'\(\*\s*(\w+)\s*\)\s*\(([^()]*)\)\s*(?:=\s*nullptr\s*)?;', fields):
-                if not params.strip() and (struct, name) not in skip:
+                if params.strip() in ('', 'void') and (struct, name) not in skip:
                     slots.append(f'{struct}::{name}')
             for alias, name in re.findall(r'^\s*(\w+)\s+(\w+)\s*(?:=\s*nullptr\s*)?;', fields, re.M):
                 if alias in no_param_aliases and (struct, name) not in skip:
@@ -280,7 +281,7 @@ def Count(root):
     add('row_header_slots_without_parameter', 'row-header function slots without a parameter', row_slots,
         by_file=False)
 
-    positional = re.compile(r'(?<![#\w-])\d+(?![\w])')
+    positional = re.compile(r'(?<![#\w.-])\d+(?![\w.])')
     descriptors = sorted(dev.glob('*/descriptor.cpp'))
     add('positional_size_strings', 'positional size strings in descriptors',
         {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*"([^"]*)"', Uncommented(Read(p))) if positional.search(a))
@@ -304,7 +305,7 @@ def Count(root):
             continue
         lines = set()
         text = Uncommented(texts[p])
-        for m in re.finditer(r'(?<![\w.>:])Input_Size\s*\[', text):
+        for m in re.finditer(r'(?<![\w.>])Input_Size\s*\[', text):
             end = Closing(text, m.end(), '[', ']')
             if re.match(r'\s*(?:[-+*/%&|^]|<<|>>)?=(?!=)', text[end:]):
                 lines.add(text.count('\n', 0, m.start()))
@@ -344,7 +345,7 @@ def Count(root):
             text = Uncommented(Read(h))
             text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
             k = 0
-            for decl in re.findall(r'\bextern\s+(?!"")([^;{}]*);', text):
+            for decl in re.findall(r'\bextern\s+(?!""|template\b)([^;{}]*);', text):
                 prev = None
                 while prev != decl:
                     prev, decl = decl, re.sub(r'<[^<>]*>', '', decl)

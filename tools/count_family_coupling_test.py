@@ -45,7 +45,7 @@ constexpr Family_Shape kShapes[] = {
     {.name = "ｴﾙﾎﾞ", .recalc = {.arguments = "0 1 12"}, .sheet_sketch = {.arguments = "12-28 #40"}},
 };
 """,
-    "mrx6/development/round/descriptor.cpp": 'constexpr Family_Shape kShapes[] = {{.name = "丸T管", .sheet_sketch = {.arguments = "#40 0i 0d"}}};\n',
+    "mrx6/development/round/descriptor.cpp": 'constexpr Family_Shape kShapes[] = {{.name = "丸T管", .sheet_sketch = {.arguments = "#40 #1.5 0i 0d"}}};\n',
     # Family code: none of this is shared.
     "mrx6/development/elbow/elbow.cpp": """
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -75,6 +75,7 @@ extern void (*Siyo_Set_Hook)();
 extern std::function<void(int, double)> Figure_Hook;
 extern void Not_A_Global(int a, int b);
 extern "C" int c_function(void);
+extern template class std::vector<int>;
 """,
     "mrx6/checks/elbow_checks.cpp": """
 void NumSet_Erubo() {
@@ -92,6 +93,8 @@ void Byouga_Erubo() {
   Input_Size[Sym::W1] = 10;
   Input_Size[static_cast<std::size_t>(slots[i])] = values[i];
   Input_Size[3] += 1; Input_Size[4] -= 1;
+  mrx6::Input_Size[7] = 1;
+  other.Input_Size[8] = 1;
   if (Input_Size[5] == 0) return;
   const double w = Input_Size[6];
 }
@@ -119,9 +122,9 @@ const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
 EXPECTED = {
     "development_includes_of_entry_and_forms": 3,  # elbow.cpp 1, sizes.cpp 2 (not the comment, bench, own)
     "descriptor_slots_without_parameter": 2,       # faces, size_remap (not print_dims, opening_shift, install, reset)
-    "positional_size_strings": 2,                  # "0 1 12" and "12-28 #40", not "#40 0i 0d"
+    "positional_size_strings": 2,                  # "0 1 12" and "12-28 #40", not "#40 #1.5 0i 0d"
     "call_figure_positional_calls": 3,             # the three calls, not the comment or the declarations
-    "figure_input_size_writes": 3,                 # three lines assign; the comparison and the read do not
+    "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
     "family_tests_reaching_program": 2,            # the two program_ tests of the family folders
     "slot_named_module_fields": 7,                 # Hari_S0, S8, S31, S23u declared, S8 and S23u used, S31 in the family
