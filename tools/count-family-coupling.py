@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Counts how much of a shape family's behaviour still sits outside the family's own folder.
+"""Counts how much of a shape family's behaviour still sits outside the family's own folder, and how much of
+the item still flows through forms and globals instead of being handed to the development as a value.
 
 Rules (each figure is printed on its own line, with the files behind it under --verbose):
+- product sources: the .cpp and .h files of mrx6/, not tests (*_test.cpp), not fixtures (headers named
+  *fixture*.h, the fixture pipes' own files fixture_pipe* aside); family folders: the folders of
+  mrx6/checks, mrx6/figures and mrx6/development named by a family's stem (a folder with a descriptor.cpp
+  under mrx6/development/<stem>/); shared product code: the product sources outside the family folders.
 - enumerator uses: every `Enum::Name` of an enum declared in mrx6/common/shape_family.h (also through a
-  file's local alias, `using Row = Enum;`, or after `using enum Enum;`), counted in shared
-  product code: the product sources (.cpp, .h) of mrx6/, not tests (*_test.cpp), not fixtures (*fixture*.h),
-  not the family folders (a folder of mrx6/checks, mrx6/figures or mrx6/development that has a
-  descriptor.cpp under mrx6/development/<stem>/), and not shape_family.h itself.
+  file's local alias, `using Row = Enum;`, or after `using enum Enum;`), counted in shared product code,
+  shape_family.h itself left out.
 - row-header enumerator uses: the same rule for the enums of the row headers shape_family.h includes
   (mrx6/common/tenkai_row.h, sketch_rows.h, size_correction.h, mrx4_select.h, joint_method_lists.h: every
   `#include "mrx6/common/<name>.h"` of shape_family.h), counted in the same files, the row headers
@@ -31,122 +34,481 @@ Rules (each figure is printed on its own line, with the files behind it under --
   stems are the descriptor folders' names; a stem matches at the start of the file name).
 - family tests in the program: the tests of mrx6/program whose name ends in _check_test, _checks_test,
   _figure_test or _figures_test.
+- development includes of the entry and the forms: the `#include "mrx6/entry/..."` and
+  `#include "mrx6/forms/..."` lines of the product sources of mrx6/development, its job benchmark
+  (bench/, a program built on the library) left out.
+- descriptor function slots without a parameter: the function-pointer fields of the structs of
+  mrx6/common/shape_family.h (a field `R (*name)()`, or a field whose type is an alias `using F = R (*)();`
+  of that header) whose parameter list is empty (or `void`); the family's `install` and `reset` of `Shape_Family`
+  left out. Beside it, on a line of its own, the same count over the structs of the row headers above.
+- positional size strings in descriptors: the texts `.arguments = "..."` of mrx6/development/*/descriptor.cpp
+  that name an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
+  `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
+- Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
+  declarations and definitions left out: every such call hands the sizes over as a list in the figure's
+  parameter order (an empty list too: that figure reads the size block).
+- figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
+  `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
+  `x.Input_Size` of something else).
+- Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
+  literal first, in shared product code.
+- family tests reaching the program: the tests (*_test.cpp) in the family folders that include a header of
+  mrx6/program (their test program links mrx6_program); the line also gives how many include
+  mrx6/program/shape_rows_fixture.h.
+- slot-named module fields: the uses, in the product sources, of a module field named for the size slot it
+  copies: `<Prefix>_S<n>` (and `<Prefix>_S<n><suffix>`, `Hari_S23u`) of a prefix that declares three or
+  more such fields as `= 0` members in a header of mrx6 (today `Hari_S31`, the detour module's copy of slot
+  31); declarations count.
+- global names in product headers: the names declared `extern` in the headers of the product folders
+  (platform, formats, mrx6, nest, glimmark, dbmend, setup, apps), one for each declarator of a
+  declaration, function pointers and hooks included, functions, `extern "C"` and `extern template` left out; not the
+  fixtures, the testing/ folders or apps/e2e.
+- family-named flags read in shared files: the data fields (the `bool`, whole-number and `double` fields and
+  the pointers to them; not functions, not structs) of the structs of mrx6/common/shape_family.h whose name carries a family word as one of its `_`-separated parts (a stem,
+  or the families' own words `erubo`, `silencer`, `cap`; `plates` and `straight` are left out, being the
+  ordinary words of any plate and of its straight lengths as well: `end_plates`, `middle_straight`), read in
+  shared product code: `.name` or `->name` not followed by an assignment. A field of a struct the
+  descriptor holds as a member counts only in a file that names that struct or a member holding it
+  (`nest_listing.round`, not a palette's `.round`). The figure is the number of such flags; the line
+  gives the files and reads.
+- shared files keyed by shape names: the files of shared product code that hold a table or list of shape
+  names (the names of the descriptors' rows, `.name = "..."`): a brace list with two or more shape-name
+  literals as its entries, two or more rows starting with one (`{"丸T管", ...}`), or two or more
+  comparisons with shape-name literals joined by `||` or `&&` (`name == "a" || name == "b"`). The job
+  benchmark (mrx6/development/bench) is left out.
 - README words: the words of the top-level README.md (as `wc -w` counts them).
+
+With --ceilings FILE the figures are held to the ceilings written there (lines `<key> <ceiling>`, the keys
+printed with --keys; `#` starts a comment; a line `measured <commit>` names the commit the ceilings were
+measured on): the count fails (exit status 1) when a figure stands above its ceiling, naming the figure, its
+count and ceiling, and the files that added to it since the measured commit (counted again on that
+commit's tree, read through git), or, without git or that commit, every file behind the figure. A figure
+the file gives no ceiling is not held. Lowering a ceiling is an edit of the file.
 """
-import pathlib, re, sys
+import collections
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
 
-root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 and not sys.argv[1].startswith('-') else '.')
-verbose = '--verbose' in sys.argv
-dev = root / 'mrx6/development'
-stems = sorted(p.parent.name for p in dev.glob('*/descriptor.cpp'))
-family_dirs = [root / lib / s for lib in ('mrx6/checks', 'mrx6/figures', 'mrx6/development') for s in stems]
+Figure = collections.namedtuple('Figure', 'key title total files note by_file')
 
-header = (root / 'mrx6/common/shape_family.h').read_text(encoding='utf-8')
-enums = re.findall(r'enum class (\w+)\s*(?::\s*\w+)?\s*\{([^}]*)\}', header)
-names = {e for e, _ in enums}
-use = re.compile(r'\b(' + '|'.join(sorted(names)) + r')::(\w+)') if names else None
 
-def product(p):
+def Product(p):
     n = p.name
-    return p.suffix in ('.cpp', '.h') and not n.endswith('_test.cpp') and 'fixture' not in n
+    if p.suffix not in ('.cpp', '.h') or n.endswith('_test.cpp'):
+        return False
+    return not (p.suffix == '.h' and re.search(r'fixture(?!_pipe)', n))
 
-def in_family(p):
-    return any(d in p.parents for d in family_dirs)
 
-enum_hits = {}
-for p in (root / 'mrx6').rglob('*'):
-    if not p.is_file() or not product(p) or in_family(p) or p.name == 'shape_family.h':
-        continue
-    text = p.read_text(encoding='utf-8', errors='replace')
-    k = len(use.findall(text)) if use else 0
-    # A file may name an enum by a local alias (`using Row = Size_Correction;`), or bring its
-    # enumerators in whole (`using enum Size_Correction;`, then every enumerator counts bare).
-    for alias, target in re.findall(r'using (\w+) = (?:mrx6::)?(\w+(?:::\w+)?);', text):
-        if target.split('::')[-1] in names and alias not in names:
-            k += len(re.findall(r'\b' + alias + r'::\w+', text))
-    for target in re.findall(r'using enum (?:mrx6::)?(\w+);', text):
-        members = next((b for e, b in enums if e == target), '')
-        for m in re.findall(r'\b([A-Za-z_]\w*)\b', members):
-            k += len(re.findall(r'(?<![:\w])' + m + r'\b', text)) - 1
-    if k:
-        enum_hits[p.relative_to(root)] = k
+def Uncommented(text):
+    return re.sub(r'//[^\n]*', '', text)
 
-# The row headers shape_family.h includes, and their enums with their enumerators (comments dropped).
-row_headers = [root / 'mrx6/common' / h for h in re.findall(r'#include "mrx6/common/(\w+\.h)"', header)]
-row_enums = {}
-for h in row_headers:
-    body = re.sub(r'//[^\n]*', '', h.read_text(encoding='utf-8'))
-    for e, members in re.findall(r'enum (?:class |struct )?(\w+)\s*(?::\s*[\w:]+)?\s*\{([^}]*)\}', body):
-        row_enums.setdefault(e, set()).update(re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)', members))
-row_use = re.compile(r'(?<![\w])(\w+)::(\w+)')
 
-row_hits = {}
-for p in (root / 'mrx6').rglob('*'):
-    if not p.is_file() or not product(p) or in_family(p) or p.name == 'shape_family.h' or p in row_headers:
-        continue
-    text = re.sub(r'//[^\n]*', '', p.read_text(encoding='utf-8', errors='replace'))
-    aliases = {a: t.split('::')[-1] for a, t in re.findall(r'using (\w+) = (?:mrx6::)?([\w:]+);', text)
-               if t.split('::')[-1] in row_enums}
-    k = sum(1 for e, m in row_use.findall(text) if m in row_enums.get(aliases.get(e, e), ()))
-    for target in re.findall(r'using enum (?:mrx6::)?(?:\w+::)*(\w+);', text):
-        for m in row_enums.get(target, ()):
-            k += len(re.findall(r'(?<![:\w.])' + m + r'\b', text))
-    if k:
-        row_hits[p.relative_to(root)] = k
+def Read(p):
+    return p.read_text(encoding='utf-8', errors='replace')
 
-blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size)'
-slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|' + blocks + r'\[\s*\d+\s*\])')
-# A file's own wrappers of the stored sizes: a name bound to a block, and a one-line function or lambda
-# returning a block indexed by its argument.
-bound = re.compile(r'\b(\w+)\s*=\s*' + blocks + r'\s*;')
-returns = re.compile(r'\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*(?:const\s+)?(?:int|int16_t|std::size_t|size_t|auto)\s+\w+\s*\)'
-                     r'[^{};]*\{\s*return\s+' + blocks + r'\[')
 
-def Rest_Of_Block(text, start):
-    """The text from `start` to the end of the block it stands in: a bound name lives no further."""
-    depth = 0
-    for i in range(start, len(text)):
-        if text[i] == '{':
+def Closing(text, i, open_ch, close_ch):
+    """The index just past the bracket that closes the one opened before `i`."""
+    depth = 1
+    while i < len(text) and depth:
+        if text[i] == open_ch:
             depth += 1
-        elif text[i] == '}':
+        elif text[i] == close_ch:
             depth -= 1
-            if depth < 0:
-                return text[start:i]
-    return text[start:]
+        i += 1
+    return i
 
-slot_hits = {}
-for d in family_dirs:
-    if not d.is_dir():
-        continue
-    for p in d.rglob('*'):
-        if p.is_file() and product(p):
-            text = p.read_text(encoding='utf-8', errors='replace')
-            k = len(slot.findall(text))
-            for m in bound.finditer(text):
-                k += len(re.findall(r'(?<![\w.>:])' + m.group(1) + r'\[\s*\d+\s*\]', Rest_Of_Block(text, m.end())))
-            for name in set(returns.findall(text)):
-                k += len(re.findall(r'(?<![\w.>:])' + name + r'\(\s*\d+\s*\)', text))
+
+def Top_Level(text):
+    """The text with its nested brace groups taken out, their places kept as `{}`."""
+    out, depth = [], 0
+    for ch in text:
+        if ch == '{':
+            if depth == 0:
+                out.append('{}')
+            depth += 1
+        elif ch == '}':
+            depth = max(depth - 1, 0)
+        elif depth == 0:
+            out.append(ch)
+    return ''.join(out)
+
+
+def Struct_Bodies(text):
+    """The structs of a header's text (comments out): name -> body."""
+    return {m.group(1): m.group(2) for m in re.finditer(r'\bstruct (\w+)\s*\{(.*?)\n\};', text, re.S)}
+
+
+def Count(root):
+    root = pathlib.Path(root)
+    mrx6 = root / 'mrx6'
+    dev = mrx6 / 'development'
+    stems = sorted(p.parent.name for p in dev.glob('*/descriptor.cpp'))
+    family_dirs = [root / lib / s for lib in ('mrx6/checks', 'mrx6/figures', 'mrx6/development') for s in stems]
+
+    def in_family(p):
+        return any(d in p.parents for d in family_dirs)
+
+    products = sorted(p for p in mrx6.rglob('*') if p.is_file() and Product(p))
+    texts = {p: Read(p) for p in products}
+    shared = [p for p in products if not in_family(p)]
+
+    def rel(p):
+        return str(p.relative_to(root))
+
+    figures = []
+
+    def add(key, title, hits, total=None, note='', by_file=True):
+        hits = {rel(p) if isinstance(p, pathlib.Path) else p: v for p, v in hits.items() if v}
+        figures.append(Figure(key, title, sum(hits.values()) if total is None else total, hits, note, by_file))
+
+    header_path = mrx6 / 'common/shape_family.h'
+    header = Read(header_path)
+    enums = re.findall(r'enum class (\w+)\s*(?::\s*\w+)?\s*\{([^}]*)\}', header)
+    names = {e for e, _ in enums}
+    use = re.compile(r'\b(' + '|'.join(sorted(names)) + r')::(\w+)') if names else None
+
+    enum_hits = {}
+    for p in shared:
+        if p.name == 'shape_family.h':
+            continue
+        text = texts[p]
+        k = len(use.findall(text)) if use else 0
+        # A file may name an enum by a local alias (`using Row = Size_Correction;`), or bring its
+        # enumerators in whole (`using enum Size_Correction;`, then every enumerator counts bare).
+        for alias, target in re.findall(r'using (\w+) = (?:mrx6::)?(\w+(?:::\w+)?);', text):
+            if target.split('::')[-1] in names and alias not in names:
+                k += len(re.findall(r'\b' + alias + r'::\w+', text))
+        for target in re.findall(r'using enum (?:mrx6::)?(\w+);', text):
+            members = next((b for e, b in enums if e == target), '')
+            for m in re.findall(r'\b([A-Za-z_]\w*)\b', members):
+                k += len(re.findall(r'(?<![:\w])' + m + r'\b', text)) - 1
+        enum_hits[p] = k
+    add('enumerator_uses', 'enumerator uses in shared product code', enum_hits)
+
+    # The row headers shape_family.h includes, and their enums with their enumerators (comments dropped).
+    row_headers = [mrx6 / 'common' / h for h in re.findall(r'#include "mrx6/common/(\w+\.h)"', header)]
+    row_enums = {}
+    for h in row_headers:
+        body = Uncommented(Read(h))
+        for e, members in re.findall(r'enum (?:class |struct )?(\w+)\s*(?::\s*[\w:]+)?\s*\{([^}]*)\}', body):
+            row_enums.setdefault(e, set()).update(re.findall(r'(?:^|,)\s*([A-Za-z_]\w*)', members))
+    row_use = re.compile(r'(?<![\w])(\w+)::(\w+)')
+    row_hits = {}
+    for p in shared:
+        if p.name == 'shape_family.h' or p in row_headers:
+            continue
+        text = Uncommented(texts[p])
+        aliases = {a: t.split('::')[-1] for a, t in re.findall(r'using (\w+) = (?:mrx6::)?([\w:]+);', text)
+                   if t.split('::')[-1] in row_enums}
+        k = sum(1 for e, m in row_use.findall(text) if m in row_enums.get(aliases.get(e, e), ()))
+        for target in re.findall(r'using enum (?:mrx6::)?(?:\w+::)*(\w+);', text):
+            for m in row_enums.get(target, ()):
+                k += len(re.findall(r'(?<![:\w.])' + m + r'\b', text))
+        row_hits[p] = k
+    add('row_header_enumerator_uses', 'row-header enumerator uses in shared product code', row_hits)
+
+    blocks = r'(?:Input_Size|Sizes|Tenkai_Size|Tenkai_Size_CM|Tenkai_Size_M|Print_Size)'
+    slot = re.compile(r'\b(?:(?:Slot|Marking_Size|Redraw_Slot|Size_Value)\(\s*\d+\s*\)|' + blocks + r'\[\s*\d+\s*\])')
+    # A file's own wrappers of the stored sizes: a name bound to a block, and a one-line function or lambda
+    # returning a block indexed by its argument.
+    bound = re.compile(r'\b(\w+)\s*=\s*' + blocks + r'\s*;')
+    returns = re.compile(r'\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*(?:const\s+)?(?:int|int16_t|std::size_t|size_t|auto)\s+\w+\s*\)'
+                         r'[^{};]*\{\s*return\s+' + blocks + r'\[')
+
+    def rest_of_block(text, start):
+        """The text from `start` to the end of the block it stands in: a bound name lives no further."""
+        depth = 0
+        for i in range(start, len(text)):
+            if text[i] == '{':
+                depth += 1
+            elif text[i] == '}':
+                depth -= 1
+                if depth < 0:
+                    return text[start:i]
+        return text[start:]
+
+    slot_hits = {}
+    for p in products:
+        if not in_family(p):
+            continue
+        text = texts[p]
+        k = len(slot.findall(text))
+        for m in bound.finditer(text):
+            k += len(re.findall(r'(?<![\w.>:])' + m.group(1) + r'\[\s*\d+\s*\]', rest_of_block(text, m.end())))
+        for name in set(returns.findall(text)):
+            k += len(re.findall(r'(?<![\w.>:])' + name + r'\(\s*\d+\s*\)', text))
+        slot_hits[p] = k
+    add('literal_slot_reads', 'literal slot reads in family folders', slot_hits)
+
+    core_named = [p for p in sorted((dev / 'core').glob('*'))
+                  if p.is_file() and any(p.name.startswith(s + '_') or p.stem == s for s in stems)]
+    add('family_named_core_files', 'family-named files of development/core', {p: 1 for p in core_named})
+    prog_tests = [p for p in sorted((mrx6 / 'program').glob('*_test.cpp'))
+                  if re.search(r'_(checks?|figures?)_test\.cpp$', p.name)]
+    add('family_tests_in_program', 'family check and figure tests in mrx6/program', {p: 1 for p in prog_tests})
+
+    # The item's flow: what the development, the checks and the figures reach for instead of being given.
+    include = re.compile(r'^\s*#\s*include\s+"mrx6/(?:entry|forms)/[^"]+"', re.M)
+    add('development_includes_of_entry_and_forms',
+        'development product includes of mrx6/entry or mrx6/forms headers',
+        {p: len(include.findall(texts[p])) for p in products
+         if dev in p.parents and (dev / 'bench') not in p.parents})
+
+    def no_parameter_slots(path, skip):
+        text = Uncommented(Read(path))
+        no_param_aliases = {a for a, params in re.findall(r'using (\w+) = [^;]*?\(\*\)\s*\(([^()]*)\)\s*;', text)
+                            if params.strip() in ('', 'void')}
+        slots = []
+        for struct, body in Struct_Bodies(text).items():
+            # The field list alone: the bodies of inline functions and constructors dropped.
+            fields = re.sub(r'\)\s*(?:const\s*)?(?::[^{;]*)?\{[^{}]*\}', ');', body)
+            for name, params in re.findall(r'\(\*\s*(\w+)\s*\)\s*\(([^()]*)\)\s*(?:=\s*nullptr\s*)?;', fields):
+                if params.strip() in ('', 'void') and (struct, name) not in skip:
+                    slots.append(f'{struct}::{name}')
+            for alias, name in re.findall(r'^\s*(\w+)\s+(\w+)\s*(?:=\s*nullptr\s*)?;', fields, re.M):
+                if alias in no_param_aliases and (struct, name) not in skip:
+                    slots.append(f'{struct}::{name} ({alias})')
+        return slots
+
+    slots = no_parameter_slots(header_path, {('Shape_Family', 'install'), ('Shape_Family', 'reset')})
+    add('descriptor_slots_without_parameter', 'descriptor function slots without a parameter',
+        {f'{rel(header_path)}: {s}': 1 for s in slots}, by_file=False)
+    row_slots = {f'{rel(h)}: {s}': 1 for h in row_headers for s in no_parameter_slots(h, set())}
+    add('row_header_slots_without_parameter', 'row-header function slots without a parameter', row_slots,
+        by_file=False)
+
+    positional = re.compile(r'(?<![#\w.-])\d+(?![\w.])')
+    descriptors = sorted(dev.glob('*/descriptor.cpp'))
+    add('positional_size_strings', 'positional size strings in descriptors',
+        {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*"([^"]*)"', Uncommented(Read(p))) if positional.search(a))
+         for p in descriptors})
+
+    call = re.compile(r'(?<![\w:])(?:[\w:<>]+\s+)?Call_Figure(?:_Sizes)?\s*\(')
+    calls = {}
+    for p in products:
+        text = Uncommented(texts[p])
+        k = 0
+        for m in call.finditer(text):
+            if m.group(0).split()[0] in ('void', 'bool'):
+                continue  # a declaration or definition
+            k += 1
+        calls[p] = k
+    add('call_figure_positional_calls', 'Call_Figure calls with positional lists', calls)
+
+    writes = {}
+    for p in products:
+        if (mrx6 / 'figures') not in p.parents:
+            continue
+        lines = set()
+        text = Uncommented(texts[p])
+        for m in re.finditer(r'(?<![\w.>])Input_Size\s*\[', text):
+            end = Closing(text, m.end(), '[', ']')
+            if re.match(r'\s*(?:[-+*/%&|^]|<<|>>)?=(?!=)', text[end:]):
+                lines.add(text.count('\n', 0, m.start()))
+        writes[p] = len(lines)
+    add('figure_input_size_writes', 'lines where figures write Input_Size', writes)
+
+    compare = re.compile(r'\bShape_Name\s*(?:==|!=)\s*"|"(?:[^"\\\n]|\\.)*"\s*(?:==|!=)\s*Shape_Name\b')
+    add('shape_name_literal_comparisons', 'Shape_Name compared with a literal outside family folders',
+        {p: len(compare.findall(Uncommented(texts[p]))) for p in shared})
+
+    family_tests = [p for d in family_dirs if d.is_dir() for p in sorted(d.rglob('*_test.cpp'))]
+    reaching = {p: 1 for p in family_tests if re.search(r'#\s*include\s+"mrx6/program/', Read(p))}
+    through_rows = sum(1 for p in reaching if 'mrx6/program/shape_rows_fixture.h' in Read(p))
+    add('family_tests_reaching_program', 'family tests including mrx6/program (linking mrx6_program)', reaching,
+        note=f' of {len(family_tests)} family tests, {through_rows} through shape_rows_fixture.h')
+
+    prefixes = collections.defaultdict(set)
+    for p in products:
+        if p.suffix == '.h':
+            for prefix, n in re.findall(r'\b([A-Za-z]\w*?)_S(\d+)[a-z]?\s*=\s*0\b', Uncommented(texts[p])):
+                prefixes[prefix].add(n)
+    slot_named = [pr for pr, ns in sorted(prefixes.items()) if len(ns) >= 3]
+    if slot_named:
+        field = re.compile(r'\b(?:' + '|'.join(slot_named) + r')_S\d+\w*')
+        add('slot_named_module_fields', 'uses of slot-named module fields (' +
+            ', '.join(pr + '_S<n>' for pr in slot_named) + ')',
+            {p: len(field.findall(texts[p])) for p in products})
+    else:
+        add('slot_named_module_fields', 'uses of slot-named module fields', {})
+
+    globals_ = {}
+    for d in ('platform', 'formats', 'mrx6', 'nest', 'glimmark', 'dbmend', 'setup', 'apps'):
+        for h in sorted((root / d).rglob('*.h')):
+            r = h.relative_to(root)
+            if not Product(h) or 'testing' in r.parts[:-1] or r.parts[:2] == ('apps', 'e2e'):
+                continue
+            text = Uncommented(Read(h))
+            text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
+            k = 0
+            for decl in re.findall(r'\bextern\s+(?!""|template\b)([^;{}]*);', text):
+                prev = None
+                while prev != decl:
+                    prev, decl = decl, re.sub(r'<[^<>]*>', '', decl)
+                decl = re.sub(r'\[[^\]]*\]', '', decl)
+                if '(' in decl and not re.search(r'\(\s*\*', decl):
+                    continue  # a function
+                k += len([part for part in decl.split(',') if part.strip()])
+            globals_[h] = k
+    add('global_names_in_product_headers', 'global names declared in product headers', globals_)
+
+    # The descriptor's data fields and the structs that hold them.
+    bodies = Struct_Bodies(Uncommented(header))
+    holders = collections.defaultdict(set)  # struct -> its type name and the members that hold it
+    for struct, body in bodies.items():
+        for type_name, member in re.findall(r'^\s*(\w+)\s+(\w+)\s*\{\}\s*;', body, re.M):
+            if type_name in bodies:
+                holders[type_name].update({type_name, member})
+    changed = True
+    while changed:  # a member holding a struct that another struct holds: the outer names count too
+        changed = False
+        for struct, names_ in list(holders.items()):
+            for outer, outer_names in list(holders.items()):
+                if outer in bodies and re.search(r'^\s*' + struct + r'\s+\w+\s*\{\}', bodies[outer], re.M) \
+                        and not outer_names <= names_:
+                    names_ |= outer_names
+                    changed = True
+    words = (set(stems) - {'plates', 'straight'}) | {'erubo', 'silencer', 'cap'}
+    flags = {}
+    for struct, body in bodies.items():
+        for decl in re.findall(r'^\s*(?:const\s+)?(?:bool|u?int(?:8|16|32)_t|double)\s*\*?\s+([^;()]*);', body, re.M):
+            for part in decl.split(','):
+                name = part.split('=')[0].strip()
+                parts = name.split('_')
+                if re.fullmatch(r'\w+', name) and any('_'.join(parts[i:j]) in words
+                                                     for i in range(len(parts)) for j in range(i + 1, len(parts) + 1)):
+                    flags[name] = holders.get(struct, set()) if struct != 'Family_Shape' else set()
+    flag_reads = collections.Counter()
+    flags_read = set()
+    for p in shared:
+        if p.name == 'shape_family.h':
+            continue
+        text = Uncommented(texts[p])
+        for name, held_by in flags.items():
+            if held_by and not any(re.search(r'\b' + h + r'\b', text) for h in held_by):
+                continue
+            k = len(re.findall(r'(?:\.|->)' + name + r'\b(?!\s*=(?!=))', text))
             if k:
-                slot_hits[p.relative_to(root)] = k
+                flag_reads[f'{rel(p)}: {name}'] += k
+                flags_read.add(name)
+    files_reading = {k.split(': ')[0] for k in flag_reads}
+    add('family_named_flags_read_in_shared_files', 'family-named flags read in shared files', dict(flag_reads),
+        total=len(flags_read), note=f' ({len(files_reading)} files, {sum(flag_reads.values())} reads)')
 
-core_named = sorted(p.relative_to(root) for p in (dev / 'core').glob('*')
-                    if p.is_file() and any(p.name.startswith(s + '_') or p.stem == s for s in stems))
-prog_tests = sorted(p.relative_to(root) for p in (root / 'mrx6/program').glob('*_test.cpp')
-                    if re.search(r'_(checks?|figures?)_test\.cpp$', p.name))
-readme_words = len((root / 'README.md').read_text(encoding='utf-8').split())
+    shape_names = set()
+    for p in descriptors:
+        shape_names.update(re.findall(r'\.name\s*=\s*"([^"]+)"', Read(p)))
+    literal = r'"((?:[^"\\\n]|\\.)*)"'
+    keyed = {}
+    for p in shared:
+        if (dev / 'bench') in p.parents:
+            continue
+        text = Uncommented(texts[p])
+        if not any(n in text for n in shape_names):
+            continue
+        text = re.sub(r"'(?:[^'\\\n]|\\.)+'", "''", text)  # a brace in a character literal is no list
+        k = 0
+        stack = []
+        for i, ch in enumerate(text):
+            if ch == '{':
+                stack.append(i)
+            elif ch == '}' and stack:
+                start = stack.pop() + 1
+                entries = [e.strip() for e in Top_Level(text[start:i]).split(',')]
+                if sum(1 for e in entries if re.fullmatch(literal, e) and e[1:-1] in shape_names) >= 2:
+                    k += 1
+        if len([m for m in re.finditer(r'\{\s*' + literal + r'\s*,', text) if m.group(1) in shape_names]) >= 2:
+            k += 1
+        chain = re.compile(r'(?:[\w.\->\[\]]+\s*(?:==|!=)\s*' + literal + r'\s*(?:\|\||&&)\s*)+[\w.\->\[\]]+\s*(?:==|!=)\s*' + literal)
+        for m in chain.finditer(text):
+            if sum(1 for n in re.findall(literal, m.group(0)) if n in shape_names) >= 2:
+                k += 1
+        keyed[p] = 1 if k else 0
+    add('shared_files_keyed_by_shape_names', 'shared files with tables keyed by shape names', keyed)
 
-def show(title, figure, rows):
-    print(f'{title}: {figure}')
-    if verbose:
-        for r in rows:
-            print(f'    {r}')
+    readme = root / 'README.md'
+    add('readme_words', 'top-level README words',
+        {'README.md': len(Read(readme).split()) if readme.is_file() else 0}, by_file=False)
+    return figures
 
-show('enumerator uses in shared product code',
-     f'{sum(enum_hits.values())} in {len(enum_hits)} files', [f'{v:4d} {k}' for k, v in sorted(enum_hits.items(), key=lambda x: -x[1])])
-show('row-header enumerator uses in shared product code',
-     f'{sum(row_hits.values())} in {len(row_hits)} files', [f'{v:4d} {k}' for k, v in sorted(row_hits.items(), key=lambda x: -x[1])])
-show('literal slot reads in family folders',
-     f'{sum(slot_hits.values())} in {len(slot_hits)} files', [f'{v:4d} {k}' for k, v in sorted(slot_hits.items(), key=lambda x: -x[1])])
-show('family-named files of development/core', len(core_named), core_named)
-show('family check and figure tests in mrx6/program', len(prog_tests), prog_tests)
-show('top-level README words', readme_words, [])
+
+def Show(figures, verbose):
+    for f in figures:
+        files = len(f.files)
+        print(f'{f.title}: {f.total}' + (f.note or (f' in {files} files' if f.by_file and f.total != files else '')))
+        if verbose:
+            for name, v in sorted(f.files.items(), key=lambda x: (-x[1], x[0])):
+                print(f'    {v:4d} {name}')
+
+
+def Read_Ceilings(path):
+    ceilings, measured = {}, None
+    for line in pathlib.Path(path).read_text(encoding='utf-8').splitlines():
+        line = line.split('#', 1)[0].strip()
+        if not line:
+            continue
+        key, value = line.split()
+        if key == 'measured':
+            measured = value
+        else:
+            ceilings[key] = int(value)
+    return ceilings, measured
+
+
+def Measured_Figures(root, commit):
+    """The figures of the tree at `commit` (read through git), or None when git cannot give it."""
+    try:
+        with tempfile.TemporaryDirectory() as tmp:
+            archive = subprocess.run(['git', '-C', str(root), 'archive', commit], capture_output=True, check=True)
+            subprocess.run(['tar', '-x', '-C', tmp], input=archive.stdout, capture_output=True, check=True)
+            return {f.key: f for f in Count(tmp)}
+    except (OSError, subprocess.CalledProcessError):
+        return None
+
+
+def Hold(root, figures, path):
+    ceilings, measured = Read_Ceilings(path)
+    keys = {f.key for f in figures}
+    unknown = sorted(set(ceilings) - keys)
+    over = [f for f in figures if f.key in ceilings and f.total > ceilings[f.key]]
+    if unknown:
+        print(f'{path}: no figure is named {", ".join(unknown)}', file=sys.stderr)
+    if not over:
+        return 1 if unknown else 0
+    before = Measured_Figures(root, measured) if measured else None
+    for f in over:
+        print(f'{f.key} ({f.title}): {f.total}, above its ceiling {ceilings[f.key]}', file=sys.stderr)
+        old = before.get(f.key) if before else None
+        if old is not None:
+            added = {n: (old.files.get(n, 0), v) for n, v in f.files.items() if v > old.files.get(n, 0)}
+            print(f'  added since {measured}:', file=sys.stderr)
+            for n, (a, b) in sorted(added.items()):
+                print(f'    {n}: {a} -> {b}', file=sys.stderr)
+        else:
+            print('  the files behind it:', file=sys.stderr)
+            for n, v in sorted(f.files.items()):
+                print(f'    {n}: {v}', file=sys.stderr)
+    return 1
+
+
+def main(argv):
+    args = [a for i, a in enumerate(argv) if not a.startswith('--') and (i == 0 or argv[i - 1] != '--ceilings')]
+    root = pathlib.Path(args[0] if args else '.')
+    figures = Count(root)
+    if '--keys' in argv:
+        for f in figures:
+            print(f'{f.key} {f.total}')
+        return 0
+    Show(figures, '--verbose' in argv)
+    if '--ceilings' in argv:
+        i = argv.index('--ceilings')
+        return Hold(root, figures, argv[i + 1])
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

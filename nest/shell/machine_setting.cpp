@@ -208,7 +208,9 @@ bool T_MachineSettingClass::IsPartFitSheet(const PartFitSize& part) const {
          (W >= sw + S && H >= sh + S) || (W >= sh + S && H >= sw + S);
 }
 
-bool T_MachineSettingClass::IsLaser() const { return record_.U16(mo::MachineType) == 3; }
+bool T_MachineSettingClass::IsLaserType(int32_t type) { return type == 3; }
+
+bool T_MachineSettingClass::IsLaser() const { return IsLaserType(record_.U16(mo::MachineType)); }
 
 void T_MachineSettingClass::SetAxisDirection(uint16_t corner) {
   bool x_mirrored = false, y_mirrored = false;

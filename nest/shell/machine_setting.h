@@ -118,6 +118,8 @@ class T_MachineSettingClass {
   uint16_t GetSheetMargin(int32_t material, int32_t thickness) const;
   bool IsPartFitSheet(const PartFitSize& part) const;
   bool IsLaser() const;
+  // Whether a stored machine type (mo::MachineType) is the laser's.
+  static bool IsLaserType(int32_t type);
   void SetAxisDirection(uint16_t corner);
 
   // The NC data folder on this system; a stored folder without a root is taken below AppFolder and

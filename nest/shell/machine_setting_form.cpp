@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "nest/shell/layout_file.h"
@@ -859,7 +860,7 @@ void Tfrm機械設定::CheckBox_抱き合わせ_使用するClick() {
 }
 
 void Tfrm機械設定::ComboBox_MachineTypeIDChange() {
-  const bool laser = ComboBox_MachineTypeID.ListIndex == 3;
+  const bool laser = T_MachineSettingClass::IsLaserType(ComboBox_MachineTypeID.ListIndex);
   ActionButton[17]->Visible = laser;
   ActionButton[18]->Visible = laser;
   ArrangeCategories();
@@ -1002,7 +1003,8 @@ void Tfrm機械設定::SettingsToControls() {
     if (rec.Flag(o.offset)) (this->*o.button).Value = true;
   }
   const uint16_t type = rec.U16(mo::MachineType);
-  ComboBox_MachineTypeID.ListIndex = type < 5 ? static_cast<int16_t>(type) : int16_t{-1};
+  // A stored type the list does not offer leaves the list unchosen.
+  ComboBox_MachineTypeID.ListIndex = type < std::size(kMachineTypes) ? static_cast<int16_t>(type) : int16_t{-1};
   const uint16_t folder_no = rec.U16(mo::OldNCDataFolderNo);
   ComboBox_NCDataFolderNo.ListIndex = folder_no >= 1 && folder_no <= 15 ? static_cast<int16_t>(folder_no - 1) : int16_t{-1};
   ButtonedEdit_NCDataFolderName.Text = w.GetNCDataFolderName();

@@ -305,11 +305,7 @@ void Run(const Sloped_Angle_Elbow_Sizes& s, Later_Pass pass) {
   const bool inner = Shape_Name == "勾配角度ｴﾙﾎﾞ_内";
   f.frames = [&] {
     const Angle_Plan plan(s, g, Sloped_Elbow_Layout(Scale_BaseSize), inner);
-    Tenchi_Clear();
-    if (!printed && g.hand) plan.Tenchi_Frames();
-    if (s.H2 != s.H1) Tenchi_Default(1);
-    if (!printed) Tenchi_Read();
-    Tenchi_Offset(1, 1, s.H2, s.H1);
+    Sloped_Plan_Tenchi(s.H1, s.H2, printed, g.hand, [&] { plan.Tenchi_Frames(); });
   };
   f.draw = [&] {
     const Sloped_Layout lay = Sloped_Elbow_Layout(Scale_BaseSize);

@@ -285,6 +285,14 @@ Sloped_Layout Sloped_Elbow_Layout(double b) {
   return {80, 250, 70};
 }
 
+void Sloped_Plan_Tenchi(double H1, double H2, bool printed, bool hand, const std::function<void()>& frames) {
+  Tenchi_Clear();
+  if (!printed && hand) frames();
+  if (H2 != H1) Tenchi_Default(1);
+  if (!printed) Tenchi_Read();
+  Tenchi_Offset(1, 1, H2, H1);
+}
+
 Sloped_Seam Sloped_Elbow_Seam(const Sloped_Elbow_Sizes& s) {
   if (s.R1 == 0) return {0, 3};
   return {vb::CLng(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1)), 1};
@@ -336,11 +344,7 @@ void Run(const Sloped_Elbow_Sizes& s, Later_Pass pass) {
   const bool hand = left || right;
   f.frames = [&] {
     const Elbow_Plan plan(s, g, Sloped_Elbow_Layout(Scale_BaseSize), upright, code);
-    Tenchi_Clear();
-    if (!printed && hand) plan.Tenchi_Frames();
-    if (s.H2 != s.H1) Tenchi_Default(1);
-    if (!printed) Tenchi_Read();
-    Tenchi_Offset(1, 1, s.H2, s.H1);
+    Sloped_Plan_Tenchi(s.H1, s.H2, printed, hand, [&] { plan.Tenchi_Frames(); });
   };
   f.draw = [&] {
     const Sloped_Layout lay = Sloped_Elbow_Layout(Scale_BaseSize);

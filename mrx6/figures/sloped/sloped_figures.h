@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -46,6 +47,12 @@ struct Sloped_Layout {
   double Text_Gap = 0, Dim_Offset = 0, Mark_Radius = 0;
 };
 Sloped_Layout Sloped_Elbow_Layout(double scale_base);
+
+// The 天地 frames of an elbow's plan (the sloped elbows' and the sloped angle elbows') on the frame's pass:
+// the frames the hand shows drawn by `frames` on the entry form (none on a printed sheet or without a
+// hand), end 2 set to its default when the heights differ, the form's frames read back, and end 1's
+// offset worked out from end 2's height H2 against H1.
+void Sloped_Plan_Tenchi(double H1, double H2, bool printed, bool hand, const std::function<void()>& frames);
 
 // The seam length the job specification's seam rule checks, with its kind: round the inner wall and
 // along both straights (kind 1), or 0 of kind 3 for a square inner corner.

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""The family coupling count on a small tree made here: each rule counts its cases and passes over the
+look-alikes beside them, and the ceilings check fails on a figure above its ceiling, naming the figure and
+the files that added to it since the measured commit."""
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+COUNT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "count-family-coupling.py")
+
+TREE = {
+    "README.md": "one two three\n",
+    "mrx6/common/shape_family.h": """
+struct Nest_Listing {
+  bool round = false;
+  bool standard_length = false;
+};
+struct Takeoff_Rule {
+  bool round_short = false;
+};
+using Remap_Fn = void (*)();
+using Shift_Fn = void (*)(double& x);
+struct Family_Shape {
+  const char* name = nullptr;
+  void (*faces)() = nullptr;
+  void (*print_dims)(double x, double y) = nullptr;
+  Remap_Fn size_remap = nullptr;
+  Shift_Fn opening_shift = nullptr;
+  bool elbow_legs = false;
+  bool end_plates = false;
+  Nest_Listing nest_listing{};
+  Takeoff_Rule takeoff_rule{};
+};
+struct Shape_Family {
+  void (*install)() = nullptr;
+  void (*reset)() = nullptr;
+};
+""",
+    "mrx6/development/elbow/descriptor.cpp": """
+constexpr Family_Shape kShapes[] = {
+    {.name = "ｴﾙﾎﾞ", .recalc = {.arguments = "0 1 12"}, .sheet_sketch = {.arguments = "12-28 #40"}},
+};
+""",
+    "mrx6/development/round/descriptor.cpp": 'constexpr Family_Shape kShapes[] = {{.name = "丸T管", .sheet_sketch = {.arguments = "#40 #1.5 0i 0d"}}};\n',
+    # Family code: none of this is shared.
+    "mrx6/development/elbow/elbow.cpp": """
+#include "mrx6/entry/tenkai_setting_row.h"
+void Tenkai_Erubo() { if (Shape_Name == "ｴﾙﾎﾞ") Hari_S31 = 0; }
+""",
+    "mrx6/development/bench/job_bench.cpp": '#include "mrx6/forms/input_f.h"\n',
+    "mrx6/development/core/sizes.cpp": """
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
+// #include "mrx6/forms/hoon_f.h"
+#include "mrx6/development/core/sizes.h"
+""",
+    "mrx6/development/core/detour_state.h": """
+struct Hari_Module {
+  double Hari_S0 = 0, Hari_S8 = 0, Hari_S31 = 0;
+  double Hari_S23u = 0;
+  double SKan_S1 = 0, SKan_S2 = 0;
+};
+extern Hari_Module Hari_M;
+""",
+    "mrx6/development/core/curved_sides.cpp": "void Ribs(const Family_Shape& r) { if (r.elbow_legs) m.Hari_S8 = m.Hari_S23u; }\n",
+    "mrx6/checks/shape_dispatch.h": """
+void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
+bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> sizes);
+extern int Input_Size_Count, Figure_Runs;
+extern void (*Siyo_Set_Hook)();
+extern std::function<void(int, double)> Figure_Hook;
+extern void Not_A_Global(int a, int b);
+extern "C" int c_function(void);
+extern template class std::vector<int>;
+""",
+    "mrx6/checks/elbow_checks.cpp": """
+void NumSet_Erubo() {
+  Call_Figure(Shape_Name, {s.W1, s.H1});
+  Call_Figure(Shape_Name,
+              {s.W1});
+  Call_Figure(Shape_Name, {});
+  // Call_Figure(Shape_Name, {s.W1});
+  if (Shape_Name != "ｴﾙﾎﾞ" && "丸T管" == Shape_Name) return;
+  if (Shape_Name == kName) return;
+}
+""",
+    "mrx6/figures/elbow_figure.cpp": """
+void Byouga_Erubo() {
+  Input_Size[Sym::W1] = 10;
+  Input_Size[static_cast<std::size_t>(slots[i])] = values[i];
+  Input_Size[3] += 1; Input_Size[4] -= 1;
+  mrx6::Input_Size[7] = 1;
+  other.Input_Size[8] = 1;
+  if (Input_Size[5] == 0) return;
+  const double w = Input_Size[6];
+}
+""",
+    "mrx6/handover/listing.cpp": """
+bool Round(const Family_Shape& r) { return r.nest_listing.round && r.end_plates; }
+bool Half_Turn(const std::string& n) { return n == "ｴﾙﾎﾞ" || n == "丸T管"; }
+""",
+    "mrx6/entry/palette.cpp": """
+Palette p = {.round = true};
+bool Round(const Palette& p) { return p.round || p.round_short; }
+const char* kShown[] = {"ｴﾙﾎﾞ", "丸T管"};
+const Row kRows[] = {{"ｴﾙﾎﾞ", 1}, {"丸T管", 2}};
+const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
+""",
+    "mrx6/checks/elbow/program_elbow_check_test.cpp": '#include "mrx6/program/shape_rows_fixture.h"\n',
+    "mrx6/figures/elbow/program_elbow_figure_test.cpp": '#include "mrx6/program/program_fixture.h"\n',
+    "mrx6/figures/elbow/elbow_geometry_test.cpp": '#include "mrx6/figures/elbow/elbow_figure.h"\n',
+    "mrx6/program/program_wrap_check_test.cpp": "\n",
+    "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
+    "nest/shell/shell_fixture.h": "extern int Fixture_Only;\n",
+}
+
+# The figures of TREE, worked out by hand from the rules.
+EXPECTED = {
+    "development_includes_of_entry_and_forms": 3,  # elbow.cpp 1, sizes.cpp 2 (not the comment, bench, own)
+    "descriptor_slots_without_parameter": 2,       # faces, size_remap (not print_dims, opening_shift, install, reset)
+    "positional_size_strings": 2,                  # "0 1 12" and "12-28 #40", not "#40 #1.5 0i 0d"
+    "call_figure_positional_calls": 3,             # the three calls, not the comment or the declarations
+    "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
+    "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
+    "family_tests_reaching_program": 2,            # the two program_ tests of the family folders
+    "slot_named_module_fields": 7,                 # Hari_S0, S8, S31, S23u declared, S8 and S23u used, S31 in the family
+    "global_names_in_product_headers": 6,          # Hari_M, two counts, the hook, the std::function, Ruza's form count
+    "family_named_flags_read_in_shared_files": 2,  # elbow_legs, round where nest_listing is named; not round_short
+    "shared_files_keyed_by_shape_names": 2,        # listing.cpp's chain, palette.cpp's list and rows
+    "readme_words": 3,
+}
+
+
+def Write(root, files):
+    for name, text in files.items():
+        path = pathlib.Path(root) / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+
+
+def Run(*args):
+    run = subprocess.run([sys.executable, COUNT, *map(str, args)], capture_output=True, text=True)
+    return run.returncode, run.stdout, run.stderr
+
+
+def Figures(root):
+    code, out, err = Run(root, "--keys")
+    assert code == 0, err
+    return {k: int(v) for k, v in (line.split() for line in out.splitlines())}
+
+
+def Git(root, *args):
+    subprocess.run(["git", "-C", str(root), "-c", "user.name=t", "-c", "user.email=t@t", *args],
+                   check=True, capture_output=True)
+
+
+class CountFamilyCoupling(unittest.TestCase):
+    def setUp(self):
+        self.root = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.root)
+        Write(self.root, TREE)
+
+    def test_each_rule_counts_its_cases_and_not_the_look_alikes(self):
+        figures = Figures(self.root)
+        for key, expected in EXPECTED.items():
+            with self.subTest(figure=key):
+                self.assertEqual(figures[key], expected)
+
+    def hold(self, ceilings):
+        path = self.root / "ceilings.txt"
+        path.write_text(ceilings, encoding="utf-8")
+        return Run(self.root, "--ceilings", path)
+
+    @unittest.skipUnless(shutil.which("git"), "git is needed to name the files added")
+    def test_a_figure_above_its_ceiling_fails_naming_it_and_the_files_added(self):
+        Git(self.root, "init", "-q")
+        Git(self.root, "add", "-A")
+        Git(self.root, "commit", "-qm", "measured")
+        commit = subprocess.run(["git", "-C", str(self.root), "rev-parse", "HEAD"], capture_output=True,
+                                text=True, check=True).stdout.strip()
+        ceilings = f"measured {commit}\n" + "".join(f"{k} {v}  # today\n" for k, v in Figures(self.root).items())
+        code, out, err = self.hold(ceilings)
+        self.assertEqual(code, 0, err)
+
+        Write(self.root, {
+            "mrx6/shell/spec_apply.cpp": 'void Apply() { if (Shape_Name == "ｴﾙﾎﾞ") Go(); }\n',
+            "mrx6/checks/elbow_checks.cpp": TREE["mrx6/checks/elbow_checks.cpp"] + 'bool A() { return Shape_Name == "ｴﾙﾎﾞ"; }\n',
+        })
+        code, out, err = self.hold(ceilings)
+        self.assertEqual(code, 1)
+        self.assertIn("shape_name_literal_comparisons (Shape_Name compared with a literal outside family folders): "
+                      "4, above its ceiling 2", err)
+        self.assertIn(f"added since {commit}:\n    mrx6/checks/elbow_checks.cpp: 2 -> 3\n"
+                      "    mrx6/shell/spec_apply.cpp: 0 -> 1\n", err)
+        self.assertNotIn("call_figure_positional_calls", err)
+
+    def test_without_the_measured_commit_every_file_behind_the_figure_is_named(self):
+        code, out, err = self.hold("call_figure_positional_calls 2\npositional_size_strings 2\n")
+        self.assertEqual(code, 1)
+        self.assertIn("call_figure_positional_calls (Call_Figure calls with positional lists): 3, above its ceiling 2\n"
+                      "  the files behind it:\n    mrx6/checks/elbow_checks.cpp: 3\n", err)
+        self.assertNotIn("positional_size_strings", err)
+
+    def test_a_ceiling_of_no_figure_fails(self):
+        code, out, err = self.hold("shape_name_literal_comparison 93\n")
+        self.assertEqual(code, 1)
+        self.assertIn("no figure is named shape_name_literal_comparison", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
