@@ -60,7 +60,6 @@ struct Sweep_Case {
 // The shapes whose faults the sweep has found and that are still to be mended.
 const std::string_view Not_Yet_Mended[] = {
     "S管_3分割",
-    "S管_2分割",
     "２又_R-C",
     "S90",
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
