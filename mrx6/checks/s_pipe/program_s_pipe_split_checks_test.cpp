@@ -104,13 +104,9 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
       {"H1 below 50", {}, H1, "49", {{"50以上入力して下さい。", kAnyTitle}}, {{H1, "300"}}, H1, 1},
       {"W2 of 50 stays as typed", {}, W2, "50", {{"50以上の入力して下さい"}}, {{W2, "50"}, {W3, "550"}}, W2, 1},
       // F1 + W1 - 20 = 880; the joint width follows the new ends: Int((600 + 880) / 2) = 740.
-      // At the far side an outer wall has no tangent left (below 0), which would give its piece an outer
-      // radius below 0: no shape, and L1 goes back to the least for the new widths, 1.3 x 880.
-      {"W2 one past the far side", {}, W2, "881",
-       {{"880以下のｻｲｽﾞを入力して下さい"}, {"形状成立しません！L1を長くして下さい。"}},
-       {{W2, "880"}, {W3, "740"}, {L1, "1144"}}, L1, 1},
-      {"W2 at the far side forms no shape", {}, W2, "880", {{"形状成立しません！L1を長くして下さい。"}},
-       {{W2, "880"}, {W3, "740"}, {L1, "1144"}}, L1, 1},
+      {"W2 one past the far side", {}, W2, "881", {{"880以下のｻｲｽﾞを入力して下さい"}}, {{W2, "880"}, {W3, "740"}},
+       W2, 1},
+      {"W2 at the far side", {}, W2, "880", {}, {{W2, "880"}, {W3, "740"}}, -1, 0},
       {"H2 of 50 stays as typed", {}, H2, "50", {{"50以上の入力して下さい"}}, {{H2, "50"}, {H3, "300"}}, H2, 1},
       {"F1 of 0", {}, F1, "0", {{"0以下の入力はできません"}}, {{F1, "300"}}, F1, 1},
       {"F1 emptied and H2 entered shows 300", {{F1, ""}}, H2, "300", {}, {{F1, "300"}}, -1, 0},

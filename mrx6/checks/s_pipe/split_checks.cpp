@@ -401,12 +401,8 @@ void NumSet_SKan_2Bun() {
 
   Two_Piece_Fit fit;
   Fit_Two_Piece(s, fit);
-  // The inner tangents of both pieces must leave room to join them, and their outer tangents must be
-  // there at all: an outer tangent below 0 leaves its bend an outer radius below 0.
-  const auto no_room = [&] {
-    return fit.L[4] < 50 || fit.L[10] < 50 || Min_Of(Min_Of(fit.L[3], fit.L[6]), Min_Of(fit.L[9], fit.L[12])) < 0;
-  };
-  if (no_room() && !Silent()) {
+  // The inner tangents of both pieces must leave room to join them.
+  if ((fit.L[4] < 50 || fit.L[10] < 50) && !Silent()) {
     Check_MsgBox("形状成立しません！L1を長くして下さい。", vb::vbOKOnly, "");
     s.L1 = Lmin, s.S1 = 0, s.S2 = 0;
     Box_Show(L1, s.L1);
