@@ -352,17 +352,24 @@ void Undo_Division(int back_to) {
 void Hopper_Range_Tests() {
   NumSet_M& s = Check_Sizes;
   const std::string upto = " ～ ";
+  // A refused size does not stay in its box, where the next Enter would take it untested: the box takes
+  // the bound its message names.
+  const auto refused_to = [](int sym, double& value, double bound) {
+    value = bound;
+    Box_Show(sym, value);
+    Refuse(sym);
+  };
   if (Entered(S1) && s.L1 - s.S2 < s.S1) {
     Fitting_Error_Box("S1 入力エラー！" + upto + Num_Text(s.L1 - s.S2));
-    Refuse(S1);
+    refused_to(S1, s.S1, Max_Of(s.L1 - s.S2, 0));
   }
   if (Entered(S2) && s.L1 - s.S1 < s.S2) {
     Fitting_Error_Box("S2 入力エラー！" + upto + Num_Text(s.L1 - s.S1));
-    Refuse(S2);
+    refused_to(S2, s.S2, Max_Of(s.L1 - s.S1, 0));
   }
   if (Entered(L1) && s.S1 + s.S2 > s.L1) {
     Fitting_Error_Box("L1 入力エラー！" + Num_Text(s.S1 + s.S2) + upto);
-    Refuse(L1);
+    refused_to(L1, s.L1, s.S1 + s.S2);
   }
   // Straights over the whole length leave a plain duct: no negative offset, no drop.
   if (s.S1 + s.S2 == s.L1 && (s.F1 < 0 || s.F2 < 0)) {

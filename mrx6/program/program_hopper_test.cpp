@@ -66,6 +66,52 @@ TEST_F(ProgramTest, AHopperTypedOnTheEntryFormIsDeveloped) {
   for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[1][k], 0) << "plate area " << k - 8;
 }
 
+// A straight or a length the hopper's range test refuses does not stay in its box: the box takes the bound
+// the message names, and the hopper completed and developed from there closes. On the defaults (600 to
+// 400 over 500, straights 0): S2 279 is taken, S1 346 is refused "～ 221" (500 - 279) and S1 becomes 221;
+// with both straights 100, L1 30 typed is refused "200 ～" (100 + 100) and L1 becomes 200.
+TEST_F(ProgramTest, AHopperStraightOrLengthRefusedTakesTheBoundItsMessageNames) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed;  // after the proposals, each after a click
+    std::vector<std::string> messages;
+    const char* box;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"S1 past what S2 leaves", {{"S2", "279"}, {"S1", "346"}}, {"S1 入力エラー！ ～ 221"}, "S1", "221"},
+      {"L1 below both straights", {{"S1", "100"}, {"S2", "100"}, {"L1", "30"}}, {"L1 入力エラー！200 ～ "}, "L1",
+       "200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.CB_Hopper.UserClick();
+    ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
+    std::map<std::string, int> boxes;
+    while (Size_Index <= 25) {
+      boxes[f.LabelN[Size_Index].Caption.get()] = Size_Index;
+      f.Size[Size_Index].Type("\r");
+    }
+    for (const std::string& m : c.messages) dialogs.Answer(vb::vbOK, m);
+    for (const auto& [symbol, value] : c.typed) {
+      vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at(symbol))];
+      box.UserClick();
+      box.Type(std::string(value) + "\r");
+    }
+    EXPECT_EQ(f.Size[static_cast<int16_t>(boxes.at(c.box))].Text.get(), c.shown);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    EXPECT_EQ(Part_Count[0], 1);
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
 // The stored part's outline walked contour by contour (a piece start then its start point, to the
 // piece's end mark): how far each contour ends from where it began.
 std::vector<std::pair<double, double>> Outline_Gaps() {

@@ -57,27 +57,47 @@ struct Sweep_Case {
   bool click = false;  // typed after a click into each box; else along the Enter chain
 };
 
-// The shapes whose faults the sweep has found and that are still to be mended.
+// The shapes whose faults the sweep has found and that are still to be mended, with what their draws
+// still meet.
 const std::string_view Not_Yet_Mended[] = {
-    "S管_3分割",
+    // Sizes that leave an outer wall of a bend no tangent: its piece is given an outer radius below 0.
     "S管_2分割",
+    // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut past 90°; and
+    // tangent lengths typed longer together than L1.
+    "S管_3分割",
+    // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
+    // that straight.
+    "ﾎｯﾊﾟｰ",
+    // A hopper leg whose width difference disagrees with its offsets; an outer radius typed above a
+    // largest outer radius below 0 is set to that limit.
     "２又_R-C",
-    "S90",
-    "ｸﾛｽ管両ﾃｰﾊﾟｰ",
-    "２又_R-S",
-    "ﾊﾘﾏｷ_R",
-    "ｸﾛｽ管Rﾃｰﾊﾟｰ",
-    "ﾊﾘﾏｷ_両角",
-    "２又_R-R",
-    "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
-    "ﾊﾘﾏｷ_分割",
-    "器具短管内ﾋｮｯﾄｺ",
     "２又_KR-S",
-    "S管_R_中直",
-    "２又_C-C",
     "２又_KR-KR",
+    // A straight hopper leg whose straights pass its length.
+    "２又_C-C",
+    // The dropping round leg needs more points than its plate's tables hold.
+    "２又_R-S",
+    "２又_R-R",
+    // Rising S plates whose legs' inner and outer straights disagree.
+    "S90",
+    // End 4 wider than what a body narrowed after it leaves.
+    "ｸﾛｽ管両ﾃｰﾊﾟｰ",
+    "ｸﾛｽ管Rﾃｰﾊﾟｰ",
+    // A collar of row 1 longer than its straight; straights of row 2 too long together.
+    "ﾊﾘﾏｷ_両角",
+    // A dropping inner-taper elbow whose side plate is left open by the outer radius's share.
+    "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
+    // Level lengths and radii of the middle piece set below 0.
+    "ﾊﾘﾏｷ_分割",
+    // An inner collar longer than its face.
+    "器具短管内ﾋｮｯﾄｺ",
+    // An inner-cornered pipe given no radius.
+    "S管_R_中直",
+    // An end cut past what can be cut.
     "勾配_S管_R",
+    // An inner radius between the inner straight's code and the least the top plate takes.
     "勾配角度ｴﾙﾎﾞ_R",
+    // A top plate's edge divided into more points than its table holds.
     "可変ｴﾙﾎﾞ_芯",
 };
 

@@ -642,6 +642,23 @@ void NumSet_Hari_R() {
   for (double* r : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*r > 0)) *r = 0;
 
+  // A side that rises or falls with sharp bends at both its ends stands at 90° or cannot be laid out: an
+  // S side whose radii came out below 50 (and so 0), or were typed 0, is refused with the side's length
+  // to change, instead of being left to a development that cannot take it.
+  if (!Silent()) {
+    const auto sharp_s_side = [](double F, double D, double sita, double ra, double rb) {
+      return (F > 0 || D > 0) && sita != 90 && ra == 0 && rb == 0;
+    };
+    if (Filled(L1) && sharp_s_side(s.F1, s.D1, s.Sita1, s.R1, s.R2)) {
+      Show("1側のRが取れません！L1・F1を修正して下さい");
+      Refuse(L1);
+    }
+    if (Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4)) {
+      Show("2側のRが取れません！L3・F2を修正して下さい");
+      Refuse(L3);
+    }
+  }
+
   Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.D1, s.D2,
                            s.R1, s.Ang1, s.R2, s.Ang2, s.R3, s.Ang3, s.R4, s.Ang4, s.S1, s.S2, s.Sita1, s.Sita2,
                            s.C1, s.C2, s.C3, s.C4, static_cast<double>(Input_Error)});

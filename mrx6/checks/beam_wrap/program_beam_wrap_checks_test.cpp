@@ -87,9 +87,9 @@ TEST_F(WrapRTest, EveryRefusalWithItsMessageAndFocus) {
       {"R3 above its limit", {}, R3, "250", {{"R3は241.666666666667以下で入力して下さい", kErr}}, {{R3, "141"}}, R3,
        1},
       // F1 = 250 reaches the run 250, but H3 + 2 · 25 = 250 leaves no room for corners: an S-bend side
-      // without a radius.
+      // without a radius, which cannot be laid out with sharp bends off 90°: the side's length is refused.
       {"a radius where the offset leaves none", {{F1, "250"}, {L1, "250"}}, R2, "100",
-       {{"内R取れません！0にします。", kErr}}, {{R2, "0"}}, R2, 1},
+       {{"内R取れません！0にします。", kErr}, {"1側のRが取れません！L1・F1を修正して下さい", kErr}}, {{R2, "0"}}, L1, 1},
       // A W1 typed without Enter is refused whichever box is entered; the last refusal takes the focus.
       {"several failures, the last one focused", {{W1, "40"}}, H3, "350",
        {{"50以上入力して下さい。", kErr}, {"340以下の入力をして下さい。", kErr}}, {{W1, "500"}, {H3, "200"}}, H3, 1},

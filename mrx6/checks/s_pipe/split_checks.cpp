@@ -514,19 +514,39 @@ void NumSet_SKan_3Bun() {
   s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
 
   // The radii the tangent lengths give, the bend lengths along both lines and the radius limits.
-  try {
-    const double R1t = RD(Div_Tan(s.C1, s.Sita / 2) - s.W1 / 2);
-    const double R2t = RD(Div_Tan(s.C4, s.Sita2 / 2) - s.W2 / 2);
-    double A1, B1, A2, B2, A3, B3, A4, B4;
-    Bend_Lengths(R1t, s.W1, s.W3, (s.W1 - s.W3) / 2, s.Sita, A1, B1, A2, B2);
-    Bend_Lengths(R2t, s.W2, s.W4, (s.W2 - s.W4) / 2, s.Sita2, A3, B3, A4, B4);
-    const double Rmax1 = RD(Div_Tan(Min_Of(A1, B1), s.Sita / 2));
-    const double Rmax2 = RD(Div_Tan(Min_Of(A3, B3), s.Sita2 / 2));
-    s.R1t = R1t, s.R2t = R2t;
-    s.A1 = A1, s.B1 = B1, s.A2 = A2, s.B2 = B2, s.A3 = A3, s.B3 = B3, s.A4 = A4, s.B4 = B4;
-    s.Rmax1 = Rmax1, s.Rmax2 = Rmax2;
-  } catch (const MathError&) {
-    // Lengths the arithmetic cannot give leave those of the last pass.
+  const auto bends = [&] {
+    try {
+      const double R1t = RD(Div_Tan(s.C1, s.Sita / 2) - s.W1 / 2);
+      const double R2t = RD(Div_Tan(s.C4, s.Sita2 / 2) - s.W2 / 2);
+      double A1, B1, A2, B2, A3, B3, A4, B4;
+      Bend_Lengths(R1t, s.W1, s.W3, (s.W1 - s.W3) / 2, s.Sita, A1, B1, A2, B2);
+      Bend_Lengths(R2t, s.W2, s.W4, (s.W2 - s.W4) / 2, s.Sita2, A3, B3, A4, B4);
+      const double Rmax1 = RD(Div_Tan(Min_Of(A1, B1), s.Sita / 2));
+      const double Rmax2 = RD(Div_Tan(Min_Of(A3, B3), s.Sita2 / 2));
+      s.R1t = R1t, s.R2t = R2t;
+      s.A1 = A1, s.B1 = B1, s.A2 = A2, s.B2 = B2, s.A3 = A3, s.B3 = B3, s.A4 = A4, s.B4 = B4;
+      s.Rmax1 = Rmax1, s.Rmax2 = Rmax2;
+    } catch (const MathError&) {
+      // Lengths the arithmetic cannot give leave those of the last pass.
+    }
+  };
+  bends();
+  // A joint width that steps from its end width by more than so flat a bend takes leaves the bend no
+  // radius at all (its largest one below 0), and the piece would be developed on a radius below 0: the
+  // joint takes its end width again, told, and the bends are worked out anew.
+  if (!Silent() && (s.Rmax1 < 0 || s.Rmax2 < 0)) {
+    Check_MsgBox("形状成立しません！W3・W4を修正して下さい。", vb::vbOKOnly, "");
+    if (s.Rmax1 < 0) {
+      s.W3 = s.W1;
+      Box_Show(W3, s.W3);
+      Refuse(W3);
+    }
+    if (s.Rmax2 < 0) {
+      s.W4 = s.W2;
+      Box_Show(W4, s.W4);
+      Refuse(W4);
+    }
+    bends();
   }
 
   if (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4})) {

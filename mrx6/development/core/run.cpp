@@ -1,6 +1,8 @@
 #include "mrx6/development/core/run.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -285,10 +287,36 @@ void Mark_Tenkai_Installed() { Installed = true; }
 
 bool Tenkai_Installed() { return Installed; }
 
+namespace {
+
+// A root of a negative or a tangent at 90 degrees that the geometry did not catch leaves a value that is
+// no number in the plates. It must reach neither the development window nor the hand-over files: the sizes
+// do not make the shape, as when the geometry raises its error.
+bool Developed_Finite() {
+  const auto finite = [](const Tenkai_List& list) {
+    return std::all_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.reach()),
+                       [](double v) { return std::isfinite(v); });
+  };
+  if (!finite(Outline_List) || !finite(Kei_List) || !finite(Rib_List) || !finite(Ori_List)) return false;
+  for (const Tenkai_Item_Stream* stream : {&Item_Zahyou, &Item_Kei, &Item_Rib, &Item_Ori})
+    for (int part = 0; part < Tenkai_Part_Slots; ++part)
+      for (int j = 0; j < stream->Reach(part); ++j)
+        if (!std::isfinite((*stream)(part, j))) return false;
+  return true;
+}
+
+}  // namespace
+
 void Tenkai_Run_Item() {
   Run_Start();
   try {
     if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(*row);
+    if (!Developed_Finite()) {
+      Nothing_Stored();
+      Part_Count = {0, 0};
+      Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
+      return;
+    }
     // Drawing the plates divides their arcs as their cut paths will: an arc the drawing cannot divide
     // (one without sweep) is a plate no one can cut, refused as the development's own error.
     Run_End();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -527,6 +529,16 @@ TEST_F(Tenkai_Run_Test, ADevelopmentErrorStoresNothingAndKeepsTheReason) {
          One_Plate(a);
          Div_Checked(1, 0);
        }, ""},
+      // A plate whose geometry gave a length that is no number (the root of a negative no one caught)
+      // does not make the shape: nothing of it reaches the window or the hand-over.
+      {"短管", [](Tenkai_Args&) {
+         Tenkai_ItemSetup();
+         Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 99;
+         Outline_Cnt += 1;
+         Outline_Add(std::sqrt(-1.0), 0, 0);
+         Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 253;
+         Outline_Cnt += 1;
+       }, "短管はこの寸法では展開できません。寸法を見直してください。"},
       // A shape the job database does not know is refused by the set-up.
       {"ﾁｬﾝﾊﾞｰ", One_Plate, ""},
   };
