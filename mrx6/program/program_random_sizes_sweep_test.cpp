@@ -75,7 +75,6 @@ const std::string_view Not_Yet_Mended[] = {
     "２又_C-C",
     "２又_KR-KR",
     "勾配_S管_R",
-    "可変ｴﾙﾎﾞ_芯",
 };
 
 // Whether a development row of the catalogue names the shape.
