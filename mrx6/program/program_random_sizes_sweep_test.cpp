@@ -61,7 +61,6 @@ struct Sweep_Case {
 const std::string_view Not_Yet_Mended[] = {
     "S管_3分割",
     "２又_R-C",
-    "S90",
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
     "２又_R-S",
     "ﾊﾘﾏｷ_R",
