@@ -68,7 +68,6 @@ const std::string_view Not_Yet_Mended[] = {
     "ﾊﾘﾏｷ_両角",
     "２又_R-R",
     "ﾊﾘﾏｷ_分割",
-    "器具短管内ﾋｮｯﾄｺ",
     "２又_KR-S",
     "S管_R_中直",
     "２又_C-C",
