@@ -127,6 +127,12 @@ void Straight_Collar_Side(const Collar_Side& c) {
       if (Entered(c.second)) {
         first = side - open - second;
         Box_Show(c.first, first);
+      } else if (typed + first + open < side && !Silent_Run()) {
+        // A side or opening taken since the second collar was leaves the three parts short of the side:
+        // the second collar takes the rest, as it does when the first collar or the opening is typed, so
+        // that the collar spans its face.
+        second = side - first - open;
+        Box_Show(c.second, second);
       }
     }
   } else if (Entered(c.open) || Entered(c.first) || Entered(c.side)) {

@@ -99,6 +99,18 @@ void Taper_Straight(int sym, double& s, bool silent) {
   }
 }
 
+// A drop typed into H2 while the inner wall has straight parts: the straights go, as they are refused
+// when typed on a drop. Their boxes are hidden on a drop and the top/bottom settings shown only without
+// them, so a straight kept here would leave a drop no setting describes and plates that do not close.
+void Drop_Takes_The_Straights(bool silent) {
+  auto& w = Erubo_Work;
+  if (silent || !Entered(H2) || w.H1 == w.H2 || (w.S1 == 0 && w.S2 == 0)) return;
+  Plain_Box("落ち付の時は直とれません。");
+  w.S1 = w.S2 = 0;
+  Box_Show(S1, 0);
+  Box_Show(S2, 0);
+}
+
 // An outer taper leg: between 20 and its limit, taken unchecked while silent.
 void Outer_Taper(int sym, double& c, double limit, bool silent) {
   const double v = Box_Value(sym);
@@ -235,6 +247,7 @@ void NumSet_EruTeper() {
   Leg_Straight(F2, W2, w.F2, w.W2, 40, w1_typed);
   Taper_Straight(S2, w.S2, silent);
   Taper_Straight(S1, w.S1, silent);
+  if (inner) Drop_Takes_The_Straights(silent);
 
   Outer_Taper(C1, w.C1, w.F2 + w.W2 - 50, silent);
   if (Box_Empty(C1) && Entered(C1) && !silent) Box_Show(C1, w.C1);

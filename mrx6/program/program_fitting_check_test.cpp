@@ -257,6 +257,19 @@ TEST_F(FittingCheckTest, CollaredFixturePipeKeepsItsWidthsAddingUp) {
     EXPECT_EQ(Slot(C2) + Slot(W2) + Slot(C3), 300);
     EXPECT_EQ(Input_Error, c.messages.empty() ? 0 : 1);
   }
+  // A wider side typed after the second collar: the opening takes the side less the first collar and
+  // 20, and the second collar the rest, so that the three still span the side (the development refuses a
+  // collar that does not span its face). W2 260 and C3 10 make C2 300 - 260 - 10 = 30; W1 400 then
+  // gives W2 400 - 30 - 20 = 350 and C3 20, not 10 with the three 390.
+  Choose("器具短管内ﾋｮｯﾄｺ");
+  Enter(W2, "260");
+  Enter(C3, "10");
+  EXPECT_EQ(Shown(C2), "30");
+  Enter(W1, "400");
+  EXPECT_EQ(Shown(W2), "350");
+  EXPECT_EQ(Shown(C3), "20");
+  EXPECT_EQ(Slot(C2) + Slot(W2) + Slot(C3), 400);
+
   Choose("器具短管内ﾋｮｯﾄｺ");
   Expect_B("0値以上の入力して下さい");
   Enter(W1, "0");

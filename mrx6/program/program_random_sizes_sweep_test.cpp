@@ -78,27 +78,17 @@ const std::string_view Not_Yet_Mended[] = {
     // The dropping round leg needs more points than its plate's tables hold.
     "２又_R-S",
     "２又_R-R",
-    // Rising S plates whose legs' inner and outer straights disagree.
-    "S90",
     // End 4 wider than what a body narrowed after it leaves.
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
     "ｸﾛｽ管Rﾃｰﾊﾟｰ",
     // A collar of row 1 longer than its straight; straights of row 2 too long together.
     "ﾊﾘﾏｷ_両角",
-    // A dropping inner-taper elbow whose side plate is left open by the outer radius's share.
-    "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
     // Level lengths and radii of the middle piece set below 0.
     "ﾊﾘﾏｷ_分割",
-    // An inner collar longer than its face.
-    "器具短管内ﾋｮｯﾄｺ",
     // An inner-cornered pipe given no radius.
     "S管_R_中直",
     // An end cut past what can be cut.
     "勾配_S管_R",
-    // An inner radius between the inner straight's code and the least the top plate takes.
-    "勾配角度ｴﾙﾎﾞ_R",
-    // A top plate's edge divided into more points than its table holds.
-    "可変ｴﾙﾎﾞ_芯",
 };
 
 // Whether a development row of the catalogue names the shape.

@@ -204,10 +204,39 @@ TEST_F(SlopedAngleElbowCheckTest, AnAngleOrLengthThatLeavesNoOuterSideIsRefused)
   EXPECT_EQ(Arg(aL2), 300);
   EXPECT_GT(Arg(aC5), 0);
 
+  // θ 2 keeps an outer side, but its inner offsets (300/cos 2° - 300)/tan 2° = 5.2 lie inside the joint
+  // bases: no inner radius, see below.
   Choose(kR);
+  Expect_Box("内Rが取れません！角度を修正して下さい！");
   Enter(Sita1, "2");
-  EXPECT_EQ(Arg(aSita), 2);
-  EXPECT_NEAR(Arg(aC5), (650 / std::cos(2 * M_PI / 180) - 650) / std::tan(2 * M_PI / 180), 1e-9);
+  EXPECT_EQ(Arg(aSita), 45);
+}
+
+// The R variant takes its radii from the corner offsets, 0 where one lies inside its joint base (30):
+// a corner, which a sloped top plate cannot be developed with. A length or angle typed that leaves one
+// there is refused and put back, the message giving the lengths that keep all four offsets clear. On the
+// new elbow (W 350, L1 = L2 = 300, θ 45) L2 needs C1 = L2/cos 45° - 300 > 30, L2 > 233.35, and
+// C2 = 300/cos 45° - L2 > 30, L2 < 394.26; the outer offsets (L + 350) bound it less.
+TEST_F(SlopedAngleElbowCheckTest, ALengthThatLeavesACornerOffsetInsideItsJointIsRefused) {
+  for (const char* typed : {"400", "233"}) {
+    SCOPED_TRACE(typed);
+    Choose(kR);
+    Expect_Box("内Rが取れません！L2を 234 ～ 394の範囲で入力して下さい！");
+    Enter(L2, typed);
+    EXPECT_EQ(Shown(L2), "300");
+    EXPECT_EQ(Arg(aL2), 300);
+    EXPECT_GT(Arg(aR1), 0);
+    EXPECT_EQ(Next_Size_Index, Box_Index(L2));
+  }
+  for (const char* typed : {"394", "234"}) {
+    SCOPED_TRACE(typed);
+    Choose(kR);
+    Enter(L2, typed);
+    EXPECT_EQ(Shown(L2), typed);
+    EXPECT_GT(Arg(aRin), 0);
+    EXPECT_GT(Arg(aR1), 0);
+    EXPECT_GT(Arg(aR2), 0);
+  }
 }
 
 // The radii: 内 holds R1 to 5 (or 1) up to its whole limit, refusals to the limit, untitled; the R

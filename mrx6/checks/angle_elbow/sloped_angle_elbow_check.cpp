@@ -4,6 +4,7 @@
 // range rule included, corrects a stored item too.
 #include "mrx6/checks/angle_elbow/sloped_angle_elbow_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -159,6 +160,45 @@ bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
   return false;
 }
 
+// A placing length or the angle typed into the radius variant that leaves a corner offset inside its
+// joint base (C1 <= a1 or C2 <= a2 inside, C5 <= a1 or C6 <= a2 outside) is refused and its box gets back
+// the size it held: the radius there would be 0, a corner, and a sloped top plate has no corner to be
+// developed with. The message gives the whole lengths of the box typed that keep all four offsets clear,
+// with the other length as it stands. True when the box was refused.
+bool Corner_Rule(const FT_Num_Set_Values& before, bool by_corner) {
+  FT_Num_Set_Values& w = FT_Work;
+  if (by_corner || (w.R_Inner_Limit > 0 && w.R_Outer_Limit > 0) || !(w.Sita > 0 && w.Sita < 90)) return false;
+  struct Placed {
+    int sym;
+    double FT_Num_Set_Values::*value;
+  };
+  const Placed straight[] = {{Sita1, &FT_Num_Set_Values::Sita}, {L1, &FT_Num_Set_Values::L1}, {L2, &FT_Num_Set_Values::L2}};
+  for (const Placed& p : straight) {
+    if (!Entered(p.sym)) continue;
+    std::string msg = w.R_Inner_Limit > 0 ? "外Rが取れません！" : "内Rが取れません！";
+    if (p.sym != Sita1) {
+      // With C1 = (L2 / cos θ - L1) / tan θ, C2 = (L1 / cos θ - L2) / tan θ and C5, C6 the same of the
+      // outer sides (L + W): for L1, C2 > a2 and C6 > a2 bound it from below, C1 > a1 and C5 > a1 from
+      // above; for L2 the other way round.
+      const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
+      const bool l1 = p.sym == L1;
+      const double other = l1 ? w.L2 : w.L1, other_w = l1 ? w.W2 : w.W1, own_w = l1 ? w.W1 : w.W2;
+      const double near_base = l1 ? w.a2 : w.a1, far_base = l1 ? w.a1 : w.a2;
+      const double least = std::max((near_base * t + other) * c, (near_base * t + other + other_w) * c - own_w);
+      const double most = std::min(other / c - far_base * t, (other + other_w) / c - own_w - far_base * t);
+      const double low = std::max(50.0, std::floor(least) + 1), high = std::ceil(most) - 1;
+      if (low <= high) msg += std::string(l1 ? "L1" : "L2") + "を " + Num_Text(low) + " ～ " + Num_Text(high) + "の範囲で入力して下さい！";
+      else msg += "角度を修正して下さい！";
+    } else {
+      msg += "角度を修正して下さい！";
+    }
+    w.*p.value = before.*p.value;
+    Refuse_Titled(p.sym, w.*p.value, msg);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace sloped_angle_elbow
 
 using namespace sloped_angle_elbow;
@@ -283,7 +323,7 @@ void KoubaiErubo_Run(bool again, Range_Told& told) {
 
   Range_Rule(told);
   // The box put back is taken once more, so that every size derived from it is the bend's as it stood.
-  if (!again && !told.pending && Bend_Rule(before, by_corner)) {
+  if (!again && !told.pending && (Bend_Rule(before, by_corner) || Corner_Rule(before, by_corner))) {
     KoubaiErubo_Run(true, told);
     return;
   }

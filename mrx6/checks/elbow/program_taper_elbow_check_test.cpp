@@ -88,6 +88,29 @@ TEST_F(TaperElbowCheckTest, InnerTaperDropAndOuterCornerExcludeEachOther) {
   EXPECT_EQ(Shown(H2), "200");
 }
 
+// Straight parts typed while the ends are level go when a drop is typed, with the message that refuses
+// them on a drop: their boxes are hidden on a drop, and the top/bottom settings that give the plates
+// their drop are shown only without straights. A level H2 keeps them.
+TEST_F(TaperElbowCheckTest, InnerTaperDropTypedAfterStraightPartsTakesThemAway) {
+  Choose("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  Enter(S2, "41");
+  Enter(S1, "30");
+  Enter(H2, "200");
+  EXPECT_EQ(Erubo_Work.S1, 30);
+  EXPECT_EQ(Erubo_Work.S2, 41);
+  Expect_Box("落ち付の時は直とれません。", "MRX6");
+  Enter(H2, "437");
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Shown(S2), "0");
+  const std::vector<double> figure = Last_Figure();
+  EXPECT_EQ(figure[3], 437);  // the drop stands
+  EXPECT_EQ(figure[10], 0);
+  EXPECT_EQ(figure[11], 0);
+  // With no straights left a drop asks nothing.
+  Enter(H2, "300");
+  EXPECT_EQ(Erubo_Work.H2, 300);
+}
+
 TEST_F(TaperElbowCheckTest, DoubleTaperDividedOnlyAt45Degrees) {
   Choose("両ﾃｰﾊﾟｰｴﾙﾎﾞ");
   Box(F1).Text = "200";

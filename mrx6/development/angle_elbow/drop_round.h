@@ -46,8 +46,11 @@ struct Kakudo_Drop_Run {
   std::vector<Kakudo_Drop_Arc> Arcs;      // by point index (sized with P)
 };
 
-// The most points a run holds, its start not counted.
-inline constexpr std::size_t Kakudo_Drop_Max_Points = 25;
+// The most points a run holds, its start not counted. The runs are lists of their own that grow as
+// needed: a long side whose arc is short takes more points than its division band's count before the
+// arc has an even count of them, and it develops. The bound only stops a chain no shop would roll (a bend
+// of a few degrees on a small radius takes hundreds).
+inline constexpr std::size_t Kakudo_Drop_Max_Points = 50;
 
 // A rib end laid flat: its point, the move from the previous rib's point on the same side (rib 1: from O)
 // and its developed position along the side.

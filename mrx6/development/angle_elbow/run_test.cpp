@@ -3,7 +3,9 @@
 // each kind of piece for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/plate_fixture.h"
+#include "mrx6/development/angle_elbow/drop_round.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/item_inputs.h"
@@ -196,6 +199,38 @@ TEST_F(Kakudo_Run_Test, SlopedElbowsWithBothRadiiAreDevelopedIntoFourPlates) {
     EXPECT_GT(ribs, 0);
     Png(1, c.name);
   }
+}
+
+// A long, narrow-armed bend whose top plate drops: W1 637 and W2 1032 wide, θ 58, the inner radius 24
+// on legs of 29 and 385, the outer radius 661, the top dropping 105. Its outer runs take more points than
+// the division bands' counts before their arcs have an even count of points: more than 25, and the plates
+// still develop.
+TEST_F(Kakudo_Run_Test, ALongRunOfManyPointsDevelops) {
+  Input_Size = {};
+  const std::pair<int, double> sizes[] = {{0, 637}, {1, 170}, {2, 1032}, {3, 275}, {8, 9}, {9, 276},
+                                          {12, 471.672916808884}, {13, 274.172916808884}, {16, 24}, {17, 661},
+                                          {31, 28.564832448279}, {32, 384.864264114385}, {33, 438}, {34, 438},
+                                          {35, 847.435167551721}, {36, 491.135735885615}, {38, 58},
+                                          {49, 51.5323218580221}, {50, 886.032321858022}};
+  for (const auto& [slot, v] : sizes) Input_Size[static_cast<std::size_t>(slot)] = v;
+  Tenchi_Top[0] = 105;
+  Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_芯";
+  Tenkai_Call_Item();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  // The warped top plate is laid flat from triangles and fitted arcs: over its 1.5 m it comes back to its
+  // start within the two tenths those arcs leave, as the elbows' warped plates do; the others close.
+  const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(1));
+  ASSERT_EQ(contours.size(), 4u);
+  for (std::size_t k = 0; k < contours.size(); ++k) {
+    const Contour_Walk w = Walk_Contour(contours[k], 0);
+    EXPECT_LT(Dist(w.points.back(), w.points.front()), k == 0 ? 0.2 : 0.02) << "plate " << k + 1;
+  }
+  for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[1][k], 0) << "plate area " << k - 8;
+  std::size_t most = 0;
+  for (const Kakudo_Drop_Run* r : {&Kakudo_DropW.Run_A, &Kakudo_DropW.Run_B, &Kakudo_DropW.Run_C})
+    most = std::max(most, r->P.size() - 1);
+  EXPECT_GT(most, 25u);
 }
 
 }  // namespace kakudo_run_test

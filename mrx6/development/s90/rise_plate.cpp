@@ -136,11 +136,13 @@ void Lay_Out_Points(double plate) {
   auto at = [](const Side& s) { return Builder::Last(s); };
 
   // Leg 1: one quadrilateral, its diagonal from the new A point back to the B start.
-  if (m.S90_Leg1In > 0) {
-    m.S90_A1_Leg = b.Add(A, B, 0, m.S90_Leg1In, m.S90_Leg1In);
-    m.S90_B1_Leg = b.Add(B, A, m.S90_W1, m.S90_Leg1In, m.S90_Leg1In);
+  if (m.S90_Leg1 > 0) {
+    m.S90_A1_Leg = b.Add(A, B, 0, m.S90_Leg1, m.S90_Leg1);
+    m.S90_B1_Leg = b.Add(B, A, m.S90_W1, m.S90_Leg1, m.S90_Leg1);
   }
-  if (m.S90_Extra1 > 0) m.S90_A1_Extra = b.Add(A, B, 0, at(A).Y + m.S90_Extra1, m.S90_Extra1);
+  // What one side's straight has beyond the other's joins the fan of the inner arc's start.
+  if (m.S90_ExA1 > 0) m.S90_A1_Extra = b.Add(A, B, 0, at(A).Y + m.S90_ExA1, m.S90_ExA1);
+  if (m.S90_ExB1 > 0) m.S90_B1_Extra = b.Add(B, A, m.S90_W1, at(B).Y + m.S90_ExB1, m.S90_ExB1);
   // Bend 1: the first part of the outer arc fans from the start of the inner arc.
   m.S90_A1_ArcFrom = m.S90_A1.N;
   const double y0 = at(A).Y;
@@ -164,15 +166,18 @@ void Lay_Out_Points(double plate) {
     b.Add(A, B, m.S90_Rad2 - Mul_Cos(m.S90_Rad2, t), y0 + Mul_Sin(m.S90_Rad2, t), m.S90_Step1B);
   }
   m.S90_A2_ArcTo = m.S90_A2.N;
-  if (m.S90_Shift1 > 0) m.S90_A2_Shift = b.Add(A, B, at(A).X + m.S90_Shift1, at(A).Y, m.S90_Shift1);
+  // The shift joins the fan of the inner arc's end, on the side that has it.
+  if (m.S90_ShA1 > 0) m.S90_A2_Shift = b.Add(A, B, at(A).X + m.S90_ShA1, at(A).Y, m.S90_ShA1);
+  if (m.S90_ShB1 > 0) m.S90_B1_Shift = b.Add(B, A, at(B).X + m.S90_ShB1, at(B).Y, m.S90_ShB1);
   // The middle run: one quadrilateral, its diagonal from the new B point back to the A point before it.
-  if (m.S90_Mid > 0) {
-    m.S90_B1_Mid = b.Add(B, A, at(B).X + m.S90_Mid, at(B).Y, m.S90_Mid);
-    m.S90_A2_Mid = b.Add(A, B, at(A).X + m.S90_Mid, at(A).Y, m.S90_Mid);
+  if (m.S90_MidC > 0) {
+    m.S90_B1_Mid = b.Add(B, A, at(B).X + m.S90_MidC, at(B).Y, m.S90_MidC);
+    m.S90_A2_Mid = b.Add(A, B, at(A).X + m.S90_MidC, at(A).Y, m.S90_MidC);
   }
+  if (m.S90_ShA2 > 0) m.S90_A2_Shift2 = b.Add(A, B, at(A).X + m.S90_ShA2, at(A).Y, m.S90_ShA2);
   // Bend 2, the other way round: side B is outside.
   Builder::Next_Stretch(B, m.S90_B2);
-  if (m.S90_Shift2 > 0) m.S90_B2_Shift = b.Add(B, A, at(B).X + m.S90_Shift2, at(B).Y, m.S90_Shift2);
+  if (m.S90_ShB2 > 0) m.S90_B2_Shift = b.Add(B, A, at(B).X + m.S90_ShB2, at(B).Y, m.S90_ShB2);
   m.S90_B2_ArcFrom = m.S90_B2.N;
   const double xb4 = at(B).X, yb4 = at(B).Y;
   for (int16_t k = 1; k <= m.S90_Div2A; ++k) {
@@ -193,12 +198,13 @@ void Lay_Out_Points(double plate) {
     b.Add(B, A, xb4 + Mul_Sin(m.S90_Rad4, t), yb4 + m.S90_Rad4 - Mul_Cos(m.S90_Rad4, t), m.S90_Step2B);
   }
   m.S90_B3_ArcTo = m.S90_B3.N;
-  if (m.S90_Extra2 > 0) m.S90_B3_Extra = b.Add(B, A, at(B).X, at(B).Y + m.S90_Extra2, m.S90_Extra2);
+  if (m.S90_ExB2 > 0) m.S90_B3_Extra = b.Add(B, A, at(B).X, at(B).Y + m.S90_ExB2, m.S90_ExB2);
+  if (m.S90_ExA2 > 0) m.S90_A3_Extra = b.Add(A, B, at(A).X, at(A).Y + m.S90_ExA2, m.S90_ExA2);
   // Leg 2: its diagonal from the new A point back to the B point; the end-2 rung is level, as both sides
   // end at the plate's rise.
-  if (m.S90_Leg2In > 0) {
-    m.S90_A3_Leg = b.Add(A, B, at(A).X, at(A).Y + m.S90_Leg2In, m.S90_Leg2In);
-    m.S90_B3_Leg = b.Add(B, A, at(B).X, at(B).Y + m.S90_Leg2In, m.S90_Leg2In, true);
+  if (m.S90_Leg2 > 0) {
+    m.S90_A3_Leg = b.Add(A, B, at(A).X, at(A).Y + m.S90_Leg2, m.S90_Leg2);
+    m.S90_B3_Leg = b.Add(B, A, at(B).X, at(B).Y + m.S90_Leg2, m.S90_Leg2, true);
   }
 
   // ---- Arcs through the unfolded points: side A forwards, side B backwards, so that each arc starts where
@@ -217,17 +223,26 @@ void Corner_Cuts() {
   S90_Module& m = S90_M;
   auto& C = m.S90_Cut;
   const std::string E;
-  if (m.S90_Leg1In > 0) {
-    C[1] = Slope, C[2] = N, C[3] = m.S90_Extra1 > 0 ? N : E, C[4] = N, C[11] = N, C[12] = Slope;
+  const bool leg1 = m.S90_Leg1 > 0, leg2 = m.S90_Leg2 > 0;
+  // Leg 1, side A from the corner: the common straight, A's extra, the first arc.
+  if (leg1) {
+    C[1] = Slope, C[2] = N, C[3] = m.S90_ExA1 > 0 ? N : E, C[4] = N;
   } else {
-    C[1] = E, C[2] = E, C[3] = m.S90_Extra1 > 0 ? Slope : E, C[4] = m.S90_Extra1 > 0 ? N : Slope;
-    C[11] = Slope, C[12] = E;
+    C[1] = E, C[2] = E, C[3] = m.S90_ExA1 > 0 ? Slope : E, C[4] = m.S90_ExA1 > 0 ? N : Slope;
   }
-  if (m.S90_Leg2In > 0) {
-    C[5] = N, C[6] = Slope, C[7] = Slope, C[8] = N, C[9] = m.S90_Extra2 > 0 ? N : E, C[10] = N;
+  // Leg 1, side B towards the corner: the last arc, B's extra, the common straight.
+  C[11] = leg1 || m.S90_ExB1 > 0 ? N : Slope;
+  C[13] = m.S90_ExB1 > 0 ? N : E, C[14] = m.S90_ExB1 > 0 ? (leg1 ? N : Slope) : E;
+  C[12] = leg1 ? Slope : E;
+  // Leg 2, side A towards the corner: the last arc, A's extra, the common straight.
+  C[5] = leg2 || m.S90_ExA2 > 0 ? N : Slope;
+  C[15] = m.S90_ExA2 > 0 ? N : E, C[16] = m.S90_ExA2 > 0 ? (leg2 ? N : Slope) : E;
+  C[6] = leg2 ? Slope : E;
+  // Leg 2, side B from the corner: the common straight, B's extra, the first arc.
+  if (leg2) {
+    C[7] = Slope, C[8] = N, C[9] = m.S90_ExB2 > 0 ? N : E, C[10] = N;
   } else {
-    C[5] = Slope, C[6] = E, C[7] = E, C[8] = E, C[9] = m.S90_Extra2 > 0 ? Slope : E;
-    C[10] = m.S90_Extra2 > 0 ? N : Slope;
+    C[7] = E, C[8] = E, C[9] = m.S90_ExB2 > 0 ? Slope : E, C[10] = m.S90_ExB2 > 0 ? N : Slope;
   }
 }
 
@@ -296,24 +311,28 @@ void Tenkai_S90_RisePlate(double plate, double /*rise*/) {
     Haze_Edge(sign * p.Dx, sign * p.Dy, cs, ce, Seam_S, p.Step);
     S90_Area_Add(sign * p.Dx, sign * p.Dy);
   };
-  if (m.S90_Leg1In > 0) straight(fl(m.S90_A1, m.S90_A1_Leg), 1, C[1], C[2]);
-  if (m.S90_Extra1 > 0) straight(fl(m.S90_A1, m.S90_A1_Extra), 1, C[3], C[4]);
+  if (m.S90_Leg1 > 0) straight(fl(m.S90_A1, m.S90_A1_Leg), 1, C[1], C[2]);
+  if (m.S90_ExA1 > 0) straight(fl(m.S90_A1, m.S90_A1_Extra), 1, C[3], C[4]);
   Arcs(m.S90_Fit_A1, "3", {C[4], N, N, V, true, true});
   Arcs(m.S90_Fit_A2, "3", {V, N, N, N, true, false});
-  if (m.S90_Shift1 > 0) straight(fl(m.S90_A2, m.S90_A2_Shift), 1, N, N);
-  if (m.S90_Mid > 0) straight(fl(m.S90_A2, m.S90_A2_Mid), 1, N, N);
+  if (m.S90_ShA1 > 0) straight(fl(m.S90_A2, m.S90_A2_Shift), 1, N, N);
+  if (m.S90_MidC > 0) straight(fl(m.S90_A2, m.S90_A2_Mid), 1, N, N);
+  if (m.S90_ShA2 > 0) straight(fl(m.S90_A2, m.S90_A2_Shift2), 1, N, N);
   Arcs(m.S90_Fit_A3, "2", {N, N, N, C[5], false, true});
-  if (m.S90_Leg2In > 0) straight(fl(m.S90_A3, m.S90_A3_Leg), 1, C[5], C[6]);
+  if (m.S90_ExA2 > 0) straight(fl(m.S90_A3, m.S90_A3_Extra), 1, C[15], C[16]);
+  if (m.S90_Leg2 > 0) straight(fl(m.S90_A3, m.S90_A3_Leg), 1, m.S90_ExA2 > 0 ? N : C[5], C[6]);
   Setu_Edge(alpha + 90, m.S90_End2, Seam_S, 0, 0, Slope, Slope, W2);
   S90_Area_Add(Mul_Cos(W2, alpha), Mul_Sin(W2, alpha));
-  if (m.S90_Leg2In > 0) straight(fl(m.S90_B3, m.S90_B3_Leg), -1, C[7], C[8]);
-  if (m.S90_Extra2 > 0) straight(fl(m.S90_B3, m.S90_B3_Extra), -1, C[9], C[10]);
+  if (m.S90_Leg2 > 0) straight(fl(m.S90_B3, m.S90_B3_Leg), -1, C[7], C[8]);
+  if (m.S90_ExB2 > 0) straight(fl(m.S90_B3, m.S90_B3_Extra), -1, C[9], C[10]);
   Arcs(m.S90_Fit_B3, "3", {C[10], N, N, V, true, true});
   Arcs(m.S90_Fit_B2, "3", {V, N, N, N, true, false});
-  if (m.S90_Shift2 > 0) straight(fl(m.S90_B2, m.S90_B2_Shift), -1, N, N);
-  if (m.S90_Mid > 0) straight(fl(m.S90_B1, m.S90_B1_Mid), -1, N, N);
+  if (m.S90_ShB2 > 0) straight(fl(m.S90_B2, m.S90_B2_Shift), -1, N, N);
+  if (m.S90_MidC > 0) straight(fl(m.S90_B1, m.S90_B1_Mid), -1, N, N);
+  if (m.S90_ShB1 > 0) straight(fl(m.S90_B1, m.S90_B1_Shift), -1, N, N);
   Arcs(m.S90_Fit_B1, "2", {N, N, N, C[11], false, true});
-  if (m.S90_Leg1In > 0) straight(fl(m.S90_B1, m.S90_B1_Leg), -1, C[11], C[12]);
+  if (m.S90_ExB1 > 0) straight(fl(m.S90_B1, m.S90_B1_Extra), -1, C[13], C[14]);
+  if (m.S90_Leg1 > 0) straight(fl(m.S90_B1, m.S90_B1_Leg), -1, m.S90_ExB1 > 0 ? N : C[11], C[12]);
   Setu_Edge(270, m.S90_End1, Seam_S, 0, 0, Slope, Slope, W1);
   S90_Area_Add(-W1, 0);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -321,28 +340,32 @@ void Tenkai_S90_RisePlate(double plate, double /*rise*/) {
   // ---- Inner shape: the same path without allowance, with the end lines and flange margins.
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   auto kei = [](const S90_FlatPoint& p, double sign) { Kei_Move(sign * p.Dx, sign * p.Dy); };
-  if (m.S90_Leg1In > 0) kei(fl(m.S90_A1, m.S90_A1_Leg), 1);
-  if (m.S90_Extra1 > 0) kei(fl(m.S90_A1, m.S90_A1_Extra), 1);
+  if (m.S90_Leg1 > 0) kei(fl(m.S90_A1, m.S90_A1_Leg), 1);
+  if (m.S90_ExA1 > 0) kei(fl(m.S90_A1, m.S90_A1_Extra), 1);
   Arcs_Inner(m.S90_Fit_A1, "3");
   Arcs_Inner(m.S90_Fit_A2, "3");
-  if (m.S90_Shift1 > 0) kei(fl(m.S90_A2, m.S90_A2_Shift), 1);
-  if (m.S90_Mid > 0) kei(fl(m.S90_A2, m.S90_A2_Mid), 1);
+  if (m.S90_ShA1 > 0) kei(fl(m.S90_A2, m.S90_A2_Shift), 1);
+  if (m.S90_MidC > 0) kei(fl(m.S90_A2, m.S90_A2_Mid), 1);
+  if (m.S90_ShA2 > 0) kei(fl(m.S90_A2, m.S90_A2_Shift2), 1);
   Arcs_Inner(m.S90_Fit_A3, "2");
-  if (m.S90_Leg2In > 0) kei(fl(m.S90_A3, m.S90_A3_Leg), 1);
+  if (m.S90_ExA2 > 0) kei(fl(m.S90_A3, m.S90_A3_Extra), 1);
+  if (m.S90_Leg2 > 0) kei(fl(m.S90_A3, m.S90_A3_Leg), 1);
   const double m2 = FG_Siro[2].FG_W;
   Kei_Move(Mul_Cos(W2, alpha), Mul_Sin(W2, alpha));
   Kei_Line(-Mul_Cos(W2, alpha), -Mul_Sin(W2, alpha));
   Kei_Move(Mul_Cos(m2, alpha + 90), Mul_Sin(m2, alpha + 90));
   Kei_Move(Mul_Cos(W2, alpha), Mul_Sin(W2, alpha));
   Kei_Move(-Mul_Cos(m2, alpha + 90), -Mul_Sin(m2, alpha + 90));
-  if (m.S90_Leg2In > 0) kei(fl(m.S90_B3, m.S90_B3_Leg), -1);
-  if (m.S90_Extra2 > 0) kei(fl(m.S90_B3, m.S90_B3_Extra), -1);
+  if (m.S90_Leg2 > 0) kei(fl(m.S90_B3, m.S90_B3_Leg), -1);
+  if (m.S90_ExB2 > 0) kei(fl(m.S90_B3, m.S90_B3_Extra), -1);
   Arcs_Inner(m.S90_Fit_B3, "3");
   Arcs_Inner(m.S90_Fit_B2, "3");
-  if (m.S90_Shift2 > 0) kei(fl(m.S90_B2, m.S90_B2_Shift), -1);
-  if (m.S90_Mid > 0) kei(fl(m.S90_B1, m.S90_B1_Mid), -1);
+  if (m.S90_ShB2 > 0) kei(fl(m.S90_B2, m.S90_B2_Shift), -1);
+  if (m.S90_MidC > 0) kei(fl(m.S90_B1, m.S90_B1_Mid), -1);
+  if (m.S90_ShB1 > 0) kei(fl(m.S90_B1, m.S90_B1_Shift), -1);
   Arcs_Inner(m.S90_Fit_B1, "2");
-  if (m.S90_Leg1In > 0) kei(fl(m.S90_B1, m.S90_B1_Leg), -1);
+  if (m.S90_ExB1 > 0) kei(fl(m.S90_B1, m.S90_B1_Extra), -1);
+  if (m.S90_Leg1 > 0) kei(fl(m.S90_B1, m.S90_B1_Leg), -1);
   Kei_End_Box(W1, -1, 0, FG_Siro[1].FG_W, 0, -1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 

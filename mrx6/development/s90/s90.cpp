@@ -81,6 +81,18 @@ void S90_Work_Values() {
   m.S90_Mid = m.S90_L2 - m.S90_Rad1 - m.S90_Rad3;
   m.S90_MidA = m.S90_Mid + m.S90_Shift1;
   m.S90_MidB = m.S90_Mid + m.S90_Shift2;
+  // A difference within rounding of 0 is none, as the flat plate's straights of 0 are.
+  constexpr double eps = 1e-9;
+  const auto part = [](double v) { return v > eps ? v : 0.0; };
+  const double ex1 = m.S90_W1 < m.S90_W3 ? m.S90_Extra1 : m.S90_Leg1Out - m.S90_Leg1In;
+  const double ex2 = m.S90_W2 < m.S90_W3 ? m.S90_Extra2 : m.S90_Leg2Out - m.S90_Leg2In;
+  m.S90_ExA1 = part(ex1), m.S90_ExB1 = part(-ex1);
+  m.S90_ShA1 = part(m.S90_Shift1), m.S90_ShB1 = part(-m.S90_Shift1);
+  m.S90_ShB2 = part(m.S90_Shift2), m.S90_ShA2 = part(-m.S90_Shift2);
+  m.S90_ExB2 = part(ex2), m.S90_ExA2 = part(-ex2);
+  m.S90_Leg1 = m.S90_Leg1In - m.S90_ExB1;
+  m.S90_Leg2 = m.S90_Leg2In - m.S90_ExA2;
+  m.S90_MidC = m.S90_Mid - m.S90_ShB1 - m.S90_ShA2;
   m.S90_Arc1 = Arc_Len(m.S90_Rad1, 90);
   m.S90_Arc2 = Arc_Len(m.S90_Rad2, 90);
   m.S90_Arc3 = Arc_Len(m.S90_Rad3, 90);
@@ -115,36 +127,20 @@ static void Zone_Parts(double zone, double a_less, double b_less, double& a, dou
 
 void S90_Zones() {
   S90_Module& m = S90_M;
-  m.S90_Zone1 = m.S90_Arc2 + m.S90_Extra1 + m.S90_Shift1;
-  Zone_Parts(m.S90_Zone1, m.S90_Extra1, m.S90_Shift1, m.S90_Part1A, m.S90_Part1B);
-  m.S90_Zone2 = m.S90_Arc4 + m.S90_Extra2 + m.S90_Shift2;
-  Zone_Parts(m.S90_Zone2, m.S90_Shift2, m.S90_Extra2, m.S90_Part2A, m.S90_Part2B);
+  // The zone is the stretch of the outer side that faces the inner arc: the arc with what lies beside it
+  // on the outer side only.
+  m.S90_Zone1 = m.S90_Arc2 + m.S90_ExA1 + m.S90_ShA1;
+  Zone_Parts(m.S90_Zone1, m.S90_ExA1, m.S90_ShA1, m.S90_Part1A, m.S90_Part1B);
+  m.S90_Zone2 = m.S90_Arc4 + m.S90_ExB2 + m.S90_ShB2;
+  Zone_Parts(m.S90_Zone2, m.S90_ShB2, m.S90_ExB2, m.S90_Part2A, m.S90_Part2B);
 }
 
 void S90_Rise_Check() {
   const S90_Module& m = S90_M;
   constexpr double eps = 1e-9;
-  // The outer corner may not reach beyond the inner corner plus the leg: the shift would run backwards.
-  if (m.S90_Shift1 < -eps) {
-    throw Tenkai_Error(Tenkai_Msg::S90_Rise_Radius, Shape_Name, 1, Round_Off(m.S90_Rad2, -3),
-                       Round_Off(m.S90_Rad1 + m.S90_W1, -3));
-  }
-  if (m.S90_Shift2 < -eps) {
-    throw Tenkai_Error(Tenkai_Msg::S90_Rise_Radius, Shape_Name, 2, Round_Off(m.S90_Rad4, -3),
-                       Round_Off(m.S90_Rad3 + m.S90_W2, -3));
-  }
-  // Each leg's sides are laid out as its inner straight plus the extra; the side plates need the outer
-  // straight, so the extra must be exactly what the outer straight has more.
-  const struct {
-    int leg;
-    double extra, in, out;
-  } legs[] = {{1, m.S90_Extra1, m.S90_Leg1In, m.S90_Leg1Out}, {2, m.S90_Extra2, m.S90_Leg2In, m.S90_Leg2Out}};
-  for (const auto& l : legs) {
-    const double more = l.out - l.in;
-    if (more < -eps || std::fabs(l.extra - more) > eps) {
-      throw Tenkai_Error(Tenkai_Msg::S90_Rise_Straights, Shape_Name, l.leg, Round_Off(l.in, -3), Round_Off(l.out, -3));
-    }
-  }
+  // A side that has more than the other beside a bend lays it out on its own, so every size of the plan
+  // has its layout but one: outer radii so large that the two bends' arcs overlap along the middle run.
+  if (m.S90_MidC < -eps) throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
   // Both parts of an outer arc are at least 30 long once the arc is; a shorter arc leaves one part with
   // no length or a negative one, whose points would run back along the arc.
   S90_Zones();

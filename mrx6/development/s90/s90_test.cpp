@@ -335,31 +335,55 @@ TEST_F(S90_Test, WarpedPlateCornerCutsWithoutLegStraights) {
   }
 }
 
-// Sizes whose warped plate could not match its side plates end the run with the reason, nothing stored.
-TEST_F(S90_Test, UnsettledSizesAreDevelopmentErrors) {
+// A bend whose sides differ otherwise than on the plain crank lays each difference out on the side that
+// has it. Leg 1's straights are F1 - T1 - R1 = 370 inside and 470 + W3 - R2 outside, the shift
+// R1 + W1 - R2: a leg wider than the middle run (W1 300, W3 200, R2 250: outer 420, 50 on side A, shift
+// 150), a leg as wide as it with unequal straights (W3 300, R2 350: 50 on A and a shift of 50), an outer
+// radius past the inner plus the width (R2 450: the outer straight 320 leaves side B 50 of leg and its
+// middle run 50 of its own), and both on a narrow leg (W1 200, R2 450: 50 and 150 on B). Each warped
+// plate's sides unfold to the side plates' lengths, its contours close, and the run stores the part.
+TEST_F(S90_Test, BendsWhoseSidesDifferTheOtherWayDevelop) {
   struct Case {
     double w1, w3, r1, r2;
-    const char* says;
+    double exA1, exB1, shA1, shB1;
   };
-  for (const Case& c :
-       {Case{300, 200, 100, 250, "S90の脚1の内側と外側の直線（370 と 420）が合わないため、勾配のある天地板を展開できません。寸法を見直してください。"},
-        Case{300, 300, 100, 450, "S90の曲がり1の外側のR 450 が内側のR＋幅 400 より大きいため、勾配のある天地板を展開できません。寸法を見直してください。"},
-        Case{10, 300, 0, 10, "S90の曲がり1の外側の円弧が 15.708 と30以下のため、勾配のある天地板を展開できません。Rを大きくしてください。"}}) {
+  for (const Case& c : {Case{300, 200, 100, 250, 50, 0, 150, 0}, Case{300, 300, 100, 450, 0, 50, 0, 50},
+                        Case{300, 300, 100, 350, 50, 0, 50, 0}, Case{200, 300, 100, 450, 0, 50, 0, 150}}) {
+    SCOPED_TRACE(std::to_string(c.w1) + " " + std::to_string(c.w3) + " " + std::to_string(c.r2));
     Item(c.w1, 300, 300, c.w3, 500, 500, 1500, c.r1, c.r2, 100, 400, 100);
     Tenkai_Call_Item();
-    EXPECT_EQ(Tenkai_Error_Text, c.says);
-    EXPECT_EQ(Part_Count[0], 0) << c.says;
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    EXPECT_EQ(Part_Count[0], 1);
+    const S90_Module& m = S90_M;
+    // Leg 1's straights are 470 - R1 inside and 470 + W3 - R2 outside; the shift R1 + W1 - R2.
+    EXPECT_NEAR(m.S90_ExA1, c.exA1, 1e-9);
+    EXPECT_NEAR(m.S90_ExB1, c.exB1, 1e-9);
+    EXPECT_NEAR(m.S90_ShA1, c.shA1, 1e-9);
+    EXPECT_NEAR(m.S90_ShB1, c.shB1, 1e-9);
+    Part_Next();
+    Tenkai_S90_RisePlate(1, 100);
+    EXPECT_NEAR(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
+    EXPECT_NEAR(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
+    const Contour_Walk w = Walk_Contour(Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0), 0);
+    EXPECT_LT(Dist(w.points.back(), w.points.front()), 0.05);
+    const Kei_Walk k = Walk(Plate(Kei_List, Kei_Cnt, 1, Op::Kei_Piece_End));
+    EXPECT_NEAR(k.end.first, k.start.first, 1e-6);
+    EXPECT_NEAR(k.end.second, k.start.second, 1e-6);
   }
+}
+
+// Sizes whose warped plate has no layout end the run with the reason, nothing stored.
+TEST_F(S90_Test, UnsettledSizesAreDevelopmentErrors) {
+  Item(10, 300, 300, 300, 500, 500, 1500, 0, 10, 100, 400, 100);
+  Tenkai_Call_Item();
+  EXPECT_EQ(Tenkai_Error_Text, "S90の曲がり1の外側の円弧が 15.708 と30以下のため、勾配のある天地板を展開できません。Rを大きくしてください。");
+  EXPECT_EQ(Part_Count[0], 0);
   // A sharp inner corner under a rising plate gives its fan no arc to fit (three points on one spot): a
   // development error too, never a number that is none.
   Item(300, 300, 300, 300, 500, 500, 1500, 0, 300, 100, 400, 100);
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 0);
-  // The same sizes with flat plates develop: the side lengths still hold.
-  Item(300, 300, 300, 200, 500, 500, 1500, 100, 250, 100, 400);
-  Tenkai_Call_Item();
-  EXPECT_EQ(Tenkai_Error_Text, "");
 }
 
 // Through the development run and its window: a flat, a rising-top and a rising-both crank, four plates

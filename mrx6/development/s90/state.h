@@ -61,6 +61,12 @@ struct S90_Module {
   double S90_Shift1 = 0, S90_Leg1In = 0, S90_Leg1Out = 0, S90_Extra1 = 0;
   double S90_Shift2 = 0, S90_Leg2In = 0, S90_Leg2Out = 0, S90_Extra2 = 0;
   double S90_Mid = 0, S90_MidA = 0, S90_MidB = 0;
+  // The warped plate's layout of the same plan: what one side of a bend has beyond the other, on the
+  // side that has it (leg 1's outer straight beyond the inner on A, or the inner beyond the outer on B;
+  // bend 1's shift on A, or on B when its outer radius passes the inner plus the width; bend 2 the other
+  // way round), and the stretches both sides share: the legs and the middle run.
+  double S90_ExA1 = 0, S90_ExB1 = 0, S90_ShA1 = 0, S90_ShB1 = 0, S90_ShA2 = 0, S90_ShB2 = 0;
+  double S90_ExA2 = 0, S90_ExB2 = 0, S90_Leg1 = 0, S90_Leg2 = 0, S90_MidC = 0;
   double S90_Arc1 = 0, S90_Arc2 = 0, S90_Arc3 = 0, S90_Arc4 = 0;
   double S90_SideA = 0, S90_SideB = 0;
   double S90_SideA_TopHyp = 0, S90_SideA_BotHyp = 0, S90_SideB_TopHyp = 0, S90_SideB_BotHyp = 0;
@@ -71,7 +77,7 @@ struct S90_Module {
   double S90_Rise = 0, S90_SideLen = 0, S90_SideTopHyp = 0, S90_SideBotHyp = 0;
   double S90_Corner1 = 0, S90_Corner2 = 0;
   std::string S90_SideCut;
-  std::array<std::string, 13> S90_Cut{};  // 1-12; a side plate uses 1-4
+  std::array<std::string, 17> S90_Cut{};  // 1-16; a side plate uses 1-4
   double S90_End2Ang = 0;
 
   // ---- Sheet area: the net outline as increments from element 1 (as many as the plate needs).
@@ -91,10 +97,10 @@ struct S90_Module {
   int16_t S90_FitCnt = 0;
   // Where each stretch's pieces lie (element numbers), for the outline and the fitting; 0 where absent.
   int16_t S90_A1_Leg = 0, S90_A1_Extra = 0, S90_A1_ArcFrom = 0;
-  int16_t S90_B1_Leg = 0, S90_B1_ArcFrom = 0, S90_B1_ArcTo = 0, S90_B1_Mid = 0;
-  int16_t S90_A2_ArcTo = 0, S90_A2_Shift = 0, S90_A2_Mid = 0;
+  int16_t S90_B1_Leg = 0, S90_B1_Extra = 0, S90_B1_ArcFrom = 0, S90_B1_ArcTo = 0, S90_B1_Shift = 0, S90_B1_Mid = 0;
+  int16_t S90_A2_ArcTo = 0, S90_A2_Shift = 0, S90_A2_Mid = 0, S90_A2_Shift2 = 0;
   int16_t S90_B2_Shift = 0, S90_B2_ArcFrom = 0;
-  int16_t S90_A3_ArcTo = 0, S90_A3_Leg = 0;
+  int16_t S90_A3_ArcTo = 0, S90_A3_Extra = 0, S90_A3_Leg = 0;
   int16_t S90_B3_ArcTo = 0, S90_B3_Extra = 0, S90_B3_Leg = 0;
 };
 
