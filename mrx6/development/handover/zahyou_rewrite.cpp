@@ -347,8 +347,9 @@ struct Item_Left_Out {
 // settings: before anything is rewritten every part is tried as the rewrite will write it, and an item
 // with a part that cannot be written is taken out of all nine files together (Ruza pairs their records by
 // position), so that the rest is handed over. An item is a part with index 0 (Double 5 of the kind record:
-// an item that is not split) or 1, and the parts with rising indexes from 2 that follow it. Files whose parts cannot be
-// paired with their records leave the first such part's error to the caller, as the rewrite would.
+// an item that is not split) or 1, and the parts with rising indexes from 2 that follow it. Files whose
+// parts cannot be paired with their records leave the first such part's error to the caller, as the
+// rewrite would.
 // The items left out; `zahyou` is then the coordinate stream without them, empty when none is left.
 std::vector<Item_Left_Out> Leave_Out_Failing(const std::filesystem::path& folder, std::string& zahyou) {
   std::size_t end = 0;
