@@ -443,7 +443,21 @@ std::vector<Item_Left_Out> Leave_Out_Failing(const std::filesystem::path& folder
     zahyou.clear();
     return left;
   }
-  for (const auto& [f, image] : images) vb::Write_File_Whole(folder / formats::Handover_File_Name(f), image);
+  // Ruza pairs the files' records by position, so every image is written whole beside its file before any
+  // takes its file's place: a full disk or a folder that cannot be written leaves the whole old set.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged;
+  try {
+    for (const auto& [f, image] : images) {
+      const std::filesystem::path file = folder / formats::Handover_File_Name(f);
+      staged.emplace_back(vb::Temporary_Beside(file), file);
+      vb::Write_Scratch_File(staged.back().first, image);
+    }
+  } catch (...) {
+    std::error_code ignored;
+    for (const auto& [temporary, file] : staged) std::filesystem::remove(temporary, ignored);
+    throw;
+  }
+  for (const auto& [temporary, file] : staged) vb::Swap_Into_Place(temporary, file);
   zahyou = std::move(kept);
   return left;
 }
