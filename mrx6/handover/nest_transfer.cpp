@@ -291,18 +291,11 @@ int32_t Develop_Selected() {
       if (e.Key == l.id && e.Selected == -1) e.Selected = 0;
     }
   }
-  if (!NestItem_Skipped.empty()) {
-    // Each item with the reason its development gave; an item whose rows could not be loaded was told
-    // by the load and has none.
-    std::string names;
-    for (std::size_t i = 0; i < NestItem_Skipped.size(); ++i) {
-      names += "\n" + NestItem_Skipped[i];
-      if (!NestItem_Skip_Reasons[i].empty()) names += (English() ? ": " : "：") + NestItem_Skip_Reasons[i];
-    }
-    vb::MsgBox((English() ? "These items could not be developed and are not handed over:"
-                          : "次の単品は展開できないため転送しません。") + names,
-               vb::vbOKOnly + vb::vbExclamation, English() ? "Transfer" : "転送");
-  }
+  // Each item with the reason its development gave; an item whose rows could not be loaded was told by
+  // the load and has none.
+  std::vector<std::pair<std::string, std::string>> named;
+  for (std::size_t i = 0; i < NestItem_Skipped.size(); ++i) named.emplace_back(NestItem_Skipped[i], NestItem_Skip_Reasons[i]);
+  Handover_Left_Out_Tell(named);
   return static_cast<int32_t>(ids.size() - left.size());
 }
 

@@ -3,6 +3,7 @@
 // development and written to the hand-over folder; only the items whose files arrived are flagged.
 #include "mrx6/handover/nest_transfer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/handover_files.h"
+#include "mrx6/forms/tenkai_settei_f.h"
+#include "mrx6/development/settings/enko_bun_form.h"
+#include "mrx6/development/handover/files.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "platform/text/vb_number.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -304,6 +311,131 @@ TEST_F(NestTransferTest, TheDevelopmentWindowSaysWhyTheHopperHasNoPlates) {
   ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
   EXPECT_EQ(Part_Count[0], 0);
   EXPECT_FALSE(Input_F_E->Enabled);
+}
+
+// 座標ﾃﾞｰﾀ化 of that window appends nothing of the hopper: it names the item with the reason, as the
+// hand-over names the items it leaves out, and the window stays open.
+TEST_F(NestTransferTest, TheDevelopmentWindowAppendsNoPlatesOfAnItemThatCannotBeCut) {
+  Hopper_Entered("4");
+  dialogs.Answer(vb::vbOK, Hopper_Refused, "展開エラー");
+  Input_F_E->CB_Tenkai.UserClick();
+  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  dialogs.Answer(vb::vbOK, Hopper_Refused, "展開エラー");  // the focus leaving its box develops it again
+  dialogs.Answer(vb::vbOK, std::string("次の単品は展開できないため転送しません。\nRA 4：") + Hopper_Refused, "転送");
+  Purazuma_F->CB_Zahyo_Save.UserClick();
+  EXPECT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  for (std::string_view name : Handover_File_Names) EXPECT_FALSE(fs::exists(home / name)) << name;
+}
+
+// The VA-ZIV transfer hands over what the development window appended, under the settings of the moment:
+// straight ducts RB 1, RB 3 (500 × 300, 共板 ends, corners of R192) and an elbow RB 2 (400 × 300, inner and
+// outer radius 200 and 600 over 60°), appended from the window; then the bands of diameters above 900
+// divided 32,767 times, so that the elbow's outer arc of 60° would take 6,000 points, more than an arc may
+// have, while the ducts' corners lie in a band below.
+class VaZivTransferTest : public NestTransferTest {
+ protected:
+  void Appended() {
+    Input_F_E->CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    dialogs.Answer(vb::vbOK, "展開データを保存しました。", "確認");
+    Purazuma_F->CB_Zahyo_Save.UserClick();
+    ASSERT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
+  }
+  void Straight(const char* nbr2) {
+    Input_F_Entry& f = *Input_F_E;
+    Item_Number("RB", nbr2);
+    f.CB_Tyoku.UserClick();
+    f.CBs_Choku[0].UserClick();
+    Sizes_Typed({{"W1", "500"}, {"H1", "300"}});
+    f.Size[26].Type("1+");
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+    Appended();
+  }
+  void Elbow(const char* nbr2) {
+    Input_F_Entry& f = *Input_F_E;
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[0].UserClick();
+    ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_半径");
+    Item_Number("RB", nbr2);
+    Sizes_Typed({{"W1", "400"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}, {"R1", "200"}, {"R2", "600"}, {"θ", "60"}});
+    f.Size[26].Type("1+");
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+    Appended();
+  }
+  // Through the main menu's 展開切断設定 and its arc division dialog.
+  void Bands_Above_900_Overdivided() {
+    Start_F->CB_TenkaiInf.UserClick();
+    展開設定_F->CB_EnkoBun.UserClick();
+    ASSERT_EQ(展開円弧分割設定_F->L_MaxSize[6].Caption.get(), "～900");
+    for (int16_t k = 7; k < 10; ++k) 展開円弧分割設定_F->TB_TenkaiTB[k].Text = "32767";
+    展開円弧分割設定_F->CB_RePair.UserClick();
+    展開円弧分割設定_F->CB_Exit.UserClick();
+  }
+  // The running numbers of the parts in a kind file (312 bytes a record, the number its second Double).
+  std::vector<double> Kind_Numbers(const char* file) const {
+    const std::string bytes = vb::ReadFileBytes(home / file);
+    std::vector<double> numbers;
+    for (std::size_t at = 0; at + 312 <= bytes.size(); at += 312) numbers.push_back(formats::Double_At(bytes, at + 8));
+    return numbers;
+  }
+  static std::string Left_Out_Prompt(double elbow) {
+    return "次の単品は展開できないため転送しません。\n可変ｴﾙﾎﾞ_半径 " + vb::CStr(elbow) + "：";
+  }
+};
+
+// The elbow is taken out of all nine files and named with its reason; the two ducts are rewritten and
+// handed over, paired as before, and Ruza is started.
+TEST_F(VaZivTransferTest, AnItemItCannotCutIsLeftOutAndTheRestHandedOver) {
+  Straight("1");
+  Elbow("2");
+  Straight("3");
+  const std::vector<double> before = Kind_Numbers("種類.dat");
+  ASSERT_EQ(before.size(), 3u);
+  Bands_Above_900_Overdivided();
+
+  const std::size_t told = dialogs.Transcript().size();
+  dialogs.Answer(vb::vbOK, std::nullopt, "転送");
+  dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");  // the files handed over, Ruza is started (and is not there)
+  Start_F->CB_Test.UserClick();
+  ASSERT_EQ(dialogs.Transcript().size(), told + 2);
+  const std::string& left = dialogs.Transcript()[told].prompt;
+  EXPECT_EQ(left.rfind(Left_Out_Prompt(before[1]), 0), 0u) << left;
+  EXPECT_NE(left.find("Arc_Points 3001"), std::string::npos) << left;  // the points an arc may have
+  EXPECT_EQ(dialogs.Transcript()[told + 1].prompt.rfind("ruza を起動できません。", 0), 0u);
+
+  const std::vector<double> kept = {before[0], before[2]};
+  EXPECT_EQ(Kind_Numbers("種類.dat"), kept);
+  EXPECT_EQ(Kind_Numbers("種類CAD.dat"), kept);
+  for (const auto& [file, record] : std::vector<std::pair<const char*, std::size_t>>{
+           {"ﾏｰｷﾝｸﾞ.dat", 2434}, {"展開帳票.dat", 128}, {"表示順.dat", 1040}})
+    EXPECT_EQ(fs::file_size(home / file), 2 * record + 8) << file;
+  for (const char* file : {"座標.dat", "座標CAD.dat", "ﾘﾌﾞ線.dat", "折線.dat"}) {
+    const std::vector<double> v = formats::Doubles_Of(vb::ReadFileBytes(home / file));
+    std::vector<double> heads;
+    for (std::size_t i = 0; i + 1 < v.size(); ++i)
+      if (v[i] == 98 && std::find(before.begin(), before.end(), v[i + 1]) != before.end()) heads.push_back(v[i + 1]);
+    EXPECT_EQ(heads, kept) << file;
+    EXPECT_EQ(v.back(), 255) << file;
+  }
+}
+
+// With nothing else appended there is nothing to hand over: the elbow is named, no file changes and
+// Ruza is not started.
+TEST_F(VaZivTransferTest, WhenEveryItemIsLeftOutNothingIsHandedOver) {
+  Elbow("2");
+  const std::vector<double> before = Kind_Numbers("種類.dat");
+  ASSERT_EQ(before.size(), 1u);
+  Bands_Above_900_Overdivided();
+  std::map<std::string_view, std::string> files;
+  for (std::string_view name : Handover_File_Names) files[name] = vb::ReadFileBytes(home / name);
+
+  const std::size_t told = dialogs.Transcript().size();
+  dialogs.Answer(vb::vbOK, std::nullopt, "転送");
+  Start_F->CB_Test.UserClick();
+  ASSERT_EQ(dialogs.Transcript().size(), told + 1);
+  EXPECT_EQ(dialogs.Transcript()[told].prompt.rfind(Left_Out_Prompt(before[0]), 0), 0u) << dialogs.Transcript()[told].prompt;
+  for (const auto& [name, bytes] : files) EXPECT_EQ(vb::ReadFileBytes(home / name), bytes) << name;
 }
 
 TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {

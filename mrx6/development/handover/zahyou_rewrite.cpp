@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "formats/handover_files.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/streams.h"
@@ -18,7 +20,9 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
 #include "platform/files/file_swap.h"
+#include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
@@ -58,6 +62,8 @@ bool Half_Turn_Shape(const std::string& name) {
 class Value_Reader {
  public:
   explicit Value_Reader(std::string bytes) : bytes_(std::move(bytes)) {}
+  // Where the next value starts.
+  std::size_t At() const { return at_; }
   bool Next(double& v) {
     if (at_ + 8 > bytes_.size()) return false;
     v = Double_At(bytes_, at_);
@@ -254,6 +260,214 @@ struct Rewriter {
   }
 };
 
+std::string Kind_Shape(const Tenkai_Kind_Rec& k) {
+  const double id = k[formats::kind::Shape_ID];
+  return (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
+}
+
+// Where each part of a coordinate stream starts: the byte of its header (98) and its running number, the
+// pieces between read entry by entry as the rewrite reads them, so that an operand of 98 is no header.
+struct Part_Span {
+  std::size_t at = 0;
+  int32_t number = 0;
+};
+
+// The parts of the stream in order, and where its end mark (or its end) stands.
+std::vector<Part_Span> Part_Spans(const std::string& bytes, std::size_t& end) {
+  std::vector<Part_Span> spans;
+  Value_Reader in(bytes);
+  Rewriter reader;
+  std::vector<double> piece;
+  double v = 0;
+  end = bytes.size();
+  for (std::size_t at = in.At(); in.Next(v); at = in.At()) {
+    if (v == Op::Piece_Start) {
+      if (!reader.Read_Piece(in, piece)) break;
+    } else if (v == Op::File_End) {
+      end = at;
+      break;
+    } else if (v == Op::Part_Head) {
+      double n = 0;
+      if (!in.Next(n)) break;
+      spans.push_back({at, static_cast<int32_t>(std::lround(n))});
+    }
+  }
+  return spans;
+}
+
+// The byte ranges of the parts of a rib or fold stream, found by their headers (98 and the running number
+// of each part in turn); false when a header is missing.
+bool Stream_Ranges(const std::string& bytes, const std::vector<int32_t>& numbers, std::vector<std::size_t>& starts) {
+  starts.clear();
+  std::size_t at = 0;
+  for (int32_t n : numbers) {
+    while (at + 16 <= bytes.size() && !(Double_At(bytes, at) == Op::Part_Head && Double_At(bytes, at + 8) == n)) at += 8;
+    if (at + 16 > bytes.size()) return false;
+    starts.push_back(at);
+    at += 16;
+  }
+  return true;
+}
+
+// The image without the parts marked in `drop`, part k standing from starts[k] to starts[k + 1] and the
+// last up to `end`; what stands before the first part and from `end` on is kept.
+std::string Without_Parts(const std::string& bytes, const std::vector<std::size_t>& starts, std::size_t end,
+                          const std::vector<bool>& drop) {
+  std::string out = bytes.substr(0, starts.empty() ? end : starts.front());
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    const std::size_t to = k + 1 < starts.size() ? starts[k + 1] : end;
+    if (!drop[k]) out.append(bytes, starts[k], to - starts[k]);
+  }
+  out.append(bytes, end, std::string::npos);
+  return out;
+}
+
+// Whether a record file holds one record a part and its end mark.
+bool One_Record_A_Part(const std::string& bytes, std::size_t record, std::size_t parts) {
+  return bytes.size() == parts * record + formats::End_Mark_Bytes;
+}
+
+// The fixed records of a record file without those marked in `drop`; false unless it holds one record a
+// part and its end mark.
+bool Records_Without(const std::string& bytes, std::size_t record, const std::vector<bool>& drop, std::string& out) {
+  if (!One_Record_A_Part(bytes, record, drop.size())) return false;
+  out.clear();
+  for (std::size_t k = 0; k < drop.size(); ++k)
+    if (!drop[k]) out.append(bytes, k * record, record);
+  out.append(bytes, drop.size() * record, std::string::npos);
+  return true;
+}
+
+// An item of the VA-ZIV files the rewrite cannot write, with its reason.
+struct Item_Left_Out {
+  std::string name, reason;
+};
+
+// The VA-ZIV files are appended item by item from the development window, after any change of the
+// settings: before anything is rewritten every part is tried as the rewrite will write it, and an item
+// with a part that cannot be written is taken out of all nine files together (Ruza pairs their records by
+// position), so that the rest is handed over. An item is a part with index 0 (Double 5 of the kind record:
+// an item that is not split) or 1, and the parts with rising indexes from 2 that follow it. Files whose
+// parts cannot be paired with their records leave the first such part's error to the caller, as the
+// rewrite would.
+// The items left out; `zahyou` is then the coordinate stream without them, empty when none is left.
+std::vector<Item_Left_Out> Leave_Out_Failing(const std::filesystem::path& folder, std::string& zahyou) {
+  std::size_t end = 0;
+  const std::vector<Part_Span> spans = Part_Spans(zahyou, end);
+  std::vector<std::string> reasons(spans.size());
+  std::optional<Zahyou_Part_Error> first;
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    const std::size_t to = k + 1 < spans.size() ? spans[k + 1].at : end;
+    Rewriter check;
+    check.va_ziv = true;
+    std::string shape;
+    check.part_shape = &shape;
+    try {
+      check.Run(zahyou.substr(spans[k].at, to - spans[k].at));
+    } catch (const Zahyou_Part_Error& e) {
+      reasons[k] = e.what();
+      if (!first) first = e;
+    }
+  }
+  if (!first) return {};
+
+  auto read = [&](formats::Handover_File f) {
+    const std::filesystem::path path = folder / formats::Handover_File_Name(f);
+    return std::filesystem::exists(path) ? vb::ReadFileBytes(path) : std::string();
+  };
+  using formats::Handover_File;
+  const std::string kinds = read(Handover_File::種類);
+  const std::string reports = read(Handover_File::展開帳票);
+  if (!One_Record_A_Part(kinds, formats::Kind_Record_Bytes, spans.size()) ||
+      !One_Record_A_Part(reports, formats::Report_Record_Bytes, spans.size()))
+    throw *first;
+
+  // The parts of each item fall together; the item's name is that of its report record, else its shape
+  // and running part number (the development window appends items without their numbers).
+  std::vector<bool> drop(spans.size(), false);
+  std::vector<Item_Left_Out> left;
+  std::vector<int32_t> numbers;
+  for (std::size_t k = 0; k < spans.size(); ++k) numbers.push_back(spans[k].number);
+  for (std::size_t first_part = 0; first_part < spans.size();) {
+    const formats::Kind_Record head = formats::Kind_Record_Read(kinds, first_part * formats::Kind_Record_Bytes);
+    std::size_t past = first_part + 1;
+    double index = head[formats::kind::Part_Index];
+    while (past < spans.size()) {
+      const double next = formats::Kind_Record_Read(kinds, past * formats::Kind_Record_Bytes)[formats::kind::Part_Index];
+      if (!(next >= 2 && next > index)) break;
+      index = next;
+      ++past;
+    }
+    std::string reason;
+    for (std::size_t k = first_part; k < past && reason.empty(); ++k) reason = reasons[k];
+    if (!reason.empty()) {
+      for (std::size_t k = first_part; k < past; ++k) drop[k] = true;
+      const formats::Report_Record r = formats::Report_Record_Read(reports, first_part * formats::Report_Record_Bytes);
+      const std::string nbr1 = vb::FieldText(vb::RecordReader(r.単品番号1).Text(static_cast<int32_t>(formats::Text_Bytes)));
+      std::string name = nbr1.empty() && r.単品番号2 == 0 ? Kind_Shape(head) + " " + vb::CStr(spans[first_part].number)
+                                                           : nbr1 + " " + vb::CStr(r.単品番号2);
+      left.push_back({std::move(name), reason});
+    }
+    first_part = past;
+  }
+
+  // Every file is made anew before any is written: one that cannot be paired leaves all of them as they were.
+  std::map<Handover_File, std::string> images;
+  std::vector<std::size_t> starts;
+  for (const Part_Span& s : spans) starts.push_back(s.at);
+  // 座標.dat itself is written by the rewrite, from the stream without them.
+  std::string kept = Without_Parts(zahyou, starts, end, drop);
+  {
+    const std::string cad = read(Handover_File::座標CAD);
+    std::size_t cad_end = 0;
+    const std::vector<Part_Span> cad_spans = Part_Spans(cad, cad_end);
+    if (cad_spans.size() != spans.size()) throw *first;
+    std::vector<std::size_t> cad_starts;
+    for (const Part_Span& s : cad_spans) cad_starts.push_back(s.at);
+    images[Handover_File::座標CAD] = Without_Parts(cad, cad_starts, cad_end, drop);
+  }
+  for (Handover_File f : {Handover_File::ﾘﾌﾞ線, Handover_File::折線}) {
+    const std::string bytes = read(f);
+    if (!Stream_Ranges(bytes, numbers, starts)) throw *first;
+    const std::size_t mark = bytes.size() >= 8 && Double_At(bytes, bytes.size() - 8) == Op::File_End ? bytes.size() - 8 : bytes.size();
+    images[f] = Without_Parts(bytes, starts, std::max(mark, starts.back()), drop);
+  }
+  const std::pair<Handover_File, std::size_t> records[] = {
+      {Handover_File::種類, formats::Kind_Record_Bytes},       {Handover_File::種類CAD, formats::Kind_Record_Bytes},
+      {Handover_File::ﾏｰｷﾝｸﾞ, formats::Marking_Record_Bytes}, {Handover_File::展開帳票, formats::Report_Record_Bytes},
+      {Handover_File::表示順, formats::Order_Record_Bytes}};
+  for (const auto& [f, size] : records)
+    if (!Records_Without(read(f), size, drop, images[f])) throw *first;
+  // Nothing left to hand over: nothing is written.
+  if (std::find(drop.begin(), drop.end(), false) == drop.end()) {
+    zahyou.clear();
+    return left;
+  }
+  // Ruza pairs the files' records by position, so every image is written whole beside its file before any
+  // takes its file's place: a full disk or a folder that cannot be written leaves the whole old set.
+  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged;
+  try {
+    for (const auto& [f, image] : images) {
+      const std::filesystem::path file = folder / formats::Handover_File_Name(f);
+      staged.emplace_back(vb::Temporary_Beside(file), file);
+      vb::Write_Scratch_File(staged.back().first, image);
+    }
+  } catch (...) {
+    std::error_code ignored;
+    for (const auto& [temporary, file] : staged) std::filesystem::remove(temporary, ignored);
+    throw;
+  }
+  for (const auto& [temporary, file] : staged) vb::Swap_Into_Place(temporary, file);
+  zahyou = std::move(kept);
+  return left;
+}
+
+std::vector<std::pair<std::string, std::string>> Named(const std::vector<Item_Left_Out>& left) {
+  std::vector<std::pair<std::string, std::string>> named;
+  for (const Item_Left_Out& l : left) named.emplace_back(l.name, l.reason);
+  return named;
+}
+
 bool Rewrite(bool va_ziv) {
   if (Seigyoban_Kind != 0 && Seigyoban_Kind != 1) {
     vb::MsgBox("制御盤の種類が正しくないため、座標データを変換できません。", vb::vbOKOnly);
@@ -268,19 +482,24 @@ bool Rewrite(bool va_ziv) {
   std::error_code ignored;
   std::filesystem::remove(folder / Copy_Name, ignored);
 
+  std::string bytes = vb::ReadFileBytes(target);
+  std::vector<Item_Left_Out> left;
+  if (va_ziv) {
+    left = Leave_Out_Failing(folder, bytes);
+    if (!left.empty() && bytes.empty()) {
+      Handover_Left_Out_Tell(Named(left));
+      return false;
+    }
+  }
   Rewriter w;
   w.va_ziv = va_ziv;
-  w.Run(vb::ReadFileBytes(target));
+  w.Run(std::move(bytes));
   vb::Write_File_Whole(target, w.out, [](const std::filesystem::path& copy) {
     if (Zahyou_Write_Check) Zahyou_Write_Check(copy);
   });
   NestData_Handover();
+  if (!left.empty()) Handover_Left_Out_Tell(Named(left));
   return true;
-}
-
-std::string Kind_Shape(const Tenkai_Kind_Rec& k) {
-  const double id = k[formats::kind::Shape_ID];
-  return (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
 }
 
 void Kind_Enter(const Tenkai_Kind_Rec& k) {
@@ -323,6 +542,19 @@ void Zahyou_Item_Check() {
   w.shapes = &shapes;
   w.part_shape = &shape;
   w.Run(std::move(bytes));
+}
+
+void Handover_Left_Out_Tell(const std::vector<std::pair<std::string, std::string>>& items) {
+  if (items.empty()) return;
+  const bool english = UI_Language == "英語";
+  std::string names;
+  for (const auto& [name, reason] : items) {
+    names += "\n" + name;
+    if (!reason.empty()) names += (english ? ": " : "：") + reason;
+  }
+  vb::MsgBox((english ? "These items could not be developed and are not handed over:" : "次の単品は展開できないため転送しません。") +
+                 names,
+             vb::vbOKOnly + vb::vbExclamation, english ? "Transfer" : "転送");
 }
 
 bool Zahyou_Rewrite() { return zahyou_rewrite_detail::Rewrite(false); }

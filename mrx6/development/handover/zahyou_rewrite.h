@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text/error.h"
 
@@ -48,6 +50,12 @@ void Syurui_Read();
 // which also marks the first line after each contour start. A control-panel kind (Seigyoban_Kind) other
 // than 0 or 1 cannot be written: the user is told, nothing is changed and nothing handed over (false).
 // A file that cannot be read or written raises vb::FileError with 座標.dat untouched. True when rewritten.
+//
+// The VA-ZIV transfer hands over what the development window appended, maybe under other settings: an
+// item with a part it cannot write as cut paths is first taken out of all nine files and named to the
+// user with its reason (Handover_Left_Out_Tell), and the rest is rewritten and handed over; when no item
+// is left nothing is written and the result is false. The nest hand-over checks each item before it
+// appends it (Zahyou_Item_Check), so its rewrite meets no such part; one it met would end it.
 bool Zahyou_Rewrite();
 bool Zahyou_Rewrite_Nest();
 
@@ -56,6 +64,10 @@ bool Zahyou_Rewrite_Nest();
 // development's reason (item 0), before anything of the item is appended. Nothing else changes; a control
 // panel kind the rewrite refuses is left to the rewrite.
 void Zahyou_Item_Check();
+
+// Tells the user in one box the items a hand-over leaves out, each as its name and the reason it gave
+// (none when the reason is empty). Nothing when there are none.
+void Handover_Left_Out_Tell(const std::vector<std::pair<std::string, std::string>>& items);
 
 // Copies the files for Ruza into a new NESTData folder; the hand-over points it there. Default: nothing.
 extern std::function<void()> NestData_Handover;

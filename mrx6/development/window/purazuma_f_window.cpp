@@ -15,6 +15,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/handover/files.h"
+#include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/run.h"
@@ -211,6 +212,22 @@ void Purazuma_F_Window::Command1_Click() {
 }
 
 void Purazuma_F_Window::CB_Zahyo_Save_Click() {
+  // An item whose development gave no plates, or with a part that cannot be written as cut paths (an arc
+  // without sweep, one no arc-division setting covers: the drawing shows one part only), is not appended:
+  // the user is told which item and why, as the nest hand-over tells it, and the window stays for another
+  // try. Nothing of it reaches the files.
+  std::string refused = Tenkai_Error_Text;
+  if (refused.empty()) {
+    try {
+      Zahyou_Item_Check();
+    } catch (const helmcam::Error& e) {
+      refused = e.what();
+    }
+  }
+  if (!refused.empty()) {
+    Handover_Left_Out_Tell({{Input_F->TB_TanpinNbr1.Text.get() + " " + Input_F->TB_TanpinNbr2.Text.get(), refused}});
+    return;
+  }
   // Records built by the last run keep the 入力ID they were built with.
   Item_NyuryokuID = 0;
   Handover_Folder();
