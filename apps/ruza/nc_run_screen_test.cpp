@@ -296,10 +296,18 @@ class RemakeScreenTest : public NCRunScreenTest, public ::testing::WithParamInte
     corners[corner]->Value = true;
     f.Button_OK.Click();
   }
-  // Every file of a folder with its bytes.
+  // Every file of a folder with its bytes; the job file's third field, the time of the run, left out.
   static std::map<std::string, std::string> Files_In(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    for (const std::string& name : Names_In(folder)) files[name] = vb::ReadFileBytes(folder / name);
+    for (const std::string& name : Names_In(folder)) {
+      std::string bytes = vb::ReadFileBytes(folder / name);
+      if (name == "Location.txt") {
+        const std::size_t second = bytes.find(',', bytes.find(',') + 1);
+        const std::size_t third = bytes.find(',', second + 1);
+        if (third != std::string::npos) bytes.erase(second, third - second);
+      }
+      files[name] = bytes;
+    }
     return files;
   }
   struct Place {
