@@ -207,7 +207,7 @@ TEST_F(HandoverSampleScreenTest, AFirstStartDocksTheListsAndNestsEveryPieceOntoS
       EXPECT_GE(moves, 4 * sheet->PartsCount);
     }
     window->close();
-  });
+  }, {}, Ruza_Go_On_With_NC);
 }
 
 // The length a program cuts, in metres, followed through its lines as the machine runs them: every move
@@ -269,7 +269,7 @@ TEST_F(HandoverSampleScreenTest, TheProgramsGoToTheShownFolderAndTheSheetShowsTh
     frm機械設定->FormShow();
     EXPECT_EQ(frm機械設定->Edit_NCDataFolderNo.Text.get(), "2");
     window->close();
-  });
+  }, {}, Ruza_Go_On_With_NC);
 }
 
 // The machine settings' sheet page serves the seven materials: each material's button shows the page
@@ -535,7 +535,7 @@ TEST_P(MarkingScreenTest, TheMarkingCarriesThePartNamesAndRibsWhereThePartsPutTh
     if (c.name && (c.front_parts || c.type == kMachineTypeBrenmore1)) EXPECT_GT(names_marked, 0);
     if (c.rib && (c.front_parts || c.alternate || c.type == kMachineTypeBrenmore1)) EXPECT_GT(ribs_marked, 0);
     window->close();
-  });
+  }, {}, Ruza_Go_On_With_NC);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMakerAndMarkingChoice, MarkingScreenTest, ::testing::ValuesIn(MarkingCases()));

@@ -1,7 +1,8 @@
 // Ruza on a screen making the NC data of the sample hand-over MRX6 made for a small job (its sheets
 // nested automatically), as a shop does it from the menu and the machine settings' NC file page: where
-// the programs of a run go, what the page shows after it, which machine parameter file (Setup.Ent) a run
-// writes beside them, and what Ruza's start clears of a killed run.
+// the programs of a run go, what the page shows after it, what a run made again after the release asks and
+// writes, which machine parameter file (Setup.Ent) a run writes beside them, and what Ruza's start clears
+// of a killed run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "nest/model/sheet_model.h"
 #include "nest/nc/nc_front.h"
 #include "nest/nc/torvex_writer.h"
+#include "nest/shape/part_table.h"
+#include "nest/shape/shape_data.h"
+#include "nest/shape/shape_record.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/machine_setting_form.h"
 #include "nest/shell/main_setting.h"
@@ -61,13 +66,7 @@ class NCRunScreenTest : public testing::RuzaSampleScreenTest {
     frm機械設定->Button_Cansel.Click();
     return shown;
   }
-  // The shop goes on with the NC data when Ruza asks whether to (a sheet made again after its release
-  // may have marking outside it); every other box is answered No.
-  static bool Go_On(QMessageBox& box) {
-    if (box.text().toStdString().find("継続しますか") == std::string::npos) return false;
-    Click_Ok(box);
-    return true;
-  }
+  static bool Go_On(QMessageBox& box) { return Ruza_Go_On_With_NC(box); }
   static void Run(TfrmNestMain& main, const char* action) {
     main.ActionOf(action).Run();
     QCoreApplication::processEvents();
@@ -171,7 +170,7 @@ struct Boxes {
                       box.detailedText().toStdString());
       // A box that only tells is taken; a question goes on with the NC data or is answered No.
       const bool tells = box.button(QMessageBox::No) == nullptr && box.button(QMessageBox::Cancel) == nullptr;
-      if (!tells && box.text().toStdString().find("継続しますか") == std::string::npos) return false;
+      if (!tells) return Ruza_Go_On_With_NC(box);
       Click_Ok(box);
       return true;
     };
@@ -181,6 +180,7 @@ struct Boxes {
 struct MissingCase {
   const char* language;  // HELMCAM_LANG
   const char* says;      // what the box says of the file, in that language
+  const char* marking;   // what the question about a marking outside the sheet says, in that language
 };
 
 class MissingSetupEntScreenTest : public NCRunScreenTest, public ::testing::WithParamInterface<MissingCase> {
@@ -233,7 +233,8 @@ TEST_P(MissingSetupEntScreenTest, OneBoxSaysWhereTheControllersFileGoesAndTheNex
         vb::WriteFileBytes(home / "Setup.Ent", Shop_Setup_Ent('K'));
         boxes.texts.clear();
         Run(main, "Action_NCデータ作成すべて");
-        EXPECT_TRUE(boxes.texts.empty());
+        // Only the sample's marking beyond its sheet is asked about, nothing of the file.
+        for (const std::string& box : boxes.texts) EXPECT_EQ(box.find(GetParam().marking), 0u) << box;
         for (T_DuctSheetDataClass* sheet : Sheets()) EXPECT_TRUE(sheet->IsNCMade());
         const std::string written = vb::ReadFileBytes(NC_Folder(1) / "Setup.Ent");
         ASSERT_EQ(written.size(), kSetupEntSize);
@@ -245,7 +246,8 @@ TEST_P(MissingSetupEntScreenTest, OneBoxSaysWhereTheControllersFileGoesAndTheNex
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MissingSetupEntScreenTest,
-                         ::testing::Values(MissingCase{"ja", "パラメータファイル"}, MissingCase{"en", "parameter file"}),
+                         ::testing::Values(MissingCase{"ja", "パラメータファイル", "マーキングがシート外にあります。"},
+                                           MissingCase{"en", "parameter file", "A marking lies outside the sheet."}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 class SetupEntPerRunScreenTest : public NCRunScreenTest, public ::testing::WithParamInterface<int16_t> {};
@@ -279,6 +281,117 @@ INSTANTIATE_TEST_SUITE_P(EveryMaker, SetupEntPerRunScreenTest,
                          ::testing::Values(kMachineTypeBrenmore1, kMachineTypeBrenmore2, kMachineTypeBrenmore3,
                                            kMachineTypeLaser, kMachineTypeDXF),
                          [](const auto& info) { return "type" + std::to_string(info.param); });
+
+struct RemakeCase {
+  int16_t type;
+  uint16_t corner;  // the machine's origin corner as the NC file page offers it: 0 lower left .. 3 upper right
+};
+
+class RemakeScreenTest : public NCRunScreenTest, public ::testing::WithParamInterface<RemakeCase> {
+ protected:
+  static void Set_Origin_Corner(uint16_t corner) {
+    Tfrm機械設定& f = *frm機械設定;
+    f.FormShow();
+    vb::OptionButton* corners[] = {&f.RadioButton_左下, &f.RadioButton_左上, &f.RadioButton_右下, &f.RadioButton_右上};
+    corners[corner]->Value = true;
+    f.Button_OK.Click();
+  }
+  // Every file of a folder with its bytes; the job file's third field, the time of the run, left out.
+  static std::map<std::string, std::string> Files_In(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Names_In(folder)) {
+      std::string bytes = vb::ReadFileBytes(folder / name);
+      if (name == "Location.txt") {
+        const std::size_t second = bytes.find(',', bytes.find(',') + 1);
+        const std::size_t third = bytes.find(',', second + 1);
+        if (third != std::string::npos) bytes.erase(second, third - second);
+      }
+      files[name] = bytes;
+    }
+    return files;
+  }
+  struct Place {
+    double x, y, angle;
+    bool operator==(const Place&) const = default;
+  };
+  static std::vector<std::vector<Place>> Places() {
+    std::vector<std::vector<Place>> places;
+    for (T_DuctSheetDataClass* sheet : Sheets()) {
+      places.emplace_back();
+      sheet->Store->ForEachParts([&](ShapeRecord p) {
+        if (PartsDataOf(p) != nullptr) places.back().push_back({p.Double(kPartX), p.Double(kPartY), p.Double(kPartAngle)});
+      });
+    }
+    return places;
+  }
+};
+
+// The sample's round piece on its first sheet stands turned a quarter at (3,043.08, 1,566) of the
+// 3,600 x 1,830 sheet, its label of 8 characters of size 10 at 3 times the width (240 mm) running up from
+// 44 mm above its position to 1,850: beyond the sheet's top edge. Every run of the NC data asks about it,
+// the first as well as one made again after the NC data was released, on whichever corner the machine
+// starts: the release puts every part back where it stood (the round piece's box starts at a fraction of
+// a millimetre), so the programs made again are those made the first time, byte for byte.
+TEST_P(RemakeScreenTest, ReleasedSheetsMadeAgainAskAndWriteAsTheFirstTime) {
+  const RemakeCase c = GetParam();
+  vb::WriteFileBytes(home / "Setup.Ent", Shop_Setup_Ent('S'));
+  Boxes boxes;
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    // An assertion that stops the look still closes the window.
+    [&] {
+    Set_Machine(c.type, "1", 1);
+    Set_Origin_Corner(c.corner);
+    Nest_Everything(main);
+    const std::vector<T_DuctSheetDataClass*> sheets = Sheets();
+    ASSERT_GE(sheets.size(), 2u);
+    const std::vector<std::vector<Place>> nested = Places();
+    boxes.texts.clear();
+    Run(main, "Action_NCデータ作成すべて");
+    const std::vector<std::string> first_boxes = boxes.texts;
+    // One question, naming the sheet with the round piece: the first on the lower corners; the corners
+    // counted from the top edge nest the other way up and put the piece on another sheet.
+    ASSERT_EQ(first_boxes.size(), 1u);
+    const auto asks_of = [](T_DuctSheetDataClass* sheet) {
+      return "マーキングがシート外にあります。NCデータ作成を継続しますか？ ( " + sheet->GetSheetName() + " )\n\n";
+    };
+    if (c.corner == 0 || c.corner == 2) {
+      EXPECT_EQ(first_boxes[0], asks_of(sheets[0]));
+    } else {
+      EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [&](auto* s) { return first_boxes[0] == asks_of(s); }))
+          << first_boxes[0];
+    }
+    for (T_DuctSheetDataClass* sheet : sheets) ASSERT_TRUE(sheet->IsNCMade());
+    const std::map<std::string, std::string> first_run = Files_In(NC_Folder(1));
+    ASSERT_FALSE(first_run.empty());
+
+    Run(main, "Action_シートすべてNC化解除");
+    EXPECT_EQ(Places(), nested);
+    // The same folder number again, so that nothing of the run's number differs.
+    Set_Machine(c.type, "1", 1);
+    boxes.texts.clear();
+    Run(main, "Action_NCデータ作成すべて");
+    EXPECT_EQ(boxes.texts, first_boxes);
+    for (T_DuctSheetDataClass* sheet : sheets) ASSERT_TRUE(sheet->IsNCMade());
+    const std::map<std::string, std::string> second_run = Files_In(NC_Folder(1));
+    ASSERT_EQ(second_run.size(), first_run.size());
+    for (const auto& [name, bytes] : first_run) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(second_run.count(name));
+      EXPECT_TRUE(second_run.at(name) == bytes);
+    }
+    }();
+    window->close();
+  }, {}, boxes.Answer());
+}
+
+INSTANTIATE_TEST_SUITE_P(MakersAndCorners, RemakeScreenTest,
+                         ::testing::Values(RemakeCase{kMachineTypeBrenmore2, 0}, RemakeCase{kMachineTypeBrenmore2, 1},
+                                           RemakeCase{kMachineTypeBrenmore2, 2}, RemakeCase{kMachineTypeBrenmore2, 3},
+                                           RemakeCase{kMachineTypeBrenmore1, 0}, RemakeCase{kMachineTypeBrenmore3, 0},
+                                           RemakeCase{kMachineTypeLaser, 0}, RemakeCase{kMachineTypeDXF, 0}),
+                         [](const auto& info) {
+                           return "type" + std::to_string(info.param.type) + "_corner" + std::to_string(info.param.corner);
+                         });
 
 using StartScreenTest = NCRunScreenTest;
 

@@ -192,7 +192,7 @@ TEST_F(NCViewerScreenTest, TheViewerFromTheToolsMenuStepsTheLastProgramThroughIt
     show->trigger();
     EXPECT_FALSE(ShownOnScreen(*frmNCDataView));
     window->close();
-  });
+  }, {}, Ruza_Go_On_With_NC);
   EXPECT_TRUE(stepped) << "the NC viewer never came on screen";
 }
 

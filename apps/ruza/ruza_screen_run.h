@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
@@ -50,6 +51,17 @@ inline bool Ruza_Main_On_Screen() {
 
 // How a test answers a message box: true when it answered the box itself.
 using Ruza_Box_Answer = std::function<bool(QMessageBox& box)>;
+
+// The shop goes on with the NC data when Ruza asks whether to, in either language (the sample's round piece
+// has its label beyond the top edge of its sheet, and every NC run asks about it); true when it answered.
+inline bool Ruza_Go_On_With_NC(QMessageBox& box) {
+  const std::string text = box.text().toStdString();
+  if (text.find("継続しますか") == std::string::npos && text.find("Go on making NC data?") == std::string::npos) return false;
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  if (ok == nullptr) return false;
+  ok->click();
+  return true;
+}
 
 // Runs Ruza with the boot commands `boot` until its main window closes, with message boxes answered No
 // (unless `answer` answers one) and the one-minute watch kept on `owner`; the run ends with exit code 0.

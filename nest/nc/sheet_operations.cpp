@@ -131,7 +131,8 @@ void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting) {
   sheet.UpdateYield();
 }
 
-bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet) {
+bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet, T_DrawClass* sink) {
+  if (sink != nullptr) sheet.Store->Sink = sink;
   if (sheet.Store->CheckMarkingArea(sheet.Width, sheet.Height) == 0) return false;
   return !AskWordsWarning(kOpWordMarkingOutside, kOpWordContinueNC, 0, 0, sheet.GetSheetName());
 }

@@ -44,8 +44,10 @@ void NestThisSheet(T_DuctSheetDataClass& sheet, T_AutoNestingClass& engine);
 // with a warning), the corner move when the machine asks for it, the count and the yield.
 void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting);
 
-// True when the user stops the NC step because some marking lies outside the sheet.
-bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet);
+// True when the user stops the NC step because some marking lies outside the sheet. `sink`, the sink the
+// NC step draws through, becomes the store's drawing sink first: the sheet's window has just been closed
+// and taken its own sink with it, and a store without one measures no marking.
+bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet, T_DrawClass* sink);
 // The sheet's NC data and its Ruza.mdb row; true on failure (a part without a cut start, or the writer
 // failing). `sink` becomes the store's drawing sink.
 bool MakeNC(T_DuctSheetDataClass& sheet, bool group_change, bool first, T_DrawClass* sink);

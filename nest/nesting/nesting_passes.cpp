@@ -1318,6 +1318,14 @@ void T_AutoNestingClass::LoadSheetPlacement(T_ShapeDataClass& store) {
 }
 
 int32_t T_AutoNestingClass::RebuildSheet(T_ShapeDataClass& store) {
+  // The copies hold whole millimetres from the sheet's origin corner, and a part whose box starts at a
+  // fraction (a round piece), or a sheet whose origin is another corner, would come back away from where it
+  // stood, its marking with it; each part record made again takes its own former position, so that
+  // releasing a sheet's NC data moves nothing and the programs made again are those made before.
+  std::vector<DPoint> positions;
+  store.ForEachParts([&](ShapeRecord p) {
+    if (PartsDataOfHandle(p.U32(kPartData)) != nullptr) positions.push_back({p.Double(kPartX), p.Double(kPartY)});
+  });
   ResetParts();
   LoadSheetPlacement(store);
   store.Clear(store.Owner);
@@ -1330,7 +1338,13 @@ int32_t T_AutoNestingClass::RebuildSheet(T_ShapeDataClass& store) {
     entry.Angle = c->Angle;
     entry.PositionX = c->X;
     entry.PositionY = c->Y;
-    store.PlaceSavedParts(entry);
+    const ShapeRecord p = store.PlaceSavedParts(entry);
+    if (!p || i > positions.size()) continue;
+    const DPoint& at = positions[i - 1];
+    p.SetDouble(kPartX, at.x);
+    p.SetDouble(kPartY, at.y);
+    p.SetDouble(kPartSavedX, at.x);
+    p.SetDouble(kPartSavedY, at.y);
   }
   return 0;
 }

@@ -233,11 +233,11 @@ int32_t T_ShapeDataClass::RemovePartsOutside(const DRect& rect) {
 
 // --- Placing ---
 
-void T_ShapeDataClass::PlaceSavedParts(const SavedPlacement& entry) {
+ShapeRecord T_ShapeDataClass::PlaceSavedParts(const SavedPlacement& entry) {
   ShapeModelServices* model = GetShapeModelServices();
-  if (model == nullptr || entry.Data == nullptr) return;
+  if (model == nullptr || entry.Data == nullptr) return {};
   const ShapeRecord p = CopyParts(model->PartsRecordOf(entry.Data));
-  if (!p) return;
+  if (!p) return {};
   if (entry.Mirrored != 0) {
     MirrorDirection = true;
     SelectTable(kTableMirror);
@@ -259,6 +259,7 @@ void T_ShapeDataClass::PlaceSavedParts(const SavedPlacement& entry) {
   p.SetI16(kPartLayout1, entry.Layout1);
   p.SetI16(kPartLayout2, entry.Layout2);
   SetPartsPlaced(p, true);
+  return p;
 }
 
 ShapeRecord T_ShapeDataClass::PlaceNestedParts(const NestedPlacement& entry, bool selected) {

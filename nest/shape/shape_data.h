@@ -247,7 +247,8 @@ class T_ShapeDataClass {
   int32_t RemoveMovingParts(bool give_back);
   int32_t RemoveAll();
   int32_t RemovePartsOutside(const DRect& rect);
-  void PlaceSavedParts(const SavedPlacement& entry);
+  // The record placed, or none when the entry has no part.
+  ShapeRecord PlaceSavedParts(const SavedPlacement& entry);
   ShapeRecord PlaceNestedParts(const NestedPlacement& entry, bool selected);
   int32_t SaveParts(ShapeRecord part);
   int32_t LoadParts(T_DuctPartsDataClass* data);

@@ -588,7 +588,7 @@ bool TfrmDuctSheetList::MakeNCData() {
   for (T_DuctSheetDataClass* sheet : sheets) {
     if (!sheet->CanMakeNC()) continue;
     close_window(sheet);
-    if (CheckMarkingBeforeNC(*sheet)) return false;
+    if (CheckMarkingBeforeNC(*sheet, NCSink.get())) return false;
   }
   uint16_t previous = 0;
   bool first = true;
