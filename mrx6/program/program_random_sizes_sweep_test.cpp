@@ -85,8 +85,6 @@ const std::string_view Not_Yet_Mended[] = {
     "ﾊﾘﾏｷ_両角",
     // Level lengths and radii of the middle piece set below 0.
     "ﾊﾘﾏｷ_分割",
-    // An inner-cornered pipe given no radius.
-    "S管_R_中直",
     // An end cut past what can be cut.
     "勾配_S管_R",
 };
