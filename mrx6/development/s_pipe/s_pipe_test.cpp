@@ -1436,6 +1436,15 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
 // corner), and a drum whose drop no triangle can take.
 TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Double_Seam_Cut();
+  // A dropping pipe with a middle straight and one inner radius only.
+  Item("S管_R_中直", 500, 500, 300, 300, 1000);
+  Input_Size[16] = 0;
+  Tenkai_Size_Set();
+  Drops(100, 0);
+  Part_Next();
+  int16_t flag = 0;
+  double r = 0;
+  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
   // A drum side whose arc has shrunk to nothing: its three developed points fall together, no arc runs
   // through them.
   Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
