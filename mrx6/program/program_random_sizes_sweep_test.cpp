@@ -62,8 +62,8 @@ struct Sweep_Case {
 const std::string_view Not_Yet_Mended[] = {
     // Sizes that leave an outer wall of a bend no tangent: its piece is given an outer radius below 0.
     "S管_2分割",
-    // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut past 90°; and
-    // tangent lengths typed longer together than L1.
+    // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
+    // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
     "S管_3分割",
     // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
     // that straight.
@@ -85,9 +85,8 @@ const std::string_view Not_Yet_Mended[] = {
     "ﾊﾘﾏｷ_両角",
     // Level lengths and radii of the middle piece set below 0.
     "ﾊﾘﾏｷ_分割",
-    // An inner-cornered pipe given no radius.
-    "S管_R_中直",
-    // An end cut past what can be cut.
+    // An offset past what the bends can take over the run (W1 663, F1 590, L1 473, W2 66): the check's
+    // bend limit is below 0, it sets R1 = 0 and R2 = L2 less the joints, and an end is cut at 163°.
     "勾配_S管_R",
 };
 

@@ -70,16 +70,17 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   const auto& E = m.Edge_CutKind;
   const std::string what = "plate " + std::to_string(plateNo) + " of " + Shape_Name;
   // The inner-cornered S pipe turns each side once by an arc and once at a square corner: side A's arc
-  // comes first, after its own straight, side B's last, before its own.
+  // comes first, after its own straight, side B's last, before its own. A radiused pipe given no inner
+  // radius at either bend turns at a square corner in the same way.
   const bool inner = Tenkai_Shape == "S管_内角";
-  const bool arcA2 = !inner, arcB1 = !inner;
-  const double sA0 = inner ? m.SKan_InA1 : S1, sA2 = S2, sB0 = S1, sB2 = inner ? m.SKan_InB2 : S2;
-
-  // A radiused pipe without the first bend of side B or the second of side A turns at an inner corner
-  // where its rib layout expects an arc: no pattern rather than a wrong one.
-  if (!inner && (!(R1 > 0) || !(R3 > 0))) {
+  const bool arcA2 = !inner && R3 > 0, arcB1 = !inner && R1 > 0;
+  // With one inner radius only, the rib layout pairs an arc of one side with a corner of the other and
+  // its outline does not come back onto its start: no pattern rather than a wrong one.
+  if (!inner && (R1 > 0) != (R3 > 0)) {
     throw Tenkai_Error(Tenkai_Msg::SKan_Drop_Inner_Corner, Tenkai_Shape, std::string(R1 > 0 ? "3" : "1"));
   }
+  const double sA0 = inner ? m.SKan_InA1 : S1, sA2 = S2, sB0 = S1, sB2 = inner ? m.SKan_InB2 : S2;
+
   if (nA < 2 || nB < 2 || nA > 6 || nB > 6) {
     throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   }

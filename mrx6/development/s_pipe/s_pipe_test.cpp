@@ -1195,6 +1195,63 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateAgainstItsPlateInSpace) {
   }
 }
 
+// S管_R_中直 without straights and with R1 = R3 = 0, dropping 60 on plate 2: each side turns once by an arc
+// of R + W = 500 and once at a square corner, joined by a tangent straight T, both turning by θ with
+// 500(1 - cos θ) + T sin θ = 300 and 500 sin θ + T cos θ = 1000. Side A runs from (0, 0) round the arc
+// about (500, 0) and along T to its corner (300, 1000); side B is its half-turn image. The drop rises along
+// each side in proportion to its length. The dropping plate is laid out like the inner-cornered pipe's.
+TEST_F(SKan_Test, DroppingMiddleStraightPipeWithoutInnerRadiiAgainstItsPlateInSpace) {
+  Double_Seam_Cut();
+  for (const double drop : {60.0, -100.0}) {
+    SCOPED_TRACE(drop);
+    Item("S管_R_中直", 500, 500, 300, 300, 1000);
+    Input_Size[16] = Input_Size[18] = 0;
+    Drops(0, drop);
+    Develop(4);
+    // θ by halving: the corner's x as the angle grows, with T from the second equation.
+    double lo = 0, hi = PI / 2;
+    for (int i = 0; i < 200; ++i) {
+      const double th = (lo + hi) / 2, T = (1000 - 500 * std::sin(th)) / std::cos(th);
+      (500 * (1 - std::cos(th)) + T * std::sin(th) < 300 ? lo : hi) = th;
+    }
+    const double th = lo, T = (1000 - 500 * std::sin(th)) / std::cos(th), arc = 500 * th, side = arc + T;
+    struct P3 {
+      double x, y, s;
+    };
+    const P3 A[] = {{0, 0, 0}, {500 - 500 * std::cos(th), 500 * std::sin(th), arc}, {300, 1000, side}};
+    P3 B[3];
+    for (int k = 0; k < 3; ++k) B[k] = {800 - A[2 - k].x, 1000 - A[2 - k].y, side - A[2 - k].s};
+    const double D = std::fabs(drop);
+    const auto space = [&](const P3& p, const P3& q) {
+      return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
+                       std::pow(D * (p.s - q.s) / side, 2));
+    };
+    const SKan_Module& m = SKan_M;
+    ASSERT_EQ(m.SKan_PathCntA, 3);
+    ASSERT_EQ(m.SKan_PathCntB, 3);
+    const auto flat = [](const SKan_DevPt& p, const SKan_DevPt& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
+    const auto& dA = m.SKan_DevA;
+    const auto& dB = m.SKan_DevB;
+    EXPECT_NEAR(flat(dA[1], dB[1]), 500, 1e-6);
+    for (std::size_t k = 2; k <= 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(flat(dA[k], dA[k - 1]), space(A[k - 1], A[k - 2]), 1e-6);
+      EXPECT_NEAR(flat(dB[k], dB[k - 1]), space(B[k - 1], B[k - 2]), 1e-6);
+      EXPECT_NEAR(flat(dA[k], dB[k - 1]), space(A[k - 1], B[k - 2]), 1e-6);
+      EXPECT_NEAR(flat(dB[k], dA[k]), space(B[k - 1], A[k - 1]), 1e-6);
+    }
+    // The tangent straights carry their true lengths; the arcs are within a hundredth of the helix.
+    EXPECT_NEAR(dA[3].Side, std::hypot(T, D * T / side), 1e-9);
+    EXPECT_NEAR(dB[2].Side, std::hypot(T, D * T / side), 1e-9);
+    EXPECT_NEAR(dA[2].ArcLen, std::hypot(arc, D * arc / side), 0.01);
+    EXPECT_NEAR(dB[3].ArcLen, std::hypot(arc, D * arc / side), 0.01);
+    for (int plate = 1; plate <= 2; ++plate) {
+      const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-9) << "plate " << plate;
+    }
+  }
+}
+
 // An S管_内角 with a straight of 100 at end 1 only, dropping 50 on plate 1 or 60 on plate 2: its developed end 2
 // rises by less than 0.001 across the plate's 500. The end-2 edge follows that rise rather than lying square,
 // so the outline still comes back onto its start (squared off, it stayed the rise away: 0.0005 and 0.0007).
@@ -1379,6 +1436,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
 // corner), and a drum whose drop no triangle can take.
 TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Double_Seam_Cut();
+  // A dropping pipe with a middle straight and one inner radius only.
   Item("S管_R_中直", 500, 500, 300, 300, 1000);
   Input_Size[16] = 0;
   Tenkai_Size_Set();
