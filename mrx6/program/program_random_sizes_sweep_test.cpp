@@ -83,8 +83,6 @@ const std::string_view Not_Yet_Mended[] = {
     "ｸﾛｽ管Rﾃｰﾊﾟｰ",
     // A collar of row 1 longer than its straight; straights of row 2 too long together.
     "ﾊﾘﾏｷ_両角",
-    // Level lengths and radii of the middle piece set below 0.
-    "ﾊﾘﾏｷ_分割",
     // An inner-cornered pipe given no radius.
     "S管_R_中直",
     // An end cut past what can be cut.
