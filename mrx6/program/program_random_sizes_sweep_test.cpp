@@ -81,8 +81,6 @@ const std::string_view Not_Yet_Mended[] = {
     // End 4 wider than what a body narrowed after it leaves.
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
     "ｸﾛｽ管Rﾃｰﾊﾟｰ",
-    // A collar of row 1 longer than its straight; straights of row 2 too long together.
-    "ﾊﾘﾏｷ_両角",
     // An inner-cornered pipe given no radius.
     "S管_R_中直",
     // An end cut past what can be cut.
