@@ -81,10 +81,6 @@ const std::string_view Not_Yet_Mended[] = {
     // End 4 wider than what a body narrowed after it leaves.
     "ｸﾛｽ管両ﾃｰﾊﾟｰ",
     "ｸﾛｽ管Rﾃｰﾊﾟｰ",
-    // A collar of row 1 longer than its straight; straights of row 2 too long together.
-    "ﾊﾘﾏｷ_両角",
-    // Level lengths and radii of the middle piece set below 0.
-    "ﾊﾘﾏｷ_分割",
     // An offset past what the bends can take over the run (W1 663, F1 590, L1 473, W2 66): the check's
     // bend limit is below 0, it sets R1 = 0 and R2 = L2 less the joints, and an end is cut at 163°.
     "勾配_S管_R",

@@ -95,6 +95,7 @@ struct S_Part {
   const char* right_angle_needs;  // the text before the least offset a typed 90 needs
   const char* end_too_long;
   const char* mid_too_long;
+  const char* end_too_short;  // the text before the least end straight
 };
 
 Split_S Calc(const S_Part& p) { return Split_S_Calc(p.He, Check_Sizes.H3, p.W, p.F, p.Lfree); }
@@ -209,12 +210,15 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.end_box, c);
   } else if (Entered(p.end_box)) {
     const double v = Box_Value(p.end_box);
-    // A straight of exactly the free length less 80 is taken, as the box shows it.
-    if (v <= p.Lfree - 80) {
+    // A straight of exactly the free length less 80 is taken, as the box shows it. The end straight
+    // carries the end's joint: a shorter one leaves the end piece open.
+    if (v > p.Lfree - 80) {
+      Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
+    } else if (v < p.J) {
+      Frame_Refuse(p.end_box, c, p.end_too_short + Num_Text(p.J) + "以上で入力して下さい。", kWarn);
+    } else {
       c = v;
       *p.inner[4] = p.Lfree - c - p.W;
-    } else {
-      Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
     }
   } else {
     c = Box_Value(p.end_box);
@@ -386,12 +390,12 @@ void NumSet_Hari_Bun() {
            {nullptr, &s.C1, &s.C2, &s.C3, &s.C4}, s.H1, La, Wa, Ja,
            "形状成立しません！　L1かF1を修正して下さい", "90度で分割できません！　90度にするにはF1を大きくして下さい。",
            "90度で分割できません！　F1を", "C1が大きすぎます。C1を修正して下さい。",
-           "C4が大きすぎます。C4を修正して下さい。"};
+           "C4が大きすぎます。C4を修正して下さい。", "C1が小さすぎます。C1を"};
   S_Part b{L3, Sita2, C7, C5, s.L3, s.F2, s.Sita2, s.R4, s.R3, s.R4max, s.R3max,
            {nullptr, &s.C7, &s.C8, &s.C6, &s.C5}, s.H2, Lb, Wb, Jb,
            "形状成立しません！　L3かF2を修正して下さい", "90度で分割できません！　90度にするにはF2を大きくして下さい。",
            "90度で分割できません！　F2を", "C7が大きすぎます。C7を修正して下さい。",
-           "C5が大きすぎます。C5を修正して下さい。"};
+           "C5が大きすぎます。C5を修正して下さい。", "C7が小さすぎます。C7を"};
   Angle_Before_Box(a);
   Angle_Before_Box(b);
 
@@ -417,7 +421,9 @@ void NumSet_Hari_Bun() {
   Geometry(b, false, cb, ob);
   Rmax_End(b, false);
   Rmax_Mid(b, false);
-  if (!silent && s.C8 < Jb) {
+  // The end straight holds the end's joint as the first S's does: a right-angled S whose free length is
+  // shorter than its leg leaves it below 0, and its end piece does not close.
+  if (!silent && (s.C8 < Jb || s.C7 < Jb)) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
   }
@@ -459,6 +465,9 @@ void NumSet_Hari_Bun() {
         Box_Show(C7, c);
       } else if (Entered(C7) && v > Lb - 80) {
         Frame_Refuse(C7, c, b.end_too_long, kWarn);
+      } else if (Entered(C7) && v < Jb) {
+        // The end straight carries the joint of end 2: a shorter one leaves the end piece open.
+        Frame_Refuse(C7, c, b.end_too_short + Num_Text(Jb) + "以上で入力して下さい。", kWarn);
       } else {
         c = v;
       }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/check_state.h"
@@ -277,6 +279,41 @@ TEST_F(WrapCornerTest, SilentRunStillCorrectsNegativeOffsets) {
   EXPECT_EQ(Next_Size_Index, Box_Index(F2));
   EXPECT_EQ(Input_Error, 1);
   EXPECT_EQ(MRX_NG, -1);
+}
+
+// ---- ﾊﾘﾏｷ_両角
+
+class WrapSquareTest : public testing::OffsetCheckTest {
+ protected:
+  WrapSquareTest() : OffsetCheckTest({Register_Beam_Wrap_Checks}) {}
+  void SetUp() override {
+    testing::Plain_Entry_Forms();
+    OffsetCheckTest::SetUp();
+    testing::Program_Shape_Rows();
+    Choose("ﾊﾘﾏｷ_両角");
+  }
+};
+
+// Figure order: ... L1 6, L2 7, L3 8, L 9, ..., C1-C6 14-19.
+TEST_F(WrapSquareTest, ALegShortenedBelowItsLevelLengthsTakesTheLengthTheyNeed) {
+  const NumSet_M& s = Check_Sizes;
+  // The bottom level length of leg 3 held in its box; then L3 typed shorter than that level length.
+  Enter(L3, "400");
+  Enter(C6, "105");
+  Enter(C5, "60");
+  ASSERT_EQ(Input_Error, 0);
+  dialogs.Answer(vb::vbOK);
+  Enter(L3, "50");
+  EXPECT_EQ(s.C5, 60);  // kept from its box
+  // The top level length and the two bottom ones end inside the leg: L3 takes the longer reach.
+  const double need = std::max(s.C6, s.C5 + s.C4);
+  ASSERT_EQ(dialogs.Transcript().size(), 1u);
+  EXPECT_EQ(dialogs.Transcript().back().prompt, "L3のｻｲｽﾞを" + Num_Text(need) + "以上に変更して下さい");
+  EXPECT_EQ(s.L3, need);
+  EXPECT_EQ(Shown(L3), Num_Text(need));
+  EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+  EXPECT_EQ(Input_Error, 1);
+  EXPECT_EQ(Last_Figure()[9], s.L1 + s.L2 + s.L3);
 }
 
 }  // namespace

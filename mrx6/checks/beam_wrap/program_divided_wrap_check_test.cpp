@@ -222,6 +222,55 @@ TEST_F(DividedWrapCheckTest, StraightsAtNinetyUpToTheLengthLessEighty) {
   EXPECT_EQ(Next_Size_Index, Box_Index(C7));
 }
 
+TEST_F(DividedWrapCheckTest, ARightAngledSWhoseLegOverrunsItsLengthIsRefused) {
+  // 共板 ends (20); H2 = H3 = 200, so the leg of the second S is Wb = 200 wide. F2 600 at least Lb makes
+  // it right-angled, and its end straight is (Lb - 200) / 2.
+  Setu_Names = {"共板", "共板"};
+  Choose("ﾊﾘﾏｷ_分割");
+  Enter(F2, "600");
+  Enter(L3, "250");  // (250 - 200) / 2 = 25 holds the 20 of the joint
+  ASSERT_EQ(s.Sita2, 90);
+  EXPECT_EQ(s.C7, 25);
+  EXPECT_EQ(Input_Error, 0);
+  // An end straight of 15, short of the joint, and one of -10, below 0.
+  for (const char* L3_typed : {"230", "180"}) {
+    SCOPED_TRACE(L3_typed);
+    Expect_Box("形状成立しません！　L3かF2を修正して下さい");
+    Enter(L3, L3_typed);
+    // L3 goes back to its rule, 1.3 · 600, with the focus on it.
+    EXPECT_EQ(s.L3, 780);
+    EXPECT_EQ(Shown(L3), "780");
+    EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+    EXPECT_EQ(Input_Error, 1);
+  }
+}
+
+TEST_F(DividedWrapCheckTest, ATypedEndStraightHoldsItsJoint) {
+  Setu_Names = {"共板", "共板"};
+  Choose("ﾊﾘﾏｷ_分割");
+  Enter(F1, "600");
+  Enter(L1, "500");  // right-angled: C1 = C4 = (500 - 200) / 2 = 150
+  ASSERT_EQ(s.Sita1, 90);
+  Expect_Box("C1が小さすぎます。C1を20以上で入力して下さい。");
+  Enter(C1, "0");
+  EXPECT_EQ(Shown(C1), "150");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  EXPECT_EQ(Input_Error, 1);
+  Enter(C1, "20");  // the joint's own length is enough
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Arg(21), 20);
+
+  Enter(F2, "600");
+  Enter(L3, "500");
+  ASSERT_EQ(s.Sita2, 90);
+  Enter(C5, "150");
+  Expect_Box("C7が小さすぎます。C7を20以上で入力して下さい。");
+  Enter(C7, "0");
+  EXPECT_EQ(Shown(C7), "150");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C7));
+  EXPECT_EQ(Input_Error, 1);
+}
+
 TEST_F(DividedWrapCheckTest, LengthBoxes) {
   Choose("ﾊﾘﾏｷ_分割");
   Enter(L2, "");

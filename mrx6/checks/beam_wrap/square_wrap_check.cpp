@@ -274,6 +274,18 @@ void NumSet_Hari_Ryoukaku() {
   if (Entered(C4) && s.C4 > s.L3 - s.C5)
     Hari_Level_Limit(C4, s.C4, s.L3 - s.C5, "C4のｻｲｽﾞを" + Num_Text(s.L3 - s.C5) + "以下に変更して下さい", true);
 
+  // A leg given a shorter length after its level lengths were set (a level length the box kept, or one
+  // the bend derived from it) has no room for them: its top level length or its two bottom ones would
+  // run past the leg's end. The leg takes the length they need.
+  const auto leg_fits = [&](int L_box, double& L, const char* name, double top, double end, double mid) {
+    const double need = Max_Of(top, end + mid);
+    if (!(L < need)) return;
+    Hari_Level_Limit(L_box, L, need, std::string(name) + "のｻｲｽﾞを" + Num_Text(need) + "以上に変更して下さい", true);
+    s.L = s.L1 + s.L2 + s.L3;
+  };
+  leg_fits(L1, s.L1, "L1", s.C1, s.C2, s.C3);
+  leg_fits(L3, s.L3, "L3", s.C6, s.C5, s.C4);
+
   // Widths and sideways shifts.
   const bool level_top = s.C6 == s.L3 || s.C1 == s.L1;
   Accept_Or_Silent(W1, s.W1, 50, kFifty, kPlain);
