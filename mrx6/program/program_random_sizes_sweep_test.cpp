@@ -78,9 +78,6 @@ const std::string_view Not_Yet_Mended[] = {
     // The dropping round leg needs more points than its plate's tables hold.
     "２又_R-S",
     "２又_R-R",
-    // End 4 wider than what a body narrowed after it leaves.
-    "ｸﾛｽ管両ﾃｰﾊﾟｰ",
-    "ｸﾛｽ管Rﾃｰﾊﾟｰ",
     // A collar of row 1 longer than its straight; straights of row 2 too long together.
     "ﾊﾘﾏｷ_両角",
     // Level lengths and radii of the middle piece set below 0.
