@@ -65,9 +65,6 @@ const std::string_view Not_Yet_Mended[] = {
     // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut past 90°; and
     // tangent lengths typed longer together than L1.
     "S管_3分割",
-    // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
-    // that straight.
-    "ﾎｯﾊﾟｰ",
     // A hopper leg whose width difference disagrees with its offsets; an outer radius typed above a
     // largest outer radius below 0 is set to that limit.
     "２又_R-C",
