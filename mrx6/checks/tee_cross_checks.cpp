@@ -371,6 +371,16 @@ void NumSet_Cross() {
       Sumi_Size_Error(At(L3), s.L3, 2);
       Next_Size_Index = At(L3);
     }
+    // A body narrowed so far that end 4 leaves no room for F3 and F4 at their least takes W4 down to
+    // what leaves each of them that and 50 (as W4 typed leaves them), with the bound in W4's box.
+    const double f3_least = Max_Of(least[1], 50), f4_least = Max_Of(least[2], 50);
+    if ((Fb - s.W4 < least[1] + least[2] || Fb <= s.W4) && Fb - f3_least - f4_least > 0) {
+      s.W4 = Fb - f3_least - f4_least;
+      s.F3 = f3_least;
+      Box_Show(F3, s.F3);
+      Sumi_Size_Error(At(W4), s.W4, 2);
+      Next_Size_Index = At(W4);
+    }
     if (Fb - (s.F3 + s.W4) < least[2] && Fb - s.W4 - least[2] >= least[1]) {
       s.F3 = Fb - s.W4 - least[2];
       Sumi_Size_Error(At(F3), s.F3, 2);

@@ -65,9 +65,6 @@ const std::string_view Not_Yet_Mended[] = {
     // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
     // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
     "S管_3分割",
-    // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
-    // that straight.
-    "ﾎｯﾊﾟｰ",
     // A hopper leg whose width difference disagrees with its offsets; an outer radius typed above a
     // largest outer radius below 0 is set to that limit.
     "２又_R-C",
@@ -78,9 +75,6 @@ const std::string_view Not_Yet_Mended[] = {
     // The dropping round leg needs more points than its plate's tables hold.
     "２又_R-S",
     "２又_R-R",
-    // End 4 wider than what a body narrowed after it leaves.
-    "ｸﾛｽ管両ﾃｰﾊﾟｰ",
-    "ｸﾛｽ管Rﾃｰﾊﾟｰ",
     // An offset past what the bends can take over the run (W1 663, F1 590, L1 473, W2 66): the check's
     // bend limit is below 0, it sets R1 = 0 and R2 = L2 less the joints, and an end is cut at 163°.
     "勾配_S管_R",

@@ -238,6 +238,23 @@ TEST_F(TeeCrossCheckTest, CrossEndWidthAgainstBodyWidth) {
   EXPECT_EQ(Shown(F3), "");  // an empty F3 box stays empty
 }
 
+// End 4 as wide as the body allows (W4 550 of Fb 650), then the body narrowed by F1 60: Fb = 60 + 350
+// + 150 = 560 leaves 10 beside W4, less than F3 and F4 need (12 each with these joints), so W4 comes
+// down to 560 - 50 - 50 = 460 with its bound, F3 to 50, and F4 = 560 - (50 + 460) = 50 stays above 0.
+TEST_F(TeeCrossCheckTest, CrossEndFourNarrowedWithTheBody) {
+  for (const char* shape : {"ｸﾛｽ管両ﾃｰﾊﾟｰ", "ｸﾛｽ管Rﾃｰﾊﾟｰ"}) {
+    SCOPED_TRACE(shape);
+    Choose(shape, shape == std::string("ｸﾛｽ管両ﾃｰﾊﾟｰ") ? 1 : 0, 1);
+    Type(W4, "550");
+    Type(F1, "60", "460φ以下にして下さい。");
+    EXPECT_EQ(Slot(W4), 460);
+    EXPECT_EQ(Shown(W4), "460");
+    EXPECT_EQ(Slot(F3), 50);
+    EXPECT_EQ(Slot(F4), 50);
+    EXPECT_EQ(Next_Size_Index, Box_Index(W4));
+  }
+}
+
 TEST_F(TeeCrossCheckTest, CrossFollowRules) {
   Choose("ｸﾛｽ管両ﾃｰﾊﾟｰ", 1, 1);
   Type(W1, "400");

@@ -338,6 +338,9 @@ TEST_F(Hopper_Run_Test, EveryPlateCaseCloses) {
       {"stepped", 600, 400, 500, 500, 0, 300, (600 * 470 + 400 * 470 + A * 1000) / 1e6, "ハゼ勾配カット"},
       {"widening", 400, 600, S, S, T, H2, (500 * Slant1 + 70 * 1000 + A * 1000) / 1e6, "ハゼ勾配斜めカット"},
       {"no_straights", 600, 400, A, A, T, H2, (500 * slant_940 + A * 1000) / 1e6, "ハゼ直角カット"},
+      // Stepped with S1 20 inside end 1's joint straight of 30: the joint's 30 at 600, then the step,
+      // then 1000 - 30 - 30 = 940 of straight at 400 and end 2's joint.
+      {"stepped_in_joint", 600, 400, 20, 980, 0, 300, (400 * 940 + A * 1000) / 1e6, "ハゼ勾配カット"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -487,6 +490,23 @@ TEST_F(Hopper_Run_Test, AShortStraightIsDrawnWithoutSeam) {
     EXPECT_EQ(Corner_RightCut_S[1], c.want);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
     Closed_Contours(1);
+  }
+}
+
+// A stepped hopper (S1 + S2 = L1, both sides stepping 100) whose straight at one end is 5 beyond its
+// joint, drawn without seam where the ears do not take it: the side plates' step meets that plain
+// run-out square and every plate closes, at either end.
+TEST_F(Hopper_Run_Test, AStepBesideAShortStraightCloses) {
+  for (const bool at_end_1 : {true, false}) {
+    SCOPED_TRACE(at_end_1 ? "end 1" : "end 2");
+    const double shorter = A + 5;
+    Item("ﾎｯﾊﾟｰ", at_end_1 ? shorter : L1 - shorter, at_end_1 ? L1 - shorter : shorter);
+    Input_Size[Sym::H2] = H1;
+    Tenchi_Top[0] = 0;
+    Mimi_Set[2] = 1;
+    Develop();
+    EXPECT_EQ(Corner_RightCut_W[at_end_1 ? 1 : 2], -1);
+    EXPECT_EQ(Closed_Contours(1), 4u);
   }
 }
 

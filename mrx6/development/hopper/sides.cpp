@@ -59,6 +59,10 @@ void Run_Out(int16_t nohaze, double dy, const std::string& cs, const std::string
   }
 }
 
+// The cut of a step's seam where it meets a straight: V beside a seamed straight, square beside one run
+// out without seam.
+const std::string& Step_Cut(int16_t nohaze) { return nohaze == -1 ? Tuma_Cut_Square : Tuma_Cut_V; }
+
 const std::string& E_Cut() {
   return Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
 }
@@ -271,8 +275,10 @@ void Hop_Left_Edge(double Offset, double SlantLen1) {
       Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, TumaCut3_Sta, TumaCut3_End, Hop_Tyoku2);
     }
   } else if (off > 0) {
-    Seam(0, Hop_Tyoku1, TumaCut1_Sta, V, Hop_Tyoku1);
-    Seam(0, off, V, V, off);
+    // A straight too short for its seam is run out without one, and the step meets it square, as the
+    // sloped part does; a seam at the step would leave the plate open by the two allowances.
+    Run_Out(Corner_RightCut_W[1], Hop_Tyoku1, TumaCut1_Sta, V, Hop_Tyoku1);
+    Seam(0, off, Step_Cut(Corner_RightCut_W[1]), Step_Cut(Corner_RightCut_W[2]), off);
     Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, V, TumaCut3_End, Hop_Tyoku2);
   } else {
     Seam(0, Hop_Tyoku1 + Hop_Tyoku2, TumaCut1_Sta, TumaCut3_End, Hop_Tyoku1 + Hop_Tyoku2);
@@ -298,8 +304,8 @@ void Hop_Right_Edge(double Offset, double SlantLen2) {
     }
   } else if (off > 0) {
     Run_Out(Corner_RightCut_W[2], -Hop_Tyoku2, TumaCut4_Sta, V, Hop_Tyoku2);
-    Seam(0, -off, V, V, off);
-    Seam(0, -Hop_Tyoku1, V, TumaCut6_End, Hop_Tyoku1);
+    Seam(0, -off, Step_Cut(Corner_RightCut_W[2]), Step_Cut(Corner_RightCut_W[1]), off);
+    Run_Out(Corner_RightCut_W[1], -Hop_Tyoku1, V, TumaCut6_End, Hop_Tyoku1);
   } else {
     Seam(0, -(Hop_Tyoku2 + Hop_Tyoku1), TumaCut4_Sta, TumaCut6_End, Hop_Tyoku2 + Hop_Tyoku1);
   }
