@@ -68,11 +68,8 @@ const std::string_view Not_Yet_Mended[] = {
     // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
     // that straight.
     "ﾎｯﾊﾟｰ",
-    // A hopper leg whose width difference disagrees with its offsets; an outer radius typed above a
-    // largest outer radius below 0 is set to that limit.
+    // A hopper leg whose width difference disagrees with its offsets (W1 320, W2 400, F1 -137, F2 236).
     "２又_R-C",
-    "２又_KR-S",
-    "２又_KR-KR",
     // A straight hopper leg whose straights pass its length.
     "２又_C-C",
     // The dropping round leg needs more points than its plate's tables hold.

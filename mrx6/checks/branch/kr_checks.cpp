@@ -293,7 +293,12 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       if (Filled(R1)) Box_Show(R2, w.R2);
       break;
     case Box_Case::Own:
-      if (Box_Value(R2) > R2_Max) {
+      if (Box_Value(R2) > R2_Max && !arc_room) {
+        // No limit to fall back to: a radius below 0 would be kept and not develop. The sizes that
+        // took the room are named, and the radius held stays until they are mended.
+        Branch_Error_Box("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
+        Branch_Refuse(R2, w.R2);
+      } else if (Box_Value(R2) > R2_Max) {
         Branch_Error_Box("外Rが大きすぎます " + Num_Text(R2_Max) + "以下で入力して下さい");
         Branch_Fallback(R2, w.R2, vb::Int(R2_Max));
       } else {

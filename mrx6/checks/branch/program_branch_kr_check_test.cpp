@@ -354,6 +354,13 @@ TEST_F(BranchKRCheckTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
     EXPECT_EQ(Shown(Sita1), "60");
     EXPECT_EQ(Shown(R1), "216");  // Int(125 / tan 30°)
     EXPECT_EQ(Shown(R2), "481.063");
+    // Typed into its own box, the outer radius has no limit to fall back to: Int(−81.495) = −82 would
+    // stay in the box and develop no top plate. The radius held stays, and the sizes are named.
+    const Msg no_room = Error("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
+    Type(R2, "500", {no_room, no_room});
+    EXPECT_EQ(Shown(R2), "481.063");
+    EXPECT_EQ(Next_Size_Index, Focus_Box(R2));
+    EXPECT_EQ(Input_Error, 1);
     Type(W2, "350");
     EXPECT_EQ(Shown(R1), "301");
     EXPECT_EQ(Shown(R2), "481.063");

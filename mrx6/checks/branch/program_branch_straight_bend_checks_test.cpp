@@ -471,6 +471,19 @@ TEST_F(BranchKRKRTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
   EXPECT_EQ(Input_Error, 1);
 
+  // Typed into its own box, the outer radius has no limit to fall back to: Int(−313615.5) would stay
+  // in the box and develop no top plate, and a 0 is no radius either. The radius held stays.
+  for (const char* typed : {"500", "0"}) {
+    SCOPED_TRACE(typed);
+    Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
+    Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
+    Enter(R2, typed);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(Shown(R2), "481.063");
+    EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+    EXPECT_EQ(Input_Error, 1);
+  }
+
   Enter(Sita1, "45");
   EXPECT_EQ(Shown(R1), "251");
   EXPECT_EQ(Shown(R2), "481.063");
