@@ -68,8 +68,6 @@ const std::string_view Not_Yet_Mended[] = {
     // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
     // that straight.
     "ﾎｯﾊﾟｰ",
-    // A hopper leg whose width difference disagrees with its offsets (W1 320, W2 400, F1 -137, F2 236).
-    "２又_R-C",
     // A straight hopper leg whose straights pass its length.
     "２又_C-C",
     // The dropping round leg needs more points than its plate's tables hold.

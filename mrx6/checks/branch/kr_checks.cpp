@@ -512,6 +512,12 @@ void NumSet_2Mata_RC() {
     }
     case Box_Case::Read:
       w.F2 = Box_Value(F2);
+      // W1 or S1 may have moved S2 while W3 and the offsets stood: F2 follows F1 again, or leg 2's
+      // widths would differ by other than its offsets and its plates would not close.
+      if (w.F2 != w.F1 + w.W3 - w.S2) {
+        w.F2 = w.F1 + w.W3 - w.S2;
+        Box_Show(F2, w.F2);
+      }
       break;
   }
 

@@ -758,6 +758,24 @@ TEST_F(BranchKRCheckTest, KRSEnteredBoxByBoxWithItsSketch) {
   vb::WritePng(Input_F->Pic1, Output("branch_krs_check.png"));
 }
 
+// W1 700 splits into S1 and S2 of 350 while W3 350 and the offsets F1 0, F2 50 stand: leg 2 then narrows
+// by W3 - S2 = 0, so F2 = F1 + W3 - S2 = 0. Kept at 50, the widths and the offsets disagreed and its top
+// plate did not close. S1 250 moves S2 to 350 and W3 with it to 400: F2 stays 0 + 400 - 350 = 50.
+TEST_F(BranchKRCheckTest, RCOffsetsFollowAnS2MovedByW1) {
+  Start("２又_R-C");
+  Type(W1, "700");
+  EXPECT_EQ(Shown(S2), "350");
+  EXPECT_EQ(Shown(W3), "350");
+  EXPECT_EQ(Shown(F1), "0");
+  EXPECT_EQ(Shown(F2), "0");
+  EXPECT_EQ(Box_Value(W3) - Box_Value(S2), Box_Value(F2) - Box_Value(F1));
+  Start("２又_R-C");
+  Type(S1, "250");
+  EXPECT_EQ(Shown(W3), "400");
+  EXPECT_EQ(Shown(F2), "50");
+  EXPECT_EQ(Input_Error, 0);
+}
+
 TEST_F(BranchKRCheckTest, RCEnteredWithItsSketch) {
   Register_Branch_Figures();
   Input_F->Pic1.Move(0, 0, 9000, 6500);
