@@ -68,8 +68,6 @@ const std::string_view Not_Yet_Mended[] = {
     // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
     // that straight.
     "ﾎｯﾊﾟｰ",
-    // A straight hopper leg whose straights pass its length.
-    "２又_C-C",
     // The dropping round leg needs more points than its plate's tables hold.
     "２又_R-S",
     "２又_R-R",

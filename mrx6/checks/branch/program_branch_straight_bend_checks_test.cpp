@@ -100,6 +100,18 @@ TEST_F(BranchCCTest, StraightPartsLeave100OfTheirLeg) {
   Expect_Plain("C4値が大きすぎます。");
   Enter(C4, "351");  // L2 450 − C3 0 − 100
   EXPECT_EQ(Shown(C4), "350");
+  // Typed after C4, C3 leaves C4 and 100 of the leg too (450 − 350 − 100 = 0): a C3 of 200 beside C4
+  // 350 would pass L2 450, and the straight leg's plates would not close. C1 likewise beside C2.
+  Expect_Plain("C3値が大きすぎます。");
+  Enter(C3, "200");
+  EXPECT_EQ(Shown(C3), "0");
+  Enter(C1, "100");
+  Enter(C2, "300");  // at most 600 − 100 − 100
+  Expect_Plain("C1値が大きすぎます。");
+  Enter(C1, "250");  // L1 600 − C2 300 − 100
+  EXPECT_EQ(Shown(C1), "200");
+  EXPECT_LE(Box_Value(C1) + Box_Value(C2), Box_Value(L1));
+  EXPECT_LE(Box_Value(C3) + Box_Value(C4), Box_Value(L2));
 }
 
 // A leg that is not shifted (F1 0 and W2 = S1) has no straight parts.

@@ -103,11 +103,12 @@ void NumSet_2Mata_CC() {
 
   Leg_Length(L1, s.L1, s.L1, w2);
   const bool leg1_unshifted = s.F1 == 0 && s.W2 == s.S1;
-  Leg_Part(C1, s.C1, w2, leg1_unshifted, s.L1 - 100);
+  // Each straight part leaves the other one and 100 of the leg between them, whichever was typed first.
+  Leg_Part(C1, s.C1, w2, leg1_unshifted, s.L1 - s.C2 - 100);
   Leg_Part(C2, s.C2, w2, leg1_unshifted, s.L1 - s.C1 - 100);
   Leg_Length(L2, s.L2, 450, w3);
   const bool leg2_unshifted = s.F2 == 0 && s.W3 == s.S2;
-  Leg_Part(C3, s.C3, w3, leg2_unshifted, s.L2 - 100);
+  Leg_Part(C3, s.C3, w3, leg2_unshifted, s.L2 - s.C4 - 100);
   Leg_Part(C4, s.C4, w3, leg2_unshifted, s.L2 - s.C3 - 100);
 
   // Leg 2 moved out to the least gap when other entries left the legs too close.
