@@ -68,7 +68,8 @@ const std::string_view Not_Yet_Mended[] = {
     // Straights that fill the length, one of them no longer than its joint's straight: a plate open by
     // that straight.
     "ﾎｯﾊﾟｰ",
-    // The dropping round leg needs more points than its plate's tables hold.
+    // The dropping round leg needs more points than the dropping round plate's tables hold (more than
+    // 26 points on an edge, or more than 40 steps: W2 915 beside R1 175, R2 170; C1 40 with R5 1515).
     "２又_R-S",
     "２又_R-R",
     // End 4 wider than what a body narrowed after it leaves.
