@@ -293,7 +293,12 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       if (Filled(R1)) Box_Show(R2, w.R2);
       break;
     case Box_Case::Own:
-      if (Box_Value(R2) > R2_Max) {
+      if (Box_Value(R2) > R2_Max && !arc_room) {
+        // No limit to fall back to: a radius below 0 would be kept and not develop. The sizes that
+        // took the room are named, and the radius held stays until they are mended.
+        Branch_Error_Box("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
+        Branch_Refuse(R2, w.R2);
+      } else if (Box_Value(R2) > R2_Max) {
         Branch_Error_Box("外Rが大きすぎます " + Num_Text(R2_Max) + "以下で入力して下さい");
         Branch_Fallback(R2, w.R2, vb::Int(R2_Max));
       } else {
@@ -507,6 +512,12 @@ void NumSet_2Mata_RC() {
     }
     case Box_Case::Read:
       w.F2 = Box_Value(F2);
+      // W1 or S1 may have moved S2 while W3 and the offsets stood: F2 follows F1 again, or leg 2's
+      // widths would differ by other than its offsets and its plates would not close.
+      if (w.F2 != w.F1 + w.W3 - w.S2) {
+        w.F2 = w.F1 + w.W3 - w.S2;
+        Box_Show(F2, w.F2);
+      }
       break;
   }
 

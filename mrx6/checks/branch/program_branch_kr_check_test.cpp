@@ -354,6 +354,13 @@ TEST_F(BranchKRCheckTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
     EXPECT_EQ(Shown(Sita1), "60");
     EXPECT_EQ(Shown(R1), "216");  // Int(125 / tan 30°)
     EXPECT_EQ(Shown(R2), "481.063");
+    // Typed into its own box, the outer radius has no limit to fall back to: Int(−81.495) = −82 would
+    // stay in the box and develop no top plate. The radius held stays, and the sizes are named.
+    const Msg no_room = Error("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
+    Type(R2, "500", {no_room, no_room});
+    EXPECT_EQ(Shown(R2), "481.063");
+    EXPECT_EQ(Next_Size_Index, Focus_Box(R2));
+    EXPECT_EQ(Input_Error, 1);
     Type(W2, "350");
     EXPECT_EQ(Shown(R1), "301");
     EXPECT_EQ(Shown(R2), "481.063");
@@ -749,6 +756,24 @@ TEST_F(BranchKRCheckTest, KRSEnteredBoxByBoxWithItsSketch) {
   EXPECT_EQ(Input_Error, 0);
   vb::WriteSvg(Input_F->Pic1, Output("branch_krs_check.svg"));
   vb::WritePng(Input_F->Pic1, Output("branch_krs_check.png"));
+}
+
+// W1 700 splits into S1 and S2 of 350 while W3 350 and the offsets F1 0, F2 50 stand: leg 2 then narrows
+// by W3 - S2 = 0, so F2 = F1 + W3 - S2 = 0. Kept at 50, the widths and the offsets disagreed and its top
+// plate did not close. S1 250 moves S2 to 350 and W3 with it to 400: F2 stays 0 + 400 - 350 = 50.
+TEST_F(BranchKRCheckTest, RCOffsetsFollowAnS2MovedByW1) {
+  Start("２又_R-C");
+  Type(W1, "700");
+  EXPECT_EQ(Shown(S2), "350");
+  EXPECT_EQ(Shown(W3), "350");
+  EXPECT_EQ(Shown(F1), "0");
+  EXPECT_EQ(Shown(F2), "0");
+  EXPECT_EQ(Box_Value(W3) - Box_Value(S2), Box_Value(F2) - Box_Value(F1));
+  Start("２又_R-C");
+  Type(S1, "250");
+  EXPECT_EQ(Shown(W3), "400");
+  EXPECT_EQ(Shown(F2), "50");
+  EXPECT_EQ(Input_Error, 0);
 }
 
 TEST_F(BranchKRCheckTest, RCEnteredWithItsSketch) {

@@ -100,6 +100,18 @@ TEST_F(BranchCCTest, StraightPartsLeave100OfTheirLeg) {
   Expect_Plain("C4値が大きすぎます。");
   Enter(C4, "351");  // L2 450 − C3 0 − 100
   EXPECT_EQ(Shown(C4), "350");
+  // Typed after C4, C3 leaves C4 and 100 of the leg too (450 − 350 − 100 = 0): a C3 of 200 beside C4
+  // 350 would pass L2 450, and the straight leg's plates would not close. C1 likewise beside C2.
+  Expect_Plain("C3値が大きすぎます。");
+  Enter(C3, "200");
+  EXPECT_EQ(Shown(C3), "0");
+  Enter(C1, "100");
+  Enter(C2, "300");  // at most 600 − 100 − 100
+  Expect_Plain("C1値が大きすぎます。");
+  Enter(C1, "250");  // L1 600 − C2 300 − 100
+  EXPECT_EQ(Shown(C1), "200");
+  EXPECT_LE(Box_Value(C1) + Box_Value(C2), Box_Value(L1));
+  EXPECT_LE(Box_Value(C3) + Box_Value(C4), Box_Value(L2));
 }
 
 // A leg that is not shifted (F1 0 and W2 = S1) has no straight parts.
@@ -470,6 +482,19 @@ TEST_F(BranchKRKRTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   EXPECT_EQ(Shown(R2), "481.063");
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
   EXPECT_EQ(Input_Error, 1);
+
+  // Typed into its own box, the outer radius has no limit to fall back to: Int(−313615.5) would stay
+  // in the box and develop no top plate, and a 0 is no radius either. The radius held stays.
+  for (const char* typed : {"500", "0"}) {
+    SCOPED_TRACE(typed);
+    Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
+    Expect_Box("外Rが取れません W2・C1・C2のいずれかを変更して下さい");
+    Enter(R2, typed);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(Shown(R2), "481.063");
+    EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+    EXPECT_EQ(Input_Error, 1);
+  }
 
   Enter(Sita1, "45");
   EXPECT_EQ(Shown(R1), "251");

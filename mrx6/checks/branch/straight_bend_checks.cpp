@@ -103,11 +103,12 @@ void NumSet_2Mata_CC() {
 
   Leg_Length(L1, s.L1, s.L1, w2);
   const bool leg1_unshifted = s.F1 == 0 && s.W2 == s.S1;
-  Leg_Part(C1, s.C1, w2, leg1_unshifted, s.L1 - 100);
+  // Each straight part leaves the other one and 100 of the leg between them, whichever was typed first.
+  Leg_Part(C1, s.C1, w2, leg1_unshifted, s.L1 - s.C2 - 100);
   Leg_Part(C2, s.C2, w2, leg1_unshifted, s.L1 - s.C1 - 100);
   Leg_Length(L2, s.L2, 450, w3);
   const bool leg2_unshifted = s.F2 == 0 && s.W3 == s.S2;
-  Leg_Part(C3, s.C3, w3, leg2_unshifted, s.L2 - 100);
+  Leg_Part(C3, s.C3, w3, leg2_unshifted, s.L2 - s.C4 - 100);
   Leg_Part(C4, s.C4, w3, leg2_unshifted, s.L2 - s.C3 - 100);
 
   // Leg 2 moved out to the least gap when other entries left the legs too close.
@@ -242,6 +243,8 @@ void KR_Bend_Walk(const KR_Leg& g) {
   }
 
   double& ro = Held(g.Ro);
+  const double held = ro;
+  const bool has_room = rout_max > 1;
   bool has_d = true;
   double d = 0;
   // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
@@ -250,7 +253,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   // follows the sizes again once they are mended instead of keeping a radius below 0 as a code would.
   if (ri + S > rout_max || ri == 1) {
     d = rout_max;
-    has_d = rout_max > 1;
+    has_d = has_room;
   } else if (ri > 1) {
     d = ri + S;
   } else if (ri == 0) {
@@ -269,7 +272,13 @@ void KR_Bend_Walk(const KR_Leg& g) {
     Box_Show(g.Ro, ro);
   } else if (Entered(g.Ro)) {
     ro = Box_Value(g.Ro);
-    if (ro > rout_max) {
+    if (ro > rout_max && !has_room) {
+      // No limit to fall back to: a radius below 0 would be kept and not develop. The sizes that
+      // took the room are named, and the radius held stays until they are mended.
+      Branch_Error_Box(std::string("外Rが取れません ") + g.change_text);
+      ro = held;
+      Branch_Refuse(g.Ro, ro);
+    } else if (ro > rout_max) {
       Branch_Error_Box("外Rが大きすぎます " + Num_Text(rout_max) + "以下で入力して下さい");
       ro = vb::Int(rout_max);
       Branch_Refuse(g.Ro, ro);
@@ -279,7 +288,7 @@ void KR_Bend_Walk(const KR_Leg& g) {
   }
   if (Entered(g.Ro) && ro == 0) {
     Branch_Error_Box("0は入力できません");
-    ro = rout_max;
+    ro = has_room ? rout_max : held;
     Branch_Refuse(g.Ro, ro);
   }
 }
