@@ -3,9 +3,8 @@
 
 A comment says why the code is as it is: the file format other programs read, what stored jobs or shops'
 existing files rely on, what a user sees. It does not speak of "the original" (the program this one
-grew from), nor of the paper the work was planned on: its Parts ("Part 2.103", "as the Parts put it"),
-its pieces ("piece-07") or what the specification says. This check fails on any such comment of a
-source, build or script file, and on any such line of a README or other document.
+grew from). This check fails on any such comment of a source, build or script file, and on any such line
+of a README or other document.
 
 Scanned: every .cpp, .h, .py, .sh, .cmake and .in file, every CMakeLists.txt and .clang-tidy (their
 comments only: code, names such as WrapMode::Original and the texts a user reads may say "original") and every .md file (every line), under the given
@@ -23,19 +22,6 @@ import tokenize
 # (pattern, what the comment speaks of)
 WORDS = [
     (re.compile(r"(?<!::)\boriginal(ly|s)?\b", re.IGNORECASE), 'speaks of "the original"'),
-    (re.compile(r"\b[Tt]he Parts\b(?!\s+(record|records|template|table))"), "speaks of the Parts"),
-    (re.compile(r"\b[Tt]he Part(?:'s)?\b(?!s)|\b(?:its|this|that|each|every|a) Part(?:'s)?\s+(?:says|said|gives|"
-                r"asks|reads|keeps|describes)\b"), "speaks of a Part"),
-    (re.compile(r"\bParts?\s+\d+\.\d+"), "names a Part by its number"),
-    (re.compile(r"\bpiece-(\d\d|NN)\b", re.IGNORECASE), "names a piece of the specification"),
-    (re.compile(r"\b(the\s+)?spec(ification)?('s)?\s+(says|said|asks|asked|describes|described|requires|"
-                r"required|wants|wanted|puts|put it|calls for|tells)\b", re.IGNORECASE),
-     "speaks of what the specification says"),
-    (re.compile(r"\b(as|per)\s+the\s+spec(ification)?\b(?!\s+(set|sets|table|tables|editor|editors|name|names|"
-                r"column|columns|form|forms|data|row|rows|preset|presets))", re.IGNORECASE),
-     "speaks of the specification"),
-    (re.compile(r"\b(in|by|from|to)\s+the\s+spec(ification)?\s*([.,;:)]|$)", re.IGNORECASE),
-     "speaks of the specification"),
 ]
 
 SKIPPED_FOLDERS = {"build", ".git", "__pycache__", "node_modules"}

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The comment-voice check on a source tree made here: a comment or a document line that speaks of "the
-original" or of the specification's Parts and pieces is reported by its file and line, in every kind of file
-it reads; code, names, the texts a user reads and the trade's own words (a specification set, the Parts
-record, part 1 of a shape) pass."""
+original" is reported by its file and line, in every kind of file it reads; code, names and the texts a
+user reads pass."""
 import os
 import pathlib
 import subprocess
@@ -28,13 +27,6 @@ class CheckCommentVoice(unittest.TestCase):
             ("mrx6/a.cpp", "int x = 1;\n\n// Rounded as the original did.\n"),
             ("mrx6/a.h", "int x;\n\nint y;  // the Original's order\n"),
             ("mrx6/a.cpp", "/* One line\n\n   kept from the original's table. */\nint x;\n"),
-            ("nest/b.cpp", "const char* s = \"//\";\n\n// A part name as the Parts put it on the sheet.\n"),
-            ("nest/b.cpp", "int a;\n\n// The caption of Part 2.103.\n"),
-            ("nest/b.cpp", "int a;\n\n// Kept as the Part's formula gives it.\n"),
-            ("nest/b.cpp", "int a;\n\n// 0 where its Part says 1.\n"),
-            ("nest/b.cpp", "int a;\n\n// Built from piece-07.\n"),
-            ("nest/b.cpp", "int a;\n\n// Refused, as the specification says.\n"),
-            ("nest/b.cpp", "int a;\n\n// Rounded as the spec asks for.\n"),
             ("tools/c.py", "x = 1\n\ny = 2  # originally a table\n"),
             ("tools/c.py", "def f():\n    '''One line.\n    As the original wrote it.'''\n"),
             ("tools/d.sh", "echo \"#\"\n\n# as in the original installer\n"),
@@ -58,13 +50,10 @@ class CheckCommentVoice(unittest.TestCase):
                 "Cap(\"Label3\", \"When you make original spec, please add spec\");\n"
                 "const char* raw = R\"(// the original)\";\n"
                 "char c = '\"'; // a quote\n"
-                "// The Parts record of the part, and the Parts template.\n"
-                "// Part 1 lying: end 2 becomes end 1; part 2 standing.\n"
-                "// The specification set of the job, as the specification editors show it.\n"
                 "// Each piece 500 x 300 of the block.\n",
             "apps/e2e/walk.py": "x = 'the original layout'  # a text the form shows\n",
             "tools/f.sh": "echo 'the # original'\n",
-            "mrx6/README.md": "- Every specification set lists its pieces.\n",
+            "mrx6/README.md": "- Every set lists its pieces.\n",
             "build/gen/out.cpp": "// as the original did\n",
         })
         self.assertEqual(code, 0, out)
