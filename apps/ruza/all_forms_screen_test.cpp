@@ -1,10 +1,13 @@
 // Every form of Ruza on a screen (a virtual X server in CTest): the program starts as main() starts it on a
 // fresh home folder, then each form it declares is opened in turn. Each must open at its own size, not at
-// the bare default window's 312 x 206, with every control the user sees whole inside its window, and the
-// windows that come up over the main window over its middle. A
+// the bare default window's 312 x 206, with every control the user sees whole inside its window, every
+// list heading inside what is seen of its list, and the windows that come up over the main window over
+// its middle. A
 // screenshot of each goes to the test output folder.
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +73,23 @@ TEST(RuzaAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"nest"});
   Fresh_Ruza_Home();  // with Ruza's install, as main() does before the start-up
   Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
-    vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}, {}, kCentredOnMain});
+    vb::testing::FormWalk walk;
+    walk.excused = Excused;
+    walk.stay = {"frmNestMain"};
+    walk.centred_on = kCentredOnMain;
+    // The property window opens by its tab on the dock tab set's strip, beside the strip.
+    walk.opened_by["frmDuctProperty"] = [] {
+      auto* strip = Ruza_Screen_Host()->WidgetOf(frmNestMain->DockTabSet)->findChild<QTabBar*>();
+      ASSERT_NE(strip, nullptr);
+      for (int i = 0; i < strip->count(); ++i) {
+        if (strip->tabText(i).toStdString() == frmDuctProperty->Caption.get())
+          QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(i).center());
+      }
+    };
+    // Every heading of every list reads whole where the list first shows, docked lists at the dock's
+    // own width, without the user widening a window or scrolling sideways.
+    walk.headings_in_view = true;
+    vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, walk);
     window->close();
   });
   Reset_All_State();

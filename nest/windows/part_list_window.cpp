@@ -102,6 +102,11 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   PaintBox.PopupMenu = &PopupMenu;
   PopupMenu.OnPopup = [this] { PopupMenuPopup(); };
   StartDock = [this](vb::DragDockObject& object) { FormStartDock(object); };
+  // The list fills its page at whatever size the window is given (its dock's, docked; the user's,
+  // floating) and as the splitter under it moves: at the design width it would leave its last columns
+  // out of sight in a wider dock.
+  Resize = [this] { ArrangeList(); };
+  Splitter.Moved = [this] { ArrangeList(); };
   ArrangeList();
   Store.Create();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &Store);

@@ -172,6 +172,11 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   Panel_Draw.BackColor = vb::vbBlack;
   PaintBox.BackColor = vb::vbBlack;
   PaintBox.Align = vb::vbAlignClient;
+  // The list fills its page at whatever size the window is given (its dock's, docked; the user's,
+  // floating) and as the splitter under it moves: at the design width it would leave its last columns
+  // out of sight in a wider dock.
+  Resize = [this] { ArrangeList(); };
+  Splitter.Moved = [this] { ArrangeList(); };
   ArrangeList();
   PreviewStore.Create();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &PreviewStore);

@@ -2,6 +2,8 @@
 // with (QFontMetrics). Header only, for the screen tests of the programs.
 #pragma once
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -13,13 +15,15 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/forms/form.h"
+#include "platform/forms/forms.h"
 #include "platform/qt/qt_forms_host.h"
 
 namespace vb::testing {
@@ -74,6 +78,102 @@ inline std::vector<std::string> Headings_Cut_Off(const QTreeWidget& list) {
     }
   }
   return cut;
+}
+
+// Where a heading's text stands across its column (pixels from the column's left edge, then past its
+// end): `needs` wide, placed by the heading's alignment, never wider than the column, which cuts it.
+inline std::pair<int, int> Heading_Span(int column_width, int needs, Qt::Alignment alignment) {
+  const int shown = std::min(needs, column_width);
+  const int left = (alignment & Qt::AlignRight)     ? column_width - shown
+                   : (alignment & Qt::AlignHCenter) ? (column_width - shown) / 2
+                                                    : 0;
+  return {left, left + shown};
+}
+
+// What the user sees of `list`'s rows, in the pixels of its top-level window: its viewport, cut by every
+// widget that holds it (a page, a docked window by its dock panel, the main window).
+inline QRect Seen_Of(const QAbstractScrollArea& list) {
+  const QWidget* top = list.window();
+  const QWidget* viewport = list.viewport();
+  QRect seen(viewport->mapTo(top, QPoint(0, 0)), viewport->size());
+  for (const QWidget* w = viewport->parentWidget(); w != nullptr && w != top; w = w->parentWidget())
+    seen &= QRect(w->mapTo(top, QPoint(0, 0)), w->size());
+  return seen & top->rect();
+}
+
+// The headings of the form's lists the user cannot read whole with each list at its left edge, its window
+// at the size it has: a heading whose text, in the header's font with the header's margins (a grid's
+// heading row: the cells' margins), runs past what is seen of the list (Seen_Of) — past a list narrower
+// than its page, or past the edge of the dock a list stands in. Each with its text and where it stands
+// against what is seen.
+inline std::vector<std::string> Headings_Out_Of_View(QtFormsHost& host, const vb::Form& f) {
+  std::vector<std::string> out;
+  const auto check = [&](const vb::Control& c, const QAbstractScrollArea& list, int column, const QString& text,
+                         int left, int width, int needs, Qt::Alignment alignment) {
+    const QRect seen = Seen_Of(list);
+    const int origin = list.viewport()->mapTo(list.window(), QPoint(0, 0)).x();
+    const auto [from, to] = Heading_Span(width, needs, alignment);
+    const int x0 = origin + left + from, x1 = origin + left + to;
+    if (x0 >= seen.left() && x1 <= seen.left() + seen.width()) return;
+    out.push_back(c.FullName() + " heading " + std::to_string(column) + " \"" + text.toStdString() + "\" at " +
+                  std::to_string(x0) + ".." + std::to_string(x1) + " px, seen " + std::to_string(seen.left()) + ".." +
+                  std::to_string(seen.left() + seen.width()) + " px");
+  };
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisible()) continue;
+    if (auto* list = qobject_cast<QTreeWidget*>(w)) {
+      const QHeaderView* header = list->header();
+      if (header == nullptr || header->isHidden() || list->headerItem() == nullptr) continue;
+      const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+      for (int i = 0; i < list->columnCount(); ++i) {
+        const QString text = list->headerItem()->text(i);
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0 || text.trimmed().isEmpty()) continue;
+        check(*c, *list, i, text, header->sectionPosition(i), header->sectionSize(i),
+              Widest_Line(*header, text) + 2 * margin, Qt::Alignment(list->headerItem()->textAlignment(i)));
+      }
+    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+      const auto* grid = dynamic_cast<const vb::StringGrid*>(c);
+      if (grid == nullptr) continue;
+      const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+      for (int row = 0; row < std::min<int>(grid->FixedRows, table->rowCount()); ++row) {
+        for (int col = 0; col < table->columnCount(); ++col) {
+          const QTableWidgetItem* item = table->item(row, col);
+          const int width = table->columnWidth(col);
+          if (item == nullptr || width == 0 || item->text().trimmed().isEmpty()) continue;
+          check(*c, *table, col, item->text(), table->horizontalHeader()->sectionPosition(col), width,
+                Widest_Line(*table, item->text()) + 2 * margin, Qt::Alignment(item->textAlignment()));
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// `look` on every page the user can choose of each page control of the form on screen, each page chosen
+// by its tab as a user chooses it; the pages shown before are chosen again after. What `look` tells is
+// returned, each line after the page's caption.
+inline std::vector<std::string> On_Every_Page(QtFormsHost& host, vb::Form& f,
+                                              const std::function<std::vector<std::string>()>& look) {
+  std::vector<std::string> told = look();
+  for (vb::Control* c : f.Controls()) {
+    auto* pages = dynamic_cast<vb::PageControl*>(c);
+    QWidget* w = pages ? host.WidgetOf(*pages) : nullptr;
+    if (pages == nullptr || w == nullptr || !w->isVisible() || !pages->EffectiveEnabled()) continue;
+    const int16_t shown = pages->PageIndex;
+    const std::vector<vb::TabSheet*> all = pages->Pages();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (static_cast<int16_t>(i) == shown || !all[i]->TabVisible) continue;
+      pages->UserSelectPage(static_cast<int16_t>(i));
+      QCoreApplication::processEvents();
+      for (const std::string& line : look()) told.push_back(all[i]->Caption.get() + ": " + line);
+    }
+    if (shown >= 0 && pages->PageIndex != shown && all[static_cast<std::size_t>(shown)]->TabVisible) {
+      pages->UserSelectPage(shown);
+      QCoreApplication::processEvents();
+    }
+  }
+  return told;
 }
 
 // The width a combo's style leaves the chosen word: the field beside the drop-down arrow.

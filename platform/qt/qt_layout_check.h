@@ -212,6 +212,9 @@ struct FormWalk {
   // The pictures (form, then the picture) on which every control is compared with every other (see
   // Overlaps).
   std::function<bool(const std::string& form, const Control& picture)> whole_pictures;
+  // Whether every heading of every list stands inside what the user sees of its list at the window's
+  // size (see Headings_Out_Of_View), on every page of the form.
+  bool headings_in_view = false;
 };
 
 // What is wrong with the place of `window` (of `form`) against the window it is to come up centred on:
@@ -305,6 +308,10 @@ inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names,
     const auto whole = [&](const Control& c) { return walk.whole_pictures && walk.whole_pictures(name, c); };
     for (const std::string& fault : Overlaps(*form, host, excused, whole)) ADD_FAILURE() << fault;
     for (const std::string& cut : Cut_Off(host, *form, excused)) ADD_FAILURE() << "cut off: " << cut;
+    if (walk.headings_in_view) {
+      const auto look = [&] { return Headings_Out_Of_View(host, *form); };
+      for (const std::string& out : On_Every_Page(host, *form, look)) ADD_FAILURE() << "out of view: " << out;
+    }
     for (const std::string& fault : Missing_Pictures(*form, host, excused)) ADD_FAILURE() << fault;
     const char* language = std::getenv("HELMCAM_LANG");
     Screenshot(window, "form_" + name + (language && std::string(language) == "en" ? "_en" : "") + ".png");
