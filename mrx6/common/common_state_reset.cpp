@@ -24,6 +24,7 @@
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/db/connection.h"
@@ -67,6 +68,7 @@ void Reset_Common_State() {
   Reset_Size_Block_State();
   Reset_Spec_Name_Cache_State();
   Reset_Spec_Tables_State();
+  Reset_Tenkai_Setting_State();
   Reset_Tenkai_Store_State();
   Reset_UI_Language_State();
 }

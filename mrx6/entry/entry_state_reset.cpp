@@ -21,7 +21,6 @@
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
-#include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 
@@ -42,7 +41,6 @@ void Reset_Entry_State() {
   Reset_Renzoku_State();
   Reset_Shape_Recalc_State();
   Reset_Spec_ID_State();
-  Reset_Tenkai_Setting_State();
   Reset_InputMF_Entry_State();
   Reset_MF_Weight_State();
   Reset_MF_Rows_State();

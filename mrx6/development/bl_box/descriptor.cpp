@@ -4,7 +4,7 @@
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/bl_box/box_strip.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"

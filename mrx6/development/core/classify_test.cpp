@@ -34,7 +34,7 @@
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_options.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/db/quote_ident.h"

@@ -39,7 +39,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"

@@ -23,7 +23,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_inputs.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/shell/spec_refresh.h"
