@@ -5,6 +5,7 @@
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/dbinf_form.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_state.h"
@@ -43,6 +44,7 @@ void Reset_Common_State() {
   Reset_DBInf_State();
   Reset_Tenkai_Names_State();
   Reset_Development_Input_State();
+  Reset_Development_Seams_State();
   Reset_Development_Settings_State();
   Reset_Entry_Satellites_State();
   Reset_Entry_Values_State();

@@ -9,7 +9,6 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/item_options.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
@@ -33,7 +32,6 @@ void Reset_Entry_State() {
   Reset_Item_Header_State();
   Reset_Item_Inputs_State();
   Reset_Item_Load_State();
-  Reset_Item_Options_State();
   Reset_Item_Settings_Load_State();
   Reset_Item_Register_State();
   Reset_Opening_Faces_State();

@@ -12,7 +12,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/purazuma_f.h"

@@ -36,7 +36,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/development/install.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"

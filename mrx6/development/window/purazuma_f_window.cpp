@@ -21,7 +21,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"

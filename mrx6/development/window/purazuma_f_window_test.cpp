@@ -19,7 +19,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/common/tenkai_setting_state.h"
