@@ -14,7 +14,6 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"
