@@ -17,6 +17,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
@@ -62,6 +63,7 @@ void Reset_Common_State() {
   Reset_Menu_Entry_State();
   Reset_Msg_State();
   Reset_Name_Lists_State();
+  Reset_Opening_Face_State();
   Reset_Opening_State();
   Reset_Report_State();
   Reset_Report_Figure_State();

@@ -23,7 +23,7 @@
 #include "mrx6/development/settings/settei_f_handlers.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/common/development_seams.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 

@@ -15,7 +15,6 @@
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/mf_weight.h"
-#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
@@ -34,7 +33,6 @@ void Reset_Entry_State() {
   Reset_Item_Load_State();
   Reset_Item_Settings_Load_State();
   Reset_Item_Register_State();
-  Reset_Opening_Faces_State();
   Reset_Opening_Sketch_State();
   Reset_Renzoku_State();
   Reset_Shape_Recalc_State();

@@ -8,7 +8,7 @@
 #include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/bl_box/sketch_scales.h"
 #include "mrx6/development/bl_box/size_correction.h"
