@@ -1,6 +1,7 @@
-// The face layouts of the opening sketch: the face a shape's descriptor names drawn, the labels of the
-// bordering faces, the printed position of an opening, and the faces of the straight ducts, the chamber,
-// the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other shapes' faces
+// The face layouts of the opening sketch and what they share: the labels of the bordering faces, the
+// printed position of an opening, the paddles' joint allowances, and the faces of the straight ducts, the
+// chamber, the end plates, the boxes, the plain cut plates and the T-shaped variant box. The opening entry
+// (Kaikou_Men_Set) draws the face a shape's descriptor names. The other shapes' faces
 // stand in opening_faces_*.cpp and in the families' folders (the paddles' and hoppers', the deformed boxes',
 // the elbows', the variant short pipe's).
 //
