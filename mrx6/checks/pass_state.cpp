@@ -18,7 +18,6 @@ std::array<double, 4> SKan_Len{};
 
 std::array<FG_Siro_Rec, 5> FG_Siro{};
 std::array<Joint_Rec_Type, 5> Joint_Rec{};
-std::array<int16_t, 2> Hago_FGHeight{};
 double Buzai_Thickness = 9999;
 std::array<double, 41> Print_Sizes{};
 
@@ -32,7 +31,6 @@ void Reset_Pass_State() {
   SKan_Len = {};
   FG_Siro = {};
   Joint_Rec = {};
-  Hago_FGHeight = {};
   Buzai_Thickness = 9999;
   Print_Sizes = {};
 }

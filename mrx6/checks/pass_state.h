@@ -12,6 +12,7 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {
 
@@ -56,10 +57,8 @@ struct Joint_Rec_Type {
   double Len2 = 0;
 };
 extern std::array<Joint_Rec_Type, 5> Joint_Rec;
-// FG seam height of ends 1 and 2 (index 0 and 1) of a hopper or paddle: the hopper check sets them from
-// its joint allowances, the paddle's opening form from its joints; the hopper and paddle face layouts
-// keep openings out of the seam of end 1.
-extern std::array<int16_t, 2> Hago_FGHeight;
+// (Hago_FGHeight, the FG seam heights of a hopper's or paddle's ends, which the hopper check sets, stands
+// with the opening face state in mrx6/common/opening_face_state.h.)
 // The plate thickness of the CAD-link member being imported (9999 = not given).
 extern double Buzai_Thickness;
 // The printed item's sizes by dimension symbol (the variable elbow reads F1, F2, R1, R2 of it).

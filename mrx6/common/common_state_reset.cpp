@@ -5,6 +5,7 @@
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/dbinf_form.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_state.h"
@@ -16,6 +17,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
@@ -24,6 +26,7 @@
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/db/connection.h"
@@ -42,6 +45,7 @@ void Reset_Common_State() {
   Reset_DBInf_State();
   Reset_Tenkai_Names_State();
   Reset_Development_Input_State();
+  Reset_Development_Seams_State();
   Reset_Development_Settings_State();
   Reset_Entry_Satellites_State();
   Reset_Entry_Values_State();
@@ -59,6 +63,7 @@ void Reset_Common_State() {
   Reset_Menu_Entry_State();
   Reset_Msg_State();
   Reset_Name_Lists_State();
+  Reset_Opening_Face_State();
   Reset_Opening_State();
   Reset_Report_State();
   Reset_Report_Figure_State();
@@ -67,6 +72,7 @@ void Reset_Common_State() {
   Reset_Size_Block_State();
   Reset_Spec_Name_Cache_State();
   Reset_Spec_Tables_State();
+  Reset_Tenkai_Setting_State();
   Reset_Tenkai_Store_State();
   Reset_UI_Language_State();
 }

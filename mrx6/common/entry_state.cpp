@@ -8,12 +8,14 @@ int16_t Silent_Check = 0;
 int16_t CADLink_Running = 0;
 std::string Haze_Name;
 std::vector<std::string> Setu_Names;
+int16_t Item_Suryo = 0;
 
 void Reset_Entry_Values_State() {
   Silent_Check = 0;
   CADLink_Running = 0;
   Haze_Name.clear();
   Setu_Names.clear();
+  Item_Suryo = 0;
 }
 
 std::string Shape_Name;

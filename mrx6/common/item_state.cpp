@@ -3,7 +3,11 @@
 namespace mrx6 {
 
 std::function<void()> Shape_Recalc = [] {};
+int16_t BL6Bun_LastCount = 0;
 
-void Reset_Item_State() { Shape_Recalc = [] {}; }
+void Reset_Item_State() {
+  Shape_Recalc = [] {};
+  BL6Bun_LastCount = 0;
+}
 
 }  // namespace mrx6

@@ -1,7 +1,9 @@
 // The recomputation of the item on the entry form, which the language module calls after the language
 // changes. The item records of mrx6/entry point it at their procedure when installed
-// (Item_Records_Install); it stands in common because its caller does.
+// (Item_Records_Install); it stands in common because its caller does. Beside it the division count a
+// shape's own step after the recomputation writes (a family of the development, above the entry).
 #pragma once
+#include <cstdint>
 #include <functional>
 
 namespace mrx6 {
@@ -9,6 +11,11 @@ namespace mrx6 {
 // Recomputes the geometry of the item on the entry form through its shape's figure, without messages.
 // Does nothing until the item records are installed.
 extern std::function<void()> Shape_Recalc;
+
+// The division count for which the "BL6面ﾎﾞｯｸｽ分割" check last laid out its part lengths; a redrawn
+// stored item of that shape counts as laid out. The BL box check, not built yet, writes it; the
+// recomputation is its only reader so far.
+extern int16_t BL6Bun_LastCount;
 
 void Reset_Item_State();
 

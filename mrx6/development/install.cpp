@@ -22,9 +22,8 @@
 #include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
 #include "mrx6/development/settings/settei_f_handlers.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
-#include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/item_options.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/development_seams.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/box_fixture.h"

@@ -9,19 +9,16 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/item_options.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/mf_weight.h"
-#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
-#include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 
@@ -34,15 +31,12 @@ void Reset_Entry_State() {
   Reset_Item_Header_State();
   Reset_Item_Inputs_State();
   Reset_Item_Load_State();
-  Reset_Item_Options_State();
   Reset_Item_Settings_Load_State();
   Reset_Item_Register_State();
-  Reset_Opening_Faces_State();
   Reset_Opening_Sketch_State();
   Reset_Renzoku_State();
   Reset_Shape_Recalc_State();
   Reset_Spec_ID_State();
-  Reset_Tenkai_Setting_State();
   Reset_InputMF_Entry_State();
   Reset_MF_Weight_State();
   Reset_MF_Rows_State();

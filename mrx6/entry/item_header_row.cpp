@@ -30,7 +30,6 @@ double Kanren_No = 0;
 double Tanpin2_First = 0;
 int16_t Kaikou_Flag = 0;
 std::array<double, 8> Kuti_WH{};
-int16_t Item_Suryo = 0;
 
 namespace {
 
@@ -172,7 +171,6 @@ void Reset_Item_Header_State() {
   Tanpin2_First = 0;
   Kaikou_Flag = 0;
   Kuti_WH = {};
-  Item_Suryo = 0;
   Time_Now = Local_Time;
 }
 

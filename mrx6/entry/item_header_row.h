@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "mrx6/common/entry_values_state.h"  // Item_Suryo, which the writer sets
 #include "mrx6/entry/entry_seams.h"
 
 namespace db {
@@ -29,8 +30,6 @@ extern double Tanpin2_First;
 extern int16_t Kaikou_Flag;
 // W1, W2, W3, W4, H1, H2, H3, H4 of the item: Input_Size slots 0, 2, 4, 6, 1, 3, 5, 7.
 extern std::array<double, 8> Kuti_WH;
-// The quantity box's value rounded to a whole number.
-extern int16_t Item_Suryo;
 
 // The time of day written as 入力時間 ("HH:MM:SS"); the date comes from Date_Today. A hook for tests.
 extern std::function<std::string()> Time_Now;

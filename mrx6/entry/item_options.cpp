@@ -1,7 +1,7 @@
 // The item options of Input_F: reinforcement, guides, divisions and their angles, rib, seams, plate
 // material and thickness, and lining. Each choice stores its value, shows or corrects what depends on
 // it and runs the check of the item again where the choice changes the item.
-#include "mrx6/entry/item_options.h"
+#include "mrx6/common/development_seams.h"
 
 #include <algorithm>
 #include <array>
@@ -31,10 +31,6 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
-
-std::function<void(const std::string&)> HazeSiro_Set;
-
-void Reset_Item_Options_State() { HazeSiro_Set = nullptr; }
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/opening_list.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"

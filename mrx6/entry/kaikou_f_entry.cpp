@@ -12,7 +12,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/opening_list.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"

@@ -10,14 +10,15 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_list.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
 #include "platform/text/vb_number.h"
@@ -25,21 +26,9 @@
 
 namespace mrx6 {
 
-Kaikou_Size_Rec Kaikou_Size;
-int16_t Kaikou_Men_Index = 0;
-double Kaikou_Scale = 1;
-double Kaikou_Men_W = 0, Kaikou_Men_H = 0;
-double Kaikou_Org_X = 0, Kaikou_Org_Y = 0;
-double Kaikou_Mark_DX = 0, Kaikou_Mark_DY = 0;
-double Kaikou_PicOfs_X = 0, Kaikou_PicOfs_Y = 0;
-double Kaikou_Min_Y = 0;
-double Kaikou_Men_HCut = 0;
-double Kaikou_LeftShift = 0, Kaikou_TopShift = 0;
 int16_t Kaikou_Fail = 0;
 
 namespace {
-
-Kaikou_Heisi_Values No_Heisi_Settings() { return {}; }
 
 // The row controls are addressed by name on the form, so the same steps serve both opening forms.
 vb::Control& Row_Control(vb::Form& form, const char* name, int16_t r) { return form.Array(name)->Element(r); }
@@ -132,7 +121,6 @@ void Fill_Remaining(vb::Form& form, int16_t r) {
 
 }  // namespace
 
-Kaikou_Heisi_Values (*Kaikou_Heisi_Settings)() = No_Heisi_Settings;
 
 vb::Form* Kaikou_Form_Object() {
   if (Kaikou_Form.empty() || !vb::Forms::Exists(Kaikou_Form)) return nullptr;
@@ -329,39 +317,20 @@ void Kaikou_Reset(int16_t keep) {
   Kaikou_Draw();
 }
 
-int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_text, int16_t keep) {
-  if (joint.empty()) return keep;
-  for (const std::string* word : {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}) {
-    if (joint == *word) return vb::CInt(vb::Fix(vb::Val(vb::Right(size_text, 2))));
-  }
-  if (joint == Word_TFD) return 18;
-  for (const std::string* word : {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD}) {
-    if (joint == *word) return 38;
-  }
-  return keep;
-}
-
-void Kaikou_HagoitaFG(int16_t) {
-  for (std::size_t end = 0; end < 2; ++end) {
-    const std::string joint = end < Setu_Names.size() ? Setu_Names[end] : std::string();
-    const int16_t box = end == 0 ? 1 : 4;
-    Hago_FGHeight[end] = Kaikou_FGHeight_Of(joint, Input_F->CB_Kuti[box].Text.get(), Hago_FGHeight[end]);
-  }
-}
-
-void Reset_Opening_Sketch_State() {
-  Kaikou_Size = {};
-  Kaikou_Men_Index = 0;
+void Kaikou_Men_Set(int16_t) {
   Kaikou_Scale = 1;
-  Kaikou_Men_W = Kaikou_Men_H = 0;
-  Kaikou_Org_X = Kaikou_Org_Y = 0;
-  Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
+  Kaikou_Men_HCut = 0;
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
   Kaikou_Min_Y = 0;
-  Kaikou_Men_HCut = 0;
-  Kaikou_LeftShift = Kaikou_TopShift = 0;
-  Kaikou_Fail = 0;
-  Kaikou_Heisi_Settings = No_Heisi_Settings;
+  Figure_Origin(0);
+  const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
+  if (rows.faces) rows.faces();
+  if (Kaikou_Printing()) Kaikou_PrintDims();
+  if (rows.note) {
+    if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;
+  }
 }
+
+void Reset_Opening_Sketch_State() { Kaikou_Fail = 0; }
 
 }  // namespace mrx6

@@ -33,7 +33,6 @@
 namespace mrx6 {
 
 Recalc_Sizes_Type Recalc_Sizes;
-int16_t BL6Bun_LastCount = 0;
 
 namespace {
 
@@ -126,7 +125,6 @@ bool Shape_Sizes() {
 void Reset_Shape_Recalc_State() {
   Recalc_Sizes = {};
   Recalc_Arguments_Read.clear();
-  BL6Bun_LastCount = 0;
 }
 
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "mrx6/common/item_state.h"
 #include "mrx6/entry/item_load.h"
 
 namespace mrx6 {
@@ -21,11 +22,6 @@ struct Recalc_Sizes_Type {
   std::array<double, 2> Work{};
 };
 extern Recalc_Sizes_Type Recalc_Sizes;
-
-// The division count for which the "BL6面ﾎﾞｯｸｽ分割" check last laid out its part lengths; a redrawn
-// stored item of that shape counts as laid out. The BL box check, not built yet, writes it; the
-// recomputation is its only reader so far.
-extern int16_t BL6Bun_LastCount;
 
 namespace kaku_records {
 

@@ -40,7 +40,6 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/item_options.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"

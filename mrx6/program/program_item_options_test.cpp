@@ -12,7 +12,7 @@
 #include "mrx6/development/install.h"
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/item_options.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6::testing {

@@ -10,7 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/common/entry_values_state.h"

@@ -12,7 +12,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/program/shape_rows_fixture.h"

@@ -12,7 +12,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/figures/hopper/hopper_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/program/shape_rows_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/program/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "platform/geometry/curves.h"

@@ -72,7 +72,7 @@
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/sample_item_choices.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"

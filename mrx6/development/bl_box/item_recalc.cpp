@@ -1,7 +1,7 @@
 #include "mrx6/development/bl_box/item_recalc.h"
 
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/entry/shape_recalc.h"
+#include "mrx6/common/item_state.h"
 
 namespace mrx6 {
 

@@ -1,7 +1,7 @@
 #include "mrx6/development/bl_box/sheet_faces.h"
 
-#include "mrx6/entry/opening_faces.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/sketch/opening_faces.h"
+#include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {
 

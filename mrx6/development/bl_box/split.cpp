@@ -18,7 +18,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

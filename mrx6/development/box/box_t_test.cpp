@@ -1,3 +1,4 @@
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/box/box_t.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/box/sheet_sketch.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/box/sketch_scales.h"
 #include "mrx6/development/box/size_correction.h"

@@ -14,7 +14,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"

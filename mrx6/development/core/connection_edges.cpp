@@ -19,7 +19,7 @@
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/core/joint_variants.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 

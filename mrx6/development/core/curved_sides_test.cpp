@@ -20,7 +20,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/core/double_bend_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace tuma_kahen_test {

@@ -7,7 +7,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/detour_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

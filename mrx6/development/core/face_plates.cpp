@@ -18,7 +18,7 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

@@ -14,9 +14,9 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/entry/item_inputs.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"
 
 namespace mrx6 {

@@ -20,7 +20,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

@@ -10,7 +10,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"

@@ -4,7 +4,7 @@
 
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/openings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

@@ -13,7 +13,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/development/development_state_reset.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace shape3_state_test {

@@ -17,7 +17,7 @@
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/core/joint_variants.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -12,7 +12,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/core/mirror.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"
 

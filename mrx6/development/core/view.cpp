@@ -10,7 +10,7 @@
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"
 

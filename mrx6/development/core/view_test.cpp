@@ -13,7 +13,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6 {

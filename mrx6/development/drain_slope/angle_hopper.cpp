@@ -15,7 +15,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/marking_texts.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace {

@@ -20,7 +20,7 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/sloped_elbow.h"
 #include "mrx6/development/core/bend_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace {

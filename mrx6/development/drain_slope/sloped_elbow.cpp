@@ -24,7 +24,7 @@
 #include "mrx6/development/drain_slope/zigzag.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/drain_slope/marking_texts.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 

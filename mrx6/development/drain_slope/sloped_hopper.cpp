@@ -18,7 +18,7 @@
 #include "mrx6/development/drain_slope/slope_plate.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/drain_slope/marking_texts.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/development/core/shared_procedures.h"
 

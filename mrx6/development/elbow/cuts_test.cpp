@@ -8,7 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/bend_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace erubo_cuts_test {

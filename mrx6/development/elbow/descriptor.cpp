@@ -3,7 +3,7 @@
 #include "mrx6/development/elbow/run_entry.h"
 #include "mrx6/development/elbow/curved_sides.h"
 #include "mrx6/development/elbow/division.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/elbow/opening_faces.h"
 #include "mrx6/development/elbow/elbow_state_reset.h"
 #include "mrx6/development/elbow/size_correction.h"

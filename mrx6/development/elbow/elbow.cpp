@@ -23,7 +23,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 

@@ -15,7 +15,7 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

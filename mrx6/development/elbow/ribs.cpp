@@ -10,7 +10,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/geometry/point2.h"

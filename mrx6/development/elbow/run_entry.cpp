@@ -6,7 +6,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

@@ -26,7 +26,7 @@
 #include "mrx6/development/fixture_pipe/step_notch.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/fixture_pipe/sides.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 

@@ -4,7 +4,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/marking/texts_fixture.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace {

@@ -19,7 +19,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -1,6 +1,6 @@
 #include "mrx6/development/fixture_pipe/window_setup.h"
 
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

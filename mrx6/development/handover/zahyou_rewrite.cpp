@@ -15,7 +15,7 @@
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"

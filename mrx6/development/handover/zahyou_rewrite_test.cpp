@@ -16,7 +16,7 @@
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"

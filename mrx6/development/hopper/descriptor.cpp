@@ -5,7 +5,7 @@
 #include "mrx6/development/hopper/sheet_faces.h"
 #include "mrx6/development/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/hopper/opening_faces.h"
 #include "mrx6/development/hopper/hopper_state_reset.h"
 #include "mrx6/development/hopper/size_correction.h"

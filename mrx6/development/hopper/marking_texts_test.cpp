@@ -10,7 +10,7 @@
 #include "mrx6/development/marking/texts_fixture.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -4,8 +4,8 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/size_view.h"
-#include "mrx6/entry/opening_faces.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/sketch/opening_faces.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 

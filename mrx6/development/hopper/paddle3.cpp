@@ -20,7 +20,7 @@
 #include "mrx6/development/hopper/paddle.h"
 #include "mrx6/development/hopper/work_state.h"
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -11,7 +11,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/hopper/paddle_fixture.h"
 #include "mrx6/development/core/view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {

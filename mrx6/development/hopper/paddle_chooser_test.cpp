@@ -9,7 +9,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/side_cuts.h"
 #include "mrx6/development/hopper/paddle.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace hagoita_chooser_test {

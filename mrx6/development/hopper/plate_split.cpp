@@ -18,7 +18,7 @@
 #include "mrx6/development/core/split_plate_edges.h"
 #include "mrx6/development/hopper/piece.h"
 #include "mrx6/development/hopper/plate.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

@@ -1,7 +1,7 @@
 #include "mrx6/development/hopper/size_correction.h"
 
 #include "mrx6/development/core/size_view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

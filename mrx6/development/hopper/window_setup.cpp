@@ -1,7 +1,7 @@
 #include "mrx6/development/hopper/window_setup.h"
 
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

@@ -8,7 +8,7 @@
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/mirror.h"
 #include "mrx6/development/settings/nest_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 

@@ -16,7 +16,7 @@
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/record_bytes_fixture.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/text_file.h"

@@ -7,7 +7,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/other_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

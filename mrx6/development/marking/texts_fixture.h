@@ -25,7 +25,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/development_state_reset.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 

@@ -2,7 +2,7 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/plates/sheet_faces.h"
 #include "mrx6/development/plates/sheet_sketch.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/plates/opening_faces.h"
 #include "mrx6/development/plates/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"

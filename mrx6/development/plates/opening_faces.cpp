@@ -1,7 +1,7 @@
 #include "mrx6/development/plates/opening_faces.h"
 
 #include "mrx6/common/report_state.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/opening_face_state.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

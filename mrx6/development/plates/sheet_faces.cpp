@@ -1,6 +1,6 @@
 #include "mrx6/development/plates/sheet_faces.h"
 
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {
 

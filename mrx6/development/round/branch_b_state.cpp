@@ -13,7 +13,7 @@
 #include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

@@ -7,7 +7,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/round/round.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

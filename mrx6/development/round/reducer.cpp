@@ -18,7 +18,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "platform/geometry/point2.h"
 #include "platform/text/vb_number.h"
 

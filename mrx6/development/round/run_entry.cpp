@@ -4,7 +4,7 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

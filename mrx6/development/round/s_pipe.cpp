@@ -14,7 +14,7 @@
 #include "mrx6/development/round/marking_texts.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/core/view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

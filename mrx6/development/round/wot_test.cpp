@@ -19,7 +19,7 @@
 #include "mrx6/development/round/reducing_fixture.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace maru_wot_test {

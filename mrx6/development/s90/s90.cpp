@@ -21,7 +21,7 @@
 #include "mrx6/development/s90/marking_texts.h"
 #include "mrx6/development/s90/area.h"
 #include "mrx6/development/s90/state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 

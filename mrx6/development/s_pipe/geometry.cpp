@@ -9,7 +9,7 @@
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/size_view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace skan_geometry_detail {

@@ -4,8 +4,8 @@
 #include "mrx6/development/core/piece_mesh_head.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/double_bend_state.h"
-#include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/development_seams.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

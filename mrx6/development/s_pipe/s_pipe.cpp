@@ -23,7 +23,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/s_pipe/plate.h"
 #include "mrx6/development/s_pipe/sides.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

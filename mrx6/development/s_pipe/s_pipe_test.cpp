@@ -12,7 +12,7 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "mrx6/development/plate_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"

@@ -1,6 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/set5/opening_faces.h"
 #include "mrx6/development/set5/set5_state_reset.h"
 #include "mrx6/development/set5/size_correction.h"

@@ -7,7 +7,7 @@
 #include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/core/view.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

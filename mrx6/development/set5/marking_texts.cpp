@@ -10,7 +10,7 @@
 #include "mrx6/development/marking/plate_rows.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/other_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 

@@ -3,8 +3,8 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/size_view.h"
-#include "mrx6/entry/opening_faces.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/sketch/opening_faces.h"
+#include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {
 

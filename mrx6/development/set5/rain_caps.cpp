@@ -18,7 +18,7 @@
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/core/window_values.h"
 #include "mrx6/forms/purazuma_f.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/development/core/window_values.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "platform/text/vb_number.h"

@@ -19,7 +19,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::set5_test {

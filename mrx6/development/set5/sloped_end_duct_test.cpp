@@ -13,7 +13,7 @@
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/set5/strip_read.h"
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 

@@ -12,7 +12,7 @@
 #include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "platform/geometry/point2.h"
 

@@ -4,7 +4,7 @@
 
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/settings/set_frame.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "platform/db/value.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_number.h"

@@ -11,7 +11,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/settings/set_frame.h"
 #include "mrx6/development/settings/settings_fixture.h"
-#include "mrx6/entry/entry_seams.h"
+#include "mrx6/common/development_seams.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 

@@ -8,7 +8,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/square_to_round/strips.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

@@ -4,7 +4,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_string.h"
 

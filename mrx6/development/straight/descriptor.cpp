@@ -3,7 +3,7 @@
 #include "mrx6/development/straight/run_entry.h"
 #include "mrx6/development/straight/sheet_faces.h"
 #include "mrx6/development/straight/sheet_sketch.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/straight/opening_faces.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/development/straight/size_correction.h"

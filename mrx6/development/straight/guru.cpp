@@ -24,7 +24,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/select.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

@@ -1,7 +1,7 @@
 #include "mrx6/development/straight/opening_faces.h"
 
 #include "mrx6/common/shape_family.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/forms/input_f.h"
 #include "platform/forms/forms.h"
 

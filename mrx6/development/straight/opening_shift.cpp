@@ -1,7 +1,7 @@
 #include "mrx6/development/straight/opening_shift.h"
 
 #include "mrx6/development/core/size_hosei.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

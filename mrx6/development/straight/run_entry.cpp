@@ -9,8 +9,8 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/development_seams.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 

@@ -2,7 +2,7 @@
 
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/opening_face_state.h"
 
 namespace mrx6 {
 

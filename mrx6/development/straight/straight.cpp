@@ -18,7 +18,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

@@ -32,7 +32,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/variant_box/variant_box.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace variant_box_bl6_separated {

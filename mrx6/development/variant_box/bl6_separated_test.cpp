@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/bl_box_fixture.h"

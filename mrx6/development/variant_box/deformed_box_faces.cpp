@@ -8,8 +8,8 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/development/variant_box/opening_faces.h"
-#include "mrx6/entry/opening_faces.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/sketch/opening_faces.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"

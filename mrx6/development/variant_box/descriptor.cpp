@@ -7,7 +7,7 @@
 #include "mrx6/development/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/variant_box/opening_faces.h"
 #include "mrx6/development/variant_box/variant_box_state_reset.h"
 #include "mrx6/development/variant_box/size_correction.h"

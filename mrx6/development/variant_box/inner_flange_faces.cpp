@@ -25,7 +25,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/variant_box/marking_texts.h"
 #include "mrx6/development/variant_box/variant_box.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {

@@ -15,7 +15,8 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/item_load.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 namespace l_box_tests {

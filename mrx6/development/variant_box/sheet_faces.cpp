@@ -1,6 +1,6 @@
 #include "mrx6/development/variant_box/sheet_faces.h"
 
-#include "mrx6/entry/opening_faces.h"
+#include "mrx6/sketch/opening_faces.h"
 
 namespace mrx6 {
 

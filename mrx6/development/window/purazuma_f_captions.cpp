@@ -7,7 +7,7 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/window/purazuma_f_window.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6 {

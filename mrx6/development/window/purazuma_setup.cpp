@@ -22,7 +22,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"

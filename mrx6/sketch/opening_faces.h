@@ -1,12 +1,15 @@
 // The face layouts of the opening sketch, each drawing the face chosen by Kaikou_Men_Index and leaving the
-// face state (opening_sketch.h). A shape's descriptor names its layout (Opening_Rows::faces) and
-// Kaikou_Men_Set draws it; the helpers below are shared by the layouts: the entry box of a symbol, a size
-// as a dimension line whose box shows the item's value on screen, the printed position of an opening, and
-// where the marks stand.
+// face state (mrx6/common/opening_face_state.h). A shape's descriptor names its layout
+// (Opening_Rows::faces) and the opening entry's Kaikou_Men_Set draws it; the helpers below are shared by
+// the layouts: the entry box of a symbol, a size as a dimension line whose box shows the item's value on
+// screen, the labels of the bordering faces, the printed position of an opening, and where the marks
+// stand. They draw with the figure layer only, so they stand here, below the entry and the development,
+// whose families' own layouts (the paddles' and hoppers', the deformed boxes', the elbows') use them.
 #pragma once
-#include <array>
 #include <cstdint>
+#include <string>
 
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/common/shape_family.h"
 #include "platform/geometry/point2.h"
 
@@ -28,6 +31,15 @@ void Kaikou_Symbol_Dim(int sym, vb::Point2 a, vb::Point2 b, double angle, double
 void Kaikou_Outline(vb::Point2 a, vb::Point2 b);
 // A neighbour's text centred at (x, y), on screen only.
 void Kaikou_Screen_Label(double x, double y, const char* text);
+// The label of a bordering face beside an edge of the face shown: side "上", "下", "左" or "右".
+void Kaikou_MenLabel(int16_t face, double x, double y, const std::string& side, double offset);
+// On a printed opening sheet: the position of the first opening as four dimension lines.
+void Kaikou_PrintDims(int16_t unused = 0);
+// The joint allowances of a paddle's two ends (Hago_FGHeight) from their joints and the entry form's
+// steel-size texts.
+void Kaikou_HagoitaFG(int16_t unused = 0);
+// The FG seam height a joint word and its steel-size text give; `keep` for a joint without one.
+int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_text, int16_t keep);
 
 // ---- The printed position of an opening and where its mark stands, the steps several families share.
 
@@ -64,33 +76,6 @@ void Kaikou_Men_SixBox();
 void Kaikou_Men_FiveBox();
 void Kaikou_Men_HenkeiBoxT();
 
-// ---- Paddles and hoppers.
-
-// One edge of a paddle or hopper face from end 1 up to end 2: rows 1 to 3 hold its three segments
-// (x1, y1, x2, y2), row 0 is unused. As points, p0 p1 are row 1, p2 p3 row 2, p4 p5 row 3.
-using Kaikou_Edge = std::array<std::array<double, 4>, 4>;
-// The left and right edge of the last paddle face 1-4 drawn; the printed opening dimensions read them.
-extern Kaikou_Edge Hago_EdgeL, Hago_EdgeR;
-// The same for the hopper.
-extern Kaikou_Edge Hop_EdgeL, Hop_EdgeR;
-// Of the last side plate (face 3 or 4) drawn: the leftmost x of the left edge, the rightmost of the right.
-extern double Kaikou_EdgeXMin, Kaikou_EdgeXMax;
-
-// ---- Variant short pipe, elbows and taper elbows.
-
-
-// The plate lengths of an elbow, worked out before its face is drawn: the flat plates' set (20 of joint
-// allowance at each end) and the wrap plates' set (the ends' flange margins). A value the shape does not
-// work out keeps the last elbow's.
-struct Kaikou_Erubo_Lengths {
-  double F1a = 0, F2a = 0, Ra = 0, Rb = 0, I1 = 0, I2 = 0, O1 = 0, O2 = 0, S1a = 0, S2a = 0, T1 = 0, T2 = 0,
-         K1 = 0, K2 = 0;
-  double F1g = 0, F2g = 0, Rig = 0, Rog = 0, Ig1 = 0, Ig2 = 0, Og1 = 0, Og2 = 0, S1g = 0, S2g = 0, Tg1 = 0,
-         Tg2 = 0, TIg = 0, Kg1 = 0, Kg2 = 0, TO = 0, Lin = 0, Lout = 0;
-};
-extern Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
-
-
 // ---- Louvre chambers and boxes.
 
 void Kaikou_Men_Garari();
@@ -108,7 +93,5 @@ void Kaikou_Men_KiriItaChamfered();
 void Kaikou_Men_KiriItaRounded();
 void Kaikou_Men_HanenHagoita();
 void Kaikou_Men_KataRHagoita();
-
-void Reset_Opening_Faces_State();
 
 }  // namespace mrx6

@@ -1,6 +1,7 @@
-// The face layouts of the opening sketch: the face a shape's descriptor names drawn, the labels of the
-// bordering faces, the printed position of an opening, and the faces of the straight ducts, the chamber,
-// the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other shapes' faces
+// The face layouts of the opening sketch and what they share: the labels of the bordering faces, the
+// printed position of an opening, the paddles' joint allowances, and the faces of the straight ducts, the
+// chamber, the end plates, the boxes, the plain cut plates and the T-shaped variant box. The opening entry
+// (Kaikou_Men_Set) draws the face a shape's descriptor names. The other shapes' faces
 // stand in opening_faces_*.cpp and in the families' folders (the paddles' and hoppers', the deformed boxes',
 // the elbows', the variant short pipe's).
 //
@@ -14,18 +15,19 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/opening_faces.h"
-#include "mrx6/entry/opening_sketch.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
 #include "platform/geometry/point2.h"
@@ -453,10 +455,6 @@ void Kaikou_Men_HenkeiBoxT() {
   }
 }
 
-Kaikou_Edge Hago_EdgeL{}, Hago_EdgeR{};
-Kaikou_Edge Hop_EdgeL{}, Hop_EdgeR{};
-double Kaikou_EdgeXMin = 0, Kaikou_EdgeXMax = 0;
-Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
 
 bool Kaikou_Printing() { return Printing(); }
 int16_t Kaikou_Box(int sym) { return Box_Of(sym); }
@@ -470,20 +468,6 @@ void Kaikou_Symbol_Dim(int sym, vb::Point2 a, vb::Point2 b, double angle, double
 void Kaikou_Outline(vb::Point2 a, vb::Point2 b) { Pic_Line(a.x, a.y, b.x, b.y, Outline); }
 void Kaikou_Screen_Label(double x, double y, const char* text) {
   if (!Printing()) Pic_TextCenter(x, y, text);
-}
-
-void Kaikou_Men_Set(int16_t) {
-  Kaikou_Scale = 1;
-  Kaikou_Men_HCut = 0;
-  Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
-  Kaikou_Min_Y = 0;
-  Figure_Origin(0);
-  const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
-  if (rows.faces) rows.faces();
-  if (Printing()) Kaikou_PrintDims();
-  if (rows.note) {
-    if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;
-  }
 }
 
 void Kaikou_MenLabel(int16_t face, double x, double y, const std::string& side, double offset) {
@@ -534,6 +518,26 @@ void Kaikou_PrintDims(int16_t) {
   Kaikou_Print_Lines(x, y, xr, yt, Kaikou_Print_Axes_Of(xr));
 }
 
+int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_text, int16_t keep) {
+  if (joint.empty()) return keep;
+  for (const std::string* word : {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}) {
+    if (joint == *word) return vb::CInt(vb::Fix(vb::Val(vb::Right(size_text, 2))));
+  }
+  if (joint == Word_TFD) return 18;
+  for (const std::string* word : {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD}) {
+    if (joint == *word) return 38;
+  }
+  return keep;
+}
+
+void Kaikou_HagoitaFG(int16_t) {
+  for (std::size_t end = 0; end < 2; ++end) {
+    const std::string joint = end < Setu_Names.size() ? Setu_Names[end] : std::string();
+    const int16_t box = end == 0 ? 1 : 4;
+    Hago_FGHeight[end] = Kaikou_FGHeight_Of(joint, Input_F->CB_Kuti[box].Text.get(), Hago_FGHeight[end]);
+  }
+}
+
 Kaikou_Print_Axes Kaikou_Print_Axes_Of(double xr) {
   Kaikou_Print_Axes a;
   a.y_at = Kaikou_Org_X + xr;
@@ -559,11 +563,5 @@ void Kaikou_Print_From_Corner(double x, double y, double xr, double yt) {
 void Kaikou_Marks_As_Drawn() {}
 
 void Kaikou_Marks_BL_Box() { Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0; }
-
-void Reset_Opening_Faces_State() {
-  Hago_EdgeL = Hago_EdgeR = Hop_EdgeL = Hop_EdgeR = {};
-  Kaikou_EdgeXMin = Kaikou_EdgeXMax = 0;
-  Kaikou_Erubo_Len = {};
-}
 
 }  // namespace mrx6

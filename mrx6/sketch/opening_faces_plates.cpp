@@ -6,11 +6,11 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
-#include "mrx6/entry/opening_faces.h"
-#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/common/opening_face_state.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/opening_faces.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
