@@ -270,5 +270,37 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
   EXPECT_THROW(Tenkai_Erubo_OchiKakuR(plate, angle, x, y), Tenkai_Error);
 }
 
+// The developed outer edge, its straights as laid and its arcs as fitted, is as long as the edge it wraps:
+// √(plan² + drop²) for an edge that climbs the drop evenly along its plan. Leg A from the least to long
+// straights, for which the pitch (a twelfth of the whole edge, or more) lays pieces of the arc several
+// tenths of its radius long: laid with the curve's length as their side, they stretched the developed
+// edge by up to 5 mm.
+TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
+  struct Case {
+    const char* shape;
+    void (*plate)(int16_t&, double&, double&, double&);
+  };
+  for (const Case& c : {Case{"ｴﾙﾎﾞ", Tenkai_Erubo_OchiKakuR}, Case{"内ﾃｰﾊﾟｰｴﾙﾎﾞ", Tenkai_Erubo_OchiTaperR}}) {
+    for (const double legA : {20.0, 300.0, 1000.0, 2000.0}) {
+      SCOPED_TRACE(std::string(c.shape) + " leg A " + std::to_string(legA));
+      Lists_Empty();
+      const double drop = 100;
+      Elbow(c.shape, legA, 100, drop);
+      int16_t index = 1;
+      double angle = 0, x = 0, y = 0;
+      c.plate(index, angle, x, y);
+      const Ochi_Division& D = Ochi_Div;
+      double len = 0;
+      for (int16_t i = 1; i <= D.N; ++i)
+        if (i <= D.c1 || i > D.I) len += Ochi_Dev[static_cast<std::size_t>(i)].len;
+      for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
+        const Ochi_Arc_Rec& a = Ochi_Arc[static_cast<std::size_t>(j)];
+        len += a.r * a.angle * PI / 180;
+      }
+      EXPECT_NEAR(len, std::hypot(Erubo_OutLen, drop), 0.05);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mrx6
