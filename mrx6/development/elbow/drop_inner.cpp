@@ -332,8 +332,8 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
 
   // ---- Rib ends on the developed outer and inner edge.
   const int16_t ribs = Rib_Ari == -1 ? Erubo_RibCount : int16_t{0};
-  if (ribs > Ochi_PointMax) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, ribs, 20);
+  if (ribs > Ochi_RibMax) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, ribs, Ochi_RibMax);
   }
   Ochi_RibOut = {};
   Ochi_RibIn = {};
