@@ -65,10 +65,6 @@ const std::string_view Not_Yet_Mended[] = {
     // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
     // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
     "S管_3分割",
-    // The dropping round leg needs more points than the dropping round plate's tables hold (more than
-    // 26 points on an edge, or more than 40 steps: W2 915 beside R1 175, R2 170; C1 40 with R5 1515).
-    "２又_R-S",
-    "２又_R-R",
     // An offset past what the bends can take over the run (W1 663, F1 590, L1 473, W2 66): the check's
     // bend limit is below 0, it sets R1 = 0 and R2 = L2 less the joints, and an end is cut at 163°.
     "勾配_S管_R",

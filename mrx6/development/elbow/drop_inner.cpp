@@ -198,6 +198,14 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     }
     // End B lies at height 0 when the apex stands there.
     if (apex == Ochi_Apex::Taper_B && i == N && N > I + 1) p.z = 0;
+    // A piece of the arc is laid as the straight line between its two points in space, the triangle's
+    // true side: laid with the curve's length instead, a long piece (a pitch set by long straights)
+    // would stretch the developed edge by what the curve is longer than its chord.
+    if (i >= c2 && i <= I) {
+      const double x0 = i == 1 ? 0 : Ochi_Point[i - 1].x, y0 = i == 1 ? 0 : Ochi_Point[i - 1].y;
+      const double z0p = i == 1 ? base : Ochi_Point[i - 1].z;
+      p.s = std::sqrt((p.x - x0) * (p.x - x0) + (p.y - y0) * (p.y - y0) + (p.z - z0p) * (p.z - z0p));
+    }
     p.theta = theta;
     // Across the second leg the apex lies exactly one width W2 from the outer edge.
     double px = 0, py = 0;
@@ -324,8 +332,8 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
 
   // ---- Rib ends on the developed outer and inner edge.
   const int16_t ribs = Rib_Ari == -1 ? Erubo_RibCount : int16_t{0};
-  if (ribs > Ochi_PointMax) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, ribs, 20);
+  if (ribs > Ochi_RibMax) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, ribs, Ochi_RibMax);
   }
   Ochi_RibOut = {};
   Ochi_RibIn = {};

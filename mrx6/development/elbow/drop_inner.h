@@ -56,8 +56,11 @@ struct Ochi_RibEnd_Rec {
   double u = 0, v = 0, du = 0, dv = 0;
 };
 
-// The tables hold points and ribs 1 to 20 (point 0 is end A's outer corner); arcs 0 to 9.
-inline constexpr int16_t Ochi_PointMax = 20;
+// The tables hold points 1 to 50 (point 0 is end A's outer corner) and arcs 0 to 24: a short outer radius
+// beside long legs takes more than twenty points before its arc has an even count of pieces. A plate takes
+// at most 20 ribs.
+inline constexpr int16_t Ochi_PointMax = 50;
+inline constexpr int16_t Ochi_RibMax = 20;
 extern Ochi_Division Ochi_Div;
 extern std::array<Ochi_Point_Rec, Ochi_PointMax + 1> Ochi_Point;
 extern std::array<Ochi_Dev_Rec, Ochi_PointMax + 1> Ochi_Dev;

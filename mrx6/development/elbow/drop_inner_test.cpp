@@ -270,5 +270,54 @@ TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
   EXPECT_THROW(Tenkai_Erubo_OchiKakuR(plate, angle, x, y), Tenkai_Error);
 }
 
+// The developed outer edge, its straights as laid and its arcs as fitted, is as long as the edge it wraps:
+// √(plan² + drop²) for an edge that climbs the drop evenly along its plan; the outline closes. Leg A from
+// the least to long straights, for which the pitch (a twelfth of the whole edge, or more) lays pieces of
+// the arc several tenths of its radius long: laid with the curve's length as their side, they stretched
+// the developed edge by up to 5 mm. An outer radius of 100 on legs of 230 and 527 leaves the arc an even
+// count of pieces only at 19 pitches: 21 points, one more than the plate's tables held.
+TEST_F(Erubo_DropInner_Test, TheDevelopedOuterEdgeIsAsLongAsTheEdgeItWraps) {
+  struct Plate {
+    const char* shape;
+    void (*develop)(int16_t&, double&, double&, double&);
+  };
+  struct Plan {
+    double legA, legB, Ro;
+  };
+  for (const Plate& c : {Plate{"ｴﾙﾎﾞ", Tenkai_Erubo_OchiKakuR}, Plate{"内ﾃｰﾊﾟｰｴﾙﾎﾞ", Tenkai_Erubo_OchiTaperR}}) {
+    for (const Plan& p : {Plan{20, 100, Drop_Ro}, Plan{300, 100, Drop_Ro}, Plan{1000, 100, Drop_Ro},
+                          Plan{2000, 100, Drop_Ro}, Plan{230, 527, 100}}) {
+      SCOPED_TRACE(std::string(c.shape) + " legs " + std::to_string(p.legA) + ", " + std::to_string(p.legB) +
+                   " Ro " + std::to_string(p.Ro));
+      Lists_Empty();
+      const double drop = 100;
+      Elbow(c.shape, p.legA, p.legB, drop);
+      // The outer edge round the radius: each straight what the leg and the width leave beside it.
+      Tenkai_Size[Sym::R2] = Erubo_Ro = p.Ro;
+      Erubo_OutStraightA = p.legA + Drop_W - p.Ro;
+      Erubo_OutStraightB = p.legB + Drop_W - p.Ro;
+      Erubo_OutArc = PI * p.Ro / 2;
+      Erubo_OutLen = Erubo_OutStraightA + Erubo_OutStraightB + Erubo_OutArc;
+      Erubo_OutSlope = std::atan(Erubo_OutLen / drop) * 180 / PI;
+      int16_t index = 1;
+      double angle = 0, x = 0, y = 0;
+      c.develop(index, angle, x, y);
+      const Ochi_Division& D = Ochi_Div;
+      double len = 0;
+      for (int16_t i = 1; i <= D.N; ++i)
+        if (i <= D.c1 || i > D.I) len += Ochi_Dev[static_cast<std::size_t>(i)].len;
+      for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
+        const Ochi_Arc_Rec& a = Ochi_Arc[static_cast<std::size_t>(j)];
+        len += a.r * a.angle * PI / 180;
+      }
+      EXPECT_NEAR(len, std::hypot(Erubo_OutLen, drop), 0.05);
+      if (p.Ro == 100) EXPECT_EQ(D.N, 21);
+      const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
+      EXPECT_LT(Dist(w.points.front().first, w.points.front().second, w.points.back().first, w.points.back().second),
+                0.1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mrx6

@@ -8,7 +8,7 @@
 //
 // The plan frame here has O at the origin: end A runs from O up to the outer corner A at (0, W1), the
 // straights of end A run along +x, and end B lies at y = -Erubo_LegB.
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -40,9 +40,10 @@ const std::string RyoR_Cut_FoldV = "ハゼ折り線Vノッチカット";
 const std::string RyoR_Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
 const std::string RyoR_Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 
-// The tables of one plate: each edge holds 26 points (with its start), the area polygon 40 steps.
-constexpr std::size_t RyoR_Point_Max = 26;
-constexpr std::size_t RyoR_Step_Max = 40;
+// How far the pitch search of an edge goes: the count of points (with its start) it may reach. A split
+// point a hair past a tangent point of a long straight makes the parity of the arc's pieces change only
+// after many pitches; past this count the edge is divided with its straights and its arc apart instead.
+constexpr std::size_t RyoR_Search_Points = 26;
 
 constexpr double RyoR_Rad = 180 / PI;
 
@@ -68,12 +69,6 @@ struct RyoR_Fitted_Arc {
   double r = 0, chord_x = 0, chord_y = 0, angle = 0, len = 0;
   std::size_t first = 0, last = 0;
 };
-
-void RyoR_Point_Room(std::size_t n, [[maybe_unused]] const char* edge) {
-  if (n > RyoR_Point_Max) {
-    throw Tenkai_Error(Tenkai_Msg::List_Full, "RyoR_Point " + std::to_string(RyoR_Point_Max));
-  }
-}
 
 double RyoR_Dist3(double x, double y, double z, double x0, double y0, double z0) {
   return std::sqrt((x - x0) * (x - x0) + (y - y0) * (y - y0) + (z - z0) * (z - z0));
@@ -138,10 +133,10 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     auto ys = [&](double th1) { return W1 - Ro * (1 - Cos_Deg(th1)); };
     auto xs = [&](double th2) { return W2 - Ro * (1 - Cos_Deg(th2)); };
     auto acos_w = [&](double w) {
-      // A width beyond twice the radius puts the split beyond the arc: no split point.
-      if (Ro - w < -Ro) {
-        throw Tenkai_Error(Tenkai_Msg::Drop_Round_Arc, Ro, w);
-      }
+      // The point a width from the outer line lies on the quarter arc only while the width is within the
+      // radius; past it the angle would leave the arc (past twice the radius it has none). S then takes
+      // the middle of the arc, which lies beyond both inner lines as the width's point would.
+      if (w >= Ro) return 45.0;
       return Acos_Deg(Ro - w, Ro);
     };
     // 0 when S stays, 1 when its angle was set from W1 (θ1), 2 from W2 (θ2).
@@ -218,32 +213,55 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     }
   };
 
+  // A piece of an arc next to a tangent point shorter than this share of its pitch would put two points
+  // of an arc's triple all but on each other: the search takes the next pitch count instead.
+  constexpr double sliver = 1e-3;
+  // The arc of an edge divided on its own: an even count of equal pieces, none longer than the pitch.
+  auto arc_pieces = [](double arc, double pitch) {
+    return arc > 0 ? std::max(2, 2 * static_cast<int>(std::ceil(arc / (2 * pitch)))) : 0;
+  };
+  // A remainder of a straight so small that the last whole pitch ends at the tangent point.
+  auto remains = [](double r, double pitch) { return r > 1e-9 * pitch; };
+
   {
-    int kA = 8;
-    for (;; ++kA) {
-      RyoR_Point_Room(static_cast<std::size_t>(kA) + 2, "outer edge");
+    bool found = false;
+    for (int kA = 8; static_cast<std::size_t>(kA) + 2 <= RyoR_Search_Points; ++kA) {
       const double pA = PA / kA;
       const int mA = static_cast<int>(floor_int(SA / pA));
-      if ((kA - mA) % 2 == 0) {
-        const double r = SA - mA * pA;
+      const double r = SA - mA * pA;
+      if ((kA - mA) % 2 == 0 && !(r > 0 && pA - r < sliver * pA)) {
         first.p.push_back({0, 0, W1, 0});
         for (int j = 1; j <= kA; ++j) {
           if (j == mA + 1 && r > 0) first.p.push_back({SA});
           first.p.push_back({j == kA ? PA : j * pA});
         }
         first.tangent = static_cast<std::size_t>(mA) + (r > 0 ? 1 : 0);
+        found = true;
         break;
       }
     }
+    if (!found) {
+      // Straight A in whole pitches of the first count from A, its remainder next to the arc; the arc's
+      // part up to S in even pieces of its own.
+      const double pA = PA / 8;
+      const int mA = static_cast<int>(floor_int(SA / pA));
+      first.p.push_back({0, 0, W1, 0});
+      for (int j = 1; j <= mA; ++j) first.p.push_back({j * pA});
+      if (remains(SA - mA * pA, pA)) first.p.push_back({SA});
+      first.tangent = first.p.size() - 1;
+      const int n = arc_pieces(s1, pA);
+      for (int j = 1; j <= n; ++j) first.p.push_back({j == n ? PA : SA + j * s1 / n});
+    }
   }
   {
-    for (int kI = 12;; ++kI) {
-      RyoR_Point_Room(static_cast<std::size_t>(kI) + 3, "inner edge");
+    bool found = false;
+    for (int kI = 12; static_cast<std::size_t>(kI) + 3 <= RyoR_Search_Points; ++kI) {
       const double pI = LI / kI;
       const int mIA = static_cast<int>(floor_int(IA / pI));
       const int mIB = static_cast<int>(floor_int(IB / pI));
+      const double rA = IA - mIA * pI, rB = IB - mIB * pI;
+      if ((rA > 0 && pI - rA < sliver * pI) || (rB > 0 && pI - rB < sliver * pI)) continue;
       if ((kI - mIA - mIB) % 2 == 0) {
-        const double rA = IA - mIA * pI, rB = IB - mIB * pI;
         inner.p.push_back({0});
         for (int j = 1; j <= mIA; ++j) inner.p.push_back({j * pI});
         if (rA > 0) inner.p.push_back({IA});
@@ -254,18 +272,35 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
         if (rB > 0) inner.p.push_back({LI - IB});
         inner.tangent2 = rB > 0 ? inner.p.size() - 1 : inner.p.size();
         for (int i = mIB; i >= 0; --i) inner.p.push_back({i == 0 ? LI : LI - i * pI});
+        found = true;
         break;
       }
     }
+    if (!found) {
+      // Each straight in whole pitches of the first count, from O and back from E, the remainders next
+      // to the arc; the arc in even pieces of its own.
+      const double pI = LI / 12;
+      const int mIA = static_cast<int>(floor_int(IA / pI));
+      const int mIB = static_cast<int>(floor_int(IB / pI));
+      inner.p.push_back({0});
+      for (int j = 1; j <= mIA; ++j) inner.p.push_back({j * pI});
+      if (remains(IA - mIA * pI, pI)) inner.p.push_back({IA});
+      inner.tangent = inner.p.size() - 1;
+      const int n = arc_pieces(Qi, pI);
+      for (int j = 1; j <= n; ++j) inner.p.push_back({j == n ? LI - IB : IA + j * Qi / n});
+      inner.tangent2 = inner.p.size() - 1;
+      for (int i = remains(IB - mIB * pI, pI) ? mIB : mIB - 1; i >= 0; --i) inner.p.push_back({i == 0 ? LI : LI - i * pI});
+    }
   }
   {
-    for (int kB = 8;; ++kB) {
-      RyoR_Point_Room(static_cast<std::size_t>(kB) + 3, "outer edge");
+    bool found = false;
+    for (int kB = 8; static_cast<std::size_t>(kB) + 3 <= RyoR_Search_Points; ++kB) {
       const double pB = PB / kB;
       const int mB = static_cast<int>(floor_int(SB / pB));
       const int d = kB - mB;
       if (d == 0 || (d != 1 && d % 2 != 0)) continue;
       const double r = SB - mB * pB;
+      if (d != 1 && r > 0 && pB - r < sliver * pB) continue;
       second.p.push_back({0});
       if (d == 1) {
         // The arc part is shorter than a pitch: two pieces of half its length.
@@ -280,7 +315,19 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
       // The straight of end B, measured back from B; its last pitch point stands apart from the tangent
       // point only when there is a remainder.
       for (int i = r > 0 ? mB : mB - 1; i >= 0; --i) second.p.push_back({PB - i * pB});
+      found = true;
       break;
+    }
+    if (!found) {
+      // The arc's part from S in even pieces of its own; straight B in whole pitches of the first count
+      // back from B, its remainder next to the arc.
+      const double pB = PB / 8;
+      const int mB = static_cast<int>(floor_int(SB / pB));
+      second.p.push_back({0});
+      const int n = arc_pieces(s2, pB);
+      for (int j = 1; j <= n; ++j) second.p.push_back({j == n ? s2 : j * s2 / n});
+      second.tangent = second.p.size() - 1;
+      for (int i = remains(SB - mB * pB, pB) ? mB : mB - 1; i >= 0; --i) second.p.push_back({PB - i * pB});
     }
   }
 
@@ -300,12 +347,15 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
 
   // ---- The three fans, each triangle laid with its three true sides against the last: the new point its
   // space distance from the apex and its edge piece from the point before.
-  const auto fan = [](RyoR_Edge_Points& e, const RyoR_Edge_Point& apex, double cos_e, vb::Side side) {
+  const auto fan = [](RyoR_Edge_Points& e, const RyoR_Edge_Point& apex, vb::Side side) {
     for (std::size_t i = 1; i < e.p.size(); ++i) {
       RyoR_Edge_Point& q = e.p[i];
       const RyoR_Edge_Point& before = e.p[i - 1];
       const double to_apex = RyoR_Dist3(q.x, q.y, q.z, apex.x, apex.y, apex.z);
-      const double piece = (q.pos - before.pos) / cos_e;
+      // The triangle's side along the edge is the straight line between its two points in space: laid
+      // with the length of the edge's curve between them instead, a long piece of an arc would stretch
+      // the developed edge by what the curve is longer than its chord.
+      const double piece = RyoR_Dist3(q.x, q.y, q.z, before.x, before.y, before.z);
       const std::optional<vb::Point2> p =
           vb::Lay_Triangle({apex.dev_x, apex.dev_y}, {before.dev_x, before.dev_y}, to_apex, piece, side);
       if (!p) throw MathError("a triangle of the fan cannot be laid");
@@ -316,15 +366,15 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   // About O (the origin), from A at (0, W1) clockwise round to S.
   first.p[0].dev_x = 0;
   first.p[0].dev_y = W1;
-  fan(first, RyoR_Edge_Point{}, cos_o, vb::Side::Right);
+  fan(first, RyoR_Edge_Point{}, vb::Side::Right);
   const RyoR_Edge_Point& S = first.p.back();
   // About S, from O (inner point 0, at the origin) counter-clockwise round to E.
-  fan(inner, S, cos_i, vb::Side::Left);
+  fan(inner, S, vb::Side::Left);
   const RyoR_Edge_Point& E = inner.p.back();
   // About E, from S clockwise round to B.
   second.p[0].dev_x = S.dev_x;
   second.p[0].dev_y = S.dev_y;
-  fan(second, E, cos_o, vb::Side::Right);
+  fan(second, E, vb::Side::Right);
   const RyoR_Edge_Point& B = second.p.back();
 
   // ---- Arcs through point triples, two pieces per arc: the outer halves forward, the inner edge from
@@ -517,12 +567,11 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
 
   // ---- Area: the polygon of the developed corners with the arcs as chords, plus the segments of the
   // outer arcs, plus the connection strips, less the segments of the inner arcs.
-  std::array<double, RyoR_Step_Max + 1> sx{}, sy{};
-  std::size_t n = 0;
+  // The steps from index 1, as the polygon's area takes them.
+  std::vector<double> sx{0}, sy{0};
   auto add = [&](double x, double y) {
-    if (++n > RyoR_Step_Max) throw Tenkai_Error(Tenkai_Msg::List_Full, "RyoR_Step 40");
-    sx[n] = x;
-    sy[n] = y;
+    sx.push_back(x);
+    sy.push_back(y);
   };
   for (std::size_t i = 1; i <= first.tangent; ++i) {
     double dx, dy;
@@ -557,7 +606,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     add(-dx, -dy);
   }
   add(0, W1);
-  const double area = Polygon_Area(sy, sx, static_cast<int16_t>(n)) / 1000000 +
+  const double area = Polygon_Area(sy, sx, static_cast<int16_t>(sx.size() - 1)) / 1000000 +
                       Round_Off(seg_o / 1000000, -5) + (W1 * sA + W2 * sB) / 1000000 -
                       Round_Off(seg_i / 1000000, -5);
   Kind_Now.at(static_cast<std::size_t>(8 + index)) = area;

@@ -191,28 +191,60 @@ TEST_F(Erubo_Drop_Round_Test, DegenerateGeometryIsADevelopmentError) {
   Plan_R(150, 550);
   Erubo_Drop = 0;
   EXPECT_THROW(Develop(1), Tenkai_Error);
-  // A half width beyond twice the outer radius has no split point on the arc.
-  Plan_R(150, 550);
-  Drop(100);
-  Erubo_Ro = 90;
-  Erubo_OutArc = PI * 90 / 2;
-  Erubo_OutStraightA = Erubo_OutStraightB = 2000;
-  Erubo_OutLen = 4000 + Erubo_OutArc;
-  EXPECT_THROW(Develop(1), Tenkai_Error);
+}
+
+// The middle of the outer edge on a long straight A (2000): S would be set at half the width (200) from
+// the outer line, a point the quarter arc reaches short of its end only while its radius is more than
+// that. For a radius no larger S takes the middle of the arc: the plate develops, its outline closed, its outer and inner edges
+// as long as the edges they wrap, the main fold O-S as long as O to the arc's middle in space.
+TEST_F(Erubo_Drop_Round_Test, AWidthBeyondTheRadiusSplitsAtTheMiddleOfTheArc) {
+  for (const double Ro : {90.0, 150.0, 200.0}) {
+    SCOPED_TRACE(Ro);
+    Lists_Empty();
+    Plan_R(100, Ro);
+    Erubo_LegA = 2000 + Ro - Erubo_W;
+    Tenkai_Size[9] = Erubo_LegA + Erubo_Tyoku;
+    Erubo_OutStraightA = 2000;
+    Erubo_InStraightA = Erubo_LegA - 100;
+    Erubo_OutLen = 2000 + Erubo_OutStraightB + Erubo_OutArc;
+    Erubo_InLen = Erubo_InStraightA + Erubo_InStraightB + Erubo_InArc;
+    const double drop = 100;
+    Drop(drop);
+    Develop(1);
+    const Entries s = Stream(Outline_List, Outline_Cnt);
+    const Contour_Walk w = Walk_Contour(s, 1);
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.2);
+    const Drop_Edges e = Drop_Plate_Edges(Stream(Kei_List, Kei_Cnt));
+    EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, drop), 0.1);
+    EXPECT_NEAR(e.inner, std::hypot(Erubo_InLen, drop), 0.1);
+    const auto f = Main_Folds(Stream(Ori_List, Ori_Cnt));
+    ASSERT_EQ(f.size(), 2u);
+    const Split S = Split_At(2000, Ro, Erubo_W, 45, drop, Erubo_OutLen);
+    EXPECT_NEAR(std::hypot(f[0].first, f[0].second), std::sqrt(S.sx * S.sx + S.sy * S.sy + S.sz * S.sz), 1e-6);
+  }
 }
 
 // A split point close to the end of a very long straight A changes the parity of the first half's arc
-// pieces only after some forty pitches (S at 484.6 on the arc after a straight of 19850): more points
-// than the plate's point table holds. The development stops instead of writing past the table.
-TEST_F(Erubo_Drop_Round_Test, ADivisionBeyondThePointTableIsADevelopmentError) {
+// pieces only after some forty pitches (S at 484.6 on the arc after a straight of 19850). Past the
+// points its search may reach, the straight takes the first count's whole pitches of 20334.6 / 8 =
+// 2541.8, seven of them (its remainder 2057.2 next to the arc), and the arc to S its own even count of
+// pieces no longer than a pitch: two. The plate develops with a fold to each of those points, its
+// outline closed.
+TEST_F(Erubo_Drop_Round_Test, AStraightTooLongForThePitchSearchIsDividedApartFromItsArc) {
   Tenkai_Size[9] = 20015;
   Erubo_LegA = 20000;
   Erubo_OutStraightA = Erubo_InStraightA = 19850;
   Erubo_OutLen = 19850 + 300 + Erubo_OutArc;
   Erubo_InLen = 19850 + 300 + Erubo_InArc;
   Drop(300);
-  EXPECT_THROW(Develop(1), Tenkai_Error);
-  EXPECT_EQ(Outline_Cnt, 0);
+  Develop(1);
+  const Entries s = Stream(Outline_List, Outline_Cnt);
+  EXPECT_LT(Dist(Walk_Contour(s, 1).points.front(), Walk_Contour(s, 1).points.back()), 0.2);
+  // The fan about O: one fold to each point between A and S.
+  const Entries ori = Stream(Ori_List, Ori_Cnt);
+  std::size_t folds = 0;
+  for (std::size_t i = 4; i + 2 < ori.size() && ori[i] != 20; i += 6) ++folds;
+  EXPECT_EQ(folds, 7 + 1 + 1);
 }
 
 TEST_F(Erubo_Drop_Round_Test, PictureOfADroppedPlate) {

@@ -525,6 +525,55 @@ TEST_F(Erubo_Run_Test, InnerTaperWithAShortStraightDevelops) {
   }
 }
 
+// A round elbow whose top plate drops 300, one leg short (450) and the other as long as a shop may
+// make it: the developed plate is cut from the plan of each edge climbing its drop evenly, so its outer
+// edge is as long as √(plan² + 300²) over the straights and the quarter arc of R2, its inner edge the
+// same over its straights and the quarter arc of R1; the outline and the inner-shape lines close. A long
+// straight leaves the arc before or after the split point in few long pieces: laid with the curve's
+// length as their side, they stretched the developed edge by up to 4% of the arc. An R2 of 150, less
+// than half the width 400, leaves the arc no point half the width in from the outer line.
+TEST_F(Erubo_Run_Test, ADroppingRoundPlateIsAsLongAsTheEdgesItWraps) {
+  struct Case {
+    double R1, R2, leg;
+  };
+  const double drop = 300, q = PI / 2;
+  for (const Case c : {Case{150, 550, 450}, Case{150, 550, 2450}, Case{150, 550, 8450}, Case{150, 550, 20450},
+                       Case{100, 150, 2450}}) {
+    for (const std::size_t end : {std::size_t{Sym::F1}, std::size_t{Sym::F2}}) {
+      SCOPED_TRACE("R2 " + std::to_string(c.R2) + " leg " + std::to_string(c.leg) + " at F" + (end == Sym::F1 ? "1" : "2"));
+      Lang_Words_Set("日本語");
+      Shape("ｴﾙﾎﾞ");
+      Input_Size[Sym::F1] = Input_Size[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+      Input_Size[end] = c.leg + Erubo_Tyoku;
+      Enter(c.R1, c.R2, 0, 0, 0, 0, drop);
+      Tenkai_Call_Item();
+      ASSERT_EQ(Tenkai_Error_Text, "");
+      // The plan lengths: each straight what the leg and the width leave beside the radius.
+      const double out_plan = (Erubo_W + c.leg - c.R2) + (Erubo_W + Erubo_Leg - c.R2) + c.R2 * q;
+      const double in_plan = (c.leg - c.R1) + (Erubo_Leg - c.R1) + c.R1 * q;
+
+      std::vector<double> s;
+      for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) s.push_back(Item_Zahyou(1, i));
+      EXPECT_EQ(Expect_Contours_Return(s, 0.2), 4);
+      // The top plate's inner-shape lines: the first group of the part.
+      std::vector<double> k;
+      const int last = Item_Kei.Used_End(1);
+      int i = 0;
+      while (i + 1 < last && !(Item_Kei(1, i) == Op::Piece_Start && Item_Kei(1, i + 1) == Op::Start_Point)) ++i;
+      for (; i < last; ++i) {
+        k.push_back(Item_Kei(1, i));
+        if (k.back() == Op::Kei_Piece_End) break;
+      }
+      ASSERT_EQ(k.back(), Op::Kei_Piece_End);
+      const Contour_Walk w = Walk_Contour({k.begin(), k.end() - 1}, 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.2);
+      const Drop_Edges e = Drop_Plate_Edges(k);
+      EXPECT_NEAR(e.outer, std::hypot(out_plan, drop), 0.1);
+      EXPECT_NEAR(e.inner, std::hypot(in_plan, drop), 0.1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace erubo_run_test
 }  // namespace mrx6
