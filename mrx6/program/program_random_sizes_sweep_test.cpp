@@ -69,9 +69,6 @@ const std::string_view Not_Yet_Mended[] = {
     // 26 points on an edge, or more than 40 steps: W2 915 beside R1 175, R2 170; C1 40 with R5 1515).
     "２又_R-S",
     "２又_R-R",
-    // An offset past what the bends can take over the run (W1 663, F1 590, L1 473, W2 66): the check's
-    // bend limit is below 0, it sets R1 = 0 and R2 = L2 less the joints, and an end is cut at 163°.
-    "勾配_S管_R",
 };
 
 // Whether a development row of the catalogue names the shape.
