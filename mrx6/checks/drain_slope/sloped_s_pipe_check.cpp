@@ -234,7 +234,8 @@ bool Walls_Bend(const FT_Num_Set_Values& w) {
 }
 
 // The nearest whole value of the box `sym` from the typed `v` towards the one it held, `held`, with
-// which both walls bend, within the box's own least; none when no such value lies that way.
+// which both walls bend and which the box keeps, within the box's own least; none when no such value
+// lies that way.
 std::optional<double> Nearest_Bending(const FT_Num_Set_Values& read, int sym, double v, double held) {
   double least = 0;
   if (sym == W1 || sym == W2) least = 50;
@@ -244,7 +245,10 @@ std::optional<double> Nearest_Bending(const FT_Num_Set_Values& read, int sym, do
   for (int k = 0; k < 100000; ++k) {
     const double x = start + step * k;
     if (x < least) return std::nullopt;
-    if (x != v && Walls_Bend(Trial(read, sym, x))) return x;
+    if (x == v) continue;
+    // A straight that a bend of 0 would take back is no size the box can hold.
+    const FT_Num_Set_Values t = Trial(read, sym, x);
+    if (Field(t, sym) == x && Walls_Bend(t)) return x;
   }
   return std::nullopt;
 }
