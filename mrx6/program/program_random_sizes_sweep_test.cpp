@@ -65,9 +65,6 @@ const std::string_view Not_Yet_Mended[] = {
     // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
     // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
     "S管_3分割",
-    // An offset past what the bends can take over the run (W1 663, F1 590, L1 473, W2 66): the check's
-    // bend limit is below 0, it sets R1 = 0 and R2 = L2 less the joints, and an end is cut at 163°.
-    "勾配_S管_R",
 };
 
 // Whether a development row of the catalogue names the shape.

@@ -8,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/check_state.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
@@ -314,6 +315,39 @@ TEST_F(WrapSquareTest, ALegShortenedBelowItsLevelLengthsTakesTheLengthTheyNeed) 
   EXPECT_EQ(Next_Size_Index, Box_Index(L3));
   EXPECT_EQ(Input_Error, 1);
   EXPECT_EQ(Last_Figure()[9], s.L1 + s.L2 + s.L3);
+}
+
+// The joint at end 2 takes a straight of 38 (its flange margin) at the wrap's end: the bottom's level
+// length there, 20, is taken up by it, and the slope down to the middle part starts only after it.
+TEST_F(WrapSquareTest, TheJointStraightAtTheEndLeavesTheSlopeTheRestOfTheLeg) {
+  const NumSet_M& s = Check_Sizes;
+  FG_Siro[2].FG_W = 38;
+  Enter(L3, "400");
+  Enter(C6, "105");
+  Enter(C5, "20");
+  ASSERT_EQ(Input_Error, 0);
+  ASSERT_GT(s.F2, 0);
+  // C4 typed past the leg less the joint's straight: the box takes 400 − 38.
+  dialogs.Answer(vb::vbOK, "C4のｻｲｽﾞを362以下に変更して下さい", "入力ｴﾗｰ");
+  Enter(C4, "370");
+  EXPECT_EQ(s.C4, 362);
+  EXPECT_EQ(Shown(C4), "362");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C4));
+  EXPECT_EQ(Input_Error, 1);
+  Enter(C4, "362");
+  EXPECT_EQ(Input_Error, 0);
+  // A joint given afterwards whose straight is longer still (50, from the straight lengths of the
+  // development settings): the next check run, here after an Enter in W1, gives the leg the length the
+  // straight and C4 need.
+  TyokuSun_W2 = 50;
+  dialogs.Answer(vb::vbOK, "L3のｻｲｽﾞを412以上に変更して下さい", "入力ｴﾗｰ");
+  Enter(W1, Shown(W1));
+  EXPECT_EQ(s.C4, 362);
+  EXPECT_EQ(s.L3, 412);
+  EXPECT_EQ(Shown(L3), "412");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+  EXPECT_EQ(Last_Figure()[9], s.L1 + s.L2 + 412);
+  TyokuSun_W2 = 0;
 }
 
 }  // namespace

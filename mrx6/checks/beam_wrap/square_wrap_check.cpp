@@ -12,6 +12,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
@@ -135,6 +136,14 @@ void Hari_No_Shift(int sym, double& f, bool level_top) {
   }
 }
 
+// The straight the joint of an end takes at the wrap's end, as the development lays it: the straight
+// length the item's classification gives the end, at least the end's flange margin. A level bottom length
+// at the end shorter than it is taken up by it, the slope to the middle part starting only after it.
+double Hari_Joint_Straight(int end) {
+  const double straight = end == 1 ? TyokuSun_W1 : TyokuSun_W2;
+  return Max_Of(straight, FG_Siro[static_cast<std::size_t>(end)].FG_W);
+}
+
 }  // namespace
 
 void NumSet_Hari_Ryoukaku() {
@@ -246,8 +255,15 @@ void NumSet_Hari_Ryoukaku() {
   } else {
     Hari_Level_Box(C3, s.C3, L1, {H1, H2, H3, F1, F2, L1, C2});
   }
-  if (Entered(C3) && s.C2 + s.C3 > s.L1)
-    Hari_Level_Limit(C3, s.C3, s.L1 - s.C2, "C3のｻｲｽﾞを" + Num_Text(s.L1 - s.C2) + "以下に変更して下さい", true);
+  // The bottom of a leg with a drop starts its slope after the longer of its level length at the end and
+  // the joint's straight there: the level length beside the middle part leaves the slope the rest.
+  const auto bottom_end = [&](int end) {
+    const double level = end == 1 ? s.C2 : s.C5;
+    return (end == 1 ? s.F1 : s.F2) > 0 ? Max_Of(level, Hari_Joint_Straight(end)) : level;
+  };
+  const double end1 = bottom_end(1);
+  if (Entered(C3) && end1 + s.C3 > s.L1)
+    Hari_Level_Limit(C3, s.C3, s.L1 - end1, "C3のｻｲｽﾞを" + Num_Text(s.L1 - end1) + "以下に変更して下さい", true);
 
   // Leg 3 in the same way.
   Hari_Level_Box(C6, s.C6, L3, {H1, H2, H3, F1, F2, L1, L2, L3, C1, C2, C3, C5});
@@ -271,20 +287,22 @@ void NumSet_Hari_Ryoukaku() {
   } else {
     Hari_Level_Box(C4, s.C4, L3, {H1, H2, H3, F1, F2, L1, L2, L3, C5});
   }
-  if (Entered(C4) && s.C4 > s.L3 - s.C5)
-    Hari_Level_Limit(C4, s.C4, s.L3 - s.C5, "C4のｻｲｽﾞを" + Num_Text(s.L3 - s.C5) + "以下に変更して下さい", true);
+  const double end2 = bottom_end(2);
+  if (Entered(C4) && s.C4 > s.L3 - end2)
+    Hari_Level_Limit(C4, s.C4, s.L3 - end2, "C4のｻｲｽﾞを" + Num_Text(s.L3 - end2) + "以下に変更して下さい", true);
 
   // A leg given a shorter length after its level lengths were set (a level length the box kept, or one
-  // the bend derived from it) has no room for them: its top level length or its two bottom ones would
-  // run past the leg's end. The leg takes the length they need.
+  // the bend derived from it), or an end given a joint whose straight passes the level length there, has
+  // no room for them: its top level length or its two bottom ones would run past the leg's end. The leg
+  // takes the length they need.
   const auto leg_fits = [&](int L_box, double& L, const char* name, double top, double end, double mid) {
     const double need = Max_Of(top, end + mid);
     if (!(L < need)) return;
     Hari_Level_Limit(L_box, L, need, std::string(name) + "のｻｲｽﾞを" + Num_Text(need) + "以上に変更して下さい", true);
     s.L = s.L1 + s.L2 + s.L3;
   };
-  leg_fits(L1, s.L1, "L1", s.C1, s.C2, s.C3);
-  leg_fits(L3, s.L3, "L3", s.C6, s.C5, s.C4);
+  leg_fits(L1, s.L1, "L1", s.C1, bottom_end(1), s.C3);
+  leg_fits(L3, s.L3, "L3", s.C6, bottom_end(2), s.C4);
 
   // Widths and sideways shifts.
   const bool level_top = s.C6 == s.L3 || s.C1 == s.L1;

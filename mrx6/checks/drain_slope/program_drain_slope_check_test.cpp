@@ -380,14 +380,23 @@ TEST_F(DrainSlopeCheckTest, ASlopedSPipeWithoutRoomForABendHasNoRadius) {
   EXPECT_EQ(Next_Size_Index, 99);
 }
 
-TEST_F(DrainSlopeCheckTest, ASecondWidthThatTakesTheWholeOffsetGivesAStraightOtherWall) {
+TEST_F(DrainSlopeCheckTest, ASecondWidthThatTakesTheWholeOffsetIsRefused) {
+  // F2 = 200 + 300 − W2: at W2 = 500 wall A has no offset, and its arcs would not turn. The nearest width
+  // towards the 300 it held is 499, one millimetre of offset.
   Choose(kSPipe);
   Type({{W1, "300"}, {F1, "200"}, {L1, "600"}});
-  Enter(W2, "500");  // F2 = 200 + 300 − 500 = 0
-  EXPECT_EQ(dialogs.Transcript().size(), 0u);
-  EXPECT_EQ(Arg(sF2), 0);
+  Expect_Box("曲げが取れません！W2は、499以下の入力をして下さい！");
+  Enter(W2, "500");
+  EXPECT_EQ(Shown(W2), "499");
+  EXPECT_EQ(Next_Size_Index, Box_Index(W2));
+  EXPECT_EQ(Arg(sF2), 1);
+  // Wider still, wall A bows outwards (F2 below 0) over a sharp inner corner, which it can.
+  const std::size_t before = dialogs.Transcript().size();
+  Enter(W2, "600");
+  EXPECT_EQ(dialogs.Transcript().size(), before);
+  EXPECT_EQ(Arg(sF2), -100);
   EXPECT_EQ(Arg(sR3), 0);
-  EXPECT_EQ(Arg(sR4), 500);  // no bend, W2 below the run: W2
+  EXPECT_EQ(Arg(sR4), 600);  // no bend, W2 below the run: W2
   // Typed over that side in its own box, a radius above 20 loses the section.
   Expect_Box("断面欠損が大きくなります！");
   Enter(R3, "100");
@@ -396,6 +405,62 @@ TEST_F(DrainSlopeCheckTest, ASecondWidthThatTakesTheWholeOffsetGivesAStraightOth
   Stored_Item(kSPipe, {{W1, "300"}, {F1, "0"}, {W2, "300"}, {L1, "600"}});
   EXPECT_EQ(Arg(sR1), 0);
   EXPECT_EQ(Arg(sR3), 0);
+}
+
+// Sizes that leave a wall no forward bend over the run: an offset past what the run takes (wall A of
+// 663 − 66 + 590 = 1187 across a run of 473 would turn past 90° and run back), an S whose bends would
+// turn back on themselves, a run given away to a straight. Each is refused with the nearest size towards
+// the one the box held, which the box then holds; the next Enter takes it, and one millimetre further
+// towards the size typed is refused again.
+TEST_F(DrainSlopeCheckTest, ASizeThatLeavesAWallNoForwardBendIsRefusedWithTheNearestThatBends) {
+  FG_Siro[1].FG_W = 20;
+  FG_Siro[2].FG_W = 30;
+  struct Case {
+    const char* name;
+    testing::Offset_Boxes typed;
+    int box;
+    const char* symbol;
+    const char* text;
+    bool least;  // the bound is a least (以上); else a most (以下)
+  };
+  const Case cases[] = {
+      {"offset past the run, L1 typed", {{W1, "663"}, {F1, "590"}, {W2, "66"}, {L1, "1500"}}, L1, "L1", "473", true},
+      {"offset past the run, F1 typed", {{W1, "663"}, {F1, "100"}, {W2, "66"}, {L1, "800"}}, F1, "F1", "590", false},
+      {"equal ends turned back", {{W1, "300"}, {W2, "300"}, {F1, "200"}, {L1, "473"}}, F1, "F1", "1000", false},
+      {"run given to a straight", {{W1, "300"}, {W2, "300"}, {F1, "600"}, {L1, "1200"}, {S2, "0"}}, S1, "S1", "700",
+       false},
+      {"narrow second end", {{W1, "300"}, {W2, "300"}, {F1, "400"}, {L1, "300"}}, W2, "W2", "66", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(kSPipe);
+    Type(c.typed);
+    Enter(L1, std::string(Box(L1).Text));  // the sizes before the one typed, taken as they stand
+    const std::size_t before = dialogs.Transcript().size();
+    dialogs.Answer(vb::vbOK);
+    Enter(c.box, c.text);
+    ASSERT_EQ(dialogs.Transcript().size(), before + 1);
+    const std::string said = dialogs.Transcript().back().prompt;
+    const std::string head = std::string("曲げが取れません！") + c.symbol + "は、";
+    const std::string tail = std::string(c.least ? "以上" : "以下") + "の入力をして下さい！";
+    ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+    ASSERT_GT(said.size(), head.size() + tail.size());
+    ASSERT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+    const std::string bound = said.substr(head.size(), said.size() - head.size() - tail.size());
+    const double v = std::stod(bound);
+    EXPECT_EQ(v > std::stod(c.text), c.least);
+    EXPECT_EQ(Shown(c.box), bound);
+    EXPECT_EQ(Next_Size_Index, Box_Index(c.box));
+    EXPECT_EQ(Last_Icon(), 0);
+    EXPECT_EQ(dialogs.Transcript().back().title, "入力ｴﾗｰ");
+    // The box's size is taken by the next Enter, without a word.
+    Enter(c.box, bound);
+    EXPECT_EQ(dialogs.Transcript().size(), before + 1);
+    // One further towards the size typed is refused with the same bound.
+    dialogs.Answer(vb::vbOK, said, "入力ｴﾗｰ");
+    Enter(c.box, Num_Text(c.least ? v - 1 : v + 1));
+    EXPECT_EQ(Shown(c.box), bound);
+  }
 }
 
 TEST_F(DrainSlopeCheckTest, TheSlopedSPipeRefusesWithItsTitles) {

@@ -1,6 +1,7 @@
 // The sloped S pipe (勾配_S管_R): two bends of radii R1 and R3 between the ends W1 × H1 and W2 × H2,
 // offset by F1 over the run L1, with the straights S1 and S2 taken off the run and the rise UP.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -9,6 +10,7 @@
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -100,6 +102,157 @@ void Outer(double inner, double width, double run, double joints, double& outer)
   }
 }
 
+// The radii of both bends and their outer radii from the offsets, the run and the radius boxes, in
+// silent runs too: the limits give the proposals, a radius box typed gives its own, and a bend of 0
+// leaves no room for the straights.
+void Bends(FT_Num_Set_Values& w) {
+  w.F2 = w.F1 + w.W1 - w.W2;
+  w.L2 = w.L1 - w.S1 - w.S2;
+  const double p1 = Limit(w.F1, w.L2, w.W1);
+  const double p3 = Limit(w.F2, w.L2, w.W2);
+  w.R1 = Automatic(p1, w.W1);
+  w.R3 = Automatic(p3, w.W2);
+
+  Radius(R1, w.R1, p1, true);
+  No_Bend_No_Straights(w, w.R1, "R1=0の時、S1=0・S2=0 になります。！");
+  Radius(R3, w.R3, p3, false);
+  No_Bend_No_Straights(w, w.R3, "R3=0の時、S1=0・S2=0 になります。！");
+
+  const double joints = w.a1 + w.a2;
+  Outer(w.R1, w.W1, w.L2, joints, w.R2);
+  Outer(w.R3, w.W2, w.L2, joints, w.R4);
+}
+
+// The sizes of the plan, each with its box: what a typed size can leave without a bend.
+struct Plan_Box {
+  int sym;
+  const char* name;
+};
+constexpr Plan_Box Plan_Boxes[] = {{W1, "W1"}, {W2, "W2"}, {F1, "F1"}, {L1, "L1"},
+                                   {S1, "S1"}, {S2, "S2"}, {R1, "R1"}, {R3, "R3"}};
+
+double& Field(FT_Num_Set_Values& w, int sym) {
+  switch (sym) {
+    case W1: return w.W1;
+    case W2: return w.W2;
+    case F1: return w.F1;
+    case L1: return w.L1;
+    case S1: return w.S1;
+    case S2: return w.S2;
+    case R1: return w.R1;
+    default: return w.R3;
+  }
+}
+double Field(const FT_Num_Set_Values& w, int sym) { return Field(const_cast<FT_Num_Set_Values&>(w), sym); }
+
+// What Bends gives for a trial value of the box `sym`, without a word and without touching a box: the
+// radii the run would take with that value entered (a typed radius as it stands, otherwise the proposals
+// where the run proposes them) and, with the length box empty, the length the widths propose.
+FT_Num_Set_Values Trial(const FT_Num_Set_Values& read, int sym, double v) {
+  FT_Num_Set_Values w = read;
+  Field(w, sym) = v;
+  if (Box_Empty(L1) && (sym == W1 || sym == W2 || sym == F1))
+    w.L1 = Min_Of(Max_Of(1.3 * Max_Of(w.W1, w.W2), 500), 1500);
+  w.F2 = w.F1 + w.W1 - w.W2;
+  w.L2 = w.L1 - w.S1 - w.S2;
+  const double p1 = Limit(w.F1, w.L2, w.W1);
+  const double p3 = Limit(w.F2, w.L2, w.W2);
+  const bool proposed = sym != R1 && sym != R3;
+  // A radius typed as Radius takes it: none where the limit leaves no section for it, none below 0.
+  const auto radius = [&](int box, double limit, double width, double& r) {
+    if (sym == box) r = (limit > 20 || v <= 20) && v >= 0 ? v : 0;
+    else if (Box_Empty(box) || proposed) r = Automatic(limit, width);
+    else r = Box_Value(box);
+  };
+  radius(R1, p1, w.W1, w.R1);
+  radius(R3, p3, w.W2, w.R3);
+  if ((w.R1 == 0 || w.R3 == 0) && (w.S1 > 0 || w.S2 > 0)) w.S1 = w.S2 = 0, w.L2 = w.L1;
+  const double joints = w.a1 + w.a2;
+  Outer(w.R1, w.W1, w.L2, joints, w.R2);
+  Outer(w.R3, w.W2, w.L2, joints, w.R4);
+  return w;
+}
+
+// Whether both walls bend as the development lays them out: each wall solved over the run its joints
+// leave and built from its arcs and tangent as the development builds it, turning by more than 0° and
+// less than 90° at each arc and ending where the other end's wall starts. A wall the offset drives past
+// 90° would run back on itself, a wall no arc reaches across its offset has no shape at all, a wall
+// without offset (W2 = W1 + F1) has arcs that do not turn, and a wall whose arcs miss its end leaves the
+// plates between the walls with an end they cannot be cut to.
+bool Walls_Bend(const FT_Num_Set_Values& w) {
+  const double T1 = w.a1, T2 = w.a2;
+  const double E1 = w.S1 > 0 && w.S1 >= T1 ? w.S1 - T1 : 0;
+  const double E2 = w.S2 > 0 && w.S2 >= T2 ? w.S2 - T2 : 0;
+  const double Lm = w.L1 - E1 - E2 - T1 - T2;
+  const double deg = std::acos(-1.0) / 180;
+  const auto turns = [](double angle) { return std::fabs(angle) > 1e-9 && std::fabs(angle) < 90; };
+  // One wall about its pivot arc `pivot` (0: none) and the arc `other` turning back, across `offset`;
+  // `rho` is the radius its table draws that other arc on. Its end across and along from its start.
+  struct End {
+    bool ok = false;
+    double x = 0, y = 0;
+  };
+  const auto wall = [&](double pivot, double other, double rise, double offset, double rho) {
+    End e;
+    if (offset == 0) return e;
+    double flag = 0, a_pivot = 0, a_other = 0, pcx = 0, pcy = 0, t = 0, tx = 0, ty = 0, ocx = 0, ocy = 0;
+    try {
+      if (pivot > 0) {
+        SBend_Calc2R(0, 0, Lm, pivot, other, rise, a_pivot, pcx, pcy, t, tx, ty, ocx, ocy, flag);
+        if (flag != -1) {
+          a_other = Atn_Deg(ocy, other - ocx);
+        } else {
+          flag = 0;
+          SBend_Calc(offset, Lm, pivot, a_pivot, rho, ocx, ocy, pcx, pcy, flag);
+          if (flag == -1) return e;
+          a_other = a_pivot;
+          t = tx = ty = 0;
+        }
+        if (!turns(a_pivot)) return e;
+      } else {
+        SBend_CalcTangent(0, offset, Lm, rho, a_other, t, ocx, ocy, flag);
+        if (flag == -1) return e;
+        tx = offset - ocx, ty = Lm - ocy;
+      }
+    } catch (const MathError&) {
+      return e;
+    }
+    if (!turns(a_other)) return e;
+    // The other arc on its table radius, the tangent when it has a length, the pivot arc's own chord.
+    e.x = rho - rho * std::cos(a_other * deg) + (t > 0 ? tx : 0) + (pivot > 0 ? pcx : 0);
+    e.y = rho * std::sin(a_other * deg) + (t > 0 ? ty : 0) + (pivot > 0 ? pcy : 0);
+    e.ok = std::isfinite(e.x) && std::isfinite(e.y);
+    return e;
+  };
+  const double rhoA = w.R3 == 0 && w.W1 >= Lm ? Lm - T1 - T2 : w.R2;
+  const double rhoB = w.R1 == 0 && w.W2 >= Lm ? Lm - T1 - T2 : w.R4;
+  const End A = wall(w.R3, w.R1 + w.W1, w.R2 - (w.F2 - w.R3), w.F2, rhoA);
+  const End B = wall(w.R1, w.W2 + w.R3, w.R1 + w.W1 - (w.F2 - w.R3), w.F1, rhoB);
+  constexpr double kMiss = 1;  // mm
+  return A.ok && B.ok && std::fabs(A.x - w.F2) <= kMiss && std::fabs(A.y - Lm) <= kMiss &&
+         std::fabs(B.x - w.F1) <= kMiss && std::fabs(B.y - Lm) <= kMiss;
+}
+
+// The nearest whole value of the box `sym` from the typed `v` towards the one it held, `held`, with
+// which both walls bend and which the box keeps, within the box's own least; none when no such value
+// lies that way.
+std::optional<double> Nearest_Bending(const FT_Num_Set_Values& read, int sym, double v, double held) {
+  double least = 0;
+  if (sym == W1 || sym == W2) least = 50;
+  if (sym == F1) least = 10;
+  const double step = held > v ? 1 : -1;
+  const double start = step > 0 ? std::ceil(v) : std::floor(v);
+  for (int k = 0; k < 100000; ++k) {
+    const double x = start + step * k;
+    if (x < least) return std::nullopt;
+    if (x == v) continue;
+    // A straight that a bend of 0 would take back is no size the box can hold.
+    const FT_Num_Set_Values t = Trial(read, sym, x);
+    if (Field(t, sym) == x && Walls_Bend(t)) return x;
+  }
+  return std::nullopt;
+}
+
 }  // namespace sloped_s_pipe_check
 
 void NumSet_KoubaiSKan() {
@@ -111,6 +264,7 @@ void NumSet_KoubaiSKan() {
     w.L1 = 600, w.L2 = 600, w.S1 = 0, w.S2 = 0, w.UP = 30;
   }
 
+  const FT_Num_Set_Values before = w;
   Later_At_Least(W1, w.W1, 50, Entered(H1), kTitle);
   Later_At_Least(H1, w.H1, 50, Entered(H1), kTitle);
   if (Box_Empty(W2)) w.W2 = w.W1;
@@ -129,21 +283,28 @@ void NumSet_KoubaiSKan() {
   Straight(S1, w.S1);
   Straight(S2, w.S2);
 
-  w.F2 = w.F1 + w.W1 - w.W2;
-  w.L2 = w.L1 - w.S1 - w.S2;
-  const double p1 = Limit(w.F1, w.L2, w.W1);
-  const double p3 = Limit(w.F2, w.L2, w.W2);
-  w.R1 = Automatic(p1, w.W1);
-  w.R3 = Automatic(p3, w.W2);
-
-  Radius(R1, w.R1, p1, true);
-  No_Bend_No_Straights(w, w.R1, "R1=0の時、S1=0・S2=0 になります。！");
-  Radius(R3, w.R3, p3, false);
-  No_Bend_No_Straights(w, w.R3, "R3=0の時、S1=0・S2=0 になります。！");
-
-  const double joints = w.a1 + w.a2;
-  Outer(w.R1, w.W1, w.L2, joints, w.R2);
-  Outer(w.R3, w.W2, w.L2, joints, w.R4);
+  // The sizes as read, a radius as typed into its box.
+  FT_Num_Set_Values read = w;
+  if (Entered(R1)) read.R1 = Box_Value(R1);
+  if (Entered(R3)) read.R3 = Box_Value(R3);
+  Bends(w);
+  // A size typed that leaves a wall no forward bend over the run is refused with the nearest one that
+  // does, which the box then holds: the development would cut an end at more than a right angle.
+  if (!Later_Silent() && !Walls_Bend(w)) {
+    for (const Plan_Box& b : Plan_Boxes) {
+      if (!Entered(b.sym)) continue;
+      const std::optional<double> nearest = Nearest_Bending(read, b.sym, Field(read, b.sym), Field(before, b.sym));
+      const double v = nearest ? *nearest : Field(before, b.sym);
+      const std::string bound = nearest ? std::string(b.name) + "は、" + Num_Text(v) +
+                                              (v > Field(read, b.sym) ? "以上" : "以下") + "の入力をして下さい！"
+                                        : "L1を長くするか、F1を小さくして下さい！";
+      Later_Refuse(b.sym, v, "曲げが取れません！" + bound, kTitle, Later_No_Icon);
+      Field(w, b.sym) = v;
+      if (Box_Empty(L1) && (b.sym == W1 || b.sym == W2 || b.sym == F1)) w.L1 = Trial(read, b.sym, v).L1;
+      Bends(w);
+      break;
+    }
+  }
 
   if (Box_Empty(UP)) {
     if (Entered(H1)) {

@@ -345,13 +345,48 @@ TEST_F(SPipeCheckTest, TheMiddleStraightPipeDefaultsItsRadiiAndTestsTypedOnes) {
   EXPECT_EQ(Last_Icon(), vb::vbExclamation);
   EXPECT_EQ(Shown(R1), "50");
   EXPECT_EQ(Arg(aR1), 50);
-  // R1 = 0 with a drop blocks a straight at end 1.
+  // R1 = 0 with a drop blocks a straight at end 1 (and, with none, takes R3 to 0).
   Enter(S1, "0");
+  Expect_Box("落ち付でR1=0の時、R3=0 になります。！");
   Enter(R1, "0");
   Expect_Box("R1=0で落ち付の時は、直取れません\rS1かR1を修正して下さい ");
   Enter(S1, "80");
   EXPECT_EQ(Shown(S1), "0");
   EXPECT_EQ(Arg(aS1), 0);
+}
+
+// Dropping without straights, one inner radius of 0 takes the other's too: the falling plate has an
+// outline only with a square inner corner at both bends or at neither.
+TEST_F(SPipeCheckTest, AMiddleStraightPipeDroppingWithoutStraightsTurnsBothBendsOrNeitherAtACorner) {
+  for (const int zero : {R1, R3}) {
+    const int other = zero == R1 ? R3 : R1;
+    SCOPED_TRACE(zero == R1 ? "R1" : "R3");
+    Choose(kMiddle);
+    Enter(H1, "250");
+    Enter(L1, "600");
+    Enter(H2, "300");
+    ASSERT_EQ(Shown(other), "150");
+    const std::size_t before = dialogs.Transcript().size();
+    Expect_Box(zero == R1 ? "落ち付でR1=0の時、R3=0 になります。！" : "落ち付でR3=0の時、R1=0 になります。！");
+    Enter(zero, "0");
+    ASSERT_EQ(dialogs.Transcript().size(), before + 1);
+    EXPECT_EQ(Last_Icon(), vb::vbExclamation);
+    EXPECT_EQ(Shown(other), "0");
+    EXPECT_EQ(Arg(aR1), 0);
+    EXPECT_EQ(Arg(aR3), 0);
+    // The next Enter keeps both.
+    const std::size_t told = dialogs.Transcript().size();
+    Enter(zero, "0");
+    EXPECT_EQ(dialogs.Transcript().size(), told);
+  }
+  // Without a drop one square inner corner is taken as it is.
+  Choose(kMiddle);
+  Enter(L1, "600");
+  const std::size_t before = dialogs.Transcript().size();
+  Enter(R1, "0");
+  EXPECT_EQ(dialogs.Transcript().size(), before);
+  EXPECT_EQ(Arg(aR1), 0);
+  EXPECT_EQ(Arg(aR3), 150);
 }
 
 TEST_F(SPipeCheckTest, AMiddleStraightPipeShorterThanItsOffsetIsLengthenedWithoutMovingTheFocus) {

@@ -245,6 +245,16 @@ void NumSet_SKan_ChuChoku() {
   w.R3 = Default_Radius(run, wmax, rlim3, w.W2);
   Given_Radius(R1, w.R1, rlim1, "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
   Given_Radius(R3, w.R3, rlim3, "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
+  // Dropping without straights, the pipe turns a bend without inner radius at a square corner; the plate
+  // that falls between the ends has an outline only when both bends do so. An inner radius of 0 on one
+  // side, typed or proposed, takes the other's too, in silent runs as well.
+  if (w.H1 != w.H2 && w.S1 <= 0 && w.S2 <= 0 && (w.R1 == 0) != (w.R3 == 0)) {
+    const bool first = w.R1 == 0;
+    Later_Tell(first ? "落ち付でR1=0の時、R3=0 になります。！" : "落ち付でR3=0の時、R1=0 になります。！", Title,
+               Later_Exclaim);
+    (first ? w.R3 : w.R1) = 0;
+    Box_Show(first ? R3 : R1, 0);
+  }
 }
 
 void NumSet_SKan_Uchikaku() {

@@ -408,6 +408,30 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
   }
 }
 
+// A joint whose straight (38) is longer than the bottom's level length at end 2 (20) takes that level
+// length up, the slope starting after it: the level length beside the middle part (C4) leaves the slope
+// L3 less both. Up to a slope of no run, a square step of F2, every plate closes with its edges as long
+// as the wrap's; one millimetre more and the straights pass the leg.
+TEST_F(Hari_Ryo_Test, AJointStraightPastTheEndLevelLengthLeavesTheSlopeTheRest) {
+  for (const double c4 : {450.0, 462.0}) {
+    SCOPED_TRACE(c4);
+    SetUp();
+    TyokuSun_W2 = 38;
+    Input_Size[35] = 20;
+    Input_Size[34] = c4;
+    Develop();
+    EXPECT_EQ(Hari_M.Hari_Str[5], 0);
+    EXPECT_NEAR(Hari_M.Hari_Tan[4], std::hypot(300, 500 - 38 - c4), 1e-9);
+  }
+  SetUp();
+  TyokuSun_W2 = 38;
+  Input_Size[35] = 20;
+  Input_Size[34] = 463;
+  Part_Next();
+  int16_t flag = 0;
+  EXPECT_THROW(Tenkai_Hari(flag), Tenkai_Error);
+}
+
 }  // namespace
 }  // namespace hari_ryo_test
 }  // namespace mrx6
