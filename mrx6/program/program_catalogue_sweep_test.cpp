@@ -8,7 +8,8 @@
 // each shape is walked on the smallest and on the largest sizes its check accepts, typed after a click into
 // each box and typed where the Enter chain brings the user: the bounds are the ones the check's own
 // refusals state ("30以上を入力して下さい！", "W2入力エラー 20 ～ 360"), found as a user finds them, by
-// typing a size beyond them.
+// typing a size beyond them. The item the form holds when 登録 is pressed is the item the load puts back
+// on the form and the item its stored rows give, field by field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -46,6 +49,7 @@
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
@@ -195,6 +199,52 @@ class Seam_Answers : public vb::DialogHost {
  private:
   vb::ScriptedDialogHost& next_;
 };
+
+// The fields in which two items differ, each with both values.
+std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
+  std::vector<std::string> out;
+  const auto field = [&out](const std::string& name, const auto& x, const auto& y) {
+    if (x == y) return;
+    std::ostringstream text;
+    text << name << ": " << x << " / " << y;
+    out.push_back(text.str());
+  };
+  field("shape", a.shape, b.shape);
+  for (std::size_t k = 0; k < a.sizes.size(); ++k) field("size slot " + std::to_string(k), a.sizes[k], b.sizes[k]);
+  for (std::size_t i = 0; i < a.ends.size(); ++i) {
+    const std::string end = "end " + std::to_string(i + 1) + " ";
+    field(end + "joint", a.ends[i].joint, b.ends[i].joint);
+    field(end + "joint shown", a.layout.joint_shown[i], b.layout.joint_shown[i]);
+    field(end + "steel size", a.ends[i].steel_size, b.ends[i].steel_size);
+    field(end + "blanked", a.ends[i].blanked, b.ends[i].blanked);
+  }
+  for (std::size_t i = 0; i < a.thicknesses.size(); ++i)
+    field("thickness " + std::to_string(i + 1), a.thicknesses[i], b.thicknesses[i]);
+  field("material", a.material, b.material);
+  field("seam", a.seam, b.seam);
+  field("inner seam", a.inner_seam, b.inner_seam);
+  field("inner seam shown", a.layout.inner_seam_shown, b.layout.inner_seam_shown);
+  field("rib", a.rib, b.rib);
+  field("quantity", a.quantity, b.quantity);
+  field("number 1", a.number1, b.number1);
+  field("number 2", a.number2, b.number2);
+  // A field added to the item and left out above shows here.
+  if (out.empty() && !(a == b)) out.push_back("a field the list above does not name");
+  return out;
+}
+
+// An item loaded or read back, with what is not the typed item's taken from it: the L1 and L2 stored for a
+// shape that keeps its end-plate split (its descriptor says so) are the split its development works out at
+// 登録, not sizes the user typed; an inner seam box the shape hides is not the item's own (the load leaves it
+// as the form's reset filled it).
+Item As_Compared(Item item, const Item& typed) {
+  if (Family_Rows_Of(typed.shape).keep_end_split.on_register) {
+    item.sizes[Sym::L1] = typed.sizes[Sym::L1];
+    item.sizes[Sym::L2] = typed.sizes[Sym::L2];
+  }
+  if (!typed.layout.inner_seam_shown) item.inner_seam = typed.inner_seam;
+  return item;
+}
 
 // The hopper's divided shapes are the plain hopper with its split options pressed: top and bottom, the
 // ends, both.
@@ -444,6 +494,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   ASSERT_EQ(Figure_Ready, -1);
   const bool bounded = GetParam().sizes != Sizes::Proposed;
   host.registering = bounded ? OK() : 0;
+  const Item typed = Item_Of_Entry_Form();
   const bool registered = Registered(!bounded);
   host.registering = 0;
   if (!host.refusals.empty()) {
@@ -457,6 +508,12 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   ASSERT_TRUE(DataSelect_F.IsLoaded());
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(Shape_Name, shape);
+  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(), typed)), std::vector<std::string>{})
+      << "typed / loaded";
+  // The stored rows keep the item, not the form's layout of it.
+  Item stored = As_Compared(Item_Of_Stored(id), typed);
+  stored.layout = typed.layout;
+  EXPECT_EQ(Item_Differences(typed, stored), std::vector<std::string>{}) << "typed / stored";
   if (Developed(shape)) {
     ASSERT_TRUE(f.CB_Tenkai.Enabled);
     f.CB_Tenkai.UserClick();

@@ -68,6 +68,7 @@
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/recordset.h"
 
 namespace mrx6 {
@@ -301,7 +302,7 @@ class StoredValuesTest : public testing::ShellTest {
       ASSERT_TRUE(DataKaku_Load(id));
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
-      Material_Classify_Item();
+      Material_Classify_Item(Item_Of_Entry_Form());
       Handover_Connection_Sizes();
       Silent_Check = 0;
       Load_Stored_Names = names;

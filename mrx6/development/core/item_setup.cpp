@@ -19,7 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/entry/item_load.h"
+#include "mrx6/common/item.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"

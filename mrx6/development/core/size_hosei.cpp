@@ -13,7 +13,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/item_load.h"
+#include "mrx6/common/item.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

@@ -33,7 +33,7 @@
 #include "mrx6/development/hopper/paddle3.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
-#include "mrx6/entry/item_load.h"
+#include "mrx6/common/item.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"

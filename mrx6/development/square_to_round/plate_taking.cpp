@@ -1,7 +1,7 @@
 #include "mrx6/development/square_to_round/plate_taking.h"
 
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/entry/item_load.h"
+#include "mrx6/common/item.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
