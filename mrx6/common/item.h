@@ -30,6 +30,23 @@ struct Item_End {
   bool operator==(const Item_End&) const = default;
 };
 
+// The item's options as registration stores them.
+struct Item_Options {
+  // Reinforcement across (with its kind as shown) and along (with its count), the guide.
+  bool across = false;
+  std::string across_kind;
+  bool along = false;
+  int16_t along_count = 0;
+  bool guide = false;
+  // The joint kinds of the divisions of a divided shape.
+  std::array<int16_t, 3> division_joints{};
+  // The slope direction (0-8), the spare number and the check mark.
+  int16_t slope = 0;
+  std::string spare_number;
+  bool checked = false;
+  bool operator==(const Item_Options&) const = default;
+};
+
 // Which of the item's boxes the entry form shows for the shape: the development window shows the same.
 // Not stored with an item: a stored item has it once a form shows it.
 struct Item_Layout {
@@ -58,6 +75,7 @@ struct Item {
   int16_t quantity = 0;
   // The item numbers (単品番号 1 and 2).
   std::string number1, number2;
+  Item_Options options;
   Item_Layout layout;
   bool operator==(const Item&) const = default;
 };

@@ -753,6 +753,16 @@ Item Item_Of_Stored(double id) {
   item.quantity = vb::CInt(vb::Val(s.quantity));
   item.number1 = s.nbr1;
   item.number2 = s.nbr2;
+  Item_Options& o = item.options;
+  o.across = s.yoko;
+  o.across_kind = s.hokyo_name;
+  o.along = s.tate;
+  o.along_count = vb::CInt(s.tate_su);
+  o.guide = s.guide;
+  o.division_joints = s.bunkatu_kouhou;
+  o.slope = s.koubai;
+  o.spare_number = s.yobi;
+  o.checked = s.check;
   return item;
 }
 

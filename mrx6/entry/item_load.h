@@ -63,7 +63,7 @@ std::string Kaku_Chained_Query(int n);
 
 // The stored item `id` as the entry form shows it once loaded, read from its rows without the form: its
 // shape and stored sizes, each end's joint and steel size as the lists show them and whether the end is
-// blanked, its plates, seams, rib, quantity and numbers; in English the seams the load shows in English.
+// blanked, its plates, seams, rib, quantity, numbers and options; in English the seams the load shows in English.
 // "なし" stored for an end, a thickness or a steel size is none (empty). The layout is the form's, not
 // stored: it stays empty. Throws when the item's rows are incomplete or cannot be read.
 Item Item_Of_Stored(double id);

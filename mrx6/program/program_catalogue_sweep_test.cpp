@@ -228,6 +228,17 @@ std::vector<std::string> Item_Differences(const Item& a, const Item& b) {
   field("quantity", a.quantity, b.quantity);
   field("number 1", a.number1, b.number1);
   field("number 2", a.number2, b.number2);
+  const Item_Options &x = a.options, &y = b.options;
+  field("across", x.across, y.across);
+  field("across kind", x.across_kind, y.across_kind);
+  field("along", x.along, y.along);
+  field("along count", x.along_count, y.along_count);
+  field("guide", x.guide, y.guide);
+  for (std::size_t i = 0; i < x.division_joints.size(); ++i)
+    field("division joint " + std::to_string(i + 1), x.division_joints[i], y.division_joints[i]);
+  field("slope", x.slope, y.slope);
+  field("spare number", x.spare_number, y.spare_number);
+  field("checked", x.checked, y.checked);
   // A field added to the item and left out above shows here.
   if (out.empty() && !(a == b)) out.push_back("a field the list above does not name");
   return out;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
@@ -44,6 +46,16 @@ Item Item_Of_Entry_Form() {
   item.quantity = vb::CInt(vb::Val(f.Size[26].Text));
   item.number1 = f.TB_TanpinNbr1.Text;
   item.number2 = f.TB_TanpinNbr2.Text;
+  Item_Options& o = item.options;
+  o.across = f.OB_Ho_Yoko_Ari.Value;
+  if (o.across) o.across_kind = f.CB_Yoko_Ho.Text;
+  o.along = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
+  if (Tate_Hokyo == -1) o.along_count = Tate_Hokyo_Su;
+  o.guide = Guide_Ari == -1;
+  o.division_joints = Bunkatu_Kouhou;
+  o.slope = Koubai_Muki;
+  o.spare_number = f.TB_YobiNo.Text;
+  o.checked = f.CK_R.Value != vb::vbUnchecked;
   return item;
 }
 
