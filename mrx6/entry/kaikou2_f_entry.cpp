@@ -150,7 +150,7 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
   list.Clear();
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
   // The faces the item adds are those of the item on the entry form.
-  if (rows.listed_more_faces && rows.more_faces) Development_Item_Set(Item_Of_Entry_Form());
+  if (rows.listed_more_faces && rows.more_faces) Development_Item_Of_Entry_Form();
   const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces() != 0;
   const int16_t faces = more ? rows.listed_faces + 1 : rows.listed_faces;
   for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));

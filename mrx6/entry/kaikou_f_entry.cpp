@@ -51,7 +51,7 @@ uint8_t Kaikou_Faces_Of(std::string_view shape) {
   const Opening_Rows& rows = Family_Rows_Of(shape).openings;
   if (rows.more_faces == nullptr) return rows.buttons;
   // The faces the item adds are those of the item on the entry form.
-  Development_Item_Set(Item_Of_Entry_Form());
+  Development_Item_Of_Entry_Form();
   return static_cast<uint8_t>(rows.buttons | rows.more_faces());
 }
 

@@ -59,6 +59,10 @@ Item Item_Of_Entry_Form() {
   return item;
 }
 
+void Development_Item_Of_Entry_Form() {
+  if (Input_F.IsLoaded()) Development_Item_Set(Item_Of_Entry_Form());
+}
+
 void Classify_Entry_Item() {
   if (!Kei_Classify) return;
   Input_F_Form& f = *Input_F;

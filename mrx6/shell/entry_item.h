@@ -11,6 +11,10 @@ namespace mrx6 {
 // and which of its boxes the form shows.
 Item Item_Of_Entry_Form();
 
+// The item on the entry form becomes the one the development works on, when the form stands (a form
+// not yet built holds no item and is not built for it).
+void Development_Item_Of_Entry_Form();
+
 // Classifies the item the entry form holds (the hook Kei_Classify of mrx6/shell/spec_refresh.h, when it
 // is set): the development is given the item; the form's development button is enabled.
 void Classify_Entry_Item();
