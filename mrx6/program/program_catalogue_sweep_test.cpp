@@ -46,7 +46,7 @@
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/entry_item.h"

@@ -52,7 +52,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/program/block_entry_step.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_transfer.h"
 #include "mrx6/handover/select_nest_f.h"

@@ -35,7 +35,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_options.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/entry_item.h"
 #include "platform/db/quote_ident.h"

@@ -14,7 +14,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
