@@ -38,7 +38,7 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/mrx4_settings_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/mrx4_select.h"

@@ -51,7 +51,7 @@
 #include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/printplus_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/handover/nest_restore_f.h"
 #include "mrx6/handover/select_nest_f.h"

@@ -12,7 +12,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/picture/picture.h"
 

@@ -16,7 +16,7 @@
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "platform/qt/qt_caption_fit.h"
 

@@ -14,7 +14,7 @@
 #include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/entry/dataselect_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "platform/files/paths.h"

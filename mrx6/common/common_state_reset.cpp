@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
@@ -58,6 +59,7 @@ void Reset_Common_State() {
   Reset_Form_Captions_State();
   Reset_Item_Delete_State();
   Reset_Item_State();
+  Reset_Item_Value_State();
   Reset_Job_DB_State();
   Reset_Job_Header_State();
   Reset_Menu_Entry_State();

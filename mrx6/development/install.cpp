@@ -33,12 +33,12 @@ void Tenkai_Settings_Install() {
   TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
   TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
-  Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
+  Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(Development_Item()); };
   Menu_Hooks.ItaSize_Save = ItaSize_Save;
   Menu_Hooks.Syurui_Read = Syurui_Read;
   Menu_Hooks.Zahyou_Rewrite_Nest = Zahyou_Rewrite_Nest;
   Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
-  Kei_Classify = [](int16_t) { Kei_Classify_Item(); };
+  Kei_Classify = [](const Item& item) { Kei_Classify_Item(item); };
   HazeSiro_Set = [](const std::string&) { HazeSiro_Set_Item(); };
   TyokuSun_Set = TyokuSun_Set_Item;
   Naikyou_Set = Naikyou_Set_Item;

@@ -16,6 +16,7 @@
 #include "mrx6/development/install.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/entry_item.h"
 
 namespace mrx6 {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(Shapes_Run_Test, ARegisteredStraightDuctCarriesItsPlasmaArea) {
   Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Teisyaku_Itadori = 1;
   Shape_Name = "定尺";
-  Heibei_Calc_Item();
+  Heibei_Calc_Item(Item_Of_Entry_Form());
   EXPECT_DOUBLE_EQ(Plasma_Heibei, 1.44);
   vb::Unload(Input_F);
 }

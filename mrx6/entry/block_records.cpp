@@ -31,6 +31,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/lang_spec.h"
@@ -224,9 +225,10 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   }
   if (p.Kind == "ｴﾙﾎﾞ") Blk_Elbow_Division();
 
-  if (Kei_Classify) Kei_Classify(0);
+  Classify_Entry_Item();
   // Each piece stores the plasma area of its own development, as an item registered with 登録 does.
   int16_t mode = 0;
+  Development_Item_Set(Item_Of_Entry_Form());
   Heibei_Calc(mode);
   // A piece is an item of its own, part of no other item, whatever a registration or an import before
   // the block left behind.

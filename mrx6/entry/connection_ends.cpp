@@ -20,6 +20,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -179,7 +180,7 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   for (int16_t k = 0; k < std::min<int16_t>(Setu_Count, 4); ++k) {
     Setu_Steel_Sizes[static_cast<std::size_t>(k)] = Text_Of(CB_Kuti[3 * k + 1]);
   }
-  if (Kei_Classify) Kei_Classify(0);
+  Classify_Entry_Item();
   // 12. While the "+" completion runs, it does the rest itself.
   if (Size_Entered == 0) {
     Choku_Size_Set();

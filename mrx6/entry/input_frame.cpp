@@ -22,6 +22,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -219,7 +220,7 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
       if (!Size[i].Visible) continue;
       // The item is classified again first: the check reads the joints and settings as the form shows
       // them now.
-      if (Kei_Classify) Kei_Classify(0);
+      Classify_Entry_Item();
       NumSet_Call();
       if (Next_Size_Index != 99) {
         const int16_t next = Next_Size_Index;

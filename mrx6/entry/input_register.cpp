@@ -18,6 +18,7 @@
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "platform/text/vb_number.h"
@@ -109,6 +110,7 @@ void Input_F_Entry::CB_Out_Click() {
   Tanpin2_First = 0;
   const bool mekura = Any_Mekura_Ticked(*this);
   int16_t mode = 0;
+  Development_Item_Set(Item_Of_Entry_Form());
   Heibei_Calc(mode);
 
   const bool consecutive = quantity != 1 && CADLink_Running != -1 && (Renban_Mode == 1 || Renban_Mode == 2);

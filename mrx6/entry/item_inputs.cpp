@@ -2,8 +2,6 @@
 
 namespace mrx6 {
 
-double Plasma_Heibei = 0;
-int16_t Plasma_Heibei_NG = 0;
 double CADLink_UchibariAtsu = 0;
 int16_t CADLink_MukiID = 0, CADLink_RMukiID = 0, CADLink_FureID = 0, CADLink_HazeNo = 0, CADLink_Haze2No = 0;
 std::array<CADLink_Tenchi_Rec, 4> CADLink_Tenchi{};

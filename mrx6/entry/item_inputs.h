@@ -1,5 +1,5 @@
-// Values that the square-item records read and store whose writers are not built yet: the sheet area
-// of the development run and the CAD-link import. The item records are their only readers so far, so they live beside them.
+// Values that the square-item records read and store whose writers are not built yet: the CAD-link
+// import. The item records are their only readers so far, so they live beside them.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,15 +9,13 @@
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/entry/entry_seams.h"
 
 namespace mrx6 {
 
-// ---- Sheet area: the plasma sheet area (㎡) of the current item, and -1 in Plasma_Heibei_NG when the
-// ---- item could not be developed, so that it has none: the item is then stored without one.
-extern double Plasma_Heibei;
-extern int16_t Plasma_Heibei_NG;
+// The sheet area of the development run (Plasma_Heibei) is the item's, mrx6/common/item.h.
 
 // ---- CAD-link import: the member being imported (CADLink_Running itself stands in entry_values_state.h,
 // ---- since the checks read it too).

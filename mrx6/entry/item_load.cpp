@@ -29,6 +29,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -65,18 +66,6 @@ const std::array<Load_Size_Field, 52> Load_Size_Fields = {
 
 Load_Size_Type Load_Size;
 std::vector<double> Load_BoxValues;
-std::array<std::string, 4> Tenkai_ItaAtsu;
-int16_t Tenkai_ItaAtsu_Code = 0;
-int16_t ItaAtsu_Code = 0;
-std::array<double, 2> BunSita_Kakudo{};
-
-int16_t ItaAtsu_Code_Of(std::string_view name) {
-  static constexpr std::string_view names[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
-  for (int16_t k = 0; k < 5; ++k)
-    if (name == names[k]) return static_cast<int16_t>(k + 1);
-  return 6;
-}
-
 std::optional<Item_Id_Span> Loads_Ahead_Span;
 int16_t Load_Stored_Names = 0;
 
@@ -730,6 +719,51 @@ bool Load_Run::Next(const db::DataStamp& stamp, double job) {
   const bool in_a_row = Loads_Ahead_Span || (last_ && last_->first == stamp && last_->second == job);
   last_ = std::pair{stamp, job};
   return in_a_row;
+}
+
+Item Item_Of_Stored(double id) {
+  const Stored_Item s = Read_Item_As_Written(id);
+  Input_F_Form& f = *Input_F;
+  const bool english = UI_Language == "英語" && Load_Stored_Names != -1;
+  const auto shown = [english](const Spec_Table& spec, std::string name) {
+    if (english) To_English(spec, name);
+    return name;
+  };
+  Item item;
+  item.shape = s.shape;
+  for (const Load_Size_Field& field : Load_Size_Fields) {
+    for (const Size_Column& column : Size_Row_Columns) {
+      if (column.name == field.name) item.sizes[static_cast<std::size_t>(column.slot)] = s.sizes.*field.field;
+    }
+  }
+  for (int16_t i = 0; i < 4; ++i) {
+    const Stored_Item::End& e = s.ends[static_cast<std::size_t>(i)];
+    Item_End& end = item.ends[static_cast<std::size_t>(i)];
+    if (e.kouhou != "なし") end.joint = Shown_Of_Stored(f.CB_Kuti[static_cast<int16_t>(3 * i)], e.kouhou);
+    const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * i + 1)];
+    if (e.size_id > 0 && e.size_id <= steel.ListCount()) end.steel_size = steel.List(static_cast<int16_t>(e.size_id - 1));
+    end.blanked = e.mekura;
+  }
+  for (std::size_t k = 0; k < 3; ++k)
+    if (s.thickness[k] != "なし") item.thicknesses[k] = s.thickness[k];
+  item.material = s.material;
+  item.seam = vb::RTrim(shown(kSeams, s.haze));
+  item.inner_seam = vb::RTrim(shown(kSeams, s.haze2));
+  item.rib = s.rib;
+  item.quantity = vb::CInt(vb::Val(s.quantity));
+  item.number1 = s.nbr1;
+  item.number2 = s.nbr2;
+  Item_Options& o = item.options;
+  o.across = s.yoko;
+  o.across_kind = s.hokyo_name;
+  o.along = s.tate;
+  o.along_count = vb::CInt(s.tate_su);
+  o.guide = s.guide;
+  o.division_joints = s.bunkatu_kouhou;
+  o.slope = s.koubai;
+  o.spare_number = s.yobi;
+  o.checked = s.check;
+  return item;
 }
 
 bool DataKaku_Load(double& id) {

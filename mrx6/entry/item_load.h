@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/common/item.h"
 #include "mrx6/entry/entry_seams.h"
 #include "platform/db/connection.h"
 
@@ -50,19 +51,8 @@ extern std::vector<double> Load_BoxValues;
 // box while it is above 0 (the box hidden otherwise).
 void Restore_Tenchi_Box(int16_t i, const std::string& name, double value);
 
-// ---- Development values that the load restores for the development run, which is not built yet; the
-// ---- item records are their only readers and writers so far.
-// The development's per-end input (blank flag, joint text of ends 1-4) is Mekura_End of the entry seams.
-// Elements 1-3: the item's three plate-thickness names; the thickness code of thickness 1.
-extern std::array<std::string, 4> Tenkai_ItaAtsu;
-extern int16_t Tenkai_ItaAtsu_Code;
-extern int16_t ItaAtsu_Code;
-// The two division angles of a divided elbow.
-extern std::array<double, 2> BunSita_Kakudo;
-
-
-// The thickness code of a thickness name: "0.5" 1, "0.6" 2, "0.8" 3, "1.0" 4, "1.2" 5, else 6.
-int16_t ItaAtsu_Code_Of(std::string_view name);
+// The development's per-end input (blank flag, joint text of ends 1-4) is Mekura_End of the entry seams;
+// the plate thicknesses and division angles the load restores are the item's (mrx6/common/item.h).
 
 // Query n (1 header, 2 sizes, 3 ends, 4 options) of the item: SELECT, FROM and WHERE joined by a
 // carriage return, the id as a decimal number, "));".
@@ -70,6 +60,13 @@ std::string Kaku_Load_Query(int n, double id);
 // The same query as the load runs it: its joins chained rather than nested, the id bound as the one
 // parameter. The same columns and rows as Kaku_Load_Query.
 std::string Kaku_Chained_Query(int n);
+
+// The stored item `id` as the entry form shows it once loaded, read from its rows without the form: its
+// shape and stored sizes, each end's joint and steel size as the lists show them and whether the end is
+// blanked, its plates, seams, rib, quantity, numbers and options; in English the seams the load shows in English.
+// "なし" stored for an end, a thickness or a steel size is none (empty). The layout is the form's, not
+// stored: it stays empty. Throws when the item's rows are incomplete or cannot be read.
+Item Item_Of_Stored(double id);
 
 // Loads the item `id` onto Input_F. The caller holds Silent_Check at -1. True when loaded; false when
 // the item's rows are incomplete: the message saying so has been shown and nothing has changed.

@@ -26,6 +26,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -50,7 +51,7 @@ void Focus_Size(Input_F_Form& f) {
 }
 
 void Classify() {
-  if (Kei_Classify) Kei_Classify(0);
+  Classify_Entry_Item();
 }
 
 // The division count a division word stands for; 0 for any other text.

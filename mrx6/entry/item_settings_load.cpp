@@ -18,6 +18,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 #include "platform/db/recordset.h"
@@ -338,7 +339,7 @@ void TenkaiSetting_Load(double& id) {
     // An item stored without its settings row (or whose row was lost) must not be developed with the
     // previous item's margins and plate takings: it is classified afresh from what the form now shows.
     Item_Development_Values_Clear();
-    if (Kei_Classify) Kei_Classify(0);
+    Classify_Entry_Item();
   } else {
     Apply_Settings(*found);
   }

@@ -20,6 +20,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/kaikou_f.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "platform/files/paths.h"
@@ -148,6 +149,8 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
   vb::ComboBox& list = CBox_Men[row];
   list.Clear();
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
+  // The faces the item adds are those of the item on the entry form.
+  if (rows.listed_more_faces && rows.more_faces) Development_Item_Of_Entry_Form();
   const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces() != 0;
   const int16_t faces = more ? rows.listed_faces + 1 : rows.listed_faces;
   for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));

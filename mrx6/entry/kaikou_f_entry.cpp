@@ -18,6 +18,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -48,7 +49,10 @@ std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
 
 uint8_t Kaikou_Faces_Of(std::string_view shape) {
   const Opening_Rows& rows = Family_Rows_Of(shape).openings;
-  return static_cast<uint8_t>(rows.buttons | (rows.more_faces ? rows.more_faces() : 0));
+  if (rows.more_faces == nullptr) return rows.buttons;
+  // The faces the item adds are those of the item on the entry form.
+  Development_Item_Of_Entry_Form();
+  return static_cast<uint8_t>(rows.buttons | rows.more_faces());
 }
 
 uint8_t Kaikou_Num_Faces(std::string_view shape) {

@@ -34,6 +34,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -160,7 +161,7 @@ int NestItem_Develop_Append(double id) {
     if (!DataKaku_Load(Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
-    Material_Classify_Item();
+    Material_Classify_Item(Item_Of_Entry_Form());
     Handover_Connection_Sizes();
   }
   NestItem_Marking_Texts(id);

@@ -17,7 +17,7 @@
 #include "mrx6/development/core/select.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 
 namespace mrx6 {

@@ -8,7 +8,8 @@
 // each shape is walked on the smallest and on the largest sizes its check accepts, typed after a click into
 // each box and typed where the Enter chain brings the user: the bounds are the ones the check's own
 // refusals state ("30以上を入力して下さい！", "W2入力エラー 20 ～ 360"), found as a user finds them, by
-// typing a size beyond them.
+// typing a size beyond them. The item the form holds when 登録 is pressed is the item the load puts back
+// on the form and the item its stored rows give, field by field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +41,16 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/program/item_value_fixture.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
@@ -57,6 +62,8 @@ namespace catalogue_sweep_test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::As_Compared;
+using testing::Item_Differences;
 
 // The sizes a walk enters: those the check proposes, or the smallest or the largest the check accepts,
 // each typed after a click into its box or where the Enter chain brings the user.
@@ -444,6 +451,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   ASSERT_EQ(Figure_Ready, -1);
   const bool bounded = GetParam().sizes != Sizes::Proposed;
   host.registering = bounded ? OK() : 0;
+  const Item typed = Item_Of_Entry_Form();
   const bool registered = Registered(!bounded);
   host.registering = 0;
   if (!host.refusals.empty()) {
@@ -457,6 +465,12 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   ASSERT_TRUE(DataSelect_F.IsLoaded());
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(Shape_Name, shape);
+  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(), typed)), std::vector<std::string>{})
+      << "typed / loaded";
+  // The stored rows keep the item, not the form's layout of it.
+  Item stored = As_Compared(Item_Of_Stored(id), typed);
+  stored.layout = typed.layout;
+  EXPECT_EQ(Item_Differences(typed, stored), std::vector<std::string>{}) << "typed / stored";
   if (Developed(shape)) {
     ASSERT_TRUE(f.CB_Tenkai.Enabled);
     f.CB_Tenkai.UserClick();

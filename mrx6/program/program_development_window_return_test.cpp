@@ -10,7 +10,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/entry/dataselect_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 
 namespace mrx6 {

@@ -25,7 +25,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/mrx4_select_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/transfers/transfer_state.h"

@@ -16,7 +16,7 @@
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/program/program_state_reset.h"

@@ -18,7 +18,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/entry/dataselect_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/entry/inputmf_f_entry.h"

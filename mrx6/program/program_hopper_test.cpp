@@ -16,7 +16,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/program_fixture.h"
 

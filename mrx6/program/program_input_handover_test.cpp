@@ -20,7 +20,7 @@
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/entry/kaikou_f_entry.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/registration_fixture.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"

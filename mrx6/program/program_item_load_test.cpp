@@ -190,9 +190,9 @@ TEST_F(ItemLoadTest, SettingsLoadedInARowAreEachItemsOwn) {
   Straight_Item();
   const auto classify = Kei_Classify;
   int classified = 0;
-  Kei_Classify = [&classified, real = classify](int16_t mode) {
+  Kei_Classify = [&classified, real = classify](const Item& item) {
     ++classified;
-    real(mode);
+    real(item);
   };
   const auto loaded = [](double id) {
     HazeSiro_S = FG_Siro[1].FG_W = -1;
@@ -272,10 +272,10 @@ TEST_F(ItemLoadTest, AnItemWithoutASettingsRowGetsItsClassificationDefaults) {
   Straight_Item();
   std::vector<double> seen;
   const auto classify = Kei_Classify;
-  Kei_Classify = [&seen, real = classify](int16_t mode) {
+  Kei_Classify = [&seen, real = classify](const Item& item) {
     seen = {TyokuSun_W1, FG_Siro[1].FG_W, HazeSiro_S, double(Box_ItaTori), double(TumaIta_Bunkatu),
             double(Mimi_Set[1]), double(KakuMaru_Set.Itadori)};
-    real(mode);
+    real(item);
   };
   TenkaiSetting_Load(id);
   Kei_Classify = classify;

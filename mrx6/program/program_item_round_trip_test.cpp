@@ -38,6 +38,8 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/program/item_value_fixture.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
@@ -845,7 +847,7 @@ class ItemReinforcement : public ItemRoundTrip {
 };
 
 // A stored elbow with both kinds of side reinforcement loads back with them on the form and, registered
-// again unchanged, writes the same rows.
+// again unchanged, writes the same rows; the item loaded and the item its rows give are the item typed.
 //
 // W 500 × H 300 at both ends, F 250, R1 150, R2 = R1 + W = 650, quantity 2. Outer length
 // π·650/2 + (250 + 500 − 650)·2 = 1021.02 + 200 = 1221.02; against the spacing 300 that is
@@ -868,6 +870,8 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   f.OB_Ho_Yoko_Ari.UserClick();
   f.CB_Yoko_Ho.UserSelect(std::string_view("L型補強"));
   f.OB_Ho_Tate_Ari.UserClick();
+  const Item typed = Item_Of_Entry_Form();
+  ASSERT_TRUE(typed.options.across && typed.options.along);
   const double id = Register("登録しますか?");
 
   // FG ends: SUS (2) as chosen; the side pieces: the largest end steel L-30 (2), the job's SS (1); no
@@ -907,6 +911,10 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   DataSelect_F->List_Data.ListIndex = 1;
   DataSelect_F->CB_Load.UserClick();
   ASSERT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(Item_Differences(typed, As_Compared(Item_Of_Entry_Form(), typed)), std::vector<std::string>{});
+  Item from_rows = As_Compared(Item_Of_Stored(id), typed);
+  from_rows.layout = typed.layout;
+  EXPECT_EQ(Item_Differences(typed, from_rows), std::vector<std::string>{});
   EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
   EXPECT_EQ(f.CB_Yoko_Ho.Text.get(), "L型補強");
   EXPECT_EQ(Yoko_Hokyo_Kind, "L型補強");

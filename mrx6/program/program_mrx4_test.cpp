@@ -11,7 +11,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/forms/mrx4_select_f.h"
 #include "mrx6/forms/mrx4_settings_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/transfers/mrx4_select.h"

@@ -20,7 +20,7 @@
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/development/settings/enko_bun_form.h"
 #include "mrx6/development/handover/files.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "platform/text/vb_number.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"

@@ -19,7 +19,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 

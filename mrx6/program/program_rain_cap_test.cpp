@@ -12,7 +12,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 
 namespace mrx6 {

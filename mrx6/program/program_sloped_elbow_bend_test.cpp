@@ -16,7 +16,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 
 namespace mrx6 {

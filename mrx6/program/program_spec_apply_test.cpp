@@ -242,10 +242,9 @@ TEST_F(ApplyTest, RefreshPresetsTheSquareFormByBand) {
   Shape("定尺", 2);
   Siyo_Set();
   int classified = 0;
-  Kei_Classify = [&, real = Kei_Classify](int16_t arg) {
-    EXPECT_EQ(arg, 0);
+  Kei_Classify = [&, real = Kei_Classify](const Item& item) {
     ++classified;
-    real(arg);
+    real(item);
   };
 
   struct Case {
@@ -300,9 +299,9 @@ TEST_F(ApplyTest, RefreshOfTheOtherFormsKeepsTheStraightLengths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     int classified = 0;
-    Kei_Classify = [&, real = classify](int16_t arg) {
+    Kei_Classify = [&, real = classify](const Item& item) {
       ++classified;
-      real(arg);
+      real(item);
     };
     Input_Form_Name = c.form;
     Haze_NG = -1;

@@ -52,7 +52,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/program/block_entry_step.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_transfer.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -68,6 +68,7 @@
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/recordset.h"
 
 namespace mrx6 {
@@ -301,7 +302,7 @@ class StoredValuesTest : public testing::ShellTest {
       ASSERT_TRUE(DataKaku_Load(id));
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
-      Material_Classify_Item();
+      Material_Classify_Item(Item_Of_Entry_Form());
       Handover_Connection_Sizes();
       Silent_Check = 0;
       Load_Stored_Names = names;

@@ -13,7 +13,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/select.h"
 #include "mrx6/entry/dataselect_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 
 namespace mrx6 {

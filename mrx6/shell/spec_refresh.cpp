@@ -2,6 +2,7 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_presets.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
@@ -11,7 +12,7 @@ namespace mrx6 {
 
 int16_t Haze_NG = 0;
 double TyokuSun_W1 = 0, TyokuSun_W2 = 0, TyokuSun_W3 = 0, TyokuSun_W4 = 0;
-std::function<void(int16_t)> Kei_Classify;
+std::function<void(const Item&)> Kei_Classify;
 
 void Siyo_Refresh() {
   Haze_NG = 0;
@@ -23,7 +24,7 @@ void Siyo_Refresh() {
     Siyo_Apply_Blk();
   if (Input_Form_Name.empty() || Input_Form_Name == "Input_F") {
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
-    if (Kei_Classify) Kei_Classify(0);
+    Classify_Entry_Item();
   }
 }
 

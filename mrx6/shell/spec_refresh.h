@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "mrx6/common/item.h"
+
 namespace mrx6 {
 
 // -1 while the seam chosen on the block form cannot be developed; the entry forms then refuse to
@@ -13,13 +15,14 @@ extern int16_t Haze_NG;
 // The straight lengths (直寸法_W1 .. W4) of connection ends 1-4 of the current square item.
 extern double TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4;
 
-// Classifies the current square item for development (materials, per-end joints, straight lengths,
-// seam allowances). The development window owns it; a hook that does nothing until it is set.
-extern std::function<void(int16_t)> Kei_Classify;
+// Classifies the square item it is given for development (materials, per-end joints, straight lengths,
+// seam allowances). The development owns it; a hook that does nothing until it is set. The entry form
+// calls it through Classify_Entry_Item (mrx6/shell/entry_item.h) with the item it holds.
+extern std::function<void(const Item&)> Kei_Classify;
 
 // Haze_NG = 0; the refresh of the active form (Siyo_Apply_Input, Siyo_Apply_MF or Siyo_Apply_Blk of
 // spec_presets.h, by Input_Form_Name); then, for Input_F or no form, the straight lengths cleared and the item classified
-// again (Kei_Classify 0).
+// again (Classify_Entry_Item).
 void Siyo_Refresh();
 
 // Input_Size slots 0-38 from the size boxes of Target_Form through Size_Map (a slot the shape lacks

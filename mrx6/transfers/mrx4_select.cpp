@@ -6,7 +6,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/forms/mrx4_settings_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/spec_lists.h"

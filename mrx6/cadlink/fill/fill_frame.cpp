@@ -27,6 +27,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -312,7 +313,7 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   CADLink_Haze2No = 0;
   const int16_t second = Code_In(kSecondSeam, code()) ? -1 : 0;
   if (Link_Member.Haze > 0) CADLink_HazeSet(Link_Member.Haze, second);
-  if (Kei_Classify) Kei_Classify(0);
+  Classify_Entry_Item();
   if (code() == 30001) Buzai_TeisyakuSet();
   CADLink_CheckListAdd(second);
   // What the square-item writer stores with an imported item.

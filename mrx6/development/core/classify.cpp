@@ -22,9 +22,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/sizes.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/connection.h"
@@ -135,8 +133,9 @@ bool Joined_As_Duct(const std::string& shape) {
   return row != nullptr && row->joined_as_duct;
 }
 
-void Kei_Classify_Item() {
-  Setu_Info_Get();
+void Kei_Classify_Item(const Item& item) {
+  Development_Item_Set(item);
+  Setu_Info_Get(item);
   ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
   Tenkai_ItaAtsu_Code = ItaAtsu_Code;
   Material_Class();
@@ -154,8 +153,8 @@ void Kei_Classify_Item() {
   TunagiHaze_Set(0);
 }
 
-void Material_Classify_Item() {
-  Zai_Name = Stored_Name(kMaterials, Input_F->CB_Tepp_Zai);
+void Material_Classify_Item(const Item& item) {
+  Zai_Name = item.material;
   Material_Class();
 }
 

@@ -1,19 +1,21 @@
-// The classification of the item on the entry form for its development. Before an item is checked,
-// registered or developed its development values must agree with the form's entries and the shop's
-// settings: Kei_Classify_Item copies the form's joints, plates and seams, classifies the material and the
+// The classification of an item for its development. Before an item is checked, registered or developed
+// its development values must agree with the item's entries and the shop's settings: Kei_Classify_Item
+// copies the item's joints, plates and seams, classifies the material and the
 // thickness, derives the joint margins, straight lengths and seam allowances of the ends, and picks the
 // default ears, flange cuts, plate takings and joining seam from the settings in memory. The entry form
-// runs it through the hook Kei_Classify (mrx6/shell/spec_refresh.h) when a joint, the material or a
-// thickness changes and when the job's specification is applied.
+// runs it with the item it holds through the hook Kei_Classify (mrx6/shell/spec_refresh.h) when a joint,
+// the material or a thickness changes and when the job's specification is applied.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "mrx6/common/item.h"
+
 namespace mrx6 {
 
 // The thickness class 1-6 of the item (the column of every per-thickness settings table) is ItaAtsu_Code,
-// the developments' copy Tenkai_ItaAtsu_Code, both of mrx6/entry/item_load.h, which a stored item's load
+// the developments' copy Tenkai_ItaAtsu_Code, both of mrx6/common/item.h, which a stored item's load
 // sets by the same rule (ItaAtsu_Code_Of): exactly "0.5", "0.6", "0.8", "1.0", "1.2" give 1-5, any other
 // text 6.
 // Material class 1-4 (亜鉛鉄板, SUS, 塩ﾋﾞ, 鋼板; the per-material tables), 0 when the material is not
@@ -30,12 +32,13 @@ bool Joined_As_Duct(const std::string& shape);
 extern double ItaAtsu_Hosei2;
 
 // Every development value of the item afresh, in the order each step needs the one before; no message.
-void Kei_Classify_Item();
-// The material class and ids of the material shown on the entry form, and nothing else. A stored item's
-// load sets the material's text without the click that classifies, and its stored margins and seams must
-// stay as loaded: the hand-over runs this after each load, so every plate is coded with its own item's
-// material, not the one classified last.
-void Material_Classify_Item();
+// The item becomes the one the development works on (Development_Item).
+void Kei_Classify_Item(const Item& item);
+// The material class and ids of the item's material, and nothing else. A stored item's load sets the
+// material's text without the click that classifies, and its stored margins and seams must stay as
+// loaded: the hand-over runs this after each load, so every plate is coded with its own item's material,
+// not the one classified last.
+void Material_Classify_Item(const Item& item);
 
 // Lights the development window's first part button, when the window stands: a classified item is
 // developed from its first part on, and the button lit must be the part drawn. The window installs it; by

@@ -34,8 +34,9 @@
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/quote_ident.h"
 #include "platform/files/test_folder.h"
 
@@ -137,7 +138,7 @@ class ClassifyTest : public EndsOptionsTest {
     Input_F_E->CB_Kuti[static_cast<int16_t>(3 * n - 3)].Text = joint;
     Input_F_E->CB_Kuti[static_cast<int16_t>(3 * n - 2)].Text = steel;
   }
-  static void Classify() { Kei_Classify(0); }
+  static void Classify() { Classify_Entry_Item(); }
 
   std::filesystem::path home_;
 };
@@ -203,14 +204,14 @@ TEST_F(ClassifyTest, TheMaterialComboGivesTheMaterialClassAndUnknownMaterialsZer
   const int16_t before = Item_MaterialID;
   f.CB_Tepp_Zai.Text = "ZAM";
   EXPECT_EQ(Item_MaterialID, before);
-  Material_Classify_Item();
+  Material_Classify_Item(Item_Of_Entry_Form());
   EXPECT_EQ(Zai_TenkaiID, 1);
   EXPECT_EQ(Item_MaterialID, 11);
   // The same material classified again after its code changed in the settings takes the new code.
   Tenkai_Con.Execute("UPDATE " + db::QuoteIdent("設定_材質別ｺｰﾄﾞ") + " SET " + db::QuoteIdent("材質・板厚ID") +
                      " = 21 WHERE 材質ID = (SELECT ﾀﾞｸﾄ材質ID FROM " + db::QuoteIdent("材質（ﾀﾞｸﾄ）") +
                      " WHERE 材質名 = 'ZAM')");
-  Material_Classify_Item();
+  Material_Classify_Item(Item_Of_Entry_Form());
   EXPECT_EQ(Item_MaterialID, 21);
 }
 

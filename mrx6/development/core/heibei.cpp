@@ -15,9 +15,8 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/development_seams.h"
-#include "mrx6/entry/item_inputs.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/input_f.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -180,13 +179,13 @@ void Heibei_KoubaiTankan() {
   Heibei_Plates_Set({Sqrt_Checked(w * w + Heibei_M(40) * Heibei_M(40)) * le, w * le, Heibei_H1() * le, Heibei_H2() * le});
 }
 
-void Heibei_Calc_Item() {
+void Heibei_Calc_Item(const Item& item) {
   // As the development button: the first box division, and each end blanked or not with its joint.
   Tenkai_Bun_No = 1;
-  auto& input = *Input_F;
   for (int16_t end = 1; end <= 4; ++end) {
-    Mekura_End[static_cast<std::size_t>(end)].Blanked = input.CK_Mekura[static_cast<int16_t>(end - 1)].Value != 0;
-    Mekura_End[static_cast<std::size_t>(end)].Joint = input.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+    const Item_End& e = item.ends[static_cast<std::size_t>(end - 1)];
+    Mekura_End[static_cast<std::size_t>(end)].Blanked = e.blanked;
+    Mekura_End[static_cast<std::size_t>(end)].Joint = e.joint;
   }
   Plasma_Heibei = 0;
   Plasma_Heibei_NG = 0;

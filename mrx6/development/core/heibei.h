@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/common/item.h"
+
 namespace mrx6 {
 
 // The seam-strip (ハゼ) and connection-strip (接続口) areas collected per plate entry of the current part,
@@ -54,12 +56,12 @@ void Heibei_HBoxT(int16_t Mode);
 // The sloped short pipe: its sloped top plate, bottom plate and two sides.
 void Heibei_KoubaiTankan();
 
-// The item's plasma area, where the registration's hook Heibei_Calc (entry_seams.h) points: develops the
-// item on the entry form (as its development button does: the first box division, the blanked ends and
-// their joints) through the hook Tenkai_Call and sums the plate areas of every part into Plasma_Heibei,
+// The item's plasma area, where the registration's hook Heibei_Calc (entry_seams.h) points, with the
+// item the registration set (Development_Item): develops the item (as the development button does: the
+// first box division, the blanked ends and their joints) through the hook Tenkai_Call and sums the plate areas of every part into Plasma_Heibei,
 // unrounded. A run that ends in a development error leaves 0 with Plasma_Heibei_NG -1 (the item is stored
 // without a plasma area) and tells the user the reason (message 101).
-void Heibei_Calc_Item();
+void Heibei_Calc_Item(const Item& item);
 
 void Reset_Tenkai_Heibei_State();
 

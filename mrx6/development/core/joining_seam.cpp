@@ -15,7 +15,7 @@
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 

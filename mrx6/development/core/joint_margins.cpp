@@ -9,9 +9,8 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/classify.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/input_f.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -55,10 +54,10 @@ double Cell(const Table& table, int m, int k, int row, int column) {
   return kinds[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-// The angle class of end n from the last two characters of its steel-size combo: 25, 30, 40, 50, 65, 75
-// give 1-6; other text keeps the class of the end before.
+// The angle class of end n from the last two characters of its steel size (of the item the development
+// works on): 25, 30, 40, 50, 65, 75 give 1-6; other text keeps the class of the end before.
 void Angle_Class(int n, int16_t& a) {
-  const std::string tail = vb::Right(Input_F->CB_Kuti[static_cast<int16_t>(3 * n - 2)].Text.get(), 2);
+  const std::string tail = vb::Right(Development_Item().ends[static_cast<std::size_t>(n - 1)].steel_size, 2);
   if (!vb::IsNumeric(tail)) return;
   const double size = vb::Val(tail);
   constexpr double kSizes[] = {25, 30, 40, 50, 65, 75};

@@ -43,6 +43,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/db/recordset.h"
 
 namespace mrx6 {
@@ -643,13 +644,13 @@ TEST_F(Tenkai_Run_Test, ARegisteredItemCarriesItsPlasmaArea) {
   Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Register_Tenkai("Tenkai_Tyokkan", One_Plate);
   Shape_Name = "定尺";
-  Heibei_Calc_Item();
+  Heibei_Calc_Item(Item_Of_Entry_Form());
   EXPECT_DOUBLE_EQ(Plasma_Heibei, 0.25);
   // Not developed yet: no plasma area, and the registration's box says why.
   Shape_Name = "閉止板FG";
   dialogs.Answer(vb::vbOK, "閉止板FGはまだ展開できません。\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
                  "展開エラー");
-  Heibei_Calc_Item();
+  Heibei_Calc_Item(Item_Of_Entry_Form());
   EXPECT_EQ(Plasma_Heibei_NG, -1);
 }
 

@@ -12,7 +12,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
-#include "mrx6/entry/item_load.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

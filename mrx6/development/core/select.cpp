@@ -1,6 +1,6 @@
 #include "mrx6/development/core/select.h"
 
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 
 namespace mrx6 {
 

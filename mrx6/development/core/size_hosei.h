@@ -24,7 +24,7 @@ extern double Hosei_W, Hosei_H, Hosei_L, Hosei_PlateW, Hosei_PlateH;
 extern std::array<double, 5> Hosei_Face;
 
 // Corrects Tenkai_Size for Tenkai_Shape, the seam type of Haze_Name and the thickness class of the item
-// (Tenkai_ItaAtsu_Code, mrx6/entry/item_load.h), then calls
+// (Tenkai_ItaAtsu_Code, mrx6/common/item.h), then calls
 // SizeHosei_Get. Only Tenkai_Size_Set calls it.
 void Tenkai_Size_Hosei();
 

@@ -14,9 +14,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -76,7 +74,7 @@ void Unit_Copies() {
   as_is(41, 48);
 }
 
-int16_t Shown(const vb::Control& c) { return c.EffectiveVisible(false) ? Sizes_True : 0; }
+int16_t Shown(bool shown) { return shown ? Sizes_True : 0; }
 
 }  // namespace
 
@@ -95,25 +93,23 @@ void Tenkai_Size_Set() {
   Tenkai_Size_Hosei();
 }
 
-void Setu_Info_Get() {
-  auto& f = *Input_F;
+void Setu_Info_Get(const Item& item) {
   for (int16_t end = 1; end <= 4; ++end) {
-    const vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)];
-    Tenkai_Setu_Names[static_cast<std::size_t>(end)] = joint.Text;
-    Setu_Visible[static_cast<std::size_t>(end)] = Shown(joint);
+    const Item_End& e = item.ends[static_cast<std::size_t>(end - 1)];
+    Tenkai_Setu_Names[static_cast<std::size_t>(end)] = e.joint;
+    Setu_Visible[static_cast<std::size_t>(end)] = Shown(item.layout.joint_shown[static_cast<std::size_t>(end - 1)]);
   }
-  for (int16_t i = 0; i <= 2; ++i) Ita_Atsu[static_cast<std::size_t>(i + 1)] = vb::Val(f.CB_Tepp_Size[i].Text);
-  const std::string rib = f.CB_Lib.Text;
-  Rib_Ari = rib == "無" || rib == "Nothing" ? 0 : Sizes_True;
-  Item_Suryo = vb::CInt(vb::Val(f.Size[26].Text));
-  for (int16_t i = 0; i <= 2; ++i) Tenkai_ItaAtsu[static_cast<std::size_t>(i + 1)] = f.CB_Tepp_Size[i].Text;
-  // The settings know a material by the name stored with the item, whatever name the box shows.
-  Zai_Name = Stored_Name(kMaterials, f.CB_Tepp_Zai);
-  f.CB_Tenkai.Enabled = true;
-  Haze_Name = vb::RTrim(f.CB_Haze.Text);
-  UchiHaze_Name = vb::RTrim(f.CB_Haze2.Text);
-  Haze2_Visible = Shown(f.CB_Haze2);
-  Tanpin_Text = std::string(f.TB_TanpinNbr1.Text) + " " + std::string(f.TB_TanpinNbr2.Text);
+  for (int16_t i = 0; i <= 2; ++i)
+    Ita_Atsu[static_cast<std::size_t>(i + 1)] = vb::Val(item.thicknesses[static_cast<std::size_t>(i)]);
+  Rib_Ari = item.rib == "無" || item.rib == "Nothing" ? 0 : Sizes_True;
+  Item_Suryo = item.quantity;
+  for (int16_t i = 0; i <= 2; ++i)
+    Tenkai_ItaAtsu[static_cast<std::size_t>(i + 1)] = item.thicknesses[static_cast<std::size_t>(i)];
+  Zai_Name = item.material;
+  Haze_Name = item.seam;
+  UchiHaze_Name = item.inner_seam;
+  Haze2_Visible = Shown(item.layout.inner_seam_shown);
+  Tanpin_Text = item.number1 + " " + item.number2;
 }
 
 void Reset_Tenkai_Sizes_State() {

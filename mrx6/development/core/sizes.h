@@ -6,12 +6,14 @@
 // area, and last adds the size corrections of the item's seam type and thickness (core/size_hosei.h).
 //
 // Setu_Info_Get is the step before, run by the item classification: it copies the joint texts, plate
-// thicknesses, material, seam kinds, quantity and item number from the entry form into the item values
-// that the classification, the part set-up and the developments read.
+// thicknesses, material, seam kinds, quantity and item number of the item it is given into the item
+// values that the classification, the part set-up and the developments read.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -22,11 +24,11 @@ extern std::array<double, 70> Tenkai_Size_CM;
 // counts) copied as they are; slots 26, 27, 39 and 52-69 keep what they held. The sheet area reads it.
 extern std::array<double, 70> Tenkai_Size_M;
 
-// ---- Item values copied from the entry form by Setu_Info_Get (index 0 of the arrays unused).
+// ---- Item values copied from the item by Setu_Info_Get (index 0 of the arrays unused).
 // -1 when the first joint combo of end n is shown (the end has a joint), 0 when hidden.
 extern std::array<int16_t, 5> Setu_Visible;
 // The leading numbers of the three plate-thickness combos (for branches one per piece); their texts go
-// into the item's thickness names Tenkai_ItaAtsu (mrx6/entry/item_load.h).
+// into the item's thickness names Tenkai_ItaAtsu (mrx6/common/item.h).
 extern std::array<double, 4> Ita_Atsu;
 // The material combo's text.
 extern std::string Zai_Name;
@@ -40,10 +42,9 @@ extern std::string Tanpin_Text;
 // sets those first.
 void Tenkai_Size_Set();
 
-// Copies the entry form's joint, thickness, rib, quantity, material, seam and item-number entries into
-// the item values (the joints into Tenkai_Setu_Names, the seams into Haze_Name and UchiHaze_Name) and
-// enables the form's development button.
-void Setu_Info_Get();
+// Copies the item's joint, thickness, rib, quantity, material, seam and item-number entries into the
+// item values (the joints into Tenkai_Setu_Names, the seams into Haze_Name and UchiHaze_Name).
+void Setu_Info_Get(const Item& item);
 
 void Reset_Tenkai_Sizes_State();
 

@@ -30,6 +30,7 @@
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/shell/entry_item.h"
 #include "platform/forms/forms_fixture.h"
 
 namespace mrx6 {
@@ -413,14 +414,13 @@ TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {
   f.CB_Lib.Text = "Nothing";
   f.Size[26].Text = "12";
   f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
-  f.CB_Tenkai.Enabled = false;
   f.CB_Haze.Text = "BP  ";
   f.CB_Haze2.Text = "ﾎﾞﾀﾝ ";
   f.F_Haze2.Visible = false;
   f.TB_TanpinNbr1.Text = "A-1";
   f.TB_TanpinNbr2.Text = "02";
   Rib_Ari = -1;
-  Setu_Info_Get();
+  Setu_Info_Get(Item_Of_Entry_Form());
   EXPECT_EQ(Tenkai_Setu_Names[1], "共板");
   EXPECT_EQ(Tenkai_Setu_Names[2], "ﾊﾞﾝﾄﾞ");
   EXPECT_EQ(Setu_Visible, (std::array<int16_t, 5>{0, -1, -1, 0, -1}));
@@ -429,14 +429,13 @@ TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {
   EXPECT_EQ(Rib_Ari, 0);
   EXPECT_EQ(Item_Suryo, 12);
   EXPECT_EQ(Zai_Name, "ｶﾞﾙﾊﾞ");
-  EXPECT_TRUE(f.CB_Tenkai.Enabled);
   EXPECT_EQ(Haze_Name, "BP");
   EXPECT_EQ(UchiHaze_Name, "ﾎﾞﾀﾝ");
   EXPECT_EQ(Haze2_Visible, 0);  // its frame is hidden
   EXPECT_EQ(Tanpin_Text, "A-1 02");
   f.CB_Lib.Text = "有";
   f.F_Haze2.Visible = true;
-  Setu_Info_Get();
+  Setu_Info_Get(Item_Of_Entry_Form());
   EXPECT_EQ(Rib_Ari, -1);
   EXPECT_EQ(Haze2_Visible, -1);
 }

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 
 namespace mrx6 {
 

@@ -17,10 +17,10 @@
 #include "mrx6/development/set5/marking_texts.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/core/window_values.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/development/core/window_values.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

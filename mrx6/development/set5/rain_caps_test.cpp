@@ -12,10 +12,10 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/core/window_values.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/development/core/window_values.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::set5_test {

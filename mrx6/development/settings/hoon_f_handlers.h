@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "mrx6/forms/hoon_f.h"
+#include "mrx6/development/settings/hoon_f.h"
 
 namespace mrx6 {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mrx6/forms/maru_duct_settei_f.h"
+#include "mrx6/development/settings/maru_duct_settei_f.h"
 
 namespace mrx6 {
 

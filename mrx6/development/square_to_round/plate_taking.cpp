@@ -1,8 +1,8 @@
 #include "mrx6/development/square_to_round/plate_taking.h"
 
 #include "mrx6/development/settings/plate_settings.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

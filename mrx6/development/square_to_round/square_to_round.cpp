@@ -16,8 +16,8 @@
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/square_to_round/geometry.h"
 #include "mrx6/development/square_to_round/strips.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 

@@ -12,7 +12,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/core/select.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 
 namespace mrx6 {
 namespace straight_guru_test {

@@ -2,8 +2,8 @@
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/opening_face_state.h"
-#include "mrx6/forms/input_f.h"
 #include "platform/forms/forms.h"
+#include "mrx6/common/item.h"
 
 namespace mrx6 {
 
@@ -13,8 +13,9 @@ void Chamber_Mark_Shift() {
 
 uint8_t Chamber_More_Faces() {
   uint8_t faces = 0;
-  if (Input_F->CK_Mekura[0].Value == vb::vbChecked) faces |= Opening_Face_Bit(5);
-  if (Input_F->CK_Mekura[1].Value == vb::vbChecked) faces |= Opening_Face_Bit(6);
+  const Item& item = Development_Item();
+  if (item.ends[0].blanked) faces |= Opening_Face_Bit(5);
+  if (item.ends[1].blanked) faces |= Opening_Face_Bit(6);
   return faces;
 }
 

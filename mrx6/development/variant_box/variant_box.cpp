@@ -31,8 +31,8 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/variant_box/marking_texts.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

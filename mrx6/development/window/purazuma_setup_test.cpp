@@ -26,7 +26,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"

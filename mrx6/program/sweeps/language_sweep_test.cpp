@@ -33,7 +33,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/dataselect_f.h"
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/dataselectmf_f.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"

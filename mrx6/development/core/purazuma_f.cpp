@@ -1,4 +1,4 @@
-#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/development/core/purazuma_f.h"
 
 #include <initializer_list>
 

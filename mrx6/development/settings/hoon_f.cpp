@@ -1,4 +1,4 @@
-#include "mrx6/forms/hoon_f.h"
+#include "mrx6/development/settings/hoon_f.h"
 
 #include <cstddef>
 

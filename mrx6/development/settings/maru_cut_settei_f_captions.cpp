@@ -1,6 +1,6 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/forms/maru_cut_settei_f.h"
+#include "mrx6/development/settings/maru_cut_settei_f.h"
 
 namespace mrx6 {
 

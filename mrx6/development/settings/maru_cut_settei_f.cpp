@@ -1,4 +1,4 @@
-#include "mrx6/forms/maru_cut_settei_f.h"
+#include "mrx6/development/settings/maru_cut_settei_f.h"
 
 namespace mrx6 {
 

@@ -1,5 +1,5 @@
 #include "mrx6/common/form_captions.h"
-#include "mrx6/forms/maru_duct_settei_f.h"
+#include "mrx6/development/settings/maru_duct_settei_f.h"
 
 namespace mrx6 {
 

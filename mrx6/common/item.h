@@ -1,0 +1,109 @@
+// The square item as a value: what the entry form holds of it (its shape, its sizes, its ends and joints,
+// its plates, seams and numbers), filled on the form side from the entry form (Item_Of_Entry_Form,
+// mrx6/shell/entry_item.h) or from the stored rows of an item (Item_Of_Stored, mrx6/entry/item_load.h).
+// The two give the same value for the same item, so what the development is given does not depend on
+// whether the item was typed or loaded.
+//
+// The development does not read the entry form: whoever starts a classification, a development run or a
+// look at the item's faces (the entry form, the opening forms, the registration, the hand-over) sets the
+// item it works on first (Development_Item_Set), and the development reads that.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "mrx6/common/figure_state.h"
+
+namespace mrx6 {
+
+// One connection end of the item (ends 1-4 are elements 0-3).
+struct Item_End {
+  // The joint method as the entry form shows it (in the user's language: the development compares it
+  // with the program's words of the language); empty for an end the shape does not have.
+  std::string joint;
+  // The steel size of the end's angle frame, as shown ("L-30"), empty for a joint without one; its last
+  // two characters give the angle class of the joint margins.
+  std::string steel_size;
+  // The end is closed by a blank plate.
+  bool blanked = false;
+  bool operator==(const Item_End&) const = default;
+};
+
+// The item's options as registration stores them.
+struct Item_Options {
+  // Reinforcement across (with its kind as shown) and along (with its count), the guide.
+  bool across = false;
+  std::string across_kind;
+  bool along = false;
+  int16_t along_count = 0;
+  bool guide = false;
+  // The joint kinds of the divisions of a divided shape.
+  std::array<int16_t, 3> division_joints{};
+  // The slope direction (0-8), the spare number and the check mark.
+  int16_t slope = 0;
+  std::string spare_number;
+  bool checked = false;
+  bool operator==(const Item_Options&) const = default;
+};
+
+// Which of the item's boxes the entry form shows for the shape: the development window shows the same.
+// Not stored with an item: a stored item has it once a form shows it.
+struct Item_Layout {
+  std::array<bool, 4> joint_shown{};
+  bool inner_seam_shown = false;
+  bool operator==(const Item_Layout&) const = default;
+};
+
+struct Item {
+  std::string shape;
+  // The item's sizes in the slots of the item size block (a dimension symbol's slot is its number,
+  // Sym::W1 ... of mrx6/sketch/size_slots.h; the development's Size_View reads them by name). Only the
+  // slots stored with the item (0-51) are held; the others are 0.
+  Item_Size sizes{};
+  std::array<Item_End, 4> ends{};
+  // The three plate thicknesses as their names ("0.8"); the first is the item's thickness.
+  std::array<std::string, 3> thicknesses{};
+  // The material by its stored name, whatever name the form shows.
+  std::string material;
+  // The seam and the inner seam as shown, right-trimmed (the inner seam box keeps a seam while the shape
+  // hides it, and the seam allowances are read for it alike).
+  std::string seam, inner_seam;
+  // The rib by its stored name ("無" for none).
+  std::string rib;
+  // The quantity, a whole number.
+  int16_t quantity = 0;
+  // The item numbers (単品番号 1 and 2).
+  std::string number1, number2;
+  Item_Options options;
+  Item_Layout layout;
+  bool operator==(const Item&) const = default;
+};
+
+// The slots of the item size block stored with an item.
+inline constexpr int Item_Stored_Slots = 52;
+
+// The item the development works on, as whoever started it set it; an empty item until then.
+const Item& Development_Item();
+void Development_Item_Set(const Item& item);
+
+// ---- The item's plates as the development classifies them, set by the classification from the item and
+// ---- by the item load from the stored item.
+// Elements 1-3: the item's three plate-thickness names; the thickness code of thickness 1.
+extern std::array<std::string, 4> Tenkai_ItaAtsu;
+extern int16_t Tenkai_ItaAtsu_Code;
+extern int16_t ItaAtsu_Code;
+// The two division angles of a divided elbow.
+extern std::array<double, 2> BunSita_Kakudo;
+// The thickness code of a thickness name: "0.5" 1, "0.6" 2, "0.8" 3, "1.0" 4, "1.2" 5, else 6.
+int16_t ItaAtsu_Code_Of(std::string_view name);
+
+// ---- Sheet area: the plasma sheet area (㎡) of the current item as its development worked it out, and -1
+// ---- in Plasma_Heibei_NG when the item could not be developed, so that it has none: the registration then
+// ---- stores the item without one.
+extern double Plasma_Heibei;
+extern int16_t Plasma_Heibei_NG;
+
+void Reset_Item_Value_State();
+
+}  // namespace mrx6

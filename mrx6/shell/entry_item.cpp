@@ -1,0 +1,73 @@
+#include "mrx6/shell/entry_item.h"
+
+#include <string>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/lang_spec.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+bool Shown(const vb::Control& c) { return c.EffectiveVisible(false); }
+
+}  // namespace
+
+Item Item_Of_Entry_Form() {
+  Input_F_Form& f = *Input_F;
+  Item item;
+  item.shape = Shape_Name;
+  for (int k = 0; k < Item_Stored_Slots; ++k) item.sizes[static_cast<std::size_t>(k)] = Input_Size[static_cast<std::size_t>(k)];
+  for (int16_t end = 0; end < 4; ++end) {
+    Item_End& e = item.ends[static_cast<std::size_t>(end)];
+    const vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+    e.joint = joint.Text;
+    item.layout.joint_shown[static_cast<std::size_t>(end)] = Shown(joint);
+    // The steel boxes stand for the joints with an angle frame only.
+    const vb::ComboBox& steel = f.CB_Kuti[static_cast<int16_t>(3 * end + 1)];
+    if (steel.Visible) e.steel_size = steel.Text;
+    e.blanked = f.CK_Mekura[end].Value == vb::vbChecked;
+  }
+  for (int16_t i = 0; i < 3; ++i) item.thicknesses[static_cast<std::size_t>(i)] = f.CB_Tepp_Size[i].Text;
+  // The settings know a material by the name stored with the item, whatever name the box shows.
+  item.material = Stored_Name(kMaterials, f.CB_Tepp_Zai);
+  item.seam = vb::RTrim(f.CB_Haze.Text);
+  item.inner_seam = vb::RTrim(f.CB_Haze2.Text);
+  item.layout.inner_seam_shown = Shown(f.CB_Haze2);
+  item.rib = Stored_Name(kRibs, f.CB_Lib);
+  item.quantity = vb::CInt(vb::Val(f.Size[26].Text));
+  item.number1 = f.TB_TanpinNbr1.Text;
+  item.number2 = f.TB_TanpinNbr2.Text;
+  Item_Options& o = item.options;
+  o.across = f.OB_Ho_Yoko_Ari.Value;
+  if (o.across) o.across_kind = f.CB_Yoko_Ho.Text;
+  o.along = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
+  if (Tate_Hokyo == -1) o.along_count = Tate_Hokyo_Su;
+  o.guide = Guide_Ari == -1;
+  o.division_joints = Bunkatu_Kouhou;
+  o.slope = Koubai_Muki;
+  o.spare_number = f.TB_YobiNo.Text;
+  o.checked = f.CK_R.Value != vb::vbUnchecked;
+  return item;
+}
+
+void Development_Item_Of_Entry_Form() {
+  if (Input_F.IsLoaded()) Development_Item_Set(Item_Of_Entry_Form());
+}
+
+void Classify_Entry_Item() {
+  if (!Kei_Classify) return;
+  Input_F_Form& f = *Input_F;
+  f.CB_Tenkai.Enabled = true;
+  Kei_Classify(Item_Of_Entry_Form());
+}
+
+}  // namespace mrx6

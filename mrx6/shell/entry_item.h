@@ -1,0 +1,22 @@
+// The entry form's side of the item value (mrx6/common/item.h): the item the entry form Input_F holds,
+// and the classification of it, which the entry form starts whenever a joint, the material, a thickness
+// or the job's specification changes.
+#pragma once
+#include "mrx6/common/item.h"
+
+namespace mrx6 {
+
+// The item as the entry form holds it: its shape and stored sizes (the item size block the checks
+// filled), each end's joint, steel size and blank plate, the plates, seams, rib, quantity and numbers,
+// and which of its boxes the form shows.
+Item Item_Of_Entry_Form();
+
+// The item on the entry form becomes the one the development works on, when the form stands (a form
+// not yet built holds no item and is not built for it).
+void Development_Item_Of_Entry_Form();
+
+// Classifies the item the entry form holds (the hook Kei_Classify of mrx6/shell/spec_refresh.h, when it
+// is set): the development is given the item; the form's development button is enabled.
+void Classify_Entry_Item();
+
+}  // namespace mrx6
