@@ -60,8 +60,6 @@ struct Sweep_Case {
 // The shapes whose faults the sweep has found and that are still to be mended, with what their draws
 // still meet.
 const std::string_view Not_Yet_Mended[] = {
-    // Sizes that leave an outer wall of a bend no tangent: its piece is given an outer radius below 0.
-    "S管_2分割",
     // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
     // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
     "S管_3分割",

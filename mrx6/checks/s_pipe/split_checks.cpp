@@ -3,9 +3,11 @@
 // lengths the development cuts, and end with the shape's figure.
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -270,6 +272,85 @@ void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
   s.T4 = L[8];
 }
 
+// Whether the two-piece pipe is formed over a bend run `Lb`: a radius fits, the inner walls of both
+// bends leave 50 to join them, and each outer wall keeps a tangent on both sides of its bend (an outer
+// tangent of 0 or less leaves the bend no outer radius above 0, and no plate develops from it).
+bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
+  double R = 0, th = 0, L[13] = {};
+  try {
+    SKan_2Bunkatu_Calc(s.W1, s.W2, s.W3, s.F1, Lb, R, th, L[1], L[2], L[3], L[4], L[5], L[6], L[7], L[8], L[9],
+                       L[10], L[11], L[12]);
+  } catch (const MathError&) {
+    return false;
+  }
+  if (R <= 0) return false;
+  if (L[4] < 50 || L[10] < 50) return false;
+  return L[3] > 0 && L[6] > 0 && L[9] > 0 && L[12] > 0;
+}
+
+// The bend runs over which both outer walls keep their tangents, from the geometry of the fit: the two
+// inner arcs of radius R whose centres lie 2R + W3 apart make cos θ = (2R + d) / (2R + W3), d = W2 - F1,
+// and an outer wall of end width w keeps its tangent on the end side while (3W3 - d - 2w) R + W3² - wd
+// stays above 0, on the joint side while (2w - W3 - d) R + W3 (w - d) does. Each is a bound on R, and the
+// run grows with R: Lb² = 4R (W3 - d) + W3² - d². Empty when no radius keeps all four.
+struct Run_Range {
+  bool any = false;
+  double lo = 0, hi = kNoEnd;
+};
+Run_Range Outer_Walls_Run(const NumSet_M& s) {
+  const double W3 = s.W3, d = s.W2 - s.F1;
+  if (!(W3 > d)) return {};
+  double lo = std::max(0.0, -d / 2), hi = kNoEnd;
+  const auto keep = [&](double c, double e) {  // c R + e > 0
+    if (c > 0) {
+      lo = std::max(lo, -e / c);
+    } else if (c < 0) {
+      hi = std::min(hi, -e / c);
+    } else if (e <= 0) {
+      hi = -1;
+    }
+  };
+  for (const double w : {s.W1, s.W2}) {
+    keep(3 * W3 - d - 2 * w, W3 * W3 - w * d);
+    keep(2 * w - W3 - d, W3 * (w - d));
+  }
+  if (!(hi > lo)) return {};
+  const auto run = [&](double R) { return std::sqrt(std::max(0.0, 4 * R * (W3 - d) + W3 * W3 - d * d)); };
+  return {true, run(lo), hi == kNoEnd ? kNoEnd : run(hi)};
+}
+
+// The whole overall length nearest to L1 that forms the pipe with its end straights and is not below
+// `least`: the longest below a run too long for the outer walls, the shortest above one too short.
+std::optional<double> Formed_Length(const NumSet_M& s, double least) {
+  const Run_Range outer = Outer_Walls_Run(s);
+  if (!outer.any) return std::nullopt;
+  const double straights = s.S1 + s.S2;
+  // The inner walls' room grows with the run: the shortest run that gives it, by halving.
+  double lo = std::max(outer.lo, least - straights);
+  if (!Formed_Two_Piece(s, lo)) {
+    double top = outer.hi == kNoEnd ? std::max(2 * lo, lo + 100000) : outer.hi;
+    if (!Formed_Two_Piece(s, top)) {
+      // A run just inside the outer walls' end, or none at all.
+      top = outer.hi == kNoEnd ? top : lo + (outer.hi - lo) * (1 - 1e-9);
+      if (!(top > lo) || !Formed_Two_Piece(s, top)) return std::nullopt;
+    }
+    for (int i = 0; i < 200 && top - lo > 1e-6; ++i) {
+      const double mid = (lo + top) / 2;
+      (Formed_Two_Piece(s, mid) ? top : lo) = mid;
+    }
+    lo = top;
+  }
+  const double L1 = s.L1;
+  double wanted = L1;
+  if (L1 - straights < lo) {
+    wanted = std::ceil(lo + straights);
+  } else if (outer.hi != kNoEnd && L1 - straights >= outer.hi) {
+    wanted = std::ceil(outer.hi + straights) - 1;
+  }
+  if (wanted < least || !Formed_Two_Piece(s, wanted - straights)) return std::nullopt;
+  return wanted;
+}
+
 // An end straight (S1 or S2), read only when typed into its own box in a pass that is not silent.
 void End_Straight_2(int sym, double& straight, double other, int radius_sym, double L1, double Fmax,
                     double H1, double H2, const char* corner_message) {
@@ -411,6 +492,60 @@ void NumSet_SKan_2Bun() {
     s.Lb = s.L1 - s.S1 - s.S2;
     Fit_Two_Piece(s, fit);
     Refuse(L1);
+  }
+  // Sizes that leave an outer wall of a bend no tangent (or, after the length above, the inner walls
+  // still no room) form no pipe either: the overall length is brought to the nearest that forms it and
+  // the bound told. Where no length does, the joint width goes back to the mean of the ends; where even
+  // that leaves none, the width step of the ends is more than the smaller offset allows twice over (with
+  // the mean joint, every length from the inner walls' least up forms the pipe once the step is no
+  // more), and W2 is brought to the widest step that does.
+  if (!Silent() && !Formed_Two_Piece(s, s.Lb)) {
+    const auto settle_length = [&] {
+      const std::optional<double> formed = Formed_Length(s, Fmax + 50);
+      if (!formed) return false;
+      const bool shorter = *formed < s.L1;
+      Check_MsgBox("形状成立しません！L1を" + Num_Text(*formed) + (shorter ? "以下" : "以上") + "にして下さい。",
+                   vb::vbOKOnly, "");
+      s.L1 = *formed;
+      Box_Show(L1, s.L1);
+      s.Lb = s.L1 - s.S1 - s.S2;
+      Refuse(L1);
+      return true;
+    };
+    const double mean = (s.W1 + s.W2) / 2;
+    if (!settle_length()) {
+      if (s.W3 != mean) {
+        Check_MsgBox("形状成立しません！W3を修正して下さい。", vb::vbOKOnly, "");
+        s.W3 = mean;
+        Box_Show(W3, s.W3);
+        Refuse(W3);
+      }
+      if (!Formed_Two_Piece(s, s.Lb) && !settle_length()) {
+        // The step of the ends is beyond the offsets: W2 within twice the smaller offset of W1 (a wider
+        // end 2 narrows the far side's offset F2 = F1 + W1 - W2 as it grows: W2 - W1 up to 2 F1 / 3).
+        const double step_most = s.W2 < s.W1 ? s.W1 - 2 * s.F1 : std::min(s.W1 + 2 * s.F1 / 3, s.F1 + s.W1 - 20);
+        const double w2 = s.W2 < s.W1 ? std::ceil(step_most) : std::floor(step_most);
+        Check_MsgBox("形状成立しません！W2を" + Num_Text(w2) + (s.W2 < s.W1 ? "以上" : "以下") + "にして下さい。",
+                     vb::vbOKOnly, "");
+        s.W2 = w2;
+        Box_Show(W2, s.W2);
+        Refuse(W2);
+        Max_Set(s.W1, s.W2, Wmax);
+        Min_Set(s.W1, s.W2, Wmin);
+        s.F2 = s.F1 + s.W1 - s.W2;
+        Max_Set(s.F1, s.F2, Fmax);
+        Min_Set(s.F1, s.F2, Fmin);
+        s.W3 = (s.W1 + s.W2) / 2;
+        Box_Show(W3, s.W3);
+        if (s.L1 < Fmax + 50) {
+          s.L1 = Lmin_Of(Lmin_Two_Piece, Wmax, Fmax);
+          Box_Show(L1, s.L1);
+        }
+        s.Lb = s.L1 - s.S1 - s.S2;
+        if (!Formed_Two_Piece(s, s.Lb)) settle_length();
+      }
+    }
+    Fit_Two_Piece(s, fit);
   }
   s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
   s.Rfit2 = s.Rfit;
