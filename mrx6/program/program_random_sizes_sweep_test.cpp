@@ -60,9 +60,6 @@ struct Sweep_Case {
 // The shapes whose faults the sweep has found and that are still to be mended, with what their draws
 // still meet.
 const std::string_view Not_Yet_Mended[] = {
-    // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
-    // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
-    "S管_3分割",
     // The dropping round leg needs more points than the dropping round plate's tables hold (more than
     // 26 points on an edge, or more than 40 steps: W2 915 beside R1 175, R2 170; C1 40 with R5 1515).
     "２又_R-S",

@@ -361,6 +361,43 @@ TEST_F(ThreePieceTest, EveryRefusalWithItsMessageAndFocus) {
   }, [this] { Enter(L1, "1000"); });
 }
 
+// Tangent lengths the random sweep drew: each bend piece's legs (inner and outer, at its end and at its
+// joint) carry the joints of its ends, and the middle piece carries its two division joints; 共板 takes 20
+// of a piece.
+TEST_F(ThreePieceTest, TangentLengthsHoldTheJointsOfTheirPieces) {
+  Setu_Names = {"共板", "共板", "共板", "共板"};
+  // A long flat pipe (Fc = 114 + 38 - 48.5 = 103.5 over 1680): θ = 3.6°, and a C1 of 21 leaves its inner
+  // legs 19.4, a C4 of 19 leaves 19.46. The least whole lengths whose legs hold 20 are 24 and then 22.
+  Choose("S管_3分割");
+  Type({{W1, "228"}, {H1, "145"}, {F1, "38"}, {W2, "97"}, {H2, "257"}, {L1, "1680"}, {C4, "19"}, {W3, "228"},
+        {W4, "97"}});
+  dialogs.Answer(vb::vbOK, "C1が小さすぎます。C1を24以上で入力して下さい。", vb::App_Title());
+  dialogs.Answer(vb::vbOK, "C4が小さすぎます。C4を22以上で入力して下さい。", vb::App_Title());
+  Enter(C1, "21");
+  EXPECT_EQ(Shown(C1), "24");
+  EXPECT_EQ(Shown(C4), "22");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C4));
+  EXPECT_EQ(Input_Error, 1);
+  // Figure order: B1 18, A1 19, A3 20, B3 21, B2 22, A2 23, A4 24, B4 25; C1 32, C4 35.
+  const std::vector<double>& f = Last_Figure();
+  EXPECT_DOUBLE_EQ(f[28], 3.624);
+  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(f[i], 20) << i;
+  EXPECT_GE(f[9], 40);
+  Enter(C4, "22");
+  EXPECT_EQ(Input_Error, 0);
+
+  // The worked entry with C1 typed far too long: the middle piece √(450² + (1000 - C1 - 184.75)²) - C1 -
+  // 184.75 holds its two joints, 40, up to C1 = (450² + 1000² - 40²) / 2080 - 184.75 = 392.6.
+  Enter_Worked();
+  dialogs.Answer(vb::vbOK, "C1が大きすぎます。C1を392以下で入力して下さい。", vb::App_Title());
+  Enter(C1, "900");
+  EXPECT_EQ(Shown(C1), "392");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  EXPECT_NEAR(Last_Figure()[9], 41.02, 0.01);
+  Enter(C1, "392");
+  EXPECT_EQ(Input_Error, 0);
+}
+
 TEST_F(ThreePieceTest, ALimitMissedByMoreThanOneHundredthKeepsTheWholePartOfR2) {
   Enter_Worked();
   dialogs.Answer(vb::vbOK, "299以下の入力をして下さい", vb::App_Title());

@@ -21,6 +21,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/forms/controls.h"
@@ -447,6 +448,46 @@ void Bend_Lengths(double r, double w, double joint, double e, double angle, doub
   b_out = RD(Mul_Tan(r + w, angle) - Div_Cos(a_out, angle));
 }
 
+// The straight a joint takes from the end of the piece it closes: joint k of Setu_Names (0 end 1, 1 end 2,
+// 2 and 3 the division joints) with the steel size of its row.
+double Joint_Allowance(std::size_t k) {
+  static constexpr int16_t steel_row[4] = {1, 4, 7, 10};
+  if (k >= Setu_Names.size()) return 0;
+  return Hari_Bun_Joint_Allowance(Setu_Names[k], std::string(Input_F->CB_Kuti[steel_row[k]].Text));
+}
+
+// What the tangent lengths C1 and C4 give the three-piece pipe, as the check derives it from them: the
+// bend angle of the diagonal they leave, the radii, the bend lengths along both lines of each bend and the
+// middle piece.
+struct Three_Piece_Bends {
+  bool formed = false;
+  double angle = 0, R1t = 0, R2t = 0, Lm = 0;
+  double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0, A4 = 0, B4 = 0;
+};
+Three_Piece_Bends Bends_Of(const NumSet_M& s, double c1, double c4) {
+  Three_Piece_Bends b;
+  try {
+    const double m = s.L1 - c1 - c4;
+    b.angle = Round_Down(90 - Atn_Deg(m, s.Fc), -3);
+    b.Lm = std::sqrt(s.Fc * s.Fc + m * m) - c1 - c4;
+    b.R1t = RD(Div_Tan(c1, b.angle / 2) - s.W1 / 2);
+    b.R2t = RD(Div_Tan(c4, b.angle / 2) - s.W2 / 2);
+    Bend_Lengths(b.R1t, s.W1, s.W3, (s.W1 - s.W3) / 2, b.angle, b.A1, b.B1, b.A2, b.B2);
+    Bend_Lengths(b.R2t, s.W2, s.W4, (s.W2 - s.W4) / 2, b.angle, b.A3, b.B3, b.A4, b.B4);
+    b.formed = std::isfinite(b.Lm) && b.angle > 0 && b.angle < 90;
+  } catch (const MathError&) {
+    b.formed = false;
+  }
+  return b;
+}
+
+// Whether each leg of a bend (inner and outer, at its end and at its division joint) and its centre
+// tangent hold the joint allowance `J` of the piece's ends: a leg shorter than the joint it carries
+// leaves the piece's side plate a length below 0, cut past a right angle at its ends.
+bool Legs_Hold(double c, double a_in, double b_in, double a_out, double b_out, double J) {
+  return Min_Of(Min_Of(Min_Of(a_in, b_in), Min_Of(a_out, b_out)), c) >= J;
+}
+
 }  // namespace split_s_pipe
 
 void NumSet_SKan_2Bun() {
@@ -666,6 +707,66 @@ void NumSet_SKan_3Bun() {
     }
   };
   bends();
+  // The tangent lengths must leave each bend piece legs that hold the joints at its ends, and the middle
+  // piece a length that holds its two division joints. A tangent length that leaves less is brought to
+  // the nearest that holds them, told with its bound, and the angle, radii and middle piece follow from
+  // it as when it is typed.
+  bool tangent_moved = false;
+  if (!Silent()) {
+    const double J1 = Max_Of(Joint_Allowance(0), Joint_Allowance(2));
+    const double J2 = Max_Of(Joint_Allowance(3), Joint_Allowance(1));
+    const double Jm = Joint_Allowance(2) + Joint_Allowance(3);
+    const auto holds = [&](double c1, double c4, bool first) {
+      const Three_Piece_Bends b = Bends_Of(s, c1, c4);
+      // A radius below 0 is no bend at all, whatever its legs.
+      if (!b.formed || (first ? b.R1t : b.R2t) <= 0) return false;
+      return first ? Legs_Hold(c1, b.A1, b.B1, b.A2, b.B2, J1) : Legs_Hold(c4, b.A3, b.B3, b.A4, b.B4, J2);
+    };
+    // The longest tangent length, the other kept, whose middle piece holds its joints:
+    // √(Fc² + (L1 - c)²) = c + Jm for the sum c of both.
+    const auto longest = [&](double other) {
+      const double k = Jm > 0 ? Jm : 1;
+      return std::floor((s.Fc * s.Fc + s.L1 * s.L1 - k * k) / (2 * (s.L1 + k)) - other);
+    };
+    const auto move = [&](int sym, double& c, double to, const char* name, bool longer) {
+      Check_MsgBox(std::string(name) + (longer ? "が小さすぎます。" : "が大きすぎます。") + name + "を" + Num_Text(to) +
+                       (longer ? "以上" : "以下") + "で入力して下さい。",
+                   vb::vbOKOnly, "");
+      c = to;
+      Box_Show(sym, c);
+      Refuse(sym);
+      tangent_moved = true;
+    };
+    // A middle piece too short for its joints: the tangent length just typed (else C1) gives way.
+    if (s.Lm < (Jm > 0 ? Jm : 1)) {
+      const bool first = !Entered(C4);
+      const double most = longest(first ? s.C4 : s.C1);
+      if (most > 0) move(first ? C1 : C4, first ? s.C1 : s.C4, most, first ? "C1" : "C4", false);
+    }
+    for (const bool first : {true, false}) {
+      double& c = first ? s.C1 : s.C4;
+      if (holds(s.C1, s.C4, first)) continue;
+      // The least whole tangent length that holds the piece's joints, no longer than the middle piece
+      // allows.
+      const double most = longest(first ? s.C4 : s.C1);
+      for (double to = std::ceil(c); to <= most; ++to) {
+        if (holds(first ? to : s.C1, first ? s.C4 : to, first)) {
+          move(first ? C1 : C4, c, to, first ? "C1" : "C4", true);
+          break;
+        }
+      }
+    }
+    if (tangent_moved) {
+      s.C1c = s.C1;
+      s.C4c = s.C4;
+      const double m = s.L1 - s.C1 - s.C4;
+      s.Sita = s.Sita2 = s.Sita3 = s.Sita4 = Round_Down(90 - Atn_Deg(m, s.Fc), -3);
+      s.Lm = std::sqrt(s.Fc * s.Fc + m * m) - s.C1 - s.C4;
+      Box_Show(L2, s.Lm);
+      bends();
+    }
+  }
+
   // A joint width that steps from its end width by more than so flat a bend takes leaves the bend no
   // radius at all (its largest one below 0), and the piece would be developed on a radius below 0: the
   // joint takes its end width again, told, and the bends are worked out anew.
@@ -684,7 +785,7 @@ void NumSet_SKan_3Bun() {
     bends();
   }
 
-  if (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4})) {
+  if (tangent_moved || (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4}))) {
     s.R1 = s.Rmax1;
     s.R2 = s.Rmax2;
     if (Filled(R1) || Filled(R2)) {
