@@ -386,6 +386,22 @@ TEST_F(ThreePieceTest, TangentLengthsHoldTheJointsOfTheirPieces) {
   Enter(C4, "22");
   EXPECT_EQ(Input_Error, 0);
 
+  // A short pipe (L1 196, Fc = 99.5) whose bends leave no tangent lengths that hold their joints within
+  // it: the least whole L1 whose radius choice gives both pieces legs of 20 and the middle piece 40 is
+  // 240, both radii at their limits Int(169.5 - W / 2 - 10), 62 and 95: C1 = (97.5 + 62) tan 18.113° = 52.17
+  // and C4 = (64 + 95) tan 18.113° = 52.01.
+  Choose("S管_3分割");
+  Type({{W1, "195"}, {H1, "152"}, {F1, "66"}, {W2, "128"}, {H2, "152"}, {C1, "40"}, {C4, "40"}});
+  dialogs.Answer(vb::vbOK, "形状成立しません！L1を240以上にして下さい。", vb::App_Title());
+  Enter(L1, "196");
+  EXPECT_EQ(Shown(L1), "240");
+  EXPECT_EQ(Shown(C1), "52.17");
+  EXPECT_EQ(Shown(C4), "52.01");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(Last_Figure()[i], 20) << i;
+  Enter(L1, "240");
+  EXPECT_EQ(Input_Error, 0);
+
   // The worked entry with C1 typed far too long: the middle piece √(450² + (1000 - C1 - 184.75)²) - C1 -
   // 184.75 holds its two joints, 40, up to C1 = (450² + 1000² - 40²) / 2080 - 184.75 = 392.6.
   Enter_Worked();

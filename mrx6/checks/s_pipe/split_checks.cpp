@@ -488,6 +488,44 @@ bool Legs_Hold(double c, double a_in, double b_in, double a_out, double b_out, d
   return Min_Of(Min_Of(Min_Of(a_in, b_in), Min_Of(a_out, b_out)), c) >= J;
 }
 
+// The radius choice of the three-piece pipe: the largest radii a quarter of the diagonal allows, the
+// shop's usual radius for the end width within them, and the bend angle, middle piece and tangent
+// lengths of the curve they make.
+void Radius_Choice(NumSet_M& s) {
+  const double D = std::sqrt(s.L1 * s.L1 + s.Fc * s.Fc);
+  const double t = Div_Cos(D / 4, Atn_Deg(s.L1, s.Fc));
+  s.Rmax1 = vb::Int(t - s.W1 / 2 - 10);
+  s.Rmax2 = vb::Int(t - s.W2 / 2 - 10);
+  if (s.F1 >= 200) {
+    s.R1 = s.W1 >= 600 ? s.W1 / 1.5 : 300;
+  } else {
+    s.R1 = s.W1 >= 600 ? s.W1 : 800;
+  }
+  if (s.R1 > s.Rmax1) s.R1 = s.Rmax1;
+  s.R2 = s.W2 >= 600 ? s.W2 / 1.5 : 300;
+  if (s.R2 > s.Rmax2) s.R2 = s.Rmax2;
+  // Radii too large for a common tangent leave the angle and the middle piece of the last pass.
+  double g = 0, theta = 0, T = 0;
+  bool formed = false;
+  try {
+    formed = SKan_3Bunkatu_Calc(s.W1 / 2 + s.R1, s.W2 / 2 + s.R2, (s.R1 + s.W1) - (s.F2 - s.R2), s.L1, g, theta,
+                                T);
+  } catch (const MathError&) {
+    formed = false;
+  }
+  if (formed) {
+    s.Lm = Round_Off(T, -2);
+    s.Sita = Round_Down(theta, -3);
+  }
+  s.C1 = RD(Mul_Tan(s.W1 / 2 + s.R1, s.Sita / 2));
+  s.C4 = RD(Mul_Tan(s.W2 / 2 + s.R2, s.Sita / 2));
+  s.C1c = s.C1;
+  s.C4c = s.C4;
+  s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
+  s.R1t = s.R1;
+  s.R2t = s.R2;
+}
+
 }  // namespace split_s_pipe
 
 void NumSet_SKan_2Bun() {
@@ -629,42 +667,7 @@ void NumSet_SKan_3Bun() {
   const double Lmin = Lmin_Of(Lmin_Three_Piece, Wmax, Fmax);
   Overall_Length(s.L1, Fmax, Lmin);
 
-  // The radius choice: the largest radii a quarter of the diagonal allows, the shop's usual radius for
-  // the end width within them, and the bend angle and middle piece of the curve they make.
-  if (Entered_Any({W1, H1, W2, H2, F1, L1})) {
-    const double D = std::sqrt(s.L1 * s.L1 + s.Fc * s.Fc);
-    const double t = Div_Cos(D / 4, Atn_Deg(s.L1, s.Fc));
-    s.Rmax1 = vb::Int(t - s.W1 / 2 - 10);
-    s.Rmax2 = vb::Int(t - s.W2 / 2 - 10);
-    if (s.F1 >= 200) {
-      s.R1 = s.W1 >= 600 ? s.W1 / 1.5 : 300;
-    } else {
-      s.R1 = s.W1 >= 600 ? s.W1 : 800;
-    }
-    if (s.R1 > s.Rmax1) s.R1 = s.Rmax1;
-    s.R2 = s.W2 >= 600 ? s.W2 / 1.5 : 300;
-    if (s.R2 > s.Rmax2) s.R2 = s.Rmax2;
-    // Radii too large for a common tangent leave the angle and the middle piece of the last pass.
-    double g = 0, theta = 0, T = 0;
-    bool formed = false;
-    try {
-      formed = SKan_3Bunkatu_Calc(s.W1 / 2 + s.R1, s.W2 / 2 + s.R2, (s.R1 + s.W1) - (s.F2 - s.R2), s.L1, g, theta,
-                                  T);
-    } catch (const MathError&) {
-      formed = false;
-    }
-    if (formed) {
-      s.Lm = Round_Off(T, -2);
-      s.Sita = Round_Down(theta, -3);
-    }
-    s.C1 = RD(Mul_Tan(s.W1 / 2 + s.R1, s.Sita / 2));
-    s.C4 = RD(Mul_Tan(s.W2 / 2 + s.R2, s.Sita / 2));
-    s.C1c = s.C1;
-    s.C4c = s.C4;
-    s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
-    s.R1t = s.R1;
-    s.R2t = s.R2;
-  }
+  if (Entered_Any({W1, H1, W2, H2, F1, L1})) Radius_Choice(s);
 
   double alpha = 0;
   bool alpha_set = false;
@@ -716,8 +719,9 @@ void NumSet_SKan_3Bun() {
     const double J1 = Max_Of(Joint_Allowance(0), Joint_Allowance(2));
     const double J2 = Max_Of(Joint_Allowance(3), Joint_Allowance(1));
     const double Jm = Joint_Allowance(2) + Joint_Allowance(3);
-    const auto holds = [&](double c1, double c4, bool first) {
-      const Three_Piece_Bends b = Bends_Of(s, c1, c4);
+    const double middle_least = Jm > 0 ? Jm : 1;
+    const auto holds = [&](const NumSet_M& z, double c1, double c4, bool first) {
+      const Three_Piece_Bends b = Bends_Of(z, c1, c4);
       // A radius below 0 is no bend at all, whatever its legs.
       if (!b.formed || (first ? b.R1t : b.R2t) <= 0) return false;
       return first ? Legs_Hold(c1, b.A1, b.B1, b.A2, b.B2, J1) : Legs_Hold(c4, b.A3, b.B3, b.A4, b.B4, J2);
@@ -725,7 +729,7 @@ void NumSet_SKan_3Bun() {
     // The longest tangent length, the other kept, whose middle piece holds its joints:
     // √(Fc² + (L1 - c)²) = c + Jm for the sum c of both.
     const auto longest = [&](double other) {
-      const double k = Jm > 0 ? Jm : 1;
+      const double k = middle_least;
       return std::floor((s.Fc * s.Fc + s.L1 * s.L1 - k * k) / (2 * (s.L1 + k)) - other);
     };
     const auto move = [&](int sym, double& c, double to, const char* name, bool longer) {
@@ -737,23 +741,54 @@ void NumSet_SKan_3Bun() {
       Refuse(sym);
       tangent_moved = true;
     };
+    bool room = true;  // whether tangent lengths within the overall length hold the joints
     // A middle piece too short for its joints: the tangent length just typed (else C1) gives way.
-    if (s.Lm < (Jm > 0 ? Jm : 1)) {
+    if (s.Lm < middle_least) {
       const bool first = !Entered(C4);
       const double most = longest(first ? s.C4 : s.C1);
-      if (most > 0) move(first ? C1 : C4, first ? s.C1 : s.C4, most, first ? "C1" : "C4", false);
+      if (most > 0) {
+        move(first ? C1 : C4, first ? s.C1 : s.C4, most, first ? "C1" : "C4", false);
+      } else {
+        room = false;
+      }
     }
     for (const bool first : {true, false}) {
+      if (!room) break;
       double& c = first ? s.C1 : s.C4;
-      if (holds(s.C1, s.C4, first)) continue;
+      if (holds(s, s.C1, s.C4, first)) continue;
       // The least whole tangent length that holds the piece's joints, no longer than the middle piece
       // allows.
       const double most = longest(first ? s.C4 : s.C1);
+      room = false;
       for (double to = std::ceil(c); to <= most; ++to) {
-        if (holds(first ? to : s.C1, first ? s.C4 : to, first)) {
+        if (holds(s, first ? to : s.C1, first ? s.C4 : to, first)) {
           move(first ? C1 : C4, c, to, first ? "C1" : "C4", true);
+          room = true;
           break;
         }
+      }
+    }
+    // An overall length too short for both bends' joints and the middle piece's: the least whole length
+    // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.
+    if (!room) {
+      const auto fits = [&](double length) {
+        NumSet_M z = s;
+        z.L1 = length;
+        Radius_Choice(z);
+        return z.Lm >= middle_least && holds(z, z.C1, z.C4, true) && holds(z, z.C1, z.C4, false);
+      };
+      const double from = std::ceil(s.L1) + 1;
+      for (double length = from; length <= from + 20000; ++length) {
+        if (!fits(length)) continue;
+        Check_MsgBox("形状成立しません！L1を" + Num_Text(length) + "以上にして下さい。", vb::vbOKOnly, "");
+        s.L1 = length;
+        Box_Show(L1, s.L1);
+        Refuse(L1);
+        Radius_Choice(s);
+        Box_Show(C1, s.C1);
+        Box_Show(C4, s.C4);
+        tangent_moved = true;
+        break;
       }
     }
     if (tangent_moved) {
