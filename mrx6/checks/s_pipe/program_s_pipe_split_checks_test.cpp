@@ -154,17 +154,22 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
 
 // Sizes the random sweep drew that left an outer wall of a bend no tangent: with d = W2 - F1 and the
 // fitted radius R, cos θ = (2R + d) / (2R + W3), and an outer wall of end width w keeps its tangents while
-// (3 W3 - d - 2w) R + W3² - wd and (2w - W3 - d) R + W3 (w - d) stay above 0. A joint as wide as end 1
+// (3 W3 - d - 2w) R + W3² - wd and (2w - W3 - d) R + W3 (w - d) stay above 0 (a tangent of less than a
+// millimetre leaves an outer arc with no angle on the plate). A joint as wide as end 1
 // bounds R, so the length: the longest whole L1 that keeps them is told and set. A joint as narrow as
 // end 2 that no length forms goes back to the mean of the ends; ends whose width step is more than twice
 // the smaller offset form no pipe with any joint at the length typed, and W2 comes to W1 - 2 F1.
 TEST_F(TwoPieceTest, SizesLeavingAnOuterWallNoTangentAreBroughtToTheNearestThatForms) {
   const std::vector<Offset_Entry> cases = {
-      // d = 260: R < 540 · 260 / (2 · 540 - 540 - 260) = 501.4 from the joint side of bend 1, L1 < 1427.4.
+      // d = 260: the joint side of bend 1 keeps a tangent while R < 540 · 260 / (2 · 540 - 540 - 260) =
+      // 501.4 (L1 < 1427.4); 1413 is the longest whole L1 that leaves it 1 mm or more.
       {"narrowing, joint as wide as end 1", {{W1, "540"}, {W2, "380"}, {F1, "120"}, {L1, "2990"}}, W3, "540",
-       {{"形状成立しません！L1を1427以下にして下さい。"}}, {{L1, "1427"}, {W3, "540"}}, L1, 1},
+       {{"形状成立しません！L1を1413以下にして下さい。"}}, {{L1, "1413"}, {W3, "540"}}, L1, 1},
       {"widening, joint as wide as end 1", {{W1, "1050"}, {W2, "1210"}, {F1, "430"}, {L1, "3140"}}, W3, "1050",
-       {{"形状成立しません！L1を1980以下にして下さい。"}}, {{L1, "1980"}, {W3, "1050"}}, L1, 1},
+       {{"形状成立しません！L1を1969以下にして下さい。"}}, {{L1, "1969"}, {W3, "1050"}}, L1, 1},
+      // The swept hand-over's plate: at L1 662 the end side of bend 2 keeps 0.026 of a tangent.
+      {"an outer tangent of a hair", {{W1, "815"}, {H1, "862"}, {W2, "870"}, {H2, "346"}, {F1, "75"}, {L1, "662"}},
+       W3, "842", {{"形状成立しません！L1を651以下にして下さい。"}}, {{L1, "651"}, {W3, "842"}}, L1, 1},
       {"joint as narrow as end 2", {{W2, "380"}, {F1, "190"}}, W3, "380", {{"形状成立しません！W3を修正して下さい。"}},
        {{W3, "490"}, {L1, "780"}}, W3, 1},
       // W1 - W2 = 500 against 2 F1 = 40: W2 = 960 and the joint their mean, 980.
@@ -180,8 +185,8 @@ TEST_F(TwoPieceTest, SizesLeavingAnOuterWallNoTangentAreBroughtToTheNearestThatF
                   f[15], f[16], f[17], f[18], f[22], f[23], f[24], f[25]};
     const SKan2_Geometry g = SKan2_Compute(z);
     for (const SKan2_Bend& b : g.bend) {
-      EXPECT_GT(b.To_e, 0);
-      EXPECT_GT(b.To_m, 0);
+      EXPECT_GE(b.To_e, 1);
+      EXPECT_GE(b.To_m, 1);
       EXPECT_GT(b.Ro, 0);
     }
     const std::size_t before = dialogs.Transcript().size();

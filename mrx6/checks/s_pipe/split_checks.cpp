@@ -275,7 +275,8 @@ void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
 
 // Whether the two-piece pipe is formed over a bend run `Lb`: a radius fits, the inner walls of both
 // bends leave 50 to join them, and each outer wall keeps a tangent on both sides of its bend (an outer
-// tangent of 0 or less leaves the bend no outer radius above 0, and no plate develops from it).
+// tangent of 0 or less leaves the bend no outer radius above 0, and no plate develops from it; one of
+// less than a millimetre an arc the plate cannot carry).
 bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
   double R = 0, th = 0, L[13] = {};
   try {
@@ -286,7 +287,8 @@ bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
   }
   if (R <= 0) return false;
   if (L[4] < 50 || L[10] < 50) return false;
-  return L[3] > 0 && L[6] > 0 && L[9] > 0 && L[12] > 0;
+  // An outer tangent of a hair leaves an outer arc too small to have an angle on the plate.
+  return Min_Of(Min_Of(L[3], L[6]), Min_Of(L[9], L[12])) >= 1;
 }
 
 // The bend runs over which both outer walls keep their tangents, from the geometry of the fit: the two
@@ -326,29 +328,37 @@ std::optional<double> Formed_Length(const NumSet_M& s, double least) {
   const Run_Range outer = Outer_Walls_Run(s);
   if (!outer.any) return std::nullopt;
   const double straights = s.S1 + s.S2;
-  // The inner walls' room grows with the run: the shortest run that gives it, by halving.
-  double lo = std::max(outer.lo, least - straights);
-  if (!Formed_Two_Piece(s, lo)) {
-    double top = outer.hi == kNoEnd ? std::max(2 * lo, lo + 100000) : outer.hi;
-    if (!Formed_Two_Piece(s, top)) {
-      // A run just inside the outer walls' end, or none at all.
-      top = outer.hi == kNoEnd ? top : lo + (outer.hi - lo) * (1 - 1e-9);
-      if (!(top > lo) || !Formed_Two_Piece(s, top)) return std::nullopt;
-    }
-    for (int i = 0; i < 200 && top - lo > 1e-6; ++i) {
-      const double mid = (lo + top) / 2;
-      (Formed_Two_Piece(s, mid) ? top : lo) = mid;
-    }
-    lo = top;
+  const double lo = std::max(outer.lo, least - straights);
+  const double hi = outer.hi == kNoEnd ? std::max(2 * lo, lo + 100000) : outer.hi;
+  if (!(hi > lo)) return std::nullopt;
+  const auto formed = [&](double run) { return Formed_Two_Piece(s, run); };
+  // A run that forms the pipe, if any: the inner walls' room grows with the run, the outer walls' shrinks
+  // towards the end of their range, so the runs that form it lie together inside it.
+  double inside = -1;
+  for (int k = 1; k < 256 && inside < 0; ++k) {
+    const double run = lo + (hi - lo) * k / 256;
+    if (formed(run)) inside = run;
   }
+  if (inside < 0) return std::nullopt;
+  // Its shortest and longest, by halving towards each end of the range.
+  const auto edge = [&](double out) {
+    double in = inside;
+    for (int i = 0; i < 200 && std::fabs(in - out) > 1e-6; ++i) {
+      const double mid = (in + out) / 2;
+      (formed(mid) ? in : out) = mid;
+    }
+    return in;
+  };
+  const double shortest = formed(lo) ? lo : edge(lo);
+  const double longest = outer.hi == kNoEnd && formed(hi) ? kNoEnd : edge(hi);
   const double L1 = s.L1;
   double wanted = L1;
-  if (L1 - straights < lo) {
-    wanted = std::ceil(lo + straights);
-  } else if (outer.hi != kNoEnd && L1 - straights >= outer.hi) {
-    wanted = std::ceil(outer.hi + straights) - 1;
+  if (L1 - straights < shortest) {
+    wanted = std::ceil(shortest + straights);
+  } else if (L1 - straights > longest) {
+    wanted = std::floor(longest + straights);
   }
-  if (wanted < least || !Formed_Two_Piece(s, wanted - straights)) return std::nullopt;
+  if (wanted < least || !formed(wanted - straights)) return std::nullopt;
   return wanted;
 }
 
