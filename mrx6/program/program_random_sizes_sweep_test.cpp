@@ -57,16 +57,6 @@ struct Sweep_Case {
   bool click = false;  // typed after a click into each box; else along the Enter chain
 };
 
-// The shapes whose faults the sweep has found and that are still to be mended, with what their draws
-// still meet.
-const std::string_view Not_Yet_Mended[] = {
-    // Sizes that leave an outer wall of a bend no tangent: its piece is given an outer radius below 0.
-    "S管_2分割",
-    // Long flat pipes whose tangent lengths are short: the middle piece's ends are cut at 91° to 270°; and
-    // tangent lengths C1 and C4 typed longer together than L1 leave the middle piece a length below 0.
-    "S管_3分割",
-};
-
 // Whether a development row of the catalogue names the shape.
 bool Developed(const std::string& shape) {
   for (const Shape_Family& family : MRX6_Catalogue())
@@ -358,10 +348,6 @@ TEST_P(RandomSizesSweepTest, SizesDrawnInsideTheChecksRangesDevelopAndAreHandedO
   RecordProperty("developed", static_cast<int>(stored.size()));
   std::string all;
   for (const std::string& fault : faults) all += "\n  " + fault;
-  if (std::find(std::begin(Not_Yet_Mended), std::end(Not_Yet_Mended), c.shape) != std::end(Not_Yet_Mended)) {
-    RecordProperty("not yet mended", all);
-    return;
-  }
   EXPECT_TRUE(faults.empty()) << c.shape << ":" << all;
 }
 

@@ -5,6 +5,7 @@
 
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
+#include "mrx6/figures/s_pipe/2div_figure.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
@@ -104,9 +105,14 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
       {"H1 below 50", {}, H1, "49", {{"50以上入力して下さい。", kAnyTitle}}, {{H1, "300"}}, H1, 1},
       {"W2 of 50 stays as typed", {}, W2, "50", {{"50以上の入力して下さい"}}, {{W2, "50"}, {W3, "550"}}, W2, 1},
       // F1 + W1 - 20 = 880; the joint width follows the new ends: Int((600 + 880) / 2) = 740.
-      {"W2 one past the far side", {}, W2, "881", {{"880以下のｻｲｽﾞを入力して下さい"}}, {{W2, "880"}, {W3, "740"}},
+      // At the far side F2 = 20 and the step of 280 is more than 2 F2 = 40: no length forms the pipe with
+      // the mean joint, and W2 comes to the widest step that does, W1 + 2 F1 / 3 = 800.
+      {"W2 one past the far side", {}, W2, "881",
+       {{"880以下のｻｲｽﾞを入力して下さい"}, {"形状成立しません！W2を800以下にして下さい。"}}, {{W2, "800"}, {W3, "700"}},
        W2, 1},
-      {"W2 at the far side", {}, W2, "880", {}, {{W2, "880"}, {W3, "740"}}, -1, 0},
+      {"W2 at the far side", {}, W2, "880", {{"形状成立しません！W2を800以下にして下さい。"}},
+       {{W2, "800"}, {W3, "700"}}, W2, 1},
+      {"W2 of the widest step", {}, W2, "800", {}, {{W2, "800"}, {W3, "700"}}, -1, 0},
       {"H2 of 50 stays as typed", {}, H2, "50", {{"50以上の入力して下さい"}}, {{H2, "50"}, {H3, "300"}}, H2, 1},
       {"F1 of 0", {}, F1, "0", {{"0以下の入力はできません"}}, {{F1, "300"}}, F1, 1},
       {"F1 emptied and H2 entered shows 300", {{F1, ""}}, H2, "300", {}, {{F1, "300"}}, -1, 0},
@@ -135,13 +141,60 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
        [] { Tenchi_Top[0] = 50; }},
       {"R1 sharp on a level pipe", {}, R1, "0", {}, {{R1, "0"}}, -1, 0},
       // W2 - F1 = 200 = W3 leaves the fit without a solution: no shape.
-      {"joint width at W2 - F1", {{W3, "200"}}, H3, "300", {{"形状成立しません！L1を長くして下さい。"}},
-       {{L1, "780"}}, L1, 1},
+      // No length forms it either: the joint goes back to the mean of the ends.
+      {"joint width at W2 - F1", {{W3, "200"}}, H3, "300",
+       {{"形状成立しません！L1を長くして下さい。"}, {"形状成立しません！W3を修正して下さい。"}},
+       {{L1, "780"}, {W3, "550"}}, W3, 1},
       {"several failures, the last one focused", {{W1, "40"}, {H1, "30"}}, W3, "700",
        {{"50以上入力して下さい。", kAnyTitle}, {"50以上入力して下さい。", kAnyTitle},
         {"600～500間のｻｲｽﾞを入力して下さい"}},
        {{W1, "600"}, {H1, "300"}, {W3, "550"}}, W3, 1},
   });
+}
+
+// Sizes the random sweep drew that left an outer wall of a bend no tangent: with d = W2 - F1 and the
+// fitted radius R, cos θ = (2R + d) / (2R + W3), and an outer wall of end width w keeps its tangents while
+// (3 W3 - d - 2w) R + W3² - wd and (2w - W3 - d) R + W3 (w - d) stay above 0 (a tangent of less than a
+// millimetre leaves an outer arc with no angle on the plate). A joint as wide as end 1
+// bounds R, so the length: the longest whole L1 that keeps them is told and set. A joint as narrow as
+// end 2 that no length forms goes back to the mean of the ends; ends whose width step is more than twice
+// the smaller offset form no pipe with any joint at the length typed, and W2 comes to W1 - 2 F1.
+TEST_F(TwoPieceTest, SizesLeavingAnOuterWallNoTangentAreBroughtToTheNearestThatForms) {
+  const std::vector<Offset_Entry> cases = {
+      // d = 260: the joint side of bend 1 keeps a tangent while R < 540 · 260 / (2 · 540 - 540 - 260) =
+      // 501.4 (L1 < 1427.4); 1413 is the longest whole L1 that leaves it 1 mm or more.
+      {"narrowing, joint as wide as end 1", {{W1, "540"}, {W2, "380"}, {F1, "120"}, {L1, "2990"}}, W3, "540",
+       {{"形状成立しません！L1を1413以下にして下さい。"}}, {{L1, "1413"}, {W3, "540"}}, L1, 1},
+      {"widening, joint as wide as end 1", {{W1, "1050"}, {W2, "1210"}, {F1, "430"}, {L1, "3140"}}, W3, "1050",
+       {{"形状成立しません！L1を1969以下にして下さい。"}}, {{L1, "1969"}, {W3, "1050"}}, L1, 1},
+      // The swept hand-over's plate: at L1 662 the end side of bend 2 keeps 0.026 of a tangent.
+      {"an outer tangent of a hair", {{W1, "815"}, {H1, "862"}, {W2, "870"}, {H2, "346"}, {F1, "75"}, {L1, "662"}},
+       W3, "842", {{"形状成立しません！L1を651以下にして下さい。"}}, {{L1, "651"}, {W3, "842"}}, L1, 1},
+      {"joint as narrow as end 2", {{W2, "380"}, {F1, "190"}}, W3, "380", {{"形状成立しません！W3を修正して下さい。"}},
+       {{W3, "490"}, {L1, "780"}}, W3, 1},
+      // W1 - W2 = 500 against 2 F1 = 40: W2 = 960 and the joint their mean, 980.
+      {"a width step beyond the offsets", {{W1, "1000"}, {W3, "750"}}, F1, "20",
+       {{"形状成立しません！W2を960以上にして下さい。"}}, {{W2, "960"}, {W3, "980"}, {L1, "780"}, {F1, "20"}}, W2, 1},
+  };
+  for (const Offset_Entry& c : cases) {
+    Run_Cases("S管_2分割", kTwoPiece, {c});
+    // The sizes left give each bend of the sketch an outer radius above 0, and the next Enter takes them.
+    SCOPED_TRACE(c.name);
+    const std::vector<double>& f = Last_Figure();
+    SKan2_Sizes z{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14],
+                  f[15], f[16], f[17], f[18], f[22], f[23], f[24], f[25]};
+    const SKan2_Geometry g = SKan2_Compute(z);
+    for (const SKan2_Bend& b : g.bend) {
+      EXPECT_GE(b.To_e, 1);
+      EXPECT_GE(b.To_m, 1);
+      EXPECT_GT(b.Ro, 0);
+    }
+    const std::size_t before = dialogs.Transcript().size();
+    Next_Size_Index = 99;
+    Enter(c.focus, Shown(c.focus));
+    EXPECT_EQ(dialogs.Transcript().size(), before);
+    EXPECT_EQ(Input_Error, 0);
+  }
 }
 
 TEST_F(TwoPieceTest, AJointWidthWithoutAFitReachesTheFigureAsNoShape) {
@@ -311,6 +364,59 @@ TEST_F(ThreePieceTest, EveryRefusalWithItsMessageAndFocus) {
       {"several failures, the last one focused", {{W1, "20"}}, R1, "2",
        {{"50以上の入力して下さい"}, {"0か1しか入力できません"}}, {{W1, "20"}, {R1, "357.97"}}, R1, 1},
   }, [this] { Enter(L1, "1000"); });
+}
+
+// Tangent lengths the random sweep drew: each bend piece's legs (inner and outer, at its end and at its
+// joint) carry the joints of its ends, and the middle piece carries its two division joints; 共板 takes 20
+// of a piece.
+TEST_F(ThreePieceTest, TangentLengthsHoldTheJointsOfTheirPieces) {
+  Setu_Names = {"共板", "共板", "共板", "共板"};
+  // A long flat pipe (Fc = 114 + 38 - 48.5 = 103.5 over 1680): θ = 3.6°, and a C1 of 21 leaves its inner
+  // legs 19.4, a C4 of 19 leaves 19.46. The least whole lengths whose legs hold 20 are 24 and then 22.
+  Choose("S管_3分割");
+  Type({{W1, "228"}, {H1, "145"}, {F1, "38"}, {W2, "97"}, {H2, "257"}, {L1, "1680"}, {C4, "19"}, {W3, "228"},
+        {W4, "97"}});
+  dialogs.Answer(vb::vbOK, "C1が小さすぎます。C1を24以上で入力して下さい。", vb::App_Title());
+  dialogs.Answer(vb::vbOK, "C4が小さすぎます。C4を22以上で入力して下さい。", vb::App_Title());
+  Enter(C1, "21");
+  EXPECT_EQ(Shown(C1), "24");
+  EXPECT_EQ(Shown(C4), "22");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C4));
+  EXPECT_EQ(Input_Error, 1);
+  // Figure order: B1 18, A1 19, A3 20, B3 21, B2 22, A2 23, A4 24, B4 25; C1 32, C4 35.
+  const std::vector<double>& f = Last_Figure();
+  EXPECT_DOUBLE_EQ(f[28], 3.624);
+  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(f[i], 20) << i;
+  EXPECT_GE(f[9], 40);
+  Enter(C4, "22");
+  EXPECT_EQ(Input_Error, 0);
+
+  // A short pipe (L1 196, Fc = 99.5) whose bends leave no tangent lengths that hold their joints within
+  // it: the least whole L1 whose radius choice gives both pieces legs of 20 and the middle piece 40 is
+  // 240, both radii at their limits Int(169.5 - W / 2 - 10), 62 and 95: C1 = (97.5 + 62) tan 18.113° = 52.17
+  // and C4 = (64 + 95) tan 18.113° = 52.01.
+  Choose("S管_3分割");
+  Type({{W1, "195"}, {H1, "152"}, {F1, "66"}, {W2, "128"}, {H2, "152"}, {C1, "40"}, {C4, "40"}});
+  dialogs.Answer(vb::vbOK, "形状成立しません！L1を240以上にして下さい。", vb::App_Title());
+  Enter(L1, "196");
+  EXPECT_EQ(Shown(L1), "240");
+  EXPECT_EQ(Shown(C1), "52.17");
+  EXPECT_EQ(Shown(C4), "52.01");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  for (std::size_t i = 18; i <= 25; ++i) EXPECT_GE(Last_Figure()[i], 20) << i;
+  Enter(L1, "240");
+  EXPECT_EQ(Input_Error, 0);
+
+  // The worked entry with C1 typed far too long: the middle piece √(450² + (1000 - C1 - 184.75)²) - C1 -
+  // 184.75 holds its two joints, 40, up to C1 = (450² + 1000² - 40²) / 2080 - 184.75 = 392.6.
+  Enter_Worked();
+  dialogs.Answer(vb::vbOK, "C1が大きすぎます。C1を392以下で入力して下さい。", vb::App_Title());
+  Enter(C1, "900");
+  EXPECT_EQ(Shown(C1), "392");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  EXPECT_NEAR(Last_Figure()[9], 41.02, 0.01);
+  Enter(C1, "392");
+  EXPECT_EQ(Input_Error, 0);
 }
 
 TEST_F(ThreePieceTest, ALimitMissedByMoreThanOneHundredthKeepsTheWholePartOfR2) {

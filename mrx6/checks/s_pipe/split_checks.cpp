@@ -3,9 +3,11 @@
 // lengths the development cuts, and end with the shape's figure.
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -19,6 +21,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/forms/controls.h"
@@ -270,6 +273,95 @@ void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
   s.T4 = L[8];
 }
 
+// Whether the two-piece pipe is formed over a bend run `Lb`: a radius fits, the inner walls of both
+// bends leave 50 to join them, and each outer wall keeps a tangent on both sides of its bend (an outer
+// tangent of 0 or less leaves the bend no outer radius above 0, and no plate develops from it; one of
+// less than a millimetre an arc the plate cannot carry).
+bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
+  double R = 0, th = 0, L[13] = {};
+  try {
+    SKan_2Bunkatu_Calc(s.W1, s.W2, s.W3, s.F1, Lb, R, th, L[1], L[2], L[3], L[4], L[5], L[6], L[7], L[8], L[9],
+                       L[10], L[11], L[12]);
+  } catch (const MathError&) {
+    return false;
+  }
+  if (R <= 0) return false;
+  if (L[4] < 50 || L[10] < 50) return false;
+  // An outer tangent of a hair leaves an outer arc too small to have an angle on the plate.
+  return Min_Of(Min_Of(L[3], L[6]), Min_Of(L[9], L[12])) >= 1;
+}
+
+// The bend runs over which both outer walls keep their tangents, from the geometry of the fit: the two
+// inner arcs of radius R whose centres lie 2R + W3 apart make cos θ = (2R + d) / (2R + W3), d = W2 - F1,
+// and an outer wall of end width w keeps its tangent on the end side while (3W3 - d - 2w) R + W3² - wd
+// stays above 0, on the joint side while (2w - W3 - d) R + W3 (w - d) does. Each is a bound on R, and the
+// run grows with R: Lb² = 4R (W3 - d) + W3² - d². Empty when no radius keeps all four.
+struct Run_Range {
+  bool any = false;
+  double lo = 0, hi = kNoEnd;
+};
+Run_Range Outer_Walls_Run(const NumSet_M& s) {
+  const double W3 = s.W3, d = s.W2 - s.F1;
+  if (!(W3 > d)) return {};
+  double lo = std::max(0.0, -d / 2), hi = kNoEnd;
+  const auto keep = [&](double c, double e) {  // c R + e > 0
+    if (c > 0) {
+      lo = std::max(lo, -e / c);
+    } else if (c < 0) {
+      hi = std::min(hi, -e / c);
+    } else if (e <= 0) {
+      hi = -1;
+    }
+  };
+  for (const double w : {s.W1, s.W2}) {
+    keep(3 * W3 - d - 2 * w, W3 * W3 - w * d);
+    keep(2 * w - W3 - d, W3 * (w - d));
+  }
+  if (!(hi > lo)) return {};
+  const auto run = [&](double R) { return std::sqrt(std::max(0.0, 4 * R * (W3 - d) + W3 * W3 - d * d)); };
+  return {true, run(lo), hi == kNoEnd ? kNoEnd : run(hi)};
+}
+
+// The whole overall length nearest to L1 that forms the pipe with its end straights and is not below
+// `least`: the longest below a run too long for the outer walls, the shortest above one too short.
+std::optional<double> Formed_Length(const NumSet_M& s, double least) {
+  const Run_Range outer = Outer_Walls_Run(s);
+  if (!outer.any) return std::nullopt;
+  const double straights = s.S1 + s.S2;
+  const double lo = std::max(outer.lo, least - straights);
+  const double hi = outer.hi == kNoEnd ? std::max(2 * lo, lo + 100000) : outer.hi;
+  if (!(hi > lo)) return std::nullopt;
+  const auto formed = [&](double run) { return Formed_Two_Piece(s, run); };
+  // A run that forms the pipe, if any: the inner walls' room grows with the run, the outer walls' shrinks
+  // towards the end of their range, so the runs that form it lie together inside it.
+  double inside = -1;
+  for (int k = 1; k < 256 && inside < 0; ++k) {
+    const double run = lo + (hi - lo) * k / 256;
+    if (formed(run)) inside = run;
+  }
+  if (inside < 0) return std::nullopt;
+  // Its shortest and longest, by halving towards each end of the range.
+  const auto edge = [&](double out) {
+    double in = inside;
+    for (int i = 0; i < 200 && std::fabs(in - out) > 1e-6; ++i) {
+      const double mid = (in + out) / 2;
+      (formed(mid) ? in : out) = mid;
+    }
+    return in;
+  };
+  const double shortest = formed(lo) ? lo : edge(lo);
+  const double longest = outer.hi == kNoEnd && formed(hi) ? kNoEnd : edge(hi);
+  const double L1 = s.L1;
+  double wanted = L1;
+  if (L1 - straights < shortest) {
+    wanted = std::ceil(shortest + straights);
+  } else if (L1 - straights > longest) {
+    wanted = std::floor(longest + straights);
+  }
+  if (wanted < least || !formed(wanted - straights)) return std::nullopt;
+  return wanted;
+}
+
 // An end straight (S1 or S2), read only when typed into its own box in a pass that is not silent.
 void End_Straight_2(int sym, double& straight, double other, int radius_sym, double L1, double Fmax,
                     double H1, double H2, const char* corner_message) {
@@ -366,6 +458,84 @@ void Bend_Lengths(double r, double w, double joint, double e, double angle, doub
   b_out = RD(Mul_Tan(r + w, angle) - Div_Cos(a_out, angle));
 }
 
+// The straight a joint takes from the end of the piece it closes: joint k of Setu_Names (0 end 1, 1 end 2,
+// 2 and 3 the division joints) with the steel size of its row.
+double Joint_Allowance(std::size_t k) {
+  static constexpr int16_t steel_row[4] = {1, 4, 7, 10};
+  if (k >= Setu_Names.size()) return 0;
+  return Hari_Bun_Joint_Allowance(Setu_Names[k], std::string(Input_F->CB_Kuti[steel_row[k]].Text));
+}
+
+// What the tangent lengths C1 and C4 give the three-piece pipe, as the check derives it from them: the
+// bend angle of the diagonal they leave, the radii, the bend lengths along both lines of each bend and the
+// middle piece.
+struct Three_Piece_Bends {
+  bool formed = false;
+  double angle = 0, R1t = 0, R2t = 0, Lm = 0;
+  double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0, A4 = 0, B4 = 0;
+};
+Three_Piece_Bends Bends_Of(const NumSet_M& s, double c1, double c4) {
+  Three_Piece_Bends b;
+  try {
+    const double m = s.L1 - c1 - c4;
+    b.angle = Round_Down(90 - Atn_Deg(m, s.Fc), -3);
+    b.Lm = std::sqrt(s.Fc * s.Fc + m * m) - c1 - c4;
+    b.R1t = RD(Div_Tan(c1, b.angle / 2) - s.W1 / 2);
+    b.R2t = RD(Div_Tan(c4, b.angle / 2) - s.W2 / 2);
+    Bend_Lengths(b.R1t, s.W1, s.W3, (s.W1 - s.W3) / 2, b.angle, b.A1, b.B1, b.A2, b.B2);
+    Bend_Lengths(b.R2t, s.W2, s.W4, (s.W2 - s.W4) / 2, b.angle, b.A3, b.B3, b.A4, b.B4);
+    b.formed = std::isfinite(b.Lm) && b.angle > 0 && b.angle < 90;
+  } catch (const MathError&) {
+    b.formed = false;
+  }
+  return b;
+}
+
+// Whether each leg of a bend (inner and outer, at its end and at its division joint) and its centre
+// tangent hold the joint allowance `J` of the piece's ends: a leg shorter than the joint it carries
+// leaves the piece's side plate a length below 0, cut past a right angle at its ends.
+bool Legs_Hold(double c, double a_in, double b_in, double a_out, double b_out, double J) {
+  return Min_Of(Min_Of(Min_Of(a_in, b_in), Min_Of(a_out, b_out)), c) >= J;
+}
+
+// The radius choice of the three-piece pipe: the largest radii a quarter of the diagonal allows, the
+// shop's usual radius for the end width within them, and the bend angle, middle piece and tangent
+// lengths of the curve they make.
+void Radius_Choice(NumSet_M& s) {
+  const double D = std::sqrt(s.L1 * s.L1 + s.Fc * s.Fc);
+  const double t = Div_Cos(D / 4, Atn_Deg(s.L1, s.Fc));
+  s.Rmax1 = vb::Int(t - s.W1 / 2 - 10);
+  s.Rmax2 = vb::Int(t - s.W2 / 2 - 10);
+  if (s.F1 >= 200) {
+    s.R1 = s.W1 >= 600 ? s.W1 / 1.5 : 300;
+  } else {
+    s.R1 = s.W1 >= 600 ? s.W1 : 800;
+  }
+  if (s.R1 > s.Rmax1) s.R1 = s.Rmax1;
+  s.R2 = s.W2 >= 600 ? s.W2 / 1.5 : 300;
+  if (s.R2 > s.Rmax2) s.R2 = s.Rmax2;
+  // Radii too large for a common tangent leave the angle and the middle piece of the last pass.
+  double g = 0, theta = 0, T = 0;
+  bool formed = false;
+  try {
+    formed = SKan_3Bunkatu_Calc(s.W1 / 2 + s.R1, s.W2 / 2 + s.R2, (s.R1 + s.W1) - (s.F2 - s.R2), s.L1, g, theta,
+                                T);
+  } catch (const MathError&) {
+    formed = false;
+  }
+  if (formed) {
+    s.Lm = Round_Off(T, -2);
+    s.Sita = Round_Down(theta, -3);
+  }
+  s.C1 = RD(Mul_Tan(s.W1 / 2 + s.R1, s.Sita / 2));
+  s.C4 = RD(Mul_Tan(s.W2 / 2 + s.R2, s.Sita / 2));
+  s.C1c = s.C1;
+  s.C4c = s.C4;
+  s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
+  s.R1t = s.R1;
+  s.R2t = s.R2;
+}
+
 }  // namespace split_s_pipe
 
 void NumSet_SKan_2Bun() {
@@ -412,6 +582,60 @@ void NumSet_SKan_2Bun() {
     Fit_Two_Piece(s, fit);
     Refuse(L1);
   }
+  // Sizes that leave an outer wall of a bend no tangent (or, after the length above, the inner walls
+  // still no room) form no pipe either: the overall length is brought to the nearest that forms it and
+  // the bound told. Where no length does, the joint width goes back to the mean of the ends; where even
+  // that leaves none, the width step of the ends is more than the smaller offset allows twice over (with
+  // the mean joint, every length from the inner walls' least up forms the pipe once the step is no
+  // more), and W2 is brought to the widest step that does.
+  if (!Silent() && !Formed_Two_Piece(s, s.Lb)) {
+    const auto settle_length = [&] {
+      const std::optional<double> formed = Formed_Length(s, Fmax + 50);
+      if (!formed) return false;
+      const bool shorter = *formed < s.L1;
+      Check_MsgBox("形状成立しません！L1を" + Num_Text(*formed) + (shorter ? "以下" : "以上") + "にして下さい。",
+                   vb::vbOKOnly, "");
+      s.L1 = *formed;
+      Box_Show(L1, s.L1);
+      s.Lb = s.L1 - s.S1 - s.S2;
+      Refuse(L1);
+      return true;
+    };
+    const double mean = (s.W1 + s.W2) / 2;
+    if (!settle_length()) {
+      if (s.W3 != mean) {
+        Check_MsgBox("形状成立しません！W3を修正して下さい。", vb::vbOKOnly, "");
+        s.W3 = mean;
+        Box_Show(W3, s.W3);
+        Refuse(W3);
+      }
+      if (!Formed_Two_Piece(s, s.Lb) && !settle_length()) {
+        // The step of the ends is beyond the offsets: W2 within twice the smaller offset of W1 (a wider
+        // end 2 narrows the far side's offset F2 = F1 + W1 - W2 as it grows: W2 - W1 up to 2 F1 / 3).
+        const double step_most = s.W2 < s.W1 ? s.W1 - 2 * s.F1 : std::min(s.W1 + 2 * s.F1 / 3, s.F1 + s.W1 - 20);
+        const double w2 = s.W2 < s.W1 ? std::ceil(step_most) : std::floor(step_most);
+        Check_MsgBox("形状成立しません！W2を" + Num_Text(w2) + (s.W2 < s.W1 ? "以上" : "以下") + "にして下さい。",
+                     vb::vbOKOnly, "");
+        s.W2 = w2;
+        Box_Show(W2, s.W2);
+        Refuse(W2);
+        Max_Set(s.W1, s.W2, Wmax);
+        Min_Set(s.W1, s.W2, Wmin);
+        s.F2 = s.F1 + s.W1 - s.W2;
+        Max_Set(s.F1, s.F2, Fmax);
+        Min_Set(s.F1, s.F2, Fmin);
+        s.W3 = (s.W1 + s.W2) / 2;
+        Box_Show(W3, s.W3);
+        if (s.L1 < Fmax + 50) {
+          s.L1 = Lmin_Of(Lmin_Two_Piece, Wmax, Fmax);
+          Box_Show(L1, s.L1);
+        }
+        s.Lb = s.L1 - s.S1 - s.S2;
+        if (!Formed_Two_Piece(s, s.Lb)) settle_length();
+      }
+    }
+    Fit_Two_Piece(s, fit);
+  }
   s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
   s.Rfit2 = s.Rfit;
   s.Rmax1 = s.Rmax2 = s.Rfit;
@@ -453,42 +677,7 @@ void NumSet_SKan_3Bun() {
   const double Lmin = Lmin_Of(Lmin_Three_Piece, Wmax, Fmax);
   Overall_Length(s.L1, Fmax, Lmin);
 
-  // The radius choice: the largest radii a quarter of the diagonal allows, the shop's usual radius for
-  // the end width within them, and the bend angle and middle piece of the curve they make.
-  if (Entered_Any({W1, H1, W2, H2, F1, L1})) {
-    const double D = std::sqrt(s.L1 * s.L1 + s.Fc * s.Fc);
-    const double t = Div_Cos(D / 4, Atn_Deg(s.L1, s.Fc));
-    s.Rmax1 = vb::Int(t - s.W1 / 2 - 10);
-    s.Rmax2 = vb::Int(t - s.W2 / 2 - 10);
-    if (s.F1 >= 200) {
-      s.R1 = s.W1 >= 600 ? s.W1 / 1.5 : 300;
-    } else {
-      s.R1 = s.W1 >= 600 ? s.W1 : 800;
-    }
-    if (s.R1 > s.Rmax1) s.R1 = s.Rmax1;
-    s.R2 = s.W2 >= 600 ? s.W2 / 1.5 : 300;
-    if (s.R2 > s.Rmax2) s.R2 = s.Rmax2;
-    // Radii too large for a common tangent leave the angle and the middle piece of the last pass.
-    double g = 0, theta = 0, T = 0;
-    bool formed = false;
-    try {
-      formed = SKan_3Bunkatu_Calc(s.W1 / 2 + s.R1, s.W2 / 2 + s.R2, (s.R1 + s.W1) - (s.F2 - s.R2), s.L1, g, theta,
-                                  T);
-    } catch (const MathError&) {
-      formed = false;
-    }
-    if (formed) {
-      s.Lm = Round_Off(T, -2);
-      s.Sita = Round_Down(theta, -3);
-    }
-    s.C1 = RD(Mul_Tan(s.W1 / 2 + s.R1, s.Sita / 2));
-    s.C4 = RD(Mul_Tan(s.W2 / 2 + s.R2, s.Sita / 2));
-    s.C1c = s.C1;
-    s.C4c = s.C4;
-    s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
-    s.R1t = s.R1;
-    s.R2t = s.R2;
-  }
+  if (Entered_Any({W1, H1, W2, H2, F1, L1})) Radius_Choice(s);
 
   double alpha = 0;
   bool alpha_set = false;
@@ -531,6 +720,98 @@ void NumSet_SKan_3Bun() {
     }
   };
   bends();
+  // The tangent lengths must leave each bend piece legs that hold the joints at its ends, and the middle
+  // piece a length that holds its two division joints. A tangent length that leaves less is brought to
+  // the nearest that holds them, told with its bound, and the angle, radii and middle piece follow from
+  // it as when it is typed.
+  bool tangent_moved = false;
+  if (!Silent()) {
+    const double J1 = Max_Of(Joint_Allowance(0), Joint_Allowance(2));
+    const double J2 = Max_Of(Joint_Allowance(3), Joint_Allowance(1));
+    const double Jm = Joint_Allowance(2) + Joint_Allowance(3);
+    const double middle_least = Jm > 0 ? Jm : 1;
+    const auto holds = [&](const NumSet_M& z, double c1, double c4, bool first) {
+      const Three_Piece_Bends b = Bends_Of(z, c1, c4);
+      // A radius below 0 is no bend at all, whatever its legs.
+      if (!b.formed || (first ? b.R1t : b.R2t) <= 0) return false;
+      return first ? Legs_Hold(c1, b.A1, b.B1, b.A2, b.B2, J1) : Legs_Hold(c4, b.A3, b.B3, b.A4, b.B4, J2);
+    };
+    // The longest tangent length, the other kept, whose middle piece holds its joints:
+    // √(Fc² + (L1 - c)²) = c + Jm for the sum c of both.
+    const auto longest = [&](double other) {
+      const double k = middle_least;
+      return std::floor((s.Fc * s.Fc + s.L1 * s.L1 - k * k) / (2 * (s.L1 + k)) - other);
+    };
+    const auto move = [&](int sym, double& c, double to, const char* name, bool longer) {
+      Check_MsgBox(std::string(name) + (longer ? "が小さすぎます。" : "が大きすぎます。") + name + "を" + Num_Text(to) +
+                       (longer ? "以上" : "以下") + "で入力して下さい。",
+                   vb::vbOKOnly, "");
+      c = to;
+      Box_Show(sym, c);
+      Refuse(sym);
+      tangent_moved = true;
+    };
+    bool room = true;  // whether tangent lengths within the overall length hold the joints
+    // A middle piece too short for its joints: the tangent length just typed (else C1) gives way.
+    if (s.Lm < middle_least) {
+      const bool first = !Entered(C4);
+      const double most = longest(first ? s.C4 : s.C1);
+      if (most > 0) {
+        move(first ? C1 : C4, first ? s.C1 : s.C4, most, first ? "C1" : "C4", false);
+      } else {
+        room = false;
+      }
+    }
+    for (const bool first : {true, false}) {
+      if (!room) break;
+      double& c = first ? s.C1 : s.C4;
+      if (holds(s, s.C1, s.C4, first)) continue;
+      // The least whole tangent length that holds the piece's joints, no longer than the middle piece
+      // allows.
+      const double most = longest(first ? s.C4 : s.C1);
+      room = false;
+      for (double to = std::ceil(c); to <= most; ++to) {
+        if (holds(s, first ? to : s.C1, first ? s.C4 : to, first)) {
+          move(first ? C1 : C4, c, to, first ? "C1" : "C4", true);
+          room = true;
+          break;
+        }
+      }
+    }
+    // An overall length too short for both bends' joints and the middle piece's: the least whole length
+    // whose radius choice leaves all of them their room, with the tangent lengths that choice gives.
+    if (!room) {
+      const auto fits = [&](double length) {
+        NumSet_M z = s;
+        z.L1 = length;
+        Radius_Choice(z);
+        return z.Lm >= middle_least && holds(z, z.C1, z.C4, true) && holds(z, z.C1, z.C4, false);
+      };
+      const double from = std::ceil(s.L1) + 1;
+      for (double length = from; length <= from + 20000; ++length) {
+        if (!fits(length)) continue;
+        Check_MsgBox("形状成立しません！L1を" + Num_Text(length) + "以上にして下さい。", vb::vbOKOnly, "");
+        s.L1 = length;
+        Box_Show(L1, s.L1);
+        Refuse(L1);
+        Radius_Choice(s);
+        Box_Show(C1, s.C1);
+        Box_Show(C4, s.C4);
+        tangent_moved = true;
+        break;
+      }
+    }
+    if (tangent_moved) {
+      s.C1c = s.C1;
+      s.C4c = s.C4;
+      const double m = s.L1 - s.C1 - s.C4;
+      s.Sita = s.Sita2 = s.Sita3 = s.Sita4 = Round_Down(90 - Atn_Deg(m, s.Fc), -3);
+      s.Lm = std::sqrt(s.Fc * s.Fc + m * m) - s.C1 - s.C4;
+      Box_Show(L2, s.Lm);
+      bends();
+    }
+  }
+
   // A joint width that steps from its end width by more than so flat a bend takes leaves the bend no
   // radius at all (its largest one below 0), and the piece would be developed on a radius below 0: the
   // joint takes its end width again, told, and the bends are worked out anew.
@@ -549,7 +830,7 @@ void NumSet_SKan_3Bun() {
     bends();
   }
 
-  if (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4})) {
+  if (tangent_moved || (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4}))) {
     s.R1 = s.Rmax1;
     s.R2 = s.Rmax2;
     if (Filled(R1) || Filled(R2)) {
