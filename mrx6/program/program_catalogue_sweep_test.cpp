@@ -46,6 +46,7 @@
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/program/item_outputs_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
@@ -390,6 +391,8 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
   void Walk(const std::string& shape, Seam_Answers& host);
 
   std::string old_path;
+  // Where the case copies what it hands over, when a run asks for it (HELMCAM_SWEEP_OUTPUTS).
+  std::optional<fs::path> handover_outputs;
 };
 
 // The entered shape is registered with its proposed sizes, loaded back on the same shape, developed
@@ -399,6 +402,9 @@ TEST_P(CatalogueSweepTest, EachShapeIsEnteredRegisteredLoadedDevelopedHandedOver
   SCOPED_TRACE(shape + " (" + GetParam().language + ", " + Sizes_Name(GetParam().sizes) + ")");
   Seam_Answers seams(dialogs);
   vb::ScopedDialogHost seam_guard(seams);
+  const testing::Item_Outputs_Case outputs(
+      "catalogue", std::string(Sizes_Name(GetParam().sizes)) + "_" + GetParam().language + "_" + shape);
+  handover_outputs = outputs.folder;
   try {
     Walk(shape, seams);
   } catch (const std::exception& e) {
@@ -472,6 +478,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   if (Developed(shape)) {
     Start_F->CB_Purazuma.UserClick();
     SelectNest_F->CB_Send.UserClick();
+    if (handover_outputs) testing::Item_Outputs_Copy_Handover(*handover_outputs / "handover");
     EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false));
   }
 
@@ -486,6 +493,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
 class SecondaryMaterialSweepTest : public CatalogueSweepTest {};
 
 TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) {
+  const testing::Item_Outputs_Case outputs("forms", std::string("secondary_materials_") + GetParam().language);
   Seam_Answers host(dialogs);
   vb::ScopedDialogHost guard(host);
   Start_F->CB_MFINput.UserClick();
@@ -585,6 +593,7 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
 // completed with "+" on the settings the new specification gives and registered, then printed on the
 // block's single-item sheet.
 TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
+  const testing::Item_Outputs_Case outputs("forms", std::string("blocks_") + GetParam().language);
   Seam_Answers host(dialogs);
   vb::ScopedDialogHost guard(host);
   Start_F->CB_Blk_K_Input.UserClick();
