@@ -116,6 +116,10 @@ dump() {
       "$(count "$out/sweeps/$sweep" -name '*.mdb.txt')" "$(count "$out/sweeps/$sweep" -name '*.dat')"
   done
   echo "  tests run:               $(wc -l < "$out/tests.txt")"
+  if [ -z "$(ls -A "$out/sweeps")" ]; then
+    echo "the sweeps of this build wrote nothing: its tree lacks mrx6/program/item_outputs_fixture.h (bring in" \
+         "the commit that added it, in both trees compared, to compare the sweeps' rows and hand-overs)" >&2
+  fi
   if [ "$status" -ne 0 ]; then
     echo "some tests failed (the dump is written; a failed case may hold less):" >&2
     grep -v ' Passed$' "$out/tests.txt" >&2 || true
