@@ -21,6 +21,10 @@
 #                  a handover*/ folder of the nine files of each Nest転送 the case made
 #                  (mrx6/program/item_outputs_fixture.h; the tests write them with HELMCAM_SWEEP_OUTPUTS)
 #   tests.txt      the tests run and how each ended; ctest.log, CTest's own output
+# Every hand-over file (*.dat) is kept compressed, as <name>.dat.gz (gzip -n: no name, no time in it;
+# `zcat` shows the file): the nine files of a job are mostly runs of like records, and the dump takes
+# about 60 MB instead of 630 MB. Keep dumps on the disk (beside the build tree, say), not in /dev/shm
+# or /tmp, and remove them when done.
 # and prints how many files it wrote of each kind. The tests are those of the libraries that draw or
 # sweep items (PICTURE_LIBRARIES below), run by CTest at -j ${JOBS:-6} in their shards, in GoogleTest's
 # own order (a GTEST_SHUFFLE, GTEST_FILTER or GTEST_RANDOM_SEED of the caller is dropped). Their pictures
@@ -31,7 +35,8 @@
 #
 # diff compares two dumps file by file: it prints each file that is in one dump only or differs, with
 # the first lines of its difference (a text file's unified diff; a binary file's first differing
-# offset and the bytes about it), and ends with 1 on any difference, 0 when the dumps are the same.
+# offset and the bytes about it, a hand-over file's in its uncompressed bytes), and ends with 1 on any
+# difference, 0 when the dumps are the same.
 # tests.txt and ctest.log, which hold the run's times, are not compared.
 #
 # Two dumps of one build are the same: nothing of the clock, of the scratch's paths or of a random order
@@ -105,6 +110,10 @@ dump() {
       done
   done
 
+  # The hand-over files are mostly runs of the same records: kept compressed (without a name or a time,
+  # so the same file compresses to the same bytes) they take a hundredth of the room.
+  find "$out/bench" "$out/sweeps" -type f -name '*.dat' -print0 | xargs -0 -r -P "${JOBS:-6}" -n 200 gzip -n
+
   count() { if [ -d "$1" ]; then find "$1" -type f "${@:2}" | wc -l; else echo 0; fi; }
   echo "dump of $build in $out:"
   echo "  bench hand-over files:   $(count "$out/bench")"
@@ -113,7 +122,7 @@ dump() {
   for sweep in random_sizes catalogue forms; do
     printf '  sweep %-13s      %s cases, %s stored-row files, %s hand-over files\n' "$sweep:" \
       "$(if [ -d "$out/sweeps/$sweep" ]; then find "$out/sweeps/$sweep" -mindepth 1 -maxdepth 1 -type d | wc -l; else echo 0; fi)" \
-      "$(count "$out/sweeps/$sweep" -name '*.mdb.txt')" "$(count "$out/sweeps/$sweep" -name '*.dat')"
+      "$(count "$out/sweeps/$sweep" -name '*.mdb.txt')" "$(count "$out/sweeps/$sweep" -name '*.dat.gz')"
   done
   echo "  tests run:               $(wc -l < "$out/tests.txt")"
   if [ -z "$(ls -A "$out/sweeps")" ]; then
@@ -134,7 +143,7 @@ compare() {
     [ -f "$d/$MARK" ] || { echo "$d is no dump of this tool" >&2; exit 2; }
   done
   python3 - "$1" "$2" <<'EOF'
-import difflib, os, sys
+import difflib, gzip, os, sys
 
 a_root, b_root = sys.argv[1], sys.argv[2]
 SKIP = {".item-outputs-dump", "tests.txt", "ctest.log"}
@@ -160,6 +169,13 @@ def text(data):
         return None
 
 
+def read(path):
+    """A file's bytes; a compressed hand-over file's as they were before it was compressed."""
+    with open(path, "rb") as f:
+        data = f.read()
+    return gzip.decompress(data) if path.endswith(".gz") else data
+
+
 def hex_about(data, at):
     start = max(0, at - 8) // 16 * 16
     return " ".join(f"{b:02x}" for b in data[start:start + 32]), start
@@ -167,8 +183,12 @@ def hex_about(data, at):
 
 def difference(rel, a, b):
     ta, tb = text(a), text(b)
+    # Lines end at "\n" alone, a "\r" shown: a difference of line ends only is shown too.
+    lines = []
     if ta is not None and tb is not None:
-        lines = list(difflib.unified_diff(ta.splitlines(), tb.splitlines(), "a/" + rel, "b/" + rel, n=1, lineterm=""))
+        split = lambda t: [line.replace("\r", "\\r") for line in t.split("\n")]
+        lines = list(difflib.unified_diff(split(ta), split(tb), "a/" + rel, "b/" + rel, n=1, lineterm=""))
+    if lines:
         return ["    " + line[:300] for line in lines[:14]] + (["    ..."] if len(lines) > 14 else [])
     at = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
     out = [f"    binary: {len(a)} bytes / {len(b)} bytes, first difference at byte {at}"]
@@ -186,10 +206,7 @@ for rel in sorted(a_files | b_files):
     elif rel not in a_files:
         differing.append((rel, [f"    only in {b_root}"]))
     else:
-        with open(os.path.join(a_root, rel), "rb") as f:
-            a = f.read()
-        with open(os.path.join(b_root, rel), "rb") as f:
-            b = f.read()
+        a, b = (read(os.path.join(root, rel)) for root in (a_root, b_root))
         if a != b:
             differing.append((rel, None if len(differing) >= DETAILS else difference(rel, a, b)))
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The comparison of tools/compare-item-outputs.sh on two small dumps made here: the same dumps pass, and
-each kind of difference (a text line, a byte of a binary file, a file on one side only) fails, naming
-the file and showing what differs; the run's own records (tests.txt, ctest.log) are not compared, and a
-folder that is no dump is refused."""
+each kind of difference (a text line, a line's end, a byte of a compressed hand-over file, a file on one
+side only) fails, naming the file and showing what differs; the run's own records (tests.txt, ctest.log)
+are not compared, and a folder that is no dump is refused."""
+import gzip
 import os
 import pathlib
 import shutil
@@ -15,7 +16,7 @@ TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "compare-item-ou
 DUMP = {
     ".item-outputs-dump": b"",
     "tests.txt": b"mrx6_program_test.0 Passed\n",
-    "bench/座標.dat": bytes(range(64)) * 4,
+    "bench/座標.dat.gz": gzip.compress(bytes(range(64)) * 4, mtime=0),
     "sweeps/catalogue/proposed_ja_定尺/Data.mdb.txt": "== Data_角_ｻｲｽﾞ (1 rows)\n+ W1=500\tH1=300\n".encode(),
     "pictures/mrx6_figures/elbow.svg": b"<svg/>\n",
 }
@@ -50,8 +51,10 @@ class CompareItemOutputsTest(unittest.TestCase):
         cases = [
             ("a text line", "sweeps/catalogue/proposed_ja_定尺/Data.mdb.txt",
              "== Data_角_ｻｲｽﾞ (1 rows)\n+ W1=500\tH1=301\n".encode(), ["-+ W1=500\tH1=300", "++ W1=500\tH1=301"]),
-            ("a byte of a binary file", "bench/座標.dat", bytes(range(64)) * 2 + b"\xff" + bytes(range(1, 64)) + bytes(range(64)),
-             ["first difference at byte 128", "ff 01 02"]),
+            ("a byte of a compressed hand-over file", "bench/座標.dat.gz",
+             gzip.compress(bytes(range(64)) * 2 + b"\xff" + bytes(range(1, 64)) + bytes(range(64)), mtime=0),
+             ["first difference at byte 128\n", "ff 01 02"]),
+            ("a line's end in a picture", "pictures/mrx6_figures/elbow.svg", b"<svg/>\r", ["-<svg/>\n", "+<svg/>\\r"]),
             ("a file on one side only", "pictures/mrx6_figures/tee.png", b"\x89PNG", ["only in " + str(self.b)]),
         ]
         for what, rel, data, shown in cases:
