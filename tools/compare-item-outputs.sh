@@ -18,7 +18,10 @@
 #                  forms/<secondary_materials|blocks>_<language>/ (its secondary-material and block
 #                  forms). Each holds Data.mdb.txt and 3DData.mdb.txt (the rows the case added or changed,
 #                  every table, in a fixed order; DATETIME columns, the run's clock, written as <clock>) and
-#                  a handover*/ folder of the nine files of each Nest転送 the case made
+#                  a handover*/ folder of the nine files of each Nest転送 the case made; the catalogue
+#                  and forms cases also their printed single-item sheet, as report.xlsx.parts/ (the
+#                  workbook's parts, an XML part one element to a line; the zip's entry times, the
+#                  clock, left out)
 #                  (mrx6/program/item_outputs_fixture.h; the tests write them with HELMCAM_SWEEP_OUTPUTS)
 #   tests.txt      the tests run and how each ended; ctest.log, CTest's own output
 # Every hand-over file (*.dat) is kept compressed, as <name>.dat.gz (gzip -n: no name, no time in it;
@@ -110,6 +113,30 @@ dump() {
       done
   done
 
+  # A workbook is a zip of parts, each entry stamped with the time it was written: its parts are kept
+  # instead, an XML part one element to a line, so that a difference shows as the lines of its cells.
+  python3 - "$out/sweeps" <<'EOF'
+import os, sys, zipfile
+
+for folder, _, names in os.walk(sys.argv[1]):
+    for name in sorted(names):
+        if not name.endswith(".xlsx"):
+            continue
+        book = os.path.join(folder, name)
+        with zipfile.ZipFile(book) as z:
+            for member in z.namelist():
+                steps = member.split("/")
+                if member.endswith("/") or member.startswith("/") or ".." in steps:
+                    continue
+                data = z.read(member)
+                if member.endswith((".xml", ".rels")):
+                    data = data.replace(b"><", b">\n<")
+                target = os.path.join(book + ".parts", *steps)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                with open(target, "wb") as f:
+                    f.write(data)
+        os.remove(book)
+EOF
   # The hand-over files are mostly runs of the same records: kept compressed (without a name or a time,
   # so the same file compresses to the same bytes) they take a hundredth of the room.
   find "$out/bench" "$out/sweeps" -type f -name '*.dat' -print0 | xargs -0 -r -P "${JOBS:-6}" -n 200 gzip -n
@@ -120,9 +147,10 @@ dump() {
   echo "  pictures:                $(count "$out/pictures" -name '*.png') PNG, $(count "$out/pictures" -name '*.svg') SVG"
   local sweep
   for sweep in random_sizes catalogue forms; do
-    printf '  sweep %-13s      %s cases, %s stored-row files, %s hand-over files\n' "$sweep:" \
+    printf '  sweep %-13s      %s cases, %s stored-row files, %s hand-over files, %s workbooks\n' "$sweep:" \
       "$(if [ -d "$out/sweeps/$sweep" ]; then find "$out/sweeps/$sweep" -mindepth 1 -maxdepth 1 -type d | wc -l; else echo 0; fi)" \
-      "$(count "$out/sweeps/$sweep" -name '*.mdb.txt')" "$(count "$out/sweeps/$sweep" -name '*.dat.gz')"
+      "$(count "$out/sweeps/$sweep" -name '*.mdb.txt')" "$(count "$out/sweeps/$sweep" -name '*.dat.gz')" \
+      "$(count "$out/sweeps/$sweep" -path '*.xlsx.parts/\[Content_Types\].xml')"
   done
   echo "  tests run:               $(wc -l < "$out/tests.txt")"
   if [ -z "$(ls -A "$out/sweeps")" ]; then
@@ -181,6 +209,35 @@ def hex_about(data, at):
     return " ".join(f"{b:02x}" for b in data[start:start + 32]), start
 
 
+WIDTH = 240
+
+
+def cut_long_lines(lines):
+    """Diff lines cut to WIDTH characters about where they first differ from the line they replace (a
+    stored row is one long line of every column): a "-" line against the "+" line at the same place of its
+    run, a "+" line against its "-" line, any other line from its start."""
+    out = list(lines)
+    k = 0
+    while k < len(out):
+        if not out[k].startswith("-") or out[k].startswith("---"):
+            k += 1
+            continue
+        minus = k
+        while k < len(out) and out[k].startswith("-") and not out[k].startswith("---"):
+            k += 1
+        plus = k
+        while k < len(out) and out[k].startswith("+") and not out[k].startswith("+++"):
+            k += 1
+        for i in range(min(plus - minus, k - plus)):
+            a, b = out[minus + i][1:], out[plus + i][1:]
+            at = next((j for j in range(min(len(a), len(b))) if a[j] != b[j]), min(len(a), len(b)))
+            start = max(0, at - WIDTH // 3)
+            for index, line in ((minus + i, a), (plus + i, b)):
+                shown = line[start:start + WIDTH]
+                out[index] = out[index][0] + ("…" if start > 0 else "") + shown + ("…" if start + WIDTH < len(line) else "")
+    return [line if len(line) <= WIDTH + 3 else line[:WIDTH] + "…" for line in out]
+
+
 def difference(rel, a, b):
     ta, tb = text(a), text(b)
     # Lines end at "\n" alone, a "\r" shown: a difference of line ends only is shown too.
@@ -189,7 +246,7 @@ def difference(rel, a, b):
         split = lambda t: [line.replace("\r", "\\r") for line in t.split("\n")]
         lines = list(difflib.unified_diff(split(ta), split(tb), "a/" + rel, "b/" + rel, n=1, lineterm=""))
     if lines:
-        return ["    " + line[:300] for line in lines[:14]] + (["    ..."] if len(lines) > 14 else [])
+        return ["    " + line for line in cut_long_lines(lines[:14])] + (["    ..."] if len(lines) > 14 else [])
     at = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
     out = [f"    binary: {len(a)} bytes / {len(b)} bytes, first difference at byte {at}"]
     for side, data in (("a", a), ("b", b)):

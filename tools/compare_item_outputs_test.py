@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The comparison of tools/compare-item-outputs.sh on two small dumps made here: the same dumps pass, and
-each kind of difference (a text line, a line's end, a byte of a compressed hand-over file, a file on one
-side only) fails, naming the file and showing what differs; the run's own records (tests.txt, ctest.log)
-are not compared, and a folder that is no dump is refused."""
+each kind of difference (a text line, a column far along a long stored row, a line's end, a byte of a
+compressed hand-over file, a file on one side only) fails, naming the file and showing what differs;
+the run's own records (tests.txt, ctest.log) are not compared, and a folder that is no dump is refused."""
 import gzip
 import os
 import pathlib
@@ -19,6 +19,7 @@ DUMP = {
     "bench/座標.dat.gz": gzip.compress(bytes(range(64)) * 4, mtime=0),
     "sweeps/catalogue/proposed_ja_定尺/Data.mdb.txt": "== Data_角_ｻｲｽﾞ (1 rows)\n+ W1=500\tH1=300\n".encode(),
     "pictures/mrx6_figures/elbow.svg": b"<svg/>\n",
+    "sweeps/random_sizes/elbow_click_ｴﾙﾎﾞ/Data.mdb.txt": ("+ " + "\t".join(f"C{k}={k}" for k in range(200)) + "\n").encode(),
 }
 
 
@@ -54,6 +55,9 @@ class CompareItemOutputsTest(unittest.TestCase):
             ("a byte of a compressed hand-over file", "bench/座標.dat.gz",
              gzip.compress(bytes(range(64)) * 2 + b"\xff" + bytes(range(1, 64)) + bytes(range(64)), mtime=0),
              ["first difference at byte 128\n", "ff 01 02"]),
+            ("a column far along a stored row", "sweeps/random_sizes/elbow_click_ｴﾙﾎﾞ/Data.mdb.txt",
+             ("+ " + "\t".join(f"C{k}={k + (k == 150)}" for k in range(200)) + "\n").encode(),
+             ["-…", "C150=150\tC151", "+…", "C150=151\tC151"]),
             ("a line's end in a picture", "pictures/mrx6_figures/elbow.svg", b"<svg/>\r", ["-<svg/>\n", "+<svg/>\\r"]),
             ("a file on one side only", "pictures/mrx6_figures/tee.png", b"\x89PNG", ["only in " + str(self.b)]),
         ]
