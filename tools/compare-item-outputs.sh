@@ -12,39 +12,44 @@
 #                  plates, the checks' and figures' sketches, the printed figures, the openings' faces),
 #                  as <test program's library>/<the picture's path under its output folder>; the tests run
 #                  with HELMCAM_TEST_PNG=1, which makes the development tests write theirs
-#   sweeps/        what the program's sweeps stored and handed over, case by case, named by shape (not by
-#                  the case's place in the catalogue): random_sizes/<family>_<click|enter>_<shape>/ (the
-#                  random sizes sweep), catalogue/<sizes>_<language>_<shape>/ (the catalogue sweep),
-#                  forms/<secondary_materials|blocks>_<language>/ (its secondary-material and block
-#                  forms). Each holds Data.mdb.txt and 3DData.mdb.txt (the rows the case added or changed,
-#                  every table, in a fixed order; DATETIME columns, the run's clock, written as <clock>) and
-#                  a handover*/ folder of the nine files of each Nest転送 the case made; the catalogue
-#                  and forms cases also their printed single-item sheet, as report.xlsx.parts/ (the
-#                  workbook's parts, an XML part one element to a line; the zip's entry times, the
-#                  clock, left out)
-#                  (mrx6/program/item_outputs_fixture.h; the tests write them with HELMCAM_SWEEP_OUTPUTS)
-#   tests.txt      the tests run and how each ended; ctest.log, CTest's own output
-# Every hand-over file (*.dat) is kept compressed, as <name>.dat.gz (gzip -n: no name, no time in it;
-# `zcat` shows the file): the nine files of a job are mostly runs of like records, and the dump takes
-# about 60 MB instead of 630 MB. Keep dumps on the disk (beside the build tree, say), not in /dev/shm
-# or /tmp, and remove them when done.
-# and prints how many files it wrote of each kind. The tests are those of the libraries that draw or
-# sweep items (PICTURE_LIBRARIES below), run by CTest at -j ${JOBS:-6} in their shards, in GoogleTest's
-# own order (a GTEST_SHUFFLE, GTEST_FILTER or GTEST_RANDOM_SEED of the caller is dropped). Their pictures
-# are taken from the build tree's test scratch, whose old pictures of those libraries are removed first:
-# run no other test of the same build tree meanwhile. <out dir> must be empty, missing, or an earlier
-# dump (then replaced). The dump is written whole when a test fails; the run then ends with 1 and names
-# the failed tests (a failed case may have written less than it would have).
+#   sweeps/        what the program's sweeps stored, handed over and printed, case by case, named by
+#                  shape (not by the case's place in the catalogue): random_sizes/<family>_<click|enter>_
+#                  <shape>/ (the random sizes sweep), catalogue/<sizes>_<language>_<shape>/ (the
+#                  catalogue sweep), forms/<secondary_materials|blocks>_<language>/ (its secondary-material
+#                  and block forms). Each holds Data.mdb.txt and 3DData.mdb.txt (the rows the case added or
+#                  changed, every table, in a fixed order; DATETIME columns, the run's clock, written as
+#                  <clock>), a handover*/ folder of the nine files of each Nest転送 the case made, and for
+#                  the catalogue and forms cases the printed single-item sheet as report.xlsx.parts/ (the
+#                  workbook's parts, an XML part one element to a line; the zip's entry times, the clock,
+#                  left out). The tests write them when HELMCAM_SWEEP_OUTPUTS names a folder
+#                  (mrx6/program/item_outputs_fixture.h); a tree without that file writes none.
+#   tests.txt      the tests run and how each ended (Passed, ***Failed, ...), by name
+#   ctest.log      CTest's own output, kept only when a test failed (it holds the run's times)
+# and prints how many files it wrote of each kind. Every hand-over file is kept compressed, as
+# <name>.dat.gz (gzip -n: no name, no time in it; `zcat` shows it): the files of a job are mostly runs of
+# like records, and the dump takes about 160 MB instead of 700 MB. Keep dumps on the disk (beside the
+# build tree, say), not in /dev/shm or /tmp, and remove them when done.
+# The tests are those of the libraries that draw or sweep items (PICTURE_LIBRARIES below), run by CTest
+# in their shards at -j 6 (JOBS=<n> for another number), in GoogleTest's own order (a GTEST_SHUFFLE,
+# GTEST_FILTER, GTEST_REPEAT or GTEST_RANDOM_SEED of the caller is dropped). Their pictures are taken from
+# the build tree's test scratch, whose old pictures of those libraries are removed first: run no other
+# test of the same build tree meanwhile. <out dir> must be empty, missing, or an earlier dump (then
+# replaced). The dump is written whole when a test fails; the run then ends with 1 and names the failed
+# tests (a failed case may have written less than it would have).
 #
 # diff compares two dumps file by file: it prints each file that is in one dump only or differs, with
-# the first lines of its difference (a text file's unified diff; a binary file's first differing
-# offset and the bytes about it, a hand-over file's in its uncompressed bytes), and ends with 1 on any
-# difference, 0 when the dumps are the same.
-# tests.txt and ctest.log, which hold the run's times, are not compared.
+# the first lines of its difference (a text file's unified diff, a long line cut about where it differs;
+# a binary file's first differing offset and the bytes about it, a hand-over file's in its uncompressed
+# bytes), and ends with 1 on any difference, 0 when the dumps are the same. ctest.log is not compared. A
+# plain `diff -r` of two dumps compares the same files, the compressed ones as they are.
 #
 # Two dumps of one build are the same: nothing of the clock, of the scratch's paths or of a random order
-# is in them. What the product itself writes of the clock is kept out of the stored rows (the DATETIME
-# columns above); the hand-over files and the pictures hold none and are copied as they are.
+# is in them. What the product itself writes of the clock is kept out of the tool's copies (the stored
+# rows' DATETIME columns, the workbook's zip entry times); the hand-over files and the pictures hold none
+# and are copied as they are. A test whose outcome varies from run to run shows as a difference of its
+# case all the same: the random sizes sweep's ｴﾙﾎﾞ typed after clicks, in its CTest shard, registers draw
+# 25 undeveloped and hands nothing over in most runs with HELMCAM_TEST_PNG=1, in few without it (it
+# passes alone); both dumps then show it alike, so compare dumps whose tests.txt agree.
 set -euo pipefail
 
 PICTURE_LIBRARIES=(mrx6_development mrx6_checks mrx6_figures mrx6_entry mrx6_reports mrx6_program)
@@ -104,6 +109,7 @@ dump() {
     echo "CTest ran no test" >&2
     exit 1
   fi
+  [ "$status" -eq 0 ] && rm -f "$out/ctest.log"
   for lib in "${PICTURE_LIBRARIES[@]}"; do
     [ -d "$scratch/$lib" ] || continue
     (cd "$scratch/$lib" && find . -type f \( -name '*.png' -o -name '*.svg' \) -print0) |
@@ -174,7 +180,7 @@ compare() {
 import difflib, gzip, os, sys
 
 a_root, b_root = sys.argv[1], sys.argv[2]
-SKIP = {".item-outputs-dump", "tests.txt", "ctest.log"}
+SKIP = {".item-outputs-dump", "ctest.log"}
 DETAILS = 40  # files shown with their difference; the rest by name only
 
 

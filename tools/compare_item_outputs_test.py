@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The comparison of tools/compare-item-outputs.sh on two small dumps made here: the same dumps pass, and
-each kind of difference (a text line, a column far along a long stored row, a line's end, a byte of a
-compressed hand-over file, a file on one side only) fails, naming the file and showing what differs;
-the run's own records (tests.txt, ctest.log) are not compared, and a folder that is no dump is refused."""
+each kind of difference (a test that ended otherwise, a text line, a column far along a long stored row,
+a line's end, a byte of a compressed hand-over file, a file on one side only) fails, naming the file and
+showing what differs; CTest's log, which holds the run's times, is not compared, and a folder that is no
+dump is refused."""
 import gzip
 import os
 import pathlib
@@ -41,8 +42,7 @@ class CompareItemOutputsTest(unittest.TestCase):
         run = subprocess.run(["bash", TOOL, "diff", str(self.a), str(self.b)], capture_output=True, text=True)
         return run.returncode, run.stdout + run.stderr
 
-    def test_the_same_dumps_pass_whatever_the_runs_own_records_say(self):
-        (self.b / "tests.txt").write_bytes(b"mrx6_program_test.0 Failed\n")
+    def test_the_same_dumps_pass_whatever_ctests_log_says(self):
         (self.b / "ctest.log").write_bytes(b"Total Test time (real) = 12.34 sec\n")
         code, out = self.diff()
         self.assertEqual(code, 0, out)
@@ -50,6 +50,8 @@ class CompareItemOutputsTest(unittest.TestCase):
 
     def test_each_kind_of_difference_fails_naming_the_file_and_what_differs(self):
         cases = [
+            ("a test that ended otherwise", "tests.txt", b"mrx6_program_test.0 ***Failed\n",
+             ["-mrx6_program_test.0 Passed", "+mrx6_program_test.0 ***Failed"]),
             ("a text line", "sweeps/catalogue/proposed_ja_定尺/Data.mdb.txt",
              "== Data_角_ｻｲｽﾞ (1 rows)\n+ W1=500\tH1=301\n".encode(), ["-+ W1=500\tH1=300", "++ W1=500\tH1=301"]),
             ("a byte of a compressed hand-over file", "bench/座標.dat.gz",
