@@ -49,6 +49,7 @@
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/program/item_outputs_fixture.h"
 #include "mrx6/program/item_value_fixture.h"
 #include "mrx6/shell/entry_item.h"
 #include "mrx6/sketch/size_slots.h"
@@ -383,6 +384,7 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
       ADD_FAILURE() << book << ": " << dialogs.Transcript().back().prompt;
       return -1;
     }
+    if (outputs_folder) fs::copy_file(book, *outputs_folder / "report.xlsx", fs::copy_options::overwrite_existing);
     return sheet::Workbook::Open(book)->Sheet(sheet_name).LastRow();
   }
 
@@ -397,6 +399,8 @@ class CatalogueSweepTest : public testing::FreshCADLinkTest, public ::testing::W
   void Walk(const std::string& shape, Seam_Answers& host);
 
   std::string old_path;
+  // Where the case copies what it hands over and prints, when a run asks for it (HELMCAM_SWEEP_OUTPUTS).
+  std::optional<fs::path> outputs_folder;
 };
 
 // The entered shape is registered with its proposed sizes, loaded back on the same shape, developed
@@ -406,6 +410,9 @@ TEST_P(CatalogueSweepTest, EachShapeIsEnteredRegisteredLoadedDevelopedHandedOver
   SCOPED_TRACE(shape + " (" + GetParam().language + ", " + Sizes_Name(GetParam().sizes) + ")");
   Seam_Answers seams(dialogs);
   vb::ScopedDialogHost seam_guard(seams);
+  const testing::Item_Outputs_Case outputs(
+      "catalogue", std::string(Sizes_Name(GetParam().sizes)) + "_" + GetParam().language + "_" + shape);
+  outputs_folder = outputs.folder;
   try {
     Walk(shape, seams);
   } catch (const std::exception& e) {
@@ -486,6 +493,7 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
   if (Developed(shape)) {
     Start_F->CB_Purazuma.UserClick();
     SelectNest_F->CB_Send.UserClick();
+    if (outputs_folder) testing::Item_Outputs_Copy_Handover(*outputs_folder / "handover");
     EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false));
   }
 
@@ -500,6 +508,8 @@ void CatalogueSweepTest::Walk(const std::string& shape, Seam_Answers& host) {
 class SecondaryMaterialSweepTest : public CatalogueSweepTest {};
 
 TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) {
+  const testing::Item_Outputs_Case outputs("forms", std::string("secondary_materials_") + GetParam().language);
+  outputs_folder = outputs.folder;
   Seam_Answers host(dialogs);
   vb::ScopedDialogHost guard(host);
   Start_F->CB_MFINput.UserClick();
@@ -599,6 +609,8 @@ TEST_P(SecondaryMaterialSweepTest, EachKindButtonIsEnteredRegisteredAndPrinted) 
 // completed with "+" on the settings the new specification gives and registered, then printed on the
 // block's single-item sheet.
 TEST_P(SecondaryMaterialSweepTest, EachBlockKindIsEnteredRegisteredAndPrinted) {
+  const testing::Item_Outputs_Case outputs("forms", std::string("blocks_") + GetParam().language);
+  outputs_folder = outputs.folder;
   Seam_Answers host(dialogs);
   vb::ScopedDialogHost guard(host);
   Start_F->CB_Blk_K_Input.UserClick();

@@ -38,6 +38,7 @@
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/program/item_outputs_fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
@@ -313,6 +314,8 @@ TEST_P(RandomSizesSweepTest, SizesDrawnInsideTheChecksRangesDevelopAndAreHandedO
   SCOPED_TRACE(c.shape + (c.click ? " (typed after clicks)" : " (typed along the Enter chain)"));
   vb::ScopedDialogHost guard(host);
   rng.seed(Seed_Of(c.shape, c.click));
+  // Named by shape, not by its place in the catalogue, so that two builds' folders pair up by shape.
+  const testing::Item_Outputs_Case outputs("random_sizes", c.family + (c.click ? "_click_" : "_enter_") + c.shape);
   Start_F->CB_KakuInput.UserClick();
   std::vector<std::pair<double, std::string>> stored;
   for (draw = 0; draw < kDraws; ++draw) {
@@ -335,6 +338,8 @@ TEST_P(RandomSizesSweepTest, SizesDrawnInsideTheChecksRangesDevelopAndAreHandedO
       if (SelectNest_F->List_Data.ListCount() == 0) continue;
       SelectNest_F->CB_CKOnOFF[0].UserClick();
       SelectNest_F->CB_Send.UserClick();
+      if (outputs.folder)
+        testing::Item_Outputs_Copy_Handover(*outputs.folder / ("handover_" + std::to_string(group + 1)));
     }
     if (SelectNest_F.IsLoaded() && SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
     for (const auto& [id, sizes] : stored)
