@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mrx6/checks/elbow/elbow_check.h"
-#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"

@@ -10,7 +10,7 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/checks/silencer_elbow_check.h"
+#include "mrx6/checks/elbow/silencer_elbow_check.h"
 #include "mrx6/checks/taper_elbow_check.h"
 #include "mrx6/checks/variable_elbow/variable_elbow_check.h"
 #include "mrx6/common/entry_figure_state.h"

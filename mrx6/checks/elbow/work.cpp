@@ -4,7 +4,7 @@
 
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/checks/silencer_elbow_check.h"
+#include "mrx6/checks/elbow/silencer_elbow_check.h"
 #include "mrx6/checks/taper_elbow_check.h"
 #include "mrx6/checks/variable_elbow/variable_elbow_check.h"
 #include "mrx6/sketch/size_slots.h"

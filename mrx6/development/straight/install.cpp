@@ -1,4 +1,4 @@
-#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/straight/guru.h"
 #include "mrx6/development/straight/straight.h"

@@ -1,4 +1,4 @@
-#include "mrx6/figures/box_figure.h"
+#include "mrx6/figures/box/box_figure.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "mrx6/figures/plate_figures.h"
+#include "mrx6/figures/plates/plate_figures.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +8,13 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/figures/deformed_box_figure.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/sheet_area.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -111,7 +112,7 @@ void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2) {
 }
 
 void Kiriita_Maru_Sizes(double D) {
-  Input_Size[16] = D;
+  Input_Size[Sym::R1] = D;
   MaxSize_List = {D, 0, 0};
 }
 
@@ -125,15 +126,35 @@ void Byouga_Kiriita_Maru(double& D) {
 }
 
 void Kiriita_Kakukaku_Sizes() {
-  const double extents[] = {Input_Size[0], Input_Size[1]};
+  const double extents[] = {Input_Size[Sym::W1], Input_Size[Sym::H1]};
   MaxSize_FromList(extents, 2);
+}
+
+void Kiriita_Kakukaku_Heibei() {
+  if (Figure_Ready == 0) return;
+  const auto& s = Input_Size;
+  const double W1 = s[Sym::W1], H1 = s[Sym::H1];
+  double first = 0, second = 0, third = 0;
+  if (Shape_Name == "切板_角R") {
+    const double C1 = s[Sym::C1], C2 = s[Sym::C2], C3 = s[Sym::C3], C4 = s[Sym::C4];
+    const double squares = C2 * C2 + C1 * C1 + C3 * C3 + C4 * C4;
+    first = H1 * W1 / 1000000;
+    second = -squares / 1000000;
+    third = squares * PI / 4 / 1000000;
+  } else {
+    const double C1 = s[Sym::C1], C2 = s[Sym::C2], C3 = s[Sym::C3], C4 = s[Sym::C4], C5 = s[Sym::C5], C6 = s[Sym::C6], C7 = s[Sym::C7], R8 = s[Sym::R8];
+    first = H1 * W1 / 1000000;
+    const double corners = C4 * C3 + C2 * C1 + C5 * C6 + R8 * C7;
+    second = -(Shape_Name == "切板_角角" ? corners : corners / 2) / 1000000;
+  }
+  Show_Sheet_Area(first, second, third);
 }
 
 void Byouga_Kiriita_Kakukaku() {
   Kiriita_Kakukaku_Sizes();
   const auto& s = Input_Size;
-  const double W = s[0], H = s[1];
-  const double C1 = s[31], C2 = s[32], C3 = s[33], C4 = s[34], C5 = s[35], C6 = s[36], C7 = s[37], C8 = s[23];
+  const double W = s[Sym::W1], H = s[Sym::H1];
+  const double C1 = s[Sym::C1], C2 = s[Sym::C2], C3 = s[Sym::C3], C4 = s[Sym::C4], C5 = s[Sym::C5], C6 = s[Sym::C6], C7 = s[Sym::C7], C8 = s[Sym::R8];
   const double extents[] = {W, H};
   ScaleBase_FromList(extents, 2);
   if (Kaikou_Mode != vb::Text_True && Print_Mode != vb::Text_True) Pic_Clear();
@@ -199,7 +220,7 @@ void Byouga_Kiriita_Kakukaku() {
     // The tenth box holds the eighth corner size.
     Input_F->LabelN[Size_Map[static_cast<std::size_t>(Sym::R8)]].Caption = "C8";
   }
-  KeiKind_Heibei();
+  Kiriita_Kakukaku_Heibei();
 }
 
 void Register_Plate_Figures() {

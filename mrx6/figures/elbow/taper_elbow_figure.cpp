@@ -1,6 +1,6 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/figures/figure_sizes.h"
-#include "mrx6/figures/taper_elbow_figure.h"
+#include "mrx6/figures/elbow/taper_elbow_figure.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // whose length is divided C1 + C2 + C3, width C4 + C5 + C6 and height S1 + S2. Entering a whole resets
 // its parts to an even division; entering a part derives its partners so that the parts keep adding up
 // to the whole.
-#include "mrx6/checks/hood_check.h"
+#include "mrx6/checks/hood/hood_check.h"
 
 #include <string>
 

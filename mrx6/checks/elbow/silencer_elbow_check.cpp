@@ -1,4 +1,4 @@
-#include "mrx6/checks/silencer_elbow_check.h"
+#include "mrx6/checks/elbow/silencer_elbow_check.h"
 
 #include <cmath>
 #include <string>
@@ -28,7 +28,7 @@ using namespace Sym;
 
 constexpr int kSilencerError = vb::vbOKOnly + vb::vbExclamation;
 
-constexpr Work_Default kDefaults[] = {
+constexpr Work_Default kSilencerDefaults[] = {
     {W1, 400}, {W2, 400}, {F1, 400}, {L1, 50}, {L2, 50}, {H1, 200}, {H2, 200}, {F2, 300}, {C2, 200}, {C1, 100},
 };
 
@@ -95,7 +95,7 @@ void NumSet_SirentE() {
   auto& w = Erubo_Work;
   const bool tapered = Shape_Name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
   if (First_Pass == vb::Text_True) {
-    Set_Work_Defaults(kDefaults);
+    Set_Work_Defaults(kSilencerDefaults);
     w.R = 325;
   }
   const double t = Uchibari_Atsu;

@@ -20,6 +20,11 @@ void Kiriita_Maru_Sizes(double D);
 void Kiriita_Kakukaku_Sizes();
 // Reads W, H and the corner sizes C1 ... C7 (and C8 in slot 23) from the size block.
 void Byouga_Kiriita_Kakukaku();
+// The sheet area of a cornered cut plate (切板_角角, 切板_角直, 切板_角R) from the size block: the whole plate
+// less its corners, square cut-outs whole, diagonal cuts half of each corner's rectangle, rounded corners
+// their squares less the quarter circles; times the coefficient into LB_Heibei, while Figure_Ready is 0
+// the label keeps its text.
+void Kiriita_Kakukaku_Heibei();
 
 void Register_Plate_Figures();
 

@@ -1,5 +1,5 @@
 // The BL boxes, whole and divided.
-#include "mrx6/checks/bl_box_checks.h"
+#include "mrx6/checks/bl_box/bl_box_checks.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The five- and six-face boxes.
-#include "mrx6/checks/box_checks.h"
+#include "mrx6/checks/box/box_checks.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "mrx6/figures/deformed_box_figure.h"
+#include "mrx6/figures/box/deformed_box_figure.h"
 
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/sheet_area.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/area_caption.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -23,19 +24,6 @@
 
 namespace mrx6 {
 
-void ScaleBase_FromList(const double* list, int16_t n) {
-  const std::vector<double> sizes(list, list + (n > 0 ? n : 0));
-  Scale_BaseSize = 0;
-  for (double size : sizes)
-    if (static_cast<float>(size) > Scale_BaseSize) Scale_BaseSize = static_cast<float>(size);
-}
-
-void MaxSize_FromList(const double* list, int16_t n) {
-  MaxSize_List = {0, 0, 0};
-  for (int16_t i = 0; i < n; ++i)
-    if (list[i] > MaxSize_List[0]) MaxSize_List[0] = list[i];
-}
-
 void Byouga_HBox() {
   if (Kaikou_Mode != vb::Text_True && Print_Mode != vb::Text_True) Pic_Clear();
   Figure_Origin(0);
@@ -44,9 +32,9 @@ void Byouga_HBox() {
 }
 
 void HBox_T_Sizes() {
-  const double W1 = Input_Size[0], F1 = Input_Size[8], F2 = Input_Size[9], L1 = Input_Size[12];
-  Input_Size[10] = Input_Size[28] = W1 - F1;
-  Input_Size[11] = Input_Size[29] = W1 - F2;
+  const double W1 = Input_Size[Sym::W1], F1 = Input_Size[Sym::F1], F2 = Input_Size[Sym::F2], L1 = Input_Size[Sym::L1];
+  Input_Size[Sym::F3] = Input_Size[Sym::S1] = W1 - F1;
+  Input_Size[Sym::F4] = Input_Size[Sym::S2] = W1 - F2;
   const double extents[] = {W1, L1};
   MaxSize_FromList(extents, 2);
 }
@@ -54,11 +42,11 @@ void HBox_T_Sizes() {
 void Byouga_HBox_T() {
   HBox_T_Sizes();
   Figure_Origin(0);
-  const double W1 = Input_Size[0], L1 = Input_Size[12];
-  const double C1 = Input_Size[31], C2 = Input_Size[32], C3 = Input_Size[33];
+  const double W1 = Input_Size[Sym::W1], L1 = Input_Size[Sym::L1];
+  const double C1 = Input_Size[Sym::C1], C2 = Input_Size[Sym::C2], C3 = Input_Size[Sym::C3];
   const double extents[] = {W1, L1};
   ScaleBase_FromList(extents, 2);
-  const double S1 = Input_Size[10], S2 = Input_Size[11];
+  const double S1 = Input_Size[Sym::F3], S2 = Input_Size[Sym::F4];
   const double F3 = S1, F4 = S2;
 
   Pic_DimLine(Size_Box(Sym::W1), 1, 0, 0, 0, W1, 1, 180, 100);
@@ -88,33 +76,18 @@ void Byouga_HBox_T() {
 }
 
 void KeiKind_Heibei() {
-  double first = 0, second = 0, third = 0;
-  const double fourth = 0;
   if (Figure_Ready == 0) return;
   const auto& s = Input_Size;
-  const double W1 = s[0], H1 = s[1];
+  double first = 0, second = 0;
   if (Shape_Name == "変形ﾎﾞｯｸｽ_T") {
-    const double F1 = s[8], F2 = s[9], L1 = s[12], C1 = s[31], C2 = s[32], C3 = s[33];
+    const double W1 = s[Sym::W1], H1 = s[Sym::H1];
+    const double F1 = s[Sym::F1], F2 = s[Sym::F2], L1 = s[Sym::L1], C1 = s[Sym::C1], C2 = s[Sym::C2], C3 = s[Sym::C3];
     // The wrap plate round the profile, whose perimeter is 2(W1 + L1) however the steps lie, and the
     // two side plates.
     first = 2 * (W1 + L1) / 1000 * H1 / 1000;
     second = 2 * ((W1 - F1) * C1 + W1 * C2 + (W1 - F2) * C3) / 1000000;
-  } else if (Shape_Name == "切板_角角" || Shape_Name == "切板_角直") {
-    const double C1 = s[31], C2 = s[32], C3 = s[33], C4 = s[34], C5 = s[35], C6 = s[36], C7 = s[37], R8 = s[23];
-    first = H1 * W1 / 1000000;
-    const double corners = C4 * C3 + C2 * C1 + C5 * C6 + R8 * C7;
-    // Square cut-outs come off whole, diagonal cuts take half of each corner's rectangle.
-    second = -(Shape_Name == "切板_角角" ? corners : corners / 2) / 1000000;
-  } else if (Shape_Name == "切板_角R") {
-    const double C1 = s[31], C2 = s[32], C3 = s[33], C4 = s[34];
-    const double squares = C2 * C2 + C1 * C1 + C3 * C3 + C4 * C4;
-    first = H1 * W1 / 1000000;
-    second = -squares / 1000000;
-    third = squares * PI / 4 / 1000000;
   }
-  const float total = static_cast<float>(second + first + third + fourth);
-  Item_Area = static_cast<float>(static_cast<double>(total) * Heibei_Keisu[0]);
-  Show_Area(Item_Area);
+  Show_Sheet_Area(first, second);
 }
 
 void Register_Deformed_Box_Figures() {

@@ -1,7 +1,7 @@
 // The short pipes to a fixture: straight (器具短管), offset (器具短管ﾌﾚ) and each with an inner collar
 // (内ﾋｮｯﾄｺ) that narrows the opening. A collared pipe keeps collar + opening + collar equal to the
 // side it stands in, recomputing the neighbour of whatever was just entered.
-#include "mrx6/checks/fixture_pipe_checks.h"
+#include "mrx6/checks/fixture_pipe/fixture_pipe_checks.h"
 
 #include <string>
 

@@ -1,7 +1,5 @@
 // The T-shaped deformed box, 変形ﾎﾞｯｸｽ_T, drawn in elevation from its size block (the mountain-shaped
-// 変形ﾎﾞｯｸｽ_山 goes through the same selector and draws nothing yet), and the area label that the T box
-// shares with the cornered cut plates. The label of these shapes follows Figure_Ready, not the
-// completing-run flags of the other figures.
+// 変形ﾎﾞｯｸｽ_山 goes through the same selector and draws nothing yet), and its area label.
 #pragma once
 #include <cstdint>
 
@@ -17,13 +15,9 @@ void Byouga_HBox_T();
 // What the T box works out from its size block before it draws, and runs first: the end heights into the
 // size block and the largest size.
 void HBox_T_Sizes();
-// The sheet area of 変形ﾎﾞｯｸｽ_T, 切板_角角, 切板_角直 and 切板_角R from the size block, times the
+// The sheet area of the T box from the size block (the mountain-shaped box has none yet), times the
 // coefficient, into LB_Heibei; while Figure_Ready is 0 the label keeps its text.
 void KeiKind_Heibei();
-// Scale_BaseSize from 0 up to the largest of the first n members, each taken as a Single.
-void ScaleBase_FromList(const double* list, int16_t n);
-// MaxSize_List erased, then element 0 the largest of the first n members.
-void MaxSize_FromList(const double* list, int16_t n);
 
 void Register_Deformed_Box_Figures();
 

@@ -1,5 +1,5 @@
 // The sleeves through a wall.
-#include "mrx6/checks/sleeve_check.h"
+#include "mrx6/checks/sleeve/sleeve_check.h"
 
 #include <string>
 

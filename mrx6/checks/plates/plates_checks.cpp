@@ -1,5 +1,5 @@
 // The flat plates: the closing plates and the cut plates.
-#include "mrx6/checks/plates_checks.h"
+#include "mrx6/checks/plates/plates_checks.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The straight pieces: 定尺, 短管, 勾配_直管, 勾配_短管, ﾁｬﾝﾊﾞｰ.
-#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
 
 #include <cmath>
 #include <string>

@@ -5,7 +5,7 @@
 // Pressing a split button or undoing the division runs the whole check of the new state, figure
 // included, inside this one; every later step therefore asks Shape_Name and the boxes again rather than
 // remembering them from the start of the run.
-#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
 
 #include <cmath>
 #include <cstdlib>

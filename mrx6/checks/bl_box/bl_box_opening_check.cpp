@@ -1,9 +1,9 @@
-// The boxes that carry one round opening on a face. The opening's fit is the figure's verdict
-// (Kaikou_NG), turned here into a message once the figure has drawn the face.
+// The BL boxes with one round opening on a face.
 #include <string>
 
 #include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/checks/fitting_checks.h"
+#include "mrx6/checks/opening_box_steps.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -12,18 +12,9 @@
 
 namespace mrx6 {
 
-namespace {
+namespace bl_box_opening_check {
 
 using namespace Sym;
-
-struct Opening_Box_Default {
-  const char* shape;
-  double W1, H1, L1, R1, F1, F2, C1;
-};
-constexpr Opening_Box_Default kBoxDefaults[] = {
-    {"6面ﾎﾞｯｸｽ_開口", 500, 400, 500, 200, 250, 250, 0},
-    {"5面ﾎﾞｯｸｽ_開口", 300, 450, 300, 150, 150, 325, 50},
-};
 
 // The BL boxes' starting sizes; R1 keeps what it holds.
 struct BL_Opening_Default {
@@ -34,29 +25,6 @@ constexpr BL_Opening_Default kBLDefaults[] = {
     {"BL5面ﾎﾞｯｸｽ_開口", 400, 500, 1500, 0, 0, 0, 0, 0, 750, 250},
     {"BL6面ﾎﾞｯｸｽ_開口", 400, 500, 1500, 100, 100, 200, 1300, 100, 750, 250},
 };
-
-// An opening that does not fit sends the user back to the box just entered.
-void Opening_Fit_Test() {
-  if (Kaikou_NG != -1) return;
-  Fitting_Error_Box(Two_Lines("開口が入れれません！", "寸法修正して下さい"));
-  Input_Error = 1;
-  Next_Size_Index = Size_Index;
-}
-
-// The opening's diameter, and its centre on the L1 × H1 face (`along` on L1, `across` on H1): an empty
-// box puts the opening in the middle of the face, its diameter half the face's smaller side.
-void Opening_Position(int along, double& along_value, int across, double& across_value) {
-  NumSet_M& s = Check_Sizes;
-  if (!Take_Positive(R1, s.R1)) s.R1 = Min_Of(s.L1, s.H1) / 2;
-  if (!Take_Positive(along, along_value)) {
-    along_value = s.L1 / 2;
-    if (Box_Value(L1) > 0) Box_Show(along, along_value);
-  }
-  if (!Take_Positive(across, across_value)) {
-    across_value = s.H1 / 2;
-    if (Box_Value(H1) > 0) Box_Show(across, across_value);
-  }
-}
 
 // A size typed into its box (a typed 0 too, when its box was entered); Enter in its empty box takes the
 // size as it stands and shows it, so that the box holds the size the sketch shows rather than a 0 the
@@ -117,36 +85,10 @@ void BL6_Range_Chain() {
   }
 }
 
-}  // namespace
-
-void NumSet_Box_Kaikou() {
-  NumSet_M& s = Check_Sizes;
-  if (First_Pass_Run()) {
-    for (const Opening_Box_Default& d : kBoxDefaults) {
-      if (Shape_Name != d.shape) continue;
-      s.W1 = d.W1, s.H1 = d.H1, s.L1 = d.L1, s.R1 = d.R1, s.F1 = d.F1, s.F2 = d.F2, s.C1 = d.C1;
-    }
-  }
-  Take_Positive(W1, s.W1);
-  Take_Positive(H1, s.H1);
-  Take_Positive(L1, s.L1);
-  Opening_Position(F1, s.F1, F2, s.F2);
-  if (Shape_Name == "5面ﾎﾞｯｸｽ_開口") {
-    Take_Filled(C1, s.C1);
-    if (Entered(C1) && s.C1 == 0) Box_Show(C1, 0);
-  }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.F1, s.F2, s.R1});
-  if (Silent_Run()) return;
-  Opening_Fit_Test();
-  // The height on the opening face must leave 10 below the top; the six-face box holds C1 at 0, so only
-  // a height below 10 refuses it there (its box is the spare one).
-  if (s.C1 > s.H1 - 10) {
-    Fitting_Error_Box(Two_Lines("C1入力エラー", " ～ " + Num_Text(s.H1 - 10)));
-    Refuse(C1);
-  }
-}
+}  // namespace bl_box_opening_check
 
 void NumSet_BLBox_Kaikou() {
+  using namespace bl_box_opening_check;
   NumSet_M& s = Check_Sizes;
   if (First_Pass_Run()) {
     for (const BL_Opening_Default& d : kBLDefaults) {
