@@ -20,7 +20,7 @@
 #include "mrx6/figures/box/deformed_box_figure.h"
 #include "mrx6/figures/plates/plate_figures.h"
 #include "mrx6/figures/satellite_figures.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 
 namespace mrx6::testing {
 

@@ -50,7 +50,7 @@
 #include "mrx6/figures/box/box_figure.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/round/store_figures.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"

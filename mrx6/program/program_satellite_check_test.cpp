@@ -21,7 +21,7 @@
 #include "mrx6/entry/satellite_check_fixture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/satellite_figures.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 #include "mrx6/figures/box/box_figure.h"
 #include "mrx6/figures/box/deformed_box_figure.h"
 #include "mrx6/figures/plates/plate_figures.h"

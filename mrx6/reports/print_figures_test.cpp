@@ -19,7 +19,7 @@
 #include "mrx6/figures/box/deformed_box_figure.h"
 #include "mrx6/figures/plates/plate_figures.h"
 #include "mrx6/figures/hood_sleeve_figures.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_sheet_fixture.h"

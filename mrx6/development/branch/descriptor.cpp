@@ -36,9 +36,9 @@ namespace {
 // The entry form's set-up of the branches that show the direction frame alone, 3 frame widths and 500
 // twips from the sketch's right edge, their legs' captions following the direction (and the elbow
 // direction).
-constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, bool legs_by_elbow_direction) {
-  return {.muki_a = 3, .muki_b = 500, .erubo_a = 0, .fure_a = 0, .show_muki = true, .show_haze2 = inner_seam,
-          .legs_by_direction = true, .legs_by_elbow_direction = legs_by_elbow_direction};
+constexpr Branch_Setup Direction_Frame_Only(bool inner_seam, bool legs_by_turn) {
+  return {.muki_a = 3, .muki_b = 500, .turn_a = 0, .fure_a = 0, .show_muki = true, .show_haze2 = inner_seam,
+          .legs_by_direction = true, .legs_by_turn = legs_by_turn};
 }
 
 constexpr Family_Shape kBranch_Shapes[] = {
@@ -49,17 +49,17 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 8 9 10 11 16 17 18 19 0i"},
      .load = {.offsets_after_redraw = &Fork_Right_Offsets},
      .branch_setup = {.muki_b = 500,
-                      .erubo_a = 3,
+                      .turn_a = 3,
                       .fure_a = 0,
                       .muki_when_rising = true,
-                      .show_erubo = true,
+                      .show_turn = true,
                       .show_haze2 = true,
                       .legs_fixed = true,
-                      .elbow_list = true},
+                      .turn_list = true},
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
      .numbered_parts = true,
-     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .bent_legs = true},
      .fork_parts = &Tenkai_Fork_RR,
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
      .sketch_scale = {.entry = &scale::Entry_Fork_R_R, .print = &scale::Print_Fork_R_R},
@@ -80,21 +80,21 @@ constexpr Family_Shape kBranch_Shapes[] = {
                     .more_boxes = &Two_Way_RS_More_Boxes},
      .recalc = {.arguments = "28 29 0 1 2 3 4 5 12 8 9 10 11 16 17 18 19 20 21 0d 31 32 34 33 35 43 44 45 46 0i"},
      .branch_setup = {.muki_b = 700,
-                      .erubo_a = 3,
-                      .erubo_b = 600,
+                      .turn_a = 3,
+                      .turn_b = 600,
                       .fure_a = 0,
                       .show_muki = true,
-                      .show_erubo = true,
+                      .show_turn = true,
                       .show_haze2 = true,
                       .legs_by_direction = true,
-                      .legs_by_elbow_direction = true,
+                      .legs_by_turn = true,
                       .core_offset = true,
-                      .elbow_list = true},
+                      .turn_list = true},
      .joining_seam = &Joining_Seam_By_Outer_Radius,
      .straight_group = 9,
      .branch_bottom = &R_S_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .bent_legs = true},
      .fork_parts = &Tenkai_Fork_RS,
      .entry_ends = {3, 2},
      .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
@@ -246,7 +246,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .straight_group = 10,
      .branch_bottom = &Three_Way_Side_Bottom,
      .numbered_parts = true,
-     .window = {.parts = &Branch_Margin_Part_Buttons, .elbow_legs = true},
+     .window = {.parts = &Branch_Margin_Part_Buttons, .bent_legs = true},
      .fork_parts = &Tenkai_Fork_3,
      .entry_ends = {4, 3},
      .sketch_scale = {.entry = &scale::Entry_Three_Way, .print = &scale::Print_Three_Way},

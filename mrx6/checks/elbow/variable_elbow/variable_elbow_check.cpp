@@ -1,4 +1,4 @@
-#include "mrx6/checks/variable_elbow/variable_elbow_check.h"
+#include "mrx6/checks/elbow/variable_elbow/variable_elbow_check.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,7 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/checks/variable_elbow/parts.h"
+#include "mrx6/checks/elbow/variable_elbow/parts.h"
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"

@@ -8,7 +8,7 @@
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/checks/variable_elbow/parts.h"
+#include "mrx6/checks/elbow/variable_elbow/parts.h"
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"

@@ -1,4 +1,4 @@
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 
 #include <array>
 #include <cmath>
@@ -190,7 +190,7 @@ void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
 }
 
 void Byouga_KoubaiTankan_Side() {
-  const double W = Input_Size[0], H = Input_Size[1], S = Input_Size[40];
+  const double W = Input_Size[Sym::W1], H = Input_Size[Sym::H1], S = Input_Size[Sym::UP];
   struct Corner {
     double x, y;
   };
