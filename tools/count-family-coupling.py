@@ -51,7 +51,8 @@ Rules (each figure is printed on its own line, with the files behind it under --
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
-  literal first, in shared product code.
+  literal first, in shared product code; under --verbose each one is listed with the reason written beside
+  it (the comment at the end of its line, or the comment lines right above it).
 - family tests reaching the program: the tests (*_test.cpp) in the family folders that include a header of
   mrx6/program (their test program links mrx6_program); the line also gives how many include
   mrx6/program/shape_rows_fixture.h.

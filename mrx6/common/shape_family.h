@@ -566,6 +566,12 @@ struct Own_Joint_Kinds {
   const std::string* start = nullptr;
 };
 
+// Which of the sketch's dimension-line steps print a two-box group of a shape's sizes on a printed sheet as
+// one text, "x" joining the second value: the dimension line, the dimension pair, the fixed dimension pair.
+struct Joined_Pairs {
+  bool dim_line = false, dim_pair = false, dim_pair_fix = false;
+};
+
 // One shape of a family, by its exact name, with its rows.
 struct Family_Shape {
   const char* name = nullptr;
@@ -797,6 +803,8 @@ struct Family_Shape {
   // The entry form offers guide vanes once the item's sizes are complete (the plain, taper and silencer
   // elbows, whose bend the vanes stand in).
   bool guide_vanes = false;
+  // Which dimension-line steps of its printed sketch join a two-box group into one text.
+  Joined_Pairs joined_pairs{};
 };
 
 // A shape's name and its input check, the two fields every row states itself: written `{.name = "...",

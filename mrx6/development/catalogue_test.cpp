@@ -347,6 +347,20 @@ TEST(Catalogue, TheRowsGiveWhatTheSharedTablesByShapeNameGave) {
   // The entry form offered guide vanes, once the sizes were complete, for these elbows.
   const std::set<std::string> guide_vanes = {"ｴﾙﾎﾞ",         "内ﾃｰﾊﾟｰｴﾙﾎﾞ",  "外ﾃｰﾊﾟｰｴﾙﾎﾞ",          "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
                                              "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
+  // The printed sketch joined a two-box group into one text for these, by the dimension line, the
+  // dimension pair and the fixed dimension pair.
+  const std::map<std::string, std::array<bool, 3>> joined = {
+      {"S管_R", {true, true, true}},       {"S管_ﾀｲｺ", {true, true, true}},     {"S管_内角", {true, true, true}},
+      {"S管_両角", {true, true, true}},    {"S管_R_中直", {true, true, true}},  {"S管_2分割", {false, true, true}},
+      {"S管_3分割", {false, true, true}},  {"２又_KR-S", {false, true, true}},  {"２又_R-C", {false, true, true}},
+      {"２又_KR-KR", {false, true, true}}, {"３又", {false, true, true}},       {"２又_R-S", {false, true, true}},
+      {"２又_S-S", {false, true, true}},   {"２又_C-C", {false, true, true}},   {"２又_S-C", {false, true, true}},
+      {"ﾎｯﾊﾟｰR", {false, true, true}},     {"器具短管内ﾋｮｯﾄｺ", {false, true, true}}, {"器具短管", {false, true, true}},
+      {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", {false, true, true}}, {"器具短管ﾌﾚ", {false, true, true}}, {"S90", {false, false, true}},
+      {"ﾎｯﾊﾟｰ", {false, false, true}},     {"ﾊｺﾞｲﾀ", {false, false, true}},     {"ﾎｯﾊﾟｰ2枚取り", {false, false, true}},
+      {"ﾎｯﾊﾟｰ天地分割", {false, false, true}}, {"ﾎｯﾊﾟｰﾂﾏ分割", {false, false, true}}, {"ﾎｯﾊﾟｰ縦分割", {false, false, true}},
+      {"勾配_ﾎｯﾊﾟｰ", {false, false, true}}, {"変形短管", {false, false, true}},
+  };
   // Applying the specification left the ends of these without a joint kind, and offered these kinds at
   // the ends of these (the ends filled, 0 every end; the names sized first; the kind each end starts at).
   const std::set<std::string> bare = {"Y管", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"};
@@ -388,6 +402,11 @@ TEST(Catalogue, TheRowsGiveWhatTheSharedTablesByShapeNameGave) {
                            (name.find("ｸﾛｽ管") != std::string::npos ? 0b1000 : 0);
       EXPECT_EQ(shape.ends_sized_as_end1, ends);
       EXPECT_EQ(shape.guide_vanes, guide_vanes.count(name) == 1);
+      const auto pairs = joined.find(name);
+      const std::array<bool, 3> want = pairs != joined.end() ? pairs->second : std::array<bool, 3>{};
+      EXPECT_EQ((std::array<bool, 3>{shape.joined_pairs.dim_line, shape.joined_pairs.dim_pair,
+                                     shape.joined_pairs.dim_pair_fix}),
+                want);
       const Own_Joint_Kinds& own = shape.own_joint_kinds;
       EXPECT_EQ(own.bare, bare.count(name) == 1);
       const auto list = own_lists.find(name);

@@ -55,7 +55,8 @@ constexpr Family_Shape kS90_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_S_Pipe_Square},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
      .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"},
-     .own_joint_kinds = {.words = kS90_Joints, .start = &Word_TFD}},
+     .own_joint_kinds = {.words = kS90_Joints, .start = &Word_TFD},
+     .joined_pairs = {.dim_pair_fix = true}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

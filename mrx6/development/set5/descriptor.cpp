@@ -271,7 +271,8 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Deformed_Short},
      .sketch_origin = {.entry = Entry_At(-300, -500), .print = {-200, 100}},
      .sheet_sketch = {.procedure = "Byouga_HenkeiTankan", .arguments = "0 1 12 8 31 32 33 34 2 16 17"},
-     .own_joint_kinds = {.resize = true, .words = kDeformed_Short_Joints, .start = &Word_TFD}},
+     .own_joint_kinds = {.resize = true, .words = kDeformed_Short_Joints, .start = &Word_TFD},
+     .joined_pairs = {.dim_pair_fix = true}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
