@@ -402,6 +402,9 @@ TEST(Catalogue, TheRowsGiveWhatTheSharedTablesByShapeNameGave) {
                            (name.find("ｸﾛｽ管") != std::string::npos ? 0b1000 : 0);
       EXPECT_EQ(shape.ends_sized_as_end1, ends);
       EXPECT_EQ(shape.guide_vanes, guide_vanes.count(name) == 1);
+      // The MRX4 parts writer took these as closing plates, 閉止板FG grown by its フカシ.
+      EXPECT_EQ(shape.mrx4_item.closing != mrx4::Closing_Depth::None, name == "閉止板FG" || name == "閉止板共板");
+      EXPECT_EQ(shape.mrx4_item.closing == mrx4::Closing_Depth::Flange, name == "閉止板FG");
       const auto pairs = joined.find(name);
       const std::array<bool, 3> want = pairs != joined.end() ? pairs->second : std::array<bool, 3>{};
       EXPECT_EQ((std::array<bool, 3>{shape.joined_pairs.dim_line, shape.joined_pairs.dim_pair,
