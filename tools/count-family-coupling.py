@@ -51,7 +51,8 @@ Rules (each figure is printed on its own line, with the files behind it under --
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
-  literal first, in shared product code.
+  literal first, in shared product code; under --verbose each one is listed with the reason written beside
+  it (the comment at the end of its line, or the comment lines right above it).
 - family tests reaching the program: the tests (*_test.cpp) in the family folders that include a header of
   mrx6/program (their test program links mrx6_program); the line also gives how many include
   mrx6/program/shape_rows_fixture.h.
@@ -92,7 +93,7 @@ import subprocess
 import sys
 import tempfile
 
-Figure = collections.namedtuple('Figure', 'key title total files note by_file')
+Figure = collections.namedtuple('Figure', 'key title total files note by_file details', defaults=((),))
 
 
 def Product(p):
@@ -315,6 +316,24 @@ def Count(root):
     compare = re.compile(r'\bShape_Name\s*(?:==|!=)\s*"|"(?:[^"\\\n]|\\.)*"\s*(?:==|!=)\s*Shape_Name\b')
     add('shape_name_literal_comparisons', 'Shape_Name compared with a literal outside family folders',
         {p: len(compare.findall(Uncommented(texts[p]))) for p in shared})
+    # Each comparison that remains stands with its reason: the comment at the end of its line, or the
+    # comment lines right above it.
+    reasons = []
+    for p in shared:
+        lines = texts[p].splitlines()
+        for i, line in enumerate(lines):
+            code, _, comment = line.partition('//')
+            for _ in compare.findall(code):
+                said = comment.strip()
+                if not said:
+                    above = []
+                    j = i - 1
+                    while j >= 0 and lines[j].strip().startswith('//'):
+                        above.insert(0, lines[j].strip()[2:].strip())
+                        j -= 1
+                    said = ' '.join(above)
+                reasons.append(f'{rel(p)}:{i + 1}: {said or "(no reason written beside it)"}')
+    figures[-1] = figures[-1]._replace(details=tuple(reasons))
 
     family_tests = [p for d in family_dirs if d.is_dir() for p in sorted(d.rglob('*_test.cpp'))]
     reaching = {p: 1 for p in family_tests if re.search(r'#\s*include\s+"mrx6/program/', Read(p))}
@@ -443,6 +462,8 @@ def Show(figures, verbose):
         if verbose:
             for name, v in sorted(f.files.items(), key=lambda x: (-x[1], x[0])):
                 print(f'    {v:4d} {name}')
+            for line in f.details:
+                print(f'      {line}')
 
 
 def Read_Ceilings(path):

@@ -210,6 +210,21 @@ class CountFamilyCoupling(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("no figure is named shape_name_literal_comparison", err)
 
+    def test_each_remaining_comparison_is_listed_with_its_reason(self):
+        Write(self.root, {"mrx6/sketch/list.cpp": (
+            "void A() {\n"
+            "  // The one shape whose second joint\n"
+            "  // takes its own steel.\n"
+            "  const bool three = Shape_Name == \"ｴﾙﾎﾞ\";\n"
+            "  if (\"丸T管\" != Shape_Name) Go();  // the plain tee only\n"
+            "  if (Shape_Name == \"ｴﾙﾎﾞ\") Go();\n"
+            "}\n")})
+        code, out, err = Run(self.root, "--verbose")
+        self.assertEqual(code, 0, err)
+        self.assertIn("mrx6/sketch/list.cpp:4: The one shape whose second joint takes its own steel.\n", out)
+        self.assertIn("mrx6/sketch/list.cpp:5: the plain tee only\n", out)
+        self.assertIn("mrx6/sketch/list.cpp:6: (no reason written beside it)\n", out)
+
 
 if __name__ == "__main__":
     unittest.main()

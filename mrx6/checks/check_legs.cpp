@@ -64,6 +64,31 @@ void R_Min_Check(const int16_t& box, const double& value) {
   }
 }
 
+Leg_Corner_Limits Leg_Corner_Radius_Limits(double c_a, double c_b, double w_a, double w_b, double angle) {
+  const auto cut3 = [](double x) { return Round_Down(x, -3); };
+  const double c = Min_Of(c_a, c_b);
+  Leg_Corner_Limits l;
+  if (angle == 90) {
+    l.inner_max = c;
+    l.side_a = c_a + w_a;
+    l.side_b = c_b + w_b;
+    l.outer_max = Min_Of(w_b, w_a) + c;
+    return l;
+  }
+  l.inner_max = cut3(Div_Tan(c, angle / 2));
+  const double a = cut3(Mul_Tan(Div_Cos(l.inner_max + w_a, angle) - (l.inner_max + w_b), 90 - angle));
+  const double b = cut3(Mul_Tan(Div_Cos(l.inner_max + w_b, angle) - (l.inner_max + w_a), 90 - angle));
+  if (c_a > c_b) {
+    l.side_a = (c_a - c_b) + a;
+    l.side_b = b;
+  } else {
+    l.side_a = a;
+    l.side_b = (c_b - c_a) + b;
+  }
+  l.outer_max = cut3(Div_Tan(Min_Of(l.side_a, l.side_b), angle / 2));
+  return l;
+}
+
 void Bend_Radius_Limits(double& r1, double r2, double f1, double f2, double w1, double w2) {
   R_Min_Check(Size_Map[Sym::R1], r1);
   R_Min_Check(Size_Map[Sym::R2], r2);

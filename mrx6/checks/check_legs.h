@@ -1,6 +1,7 @@
 // The rules of a duct's legs and of the bend between them that the input checks share: the straight part
 // a leg gets from its width, the radius limits of a bend, guide vanes against the division joints, and
-// parts along a wall that must fit in the room the other leg leaves. The elbow family uses them; a later
+// parts along a wall that must fit in the room the other leg leaves. The elbow family uses them, and the
+// three-way branch's and the angled-elbow branches' checks the radius limits of a leg's corner; a later
 // family with legs takes them as they are.
 #pragma once
 #include <array>
@@ -31,6 +32,18 @@ void R_Min_Check(const int16_t& box, const double& value);
 // the inner radius no longer than either straight part (set back to it); the outer radius within both
 // legs (refused but kept as typed, so that the user sees what was wrong).
 void Bend_Radius_Limits(double& r1, double r2, double f1, double f2, double w1, double w2);
+
+// The largest radii of a branch leg's corner at `angle` (90 or below), and the outer side's straight on
+// either side of its corner, when the leg's straights are c_a and c_b and the widths beside them w_a and
+// w_b: at 90 the inner radius is the shorter straight and the outer sides are straight plus width; below
+// 90 the inner radius is the one whose tangent the shorter straight reaches, the outer sides follow from
+// it, and the outer radius is the one the shorter outer side reaches. Lengths are cut to three places as
+// the shop's drawings give them.
+struct Leg_Corner_Limits {
+  double inner_max = 0, outer_max = 0;
+  double side_a = 0, side_b = 0;
+};
+Leg_Corner_Limits Leg_Corner_Radius_Limits(double c_a, double c_b, double w_a, double w_b, double angle);
 
 // Guide vanes where a division joint would cut through them (`clash`): told, and the guide vanes set to
 // none.

@@ -198,10 +198,10 @@ struct Curved_Sides {
   Side_Cut_Rule_Fn cut_rule = nullptr;
   bool cut_by_radii = false;
   bool inner_taper = false, outer_taper = false;
-  bool elbow_rib_stations = false;
+  bool station_ribs = false;
   bool seamless_leads = false, seamed_middle = false, middle_straight = false;
   bool allowance_above = false, allowance_below = false;
-  bool s_pipe_ribs = false, computed_ribs = false;
+  bool tabled_ribs = false, computed_ribs = false;
 };
 
 // Which bottom edge a curved side plate of a branch's part takes, the outer plate's (soto) or the inner's,
@@ -264,7 +264,7 @@ struct Recalc_Row {
 struct Load_Rules {
   bool standard_length = false;
   bool division_from_two = false;
-  bool silencer_linings = false;
+  bool lining_lengths = false;
   // Restores the stored slope direction code by the family's buttons (the sloped elbows'), a function of
   // its folder; none: by the common buttons.
   void (*incline)(int16_t code) = nullptr;
@@ -289,12 +289,12 @@ struct Load_Rules {
 struct Setting_Row {
   // The plate-taking setting the box column stores (the boxes' or the BL boxes'); none: the column as
   // it stands.
-  const int16_t* box_plates = nullptr;
-  bool cap_plates = false;
+  const int16_t* plates_column = nullptr;
+  bool last_part_plates = false;
   // In round-duct entry: the T and Y pipes' seam margin in the seam column, read back from there; the
   // one-stroke elbow's arc division in the standard plate-taking column.
-  bool round_tee_y = false;
-  bool round_one_stroke = false;
+  bool seam_margin_column = false;
+  bool one_stroke_division = false;
 };
 
 // What the entry form's division list does to the shape's other options: the horizontal reinforcement
@@ -341,9 +341,9 @@ struct Spec_Preset {
   uint8_t joints_by_band = 0b1111;
   uint8_t joints_first = 0;
   int8_t end1_joint = -1;
-  const int16_t* box_seam = nullptr;
+  const int16_t* seam_setting = nullptr;
   // A sleeve: the plate material is the list's sixth, whatever the job's.
-  bool sleeve_material = false;
+  bool sixth_material = false;
   // The BP seam's question for a short second length names the length L2 (the inner seam's message with
   // the length's name) instead of asking after the inner radius' length.
   bool seam_question_l2 = false;
@@ -363,15 +363,15 @@ inline constexpr const Joint_Method_List* Up_To_Out_Bend_Close = &Joint_List_Up_
 // round plate by its R1 alone.
 struct Nest_Listing {
   bool standard_length = false;
-  bool round = false;
+  bool by_diameter = false;
 };
 
 // How the take-off file for the estimating program takes a square item beyond its converted name: the six-
 // and five-face boxes also give their area (and plasma area) as box area; the round short pipe is a nipple
 // up to 1.2t and a straight pipe by its length above.
 struct Takeoff_Rule {
-  bool box_area = false;
-  bool round_short = false;
+  bool area_given = false;
+  bool nipple_by_thickness = false;
 };
 
 // The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
@@ -400,7 +400,7 @@ struct Window_Setup {
   Window_Step_Fn parts = nullptr;
   // A forked duct whose legs are developed as elbows: the split length is shown whatever the outer
   // radius, and no split choice.
-  bool elbow_legs = false;
+  bool bent_legs = false;
   // The third part's joint caption names it the second division.
   bool second_division = false;
   // Ends 1 and 2 take no flange margins.
@@ -443,9 +443,9 @@ struct Marking_Rows {
 struct Edge_Kinds {
   bool plain = false;
   bool inner_seam = false;
-  bool hopper = false;
+  bool tapering_walls = false;
 };
-inline constexpr Edge_Kinds Every_Edge = {.plain = true, .inner_seam = true, .hopper = true};
+inline constexpr Edge_Kinds Every_Edge = {.plain = true, .inner_seam = true, .tapering_walls = true};
 
 // How a shape's connection edges lay their joints. Earless: the edges are cut without ears whatever the
 // item asked, and the item's ear settings stay so for the rest of the run (the split hoppers, whose pieces
@@ -520,22 +520,22 @@ struct Division_Rows {
 struct Branch_Setup {
   int8_t muki_a = 4;
   int16_t muki_b = 400;
-  int8_t erubo_a = 2;
-  int16_t erubo_b = 400;
+  int8_t turn_a = 2;
+  int16_t turn_b = 400;
   int8_t fure_a = 3;
   int16_t fure_b = 400;
   bool show_muki = false;
   bool muki_when_rising = false;
-  bool show_erubo = false;
+  bool show_turn = false;
   bool show_haze2 = false;
   // The thickness legs' captions: always 左, 右 (the legs shown again on a change of direction); or
   // swapped for 右 on a change of the direction, and also on a change of the elbow direction; else left
   // as they stand.
   bool legs_fixed = false;
   bool legs_by_direction = false;
-  bool legs_by_elbow_direction = false;
+  bool legs_by_turn = false;
   bool core_offset = false;
-  bool elbow_list = false;
+  bool turn_list = false;
 };
 
 // The connection ends the entry form sets up when a button that names the shape chooses it: their count
@@ -551,6 +551,25 @@ struct Entry_Ends {
 struct Keep_End_Split {
   bool on_register = false;
   bool on_copies = false;
+};
+
+// The joint kinds applying the job's specification offers at the ends of a shape that the joint-list
+// groups leave out: `bare`, its ends start without a joint kind and its joint names are only sized to its
+// ends; otherwise, when `words` lists any, those kinds at each end it fills (2: ends 1 and 2, 1: end 1, 0:
+// every end), the joint names sized to the ends first when `resize`, and each end starting at `start`.
+// Neither for a shape the groups cover.
+struct Own_Joint_Kinds {
+  bool bare = false;
+  int8_t ends = 0;
+  bool resize = false;
+  std::span<const std::string* const> words{};
+  const std::string* start = nullptr;
+};
+
+// Which of the sketch's dimension-line steps print a two-box group of a shape's sizes on a printed sheet as
+// one text, "x" joining the second value: the dimension line, the dimension pair, the fixed dimension pair.
+struct Joined_Pairs {
+  bool dim_line = false, dim_pair = false, dim_pair_fix = false;
 };
 
 // One shape of a family, by its exact name, with its rows.
@@ -587,7 +606,7 @@ struct Family_Shape {
   // The entry form's size boxes.
   Size_Slot_Row size_slots{};
   // A round (spiral) duct: the part set-up and the marking treat it apart from the square ones.
-  bool round_duct = false;
+  bool circular_section = false;
   // How the entry form redraws a stored item of the shape.
   Recalc_Row recalc{};
   // What the item load restores for the shape besides its boxes, ends and options.
@@ -608,7 +627,7 @@ struct Family_Shape {
   bool own_plates_reset = false;
   // The classification gives the item the round plate division's first choice, the strip in one plate
   // (the one-stroke round elbow, whose window offers the division); any other shape has no choice (0).
-  bool round_division = false;
+  bool strip_division = false;
   // How the openings cut in the shape move with its size correction, a function of its family's folder
   // or a shared one; none: by the W and H faces' corrections.
   Opening_Shift_Fn opening_shift = nullptr;
@@ -624,7 +643,7 @@ struct Family_Shape {
   // The seams run along a bend: a seam kind takes its bent-seam class.
   bool bent_seams = false;
   // The box body takes the duct's seam allowances instead of the box seams'.
-  bool duct_seams_on_box = false;
+  bool duct_seams_on_body = false;
   // The take-off seam of a round fitting, a function of its family's folder; none: no take-off.
   Takeoff_Seam_Fn takeoff_seam = nullptr;
   // The joining seam of its plates, a function of its family's folder or a shared one; none: the general
@@ -663,7 +682,8 @@ struct Family_Shape {
   Unseamed_Box unseamed_box{};
   // Its arcs may turn past a half turn (the wide-angle elbows, the half-round paddle): an arc edge takes the
   // start and end angles its development passes instead of working them out from its vectors, and the
-  // view turns a clockwise arc's start back half a turn when it lies beyond the end.
+  // view and the hand-over's coordinate rewrite turn a clockwise arc's start back half a turn when it lies
+  // beyond the end.
   bool wide_arcs = false;
   // Its development gives a piece several start entries (the one-stroke round strips): the view draws
   // the piece's layers at the first alone.
@@ -731,7 +751,7 @@ struct Family_Shape {
   // The take-off file's rule.
   Takeoff_Rule takeoff_rule{};
   // Loading a stored item of the shape switches the entry form to round input (the round palette's shapes).
-  bool round_entry = false;
+  bool circular_entry = false;
   // The 3D view shows the triangle mesh the shape's development writes: 3D描画 develops the item first.
   bool mesh_model = false;
   // How the entry form's opening button treats it.
@@ -773,6 +793,18 @@ struct Family_Shape {
   // The consumables of end 2 are counted on end 1's size: the item has one size along its length (the
   // straight ducts), whose second end's boxes hold no size of their own.
   bool one_size_consumables = false;
+  // The ends whose closing plate takes end 1's size, bit e for end e + 1: the second end of a shape of one
+  // size along its length (the straight ducts, the chamber, the sleeves), the fourth end of a cross pipe,
+  // which stands opposite end 1; none: each end its own size.
+  uint8_t ends_sized_as_end1 = 0;
+  // The joint kinds applying the job's specification offers at its ends when the joint-list groups leave
+  // it out.
+  Own_Joint_Kinds own_joint_kinds{};
+  // The entry form offers guide vanes once the item's sizes are complete (the plain, taper and silencer
+  // elbows, whose bend the vanes stand in).
+  bool guide_vanes = false;
+  // Which dimension-line steps of its printed sketch join a two-box group into one text.
+  Joined_Pairs joined_pairs{};
 };
 
 // A shape's name and its input check, the two fields every row states itself: written `{.name = "...",

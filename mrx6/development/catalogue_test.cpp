@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/branch/run_entry.h"
 #include "mrx6/development/core/run.h"
@@ -332,6 +334,96 @@ TEST(Catalogue, EveryForkedDuctNamesTheDevelopmentOfItsLegs) {
   EXPECT_EQ(forks, 9);  // the eight two-way branches and the three-way branch
   // No shape outside the branch rows has legs: it would be set up as a fork and developed as none.
   EXPECT_EQ(legged, forks);
+}
+
+// What the shared code once kept in tables of its own by shape name now stands in the shapes' rows: each
+// row gives, for every shape of the catalogue, what those tables gave, written here once as they stood.
+TEST(Catalogue, TheRowsGiveWhatTheSharedTablesByShapeNameGave) {
+  // The hand-over's coordinate rewrite divided an arc that passes 0 degrees half a turn back for these.
+  const std::set<std::string> half_turn = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "半円ﾊｺﾞｲﾀ"};
+  // The closing plates took end 1's size at end 2 for the shapes of one size along their length, and at
+  // end 4 for any shape named as a cross pipe.
+  const std::set<std::string> one_size = {"短管", "定尺", "ﾁｬﾝﾊﾞｰ", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "勾配_直管", "勾配_短管"};
+  // The entry form offered guide vanes, once the sizes were complete, for these elbows.
+  const std::set<std::string> guide_vanes = {"ｴﾙﾎﾞ",         "内ﾃｰﾊﾟｰｴﾙﾎﾞ",  "外ﾃｰﾊﾟｰｴﾙﾎﾞ",          "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
+                                             "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
+  // The printed sketch joined a two-box group into one text for these, by the dimension line, the
+  // dimension pair and the fixed dimension pair.
+  const std::map<std::string, std::array<bool, 3>> joined = {
+      {"S管_R", {true, true, true}},       {"S管_ﾀｲｺ", {true, true, true}},     {"S管_内角", {true, true, true}},
+      {"S管_両角", {true, true, true}},    {"S管_R_中直", {true, true, true}},  {"S管_2分割", {false, true, true}},
+      {"S管_3分割", {false, true, true}},  {"２又_KR-S", {false, true, true}},  {"２又_R-C", {false, true, true}},
+      {"２又_KR-KR", {false, true, true}}, {"３又", {false, true, true}},       {"２又_R-S", {false, true, true}},
+      {"２又_S-S", {false, true, true}},   {"２又_C-C", {false, true, true}},   {"２又_S-C", {false, true, true}},
+      {"ﾎｯﾊﾟｰR", {false, true, true}},     {"器具短管内ﾋｮｯﾄｺ", {false, true, true}}, {"器具短管", {false, true, true}},
+      {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", {false, true, true}}, {"器具短管ﾌﾚ", {false, true, true}}, {"S90", {false, false, true}},
+      {"ﾎｯﾊﾟｰ", {false, false, true}},     {"ﾊｺﾞｲﾀ", {false, false, true}},     {"ﾎｯﾊﾟｰ2枚取り", {false, false, true}},
+      {"ﾎｯﾊﾟｰ天地分割", {false, false, true}}, {"ﾎｯﾊﾟｰﾂﾏ分割", {false, false, true}}, {"ﾎｯﾊﾟｰ縦分割", {false, false, true}},
+      {"勾配_ﾎｯﾊﾟｰ", {false, false, true}}, {"変形短管", {false, false, true}},
+  };
+  // Applying the specification left the ends of these without a joint kind, and offered these kinds at
+  // the ends of these (the ends filled, 0 every end; the names sized first; the kind each end starts at).
+  const std::set<std::string> bare = {"Y管", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"};
+  struct Own_List {
+    int ends;
+    bool resize;
+    std::vector<const std::string*> words;
+    const std::string* start;
+  };
+  const std::map<std::string, Own_List> own_lists = {
+      {"内共板面指定",
+       {2, false,
+        {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_Free_Seam, &Word_Don_TFD, &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG},
+        &Word_TFD}},
+      {"BL6面ﾎﾞｯｸｽ分離",
+       {1, false,
+        {&Word_TFD, &Word_FG, &Word_In_Bend, &Word_Out_Bend, &Word_TFD_FG, &Word_In_TFD, &Word_Don_TFD, &Word_Don_FG,
+         &Word_KD_TFD, &Word_KD_FG},
+        &Word_Out_Bend}},
+      {"S90",
+       {0, false,
+        {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_In_TFD, &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD, &Word_Don_FG,
+         &Word_KD_TFD, &Word_KD_FG},
+        &Word_TFD}},
+      {"変形短管",
+       {0, true,
+        {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_In_TFD, &Word_In_FG, &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD,
+         &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG, &Word_In_Bend, &Word_Out_Bend},
+        &Word_TFD}},
+  };
+  int shapes = 0;
+  for (const Family& family : MRX6_Catalogue()) {
+    for (const Family_Shape& shape : family.shapes) {
+      const std::string name = shape.name;
+      SCOPED_TRACE(name);
+      ++shapes;
+      EXPECT_EQ(shape.wide_arcs, half_turn.count(name) == 1);
+      const uint8_t ends = (one_size.count(name) == 1 ? 0b0010 : 0) |
+                           (name.find("ｸﾛｽ管") != std::string::npos ? 0b1000 : 0);
+      EXPECT_EQ(shape.ends_sized_as_end1, ends);
+      EXPECT_EQ(shape.guide_vanes, guide_vanes.count(name) == 1);
+      // The MRX4 parts writer took these as closing plates, 閉止板FG grown by its フカシ.
+      EXPECT_EQ(shape.mrx4_item.closing != mrx4::Closing_Depth::None, name == "閉止板FG" || name == "閉止板共板");
+      EXPECT_EQ(shape.mrx4_item.closing == mrx4::Closing_Depth::Flange, name == "閉止板FG");
+      const auto pairs = joined.find(name);
+      const std::array<bool, 3> want = pairs != joined.end() ? pairs->second : std::array<bool, 3>{};
+      EXPECT_EQ((std::array<bool, 3>{shape.joined_pairs.dim_line, shape.joined_pairs.dim_pair,
+                                     shape.joined_pairs.dim_pair_fix}),
+                want);
+      const Own_Joint_Kinds& own = shape.own_joint_kinds;
+      EXPECT_EQ(own.bare, bare.count(name) == 1);
+      const auto list = own_lists.find(name);
+      if (list == own_lists.end()) {
+        EXPECT_TRUE(own.words.empty());
+        continue;
+      }
+      EXPECT_EQ(own.ends, list->second.ends);
+      EXPECT_EQ(own.resize, list->second.resize);
+      EXPECT_EQ(std::vector<const std::string*>(own.words.begin(), own.words.end()), list->second.words);
+      EXPECT_EQ(own.start, list->second.start);
+    }
+  }
+  EXPECT_GT(shapes, 100);
 }
 
 // A family left out of the catalogue is found and named: the U pipe's check, figure and development

@@ -61,7 +61,7 @@ void Leg_Captions(Input_F_Form& f, bool swapped) {
 // where they are fixed.
 void Leg_Labels(Input_F_Form& f, bool elbow_direction) {
   const Branch_Setup& row = Branch_Row();
-  if (row.legs_by_direction && (!elbow_direction || row.legs_by_elbow_direction)) {
+  if (row.legs_by_direction && (!elbow_direction || row.legs_by_turn)) {
     Leg_Captions(f, Muki_LR == "右");
   } else if (row.legs_fixed) {
     Leg_Captions(f, false);
@@ -134,7 +134,7 @@ void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
   if (kind.core_offset) Fure_Kind = "芯ﾌﾚ";
   Muki_Tate = "横";
   Muki_LR = "左";
-  if (kind.elbow_list) Fill_R_Muki(*this);
+  if (kind.turn_list) Fill_R_Muki(*this);
   Division_Types_None();
   InputF_Reset();
   Syoki_Set();
@@ -158,14 +158,14 @@ void Input_F_Entry::Mata2_M() {
   const Branch_Setup& row = Branch_Row();
   place(F_2_Mata, 50);
   place(F_Muki, W - row.muki_a * w - row.muki_b);
-  if (row.erubo_a != 0) place(F_Erubo, W - row.erubo_a * w - row.erubo_b);
+  if (row.turn_a != 0) place(F_Erubo, W - row.turn_a * w - row.turn_b);
   if (row.fure_a != 0) place(F_Fure, W - row.fure_a * w - row.fure_b);
   F_Muki.Visible = false;
   F_Fure.Visible = false;
   F_Erubo.Visible = false;
   F_2_Mata.Visible = true;
   if (row.show_muki || (row.muki_when_rising && Rising(Muki_Tate))) F_Muki.Visible = true;
-  if (row.show_erubo) F_Erubo.Visible = true;
+  if (row.show_turn) F_Erubo.Visible = true;
   if (row.show_haze2) F_Haze2.Visible = true;
 }
 

@@ -3,6 +3,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/spec_id_resolve.h"
@@ -14,29 +15,11 @@ namespace mrx6 {
 
 std::array<Mekura_Rec, 4> Mekura_List;
 
-namespace {
-
-// Shapes whose second end is the first end's size again.
-constexpr std::string_view Straight_Shapes[] = {"短管", "定尺", "ﾁｬﾝﾊﾞｰ", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "勾配_直管", "勾配_短管"};
-
-bool Is_Straight() {
-  for (std::string_view s : Straight_Shapes)
-    if (Shape_Name == s) return true;
-  return false;
-}
-
-}  // namespace
-
 double Mekura_Size(int16_t end, std::string_view letter) {
-  // Kuti_WH holds W1-W4 then H1-H4.
-  int leg;
-  switch (end) {
-    case 0: leg = 0; break;
-    case 1: leg = Is_Straight() ? 0 : 1; break;
-    case 2: leg = 2; break;
-    case 3: leg = Shape_Name.find("ｸﾛｽ管") != std::string::npos ? 0 : 3; break;
-    default: return 0;
-  }
+  // Kuti_WH holds W1-W4 then H1-H4; an end sized as end 1 takes end 1's.
+  if (end < 0 || end > 3) return 0;
+  const bool as_end1 = (Family_Rows_Of(Shape_Name).ends_sized_as_end1 >> end) & 1;
+  const int leg = as_end1 ? 0 : end;
   if (letter == "W") return Kuti_WH[leg];
   if (letter == "H") return Kuti_WH[4 + leg];
   return 0;

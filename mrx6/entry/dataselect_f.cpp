@@ -183,7 +183,7 @@ void DataSelect_F_Form::CB_Load_Click() {
     Silent_Check = 0;
     if (loaded) {
       vb::Unload(*this);
-      Input_F_E->Select_Input_Kind(Family_Rows_Of(Shape_Name).round_entry ? "丸ダクト入力" : "角ダクト入力");
+      Input_F_E->Select_Input_Kind(Family_Rows_Of(Shape_Name).circular_entry ? "丸ダクト入力" : "角ダクト入力");
     }
   }
   // Consecutive registration is off while an item is modified.

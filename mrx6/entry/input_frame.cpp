@@ -16,6 +16,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/forms/input_f_sketch_area.h"
@@ -39,10 +40,6 @@ constexpr vb::Color Box_Grey = vb::RGB(224, 224, 224);
 constexpr int16_t Key_Enter = 13, Key_Plus = 43, Key_Back = 42;
 // The Enter chain ends at the quantity box.
 constexpr int16_t Last_Box = 26;
-
-// The elbow shapes that offer guide vanes once complete.
-constexpr const char* Guide_Shapes[] = {"ｴﾙﾎﾞ",         "内ﾃｰﾊﾟｰｴﾙﾎﾞ",  "外ﾃｰﾊﾟｰｴﾙﾎﾞ",          "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
-                                        "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
 
 // The program drives the form: the handlers leave the keyboard focus alone.
 bool Driven() { return Auto_Input_ID != 0 || CADLink_Running == -1; }
@@ -204,8 +201,7 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     }
     if (Job_Hokyo_Yoko == -1) F_Yoko_Ho.Visible = YokoHo_Enable == -1;
     if (Job_Hokyo_Tate[0] == -1) F_Tate_Ho.Visible = TateHo_Enable == -1;
-    for (const char* name : Guide_Shapes)
-      if (Shape_Name == name) F_Guide.Visible = true;
+    if (Family_Rows_Of(Shape_Name).guide_vanes) F_Guide.Visible = true;
     if (Job_Hokyo_Tate[1] == -1) F_Thilot.Visible = true;
     NumSet_Call();
     CB_Out.Enabled = true;

@@ -577,7 +577,7 @@ void Restore_Form(const Stored_Item& s) {
 
   if (f.CB_Bunkatu.Visible) {
     Select(f.CB_Bunkatu, Rules_Now().division_from_two ? s.bunkatu - 2 : s.bunkatu - 1);
-    if (s.bunkatu >= 2 && Rules_Now().silencer_linings) {
+    if (s.bunkatu >= 2 && Rules_Now().lining_lengths) {
       const int16_t c3 = Size_Map[Sym::C3], c4 = Size_Map[Sym::C4];
       if (c3 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c3] = s.c3;
       if (c4 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c4] = s.c4;

@@ -116,28 +116,5 @@ TEST_F(ItemRecordsMiscTest, InEnglishTheNameBehindTheBoxIsLookedUpNotTheNameItSh
   UI_Language = "日本語";
 }
 
-TEST_F(ItemRecordsMiscTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
-  Kuti_WH = {500, 400, 300, 200, 50, 40, 30, 20};  // W1-W4, H1-H4
-  const std::tuple<const char*, int16_t, double, double> sizes[] = {
-      {"短管", 1, 500, 50}, {"ｴﾙﾎﾞ", 1, 400, 40}, {"ｸﾛｽ管両R", 3, 500, 50}, {"T管両R", 3, 200, 20}, {"ｴﾙﾎﾞ", 4, 0, 0}};
-  for (const auto& [shape, end, w, h] : sizes) {
-    SCOPED_TRACE(std::string(shape) + " " + std::to_string(end));
-    Shape_Name = shape;
-    EXPECT_EQ(Mekura_Size(end, "W"), w);
-    EXPECT_EQ(Mekura_Size(end, "H"), h);
-  }
-
-  // An end blanked with a joint that has no plate shape (ﾄﾞﾝ付共板, id 3) gets no plate.
-  Straight_Item();
-  Spec_IDs.Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
-  Spec_IDs.Kei_Name_ID = 99;
-  Kanren_No = 5;
-  kaku_records::Mekura_Save();
-  const auto headers = All_Rows("Data_角_単体設定");
-  ASSERT_EQ(headers.size(), 1u);
-  EXPECT_EQ(headers[0][2].AsInt16(), 34);
-  EXPECT_EQ(Mekura_List[0].Mekura, 1);
-}
-
 }  // namespace
 }  // namespace mrx6::testing

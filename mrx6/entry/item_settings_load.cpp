@@ -350,7 +350,7 @@ void TenkaiSetting_Load(double& id) {
   UchiHazeSiro_W_Org = UchiHazeSiro_W;
   // Read back from the column the settings row stores it in: the T and Y pipes' seam margin in the seam
   // width S, any other shape's in the return margin W4.
-  if (Family_Rows_Of(Shape_Name).setting_row.round_tee_y) Maru_Haze_TY = HazeSiro_S;
+  if (Family_Rows_Of(Shape_Name).setting_row.seam_margin_column) Maru_Haze_TY = HazeSiro_S;
   else if (found) Take(*found, C_Back_W4, Maru_Haze_TY);
 }
 

@@ -5,22 +5,22 @@
 #include <cstddef>
 #include <string>
 
-#include "mrx6/checks/bl_box_checks.h"
-#include "mrx6/checks/box_checks.h"
+#include "mrx6/checks/bl_box/bl_box_checks.h"
+#include "mrx6/checks/box/box_checks.h"
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/checks/hopper_checks.h"
-#include "mrx6/checks/plates_checks.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
+#include "mrx6/checks/plates/plates_checks.h"
 #include "mrx6/checks/satellite_frame.h"
-#include "mrx6/checks/straight_checks.h"
-#include "mrx6/checks/tee_cross_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
+#include "mrx6/checks/tee_cross/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
-#include "mrx6/figures/box_figure.h"
-#include "mrx6/figures/deformed_box_figure.h"
-#include "mrx6/figures/plate_figures.h"
+#include "mrx6/figures/box/box_figure.h"
+#include "mrx6/figures/box/deformed_box_figure.h"
+#include "mrx6/figures/plates/plate_figures.h"
 #include "mrx6/figures/satellite_figures.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 
 namespace mrx6::testing {
 

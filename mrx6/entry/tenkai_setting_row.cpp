@@ -42,13 +42,13 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
   rs["直寸法_W3"] = TyokuSun_W3;
   rs["直寸法_W4"] = TyokuSun_W4;
   rs["定尺板取り"] = Teisyaku_Itadori;
-  rs["器具短管板取種類"] = Family_Rows_Of(Tenkai_Shape).setting_row.cap_plates ? Jingasa_Itadori : Kigu_Itadori;
+  rs["器具短管板取種類"] = Family_Rows_Of(Tenkai_Shape).setting_row.last_part_plates ? Jingasa_Itadori : Kigu_Itadori;
   rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2"] = BoxHazeSiro_S;
   rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2"] = BoxHazeSiro_W;
   rs["繋ぎﾊｾﾞｼﾛ_S_2"] = TunagiHazeSiro_S;
   rs["繋ぎﾊｾﾞｼﾛ_W_2"] = TunagiHazeSiro_W;
   const Setting_Row& rule = Family_Rows_Of(Shape_Name).setting_row;
-  if (rule.box_plates) rs["ボックス板取種類"] = *rule.box_plates;
+  if (rule.plates_column) rs["ボックス板取種類"] = *rule.plates_column;
   rs["角丸板取種類"] = KakuMaru_Set.Itadori;
   rs["角丸ﾊｾﾞｼﾛ_S"] = KakuMaru_Set.Haze_S;
   rs["角丸ﾊｾﾞｼﾛ_W"] = KakuMaru_Set.Haze_W;
@@ -61,7 +61,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
 
   // "角ダクト入力" is the word the toggle shows while the round palette is on screen.
   if (Input_Kind == "角ダクト入力") {
-    if (rule.round_tee_y) {
+    if (rule.seam_margin_column) {
       rs["ﾊｾﾞｼﾛ_S"] = Maru_Haze_TY;
       rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
       rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
@@ -70,7 +70,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
       rs["ﾊｾﾞｼﾛ_W"] = HazeSiro_W_Org;
       rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
       rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
-      if (rule.round_one_stroke) rs["定尺板取り"] = Maru_Bun;
+      if (rule.one_stroke_division) rs["定尺板取り"] = Maru_Bun;
       else rs["FG返しｼﾛ_W4"] = Maru_Haze_TY;
     }
   }

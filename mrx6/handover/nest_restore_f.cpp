@@ -151,7 +151,7 @@ void Select_CheckNest_F_Form::List_Build() {
   for (; !rs.Eof(); rs.MoveNext()) {
     const std::string shape = rs["shape"].AsString("");
     const Family_Shape* shape_row = Family_Shape_Of(shape);
-    const bool plate = shape_row != nullptr && shape_row->nest_listing.round;
+    const bool plate = shape_row != nullptr && shape_row->nest_listing.by_diameter;
     const double size1 = rs[plate ? "R1" : "W1"].AsDouble(0);
     const double size2 = plate ? 0 : rs["H1"].AsDouble(0);
     List_Data.AddItem(Restore_Row_Text(false, rs["nbr1"].AsString(""), vb::CStr(rs["nbr2"].AsDouble(0)),

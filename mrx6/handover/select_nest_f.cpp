@@ -394,7 +394,7 @@ void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
     r.shape = english ? rs["形状名_英語"].AsString("") : shape;
     r.material = rs[english ? "材質名_英語" : "材質名"].AsString("");
     r.thickness = rs["板厚名"].AsString("");
-    if (listing.round) {
+    if (listing.by_diameter) {
       r.size1 = rs["R1"].AsDouble(0);
     } else {
       r.size1 = rs["W1"].AsDouble(0);

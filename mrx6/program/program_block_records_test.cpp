@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mrx6/checks/elbow/elbow_check.h"
-#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -30,7 +30,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/elbow/figure_registry.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"

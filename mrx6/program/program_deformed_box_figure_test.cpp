@@ -3,8 +3,10 @@
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/figures/deformed_box_figure.h"
+#include "mrx6/figures/box/deformed_box_figure.h"
+#include "mrx6/figures/sheet_area.h"
 #include "mrx6/figures/elbow/test_fixture.h"
+#include "mrx6/figures/plates/plate_figures.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {
@@ -133,7 +135,7 @@ TEST_F(DeformedBoxFigure, CutPlateAreas) {
     Heibei_Keisu = {c.coefficient, 1, 1};
     Input_Size[0] = c.W1, Input_Size[1] = c.H1;
     for (const auto& [slot, v] : c.corners) Input_Size[static_cast<std::size_t>(slot)] = v;
-    KeiKind_Heibei();
+    Kiriita_Kakukaku_Heibei();
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), c.caption);
   }
   EXPECT_NEAR(Item_Area, 0.491416 * 1.2, 1e-5);

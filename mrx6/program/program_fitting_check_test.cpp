@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/checks/bl_box_checks.h"
-#include "mrx6/checks/box_checks.h"
+#include "mrx6/checks/bl_box/bl_box_checks.h"
+#include "mrx6/checks/box/box_checks.h"
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
-#include "mrx6/checks/fixture_pipe_checks.h"
-#include "mrx6/checks/hood_check.h"
-#include "mrx6/checks/hopper_checks.h"
-#include "mrx6/checks/sleeve_check.h"
+#include "mrx6/checks/fixture_pipe/fixture_pipe_checks.h"
+#include "mrx6/checks/hood/hood_check.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
+#include "mrx6/checks/sleeve/sleeve_check.h"
 #include "mrx6/checks/square_to_round_check.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_ends_state.h"

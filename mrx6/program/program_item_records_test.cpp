@@ -242,7 +242,7 @@ TEST_F(ProgramItemLoad, TheDevelopmentSettingsRowStoresWhatTheShapesRowNames) {
     const char* shape;
     const char* developed;
     bool round;
-    double box_plates, stub_plates, seam_s, standard_plates, return_w4;
+    double plates_column, stub_plates, seam_s, standard_plates, return_w4;
   };
   const Case cases[] = {
       {"6面ﾎﾞｯｸｽ", "陣笠_角", false, 2, 5, 0, 7, 1},
@@ -263,7 +263,7 @@ TEST_F(ProgramItemLoad, TheDevelopmentSettingsRowStoresWhatTheShapesRowNames) {
     db::Recordset rs;
     rs.Open(Data_Con, "SELECT * FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
     ASSERT_FALSE(rs.Eof());
-    if (c.box_plates >= 0) EXPECT_EQ(rs["ボックス板取種類"].AsDouble(-1), c.box_plates);
+    if (c.plates_column >= 0) EXPECT_EQ(rs["ボックス板取種類"].AsDouble(-1), c.plates_column);
     EXPECT_EQ(rs["器具短管板取種類"].AsDouble(-1), c.stub_plates);
     EXPECT_EQ(rs["ﾊｾﾞｼﾛ_S"].AsDouble(-1), c.seam_s);
     EXPECT_EQ(rs["定尺板取り"].AsDouble(-1), c.standard_plates);
@@ -290,7 +290,7 @@ TEST_F(ProgramItemLoad, TheRoundTakeOffSeamIsReadWhereTheShapesRowStoresIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     const bool tee_y = c.tee_y;
-    Catalogue_With_Row rows(c.shape, [tee_y](Family_Shape& r) { r.setting_row.round_tee_y = tee_y; });
+    Catalogue_With_Row rows(c.shape, [tee_y](Family_Shape& r) { r.setting_row.seam_margin_column = tee_y; });
     Shape_Name = c.shape;
     Maru_Haze_TY = 0;
     TenkaiSetting_Load(id);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "formats/job_schema.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/item_rows.h"
@@ -560,6 +563,31 @@ TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   EXPECT_EQ(ends[1], "15");  // end 1: ﾊｾﾞ抜き
   EXPECT_EQ(ends[5], "15");  // end 2
   EXPECT_EQ(ends[9], "0");   // end 3: none
+}
+
+// The closing plates take each end's own size, but end 2 of a shape of one size along its length and end 4
+// of a cross pipe take end 1's, as the shapes' rows say.
+TEST_F(ItemRegisterTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
+  Kuti_WH = {500, 400, 300, 200, 50, 40, 30, 20};  // W1-W4, H1-H4
+  const std::tuple<const char*, int16_t, double, double> sizes[] = {
+      {"短管", 1, 500, 50}, {"ｴﾙﾎﾞ", 1, 400, 40}, {"ｸﾛｽ管両R", 3, 500, 50}, {"T管両R", 3, 200, 20}, {"ｴﾙﾎﾞ", 4, 0, 0}};
+  for (const auto& [shape, end, w, h] : sizes) {
+    SCOPED_TRACE(std::string(shape) + " " + std::to_string(end));
+    Shape_Name = shape;
+    EXPECT_EQ(Mekura_Size(end, "W"), w);
+    EXPECT_EQ(Mekura_Size(end, "H"), h);
+  }
+
+  // An end blanked with a joint that has no plate shape (ﾄﾞﾝ付共板, id 3) gets no plate.
+  Straight_Item();
+  Spec_IDs.Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
+  Spec_IDs.Kei_Name_ID = 99;
+  Kanren_No = 5;
+  kaku_records::Mekura_Save();
+  const auto headers = All_Rows("Data_角_単体設定");
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_EQ(headers[0][2].AsInt16(), 34);
+  EXPECT_EQ(Mekura_List[0].Mekura, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/entry/input_f_entry.h"

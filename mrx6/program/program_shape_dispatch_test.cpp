@@ -6,9 +6,9 @@
 
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/elbow/elbow_check.h"
-#include "mrx6/checks/hopper_checks.h"
-#include "mrx6/checks/straight_checks.h"
-#include "mrx6/checks/tee_cross_checks.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
+#include "mrx6/checks/tee_cross/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/input_size_clear.h"
 #include "mrx6/common/opening_state.h"

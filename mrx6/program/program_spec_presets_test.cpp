@@ -262,7 +262,7 @@ TEST_F(SpecPresetsTest, TheSleevesMaterialIsTheRowOfEveryShapeNamedSleeve) {
     for (const Family_Shape& shape : family.shapes) {
       SCOPED_TRACE(shape.name);
       const bool named = std::string(shape.name).find("ｽﾘｰﾌﾞ") != std::string::npos;
-      EXPECT_EQ(shape.spec_preset.sleeve_material, named);
+      EXPECT_EQ(shape.spec_preset.sixth_material, named);
       sleeves += named ? 1 : 0;
     }
   EXPECT_EQ(sleeves, 2);  // ｽﾘｰﾌﾞ_ﾂﾊﾞ無 and ｽﾘｰﾌﾞ_ﾂﾊﾞ付

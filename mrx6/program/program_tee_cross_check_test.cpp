@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/checks/bl_box_checks.h"
-#include "mrx6/checks/box_checks.h"
-#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/bl_box/bl_box_checks.h"
+#include "mrx6/checks/box/box_checks.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
 #include "mrx6/checks/satellite_checks.h"
-#include "mrx6/checks/tee_cross_checks.h"
+#include "mrx6/checks/tee_cross/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/entry/input_f_entry.h"

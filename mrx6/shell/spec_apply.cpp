@@ -14,6 +14,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
@@ -87,59 +88,22 @@ std::string& Setu_Name(int k) {
   return Setu_Names[static_cast<std::size_t>(k)];
 }
 
-// The joint kinds that Siyo_Set itself offers for the shapes the joint-list groups leave out.
-struct Own_Joint_List {
-  std::string_view shape;
-  int ends;  // ends filled: 2 = ends 0 and 1, 1 = end 0, 0 = ends 0 to Setu_Count - 1
-  bool redim;
-  std::vector<const std::string*> words;
-  const std::string* defaults;
-};
-
-const std::vector<Own_Joint_List>& Own_Joint_Lists() {
-  static const std::vector<Own_Joint_List> table = {
-      {"内共板面指定", 2, false,
-       {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_Free_Seam, &Word_Don_TFD, &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG},
-       &Word_TFD},
-      {"BL6面ﾎﾞｯｸｽ分離", 1, false,
-       {&Word_TFD, &Word_FG, &Word_In_Bend, &Word_Out_Bend, &Word_TFD_FG, &Word_In_TFD, &Word_Don_TFD, &Word_Don_FG,
-        &Word_KD_TFD, &Word_KD_FG},
-       &Word_Out_Bend},
-      {"S90", 0, false,
-       {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_In_TFD, &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD, &Word_Don_FG,
-        &Word_KD_TFD, &Word_KD_FG},
-       &Word_TFD},
-      {"変形短管", 0, true,
-       {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_In_TFD, &Word_In_FG, &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD,
-        &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG, &Word_In_Bend, &Word_Out_Bend},
-       &Word_TFD},
-  };
-  return table;
-}
-
 void Setu_Names_Redim() { Setu_Names.assign(static_cast<std::size_t>(Setu_Count > 0 ? Setu_Count : 0), ""); }
 
-// The shapes whose ends start without a joint kind: their names are only sized to their ends.
-constexpr std::string_view kNo_Own_Joint_Shapes[] = {"Y管", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"};
-
-// For Input_F: the joint kinds of the shapes the groups do not cover.
+// For Input_F: the joint kinds of the shapes the groups do not cover, as their rows give them.
 void Kuti_Own_Lists(Input_F_Form& f) {
   for (int k : {0, 3, 6, 9}) f.CB_Kuti[k].Clear();
-  const std::string_view shape = Shape_Name;
-  if (std::find(std::begin(kNo_Own_Joint_Shapes), std::end(kNo_Own_Joint_Shapes), shape) !=
-      std::end(kNo_Own_Joint_Shapes)) {
+  const Own_Joint_Kinds& own = Family_Rows_Of(Shape_Name).own_joint_kinds;
+  if (own.bare) {
     Setu_Names_Redim();
     return;
   }
-  for (const Own_Joint_List& row : Own_Joint_Lists()) {
-    if (shape != row.shape) continue;
-    if (row.redim) Setu_Names_Redim();
-    const int ends = row.ends > 0 ? row.ends : Setu_Count;
-    for (int k = 0; k < ends; ++k) {
-      for (const std::string* word : row.words) Add_Word(f.CB_Kuti[3 * k], *word);
-      Setu_Name(k) = *row.defaults;
-    }
-    return;
+  if (own.words.empty()) return;
+  if (own.resize) Setu_Names_Redim();
+  const int ends = own.ends > 0 ? own.ends : Setu_Count;
+  for (int k = 0; k < ends; ++k) {
+    for (const std::string* word : own.words) Add_Word(f.CB_Kuti[3 * k], *word);
+    Setu_Name(k) = *own.start;
   }
 }
 

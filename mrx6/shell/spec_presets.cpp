@@ -67,7 +67,7 @@ void Select_Thickness(vb::ListControl& combo, double size) {
 const Spec_Preset& Preset_Of(const std::string& shape) { return Family_Rows_Of(shape).spec_preset; }
 
 int16_t Box_Seam_Code() {
-  const int16_t* seam = Preset_Of(Shape_Name).box_seam;
+  const int16_t* seam = Preset_Of(Shape_Name).seam_setting;
   return seam ? *seam : 5;
 }
 
@@ -147,7 +147,7 @@ void Siyo_Apply_Input() {
   const Spec_Preset preset = Preset_Of(Shape_Name);
 
   // Material: sleeves take the sixth plate material of the list.
-  if (preset.sleeve_material) {
+  if (preset.sixth_material) {
     if (f.CB_Tepp_Zai.ListCount() > 5) f.CB_Tepp_Zai.Text = f.CB_Tepp_Zai.List(5);
   } else {
     f.CB_Tepp_Zai.Text = Job_Tepp_Zai;
@@ -183,7 +183,7 @@ void Siyo_Apply_Input() {
     Select_Steel_Size(f.CB_Kuti[3 * e + 1], EndSize_List[static_cast<std::size_t>(e)], Job_Angle_Size);
 
   f.CB_Lib.Text = Job_Lib;
-  if (preset.box_seam) {
+  if (preset.seam_setting) {
     std::string word;
     Box_Haze_Word(word);
     f.CB_Haze.Text = word;

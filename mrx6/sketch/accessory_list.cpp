@@ -187,6 +187,8 @@ void Accessory_PutEnd(int16_t K, double W, double H, int16_t& P) {
 }
 
 void Accessory_AddDivFG() {
+  // The S pipe in three is the one shape whose second inner joint has a steel of its own; its sketch lists
+  // its joints by Accessory_AddS3Joint, and this rule by position stays for a list built here under its name.
   const bool three_part_s = Shape_Name == "S管_3分割";
   for (int16_t j = 0; j < Div_Joint_Count; ++j) {
     const Div_Joint_Size joint = Div_Joint_Sizes.at(static_cast<std::size_t>(j));

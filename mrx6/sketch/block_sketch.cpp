@@ -132,6 +132,7 @@ void Blk_Number_Place(double& x, double& y, const std::string& position, int16_t
 
 void Byouga_Blk_Call() {
   const bool printing = Print_Mode == "True";
+  const Blk_Kind block = Blk_Kind_Of(Shape_Name);
   if (!printing) {
     Input_Blk_K_F_Form& f = *Input_Blk_K_F;
     for (vb::Frame& frame : f.F_Tankan) frame.Visible = false;
@@ -150,12 +151,11 @@ void Byouga_Blk_Call() {
     Figure_Origin_Y = Print_Base_Y;
   } else {
     Figure_Origin_X = Figure_Base_X;
-    Figure_Origin_Y = Shape_Name == "角ﾌﾞﾛｯｸ_直管" ? Figure_Base_Y - Straight_Block_Lift : Figure_Base_Y;
+    Figure_Origin_Y = block == Blk_Kind::Straight ? Figure_Base_Y - Straight_Block_Lift : Figure_Base_Y;
   }
-  if (Shape_Name == "角ﾌﾞﾛｯｸ_直管")
+  if (block == Blk_Kind::Straight)
     Blk_Scale_Axis = "縮尺_横";
-  else if (Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1" || Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2" || Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3" ||
-           Shape_Name == "角ﾌﾞﾛｯｸ_S管")
+  else if (block != Blk_Kind::None)
     Blk_Scale_Axis = "縮尺_縦";
   if (const auto it = Blk_Figures.find(Shape_Name); it != Blk_Figures.end()) it->second();
   First_Pass = "False";

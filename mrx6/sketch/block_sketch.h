@@ -5,8 +5,10 @@
 // beside the sketch.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +85,14 @@ extern int16_t Blk_Piece_Count;
 // The block kinds by the index of their kind button on the block form.
 inline constexpr std::string_view Blk_Kind_Names[] = {"角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1", "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2", "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3",
                                                      "角ﾌﾞﾛｯｸ_S管", "角ﾌﾞﾛｯｸ_直管"};
+// The block kinds in the order of their names above; None for a shape that is no block.
+enum class Blk_Kind : int16_t { Elbow1, Elbow2, Elbow3, S, Straight, None };
+// The kind of block a shape name (exact text) names: the block steps ask this one list, not the names.
+constexpr Blk_Kind Blk_Kind_Of(std::string_view shape_name) {
+  for (std::size_t k = 0; k < std::size(Blk_Kind_Names); ++k)
+    if (shape_name == Blk_Kind_Names[k]) return static_cast<Blk_Kind>(k);
+  return Blk_Kind::None;
+}
 // Presses the kind button `index` (0-4) of the block form, which sets the form up afresh for that kind.
 // Until the block form's own procedure is attached, it puts the kind's name into Shape_Name and sets the
 // slot map up for it.

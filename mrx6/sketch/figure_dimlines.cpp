@@ -112,28 +112,13 @@ double Text_Lift(double a) {
   return 0;
 }
 
-// Shapes whose printed two-box group joins "x" to the second value, per member of the family.
-struct Joined_Row {
-  std::string_view names;
-  bool dim_line, dim_pair, dim_pair_fix;
-};
-constexpr Joined_Row Joined_Shapes[] = {
-  {"S管_R|S管_ﾀｲｺ|S管_内角|S管_両角|S管_R_中直", true, true, true},
-  {"S管_2分割|S管_3分割", false, true, true},
-  {"２又_KR-S|２又_R-C|２又_KR-KR|３又|２又_R-S|２又_S-S|２又_C-C|２又_S-C", false, true, true},
-  {"ﾎｯﾊﾟｰR", false, true, true},
-  {"器具短管内ﾋｮｯﾄｺ|器具短管|器具短管ﾌﾚ内ﾋｮｯﾄｺ|器具短管ﾌﾚ", false, true, true},
-  {"S90", false, false, true},
-  {"ﾎｯﾊﾟｰ|ﾊｺﾞｲﾀ|ﾎｯﾊﾟｰ2枚取り|ﾎｯﾊﾟｰ天地分割|ﾎｯﾊﾟｰﾂﾏ分割|ﾎｯﾊﾟｰ縦分割|勾配_ﾎｯﾊﾟｰ|変形短管", false, false, true},
-};
 enum class Member { Dim_Line, Dim_Pair, Dim_Pair_Fix, None };
+// Whether the shape's row joins a printed two-box group into one text, "x" and the second value, for the
+// member of the family.
 bool Joined(Member member) {
   if (member == Member::None) return false;
-  for (const Joined_Row& row : Joined_Shapes) {
-    if (!Name_In(row.names, Shape_Name)) continue;
-    return member == Member::Dim_Line ? row.dim_line : member == Member::Dim_Pair ? row.dim_pair : row.dim_pair_fix;
-  }
-  return false;
+  const Joined_Pairs& row = Family_Rows_Of(Shape_Name).joined_pairs;
+  return member == Member::Dim_Line ? row.dim_line : member == Member::Dim_Pair ? row.dim_pair : row.dim_pair_fix;
 }
 
 // How a two-box group is stacked and printed; the members of the dimension-line family differ only

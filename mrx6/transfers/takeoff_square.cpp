@@ -230,7 +230,7 @@ void Square_Row(db::Recordset& q, db::Recordset& base, db::Recordset& fg) {
 
   const Family_Shape* shape_row = shape.IsNull() ? nullptr : Family_Shape_Of(shape.AsString());
   const Takeoff_Rule rule = shape_row != nullptr ? shape_row->takeoff_rule : Takeoff_Rule{};
-  const bool box = rule.box_area;
+  const bool box = rule.area_given;
   base[39] = box ? area * qty : 0.0;
   base[40] = box ? plasma * qty : 0.0;
   base["開口数"] = q["開口ﾌﾗｸﾞ"].AsBool(false) ? 開口数_M(item) * qty : 0.0;
@@ -242,7 +242,7 @@ void Square_Row(db::Recordset& q, db::Recordset& base, db::Recordset& fg) {
                           "ダクトシール㎡", "ダクトシール㎡（プラズマ）"})
     base[col] = 0;
   base["数量表示"] = Trimmed(q["数量表示"].Get());
-  if (rule.round_short) {
+  if (rule.nipple_by_thickness) {
     if (thickness() <= 1.2) {
       base["拾い形状名"] = "ニップル";
     } else {

@@ -9,6 +9,7 @@
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/branch/leg_fits.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -196,26 +197,12 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
   Straight_Box(row, row.c_b, v.c_b, v.c_b_def, row.c_a, least_b, row.c_b_text);
 
   // The largest radii the straights allow, and the outer side before and after its corner.
-  const double c = Min_Of(v.c_a, v.c_b);
   const auto limits = [&] {
-    if (v.sita == 90) {
-      v.r_in_max = c;
-      v.leg_a = v.c_a + v.outlet;
-      v.leg_b = v.c_b + v.split;
-      v.r_out_max = Min_Of(v.split, v.outlet) + c;
-    } else {
-      v.r_in_max = Cut3(Div_Tan(c, v.sita / 2));
-      const double a = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.outlet, v.sita) - (v.r_in_max + v.split), 90 - v.sita));
-      const double b = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.split, v.sita) - (v.r_in_max + v.outlet), 90 - v.sita));
-      if (v.c_a > v.c_b) {
-        v.leg_a = (v.c_a - v.c_b) + a;
-        v.leg_b = b;
-      } else {
-        v.leg_a = a;
-        v.leg_b = (v.c_b - v.c_a) + b;
-      }
-      v.r_out_max = Cut3(Div_Tan(Min_Of(v.leg_a, v.leg_b), v.sita / 2));
-    }
+    const Leg_Corner_Limits l = Leg_Corner_Radius_Limits(v.c_a, v.c_b, v.outlet, v.split, v.sita);
+    v.r_in_max = l.inner_max;
+    v.r_out_max = l.outer_max;
+    v.leg_a = l.side_a;
+    v.leg_b = l.side_b;
   };
   limits();
 

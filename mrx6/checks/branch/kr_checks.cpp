@@ -11,6 +11,7 @@
 #include "mrx6/checks/branch/branch_checks.h"
 #include "mrx6/checks/branch/leg_fits.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -211,26 +212,13 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
 
   // The largest radii the straight lengths allow, and the outer side of leg 1 before and after its corner.
   // Above 90° the last run's values stand.
-  const double c = Min_Of(w.C1, w.C2);
   const auto limits = [&] {
-    if (w.Sita1 == 90) {
-      R1_Max = c;
-      w.Leg1_Straight = w.C1 + w.W2;
-      w.Leg2_Straight = w.C2 + w.S1;
-      R2_Max = Min_Of(w.S1, w.W2) + c;
-    } else if (w.Sita1 < 90) {
-      R1_Max = Kr_Cut3(Div_Tan(c, w.Sita1 / 2));
-      const double a = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.W2, w.Sita1) - (R1_Max + w.S1), 90 - w.Sita1));
-      const double b = Kr_Cut3(Mul_Tan(Div_Cos(R1_Max + w.S1, w.Sita1) - (R1_Max + w.W2), 90 - w.Sita1));
-      if (w.C1 > w.C2) {
-        w.Leg1_Straight = (w.C1 - w.C2) + a;
-        w.Leg2_Straight = b;
-      } else {
-        w.Leg1_Straight = a;
-        w.Leg2_Straight = (w.C2 - w.C1) + b;
-      }
-      R2_Max = Kr_Cut3(Div_Tan(Min_Of(w.Leg1_Straight, w.Leg2_Straight), w.Sita1 / 2));
-    }
+    if (!(w.Sita1 <= 90)) return;
+    const Leg_Corner_Limits l = Leg_Corner_Radius_Limits(w.C1, w.C2, w.W2, w.S1, w.Sita1);
+    R1_Max = l.inner_max;
+    R2_Max = l.outer_max;
+    w.Leg1_Straight = l.side_a;
+    w.Leg2_Straight = l.side_b;
   };
   limits();
 

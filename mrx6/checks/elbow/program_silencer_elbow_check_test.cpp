@@ -1,4 +1,4 @@
-#include "mrx6/checks/silencer_elbow_check.h"
+#include "mrx6/checks/elbow/silencer_elbow_check.h"
 
 #include <gtest/gtest.h>
 

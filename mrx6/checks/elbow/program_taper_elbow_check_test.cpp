@@ -1,4 +1,4 @@
-#include "mrx6/checks/taper_elbow_check.h"
+#include "mrx6/checks/elbow/taper_elbow_check.h"
 
 #include <gtest/gtest.h>
 

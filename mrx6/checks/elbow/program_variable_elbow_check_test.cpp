@@ -1,4 +1,4 @@
-#include "mrx6/checks/variable_elbow/variable_elbow_check.h"
+#include "mrx6/checks/elbow/variable_elbow/variable_elbow_check.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/checks/silencer_elbow_check.h"
-#include "mrx6/checks/taper_elbow_check.h"
-#include "mrx6/checks/variable_elbow/variable_elbow_check.h"
+#include "mrx6/checks/elbow/silencer_elbow_check.h"
+#include "mrx6/checks/elbow/taper_elbow_check.h"
+#include "mrx6/checks/elbow/variable_elbow/variable_elbow_check.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
 

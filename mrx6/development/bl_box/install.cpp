@@ -1,4 +1,4 @@
-#include "mrx6/checks/bl_box_checks.h"
+#include "mrx6/checks/bl_box/bl_box_checks.h"
 #include "mrx6/development/bl_box/bl_box5.h"
 #include "mrx6/development/bl_box/bl_box6.h"
 #include "mrx6/development/bl_box/split.h"

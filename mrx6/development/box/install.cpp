@@ -1,10 +1,10 @@
-#include "mrx6/checks/box_checks.h"
+#include "mrx6/checks/box/box_checks.h"
 #include "mrx6/development/box/box5.h"
 #include "mrx6/development/box/box6.h"
 #include "mrx6/development/box/box_t.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/figures/box_figure.h"
-#include "mrx6/figures/deformed_box_figure.h"
+#include "mrx6/figures/box/box_figure.h"
+#include "mrx6/figures/box/deformed_box_figure.h"
 #include "mrx6/figures/fitting_store_figures.h"
 
 namespace mrx6 {

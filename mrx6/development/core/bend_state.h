@@ -1,3 +1,8 @@
+// Shared by the bent families (elbows, angle, sloped and silencer elbows, S and sloped S pipes, hoppers, louvre box, U pipe) and core's curved side plates, which develop on the elbow's plate routines:
+// the driver's piece state below, the side plates' edge profiles core/curved_sides.cpp cuts, the piece ends
+// and edge cut kinds every bent piece clears, the right-angle corner cuts of the hoppers and the louvre box,
+// and the three-point arc.
+//
 // The elbow module: what the elbow driver (Tenkai_Erubo) works out once per piece and leaves for the plate
 // routines of the top and bottom plates and of the side plates. Every value lives from one call to the
 // next; the driver clears the piece ends and the edge cut kinds itself, empties the rib stations and the

@@ -149,7 +149,7 @@ void Kei_Classify_Item(const Item& item) {
   if (Family_Rows_Of(Tenkai_Shape).own_plates_reset) Jingasa_Itadori = 0;
   Part_Buttons_First();
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];
-  Maru_Bun = Shape_Rows().round_division ? 1 : 0;
+  Maru_Bun = Shape_Rows().strip_division ? 1 : 0;
   TunagiHaze_Set(0);
 }
 

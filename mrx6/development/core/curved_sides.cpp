@@ -139,17 +139,17 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   }
   const Curved_Sides& sides = Family_Rows_Of(Tenkai_Shape).curved_side;
   const bool ribbed = a.RibCount > 0 && Rib_Ari == -1;
-  const bool s_pipe_ribs = ribbed && sides.s_pipe_ribs;
-  const bool computed_ribs = ribbed && !sides.s_pipe_ribs && sides.computed_ribs;
+  const bool tabled_ribs = ribbed && sides.tabled_ribs;
+  const bool computed_ribs = ribbed && !sides.tabled_ribs && sides.computed_ribs;
   const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
   const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
   // The elbow's own pieces read its rib stations; the angle-elbow pieces read the angle elbow's rib
   // lists, which are as long as its rib count, and draw as many ribs as the plate's point table takes.
-  const bool elbow_ribs = sides.elbow_rib_stations;
-  const int rib_max = s_pipe_ribs  ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
+  const bool elbow_ribs = sides.station_ribs;
+  const int rib_max = tabled_ribs  ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
                       : elbow_ribs ? Erubo_RibMax
                                    : TumaRib_Max;
-  if ((s_pipe_ribs || computed_ribs) && a.RibCount > rib_max) {
+  if ((tabled_ribs || computed_ribs) && a.RibCount > rib_max) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, rib_max);
   }
 
@@ -271,7 +271,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   std::vector<std::pair<TumaRib_Rec, TumaRib_Rec>> ribs;
-  if (s_pipe_ribs) {
+  if (tabled_ribs) {
     const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
     const auto& T2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
     for (int i = 1; i <= a.RibCount; ++i) {

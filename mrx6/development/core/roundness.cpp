@@ -6,7 +6,7 @@ namespace mrx6 {
 
 int16_t Maru_Kei_Check(std::string_view shape) {
   const Family_Shape* row = Family_Shape_Of(shape);
-  return row != nullptr && row->round_duct ? -1 : 0;
+  return row != nullptr && row->circular_section ? -1 : 0;
 }
 
 }  // namespace mrx6

@@ -69,7 +69,7 @@ void HazeSiro_Set_Item() {
   const int box = k == 1 ? 1 : (k == 3 || k == 4) ? 3 : k == 5 ? 5 : 0;
   BoxHazeSiro_S = Seam_Cell(m, box, 1, t);
   BoxHazeSiro_W = Seam_Cell(m, box, 2, t);
-  if (Seam_Rows().duct_seams_on_box) {
+  if (Seam_Rows().duct_seams_on_body) {
     BoxHazeSiro_S = HazeSiro_S;
     BoxHazeSiro_W = HazeSiro_W;
   }

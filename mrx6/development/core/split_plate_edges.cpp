@@ -379,7 +379,7 @@ void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
   }
   Setu_Mimi = 0;
   if (e.end == 1) Setu_SiroRec_Write(e.cut1, e.cut2);
-  if (rows.no_straight.hopper) Setu_Tyoku = 0;
+  if (rows.no_straight.tapering_walls) Setu_Tyoku = 0;
   Setu_Work_Clear();
   Setu_Len = e.length;
 

@@ -54,7 +54,8 @@ constexpr Family_Shape kDrain = {
     .sketch_scale = {.entry = &scale::Entry_Drain, .print = &scale::Print_Sloped_Elbow},
     .sketch_origin = {.entry = Entry_At(300, -1700), .print = {0, -100}},
     .sheet_sketch = kDoren_Sketch,
-    .link_ends = Link_All(Link_Ends::A)};
+    .link_ends = Link_All(Link_Ends::A),
+    .own_joint_kinds = {.bare = true}};
 
 // What the sloped elbows, lying and standing, share; each one's row lists what differs.
 constexpr Family_Shape kSloped_Elbow = {

@@ -7,9 +7,9 @@
 namespace mrx6 {
 
 inline constexpr Curved_Sides Elbow_Sides{
-    .cut_rule = &TumaR_Cut_Erubo, .elbow_rib_stations = true, .computed_ribs = true};
+    .cut_rule = &TumaR_Cut_Erubo, .station_ribs = true, .computed_ribs = true};
 inline constexpr Curved_Sides Inner_Taper_Elbow_Sides{
-    .cut_rule = &TumaR_Cut_Erubo, .inner_taper = true, .elbow_rib_stations = true, .computed_ribs = true};
+    .cut_rule = &TumaR_Cut_Erubo, .inner_taper = true, .station_ribs = true, .computed_ribs = true};
 inline constexpr Curved_Sides Outer_Taper_Elbow_Sides{.cut_rule = &TumaR_Cut_Erubo, .outer_taper = true};
 inline constexpr Curved_Sides Double_Taper_Elbow_Sides{
     .cut_rule = &TumaR_Cut_Erubo, .inner_taper = true, .outer_taper = true};

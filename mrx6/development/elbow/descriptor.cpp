@@ -97,7 +97,8 @@ constexpr Family_Shape kSilencer_Elbow = {.mirror = Mirror_By_Rule(&Silencer_Elb
                                           .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, 0}},
                                           .sheet_sketch = kSirentE_Sketch,
                                           .link_ends = Link_All(Link_Ends::A),
-                                          .area_coefficient = {6, 0, 0}};
+                                          .area_coefficient = {6, 0, 0},
+                                          .guide_vanes = true};
 
 // What the variable elbows' kinds share; each kind's row lists what differs.
 constexpr Family_Shape kVariable_Elbow = {.mirror = kBend_Mirror,
@@ -143,7 +144,8 @@ constexpr Family_Shape kTaper_Elbow = {.size_correction = &Elbow_Correct,
                                        .sheet_sketch = kEruTeper_Sketch,
                                        .link_ends = Link_All(Link_Ends::A),
                                        .insert_joints = true,
-                                       .area_coefficient = {1, 0, 0}};
+                                       .area_coefficient = {1, 0, 0},
+                                       .guide_vanes = true};
 
 // The outer and double taper elbows, which the entry form divides by their bend count: their parts are
 // numbered and the division's width label stands as a tapered elbow's does.
@@ -198,10 +200,11 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .split = true,
                   .count_shown = true},
      .keep_end_split = {.on_register = true, .on_copies = true},
-     .link_pitch_division = true},
+     .link_pitch_division = true,
+     .guide_vanes = true},
     Shape_Row(kSilencer_Elbow, {.name = "消音ｴﾙﾎﾞ内Ｒ", .check = "NumSet_SirentE"},
               [](Family_Shape& r) {
-                r.load = {.silencer_linings = true};
+                r.load = {.lining_lengths = true};
                 r.bent_seams = true;
                 r.numbered_parts = true;
                 r.mrx4_rows = mrx4::kSilencer_R_Rows;
@@ -213,7 +216,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
               [](Family_Shape& r) {
                 r.size_correction = &Silencer_Taper_Correct;
                 r.size_remap = &Silencer_Taper_Elbow_Remap;
-                r.load = {.silencer_linings = true};
+                r.load = {.lining_lengths = true};
                 r.numbered_parts = true;
                 r.mrx4_rows = mrx4::kSilencer_Taper_Rows;
                 r.division = {.count_shown = true};

@@ -52,7 +52,8 @@ constexpr Family_Shape kFixture_Pipe = {.size_correction = &No_Size_Correction,
                                         .sketch_origin = {.entry = Entry_At(200, -500), .print = {100, -1000}},
                                         .link_ends = Link_All(Link_Ends::A),
                                         .area_coefficient = {12, 0, 0},
-                                        .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111}};
+                                        .spec_preset = {.joints_by_band = 0, .joints_first = 0b1111},
+                                        .joined_pairs = {.dim_pair = true, .dim_pair_fix = true}};
 
 // The straight fixture stubs, joined as ducts.
 constexpr Family_Shape kStub = With(kFixture_Pipe, [](Family_Shape& r) {

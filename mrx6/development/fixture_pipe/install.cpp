@@ -1,4 +1,4 @@
-#include "mrx6/checks/fixture_pipe_checks.h"
+#include "mrx6/checks/fixture_pipe/fixture_pipe_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/fixture_pipe/fixture_pipe.h"
 #include "mrx6/figures/fitting_store_figures.h"

@@ -11,6 +11,7 @@
 #include "formats/handover_files.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/geometry.h"
 #include "mrx6/development/handover/files.h"
@@ -53,10 +54,9 @@ int Operands_Of(double code) {
 bool Is_Start(double code) { return code == Op::Start_Point || code == Op::Opening_Start; }
 bool Is_Arc(double code) { return code == Op::Arc_CCW || code == Op::Arc_CW; }
 
-// The shapes whose arcs that pass 0 degrees are divided half a turn back.
-bool Half_Turn_Shape(const std::string& name) {
-  return name == "広角ｴﾙﾎﾞ" || name == "広角内角ｴﾙﾎﾞ" || name == "半円ﾊｺﾞｲﾀ";
-}
+// The shapes whose arcs that pass 0 degrees are divided half a turn back: those whose arcs may turn past a
+// half turn.
+bool Half_Turn_Shape(const std::string& name) { return Family_Rows_Of(name).wide_arcs; }
 
 // Reads the coordinate values one by one; the end of the file ends the reading.
 class Value_Reader {

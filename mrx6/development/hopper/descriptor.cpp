@@ -58,7 +58,8 @@ constexpr Family_Shape kHopper = {.recalc = kHopper_Recalc,
                                   .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
                                   .sheet_sketch = kHopper_Sketch,
                                   .link_ends = Link_All(Link_Ends::A),
-                                  .area_coefficient = {3, 0, 0}};
+                                  .area_coefficient = {3, 0, 0},
+                                  .joined_pairs = {.dim_pair_fix = true}};
 
 // The hoppers split into pieces (top and bottom, at the ends, lengthwise): the pieces meet at joining
 // seams, are numbered and get a part button each.
@@ -172,7 +173,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
                       .arguments = "0 1 2 3 8 9 12 31 32 33 34 35 36 16 17 18 19 41 42 43 44"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
      .insert_joints = true,
-     .area_coefficient = {3, 0, 0}},
+     .area_coefficient = {3, 0, 0},
+     .joined_pairs = {.dim_pair = true, .dim_pair_fix = true}},
     {.name = "ﾎｯﾊﾟｰ2枚取り",
      .check = "NumSet_Hopper_2Mai",
      .joined_as_duct = true,
@@ -188,7 +190,8 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true,
      .first_end_list = First_End_List::Up_To_Out_Bend,
-     .area_coefficient = {3, 0, 0}},
+     .area_coefficient = {3, 0, 0},
+     .joined_pairs = {.dim_pair_fix = true}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ",
      .check = "NumSet_Garari",
      .size_remap = &Garari_Chamber_Remap,

@@ -1,4 +1,4 @@
-#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/hopper/hopper_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/hopper/hopper.h"
 #include "mrx6/development/hopper/hopper_r.h"

@@ -134,7 +134,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
                 r.marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts};
                 r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true};
                 r.mrx4_rows = mrx4::kRound_Plate_Rows;
-                r.nest_listing = {.round = true};
+                r.nest_listing = {.by_diameter = true};
               }),
     Shape_Row(kCut_Corners_Plate, {.name = "切板_角角", .check = "NumSet_KiriIta"},
               [](Family_Shape& r) {

@@ -1,7 +1,7 @@
-#include "mrx6/checks/plates_checks.h"
+#include "mrx6/checks/plates/plates_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/plates/plates.h"
-#include "mrx6/figures/plate_figures.h"
+#include "mrx6/figures/plates/plate_figures.h"
 
 namespace mrx6 {
 

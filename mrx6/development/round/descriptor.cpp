@@ -29,7 +29,7 @@ constexpr Recalc_Row kMaruSKan_Recalc = {.arguments = kMaruSKan_Sketch.arguments
 
 // What the family's shapes share: round ducts, entered on the round palette, whose sizes take no
 // correction. Each shape's row lists what differs.
-constexpr Family_Shape kRound = {.size_correction = &No_Size_Correction, .round_duct = true, .round_entry = true};
+constexpr Family_Shape kRound = {.size_correction = &No_Size_Correction, .circular_section = true, .circular_entry = true};
 
 // What the round elbows share whatever their seam layout; each layout's row lists what differs.
 constexpr Family_Shape kRound_Elbow = With(kRound, [](Family_Shape& r) {
@@ -55,8 +55,8 @@ constexpr Family_Shape kRound_Shapes[] = {
     // The one-stroke elbow is developed as strips in one plate, which its window offers to divide.
     Shape_Row(kRound_Elbow, {.name = "丸ｴﾙﾎﾞ_一筆書き", .check = "NumSet_MaruErubo"},
               [](Family_Shape& r) {
-                r.setting_row = {.round_one_stroke = true};
-                r.round_division = true;
+                r.setting_row = {.one_stroke_division = true};
+                r.strip_division = true;
                 r.report_plates = &Two_Plate_Report;
                 r.one_stroke_pieces = true;
                 r.window = {.round = &Round_One_Stroke_Frame};
@@ -83,7 +83,7 @@ constexpr Family_Shape kRound_Shapes[] = {
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 W2 L1 L2 F1 F2"};
                 r.recalc = {.arguments = "0 2 12 13 14 8 9"};
-                r.setting_row = {.round_tee_y = true};
+                r.setting_row = {.seam_margin_column = true};
                 r.takeoff_seam = &Tee_Takeoff_Seam;
                 r.window = {.round = &Round_Tee_Frame};
                 r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round};
@@ -98,13 +98,13 @@ constexpr Family_Shape kRound_Shapes[] = {
                 r.sketch_scale = {.entry = &scale::Entry_Round_Short, .print = &scale::Print_Round};
                 r.sketch_origin = {.entry = Entry_At(0, -600), .print = {-300, 0}};
                 r.sheet_sketch = {.procedure = "Byouga_MaruTankan", .arguments = "0 12 13 38 31 32"};
-                r.takeoff_rule = {.round_short = true};
+                r.takeoff_rule = {.nipple_by_thickness = true};
               }),
     Shape_Row(kRound, {.name = "丸Y管", .check = "NumSet_MaruYKan"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "Sita1 W1 W2 L1 L2 F1 F2"};
                 r.recalc = {.arguments = "38 0 2 12 13 14 15 8 9"};
-                r.setting_row = {.round_tee_y = true};
+                r.setting_row = {.seam_margin_column = true};
                 r.takeoff_seam = &Y_Takeoff_Seam;
                 r.window = {.round = &Round_Tee_Frame};
                 r.sketch_scale = {.entry = &scale::Entry_Round_Tee, .print = &scale::Print_Round_Y};
@@ -113,6 +113,7 @@ constexpr Family_Shape kRound_Shapes[] = {
               }),
     Shape_Row(kRound, {.name = "丸ｸﾛｽ管", .check = "NumSet_MaruCross"},
               [](Family_Shape& r) {
+                r.ends_sized_as_end1 = 0b1000;
                 r.size_slots = {.boxes = "Sita1 Sita2 W1 W2 W3 L1 C1 C2 F1 F2 F3 F4"};
                 r.recalc = {.arguments = "38 39 0 2 4 12 31 32 33 34 35 36 8 9 10 11"};
                 r.takeoff_seam = &Tee_Takeoff_Seam;
@@ -201,7 +202,7 @@ constexpr Family_Shape kRound_Shapes[] = {
               }),
     Shape_Row(kRound, {.name = "丸Oﾋﾟﾝｷｰ", .check = "NumSet_MaruOPinky"},
               [](Family_Shape& r) {
-                r.round_duct = false;
+                r.circular_section = false;
                 r.size_slots = {.boxes = "W1 W2 F1 S1 C1 C2 C3 C4"};
                 r.recalc = {.arguments = "0 2 8 28 31 32 33 34"};
                 r.takeoff_seam = &Tee_Takeoff_Seam;
@@ -212,7 +213,7 @@ constexpr Family_Shape kRound_Shapes[] = {
               }),
     Shape_Row(kRound, {.name = "丸Oｶﾗｰ", .check = "NumSet_MaruOCollar"},
               [](Family_Shape& r) {
-                r.round_duct = false;
+                r.circular_section = false;
                 r.size_slots = {.boxes = "W1 C1 F1 S1 C2 C3 C4 C5"};
                 r.recalc = {.arguments = "0 8 28 31 32 33 34 35 12 13"};
                 r.takeoff_seam = &Tee_Takeoff_Seam;
@@ -269,7 +270,7 @@ constexpr Family_Shape kRound_Shapes[] = {
     {.name = "丸ﾈｯｸ板付", .size_correction = &No_Size_Correction},
     Shape_Row(kRound, {.name = "丸WRE90°管"}),
     Shape_Row(kRound, {.name = "丸RTB管"}),
-    Shape_Row(kRound, {.name = "丸RB管"}, [](Family_Shape& r) { r.round_duct = false; }),
+    Shape_Row(kRound, {.name = "丸RB管"}, [](Family_Shape& r) { r.circular_section = false; }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -3,6 +3,7 @@
 #include "mrx6/development/s90/s90_state_reset.h"
 #include "mrx6/development/s90/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/window_panel.h"
 
 #include <array>
@@ -13,6 +14,10 @@ namespace {
 
 // The shape master holds the three 90°S管 names without the underscore. They show W1, H1, F1 and the
 // radii R1, R3; every other size of the S follows from these, and no size of theirs is an S1 or S2.
+// The joint kinds the specification offers at each end.
+constexpr const std::string* kS90_Joints[] = {&Word_TFD,    &Word_FG,     &Word_TFD_FG, &Word_In_TFD, &Word_Free_Seam,
+                                              &Word_Com_FG, &Word_Don_TFD, &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG};
+
 constexpr Family_Shape kS90_Shapes[] = {
     {.name = "90°S管_R",
      .check = "NumSet_S90",
@@ -49,7 +54,9 @@ constexpr Family_Shape kS90_Shapes[] = {
      .straight_group = 5,
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_S_Pipe_Square},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"}},
+     .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"},
+     .own_joint_kinds = {.words = kS90_Joints, .start = &Word_TFD},
+     .joined_pairs = {.dim_pair_fix = true}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -7,9 +7,9 @@
 
 namespace mrx6 {
 
-inline constexpr Curved_Sides S_Round_Sides{.cut_rule = &TumaR_Cut_SR, .s_pipe_ribs = true};
+inline constexpr Curved_Sides S_Round_Sides{.cut_rule = &TumaR_Cut_SR, .tabled_ribs = true};
 inline constexpr Curved_Sides S_Inner_Corner_Sides{
-    .cut_rule = &TumaR_Cut_SUchikaku, .seamless_leads = true, .s_pipe_ribs = true};
+    .cut_rule = &TumaR_Cut_SUchikaku, .seamless_leads = true, .tabled_ribs = true};
 inline constexpr Curved_Sides S_Both_Corners_Sides{.cut_rule = &TumaR_Cut_SRyokaku,
                                                    .seamless_leads = true,
                                                    .seamed_middle = true,
@@ -21,7 +21,7 @@ inline constexpr Curved_Sides S_Middle_Straight_Sides{.cut_rule = &TumaR_Cut_SR,
                                                       .seamless_leads = true,
                                                       .seamed_middle = true,
                                                       .middle_straight = true,
-                                                      .s_pipe_ribs = true};
+                                                      .tabled_ribs = true};
 inline constexpr Curved_Sides Divided_S_Bend_Sides{.cut_by_radii = true, .computed_ribs = true};
 
 }  // namespace mrx6

@@ -57,7 +57,8 @@ constexpr Family_Shape kS_Pipe = {
     .link_ends = Link_All(Link_Ends::A),
     .insert_joints = true,
     .area_coefficient = {4, 0, 0},
-    .mesh_model = true};
+    .mesh_model = true,
+    .joined_pairs = {.dim_line = true, .dim_pair = true, .dim_pair_fix = true}};
 
 // The S pipes divided into two or three pieces along the bends: their parts are numbered and their
 // division marks turn with the pipe's direction. Each one's row lists what differs.
@@ -71,7 +72,8 @@ constexpr Family_Shape kDivided_S_Pipe = {
     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
     .link_ends = Link_All(Link_Ends::A),
     .insert_joints = true,
-    .marks_by_s_direction = true};
+    .marks_by_s_direction = true,
+    .joined_pairs = {.dim_pair = true, .dim_pair_fix = true}};
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     Shape_Row(kS_Pipe, {.name = "S管_R", .check = "NumSet_SKan"},

@@ -6,6 +6,7 @@
 #include "mrx6/development/set5/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/set5/sketch_scales.h"
 #include "mrx6/development/set5/mirror.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -39,6 +40,12 @@ constexpr Sheet_Sketch kKoubaiHeishiban_Sketch = {.procedure = "Byouga_KoubaiHei
 
 // The entry form's redraw of the sloped closing plates: the printed sheets' arguments.
 constexpr Recalc_Row kKoubaiHeishiban_Recalc = {.arguments = kKoubaiHeishiban_Sketch.arguments};
+
+// The joint kinds the specification offers at each end of the deformed short duct.
+constexpr const std::string* kDeformed_Short_Joints[] = {&Word_TFD,       &Word_FG,     &Word_TFD_FG,  &Word_In_TFD,
+                                                         &Word_In_FG,     &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD,
+                                                         &Word_Don_FG,    &Word_KD_TFD, &Word_KD_FG,   &Word_In_Bend,
+                                                         &Word_Out_Bend};
 
 // What the wide-angle elbows share; each one's row lists what differs.
 constexpr Family_Shape kWide_Elbow = {
@@ -192,7 +199,8 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Y_Pipe, .print = &scale::Print_Y_Pipe},
      .sketch_origin = {.entry = Entry_At(1200, -250), .print = {-300, -100}},
      .sheet_sketch = {.procedure = "Byouga_YKan", .arguments = "0 1 2 3 4 5 8 9 31 32 33 34 12 13 14 16 17 18 19"},
-     .link_ends = Link_All(Link_Ends::A)},
+     .link_ends = Link_All(Link_Ends::A),
+     .own_joint_kinds = {.bare = true}},
     {.name = "勾配ﾎﾞｯｸｽ",
      .check = "NumSet_KoubaiBox",
      .mirror = Mirror_Always(Piece_Bits({2}), Piece_Bits({1, 3, 4, 5, 6})),
@@ -229,7 +237,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
     Shape_Row(kRain_Cap, {.name = "陣笠_角", .check = "NumSet_Jingasa"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 L1 H1 S1"};
-                r.setting_row = {.cap_plates = true};
+                r.setting_row = {.last_part_plates = true};
                 r.own_plates_reset = true;
                 r.report_plates = &Square_Hood_Report;
                 r.window = {.option = &Square_Rain_Cap_Option};
@@ -262,7 +270,9 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Deformed_Short},
      .sketch_origin = {.entry = Entry_At(-300, -500), .print = {-200, 100}},
-     .sheet_sketch = {.procedure = "Byouga_HenkeiTankan", .arguments = "0 1 12 8 31 32 33 34 2 16 17"}},
+     .sheet_sketch = {.procedure = "Byouga_HenkeiTankan", .arguments = "0 1 12 8 31 32 33 34 2 16 17"},
+     .own_joint_kinds = {.resize = true, .words = kDeformed_Short_Joints, .start = &Word_TFD},
+     .joined_pairs = {.dim_pair_fix = true}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

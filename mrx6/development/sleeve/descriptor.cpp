@@ -28,7 +28,8 @@ constexpr Family_Shape kSleeve_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "0 1 12", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
-     .spec_preset = {.thickness_legs = 0, .joints_by_band = 0, .joints_first = 0b1111, .sleeve_material = true}},
+     .spec_preset = {.thickness_legs = 0, .joints_by_band = 0, .joints_first = 0b1111, .sixth_material = true},
+     .ends_sized_as_end1 = 0b0010},
     {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
      .check = "NumSet_Sleeb",
      .size_slots = {.boxes = "W1 H1 L1 C1"},
@@ -38,7 +39,8 @@ constexpr Family_Shape kSleeve_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "0 1 12 31", .first_pass = true},
      .mrx4_rows = mrx4::kSleeve_Rows,
      .link_ends = Link_All(Link_Ends::A),
-     .spec_preset = {.thickness_legs = 0, .joints_by_band = 0, .joints_first = 0b1111, .sleeve_material = true}},
+     .spec_preset = {.thickness_legs = 0, .joints_by_band = 0, .joints_first = 0b1111, .sixth_material = true},
+     .ends_sized_as_end1 = 0b0010},
 };
 
 }  // namespace

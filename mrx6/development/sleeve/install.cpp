@@ -1,4 +1,4 @@
-#include "mrx6/checks/sleeve_check.h"
+#include "mrx6/checks/sleeve/sleeve_check.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/figures/hood_sleeve_figures.h"
 

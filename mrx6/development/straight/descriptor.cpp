@@ -61,7 +61,8 @@ constexpr Family_Shape kStraight = {.size_remap = &Straight_Remap,
                                     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
                                     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
                                     .sheet_sketch = kTyokkan_Sketch,
-                                    .link_ends = Link_All(Link_Ends::A)};
+                                    .link_ends = Link_All(Link_Ends::A),
+                                    .ends_sized_as_end1 = 0b0010};
 
 // The straight ducts proper, the standard length and the short duct: joined as ducts, mirrored whole,
 // their ends standing on no bend.

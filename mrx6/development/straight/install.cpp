@@ -1,8 +1,8 @@
-#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/straight/straight_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/straight/guru.h"
 #include "mrx6/development/straight/straight.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 
 namespace mrx6 {
 

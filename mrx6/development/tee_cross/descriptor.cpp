@@ -73,7 +73,8 @@ constexpr Family_Shape kBent_Cross = {
     .sheet_sketch = kCross_Sketch,
     .link_ends = Link_All(Link_Ends::A),
     .insert_joints = true,
-    .area_coefficient = {7, 0, 0}};
+    .area_coefficient = {7, 0, 0},
+    .ends_sized_as_end1 = 0b1000};
 
 constexpr Family_Shape kTee_Cross_Shapes[] = {
     {.name = "T管",
@@ -114,7 +115,8 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
      .straight_group = 7,
      .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
      .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {7, 0, 0}},
+     .area_coefficient = {7, 0, 0},
+     .ends_sized_as_end1 = 0b1000},
     Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管両R", .check = "NumSet_Cross"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 R3 R4"};

@@ -1,4 +1,4 @@
-#include "mrx6/checks/tee_cross_checks.h"
+#include "mrx6/checks/tee_cross/tee_cross_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/tee_cross/tee_cross.h"
 #include "mrx6/figures/satellite_figures.h"

@@ -13,6 +13,7 @@
 #include "mrx6/development/variant_box/size_correction.h"
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/variant_box/sketch_scales.h"
 #include "mrx6/development/variant_box/size_remap.h"
 #include "mrx6/development/core/plate_taking.h"
@@ -42,12 +43,20 @@ constexpr Select_Row kL_Box_Rows[] = {{{}, "Inp_LBox_C2"}};
 namespace {
 
 // What the U and L deformed boxes share; each one's row lists what differs.
+// The joint kinds the specification offers at the inner common plate's ends 1 and 2, and at the separated
+// six-face BL box's end 1.
+constexpr const std::string* kInner_Face_Joints[] = {&Word_TFD,       &Word_FG,     &Word_TFD_FG, &Word_Free_Seam,
+                                                     &Word_Don_TFD,   &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG};
+constexpr const std::string* kSeparated_Box_Joints[] = {&Word_TFD,     &Word_FG,     &Word_In_Bend, &Word_Out_Bend,
+                                                        &Word_TFD_FG,  &Word_In_TFD, &Word_Don_TFD, &Word_Don_FG,
+                                                        &Word_KD_TFD,  &Word_KD_FG};
+
 constexpr Family_Shape kDeformed_Box = {
     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
     .correction_values = &Box_Corrections_Handed,
-    .setting_row = {.box_plates = &Box_ItaTori},
+    .setting_row = {.plates_column = &Box_ItaTori},
     .opening_shift = &Deformed_Box_Opening_Shift,
-    .duct_seams_on_box = true,
+    .duct_seams_on_body = true,
     .joining_seam = &Box_Corner_Joining_Seam,
     .box_strip = {.ends = &Six_Face_Strip_Ends},
     .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
@@ -93,7 +102,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
      .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 31 16 17 18 19"},
-     .setting_row = {.box_plates = &Box_ItaTori},
+     .setting_row = {.plates_column = &Box_ItaTori},
      .plate_taking = &Six_Face_Box_Plate_Taking,
      .openings = {.faces = &Kaikou_Men_BL6Box,
                   .mark_shift = &Kaikou_Marks_BL_Box,
@@ -109,7 +118,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sheet_rule = {.opening_face = &BL6_Separate_Sheet_Face},
      .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .copy = true},
      .no_rim_joints = true,
-     .spec_preset = {.end1_joint = 3, .box_seam = &ItaTori6Men_Haze}},
+     .spec_preset = {.end1_joint = 3, .seam_setting = &ItaTori6Men_Haze},
+     .own_joint_kinds = {.ends = 1, .words = kSeparated_Box_Joints, .start = &Word_Out_Bend}},
     {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
      .check = "NumSet_Garari_Box",
      .mirror = Mirror_By_Rule(&Garari_Box_Mirror),
@@ -147,7 +157,8 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(2000, 0), .faces_at_base = true, .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "0 1 2 3 12"},
      .opening_entry = {.chosen_faces = true},
-     .faces_follow_joint = true},
+     .faces_follow_joint = true,
+     .own_joint_kinds = {.ends = 2, .words = kInner_Face_Joints, .start = &Word_TFD}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -119,7 +119,7 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Win
 
   f.F_TumaBun_L.Visible = false;
   if (dev.split_lengths) {
-    const bool branch = item.window.elbow_legs;
+    const bool branch = item.window.bent_legs;
     if (branch || Input_Size[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
       f.L_TumaLong_Size[2].Caption = Text_Of(Round_Off(TumaLong_Split[1], -2));

@@ -70,17 +70,18 @@ std::vector<std::string> Blk_Piece_Skeleton() {
   const auto short_of = [&](int16_t k) {
     if (Blk_Is_Short(Blk_Short_L[At(k)])) kinds.emplace_back(Short);
   };
-  if (Shape_Name == "角ﾌﾞﾛｯｸ_直管") {
+  const Blk_Kind block = Blk_Kind_Of(Shape_Name);
+  if (block == Blk_Kind::Straight) {
     standard(0);
     for (int16_t k : {0, 1})
       if (Blk_Short_L[At(k)] >= 1) kinds.emplace_back(Short);
-  } else if (Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1") {
+  } else if (block == Blk_Kind::Elbow1) {
     standard(0);
     short_of(0);
     kinds.emplace_back(Elbow);
     short_of(1);
     standard(1);
-  } else if (Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2" || Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3") {
+  } else if (block == Blk_Kind::Elbow2 || block == Blk_Kind::Elbow3) {
     standard(0);
     short_of(0);
     kinds.emplace_back(Elbow);
@@ -89,7 +90,7 @@ std::vector<std::string> Blk_Piece_Skeleton() {
     kinds.emplace_back(Elbow);
     short_of(2);
     standard(2);
-  } else if (Shape_Name == "角ﾌﾞﾛｯｸ_S管") {
+  } else if (block == Blk_Kind::S) {
     kinds.emplace_back(Bend);
     standard(0);
     short_of(0);
@@ -106,7 +107,8 @@ void Blk_Piece_Make() {
                            std::to_string(kinds.size()) + " pieces of " + Shape_Name);
   // Each short piece its own rest, in run order (the straight block: its one or two short pieces).
   std::vector<float> shorts;
-  const bool straight = Shape_Name == "角ﾌﾞﾛｯｸ_直管";
+  const Blk_Kind block = Blk_Kind_Of(Shape_Name);
+  const bool straight = block == Blk_Kind::Straight;
   const int16_t last = straight ? 1 : 2;
   for (int16_t k = 0; k <= last; ++k)
     if (straight ? Blk_Short_L[At(k)] >= 1 : Blk_Is_Short(Blk_Short_L[At(k)])) shorts.push_back(std::floor(Blk_Short_L[At(k)]));
@@ -144,7 +146,7 @@ void Blk_Piece_Make() {
       if (elbows++ == 0) {
         p.F1 = Blk_R1 + absorbed(0);
         // The one elbow of an L takes the small rest of its second run too.
-        p.F2 = Blk_R1 + (Shape_Name == "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1" ? absorbed(1) : 0.0);
+        p.F2 = Blk_R1 + (block == Blk_Kind::Elbow1 ? absorbed(1) : 0.0);
       } else {
         p.F2 = Blk_R1 + absorbed(1);
         p.F1 = Blk_R1 + absorbed(2);

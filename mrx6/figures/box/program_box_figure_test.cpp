@@ -2,7 +2,7 @@
 // printed sheet, the largest size and the sheet area.
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/entry_option_state.h"
-#include "mrx6/figures/box_figure.h"
+#include "mrx6/figures/box/box_figure.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
 

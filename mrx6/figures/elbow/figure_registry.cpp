@@ -3,7 +3,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/elbow/elbow_figure.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
-#include "mrx6/figures/taper_elbow_figure.h"
+#include "mrx6/figures/elbow/taper_elbow_figure.h"
 #include "mrx6/figures/variable_elbow/variable_elbow_figure.h"
 
 namespace mrx6 {

@@ -4,7 +4,7 @@
 
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/figures/taper_elbow_figure.h"
+#include "mrx6/figures/elbow/taper_elbow_figure.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {

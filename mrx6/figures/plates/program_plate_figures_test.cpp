@@ -7,7 +7,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/figures/plate_figures.h"
+#include "mrx6/figures/plates/plate_figures.h"
 #include "mrx6/program/shape_rows_fixture.h"
 
 namespace mrx6 {

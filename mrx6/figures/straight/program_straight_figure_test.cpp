@@ -9,7 +9,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/figures/straight_figure.h"
+#include "mrx6/figures/straight/straight_figure.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/division_defaults.h"

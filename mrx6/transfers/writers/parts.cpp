@@ -50,7 +50,7 @@ void Inp_KakuMaru_61() {
 // The closing plate's offset (and for a 共板 plate its fold-back) by the thickness code of the head. MRX4
 // has no code for 1.5t, nor for an unknown thickness: such a closing plate is refused, the run goes on.
 void Closing_Plate_Offset(Inp_Rec& rec, int16_t& fold) {
-  const bool closing = Inp_Shape == "閉止板FG" || Inp_Shape == "閉止板共板";
+  const bool closing = Inp_Shape_Rules().closing != Closing_Depth::None;
   const char code = rec.Bytes[15];
   if (closing && (code < '2' || code > '7')) {
     const db::Field t = Tensou_Kaku_Rs["板厚ＩＤ1"];
@@ -74,7 +74,8 @@ void Inp_PartsKaku_B3() {
   rec.Bytes[10] = '1';
   int16_t fold = 0;
   Closing_Plate_Offset(rec, fold);
-  const double grow = Inp_Shape == "閉止板FG" ? 2.0 * Heisi_Fukasi : 0.0;
+  // An FG closing plate grows by its フカシ on both sides.
+  const double grow = Inp_Shape_Rules().closing == Closing_Depth::Flange ? 2.0 * Heisi_Fukasi : 0.0;
   Body_Put(rec, {
                     Nul(16, 4),
                     I16(20, "W1", Col("W1") + grow),

@@ -1,0 +1,244 @@
+// The BL boxes, whole and divided.
+#include "mrx6/checks/bl_box/bl_box_checks.h"
+
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/fitting_checks.h"
+#include "mrx6/checks/satellite_checks.h"
+#include "mrx6/checks/satellite_frame.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_satellites.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+int16_t BL6Bun_PrevCount = 0;
+
+namespace {
+
+using namespace Sym;
+
+void Read(int sym, double& field) { Sumi_Size_Read(Box_Index(sym), field); }
+void Read0(int sym, double& field) { Sumi_Size_Read0(Box_Index(sym), field); }
+
+// A range message (58) naming the symbol and the range.
+void Range_Message(const char* word, double low, double high) {
+  Msg_Text1 = word;
+  Msg_Value1 = low;
+  Msg_Value2 = high;
+  Msg_Show(58);
+}
+
+// The widths of a six-face BL box from W1: the opening keeps its rims, or takes half a narrow box.
+void Widths_From_W1(Sumi_Size_Rec& s) {
+  s.W2 = s.W1 > 220 ? s.W1 - 2 * s.F1 : s.W1 / 2;
+  s.F1 = (s.W1 - s.W2) / 2;
+  Box_Show(W2, s.W2);
+  Box_Show(F1, s.F1);
+}
+
+void Lengths_From_L1(Sumi_Size_Rec& s) {
+  s.L2 = s.L1 - 2 * s.F2;
+  s.F2 = (s.L1 - s.L2) / 2;
+  Box_Show(L2, s.L2);
+  Box_Show(F2, s.F2);
+}
+
+void Rim(int rim, double& f, double whole, double inner) {
+  f = (whole - inner) / 2;
+  Box_Show(rim, f);
+}
+
+// The BL6 ranges after drawing: the first one broken warns and sends the focus to its box.
+void BL6_Ranges(const Sumi_Size_Rec& s) {
+  if (s.W2 < 20 || s.W2 > s.W1 + 20) {
+    // The message names W1 - 40 as the top of the range, while the test lets W2 reach W1 + 20.
+    Range_Message("W2", 20, s.W1 - 40);
+    Next_Size_Index = Box_Index(W2);
+  } else if (s.L2 < 20 || s.L2 > s.L1 + 20) {
+    Range_Message("L2", 20, s.L1);
+    Next_Size_Index = Box_Index(L2);
+  } else if (s.H2 < 20) {
+    Msg_Value1 = 20;
+    Msg_Show(56);
+    Next_Size_Index = Box_Index(H2);
+  } else if (s.F1 < 0 || s.F1 > s.W1 - s.W2) {
+    Range_Message("F1", 0, s.W1 - s.W2);
+    Next_Size_Index = Box_Index(F1);
+  } else if (s.F2 < 0 || s.F2 > s.L1 - s.L2) {
+    Range_Message("F2", 0, s.L1 - s.L2);
+    Next_Size_Index = Box_Index(F2);
+  }
+}
+
+}  // namespace
+
+void NumSet_BLBox() {
+  Sumi_Size_Rec& s = Sumi_Size;
+  const bool six = Shape_Name == "BL6面ﾎﾞｯｸｽ";
+  if (First_Pass == vb::Text_True) {
+    s.W1 = 400, s.H1 = 500, s.L1 = 1500;
+    if (six) {
+      s.W2 = 200, s.H2 = 100, s.L2 = 1300, s.F1 = 100, s.F2 = 100;
+      s.R1 = ItaToriBL_Kaesi[1];
+    } else {
+      s.W2 = s.H2 = s.L2 = s.F1 = s.F2 = s.C1 = 0;
+      s.R1 = ItaToriBL_Kaesi[0];
+    }
+  } else if (Entered(W1)) {
+    Read(W1, s.W1);
+    if (six) Widths_From_W1(s);
+  } else if (Entered(H1)) {
+    Read(H1, s.H1);
+  } else if (Entered(L1)) {
+    Read(L1, s.L1);
+    if (six) Lengths_From_L1(s);
+  } else if (Entered(S1)) {
+    Read(S1, s.S1);
+  } else if (Entered(W2)) {
+    Read(W2, s.W2);
+    if (six) Rim(F1, s.F1, s.W1, s.W2);
+  } else if (Entered(H2)) {
+    Read(H2, s.H2);
+  } else if (Entered(L2)) {
+    Read(L2, s.L2);
+    if (six) Rim(F2, s.F2, s.L1, s.L2);
+  } else if (Entered(F1)) {
+    Read0(F1, s.F1);
+  } else if (Entered(F2)) {
+    Read0(F2, s.F2);
+  } else if (Entered(C1)) {
+    Read0(C1, s.C1);
+  } else if (Entered(R1)) {
+    Read0(R1, s.R1);
+  }
+  Call_Figure(Shape_Name, {s.W1, s.L1, s.H1, s.W2, s.L2, s.H2, s.F1, s.F2, s.C1, s.R1});
+  if (Silent_Check != 0) return;
+  if (six) {
+    BL6_Ranges(s);
+  } else if (s.C1 > s.H1 - 10) {
+    Msg_Value1 = s.H1 - 10;
+    Msg_Show(57);
+    Next_Size_Index = Box_Index(C1);
+  }
+}
+
+namespace {
+
+// The value last drawn comes back into the symbol's box and its remembered size; the focus stays there.
+void Put_Back(int sym, double& field) {
+  field = Input_Size[static_cast<std::size_t>(sym)];
+  Box_Show(sym, field);
+  Next_Size_Index = Box_Index(sym);
+}
+
+}  // namespace
+
+void NumSet_BLBox_Bun() {
+  Sumi_Size_Rec& s = Sumi_Size;
+  const int16_t n = Bunkatu_Su[0];
+  bool piece_entered = false;
+  if (First_Pass == vb::Text_True) {
+    s.W1 = 300, s.H1 = 500, s.W2 = 100, s.H2 = 100, s.F1 = 100, s.F2 = 100, s.L1 = 1500, s.L2 = 1300;
+    s.C1 = s.C2 = s.C3 = 500;
+    s.R1 = ItaToriBL_Kaesi[1];
+    BL6Bun_PrevCount = 3;
+  } else if (Entered(W1)) {
+    Read(W1, s.W1);
+    Widths_From_W1(s);
+  } else if (Entered(H1)) {
+    Read(H1, s.H1);
+  } else if (Entered(L1)) {
+    Read(L1, s.L1);
+    Lengths_From_L1(s);
+    BL6Bun_C_Calc();
+  } else if (Entered(S1)) {
+    Read(S1, s.S1);
+  } else if (Entered(W2)) {
+    Read(W2, s.W2);
+    if (s.W2 < 20 || s.W2 > s.W1 + 20) {
+      Range_Message("W2", 20, s.W1 - 40);
+      Put_Back(W2, s.W2);
+    } else {
+      Rim(F1, s.F1, s.W1, s.W2);
+    }
+  } else if (Entered(H2)) {
+    Read(H2, s.H2);
+    if (s.H2 < 20) {
+      Check_MsgBox("入力エラー " + Num_Text(20) + " ～ ", vb::vbOKOnly + vb::vbExclamation, "入力ｴﾗｰ");
+      Put_Back(H2, s.H2);
+    }
+  } else if (Entered(L2)) {
+    Read(L2, s.L2);
+    if (s.L2 < 20 || s.L2 > s.L1 + 20) {
+      Range_Message("L2", 20, s.L1);
+      Put_Back(L2, s.L2);
+    } else {
+      Rim(F2, s.F2, s.L1, s.L2);
+    }
+  } else if (Entered(F1)) {
+    Read0(F1, s.F1);
+    if (s.F1 < 0 || s.F1 > s.W1 - s.W2) {
+      Range_Message("F1", 0, s.W1 - s.W2);
+      Put_Back(F1, s.F1);
+    }
+  } else if (Entered(F2)) {
+    Read0(F2, s.F2);
+    if (s.F2 < 0 || s.F2 > s.L1 - s.L2) {
+      Range_Message("F2", 0, s.L1 - s.L2);
+      Put_Back(F2, s.F2);
+    }
+  } else if (Entered(C1)) {
+    Read(C1, s.C1);
+    piece_entered = true;
+    if (s.C1 < 50 || s.C1 <= s.F2 + 50) {
+      Range_Message("C1", s.F2 + 50, s.L1 - s.L2);
+      Put_Back(C1, s.C1);
+    } else if (n == 2) {
+      s.C2 = s.L1 - s.C1;
+      Box_Show(C2, s.C2);
+    }
+  } else if (Entered(C2)) {
+    Read(C2, s.C2);
+    piece_entered = true;
+    const double least = s.L1 - s.L2 - s.F2 + 50;
+    if (s.C2 < 50 || s.C2 <= least) {
+      Range_Message("C2", least, s.L1 - s.L2);
+      Put_Back(C2, s.C2);
+    } else if (n == 2) {
+      s.C1 = s.L1 - s.C2;
+      Box_Show(C1, s.C1);
+    }
+  } else if (Entered(R1)) {
+    Read0(R1, s.R1);
+  }
+  s.F3 = s.W1 - s.W2 - s.F1;
+  s.F4 = s.L1 - s.L2 - s.F2;
+  if (n != BL6Bun_PrevCount) {
+    BL6Bun_C_Calc();
+  } else if (piece_entered) {
+    s.C3 = BL6Bun_Middle(s.L1, s.C1, s.C2, n);
+    if (n >= 3 && s.C3 < 100) Msg_Show(59);
+  }
+  BL6Bun_PrevCount = n;
+  Sumi_Size_Set();
+  Call_Figure(Shape_Name, {});
+}
+
+void Register_BL_Box_Checks() {
+  Register_Check("NumSet_BLBox", NumSet_BLBox);
+  Register_Check("NumSet_BLBox_Bun", NumSet_BLBox_Bun);
+  Register_Check("NumSet_BLBox_Kaikou", NumSet_BLBox_Kaikou);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,326 @@
+// The variable elbows whose bend is typed as an angle: 可変ｴﾙﾎﾞ_半径 (the leg distances L1, L2 from the
+// bend centre), 可変ｴﾙﾎﾞ_内 (the inner edges C1, C2) and 可変ｴﾙﾎﾞ_芯 (the centre lines C3, C4). Each
+// first block reads its pair, derives every other leg and the radii; each second block (not on silent
+// runs) keeps every leg of the bend longer than 20 and tells the range in which the entered box does.
+#include <cmath>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/elbow/work.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/elbow/variable_elbow/parts.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace {
+
+constexpr int kAngleVariantError = vb::vbOKOnly + vb::vbExclamation;
+
+bool Loud() { return Silent_Check == 0; }
+
+// 可変ｴﾙﾎﾞ_芯, the centre lines.
+
+// The centre line that leaves an inner radius of 300 (or the wider width for wide legs).
+double Centre_Base() {
+  const auto& w = Erubo_Work;
+  const double m = Max_Of(w.W1, w.W2);
+  return Round_Up(Mul_Tan(m <= 600 ? m / 2 + 300 : m, w.Sita1 / 2), 0);
+}
+double Centre_Default() { return Centre_Base() + (Max_Of(Erubo_Work.W1, Erubo_Work.W2) > 600 ? 10 : 0); }
+
+void Centre_Derive() {
+  auto& w = Erubo_Work;
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  w.L1 = (w.C3 + w.C4 / c) / t - w.W1 / 2;
+  w.L2 = (w.C4 + w.C3 / c) / t - w.W2 / 2;
+  Khen_Legs(C3);
+}
+
+// A leg of the bend below 0: both centre lines back to a little more than their default.
+void Centre_Reset() {
+  auto& w = Erubo_Work;
+  Check_MsgBox("内Rが取れません。C3・C4を長く入力して下さい！", vb::vbOKOnly);
+  w.C3 = Centre_Base() + 10;
+  w.C4 = w.C3;
+  Centre_Derive();
+  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
+  Refuse(C3);
+}
+
+// The centre line must leave at least 50 for the inner radius.
+bool Centre_Too_Short(double typed, double width) { return Div_Tan(typed, Erubo_Work.Sita1 / 2) < width / 2 + 50; }
+
+// 可変ｴﾙﾎﾞ_内, the inner edges.
+
+void Joint_Message(double limit) { Check_MsgBox(Num_Text(limit) + "以上入力して下さい。", vb::vbOKOnly); }
+
+// 可変ｴﾙﾎﾞ_半径, the leg distances.
+
+// The smallest whole angle below 90 at which a leg reaches 20; 0 when none does (a leg distance of 0 or
+// less never does, and at 90 the leg formula has no value).
+double Least_Angle(double own, double other) {
+  for (int a = 1; a < 90; ++a) {
+    if (Leg_Length(own, other, a) >= 20) return a;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Khen_Centre_First(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (!Box_Empty(C3)) {
+    const double typed = Box_Value(C3);
+    if (typed == 0 && Loud()) {
+      Check_MsgBox("0値です。", vb::vbOKOnly);
+      Box_Show(C3, w.C3);
+      Refuse(C3);
+    } else if (Centre_Too_Short(typed, w.W1) && Loud()) {
+      Check_MsgBox("内Rが取れません。C3を長く入力して下さい！", vb::vbOKOnly);
+      Box_Show(C3, w.C3);
+      Refuse(C3);
+    } else {
+      w.C3 = typed;
+      if (Entered(C3)) {
+        // A much wider leg 1 gets the longer centre line on leg 2.
+        w.C4 = std::fabs(w.W1 - w.W2) >= 150 && w.W1 > w.W2 ? w.C3 + 100 : w.C3;
+        Box_Show(C4, w.C4);
+      }
+    }
+  } else {
+    w.C3 = Centre_Default();
+    w.C4 = w.C3;
+    if (Entered(C3)) Khen_Show({C3, C4});
+  }
+  if (Entered(C4) && Box_Value(C4) >= 0) {
+    const double typed = Box_Value(C4);
+    if (Centre_Too_Short(typed, w.W2) && Loud()) {
+      Check_MsgBox("内Rが取れません。C4を長く入力して下さい！", vb::vbOKOnly);
+      Box_Show(C4, w.C4);
+      Refuse(C4);
+    } else {
+      w.C4 = typed;
+      Box_Show(C4, w.C4);
+    }
+  }
+  Centre_Derive();
+  Khen_Show({L1, L2, C1, C2, C5, C6});
+  if ((w.C1 < 0 || w.C2 < 0) && Loud()) Centre_Reset();
+  // The outer legs are reset on silent runs too (without a box): the item cannot be built otherwise.
+  if (w.C5 < 0 || w.C6 < 0) Centre_Reset();
+  run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+  Khen_R1_Rule(run);
+  run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  Khen_R2_Rule(run);
+}
+
+void Khen_Centre_Second(Khen_Run&) {
+  auto& w = Erubo_Work;
+  const bool inner_short = w.C1 <= 20 || w.C2 <= 20;
+  if (!inner_short) return;
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  if (Entered(W1) && w.W1 == w.W2) {
+    // The centre line of the short side and the angle at which it still leaves 20 of inner edge.
+    const bool side1 = w.C1 <= 20;
+    const double centre = side1 ? w.C3 : w.C4;
+    const double width = side1 ? w.W1 : w.W2;
+    const double phi = 90 - std::atan((w.R1 + width / 2) / centre) * 180 / PI;
+    const double n = Whole(2 * (centre / Tan_Deg(phi) - 20 / Tan_Deg(phi)));
+    Check_MsgBox("W1 入力エラー  ～ " + Num_Text(n), kAngleVariantError);
+    Box_Clear(W2);
+    Refuse(W1);
+  } else if (Entered(W1)) {
+    const double lo = Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - w.L2 / c + 20 * t) + 1);
+    const double hi = Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - (w.L2 + 20 * t) * c));
+    Khen_Range_Message("W1 を ", lo, hi);
+    w.W1 = lo;
+    Box_Show(W1, lo);
+    Refuse(W1);
+  } else if (Entered(W2)) {
+    const double lo = Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - w.L1 / c + 20 * t) + 1);
+    const double hi = Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - (w.L1 + 20 * t) * c));
+    Khen_Range_Message("W2 を ", lo, hi);
+    w.W2 = lo;
+    Box_Show(W2, lo);
+    Refuse(W2);
+  }
+}
+
+void Khen_Inner_First(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  const double j1 = run.Joint_Len1;
+  const double j2 = run.Joint_Len2;
+  // An inner radius of 300 (half of a wide leg 1).
+  const double inner_default = Round_Up(Mul_Tan(w.W1 > 600 ? w.W1 / 2 : 300, w.Sita1 / 2), 0);
+  if (!Box_Empty(C1)) {
+    const double typed = Box_Value(C1);
+    if (typed < j1 && Loud()) {
+      Joint_Message(j1);
+      w.C1 = j1;
+      Box_Show(C1, w.C1);
+      Refuse(C1);
+    } else if (typed == j1 && w.C2 == j2) {
+      // Both legs at their joint length leave nothing to bend; corrected on silent runs too.
+      Joint_Message(j1 + 15);
+      w.C1 = j1 + 15;
+      Box_Show(C1, w.C1);
+      Refuse(C1);
+    } else {
+      w.C1 = typed;
+      if (Entered(C1)) {
+        if (w.C1 > j1) {
+          w.C2 = w.C1;
+        } else if (w.C1 == j1) {
+          w.C2 = inner_default;
+        }
+        Box_Show(C2, w.C2);
+      }
+    }
+  } else {
+    w.C1 = inner_default;
+    w.C2 = w.C1;
+    if (Entered(C1)) Khen_Show({C1, C2});
+  }
+  if (Entered(C2)) {
+    const double typed = Box_Value(C2);
+    if (typed < j2 && Loud()) {
+      Joint_Message(j2);
+      w.C2 = j2;
+      Box_Show(C2, w.C2);
+      Refuse(C2);
+    } else if (typed == j2 && w.C1 == j1) {
+      Joint_Message(j2 + 15);
+      w.C2 = j2 + 15;
+      Box_Show(C2, w.C2);
+      Refuse(C2);
+    } else {
+      w.C2 = typed;
+      Box_Show(C2, w.C2);
+    }
+  } else if (!Box_Empty(C2)) {
+    w.C2 = Box_Value(C2);
+  } else if (!Box_Empty(C1)) {
+    Box_Show(C2, w.C2);
+  }
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  w.L1 = (w.C1 + w.C2 / c) / t;
+  w.L2 = (w.C2 + w.C1 / c) / t;
+  Khen_Legs(C1);
+  Khen_Show({L1, L2, C3, C4, C5, C6});
+  run.R1_Max = w.C1 > j1 && w.C2 > j2 ? Khen_Radius_Max(w.C1, w.C2) : 0;
+  Khen_R1_Rule(run);
+  run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  Khen_R2_Rule(run);
+}
+
+void Khen_Inner_Second(Khen_Run&) {
+  if (Entered(W1)) {
+    Khen_Outer_Width_Test(W1, "W1 を", false);
+  } else if (Entered(W2) && Input_Error == 0) {
+    Khen_Outer_Width_Test(W2, "W2 を ", false);
+  }
+}
+
+void Khen_Radius_First(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (!Box_Empty(L1)) {
+    const double typed = Box_Value(L1);
+    if (typed >= 50 || !Loud()) {
+      w.L1 = typed;
+    } else {
+      Check_MsgBox("50以上を入力して下さい", vb::vbOKOnly);
+      Box_Show(L1, w.L1);
+      Refuse(L1);
+    }
+  } else {
+    w.L1 = w.W1 > 600 ? w.W1 / 2 : 300;
+    w.L2 = w.L1;
+    if (Entered(W2)) Box_Show(L1, w.L1);
+  }
+  if (Box_Empty(L2) && Entered(L1)) {
+    w.L2 = w.L1;
+    Box_Show(L2, w.L2);
+  } else if (Entered(L2)) {
+    w.L2 = Box_Value(L2);
+    Box_Show(L2, w.L2);
+  }
+  if (Box_Value(L2) > 0) w.L2 = Box_Value(L2);
+  Khen_Legs();
+  Khen_Show({C1, C2, C3, C4, C5, C6});
+  run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+  Khen_R1_Rule(run);
+  run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  Khen_R2_Rule(run);
+}
+
+void Khen_Radius_Second(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  const bool inner_short = w.C1 <= 20 || w.C2 <= 20;
+  bool shape_told = false;
+  if (Entered(Sita1) && !Box_Empty(L1) && !Box_Empty(L2)) {
+    if (inner_short || w.C5 <= 20 || w.C6 <= 20) {
+      const double a1 = Least_Angle(w.L1, w.L2);
+      const double a2 = Least_Angle(w.L2, w.L1);
+      const double a5 = Least_Angle(w.L1 + w.W1, w.L2 + w.W2);
+      const double a6 = Least_Angle(w.L2 + w.W2, w.L1 + w.W1);
+      if (a1 > 0 && a2 > 0 && a5 > 0 && a6 > 0) {
+        const double m = Max_Of(Max_Of(a1, a2), Max_Of(a5, a6));
+        Check_MsgBox("θ 入力エラー " + Num_Text(m) + " ～ ", kAngleVariantError);
+        w.Sita1 = m;
+        Box_Show(Sita1, m);
+      } else {
+        // No bend below 90 degrees makes every leg long enough: the distances must change.
+        Check_MsgBox("形状が成立しません！", vb::vbOKOnly, "");
+        shape_told = true;
+      }
+      Refuse(Sita1);
+    }
+  } else if (Entered(L1) && w.L1 == w.L2 && Input_Error == 0) {
+    if (inner_short) {
+      Check_MsgBox("L1 入力エラー " + Num_Text(Whole(20 / Tan_Deg(w.Sita1 / 2) + 1)) + " ～ ", kAngleVariantError);
+      Box_Clear(L2);
+      Refuse(L1);
+    }
+  } else if (Entered(L1) && w.L1 != w.L2 && !Box_Empty(L2) && Input_Error == 0) {
+    if (inner_short) {
+      Check_MsgBox("L1 入力エラー " + Num_Text(Whole((20 * t + w.L2) * c + 1)) + " ～ " +
+                       Num_Text(Whole(w.L2 / c - 20 * t)),
+                   kAngleVariantError);
+      Box_Clear(L2);
+      Refuse(L1);
+    }
+  } else if (Entered(L2) && Input_Error == 0) {
+    if (inner_short) {
+      const double lo = Whole((20 * t + w.L1) * c + 1);
+      Check_MsgBox("L2 入力エラー " + Num_Text(lo) + " ～ " + Num_Text(Whole(w.L1 / c - 20 * t)), kAngleVariantError);
+      w.L2 = lo;
+      Box_Show(L2, lo);
+      Refuse(L2);
+    }
+  } else if (Entered(W1) && Input_Error == 0) {
+    Khen_Outer_Width_Test(W1, "W1 を ", true);
+  } else if (Entered(W2) && Input_Error == 0) {
+    Khen_Outer_Width_Test(W2, "W2 を ", false);
+  }
+  // Every leg must stay longer than its joint.
+  const double m1 = run.Joint_Len1 + 5;
+  const double m2 = run.Joint_Len2 + 5;
+  if (!shape_told && (w.C1 <= m1 || w.C2 <= m2 || w.C5 <= m1 || w.C6 <= m2)) {
+    Check_MsgBox("形状が成立しません！", vb::vbOKOnly, "");
+    Next_Size_Index = Box_Index(Sita1);
+  }
+}
+
+}  // namespace mrx6

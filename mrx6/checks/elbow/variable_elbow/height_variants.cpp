@@ -1,0 +1,320 @@
+// The variable elbows without an angle box: 可変ｴﾙﾎﾞ_高さ gives the bend by the heights S1, S2 of end 2's
+// corners above the face line of end 1 and the offset S3 along it; 可変ｴﾙﾎﾞ_対角 by the diagonals S1, S2
+// and the outer chord S3 between the corners of the two ends. Both derive the angle, the leg distances,
+// the legs and the radii from them.
+#include <cmath>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/elbow/work.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/elbow/variable_elbow/parts.h"
+#include "mrx6/common/elbow_calc.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace {
+
+bool Height_Loud() { return Silent_Check == 0; }
+
+bool Entered_Any(std::initializer_list<int> syms) {
+  for (int sym : syms) {
+    if (Entered(sym)) return true;
+  }
+  return false;
+}
+
+// A refused S2 of the height variant: the box shows the kept S2 as a whole number.
+void Height_Refuse_S2(const std::string& text) {
+  Check_MsgBox(text, vb::vbOKOnly);
+  Box_Show(S2, Whole(Erubo_Work.S2));
+  Refuse(S2);
+}
+
+// The four corners of the diagonal variant, with the outer corner of end 1 (P1o) as origin, x along
+// end 1's face towards its inner corner (P1i), y towards the legs.
+struct Corners {
+  double a1 = 0;  // angle at P1i between end 1's face and S1
+  double a2 = 0;  // angle at P1o between end 1's face and S3
+  double beta = 0;  // direction of S2 from P1o
+  double xo = 0, yo = 0;  // outer corner of end 2 (P2o)
+  double xi = 0, yi = 0;  // inner corner of end 2 (P2i)
+};
+
+void End2_Corners(Corners& k) {
+  const auto& w = Erubo_Work;
+  k.beta = k.a2 - Cos_Law_Deg(w.S2, w.S3, w.W2);
+  k.xo = Mul_Cos(w.S3, k.a2);
+  k.yo = Mul_Sin(w.S3, k.a2);
+  k.xi = Mul_Cos(w.S2, k.beta);
+  k.yi = Mul_Sin(w.S2, k.beta);
+}
+
+// False when the lengths make no triangle (a side longer than the other two together), which has no
+// corner at all.
+bool Corners_Of(Corners& k) {
+  const auto& w = Erubo_Work;
+  try {
+    k.a1 = Cos_Law_Deg(w.W1, w.S1, w.S3);
+    k.a2 = Cos_Law_Deg(w.W1, w.S3, w.S1);
+    End2_Corners(k);
+  } catch (const MathError&) {
+    return false;
+  }
+  return true;
+}
+
+// From the corners: the angle, the leg distances and the legs; the height of P2o above end 1's face.
+double Diagonal_Legs(const Corners& k) {
+  auto& w = Erubo_Work;
+  const double ho = Mul_Sin(w.S1, k.a1);
+  w.Sita1 = std::fabs(Atn_Deg(k.yo - k.yi, k.xi - k.xo));
+  w.L2 = Div_Sin(ho, w.Sita1) - w.W2;
+  if (w.L2 + w.W2 > ho && ho < w.S3) {
+    w.L1 = std::sqrt(w.S3 * w.S3 - ho * ho) + std::sqrt((w.L2 + w.W2) * (w.L2 + w.W2) - ho * ho) - w.W1;
+  } else {
+    w.L1 = -w.W1;
+  }
+  KoukakuErubo_Calc(w.L1, w.L2, w.Sita1, w.C1, w.C2);
+  KoukakuErubo_Calc(w.L1 + w.W1 / 2, w.L2 + w.W2 / 2, w.Sita1, w.C3, w.C4);
+  KoukakuErubo_Calc(w.L1 + w.W1, w.L2 + w.W2, w.Sita1, w.C5, w.C6);
+  return ho;
+}
+
+double Hypot_Round(double x, double y) { return Round_Off(std::sqrt(x * x + y * y), 0); }
+
+// A diagonal box: its default after a box it depends on, the typed value otherwise unless the typed
+// value is too short (then the default, with a notice).
+void Diagonal_Box(int sym, double& value, double fallback, std::initializer_list<int> resets, bool too_short,
+                  const char* notice, int refill_after) {
+  if (Box_Empty(sym)) {
+    value = fallback;
+    if (Entered(refill_after)) Box_Show(sym, value);
+  } else if (Entered_Any(resets)) {
+    value = fallback;
+    Box_Show(sym, value);
+  } else if (!Entered(sym) || !too_short) {
+    value = Box_Value(sym);
+  } else {
+    Check_MsgBox(notice, vb::vbOKOnly, "");
+    value = fallback;
+    Box_Show(sym, value);
+    Next_Size_Index = Box_Index(sym);
+  }
+}
+
+// A diagonal radius box: the default after a size box, the typed value unless above its largest.
+void Diagonal_Radius(int sym, double& r, double r_max, std::initializer_list<int> resets, int refill_after) {
+  if (Box_Empty(sym)) {
+    if (Entered(refill_after)) Box_Show(sym, r);
+    return;
+  }
+  if (Entered_Any(resets)) {
+    Box_Show(sym, r);
+    return;
+  }
+  const double typed = Box_Value(sym);
+  if (Entered(sym) && typed > r_max) {
+    Check_MsgBox("R値が大きすぎます。", vb::vbOKOnly, "");
+    r = r_max;
+    Box_Show(sym, r);
+    Refuse(sym);
+  } else {
+    r = typed;
+  }
+}
+
+}  // namespace
+
+void Khen_Height_First(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  const double aux = w.W1 > 600 ? w.W1 / 2 : 300;
+  const bool wide_step = std::fabs(w.W1 - w.W2) >= 200;
+  if (Box_Value(S2) == 0) w.Sita1 = wide_step ? 50 : 45;
+
+  if (!Box_Empty(S1)) {
+    const double typed = Box_Value(S1);
+    if (typed >= 70 || !Height_Loud()) {
+      w.S1 = typed;
+      if (Entered_Any({S1, W2, W1})) {
+        w.Sita1 = wide_step ? 52 : 45;
+        w.S2 = w.S1 + Mul_Sin(w.W2, w.Sita1);
+        Box_Show(S2, Whole(w.S2));
+      }
+    } else {
+      Check_MsgBox("70以上入力して下さい。", vb::vbOKOnly);
+      Box_Show(S1, w.S1);
+      Refuse(S1);
+    }
+  } else {
+    w.S1 = Round_Down(Mul_Sin(aux, w.Sita1), -3);
+    if (Entered(W2)) Box_Show(S1, Whole(w.S1));
+  }
+
+  // End 2 between 1 and 89 degrees.
+  const double s2_min = Round_Up(w.S1 + Mul_Sin(w.W2, 1), 0);
+  const double s2_max = Round_Down(w.S1 + Mul_Sin(w.W2, 89), 0);
+  if (!Box_Empty(S2)) {
+    const double typed = Box_Value(S2);
+    // The outer legs at the angle the typed S2 would give.
+    double t1 = 0, t2 = 0;
+    if (typed >= s2_min && w.S1 + w.W2 > typed && typed > w.S1) {
+      const double trial = Round_Off(Asin_Deg(typed - w.S1, w.W2), -3);
+      const double lt = Round_Down(Div_Sin(w.S1, trial), -3);
+      t1 = Leg_Length(lt + w.W1, lt + w.W2, trial);
+      t2 = Leg_Length(lt + w.W2, lt + w.W1, trial);
+    }
+    if (typed > s2_max && Height_Loud()) {
+      Height_Refuse_S2("S2 " + Num_Text(Whole(s2_max)) + "以下の入力して下さい。");
+    } else if (typed >= s2_min || !Height_Loud()) {
+      if ((t1 >= 0 && t2 >= 0) || !Height_Loud()) {
+        w.S2 = typed;
+      } else {
+        Height_Refuse_S2("形状成立しません。S2値かS1値を修正して下さい！");
+      }
+    } else {
+      Height_Refuse_S2("S2 " + Num_Text(s2_min) + "以上の入力して下さい。");
+    }
+  } else {
+    w.S2 = w.S1 + Mul_Sin(w.W2, w.Sita1);
+    if (Entered(S1)) Box_Show(S2, Whole(w.S2));
+  }
+
+  if (Box_Value(S1) > 0 && Box_Value(S2) > 0) {
+    // A rise of 0, of the whole width W2 or beyond has no bend below 90 degrees; only stored sizes get
+    // here (the limits above refuse such entries), and they keep the start angle and are refused.
+    const double rise = w.S2 - w.S1;
+    const double angle = rise > 0 && rise < w.W2 ? Round_Off(Asin_Deg(rise, w.W2), -3) : 0;
+    if (Bend_Angle_Valid(angle)) {
+      w.Sita1 = angle;
+    } else {
+      Refuse(S2);
+    }
+  }
+  w.L2 = Round_Down(Div_Sin(w.S1, w.Sita1), -3);
+
+  const double s3_min = Mul_Sin(40, w.Sita1);
+  const double s3_max = Div_Cos(w.L2, w.Sita1) - Mul_Cos(w.L2, w.Sita1) - Mul_Tan(40, w.Sita1);
+  const double s3_default = Round_Down(w.L2 - Mul_Cos(w.L2, w.Sita1), -3);
+  if (Box_Empty(S3)) {
+    w.S3 = s3_default;
+    if (Entered(S2)) Box_Show(S3, Whole(w.S3));
+  } else if (Entered_Any({S1, S2, W1, W2})) {
+    w.S3 = s3_default;
+    Box_Show(S3, Whole(w.S3));
+  } else if (Entered(S3)) {
+    const double typed = Box_Value(S3);
+    if ((typed >= s3_min && typed <= s3_max) || !Height_Loud()) {
+      w.S3 = typed;
+    } else {
+      Check_MsgBox("S3は､" + Num_Text(Whole(s3_min) + 1) + "～" + Num_Text(Whole(s3_max)) + "の間で入力して下さい。",
+                   vb::vbOKOnly);
+      Box_Show(S3, Whole(w.L2 - Mul_Cos(w.L2, w.Sita1)));
+      Refuse(S3);
+    }
+  }
+  w.L1 = Round_Down(Mul_Cos(w.L2, w.Sita1), -3) + w.S3;
+  Khen_Legs();
+  run.R1_Max = Khen_Radius_Max(w.C1, w.C2, false);
+  Khen_R1_Rule(run);
+  run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
+  Khen_R2_Rule(run);
+}
+
+void Khen_Height_Second(Khen_Run&) {
+  if (Input_Error != 0) return;
+  if (Entered(W1)) {
+    Khen_Outer_Width_Test(W1, "W1 を ", true);
+  } else if (Entered(W2)) {
+    Khen_Outer_Width_Test(W2, "W2 を ", false);
+  }
+}
+
+void Khen_Diagonal_First(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  // The defaults are the diagonals of a bend with both leg distances at `aux` and the start angle.
+  const double aux = w.W1 > 600 ? w.W1 / 2 : 300;
+  double start = std::fabs(w.W1 - w.W2) >= 100 ? 40 : 45;
+  const double s1_def = Round_Off(Cos_Law_Side(aux, aux + w.W2, start), 0);
+  Diagonal_Box(S1, w.S1, s1_def, {W1, W2}, Box_Value(S1) <= 200, "S1が短すぎます。", W2);
+
+  // A longer S1 is a wider bend.
+  if (w.S1 > aux + w.W1 + 100) {
+    start = 80;
+  } else if (w.S1 > aux + w.W1) {
+    start = 65;
+  } else if ((aux + w.W1) - w.S1 >= 250) {
+    start = 60;
+  }
+  const double s3_def =
+      Hypot_Round((aux + w.W1) - Mul_Cos(aux + w.W2, start), Mul_Sin(aux + w.W2, start));
+  Diagonal_Box(S3, w.S3, s3_def, {W1, W2, S1}, Box_Value(S3) <= 100, "S3が短すぎます。", S1);
+
+  const double s2_def = Hypot_Round((aux + w.W1) - Mul_Cos(aux, start), Mul_Sin(aux, start));
+  if (Box_Empty(S2)) {
+    w.S2 = s2_def;
+    if (Entered(S3)) Box_Show(S2, w.S2);
+  } else if (Entered_Any({W1, W2, S1, S3})) {
+    w.S2 = s2_def;
+    Box_Show(S2, w.S2);
+  } else if (Entered(S2) && w.W1 + 50 > Box_Value(S2)) {
+    Check_MsgBox("S2が短すぎます。" + Num_Text(w.W1 + 50) + "以上入力して下さい！", vb::vbOKOnly, "");
+    Box_Show(S2, w.S2);
+    Next_Size_Index = Box_Index(S2);
+  } else {
+    w.S2 = Box_Value(S2);
+  }
+
+  Corners k;
+  bool stands = Corners_Of(k);
+  if (stands && Round_Off(k.xo, -3) >= Round_Off(k.xi, -3)) {
+    // End 2's face would stand at 90 degrees or more: S2 at least the diagonal that leaves it below.
+    const double y90 = Round_Off(k.yo - w.W2, -3);
+    const double d = Round_Off(std::sqrt(k.xo * k.xo + y90 * y90), -3);
+    const double n = Round_Off(d + 5, 0);
+    Check_MsgBox("90°を超えます。" + Num_Text(n) + "以上入力して下さい！", vb::vbOKOnly, "");
+    w.S2 = n;
+    Box_Show(S2, n);
+    Next_Size_Index = Box_Index(S2);
+    stands = Corners_Of(k);
+  }
+  const double ho = stands ? Diagonal_Legs(k) : 0;
+  const double m1 = run.Joint_Len1 + 5;
+  const double m2 = run.Joint_Len2 + 5;
+  stands = stands && ho >= k.yi && w.C1 > m1 && w.C2 > m2 && w.C5 > m1 && w.C6 > m2;
+  if (!stands) {
+    Check_MsgBox("形状が成立しません！S2かS3を修正して下さい。", vb::vbOKOnly, "");
+    Next_Size_Index = Box_Index(S2);
+    w.S1 = s1_def;
+    w.S2 = s2_def;
+    w.S3 = s3_def;
+    Box_Show(S1, w.S1);
+    Box_Show(S2, w.S2);
+    Box_Show(S3, w.S3);
+    if (Corners_Of(k)) Diagonal_Legs(k);
+  }
+  w.S4 = Round_Off(Cos_Law_Side(w.W1, w.S2, k.beta), 0);
+
+  run.R1_Max = Round_Off(Div_Tan(Min_Of(w.C1, w.C2), w.Sita1 / 2), 0);
+  run.R2_Max = Round_Off(Div_Tan(Min_Of(w.C5, w.C6), w.Sita1 / 2), 0);
+  // A bend too tight for an inner radius of 10 gets a straight inner side (内直).
+  w.R1 = run.R1_Max >= 10 ? run.R1_Max : 1;
+  Diagonal_Radius(R1, w.R1, run.R1_Max, {W1, W2, S1, S2, S3}, S3);
+  if (w.R1 != 0) {
+    w.R2 = run.R2_Max >= 10 ? run.R2_Max : 1;
+  } else if (run.R2_Max < 10) {
+    w.R2 = 1;
+  } else {
+    w.R2 = Min_Of(Min_Of(w.W1, w.W2), run.R2_Max);
+  }
+  Diagonal_Radius(R2, w.R2, run.R2_Max, {W1, W2, S1, S2, S3, R1}, R1);
+}
+
+}  // namespace mrx6

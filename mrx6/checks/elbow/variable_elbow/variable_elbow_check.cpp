@@ -1,0 +1,412 @@
+#include "mrx6/checks/elbow/variable_elbow/variable_elbow_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/check_legs.h"
+#include "mrx6/checks/check_options.h"
+#include "mrx6/checks/elbow/work.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/elbow/variable_elbow/parts.h"
+#include "mrx6/common/elbow_calc.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace {
+
+constexpr int kError = vb::vbOKOnly + vb::vbExclamation;
+
+// The five variants. The boxes that reset a radius: the angle box counts only while it holds a value
+// above 0, S3 of 高さ only while the S2 box does.
+constexpr Khen_Variant kVariants[] = {
+    {"可変ｴﾙﾎﾞ_半径", true, L2,
+     {{{Sita1, Sita1}, {L2}, {L1}}},
+     {{{Sita1, Sita1}, {L2}, {L1}, {W2}, {W1}, {R1}}},
+     true, false, Khen_Radius_First, Khen_Radius_Second},
+    {"可変ｴﾙﾎﾞ_内", true, C2,
+     {{{Sita1, Sita1}, {C2}, {C1}}},
+     {{{Sita1, Sita1}, {C2}, {C1}, {W2}, {W1}, {R1}}},
+     true, false, Khen_Inner_First, Khen_Inner_Second},
+    {"可変ｴﾙﾎﾞ_芯", true, C4,
+     {{{Sita1, Sita1}, {C4}, {C3}, {W2}, {W1}}},
+     {{{Sita1, Sita1}, {C4}, {C3}, {W2}, {W1}, {R1}}},
+     false, false, Khen_Centre_First, Khen_Centre_Second},
+    {"可変ｴﾙﾎﾞ_高さ", false, S2,
+     {{{S1}, {S2}, {S3, S2}}},
+     {{{W1}, {W2}, {S1}, {S2}, {R1}, {S3, S2}}},
+     false, true, Khen_Height_First, Khen_Height_Second},
+    {"可変ｴﾙﾎﾞ_対角", false, S2, {}, {}, false, false, Khen_Diagonal_First, nullptr},
+};
+
+const Khen_Variant* Find_Variant(const std::string& shape) {
+  for (const Khen_Variant& variant : kVariants) {
+    if (shape == variant.shape) return &variant;
+  }
+  return nullptr;
+}
+
+bool Resets(const Radius_Reset& reset) {
+  if (reset.sym < 0 || !Entered(reset.sym)) return false;
+  return reset.only_while_above_0 < 0 || Box_Value(reset.only_while_above_0) > 0;
+}
+
+template <std::size_t N>
+bool Any_Resets(const std::array<Radius_Reset, N>& list) {
+  for (const Radius_Reset& reset : list) {
+    if (Resets(reset)) return true;
+  }
+  return false;
+}
+
+// What a new item starts from.
+void First_Pass_Defaults(Khen_Run& run) {
+  auto& w = Erubo_Work;
+  w.W1 = w.W2 = 400;
+  w.H1 = w.H2 = 200;
+  w.F1 = w.F2 = 0;
+  if (Print_Mode == vb::Text_True) {
+    // The printed item's own corners and straights.
+    if (Print_Sizes[R1] == 0) {
+      w.R1 = 0;
+      w.R2 = 600;
+    }
+    if (Print_Sizes[R2] == 0) {
+      w.R2 = 0;
+      w.R1 = 300;
+    }
+    if (Print_Sizes[F1] > 0) w.F1 = 200;
+    if (Print_Sizes[F2] > 0) w.F2 = 200;
+  }
+  w.L1 = w.L2 = 300;
+  w.Sita1 = 45;
+  Khen_Legs();
+  run.R1_Max = w.R1;
+  run.R2_Max = w.R2;
+}
+
+// W1 or H1, at least 30 (any value on a silent run).
+void Least_30(int sym, double& value) {
+  if (!Box_Empty(sym)) {
+    const double typed = Box_Value(sym);
+    if (typed >= 30 || Silent_Check != 0) {
+      value = typed;
+    } else {
+      Check_MsgBox("30以上を入力して下さい", vb::vbOKOnly);
+      Box_Show(sym, value);
+      Refuse(sym);
+    }
+  } else if (Entered(H1)) {
+    Box_Show(sym, value);
+  }
+}
+
+// W2 or H2 follows the size of end 1 while its box holds 0.
+void Follow_End1(int sym, int lead, double& value, double lead_value) {
+  const double typed = Box_Value(sym);
+  if (typed > 0) {
+    value = typed;
+  } else if (typed == 0 && Box_Value(lead) > 0) {
+    value = lead_value;
+    Box_Show(sym, lead_value);
+  }
+}
+
+// A straight extension, 0 while the inner side is straight (R1 = 1, 内直).
+void Straight_Part(int sym, double& f) {
+  const double r1 = Erubo_Work.R1;
+  if (!Box_Empty(sym)) {
+    if (r1 != 1) {
+      f = Box_Value(sym);
+    } else if (Box_Value(sym) > 0) {
+      Check_MsgBox("内直の時は入力できません", vb::vbOKOnly);
+      f = 0;
+      Box_Show(sym, 0);
+      Refuse(sym);
+    }
+  }
+  if (Entered(sym) && f == 0) Box_Show(sym, 0);
+  if (r1 == 1) {
+    f = 0;
+    Box_Show(sym, 0);
+  }
+}
+
+// The angle box. An angle of 0 or of 90 and more has no bend and would divide by zero in the
+// leg formulas, so it is refused on every run; a silent run (a stored or imported item) computes with
+// the previous angle, without a box, and marks the item as not registrable until it is corrected.
+void Angle_Box() {
+  auto& w = Erubo_Work;
+  if (Box_Empty(Sita1)) {
+    if (Entered(Sita1)) Box_Show(Sita1, w.Sita1);
+    return;
+  }
+  const double typed = Box_Value(Sita1);
+  if (Bend_Angle_Valid(typed)) {
+    w.Sita1 = typed;
+    return;
+  }
+  Check_MsgBox(typed >= 90 ? "90度未満を入力して下さい。" : "0値です。", vb::vbOKOnly);
+  // A stored angle stays in its box, so that the next pass the user makes tells why.
+  if (Silent_Check == 0) Box_Show(Sita1, w.Sita1);
+  Refuse(Sita1);
+}
+
+// An entered radius above its largest value.
+bool Radius_Limit(int sym, double& r, double r_max, const char* name) {
+  if (!Entered(sym) || r <= r_max) return false;
+  Check_MsgBox(std::string(name) + " 入力エラー " + " ～ " + Num_Text(r_max), kError);
+  r = r_max;
+  Box_Show(sym, r);
+  Refuse(sym);
+  return true;
+}
+
+// A divided item is developed as two half bends; each piece needs its wall parts longer than
+// the joint of its end.
+void Division_Check(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (Bunkatu_Su[0] <= 1) return;
+  const double wm = (w.W1 + w.W2) / 2;
+  const double half = w.Sita1 / 2;
+  const double r = w.R1 > 1 ? w.R1 : run.R1_Max;
+  double a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+  double a3 = 0, a4 = 0, b3 = 0, b4 = 0;
+  KahenErubo_Calc(w.W1, wm, r, half, a1, a2, b1, b2);
+  KahenErubo_Calc(wm, w.W2, r, half, a3, a4, b3, b4);
+  const double m1 = run.Joint_Len1 + 10;
+  const double m2 = run.Joint_Len2 + 10;
+  const bool fits = a1 >= m1 && a2 >= m1 && b1 >= m1 && b2 >= m1 && a3 >= m2 && a4 >= m2 && b3 >= m2 && b4 >= m2;
+  if (fits) return;
+  Check_MsgBox("このｻｲｽﾞでは分割展開できません！", vb::vbOKOnly, "");
+  Bunkatu_Su[0] = 1;
+  Division_To_First();
+}
+
+// Horizontal reinforcement only on an undivided, round-cornered elbow of one width.
+void Reinforcement_Check(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (Bunkatu_Su[0] >= 2) {
+    Yoko_Reinforcement_Off(false);
+    return;
+  }
+  if (Bunkatu_Su[0] != 1) return;
+  // Choosing なし clears Yoko_Hokyo (and may run a pass), so at most one of these acts.
+  const auto drop = [](bool refused) {
+    if (refused && Yoko_Hokyo[0] == -1) Yoko_Reinforcement_Off(true);
+  };
+  drop(w.R1 <= 1);
+  drop(w.R2 != run.R2_Max);
+  drop(w.W1 != w.W2);
+}
+
+// The conditions under which the item cannot be developed or converted.
+void Notes_For_Dispatcher() {
+  auto& w = Erubo_Work;
+  const double tenchi = Tenchi_Values[0];
+  const bool heights_differ = tenchi > 0 || w.H1 != w.H2;
+  if (w.R1 == 0 && heights_differ) {
+    Tenkai_NG_Text = "内角の時 \r H1とH2ｻｲｽﾞ違いはできません";
+    Box_Show(H2, w.H1);
+    Next_Size_Index = Box_Index(H2);
+    Tenkai_NG = -1;
+  }
+  if (w.R2 == 0 && heights_differ) {
+    Tenkai_NG_Text = "外角の時 \rH1とH2ｻｲｽﾞ違いはできません";
+    Box_Show(H2, w.H1);
+    Next_Size_Index = Box_Index(H2);
+    Tenkai_NG = -1;
+  }
+  if (w.R2 == 0) {
+    MRX_Reason = "外角 の時 ";
+    MRX_NG = -1;
+  }
+}
+
+}  // namespace
+
+double Tan_Deg(double angle) { return std::tan(angle * PI / 180); }
+
+double Whole(double x) { return std::floor(x); }
+
+bool Bend_Angle_Valid(double angle) { return angle != 0 && angle < 90; }
+
+double Leg_Length(double own, double other, double angle) {
+  return (other / Cos_Deg(angle) - own) / Tan_Deg(angle);
+}
+
+void Khen_Show(std::initializer_list<int> syms) {
+  for (int sym : syms) Box_Show(sym, Erubo_Value(sym));
+}
+
+void Khen_Legs(int given) {
+  auto& w = Erubo_Work;
+  if (given != C1) {
+    w.C1 = Leg_Length(w.L1, w.L2, w.Sita1);
+    w.C2 = Leg_Length(w.L2, w.L1, w.Sita1);
+  }
+  if (given != C3) {
+    w.C3 = Leg_Length(w.W1 / 2 + w.L1, w.W2 / 2 + w.L2, w.Sita1);
+    w.C4 = Leg_Length(w.W2 / 2 + w.L2, w.W1 / 2 + w.L1, w.Sita1);
+  }
+  w.C5 = Leg_Length(w.L1 + w.W1, w.L2 + w.W2, w.Sita1);
+  w.C6 = Leg_Length(w.L2 + w.W2, w.L1 + w.W1, w.Sita1);
+}
+
+double Khen_Radius_Max(double a, double b, bool snap) {
+  const double r = Text_Round(Min_Of(a, b) / Tan_Deg(Erubo_Work.Sita1 / 2));
+  return snap ? Round_Snap(r) : r;
+}
+
+void Khen_R1_Rule(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  const Khen_Variant& variant = *run.variant;
+  const double fallback = variant.whole_radius ? Whole(run.R1_Max) : run.R1_Max;
+  if (Box_Empty(R1)) {
+    w.R1 = fallback;
+    if (Entered(variant.pair2)) Box_Show(R1, w.R1);
+    return;
+  }
+  if (Entered(R1)) {
+    const double typed = Box_Value(R1);
+    if (typed != 1 || (w.F1 <= 0 && w.F2 <= 0)) {
+      w.R1 = typed;
+    } else {
+      Check_MsgBox("F1・F2が0を超えてる時は内直の入力できません", vb::vbOKOnly);
+      w.R1 = run.R1_Max;
+      Box_Show(R1, w.R1);
+      Refuse(R1);
+    }
+  } else if (Any_Resets(variant.r1_resets)) {
+    w.R1 = fallback;
+    Box_Show(R1, w.R1);
+  } else if (variant.radius_from_box) {
+    w.R1 = Box_Value(R1);
+  }
+}
+
+void Khen_R2_Default(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (w.R1 > 1) {
+    w.R2 = w.R1 + w.W1 > run.R2_Max ? run.R2_Max : w.R1 + w.W1;
+  } else if (w.R1 == 0) {
+    const double narrow = Min_Of(w.W1, w.W2);
+    w.R2 = narrow > run.R2_Max ? run.R2_Max : narrow;
+  } else if (w.R1 == 1) {
+    w.R2 = run.R2_Max;
+  }
+}
+
+void Khen_R2_Rule(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  const Khen_Variant& variant = *run.variant;
+  const auto shown = [&variant](double r) { return variant.whole_radius ? Whole(r) : r; };
+  if (Box_Empty(R2)) {
+    Khen_R2_Default(run);
+    if (Entered(R1)) Box_Show(R2, shown(w.R2));
+    return;
+  }
+  if (Entered(R2)) {
+    if (Yoko_Hokyo[0] == -1 && Box_Value(R2) != w.R2) {
+      Check_MsgBox("R2変更できません！\r横補強ﾎﾞﾀﾝを なし にして下さい！", kError, "お知らせ");
+      Box_Show(R2, shown(w.R2));
+    }
+    if (Print_Mode != vb::Text_True) w.R2 = Box_Value(R2);
+  } else if (Any_Resets(variant.r2_resets)) {
+    Khen_R2_Default(run);
+    Box_Show(R2, shown(w.R2));
+  } else if (variant.radius_from_box) {
+    w.R2 = Box_Value(R2);
+  }
+}
+
+void Khen_Range_Message(std::string_view label, double lo, double hi) {
+  Check_MsgBox(std::string(label) + Num_Text(lo) + " ～ " + Num_Text(hi) + "の範囲で入力するか、\r角度を入力するか修正して下さい！",
+               vb::vbOKOnly, "");
+}
+
+bool Khen_Outer_Width_Test(int sym, std::string_view label, bool empty_w2) {
+  auto& w = Erubo_Work;
+  if (w.C5 > 20 && w.C6 > 20) return false;
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  // The width at which the outer leg of the other end reaches 20, and the one at which its own does.
+  const bool end1 = sym == W1;
+  const double own_l = end1 ? w.L1 : w.L2;
+  const double other = end1 ? w.L2 + w.W2 : w.L1 + w.W1;
+  const double lo = Whole((other + 20 * t) * c - own_l + 1);
+  const double hi = Whole(other / c - 20 * t - own_l);
+  Khen_Range_Message(label, lo, hi);
+  if (empty_w2) {
+    Box_Clear(W2);
+  } else {
+    (end1 ? w.W1 : w.W2) = lo;
+    Box_Show(sym, lo);
+  }
+  Refuse(sym);
+  return true;
+}
+
+void NumSet_KhenEru() {
+  const Khen_Variant* variant = Find_Variant(Shape_Name);
+  if (variant == nullptr) return;
+  auto& w = Erubo_Work;
+  Khen_Run run;
+  run.variant = variant;
+  if (First_Pass == vb::Text_True) First_Pass_Defaults(run);
+  // The joint lengths of ends 1 and 2, to the nearest whole number (halves to even): the flange margin of
+  // each end's joint method, which the entry form keeps in FG_Siro as it does for every other check.
+  run.Joint_Len1 = vb::CInt(FG_Siro[1].FG_W);
+  run.Joint_Len2 = vb::CInt(FG_Siro[2].FG_W);
+
+  Least_30(W1, w.W1);
+  Least_30(H1, w.H1);
+  Follow_End1(W2, W1, w.W2, w.W1);
+  Follow_End1(H2, H1, w.H2, w.H1);
+  Straight_Part(F1, w.F1);
+  Straight_Part(F2, w.F2);
+  if (variant->angle_box) Angle_Box();
+
+  variant->first(run);
+
+  if (w.R1 < 0) {
+    w.R1 = 0;
+    Box_Show(R1, 0);
+  }
+  if (w.R2 < 0) {
+    w.R2 = 0;
+    Box_Show(R2, 0);
+  }
+  if (run.R1_Max < 0) run.R1_Max = 0;
+  if (run.R2_Max < 0) run.R2_Max = 0;
+
+  if (Silent_Check == 0) {
+    if (w.R1 > 1) R_Min_Check(Size_Map[R1], w.R1);
+    R_Min_Check(Size_Map[R2], w.R2);
+    if (variant->second != nullptr) variant->second(run);
+    if (!Radius_Limit(R1, w.R1, run.R1_Max, "R1")) Radius_Limit(R2, w.R2, run.R2_Max, "R2");
+    Division_Check(run);
+    Reinforcement_Check(run);
+  }
+
+  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.Sita1, w.C1, w.C2, w.C3, w.C4,
+                           w.C5, w.C6, w.L1, w.L2, run.R1_Max, run.R2_Max, w.S1, w.S2, w.S3, w.S4});
+  if (Silent_Check != 0) return;
+  Notes_For_Dispatcher();
+}
+
+}  // namespace mrx6

@@ -1,0 +1,155 @@
+// The louvre chamber (ｶﾞﾗﾘﾁｬﾝﾊﾞｰ): its sizes are kept in the remembered block Sumi_Size from pass to pass;
+// a later pass reads only the box just entered and then derives the sizes that follow from it.
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/satellite_checks.h"
+#include "mrx6/checks/satellite_frame.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_satellites.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace louvre_chamber_check {
+
+using namespace Sym;
+
+bool First() { return First_Pass == vb::Text_True; }
+
+int16_t At(int sym) { return Box_Index(sym); }
+
+// A box refused: the message of the rule, the box emptied and the focus sent back to it.
+void Refuse_Empty(int sym, int16_t message) {
+  Msg_Show(message);
+  Box_Clear(sym);
+  Next_Size_Index = At(sym);
+}
+
+}  // namespace louvre_chamber_check
+
+namespace louvre_chamber_check {
+
+bool Tee_One_Of(const std::string& kind, std::initializer_list<const std::string*> words) {
+  for (const std::string* w : words)
+    if (kind == *w) return true;
+  return false;
+}
+
+// What the joint of end 1 takes off the chamber's length: the flange of an FG joint (its steel size),
+// 18 for 共板, 38 for the 共板 kinds with a flange, nothing for the others.
+int16_t Garari_Allowance() {
+  const std::string& kind = Setu_Name(0);
+  if (Tee_One_Of(kind, {&Word_FG, &Word_In_FG, &Word_Com_FG, &Word_Don_FG, &Word_KD_FG}))
+    return vb::CInt(vb::Val(vb::Right(End_Steel_Size(1), 2)));
+  if (kind == Word_TFD) return 18;
+  if (Tee_One_Of(kind, {&Word_TFD_FG, &Word_Don_TFD, &Word_KD_TFD})) return 38;
+  return 0;
+}
+
+void Garari_L1_Least(double least) {
+  Msg_Text1 = "L1";
+  Msg_Value1 = least;
+  Msg_Show(47);
+  Sumi_Size.L1 = least;
+  Box_Show(L1, least);
+  Next_Size_Index = At(L1);
+}
+
+}  // namespace louvre_chamber_check
+
+void NumSet_Garari() {
+  using namespace louvre_chamber_check;
+  Sumi_Size_Rec& s = Sumi_Size;
+  if (First()) {
+    s.W1 = 500, s.H1 = 500, s.W2 = 300, s.H2 = 300, s.L1 = 350, s.S1 = 50, s.S2 = 200, s.C1 = 0;
+  }
+  const double least = Garari_Allowance() + 10;
+  if (!First()) {
+    if (Entered(W1)) {
+      Sumi_Size_Read(At(W1), s.W1);
+      if (Box_Empty(W2)) {
+        s.W2 = s.W1 - 50;
+        s.S1 = 50, s.S2 = 50;
+      }
+    } else if (Entered(W2)) {
+      Sumi_Size_Read(At(W2), s.W2);
+      if (s.W1 != s.W2) {
+        Box_Show(S1, s.S1);
+        s.S2 = s.W1 - s.W2;
+        Box_Show(S2, s.S2);
+      } else {
+        s.S1 = s.S2 = 0;
+        Box_Show(S1, 0);
+        Box_Show(S2, 0);
+      }
+    } else if (Entered(H1)) {
+      Sumi_Size_Read(At(H1), s.H1);
+      if (Box_Empty(H2)) s.H2 = s.H1;
+    } else if (Entered(H2)) {
+      Sumi_Size_Read(At(H2), s.H2);
+    } else if (Entered(L1)) {
+      const double v = Box_Value(L1);
+      if (v >= least) {
+        s.L1 = v;
+      } else if (v == 0) {
+        Box_Show(L1, s.L1);
+      } else {
+        Garari_L1_Least(least);
+      }
+      // A short chamber has no room for the louvre's upper length, nor one shorter than that length.
+      if (s.L1 < 100 || s.S1 > s.L1) {
+        s.S1 = 0;
+        Box_Show(S1, 0);
+      }
+    } else if (Entered(S1)) {
+      const double v = Box_Value(S1);
+      // The louvre's upper length stands inside the chamber: one longer than L1 is refused as a size
+      // below 50 is.
+      if (v >= 50 && v <= s.L1) {
+        s.S1 = v;
+      } else if (v == 0) {
+        s.S1 = 0;
+      } else {
+        Refuse_Empty(S1, 45);
+      }
+    } else if (Entered(S2)) {
+      s.S2 = Box_Value(S2);
+    } else if (Entered(C1)) {
+      const double v = Box_Value(C1);
+      if (v > 0) {
+        s.C1 = v;
+      } else if (v == 0) {
+        Box_Show(C1, s.C1);
+      } else {
+        Msg_Show(45);
+        Box_Show(C1, s.C1);
+        Next_Size_Index = At(C1);
+      }
+    }
+    // A joint of end 1 changed since L1 was taken: the next entry holds L1 to it again.
+    if (s.L1 < least) {
+      Garari_L1_Least(least);
+      s.S1 = s.S2 = 0;
+      Box_Show(S1, 0);
+      Box_Show(S2, 0);
+    }
+  }
+  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.L1, s.S1, s.S2, s.C1});
+}
+
+}  // namespace mrx6
