@@ -31,14 +31,11 @@ namespace mrx6 {
 
 inline constexpr double Erubo_W = 400, Erubo_Leg = 450, Erubo_Tyoku = Shapes_F, Erubo_U = 6;
 
-// The developed outer and inner edge of a dropping round plate, measured along its inner-shape lines
-// (from its 99 to its 254): the outer edge from corner A to the end-B line, the inner edge from E (after
-// the end-B line and the strip of end B) to the end-A line, each line by its step, each arc by its radius
-// times its turn.
-struct Drop_Edges {
-  double outer = 0, inner = 0;
-};
-inline Drop_Edges Drop_Plate_Edges(const std::vector<double>& k) {
+// The two long sides of a warped plate laid flat, measured along its inner-shape lines (from its 99 to
+// its 254) as a pair: the side drawn from the start point up to the far end's line, and the side drawn
+// after that line and its end's strip back to the near end's line; each line by its step, each arc by
+// its radius times its turn.
+inline std::pair<double, double> Plate_Sides(const std::vector<double>& k) {
   auto piece = [&](std::size_t i) {
     const double dx = k.at(i + 1), dy = k.at(i + 2);
     if (k[i] != 2 && k[i] != 3) return std::hypot(dx, dy);
@@ -47,14 +44,24 @@ inline Drop_Edges Drop_Plate_Edges(const std::vector<double>& k) {
     return std::hypot(sx, sy) * std::fabs(std::atan2(sx * ey - sy * ex, sx * ex + sy * ey));
   };
   auto next = [&](std::size_t i) { return i + (k[i] == 2 || k[i] == 3 ? 5 : 3); };
-  Drop_Edges e;
-  // The end-B line is the line followed by the pen's move back to B.
+  std::pair<double, double> e{0, 0};
+  // The far end's line is the line followed by the pen's move back along it.
   std::size_t i = 4;
-  for (; !(k.at(i) == 1 && k.at(i + 3) == 20); i = next(i)) e.outer += piece(i);
-  // The end-A line (0, W1) follows the inner edge, five steps before the group's end.
-  const std::size_t end_a = k.size() - 1 - 5 * 3;
-  for (i += 5 * 3; i < end_a; i = next(i)) e.inner += piece(i);
+  for (; !(k.at(i) == 1 && k.at(i + 3) == 20); i = next(i)) e.first += piece(i);
+  // The near end's line follows the second side, five steps before the group's end.
+  const std::size_t near_end = k.size() - 1 - 5 * 3;
+  for (i += 5 * 3; i < near_end; i = next(i)) e.second += piece(i);
   return e;
+}
+
+// The developed outer and inner edge of a dropping round plate: its outer edge runs from corner A to the
+// end-B line, its inner edge from E back to the end-A line.
+struct Drop_Edges {
+  double outer = 0, inner = 0;
+};
+inline Drop_Edges Drop_Plate_Edges(const std::vector<double>& k) {
+  const std::pair<double, double> s = Plate_Sides(k);
+  return {s.first, s.second};
 }
 
 class Erubo_Plate_Test : public Tenkai_Shapes_Test {
