@@ -154,8 +154,10 @@ def layout(kind, g):
         pB = positions(Li, I1, Li - I1 - I2, I2, nB, wB, False)
         kB = nB - math.floor(I1 / wB) - math.floor(I2 / wB)
         B = Run(pB, I1, kB, (0, 0))
-        sl_i = math.sqrt(Li * Li + drop * drop) / Li
-        B3 = [inner_at(g, p) + (p * drop / Li,) for p in pB]
+        # The inner side may fall by a drop of its own (the sloped angle elbow's plates).
+        d_in = abs(g.get('drop_in', drop))
+        sl_i = math.sqrt(Li * Li + d_in * d_in) / Li
+        B3 = [inner_at(g, p) + (p * d_in / Li,) for p in pB]
         stB = [math.dist(a, b) for a, b in zip([(0, 0, 0)] + B3[:-1], B3)]
         psi0 = math.degrees(math.atan(Mf[0] / Mf[1]))
         B.flat = lay(B3, M3, math.dist(M3, (0, 0, 0)), psi0, False, stB, Mf)
