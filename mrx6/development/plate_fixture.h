@@ -31,29 +31,6 @@ namespace mrx6 {
 
 inline constexpr double Erubo_W = 400, Erubo_Leg = 450, Erubo_Tyoku = Shapes_F, Erubo_U = 6;
 
-// The two long sides of a warped plate laid flat, measured along its inner-shape lines (from its 99 to
-// its 254) as a pair: the side drawn from the start point up to the far end's line, and the side drawn
-// after that line and its end's strip back to the near end's line; each line by its step, each arc by
-// its radius times its turn.
-inline std::pair<double, double> Plate_Sides(const std::vector<double>& k) {
-  auto piece = [&](std::size_t i) {
-    const double dx = k.at(i + 1), dy = k.at(i + 2);
-    if (k[i] != 2 && k[i] != 3) return std::hypot(dx, dy);
-    // The arc entry's centre is given from its start: the turn between the radii to start and end.
-    const double sx = -k.at(i + 3), sy = -k.at(i + 4), ex = dx + sx, ey = dy + sy;
-    return std::hypot(sx, sy) * std::fabs(std::atan2(sx * ey - sy * ex, sx * ex + sy * ey));
-  };
-  auto next = [&](std::size_t i) { return i + (k[i] == 2 || k[i] == 3 ? 5 : 3); };
-  std::pair<double, double> e{0, 0};
-  // The far end's line is the line followed by the pen's move back along it.
-  std::size_t i = 4;
-  for (; !(k.at(i) == 1 && k.at(i + 3) == 20); i = next(i)) e.first += piece(i);
-  // The near end's line follows the second side, five steps before the group's end.
-  const std::size_t near_end = k.size() - 1 - 5 * 3;
-  for (i += 5 * 3; i < near_end; i = next(i)) e.second += piece(i);
-  return e;
-}
-
 // The developed outer and inner edge of a dropping round plate: its outer edge runs from corner A to the
 // end-B line, its inner edge from E back to the end-A line.
 struct Drop_Edges {
