@@ -238,9 +238,10 @@ TEST_F(Kakudo_Run_Test, ALongRunOfManyPointsDevelops) {
 // by their radius and turn, is as long as √(plan² + drop²) over the outer straights and the arc of R2,
 // and its inner edge the same over the inner straights and the arc of R1; the chamfered plate's outer
 // edge likewise. Each straight is the leg less the joint's straight (the FG flange's 15) and the tangent
-// R·tan(θ/2), cut down to hundredths. Laid with the length of the curve between two points of an arc as the triangle's
-// side, the plate ran long by what the arcs fitted through its points add: on the worked 90° piece by
-// 1.6 outside and 0.9 inside, beside long legs, whose pitch crosses the arc in few long pieces, by more.
+// R·tan(θ/2), cut down to hundredths. Laid with the length of the curve between two points of an arc as
+// the triangle's side, the plate ran long by what the arcs fitted through its points add: on the 90°
+// piece of legs 300 by 1.7 outside and 1.0 inside, beside legs of 1500, whose pitch crosses the arc in
+// few long pieces, by 5 to 7.
 TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
   struct Case {
     double angle, in1, in2, r1, r2, drop;
