@@ -31,30 +31,14 @@ namespace mrx6 {
 
 inline constexpr double Erubo_W = 400, Erubo_Leg = 450, Erubo_Tyoku = Shapes_F, Erubo_U = 6;
 
-// The developed outer and inner edge of a dropping round plate, measured along its inner-shape lines
-// (from its 99 to its 254): the outer edge from corner A to the end-B line, the inner edge from E (after
-// the end-B line and the strip of end B) to the end-A line, each line by its step, each arc by its radius
-// times its turn.
+// The developed outer and inner edge of a dropping round plate: its outer edge runs from corner A to the
+// end-B line, its inner edge from E back to the end-A line.
 struct Drop_Edges {
   double outer = 0, inner = 0;
 };
 inline Drop_Edges Drop_Plate_Edges(const std::vector<double>& k) {
-  auto piece = [&](std::size_t i) {
-    const double dx = k.at(i + 1), dy = k.at(i + 2);
-    if (k[i] != 2 && k[i] != 3) return std::hypot(dx, dy);
-    // The arc entry's centre is given from its start: the turn between the radii to start and end.
-    const double sx = -k.at(i + 3), sy = -k.at(i + 4), ex = dx + sx, ey = dy + sy;
-    return std::hypot(sx, sy) * std::fabs(std::atan2(sx * ey - sy * ex, sx * ex + sy * ey));
-  };
-  auto next = [&](std::size_t i) { return i + (k[i] == 2 || k[i] == 3 ? 5 : 3); };
-  Drop_Edges e;
-  // The end-B line is the line followed by the pen's move back to B.
-  std::size_t i = 4;
-  for (; !(k.at(i) == 1 && k.at(i + 3) == 20); i = next(i)) e.outer += piece(i);
-  // The end-A line (0, W1) follows the inner edge, five steps before the group's end.
-  const std::size_t end_a = k.size() - 1 - 5 * 3;
-  for (i += 5 * 3; i < end_a; i = next(i)) e.inner += piece(i);
-  return e;
+  const std::pair<double, double> s = Plate_Sides(k);
+  return {s.first, s.second};
 }
 
 class Erubo_Plate_Test : public Tenkai_Shapes_Test {

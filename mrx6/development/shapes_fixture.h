@@ -257,6 +257,29 @@ inline int Expect_Contours_Return(const std::vector<double>& s, double tol) {
   return contours;
 }
 
+// The two long sides of a warped plate laid flat, measured along its inner-shape lines (from its 99 to
+// its 254) as a pair: the side drawn from the start point up to the far end's line, and the side drawn
+// after that line and its end's strip back to the near end's line; each line by its step, each arc by
+// its radius times its turn.
+inline std::pair<double, double> Plate_Sides(const std::vector<double>& k) {
+  auto piece = [&](std::size_t i) {
+    const double dx = k.at(i + 1), dy = k.at(i + 2);
+    if (k[i] != 2 && k[i] != 3) return std::hypot(dx, dy);
+    // The arc entry's centre is given from its start: the turn between the radii to start and end.
+    const double sx = -k.at(i + 3), sy = -k.at(i + 4), ex = dx + sx, ey = dy + sy;
+    return std::hypot(sx, sy) * std::fabs(std::atan2(sx * ey - sy * ex, sx * ex + sy * ey));
+  };
+  auto next = [&](std::size_t i) { return i + (k[i] == 2 || k[i] == 3 ? 5 : 3); };
+  std::pair<double, double> e{0, 0};
+  // The far end's line is the line followed by the pen's move back along it.
+  std::size_t i = 4;
+  for (; !(k.at(i) == 1 && k.at(i + 3) == 20); i = next(i)) e.first += piece(i);
+  // The near end's line follows the second side, five steps before the group's end.
+  const std::size_t near_end = k.size() - 1 - 5 * 3;
+  for (i += 5 * 3; i < near_end; i = next(i)) e.second += piece(i);
+  return e;
+}
+
 // The groups of a list that open with 99 and close with `end` (253, or 254 in the inner-shape list), as
 // streams: what lies between two groups is left out.
 inline std::vector<std::vector<double>> Piece_Groups(const std::vector<double>& s, double end) {

@@ -141,7 +141,8 @@ def layout(kind, g):
     kC = 2 if shC else (0 if cC <= 0 else nC - math.floor(cA / wC) - math.floor(cE / wC))
     A = Run(pA, aA, kA, (W1, 0)); C = Run(pC, cA, kC, None)
     A3 = [pt(p) for p in pA]
-    stA = [(b - a) * slope for a, b in zip([0] + pA[:-1], pA)]
+    # Each triangle's side along the edge is the straight line between its two points in space.
+    stA = [math.dist(a, b) for a, b in zip([(W1, 0, 0)] + A3[:-1], A3)]
     A.flat = lay(A3, (0, 0, 0), W1, 0, True, stA, (0, 0))
     M3 = A3[-1]; Mf = A.flat[-1]
     out = dict(Lo=Lo, slope=slope, A=A, C=C, M=Mf)
@@ -153,9 +154,11 @@ def layout(kind, g):
         pB = positions(Li, I1, Li - I1 - I2, I2, nB, wB, False)
         kB = nB - math.floor(I1 / wB) - math.floor(I2 / wB)
         B = Run(pB, I1, kB, (0, 0))
-        sl_i = math.sqrt(Li * Li + drop * drop) / Li
-        B3 = [inner_at(g, p) + (p * drop / Li,) for p in pB]
-        stB = [(b - a) * sl_i for a, b in zip([0] + pB[:-1], pB)]
+        # The inner side may fall by a drop of its own (the sloped angle elbow's plates).
+        d_in = abs(g.get('drop_in', drop))
+        sl_i = math.sqrt(Li * Li + d_in * d_in) / Li
+        B3 = [inner_at(g, p) + (p * d_in / Li,) for p in pB]
+        stB = [math.dist(a, b) for a, b in zip([(0, 0, 0)] + B3[:-1], B3)]
         psi0 = math.degrees(math.atan(Mf[0] / Mf[1]))
         B.flat = lay(B3, M3, math.dist(M3, (0, 0, 0)), psi0, False, stB, Mf)
         E3 = B3[-1]; Ef = B.flat[-1]
@@ -173,7 +176,7 @@ def layout(kind, g):
         out.update(Li=Li, Li3=Li3, sl_i=math.hypot(Li, drop) / Li)
     C.start = Mf
     C3 = [pt(H1 + p) for p in pC]
-    stC = [(b - a) * slope for a, b in zip([0] + pC[:-1], pC)]
+    stC = [math.dist(a, b) for a, b in zip([M3] + C3[:-1], C3)]
     psi0 = math.degrees(math.atan2(Mf[1] - Ef[1], Mf[0] - Ef[0]))
     C.flat = lay(C3, E3, math.dist(M3, E3), psi0, True, stC, Ef)
     # Outer arcs backwards through k, k - 1, k - 2.

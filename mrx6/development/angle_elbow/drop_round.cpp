@@ -70,22 +70,29 @@ int16_t Inner_Base(double len) {
 }
 
 // The 3D points of a run from its plan positions: the side, the offset of the run's start along the side,
-// the side's slope, the height of a point at a path length of the side, the apex in space.
+// the height of a point at a path length of the side, the apex in space. The run's start (element 0) is
+// the side's point at the offset.
 template <class Height>
-void Run_Points(Kakudo_Drop_Run& run, const Side_Plan& side, double offset, double slope, Height z_at, double ax,
-                double ay, double az) {
+void Run_Points(Kakudo_Drop_Run& run, const Side_Plan& side, double offset, Height z_at, double ax, double ay,
+                double az) {
   const std::vector<double> pos = Kakudo_Drop_Positions(run);
   run.P.assign(pos.size() + 1, {});
   run.Arcs.assign(pos.size() + 1, {});
-  double prev = 0;
+  side.At(offset, run.P[0].X, run.P[0].Y, run.P[0].Phi);
+  run.P[0].Z = z_at(offset);
   for (std::size_t j = 1; j < run.P.size(); ++j) {
     Kakudo_Drop_Point& q = run.P[j];
+    const Kakudo_Drop_Point& before = run.P[j - 1];
     q.Pos = pos[j - 1];
     const double p = offset + q.Pos;
     side.At(p, q.X, q.Y, q.Phi);
     q.Z = z_at(p);
-    q.Step = Div_Sin(q.Pos - prev, slope);
-    prev = q.Pos;
+    // The triangle's side along the edge is the straight line between its two points in space. Laid with
+    // the length of the edge between them (the plan step stretched by the slope), a piece of an arc would
+    // come out as long as the curve, and the arc fitted through the flat points would run past the side
+    // plate it is seamed to by what the curve is longer than its chord.
+    q.Step = std::sqrt((q.X - before.X) * (q.X - before.X) + (q.Y - before.Y) * (q.Y - before.Y) +
+                       (q.Z - before.Z) * (q.Z - before.Z));
     q.D = std::sqrt((q.X - ax) * (q.X - ax) + (q.Y - ay) * (q.Y - ay) + (q.Z - az) * (q.Z - az));
   }
 }
@@ -311,15 +318,15 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   const Side_Plan outer{W1, m.Kakudo_OutStr1, m.Kakudo_OutR, m.Kakudo_OutArc, th};
   const Side_Plan inner{0, m.Kakudo_InStr1, m.Kakudo_InR, m.Kakudo_InArc, th};
   const auto z_out = [&](double p) { return f.Hp0 + f.Out_Rate * p; };
-  Run_Points(A, outer, 0, ao, z_out, 0, 0, f.Ho);
+  Run_Points(A, outer, 0, z_out, 0, 0, f.Ho);
   const Kakudo_Drop_Point Mp = A.P.back();
   double ex = 0, ey = 0, ephi = 0;
   if (chamfer) ex = -m.Kakudo_DiagX, ey = m.Kakudo_DiagY;
   else inner.At(m.Kakudo_InLen, ex, ey, ephi);
   if (!chamfer) {
-    Run_Points(B, inner, 0, ai, [&](double p) { return f.Ho + f.In_Rate * p; }, Mp.X, Mp.Y, Mp.Z);
+    Run_Points(B, inner, 0, [&](double p) { return f.Ho + f.In_Rate * p; }, Mp.X, Mp.Y, Mp.Z);
   }
-  Run_Points(C, outer, L.H1, ao, z_out, ex, ey, f.He);
+  Run_Points(C, outer, L.H1, z_out, ex, ey, f.He);
 
   // ---- Laid flat: run A fanned from O, turning counter-clockwise from the end-1 edge O-P0.
   A.P[0].FX = f.End1, A.P[0].FY = 0;

@@ -4,9 +4,10 @@
 // point M; the outer side from the outer corner P0 of end 1 to M (run A) is fanned from the inner corner
 // O of end 1, the whole inner side (run B) from M, the outer side from M to the outer corner F of end 2
 // (run C) from the inner corner E of end 2. Each triangle is laid flat with its true sides: the apex
-// distances in space and, along a side, the developed step (the plan step stretched by the side's slope),
-// so the flat outer edge is as long as the straight developed edge of the outer side plate it is seamed
-// to. Each two steps on an arc become one circular arc through their three flat points.
+// distances in space and, along a side, the straight line in space between the side's two points, so
+// that the arcs fitted through the flat points make the flat outer edge as long as the developed edge of
+// the outer side plate it is seamed to. Each two steps on an arc become one circular arc through their
+// three flat points.
 //
 // Flat frame: O at (0, 0), P0 at (W1, 0); the contour places O at (|E'x| + 50, 0) on the sheet.
 #pragma once
@@ -18,7 +19,7 @@
 namespace mrx6 {
 
 // One point of a run: its plan position along the run, its arc angle on the side (0 on a straight), its
-// point in space, the developed step from the run's previous point, the true distance from the run's fan
+// point in space, the true distance in space from the run's previous point, the true distance from the run's fan
 // apex, and its flat point with the segment from the run's previous flat point.
 struct Kakudo_Drop_Point {
   double Pos = 0, Phi = 0, X = 0, Y = 0, Z = 0, Step = 0, D = 0;

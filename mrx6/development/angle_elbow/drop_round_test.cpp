@@ -81,14 +81,14 @@ TEST_F(Kakudo_Drop_Test, TheWorkedPieceLaidFlat) {
   EXPECT_EQ(L.Run_B.P.size(), 11u);
   Expect_Positions(L.Run_C, {115.672, 231.345, 347.017, 392.699, 462.689});
   const Kakudo_Drop_Point &M = L.Run_A.P.back(), &E = L.Run_B.P.back(), &F = L.Run_C.P.back();
-  EXPECT_NEAR(M.FX, 152.559, 5e-4);
-  EXPECT_NEAR(M.FY, 426.841, 5e-4);
-  EXPECT_NEAR(E.FX, -277.412, 5e-4);
-  EXPECT_NEAR(E.FY, 283.340, 5e-4);
-  EXPECT_NEAR(F.FX, -271.069, 5e-4);
-  EXPECT_NEAR(F.FY, 583.273, 5e-4);
-  EXPECT_NEAR(L.X0, 327.412, 5e-4);
-  EXPECT_NEAR(L.Point_Polygon, 209153.50, 5e-3);
+  EXPECT_NEAR(M.FX, 153.529, 5e-4);
+  EXPECT_NEAR(M.FY, 426.493, 5e-4);
+  EXPECT_NEAR(E.FX, -276.259, 5e-4);
+  EXPECT_NEAR(E.FY, 282.444, 5e-4);
+  EXPECT_NEAR(F.FX, -269.617, 5e-4);
+  EXPECT_NEAR(F.FY, 582.371, 5e-4);
+  EXPECT_NEAR(L.X0, 326.259, 5e-4);
+  EXPECT_NEAR(L.Point_Polygon, 208645.43, 5e-3);
   // The area's polygon takes each fitted arc's chord: the triangles under the outer pairs off, those
   // over the inner pairs on.
   double pairs = 0;
@@ -103,7 +103,7 @@ TEST_F(Kakudo_Drop_Test, TheWorkedPieceLaidFlat) {
       pairs += r == &L.Run_B ? tri : -tri;
     }
   }
-  EXPECT_NEAR(L.Chord_Polygon, 209153.50 + pairs, 5e-3);
+  EXPECT_NEAR(L.Chord_Polygon, 208645.43 + pairs, 5e-3);
   // The sheet area: that polygon, the outer arcs' segments on, the inner ones off, the joints' straights.
   double seg_out = 0, seg_in = 0;
   for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_B, &L.Run_C}) {
@@ -114,18 +114,19 @@ TEST_F(Kakudo_Drop_Test, TheWorkedPieceLaidFlat) {
     }
   }
   EXPECT_NEAR(Plate_Area(1), (L.Chord_Polygon + seg_out - seg_in + 2 * 30 * 300) / 1e6, 2e-5);
-  // The outer chords are the developed top edge of the outer side plate, √(925.378² + 100²); the inner
-  // chords that of the inner one.
+  // The flat points lie on the developed sides, so the chords between them fall short of them: the
+  // outer side plate's developed top edge is √(925.378² + 100²) = 930.766, the inner one's
+  // √(454.139² + 100²) = 465.019.
   double outer = 0, inner = 0, outer_arcs = 0, inner_arcs = 0;
   for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_C}) {
     outer += r->P.back().Cum;
     for (int16_t k : r->Arc_At) outer_arcs += r->Arcs[static_cast<std::size_t>(k)].Len;
   }
   inner = L.Run_B.P.back().Cum;
-  EXPECT_NEAR(outer, 930.766, 5e-4);
-  EXPECT_NEAR(inner, 465.019, 5e-4);
-  // Drawn with its fitted arcs the outer edge runs 1.585 past the side plate (the inner 0.892): the arcs
-  // are fitted through steps measured along the developed edge, not along the chords between them.
+  EXPECT_NEAR(outer, 929.196, 5e-4);
+  EXPECT_NEAR(inner, 464.107, 5e-4);
+  // Drawn with its fitted arcs each edge is as long as its side plate's, within what arcs through three
+  // points leave (a few thousandths outside, about a hundredth inside).
   for (int16_t k : L.Run_B.Arc_At) inner_arcs += L.Run_B.Arcs[static_cast<std::size_t>(k)].Len;
   double outer_straight = 0, inner_straight = 0;
   for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_C}) {
@@ -138,8 +139,8 @@ TEST_F(Kakudo_Drop_Test, TheWorkedPieceLaidFlat) {
     const bool on_arc = static_cast<int16_t>(j) > L.Run_B.Tangent && static_cast<int16_t>(j) <= L.Run_B.Tangent + L.Run_B.Arc_Points;
     if (!on_arc) inner_straight += L.Run_B.P[j].Len;
   }
-  EXPECT_NEAR(outer_straight + outer_arcs - 930.766, 1.585, 5e-3);
-  EXPECT_NEAR(inner_straight + inner_arcs - 465.019, 0.892, 5e-3);
+  EXPECT_NEAR(outer_straight + outer_arcs, 930.766, 0.005);
+  EXPECT_NEAR(inner_straight + inner_arcs, 465.019, 0.015);
 }
 
 // The count search: the first count from the base whose step leaves an even number of arc points.
@@ -208,7 +209,7 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
         const double qfx = j == 1 ? pfx : r.P[j - 1].FX, qfy = j == 1 ? pfy : r.P[j - 1].FY;
         EXPECT_NEAR(Flat(fx, fy, q.FX, q.FY), Dist3(q, ax, ay, az), 1e-6);
         EXPECT_NEAR(Flat(fx, fy, qfx, qfy), std::sqrt((qx - ax) * (qx - ax) + (qy - ay) * (qy - ay) + (qz - az) * (qz - az)), 1e-6);
-        EXPECT_NEAR(Flat(qfx, qfy, q.FX, q.FY), q.Step, 1e-6);
+        EXPECT_NEAR(Flat(qfx, qfy, q.FX, q.FY), Dist3(q, qx, qy, qz), 1e-6);
         fans += Heron(Flat(fx, fy, q.FX, q.FY), Flat(fx, fy, qfx, qfy), Flat(qfx, qfy, q.FX, q.FY));
       }
     };
@@ -236,9 +237,19 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
       poly += a.first * b.second - b.first * a.second;
     }
     EXPECT_NEAR(std::fabs(poly) / 2, fans, 1e-4);
-    // The flat sides are the developed sides; the ends keep their widths.
-    EXPECT_NEAR(L.Run_A.P.back().Cum + L.Run_C.P.back().Cum, std::hypot(m.Kakudo_OutLen, d), 1e-6);
-    EXPECT_NEAR(L.Run_B.P.back().Cum, std::hypot(m.Kakudo_InLen, d), 1e-6);
+    // The flat sides, straights as laid and arcs as fitted, are the developed sides; the ends keep their
+    // widths.
+    const auto drawn = [](const Kakudo_Drop_Run& r) {
+      double len = 0;
+      for (std::size_t j = 1; j < r.P.size(); ++j) {
+        const bool on_arc = static_cast<int16_t>(j) > r.Tangent && static_cast<int16_t>(j) <= r.Tangent + r.Arc_Points;
+        if (!on_arc || r.Arc_At.empty()) len += r.P[j].Len;
+      }
+      for (int16_t k : r.Arc_At) len += r.Arcs[static_cast<std::size_t>(k)].Len;
+      return len;
+    };
+    EXPECT_NEAR(drawn(L.Run_A) + drawn(L.Run_C), std::hypot(m.Kakudo_OutLen, d), 0.02);
+    EXPECT_NEAR(drawn(L.Run_B), std::hypot(m.Kakudo_InLen, d), 0.02);
     EXPECT_NEAR(L.Point_Polygon, fans, 1e-4);
     EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), Dist3(F, E.X, E.Y, E.Z), 1e-6);
     if (!chamfer) {
@@ -283,26 +294,26 @@ TEST_F(Kakudo_Drop_Test, ARiseGivesThePlateOfTheSameDrop) {
 TEST_F(Kakudo_Drop_Test, TheFoldLinesOfBothKindsAsWorkedOutByHand) {
   // radius, 114 values
   const std::vector<double> golden_radius = {
-      99, 99, 4, 327.411603395, 0, 10, 300, 70.397478893, 4, -300, -70.397478893, 10, 297.908516991, 116.298084609,
-      4, -297.908516991, -116.298084609, 10, 273.990839288, 230.158827793, 4, -273.990839288, -230.158827793, 10,
-      224.657357777, 335.527379777, 4, -224.657357777, -335.527379777, 20, 152.559288609, 426.841083938, 10,
-      -153.47437627, -368.720939023, 4, 153.47437627, 368.720939023, 10, -153.687523761, -355.183259955, 4,
-      153.687523761, 355.183259955, 10, -159.117927718, -310.927190384, 4, 159.117927718, 310.927190384, 10,
-      -179.773234855, -256.593527546, 4, 179.773234855, 256.593527546, 10, -214.362611319, -209.8777522, 4,
-      214.362611319, 209.8777522, 10, -260.336704418, -174.30850433, 4, 260.336704418, 174.30850433, 10,
-      -314.221557745, -152.50916461, 4, 314.221557745, 152.50916461, 10, -358.35293434, -146.144372325, 4,
-      358.35293434, 146.144372325, 10, -371.883081817, -145.64507717, 4, 371.883081817, 145.64507717, 20,
-      -429.970892004, -143.501496533, 10, 340.201795258, 217.513883433, 4, -340.201795258, -217.513883433, 10,
-      235.899733665, 269.063898881, 4, -235.899733665, -269.063898881, 10, 122.570072233, 295.38332108, 4,
-      -122.570072233, -295.38332108, 10, 76.723940078, 298.444705186, 4, -76.723940078, -298.444705186, 253};
+      99, 99, 4, 326.258655388, 0, 10, 300, 70.397478893, 4, -300, -70.397478893, 10, 297.914581322, 116.282549055,
+      4, -297.914581322, -116.282549055, 10, 274.189744696, 229.921834388, 4, -274.189744696, -229.921834388, 10,
+      225.195944802, 335.166134071, 4, -225.195944802, -335.166134071, 20, 153.529183297, 426.493185589, 10,
+      -154.312150738, -368.371110675, 4, 154.312150738, 368.371110675, 10, -154.494524026, -354.832982061, 4,
+      154.494524026, 354.832982061, 10, -159.690837047, -310.633335631, 4, 159.690837047, 310.633335631, 10,
+      -180.061943927, -256.391011344, 4, 180.061943927, 256.391011344, 10, -214.467522954, -209.770545116, 4,
+      214.467522954, 209.770545116, 10, -260.31480757, -174.341203704, 4, 260.31480757, 174.341203704, 10,
+      -314.092810858, -152.774143129, 4, 314.092810858, 152.774143129, 10, -358.166574182, -146.600505628, 4,
+      358.166574182, 146.600505628, 10, -371.697346391, -146.118437342, 4, 371.697346391, 146.118437342, 20,
+      -429.787838686, -144.048815323, 10, 340.069905473, 217.720027501, 4, -340.069905473, -217.720027501, 10,
+      235.936146974, 269.031969431, 4, -235.936146974, -269.031969431, 10, 122.849995499, 295.267010662, 4,
+      -122.849995499, -295.267010662, 10, 77.022345116, 298.36783236, 4, -77.022345116, -298.36783236, 253};
   // chamfer, 61 values
   const std::vector<double> golden_chamfer = {
-      99, 99, 4, 326.772369514, 0, 10, 300, 70.397478893, 4, -300, -70.397478893, 10, 297.908516991, 116.298084609,
-      4, -297.908516991, -116.298084609, 10, 273.990839288, 230.158827793, 4, -273.990839288, -230.158827793, 10,
-      224.657357777, 335.527379777, 4, -224.657357777, -335.527379777, 20, 152.559288609, 426.841083938, 20,
-      -429.331658123, -145.421369856, 10, 339.230999929, 219.029762979, 4, -339.230999929, -219.029762979, 10,
-      234.698423638, 270.11072459, 4, -234.698423638, -270.11072459, 10, 121.251675581, 295.920790468, 4,
-      -121.251675581, -295.920790468, 10, 75.392253582, 298.776192382, 4, -75.392253582, -298.776192382, 254, 253};
+      99, 99, 4, 326.131935279, 0, 10, 300, 70.397478893, 4, -300, -70.397478893, 10, 297.914581322, 116.282549055,
+      4, -297.914581322, -116.282549055, 10, 274.189744696, 229.921834388, 4, -274.189744696, -229.921834388, 10,
+      225.195944802, 335.166134071, 4, -225.195944802, -335.166134071, 20, 153.529183297, 426.493185589, 20,
+      -429.661118576, -144.445043743, 10, 339.87354968, 218.031370703, 4, -339.87354968, -218.031370703, 10,
+      235.691306364, 269.244798838, 4, -235.691306364, -269.244798838, 10, 122.580391396, 295.37286725, 4,
+      -122.580391396, -295.37286725, 10, 76.749828615, 298.430341692, 4, -76.749828615, -298.430341692, 254, 253};
   for (const double r1 : {200.0, 1.0}) {
     SCOPED_TRACE(r1);
     Worked(100);
@@ -333,73 +344,73 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
   const SKan_Module& m = SKan_M;
   // Both radii: the inner side in two straight steps, three arcs and two steps; the outer side from F.
     const std::vector<double> kei_radius = {
-        99, 4, 327.411603395, 0, 1, -0.915087661, 58.120144915, 1, -0.213147491, 13.537679068, 2, -26.085711094,
-        98.589732409, -213.446047404, -3.729517141, 2, -80.563469563, 82.285023216, -186.117891394, -101.642485043, 2,
-        -98.016229922, 28.164132005, -106.257301178, -185.155368264, 1, -13.530147477, 0.499295154, 1, -58.087810187,
-        2.143580637, 1, 6.342194209, 299.932953462, 20, -6.342194209, -299.932953462, 1, -29.993295346, 0.634219421, 1,
-        6.342194209, 299.932953462, 1, 29.993295346, -0.634219421, 1, 70.381745869, -1.488248277, 3, 159.175793587,
-        -29.380806305, -10.572803656, -503.152186521, 3, 194.071158339, -125.562402348, -170.540754697, -476.351251494,
-        3, 121.431550678, -196.682256145, -358.418583765, -357.114523122, 3, 26.009160712, -159.7613489,
-        -477.254093016, -159.69482671, 1, 0, -70.397478893, 1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30,
+        99, 4, 326.258655388, 0, 1, -0.78296744, 58.122074914, 1, -0.182373288, 13.538128614, 2, -25.567419901,
+        98.441970717, -211.991583704, -2.517427829, 2, -80.252863643, 82.04980764, -184.363194768, -100.052980478, 2,
+        -97.851766613, 27.740698075, -105.0621577, -184.143183484, 1, -13.530772209, 0.482068287, 1, -58.090492295,
+        2.069622019, 1, 6.642122679, 299.926461331, 20, -6.642122679, -299.926461331, 1, -29.992646133, 0.664212268, 1,
+        6.642122679, 299.926461331, 1, 29.992646133, -0.664212268, 1, 70.380222437, -1.55862897, 3, 158.913801858,
+        -29.33586293, -11.203790204, -505.781321976, 3, 193.851691712, -124.983154108, -170.366738612, -477.068405835,
+        3, 120.660561399, -196.571351202, -360.062890445, -356.33383841, 3, 25.810255304, -159.524355494,
+        -480.095141551, -159.527194028, 1, 0, -70.397478893, 1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30,
         254};
     const auto outline_radius = [&] {
-      Haze_Edge(-0.915087661, 58.120144915, c[1], No_Cut, Seam_Inner, 58.127348385);
-      Haze_Edge(-0.213147491, 13.537679068, No_Cut, c[2], Seam_Inner, 13.539356942);
+      Haze_Edge(-0.78296744, 58.122074914, c[1], No_Cut, Seam_Inner, 58.127348385);
+      Haze_Edge(-0.182373288, 13.538128614, No_Cut, c[2], Seam_Inner, 13.539356942);
       ArcHaze_Uchi = -1;
-      Haze_Arc(-213.446047404, -3.729517141, -26.085711094, 98.589732409, c[3], No_Cut, "2", 0, 0);
+      Haze_Arc(-211.991583704, -2.517427829, -25.567419901, 98.441970717, c[3], No_Cut, "2", 0, 0);
       ArcHaze_Uchi = 0;
       ArcHaze_Uchi = -1;
-      Haze_Arc(-186.117891394, -101.642485043, -80.563469563, 82.285023216, No_Cut, No_Cut, "2", 0, 0);
+      Haze_Arc(-184.363194768, -100.052980478, -80.252863643, 82.04980764, No_Cut, No_Cut, "2", 0, 0);
       ArcHaze_Uchi = 0;
       ArcHaze_Uchi = -1;
-      Haze_Arc(-106.257301178, -185.155368264, -98.016229922, 28.164132005, No_Cut, c[4], "2", 0, 0);
+      Haze_Arc(-105.0621577, -184.143183484, -97.851766613, 27.740698075, No_Cut, c[4], "2", 0, 0);
       ArcHaze_Uchi = 0;
-      Haze_Edge(-13.530147477, 0.499295154, c[5], No_Cut, Seam_Inner, 13.539356942);
-      Haze_Edge(-58.087810187, 2.143580637, No_Cut, c[6], Seam_Inner, 58.127348385);
-      Setu_Edge_Uchi(178.788639887, m.Piece_EndNo[2], Seam_Single, 0, 0, End_Cut, End_Cut, 300, -1, 0);
-      Haze_Edge(70.381745869, -1.488248277, c[7], c[8], Seam_Single, 70.397478893);
-      Haze_Arc(-10.572803656, -503.152186521, 159.175793587, -29.380806305, No_Cut, No_Cut, "3", 0, 0);
-      Haze_Arc(-170.540754697, -476.351251494, 194.071158339, -125.562402348, No_Cut, Fold_V, "3", 0, 0);
-      Haze_Arc(-358.418583765, -357.114523122, 121.431550678, -196.682256145, Fold_V, No_Cut, "3", 0, 0);
-      Haze_Arc(-477.254093016, -159.69482671, 26.009160712, -159.7613489, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Edge(-13.530772209, 0.482068287, c[5], No_Cut, Seam_Inner, 13.539356942);
+      Haze_Edge(-58.090492295, 2.069622019, No_Cut, c[6], Seam_Inner, 58.127348385);
+      Setu_Edge_Uchi(178.731344349, m.Piece_EndNo[2], Seam_Single, 0, 0, End_Cut, End_Cut, 300, -1, 0);
+      Haze_Edge(70.380222437, -1.55862897, c[7], c[8], Seam_Single, 70.397478893);
+      Haze_Arc(-11.203790204, -505.781321976, 158.913801858, -29.33586293, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Arc(-170.366738612, -477.068405835, 193.851691712, -124.983154108, No_Cut, Fold_V, "3", 0, 0);
+      Haze_Arc(-360.062890445, -356.33383841, 120.660561399, -196.571351202, Fold_V, No_Cut, "3", 0, 0);
+      Haze_Arc(-480.095141551, -159.527194028, 25.810255304, -159.524355494, No_Cut, No_Cut, "3", 0, 0);
       Haze_Edge(0, -70.397478893, No_Cut, c[12], Seam_Single, 70.397478893);
       Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, 0, 0, End_Cut, End_Cut, 300, 0, -1);
     };
     const std::vector<double> rib_radius = {
-        99, 99, 4, 327.411603395, 0, 4, -5.155011494, 109.361305265, 10, 296.554844217, 53.743604061, 4,
-        -138.281709588, 263.174420333, 10, -214.609727698, -209.635047688, 4, -105.82123626, 59.036051621, 10,
-        60.680722646, 295.218789051, 253};
+        99, 99, 4, 326.258655388, 0, 4, -4.804269726, 109.382573694, 10, 296.236051846, 53.726687863, 4, -137.90367964,
+        263.385042091, 10, -214.47060566, -209.767406547, 4, -106.078399145, 58.495124491, 10, 60.280900446,
+        294.972024212, 253};
     const std::vector<double> rib_out_radius = {
-        291.399832724, 163.104909326, 153.118123135, 426.279329659, -106.632118177, 570.899122643};
+        291.431782121, 163.109261557, 153.52810248, 426.494303649, -106.740001878, 570.194045805};
     const std::vector<double> rib_in_radius = {
-        -5.155011494, 109.361305265, -61.491604562, 216.64428197, -167.312840823, 275.680333592};
+        -4.804269726, 109.382573694, -60.94250318, 216.726897102, -167.020902325, 275.222021593};
   // The chamfer: one seam edge from O to E.
     const std::vector<double> kei_chamfer = {
-        99, 4, 326.772369514, 0, 1, -276.772369514, 281.419714081, 1, 5.004532302, 299.948253631, 20, -5.004532302,
-        -299.948253631, 1, -29.995825207, 0.500469912, 1, 5.004532302, 299.948253631, 1, 29.995825207, -0.500469912, 1,
-        70.38772128, -1.172061249, 3, 159.306170056, -28.665467792, -8.312401971, -503.19427743, 3, 194.633234486,
-        -124.689354734, -168.399187504, -477.112454795, 3, 121.431550678, -196.682256145, -358.418583765,
-        -357.114523122, 3, 26.009160712, -159.7613489, -477.254093016, -159.69482671, 1, 0, -70.397478893, 1, -300, 0,
-        20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};
+        99, 4, 326.131935279, 0, 1, -276.131935279, 282.048141847, 1, 6.368163437, 299.922401121, 20, -6.368163437,
+        -299.922401121, 1, -29.99323987, 0.636837571, 1, 6.368163437, 299.922401121, 1, 29.99323987, -0.636837571, 1,
+        70.381665178, -1.49205943, 3, 158.941477749, -29.185542854, -10.725392563, -505.791667049, 3, 193.969812212,
+        -124.799755095, -169.91540318, -477.229240252, 3, 120.660561399, -196.571351202, -360.062890445, -356.33383841,
+        3, 25.810255304, -159.524355494, -480.095141551, -159.527194028, 1, 0, -70.397478893, 1, -300, 0, 20, 300, 0,
+        1, 0, -30, 1, -300, 0, 1, 0, 30, 254};
     const auto outline_chamfer = [&] {
-      Haze_Edge(-276.772369514, 281.419714081, Chamfer_Cut, Chamfer_Cut, Seam_Inner, 394.71508712);
-      Setu_Edge_Uchi(179.044128535, m.Piece_EndNo[2], Seam_Single, 0, 0, End_Cut, End_Cut, 300, -1, 0);
-      Haze_Edge(70.38772128, -1.172061249, c[7], c[8], Seam_Single, 70.397478893);
-      Haze_Arc(-8.312401971, -503.19427743, 159.306170056, -28.665467792, No_Cut, No_Cut, "3", 0, 0);
-      Haze_Arc(-168.399187504, -477.112454795, 194.633234486, -124.689354734, No_Cut, Fold_V, "3", 0, 0);
-      Haze_Arc(-358.418583765, -357.114523122, 121.431550678, -196.682256145, Fold_V, No_Cut, "3", 0, 0);
-      Haze_Arc(-477.254093016, -159.69482671, 26.009160712, -159.7613489, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Edge(-276.131935279, 282.048141847, Chamfer_Cut, Chamfer_Cut, Seam_Inner, 394.71508712);
+      Setu_Edge_Uchi(178.783638466, m.Piece_EndNo[2], Seam_Single, 0, 0, End_Cut, End_Cut, 300, -1, 0);
+      Haze_Edge(70.381665178, -1.49205943, c[7], c[8], Seam_Single, 70.397478893);
+      Haze_Arc(-10.725392563, -505.791667049, 158.941477749, -29.185542854, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Arc(-169.91540318, -477.229240252, 193.969812212, -124.799755095, No_Cut, Fold_V, "3", 0, 0);
+      Haze_Arc(-360.062890445, -356.33383841, 120.660561399, -196.571351202, Fold_V, No_Cut, "3", 0, 0);
+      Haze_Arc(-480.095141551, -159.527194028, 25.810255304, -159.524355494, No_Cut, No_Cut, "3", 0, 0);
       Haze_Edge(0, -70.397478893, No_Cut, c[12], Seam_Single, 70.397478893);
       Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, 0, 0, End_Cut, End_Cut, 300, 0, -1);
     };
     const std::vector<double> rib_chamfer = {
-        99, 99, 4, 326.772369514, 0, 4, -48.658855824, 49.47589717, 10, 340.058688548, 113.629012156, 4,
-        -138.281709588, 263.174420333, 10, -291.504307893, -285.569472618, 4, -89.727328933, 91.23395987, 10,
-        120.836892545, 337.789545377, 253};
+        99, 99, 4, 326.131935279, 0, 4, -48.546262226, 49.586379933, 10, 339.978044346, 113.522881624, 4,
+        -137.903680697, 263.385041069, 10, -291.594069063, -285.470231703, 4, -89.519705414, 91.43769099, 10,
+        120.709876723, 337.486056491, 253};
     const std::vector<double> rib_out_chamfer = {
-        291.399832724, 163.104909326, 153.118123135, 426.279329659, -107.276621145, 569.733362288};
+        291.431782121, 163.109261557, 153.528101423, 426.494302626, -106.875796331, 569.947818405};
     const std::vector<double> rib_in_chamfer = {
-        -48.658855824, 49.47589717, -138.386184757, 140.709857041, -228.11351369, 231.943816911};
+        -48.546262226, 49.586379933, -138.065967639, 141.024070923, -227.585673053, 232.461761914};
   struct Case {
     double r1;
     const std::vector<double>&kei, &rib, &rib_out, &rib_in;
@@ -407,8 +418,8 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
     double area;
   };
   const std::vector<Case> cases = {
-      {200, kei_radius, rib_radius, rib_out_radius, rib_in_radius, outline_radius, 0.228369526},
-      {1, kei_chamfer, rib_chamfer, rib_out_chamfer, rib_in_chamfer, outline_chamfer, 0.256800410},
+      {200, kei_radius, rib_radius, rib_out_radius, rib_in_radius, outline_radius, 0.227843507},
+      {1, kei_chamfer, rib_chamfer, rib_out_chamfer, rib_in_chamfer, outline_chamfer, 0.256467974},
   };
   const auto expect_at = [](const std::vector<double>& got, const std::vector<double>& want, const char* what) {
     std::size_t at = 0;

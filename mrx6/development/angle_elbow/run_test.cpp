@@ -233,5 +233,64 @@ TEST_F(Kakudo_Run_Test, ALongRunOfManyPointsDevelops) {
   EXPECT_GT(most, 25u);
 }
 
+// A variable elbow whose top plate drops, as the program develops it: the developed plate is cut from
+// the plan of each side climbing its drop evenly, so its outer edge, straights as drawn and fitted arcs
+// by their radius and turn, is as long as √(plan² + drop²) over the outer straights and the arc of R2,
+// and its inner edge the same over the inner straights and the arc of R1; the chamfered plate's outer
+// edge likewise. Each straight is the leg less the joint's straight (the FG flange's 15) and the tangent
+// R·tan(θ/2), cut down to hundredths. Laid with the length of the curve between two points of an arc as
+// the triangle's side, the plate ran long by what the arcs fitted through its points add: on the 90°
+// piece of legs 300 by 1.7 outside and 1.0 inside, beside legs of 1500, whose pitch crosses the arc in
+// few long pieces, by 5 to 7.
+TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
+  struct Case {
+    double angle, in1, in2, r1, r2, drop;
+  };
+  const double T = Shapes_F;
+  for (const Case c : {Case{90, 300, 300, 200, 500, 100}, Case{90, 300, 300, 1, 500, 100},
+                       Case{45, 400, 500, 200, 500, 150}, Case{90, 1500, 1500, 200, 500, 300},
+                       Case{60, 3000, 3000, 150, 550, 200}, Case{60, 2000, 2000, 1, 550, 200}}) {
+    SCOPED_TRACE(std::to_string(c.angle) + "° legs " + std::to_string(c.in1) + " " + std::to_string(c.in2) + " R1 " +
+                 std::to_string(c.r1) + " drop " + std::to_string(c.drop));
+    const double w = 300;
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = w;
+    Input_Size[1] = Input_Size[3] = 300;
+    Input_Size[16] = c.r1, Input_Size[17] = c.r2, Input_Size[38] = c.angle;
+    Bend(c.angle, w, c.in1, c.in2, {31, 32, 33, 34, 35, 36});
+    Tenchi_Top[0] = c.drop;
+    Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const double half = c.angle / 2 * PI / 180, t = std::tan(half);
+    const auto straight = [&](double leg, double r) { return std::floor((leg - T - r * t) * 100) / 100; };
+    const auto plan = [&](double leg1, double leg2, double r) {
+      return straight(leg1, r) + straight(leg2, r) + r * c.angle * PI / 180;
+    };
+    const double out_plan = plan(c.in1 + w * t, c.in2 + w * t, c.r2), in_plan = plan(c.in1, c.in2, c.r1);
+
+    const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(1));
+    ASSERT_EQ(contours.size(), 4u);
+    EXPECT_LT(Dist(Walk_Contour(contours[0], 0).points.back(), Walk_Contour(contours[0], 0).points.front()), 0.2);
+    // The top plate's inner-shape lines, the part's first group: its inner side up to the end-2 line,
+    // then its outer side back to the end-1 line.
+    std::vector<double> k;
+    int i = 0;
+    const int last = Item_Kei.Used_End(1);
+    while (i + 1 < last && !(Item_Kei(1, i) == Op::Piece_Start && Item_Kei(1, i + 1) == Op::Start_Point)) ++i;
+    for (; i < last; ++i) {
+      k.push_back(Item_Kei(1, i));
+      if (k.back() == Op::Kei_Piece_End) break;
+    }
+    ASSERT_EQ(k.back(), Op::Kei_Piece_End);
+    const Contour_Walk shape = Walk_Contour({k.begin(), k.end() - 1}, 1);
+    EXPECT_LT(Dist(shape.points.front(), shape.points.back()), 0.2);
+    const auto [inner, outer] = Plate_Sides(k);
+    EXPECT_NEAR(outer, std::hypot(out_plan, c.drop), 0.05);
+    if (c.r1 != 1) EXPECT_NEAR(inner, std::hypot(in_plan, c.drop), 0.05);
+  }
+}
+
 }  // namespace kakudo_run_test
 }  // namespace mrx6

@@ -1,5 +1,5 @@
 // The warped top plate of the sloped angle elbow with both radii, checked as a shop checks a triangulated
-// layout: every flat step as long as the stretch of edge it wraps, every fan ray as long as its apex
+// layout: every flat step as long as the straight line in space it lays, every fan ray as long as its apex
 // distance in space, the net outline closed, the ends as long as the ends they close, the flat plate
 // the plan itself, and areas and radii against the textbook figures.
 #include "mrx6/development/angle_elbow/sloped.h"
@@ -122,32 +122,29 @@ class Koubai_Plate_Test : public Kakudo_Test {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 5e-4) << i;
   }
-  // Each flat step as long as the edge's stretch in space along the edge (the plan step stretched by the
-  // edge's fall), and each fan ray as long as the apex distance in space. The outline's net shape and
+  // Each flat step as long as the straight line in space between its two points of the edge, and each
+  // fan ray as long as the apex distance in space. The outline's net shape and
   // the end lengths: the end-2 edge as long as the connection edge on the slope.
   static void Expect_Exact(double end2_tol = 1e-9) {
     const SKan_Module& m = SKan_M;
     const Kakudo_Drop_Layout& L = Kakudo_DropW;
     const double Lo = m.Kakudo_OutLen, Li = m.Kakudo_InLen;
-    const double so = std::sqrt(Lo * Lo + Koubai_M.SotoDrop * Koubai_M.SotoDrop) / Lo;
-    const double si = std::sqrt(Li * Li + Koubai_M.UchiDrop * Koubai_M.UchiDrop) / Li;
     const P3 O = Inner(0), M = Outer(Lo / 2), Qn = Inner(Li);
-    const auto run = [&](const Kakudo_Drop_Run& r, double offset, bool outer, const P3& apex, double ax, double ay,
-                         double stretch) {
-      double prev = 0;
+    const auto run = [&](const Kakudo_Drop_Run& r, double offset, bool outer, const P3& apex, double ax, double ay) {
+      P3 prev = outer ? Outer(offset) : Inner(0);
       for (std::size_t j = 1; j < r.P.size(); ++j) {
         const Kakudo_Drop_Point& q = r.P[j];
-        EXPECT_NEAR(q.Len, (q.Pos - prev) * stretch, 1e-9) << "step " << j;
         const P3 p = outer ? Outer(offset + q.Pos) : Inner(q.Pos);
+        EXPECT_NEAR(q.Len, Dist(p, prev), 1e-9) << "step " << j;
         EXPECT_NEAR(std::hypot(q.FX - ax, q.FY - ay), Dist(p, apex), 1e-9) << "ray " << j;
-        prev = q.Pos;
+        prev = p;
       }
     };
     const Kakudo_Drop_Point &Mf = L.Run_A.P.back(), &Qf = L.Run_B.P.back();
     EXPECT_NEAR(L.Run_A.P[0].FX, Dist(Outer(0), O), 1e-9);  // P′0: the end-1 edge in space
-    run(L.Run_A, 0, true, O, 0, 0, so);
-    run(L.Run_B, 0, false, M, Mf.FX, Mf.FY, si);
-    run(L.Run_C, Lo / 2, true, Qn, Qf.FX, Qf.FY, so);
+    run(L.Run_A, 0, true, O, 0, 0);
+    run(L.Run_B, 0, false, M, Mf.FX, Mf.FY);
+    run(L.Run_C, Lo / 2, true, Qn, Qf.FX, Qf.FY);
     const double ex = L.Run_C.P.back().FX - Qf.FX, ey = L.Run_C.P.back().FY - Qf.FY;
     EXPECT_NEAR(std::hypot(ex, ey), Koubai_M.EndLen2, end2_tol);
     EXPECT_NEAR(std::hypot(ex, ey), Dist(Outer(Lo), Qn), 1e-9);
@@ -218,25 +215,26 @@ TEST_F(Koubai_Plate_Test, TheWorkedPlateByHand) {
   const Kakudo_Drop_Point& Mf = L.Run_A.P.back();
   EXPECT_NEAR(std::hypot(Mf.FX, Mf.FY), 465.472, 5e-4);
 
-  // The outline starts 50 right of Q′n's x: 99; 4, 174.449, 0.
+  // The outline starts 50 right of Q′n's x: 99; 4, 174.167, 0 (drop_golden.py lays the plate out on its
+  // own: the outer side rising 30 to end 2, the inner side level).
   const std::vector<double> all = Stream(Outline_List, Outline_Cnt);
   const std::vector<double> out(std::find(all.begin(), all.end(), 99.0), all.end());  // after the part head
   ASSERT_GE(out.size(), 4u);
   EXPECT_EQ(out[1], 4);
-  EXPECT_NEAR(out[2], 174.449, 5e-4);
+  EXPECT_NEAR(out[2], 174.167, 5e-4);
   EXPECT_EQ(out[3], 0);
   // The shape list takes the outline's steps without allowances: the first inner step, end 2 (D2 and its
-  // strip 30 deep, square to it at 60.039°), then end 1 along the x axis.
+  // strip 30 deep, square to it at 60.037°), then end 1 along the x axis.
   const std::vector<double> kei = Stream(Kei_List, Kei_Cnt);
   EXPECT_EQ(kei[4], 1);
-  EXPECT_NEAR(kei[5], -0.0754, 5e-5);
-  EXPECT_NEAR(kei[6], 45.0465, 5e-5);
+  EXPECT_NEAR(kei[5], -0.04684, 5e-5);
+  EXPECT_NEAR(kei[6], 45.0466, 5e-5);
   std::size_t i = 4;
   while (kei[i] != 20) i += (kei[i] == 2 || kei[i] == 3) ? 5 : 3;  // the end-2 edge line
   const double d2x = kei[i - 2], d2y = kei[i - 1];
-  EXPECT_NEAR(d2x, 200.326, 5e-4);
-  EXPECT_NEAR(d2y, 347.519, 5e-4);
-  EXPECT_NEAR(std::atan2(d2y, d2x) / Deg + 90, 150.039, 5e-4);
+  EXPECT_NEAR(d2x, 200.334, 5e-4);
+  EXPECT_NEAR(d2y, 347.514, 5e-4);
+  EXPECT_NEAR(std::atan2(d2y, d2x) / Deg + 90, 150.0375, 5e-4);
   EXPECT_NEAR(std::hypot(d2x, d2y), 401.123, 5e-4);
   EXPECT_NEAR(kei[i + 4], -30 * std::sin(std::atan2(d2y, d2x)), 1e-9);
   EXPECT_NEAR(kei[i + 5], 30 * std::cos(std::atan2(d2y, d2x)), 1e-9);
@@ -312,16 +310,16 @@ TEST_F(Koubai_Plate_Test, EveryCaseLiesOnItsTrueLengths) {
   EXPECT_EQ(Kakudo_DropW.Run_A.P.size(), 5u);
 }
 
-// The checks a shop trusts, with the fans' third sides taken along the edge.
+// The checks a shop trusts, with the fans' third sides the straight lines between the edge's points.
 TEST_F(Koubai_Plate_Test, ShopChecksOfFlatCornerRaisedAndSideRaisedPlates) {
-  // Flat: the developed inner end-2 corner within 0.6 of the plan's (-124.017, 214.804), the fitted radii
-  // within 1% of 150 and 550, the area within 0.2% of (550² - 150²)·π/6 + 2·400·56.6 = 0.191888.
+  // Flat: the plate laid from triangles with their true sides is the plan itself, its inner end-2 corner
+  // at the plan's (-124.017, 214.804); the fitted radii within 1% of 150 and 550, the area within 0.2% of
+  // (550² - 150²)·π/6 + 2·400·56.6 = 0.191888.
   Worked(0, "左", 1);
   Develop();
   const Kakudo_Drop_Point& Q = Kakudo_DropW.Run_B.P.back();
-  EXPECT_NEAR(Q.FX, -124.299, 5e-3);
-  EXPECT_NEAR(Q.FY, 215.286, 5e-3);
-  EXPECT_LT(std::hypot(Q.FX + 124.017, Q.FY - 214.804), 0.6);
+  EXPECT_NEAR(Q.FX, -124.017, 5e-4);
+  EXPECT_NEAR(Q.FY, 214.804, 5e-4);
   for (int16_t k : Kakudo_DropW.Run_B.Arc_At) EXPECT_NEAR(Kakudo_DropW.Run_B.Arcs[static_cast<std::size_t>(k)].R, 150, 1.5);
   double lo = 0, hi = 0;
   Outer_Radii(lo, hi);

@@ -33,12 +33,22 @@ const std::string Seam_S_In = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
 const std::string& C(int i) { return Dev4.Edge_Cut4[static_cast<std::size_t>(i)]; }
 
 // One point of a divided edge: its plan position (relative to the fan's apex), its height difference to
-// the apex, its 3D distance from the apex, the true length of the segment from the point before; then
-// its developed position relative to the apex and the developed segment from the point before.
+// the apex, its 3D distance from the apex, the straight line in space from the point before; then its
+// developed position relative to the apex and the developed segment from the point before.
+//
+// The segment is the triangle's true side: laid with the length of the edge between the two points (the
+// plan step stretched by the slope), a piece of an arc would come out as long as the curve, and the arc
+// fitted through three developed points would run past the edge it wraps by what the curve is longer
+// than its chord.
 struct Fan_Pt {
   double X = 0, Y = 0, dz = 0, dist = 0, seg = 0;
   double x = 0, y = 0, dx = 0, dy = 0;
 };
+
+// The straight line in space from point p to point q of one run (both in the run's frame).
+double Chord(const Fan_Pt& p, const Fan_Pt& q) {
+  return std::sqrt((q.X - p.X) * (q.X - p.X) + (q.Y - p.Y) * (q.Y - p.Y) + (q.dz - p.dz) * (q.dz - p.dz));
+}
 
 // The circle through three developed points: the vector from the first to the centre (true sign), the
 // radius, the chord from the first to the third, the angle at the centre.
@@ -107,8 +117,6 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   // Heights of the outer edge at path s from end A and of the inner edge at path t from A.
   const auto z_out = [&](double s) { return plate1 ? e.Takasa_Soto2 - Mul_Tan(s, tho) : Mul_Tan(s, tho); };
   const auto z_in = [&](double t) { return plate1 ? e.Takasa_Uchi2 - Mul_Tan(t, thi) : Mul_Tan(t, thi); };
-  const auto seg_out = [&](double plan) { return Div_Cos(plan, tho); };
-  const auto seg_in = [&](double plan) { return Div_Cos(plan, thi); };
 
   // 1. The split point of the outer edge, halfway along it unless that falls inside the inner-edge line
   // of a leg; then half the wider leg's width from that line.
@@ -138,13 +146,13 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   const double zA = plate1 ? e.Takasa_Uchi2 : 0;
   const Division dA = Divide(T2 + aA, T2, 8);
   std::vector<Fan_Pt> A(1);
-  double s_prev = 0;
+  // The corner of end A, where the outer edge starts.
+  A[0].X = 0, A[0].Y = WA, A[0].dz = z_out(0) - zA;
   const auto add_out_A = [&](double along, double across, double s) {
     Fan_Pt q;
     q.X = along, q.Y = across, q.dz = z_out(s) - zA;
     q.dist = std::sqrt(across * across + along * along + q.dz * q.dz);
-    q.seg = seg_out(s - s_prev);
-    s_prev = s;
+    q.seg = Chord(A.back(), q);
     A.push_back(q);
   };
   for (int i = 1; i <= dA.n; ++i) {
@@ -191,13 +199,11 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   if (std::fabs(r1) < 1e-9) r1 = 0;
   std::vector<Fan_Pt> I(1);
   I[0].X = -Xs, I[0].Y = N1 - Ys, I[0].dz = z_in(0) - zPs;
-  double t_prev = 0;
   const auto add_in = [&](double X, double Y, double t) {
     Fan_Pt q;
     q.X = X - Xs, q.Y = Y - Ys, q.dz = z_in(t) - zPs;
     q.dist = std::sqrt(q.X * q.X + q.Y * q.Y + q.dz * q.dz);
-    q.seg = seg_in(t - t_prev);
-    t_prev = t;
+    q.seg = Chord(I.back(), q);
     I.push_back(q);
   };
   const double tB = e.Uchi_Len - U1;  // path to leg B's tangent point
@@ -233,15 +239,15 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   const double zB = z_in(e.Uchi_Len);
   std::vector<Fan_Pt> Bh(1);
   Bh[0].dist = Bp.dist;
-  double u_prev = 0;
+  // P_s in leg B's frame, relative to B.
+  Bh[0].X = T1 + Mul_Sin(R, gamma), Bh[0].Y = Mul_Cos(R, gamma) - (R - WB), Bh[0].dz = zB - z_out(T2 + aA);
   const auto add_out_B = [&](double along, double across, double u, bool corner) {
     Fan_Pt q;
     q.X = along, q.Y = across;
     const double dz = zB - z_out(T2 + aA + u);
     q.dz = corner ? (plate1 ? Round_Off(dz, -5) : 0) : dz;
     q.dist = std::sqrt(across * across + along * along + q.dz * q.dz);
-    q.seg = seg_out(u - u_prev);
-    u_prev = u;
+    q.seg = Chord(Bh.back(), q);
     Bh.push_back(q);
   };
   for (int i = 1; i <= dB.n; ++i) {

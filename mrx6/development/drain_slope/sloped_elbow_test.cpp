@@ -435,7 +435,8 @@ TEST_F(Sloped_Elbow_Test, ANegativeStraightIsAnError) {
   EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
 }
 
-// ---- The folded plate of the worked item.
+// ---- The folded plate of the worked item. Its values are those folded_golden.py works out on its own
+// from the item's model, each triangle laid with the straight lines in space between its corners.
 
 TEST_F(Sloped_Elbow_Test, FoldedBottomPlateOfTheWorkedItem) {
   Koubai_Erubo e = Values({}, 2);
@@ -443,10 +444,10 @@ TEST_F(Sloped_Elbow_Test, FoldedBottomPlateOfTheWorkedItem) {
   Kind_Now = {};
   double dir = 0, x = 0, y = 0;
   KoubaiErubo_OriIta(e, dir, x, y);
-  EXPECT_NEAR(dir, 0.93516, 5e-6);
-  EXPECT_NEAR(x, 766.081, 5e-4);
-  EXPECT_NEAR(y, -3.678, 5e-4);
-  EXPECT_NEAR(Plate_Area(2), 0.42083, 5e-6);
+  EXPECT_NEAR(dir, 0.31048, 5e-6);
+  EXPECT_NEAR(x, 755.859, 5e-4);
+  EXPECT_NEAR(y, -1.774, 5e-4);
+  EXPECT_NEAR(Plate_Area(2), 0.419286, 5e-6);
 
   const auto folds = Plates(Ori_List, Ori_Cnt, Op::Piece_End);
   ASSERT_EQ(folds.size(), 1u);
@@ -456,12 +457,12 @@ TEST_F(Sloped_Elbow_Test, FoldedBottomPlateOfTheWorkedItem) {
   ASSERT_EQ(fans[1].size(), 14u);
   ASSERT_EQ(fans[2].size(), 9u);
   const Pt Ps = fans[0].back(), B{Ps.x + fans[1].back().x, Ps.y + fans[1].back().y}, corner = fans[2].back();
-  EXPECT_NEAR(Ps.x, 784.753, 5e-4);
-  EXPECT_NEAR(Ps.y, 181.484, 5e-4);
-  EXPECT_NEAR(B.x, 616.101, 5e-4);
-  EXPECT_NEAR(B.y, -606.126, 5e-4);
-  EXPECT_NEAR(corner.x, 299.960, 5e-4);
-  EXPECT_NEAR(corner.y, 4.896, 5e-4);
+  EXPECT_NEAR(Ps.x, 784.440, 5e-4);
+  EXPECT_NEAR(Ps.y, 182.832, 5e-4);
+  EXPECT_NEAR(B.x, 605.861, 5e-4);
+  EXPECT_NEAR(B.y, -602.587, 5e-4);
+  EXPECT_NEAR(corner.x, 299.996, 5e-4);
+  EXPECT_NEAR(corner.y, 1.626, 5e-4);
   EXPECT_NEAR(std::hypot(corner.x, corner.y), e.Hashi_Len1, 1e-4);
   // The fold lines start at A, the end-A edge below the plate's top, a seam allowance higher where the
   // outer corner of end A is cut.
@@ -470,7 +471,9 @@ TEST_F(Sloped_Elbow_Test, FoldedBottomPlateOfTheWorkedItem) {
 }
 
 // Every fan line is as long as the 3D line it folds along and every developed edge segment as long as the
-// edge's path over it along the slope; the developed edges are as long as the side plates' seams.
+// straight line in space between its two points of the edge, so that the chords fall short of the side
+// plates' seams by what the curves are longer than them (laid with the edge's path over each segment,
+// the arcs fitted through the points ran past the seams by 1.6 outside and 4 inside).
 TEST_F(Sloped_Elbow_Test, FansHaveTheirTrueLengths) {
   struct Case {
     const char* name;
@@ -495,13 +498,12 @@ TEST_F(Sloped_Elbow_Test, FansHaveTheirTrueLengths) {
     const auto sI = Pitches(m.Li, 12, {500, m.Li - 500});
     const auto sB = Pitches(hA, 8, {m.Lo - 500}, hA);
     const auto Aa = m.Inner(0), Ps = m.Outer(hA), Bb = m.Inner(m.Li);
-    const double cos_o = m.Lo / std::hypot(m.Lo, c.zoB - c.zoA), cos_i = m.Li / std::hypot(m.Li, c.ziB - c.ziA);
     // Fan A from the corner of end A.
     Pt prev{0, c.d0};
     double prev_s = 0, outer_len = 0, inner_len = 0;
     for (std::size_t i = 0; i < sA.size(); ++i) {
       EXPECT_NEAR(std::hypot(f[0][i].x, f[0][i].y), Dist3(Aa, m.Outer(sA[i])), 1e-6) << "fan A " << i;
-      EXPECT_NEAR(Dist(f[0][i], prev), (sA[i] - prev_s) / cos_o, 1e-9) << "fan A " << i;
+      EXPECT_NEAR(Dist(f[0][i], prev), Dist3(m.Outer(prev_s), m.Outer(sA[i])), 1e-9) << "fan A " << i;
       outer_len += Dist(f[0][i], prev);
       prev = f[0][i], prev_s = sA[i];
     }
@@ -509,7 +511,7 @@ TEST_F(Sloped_Elbow_Test, FansHaveTheirTrueLengths) {
     prev_s = 0;
     for (std::size_t i = 0; i < sI.size(); ++i) {
       EXPECT_NEAR(std::hypot(f[1][i].x, f[1][i].y), Dist3(Ps, m.Inner(sI[i])), 1e-6) << "fan P_s " << i;
-      EXPECT_NEAR(Dist(f[1][i], prev), (sI[i] - prev_s) / cos_i, 1e-9) << "fan P_s " << i;
+      EXPECT_NEAR(Dist(f[1][i], prev), Dist3(m.Inner(prev_s), m.Inner(sI[i])), 1e-9) << "fan P_s " << i;
       inner_len += Dist(f[1][i], prev);
       prev = f[1][i], prev_s = sI[i];
     }
@@ -517,12 +519,12 @@ TEST_F(Sloped_Elbow_Test, FansHaveTheirTrueLengths) {
     prev_s = hA;
     for (std::size_t i = 0; i < sB.size(); ++i) {
       EXPECT_NEAR(std::hypot(f[2][i].x, f[2][i].y), Dist3(Bb, m.Outer(sB[i])), 1e-4) << "fan B " << i;
-      EXPECT_NEAR(Dist(f[2][i], prev), (sB[i] - prev_s) / cos_o, 1e-9) << "fan B " << i;
+      EXPECT_NEAR(Dist(f[2][i], prev), Dist3(m.Outer(prev_s), m.Outer(sB[i])), 1e-4) << "fan B " << i;
       outer_len += Dist(f[2][i], prev);
       prev = f[2][i], prev_s = sB[i];
     }
-    EXPECT_NEAR(outer_len, c.outer, 1e-6);
-    EXPECT_NEAR(inner_len, c.inner, 1e-6);
+    EXPECT_LT(outer_len, c.outer);
+    EXPECT_LT(inner_len, c.inner);
   }
   EXPECT_NEAR(std::hypot(m.Lo, 100), 1631.386, 5e-4);
 }
@@ -534,15 +536,15 @@ TEST_F(Sloped_Elbow_Test, FoldedTopPlateOfTheWorkedItem) {
   Lists_Empty();
   double dir = 0, x = 0, y = 0;
   KoubaiErubo_OriIta(e, dir, x, y);
-  EXPECT_NEAR(dir, 2.04657, 5e-6);
-  EXPECT_NEAR(x, 775.131, 5e-4);
-  EXPECT_NEAR(y, 2.074, 5e-4);
+  EXPECT_NEAR(dir, 1.43046, 5e-6);
+  EXPECT_NEAR(x, 765.028, 5e-4);
+  EXPECT_NEAR(y, 3.837, 5e-4);
   const auto f = Fans(Plates(Ori_List, Ori_Cnt, Op::Piece_End)[0]);
   const Pt Ps = f[0].back(), B{Ps.x + f[1].back().x, Ps.y + f[1].back().y};
-  EXPECT_NEAR(Ps.x, 783.586, 5e-4);
-  EXPECT_NEAR(Ps.y, 186.462, 5e-4);
-  EXPECT_NEAR(B.x, 625.226, 5e-4);
-  EXPECT_NEAR(B.y, -603.283, 5e-4);
+  EXPECT_NEAR(Ps.x, 783.265, 5e-4);
+  EXPECT_NEAR(Ps.y, 187.802, 5e-4);
+  EXPECT_NEAR(B.x, 615.075, 5e-4);
+  EXPECT_NEAR(B.y, -599.908, 5e-4);
   EXPECT_NEAR(std::hypot(f[2].back().x, f[2].back().y), std::hypot(50, 300), 1e-4);
 }
 
@@ -584,6 +586,9 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
     Elbow_Item d;
     double tyoku = 0;
     double seam_tol = 0.2;
+    // The inner arc of R 100 lies in pieces of over half its radius: the arcs through three of their
+    // points fall short of the climbing edge by about a tenth.
+    double inner_tol = 0.15;
   };
   std::vector<Case> cases;
   for (int16_t code = 0; code <= 5; ++code) {
@@ -604,7 +609,7 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   moved.H2 = 230, moved.top = -30, moved.F1 = 1500;
   // Its half A keeps a single arc of two unequal divisions, and the seam line meets the neighbouring
   // edges with larger turns: it closes within 1 mm.
-  cases.push_back({"moved split", moved, 0, 1.0});
+  cases.push_back({"moved split", moved, 0, 1.0, 0.5});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
@@ -616,18 +621,18 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
     Expect_Part_Closed({true, true, false, false}, c.seam_tol);
     const auto folds = Plates(Ori_List, Ori_Cnt, Op::Piece_End);
     ASSERT_EQ(folds.size(), 2u);
+    const auto shapes = Piece_Groups(Stream(Kei_List, Kei_Cnt), Op::Kei_Piece_End);
+    ASSERT_GE(shapes.size(), 2u);
     for (std::size_t k : {1, 2}) {
       const Koubai_Erubo& e = plate[k];
       const auto f = Fans(folds[k - 1]);
       EXPECT_NEAR(std::hypot(f[2].back().x, f[2].back().y), e.Hashi_Len1, 1e-4) << "plate " << k;
-      const double d0 = !e.Tate && k == 1 && e.Muki <= 3 ? e.Hashi_Len2 : (e.Tate ? e.Tate_WA[k] : e.W2);
-      Pt prev{0, d0};
-      double outer = 0;
-      for (const Pt& q : f[0]) outer += Dist(q, prev), prev = q;
-      prev = {-f[1].back().x, -f[1].back().y};
-      for (const Pt& q : f[2]) outer += Dist(q, prev), prev = q;
-      const double rise = k == 1 ? e.Koubai_Soto1 : e.Rise2;
-      EXPECT_NEAR(outer, std::hypot(e.Soto_Len, rise), 1e-6) << "plate " << k;
+      // The developed edges as drawn, straights and arcs through three points, are as long as the side
+      // plates' seams: each edge climbs its rise evenly along its path.
+      const auto [outer, inner] = Plate_Sides(shapes[k - 1]);
+      const double rise = k == 1 ? e.Koubai_Soto1 : e.Rise2, rise_in = k == 1 ? e.Koubai_Uchi1 : e.Rise2;
+      EXPECT_NEAR(outer, std::hypot(e.Soto_Len, rise), 0.05) << "plate " << k;
+      EXPECT_NEAR(inner, std::hypot(e.Uchi_Len, rise_in), c.inner_tol) << "plate " << k;
     }
   }
 }
@@ -728,15 +733,11 @@ TEST_F(Sloped_Elbow_Test, LeaningOuterSidePlate) {
   EXPECT_NEAR(bottom_len, std::hypot(L2, 100), 1e-6);
   EXPECT_NEAR(Dist(T[0], B[0]), 300, 1e-6);
   EXPECT_NEAR(Dist(T[n], B[n]), std::hypot(200, 50), 1e-6);
-  double folded_outer = 0;
-  const auto folded = Plates(Ori_List, Ori_Cnt, Op::Piece_End);  // only the bottom plate has fold lines
-  ASSERT_EQ(folded.size(), 1u);
-  const auto f = Fans(folded[0]);
-  Pt prev{0, 350};
-  for (const Pt& p : f[0]) folded_outer += Dist(p, prev), prev = p;
-  prev = {-f[1].back().x, -f[1].back().y};
-  for (const Pt& p : f[2]) folded_outer += Dist(p, prev), prev = p;
-  EXPECT_NEAR(folded_outer, bottom_len, 1e-6);
+  // The folded bottom plate's outer edge as drawn, straights and arcs through three points, the second
+  // plate of the part.
+  const auto shapes = Piece_Groups(Stream(Kei_List, Kei_Cnt), Op::Kei_Piece_End);
+  ASSERT_GE(shapes.size(), 2u);
+  EXPECT_NEAR(Plate_Sides(shapes[1]).first, bottom_len, 0.05);
 }
 
 // The number of panels by the outer length of plate 1 (code 0): Int(L / 80) + 1, and a long plate keeps

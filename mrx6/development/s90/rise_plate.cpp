@@ -3,8 +3,9 @@
 // three dimensions, joined by rungs and diagonals (straight stretches as quadrilaterals cut once, each
 // bend as three fans about the middle of the outer arc and the ends of the inner arc), unfolded triangle
 // by triangle from the end-1 corners, and arcs are fitted through the unfolded points of each curved run.
-// Every unfolded step is as long as the side plate's edge along the same stretch, which is what lets the
-// shop seam the rolled plate to its side plates.
+// Every unfolded step is the straight line in space between its two points, so that the straights and the
+// fitted arcs of a side are as long as the side plate's edge, which is what lets the shop seam the rolled
+// plate to its side plates.
 #include <cmath>
 #include <string>
 
@@ -62,7 +63,12 @@ struct Builder {
     q.Rise = q.Rise2 = Mul_Tan(plan, s.slope);
     q.Z = prev.Z + q.Rise;
     q.PlanSum = prev.PlanSum + plan;
-    q.True = std::sqrt(plan * plan + q.Rise * q.Rise);
+    // The side's step is the straight line in space between its two points: laid with the length of the
+    // side over it (the plan step stretched by the rise), a piece of an arc would come out as long as the
+    // curve, and the arcs fitted through the unfolded points would run past the side plate's edge by what
+    // the curve is longer than its chord.
+    const double chord = std::hypot(x - prev.X, y - prev.Y);
+    q.True = std::sqrt(chord * chord + q.Rise * q.Rise);
     q.PartnerPlan = std::hypot(x - partner.X, y - partner.Y);
     q.PartnerDz = level_with_partner ? 0 : q.Z - partner.Z;
     q.PartnerTrue = std::sqrt(q.PartnerPlan * q.PartnerPlan + q.PartnerDz * q.PartnerDz);

@@ -235,7 +235,7 @@ TEST_F(S90_Test, DivisionBands) {
   }
 }
 
-// The warped top of the worked crank rising 100: the divisions, the unfolded sides as long as the side
+// The warped top of the worked crank rising 100: the divisions, the drawn sides as long as the side
 // plates' top edges, the end-2 edge exactly W2 wide and square to the plate (the crank is point-symmetric,
 // so a wrong intersection choice would show in the fold lines), and the area.
 TEST_F(S90_Test, WarpedTopPlateUnfolded) {
@@ -245,42 +245,44 @@ TEST_F(S90_Test, WarpedTopPlateUnfolded) {
   EXPECT_EQ((std::vector<int>{m.S90_Div1A, m.S90_Div1B, m.S90_Div2A, m.S90_Div2B, m.S90_DivR1, m.S90_DivR3}),
             (std::vector<int>{6, 6, 6, 6, 12, 12}));
   for (double d : {m.S90_Deg1A, m.S90_Deg1B, m.S90_Deg2A, m.S90_Deg2B, m.S90_DegR1, m.S90_DegR3}) EXPECT_NEAR(d, 7.5, 1e-9);
-  EXPECT_NEAR(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
-  EXPECT_NEAR(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
+  // The unfolded steps are the straight lines in space between the sides' points: the chords of the arcs
+  // fall short of the side plates' edges, which the fitted arcs make up.
+  EXPECT_LT(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp);
+  EXPECT_LT(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp);
   const S90_FlatPoint &endA = m.S90_A3.Fl[static_cast<std::size_t>(m.S90_A3.N)],
                       &endB = m.S90_B3.Fl[static_cast<std::size_t>(m.S90_B3.N)];
   EXPECT_NEAR(std::hypot(endB.X - endA.X, endB.Y - endA.Y), 300, 1e-9);
   EXPECT_NEAR(m.S90_End2Ang, 0, 1e-9);
   const S90_FlatPoint &mid2 = m.S90_A2.Fl[0], &mid4 = m.S90_B3.Fl[0];
-  EXPECT_NEAR(mid2.X, 117.366, 1e-3);
-  EXPECT_NEAR(mid2.Y, 653.946, 1e-3);
-  EXPECT_NEAR(mid4.X, 1083.962, 1e-3);
-  EXPECT_NEAR(mid4.Y, 589.976, 1e-3);
+  // As s90_golden.py lays the crank out on its own, each triangle with its true sides.
+  EXPECT_NEAR(mid2.X, 117.161, 1e-3);
+  EXPECT_NEAR(mid2.Y, 653.814, 1e-3);
+  EXPECT_NEAR(mid4.X, 1083.556, 1e-3);
+  EXPECT_NEAR(mid4.Y, 590.412, 1e-3);
   // The fold lines, kinds 30000 / 20000 / 30000 (codes 20, 10, 20) from the pen at the B start.
   const std::vector<double> ori = Plate(Ori_List, Ori_Cnt, 1, Op::Piece_End);
   ASSERT_EQ(ori.size(), 18u);
   EXPECT_EQ(std::vector<double>(ori.begin(), ori.begin() + 8), (std::vector<double>{99, 99, 4, 0, 0, 4, 300, 0}));
-  const double folds[][3] = {{20, -182.634, 653.946}, {10, 966.596, -63.970}, {20, -182.634, 653.946}};
+  const double folds[][3] = {{20, -182.839, 653.814}, {10, 966.395, -63.402}, {20, -182.839, 653.814}};
   for (int f = 0; f < 3; ++f) {
     EXPECT_EQ(ori[static_cast<std::size_t>(8 + 3 * f)], folds[f][0]);
     EXPECT_NEAR(ori[static_cast<std::size_t>(9 + 3 * f)], folds[f][1], 1e-3);
     EXPECT_NEAR(ori[static_cast<std::size_t>(10 + 3 * f)], folds[f][2], 1e-3);
   }
-  EXPECT_NEAR(Kind_Now[9], 0.018 + 0.5766 + 4 * 0.0008 - 2 * 0.0001, 1e-9);
+  EXPECT_NEAR(Kind_Now[9], 0.018 + 0.5764 + 4 * 0.0008 - 2 * 0.0001, 1e-9);
   // Ten straights, forty arcs and two ends would pass the fifty increments a fixed table held: the area
   // work takes as many as the plate has (here 32; the side plates that follow leave their own four).
   EXPECT_EQ(m.S90_AreaN, 4);
   Part_Next();
   Tenkai_S90_RisePlate(1, 100);
   EXPECT_EQ(m.S90_AreaN, 32);
-  // The drawn sides: fitted arcs through the unfolded points run a little longer than the steps they
-  // join; within a millimetre of the side plates' edges.
+  // The drawn sides, straights and arcs fitted through the unfolded points, are as long as the side plates'
+  // edges (laid with the side's length over each step, the arcs ran 0.56 past them).
   const std::vector<double> kei = Plate(Kei_List, Kei_Cnt, 1, Op::Kei_Piece_End);
   const Kei_Walk w = Walk(kei);
   ASSERT_EQ(w.runs.size(), 3u);
-  EXPECT_NEAR(w.runs[0], m.S90_SideA_TopHyp, 1);
-  EXPECT_NEAR(w.runs[1], m.S90_SideB_TopHyp, 1);
-  EXPECT_NEAR(w.runs[0], 1928.553, 1e-3);
+  EXPECT_NEAR(w.runs[0], m.S90_SideA_TopHyp, 0.02);
+  EXPECT_NEAR(w.runs[1], m.S90_SideB_TopHyp, 0.02);
   EXPECT_NEAR(w.end.first, w.start.first, 1e-6);
   EXPECT_NEAR(w.end.second, w.start.second, 1e-6);
   Expect_Contours_Closed(Split_Contours(Stream(Outline_List, Outline_Cnt)));
@@ -298,14 +300,19 @@ TEST_F(S90_Test, TopDivisionsWithEveryStraight) {
             (std::vector<int>{10, 10, 10, 10, 20, 20}));
   EXPECT_EQ(m.S90_Extra1, 150);
   EXPECT_EQ(m.S90_Shift1, 50);
-  EXPECT_NEAR(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
-  EXPECT_NEAR(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
+  // The unfolded steps are the straight lines in space between the sides' points: the chords of the arcs
+  // fall short of the side plates' edges, which the fitted arcs make up.
+  EXPECT_LT(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp);
+  EXPECT_LT(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp);
   Part_Next();
   Tenkai_S90_RisePlate(1, 120);
   EXPECT_EQ(m.S90_AreaN, 52);
   const Contour_Walk w = Walk_Contour(Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0), 0);
   EXPECT_LT(Dist(w.points.back(), w.points.front()), 0.05);
   const Kei_Walk k = Walk(Plate(Kei_List, Kei_Cnt, 1, Op::Kei_Piece_End));
+  ASSERT_EQ(k.runs.size(), 3u);
+  EXPECT_NEAR(k.runs[0], m.S90_SideA_TopHyp, 0.05);
+  EXPECT_NEAR(k.runs[1], m.S90_SideB_TopHyp, 0.05);
   EXPECT_NEAR(k.end.first, k.start.first, 1e-6);
   EXPECT_NEAR(k.end.second, k.start.second, 1e-6);
 }
@@ -362,11 +369,14 @@ TEST_F(S90_Test, BendsWhoseSidesDifferTheOtherWayDevelop) {
     EXPECT_NEAR(m.S90_ShB1, c.shB1, 1e-9);
     Part_Next();
     Tenkai_S90_RisePlate(1, 100);
-    EXPECT_NEAR(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
-    EXPECT_NEAR(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
+    EXPECT_LT(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp);
+    EXPECT_LT(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp);
     const Contour_Walk w = Walk_Contour(Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0), 0);
     EXPECT_LT(Dist(w.points.back(), w.points.front()), 0.05);
     const Kei_Walk k = Walk(Plate(Kei_List, Kei_Cnt, 1, Op::Kei_Piece_End));
+    ASSERT_EQ(k.runs.size(), 3u);
+    EXPECT_NEAR(k.runs[0], m.S90_SideA_TopHyp, 0.05);
+    EXPECT_NEAR(k.runs[1], m.S90_SideB_TopHyp, 0.05);
     EXPECT_NEAR(k.end.first, k.start.first, 1e-6);
     EXPECT_NEAR(k.end.second, k.start.second, 1e-6);
   }
