@@ -454,6 +454,22 @@ TEST_F(BranchKRCheckTest, CentreOffsetFitRefusalFallsBackToTheReach) {
 // The flange of end 2 may hit leg 2 where leg 1 turns sharply: at θ 30 (R1_Max = cut3(125 / tan 15°) =
 // 466.506) a W3 of 1500 gives F1 -600 and d = (466.506 + 1530) cos 30° - 466.506 = 1262.5 > 600 + 600;
 // t = cut3(466.506 · tan 15°) = 124.999 leaves e = 0.001 · cos 30°.
+// A size typed after the lengths of the S leg can leave side B's run too short for its bend: a radius R5
+// of 5000 over the run 2000 − 1500 − 0 = 500 with the offset 50 leaves its straight below 0, no bend a shop
+// can make. The lengths are refused as when they were typed, and the length left is taken at the next Enter.
+TEST_F(BranchKRCheckTest, ASizeTypedAfterTheLengthsMustLeaveRoomForTheBend) {
+  Start("２又_KR-S");
+  Type(L1, "2000");
+  Type(C3, "1500");
+  ASSERT_EQ(Input_Error, 0);
+  Type(R5, "5000", {Error("Rがとれません\rL1・C3・C4のいずれかを修正して下さい")});
+  EXPECT_EQ(Next_Size_Index, Focus_Box(L1));
+  EXPECT_EQ(Input_Error, 1);
+  Type(L1, Shown(L1));
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_GE(Box_Value(R6), 0);
+}
+
 TEST_F(BranchKRCheckTest, FlangeWarningChangesNothing) {
   Start("２又_KR-S");
   Type(Sita1, "30");
