@@ -355,7 +355,8 @@ void NumSet_3Mata() {
   }
   // S3 follows S1, or what S2 (as it stood) leaves of W1.
   const double s3_derived = Entered(S2) ? w.W1 - w.S1 - w.S2 : w.S1;
-  if (Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived) == Box_Case::Own) {
+  const Box_Case s3_case = Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived);
+  if (s3_case == Box_Case::Own) {
     const double typed = Box_Value(S3);
     if (typed + w.S1 + 20 > w.W1) {
       // Too wide for the centre leg: the centre part is the one to look at.
@@ -365,11 +366,22 @@ void NumSet_3Mata() {
     } else {
       w.S3 = typed;
     }
+  } else if (s3_case != Box_Case::Read && w.W1 - w.S1 - w.S3 < 20) {
+    // An S3 following a wide S1 would leave the centre part less than 20, or below 0: the two share
+    // what S1 leaves of W1.
+    w.S3 = vb::Int((w.W1 - w.S1) / 2);
+    if (!Box_Empty(S3)) Box_Show(S3, w.S3);
   }
   const double s2_rest = w.W1 - w.S1 - w.S3;
   if (Branch_Size(S2, w.S2, s2_rest, h1_entered, Entered_Any({W1, S1, S3}), s2_rest) == Box_Case::Own) {
     const double typed = Box_Value(S2);
-    if (w.S3 + w.S1 + typed > w.W1) {
+    if (typed > w.W1 - w.S1 - 20) {
+      // Taken from the right part, it would leave S3 less than 20, or below 0.
+      // The bound is left in the box, the right part at its least beside it.
+      Refuse_To(S2, w.S2, w.W1 - w.S1 - 20, "S2は" + Num_Text(w.W1 - w.S1 - 20) + "以下を入力して下さい", S2);
+      w.S3 = 20;
+      Box_Show(S3, w.S3);
+    } else if (w.S3 + w.S1 + typed > w.W1) {
       // A wider centre part is taken from the right part, without a word.
       w.S3 = w.W1 - w.S1 - typed;
       Box_Show(S3, w.S3);

@@ -243,6 +243,18 @@ TEST_F(Branch3MataCases, AnglesEnd1AndItsSplit) {
        W4,
        0},
       {"S2 19", {}, S2, "19", {{"S2 20以上を入力して下さい", kPlain}}, {{S2, "300"}}, S2, 0},
+      // S3 following S1 500 would leave S2 900 - 1000 = -100: the two share the 400 S1 leaves.
+      {"S1 500", {}, S1, "500", {}, {{S1, "500"}, {S3, "200"}, {S2, "200"}}, -1, 0},
+      // Taken from S3, an S2 past 900 - 300 - 20 would leave S3 below 20 (here -10). End 4 then follows the
+      // 580 left, as for S2 500: Round_UpTo(580, 50) + 100 = 700.
+      {"S2 610",
+       {},
+       S2,
+       "610",
+       {{"S2は580以下を入力して下さい", kPlain}, {"同径にするか585以上を入力して下さい", kPlain}},
+       {{S2, "580"}, {S3, "20"}, {W4, "700"}},
+       W4,
+       0},
   });
 }
 
