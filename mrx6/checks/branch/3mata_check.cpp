@@ -229,6 +229,18 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     refused = true;
   }
   if (refused) limits();
+  // Straight parts far apart at a small angle can leave an outer side below 0 whatever the outlet: no outer
+  // radius can be made, so the straight parts go back to their proposals as well, and the radii follow.
+  bool straights_reset = false;
+  if (v.leg_a < 0 || v.leg_b < 0 || v.r_out_max <= 0) {
+    if (!refused) Refuse_To(row.outlet, v.outlet, v.outlet, row.short_text, row.c_a);
+    v.c_a = v.c_a_def;
+    v.c_b = v.sita > 50 ? v.c_a : v.c_a + 200;
+    Box_Show(row.c_a, v.c_a);
+    Box_Show(row.c_b, v.c_b);
+    limits();
+    straights_reset = true;
+  }
 
   // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
   v.r_def = vb::Int(v.r_in_max);
@@ -246,8 +258,10 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     } else {
       v.r_in = typed;
     }
-  } else if (Entered_In(row.inner_sources)) {
-    // A radius follows the new limit; the corner codes 0 (square) and 1 (chamfer) stay.
+  } else if (Entered_In(row.inner_sources) || straights_reset ||
+             (Box_Value(row.r_in) > v.r_in_max && Box_Value(row.r_in) > 1)) {
+    // A radius follows the new limit (also one held past the limit the sizes now give); the corner codes
+    // 0 (square) and 1 (chamfer) stay.
     if (v.r_in > 1) v.r_in = v.r_def;
     Box_Show(row.r_in, v.r_in);
   } else {
@@ -274,7 +288,9 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     } else {
       v.r_out = typed;
     }
-  } else if (Entered_In(row.outer_sources)) {
+  } else if (Entered_In(row.outer_sources) || straights_reset || Box_Value(row.r_out) < 0) {
+    // Also an outer radius held below 0 from sizes that left no room for it is worked out again.
+    if (Box_Value(row.r_out) < 0) v.r_out = v.r_out_max;
     if (v.r_in + v.split <= v.r_out_max && v.r_out > 1) {
       if (v.r_in > 1) {
         v.r_out = v.r_in + narrow;

@@ -525,6 +525,23 @@ std::string Output(const std::string& name) {
   return (dir && *dir ? std::string(dir) : std::string(".")) + "/" + name;
 }
 
+// θ1 20 with S1 300 and W2 400: C2 150 beside C1 125 gives R1_Max = 125 / tan 10° = 708.9 and, past the
+// corner, the outer side (150 − 125) + tan 70° · (1009 · 1.0642 − 1109) = 25 − 97 = −72: no outer radius
+// can be made, and the outlet 400 is already its proposal. The straights go back to theirs (125 and, at 50
+// or less, 125 + 200): the outer side is 200 − 97 = 103, R1 708 and R2 = 103 / tan 10° = 584.992, within
+// which 708 + 300 is not. Kept, R2 came out below 0 and the top plate could not be developed.
+TEST_F(Branch3MataCheckTest, StraightsThatLeaveNoOuterRadiusGoBackToTheirProposals) {
+  Start();
+  Type(Sita1, "20", {{"L2値が大きすぎます。", kPlain}});
+  Type(C2, "150", {{"外Rが取れません W2・C1・C2のいずれかを変更して下さい", kPlain}});
+  EXPECT_EQ(Shown(W2), "400");
+  EXPECT_EQ(Shown(C1), "125");
+  EXPECT_EQ(Shown(C2), "325");
+  EXPECT_EQ(Shown(R1), "708");
+  EXPECT_EQ(Shown(R2), "584.992");
+  EXPECT_EQ(Next_Size_Index, Box_Index(W2));  // the short outer side's refusal names the outlet
+}
+
 TEST_F(Branch3MataCheckTest, EnteredBoxByBoxWithItsSketch) {
   Register_Branch_Figures();
   Input_F->Pic1.Move(0, 0, 9000, 6500);
