@@ -253,16 +253,18 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     if (typed > v.r_in_max) {
       Refuse_To(row.r_in, v.r_in, v.r_def, "内Rが大きすぎます " + Num_Text(v.r_in_max) + "以下で入力して下さい",
                 row.r_in);
+    } else if (typed < 0) {
+      Refuse_To(row.r_in, v.r_in, v.r_def, "内R 0以上を入力して下さい", row.r_in);
     } else if (typed == 0 && v.sita != 90 && H1 != v.h_out) {
       Refuse_To(row.r_in, v.r_in, v.r_def, row.drop_text, row.r_in);
     } else {
       v.r_in = typed;
     }
   } else if (Entered_In(row.inner_sources) || straights_reset ||
-             (Box_Value(row.r_in) > v.r_in_max && Box_Value(row.r_in) > 1)) {
+             (Box_Value(row.r_in) > v.r_in_max && Box_Value(row.r_in) > 1) || Box_Value(row.r_in) < 0) {
     // A radius follows the new limit (also one held past the limit the sizes now give); the corner codes
     // 0 (square) and 1 (chamfer) stay.
-    if (v.r_in > 1) v.r_in = v.r_def;
+    if (v.r_in > 1 || v.r_in < 0) v.r_in = v.r_def;
     Box_Show(row.r_in, v.r_in);
   } else {
     v.r_in = Box_Value(row.r_in);

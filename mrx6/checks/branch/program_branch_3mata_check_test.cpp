@@ -309,6 +309,7 @@ TEST_F(Branch3MataCases, BentLegs) {
       // = 450.
       {"R1 proposal 50 less", {{W2, "300"}}, C2, "300", {}, {{R1, "150"}, {R2, "450"}}, -1, 0},
       {"R1 201", {}, R1, "201", {{"内Rが大きすぎます 200以下で入力して下さい", kPlain}}, {{R1, "200"}}, R1, 0},
+      {"R1 -5", {}, R1, "-5", {{"内R 0以上を入力して下さい", kPlain}}, {{R1, "200"}}, R1, 0},
       // At 60° (C1 = C2 = 125, R1_Max = cut3(125 / tan 30°) = 216.506) a square corner takes no drop.
       {"R1 0 at 60° with a drop",
        {{Sita1, "60"}, {H2, "250"}},
