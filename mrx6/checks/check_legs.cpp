@@ -117,7 +117,15 @@ void Fit_Rules(std::span<const Fit_Rule> rules, Work_Ref value) {
     if (rule.touching ? parts < room : parts <= room) continue;
     for (int fix : rule.fixes) {
       if (fix == No_Sym || !Entered(fix)) continue;
-      Limit_Refuse(fix, value(fix), Fit_Limit(rule, fix, value), Holds(rule.part, fix) ? Bound::At_Most : Bound::At_Least);
+      const bool part = Holds(rule.part, fix);
+      double limit = Fit_Limit(rule, fix, value);
+      // A room too short for the gap gives a part a most below 0, a straight no box can show: none of it
+      // (0) is the most, where the rest of the parts leave room for that.
+      if (part && limit < 0) {
+        const double rest = Sum(rule.part, value, fix);
+        if (rule.touching ? rest < room : rest <= room) limit = 0;
+      }
+      Limit_Refuse(fix, value(fix), limit, part ? Bound::At_Most : Bound::At_Least);
       break;
     }
   }

@@ -8,7 +8,9 @@
 // job is handed over. A check either refuses with its message and leaves no refused size in its box, or
 // leaves sizes that develop: no item is registered without its plasma area, none is refused at 登録 for
 // sizes the check let through, and none is left out of the hand-over.
-// The draws are fixed by a seed per shape and way of typing, so a fault found is found again.
+// The draws are fixed by a seed per shape and way of typing, so a fault found is found again. Other draws
+// are made by setting HELMCAM_SWEEP_SEED=<n> (a whole number, mixed into each shape's seed) when the test
+// is run; without it the committed draws are made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,10 +133,15 @@ struct Split_Path {
 constexpr Split_Path Hopper_Splits[] = {
     {"ﾎｯﾊﾟｰ天地分割", true, false}, {"ﾎｯﾊﾟｰﾂﾏ分割", false, true}, {"ﾎｯﾊﾟｰ縦分割", true, true}};
 
-// A seed of its own for each shape and way of typing (FNV-1a of the name).
+// A seed of its own for each shape and way of typing (FNV-1a of the name), with HELMCAM_SWEEP_SEED mixed
+// in when it is set.
 uint32_t Seed_Of(const std::string& shape, bool click) {
   uint32_t h = 2166136261u;
   for (const unsigned char c : shape) h = (h ^ c) * 16777619u;
+  if (const char* extra = std::getenv("HELMCAM_SWEEP_SEED"); extra != nullptr && *extra != '\0') {
+    const uint32_t n = static_cast<uint32_t>(std::strtoul(extra, nullptr, 10));
+    for (int k = 0; k < 4; ++k) h = (h ^ ((n >> (8 * k)) & 0xffu)) * 16777619u;
+  }
   return click ? h : h ^ 0x5bd1e995u;
 }
 

@@ -216,6 +216,18 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     refused = true;
   }
   if (refused) limits();
+  // Straight parts far apart at a small angle can leave an outer side below 0 whatever the outlet: no outer
+  // radius can be made, so the straight parts go back to their proposals as well, and the radii follow.
+  bool straights_reset = false;
+  if (v.leg_a < 0 || v.leg_b < 0 || v.r_out_max <= 0) {
+    if (!refused) Refuse_To(row.outlet, v.outlet, v.outlet, row.short_text, row.c_a);
+    v.c_a = v.c_a_def;
+    v.c_b = v.sita > 50 ? v.c_a : v.c_a + 200;
+    Box_Show(row.c_a, v.c_a);
+    Box_Show(row.c_b, v.c_b);
+    limits();
+    straights_reset = true;
+  }
 
   // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
   v.r_def = vb::Int(v.r_in_max);
@@ -228,14 +240,18 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     if (typed > v.r_in_max) {
       Refuse_To(row.r_in, v.r_in, v.r_def, "内Rが大きすぎます " + Num_Text(v.r_in_max) + "以下で入力して下さい",
                 row.r_in);
+    } else if (typed < 0) {
+      Refuse_To(row.r_in, v.r_in, v.r_def, "内R 0以上を入力して下さい", row.r_in);
     } else if (typed == 0 && v.sita != 90 && H1 != v.h_out) {
       Refuse_To(row.r_in, v.r_in, v.r_def, row.drop_text, row.r_in);
     } else {
       v.r_in = typed;
     }
-  } else if (Entered_In(row.inner_sources)) {
-    // A radius follows the new limit; the corner codes 0 (square) and 1 (chamfer) stay.
-    if (v.r_in > 1) v.r_in = v.r_def;
+  } else if (Entered_In(row.inner_sources) || straights_reset ||
+             (Box_Value(row.r_in) > v.r_in_max && Box_Value(row.r_in) > 1) || Box_Value(row.r_in) < 0) {
+    // A radius follows the new limit (also one held past the limit the sizes now give); the corner codes
+    // 0 (square) and 1 (chamfer) stay.
+    if (v.r_in > 1 || v.r_in < 0) v.r_in = v.r_def;
     Box_Show(row.r_in, v.r_in);
   } else {
     v.r_in = Box_Value(row.r_in);
@@ -261,7 +277,9 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
     } else {
       v.r_out = typed;
     }
-  } else if (Entered_In(row.outer_sources)) {
+  } else if (Entered_In(row.outer_sources) || straights_reset || Box_Value(row.r_out) < 0) {
+    // Also an outer radius held below 0 from sizes that left no room for it is worked out again.
+    if (Box_Value(row.r_out) < 0) v.r_out = v.r_out_max;
     if (v.r_in + v.split <= v.r_out_max && v.r_out > 1) {
       if (v.r_in > 1) {
         v.r_out = v.r_in + narrow;
@@ -342,7 +360,8 @@ void NumSet_3Mata() {
   }
   // S3 follows S1, or what S2 (as it stood) leaves of W1.
   const double s3_derived = Entered(S2) ? w.W1 - w.S1 - w.S2 : w.S1;
-  if (Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived) == Box_Case::Own) {
+  const Box_Case s3_case = Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived);
+  if (s3_case == Box_Case::Own) {
     const double typed = Box_Value(S3);
     if (typed + w.S1 + 20 > w.W1) {
       // Too wide for the centre leg: the centre part is the one to look at.
@@ -352,11 +371,22 @@ void NumSet_3Mata() {
     } else {
       w.S3 = typed;
     }
+  } else if (s3_case != Box_Case::Read && w.W1 - w.S1 - w.S3 < 20) {
+    // An S3 following a wide S1 would leave the centre part less than 20, or below 0: the two share
+    // what S1 leaves of W1.
+    w.S3 = vb::Int((w.W1 - w.S1) / 2);
+    if (!Box_Empty(S3)) Box_Show(S3, w.S3);
   }
   const double s2_rest = w.W1 - w.S1 - w.S3;
   if (Branch_Size(S2, w.S2, s2_rest, h1_entered, Entered_Any({W1, S1, S3}), s2_rest) == Box_Case::Own) {
     const double typed = Box_Value(S2);
-    if (w.S3 + w.S1 + typed > w.W1) {
+    if (typed > w.W1 - w.S1 - 20) {
+      // Taken from the right part, it would leave S3 less than 20, or below 0.
+      // The bound is left in the box, the right part at its least beside it.
+      Refuse_To(S2, w.S2, w.W1 - w.S1 - 20, "S2は" + Num_Text(w.W1 - w.S1 - 20) + "以下を入力して下さい", S2);
+      w.S3 = 20;
+      Box_Show(S3, w.S3);
+    } else if (w.S3 + w.S1 + typed > w.W1) {
       // A wider centre part is taken from the right part, without a word.
       w.S3 = w.W1 - w.S1 - typed;
       Box_Show(S3, w.S3);

@@ -524,10 +524,16 @@ void NumSet_2Mata_RC() {
       const double typed = Box_Value(L1);
       // The least as its message shows it: a length typed as shown is taken.
       const double least = w.Sita1 == 90 ? 300 : Text_Round(base);
+      // Nor may it be shorter than the straight ends leg 2 holds and the 50 between them, or they would
+      // pass the leg and its plates would not close.
+      const double ends = (Box_Empty(C3) ? 0 : Box_Value(C3)) + (Box_Empty(C4) ? 0 : Box_Value(C4));
       if (w.F1 < 30 && typed < least) {
         Branch_Plain_Box(w.Sita1 == 90 ? std::string("300以上を入力してください。")
                                        : Num_Text(base) + "以上を入力してください。");
-        Branch_Fallback(L1, w.L1, Round_UpTo(base + 50, 50));
+        Branch_Fallback(L1, w.L1, Max_Of(Round_UpTo(base + 50, 50), ends > 0 ? ends + 50 : 0));
+      } else if (ends > 0 && typed < ends + 50 && Silent_Check == 0) {
+        Branch_Plain_Box(Num_Text(ends + 50) + "以上を入力してください。");
+        Branch_Fallback(L1, w.L1, ends + 50);
       } else {
         w.L1 = typed;
       }
@@ -562,6 +568,14 @@ void NumSet_2Mata_RC() {
   };
   straight_end(C3, w.C3, w.C4);
   straight_end(C4, w.C4, w.C3);
+  // A length worked out again from W3 or S2 may leave less than the straight ends held: they give way,
+  // the second end first, so that 50 of the leg stays between them.
+  if (w.C3 + w.C4 > w.L1 - 50) {
+    w.C4 = Max_Of(0, w.L1 - 50 - w.C3);
+    w.C3 = Max_Of(0, w.L1 - 50 - w.C4);
+    if (!Box_Empty(C3)) Box_Show(C3, w.C3);
+    if (!Box_Empty(C4)) Box_Show(C4, w.C4);
+  }
 
   Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.C1, w.C2,
                            w.C3, w.C4, w.Leg1_Straight, w.Leg2_Straight, w.Sita1, Leg_RinMax[1], Leg_RoutMax[1]});

@@ -232,18 +232,18 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
   v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
 
+  auto no_room = [&] {
+    Branch_Error_Box(kNoRoom);
+    v.Branch_Length = beyond;
+    v.Leg_B_Start = vb::Int(v.Leg1_Run);
+    v.End_Straight = 100;
+    Box_Show(r.branch_length, v.Branch_Length);
+    Box_Show(r.leg_b_start, v.Leg_B_Start);
+    Box_Show(r.end_straight, v.End_Straight);
+    Refuse(r.branch_length);
+  };
   // Room for the bends, tested whenever a length of this leg was entered; both sides may refuse.
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight})) {
-    auto no_room = [&] {
-      Branch_Error_Box(kNoRoom);
-      v.Branch_Length = beyond;
-      v.Leg_B_Start = vb::Int(v.Leg1_Run);
-      v.End_Straight = 100;
-      Box_Show(r.branch_length, v.Branch_Length);
-      Box_Show(r.leg_b_start, v.Leg_B_Start);
-      Box_Show(r.end_straight, v.End_Straight);
-      Refuse(r.branch_length);
-    };
     if (v.Offset_B != 0 && Straight_Of(v.Run_B, v.Offset_B, Radius_B) <= 50) no_room();
     if (v.Offset_A != 0 && Straight_Of(v.Run_A, v.Offset_A, Radius_A) <= 50) no_room();
   }
@@ -301,6 +301,12 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
     Radius_B = Straight_B = v.Angle_B1 = v.Angle_B2 = 0;
   }
   if (Filled(r.radius_box2) || Entered(r.branch_length)) Box_Show(r.radius_box2, Straight_B);
+  // A width, an offset or a radius typed after the lengths can leave side B's run too short for its bend,
+  // the straight it shows below 0: no bend can be made, and the lengths are refused as when they were typed.
+  if (Silent_Check == 0 && v.Offset_B > 0 && Straight_B < 0) {
+    no_room();
+    return;
+  }
 
   // The flange of end 2 may reach into leg 2 where leg 1 turns sharply: a warning to the person at the form
   // only, which changes nothing.

@@ -374,7 +374,9 @@ void NumSet_2Mata_SC() {
     }
   }
   const double f4 = s.F3 + s.W3 - s.S2;
-  if (Branch_Size(F4, s.F4, f4, Entered(W3), Entered_Any({S1, S2, W1, W2, W3, F3}), f4) == Box_Case::Own) {
+  const Box_Case f4_case =
+      Branch_Size(F4, s.F4, f4, Entered(W3), Entered_Any({S1, S2, W1, W2, W3, F3}), f4);
+  if (f4_case == Box_Case::Own) {
     const double typed = Box_Value(F4);
     if (s.S2 + typed - s.W3 >= 0) {
       s.F4 = typed;
@@ -385,6 +387,11 @@ void NumSet_2Mata_SC() {
       s.F4 = f4;
       Branch_Refuse(F4, s.F4, false);
     }
+  } else if (f4_case == Box_Case::Read && s.F4 != f4) {
+    // F1 typed works F3 out again while the F4 held stands: F4 follows F3 again, or the straight leg's
+    // widths would differ by other than its offsets and its plates would not close.
+    s.F4 = f4;
+    Box_Show(F4, s.F4);
   }
 
   const double l2 = s.L1 + 100;

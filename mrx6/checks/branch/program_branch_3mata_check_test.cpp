@@ -243,6 +243,18 @@ TEST_F(Branch3MataCases, AnglesEnd1AndItsSplit) {
        W4,
        0},
       {"S2 19", {}, S2, "19", {{"S2 20以上を入力して下さい", kPlain}}, {{S2, "300"}}, S2, 0},
+      // S3 following S1 500 would leave S2 900 - 1000 = -100: the two share the 400 S1 leaves.
+      {"S1 500", {}, S1, "500", {}, {{S1, "500"}, {S3, "200"}, {S2, "200"}}, -1, 0},
+      // Taken from S3, an S2 past 900 - 300 - 20 would leave S3 below 20 (here -10). End 4 then follows the
+      // 580 left, as for S2 500: Round_UpTo(580, 50) + 100 = 700.
+      {"S2 610",
+       {},
+       S2,
+       "610",
+       {{"S2は580以下を入力して下さい", kPlain}, {"同径にするか585以上を入力して下さい", kPlain}},
+       {{S2, "580"}, {S3, "20"}, {W4, "700"}},
+       W4,
+       0},
   });
 }
 
@@ -297,6 +309,7 @@ TEST_F(Branch3MataCases, BentLegs) {
       // = 450.
       {"R1 proposal 50 less", {{W2, "300"}}, C2, "300", {}, {{R1, "150"}, {R2, "450"}}, -1, 0},
       {"R1 201", {}, R1, "201", {{"内Rが大きすぎます 200以下で入力して下さい", kPlain}}, {{R1, "200"}}, R1, 0},
+      {"R1 -5", {}, R1, "-5", {{"内R 0以上を入力して下さい", kPlain}}, {{R1, "200"}}, R1, 0},
       // At 60° (C1 = C2 = 125, R1_Max = cut3(125 / tan 30°) = 216.506) a square corner takes no drop.
       {"R1 0 at 60° with a drop",
        {{Sita1, "60"}, {H2, "250"}},
@@ -511,6 +524,23 @@ TEST(EndStraightLadderTest, ByTheStraightRun) {
 std::string Output(const std::string& name) {
   const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
   return (dir && *dir ? std::string(dir) : std::string(".")) + "/" + name;
+}
+
+// θ1 20 with S1 300 and W2 400: C2 150 beside C1 125 gives R1_Max = 125 / tan 10° = 708.9 and, past the
+// corner, the outer side (150 − 125) + tan 70° · (1009 · 1.0642 − 1109) = 25 − 97 = −72: no outer radius
+// can be made, and the outlet 400 is already its proposal. The straights go back to theirs (125 and, at 50
+// or less, 125 + 200): the outer side is 200 − 97 = 103, R1 708 and R2 = 103 / tan 10° = 584.992, within
+// which 708 + 300 is not. Kept, R2 came out below 0 and the top plate could not be developed.
+TEST_F(Branch3MataCheckTest, StraightsThatLeaveNoOuterRadiusGoBackToTheirProposals) {
+  Start();
+  Type(Sita1, "20", {{"L2値が大きすぎます。", kPlain}});
+  Type(C2, "150", {{"外Rが取れません W2・C1・C2のいずれかを変更して下さい", kPlain}});
+  EXPECT_EQ(Shown(W2), "400");
+  EXPECT_EQ(Shown(C1), "125");
+  EXPECT_EQ(Shown(C2), "325");
+  EXPECT_EQ(Shown(R1), "708");
+  EXPECT_EQ(Shown(R2), "584.992");
+  EXPECT_EQ(Next_Size_Index, Box_Index(W2));  // the short outer side's refusal names the outlet
 }
 
 TEST_F(Branch3MataCheckTest, EnteredBoxByBoxWithItsSketch) {

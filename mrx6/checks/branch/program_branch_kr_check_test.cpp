@@ -454,6 +454,22 @@ TEST_F(BranchKRCheckTest, CentreOffsetFitRefusalFallsBackToTheReach) {
 // The flange of end 2 may hit leg 2 where leg 1 turns sharply: at θ 30 (R1_Max = cut3(125 / tan 15°) =
 // 466.506) a W3 of 1500 gives F1 -600 and d = (466.506 + 1530) cos 30° - 466.506 = 1262.5 > 600 + 600;
 // t = cut3(466.506 · tan 15°) = 124.999 leaves e = 0.001 · cos 30°.
+// A size typed after the lengths of the S leg can leave side B's run too short for its bend: a radius R5
+// of 5000 over the run 2000 − 1500 − 0 = 500 with the offset 50 leaves its straight below 0, no bend a shop
+// can make. The lengths are refused as when they were typed, and the length left is taken at the next Enter.
+TEST_F(BranchKRCheckTest, ASizeTypedAfterTheLengthsMustLeaveRoomForTheBend) {
+  Start("２又_KR-S");
+  Type(L1, "2000");
+  Type(C3, "1500");
+  ASSERT_EQ(Input_Error, 0);
+  Type(R5, "5000", {Error("Rがとれません\rL1・C3・C4のいずれかを修正して下さい")});
+  EXPECT_EQ(Next_Size_Index, Focus_Box(L1));
+  EXPECT_EQ(Input_Error, 1);
+  Type(L1, Shown(L1));
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_GE(Box_Value(R6), 0);
+}
+
 TEST_F(BranchKRCheckTest, FlangeWarningChangesNothing) {
   Start("２又_KR-S");
   Type(Sita1, "30");
@@ -717,6 +733,24 @@ TEST_F(BranchKRCases, RCBoxes) {
            1},
           {"C3 past L1 - (C4 + 50)", {}, C3, "551", {{"550以下を入力してください。", kPlain}}, {{C3, "0"}}, C3, 1},
           {"C3 at L1 - (C4 + 50)", {}, C3, "550", {}, {{C3, "550"}}, -1, 0},
+          // Typed after the straight ends, L1 leaves them and 50: 300 + 200 + 50.
+          {"L1 below the straight ends",
+           {{C3, "300"}, {C4, "200"}},
+           L1,
+           "500",
+           {{"550以上を入力してください。", kPlain}},
+           {{L1, "550"}, {C3, "300"}, {C4, "200"}},
+           L1,
+           1},
+          // W3 works L1 out again (600): the ends give way, the second first, 50 staying between them.
+          {"L1 worked out again below the straight ends",
+           {{L1, "1000"}, {C3, "600"}, {C4, "300"}},
+           W3,
+           "400",
+           {},
+           {{L1, "600"}, {C3, "550"}, {C4, "0"}},
+           -1,
+           0},
           {"C4 past L1 - (C3 + 50)",
            {{C3, "100"}},
            C4,

@@ -347,13 +347,15 @@ TEST_F(BranchSCTest, ShortOffsetsOfLeg1AreRaisedWithoutAnError) {
 }
 
 // The lengths 700 and 800 differ by more than 20, so the least gap g is 70. F1 60 (W2 = S1): F2 60 is
-// short of it, so F3 = 70 − 60 = 10; F4 does not follow F1 and keeps its 50.
+// short of it, so F3 = 70 − 60 = 10; F4 follows F3: 10 + 350 − 300 = 60 (kept at 50, the straight leg's
+// widths would differ by other than its offsets and its plates would not close).
 TEST_F(BranchSCTest, TheStraightLegKeepsTheDuctGap) {
   Enter_Leg1();
   EXPECT_EQ(Shown(F3), "0");
   Enter(F1, "60");
   EXPECT_EQ(Shown(F3), "10");
-  EXPECT_EQ(s.F4, 50);
+  EXPECT_EQ(Shown(F4), "60");
+  EXPECT_EQ(Box_Value(W3) - Box_Value(S2), Box_Value(F4) - Box_Value(F3));
 
   Expect_Plain("ﾏｲﾅｽ値の入力はできません。");
   Enter(F3, "-10");

@@ -114,6 +114,34 @@ TEST_F(BranchCCTest, StraightPartsLeave100OfTheirLeg) {
   EXPECT_LE(Box_Value(C3) + Box_Value(C4), Box_Value(L2));
 }
 
+// A leg length typed after its straight parts leaves them and 100 between them: shorter, the parts would
+// pass the leg (C1 223 and C2 202 beside L1 201) and its plates would not close.
+TEST_F(BranchCCTest, ALegLengthTypedAfterItsStraightPartsHoldsThem) {
+  struct Leg {
+    int length, part1, part2;
+    const char *typed1, *typed2, *short_length, *message, *least;
+  } legs[] = {
+      {L1, C1, C2, "200", "250", "400", "L1は550以上を入力して下さい", "550"},  // 200 + 250 + 100
+      {L2, C3, C4, "150", "100", "300", "L2は350以上を入力して下さい", "350"},  // 150 + 100 + 100
+  };
+  for (const Leg& leg : legs) {
+    SCOPED_TRACE(Size_Symbol_Name(leg.length));
+    Enter_Legs();
+    Enter(leg.part1, leg.typed1);
+    Enter(leg.part2, leg.typed2);
+    ASSERT_EQ(Input_Error, 0);
+    Expect_Plain(leg.message);
+    Enter(leg.length, leg.short_length);
+    EXPECT_EQ(Shown(leg.length), leg.least);
+    EXPECT_EQ(Next_Size_Index, Box_Index(leg.length));
+    EXPECT_EQ(Input_Error, 1);
+    // The least it stated is taken at the next Enter.
+    Enter(leg.length, leg.least);
+    EXPECT_EQ(Input_Error, 0);
+    EXPECT_LE(Box_Value(leg.part1) + Box_Value(leg.part2) + 100, Box_Value(leg.length));
+  }
+}
+
 // A leg that is not shifted (F1 0 and W2 = S1) has no straight parts.
 TEST_F(BranchCCTest, AnUnshiftedLegHasNoStraightParts) {
   Enter_Legs();

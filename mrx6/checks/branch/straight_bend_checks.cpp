@@ -53,6 +53,17 @@ void Leg_Part(int sym, double& value, bool fill, bool unshifted, double most) {
   }
 }
 
+// A leg length typed shorter than the straight parts its leg holds and the 100 between them would let
+// the parts pass the leg, and its plates would not close: it is refused with the least it takes.
+void Leg_Holds_Parts(int sym, double& value, double part1, double part2) {
+  if (Box_Empty(sym) || !Entered(sym) || Silent_Check != 0) return;
+  const double parts = part1 + part2;
+  if (parts <= 0 || value >= parts + 100) return;
+  Branch_Plain_Box(std::string(Size_Symbol_Name(sym)) + "は" + Num_Text(parts + 100) + "以上を入力して下さい");
+  value = parts + 100;
+  Branch_Refuse(sym, value);
+}
+
 }  // namespace
 
 void NumSet_2Mata_CC() {
@@ -102,11 +113,13 @@ void NumSet_2Mata_CC() {
   s.F4 = s.F2 + s.S2 - s.W3;
 
   Leg_Length(L1, s.L1, s.L1, w2);
+  Leg_Holds_Parts(L1, s.L1, s.C1, s.C2);
   const bool leg1_unshifted = s.F1 == 0 && s.W2 == s.S1;
   // Each straight part leaves the other one and 100 of the leg between them, whichever was typed first.
   Leg_Part(C1, s.C1, w2, leg1_unshifted, s.L1 - s.C2 - 100);
   Leg_Part(C2, s.C2, w2, leg1_unshifted, s.L1 - s.C1 - 100);
   Leg_Length(L2, s.L2, 450, w3);
+  Leg_Holds_Parts(L2, s.L2, s.C3, s.C4);
   const bool leg2_unshifted = s.F2 == 0 && s.W3 == s.S2;
   Leg_Part(C3, s.C3, w3, leg2_unshifted, s.L2 - s.C4 - 100);
   Leg_Part(C4, s.C4, w3, leg2_unshifted, s.L2 - s.C3 - 100);

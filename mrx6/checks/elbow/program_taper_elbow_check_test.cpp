@@ -208,7 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
         Wall_Case{"S1PastLeg2BesideC1", {{C1, "350"}}, S1, "120", "S1入力エラー 100 以下", "100"},
         // C2 + S2 = 380 + 100 past F1 + W1 = 450: C2 back to 450 - 100.
         Wall_Case{"C2PastLeg1", {{S2, "100"}}, C2, "380", "C2入力エラー 350 以下", "350"},
-        Wall_Case{"S2PastLeg1BesideC2", {{C2, "350"}}, S2, "120", "S2入力エラー 100 以下", "100"}),
+        Wall_Case{"S2PastLeg1BesideC2", {{C2, "350"}}, S2, "120", "S2入力エラー 100 以下", "100"},
+        // Beside an F1 (F2) below the gap of 50 the most is no straight at all, not 48 − 50 = −2: a
+        // straight below 0 has no place in the sketch, whose box would hide with the focus in it.
+        Wall_Case{"S2BesideAnF1Below50", {{F1, "48"}}, S2, "60", "S2入力エラー 0 以下", "0"},
+        Wall_Case{"S1BesideAnF2Below50", {{F2, "41"}}, S1, "45", "S1入力エラー 0 以下", "0"}),
     [](const ::testing::TestParamInfo<Wall_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
