@@ -32,13 +32,13 @@ bool Wrap(const std::string& n) { return n == "ﾊﾘﾏｷ_R" || n == "ﾊﾘ�
 
 void Copy_Sizes(Hari_Module& m) {
   const Size_View& s = Tenkai_Sizes();
-  m.Hari_S0 = s.W1, m.Hari_S1 = s.H1, m.Hari_S2 = s.W2, m.Hari_S3 = s.H2, m.Hari_S4 = s.W3, m.Hari_S5 = s.H3;
-  m.Hari_S8 = s.F1, m.Hari_S9 = s.F2, m.Hari_S10 = s.F3, m.Hari_S11 = s.F4, m.Hari_S12 = s.L1;
-  m.Hari_S13 = s.L2, m.Hari_S14 = s.L3, m.Hari_S15 = s.L4, m.Hari_S16 = s.R1, m.Hari_S17 = s.R2;
-  m.Hari_S18 = s.R3, m.Hari_S19 = s.R4, m.Hari_S20 = s.R5, m.Hari_S21 = s.R6, m.Hari_S22 = s.R7;
-  m.Hari_S23 = s.R8, m.Hari_S28 = s.S1, m.Hari_S29 = s.S2, m.Hari_S31 = s.C1, m.Hari_S32 = s.C2;
-  m.Hari_S33 = s.C3, m.Hari_S34 = s.C4, m.Hari_S35 = s.C5, m.Hari_S36 = s.C6, m.Hari_S38 = s.Sita1;
-  m.Hari_S39 = s.Sita2;
+  m.Hari_W1 = s.W1, m.Hari_H1 = s.H1, m.Hari_W2 = s.W2, m.Hari_H2 = s.H2, m.Hari_W3 = s.W3, m.Hari_H3 = s.H3;
+  m.Hari_F1 = s.F1, m.Hari_F2 = s.F2, m.Hari_F3 = s.F3, m.Hari_F4 = s.F4, m.Hari_L1 = s.L1;
+  m.Hari_L2 = s.L2, m.Hari_L3 = s.L3, m.Hari_L4 = s.L4, m.Hari_R1 = s.R1, m.Hari_R2 = s.R2;
+  m.Hari_R3 = s.R3, m.Hari_R4 = s.R4, m.Hari_R5 = s.R5, m.Hari_R6 = s.R6, m.Hari_R7 = s.R7;
+  m.Hari_R8 = s.R8, m.Hari_Straight_S1 = s.S1, m.Hari_Straight_S2 = s.S2, m.Hari_C1 = s.C1, m.Hari_C2 = s.C2;
+  m.Hari_C3 = s.C3, m.Hari_C4 = s.C4, m.Hari_C5 = s.C5, m.Hari_C6 = s.C6, m.Hari_Sita1 = s.Sita1;
+  m.Hari_Sita2 = s.Sita2;
 }
 
 void Ends(Hari_Module& m) {
@@ -86,9 +86,9 @@ void Short_Ends(const Hari_Module& m) {
 // Ribs go on a radiused wrap offset on both sides with sloped sides, unless a side has both bends sharp
 // behind an end straight.
 bool Ribbed(const Hari_Module& m) {
-  return Tenkai_Shape == "ﾊﾘﾏｷ_R" && m.Hari_S8 > 0 && m.Hari_S9 > 0 && m.Hari_S38 != 90 && m.Hari_S39 != 90 &&
-         !(m.Hari_S16 == 0 && m.Hari_S17 == 0 && m.Hari_S28 > 0) &&
-         !(m.Hari_S18 == 0 && m.Hari_S19 == 0 && m.Hari_S29 > 0);
+  return Tenkai_Shape == "ﾊﾘﾏｷ_R" && m.Hari_F1 > 0 && m.Hari_F2 > 0 && m.Hari_Sita1 != 90 && m.Hari_Sita2 != 90 &&
+         !(m.Hari_R1 == 0 && m.Hari_R2 == 0 && m.Hari_Straight_S1 > 0) &&
+         !(m.Hari_R3 == 0 && m.Hari_R4 == 0 && m.Hari_Straight_S2 > 0);
 }
 
 // Returns whether ribs were laid out for this item.
@@ -129,8 +129,8 @@ void Tenkai_Hari(int16_t& /*flag*/) {
     Hari_Geometry_Ryo();
     Short_Ends(m);
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-      m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
-      m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
+      m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
+      m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
       Hari_CutKinds();
       const auto& o = m.Hari_PlateOut;
       const std::size_t b = m.Hari_Side == 1 ? 4 : 10;
@@ -147,7 +147,7 @@ void Tenkai_Hari(int16_t& /*flag*/) {
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       const bool top = m.Hari_Side == 1;
       const int16_t n = m.Hari_PlateOut[2];
-      TumaIta_Harimaki({top ? n : e.countA, top ? n : e.countB, m.Hari_S2, m.Hari_S0, m.Hari_Side,
+      TumaIta_Harimaki({top ? n : e.countA, top ? n : e.countB, m.Hari_W2, m.Hari_W1, m.Hari_Side,
                         top ? e.top1 : e.bot1, top ? e.topMid : e.botMid, top ? e.top2 : e.bot2, m.Hari_SetuAllow1,
                         m.Hari_SetuAllow2, 0});
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -167,8 +167,8 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   const bool ribs = Ribs(m);
 
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-    m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
-    m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
+    m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
+    m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
     Hari_CutKinds();
     if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m.Hari_Side, m.Hari_RibCount);
   }
@@ -185,7 +185,7 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   const int16_t ribCount = R && ribs ? m.Hari_RibCount : 0;
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     const int16_t n = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_Harimaki({n, n, m.Hari_S2, m.Hari_S0, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
+    TumaIta_Harimaki({n, n, m.Hari_W2, m.Hari_W1, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
                       ribCount});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }

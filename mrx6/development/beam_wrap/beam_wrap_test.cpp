@@ -461,10 +461,10 @@ TEST_F(Hari_Test, SidePlateEdgesOfTheDropPlate) {
     m = Hari_Module{};
     Mimi_Set[2] = c.mimi;
     Corner_RightCut_W = {0, c.offW1, 0};
-    m.Hari_S8 = m.Hari_S9 = 300;
-    m.Hari_S16 = c.r1, m.Hari_S19 = c.r4;
-    m.Hari_S17 = m.Hari_S18 = 100;
-    m.Hari_S38 = c.s38, m.Hari_S39 = 45, m.Hari_S31 = c.s31;
+    m.Hari_F1 = m.Hari_F2 = 300;
+    m.Hari_R1 = c.r1, m.Hari_R4 = c.r4;
+    m.Hari_R2 = m.Hari_R3 = 100;
+    m.Hari_Sita1 = c.s38, m.Hari_Sita2 = 45, m.Hari_C1 = c.s31;
     m.Hari_SetuAllow1 = 15;
     m.Hari_EndCut1 = m.Hari_EndCut2 = c.e1;
     m.Hari_Gap[5] = c.g5;
@@ -546,9 +546,9 @@ TEST_F(Hari_Test, RibLayoutByHand) {
 // on the arc's circle) develops with R1 85: d = -15, D = √(15² + 100²), tangent √(D² - 85²) = √(10225 - 7225).
 TEST_F(Hari_Test, InnerCornerZeroTangentRetriedWithSmallerRadius) {
   Hari_Module& m = Hari_M;
-  m.Hari_S10 = 100, m.Hari_S12 = 100, m.Hari_S14 = 500, m.Hari_S11 = 300;
-  m.Hari_S16 = 100, m.Hari_S19 = 100;
-  m.Hari_S38 = m.Hari_S39 = 45;
+  m.Hari_F3 = 100, m.Hari_L1 = 100, m.Hari_L3 = 500, m.Hari_F4 = 300;
+  m.Hari_R1 = 100, m.Hari_R4 = 100;
+  m.Hari_Sita1 = m.Hari_Sita2 = 45;
   Hari_Geometry_Uchi();
   EXPECT_EQ(m.Hari_Rad[1], 85);
   EXPECT_NEAR(m.Hari_Tan[1], std::sqrt(10225.0 - 7225.0), 1e-9);
@@ -579,9 +579,9 @@ TEST_F(Hari_Test, CutKindsByShapeAndSizes) {
     Shape(c.shape);
     Hari_Module& m = Hari_M;
     m = Hari_Module{};
-    m.Hari_S38 = 90, m.Hari_S39 = 45;
-    m.Hari_S32 = c.s32, m.Hari_S33 = 100, m.Hari_S29 = 0, m.Hari_S28 = c.s28;
-    m.Hari_S8 = c.f1, m.Hari_S9 = 300;
+    m.Hari_Sita1 = 90, m.Hari_Sita2 = 45;
+    m.Hari_C2 = c.s32, m.Hari_C3 = 100, m.Hari_Straight_S2 = 0, m.Hari_Straight_S1 = c.s28;
+    m.Hari_F1 = c.f1, m.Hari_F2 = 300;
     m.Hari_Rad = {0, c.rad1, c.rad2, 100, 100};
     m.Hari_Str[2] = 0;
     Mimi_Set[2] = c.mimi;
@@ -679,7 +679,7 @@ TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
 TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
   Hari_Module& m = Hari_M;
   m.Hari_SetuAllow1 = 5, m.Hari_SetuName1 = "FG", m.Hari_SetuNo2 = 2;
-  m.Hari_Gap[16] = 1, m.Hari_Pt[64] = 1, m.Hari_DevLen1b = 1, m.Hari_S10 = 7;
+  m.Hari_Gap[16] = 1, m.Hari_Pt[64] = 1, m.Hari_DevLen1b = 1, m.Hari_F3 = 7;
   for (auto& c : m.Hari_EdgeCut) c = "x";
   Hari_Edge[2][2][5] = {1, 2, 3, 4, 5, "a", "b", 6, 7, 8};
   m.Piece_SetuEnds_Clear2();
@@ -692,7 +692,7 @@ TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
   EXPECT_EQ(m.Hari_Gap[16], 0);
   EXPECT_EQ(m.Hari_Pt[64], 0);
   EXPECT_EQ(m.Hari_DevLen1b, 0);
-  EXPECT_EQ(m.Hari_S10, 7);  // the size copies are overwritten, not cleared
+  EXPECT_EQ(m.Hari_F3, 7);  // the size copies are overwritten, not cleared
   for (std::size_t k = 1; k <= 13; ++k) EXPECT_EQ(m.Hari_EdgeCut[k], k == 5 ? "x" : "") << k;
   const Hari_EdgeRec& r = Hari_Edge[2][2][5];
   EXPECT_EQ(r.dx, 0);
