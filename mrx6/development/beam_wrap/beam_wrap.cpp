@@ -97,15 +97,15 @@ bool Ribs(Hari_Module& m) {
   m.Hari_RibB.assign(m.Hari_RibB.size(), {});
   bool laid = false;
   if (Rib_Ari == -1 && Ribbed(m)) {
-    Hari_R_Ribs(m.Hari_RibCount);
+    Hari_R_Ribs(m, m.Hari_RibCount);
     laid = true;
   }
   if (Rib_Ari == -1) {
     for (auto* t : {&m.Hari_RibC, &m.Hari_RibD, &m.Hari_RibE, &m.Hari_RibF}) t->assign(t->size(), {});
     for (auto* t : {&HariRib1_Pt1, &HariRib1_Pt2, &HariRib2_Pt1, &HariRib2_Pt2}) t->assign(t->size(), {});
     if (Ribbed(m)) {
-      Hari_R_RibSide(1, m.Hari_RibCount, 0, 0, 0, 0);
-      Hari_R_RibSide(2, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(m, 1, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(m, 2, m.Hari_RibCount, 0, 0, 0, 0);
     }
   }
   return laid;
@@ -113,35 +113,37 @@ bool Ribs(Hari_Module& m) {
 
 }  // namespace hari_driver_detail
 
-void Tenkai_Hari(int16_t& /*flag*/) {
+Hari_Module Develop_Hari() {
   using namespace hari_driver_detail;
-  Hari_Module& m = Hari_M;
+  // Each development works into a module of its own, all of it empty. No development read what the one
+  // before left: the end data, the geometry work and the plate edges were emptied first, the rest is
+  // written before it is read, and the other-side values of the square-cornered wrap, written only for
+  // that shape, are read only by it. Within a development a field an edge does not set keeps the value of
+  // the edge before (the single edge work record), as the edge tables rely on.
+  Hari_Module m;
   Tenkai_ItemSetup();
-  m.Piece_SetuEnds_Clear2();
   Copy_Sizes(m);
   Ends(m);
-  m.Hari_Work_Clear();
-  m.Hari_WrapEdgeTbl = {};
 
   const std::string& t = Tenkai_Shape;
   const bool R = t == "ﾊﾘﾏｷ_R", Uchi = t == "ﾊﾘﾏｷ_内角";
   if (t == "ﾊﾘﾏｷ_両角") {
-    Hari_Geometry_Ryo();
+    Hari_Geometry_Ryo(m);
     Short_Ends(m);
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
       m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
-      Hari_CutKinds();
+      Hari_CutKinds(m);
       const auto& o = m.Hari_PlateOut;
       const std::size_t b = m.Hari_Side == 1 ? 4 : 10;
-      Hari_Plate_Ryo(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+      Hari_Plate_Ryo(m, m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
     // The side plates: the top plate along line 1 of both wrap plates, the bottom plate along line 2.
     Hari_EdgeTable_Clear();
     // The top plate's edge count per line is the plate's own (Hari_PlateOut(2)).
     Hari_Ryo_Edge_Counts e{.count1 = m.Hari_PlateOut[2]};
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-      Hari_EdgeTbl_Ryo(m.Hari_Side, e);
+      Hari_EdgeTbl_Ryo(m, m.Hari_Side, e);
       m.Hari_PlateOut[2] = e.count1;
     }
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
@@ -157,27 +159,27 @@ void Tenkai_Hari(int16_t& /*flag*/) {
     }
     Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
     Making_Hari();
-    return;
+    return m;
   }
-  if (R) Hari_Geometry_R();
-  if (Uchi) Hari_Geometry_Uchi();
+  if (R) Hari_Geometry_R(m);
+  if (Uchi) Hari_Geometry_Uchi(m);
   Short_Ends(m);
-  if (R) Hari_Lengths_R();
-  if (Uchi) Hari_Lengths_Uchi();
+  if (R) Hari_Lengths_R(m);
+  if (Uchi) Hari_Lengths_Uchi(m);
   const bool ribs = Ribs(m);
 
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
     m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
-    Hari_CutKinds();
-    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m.Hari_Side, m.Hari_RibCount);
+    Hari_CutKinds(m);
+    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m, m.Hari_Side, m.Hari_RibCount);
   }
 
   Hari_EdgeTable_Clear();
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     const Wrap_Kind kind = Wrap_Kind_Of(Shape_Name);
-    if (kind == Wrap_Kind::R) Hari_EdgeTbl_R(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
-    if (kind == Wrap_Kind::UchiKaku) Hari_EdgeTbl_Uchi(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    if (kind == Wrap_Kind::R) Hari_EdgeTbl_R(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    if (kind == Wrap_Kind::UchiKaku) Hari_EdgeTbl_Uchi(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   }
 
   // A side plate draws ribs only when this item laid them out: the count of an earlier item would point at
@@ -195,7 +197,10 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
   Making_Hari();
+  return m;
 }
+
+void Tenkai_Hari(int16_t& /*flag*/) { Develop_Hari(); }
 
 void Register_Tenkai_Hari() {
   Register_Tenkai("Tenkai_Hari", [](Tenkai_Args&) {

@@ -126,9 +126,8 @@ void Runs_And_Radii(Hari_Module& m, const Hari_Bend_Sizes& z, double s1, double 
 
 }  // namespace hari_geometry_detail
 
-void Hari_Geometry_R() {
+void Hari_Geometry_R(Hari_Module& m) {
   using namespace hari_geometry_detail;
-  Hari_Module& m = Hari_M;
   // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
   const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
   const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
@@ -196,8 +195,7 @@ void Hari_Geometry_R() {
   });
 }
 
-void Hari_Lengths_R() {
-  Hari_Module& m = Hari_M;
+void Hari_Lengths_R(Hari_Module& m) {
   auto& A = m.Hari_ArcLen;
   const auto& G = m.Hari_Gap;
   const auto& T = m.Hari_Tan;
@@ -223,9 +221,8 @@ void Hari_Lengths_R() {
   m.Hari_DevLen2 = m.Hari_Extra1 + m.Hari_RunM + m.Hari_Extra2 + m.Hari_EndCut1 + m.Hari_EndCut2;
 }
 
-void Hari_Geometry_Uchi() {
+void Hari_Geometry_Uchi(Hari_Module& m) {
   using namespace hari_geometry_detail;
-  Hari_Module& m = Hari_M;
   // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
   const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
   const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
@@ -293,8 +290,7 @@ void Hari_Geometry_Uchi() {
   });
 }
 
-void Hari_Lengths_Uchi() {
-  Hari_Module& m = Hari_M;
+void Hari_Lengths_Uchi(Hari_Module& m) {
   auto& A = m.Hari_ArcLen;
   const auto& T = m.Hari_Tan;
   const auto& X = m.Hari_RExtra;

@@ -331,9 +331,8 @@ void Increments(const Line& l, std::vector<double>& X, std::vector<double>& Y) {
 
 }  // namespace hari_plate_detail
 
-void Hari_Plate(int16_t side, int16_t ribCount) {
+void Hari_Plate(Hari_Module& m, int16_t side, int16_t ribCount) {
   using namespace hari_plate_detail;
-  Hari_Module& m = Hari_M;
   const bool R = Shape_Name == "ﾊﾘﾏｷ_R", Uchi = Shape_Name == "ﾊﾘﾏｷ_内角";
   Ctx c{m, m.Hari_Sita1 == 90, m.Hari_Sita2 == 90, {}};
   auto& E = m.Hari_EdgeCut;

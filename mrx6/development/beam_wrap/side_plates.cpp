@@ -334,8 +334,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   Plate_Area(a.Plate + 2) = Hari_Plate_Net_Area(a.Plate, a.EdgeCnt1, a.EdgeCnt2, a.Width2, a.Width1, a.Tyoku2, a.Tyoku1);
 }
 
-void Hari_CutKinds() {
-  Hari_Module& m = Hari_M;
+void Hari_CutKinds(Hari_Module& m) {
   m.Edge_CutKind_Clear2();
   m.Hari_CutBase() = Hari_Base_Cut();
   switch (Wrap_Kind_Of(Shape_Name)) {
@@ -353,8 +352,7 @@ void Hari_CutKinds() {
   }
 }
 
-void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
-  Hari_Module& m = Hari_M;
+void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2) {
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square, K = m.Hari_CutBase();
   const auto& A = m.Hari_ArcLen;
@@ -428,8 +426,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
   }
 }
 
-void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2) {
-  Hari_Module& m = Hari_M;
+void Hari_EdgeTbl_Uchi(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2) {
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, K = m.Hari_CutBase();
   const double Rm = m.Hari_RunM;

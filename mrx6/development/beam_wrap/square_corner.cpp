@@ -169,10 +169,9 @@ void Store(Hari_Module& m, int16_t side, int16_t line, int16_t k) {
 
 }  // namespace hari_ryo_detail
 
-void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
+void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
                     int16_t& first2, int16_t& mid2, int16_t& last2) {
   using namespace hari_ryo_detail;
-  Hari_Module& m = Hari_M;
   Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
   const auto& P = m.Hari_Pt;
   const auto& St = m.Hari_Str;
@@ -422,9 +421,8 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   }
 }
 
-void Hari_Geometry_Ryo() {
+void Hari_Geometry_Ryo(Hari_Module& m) {
   using namespace hari_ryo_detail;
-  Hari_Module& m = Hari_M;
   const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, F1 = m.Hari_F1, F2 = m.Hari_F2;
   auto& S = m.Hari_Str;
   try {
@@ -451,7 +449,7 @@ void Hari_Geometry_Ryo() {
       Side(m);
       auto& o = m.Hari_PlateOut;
       const std::size_t b = one ? 4 : 10;
-      Hari_Ryo_Edges(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+      Hari_Ryo_Edges(m, m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
   } catch (const MathError& e) {
     throw Tenkai_Error(Tenkai_Msg::Panels_Triangulate, Shape_Name, m.Hari_Side);
@@ -460,9 +458,8 @@ void Hari_Geometry_Ryo() {
   m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];
 }
 
-void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
+void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
                     int16_t first2, int16_t mid2, int16_t last2) {
-  Hari_Module& m = Hari_M;
   // The triangulation of this side again: the geometry left the last side's in Hari_Pt, and the end-2
   // edge and the end-2 fold corner of each plate follow its own skew.
   m.Hari_SideA = sideA, m.Hari_SideB = sideB;
@@ -635,8 +632,8 @@ struct Side_Edge {
   double as, ae;
 };
 
-void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edges) {
-  Hari_EdgeWorkRec& w = Hari_M.Hari_EdgeWork;
+void Put_Side_Line(Hari_Module& m, int16_t side, int16_t line, const std::vector<Side_Edge>& edges) {
+  Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
   double sum = 0, x = 0, y = 0;
   int16_t k = 0;
   for (const Side_Edge& e : edges) {
@@ -654,9 +651,8 @@ void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edg
 
 }  // namespace hari_ryo_detail
 
-void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
+void Hari_EdgeTbl_Ryo(Hari_Module& m, int16_t side, Hari_Ryo_Edge_Counts& n) {
   using namespace hari_ryo_detail;
-  Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &G = Tuma_Cut_Slope, K = m.Hari_CutBase();
   const auto& St = m.Hari_Str;
@@ -714,8 +710,8 @@ void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
     n.top2 = S6 > 0 ? 2 : 1;
     n.topMid = 1;
     n.count1 = static_cast<int16_t>(n.top1 + 1 + n.top2);
-    Put_Side_Line(1, 1, l1);
-    Put_Side_Line(1, 2, l2);
+    Put_Side_Line(m, 1, 1, l1);
+    Put_Side_Line(m, 1, 2, l2);
     return;
   }
   if (side != 2) return;
@@ -814,8 +810,8 @@ void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
   }
   n.countA = static_cast<int16_t>(l1.size());
   n.countB = static_cast<int16_t>(l2.size());
-  Put_Side_Line(2, 1, l1);
-  Put_Side_Line(2, 2, l2);
+  Put_Side_Line(m, 2, 1, l1);
+  Put_Side_Line(m, 2, 2, l2);
 }
 
 }  // namespace mrx6

@@ -51,8 +51,7 @@ void Hari_Put_Side(Hari_Module& m, int16_t side, const std::vector<Hari_Side_Edg
   Put_Line(m, side, 2, line2);
 }
 
-void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
-  Hari_Module& m = Hari_M;
+void UKan_EdgeTbl(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2) {
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, B = m.Hari_CutBase();
   const auto& A = m.Hari_ArcLen;

@@ -1,15 +1,15 @@
-// The beam-wrap module: what the beam-wrap driver (Tenkai_Hari) and the U-pipe driver work out once per
-// item and leave for their plate, cut-kind, edge-table and rib routines.
+// The beam-wrap module: what the beam-wrap driver (Develop_Hari) and the U-pipe driver (Develop_UjiKan)
+// work out for one development and hand, by reference, to their plate, cut-kind, edge-table and rib
+// routines.
 //
 // A beam wrap (ﾊﾘﾏｷ) leaves connection end 1, steps sideways round a beam by a bend pair on side 1, runs
 // along the beam and steps back by a bend pair on side 2 to end 2. Bend 1 (R1) and bend 2 (R2) are the
 // two bends of side 1, bend 3 (R3) and bend 4 (R4) those of side 2; one wrap plate carries bends 2 and 3
 // along the offsets F3 and F4, the other bends 1 and 4 along F1 and F2.
 //
-// Everything lives from one development to the next: the driver empties the end data, the geometry work
-// and the side-plate edge table through the clears below and overwrites the rest; the cut kinds are
-// emptied per side, all but the base cut. The other-side values of the square-cornered wrap are written
-// only for that shape and never cleared.
+// Each driver makes a module of its own per development, every field empty, and returns it: nothing is
+// carried from one development to the next. Within a development the cut kinds are emptied per side, all
+// but the base cut.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -41,7 +41,7 @@ struct Hari_RibRec {
 };
 
 struct Hari_Module {
-  // ---- Connection ends (Piece_SetuEnds_Clear2): the straight lengths of ends 1 and 2, their numbers, the
+  // ---- Connection ends: the straight lengths of ends 1 and 2, their numbers, the
   // straight less the end's flange margin, the joint texts; the corner values of the connection edges.
   double Hari_SetuAllow1 = 0, Hari_SetuAllow2 = 0;
   int16_t Hari_SetuNo1 = 0, Hari_SetuNo2 = 0;
@@ -62,7 +62,7 @@ struct Hari_Module {
   double Hari_RyoA1 = 0, Hari_RyoA2 = 0, Hari_RyoB1 = 0, Hari_RyoB2 = 0;
   double Hari_SideA = 0, Hari_SideB = 0;
 
-  // ---- Geometry work (Hari_Work_Clear). Arrays are numbered from 1; element 0 stays 0.
+  // ---- Geometry work. Arrays are numbered from 1; element 0 stays 0.
   double Hari_EndCut1 = 0, Hari_EndCut2 = 0;
   std::array<double, 5> Hari_Rad{}, Hari_Rad2{}, Hari_Ang{}, Hari_Ang2{};
   std::array<double, 17> Hari_Ofs{}, Hari_Proj{};
@@ -77,7 +77,7 @@ struct Hari_Module {
   double Hari_Extra1 = 0, Hari_Extra2 = 0;
   std::array<double, 65> Hari_Pt{};
   // The U pipe's clearances projected onto the plate (1-8) and the corner diagonals of a turn without arc
-  // (9-11 turn 2, 12-14 turn 1); the wrap's clear leaves them.
+  // (9-11 turn 2, 12-14 turn 1).
   std::array<double, 15> UKan_Work{};
 
   // ---- Cut kinds of the plate edges, 1-13; element 5 is the base cut.
@@ -103,14 +103,9 @@ struct Hari_Module {
   int16_t Hari_Side = 0;
   double Hari_CalcErr = 0;
 
-  // Zeroes the end allowances, numbers and differences and empties the joint texts.
-  void Piece_SetuEnds_Clear2();
-  // Zeroes the geometry work.
-  void Hari_Work_Clear();
   // Empties the cut kinds 1-4 and 6-13; the base cut keeps its value.
   void Edge_CutKind_Clear2();
 };
-extern Hari_Module Hari_M;
 
 // The entered sizes every bend set-up of the wraps and of the U pipe starts from: the straight allowances
 // of connection ends 1 and 2 and the radii of bends 1 to 4 (R1-R4).
@@ -120,7 +115,5 @@ struct Hari_Bend_Sizes {
 inline Hari_Bend_Sizes Hari_Bend_Sizes_Of(const Hari_Module& m) {
   return {m.Hari_SetuAllow1, m.Hari_SetuAllow2, m.Hari_R1, m.Hari_R2, m.Hari_R3, m.Hari_R4};
 }
-
-void Reset_Tenkai_Hari_State();
 
 }  // namespace mrx6

@@ -52,7 +52,7 @@ void Angles(double a, double b) {
   Edge_Angle2 = b;
 }
 
-// The slots the U pipe reads; the wrap's other copies keep their values.
+// The sizes the U pipe reads.
 void Copy_Sizes(Hari_Module& m) {
   const Size_View& s = Tenkai_Sizes();
   m.Hari_W1 = s.W1, m.Hari_H1 = s.H1, m.Hari_H2 = s.H2, m.Hari_H3 = s.H3, m.Hari_L1 = s.L1;
@@ -65,7 +65,6 @@ void Copy_Sizes(Hari_Module& m) {
 
 void Develop(Hari_Module& m) {
   Tenkai_ItemSetup();
-  m.Piece_SetuEnds_Clear2();
   Copy_Sizes(m);
   if (Shape_Name == "U字管") {
     m.Hari_SetuAllow1 = TyokuSun_W1, m.Hari_SetuAllow2 = TyokuSun_W2;
@@ -154,7 +153,7 @@ void Develop(Hari_Module& m) {
   // ---- The U plate twice from its origin.
   const double X0 = Min_Of(-(U[7] + O[1]), U[1] + O[5]);
   const double Y0 = -G[3] + O[4] + U[6];
-  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_Plate(X0, Y0, m.Hari_Side);
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_Plate(m, X0, Y0, m.Hari_Side);
 
   // ---- Developed lengths of the inner edge (side plate 1) and the outer edge (side plate 2).
   auto& L = m.Hari_ArcLen;
@@ -165,7 +164,7 @@ void Develop(Hari_Module& m) {
 
   // ---- The side plates along both edges.
   Hari_EdgeTable_Clear();
-  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_EdgeTbl(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_EdgeTbl(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     m.Hari_PlateOut[1] = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
     TumaIta_UKan(m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_W1, m.Hari_W1, m.Hari_Side, m.Hari_SetuAllow1,
@@ -186,9 +185,8 @@ void Develop(Hari_Module& m) {
 
 }  // namespace ukan_detail
 
-void UKan_Plate(double x0, double y0, int16_t side) {
+void UKan_Plate(Hari_Module& m, double x0, double y0, int16_t side) {
   using namespace ukan_detail;
-  Hari_Module& m = Hari_M;
   const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope;
   const double a1 = m.Hari_Sita1, a2 = m.Hari_Sita2, s1 = m.Hari_H1, s3 = m.Hari_H2, s12 = m.Hari_L1;
   const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
@@ -343,13 +341,20 @@ void UKan_Plate(double x0, double y0, int16_t side) {
   Plate_Area(side) = poly + S2 + S4 - S1 - S3 + (s3 * A2 + s1 * A1) / 1000000;
 }
 
-void Tenkai_UjiKan() {
+Hari_Module Develop_UjiKan() {
+  // The development's own module, all of it empty. Only radii its side plates refuse (negative, or an
+  // inner one between 0 and 1) leave a clearance unset, and the development then stores nothing, so no
+  // item developed before can change what a U pipe comes out as.
+  Hari_Module m;
   try {
-    ukan_detail::Develop(Hari_M);
+    ukan_detail::Develop(m);
   } catch (const MathError& e) {
     throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
   }
+  return m;
 }
+
+void Tenkai_UjiKan() { Develop_UjiKan(); }
 
 void Register_Tenkai_UjiKan() {
   Register_Tenkai(shared_tenkai::U_Piece, [](Tenkai_Args&) { Tenkai_UjiKan(); });
