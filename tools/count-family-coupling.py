@@ -58,8 +58,8 @@ Rules (each figure is printed on its own line, with the files behind it under --
   mrx6/program/shape_rows_fixture.h.
 - slot-named module fields: the uses, in the product sources, of a module field named for the size slot it
   copies: `<Prefix>_S<n>` (and `<Prefix>_S<n><suffix>`, `Hari_S23u`) of a prefix that declares three or
-  more such fields as `= 0` members in a header of mrx6 (today `Hari_S31`, the detour module's copy of slot
-  31); declarations count.
+  more such fields as `= 0` members in a header of mrx6 (such as `Hari_S31`, the name the detour module's
+  copy of slot 31 had before its copies were named for the sizes they hold); declarations count.
 - global names in product headers: the names declared `extern` in the headers of the product folders
   (platform, formats, mrx6, nest, glimmark, dbmend, setup, apps), one for each declarator of a
   declaration, function pointers and hooks included, functions, `extern "C"` and `extern template` left out; not the

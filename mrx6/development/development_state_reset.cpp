@@ -54,7 +54,6 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_Settings_State();
   Reset_Tenkai_Plate_State();
   Reset_Tenkai_SKan_State();
-  Reset_Tenkai_Hari_State();
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Tuma_Hari_State();

@@ -32,13 +32,13 @@ bool Wrap(const std::string& n) { return n == "ﾊﾘﾏｷ_R" || n == "ﾊﾘ�
 
 void Copy_Sizes(Hari_Module& m) {
   const Size_View& s = Tenkai_Sizes();
-  m.Hari_S0 = s.W1, m.Hari_S1 = s.H1, m.Hari_S2 = s.W2, m.Hari_S3 = s.H2, m.Hari_S4 = s.W3, m.Hari_S5 = s.H3;
-  m.Hari_S8 = s.F1, m.Hari_S9 = s.F2, m.Hari_S10 = s.F3, m.Hari_S11 = s.F4, m.Hari_S12 = s.L1;
-  m.Hari_S13 = s.L2, m.Hari_S14 = s.L3, m.Hari_S15 = s.L4, m.Hari_S16 = s.R1, m.Hari_S17 = s.R2;
-  m.Hari_S18 = s.R3, m.Hari_S19 = s.R4, m.Hari_S20 = s.R5, m.Hari_S21 = s.R6, m.Hari_S22 = s.R7;
-  m.Hari_S23 = s.R8, m.Hari_S28 = s.S1, m.Hari_S29 = s.S2, m.Hari_S31 = s.C1, m.Hari_S32 = s.C2;
-  m.Hari_S33 = s.C3, m.Hari_S34 = s.C4, m.Hari_S35 = s.C5, m.Hari_S36 = s.C6, m.Hari_S38 = s.Sita1;
-  m.Hari_S39 = s.Sita2;
+  m.Hari_W1 = s.W1, m.Hari_H1 = s.H1, m.Hari_W2 = s.W2, m.Hari_H2 = s.H2, m.Hari_W3 = s.W3, m.Hari_H3 = s.H3;
+  m.Hari_F1 = s.F1, m.Hari_F2 = s.F2, m.Hari_F3 = s.F3, m.Hari_F4 = s.F4, m.Hari_L1 = s.L1;
+  m.Hari_L2 = s.L2, m.Hari_L3 = s.L3, m.Hari_L4 = s.L4, m.Hari_R1 = s.R1, m.Hari_R2 = s.R2;
+  m.Hari_R3 = s.R3, m.Hari_R4 = s.R4, m.Hari_R5 = s.R5, m.Hari_R6 = s.R6, m.Hari_R7 = s.R7;
+  m.Hari_R8 = s.R8, m.Hari_Straight_S1 = s.S1, m.Hari_Straight_S2 = s.S2, m.Hari_C1 = s.C1, m.Hari_C2 = s.C2;
+  m.Hari_C3 = s.C3, m.Hari_C4 = s.C4, m.Hari_C5 = s.C5, m.Hari_C6 = s.C6, m.Hari_Sita1 = s.Sita1;
+  m.Hari_Sita2 = s.Sita2;
 }
 
 void Ends(Hari_Module& m) {
@@ -86,9 +86,9 @@ void Short_Ends(const Hari_Module& m) {
 // Ribs go on a radiused wrap offset on both sides with sloped sides, unless a side has both bends sharp
 // behind an end straight.
 bool Ribbed(const Hari_Module& m) {
-  return Tenkai_Shape == "ﾊﾘﾏｷ_R" && m.Hari_S8 > 0 && m.Hari_S9 > 0 && m.Hari_S38 != 90 && m.Hari_S39 != 90 &&
-         !(m.Hari_S16 == 0 && m.Hari_S17 == 0 && m.Hari_S28 > 0) &&
-         !(m.Hari_S18 == 0 && m.Hari_S19 == 0 && m.Hari_S29 > 0);
+  return Tenkai_Shape == "ﾊﾘﾏｷ_R" && m.Hari_F1 > 0 && m.Hari_F2 > 0 && m.Hari_Sita1 != 90 && m.Hari_Sita2 != 90 &&
+         !(m.Hari_R1 == 0 && m.Hari_R2 == 0 && m.Hari_Straight_S1 > 0) &&
+         !(m.Hari_R3 == 0 && m.Hari_R4 == 0 && m.Hari_Straight_S2 > 0);
 }
 
 // Returns whether ribs were laid out for this item.
@@ -97,15 +97,15 @@ bool Ribs(Hari_Module& m) {
   m.Hari_RibB.assign(m.Hari_RibB.size(), {});
   bool laid = false;
   if (Rib_Ari == -1 && Ribbed(m)) {
-    Hari_R_Ribs(m.Hari_RibCount);
+    Hari_R_Ribs(m, m.Hari_RibCount);
     laid = true;
   }
   if (Rib_Ari == -1) {
     for (auto* t : {&m.Hari_RibC, &m.Hari_RibD, &m.Hari_RibE, &m.Hari_RibF}) t->assign(t->size(), {});
     for (auto* t : {&HariRib1_Pt1, &HariRib1_Pt2, &HariRib2_Pt1, &HariRib2_Pt2}) t->assign(t->size(), {});
     if (Ribbed(m)) {
-      Hari_R_RibSide(1, m.Hari_RibCount, 0, 0, 0, 0);
-      Hari_R_RibSide(2, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(m, 1, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(m, 2, m.Hari_RibCount, 0, 0, 0, 0);
     }
   }
   return laid;
@@ -113,41 +113,43 @@ bool Ribs(Hari_Module& m) {
 
 }  // namespace hari_driver_detail
 
-void Tenkai_Hari(int16_t& /*flag*/) {
+Hari_Module Develop_Hari() {
   using namespace hari_driver_detail;
-  Hari_Module& m = Hari_M;
+  // Each development works into a module of its own, all of it empty. No development read what the one
+  // before left: the end data, the geometry work and the plate edges were emptied first, the rest is
+  // written before it is read, and the other-side values of the square-cornered wrap, written only for
+  // that shape, are read only by it. Within a development a field an edge does not set keeps the value of
+  // the edge before (the single edge work record), as the edge tables rely on.
+  Hari_Module m;
   Tenkai_ItemSetup();
-  m.Piece_SetuEnds_Clear2();
   Copy_Sizes(m);
   Ends(m);
-  m.Hari_Work_Clear();
-  m.Hari_WrapEdgeTbl = {};
 
   const std::string& t = Tenkai_Shape;
   const bool R = t == "ﾊﾘﾏｷ_R", Uchi = t == "ﾊﾘﾏｷ_内角";
   if (t == "ﾊﾘﾏｷ_両角") {
-    Hari_Geometry_Ryo();
+    Hari_Geometry_Ryo(m);
     Short_Ends(m);
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-      m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
-      m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
-      Hari_CutKinds();
+      m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
+      m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
+      Hari_CutKinds(m);
       const auto& o = m.Hari_PlateOut;
       const std::size_t b = m.Hari_Side == 1 ? 4 : 10;
-      Hari_Plate_Ryo(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+      Hari_Plate_Ryo(m, m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
     // The side plates: the top plate along line 1 of both wrap plates, the bottom plate along line 2.
     Hari_EdgeTable_Clear();
     // The top plate's edge count per line is the plate's own (Hari_PlateOut(2)).
     Hari_Ryo_Edge_Counts e{.count1 = m.Hari_PlateOut[2]};
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-      Hari_EdgeTbl_Ryo(m.Hari_Side, e);
+      Hari_EdgeTbl_Ryo(m, m.Hari_Side, e);
       m.Hari_PlateOut[2] = e.count1;
     }
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       const bool top = m.Hari_Side == 1;
       const int16_t n = m.Hari_PlateOut[2];
-      TumaIta_Harimaki({top ? n : e.countA, top ? n : e.countB, m.Hari_S2, m.Hari_S0, m.Hari_Side,
+      TumaIta_Harimaki({top ? n : e.countA, top ? n : e.countB, m.Hari_W2, m.Hari_W1, m.Hari_Side,
                         top ? e.top1 : e.bot1, top ? e.topMid : e.botMid, top ? e.top2 : e.bot2, m.Hari_SetuAllow1,
                         m.Hari_SetuAllow2, 0});
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
@@ -157,27 +159,27 @@ void Tenkai_Hari(int16_t& /*flag*/) {
     }
     Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
     Making_Hari();
-    return;
+    return m;
   }
-  if (R) Hari_Geometry_R();
-  if (Uchi) Hari_Geometry_Uchi();
+  if (R) Hari_Geometry_R(m);
+  if (Uchi) Hari_Geometry_Uchi(m);
   Short_Ends(m);
-  if (R) Hari_Lengths_R();
-  if (Uchi) Hari_Lengths_Uchi();
+  if (R) Hari_Lengths_R(m);
+  if (Uchi) Hari_Lengths_Uchi(m);
   const bool ribs = Ribs(m);
 
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-    m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
-    m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
-    Hari_CutKinds();
-    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m.Hari_Side, m.Hari_RibCount);
+    m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_F3 : m.Hari_RyoB1;
+    m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_F4 : m.Hari_RyoB2;
+    Hari_CutKinds(m);
+    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m, m.Hari_Side, m.Hari_RibCount);
   }
 
   Hari_EdgeTable_Clear();
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     const Wrap_Kind kind = Wrap_Kind_Of(Shape_Name);
-    if (kind == Wrap_Kind::R) Hari_EdgeTbl_R(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
-    if (kind == Wrap_Kind::UchiKaku) Hari_EdgeTbl_Uchi(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    if (kind == Wrap_Kind::R) Hari_EdgeTbl_R(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    if (kind == Wrap_Kind::UchiKaku) Hari_EdgeTbl_Uchi(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   }
 
   // A side plate draws ribs only when this item laid them out: the count of an earlier item would point at
@@ -185,7 +187,7 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   const int16_t ribCount = R && ribs ? m.Hari_RibCount : 0;
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     const int16_t n = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_Harimaki({n, n, m.Hari_S2, m.Hari_S0, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
+    TumaIta_Harimaki({n, n, m.Hari_W2, m.Hari_W1, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
                       ribCount});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
@@ -195,7 +197,10 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
   Making_Hari();
+  return m;
 }
+
+void Tenkai_Hari(int16_t& /*flag*/) { Develop_Hari(); }
 
 void Register_Tenkai_Hari() {
   Register_Tenkai("Tenkai_Hari", [](Tenkai_Args&) {

@@ -9,9 +9,14 @@
 #pragma once
 #include <cstdint>
 
+#include "mrx6/development/core/detour_state.h"
+
 namespace mrx6 {
 
-// flag is not read.
+// Develops the item into the current part and returns what its routines worked out (the module of this
+// development alone), for a caller that looks at the plates' numbers.
+Hari_Module Develop_Hari();
+// The development run's entry: Develop_Hari, its module dropped. flag is not read.
 void Tenkai_Hari(int16_t& flag);
 
 // Registers the beam-wrap development with the development run (core/run.h).

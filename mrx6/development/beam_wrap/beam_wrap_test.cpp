@@ -88,6 +88,8 @@ double Dist_To(const std::vector<Pt>& line, Pt p) {
 
 class Hari_Test : public Erubo_Plate_Test {
  protected:
+  // The module the test's last development returned.
+  Hari_Module module_;
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     TyokuSun_W1 = TyokuSun_W2 = 0;
@@ -142,8 +144,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // its groups; the wrap plates measured as a shop would.
   void Develop(const std::string& picture = "", double shrink = 1) {
     Part_Next();
-    int16_t flag = 0;
-    Tenkai_Hari(flag);
+    module_ = Develop_Hari();
     Expect_Plate_Groups(4);
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
@@ -164,7 +165,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // length of the wrap-plate line they are seamed to (side plate 1 line 1, side plate 2 line 2); every rib
   // line runs from one long line of the inner shape to the other.
   void Shop_Checks() {
-    const Hari_Module& m = Hari_M;
+    const Hari_Module& m = module_;
     for (int p = 1; p <= 2; ++p) {
       SCOPED_TRACE("wrap plate " + std::to_string(p));
       const Plate_Walk w = Walk(Nth_Block(kei_, p, 254));
@@ -212,7 +213,7 @@ class Hari_Test : public Erubo_Plate_Test {
 // each), with every arc segment booked by its turn: all four bulge outwards.
 TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
   Develop("hari_uchi_square");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   EXPECT_NEAR(m.Hari_DevLen1, 2 * (600 + 50 * PI) + 300, 1e-9);
   EXPECT_NEAR(m.Hari_DevLen1, 1814.159, 1e-3);
   EXPECT_NEAR(m.Hari_DevLen2, 1857.080, 1e-3);
@@ -268,7 +269,7 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
 TEST_F(Hari_Test, InnerCornerWrapSlopedSidesMeasured) {
   Input_Size[38] = Input_Size[39] = 45;
   Develop("hari_uchi_sloped");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   // Each tangent leaves its arc along the tangent and reaches the offset at the end of the run.
   const double a = m.Hari_Ang[1] * PI / 180, R = m.Hari_Rad[1];
   EXPECT_NEAR(m.Hari_Ofs[1] + m.Hari_Tan[1] * std::sin(a), 300, 1e-6);
@@ -281,7 +282,7 @@ TEST_F(Hari_Test, InnerCornerWrapSlopedSidesMeasured) {
 TEST_F(Hari_Test, RadiusedWrapWithSBendsByHand) {
   Curve_Item();
   Develop("hari_r_curves");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   const double S = 304 / 0.96, th = 2 * (90 - std::atan(4.0 / 3) * 180 / PI), HS = HazeSiro_S;
   EXPECT_NEAR(m.Hari_Ang[2], th, 1e-9);
   EXPECT_NEAR(m.Hari_Rad2[2], S, 1e-9);
@@ -326,7 +327,7 @@ TEST_F(Hari_Test, RadiusedWrapWithSBendsByHand) {
 TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
   Square_Item();
   Develop("hari_r_square");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_Rad2[2], 240);
   EXPECT_EQ(m.Hari_Rad2[1], 200);
   EXPECT_EQ(m.Hari_Rad[1], 40);
@@ -373,7 +374,7 @@ TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
   Sizes_M();
   Rib_Ari = -1;
   Develop("hari_r_ribs", 0.35);
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   const double S = 304 / 0.96, th = (2 * (90 - std::atan(4.0 / 3) * 180 / PI)) * PI / 180;
   const double T = 600 + 4 * S * th + 5000, mid = (T - 23 * 300) / 2;
   EXPECT_EQ(m.Hari_RibCount, 24);
@@ -410,7 +411,7 @@ TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
   s[34] = 115, s[33] = 100;
   Sizes_M();
   Develop("hari_r_both_square");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   EXPECT_NEAR(m.Hari_DevLen1, 2 * (220 + 120 * PI) + 500, 1e-9);
   EXPECT_NEAR(m.Hari_DevLen2, 2 * (220 + 120 * PI) + 500, 1e-9);
   EXPECT_EQ(m.Hari_PlateOut[2], 3);
@@ -426,7 +427,7 @@ TEST_F(Hari_Test, RadiusedWrapWithSharpBendsMeasured) {
   for (std::size_t k = 20; k <= 23; ++k) s[k] = 1000;
   Sizes_M();
   Develop("hari_r_sharp");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   // The arc of 400 from the start, then the tangent to (300, 400): d = 100, D = √(100² + 400²), tangent 100.
   const double D = std::hypot(100, 400);
   const double exact = std::atan2(400, 100) * 180 / PI - std::acos(400 / D) * 180 / PI;
@@ -457,21 +458,21 @@ TEST_F(Hari_Test, SidePlateEdgesOfTheDropPlate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape("ﾊﾘﾏｷ_R");
-    Hari_Module& m = Hari_M;
+    Hari_Module& m = module_;
     m = Hari_Module{};
     Mimi_Set[2] = c.mimi;
     Corner_RightCut_W = {0, c.offW1, 0};
-    m.Hari_S8 = m.Hari_S9 = 300;
-    m.Hari_S16 = c.r1, m.Hari_S19 = c.r4;
-    m.Hari_S17 = m.Hari_S18 = 100;
-    m.Hari_S38 = c.s38, m.Hari_S39 = 45, m.Hari_S31 = c.s31;
+    m.Hari_F1 = m.Hari_F2 = 300;
+    m.Hari_R1 = c.r1, m.Hari_R4 = c.r4;
+    m.Hari_R2 = m.Hari_R3 = 100;
+    m.Hari_Sita1 = c.s38, m.Hari_Sita2 = 45, m.Hari_C1 = c.s31;
     m.Hari_SetuAllow1 = 15;
     m.Hari_EndCut1 = m.Hari_EndCut2 = c.e1;
     m.Hari_Gap[5] = c.g5;
     m.Hari_Tan[1] = 20, m.Hari_ArcLen[6] = 30, m.Hari_RunM = 100, m.Hari_ArcLen[7] = 40, m.Hari_Tan[4] = 50;
     m.Hari_Extra2 = 50, m.Hari_DevLen2 = 700;
     int16_t n1 = 0, n2 = 0;
-    Hari_EdgeTbl_R(2, n1, n2);
+    Hari_EdgeTbl_R(m, 2, n1, n2);
     ASSERT_EQ(n2, static_cast<int16_t>(c.len.size()));
     EXPECT_EQ(n1, 0);
     const std::size_t n = c.len.size();
@@ -511,8 +512,8 @@ TEST_F(Hari_Test, RibLayoutByHand) {
     SCOPED_TRACE(c.name);
     Curve_Item();
     Tenkai_Size_Set();  // the ribs are laid out without a part set-up: its sizes as it makes them
-    Hari_M = Hari_Module{};
-    Hari_Module& m = Hari_M;
+    module_ = Hari_Module{};
+    Hari_Module& m = module_;
     m.Hari_EndCut1 = m.Hari_EndCut2 = c.ec;
     m.Hari_Run1 = m.Hari_Run2 = 400;
     m.Hari_RunM = c.runM;
@@ -520,7 +521,7 @@ TEST_F(Hari_Test, RibLayoutByHand) {
     for (int k = 1; k <= 8; ++k) m.Hari_ArcLen[k] = c.arc;
     m.Hari_ArcLen[2] = c.inner2;
     int16_t n = 0;
-    Hari_R_Ribs(n);
+    Hari_R_Ribs(module_, n);
     ASSERT_EQ(n, c.n);
     for (int i = 1; i <= n; ++i) {
       EXPECT_NEAR(m.Hari_RibA[i].Pos, c.a_pos[i - 1], 1e-9) << i;
@@ -534,22 +535,22 @@ TEST_F(Hari_Test, RibLayoutByHand) {
     }
   }
   // T 329: no rib.
-  Hari_M.Hari_EndCut1 = Hari_M.Hari_EndCut2 = 14.5;
-  Hari_M.Hari_RunM = 100;
-  Hari_M.Hari_ArcLen.fill(50);
+  module_.Hari_EndCut1 = module_.Hari_EndCut2 = 14.5;
+  module_.Hari_RunM = 100;
+  module_.Hari_ArcLen.fill(50);
   int16_t n = 5;
-  Hari_R_Ribs(n);
+  Hari_R_Ribs(module_, n);
   EXPECT_EQ(n, 0);
 }
 
 // ﾊﾘﾏｷ_内角 whose first tangent comes out exactly 0 (offset 100 over a run of 100 with R1 100: the point lies
 // on the arc's circle) develops with R1 85: d = -15, D = √(15² + 100²), tangent √(D² - 85²) = √(10225 - 7225).
 TEST_F(Hari_Test, InnerCornerZeroTangentRetriedWithSmallerRadius) {
-  Hari_Module& m = Hari_M;
-  m.Hari_S10 = 100, m.Hari_S12 = 100, m.Hari_S14 = 500, m.Hari_S11 = 300;
-  m.Hari_S16 = 100, m.Hari_S19 = 100;
-  m.Hari_S38 = m.Hari_S39 = 45;
-  Hari_Geometry_Uchi();
+  Hari_Module& m = module_;
+  m.Hari_F3 = 100, m.Hari_L1 = 100, m.Hari_L3 = 500, m.Hari_F4 = 300;
+  m.Hari_R1 = 100, m.Hari_R4 = 100;
+  m.Hari_Sita1 = m.Hari_Sita2 = 45;
+  Hari_Geometry_Uchi(m);
   EXPECT_EQ(m.Hari_Rad[1], 85);
   EXPECT_NEAR(m.Hari_Tan[1], std::sqrt(10225.0 - 7225.0), 1e-9);
   EXPECT_EQ(m.Hari_Rad[4], 100);
@@ -577,16 +578,16 @@ TEST_F(Hari_Test, CutKindsByShapeAndSizes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape(c.shape);
-    Hari_Module& m = Hari_M;
+    Hari_Module& m = module_;
     m = Hari_Module{};
-    m.Hari_S38 = 90, m.Hari_S39 = 45;
-    m.Hari_S32 = c.s32, m.Hari_S33 = 100, m.Hari_S29 = 0, m.Hari_S28 = c.s28;
-    m.Hari_S8 = c.f1, m.Hari_S9 = 300;
+    m.Hari_Sita1 = 90, m.Hari_Sita2 = 45;
+    m.Hari_C2 = c.s32, m.Hari_C3 = 100, m.Hari_Straight_S2 = 0, m.Hari_Straight_S1 = c.s28;
+    m.Hari_F1 = c.f1, m.Hari_F2 = 300;
     m.Hari_Rad = {0, c.rad1, c.rad2, 100, 100};
     m.Hari_Str[2] = 0;
     Mimi_Set[2] = c.mimi;
     m.Hari_EdgeCut[10] = "old";
-    Hari_CutKinds();
+    Hari_CutKinds(m);
     for (int k = 1; k <= 9; ++k) {
       if (k == 5) continue;
       EXPECT_EQ(m.Hari_EdgeCut[k], c.k[k]) << "kind " << k;
@@ -622,15 +623,14 @@ TEST_F(Hari_Test, ShortEndFlags) {
     Corner_RightCut_S = {0, 0, 0};
     Corner_RightCut_W = {0, 0, 0};
     Part_Next();
-    int16_t flag = 0;
-    Tenkai_Hari(flag);
+    module_ = Develop_Hari();
     EXPECT_EQ(Corner_RightCut_S[1], c.s);
     EXPECT_EQ(Corner_RightCut_W[1], c.w);
     EXPECT_EQ(Corner_RightCut_S[2], 0);
   }
 }
 
-// ---- Failures and the module's clears.
+// ---- Failures and the clears.
 
 TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   // Side 1's sharp bend with an outer radius of 310 over a run of 300 (315 less the joint's 15) and an
@@ -640,9 +640,8 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   Input_Size[12] = 315;
   Input_Size[20] = 310;
   Part_Next();
-  int16_t flag = 0;
   try {
-    Tenkai_Hari(flag);
+    module_ = Develop_Hari();
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("の1側の"), std::string::npos) << e.what();
@@ -677,22 +676,11 @@ TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
 }
 
 TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
-  Hari_Module& m = Hari_M;
-  m.Hari_SetuAllow1 = 5, m.Hari_SetuName1 = "FG", m.Hari_SetuNo2 = 2;
-  m.Hari_Gap[16] = 1, m.Hari_Pt[64] = 1, m.Hari_DevLen1b = 1, m.Hari_S10 = 7;
+  Hari_Module& m = module_;
   for (auto& c : m.Hari_EdgeCut) c = "x";
   Hari_Edge[2][2][5] = {1, 2, 3, 4, 5, "a", "b", 6, 7, 8};
-  m.Piece_SetuEnds_Clear2();
-  m.Hari_Work_Clear();
   m.Edge_CutKind_Clear2();
   Hari_EdgeTable_Clear();
-  EXPECT_EQ(m.Hari_SetuAllow1, 0);
-  EXPECT_EQ(m.Hari_SetuName1, "");
-  EXPECT_EQ(m.Hari_SetuNo2, 0);
-  EXPECT_EQ(m.Hari_Gap[16], 0);
-  EXPECT_EQ(m.Hari_Pt[64], 0);
-  EXPECT_EQ(m.Hari_DevLen1b, 0);
-  EXPECT_EQ(m.Hari_S10, 7);  // the size copies are overwritten, not cleared
   for (std::size_t k = 1; k <= 13; ++k) EXPECT_EQ(m.Hari_EdgeCut[k], k == 5 ? "x" : "") << k;
   const Hari_EdgeRec& r = Hari_Edge[2][2][5];
   EXPECT_EQ(r.dx, 0);

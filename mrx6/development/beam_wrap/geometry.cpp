@@ -76,7 +76,7 @@ void Square_Side_Bends(Hari_Module& m, const Square_Side& k, double& rest, doubl
   Str[c] = k.str_mid;
   Rad2[e] = k.r_mid > 0 ? k.rad2_end_most : Min_Of(k.rad2_end_most, k.run - Str[e] - k.str_mid);
   rest = k.run - Str[e] - Str[c];
-  half = (k.flange - m.Hari_S5) / 2;
+  half = (k.flange - m.Hari_H3) / 2;
   if (k.r_end > 0 && k.end_cut == 0) {
     Rad[e] = Min_Of(Str[e], half);
     if (Rad[e] >= k.r_end) Rad[e] = k.r_end;
@@ -96,7 +96,7 @@ void Square_Side_Bends(Hari_Module& m, const Square_Side& k, double& rest, doubl
   G(2) = Pos(H + k.across - Rad2[c]);
   G(3) = Pos(H - Rad[c]);
   G(4) = Pos(k.str_mid - Rad[c]);
-  G(7) = Pos(H + m.Hari_S5 - Rad2[e]);
+  G(7) = Pos(H + m.Hari_H3 - Rad2[e]);
   G(8) = Pos(k.run - Str[e] - Rad2[e]);
 }
 
@@ -118,86 +118,84 @@ double Beyond(double x, double a) { return x > 0 && x >= a ? x - a : 0; }
 // The runs beside and between the bends once the straights s1, s2 that the end bends leave are known, and
 // the bend radii.
 void Runs_And_Radii(Hari_Module& m, const Hari_Bend_Sizes& z, double s1, double s2) {
-  m.Hari_Run1 = m.Hari_S12 - s1 - z.A1;
-  m.Hari_RunM = m.Hari_S13;
-  m.Hari_Run2 = m.Hari_S14 - s2 - z.A2;
+  m.Hari_Run1 = m.Hari_L1 - s1 - z.A1;
+  m.Hari_RunM = m.Hari_L2;
+  m.Hari_Run2 = m.Hari_L3 - s2 - z.A2;
   m.Hari_Rad = {0, z.R1, z.R2, z.R3, z.R4};
 }
 
 }  // namespace hari_geometry_detail
 
-void Hari_Geometry_R() {
+void Hari_Geometry_R(Hari_Module& m) {
   using namespace hari_geometry_detail;
-  Hari_Module& m = Hari_M;
   // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
   const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
   const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
-  const double F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double F1 = m.Hari_F1, F2 = m.Hari_F2;
   auto& Ang = m.Hari_Ang;
   auto& Ang2 = m.Hari_Ang2;
   auto& Rad2 = m.Hari_Rad2;
   auto& O = m.Hari_Ofs;
   auto& P = m.Hari_Proj;
 
-  m.Hari_EndCut1 = Beyond(m.Hari_S28, A1);
-  m.Hari_EndCut2 = Beyond(m.Hari_S29, A2);
+  m.Hari_EndCut1 = Beyond(m.Hari_Straight_S1, A1);
+  m.Hari_EndCut2 = Beyond(m.Hari_Straight_S2, A2);
   Runs_And_Radii(m, sizes, m.Hari_EndCut1, m.Hari_EndCut2);
   m.Hari_RunTotal = m.Hari_Run1 + m.Hari_RunM + m.Hari_Run2;
   const double Run1 = m.Hari_Run1, Run2 = m.Hari_Run2;
 
   Side(m, 1, [&] {
-    if (m.Hari_S38 != 90) {
+    if (m.Hari_Sita1 != 90) {
       if (R2 > 0) {
-        S_Bend(m, m.Hari_S10, Run1, R2, 2, Rad2[2], O[9], O[10], O[3], O[4]);
+        S_Bend(m, m.Hari_F3, Run1, R2, 2, Rad2[2], O[9], O[10], O[3], O[4]);
         P[9] = Rad2[2], P[10] = 0, P[3] = PCos(R2, Ang[2]), P[4] = PSin(R2, Ang[2]);
       } else if (R2 == 0) {
-        Rad2[2] = m.Hari_S20 >= m.Hari_S12 ? Run1 : m.Hari_S20;
-        Tangent_Bend(m, m.Hari_S4, m.Hari_S10, Run1, Rad2[2], 2, O[9], O[10]);
+        Rad2[2] = m.Hari_R5 >= m.Hari_L1 ? Run1 : m.Hari_R5;
+        Tangent_Bend(m, m.Hari_W3, m.Hari_F3, Run1, Rad2[2], 2, O[9], O[10]);
         P[9] = Rad2[2], P[10] = 0;
       }
       if (F1 > 0 && R1 > 0) {
         S_Bend(m, F1, Run1, R1, 1, Rad2[1], O[11], O[12], O[1], O[2]);
         P[11] = Rad2[1], P[12] = 0, P[1] = PCos(R1, Ang[1]), P[2] = PSin(R1, Ang[1]);
       } else if (F1 > 0 && R1 == 0) {
-        Rad2[1] = m.Hari_S21 >= Run1 ? Run1 : m.Hari_S21;
-        Tangent_Bend(m, m.Hari_S0, F1, Run1, Rad2[1], 1, O[11], O[12]);
+        Rad2[1] = m.Hari_R6 >= Run1 ? Run1 : m.Hari_R6;
+        Tangent_Bend(m, m.Hari_W1, F1, Run1, Rad2[1], 1, O[11], O[12]);
         P[11] = Rad2[1], P[12] = 0;
       }
       return;
     }
-    Square_Side_Bends(m, {1, 2, {1, 2, 3, 4, 5, 6, 7, 8}, Run1, F1, m.Hari_EndCut1, A1, m.Hari_S31, m.Hari_S32, R1, R2,
-                          m.Hari_S21, m.Hari_S20, m.Hari_S1},
+    Square_Side_Bends(m, {1, 2, {1, 2, 3, 4, 5, 6, 7, 8}, Run1, F1, m.Hari_EndCut1, A1, m.Hari_C1, m.Hari_C2, R1, R2,
+                          m.Hari_R6, m.Hari_R5, m.Hari_H1},
                       m.Hari_Run1Rest, m.Hari_Half1);
   });
 
   Side(m, 2, [&] {
-    if (m.Hari_S39 != 90) {
+    if (m.Hari_Sita2 != 90) {
       if (R3 > 0) {
-        S_Bend(m, m.Hari_S11, Run2, R3, 3, Rad2[3], O[15], O[16], O[5], O[6]);
+        S_Bend(m, m.Hari_F4, Run2, R3, 3, Rad2[3], O[15], O[16], O[5], O[6]);
         P[5] = R3, P[6] = 0, P[15] = PCos(Rad2[3], Ang2[3]), P[16] = PSin(Rad2[3], Ang2[3]);
       } else if (R3 == 0) {
-        Rad2[3] = m.Hari_S23 >= Run2 ? Run2 : m.Hari_S23;
-        Tangent_Bend(m, m.Hari_S4, m.Hari_S11, Run2, Rad2[3], 3, O[15], O[16]);
+        Rad2[3] = m.Hari_R8 >= Run2 ? Run2 : m.Hari_R8;
+        Tangent_Bend(m, m.Hari_W3, m.Hari_F4, Run2, Rad2[3], 3, O[15], O[16]);
         P[15] = PCos(Rad2[3], Ang2[3]), P[16] = PSin(Rad2[3], Ang2[3]);
       }
       if (F2 > 0 && R4 > 0) {
         S_Bend(m, F2, Run2, R4, 4, Rad2[4], O[13], O[14], O[7], O[8]);
         P[7] = R4, P[8] = 0, P[13] = PCos(Rad2[4], Ang2[4]), P[14] = PSin(Rad2[4], Ang2[4]);
       } else if (F2 > 0 && R4 == 0) {
-        Rad2[4] = m.Hari_S22 >= Run2 ? Run2 : m.Hari_S22;
-        Tangent_Bend(m, m.Hari_S2, F2, Run2, Rad2[4], 4, O[13], O[14]);
+        Rad2[4] = m.Hari_R7 >= Run2 ? Run2 : m.Hari_R7;
+        Tangent_Bend(m, m.Hari_W2, F2, Run2, Rad2[4], 4, O[13], O[14]);
         P[13] = PCos(Rad2[4], Ang2[4]), P[14] = PSin(Rad2[4], Ang2[4]);
       }
       return;
     }
-    Square_Side_Bends(m, {4, 3, {11, 12, 9, 10, 13, 14, 15, 16}, Run2, F2, m.Hari_EndCut2, A2, m.Hari_S34, m.Hari_S33, R4,
-                          R3, m.Hari_S22, m.Hari_S23, m.Hari_S3},
+    Square_Side_Bends(m, {4, 3, {11, 12, 9, 10, 13, 14, 15, 16}, Run2, F2, m.Hari_EndCut2, A2, m.Hari_C4, m.Hari_C3, R4,
+                          R3, m.Hari_R7, m.Hari_R8, m.Hari_H2},
                       m.Hari_Run2Rest, m.Hari_Half2);
   });
 }
 
-void Hari_Lengths_R() {
-  Hari_Module& m = Hari_M;
+void Hari_Lengths_R(Hari_Module& m) {
   auto& A = m.Hari_ArcLen;
   const auto& G = m.Hari_Gap;
   const auto& T = m.Hari_Tan;
@@ -206,16 +204,16 @@ void Hari_Lengths_R() {
   A[6] = Arc_Len(m.Hari_Rad2[1], m.Hari_Ang2[1]);
   A[7] = Arc_Len(m.Hari_Rad2[4], m.Hari_Ang2[4]);
   A[8] = Arc_Len(m.Hari_Rad2[3], m.Hari_Ang2[3]);
-  const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
+  const bool sq1 = m.Hari_Sita1 == 90, sq2 = m.Hari_Sita2 == 90;
   m.Hari_DevLen1a = !sq1 ? A[5] + A[2] + T[2] : G[1] + A[5] + G[2] + A[2] + G[3] + G[4];
   m.Hari_DevLen1b = !sq2 ? A[3] + A[8] + T[3] : G[9] + A[3] + G[10] + A[8] + G[11] + G[12];
   m.Hari_DevLen1 = m.Hari_DevLen1a + m.Hari_RunM + m.Hari_DevLen1b + m.Hari_EndCut1 + m.Hari_EndCut2;
-  if (m.Hari_S8 == 0) {
+  if (m.Hari_F1 == 0) {
     m.Hari_Extra1 = m.Hari_Run1;
   } else {
     m.Hari_Extra1 = !sq1 ? A[1] + A[6] + T[1] : G[5] + A[1] + G[6] + A[6] + G[7] + G[8];
   }
-  if (m.Hari_S9 == 0) {
+  if (m.Hari_F2 == 0) {
     m.Hari_Extra2 = m.Hari_Run2;
   } else {
     m.Hari_Extra2 = !sq2 ? A[4] + A[7] + T[4] : G[13] + A[4] + G[14] + A[7] + G[15] + G[16];
@@ -223,13 +221,12 @@ void Hari_Lengths_R() {
   m.Hari_DevLen2 = m.Hari_Extra1 + m.Hari_RunM + m.Hari_Extra2 + m.Hari_EndCut1 + m.Hari_EndCut2;
 }
 
-void Hari_Geometry_Uchi() {
+void Hari_Geometry_Uchi(Hari_Module& m) {
   using namespace hari_geometry_detail;
-  Hari_Module& m = Hari_M;
   // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
   const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
   const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
-  const double F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double F1 = m.Hari_F1, F2 = m.Hari_F2;
   auto& Ang = m.Hari_Ang;
   auto& Rad = m.Hari_Rad;
   auto& O = m.Hari_Ofs;
@@ -238,11 +235,11 @@ void Hari_Geometry_Uchi() {
   auto& Str = m.Hari_Str;
   auto& X = m.Hari_RExtra;
 
-  Str[1] = Beyond(m.Hari_S31, A1);
-  Str[2] = Beyond(m.Hari_S32, A2);
+  Str[1] = Beyond(m.Hari_C1, A1);
+  Str[2] = Beyond(m.Hari_C2, A2);
   Runs_And_Radii(m, sizes, Str[1], Str[2]);
   const double Run1 = m.Hari_Run1, Run2 = m.Hari_Run2;
-  const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
+  const bool sq1 = m.Hari_Sita1 == 90, sq2 = m.Hari_Sita2 == 90;
   X[1] = sq1 ? Run1 - R1 : 0;
   X[2] = sq1 ? Run1 - R2 : 0;
   X[3] = sq2 ? Run2 - R3 : 0;
@@ -250,10 +247,10 @@ void Hari_Geometry_Uchi() {
 
   Side(m, 1, [&] {
     if (!sq1) {
-      Uchi_Bend(m, m.Hari_S1, m.Hari_S10, Run1, Rad[1], Ang[1], T[1], O[1], O[2]);
+      Uchi_Bend(m, m.Hari_H1, m.Hari_F3, Run1, Rad[1], Ang[1], T[1], O[1], O[2]);
       P[1] = Rad[1], P[2] = 0;
       if (F1 > 0) {
-        Uchi_Bend(m, m.Hari_S1, F1, Run1, Rad[2], Ang[2], T[2], O[3], O[4]);
+        Uchi_Bend(m, m.Hari_H1, F1, Run1, Rad[2], Ang[2], T[2], O[3], O[4]);
         P[3] = Rad[2], P[4] = 0;
       }
       return;
@@ -261,7 +258,7 @@ void Hari_Geometry_Uchi() {
     Ang[1] = 90;
     O[1] = O[2] = R1;
     P[1] = R1, P[2] = 0;
-    T[1] = m.Hari_S10 - R1;
+    T[1] = m.Hari_F3 - R1;
     if (F1 > 0) {
       Ang[2] = 90;
       O[3] = O[4] = R2;
@@ -272,10 +269,10 @@ void Hari_Geometry_Uchi() {
 
   Side(m, 2, [&] {
     if (!sq2) {
-      Uchi_Bend(m, m.Hari_S5, m.Hari_S11, Run2, Rad[4], Ang[4], T[4], O[7], O[8]);
+      Uchi_Bend(m, m.Hari_H3, m.Hari_F4, Run2, Rad[4], Ang[4], T[4], O[7], O[8]);
       P[7] = PCos(Rad[4], Ang[4]), P[8] = PSin(Rad[4], Ang[4]);
       if (F2 > 0) {
-        Uchi_Bend(m, m.Hari_S3, F2, Run2, Rad[3], Ang[3], T[3], O[5], O[6]);
+        Uchi_Bend(m, m.Hari_H2, F2, Run2, Rad[3], Ang[3], T[3], O[5], O[6]);
         P[5] = PCos(Rad[3], Ang[3]), P[6] = PSin(Rad[3], Ang[3]);
       }
       return;
@@ -283,7 +280,7 @@ void Hari_Geometry_Uchi() {
     Ang[4] = 90;
     O[7] = O[8] = R4;
     P[7] = 0, P[8] = R4;
-    T[4] = m.Hari_S11 - R4;
+    T[4] = m.Hari_F4 - R4;
     if (F2 > 0) {
       Ang[3] = 90;
       O[5] = O[6] = R3;
@@ -293,8 +290,7 @@ void Hari_Geometry_Uchi() {
   });
 }
 
-void Hari_Lengths_Uchi() {
-  Hari_Module& m = Hari_M;
+void Hari_Lengths_Uchi(Hari_Module& m) {
   auto& A = m.Hari_ArcLen;
   const auto& T = m.Hari_Tan;
   const auto& X = m.Hari_RExtra;
@@ -303,8 +299,8 @@ void Hari_Lengths_Uchi() {
   m.Hari_DevLen1a = X[1] + Str[1] + A[1] + T[1];
   m.Hari_DevLen1b = X[4] + Str[2] + A[4] + T[4];
   m.Hari_DevLen1 = m.Hari_DevLen1a + m.Hari_RunM + m.Hari_DevLen1b;
-  m.Hari_Extra1 = m.Hari_S8 > 0 ? Str[1] + T[2] + A[2] + X[2] : m.Hari_Run1;
-  m.Hari_Extra2 = m.Hari_S9 > 0 ? T[3] + A[3] + Str[2] + X[3] : m.Hari_Run2;
+  m.Hari_Extra1 = m.Hari_F1 > 0 ? Str[1] + T[2] + A[2] + X[2] : m.Hari_Run1;
+  m.Hari_Extra2 = m.Hari_F2 > 0 ? T[3] + A[3] + Str[2] + X[3] : m.Hari_Run2;
   m.Hari_DevLen2 = m.Hari_Extra1 + m.Hari_RunM + m.Hari_Extra2;
 }
 

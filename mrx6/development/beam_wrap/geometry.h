@@ -9,13 +9,15 @@
 
 namespace mrx6 {
 
+struct Hari_Module;
+
 // ﾊﾘﾏｷ_R: runs, end cuts, the bends of both sides (S bends, tangent bends at a sharp corner, or straights
 // and quarter arcs at a side whose angle is 90), then the arc and developed lengths.
-void Hari_Geometry_R();
-void Hari_Lengths_R();
+void Hari_Geometry_R(Hari_Module& m);
+void Hari_Lengths_R(Hari_Module& m);
 // ﾊﾘﾏｷ_内角: straights, runs, the tangent arcs (a zero tangent retried once with the radius 15 smaller) or the
 // square steps of a 90 side, then the arc and developed lengths.
-void Hari_Geometry_Uchi();
-void Hari_Lengths_Uchi();
+void Hari_Geometry_Uchi(Hari_Module& m);
+void Hari_Lengths_Uchi(Hari_Module& m);
 
 }  // namespace mrx6

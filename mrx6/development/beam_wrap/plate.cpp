@@ -83,10 +83,10 @@ Line R_Line1(Ctx& c) {
   if (!c.sq1) {
     e = Edge(0, EC1, N, N), l.push_back(If(e, EC1 > 0));
     l.push_back(Arc(P[9], P[10], O[9], O[10], E[2], N, "3", 180, 180 - A2[2]));
-    if (m.Hari_S17 > 0) {
+    if (m.Hari_R2 > 0) {
       l.push_back(Arc(-P[3], P[4], O[3], O[4], N, E[6], "2", 360 - A[2], 360));
-    } else if (m.Hari_S17 == 0) {
-      e = Edge(m.Hari_S10 - O[9], m.Hari_Run1 - O[10], N, E[6]);
+    } else if (m.Hari_R2 == 0) {
+      e = Edge(m.Hari_F3 - O[9], m.Hari_Run1 - O[10], N, E[6]);
       e.len = m.Hari_Tan[2];
       l.push_back(Ang(e, 180, 180 - A2[2]));
     }
@@ -97,10 +97,10 @@ Line R_Line1(Ctx& c) {
       l.push_back(Edge(0, G[1], N, N));
     }
     l.push_back(Arc(Rad2[2], 0, Rad2[2], Rad2[2], N, N, "3", 180, 90));
-    const double ea = m.Hari_S17 != 0 ? 180 : 90;
+    const double ea = m.Hari_R2 != 0 ? 180 : 90;
     e = Edge(G[2] > 0 ? G[3] + G[2] : G[3], 0, N, c.cc[2]);
     l.push_back(Ang(If(e, G[2] > 0 || G[3] > 0), 180, ea));
-    if (m.Hari_S17 > 0) l.push_back(Arc(0, Rad[2], Rad[2], Rad[2], N, N, "2", 270, 360));
+    if (m.Hari_R2 > 0) l.push_back(Arc(0, Rad[2], Rad[2], Rad[2], N, N, "2", 270, 360));
     e = Edge(0, G[4], c.cc[2], N);
     l.push_back(Ang(If(e, G[4] > 0), ea, 180));
   }
@@ -110,20 +110,20 @@ Line R_Line1(Ctx& c) {
   e = Edge(0, m.Hari_RunM, E[6], E[7]);
   l.push_back(Ang(e, mid1, mid2));
   if (!c.sq2) {
-    if (m.Hari_S18 > 0) {
+    if (m.Hari_R3 > 0) {
       l.push_back(Arc(-P[5], P[6], -O[5], O[6], E[7], N, "2", 0, A[3]));
-    } else if (m.Hari_S18 == 0) {
-      e = Edge(-(m.Hari_S11 - O[15]), m.Hari_Run2 - O[16], E[7], N);
+    } else if (m.Hari_R3 == 0) {
+      e = Edge(-(m.Hari_F4 - O[15]), m.Hari_Run2 - O[16], E[7], N);
       e.len = m.Hari_Tan[3];
       l.push_back(Ang(e, 180 - Round_Down(A2[3], -3), 180));
     }
     l.push_back(Arc(P[15], P[16], -O[15], O[16], N, E[3], "3", A2[3] + 180, 180));
     e = Edge(0, EC2, N, N), l.push_back(If(e, EC2 > 0));
   } else {
-    const double ea = m.Hari_S18 != 0 ? 180 : 90;
+    const double ea = m.Hari_R3 != 0 ? 180 : 90;
     e = Edge(0, G[10], N, c.cc[3]);
     l.push_back(Ang(If(e, G[10] > 0), 180, ea));
-    if (m.Hari_S18 > 0) l.push_back(Arc(-Rad[3], 0, -Rad[3], Rad[3], N, N, "2", 0, 90));
+    if (m.Hari_R3 > 0) l.push_back(Arc(-Rad[3], 0, -Rad[3], Rad[3], N, N, "2", 0, 90));
     e = Edge(G[9] > 0 ? -(G[12] + G[9]) : -G[12], 0, c.cc[3], N);
     l.push_back(Ang(If(e, G[9] > 0 || G[12] > 0), ea, ea));
     l.push_back(Arc(0, Rad2[3], -Rad2[3], Rad2[3], N, E[3], "3", 270, 180));
@@ -143,26 +143,26 @@ Line R_Line2(Ctx& c) {
   const auto &Rad = m.Hari_Rad, &Rad2 = m.Hari_Rad2, &A = m.Hari_Ang, &A2 = m.Hari_Ang2;
   const auto& E = m.Hari_EdgeCut;
   const std::string& N = Tuma_Cut_None;
-  const double EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2, F1 = m.Hari_F1, F2 = m.Hari_F2;
   Line l;
   El e;
   if (!c.sq2) {
     if (F2 > 0 && EC2 > 0) {
       e = Edge(0, -EC2, N, c.cc[4]);
       e.end = 2;
-      l.push_back(m.Hari_S19 == 0 ? Ang(e, 180, 180 - A2[4]) : e);
+      l.push_back(m.Hari_R4 == 0 ? Ang(e, 180, 180 - A2[4]) : e);
     }
-    if (F2 > 0 && m.Hari_S19 > 0) {
+    if (F2 > 0 && m.Hari_R4 > 0) {
       l.push_back(Arc(P[7], P[8], O[7], -O[8], E[4], N, "2", 180, A[4] + 180));
-    } else if (F2 > 0 && m.Hari_S19 == 0) {
-      e = Edge(m.Hari_S9 - O[13], -(m.Hari_Run2 - O[14]), c.cc[4], N);
+    } else if (F2 > 0 && m.Hari_R4 == 0) {
+      e = Edge(m.Hari_F2 - O[13], -(m.Hari_Run2 - O[14]), c.cc[4], N);
       e.len = m.Hari_Tan[4];
       l.push_back(Ang(e, 180 - A2[4], 180));
     }
     if (F2 > 0) l.push_back(Arc(-P[13], -P[14], O[13], -O[14], N, E[8], "3", A2[4], 0));
     if (F2 == 0) l.push_back(Edge(0, -(m.Hari_Run2 + EC2), E[4], N));
   } else {
-    const double ea = m.Hari_S19 != 0 ? 180 : 90;
+    const double ea = m.Hari_R4 != 0 ? 180 : 90;
     if (EC2 > 0) {
       e = Edge(0, -(G[13] + EC2), N, c.cc[4]);
       l.push_back(Ang(e, 180, ea));
@@ -180,23 +180,23 @@ Line R_Line2(Ctx& c) {
   l.push_back(Edge(0, -m.Hari_RunM, E[8], E[9]));
   if (!c.sq1) {
     if (F1 > 0) l.push_back(Arc(-P[11], -P[12], -O[11], -O[12], E[9], N, "3", 360 - A2[1], 360));
-    if (F1 > 0 && m.Hari_S16 > 0) {
+    if (F1 > 0 && m.Hari_R1 > 0) {
       l.push_back(Arc(P[1], -P[2], -O[1], -O[2], N, E[1], "2", 180 - A[1], 180));
-    } else if (F1 > 0 && m.Hari_S16 == 0) {
-      e = Edge(-(m.Hari_S8 - O[11]), -(m.Hari_Run1 - O[12]), N, c.cc[1]);
+    } else if (F1 > 0 && m.Hari_R1 == 0) {
+      e = Edge(-(m.Hari_F1 - O[11]), -(m.Hari_Run1 - O[12]), N, c.cc[1]);
       e.len = m.Hari_Tan[1];
       l.push_back(Ang(e, 180, 180 - A2[1]));
     }
     if (F1 > 0 && EC1 > 0) {
       e = Edge(0, -EC1, c.cc[1], N);
       e.end = 1;
-      l.push_back(m.Hari_S16 == 0 ? Ang(e, 180 - A2[1], 180) : e);
+      l.push_back(m.Hari_R1 == 0 ? Ang(e, 180 - A2[1], 180) : e);
     }
     if (F1 == 0) l.push_back(Edge(0, -(m.Hari_Run1 + EC1), N, E[1]));
   } else {
     e = Edge(0, -G[8], N, N), l.push_back(If(e, G[8] > 0));
     l.push_back(Arc(-Rad2[1], 0, -Rad2[1], -Rad2[1], N, N, "3", 360, 270));
-    const double ea = m.Hari_S16 != 0 ? 180 : 90;
+    const double ea = m.Hari_R1 != 0 ? 180 : 90;
     e = Edge(G[7] > 0 ? -(G[6] + G[7]) : -G[6], 0, N, c.cc[1]);
     l.push_back(Ang(If(e, G[7] > 0 || G[6] > 0), 180, ea));
     if (Rad[1] > 0) l.push_back(Arc(0, -Rad[1], -Rad[1], -Rad[1], N, N, "2", 90, 180));
@@ -227,11 +227,11 @@ Line Uchi_Line1(Ctx& c) {
   if (c.sq1 && X[1] > 0) l.push_back(Ang(e = Edge(0, X[1], N, N), 180, 180));
   l.push_back(Arc(P[1], P[2], O[1], O[2], E[2], N, "3", 180, 180 - A[1]));
   const double b1 = c.sq1 ? 90 : 180 - A[1], b4 = c.sq2 ? 90 : 180 - A[4];
-  e = Edge(m.Hari_S10 - O[1], c.sq1 ? 0 : m.Hari_Run1 - O[2], N, E[6]);
+  e = Edge(m.Hari_F3 - O[1], c.sq1 ? 0 : m.Hari_Run1 - O[2], N, E[6]);
   e.len = m.Hari_Tan[1];
   l.push_back(Ang(e, 180, b1));
   l.push_back(Ang(e = Edge(0, m.Hari_RunM, E[6], E[7]), b1, b4));
-  e = Edge(-(m.Hari_S11 - O[7]), c.sq2 ? 0 : m.Hari_Run2 - O[8], E[7], N);
+  e = Edge(-(m.Hari_F4 - O[7]), c.sq2 ? 0 : m.Hari_Run2 - O[8], E[7], N);
   e.len = m.Hari_Tan[4];
   l.push_back(Ang(e, b4, 180));
   l.push_back(Arc(P[7], P[8], -O[7], O[8], N, E[3], "3", A[4] + 180, 180));
@@ -248,7 +248,7 @@ Line Uchi_Line2(Ctx& c) {
   const auto& Str = m.Hari_Str;
   const auto& E = m.Hari_EdgeCut;
   const std::string& N = Tuma_Cut_None;
-  const double F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double F1 = m.Hari_F1, F2 = m.Hari_F2;
   const double b3 = c.sq2 ? 90 : 180 - A[3], b2 = c.sq1 ? 90 : 180 - A[2];
   Line l;
   El e;
@@ -258,7 +258,7 @@ Line Uchi_Line2(Ctx& c) {
     l.push_back(Ang(e, 180, b3));
   }
   if (F2 > 0) {
-    e = Edge(m.Hari_S9 - O[5], c.sq2 ? 0 : -(m.Hari_Run2 - O[6]), E[8], N);
+    e = Edge(m.Hari_F2 - O[5], c.sq2 ? 0 : -(m.Hari_Run2 - O[6]), E[8], N);
     e.len = m.Hari_Tan[3];
     l.push_back(Ang(e, b3, 180));
     l.push_back(Arc(-P[5], -P[6], O[5], -O[6], N, N, "3", A[3], 0));
@@ -270,7 +270,7 @@ Line Uchi_Line2(Ctx& c) {
   if (F1 > 0) {
     if (c.sq1 && X[2] > 0) l.push_back(Ang(e = Edge(0, -X[2], N, N), 180, 180));
     l.push_back(Arc(-P[3], -P[4], -O[3], -O[4], N, N, "3", 360 - A[2], 360));
-    e = Edge(-(m.Hari_S8 - O[3]), c.sq1 ? 0 : -(m.Hari_Run1 - O[4]), N, E[9]);
+    e = Edge(-(m.Hari_F1 - O[3]), c.sq1 ? 0 : -(m.Hari_Run1 - O[4]), N, E[9]);
     e.len = m.Hari_Tan[2];
     l.push_back(Ang(e, 180, b2));
     if (Str[1] > 0) {
@@ -331,23 +331,22 @@ void Increments(const Line& l, std::vector<double>& X, std::vector<double>& Y) {
 
 }  // namespace hari_plate_detail
 
-void Hari_Plate(int16_t side, int16_t ribCount) {
+void Hari_Plate(Hari_Module& m, int16_t side, int16_t ribCount) {
   using namespace hari_plate_detail;
-  Hari_Module& m = Hari_M;
   const bool R = Shape_Name == "ﾊﾘﾏｷ_R", Uchi = Shape_Name == "ﾊﾘﾏｷ_内角";
-  Ctx c{m, m.Hari_S38 == 90, m.Hari_S39 == 90, {}};
+  Ctx c{m, m.Hari_Sita1 == 90, m.Hari_Sita2 == 90, {}};
   auto& E = m.Hari_EdgeCut;
   const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope, &Q = Tuma_Cut_Square;
-  const double F1 = m.Hari_S8, F2 = m.Hari_S9, EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
+  const double F1 = m.Hari_F1, F2 = m.Hari_F2, EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
 
   // ---- Set-up.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
-  const double radii[5] = {0, m.Hari_S16, m.Hari_S17, m.Hari_S18, m.Hari_S19};
+  const double radii[5] = {0, m.Hari_R1, m.Hari_R2, m.Hari_R3, m.Hari_R4};
   for (int k = 1; k <= 4; ++k) c.cc[k] = radii[k] > 0 ? N : (radii[k] == 0 ? S : "");
   if (Tenkai_Shape == "ﾊﾘﾏｷ_R") {
     E[3] = N;
-    E[4] = !c.sq2 ? (EC2 == 0 && m.Hari_S19 == 0 && F2 != 0 ? S : N) : (EC2 == 0 && m.Hari_Str[4] == 0 ? S : N);
-    E[1] = !c.sq1 ? (EC1 == 0 && m.Hari_S16 == 0 && F1 != 0 ? S : N) : (EC1 == 0 && m.Hari_Str[1] == 0 ? S : N);
+    E[4] = !c.sq2 ? (EC2 == 0 && m.Hari_R4 == 0 && F2 != 0 ? S : N) : (EC2 == 0 && m.Hari_Str[4] == 0 ? S : N);
+    E[1] = !c.sq1 ? (EC1 == 0 && m.Hari_R1 == 0 && F1 != 0 ? S : N) : (EC1 == 0 && m.Hari_Str[1] == 0 ? S : N);
   } else if (Tenkai_Shape == "ﾊﾘﾏｷ_内角") {
     E[3] = E[2] = N;
     E[4] = F2 > 0 && m.Hari_Str[2] == 0 ? m.Hari_CutBase() : N;
@@ -365,7 +364,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
     m.Hari_SetuHaze2 = m.Hari_Ang2[4];
   }
   if (Corner_RightCut_S[2] == -1) E[4] = Q;
-  Setu_Edge(90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], m.Hari_S3);
+  Setu_Edge(90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], m.Hari_H2);
   Edge_Angle1 = Edge_Angle2 = 180;
   // Line 2 reads the end-2 cut as the connection edge left it.
   if (R) l2 = R_Line2(c);
@@ -377,11 +376,11 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   }
   if (Uchi && m.Hari_Str[1] == 0) m.Hari_SetuHaze1 = m.Hari_Ang[2];
   if (Corner_RightCut_S[1] == -1) E[1] = Q;
-  Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], m.Hari_S1);
+  Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], m.Hari_H1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the outline without allowances, with the joint allowance of each end.
-  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, s1 = m.Hari_S1, s3 = m.Hari_S3;
+  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, s1 = m.Hari_H1, s3 = m.Hari_H2;
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_S, 0});
   Shape(l1);
   Kei_End_Straight(s3, A2);
@@ -393,8 +392,8 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   const bool ribbed = Rib_Ari == -1 && Tenkai_Shape == "ﾊﾘﾏｷ_R" && F1 > 0 && F2 > 0 && !c.sq1 && !c.sq2 &&
-                      !(m.Hari_S16 == 0 && m.Hari_S17 == 0 && m.Hari_S28 > 0) &&
-                      !(m.Hari_S18 == 0 && m.Hari_S19 == 0 && m.Hari_S29 > 0);
+                      !(m.Hari_R1 == 0 && m.Hari_R2 == 0 && m.Hari_Straight_S1 > 0) &&
+                      !(m.Hari_R3 == 0 && m.Hari_R4 == 0 && m.Hari_Straight_S2 > 0);
   if (ribbed) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, HazeSiro_S, 0});
     for (int i = 1; i <= ribCount; ++i) {

@@ -10,8 +10,10 @@
 
 namespace mrx6 {
 
+struct Hari_Module;
+
 // One wrap plate into the current part; side (1 or 2) chooses the Part_Area element of its area,
 // ribCount the rib lines of a ribbed ﾊﾘﾏｷ_R. Both sides of an item append the same contour.
-void Hari_Plate(int16_t side, int16_t ribCount);
+void Hari_Plate(Hari_Module& m, int16_t side, int16_t ribCount);
 
 }  // namespace mrx6

@@ -230,9 +230,8 @@ Point Edge_B(const Layout& z, const double (&b)[10], double t) {
 
 }  // namespace hari_ribs_detail
 
-void Hari_R_Ribs(int16_t& count) {
+void Hari_R_Ribs(Hari_Module& m, int16_t& count) {
   using namespace hari_ribs_detail;
-  Hari_Module& m = Hari_M;
   const Layout z = Read(m);
   const double T = z.EC1 + z.LA1 + z.LB2 + z.RunM + z.LB3 + z.LA4 + z.EC2;
   const int N = vb::CInt(Round_Up(T / 300, 0)) - 1;
@@ -276,8 +275,7 @@ void Hari_R_Ribs(int16_t& count) {
   Rib_Pass(m.Hari_RibB, N, tb, [&](double t) { return Edge_B(z, b, t); });
 }
 
-void Hari_R_RibSide(int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
-  Hari_Module& m = Hari_M;
+void Hari_R_RibSide(Hari_Module& m, int16_t side, int16_t count, double sign1, double sign2, double slope1, double slope2) {
   if (side != 1 && side != 2) return;
   const bool first = side == 1;
   std::vector<SKan_RibSideRec>& E1 = first ? m.Hari_RibC : m.Hari_RibE;

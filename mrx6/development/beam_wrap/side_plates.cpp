@@ -92,8 +92,8 @@ void R_Cuts(Hari_Module& m) {
     }
     return true;
   };
-  if (!bend(m.Hari_Rad[2], m.Hari_S38, m.Hari_S32, C[6])) return;
-  if (!bend(m.Hari_Rad[3], m.Hari_S39, m.Hari_S33, C[7])) return;
+  if (!bend(m.Hari_Rad[2], m.Hari_Sita1, m.Hari_C2, C[6])) return;
+  if (!bend(m.Hari_Rad[3], m.Hari_Sita2, m.Hari_C3, C[7])) return;
   // A drop whose bend at the end is sharp: the sloped cut behind an end straight, the base cut without.
   const auto end = [&](double F, double rad, double endStraight, std::string& cut) {
     if (F < 0) return false;
@@ -110,9 +110,9 @@ void R_Cuts(Hari_Module& m) {
     cut = endStraight > 0 ? S : B;
     return true;
   };
-  if (!end(m.Hari_S9, m.Hari_Rad[4], m.Hari_S29, C[4])) return;
+  if (!end(m.Hari_F2, m.Hari_Rad[4], m.Hari_Straight_S2, C[4])) return;
   C[8] = N;
-  if (!end(m.Hari_S8, m.Hari_Rad[1], m.Hari_S28, C[1])) return;
+  if (!end(m.Hari_F1, m.Hari_Rad[1], m.Hari_Straight_S1, C[1])) return;
   C[9] = N;
 }
 
@@ -136,8 +136,8 @@ void Uchi_Cuts(Hari_Module& m) {
     }
     return true;
   };
-  if (!pair(m.Hari_S9, C[4], C[8])) return;
-  pair(m.Hari_S8, C[1], C[9]);
+  if (!pair(m.Hari_F2, C[4], C[8])) return;
+  pair(m.Hari_F1, C[1], C[9]);
 }
 
 void Ryo_Cuts(Hari_Module& m) {
@@ -158,8 +158,8 @@ void Ryo_Cuts(Hari_Module& m) {
     }
     return by(straight, cut);
   };
-  if (!drop(m.Hari_S9, m.Hari_Str[5], C[4])) return;
-  drop(m.Hari_S8, m.Hari_Str[2], C[1]);
+  if (!drop(m.Hari_F2, m.Hari_Str[5], C[4])) return;
+  drop(m.Hari_F1, m.Hari_Str[2], C[1]);
 }
 
 // Line 2 as line 1 read backwards: reversed order, negated lengths, each edge's cuts swapped.
@@ -334,8 +334,7 @@ void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   Plate_Area(a.Plate + 2) = Hari_Plate_Net_Area(a.Plate, a.EdgeCnt1, a.EdgeCnt2, a.Width2, a.Width1, a.Tyoku2, a.Tyoku1);
 }
 
-void Hari_CutKinds() {
-  Hari_Module& m = Hari_M;
+void Hari_CutKinds(Hari_Module& m) {
   m.Edge_CutKind_Clear2();
   m.Hari_CutBase() = Hari_Base_Cut();
   switch (Wrap_Kind_Of(Shape_Name)) {
@@ -353,16 +352,15 @@ void Hari_CutKinds() {
   }
 }
 
-void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
-  Hari_Module& m = Hari_M;
+void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2) {
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &Q = Tuma_Cut_Square, K = m.Hari_CutBase();
   const auto& A = m.Hari_ArcLen;
   const auto& G = m.Hari_Gap;
   const auto& T = m.Hari_Tan;
   const double E1 = m.Hari_EndCut1, E2 = m.Hari_EndCut2, X1 = m.Hari_Extra1, X2 = m.Hari_Extra2, Rm = m.Hari_RunM;
-  const double F1 = m.Hari_S8, F2 = m.Hari_S9, R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
-  const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
+  const double F1 = m.Hari_F1, F2 = m.Hari_F2, R1 = m.Hari_R1, R2 = m.Hari_R2, R3 = m.Hari_R3, R4 = m.Hari_R4;
+  const bool sq1 = m.Hari_Sita1 == 90, sq2 = m.Hari_Sita2 == 90;
   for (double v : {F1, F2, R1, R2, R3, R4, E1, E2}) {
     if (v < 0) No_Case(Tenkai_Msg::Negative_Drop_Radius_Straight);
   }
@@ -416,7 +414,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
     const double a = X1 + Rm + mid2 + A[4], b = G[13] + E2;
     Hari_Put_Side(m, 2, {{a, K, V}, {b, V, K}}, {{-b, K, V}, {-a, V, K}});
   } else if (count2 == 2 && R1 == 0 && R4 == 0 && sq1 && !sq2) {
-    const std::string S = m.Hari_S31 <= m.Hari_SetuAllow1 ? K : N;
+    const std::string S = m.Hari_C1 <= m.Hari_SetuAllow1 ? K : N;
     const double a = G[5] + E1, b = mid1 + X2;
     Hari_Put_Side(m, 2, {{a, S, V}, {b, V, K}}, {{-b, K, V}, {-a, V, S}});
   } else if (count2 == 3) {
@@ -428,8 +426,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
   }
 }
 
-void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2) {
-  Hari_Module& m = Hari_M;
+void Hari_EdgeTbl_Uchi(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2) {
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, K = m.Hari_CutBase();
   const double Rm = m.Hari_RunM;
@@ -442,7 +439,7 @@ void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2) {
   if (side != 2) return;
   const double S1 = m.Hari_Str[1], S2 = m.Hari_Str[2], D = m.Hari_DevLen2;
   if (S1 < 0 || S2 < 0) No_Case(Tenkai_Msg::Negative_End_Straight);
-  const std::string K1 = m.Hari_S8 > 0 ? K : N, K2 = m.Hari_S9 > 0 ? K : N;
+  const std::string K1 = m.Hari_F1 > 0 ? K : N, K2 = m.Hari_F2 > 0 ? K : N;
   if (S1 == 0 && S2 == 0) {
     count2 = 1;
     Hari_Put_Side(m, 2, {{D, K1, K2}}, {{-D, K2, K1}});

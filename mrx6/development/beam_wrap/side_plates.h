@@ -15,6 +15,8 @@
 
 namespace mrx6 {
 
+struct Hari_Module;
+
 // The three wraps, whose side plates take different cuts, edges and lines; None for another shape.
 enum class Wrap_Kind : uint8_t { None, R, UchiKaku, RyoKaku };
 Wrap_Kind Wrap_Kind_Of(const std::string& shape);
@@ -49,13 +51,13 @@ void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& 
 // The cut kinds of the wrap plate's seam edges (Hari_EdgeCut 1-13, the base cut 5 by the W ear setting)
 // by Shape_Name, before each side's plate. A negative size at a tested value leaves the kinds not yet set
 // empty.
-void Hari_CutKinds();
+void Hari_CutKinds(Hari_Module& m);
 
 // The side-plate edges of one side of a ﾊﾘﾏｷ_R (or ﾊﾘﾏｷ_内角) wrap into Hari_Edge; side 1 writes its
 // edge count to count1, side 2 to count2. Sizes that match no case of the table are a development error
 // naming the case.
-void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2);
-void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2);
+void Hari_EdgeTbl_R(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2);
+void Hari_EdgeTbl_Uchi(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2);
 
 void Reset_Beam_Wrap_Sides_State();
 

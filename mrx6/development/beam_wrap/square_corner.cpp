@@ -36,7 +36,7 @@ double Pos(double x) { return x > 0 ? x : 0; }
 void Side(Hari_Module& m) {
   auto& P = m.Hari_Pt;
   const auto& S = m.Hari_Str;
-  const double s1 = m.Hari_S1, s3 = m.Hari_S3, s5 = m.Hari_S5, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double s1 = m.Hari_H1, s3 = m.Hari_H2, s5 = m.Hari_H3, F1 = m.Hari_F1, F2 = m.Hari_F2;
   const double a = m.Hari_SideA, b = m.Hari_SideB, Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
   const double A1 = m.Hari_RyoA1, A2 = m.Hari_RyoA2;
   const double O = S[3] + Rm + S[4];
@@ -101,8 +101,8 @@ void Side(Hari_Module& m) {
       P[29] = Cos_Law_Deg(P[6], P[7], O);
       P[30] = P[29] + P[28] + P[22] - 90;
     } else {
-      P[7] = Root(s5 * s5 + m.Hari_S34 * m.Hari_S34);
-      P[30] = Atn_Deg(m.Hari_S34, s5);
+      P[7] = Root(s5 * s5 + m.Hari_C4 * m.Hari_C4);
+      P[30] = Atn_Deg(m.Hari_C4, s5);
     }
     P[8] = Root(b * b + F2 * F2 + (Rb - S[4] - S[5]) * (Rb - S[4] - S[5]));
     P[9] = Root(b * b + (s3 - A2) * (s3 - A2) + (Rb - S[5]) * (Rb - S[5]));
@@ -169,10 +169,9 @@ void Store(Hari_Module& m, int16_t side, int16_t line, int16_t k) {
 
 }  // namespace hari_ryo_detail
 
-void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
+void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
                     int16_t& first2, int16_t& mid2, int16_t& last2) {
   using namespace hari_ryo_detail;
-  Hari_Module& m = Hari_M;
   Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
   const auto& P = m.Hari_Pt;
   const auto& St = m.Hari_Str;
@@ -181,7 +180,7 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   const std::string KB = Hari_Base_Cut();
   const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
   const double S1 = St[1], S2 = St[2], S3 = St[3], S4 = St[4], S5 = St[5], S6 = St[6];
-  const double F1 = m.Hari_S8, F2 = m.Hari_S9, D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2;
+  const double F1 = m.Hari_F1, F2 = m.Hari_F2, D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2;
   const auto& T = m.Hari_Tan;
   const double a = sideA, b = sideB;
   const bool A = std::fabs(a) > 0, B = std::fabs(b) > 0;
@@ -412,7 +411,7 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
     r.LengthSum = (p ? p->LengthSum : 0) + r.length;
   }
   const Hari_EdgeRec& e1 = L1[static_cast<std::size_t>(last1)];
-  const double ex = Mul_Cos(m.Hari_S3, P[64]), ey = Mul_Sin(m.Hari_S3, P[64]);
+  const double ex = Mul_Cos(m.Hari_H2, P[64]), ey = Mul_Sin(m.Hari_H2, P[64]);
   for (int16_t k = 1; k <= last2; ++k) {
     Hari_EdgeRec& r = L2[static_cast<std::size_t>(k)];
     const Hari_EdgeRec* p = k > 1 ? &L2[static_cast<std::size_t>(k - 1)] : nullptr;
@@ -422,23 +421,22 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   }
 }
 
-void Hari_Geometry_Ryo() {
+void Hari_Geometry_Ryo(Hari_Module& m) {
   using namespace hari_ryo_detail;
-  Hari_Module& m = Hari_M;
-  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, F1 = m.Hari_F1, F2 = m.Hari_F2;
   auto& S = m.Hari_Str;
   try {
-    m.Hari_RunM = m.Hari_S13;
-    m.Hari_Run1 = m.Hari_S12 - A1;
-    m.Hari_Run2 = m.Hari_S14 - A2;
+    m.Hari_RunM = m.Hari_L2;
+    m.Hari_Run1 = m.Hari_L1 - A1;
+    m.Hari_Run2 = m.Hari_L3 - A2;
     m.Hari_RunTotal = m.Hari_Run1 + m.Hari_RunM + m.Hari_Run2;
-    S[1] = Pos(m.Hari_S31 - A1), S[2] = Pos(m.Hari_S32 - A1);
-    S[5] = Pos(m.Hari_S35 - A2), S[6] = Pos(m.Hari_S36 - A2);
-    S[3] = m.Hari_S33, S[4] = m.Hari_S34;
-    m.Hari_RyoA1 = F1 + m.Hari_S1 - m.Hari_S5;
-    m.Hari_RyoA2 = F2 + m.Hari_S3 - m.Hari_S5;
-    m.Hari_RyoB1 = m.Hari_S4 - (m.Hari_S10 + m.Hari_S0);
-    m.Hari_RyoB2 = m.Hari_S4 - (m.Hari_S11 + m.Hari_S2);
+    S[1] = Pos(m.Hari_C1 - A1), S[2] = Pos(m.Hari_C2 - A1);
+    S[5] = Pos(m.Hari_C5 - A2), S[6] = Pos(m.Hari_C6 - A2);
+    S[3] = m.Hari_C3, S[4] = m.Hari_C4;
+    m.Hari_RyoA1 = F1 + m.Hari_H1 - m.Hari_H3;
+    m.Hari_RyoA2 = F2 + m.Hari_H2 - m.Hari_H3;
+    m.Hari_RyoB1 = m.Hari_W3 - (m.Hari_F3 + m.Hari_W1);
+    m.Hari_RyoB2 = m.Hari_W3 - (m.Hari_F4 + m.Hari_W2);
     const double Ra = m.Hari_Run1, Rb = m.Hari_Run2;
     m.Hari_Tan[1] = Hyp(m.Hari_RyoA1, Ra - S[1]);
     m.Hari_Tan[2] = Hyp(F1, Ra - S[2] - S[3]);
@@ -446,12 +444,12 @@ void Hari_Geometry_Ryo() {
     m.Hari_Tan[4] = Hyp(F2, Rb - S[4] - S[5]);
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       const bool one = m.Hari_Side == 1;
-      m.Hari_SideA = one ? m.Hari_S10 : m.Hari_RyoB1;
-      m.Hari_SideB = one ? m.Hari_S11 : m.Hari_RyoB2;
+      m.Hari_SideA = one ? m.Hari_F3 : m.Hari_RyoB1;
+      m.Hari_SideB = one ? m.Hari_F4 : m.Hari_RyoB2;
       Side(m);
       auto& o = m.Hari_PlateOut;
       const std::size_t b = one ? 4 : 10;
-      Hari_Ryo_Edges(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+      Hari_Ryo_Edges(m, m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
   } catch (const MathError& e) {
     throw Tenkai_Error(Tenkai_Msg::Panels_Triangulate, Shape_Name, m.Hari_Side);
@@ -460,9 +458,8 @@ void Hari_Geometry_Ryo() {
   m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];
 }
 
-void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
+void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
                     int16_t first2, int16_t mid2, int16_t last2) {
-  Hari_Module& m = Hari_M;
   // The triangulation of this side again: the geometry left the last side's in Hari_Pt, and the end-2
   // edge and the end-2 fold corner of each plate follow its own skew.
   m.Hari_SideA = sideA, m.Hari_SideB = sideB;
@@ -475,7 +472,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   const auto& St = m.Hari_Str;
   const auto& P = m.Hari_Pt;
   auto& E = m.Hari_EdgeCut;
-  const double s1 = m.Hari_S1, s3 = m.Hari_S3, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double s1 = m.Hari_H1, s3 = m.Hari_H2, F1 = m.Hari_F1, F2 = m.Hari_F2;
   const double a1 = m.Hari_SetuAllow1, a2 = m.Hari_SetuAllow2, p = P[64];
   const bool A = std::fabs(sideA) > 0, B = std::fabs(sideB) > 0;
   // The end-2 edge as it is drawn, along the skew of end 2.
@@ -604,11 +601,11 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
     move_by(sub(Ap(mid1), Bp(first2)));
     line_by(sub(corner, Ap(mid1)), 20000);
     line_by(sub(Ap(mid1 + 1), corner), 30000);
-  } else if (S6 > 0 && B && m.Hari_S10 > 0) {
+  } else if (S6 > 0 && B && m.Hari_F3 > 0) {
     line_by(sub(Bp(first2), Ap(mid1)), 30000);
     move_by({W2(first2).dx, -W2(first2).dy});
     line_by(sub(Ap(mid1 + 1), Bp(first2 - 1)), 30000);
-  } else if (S6 > 0 && B && m.Hari_S10 == 0) {
+  } else if (S6 > 0 && B && m.Hari_F3 == 0) {
     line_by(sub(Bp(first2), Ap(mid1)), 30000);
     move_by({W2(first2).dx, -W2(first2).dy});
     line_by({Ap(mid1 + 1).x - Bp(first2).x, Ap(mid1 + 1).y - Bp(first2 - 1).y}, 30000);
@@ -635,8 +632,8 @@ struct Side_Edge {
   double as, ae;
 };
 
-void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edges) {
-  Hari_EdgeWorkRec& w = Hari_M.Hari_EdgeWork;
+void Put_Side_Line(Hari_Module& m, int16_t side, int16_t line, const std::vector<Side_Edge>& edges) {
+  Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
   double sum = 0, x = 0, y = 0;
   int16_t k = 0;
   for (const Side_Edge& e : edges) {
@@ -654,17 +651,16 @@ void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edg
 
 }  // namespace hari_ryo_detail
 
-void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
+void Hari_EdgeTbl_Ryo(Hari_Module& m, int16_t side, Hari_Ryo_Edge_Counts& n) {
   using namespace hari_ryo_detail;
-  Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, &G = Tuma_Cut_Slope, K = m.Hari_CutBase();
   const auto& St = m.Hari_Str;
   const auto& T = m.Hari_Tan;
   const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
   const double S1 = St[1], S2 = St[2], S3 = St[3], S4 = St[4], S5 = St[5], S6 = St[6];
-  const double D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2, F1 = m.Hari_S8, F2 = m.Hari_S9;
-  const double a = m.Hari_RyoB1, b = m.Hari_RyoB2, c = m.Hari_S11, d = m.Hari_S10;
+  const double D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2, F1 = m.Hari_F1, F2 = m.Hari_F2;
+  const double a = m.Hari_RyoB1, b = m.Hari_RyoB2, c = m.Hari_F4, d = m.Hari_F3;
   const auto cut = [&](double o) { return o != 0 ? G : V; };
   const auto atn = [](double x, double y) { return Atn_Deg(x, y); };
   const auto ab = [](double x) { return std::fabs(x); };
@@ -714,8 +710,8 @@ void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
     n.top2 = S6 > 0 ? 2 : 1;
     n.topMid = 1;
     n.count1 = static_cast<int16_t>(n.top1 + 1 + n.top2);
-    Put_Side_Line(1, 1, l1);
-    Put_Side_Line(1, 2, l2);
+    Put_Side_Line(m, 1, 1, l1);
+    Put_Side_Line(m, 1, 2, l2);
     return;
   }
   if (side != 2) return;
@@ -814,8 +810,8 @@ void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
   }
   n.countA = static_cast<int16_t>(l1.size());
   n.countB = static_cast<int16_t>(l2.size());
-  Put_Side_Line(2, 1, l1);
-  Put_Side_Line(2, 2, l2);
+  Put_Side_Line(m, 2, 1, l1);
+  Put_Side_Line(m, 2, 2, l2);
 }
 
 }  // namespace mrx6

@@ -14,20 +14,22 @@
 
 namespace mrx6 {
 
+struct Hari_Module;
+
 // Runs, straights, offsets, slanted panel lengths, per side the triangulation into Hari_Pt(1..64) and
 // the wrap-plate edges (edge numbers into Hari_PlateOut 4-9 and 10-15), then the developed lengths.
-void Hari_Geometry_Ryo();
+void Hari_Geometry_Ryo(Hari_Module& m);
 
 // Both long edges of the wrap plate of one side into Hari_WrapEdgeTbl(side, line, edge): vector, length,
 // cuts, end angles, end points and running lengths; the six edge numbers of line 1 (before the middle,
 // the middle, the last) and of line 2.
-void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
+void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
                     int16_t& first2, int16_t& mid2, int16_t& last2);
 
 // One wrap plate of the side from its edge table: the outline with its seams and connection edges, the
 // inner shape, the fold lines between the corners of the two long edges (kind 30000 across a panel, 20000
 // along a diagonal) and the sheet area into Part_Area(side).
-void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
+void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
                     int16_t first2, int16_t mid2, int16_t last2);
 
 // The edge counts of the side plates of the square-cornered wrap: the top plate's count1 edges per line,
@@ -42,6 +44,6 @@ struct Hari_Ryo_Edge_Counts {
 // of both wrap plates (writes count1 and the top counts); side 2 the bottom plate, seamed to their line 2
 // (writes countA, countB and the bottom counts). Each edge is skewed by the offset of the wrap plate it
 // follows, so it runs the true length of that edge.
-void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n);
+void Hari_EdgeTbl_Ryo(Hari_Module& m, int16_t side, Hari_Ryo_Edge_Counts& n);
 
 }  // namespace mrx6

@@ -30,6 +30,8 @@ const std::string N = Tuma_Cut_None, G = Tuma_Cut_Slope, C = Tuma_Cut_Corner, KO
 
 class Hari_Ryo_Test : public Erubo_Plate_Test {
  protected:
+  // The module the test's last development returned.
+  Hari_Module module_;
   struct Pt {
     double x, y;
   };
@@ -60,12 +62,11 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   // edge of the plate to another; each side plate's long edges as long as the wrap-plate lines they are
   // seamed to (the top plate's line 1 to line 1 of wrap plate 2, its line 2 to line 1 of wrap plate 1; the
   // bottom plate's to the lines 2).
-  static void Develop(const std::string& picture = "") {
+  void Develop(const std::string& picture = "") {
     Part_Next();
-    int16_t flag = 0;
-    Tenkai_Hari(flag);
+    module_ = Develop_Hari();
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
-    const Hari_Module& m = Hari_M;
+    const Hari_Module& m = module_;
     const auto wrap_line = [&](int side, int line) {
       const int n = m.Hari_PlateOut[side == 1 ? (line == 1 ? 6 : 9) : (line == 1 ? 12 : 15)];
       double sum = 0;
@@ -148,10 +149,10 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
   static inline int folds_ = 0;
 
   // The corners of one long edge: the start and the end of every edge.
-  static std::vector<Pt> Corners(int side, int line, int count, Pt start) {
+  std::vector<Pt> Corners(int side, int line, int count, Pt start) {
     std::vector<Pt> p{start};
     for (int k = 1; k <= count; ++k) {
-      const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[side][line][k];
+      const Hari_EdgeRec& r = module_.Hari_WrapEdgeTbl[side][line][k];
       p.push_back({p.back().x + r.dx, p.back().y + r.dy});
       EXPECT_NEAR(r.EndX, p.back().x, 1e-9) << side << "/" << line << "/" << k;
       EXPECT_NEAR(r.EndY, p.back().y, 1e-9) << side << "/" << line << "/" << k;
@@ -167,11 +168,11 @@ struct Edge {
   double as, ae;
 };
 
-void Expect_Edges(int side, int line, const std::vector<Edge>& want) {
+void Expect_Edges(const Hari_Module& m, int side, int line, const std::vector<Edge>& want) {
   double sum = 0;
   for (std::size_t k = 1; k <= want.size(); ++k) {
     SCOPED_TRACE("side " + std::to_string(side) + " line " + std::to_string(line) + " edge " + std::to_string(k));
-    const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[side][line][k];
+    const Hari_EdgeRec& r = m.Hari_WrapEdgeTbl[side][line][k];
     const Edge& e = want[k - 1];
     sum += e.len;
     EXPECT_NEAR(r.dx, e.dx, 1e-9);
@@ -191,7 +192,7 @@ void Expect_Edges(int side, int line, const std::vector<Edge>& want) {
 // 180 - atan(3/4) = 143.130°.
 TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
   Develop("hari_ryo_square");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_RyoA1, 300);
   EXPECT_EQ(m.Hari_RyoB1, 0);
   EXPECT_EQ(m.Hari_RyoB2, 0);
@@ -205,10 +206,10 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
   }
   const double t = 180 - std::atan(0.75) * 180 / PI;
   for (int side = 1; side <= 2; ++side) {
-    Expect_Edges(side, 1, {{0, 100, 100, N, G, 180, 180}, {300, 400, 500, G, G, 180, t}, {0, 300, 300, G, G, t, t},
+    Expect_Edges(module_, side, 1, {{0, 100, 100, N, G, 180, 180}, {300, 400, 500, G, G, 180, t}, {0, 300, 300, G, G, t, t},
                            {-300, 400, 500, G, G, t, 180}, {0, 100, 100, G, N, 180, 180}});
     // Line 2 books its middle and its end-1 collar with negative lengths.
-    Expect_Edges(side, 2, {{0, -100, 100, N, G, 180, t}, {300, -400, 500, G, G, t, 180}, {0, -300, -300, G, G, 180, 180},
+    Expect_Edges(module_, side, 2, {{0, -100, 100, N, G, 180, t}, {300, -400, 500, G, G, t, 180}, {0, -300, -300, G, G, 180, 180},
                            {-300, -400, 500, G, G, 180, t}, {0, -100, -100, G, N, t, 180}});
     const Hari_EdgeRec& first2 = m.Hari_WrapEdgeTbl[side][2][1];
     EXPECT_NEAR(first2.EndX, 200, 1e-9);
@@ -259,16 +260,16 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
 TEST_F(Hari_Ryo_Test, CollarAsLongAsItsRunAndNoCollar) {
   Input_Size[31] = 500;
   Develop();
-  Expect_Edges(1, 1, {{0, 500, 500, N, C, 180, 180}, {300, 0, 300, C, G, 180, 90}});
-  EXPECT_EQ(Hari_M.Hari_WrapEdgeTbl[1][1][3].Ang_S, 90);
+  Expect_Edges(module_, 1, 1, {{0, 500, 500, N, C, 180, 180}, {300, 0, 300, C, G, 180, 90}});
+  EXPECT_EQ(module_.Hari_WrapEdgeTbl[1][1][3].Ang_S, 90);
 
   SetUp();
   Input_Size[31] = 0;
   Develop();
   const double t = 180 - std::atan(300.0 / 500) * 180 / PI;
-  Expect_Edges(1, 1, {{300, 500, std::hypot(300, 500), KO, G, 180, t}});
-  EXPECT_EQ(Hari_M.Hari_PlateOut[4], 1);
-  EXPECT_EQ(Hari_M.Hari_PlateOut[6], 4);
+  Expect_Edges(module_, 1, 1, {{300, 500, std::hypot(300, 500), KO, G, 180, t}});
+  EXPECT_EQ(module_.Hari_PlateOut[4], 1);
+  EXPECT_EQ(module_.Hari_PlateOut[6], 4);
 }
 
 // Skewed sides: the beam sits 50 off the wrap at end 1 and 30 at end 2, or at one end alone. On each plate every developed edge
@@ -291,7 +292,7 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
     s[32] = 80, s[35] = 70;  // collars of line 2 unlike those of line 1
     Sizes_M();
     Develop(std::string("hari_ryo_skewed_") + std::to_string(&c - cases));
-    const Hari_Module& m = Hari_M;
+    const Hari_Module& m = module_;
     const double s1 = 200, s3 = 200, s5 = 200, F1 = 300, F2 = 300, Ra = 500, Rm = 300, Rb = 500;
     const double S1 = 100, S2 = 80, S3 = c.s33, S4 = c.s34, S5 = 70, S6 = 100, D1 = F1 + s1 - s5, D2 = F2 + s3 - s5;
     for (int side = 1; side <= 2; ++side) {
@@ -348,13 +349,13 @@ TEST_F(Hari_Ryo_Test, SkewAtOneEndAloneTurnsTheSquarePartAsOne) {
   Input_Size[32] = 80;
   Sizes_M();
   Develop();
-  const auto& p2 = Hari_M.Hari_WrapEdgeTbl[2];
+  const auto& p2 = module_.Hari_WrapEdgeTbl[2];
   EXPECT_EQ(p2[1][3].dx, 0);
   EXPECT_EQ(p2[1][3].dy, 300);
   EXPECT_EQ(p2[1][3].Ang_S, p2[1][2].Ang_E);
   EXPECT_EQ(p2[1][3].Ang_E, p2[1][4].Ang_S);
   EXPECT_EQ(p2[2][3].dx, 0);
-  const auto& p1 = Hari_M.Hari_WrapEdgeTbl[1];
+  const auto& p1 = module_.Hari_WrapEdgeTbl[1];
   const Hari_EdgeRec &m1 = p1[1][3], &m2 = p1[2][3];
   EXPECT_GT(std::fabs(m1.dx), 0.1);  // turned by about 0.04°: enough to leave the plate 0.14 open if ignored
   EXPECT_NEAR(std::hypot(m1.dx, m1.dy), 300, 1e-9);
@@ -374,8 +375,8 @@ TEST_F(Hari_Ryo_Test, PlateEndCutByTheEarSetting) {
     Mimi_Set[2] = ear;
     Input_Size[35] = 0;
     Develop();
-    const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[1][2][1];
-    EXPECT_EQ(Hari_M.Hari_PlateOut[7], 1) << ear;
+    const Hari_EdgeRec& r = module_.Hari_WrapEdgeTbl[1][2][1];
+    EXPECT_EQ(module_.Hari_PlateOut[7], 1) << ear;
     EXPECT_NEAR(r.dx, 300, 1e-9);
     EXPECT_NEAR(r.dy, -500, 1e-9);
     EXPECT_EQ(r.Cut_S, cut) << ear;
@@ -397,9 +398,8 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
     Input_Size[10] = 50;
     Input_Size[static_cast<std::size_t>(c.slot)] = c.value;
     Part_Next();
-    int16_t flag = 0;
     try {
-      Tenkai_Hari(flag);
+      module_ = Develop_Hari();
       ADD_FAILURE() << static_cast<int>(c.says);
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(e.id(), c.says) << e.what();
@@ -420,8 +420,8 @@ TEST_F(Hari_Ryo_Test, AJointStraightPastTheEndLevelLengthLeavesTheSlopeTheRest) 
     Input_Size[35] = 20;
     Input_Size[34] = c4;
     Develop();
-    EXPECT_EQ(Hari_M.Hari_Str[5], 0);
-    EXPECT_NEAR(Hari_M.Hari_Tan[4], std::hypot(300, 500 - 38 - c4), 1e-9);
+    EXPECT_EQ(module_.Hari_Str[5], 0);
+    EXPECT_NEAR(module_.Hari_Tan[4], std::hypot(300, 500 - 38 - c4), 1e-9);
   }
   SetUp();
   TyokuSun_W2 = 38;

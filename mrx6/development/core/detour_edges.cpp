@@ -51,18 +51,17 @@ void Hari_Put_Side(Hari_Module& m, int16_t side, const std::vector<Hari_Side_Edg
   Put_Line(m, side, 2, line2);
 }
 
-void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
-  Hari_Module& m = Hari_M;
+void UKan_EdgeTbl(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2) {
   m.Hari_CutBase() = Hari_Base_Cut();
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V, B = m.Hari_CutBase();
   const auto& A = m.Hari_ArcLen;
   const auto& G = m.Hari_Gap;
   const auto& U = m.UKan_Work;
-  const double s12 = m.Hari_S12;
+  const double s12 = m.Hari_L1;
   const auto no_u = [](Tenkai_Msg why) { throw Tenkai_Error(why, Shape_Name); };
 
   if (side == 1) {
-    const double R1 = m.Hari_S16, R3 = m.Hari_S18, D = m.Hari_DevLen1;
+    const double R1 = m.Hari_R1, R3 = m.Hari_R3, D = m.Hari_DevLen1;
     if (R1 < 0 || R3 < 0) no_u(Tenkai_Msg::Negative_Inner_Radius);
     std::vector<Hari_Side_Edge> l1, l2;
     if (R1 > 1 && R3 > 1) {
@@ -98,7 +97,7 @@ void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
     return;
   }
   if (side != 2) return;
-  const double R2 = m.Hari_S17, R4 = m.Hari_S19, D = m.Hari_DevLen2;
+  const double R2 = m.Hari_R2, R4 = m.Hari_R4, D = m.Hari_DevLen2;
   if (R2 < 0 || R4 < 0) no_u(Tenkai_Msg::Negative_Outer_Radius);
   std::vector<Hari_Side_Edge> l1, l2;
   if (R2 > 0 && R4 > 0) {

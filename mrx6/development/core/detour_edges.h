@@ -33,6 +33,6 @@ void Hari_Put_Side(Hari_Module& m, int16_t side, const std::vector<Hari_Side_Edg
 // R3), side 2 the outer edge (R2, R4); a notch at every sharp turn or turn without arc. The count (1-3)
 // goes to count1 or count2 and to Hari_PlateOut(1); any other side sets nothing. Radii that match no
 // layout are a development error naming the case.
-void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2);
+void UKan_EdgeTbl(Hari_Module& m, int16_t side, int16_t& count1, int16_t& count2);
 
 }  // namespace mrx6

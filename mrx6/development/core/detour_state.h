@@ -1,15 +1,15 @@
-// The beam-wrap module: what the beam-wrap driver (Tenkai_Hari) and the U-pipe driver work out once per
-// item and leave for their plate, cut-kind, edge-table and rib routines.
+// The beam-wrap module: what the beam-wrap driver (Develop_Hari) and the U-pipe driver (Develop_UjiKan)
+// work out for one development and hand, by reference, to their plate, cut-kind, edge-table and rib
+// routines.
 //
 // A beam wrap (ﾊﾘﾏｷ) leaves connection end 1, steps sideways round a beam by a bend pair on side 1, runs
 // along the beam and steps back by a bend pair on side 2 to end 2. Bend 1 (R1) and bend 2 (R2) are the
 // two bends of side 1, bend 3 (R3) and bend 4 (R4) those of side 2; one wrap plate carries bends 2 and 3
-// along the offsets of slots 10 and 11, the other bends 1 and 4 along F1 and F2.
+// along the offsets F3 and F4, the other bends 1 and 4 along F1 and F2.
 //
-// Everything lives from one development to the next: the driver empties the end data, the geometry work
-// and the side-plate edge table through the clears below and overwrites the rest; the cut kinds are
-// emptied per side, all but the base cut. The other-side values of the square-cornered wrap are written
-// only for that shape and never cleared.
+// Each driver makes a module of its own per development, every field empty, and returns it: nothing is
+// carried from one development to the next. Within a development the cut kinds are emptied per side, all
+// but the base cut.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -41,7 +41,7 @@ struct Hari_RibRec {
 };
 
 struct Hari_Module {
-  // ---- Connection ends (Piece_SetuEnds_Clear2): the straight lengths of ends 1 and 2, their numbers, the
+  // ---- Connection ends: the straight lengths of ends 1 and 2, their numbers, the
   // straight less the end's flange margin, the joint texts; the corner values of the connection edges.
   double Hari_SetuAllow1 = 0, Hari_SetuAllow2 = 0;
   int16_t Hari_SetuNo1 = 0, Hari_SetuNo2 = 0;
@@ -49,21 +49,20 @@ struct Hari_Module {
   std::string Hari_SetuName1, Hari_SetuName2;
   double Hari_SetuHaze1 = 0, Hari_SetuHaze2 = 0;
 
-  // ---- The driver's copies of the item's sizes by slot (F1 8, F2 9, radii 16-19, end straights 28, 29,
-  // side straights 31-36, side angles 38, 39).
-  double Hari_S0 = 0, Hari_S1 = 0, Hari_S2 = 0, Hari_S3 = 0, Hari_S4 = 0, Hari_S5 = 0, Hari_S8 = 0, Hari_S9 = 0;
-  double Hari_S10 = 0, Hari_S11 = 0, Hari_S12 = 0, Hari_S13 = 0, Hari_S14 = 0, Hari_S15 = 0, Hari_S16 = 0;
-  double Hari_S17 = 0, Hari_S18 = 0, Hari_S19 = 0, Hari_S20 = 0, Hari_S21 = 0, Hari_S22 = 0, Hari_S23 = 0;
-  double Hari_S28 = 0, Hari_S29 = 0, Hari_S31 = 0, Hari_S32 = 0, Hari_S33 = 0, Hari_S34 = 0, Hari_S35 = 0;
-  double Hari_S36 = 0, Hari_S38 = 0, Hari_S39 = 0;
-  // The U pipe's slot 37 (the outer straight at end 2) and slot 23 (the inner one), the latter kept apart
-  // from the wrap's copy.
-  double Hari_S37 = 0, Hari_S23u = 0;
+  // ---- The driver's copies of the item's sizes, by the names the entry form gives them for these shapes:
+  // the widths and heights of the ends and of the beam, the offsets F1-F4, the lengths L1-L4, the radii
+  // R1-R8, the end straights S1 and S2, the side straights C1-C7 (C7 the U pipe's) and the side angles.
+  double Hari_W1 = 0, Hari_H1 = 0, Hari_W2 = 0, Hari_H2 = 0, Hari_W3 = 0, Hari_H3 = 0;
+  double Hari_F1 = 0, Hari_F2 = 0, Hari_F3 = 0, Hari_F4 = 0, Hari_L1 = 0, Hari_L2 = 0, Hari_L3 = 0, Hari_L4 = 0;
+  double Hari_R1 = 0, Hari_R2 = 0, Hari_R3 = 0, Hari_R4 = 0, Hari_R5 = 0, Hari_R6 = 0, Hari_R7 = 0, Hari_R8 = 0;
+  double Hari_Straight_S1 = 0, Hari_Straight_S2 = 0;
+  double Hari_C1 = 0, Hari_C2 = 0, Hari_C3 = 0, Hari_C4 = 0, Hari_C5 = 0, Hari_C6 = 0, Hari_C7 = 0;
+  double Hari_Sita1 = 0, Hari_Sita2 = 0;
   // The square-cornered wrap's other-side lengths, and the two sizes of the side being processed.
   double Hari_RyoA1 = 0, Hari_RyoA2 = 0, Hari_RyoB1 = 0, Hari_RyoB2 = 0;
   double Hari_SideA = 0, Hari_SideB = 0;
 
-  // ---- Geometry work (Hari_Work_Clear). Arrays are numbered from 1; element 0 stays 0.
+  // ---- Geometry work. Arrays are numbered from 1; element 0 stays 0.
   double Hari_EndCut1 = 0, Hari_EndCut2 = 0;
   std::array<double, 5> Hari_Rad{}, Hari_Rad2{}, Hari_Ang{}, Hari_Ang2{};
   std::array<double, 17> Hari_Ofs{}, Hari_Proj{};
@@ -78,7 +77,7 @@ struct Hari_Module {
   double Hari_Extra1 = 0, Hari_Extra2 = 0;
   std::array<double, 65> Hari_Pt{};
   // The U pipe's clearances projected onto the plate (1-8) and the corner diagonals of a turn without arc
-  // (9-11 turn 2, 12-14 turn 1); the wrap's clear leaves them.
+  // (9-11 turn 2, 12-14 turn 1).
   std::array<double, 15> UKan_Work{};
 
   // ---- Cut kinds of the plate edges, 1-13; element 5 is the base cut.
@@ -104,24 +103,17 @@ struct Hari_Module {
   int16_t Hari_Side = 0;
   double Hari_CalcErr = 0;
 
-  // Zeroes the end allowances, numbers and differences and empties the joint texts.
-  void Piece_SetuEnds_Clear2();
-  // Zeroes the geometry work.
-  void Hari_Work_Clear();
   // Empties the cut kinds 1-4 and 6-13; the base cut keeps its value.
   void Edge_CutKind_Clear2();
 };
-extern Hari_Module Hari_M;
 
 // The entered sizes every bend set-up of the wraps and of the U pipe starts from: the straight allowances
-// of connection ends 1 and 2 and the radii of bends 1 to 4 (slots 16-19).
+// of connection ends 1 and 2 and the radii of bends 1 to 4 (R1-R4).
 struct Hari_Bend_Sizes {
   double A1, A2, R1, R2, R3, R4;
 };
 inline Hari_Bend_Sizes Hari_Bend_Sizes_Of(const Hari_Module& m) {
-  return {m.Hari_SetuAllow1, m.Hari_SetuAllow2, m.Hari_S16, m.Hari_S17, m.Hari_S18, m.Hari_S19};
+  return {m.Hari_SetuAllow1, m.Hari_SetuAllow2, m.Hari_R1, m.Hari_R2, m.Hari_R3, m.Hari_R4};
 }
-
-void Reset_Tenkai_Hari_State();
 
 }  // namespace mrx6

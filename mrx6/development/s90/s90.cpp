@@ -7,7 +7,6 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -155,7 +154,6 @@ void S90_Rise_Check() {
 
 void Tenkai_S90() {
   Tenkai_ItemSetup();
-  Hari_M.Piece_SetuEnds_Clear2();
   Reset_Tenkai_S90_State();
   S90_Module& m = S90_M;
   const auto& s = Tenkai_Size;

@@ -52,20 +52,19 @@ void Angles(double a, double b) {
   Edge_Angle2 = b;
 }
 
-// The slots the U pipe reads; the wrap's other copies keep their values.
+// The sizes the U pipe reads.
 void Copy_Sizes(Hari_Module& m) {
   const Size_View& s = Tenkai_Sizes();
-  m.Hari_S0 = s.W1, m.Hari_S1 = s.H1, m.Hari_S3 = s.H2, m.Hari_S5 = s.H3, m.Hari_S12 = s.L1;
-  m.Hari_S16 = s.R1, m.Hari_S17 = s.R2, m.Hari_S18 = s.R3, m.Hari_S19 = s.R4;
-  m.Hari_S31 = s.C1, m.Hari_S32 = s.C2, m.Hari_S33 = s.C3, m.Hari_S34 = s.C4, m.Hari_S35 = s.C5;
-  m.Hari_S36 = s.C6, m.Hari_S38 = s.Sita1, m.Hari_S39 = s.Sita2;
-  m.Hari_S37 = s.C7;
-  m.Hari_S23u = s.R8;
+  m.Hari_W1 = s.W1, m.Hari_H1 = s.H1, m.Hari_H2 = s.H2, m.Hari_H3 = s.H3, m.Hari_L1 = s.L1;
+  m.Hari_R1 = s.R1, m.Hari_R2 = s.R2, m.Hari_R3 = s.R3, m.Hari_R4 = s.R4;
+  m.Hari_C1 = s.C1, m.Hari_C2 = s.C2, m.Hari_C3 = s.C3, m.Hari_C4 = s.C4, m.Hari_C5 = s.C5;
+  m.Hari_C6 = s.C6, m.Hari_Sita1 = s.Sita1, m.Hari_Sita2 = s.Sita2;
+  m.Hari_C7 = s.C7;
+  m.Hari_R8 = s.R8;
 }
 
 void Develop(Hari_Module& m) {
   Tenkai_ItemSetup();
-  m.Piece_SetuEnds_Clear2();
   Copy_Sizes(m);
   if (Shape_Name == "U字管") {
     m.Hari_SetuAllow1 = TyokuSun_W1, m.Hari_SetuAllow2 = TyokuSun_W2;
@@ -75,7 +74,7 @@ void Develop(Hari_Module& m) {
     m.Hari_SetuNo1 = 3, m.Hari_SetuNo2 = 4;
   }
   const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
-  const double a1 = m.Hari_S38, a2 = m.Hari_S39;
+  const double a1 = m.Hari_Sita1, a2 = m.Hari_Sita2;
   auto& S = m.Hari_Str;
   auto& Rad = m.Hari_Rad;
   auto& G = m.Hari_Gap;
@@ -84,9 +83,9 @@ void Develop(Hari_Module& m) {
   auto& U = m.UKan_Work;
 
   // ---- Straights, the radii the straights allow and the set-backs of the arcs.
-  S[1] = Straight(m.Hari_S31, A1), S[5] = Straight(m.Hari_S35, A1);
-  S[4] = Straight(m.Hari_S34, A2), S[8] = Straight(m.Hari_S23u, A2);
-  S[2] = m.Hari_S32, S[6] = m.Hari_S36, S[3] = m.Hari_S33, S[7] = m.Hari_S37;
+  S[1] = Straight(m.Hari_C1, A1), S[5] = Straight(m.Hari_C5, A1);
+  S[4] = Straight(m.Hari_C4, A2), S[8] = Straight(m.Hari_R8, A2);
+  S[2] = m.Hari_C2, S[6] = m.Hari_C6, S[3] = m.Hari_C3, S[7] = m.Hari_C7;
   const double L1 = Round_Off(Div_Tan(Min_Of(S[1], S[2]), a1 / 2), -3);
   const double L2 = Round_Off(Div_Tan(Min_Of(S[5], S[6]), a1 / 2), -3);
   const double L3 = Round_Off(Div_Tan(Min_Of(S[4], S[3]), a2 / 2), -3);
@@ -154,21 +153,21 @@ void Develop(Hari_Module& m) {
   // ---- The U plate twice from its origin.
   const double X0 = Min_Of(-(U[7] + O[1]), U[1] + O[5]);
   const double Y0 = -G[3] + O[4] + U[6];
-  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_Plate(X0, Y0, m.Hari_Side);
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_Plate(m, X0, Y0, m.Hari_Side);
 
   // ---- Developed lengths of the inner edge (side plate 1) and the outer edge (side plate 2).
   auto& L = m.Hari_ArcLen;
   L[1] = Arc_Len(Rad[1], a1), L[2] = Arc_Len(Rad[2], a1), L[3] = Arc_Len(Rad[3], a2), L[4] = Arc_Len(Rad[4], a2);
-  const double s12 = m.Hari_S12;
+  const double s12 = m.Hari_L1;
   m.Hari_DevLen1 = L[1] + G[5] + U[14] + G[6] + s12 + G[9] + L[3] + U[11] + G[10];
   m.Hari_DevLen2 = s12 + L[4] + G[13] + G[14] + G[3] + L[2] + G[4];
 
   // ---- The side plates along both edges.
   Hari_EdgeTable_Clear();
-  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_EdgeTbl(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) UKan_EdgeTbl(m, m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     m.Hari_PlateOut[1] = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_UKan(m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_S0, m.Hari_S0, m.Hari_Side, m.Hari_SetuAllow1,
+    TumaIta_UKan(m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_W1, m.Hari_W1, m.Hari_Side, m.Hari_SetuAllow1,
                  m.Hari_SetuAllow2, m.Hari_SetuNo1, m.Hari_SetuNo2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
@@ -186,11 +185,10 @@ void Develop(Hari_Module& m) {
 
 }  // namespace ukan_detail
 
-void UKan_Plate(double x0, double y0, int16_t side) {
+void UKan_Plate(Hari_Module& m, double x0, double y0, int16_t side) {
   using namespace ukan_detail;
-  Hari_Module& m = Hari_M;
   const std::string &N = Tuma_Cut_None, &S = Tuma_Cut_Slope;
-  const double a1 = m.Hari_S38, a2 = m.Hari_S39, s1 = m.Hari_S1, s3 = m.Hari_S3, s12 = m.Hari_S12;
+  const double a1 = m.Hari_Sita1, a2 = m.Hari_Sita2, s1 = m.Hari_H1, s3 = m.Hari_H2, s12 = m.Hari_L1;
   const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
   const auto &O = m.Hari_Ofs, &P = m.Hari_Proj, &G = m.Hari_Gap;
   const auto& U = m.UKan_Work;
@@ -227,7 +225,7 @@ void UKan_Plate(double x0, double y0, int16_t side) {
     Angles(R1 != 1 ? 180 : 180 - Atn(U[13], U[12]), R3 != 0 ? 180 : RD(180 - a2));
     Seam(0, G[9] + s12, T1m, T2m, G[9] + s12);
     if (R3 > 1) Arc(P[5], P[6], O[5], O[6], "2", 0, a2);
-    Angles(m.Hari_S18 != 0 ? 180 : RD(180 - a2), 180);
+    Angles(m.Hari_R3 != 0 ? 180 : RD(180 - a2), 180);
     if (G[10] > 0) Seam(U[1], U[2], T2m, T2e, G[10]);
   } else if (s12 > 0) {
     Angles(R1 != 1 ? 180 : 180 - Atn(U[13], U[12]), 180 - Atn(U[10], U[9]));
@@ -254,7 +252,7 @@ void UKan_Plate(double x0, double y0, int16_t side) {
   }
   Setu_Edge(270 - a1, m.Hari_SetuNo1, Seam_S, 0, 0, N, T1e, s1);
   if (R1 != 1) {
-    const double sharp1 = m.Hari_S16 != 0 ? 180 : RD(180 - a1);
+    const double sharp1 = m.Hari_R1 != 0 ? 180 : RD(180 - a1);
     if (G[5] > 0) {
       Angles(180, sharp1);
       Seam(U[7], U[8], T1e, T1g, G[5]);
@@ -343,13 +341,20 @@ void UKan_Plate(double x0, double y0, int16_t side) {
   Plate_Area(side) = poly + S2 + S4 - S1 - S3 + (s3 * A2 + s1 * A1) / 1000000;
 }
 
-void Tenkai_UjiKan() {
+Hari_Module Develop_UjiKan() {
+  // The development's own module, all of it empty. Only radii its side plates refuse (negative, or an
+  // inner one between 0 and 1) leave a clearance unset, and the development then stores nothing, so no
+  // item developed before can change what a U pipe comes out as.
+  Hari_Module m;
   try {
-    ukan_detail::Develop(Hari_M);
+    ukan_detail::Develop(m);
   } catch (const MathError& e) {
     throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
   }
+  return m;
 }
+
+void Tenkai_UjiKan() { Develop_UjiKan(); }
 
 void Register_Tenkai_UjiKan() {
   Register_Tenkai(shared_tenkai::U_Piece, [](Tenkai_Args&) { Tenkai_UjiKan(); });

@@ -5,18 +5,23 @@
 //
 // One part: the U plate twice (top and bottom, the same contour, the areas into Part_Area 1 and 2), then
 // the two side plates that follow the inner and the outer edge, then the part's marking. The work values
-// live in the beam-wrap module (core/detour_state.h); the driver does not clear the wrap's geometry work,
-// so values it does not set keep what an earlier development left.
+// live in a beam-wrap module (core/detour_state.h) the driver makes for the development.
 #pragma once
 #include <cstdint>
 
+#include "mrx6/development/core/detour_state.h"
+
 namespace mrx6 {
 
+// Develops the item into the current part and returns the module of this development, for a caller that
+// looks at the plates' numbers.
+Hari_Module Develop_UjiKan();
+// The development run's entry: Develop_UjiKan, its module dropped.
 void Tenkai_UjiKan();
 
 // The U plate into the current part, its contour started at (|x0|, |y0|) so that the plate lies in the
 // positive quadrant; side (1 or 2) only chooses the Part_Area element of its area.
-void UKan_Plate(double x0, double y0, int16_t side);
+void UKan_Plate(Hari_Module& m, double x0, double y0, int16_t side);
 
 // Registers the U-pipe development with the development run (core/run.h).
 void Register_Tenkai_UjiKan();

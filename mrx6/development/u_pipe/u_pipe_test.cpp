@@ -64,6 +64,8 @@ U_Walk Walk(const std::vector<double>& kei) {
 
 class UKan_Test : public Erubo_Plate_Test {
  protected:
+  // The module the test's last development returned.
+  Hari_Module module_;
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
@@ -105,8 +107,8 @@ class UKan_Test : public Erubo_Plate_Test {
   // plates measured as a shop would.
   void Develop(const std::string& picture = "") {
     Part_Next();
-    Tenkai_UjiKan();
-    const Hari_Module& m = Hari_M;
+    module_ = Develop_UjiKan();
+    const Hari_Module& m = module_;
     EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
     EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.005), 4);
     kei_ = Stream(Kei_List, Kei_Cnt);
@@ -178,7 +180,7 @@ class UKan_Test : public Erubo_Plate_Test {
 // 0.21 m², and the segments booked to 5 decimals give 0.21 + 2·0.01142 - 2·0.00285 = 0.22714.
 TEST_F(UKan_Test, UPipeWithArcTurnsByHand) {
   Develop("ukan_arcs");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(m.Hari_Rad[k], k % 2 == 1 ? 100 : 200) << k;
   EXPECT_EQ(m.Hari_Gap[5], 25);
   EXPECT_EQ(m.Hari_Gap[6], 25);
@@ -239,7 +241,7 @@ TEST_F(UKan_Test, UPipeWithTurnsWithoutArcAndSharpTurnsByHand) {
   s[16] = s[18] = 1;
   s[17] = s[19] = 0;
   Develop("ukan_diagonals");
-  const Hari_Module& m = Hari_M;
+  const Hari_Module& m = module_;
   const double d = std::hypot(125, 125);
   EXPECT_NEAR(m.UKan_Work[11], d, 1e-9);
   EXPECT_NEAR(m.UKan_Work[14], d, 1e-9);
@@ -292,8 +294,8 @@ TEST_F(UKan_Test, MixedTurnsAndSlopedArmsMeasured) {
     Sloped(c.a1, c.a2);
     TyokuSun_W1 = TyokuSun_W2 = c.allow;
     Develop(c.name);
-    EXPECT_EQ(Hari_M.Hari_PlateOut[2], c.count1);
-    EXPECT_EQ(Hari_M.Hari_PlateOut[3], c.count2);
+    EXPECT_EQ(module_.Hari_PlateOut[2], c.count1);
+    EXPECT_EQ(module_.Hari_PlateOut[3], c.count2);
   }
 }
 
@@ -308,8 +310,8 @@ TEST_F(UKan_Test, StraightsAndRadiusLimits) {
   s[18] = 500;
   TyokuSun_W1 = TyokuSun_W2 = 15;
   Part_Next();
-  Tenkai_UjiKan();
-  const Hari_Module& m = Hari_M;
+  module_ = Develop_UjiKan();
+  const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_Str[1], 15);
   EXPECT_EQ(m.Hari_Str[4], 110);
   EXPECT_EQ(m.Hari_Str[8], 310);
@@ -325,8 +327,8 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
   TyokuSun_W1 = TyokuSun_W2 = 50;
   TyokuSun_W3 = 10, TyokuSun_W4 = 20;
   Part_Next();
-  Tenkai_UjiKan();
-  const Hari_Module& m = Hari_M;
+  module_ = Develop_UjiKan();
+  const Hari_Module& m = module_;
   EXPECT_EQ(m.Hari_SetuNo1, 3);
   EXPECT_EQ(m.Hari_SetuNo2, 4);
   EXPECT_EQ(m.Hari_SetuAllow1, 10);
@@ -375,7 +377,7 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
     Input_Size[16] = c.r1, Input_Size[18] = c.r3, Input_Size[17] = c.r2;
     Part_Next();
     try {
-      Tenkai_UjiKan();
+      module_ = Develop_UjiKan();
       ADD_FAILURE() << c.says;
     } catch (const Tenkai_Error& e) {
       EXPECT_EQ(std::string(e.what()), c.says);

@@ -10,7 +10,6 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/edge_words.h"
 #include "mrx6/development/core/end_straight.h"
@@ -131,7 +130,6 @@ void Plate_Write(int16_t p, const Plate_Def& d) {
 
 void Tenkai_UtiTomoMen() {
   Tenkai_ItemSetup();
-  Hari_M.Piece_SetuEnds_Clear2();
   Box_Unit_Data& u = Box_Unit;
   u.Box_W1 = Tenkai_Sizes().W1, u.Box_W2 = Tenkai_Sizes().W2, u.Box_H1 = Tenkai_Sizes().H1, u.Box_H2 = Tenkai_Sizes().H2;
   u.Box_L1 = Tenkai_Sizes().L1;
