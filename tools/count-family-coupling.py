@@ -42,7 +42,8 @@ Rules (each figure is printed on its own line, with the files behind it under --
   of that header) whose parameter list is empty (or `void`); the family's `install` and `reset` of `Shape_Family`
   left out. Beside it, on a line of its own, the same count over the structs of the row headers above.
 - positional size strings in descriptors: the texts `.arguments = "..."` of mrx6/development/*/descriptor.cpp
-  that name an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
+  (with the literals that follow it, which the compiler joins to it: `"0 1 " "12"` is one text) that name
+  an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
   `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
 - Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
   declarations and definitions left out: every such call hands the sizes over as a list in the figure's
@@ -284,7 +285,8 @@ def Count(root):
     positional = re.compile(r'(?<![#\w.-])\d+(?![\w.])')
     descriptors = sorted(dev.glob('*/descriptor.cpp'))
     add('positional_size_strings', 'positional size strings in descriptors',
-        {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*"([^"]*)"', Uncommented(Read(p))) if positional.search(a))
+        {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*((?:"[^"]*"\s*)+)', Uncommented(Read(p)))
+                if positional.search(''.join(re.findall(r'"([^"]*)"', a))))
          for p in descriptors})
 
     call = re.compile(r'(?<![\w:])(?:[\w:<>]+\s+)?Call_Figure(?:_Sizes)?\s*\(')

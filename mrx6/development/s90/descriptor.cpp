@@ -44,12 +44,12 @@ constexpr Family_Shape kS90_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = &S90_Correct,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 W3 F2 L1 R1 R2 R3 R4"},
-     .recalc = {.arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"},
+     .recalc = {.arguments = "W1 H1 W2 H2 W3 F1 F2 L1 L2 R1 R2 R3 R4"},
      .bent_seams = true,
      .straight_group = 5,
      .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_S_Pipe_Square},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "0 1 2 3 4 8 9 12 13 16 17 18 19"}},
+     .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "W1 H1 W2 H2 W3 F1 F2 L1 L2 R1 R2 R3 R4"}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
