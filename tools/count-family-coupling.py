@@ -46,8 +46,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
   an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
   `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
 - Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
-  declarations and definitions left out: every such call hands the sizes over as a list in the figure's
-  parameter order (an empty list too: that figure reads the size block).
+  declarations and definitions left out, and the calls that hand the sizes by name (a list of designated
+  sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`) left out: every other such call hands the
+  sizes over as a list in the figure's parameter order (an empty list too: that figure reads the size
+  block).
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
@@ -290,6 +292,8 @@ def Count(root):
          for p in descriptors})
 
     call = re.compile(r'(?<![\w:])(?:[\w:<>]+\s+)?Call_Figure(?:_Sizes)?\s*\(')
+    # The shape, then the sizes as a list of designated names: `{.W1 = s.W1, ...}`.
+    named = re.compile(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\{\s*\.\w+\s*=')
     calls = {}
     for p in products:
         text = Uncommented(texts[p])
@@ -297,6 +301,8 @@ def Count(root):
         for m in call.finditer(text):
             if m.group(0).split()[0] in ('void', 'bool'):
                 continue  # a declaration or definition
+            if named.match(text, m.end()):
+                continue  # the sizes handed by name
             k += 1
         calls[p] = k
     add('call_figure_positional_calls', 'Call_Figure calls with positional lists', calls)

@@ -89,6 +89,9 @@ void NumSet_Erubo() {
   Call_Figure(Shape_Name,
               {s.W1});
   Call_Figure(Shape_Name, {});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1});
+  Call_Figure("丸T管",
+              { .W1 = s.W1 });
   // Call_Figure(Shape_Name, {s.W1});
   if (Shape_Name != "ｴﾙﾎﾞ" && "丸T管" == Shape_Name) return;
   if (Shape_Name == kName) return;
@@ -130,7 +133,8 @@ EXPECTED = {
     "descriptor_slots_without_parameter": 2,       # faces, size_remap (not print_dims, opening_shift, install, reset)
     "positional_size_strings": 3,                  # "0 1 12", "12-28 #40" and the 12 the next literal of a
                                                    # named text adds; not "#40 #1.5 0i 0d" nor the named texts
-    "call_figure_positional_calls": 3,             # the three calls, not the comment or the declarations
+    "call_figure_positional_calls": 3,             # the three calls, not the named ones, the comment or the
+                                                   # declarations
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
     "family_tests_reaching_program": 2,            # the two program_ tests of the family folders
