@@ -223,7 +223,17 @@ void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc pro
 }
 
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
+  // In place of a figure that names its sizes, it is handed them as that figure would be.
+  std::vector<int16_t> slots;
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    slots = found->second.slots;
   Register_Figure(shape_name, Figure_Reads_Any, std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.slots = std::move(slots);
+}
+
+void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
+  Register_Figure(shape_name, std::span<const int16_t>(slots.begin(), slots.size()), std::move(proc));
 }
 
 void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {

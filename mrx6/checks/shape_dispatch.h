@@ -52,11 +52,14 @@ using Figure_Proc = std::function<void(Figure_Args)>;
 // Registers the figure of a shape name (exact text) with the number of sizes it reads, the number its
 // check hands over; an empty procedure removes it.
 void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc proc);
-// A figure that reads whatever it is handed (a test's recorder in place of the real figure).
+// A figure that reads whatever it is handed (a test's recorder in place of the real figure); in place of a
+// figure that names its sizes, it is handed them by those names, as that figure would be.
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
 // Registers a figure that names the sizes it reads: the item-size slots of its parameters (Sym::W1 ...),
 // in its parameter order. A check hands it its sizes by name (Call_Figure with Figure_Sizes).
 void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
+// The same with the slots written out: `Register_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, ...)`.
+void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {
@@ -89,7 +92,7 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 // The same with sizes worked out at run time (the redraw of a printed item builds them from a table).
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
 // The same with the sizes handed by name, to a figure registered with the slots it reads; a recorder that
-// reads whatever it is handed gets the sizes handed, in the order of the slots. A size the figure names
+// reads whatever it is handed, standing in no such figure, gets the sizes handed in the order of the slots. A size the figure names
 // that the check does not hand, one handed that the figure does not name, or a figure that takes its
 // sizes by position only, is a fault of the hand-over: a vb::RuntimeError naming the shape and the size.
 void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes);

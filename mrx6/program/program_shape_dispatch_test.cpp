@@ -341,7 +341,7 @@ TEST_F(DispatchTest, TheFigureTableCallsOnlyTheShapeRegistered) {
 // A check hands its figure the sizes by name: the figure gets those it names in its own parameter order
 // (0 handed is handed); a size it names and is not handed, one handed it does not name, and a figure that
 // takes its sizes by position only are faults of the hand-over, not sizes read as 0 or dropped. A recorder
-// that reads whatever it is handed gets the sizes handed in the order of the slots.
+// in its place gets them as it would; one in place of no such figure gets them in the order of the slots.
 TEST_F(DispatchTest, AFigureTakesTheSizesItNamesInItsOwnOrder) {
   std::vector<double> seen;
   const auto record = [&seen](Figure_Args a) { seen.assign(a.begin(), a.end()); };
@@ -359,6 +359,10 @@ TEST_F(DispatchTest, AFigureTakesTheSizesItNamesInItsOwnOrder) {
   // The positional call of the recalculation still hands them in the figure's order.
   Call_Figure("ｴﾙﾎﾞ", {1, 2, 3});
   EXPECT_EQ(seen, (std::vector<double>{1, 2, 3}));
+  Register_Figure("ｴﾙﾎﾞ", record);
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150, .UP = 9});
+  EXPECT_EQ(seen, (std::vector<double>{150, 400, 9}));
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .UP = 9}), vb::RuntimeError);
 
   Register_Figure("ｴﾙﾎﾞ", 2, record);
   EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150}), vb::RuntimeError);
