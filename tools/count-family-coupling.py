@@ -42,11 +42,14 @@ Rules (each figure is printed on its own line, with the files behind it under --
   of that header) whose parameter list is empty (or `void`); the family's `install` and `reset` of `Shape_Family`
   left out. Beside it, on a line of its own, the same count over the structs of the row headers above.
 - positional size strings in descriptors: the texts `.arguments = "..."` of mrx6/development/*/descriptor.cpp
-  that name an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
+  (with the literals that follow it, which the compiler joins to it: `"0 1 " "12"` is one text) that name
+  an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
   `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
 - Call_Figure calls: the calls of `Call_Figure` and `Call_Figure_Sizes` in the product sources, their
-  declarations and definitions left out: every such call hands the sizes over as a list in the figure's
-  parameter order (an empty list too: that figure reads the size block).
+  declarations and definitions left out, and the calls that hand the sizes by name (a list of designated
+  sizes, `Call_Figure(Shape_Name, {.W1 = s.W1, .L1 = s.L1})`) left out: every other such call hands the
+  sizes over as a list in the figure's parameter order (an empty list too: that figure reads the size
+  block).
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
@@ -285,10 +288,13 @@ def Count(root):
     positional = re.compile(r'(?<![#\w.-])\d+(?![\w.])')
     descriptors = sorted(dev.glob('*/descriptor.cpp'))
     add('positional_size_strings', 'positional size strings in descriptors',
-        {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*"([^"]*)"', Uncommented(Read(p))) if positional.search(a))
+        {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*((?:"[^"]*"\s*)+)', Uncommented(Read(p)))
+                if positional.search(''.join(re.findall(r'"([^"]*)"', a))))
          for p in descriptors})
 
     call = re.compile(r'(?<![\w:])(?:[\w:<>]+\s+)?Call_Figure(?:_Sizes)?\s*\(')
+    # The shape, then the sizes as a list of designated names: `{.W1 = s.W1, ...}`.
+    named = re.compile(r'[^,()]*(?:\([^()]*\)[^,()]*)*,\s*\{\s*\.\w+\s*=')
     calls = {}
     for p in products:
         text = Uncommented(texts[p])
@@ -296,6 +302,8 @@ def Count(root):
         for m in call.finditer(text):
             if m.group(0).split()[0] in ('void', 'bool'):
                 continue  # a declaration or definition
+            if named.match(text, m.end()):
+                continue  # the sizes handed by name
             k += 1
         calls[p] = k
     add('call_figure_positional_calls', 'Call_Figure calls with positional lists', calls)

@@ -45,7 +45,13 @@ constexpr Family_Shape kShapes[] = {
     {.name = "ｴﾙﾎﾞ", .recalc = {.arguments = "0 1 12"}, .sheet_sketch = {.arguments = "12-28 #40"}},
 };
 """,
-    "mrx6/development/round/descriptor.cpp": 'constexpr Family_Shape kShapes[] = {{.name = "丸T管", .sheet_sketch = {.arguments = "#40 #1.5 0i 0d"}}};\n',
+    "mrx6/development/round/descriptor.cpp": """
+constexpr Family_Shape kShapes[] = {{.name = "丸T管", .sheet_sketch = {.arguments = "#40 #1.5 0i 0d"}},
+    {.name = "丸Y管", .sheet_sketch = {.arguments = "W1 R10 L1-S1 SitaR1 "
+                                                  "#40 12"}},
+    {.name = "丸ｸﾛｽ管", .sheet_sketch = {.arguments = "W1 R10 L1-S1 SitaR1 R2_Max "
+                                                    "C C7 0i"}}};
+""",
     # Family code: none of this is shared.
     "mrx6/development/elbow/elbow.cpp": """
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -83,6 +89,9 @@ void NumSet_Erubo() {
   Call_Figure(Shape_Name,
               {s.W1});
   Call_Figure(Shape_Name, {});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1});
+  Call_Figure("丸T管",
+              { .W1 = s.W1 });
   // Call_Figure(Shape_Name, {s.W1});
   if (Shape_Name != "ｴﾙﾎﾞ" && "丸T管" == Shape_Name) return;
   if (Shape_Name == kName) return;
@@ -122,8 +131,10 @@ const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
 EXPECTED = {
     "development_includes_of_entry_and_forms": 3,  # elbow.cpp 1, sizes.cpp 2 (not the comment, bench, own)
     "descriptor_slots_without_parameter": 2,       # faces, size_remap (not print_dims, opening_shift, install, reset)
-    "positional_size_strings": 2,                  # "0 1 12" and "12-28 #40", not "#40 #1.5 0i 0d"
-    "call_figure_positional_calls": 3,             # the three calls, not the comment or the declarations
+    "positional_size_strings": 3,                  # "0 1 12", "12-28 #40" and the 12 the next literal of a
+                                                   # named text adds; not "#40 #1.5 0i 0d" nor the named texts
+    "call_figure_positional_calls": 3,             # the three calls, not the named ones, the comment or the
+                                                   # declarations
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
     "family_tests_reaching_program": 2,            # the two program_ tests of the family folders
@@ -199,7 +210,7 @@ class CountFamilyCoupling(unittest.TestCase):
         self.assertNotIn("call_figure_positional_calls", err)
 
     def test_without_the_measured_commit_every_file_behind_the_figure_is_named(self):
-        code, out, err = self.hold("call_figure_positional_calls 2\npositional_size_strings 2\n")
+        code, out, err = self.hold("call_figure_positional_calls 2\npositional_size_strings 3\n")
         self.assertEqual(code, 1)
         self.assertIn("call_figure_positional_calls (Call_Figure calls with positional lists): 3, above its ceiling 2\n"
                       "  the files behind it:\n    mrx6/checks/elbow_checks.cpp: 3\n", err)

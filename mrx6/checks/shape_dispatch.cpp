@@ -21,6 +21,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
+#include "mrx6/common/sketch_text.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/input_f_captions.h"
@@ -43,6 +44,8 @@ struct Figure_Entry {
   std::size_t sizes = Figure_Reads_Any;
   Figure_Proc proc;
   Figure_Proc sizes_proc;
+  // The slots of its parameters, for a figure that names them; empty: it takes its sizes by position.
+  std::vector<int16_t> slots;
 };
 
 struct Dispatch_State {
@@ -220,7 +223,27 @@ void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc pro
 }
 
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
+  // In place of a figure that names its sizes, it is handed them as that figure would be.
+  std::vector<int16_t> slots;
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    slots = found->second.slots;
   Register_Figure(shape_name, Figure_Reads_Any, std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.slots = std::move(slots);
+}
+
+void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
+  Register_Figure(shape_name, std::span<const int16_t>(slots.begin(), slots.size()), std::move(proc));
+}
+
+void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
+  for (const int16_t slot : slots)
+    if (slot < 0 || static_cast<std::size_t>(slot) >= Sketch_Slot_Names.size())
+      throw vb::RuntimeError("the figure of " + std::string(shape_name.name()) + " names no size slot " +
+                             std::to_string(slot));
+  Register_Figure(shape_name, slots.size(), std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.slots.assign(slots.begin(), slots.end());
 }
 
 bool Figure_Registered(std::string_view shape_name) { return S.figures.find(shape_name) != S.figures.end(); }
@@ -257,6 +280,60 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const Figure_Proc proc = found->second.proc;
   ++S.figure_runs;
   proc(Figure_Args(args));
+}
+
+namespace {
+
+// Figure_Sizes by slot: entry n is the size of slot n (Sketch_Slot_Names[n]).
+constexpr Figure_Size Figure_Sizes::*Named_Sizes[] = {
+    &Figure_Sizes::W1,     &Figure_Sizes::H1,     &Figure_Sizes::W2,     &Figure_Sizes::H2,
+    &Figure_Sizes::W3,     &Figure_Sizes::H3,     &Figure_Sizes::W4,     &Figure_Sizes::H4,
+    &Figure_Sizes::F1,     &Figure_Sizes::F2,     &Figure_Sizes::F3,     &Figure_Sizes::F4,
+    &Figure_Sizes::L1,     &Figure_Sizes::L2,     &Figure_Sizes::L3,     &Figure_Sizes::L4,
+    &Figure_Sizes::R1,     &Figure_Sizes::R2,     &Figure_Sizes::R3,     &Figure_Sizes::R4,
+    &Figure_Sizes::R5,     &Figure_Sizes::R6,     &Figure_Sizes::R7,     &Figure_Sizes::R8,
+    &Figure_Sizes::R9,     &Figure_Sizes::R10,    &Figure_Sizes::R11,    &Figure_Sizes::R12,
+    &Figure_Sizes::S1,     &Figure_Sizes::S2,     &Figure_Sizes::S3,     &Figure_Sizes::C1,
+    &Figure_Sizes::C2,     &Figure_Sizes::C3,     &Figure_Sizes::C4,     &Figure_Sizes::C5,
+    &Figure_Sizes::C6,     &Figure_Sizes::C7,     &Figure_Sizes::Sita1,  &Figure_Sizes::Sita2,
+    &Figure_Sizes::UP,     &Figure_Sizes::SitaR1, &Figure_Sizes::SitaR2, &Figure_Sizes::SitaR3,
+    &Figure_Sizes::SitaR4, &Figure_Sizes::SitaR5, &Figure_Sizes::SitaR6, &Figure_Sizes::SitaR7,
+    &Figure_Sizes::SitaR8, &Figure_Sizes::R1_Max, &Figure_Sizes::R2_Max, &Figure_Sizes::Sin_Fure,
+};
+static_assert(std::size(Named_Sizes) == Sketch_Slot_Names.size());
+static_assert(sizeof(Figure_Sizes) == std::size(Named_Sizes) * sizeof(Figure_Size));
+
+[[noreturn]] void Hand_Over_Fault(std::string_view shape_name, const std::string& what) {
+  throw vb::RuntimeError("the check hands the figure of " + std::string(shape_name) + " " + what);
+}
+
+}  // namespace
+
+void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
+  const auto found = S.figures.find(shape_name);
+  std::vector<double> args;
+  if (found != S.figures.end()) {
+    const std::vector<int16_t>& slots = found->second.slots;
+    if (!slots.empty() || found->second.sizes == 0) {
+      std::array<bool, std::size(Named_Sizes)> read{};
+      for (const int16_t slot : slots) {
+        const auto n = static_cast<std::size_t>(slot);
+        const Figure_Size& size = sizes.*Named_Sizes[n];
+        if (!size.given) Hand_Over_Fault(shape_name, "no " + std::string(Sketch_Slot_Names[n]));
+        args.push_back(size.value);
+        read[n] = true;
+      }
+      for (std::size_t n = 0; n < read.size(); ++n)
+        if ((sizes.*Named_Sizes[n]).given && !read[n])
+          Hand_Over_Fault(shape_name, std::string(Sketch_Slot_Names[n]) + ", which it does not read");
+    } else if (found->second.sizes == Figure_Reads_Any) {
+      for (const auto size : Named_Sizes)
+        if ((sizes.*size).given) args.push_back((sizes.*size).value);
+    } else {
+      Hand_Over_Fault(shape_name, "its sizes by name, and it takes them by position");
+    }
+  }
+  Call_Figure(shape_name, std::span<const double>(args));
 }
 
 void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {

@@ -9,9 +9,11 @@
 // family's checks by those names, its figures by exact shape name and its development procedures; the
 // catalogue (mrx6/development/catalogue.h) registers the descriptors, runs the installers, and the
 // program's start-up runs it. A check not registered runs nothing, as a shape no descriptor routes does.
-// The checks call their figures through Call_Figure.
+// The checks call their figures through Call_Figure, handing the sizes by name where the figure names its
+// own (Figure_Sizes).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -50,8 +52,32 @@ using Figure_Proc = std::function<void(Figure_Args)>;
 // Registers the figure of a shape name (exact text) with the number of sizes it reads, the number its
 // check hands over; an empty procedure removes it.
 void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc proc);
-// A figure that reads whatever it is handed (a test's recorder in place of the real figure).
+// A figure that reads whatever it is handed (a test's recorder in place of the real figure); in place of a
+// figure that names its sizes, it is handed them by those names, as that figure would be.
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
+// Registers a figure that names the sizes it reads: the item-size slots of its parameters (Sym::W1 ...),
+// in its parameter order. A check hands it its sizes by name (Call_Figure with Figure_Sizes).
+void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
+// The same with the slots written out: `Register_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, ...)`.
+void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
+
+// One size a check hands its figure by name, and whether it was handed.
+struct Figure_Size {
+  double value = 0;
+  bool given = false;
+  constexpr Figure_Size() = default;
+  // Not explicit: a size is written as its value, `.W1 = s.W1`.
+  constexpr Figure_Size(double v) : value(v), given(true) {}
+};
+// The sizes a check hands its figure, by the names the entry form shows, written in the order of the
+// item's size slots (`{.W1 = s.W1, .L1 = s.L1, .R1 = s.R1}`: a name misspelt or out of that order does
+// not compile). The figure takes the ones it names, in its own parameter order.
+struct Figure_Sizes {
+  Figure_Size W1, H1, W2, H2, W3, H3, W4, H4, F1, F2, F3, F4, L1, L2, L3, L4;
+  Figure_Size R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, S1, S2, S3;
+  Figure_Size C1, C2, C3, C4, C5, C6, C7, Sita1, Sita2, UP;
+  Figure_Size SitaR1, SitaR2, SitaR3, SitaR4, SitaR5, SitaR6, SitaR7, SitaR8, R1_Max, R2_Max, Sin_Fure;
+};
 inline constexpr std::size_t Figure_Reads_Any = static_cast<std::size_t>(-1);
 // Whether a figure is registered for the shape name (the program's start-up registers them).
 bool Figure_Registered(std::string_view shape_name);
@@ -65,6 +91,11 @@ std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name);
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
 // The same with sizes worked out at run time (the redraw of a printed item builds them from a table).
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
+// The same with the sizes handed by name, to a figure registered with the slots it reads; a recorder that
+// reads whatever it is handed, standing in no such figure, gets the sizes handed in the order of the slots. A size the figure names
+// that the check does not hand, one handed that the figure does not name, or a figure that takes its
+// sizes by position only, is a fault of the hand-over: a vb::RuntimeError naming the shape and the size.
+void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes);
 // Registers beside a shape's figure what the figure works out from its sizes before it draws (the
 // largest sizes, the developed length, the reinforcement enables and spans, the frames its sizes show),
 // the part of the figure that the figure itself runs first. A stored item's load runs it where the entry's

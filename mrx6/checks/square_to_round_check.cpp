@@ -77,7 +77,8 @@ void NumSet_Kakumaru() {
     Box_Show(C2, 0);
     Refuse(C2);
   }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.R1, s.F1, s.F2, s.C1, s.C2});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1, .R1 = s.R1, .C1 = s.C1,
+                           .C2 = s.C2});
 }
 
 void Register_Square_To_Round_Checks() {

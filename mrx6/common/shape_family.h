@@ -20,6 +20,7 @@
 #include "mrx6/common/joint_method_lists.h"
 #include "mrx6/common/mrx4_select.h"
 #include "mrx6/common/size_correction.h"
+#include "mrx6/common/sketch_text.h"
 #include "mrx6/common/sketch_rows.h"
 #include "mrx6/common/tenkai_row.h"
 
@@ -223,14 +224,16 @@ struct Sheet_Rule {
 };
 
 // The sketch a printed single-item sheet redraws for a stored item: the figure procedure(s) the shape's
-// registration stands for, the arguments in the figure's parameter order ("N" the item-size slot N, "0d" a
-// Double 0, "0i" an Integer 0, "#V" the constant V, "A-B" or "A-B-C" slot A less the others, "C" and "L"
-// the box rule's fixed proportions, which the printed C1 and L1 choose), whether the figure draws its
+// registration stands for, the arguments in the figure's parameter order (sizes by name, "W1", "Sita1",
+// "R2_Max"; "0d" a Double 0, "0i" an Integer 0, "#V" the constant V, "A-B" or "A-B-C" size A less the
+// others, "C" and "L" the box rule's fixed proportions, which the printed C1 and L1 choose: a
+// Sketch_Text of mrx6/common/sketch_text.h, read when the program is built), whether the figure draws its
 // fixed default proportions (First_Pass raised first), and the preparation of the sizes. A shape without a
 // procedure is not redrawn.
 struct Sheet_Sketch {
   const char* procedure = nullptr;
-  const char* arguments = "";
+  // None reads as no arguments.
+  Sketch_Text arguments;
   bool first_pass = false;
   // The stored sizes are copied into the size block first (Input_Size_FromPrint), for the figures that
   // read it.
@@ -245,12 +248,12 @@ struct Sheet_Sketch {
 };
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
-// arguments its figure takes, as sketch arguments over the stored sizes by item-size slot
+// arguments its figure takes, as sketch arguments over the stored sizes by name
 // (mrx6/common/sketch_arguments.h), and what follows the figure (the split BL box's drawn division count
-// counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
+// counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (none) is not redrawn; an empty text calls its figure with
 // none, for a figure that reads the size block.
 struct Recalc_Row {
-  const char* arguments = nullptr;
+  Sketch_Text arguments;
   // What follows the figure, a function of the family's folder; none: nothing.
   void (*after)() = nullptr;
 };

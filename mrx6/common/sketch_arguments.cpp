@@ -14,17 +14,11 @@ namespace {
   throw helmcam::Error("a sketch argument cannot be read: \"" + std::string(item) + "\"");
 }
 
-int16_t Argument_Slot(std::string_view digits, std::string_view item) {
-  int16_t n = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || n < 0) Unreadable_Argument(item);
-  return n;
-}
-
 Sketch_Argument Argument_Of(std::string_view item) {
+  if (!Sketch_Item_Reads(item)) Unreadable_Argument(item);
   Sketch_Argument a;
   if (item == "0d" || item == "0i") return a;
-  if (item.size() == 1 && item[0] >= 'A' && item[0] <= 'Z') {
+  if (item.size() == 1) {
     a.kind = Sketch_Argument::Kind::Named;
     a.name = item[0];
     return a;
@@ -39,8 +33,8 @@ Sketch_Argument Argument_Of(std::string_view item) {
   int8_t sign = 1;
   while (true) {
     const std::size_t op = item.find_first_of("+-", at);
-    if (a.terms == Sketch_Argument::Max_Terms) Unreadable_Argument(item);
-    a.slot[a.terms] = Argument_Slot(item.substr(at, op == std::string_view::npos ? op : op - at), item);
+    a.slot[a.terms] =
+        static_cast<int16_t>(Sketch_Slot_Of(item.substr(at, op == std::string_view::npos ? op : op - at)));
     a.sign[a.terms] = sign;
     ++a.terms;
     if (op == std::string_view::npos) break;

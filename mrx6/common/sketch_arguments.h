@@ -1,15 +1,21 @@
 // The arguments a shape's row hands its figure procedure, written as text in the row (the printed sheet's
 // redraw and the entry form's recalculation both): the items of the text, space-separated, in the
-// figure's parameter order. "N" is item-size slot N; "A-B" or "A+B-C" slot A plus or less the others;
-// "0d" and "0i" a Double and an Integer 0; "#V" the constant V; a single capital letter a value the
-// reading library resolves by a rule of its own (the redraw's box proportions "C" and "L"). The text is
-// read once into a list of arguments, which is worked out over a block of slot values at each call.
+// figure's parameter order. A size is named as the entry form shows it ("W1", "Sita1", "UP") or, past the
+// 41 size symbols, as the stored item names it ("SitaR1" ... "SitaR8", "R1_Max", "R2_Max", "Sin_Fure");
+// "A-B" or "A+B-C" size A plus or less the others; "0d" and "0i" a Double and an Integer 0; "#V" the
+// constant V; a single capital letter a value the reading library resolves by a rule of its own (the
+// redraw's box proportions "C" and "L"). A row's text is a Sketch_Text, read when the program is built:
+// a size name that is none of these, or an item that does not read, stops the build, so that no row
+// hands its figure a size by a name the item does not have. The text is read once into a list of
+// arguments, which is worked out over a block of slot values at each call.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "mrx6/common/sketch_text.h"
 
 namespace mrx6 {
 
@@ -21,7 +27,7 @@ struct Sketch_Argument {
   // Named: the letter.
   char name = 0;
   // Slots: the terms, the first added and each other added (+1) or taken off (-1).
-  static constexpr std::size_t Max_Terms = 4;
+  static constexpr std::size_t Max_Terms = Sketch_Max_Terms;
   uint8_t terms = 0;
   std::array<int16_t, Max_Terms> slot{};
   std::array<int8_t, Max_Terms> sign{};

@@ -19,7 +19,8 @@ std::vector<double> Values_Of(const char* text, const std::array<double, 52>& sl
   return values;
 }
 
-// Slot n holds 1000 + n: each item of a row's text reads its slots, constants and letters in its place.
+// Slot n holds 1000 + n: each item of a row's text reads its sizes by name, constants and letters in its
+// place.
 TEST(Sketch_Arguments, EachItemIsWorkedOutInItsPlace) {
   std::array<double, 52> slots{};
   for (std::size_t n = 0; n < slots.size(); ++n) slots[n] = 1000 + static_cast<double>(n);
@@ -29,14 +30,16 @@ TEST(Sketch_Arguments, EachItemIsWorkedOutInItsPlace) {
   };
   const Case cases[] = {
       {"", {}},
-      {"0 12 51", {1000, 1012, 1051}},
+      {"W1 L1 Sin_Fure", {1000, 1012, 1051}},
+      // The names past R9 and past the 41 symbols, and the angles.
+      {"R10 R12 UP Sita2 SitaR1 SitaR8 R1_Max R2_Max", {1025, 1027, 1040, 1039, 1041, 1048, 1049, 1050}},
       {"0d 0i #40 #-2.5", {0, 0, 40, -2.5}},
       {"C L", {150, 500}},
       // 1012 - 1028 - 1029 and 1002 + 1012 + 1013.
-      {"12-28-29 2+12+13", {-1045, 3027}},
-      // Slot 12 plus 13 less 28: 1012 + 1013 - 1028.
-      {"12+13-28", {997}},
-      {"  3   4 ", {1003, 1004}},
+      {"L1-S1-S2 W2+L1+L2", {-1045, 3027}},
+      // L1 plus L2 less S1: 1012 + 1013 - 1028.
+      {"L1+L2-S1", {997}},
+      {"  H2   W3 ", {1003, 1004}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -44,18 +47,26 @@ TEST(Sketch_Arguments, EachItemIsWorkedOutInItsPlace) {
   }
 }
 
-// An item that cannot be read, a slot past the block and a letter no rule gives are refused, not read
-// as 0.
+// An item that cannot be read is refused, not read as 0: a slot number is no size's name, nor is a name
+// written otherwise than the entry form writes it. A slot past the block and a letter no rule gives are
+// refused when worked out.
 TEST(Sketch_Arguments, WhatCannotBeReadIsRefused) {
-  for (const char* text : {"x", "12-", "-3", "1-2-3-4-5", "#", "#4a", "12.5", "0x"}) {
+  for (const char* text : {"x", "12", "W1 0", "w1", "R13", "Sita", "L1-", "-H2", "W1-W1-W1-W1-W1", "#", "#4a",
+                           "#-", "12.5", "0x", "W1--H1"}) {
     SCOPED_TRACE(text);
+    EXPECT_FALSE(Sketch_Text_Reads(text));
     EXPECT_THROW(Sketch_Arguments_Of(text), helmcam::Error);
   }
-  const std::array<double, 52> slots{};
-  EXPECT_THROW(Sketch_Argument_Value(Sketch_Arguments_Of("52")[0], slots), helmcam::Error);
-  EXPECT_THROW(Sketch_Argument_Value(Sketch_Arguments_Of("3-52")[0], slots), helmcam::Error);
-  EXPECT_THROW(Sketch_Argument_Value(Sketch_Arguments_Of("C")[0], slots), helmcam::Error);
+  const std::array<double, 41> symbols{};
+  EXPECT_THROW(Sketch_Argument_Value(Sketch_Arguments_Of("SitaR1")[0], symbols), helmcam::Error);
+  EXPECT_THROW(Sketch_Argument_Value(Sketch_Arguments_Of("H2-SitaR1")[0], symbols), helmcam::Error);
+  EXPECT_THROW(Sketch_Argument_Value(Sketch_Arguments_Of("C")[0], symbols), helmcam::Error);
 }
+
+// A row's text is read when the program is built: one that does not read is no Sketch_Text.
+static_assert(Sketch_Text("W1 L1-S1 #40 0d C").given());
+static_assert(!Sketch_Text().given() && Sketch_Text().text().empty());
+static_assert(!Sketch_Text_Reads("W1 12") && !Sketch_Text_Reads("W5") && Sketch_Text_Reads(""));
 
 }  // namespace
 }  // namespace mrx6

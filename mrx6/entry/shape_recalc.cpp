@@ -87,10 +87,10 @@ void Take_Stored_Sizes() {
 std::optional<std::vector<double>> Recalc_Arguments() {
   Take_Stored_Sizes();
   const Recalc_Row& row = Family_Rows_Of(Shape_Name).recalc;
-  if (row.arguments == nullptr) return std::nullopt;
+  if (!row.arguments.given()) return std::nullopt;
   std::array<double, std::size(Recalc_Slot_Fields)> slots{};
   for (std::size_t n = 0; n < slots.size(); ++n) slots[n] = Recalc_Sizes.sizes.*Recalc_Slot_Fields[n];
-  const std::vector<Sketch_Argument>& arguments = Recalc_Arguments_Of(row.arguments);
+  const std::vector<Sketch_Argument>& arguments = Recalc_Arguments_Of(row.arguments.text());
   std::vector<double> values;
   values.reserve(arguments.size());
   for (const Sketch_Argument& a : arguments) values.push_back(Sketch_Argument_Value(a, slots));

@@ -169,10 +169,10 @@ void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1) {
 }
 
 void Register_Hood_Figures() {
-  Register_Figure("ﾌｰﾄﾞ箱形", 3, [](Figure_Args a) {
+  Register_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, [](Figure_Args a) {
     Byouga_Hood_Hako(a[0], a[1], a[2]);
   });
-  Register_Figure("ﾌｰﾄﾞ山形", 11, [](Figure_Args a) {
+  Register_Figure("ﾌｰﾄﾞ山形", {Sym::W1, Sym::H1, Sym::L1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::S1, Sym::S2}, [](Figure_Args a) {
     Byouga_Hood_Yama(Hood_Yama_Sizes::From(a));
   });
   Register_Figure_Sizes("ﾌｰﾄﾞ箱形", [](Figure_Args a) { Hood_Hako_Sizes(a[0], a[1], a[2]); });
@@ -180,10 +180,10 @@ void Register_Hood_Figures() {
 }
 
 void Register_Sleeve_Figures() {
-  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", 3, [](Figure_Args a) {
+  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {Sym::W1, Sym::H1, Sym::L1}, [](Figure_Args a) {
     Byouga_Sleeb(a[0], a[1], a[2]);
   });
-  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", 4, [](Figure_Args a) {
+  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {Sym::W1, Sym::H1, Sym::L1, Sym::C1}, [](Figure_Args a) {
     Byouga_Sleeb_Tsuba(a[0], a[1], a[2], a[3]);
   });
   Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Figure_Args a) { Sleeb_Sizes(a[0], a[1], a[2]); });

@@ -367,9 +367,9 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   const std::array<double, Size_Slot::Sin_Fure + 1> stored{};
   for (const Shape_Family& family : Shape_Families())
     for (const Family_Shape& shape : family.shapes)
-      if (shape.recalc.arguments != nullptr) {
+      if (shape.recalc.arguments.given()) {
         SCOPED_TRACE(shape.name);
-        for (const Sketch_Argument& a : Sketch_Arguments_Of(shape.recalc.arguments))
+        for (const Sketch_Argument& a : Sketch_Arguments_Of(shape.recalc.arguments.text()))
           EXPECT_NO_THROW(Sketch_Argument_Value(a, stored));
       }
   std::map<std::string, std::vector<double>> seen;
@@ -390,7 +390,7 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
 
   // A family of its own in place of the catalogue: its row is read as the catalogue's are (L1 - S1, a
   // constant, an Integer 0, R2_Max), and the elbow, whose family is gone, is not redrawn.
-  static constexpr Family_Shape shapes[] = {{.name = "試験管", .recalc = {.arguments = "12-28 #40 0i 50"}}};
+  static constexpr Family_Shape shapes[] = {{.name = "試験管", .recalc = {.arguments = "L1-S1 #40 0i R2_Max"}}};
   static const Shape_Family families[] = {{.stem = "test", .shapes = shapes, .tenkai = {}}};
   Register_Shape_Families(families);
   seen.clear();

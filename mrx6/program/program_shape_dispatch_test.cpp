@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/elbow/elbow_check.h"
@@ -14,6 +16,8 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/program/changed_row_fixture.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
@@ -332,6 +336,41 @@ TEST_F(DispatchTest, TheFigureTableCallsOnlyTheShapeRegistered) {
   Call_Figure("消音ｴﾙﾎﾞ内角", {1, 2});
   ASSERT_EQ(figures.size(), 1u);
   EXPECT_EQ(figures[0].sizes, (std::vector<double>{1, 2}));
+}
+
+// A check hands its figure the sizes by name: the figure gets those it names in its own parameter order
+// (0 handed is handed); a size it names and is not handed, one handed it does not name, and a figure that
+// takes its sizes by position only are faults of the hand-over, not sizes read as 0 or dropped. A recorder
+// in its place gets them as it would; one in place of no such figure gets them in the order of the slots.
+TEST_F(DispatchTest, AFigureTakesTheSizesItNamesInItsOwnOrder) {
+  std::vector<double> seen;
+  const auto record = [&seen](Figure_Args a) { seen.assign(a.begin(), a.end()); };
+  constexpr std::array<int16_t, 3> slots = {Sym::R1, Sym::W1, Sym::UP};
+  Register_Figure("ｴﾙﾎﾞ", slots, record);
+  EXPECT_EQ(Figure_Arg_Count("ｴﾙﾎﾞ"), 3u);
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150, .UP = 9});
+  EXPECT_EQ(seen, (std::vector<double>{150, 400, 9}));
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 0, .R1 = 0, .UP = 0});
+  EXPECT_EQ(seen, (std::vector<double>{0, 0, 0}));
+  seen.clear();
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150}), vb::RuntimeError);
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .H1 = 300, .R1 = 150, .UP = 9}), vb::RuntimeError);
+  EXPECT_TRUE(seen.empty());
+  // The positional call of the recalculation still hands them in the figure's order.
+  Call_Figure("ｴﾙﾎﾞ", {1, 2, 3});
+  EXPECT_EQ(seen, (std::vector<double>{1, 2, 3}));
+  Register_Figure("ｴﾙﾎﾞ", record);
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150, .UP = 9});
+  EXPECT_EQ(seen, (std::vector<double>{150, 400, 9}));
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .UP = 9}), vb::RuntimeError);
+
+  Register_Figure("ｴﾙﾎﾞ", 2, record);
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150}), vb::RuntimeError);
+  Register_Figure("ｴﾙﾎﾞ", record);
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150, .UP = 9});
+  EXPECT_EQ(seen, (std::vector<double>{400, 150, 9}));
+  constexpr std::array<int16_t, 1> no_slot = {Size_Slot::Tenchi_Top};
+  EXPECT_THROW(Register_Figure("ｴﾙﾎﾞ", no_slot, record), vb::RuntimeError);
 }
 
 }  // namespace

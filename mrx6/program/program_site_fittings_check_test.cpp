@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +41,13 @@ constexpr const char* k90Both = "90°S管_両角";
 constexpr const char* kUBox = "変形ﾎﾞｯｸｽ_U";
 constexpr const char* kLBox = "変形ﾎﾞｯｸｽ_L";
 
+// The sizes the figures that name theirs take, in their parameter order.
+const std::map<std::string, std::vector<int16_t>> kNamed = {
+    {kDuct, {W1, H1, L1, F1, C1, C2, C3, C4, W2, R1, R2}},
+    {kUBox, {W1, H1, F1, F2, F3, F4, C1, C2, C3, L1, R1, R2}},
+    {kLBox, {W1, H1, F1, F2, C1, C2, L1, R1, R2}},
+};
+
 constexpr const char* k30 = "30以上を入力して下さい！";
 constexpr const char* kMinus = "ﾏｲﾅｽ値の入力はできません！";
 
@@ -61,9 +70,16 @@ class SiteFittingCheckTest : public testing::OffsetCheckTest {
     for (const char* name : {kBox, kPlateFG, kPlateKyo, kHoodR, kHoodK, kCapRound, kCapSquare, kSilencer, kDuct,
                              kS90, k90R, k90Inner, k90Both, kUBox, kLBox}) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      const auto record = [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
-      });
+      };
+      // The figures that name their sizes are handed them by name: the recorder names them as they do.
+      const auto named = kNamed.find(shape);
+      if (named != kNamed.end()) {
+        Register_Figure(shape, std::span<const int16_t>(named->second), record);
+      } else {
+        Register_Figure(shape, record);
+      }
     }
   }
   void TearDown() override {

@@ -58,7 +58,7 @@ const Sheet_Sketch* Sheet_Sketch_Of(std::string_view shape_name) {
 
 std::vector<double> Redraw_Arguments(const Sheet_Sketch& sketch) {
   if (sketch.own_arguments) return sketch.own_arguments();
-  return Redraw_Arguments_Of(sketch.arguments);
+  return Redraw_Arguments_Of(sketch.arguments.text());
 }
 
 void PrintSize_Call(int16_t) {

@@ -48,7 +48,7 @@ class Redraw_Test : public ::testing::Test {
 TEST_F(Redraw_Test, SketchIsTheRowOfTheShapesRegisteredFamily) {
   // A family the catalogue does not hold: its shape is redrawn from its own row, as no table names it.
   static constexpr Family_Shape shapes[] = {
-      {.name = "試験ﾎﾞｯｸｽ", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "3 1-2 #40", .first_pass = true}},
+      {.name = "試験ﾎﾞｯｸｽ", .sheet_sketch = {.procedure = "Byouga_Test", .arguments = "H2 H1-W2 #40", .first_pass = true}},
       {.name = "試験板"},
   };
   static const Shape_Family families[] = {{.stem = "test", .shapes = shapes}};

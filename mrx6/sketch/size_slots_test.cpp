@@ -12,6 +12,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/sketch_text.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
@@ -92,6 +93,17 @@ TEST_F(SizeSlots, SymbolNamesAndCaptions) {
   EXPECT_EQ(Size_Symbol_Caption(Sym::C7), "C7");
   EXPECT_EQ(Size_Symbol_Index("S3"), 30);
   EXPECT_EQ(Size_Symbol_Index("X1"), -1);
+}
+
+// The shape rows name the sizes they hand a sketch as the entry form names them: the rows' names of the
+// 41 symbols are the form's, slot for slot.
+TEST_F(SizeSlots, RowsNameTheSymbolsAsTheFormDoes) {
+  for (int k = 0; k < Size_Symbol_Count; ++k) {
+    EXPECT_EQ(Sketch_Slot_Names[static_cast<std::size_t>(k)], Size_Symbol_Name(k)) << k;
+    EXPECT_EQ(Sketch_Slot_Of(Size_Symbol_Name(k)), k);
+  }
+  EXPECT_EQ(Sketch_Slot_Of("SitaR1"), Size_Slot::SitaR1);
+  EXPECT_EQ(Sketch_Slot_Of("Sin_Fure"), Size_Slot::Sin_Fure);
 }
 
 // A name is a symbol exactly when it is one of the symbols' names: every text of up to three characters

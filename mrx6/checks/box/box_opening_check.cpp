@@ -44,7 +44,7 @@ void NumSet_Box_Kaikou() {
     Take_Filled(C1, s.C1);
     if (Entered(C1) && s.C1 == 0) Box_Show(C1, 0);
   }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.F1, s.F2, s.R1});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1, .R1 = s.R1, .C1 = s.C1});
   if (Silent_Run()) return;
   Opening_Fit_Test();
   // The height on the opening face must leave 10 below the top; the six-face box holds C1 at 0, so only

@@ -162,7 +162,8 @@ void NumSet_KakudoHopper() {
     w.C1 = w.H1 + w.C2 - g;
   });
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.L3, w.F1, w.F2, w.S1, w.S2, w.C1, w.C2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,
+                           .L2 = w.L2, .L3 = w.L3, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1, .C2 = w.C2});
 }
 
 }  // namespace mrx6

@@ -308,8 +308,9 @@ void NumSet_Doren() {
     Arcs_Run(w, T);
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.R1, w.R2, w.R3, w.C1, w.C2, w.C3, w.C4,
-                           w.R5, w.S1, w.S2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
+                           .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R5 = w.R5, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1,
+                           .C2 = w.C2, .C3 = w.C3, .C4 = w.C4});
 }
 
 }  // namespace mrx6

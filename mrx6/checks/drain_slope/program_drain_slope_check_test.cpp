@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,17 @@ constexpr const char* kElbowUp = "勾配ｴﾙﾎﾞ立";
 constexpr const char* kSPipe = "勾配_S管_R";
 constexpr const char* kHopper = "角度ﾎｯﾊﾟｰ";
 
+// The sizes each figure names, in its parameter order (the orders above).
+const std::map<std::string, std::vector<int16_t>> kNamed = {
+    {kRR, {W1, H1, W2, H2, F1, F2, F3, R1, R2, R3, C1, C2, C3, C4, R5, S1, S2}},
+    {kStraight, {W1, H1, W2, H2, F1, F2, F3, R1, R2, R3, C1, C2, C3, C4, R5, S1, S2}},
+    {kRStraight, {W1, H1, W2, H2, F1, F2, F3, R1, R2, R3, C1, C2, C3, C4, R5, S1, S2}},
+    {kElbow, {W1, H1, W2, H2, F1, F2, R1, R2, UP}},
+    {kElbowUp, {W1, H1, W2, H2, F1, F2, R1, R2, UP}},
+    {kSPipe, {W1, H1, W2, H2, L1, L2, S1, S2, F1, F2, R1, R2, R3, R4, UP}},
+    {kHopper, {W1, H1, W2, H2, L1, L2, L3, F1, F2, S1, S2, C1, C2}},
+};
+
 // Every figure call must hand over finite sizes (the offset checks' fixture holds to it).
 class DrainSlopeCheckTest : public testing::OffsetCheckTest {
  protected:
@@ -45,9 +58,16 @@ class DrainSlopeCheckTest : public testing::OffsetCheckTest {
     FG_Siro[2].FG_W = 0;
     for (const char* name : {kRR, kStraight, kRStraight, kElbow, kElbowUp, kSPipe, kHopper}) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      const auto record = [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
-      });
+      };
+      // The figures that name their sizes are handed them by name: the recorder names them as they do.
+      const auto named = kNamed.find(shape);
+      if (named != kNamed.end()) {
+        Register_Figure(shape, std::span<const int16_t>(named->second), record);
+      } else {
+        Register_Figure(shape, record);
+      }
     }
   }
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }

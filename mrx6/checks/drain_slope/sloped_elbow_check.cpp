@@ -132,7 +132,8 @@ void NumSet_EruboK() {
     }
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.UP});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .R1 = w.R1,
+                           .R2 = w.R2, .UP = w.UP});
 }
 
 }  // namespace mrx6

@@ -321,8 +321,9 @@ void NumSet_KoubaiSKan() {
     }
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.S1, w.S2, w.F1, w.F2, w.R1, w.R2, w.R3,
-                           w.R4, w.UP});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,
+                           .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4, .S1 = w.S1, .S2 = w.S2,
+                           .UP = w.UP});
 }
 
 }  // namespace mrx6

@@ -265,7 +265,8 @@ void NumSet_KiguTan() {
       Box_Show(C6, s.C6);
     }
   }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.W2, s.H2, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .L1 = s.L1, .C1 = s.C1, .C2 = s.C2,
+                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6});
 }
 
 void NumSet_KiguTan_Fure() {
@@ -369,8 +370,9 @@ void NumSet_KiguTan_Fure() {
   }
   s.C5 = s.W2 - s.W3 - s.C2;
   s.C6 = s.H2 - s.H3 - s.C3;
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.F1, s.F2, s.L1, s.L2, s.S1, s.S2, s.C1, s.C2,
-                           s.C3, s.C4, s.C5, s.C6});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .L1 = s.L1, .L2 = s.L2, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
+                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6});
 }
 
 void Register_Fixture_Pipe_Checks() {

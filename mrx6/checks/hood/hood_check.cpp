@@ -120,7 +120,7 @@ void NumSet_Hood() {
     Take_Positive(W1, s.W1);
     Take_Positive(L1, s.L1);
     Take_Positive(H1, s.H1);
-    Call_Figure(Shape_Name, {s.W1, s.H1, s.L1});
+    Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .L1 = s.L1});
     return;
   }
   // Only the box just entered is read: the other boxes may show parts of an earlier division.
@@ -130,7 +130,8 @@ void NumSet_Hood() {
     e.derive(s);
     if (e.bound != nullptr && !Silent_Run()) Hood_Part_Test(e);
   }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.S1, s.S2});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .L1 = s.L1, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
+                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6});
 }
 
 void Register_Hood_Checks() {

@@ -445,7 +445,8 @@ void NumSet_Hopper_2Mai() {
     if (Entered(sym)) Box_Show(sym, *value);
   }
   s.L2 = s.L1 - s.S1 - s.S2;
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.F1, s.L1, s.L2, s.S1, s.S2});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .L1 = s.L1, .L2 = s.L2,
+                           .S1 = s.S1, .S2 = s.S2});
 }
 
 void NumSet_Hopper() {
@@ -478,7 +479,8 @@ void NumSet_Hopper() {
     s.C2 = 0;
   }
   if (!Silent_Run()) Hopper_Range_Tests();
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.W2, s.H2, s.F1, s.F2, s.S1, s.S2, s.UP, s.C1, s.C2});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
+                           .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2, .UP = s.UP});
 }
 
 void Register_Hopper_Checks() {

@@ -149,7 +149,8 @@ void NumSet_Garari() {
       Box_Show(S2, 0);
     }
   }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.L1, s.S1, s.S2, s.C1});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .L1 = s.L1, .S1 = s.S1, .S2 = s.S2,
+                           .C1 = s.C1});
 }
 
 }  // namespace mrx6

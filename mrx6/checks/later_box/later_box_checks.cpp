@@ -212,8 +212,8 @@ void NumSet_Garari_Box() {
     if (v < 10) return At_Least(10);
     return std::string();
   }, c2_default);
-  Call_Figure(Shape_Name,
-              {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.F4, w.L1, w.L2, w.S1, w.S2, w.C1, w.C2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
+                           .F4 = w.F4, .L1 = w.L1, .L2 = w.L2, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1, .C2 = w.C2});
 }
 
 void NumSet_UtiTomoMen() {
@@ -231,7 +231,7 @@ void NumSet_UtiTomoMen() {
   w.W2 = w.W1;
   w.H2 = w.H1;
   Read(L1, w.L1, No_Refill, Least(least), least);
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .L1 = w.L1});
 }
 
 void Register_Later_Box_Checks() {

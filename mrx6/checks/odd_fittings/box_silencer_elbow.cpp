@@ -198,7 +198,8 @@ void NumSet_SirentE_Box() {
     Follow(F4, w.F4, w.F1);
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.W3, w.W4, w.F1, w.F2, w.F3, w.F4, w.R1, w.R2, w.L1});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .W3 = w.W3, .W4 = w.W4, .F1 = w.F1, .F2 = w.F2,
+                           .F3 = w.F3, .F4 = w.F4, .L1 = w.L1, .R1 = w.R1, .R2 = w.R2});
 }
 
 }  // namespace mrx6

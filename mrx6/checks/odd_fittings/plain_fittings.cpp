@@ -88,7 +88,7 @@ void NumSet_KataRHagoita() {
   } else {
     w.R1 = Box_Value(R1);
   }
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.R1});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .L1 = w.L1, .R1 = w.R1});
 }
 
 void NumSet_HanenHagoita() {
@@ -118,7 +118,7 @@ void NumSet_HanenHagoita() {
   }
   // A full semicircle once the end is as long as half the width; a shorter end is rounded by its length.
   w.R1 = Min_Of(w.W1 / 2, w.L2);
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.L2, w.R1});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .L1 = w.L1, .L2 = w.L2, .R1 = w.R1});
 }
 
 void NumSet_Tankan_KanmatuKoubai() {
@@ -161,7 +161,7 @@ void NumSet_Tankan_KanmatuKoubai() {
   }
   // The sloped end face: the slant over the width, to one decimal.
   w.W2 = Round_Off(std::sqrt(w.W1 * w.W1 + (w.L1 - w.L2) * (w.L1 - w.L2)), -1);
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.L1, w.L2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .L1 = w.L1, .L2 = w.L2});
 }
 
 void NumSet_Gakubuchi() {

@@ -349,13 +349,14 @@ const Maru_Row kS_Tail[] = {
 void NumSet_MaruErubo() {
   using namespace round_bend_checks;
   Maru_Run(kErubo);
-  Call_Figure(Shape_Name, {M.W1, M.R1, M.R2, M.S1, M.S2, M.Sita1, M.C1});
+  Call_Figure(Shape_Name, {.W1 = M.W1, .R1 = M.R1, .R2 = M.R2, .S1 = M.S1, .S2 = M.S2, .C1 = M.C1, .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruIkeiErubo() {
   using namespace round_bend_checks;
   Maru_Run(kIkeiErubo);
-  Call_Figure("丸異径ｴﾙﾎﾞ", {M.W1, M.W2, M.R1, M.R2, M.S1, M.S2, M.Sita1, M.C1});
+  Call_Figure("丸異径ｴﾙﾎﾞ", {.W1 = M.W1, .W2 = M.W2, .R1 = M.R1, .R2 = M.R2, .S1 = M.S1, .S2 = M.S2, .C1 = M.C1,
+                          .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruSKan() {
@@ -364,7 +365,8 @@ void NumSet_MaruSKan() {
   Maru_Run(kS_Legs);
   S_Length_Rule();
   Maru_Run(kS_Tail);
-  Call_Figure(Shape_Name, {M.W1, M.F1, M.L1, M.L2, M.L3, M.L4, M.S1, M.S2, M.C1, M.Sita1});
+  Call_Figure(Shape_Name, {.W1 = M.W1, .F1 = M.F1, .L1 = M.L1, .L2 = M.L2, .L3 = M.L3, .L4 = M.L4, .S1 = M.S1,
+                           .S2 = M.S2, .C1 = M.C1, .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruIkeiSKan() {
@@ -374,7 +376,8 @@ void NumSet_MaruIkeiSKan() {
   Maru_Run(kIkeiS_F2);
   S_Length_Rule();
   Maru_Run(kS_Tail);
-  Call_Figure("丸異径S管", {M.W1, M.W2, M.F1, M.F2, M.L1, M.L2, M.L3, M.L4, M.S1, M.S2, M.C1, M.Sita1});
+  Call_Figure("丸異径S管", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .F2 = M.F2, .L1 = M.L1, .L2 = M.L2, .L3 = M.L3, .L4 = M.L4,
+                        .S1 = M.S1, .S2 = M.S2, .C1 = M.C1, .Sita1 = M.Sita1});
 }
 
 }  // namespace mrx6

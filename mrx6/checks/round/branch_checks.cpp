@@ -447,48 +447,53 @@ const Maru_Row kRTYKan[] = {
 void NumSet_MaruTKan() {
   using namespace round_branch_checks;
   Maru_Run(kTKan);
-  Call_Figure("丸T管", {M.W1, M.W2, M.L1, M.L2, M.L3, M.F1, M.F2});
+  Call_Figure("丸T管", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .F2 = M.F2, .L1 = M.L1, .L2 = M.L2, .L3 = M.L3});
 }
 
 void NumSet_MaruYKan() {
   using namespace round_branch_checks;
   Maru_Run(kYKan);
-  Call_Figure("丸Y管", {M.Sita1, M.W1, M.W2, M.L1, M.L2, M.L3, M.L4, M.F1, M.F2});
+  Call_Figure("丸Y管", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .F2 = M.F2, .L1 = M.L1, .L2 = M.L2, .L3 = M.L3, .L4 = M.L4,
+                      .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruPinky() {
   using namespace round_branch_checks;
   Maru_Run(kPinky);
-  Call_Figure("丸ﾋﾟﾝｷｰ", {M.Sita1, M.W1, M.W2, M.L1, M.C1, M.C2, M.C3, M.C4, M.F1, M.F2});
+  Call_Figure("丸ﾋﾟﾝｷｰ", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .F2 = M.F2, .L1 = M.L1, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3,
+                         .C4 = M.C4, .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruCross() {
   using namespace round_branch_checks;
   Maru_Run(kCross);
-  Call_Figure("丸ｸﾛｽ管", {M.Sita1, M.Sita2, M.W1, M.W2, M.W3, M.L1, M.C1, M.C2, M.C3, M.C4, M.C5, M.C6, M.F1, M.F2,
-                          M.F3, M.F4});
+  Call_Figure("丸ｸﾛｽ管", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3, .F4 = M.F4, .L1 = M.L1,
+                        .C1 = M.C1, .C2 = M.C2, .C3 = M.C3, .C4 = M.C4, .C5 = M.C5, .C6 = M.C6, .Sita1 = M.Sita1,
+                        .Sita2 = M.Sita2});
 }
 
 void NumSet_MaruRTKan() {
   using namespace round_branch_checks;
   Maru_Run(kRTKan);
-  Call_Figure("丸RT管", {M.Sita1, M.W1, M.W2, M.W3, M.L1, M.L2, M.L3, M.C1, M.C2, M.C3, M.F1, M.F2, M.F3, M.F4,
-                         M.S1, M.S2});
+  Call_Figure("丸RT管", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3, .F4 = M.F4, .L1 = M.L1,
+                       .L2 = M.L2, .L3 = M.L3, .S1 = M.S1, .S2 = M.S2, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3,
+                       .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruTYKan() {
   using namespace round_branch_checks;
   Reducing_TY = false;
   Maru_Run(kTYKan);
-  Call_Figure("丸TY管", {M.Sita1, M.W1, M.W2, M.F1, M.F2, M.F3, M.F4, M.C1, M.C2, M.C3, M.L1, M.R1});
+  Call_Figure("丸TY管", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3, .F4 = M.F4, .L1 = M.L1, .R1 = M.R1,
+                       .C1 = M.C1, .C2 = M.C2, .C3 = M.C3, .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruRTYKan() {
   using namespace round_branch_checks;
   Reducing_TY = true;
   Maru_Run(kRTYKan);
-  Call_Figure("丸RTY管", {M.Sita1, M.W1, M.W2, M.W3, M.F1, M.F2, M.F3, M.F4, M.C1, M.C2, M.C3, M.L1, M.L2, M.L3,
-                          M.R1});
+  Call_Figure("丸RTY管", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3, .F4 = M.F4, .L1 = M.L1,
+                        .L2 = M.L2, .L3 = M.L3, .R1 = M.R1, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3, .Sita1 = M.Sita1});
 }
 
 }  // namespace mrx6

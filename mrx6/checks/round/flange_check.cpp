@@ -102,7 +102,7 @@ int MaruFG_HoleCount(double d) {
 void NumSet_MaruFG() {
   using namespace round_flange_check;
   Maru_Run(kFG);
-  Call_Figure("丸FG", {M.W1, M.W2, M.W3, M.C1, M.C2, M.C3});
+  Call_Figure("丸FG", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3});
 }
 
 }  // namespace mrx6

@@ -151,8 +151,9 @@ const Maru_Row kHKan[] = {
 void NumSet_MaruHKan() {
   using namespace round_h_pipe_check;
   Maru_Run(kHKan);
-  Call_Figure("丸H管", {M.W1, M.W2, M.W3, M.W4, M.L1, M.L2, M.L3, M.L4, M.C1, M.C2, M.C3, M.C4, M.C5, M.C6,
-                        M.S1, M.S2, M.S3});
+  Call_Figure("丸H管", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .W4 = M.W4, .L1 = M.L1, .L2 = M.L2, .L3 = M.L3, .L4 = M.L4,
+                      .S1 = M.S1, .S2 = M.S2, .S3 = M.S3, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3, .C4 = M.C4, .C5 = M.C5,
+                      .C6 = M.C6});
 }
 
 }  // namespace mrx6

@@ -368,7 +368,8 @@ const Maru_Row kWOT[] = {
 void NumSet_MaruRKan() {
   using namespace round_multi_port_checks;
   Maru_Run(kRKan);
-  Call_Figure("丸R管", {M.W1, M.W2, M.S1, M.S2, M.L1, M.F1, M.F2, M.F3, M.F4, M.R1, M.R2, M.C1});
+  Call_Figure("丸R管", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3, .F4 = M.F4, .L1 = M.L1, .R1 = M.R1,
+                      .R2 = M.R2, .S1 = M.S1, .S2 = M.S2, .C1 = M.C1});
 }
 
 void NumSet_MaruWRTYB() {
@@ -388,7 +389,8 @@ void NumSet_MaruWRE() {
 void NumSet_MaruWOT() {
   using namespace round_multi_port_checks;
   Maru_Run(kWOT);
-  Call_Figure("丸WOT", {M.W1, M.W2, M.W3, M.F1, M.F2, M.S1, M.S2, M.C1, M.C2, M.C3, M.C4, M.C5, M.C6, M.L1});
+  Call_Figure("丸WOT", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .F1 = M.F1, .F2 = M.F2, .L1 = M.L1, .S1 = M.S1, .S2 = M.S2,
+                       .C1 = M.C1, .C2 = M.C2, .C3 = M.C3, .C4 = M.C4, .C5 = M.C5, .C6 = M.C6});
 }
 
 }  // namespace mrx6

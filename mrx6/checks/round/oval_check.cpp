@@ -73,13 +73,15 @@ const Maru_Row kOCollar[] = {
 void NumSet_MaruOPinky() {
   using namespace round_oval_check;
   Maru_Run(kOPinky);
-  Call_Figure("丸Oﾋﾟﾝｷｰ", {M.W1, M.W2, M.F1, M.S1, M.C1, M.C2, M.C3, M.C4});
+  Call_Figure("丸Oﾋﾟﾝｷｰ", {.W1 = M.W1, .W2 = M.W2, .F1 = M.F1, .S1 = M.S1, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3,
+                          .C4 = M.C4});
 }
 
 void NumSet_MaruOCollar() {
   using namespace round_oval_check;
   Maru_Run(kOCollar);
-  Call_Figure("丸Oｶﾗｰ", {M.W1, M.F1, M.S1, M.C1, M.C2, M.C3, M.C4, M.C5, M.L1, M.L2});
+  Call_Figure("丸Oｶﾗｰ", {.W1 = M.W1, .F1 = M.F1, .L1 = M.L1, .L2 = M.L2, .S1 = M.S1, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3,
+                        .C4 = M.C4, .C5 = M.C5});
 }
 
 }  // namespace mrx6

@@ -96,13 +96,14 @@ const Maru_Row kRyoKakudo[] = {
 void NumSet_MaruTankan() {
   using namespace round_short_pipe_check;
   Maru_Run(kTankan, Tankan_First_Pass);
-  Call_Figure("丸短管", {M.W1, M.L1, M.L2, M.Sita1, M.C1, M.C2});
+  Call_Figure("丸短管", {.W1 = M.W1, .L1 = M.L1, .L2 = M.L2, .C1 = M.C1, .C2 = M.C2, .Sita1 = M.Sita1});
 }
 
 void NumSet_MaruRyoKakudoTankan() {
   using namespace round_short_pipe_check;
   Maru_Run(kRyoKakudo);
-  Call_Figure("丸両角度短管", {M.W1, M.L1, M.L2, M.L3, M.L4, M.Sita1, M.Sita2, M.C1, M.C2, M.C3});
+  Call_Figure("丸両角度短管", {.W1 = M.W1, .L1 = M.L1, .L2 = M.L2, .L3 = M.L3, .L4 = M.L4, .C1 = M.C1, .C2 = M.C2, .C3 = M.C3,
+                         .Sita1 = M.Sita1, .Sita2 = M.Sita2});
 }
 
 }  // namespace mrx6

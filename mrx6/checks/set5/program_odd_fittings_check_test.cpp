@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,14 @@ constexpr const char* kSloped = "短管_管末勾配";
 constexpr const char* kCollar = "額縁";
 constexpr const char* kY = "Y管";
 
+// The sizes the figures that name theirs take, in their parameter order.
+const std::map<std::string, std::vector<int16_t>> kNamed = {
+    {kKataR, {W1, H1, L1, R1}},
+    {kHanen, {W1, H1, L1, L2, R1}},
+    {kSilencer, {W1, H1, W2, W3, W4, F1, F2, F3, F4, R1, R2, L1}},
+    {kSloped, {W1, H1, W2, L1, L2}},
+};
+
 constexpr const char* kNoShape = "形状が成立しません、角度かWｻｲｽﾞを変更して下さい！";
 
 constexpr double kPi = 3.14159265358979323846;
@@ -52,9 +62,16 @@ class OddFittingCheckTest : public testing::OffsetCheckTest {
     FG_Siro[2].FG_W = 0;
     for (const char* name : {kWide, kInner, kKataR, kHanen, kSilencer, kSloped, kCollar, kY}) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      const auto record = [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
-      });
+      };
+      // The figures that name their sizes are handed them by name: the recorder names them as they do.
+      const auto named = kNamed.find(shape);
+      if (named != kNamed.end()) {
+        Register_Figure(shape, std::span<const int16_t>(named->second), record);
+      } else {
+        Register_Figure(shape, record);
+      }
     }
   }
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }

@@ -94,7 +94,8 @@ void NumSet_HBox_U() {
   w.R2max = Min_Of(w.F3, w.C2 / 2 + w.C3);
   Corner_Radius(R1, w.R1, w.R1max);
   Corner_Radius(R2, w.R2, w.R2max);
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.F1, w.F2, w.F3, w.F4, w.C1, w.C2, w.C3, w.L1, w.R1, w.R2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3, .F4 = w.F4, .L1 = w.L1,
+                           .R1 = w.R1, .R2 = w.R2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3});
 }
 
 void NumSet_HBox_L() {
@@ -138,7 +139,8 @@ void NumSet_HBox_L() {
   w.R2max = Min_Of(w.C1, w.F1);
   Corner_Radius(R1, w.R1, w.R1max);
   Corner_Radius(R2, w.R2, w.R2max);
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.F1, w.F2, w.C1, w.C2, w.L1, w.R1, w.R2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1, .R1 = w.R1, .R2 = w.R2,
+                           .C1 = w.C1, .C2 = w.C2});
 }
 
 }  // namespace mrx6

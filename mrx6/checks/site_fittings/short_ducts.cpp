@@ -140,7 +140,8 @@ void NumSet_HenkeiTankan() {
   Side_Radius(R1, w.R1, w.C2 == 0, w.R1max);
   Side_Radius(R2, w.R2, w.C3 == 0, w.R2max);
   w.L1 = w.C2 + w.C1 + w.W2 + w.C3 + w.C4;
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.F1, w.C1, w.C2, w.C3, w.C4, w.W2, w.R1, w.R2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .F1 = w.F1, .L1 = w.L1, .R1 = w.R1, .R2 = w.R2,
+                           .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4});
 }
 
 }  // namespace mrx6

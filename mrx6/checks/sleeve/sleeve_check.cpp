@@ -44,9 +44,9 @@ void NumSet_Sleeb() {
     Input_Error = 1;
   }
   if (Shape_Name == "ｽﾘｰﾌﾞ_ﾂﾊﾞ無") {
-    Call_Figure(Shape_Name, {s.W1, s.H1, s.L1});
+    Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .L1 = s.L1});
   } else if (Shape_Name == "ｽﾘｰﾌﾞ_ﾂﾊﾞ付") {
-    Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1});
+    Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .L1 = s.L1, .C1 = s.C1});
   }
 }
 

@@ -109,7 +109,7 @@ void NumSet_Tyoku() {
   Conversion_Conditions();
   if (Figure_Ready == -1) Tyoku_L1_FGMin(s.L1);
   // 勾配_短管 also has a side sketch; its figure draws it after the main one.
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.UP});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .L1 = s.L1, .UP = s.UP});
 }
 
 void Register_Straight_Checks() {

@@ -17,7 +17,7 @@ constexpr Mirror_Faces kBend_Mirror =
 
 // The printed sheets' sketch of the sloped angle elbows.
 constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
-                                              .arguments = "0 1 2 3 8 9 16 17 38 31 32 33 34 35 36 12 13 49 50 40"};
+                                              .arguments = "W1 H1 W2 H2 F1 F2 R1 R2 Sita1 C1 C2 C3 C4 C5 C6 L1 L2 R1_Max R2_Max UP"};
 
 // The entry form's redraw of the sloped angle elbows: the printed sheets' arguments.
 constexpr Recalc_Row kKoubaiErubo_Recalc = {.arguments = kKoubaiErubo_Sketch.arguments};

@@ -42,7 +42,7 @@ constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, 
                                               .copy = true};
 
 // The entry form's redraw of the BL boxes.
-constexpr Recalc_Row kBLBox_Recalc = {.arguments = "0 12 1 2 13 3 8 9 31 16"};
+constexpr Recalc_Row kBLBox_Recalc = {.arguments = "W1 L1 H1 W2 L2 H2 F1 F2 C1 R1"};
 
 constexpr Family_Shape kBL_Box_Shapes[] = {
     {.name = "BL5面ﾎﾞｯｸｽ",
@@ -150,7 +150,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .size_slots = {.boxes = "W1 L1 H1 W2 L2 H2 F1 F2 R1 S1 S2"},
      .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
      .sketch_origin = {.entry = Entry_At(-200, 0), .print = {-600, 500}},
-     .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "12 13 1 3 8 9 28 29 16"},
+     .sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "L1 L2 H1 H2 F1 F2 S1 S2 R1"},
      .mrx4_rows = mrx4::kBL6_Rows,
      .mrx4_item = {.correction = mrx4::Correction_Rows::Box},
      .area_coefficient = {11, 0, 0}},

@@ -41,7 +41,7 @@ constexpr Select_Row kT_Box_Rows[] = {{{}, "Inp_TBox_C4"}};
 namespace {
 
 // The entry form's redraw of the six- and five-face boxes.
-constexpr Recalc_Row kBox_Recalc = {.arguments = "0 1 12 31 16 28 29"};
+constexpr Recalc_Row kBox_Recalc = {.arguments = "W1 H1 L1 C1 R1 S1 S2"};
 
 constexpr Family_Shape kBox_Shapes[] = {
     {.name = "6面ﾎﾞｯｸｽ",

@@ -31,14 +31,14 @@ constexpr Mirror_Faces kBend_Mirror =
 
 // The printed sheets' sketch of the drains, drawn in its default proportions.
 constexpr Sheet_Sketch kDoren_Sketch = {.procedure = "Byouga_Doren",
-                                        .arguments = "0 1 2 3 8 9 10 16 17 18 31 32 33 34 20 28 29",
+                                        .arguments = "W1 H1 W2 H2 F1 F2 F3 R1 R2 R3 C1 C2 C3 C4 R5 S1 S2",
                                         .first_pass = true};
 
 // The entry form's redraw of the drains: the printed sheets' arguments.
 constexpr Recalc_Row kDoren_Recalc = {.arguments = kDoren_Sketch.arguments};
 
 // The printed sheets' sketch of the sloped elbows.
-constexpr Sheet_Sketch kEruboK_Sketch = {.procedure = "Byouga_EruboK", .arguments = "0 1 2 3 8 9 16 17 40"};
+constexpr Sheet_Sketch kEruboK_Sketch = {.procedure = "Byouga_EruboK", .arguments = "W1 H1 W2 H2 F1 F2 R1 R2 UP"};
 
 // The entry form's redraw of the sloped elbows: the printed sheets' arguments.
 constexpr Recalc_Row kEruboK_Recalc = {.arguments = kEruboK_Sketch.arguments};
@@ -101,12 +101,12 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .check = "NumSet_KakudoHopper",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_slots = {.boxes = "W1 H1 W2 H2 L1 L2 F1 S1 S2 L3 C2"},
-     .recalc = {.arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
+     .recalc = {.arguments = "W1 H1 W2 H2 L1 L2 L3 F1 F2 S1 S2 C1 C2"},
      .straight_group = 3,
      .numbered_parts = true,
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Hopper},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
-     .sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "0 1 2 3 12 13 14 8 9 28 29 31 32"},
+     .sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "W1 H1 W2 H2 L1 L2 L3 F1 F2 S1 S2 C1 C2"},
      .link_ends = Link_All(Link_Ends::A),
      .insert_joints = true},
     {.name = "勾配_S管_R",
@@ -114,14 +114,14 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
      .size_correction = &Sloped_S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3 UP"},
-     .recalc = {.arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
+     .recalc = {.arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F1 F2 R1 R2 R3 R4 UP"},
      .slope_direction = &Sloped_S_Pipe_Slope,
      .bent_seams = true,
      .curved_side = {.cut_rule = &TumaR_Cut_SR},
      .entry_ends = {2, 1},
      .sketch_scale = {.entry = &scale::Entry_Sloped_S_Pipe, .print = &scale::Print_S_Pipe},
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-     .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "0 1 2 3 12 13 28 29 8 9 16 17 18 19 40"},
+     .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F1 F2 R1 R2 R3 R4 UP"},
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
      .link_ends = Link_All(Link_Ends::A),
      .area_coefficient = {4, 0, 0}},

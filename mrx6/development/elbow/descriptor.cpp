@@ -58,8 +58,8 @@ constexpr Mirror_Faces kBend_Mirror =
 
 // The printed sheets' sketch of the variable elbows, drawn in its default proportions.
 constexpr Sheet_Sketch kKhenEru_Sketch = {.procedure = "Byouga_KhenEru",
-                                          .arguments = "0 1 2 3 8 9 16 17 38 31 32 33 34 "
-                                                       "35 36 12 13 49 50 28 29 30 15",
+                                          .arguments = "W1 H1 W2 H2 F1 F2 R1 R2 Sita1 C1 C2 C3 C4 "
+                                                       "C5 C6 L1 L2 R1_Max R2_Max S1 S2 S3 L4",
                                           .first_pass = true};
 
 // The entry form's redraw of the variable elbows: the printed sheets' arguments.
@@ -67,14 +67,14 @@ constexpr Recalc_Row kKhenEru_Recalc = {.arguments = kKhenEru_Sketch.arguments};
 
 // The printed sheets' sketch of the taper elbows.
 constexpr Sheet_Sketch kEruTeper_Sketch = {.procedure = "Byouga_EruTeper",
-                                           .arguments = "0 1 2 3 8 9 16 17 31 32 28 29"};
+                                           .arguments = "W1 H1 W2 H2 F1 F2 R1 R2 C1 C2 S1 S2"};
 
 // The entry form's redraw of the taper elbows: the printed sheets' arguments.
 constexpr Recalc_Row kEruTeper_Recalc = {.arguments = kEruTeper_Sketch.arguments};
 
 // The printed sheets' sketch of the silencer elbows.
 constexpr Sheet_Sketch kSirentE_Sketch = {.procedure = "Byouga_SirentE",
-                                          .arguments = "0 1 2 3 8 9 16 12 13 28 31 32 33 34"};
+                                          .arguments = "W1 H1 W2 H2 F1 F2 R1 L1 L2 S1 C1 C2 C3 C4"};
 
 // The entry form's redraw of the silencer elbows: the printed sheets' arguments.
 constexpr Recalc_Row kSirentE_Recalc = {.arguments = kSirentE_Sketch.arguments};
@@ -166,7 +166,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
      .remap_always = true,
      .size_report = &Elbow_Report_Sizes,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 F2 R1 R2"},
-     .recalc = {.arguments = "0 1 2 3 8 9 16 17 40 0d 0d 50"},
+     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 R1 R2 UP 0d 0d R2_Max"},
      .load = {.end_plate_split = true},
      .division_options = {.angles = true},
      .openings = {.faces = &Kaikou_Men_Erubo,
@@ -191,7 +191,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                       .radius_legend = Legend_Labels({0, 1, 3, 4})},
      .sketch_scale = {.entry = &scale::Entry_Elbow, .print = &scale::Print_Elbow},
      .sketch_origin = {.entry = Entry_At(300, -600), .print = {0, -150}},
-     .sheet_sketch = {.procedure = "Byouga_Erubo", .arguments = "0 1 2 3 8 9 16 17 40 38 39 50"},
+     .sheet_sketch = {.procedure = "Byouga_Erubo", .arguments = "W1 H1 W2 H2 F1 F2 R1 R2 UP Sita1 Sita2 R2_Max"},
      .mrx4_rows = mrx4::kElbow_Rows,
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
      .insert_joints = true,

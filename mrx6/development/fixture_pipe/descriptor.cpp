@@ -40,10 +40,10 @@ constexpr Sheet_Sketch kKiguTan_Sketch = {.procedure = "Byouga_KiguTan", .own_ar
 constexpr Sheet_Sketch kKiguTan_Fure_Sketch = {.procedure = "Byouga_KiguTan_Fure", .own_arguments = &Offset_Fixture_Sheet_Arguments};
 
 // The entry form's redraw of the fixture stubs.
-constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "0 1 12 2 3 31 32 33 34 35 36"};
+constexpr Recalc_Row kKiguTan_Recalc = {.arguments = "W1 H1 L1 W2 H2 C1 C2 C3 C4 C5 C6"};
 
 // The entry form's redraw of the offset fixture stubs.
-constexpr Recalc_Row kKiguTan_Fure_Recalc = {.arguments = "0 1 2 3 4 5 8 9 12 13 28 29 31 32 33 34 35 36"};
+constexpr Recalc_Row kKiguTan_Fure_Recalc = {.arguments = "W1 H1 W2 H2 W3 H3 F1 F2 L1 L2 S1 S2 C1 C2 C3 C4 C5 C6"};
 
 // What the family's stubs share; each stub's row lists what differs.
 constexpr Family_Shape kFixture_Pipe = {.size_correction = &No_Size_Correction,

@@ -34,7 +34,7 @@ constexpr Select_Row kRound_Plate_Rows[] = {{{}, "Inp_PartsMaru_B4"}};
 namespace {
 
 // The printed sheets' sketch of a flat square plate, drawn from its stored sizes.
-constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = "0 1", .first_pass = true};
+constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = "W1 H1", .first_pass = true};
 
 // The entry form's redraw of the FG closing plate and the square cut plate: the printed sheets' arguments.
 constexpr Recalc_Row kHeishiban_Recalc = {.arguments = kHeishiban_Sketch.arguments};
@@ -94,13 +94,13 @@ constexpr Family_Shape kPlates_Shapes[] = {
               }),
     Shape_Row(kClosing_Plate, {.name = "閉止板共板", .check = "NumSet_KiriIta"},
               [](Family_Shape& r) {
-                r.recalc = {.arguments = "0 1 31 32"};
+                r.recalc = {.arguments = "W1 H1 C1 C2"};
                 r.openings.faces = &Kaikou_Men_HeisiKyoban;
                 r.openings.mark_shift = &Closing_TFD_Mark_Shift;
                 r.plate_area = &Closing_TFD_Area;
                 r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts};
                 r.sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face};
-                r.sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "0 1 31 32", .first_pass = true};
+                r.sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "W1 H1 C1 C2", .first_pass = true};
                 r.mrx4_rows = mrx4::kClosing_Kyoita_Rows;
                 r.mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita};
               }),
@@ -127,12 +127,12 @@ constexpr Family_Shape kPlates_Shapes[] = {
                 r.size_report = &Cut_Round_Report_Sizes;
                 r.r1_as_entered = true;
                 r.size_slots = {.boxes = "R1"};
-                r.recalc = {.arguments = "16"};
+                r.recalc = {.arguments = "R1"};
                 r.opening_shift = &Round_Plate_Opening_Shift;
                 r.openings.faces = &Kaikou_Men_KiriItaMaru;
                 r.plate_area = &Cut_Round_Area;
                 r.marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts};
-                r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "16", .first_pass = true};
+                r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "R1", .first_pass = true};
                 r.mrx4_rows = mrx4::kRound_Plate_Rows;
                 r.nest_listing = {.by_diameter = true};
               }),

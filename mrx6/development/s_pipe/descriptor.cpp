@@ -36,8 +36,8 @@ constexpr Mirror_Faces kS_Mirror =
 
 // The printed sheets' sketch of the S pipes in one piece.
 constexpr Sheet_Sketch kSKan_Sketch = {.procedure = "Byouga_SKan",
-                                       .arguments = "0 1 2 3 12 13 28 29 9 8 16 41 17 "
-                                                    "42 18 43 19 44 31 32 33 34 0i 40"};
+                                       .arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F2 F1 R1 SitaR1 R2 "
+                                                    "SitaR2 R3 SitaR3 R4 SitaR4 C1 C2 C3 C4 0i UP"};
 
 // The entry form's redraw of the S pipes: the printed sheets' arguments.
 constexpr Recalc_Row kSKan_Recalc = {.arguments = kSKan_Sketch.arguments};
@@ -121,11 +121,11 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.size_correction = &S_Split2_Correct;
                 r.size_remap = &S_Split2_Remap;
                 r.size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"};
-                r.recalc = {.arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 41 42 43 44 31 32 33 34 0i"};
+                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
                 r.window = {.parts = &Window_Part_Buttons};
                 r.sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
-                                  .arguments = "0 1 2 3 4 5 12 13 14 15 28 29 8 9 16 17 49 50 "
-                                               "41 42 43 44 31 32 33 34 0i"};
+                                  .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max "
+                                               "SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
                 r.division = {.split = true, .split_pieces = 2, .split_undeveloped = true};
               }),
     Shape_Row(kDivided_S_Pipe, {.name = "S管_3分割", .check = "NumSet_SKan_3Bun"},
@@ -134,11 +134,11 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.size_correction = &S_Split3_Correct;
                 r.size_remap = &S_Split3_Remap;
                 r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"};
-                r.recalc = {.arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0d"};
+                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0d"};
                 r.window = {.parts = &Window_Part_Buttons, .second_division = true};
                 r.sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
-                                  .arguments = "0 1 2 3 4 5 6 7 12 13 14 15 8 9 16 17 18 19 20 21 "
-                                               "22 23 24 25 26 27 49 50 41 42 43 44 31 32 33 34 0i"};
+                                  .arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 "
+                                               "R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
                 r.division = {.split = true,
                               .split_pieces = 3,
                               .split_undeveloped = true,

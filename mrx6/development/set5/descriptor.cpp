@@ -24,19 +24,19 @@ namespace {
 
 // The printed sheets' sketch of the square and round-cornered hoods.
 constexpr Sheet_Sketch kHood_KakuR_Sketch = {.procedure = "Byouga_Hood_KakuR",
-                                             .arguments = "0 1 12 16 31 32 33 34 8 9"};
+                                             .arguments = "W1 H1 L1 R1 C1 C2 C3 C4 F1 F2"};
 
 // The entry form's redraw of the round and square hoods: the printed sheets' arguments.
 constexpr Recalc_Row kHood_KakuR_Recalc = {.arguments = kHood_KakuR_Sketch.arguments};
 
 // The printed sheets' sketch of the rain caps.
-constexpr Sheet_Sketch kJingasa_Sketch = {.procedure = "Byouga_Jingasa", .arguments = "0 1 12 28"};
+constexpr Sheet_Sketch kJingasa_Sketch = {.procedure = "Byouga_Jingasa", .arguments = "W1 H1 L1 S1"};
 
 // The entry form's redraw of the rain caps: the printed sheets' arguments.
 constexpr Recalc_Row kJingasa_Recalc = {.arguments = kJingasa_Sketch.arguments};
 
 // The printed sheets' sketch of the sloped closing plates.
-constexpr Sheet_Sketch kKoubaiHeishiban_Sketch = {.procedure = "Byouga_KoubaiHeishiban", .arguments = "0 1 3"};
+constexpr Sheet_Sketch kKoubaiHeishiban_Sketch = {.procedure = "Byouga_KoubaiHeishiban", .arguments = "W1 H1 H2"};
 
 // The entry form's redraw of the sloped closing plates: the printed sheets' arguments.
 constexpr Recalc_Row kKoubaiHeishiban_Recalc = {.arguments = kKoubaiHeishiban_Sketch.arguments};
@@ -111,7 +111,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_correction = &Silencer_Box_Correct,
      .size_slots = {.boxes = "W1 H1 W2 W3 F1 F2 F3 F4 R1 R2"},
-     .recalc = {.arguments = "0 1 2 4 6 8 9 10 11 16 17 12"},
+     .recalc = {.arguments = "W1 H1 W2 W3 W4 F1 F2 F3 F4 R1 R2 L1"},
      .openings = {.faces = &Kaikou_Men_SirentEBox,
                   .mark_shift = &Kaikou_Marks_As_Drawn,
                   .print_dims = &Silencer_Box_Print_Dims,
@@ -122,83 +122,83 @@ constexpr Family_Shape kSet5_Shapes[] = {
                       .radius_legend = Legend_Labels({0, 5})},
      .sketch_scale = {.entry = &scale::Entry_Silencer_Elbow, .print = &scale::Print_Silencer_Elbow},
      .sketch_origin = {.entry = Entry_At(-200, -700), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_SirentE_Box", .arguments = "0 1 2 4 6 8 9 10 11 16 17 12"},
+     .sheet_sketch = {.procedure = "Byouga_SirentE_Box", .arguments = "W1 H1 W2 W3 W4 F1 F2 F3 F4 R1 R2 L1"},
      .area_coefficient = {6, 0, 0}},
     Shape_Row(kWide_Elbow, {.name = "広角ｴﾙﾎﾞ", .check = "NumSet_KoukakuErubo"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 L1 L2 Sita1 F1 F2 F3"};
-                r.recalc = {.arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34"};
+                r.recalc = {.arguments = "W1 H1 W2 H2 L1 L2 Sita1 R1 R2 F1 F2 F3 C1 C2 C3 C4"};
                 r.sketch_scale = {.entry = &scale::Entry_Wide_Elbow, .print = &scale::Print_Wide_Elbow};
                 r.sketch_origin = {.entry = Entry_At(0, -250), .print = {-500, -400}};
                 r.sheet_sketch = {.procedure = "Byouga_KoukakuErubo",
-                                  .arguments = "0 1 2 3 12 13 38 16 17 8 9 10 31 32 33 34",
+                                  .arguments = "W1 H1 W2 H2 L1 L2 Sita1 R1 R2 F1 F2 F3 C1 C2 C3 C4",
                                   .first_pass = true};
               }),
     Shape_Row(kWide_Elbow, {.name = "広角内角ｴﾙﾎﾞ", .check = "NumSet_KoukakuUchikakuErubo"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 C1 C2 Sita1 F1 F2 F3"};
-                r.recalc = {.arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34"};
+                r.recalc = {.arguments = "W1 H1 W2 H2 L1 L2 Sita1 R2 F1 F2 F3 C1 C2 C3 C4"};
                 r.sketch_scale = {.entry = &scale::Entry_Wide_Inner_Elbow, .print = &scale::Print_Wide_Inner_Elbow};
                 r.sketch_origin = {.entry = Entry_At(0, -250), .print = {-300, 100}};
                 r.sheet_sketch = {.procedure = "Byouga_KoukakuUchikakuErubo",
-                                  .arguments = "0 1 2 3 12 13 38 17 8 9 10 31 32 33 34",
+                                  .arguments = "W1 H1 W2 H2 L1 L2 Sita1 R2 F1 F2 F3 C1 C2 C3 C4",
                                   .first_pass = true};
               }),
     {.name = "短管_管末勾配",
      .check = "NumSet_Tankan_KanmatuKoubai",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_slots = {.boxes = "W1 H1 L1 L2"},
-     .recalc = {.arguments = "0 1 2 12 13"},
+     .recalc = {.arguments = "W1 H1 W2 L1 L2"},
      .straight_group = 3,
      .window = {.end_plate_rule = &Sloped_End_Duct_End_Plates},
      .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Straight},
      .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_Tankan_KanmatuKoubai", .arguments = "0 1 2 12 13"},
+     .sheet_sketch = {.procedure = "Byouga_Tankan_KanmatuKoubai", .arguments = "W1 H1 W2 L1 L2"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
      .spec_preset = {.seam_question_l2 = true}},
     Shape_Row(kPaddle, {.name = "片Rﾊｺﾞｲﾀ", .check = "NumSet_KataRHagoita"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 L1 R1"};
-                r.recalc = {.arguments = "0 1 12 16"};
+                r.recalc = {.arguments = "W1 H1 L1 R1"};
                 r.openings = {.faces = &Kaikou_Men_KataRHagoita,
                               .mark_shift = &Kaikou_Marks_As_Drawn,
                               .print_dims = &One_R_Paddle_Print_Dims,
                               .buttons = Opening_Faces_Upto(3),
                               .picture = "片Rﾊｺﾞｲﾀ開口図.jpg"};
-                r.sheet_sketch = {.procedure = "Byouga_KataRHagoita", .arguments = "0 1 12 16"};
+                r.sheet_sketch = {.procedure = "Byouga_KataRHagoita", .arguments = "W1 H1 L1 R1"};
               }),
     Shape_Row(kPaddle, {.name = "半円ﾊｺﾞｲﾀ", .check = "NumSet_HanenHagoita"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 L1 L2"};
-                r.recalc = {.arguments = "0 1 12 13 16"};
+                r.recalc = {.arguments = "W1 H1 L1 L2 R1"};
                 r.openings = {.faces = &Kaikou_Men_HanenHagoita,
                               .mark_shift = &Kaikou_Marks_As_Drawn,
                               .print_dims = &Half_Round_Paddle_Print_Dims,
                               .buttons = Opening_Faces_Upto(2),
                               .picture = "半円ﾊｺﾞｲﾀ開口図.jpg"};
                 r.wide_arcs = true;
-                r.sheet_sketch = {.procedure = "Byouga_HanenHagoita", .arguments = "0 1 12 13 16"};
+                r.sheet_sketch = {.procedure = "Byouga_HanenHagoita", .arguments = "W1 H1 L1 L2 R1"};
               }),
     {.name = "額縁",
      .check = "NumSet_Gakubuchi",
      .size_correction = &No_Size_Correction,
      .size_slots = {.boxes = "W1 H1 F1 F2 F3 F4 C1 C2 S1 S2"},
-     .recalc = {.arguments = "0 1 2 3 8 9 10 11 31 32 28 29"},
+     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 F3 F4 C1 C2 S1 S2"},
      .window = {.option = &Frame_Collar_Option},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(-200, -500), .print = {-280, -280}},
-     .sheet_sketch = {.procedure = "Byouga_Gakubuchi", .arguments = "0 1 2 3 8 9 10 11 31 32 28 29"}},
+     .sheet_sketch = {.procedure = "Byouga_Gakubuchi", .arguments = "W1 H1 W2 H2 F1 F2 F3 F4 C1 C2 S1 S2"}},
     {.name = "Y管",
      .check = "NumSet_YKan",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
      .size_slots = {.boxes = "W1 H1 W2 W3 L1 F1 F2 C1 C2 C3 C4 R1 R2 R3 R4"},
-     .recalc = {.arguments = "0 1 2 3 4 5 8 9 31 32 33 34 12 13 14 16 17 18 19"},
+     .recalc = {.arguments = "W1 H1 W2 H2 W3 H3 F1 F2 C1 C2 C3 C4 L1 L2 L3 R1 R2 R3 R4"},
      .bent_seams = true,
      .straight_group = 9,
      .entry_ends = {3, 0},
      .sketch_scale = {.entry = &scale::Entry_Y_Pipe, .print = &scale::Print_Y_Pipe},
      .sketch_origin = {.entry = Entry_At(1200, -250), .print = {-300, -100}},
-     .sheet_sketch = {.procedure = "Byouga_YKan", .arguments = "0 1 2 3 4 5 8 9 31 32 33 34 12 13 14 16 17 18 19"},
+     .sheet_sketch = {.procedure = "Byouga_YKan", .arguments = "W1 H1 W2 H2 W3 H3 F1 F2 C1 C2 C3 C4 L1 L2 L3 R1 R2 R3 R4"},
      .link_ends = Link_All(Link_Ends::A),
      .own_joint_kinds = {.bare = true}},
     {.name = "勾配ﾎﾞｯｸｽ",
@@ -207,7 +207,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .size_correction = &Slope_Box_Correct,
      .correction_values = &Box_Corrections_Handed,
      .size_slots = {.boxes = "W1 L1 L2 C1 H1"},
-     .recalc = {.arguments = "0 12 13 31 1"},
+     .recalc = {.arguments = "W1 L1 L2 C1 H1"},
      .opening_shift = &Deformed_Box_Opening_Shift,
      .openings = {.faces = &Kaikou_Men_KoubaiBox,
                   .buttons = Opening_Faces_Upto(4) | Opening_Face_Bit(6),
@@ -219,7 +219,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never)},
      .sketch_scale = {.entry = &scale::Entry_Hopper, .print = &scale::Print_Paddle},
      .sketch_origin = {.entry = Entry_At(0, -200), .print = {-280, -280}},
-     .sheet_sketch = {.procedure = "Byouga_KoubaiBox", .arguments = "0 12 13 31 1"}},
+     .sheet_sketch = {.procedure = "Byouga_KoubaiBox", .arguments = "W1 L1 L2 C1 H1"}},
     Shape_Row(kSloped_Closing_Plate, {.name = "勾配閉止板_FG", .check = "NumSet_KoubaiHeishiban"},
               [](Family_Shape& r) { r.openings = {.faces = &Kaikou_Men_KoubaiHeisiFG}; }),
     Shape_Row(kSloped_Closing_Plate, {.name = "勾配閉止板_共板", .check = "NumSet_KoubaiHeishiban"},
@@ -247,18 +247,18 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .check = "NumSet_SirentTankan",
      .size_correction = &Silencer_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 L1 L2 L3"},
-     .recalc = {.arguments = "0 1 12 13 14 28"},
+     .recalc = {.arguments = "W1 H1 L1 L2 L3 S1"},
      .entry_ends = {2, 2},
      .sketch_scale = {.entry = &scale::Entry_Silencer_Duct, .print = &scale::Print_Silencer_Duct},
      .sketch_origin = {.entry = Entry_At(0, -400), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_SirentTankan", .arguments = "0 1 12 13 14 28"},
+     .sheet_sketch = {.procedure = "Byouga_SirentTankan", .arguments = "W1 H1 L1 L2 L3 S1"},
      .link_ends = Link_All(Link_Ends::A)},
     {.name = "変形短管",
      .check = "NumSet_HenkeiTankan",
      .mirror = Mirror_By_Rule(&Deformed_Short_Mirror),
      .size_correction = &Deformed_Short_Correct,
      .size_slots = {.boxes = "W1 H1 F1 C1 C2 W2 C3 C4 R1 R2"},
-     .recalc = {.arguments = "0 1 12 8 31 32 33 34 2 16 17"},
+     .recalc = {.arguments = "W1 H1 L1 F1 C1 C2 C3 C4 W2 R1 R2"},
      .openings = {.faces = &Kaikou_Men_HenkeiTankan,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
@@ -270,7 +270,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Hopper_Two_Plates, .print = &scale::Print_Deformed_Short},
      .sketch_origin = {.entry = Entry_At(-300, -500), .print = {-200, 100}},
-     .sheet_sketch = {.procedure = "Byouga_HenkeiTankan", .arguments = "0 1 12 8 31 32 33 34 2 16 17"},
+     .sheet_sketch = {.procedure = "Byouga_HenkeiTankan", .arguments = "W1 H1 L1 F1 C1 C2 C3 C4 W2 R1 R2"},
      .own_joint_kinds = {.resize = true, .words = kDeformed_Short_Joints, .start = &Word_TFD},
      .joined_pairs = {.dim_pair_fix = true}},
 };

@@ -43,7 +43,7 @@ namespace {
 
 // The printed sheets' sketch of the straight pieces, drawn at least 200 long.
 constexpr Sheet_Sketch kTyokkan_Sketch = {.procedure = "Byouga_Tyokkan",
-                                          .arguments = "0 1 12 40",
+                                          .arguments = "W1 H1 L1 UP",
                                           .prep = &Straight_Sheet_Prep};
 
 // The entry form's redraw of the straight ducts: the printed sheets' arguments.

@@ -42,7 +42,7 @@ constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .copy = tru
 constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};
 
 // The entry form's redraw of the cross pipes, on their body length W2 + L1 + L2.
-constexpr Recalc_Row kCross_Recalc = {.arguments = "2+12+13"};
+constexpr Recalc_Row kCross_Recalc = {.arguments = "W2+L1+L2"};
 
 // What the T pipes with bent or tapered sides share; each one's row lists what differs.
 constexpr Family_Shape kBent_Tee = {

@@ -71,28 +71,28 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
               [](Family_Shape& r) {
                 r.size_correction = &HBox_U_Correct;
                 r.size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"};
-                r.recalc = {.arguments = "0 1 8 9 10 11 31 32 33 12 16 17"};
+                r.recalc = {.arguments = "W1 H1 F1 F2 F3 F4 C1 C2 C3 L1 R1 R2"};
                 r.plate_taking = &Deformed_U_Box_Plate_Taking;
                 r.openings = {.faces = &Kaikou_Men_HBoxU,
                               .buttons = Opening_Faces_Upto(7),
                               .listed_faces = 7,
                               .picture = "U型ﾎﾞｯｸｽ開口.jpg"};
                 r.window = {.box_frame = &Box_U_Frame};
-                r.sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "0 1 8 9 10 11 31 32 33 12 16 17"};
+                r.sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "W1 H1 F1 F2 F3 F4 C1 C2 C3 L1 R1 R2"};
                 r.mrx4_rows = mrx4::kU_Box_Rows;
               }),
     Shape_Row(kDeformed_Box, {.name = "変形ﾎﾞｯｸｽ_L", .check = "NumSet_HBox_L"},
               [](Family_Shape& r) {
                 r.size_correction = &HBox_L_Correct;
                 r.size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"};
-                r.recalc = {.arguments = "0 1 8 9 31 32 12 16 17"};
+                r.recalc = {.arguments = "W1 H1 F1 F2 C1 C2 L1 R1 R2"};
                 r.plate_taking = &Deformed_Box_Plate_Taking;
                 r.openings = {.faces = &Kaikou_Men_HBoxL,
                               .buttons = Opening_Faces_Upto(6),
                               .listed_faces = 6,
                               .picture = "L型ﾎﾞｯｸｽ開口.jpg"};
                 r.window = {.box_frame = &Box_L_Frame};
-                r.sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "0 1 8 9 31 32 12 16 17"};
+                r.sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "W1 H1 F1 F2 C1 C2 L1 R1 R2"};
                 r.mrx4_rows = mrx4::kL_Box_Rows;
               }),
     {.name = "BL6面ﾎﾞｯｸｽ分離",
@@ -101,7 +101,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_remap = &BL6_Split_Remap,
      .remap_always = true,
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
-     .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 31 16 17 18 19"},
+     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 C1 R1 R2 R3 R4"},
      .setting_row = {.plates_column = &Box_ItaTori},
      .plate_taking = &Six_Face_Box_Plate_Taking,
      .openings = {.faces = &Kaikou_Men_BL6Box,
@@ -126,7 +126,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .size_correction = &No_Size_Correction,
      .size_remap = &Garari_Box_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 F3 C1 C2"},
-     .recalc = {.arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
+     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 S1 S2 C1 C2"},
      .openings = {.faces = &Kaikou_Men_GarariBox,
                   .print_dims = &Kaikou_Print_From_Corner,
                   .buttons = Opening_Face_Bit(1),
@@ -137,7 +137,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never), .view3d = true},
      .sketch_scale = {.entry = &scale::Entry_Louvre_Box, .print = &scale::Print_Louvre_Box},
      .sketch_origin = {.entry = Entry_At(-100, -400), .print = {-100, -300}},
-     .sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "0 1 2 3 8 9 10 11 12 13 28 29 31 32"},
+     .sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 S1 S2 C1 C2"},
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
      .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010}},
     {.name = "内共板面指定",
@@ -145,7 +145,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
      .size_correction = &Inner_Face_Correct,
      .size_slots = {.boxes = "W1 H1 L1"},
-     .recalc = {.arguments = "0 1 2 3 12", .after = &Inner_Common_Face_Buttons},
+     .recalc = {.arguments = "W1 H1 W2 H2 L1", .after = &Inner_Common_Face_Buttons},
      .openings = {.faces = &Kaikou_Men_Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
@@ -155,7 +155,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
      .sketch_scale = {.entry = &scale::Entry_Inner_TFD_Face, .print = &scale::Print_Inner_TFD_Face},
      .sketch_origin = {.entry = Entry_At(2000, 0), .faces_at_base = true, .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "0 1 2 3 12"},
+     .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "W1 H1 W2 H2 L1"},
      .opening_entry = {.chosen_faces = true},
      .faces_follow_joint = true,
      .own_joint_kinds = {.ends = 2, .words = kInner_Face_Joints, .start = &Word_TFD}},

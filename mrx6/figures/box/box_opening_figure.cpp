@@ -95,7 +95,7 @@ void Byouga_Box_Kaikou_Side(double&, double& H1, double& L1, double& C1, double&
 void Register_Box_Opening_Figures() {
   // A printed sheet shows the opening face alone, drawn from the redraw's representative sizes.
   for (Routed_Shape shape : {Routed_Shape("6面ﾎﾞｯｸｽ_開口"), Routed_Shape("5面ﾎﾞｯｸｽ_開口")}) {
-    Register_Figure(shape, Box_Opening_Slots.size(), [](Figure_Args a) {
+    Register_Figure(shape, Box_Opening_Slots, [](Figure_Args a) {
       if (Opening_Sheet_Printed()) {
         Byouga_Box_Kaikou_Side(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
       } else {

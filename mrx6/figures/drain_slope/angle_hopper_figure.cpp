@@ -435,7 +435,7 @@ void Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s) {
 
 void Register_Angle_Hopper_Figure() {
   using namespace drain_slope_angle_hopper_figure;
-  Register_Figure("角度ﾎｯﾊﾟｰ", 13, [](Figure_Args a) { Byouga_KakudoHopper(Kakudo_Hopper_Sizes::From(a)); });
+  Register_Figure("角度ﾎｯﾊﾟｰ", {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::L3, Sym::F1, Sym::F2, Sym::S1, Sym::S2, Sym::C1, Sym::C2}, [](Figure_Args a) { Byouga_KakudoHopper(Kakudo_Hopper_Sizes::From(a)); });
   Register_Figure_Sizes("角度ﾎｯﾊﾟｰ", [](Figure_Args a) { Kakudo_Hopper_Figure_Sizes(Kakudo_Hopper_Sizes::From(a)); });
 }
 

@@ -380,7 +380,7 @@ void Doren_Figure_Sizes(Doren_Sizes& s) { drain_slope_drain_figure::Doren_Run(s,
 void Register_Drain_Figures() {
   using namespace drain_slope_drain_figure;
   for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")}) {
-    Register_Figure(shape, 17, [](Figure_Args a) {
+    Register_Figure(shape, {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2, Sym::F3, Sym::R1, Sym::R2, Sym::R3, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::R5, Sym::S1, Sym::S2}, [](Figure_Args a) {
       Doren_Sizes s = Doren_Sizes::From(a);
       Byouga_Doren(s);
       a[9] = s.R3;

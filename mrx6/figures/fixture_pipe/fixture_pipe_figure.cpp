@@ -398,10 +398,10 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
 void Register_Fixture_Pipe_Figures() {
   auto straight = [](Figure_Args a) { Byouga_KiguTan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
   auto offset = [](Figure_Args a) { Byouga_KiguTan_Fure(KiguFure_Sizes::From(a)); };
-  Register_Figure("器具短管", Kigu_Slots.size(), straight);
-  Register_Figure("器具短管内ﾋｮｯﾄｺ", Kigu_Slots.size(), straight);
-  Register_Figure("器具短管ﾌﾚ", KiguFure_Slots.size(), offset);
-  Register_Figure("器具短管ﾌﾚ内ﾋｮｯﾄｺ", KiguFure_Slots.size(), offset);
+  Register_Figure("器具短管", Kigu_Slots, straight);
+  Register_Figure("器具短管内ﾋｮｯﾄｺ", Kigu_Slots, straight);
+  Register_Figure("器具短管ﾌﾚ", KiguFure_Slots, offset);
+  Register_Figure("器具短管ﾌﾚ内ﾋｮｯﾄｺ", KiguFure_Slots, offset);
   auto straight_sizes = [](Figure_Args a) { KiguTan_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
   auto offset_sizes = [](Figure_Args a) { KiguTan_Fure_Sizes(KiguFure_Sizes::From(a)); };
   for (Routed_Shape shape : {Routed_Shape("器具短管"), Routed_Shape("器具短管内ﾋｮｯﾄｺ")}) Register_Figure_Sizes(shape, straight_sizes);

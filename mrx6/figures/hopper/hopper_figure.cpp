@@ -509,7 +509,7 @@ void Byouga_Hopper(const Hopper_Sizes& s) {
 void Register_Hopper_Figures() {
   for (Routed_Shape shape : {Routed_Shape("ﾎｯﾊﾟｰ"), Routed_Shape("ﾊｺﾞｲﾀ"), Routed_Shape("勾配_ﾎｯﾊﾟｰ"),
                              Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")}) {
-    Register_Figure(shape, Hopper_Slots.size(), [](Figure_Args a) { Byouga_Hopper(Hopper_Sizes::From(a)); });
+    Register_Figure(shape, Hopper_Slots, [](Figure_Args a) { Byouga_Hopper(Hopper_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { Hopper_Figure_Sizes(Hopper_Sizes::From(a)); });
   }
   Register_Hopper_R_Figures();

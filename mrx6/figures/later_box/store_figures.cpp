@@ -4,6 +4,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/bl_box/bl_box_figure.h"
 #include "mrx6/figures/later_box/later_box_figures.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -21,9 +22,9 @@ void Register_Later_Box_Figures() {
   Register_Figure_Sizes("BL6面ﾎﾞｯｸｽ分離", [](Figure_Args a) {
     if (a.size() >= BL6Bunri_Sizes{}.As_Args().size()) BL6Bunri_Figure_Sizes(BL6Bunri_Sizes::From(a));
   });
-  Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 14, [](Figure_Args a) { Byouga_Garari_Box(GarariBox_Sizes::From(a)); });
+  Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2, Sym::F3, Sym::F4, Sym::L1, Sym::L2, Sym::S1, Sym::S2, Sym::C1, Sym::C2}, [](Figure_Args a) { Byouga_Garari_Box(GarariBox_Sizes::From(a)); });
   Register_Figure_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [](Figure_Args a) { GarariBox_Figure_Sizes(GarariBox_Sizes::From(a)); });
-  Register_Figure("内共板面指定", 5, [](Figure_Args a) { Byouga_UtiTomoMen(UtiTomoMen_Sizes::From(a)); });
+  Register_Figure("内共板面指定", {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1}, [](Figure_Args a) { Byouga_UtiTomoMen(UtiTomoMen_Sizes::From(a)); });
   Register_Figure_Sizes("内共板面指定", [](Figure_Args a) { UtiTomoMen_Figure_Sizes(UtiTomoMen_Sizes::From(a)); });
 }
 

@@ -129,7 +129,7 @@ void Byouga_Garari_Side(double W1, double H1, double W2, double H2, double S2) {
 }
 
 void Register_Garari_Figure() {
-  Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots.size(), [](Figure_Args a) {
+  Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots, [](Figure_Args a) {
     Byouga_Garari(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   });
   Register_Figure_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Figure_Args a) { Garari_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); });

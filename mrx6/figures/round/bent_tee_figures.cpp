@@ -218,8 +218,8 @@ void Byouga_MaruRTYKan(Figure_Args a) {
 
 void Register_Round_Bent_Tee_Figures() {
   using namespace round_bent_tee_figures;
-  Register_Figure("丸TY管", kTYKanSlots.size(), Byouga_MaruTYKan);
-  Register_Figure("丸RTY管", kRTYKanSlots.size(), Byouga_MaruRTYKan);
+  Register_Figure("丸TY管", kTYKanSlots, Byouga_MaruTYKan);
+  Register_Figure("丸RTY管", kRTYKanSlots, Byouga_MaruRTYKan);
   Register_Figure_Sizes("丸TY管", TYKan_Work_Out);
   Register_Figure_Sizes("丸RTY管", RTYKan_Work_Out);
 }

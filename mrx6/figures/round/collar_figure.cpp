@@ -105,7 +105,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
 }
 
 void Register_Round_Collar_Figure() {
-  Register_Figure("丸Oｶﾗｰ", round_collar_figure::kOCollarSlots.size(), Byouga_MaruOCollar);
+  Register_Figure("丸Oｶﾗｰ", round_collar_figure::kOCollarSlots, Byouga_MaruOCollar);
   Register_Figure_Sizes("丸Oｶﾗｰ", round_collar_figure::MaruOCollar_Work_Out);
 }
 

@@ -232,8 +232,8 @@ void Byouga_MaruOPinky(Figure_Args a) {
 
 void Register_Round_Takeoff_Figures() {
   using namespace round_collar_takeoff_figures;
-  Register_Figure("丸ﾋﾟﾝｷｰ", kPinkySlots.size(), Byouga_MaruPinky);
-  Register_Figure("丸Oﾋﾟﾝｷｰ", kOPinkySlots.size(), Byouga_MaruOPinky);
+  Register_Figure("丸ﾋﾟﾝｷｰ", kPinkySlots, Byouga_MaruPinky);
+  Register_Figure("丸Oﾋﾟﾝｷｰ", kOPinkySlots, Byouga_MaruOPinky);
   Register_Figure_Sizes("丸ﾋﾟﾝｷｰ", MaruPinky_Work_Out);
   Register_Figure_Sizes("丸Oﾋﾟﾝｷｰ", MaruOPinky_Work_Out);
 }

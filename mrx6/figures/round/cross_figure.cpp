@@ -192,7 +192,7 @@ void Byouga_MaruCross(Figure_Args a) {
 }
 
 void Register_Round_Cross_Figure() {
-  Register_Figure("丸ｸﾛｽ管", round_cross_figure::kCrossSlots.size(), Byouga_MaruCross);
+  Register_Figure("丸ｸﾛｽ管", round_cross_figure::kCrossSlots, Byouga_MaruCross);
   Register_Figure_Sizes("丸ｸﾛｽ管", round_cross_figure::Cross_Work_Out);
 }
 

@@ -214,8 +214,8 @@ void Byouga_MaruIkeiErubo(Figure_Args a) {
 void Register_Round_Elbow_Figures() {
   using namespace round_elbow_figures;
   for (const char* name : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"})
-    Register_Figure(std::string_view(name), kEruboSlots.size(), Byouga_MaruErubo);
-  Register_Figure("丸異径ｴﾙﾎﾞ", kIkeiSlots.size(), Byouga_MaruIkeiErubo);
+    Register_Figure(std::string_view(name), kEruboSlots, Byouga_MaruErubo);
+  Register_Figure("丸異径ｴﾙﾎﾞ", kIkeiSlots, Byouga_MaruIkeiErubo);
   for (const char* name : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"})
     Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { MaruErubo_Work_Out(a); });
   Register_Figure_Sizes("丸異径ｴﾙﾎﾞ", [](Figure_Args a) { IkeiErubo_Work_Out(a); });

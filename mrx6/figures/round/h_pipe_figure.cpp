@@ -241,7 +241,7 @@ void Byouga_MaruHKan(Figure_Args a) {
 }
 
 void Register_Round_H_Figure() {
-  Register_Figure("丸H管", round_h_pipe_figure::kHKanSlots.size(), Byouga_MaruHKan);
+  Register_Figure("丸H管", round_h_pipe_figure::kHKanSlots, Byouga_MaruHKan);
   Register_Figure_Sizes("丸H管", round_h_pipe_figure::MaruHKan_Work_Out);
 }
 

@@ -152,8 +152,8 @@ void Byouga_MaruTKan(Figure_Args a) {
 
 void Register_Round_Reducer_Tee_Figures() {
   using namespace round_reducer_tee_figures;
-  Register_Figure("丸R管", kRKanSlots.size(), Byouga_MaruRKan);
-  Register_Figure("丸T管", kTKanSlots.size(), Byouga_MaruTKan);
+  Register_Figure("丸R管", kRKanSlots, Byouga_MaruRKan);
+  Register_Figure("丸T管", kTKanSlots, Byouga_MaruTKan);
   Register_Figure_Sizes("丸R管", RKan_Work_Out);
   Register_Figure_Sizes("丸T管", TKan_Work_Out);
 }

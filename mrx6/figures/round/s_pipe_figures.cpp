@@ -292,9 +292,9 @@ void Byouga_MaruIkeiSKan(Figure_Args a) {
 
 void Register_Round_S_Figures() {
   using namespace round_s_pipe_figures;
-  Register_Figure("丸S管", kSKanSlots.size(), Byouga_MaruSKan);
-  Register_Figure("丸S管_一筆書き", kSKanSlots.size(), Byouga_MaruSKan);
-  Register_Figure("丸異径S管", kIkeiSKanSlots.size(), Byouga_MaruIkeiSKan);
+  Register_Figure("丸S管", kSKanSlots, Byouga_MaruSKan);
+  Register_Figure("丸S管_一筆書き", kSKanSlots, Byouga_MaruSKan);
+  Register_Figure("丸異径S管", kIkeiSKanSlots, Byouga_MaruIkeiSKan);
   for (const char* name : {"丸S管", "丸S管_一筆書き"})
     Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { MaruSKan_Work_Out(a); });
   Register_Figure_Sizes("丸異径S管", [](Figure_Args a) { MaruIkeiSKan_Work_Out(a); });

@@ -241,9 +241,9 @@ void Byouga_MaruFG(Figure_Args a) {
 
 void Register_Round_Straight_Figures() {
   using namespace round_straight_figures;
-  Register_Figure("丸短管", kTankanSlots.size(), Byouga_MaruTankan);
-  Register_Figure("丸両角度短管", kRyoKakudoSlots.size(), Byouga_MaruRyoKakudoTankan);
-  Register_Figure("丸FG", kFGSlots.size(), Byouga_MaruFG);
+  Register_Figure("丸短管", kTankanSlots, Byouga_MaruTankan);
+  Register_Figure("丸両角度短管", kRyoKakudoSlots, Byouga_MaruRyoKakudoTankan);
+  Register_Figure("丸FG", kFGSlots, Byouga_MaruFG);
   Register_Figure_Sizes("丸短管", Maru_Tankan_Sizes);
   Register_Figure_Sizes("丸両角度短管", Maru_RyoKakudo_Tankan_Sizes);
   Register_Figure_Sizes("丸FG", Maru_FG_Sizes);

@@ -162,7 +162,7 @@ void Byouga_MaruWOT(Figure_Args a) {
 }
 
 void Register_Round_WOT_Figure() {
-  Register_Figure("丸WOT", round_wot_figure::kWOTSlots.size(), Byouga_MaruWOT);
+  Register_Figure("丸WOT", round_wot_figure::kWOTSlots, Byouga_MaruWOT);
   Register_Figure_Sizes("丸WOT", round_wot_figure::MaruWOT_Work_Out);
 }
 

@@ -221,8 +221,8 @@ void Byouga_MaruRTKan(Figure_Args a) {
 
 void Register_Round_Wye_Figures() {
   using namespace round_wye_figures;
-  Register_Figure("丸Y管", 9, Byouga_MaruYKan);
-  Register_Figure("丸RT管", kRTKanSlots.size(), Byouga_MaruRTKan);
+  Register_Figure("丸Y管", std::span(kYKanSlots).first(9), Byouga_MaruYKan);
+  Register_Figure("丸RT管", kRTKanSlots, Byouga_MaruRTKan);
   Register_Figure_Sizes("丸Y管", [](Figure_Args a) { MaruYKan_Work_Out(a); });
   Register_Figure_Sizes("丸RT管", MaruRTKan_Work_Out);
 }

@@ -435,14 +435,14 @@ void Byouga_HBox_L(const LB& s) { HBoxL_Run(s, Later_Figure_Run); }
 void HBoxL_Figure_Sizes(const LB& s) { HBoxL_Run(s, Later_Figure_Sizes); }
 
 void Register_Shaped_Site_Sketches() {
-  Register_Figure("変形短管", 11, [](Figure_Args a) { Byouga_HenkeiTankan(HenkeiTankan_Sizes::From(a)); });
+  Register_Figure("変形短管", {Sym::W1, Sym::H1, Sym::L1, Sym::F1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::W2, Sym::R1, Sym::R2}, [](Figure_Args a) { Byouga_HenkeiTankan(HenkeiTankan_Sizes::From(a)); });
   Register_Figure_Sizes("変形短管", [](Figure_Args a) { HenkeiTankan_Figure_Sizes(HenkeiTankan_Sizes::From(a)); });
 }
 
 void Register_U_L_Box_Sketches() {
-  Register_Figure("変形ﾎﾞｯｸｽ_U", 12, [](Figure_Args a) { Byouga_HBox_U(HBoxU_Sizes::From(a)); });
+  Register_Figure("変形ﾎﾞｯｸｽ_U", {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::F3, Sym::F4, Sym::C1, Sym::C2, Sym::C3, Sym::L1, Sym::R1, Sym::R2}, [](Figure_Args a) { Byouga_HBox_U(HBoxU_Sizes::From(a)); });
   Register_Figure_Sizes("変形ﾎﾞｯｸｽ_U", [](Figure_Args a) { HBoxU_Figure_Sizes(HBoxU_Sizes::From(a)); });
-  Register_Figure("変形ﾎﾞｯｸｽ_L", 9, [](Figure_Args a) { Byouga_HBox_L(HBoxL_Sizes::From(a)); });
+  Register_Figure("変形ﾎﾞｯｸｽ_L", {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::C1, Sym::C2, Sym::L1, Sym::R1, Sym::R2}, [](Figure_Args a) { Byouga_HBox_L(HBoxL_Sizes::From(a)); });
   Register_Figure_Sizes("変形ﾎﾞｯｸｽ_L", [](Figure_Args a) { HBoxL_Figure_Sizes(HBoxL_Sizes::From(a)); });
 }
 

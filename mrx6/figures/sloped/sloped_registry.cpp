@@ -3,15 +3,16 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/sloped/sloped_figures.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 void Register_Sloped_Figures() {
   for (Routed_Shape shape : {Routed_Shape("勾配_ｴﾙﾎﾞ"), Routed_Shape("勾配ｴﾙﾎﾞ立")}) {
-    Register_Figure(shape, 9, [](Figure_Args a) { Byouga_EruboK(Sloped_Elbow_Sizes::From(a)); });
+    Register_Figure(shape, {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2, Sym::R1, Sym::R2, Sym::UP}, [](Figure_Args a) { Byouga_EruboK(Sloped_Elbow_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { EruboK_Figure_Sizes(Sloped_Elbow_Sizes::From(a)); });
   }
-  Register_Figure("勾配_S管_R", 15, [](Figure_Args a) {
+  Register_Figure("勾配_S管_R", {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::S1, Sym::S2, Sym::F1, Sym::F2, Sym::R1, Sym::R2, Sym::R3, Sym::R4, Sym::UP}, [](Figure_Args a) {
     Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
     Byouga_KoubaiSKan(s);
     // The recomputed outer radii go back to the caller, as the size block keeps them.

@@ -189,7 +189,7 @@ void Byouga_Kakumaru(const Kakumaru_Sizes& s) {
 }
 
 void Register_Square_To_Round_Figure() {
-  Register_Figure("角丸", Kakumaru_Slots.size(), [](Figure_Args a) { Byouga_Kakumaru(Kakumaru_Sizes::From(a)); });
+  Register_Figure("角丸", Kakumaru_Slots, [](Figure_Args a) { Byouga_Kakumaru(Kakumaru_Sizes::From(a)); });
   Register_Figure_Sizes("角丸", [](Figure_Args a) { Kakumaru_Figure_Sizes(Kakumaru_Sizes::From(a)); });
 }
 

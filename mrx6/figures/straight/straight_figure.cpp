@@ -220,8 +220,8 @@ void Register_Straight_Figures() {
     Byouga_Tyokkan(a[0], a[1], a[2], a[3]);
   };
   for (Routed_Shape shape : {Routed_Shape("定尺"), Routed_Shape("短管"), Routed_Shape("ﾁｬﾝﾊﾞｰ"), Routed_Shape("勾配_直管")})
-    Register_Figure(shape, Straight_Slots.size(), plan);
-  Register_Figure("勾配_短管", Straight_Slots.size(), [plan](Figure_Args a) {
+    Register_Figure(shape, Straight_Slots, plan);
+  Register_Figure("勾配_短管", Straight_Slots, [plan](Figure_Args a) {
     plan(a);
     if (!Printed()) Byouga_KoubaiTankan_Side();
   });
