@@ -41,12 +41,10 @@
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
-#include "mrx6/entry/entry_state_reset.h"
 
 namespace mrx6 {
 
 void Reset_Development_State() {
-  Reset_Entry_State();
   Reset_Tenkai_DB_State();
   Reset_Tenkai_Other_Settings_State();
   Reset_Tenkai_Seam_Settings_State();
