@@ -1,4 +1,4 @@
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 
 #include <cstdlib>
 #include <string>
@@ -11,6 +11,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/install.h"
+#include "mrx6/development_window/install.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
@@ -26,6 +27,7 @@ class Tenkai_Hub_Test : public vb::FormsTest {
     Reset_Development_And_Entry_State();
     UI_Language = "日本語";
     Tenkai_Settings_Install();
+    Development_Window_Install();
     Tenkai_Folder = Default_Tenkai_Folder();
     std::string mode = "Open";
     TenkaiDB_Open(mode);

@@ -1,4 +1,4 @@
-#include "mrx6/development/window/purazuma_setup.h"
+#include "mrx6/development_window/purazuma_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/state_reset_fixture.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
