@@ -1,6 +1,8 @@
 # Fails when a module's Reset_..._State() is called by no library reset. Each library holds its reset in
 # <library>_state_reset.cpp: it resets the library below and then every module of its own folder, so a
-# test that starts from the reset of its library starts from the state the program starts with. A
+# test that starts from the reset of its library starts from the state the program starts with (the
+# development's leaves the entry's to the hand-over's reset, which runs both, and to the development's
+# tests' fixture, so that the development names no entry header). A
 # module reset must be called by the reset of its own folder; a library reset by some other library reset
 # (Reset_All_State calls the top one). A shape family's folder of the development holds a reset of its own
 # modules that no library reset names: the family's descriptor (descriptor.cpp beside it) names it as its

@@ -19,7 +19,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/program/program_state_reset.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/settings/plate_settings.h"

@@ -16,7 +16,7 @@
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/settings/maru_cut_settei_f_handlers.h"
 #include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 #include "platform/qt/qt_caption_fit.h"
 
 namespace mrx6 {

@@ -14,7 +14,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/program/program_state_reset.h"
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 #include "mrx6/development/settings/hoon_f_handlers.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"

@@ -22,7 +22,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/shared_procedures.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/hopper/sides.h"
@@ -456,7 +456,7 @@ TEST(Catalogue, TheCatalogueAloneRegistersEveryRoutedCheck) {
 // catalogue as built: the reset itself empties the registry, and a family's working values left by the
 // last item are back at the program's start all the same (S90's end numbers 1 and 2).
 TEST(Catalogue, TheLibrarysResetClearsEachFamilysOwnModules) {
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   ASSERT_TRUE(Shape_Families().empty());
   Hop_TaperLen = 120;
   Ochi_ArcCount = 4;
@@ -465,7 +465,7 @@ TEST(Catalogue, TheLibrarysResetClearsEachFamilysOwnModules) {
   Box_Unit.Box_W1 = 400;
   Maru_M.D = 250;
   S90_M.S90_End1 = 2, S90_M.S90_End2 = 1;
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   EXPECT_EQ(Hop_TaperLen, 0);
   EXPECT_EQ(Ochi_ArcCount, 0);
   EXPECT_EQ(Dev4.Tyoku_A, 0);
@@ -483,12 +483,12 @@ class CatalogueFigureTest : public testing::CheckTest {
   // The development back at the program's start before the checks' own set-up, which resets only the
   // libraries below it.
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     CheckTest::SetUp();
     Install_Catalogue();
   }
   void TearDown() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     CheckTest::TearDown();
   }
 };

@@ -1,7 +1,6 @@
 #include "mrx6/development/development_state_reset.h"
 
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"
@@ -40,13 +39,12 @@
 #include "mrx6/development/core/curved_sides.h"
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/core/view.h"
+#include "mrx6/development/core/window_values.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
-#include "mrx6/entry/entry_state_reset.h"
 
 namespace mrx6 {
 
 void Reset_Development_State() {
-  Reset_Entry_State();
   Reset_Tenkai_DB_State();
   Reset_Tenkai_Other_Settings_State();
   Reset_Tenkai_Seam_Settings_State();
@@ -85,7 +83,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Size_Hosei_State();
   Reset_Tenkai_Openings_State();
   Reset_Tenkai_Zahyou_Rewrite_State();
-  Reset_Purazuma_F_Window_State();
+  Reset_Tenkai_Window_Values_State();
   // Then each family's own modules, by the program's catalogue whether or not a start-up registered it:
   // a family's reset may point a seam the shared modules' resets have just emptied.
   for (const Family& family : MRX6_Catalogue())

@@ -2,8 +2,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/window/purazuma_f_window.h"
-#include "mrx6/development/window/purazuma_setup.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/settings/copy.h"
@@ -20,7 +18,6 @@
 #include "mrx6/development/settings/hoon_f_handlers.h"
 #include "mrx6/development/settings/maru_cut_settei_f_handlers.h"
 #include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
-#include "mrx6/development/settings/settei_f_handlers.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/opening_face_state.h"
@@ -43,7 +40,6 @@ void Tenkai_Settings_Install() {
   TyokuSun_Set = TyokuSun_Set_Item;
   Naikyou_Set = Naikyou_Set_Item;
   Naikyou_Pattern_Get = Naikyou_Pattern_Get_Item;
-  Purazuma_Setup = [](int16_t&) { Purazuma_Setup_Run(); };
   // The end-plate faces of the opening sketch draw their flanges by the stored end-plate settings.
   Kaikou_Heisi_Settings = [] {
     return Kaikou_Heisi_Values{Heishiban_Set.共板立上シロ, Heishiban_Set.共板返しシロ, Heishiban_Set.フランジふかしシロ,
@@ -51,11 +47,9 @@ void Tenkai_Settings_Install() {
   };
   Marking_Install();
   Marking_Texts_Install();
-  展開設定_F_Install();
   Hoon_F_Install();
   展開丸ダクト設定_F_Install();
   展開丸カット設定_F_Install();
-  Purazuma_F_Install();
 }
 
 }  // namespace mrx6

@@ -1,6 +1,6 @@
 // Points the development-settings hooks that the start-up, the main menu and the database management form
-// call (tenkai_store.h) at the settings store, and has the menu's hub built with its handlers. Called once
-// by the program before the main menu starts.
+// call (tenkai_store.h) at the settings store. Called once by the program before the main menu starts; the
+// development window and the settings hub are installed by their own library (Development_Window_Install).
 #pragma once
 
 namespace mrx6 {

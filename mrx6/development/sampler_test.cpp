@@ -15,7 +15,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/development/core/arc_edges.h"
@@ -57,7 +57,7 @@ struct Sampler_Seg {
 class Tenkai_Sampler_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The mirroring reads the pieces of the shape from its family's descriptor, as the start-up registers it.
     Register_Shape_Families(MRX6_Catalogue());
     vb::Unload(Purazuma_F);
@@ -80,7 +80,7 @@ class Tenkai_Sampler_Test : public ::testing::Test {
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
 
   // Plate A, 600 × 400: a square opening 120 across and 80 high with its lower left corner at (100, 150),

@@ -66,7 +66,6 @@ const std::array<Load_Size_Field, 52> Load_Size_Fields = {
 
 Load_Size_Type Load_Size;
 std::vector<double> Load_BoxValues;
-std::optional<Item_Id_Span> Loads_Ahead_Span;
 int16_t Load_Stored_Names = 0;
 
 namespace {

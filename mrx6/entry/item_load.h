@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "mrx6/common/item.h"
+#include "mrx6/common/loads_ahead.h"
 #include "mrx6/entry/entry_seams.h"
 #include "platform/db/connection.h"
 
@@ -71,16 +72,6 @@ Item Item_Of_Stored(double id);
 // Loads the item `id` onto Input_F. The caller holds Silent_Check at -1. True when loaded; false when
 // the item's rows are incomplete: the message saying so has been shown and nothing has changed.
 bool DataKaku_Load(double& id);
-
-// The lowest and highest ids of the items the coming loads take, when the caller knows them (a slice of
-// a job's development): the run of loads then reads ahead from its first load on, and only the job's
-// items between them, here and in TenkaiSetting_Load and Kaikou_Load, instead of the whole job's. Unset:
-// the whole job's, from the second load in a row.
-struct Item_Id_Span {
-  double low = 0, high = 0;
-  bool operator==(const Item_Id_Span&) const = default;
-};
-extern std::optional<Item_Id_Span> Loads_Ahead_Span;
 
 // The job and database state of the last load of one kind of rows, to tell a run of loads, which reads
 // the job's rows ahead, from a single one, which reads the item's own.

@@ -1,6 +1,7 @@
 #include "mrx6/handover/handover_state_reset.h"
 
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development_window/development_window_state_reset.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/handover/dxf_output.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
@@ -11,7 +12,9 @@
 namespace mrx6 {
 
 void Reset_Handover_State() {
-  Reset_Development_State();
+  // The development's reset leaves the entry's to its caller.
+  Reset_Entry_State();
+  Reset_Development_Window_State();
   Reset_Nest_Folders_State();
   Reset_Nest_Items_State();
   Reset_Nest_Transfer_State();

@@ -4,6 +4,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/install.h"
+#include "mrx6/development_window/install.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -38,6 +39,7 @@ void Install_MRX6() {
   Kaikou_F_Install();
   // The development: the settings store, the size set-up of each part, the markings and the window.
   Tenkai_Settings_Install();
+  Development_Window_Install();
   Tenkai_Item_Setup_Install();
   // The S-pipe development hands its solved curve to the mesh builders under the 3D command.
   SKan_Mesh_Install();

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/view3d/view3d_state_reset.h"
 #include "platform/dialogs/dialog_fixture.h"
@@ -22,10 +22,10 @@ class KhenEruMeshInstallTest : public vb::DialogTest {
   void SetUp() override {
     setenv("HELMCAM_HOME", home.c_str(), 1);
     Reset_View3d_State();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
   void TearDown() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Reset_View3d_State();
     unsetenv("HELMCAM_HOME");
     vb::DialogTest::TearDown();

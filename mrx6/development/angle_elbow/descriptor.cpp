@@ -1,7 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
-#include "mrx6/development/angle_elbow/entry_slope.h"
+#include "mrx6/entry/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 

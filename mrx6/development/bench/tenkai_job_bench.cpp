@@ -66,6 +66,7 @@
 #include "mrx6/development/install.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
@@ -179,6 +180,7 @@ void Entry_Form_For(int i) {
 
 // The program's state before the job is made or opened: the language, the forms and the records.
 void Start_Up() {
+  Reset_Entry_State();
   Reset_Development_State();
   Lang_Init();
   UI_Language = "日本語";

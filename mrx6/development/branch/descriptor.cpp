@@ -7,7 +7,7 @@
 #include "mrx6/development/branch/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
 #include "mrx6/development/branch/size_slots.h"
-#include "mrx6/development/branch/item_load.h"
+#include "mrx6/entry/branch/item_load.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/window_panel.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/bend_state.h"
 
 namespace mrx6 {
@@ -20,7 +20,7 @@ struct Arc3_Case {
 
 // Circles worked out by hand: centre, radius and the central angle over the chord by the law of cosines.
 TEST(Arc_3Point, EightValuesOfTheCircleThroughThreePoints) {
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   const double s45 = 10 * std::sqrt(0.5), c30 = 10 * std::sqrt(3.0) / 2;
   const Arc3_Case cases[] = {
       // Centre (0, 0), radius 10, a quarter from (10, 0) to (0, 10).
@@ -53,7 +53,7 @@ TEST(Arc_3Point, EightValuesOfTheCircleThroughThreePoints) {
 // Points on one line have no circle, and a first point straight above the centre has no start angle:
 // either ends the development instead of leaving infinities in the arc table.
 TEST(Arc_3Point, NoArcIsAMathError) {
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   EXPECT_THROW(Arc_3Point(0, 0, 1, 1, 2, 2), MathError);
   EXPECT_THROW(Arc_3Point(0, 10, 10, 0, 0, -10), MathError);  // centre (0, 0) right below P0
 }

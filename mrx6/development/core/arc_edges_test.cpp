@@ -13,7 +13,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -31,7 +31,7 @@ using Moves = std::vector<double>;
 class Tenkai_Arc_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // Which shapes' arcs take their given angles is the shapes' descriptor rows, which the start-up
     // registers.
     Register_Shape_Families(MRX6_Catalogue());
@@ -49,7 +49,7 @@ class Tenkai_Arc_Edges_Test : public ::testing::Test {
     w.落ち防止カット_ha3 = 20;
   }
   void TearDown() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
 
   static Moves Appended(const std::function<void()>& edge) {

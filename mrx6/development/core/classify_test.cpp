@@ -16,7 +16,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joining_seam.h"
@@ -57,7 +57,7 @@ class ClassifyTest : public EndsOptionsTest {
  protected:
   void SetUp() override {
     Input_F_Install();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     EndsOptionsTest::SetUp();
     // The classification reads the families' descriptors, which the start-up registers with the catalogue;
     // the families' checks stay out, so that no check answers the entries these tests make.
@@ -93,7 +93,7 @@ class ClassifyTest : public EndsOptionsTest {
     Tenkai_Con.Close();
     ::unsetenv("HELMCAM_HOME");
     EndsOptionsTest::TearDown();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The other tests of this library use the form without the entry's procedures.
     Input_F.Build_As<Input_F_Form>();
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -40,14 +40,14 @@ std::vector<Move> Work_Moves() {
 class Connection_Cuts_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Setu_Work_Clear();
     Setu_Siro = 10;
     Setu_Ha1 = 20;
     Setu_HazeNo = 1;
     Setu_Len = 500;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 };
 
 // An edge's list reads as if the list had been cleared whole before it: nothing of a longer edge before

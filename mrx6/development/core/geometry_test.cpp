@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 
@@ -18,12 +18,12 @@ namespace {
 class Tenkai_Geometry_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // Diameters up to 100 in 36 steps of a full circle (10 degrees), up to 500 in 72 (5 degrees).
     EnkoBun_Tbl[1] = {100, 36, 0};
     EnkoBun_Tbl[2] = {500, 72, 0};
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   static int Count() { return static_cast<int>(Arc_Count); }
 };

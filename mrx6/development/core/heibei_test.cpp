@@ -10,7 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -26,13 +26,13 @@ class Tenkai_Heibei_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The flat plates' area formulas are the shapes' descriptor rows, which the start-up registers.
     Register_Shape_Families(MRX6_Catalogue());
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
   // Plate areas 1-8 of Kind_Now.
   static std::vector<double> Plates() { return {Kind_Now.begin() + 9, Kind_Now.begin() + 17}; }

@@ -16,7 +16,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/plate_state.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -66,7 +66,7 @@ double Sum_Y(const std::vector<Move>& m) {
 class Joint_Variants_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The joints are told apart by the program's words, which the start-up loads.
     Lang_Words_Set("日本語");
     HazeSiro_S = 8;
@@ -97,7 +97,7 @@ class Joint_Variants_Test : public ::testing::Test {
     Outline_Cnt = 1;
   }
   void TearDown() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
@@ -436,7 +436,7 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   EXPECT_EQ(Outline_From(1)[1], (Move{1, 0, -8}));
 
   // End-1 records: one per run of moves; the allowance stays where a corner is not seam-cut.
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   SetUp();
   Tenkai_Setu_Names[1] = "FG";
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, Square, 300);

@@ -12,7 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
@@ -25,14 +25,14 @@ namespace {
 class Tenkai_Mirror_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The pieces each shape mirrors are its family's descriptor rows, which the start-up registers.
     Register_Shape_Families(MRX6_Catalogue());
     Lang_Init();  // Word_Close is the joint word ｸﾞﾙ巻き
     // The part marking turns with its piece as the program's start-up installs it.
     Tenkai_Settings_Install();
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   static void Fill(Tenkai_List& list, const std::vector<double>& values) {
     list.fill(0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 
@@ -22,14 +22,14 @@ const std::string Square_Cut = Tuma_Cut_Square;
 class Tenkai_Plate_State_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     HazeSiro_S = 8;
     HazeSiro_W = 12;
     Mata23_Set.抱き合せ部_S = 30;
     Mata23_Set.抱き合せ部_W = 40;
     Outline_Cnt = 0;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   static Entries Outline() { return {Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt)}; }
 };

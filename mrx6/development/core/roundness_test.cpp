@@ -7,7 +7,7 @@
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -16,7 +16,7 @@ class Round_Shape : public ::testing::Test {
  protected:
   // Which shapes are round is their descriptors' to say, as the start-up registers them.
   void SetUp() override { Register_Shape_Families(MRX6_Catalogue()); }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 };
 
 TEST_F(Round_Shape, OnlyTheTwentySevenRoundDuctNamesAreRound) {

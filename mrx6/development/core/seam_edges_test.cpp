@@ -13,7 +13,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -32,7 +32,7 @@ using Moves = std::vector<double>;
 class Tenkai_Seam_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The shapes' seam rows are their descriptors', as the program's start-up registers them.
     Register_Shape_Families(MRX6_Catalogue());
     HazeSiro_S = 8;
@@ -61,7 +61,7 @@ class Tenkai_Seam_Edges_Test : public ::testing::Test {
     }
     Edge_Angle1 = Edge_Angle2 = 90;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   // The outline entries one edge appends to an empty outline.
   static Moves Appended(const std::function<void()>& edge) {

@@ -13,7 +13,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
@@ -49,16 +49,16 @@ struct Case {
 class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Register_Shape_Families(MRX6_Catalogue());
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   // Fills the piece table with the kinds a previous plate left, decides both edges and compares.
   // setup runs after the reset, for the state a case needs beyond its slots.
   static void Check(const Case& c, const std::function<void()>& setup = {}) {
     SCOPED_TRACE(c.name);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The shapes' side-plate rows are their descriptors', as the program's start-up registers them.
     Register_Shape_Families(MRX6_Catalogue());
     Word_In_FG = "内FG";  // as the start-up sets the joint words

@@ -12,7 +12,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
@@ -26,7 +26,7 @@ namespace {
 class Tenkai_Size_Remap_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The remap reads each shape's row from its family's descriptor, as the start-up registers it.
     Register_Shape_Families(MRX6_Catalogue());
     for (int k = 0; k < 70; ++k) Input_Size[static_cast<std::size_t>(k)] = 1000 + k;
@@ -41,7 +41,7 @@ class Tenkai_Size_Remap_Test : public ::testing::Test {
     Bunkatu_Su = {1, 1};
     Part_Count = {1, 1};
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   // The block as the part set-up hands it to the remap.
   static std::array<double, 70> Copied() {

@@ -17,7 +17,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -53,7 +53,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The size correction reads each shape's row from its family's descriptor, as the start-up registers it.
     Register_Shape_Families(MRX6_Catalogue());
     Word_BP = "BP";
@@ -81,7 +81,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
   // Slot k of the block to correct holds 100 + k.
   // Corrects a block of Base() for each case: the listed slots hold their values and no other moved.

@@ -11,7 +11,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -34,7 +34,7 @@ using Entries = std::vector<double>;
 class Special_Seams_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The shapes' seam rows are their descriptors', as the program's start-up registers them.
     Register_Shape_Families(MRX6_Catalogue());
     HazeSiro_S = 8;
@@ -51,7 +51,7 @@ class Special_Seams_Test : public ::testing::Test {
     Edge_Angle1 = Edge_Angle2 = 90;
     Outline_Cnt = 0;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   static Entries Appended(const std::function<void()>& edge) {
     Outline_Cnt = 0;

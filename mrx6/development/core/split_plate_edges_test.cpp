@@ -12,7 +12,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/plate_state.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -55,7 +55,7 @@ const std::string J = "繋ぎﾊｾﾞｼﾝｸﾞﾙ";
 class Hopper_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Register_Shape_Families(MRX6_Catalogue());
     // The joints are told apart by the program's words, which the start-up loads.
     Lang_Words_Set("日本語");
@@ -79,7 +79,7 @@ class Hopper_Edges_Test : public ::testing::Test {
     Outline_Cnt = 1;
   }
   void TearDown() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& seam1, const std::string& seam2,
@@ -146,7 +146,7 @@ TEST_F(Hopper_Edges_Test, VariantsWithAJoiningCorner) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     SetUp();
     Mimi_Set = {0, c.ears, c.ears};
     const std::vector<Move> got = Edge(c.joint, c.seam1, c.seam2, c.cut1, c.cut2, c.length, c.angle, c.angle2);
@@ -247,7 +247,7 @@ TEST_F(Hopper_Edges_Test, SplitHoppersHaveNoEarsAndAreasAreBooked) {
   EXPECT_NEAR(Heibei_Setu[Heibei_Index], 0.0015, 1e-12);
   EXPECT_NEAR(Heibei_Haze[Heibei_Index], 0.00018, 1e-12);
   // A split hopper switches the ears off for the rest of the run: no ear area.
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   SetUp();
   Mimi_Set = {0, 2, 3};
   Tenkai_Shape = "ﾎｯﾊﾟｰ縦分割";

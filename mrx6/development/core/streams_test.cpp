@@ -11,7 +11,7 @@
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/heibei.h"
@@ -25,9 +25,9 @@ namespace {
 
 class Tenkai_Streams_Test : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_Development_State(); }
+  void SetUp() override { Reset_Development_And_Entry_State(); }
   void TearDown() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
 
   // The head of a list, count values from index 0.
@@ -93,7 +93,7 @@ TEST_F(Tenkai_Streams_Test, EachAppendWritesItsCodeAndOperands) {
   };
   for (const Append_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     c.append();
     switch (c.list) {
       case Which::Outline: EXPECT_EQ(Head(Outline_List, Outline_Cnt), c.expected); break;
@@ -406,7 +406,7 @@ TEST_F(Tenkai_Streams_Test, ReportKindFollowsTheShapeAndItsPlateTaking) {
   };
   for (const Kind_Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.teisyaku));
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Register_Shape_Families(MRX6_Catalogue());
     Tenkai_Shape = c.shape;
     Teisyaku_Itadori = c.teisyaku;
@@ -457,7 +457,7 @@ TEST_F(Tenkai_Streams_Test, OrderEntriesSumTheRoundPieces) {
             (std::vector<double>{10, 20, 3, 0, 1, 15, 26, 7, 0, 1}));
   EXPECT_EQ(Order_Now[Order_Entry(3)], 0);
 
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   Order_Fill();  // no pieces: nothing
   EXPECT_EQ(Order_Now, Tenkai_Order_Rec{});
   Maru_Piece_List[1].Count = 16;  // more than the order record holds

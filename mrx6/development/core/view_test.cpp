@@ -9,7 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
@@ -32,7 +32,7 @@ struct Seg {
 class Tenkai_View_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The one-stroke and wide-arc rules are the shapes' descriptor rows, which the start-up registers.
     Register_Shape_Families(MRX6_Catalogue());
     vb::Unload(Purazuma_F);
@@ -45,7 +45,7 @@ class Tenkai_View_Test : public ::testing::Test {
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
   }
 
   static void Fill(Tenkai_Item_Stream& s, int part, const std::vector<double>& values) {

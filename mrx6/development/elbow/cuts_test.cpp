@@ -6,7 +6,7 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 
@@ -69,7 +69,7 @@ TEST(Erubo_EdgeCut_Set, CutKindsByShapeRadiiDropAndStraights) {
   };
   for (const Cut_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Tenkai_Shape = c.shape;
     Tenkai_Size[16] = c.R1;
     Tenkai_Size[17] = c.R2;
@@ -97,7 +97,7 @@ TEST(Erubo_EdgeCut_Set, CutKindsByShapeRadiiDropAndStraights) {
 // The driver empties the twelve edge cut kinds before each plate: an edge the second plate leaves out
 // does not keep the first plate's cuts.
 TEST(Erubo_EdgeCut_Set, ClearedEdgesDoNotCarryOver) {
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   Tenkai_Shape = "ｴﾙﾎﾞ";
   Tenkai_Size[16] = 100;
   Tenkai_Size[17] = 300;

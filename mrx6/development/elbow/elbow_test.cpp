@@ -12,7 +12,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -28,7 +28,7 @@ double Deg(double rad) { return rad * 180 / PI; }
 // end 1 (end B) one of 50, both FG with a flange of 15. The inner straights entered are 640 on leg A and
 // 550 on leg B, so the legs without the straights are 600 and 500.
 void Elbow(const std::string& shape) {
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   Lang_Words_Set("日本語");
   Tenkai_Shape = Shape_Name = shape;
   Tenkai_Size[0] = 400;

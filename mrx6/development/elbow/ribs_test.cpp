@@ -7,7 +7,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -27,7 +27,7 @@ struct Pt {
 class Erubo_Ribs : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Tenkai_Size[0] = Tenkai_Size[2] = 400;
     Erubo_LegA = Erubo_LegB = 600;
     Erubo_Ro = 700;

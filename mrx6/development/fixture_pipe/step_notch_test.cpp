@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6 {
@@ -32,7 +32,7 @@ TEST(Step_Notch, ProfilesAndTheirAreas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Outline_Cnt = 0;
     double area = -1;
     if (c.twenty) {
@@ -44,7 +44,7 @@ TEST(Step_Notch, ProfilesAndTheirAreas) {
     for (std::size_t i = 0; i < c.moves.size(); ++i) EXPECT_DOUBLE_EQ(Outline_List[i], c.moves[i]) << "entry " << i;
     EXPECT_NEAR(area, c.area, 1e-12);
   }
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
 }
 
 // A collar of 100 with no lead and a tail of 50, rise 10 and a notch 5 deep. Area under the profile:
@@ -66,7 +66,7 @@ TEST(Step_Notch, AreaIsThatBetweenProfileAndItsBaseLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Outline_Cnt = 0;
     double area = -1;
     if (c.twenty) {
@@ -78,7 +78,7 @@ TEST(Step_Notch, AreaIsThatBetweenProfileAndItsBaseLine) {
     for (std::size_t i = 0; i < c.moves.size(); ++i) EXPECT_DOUBLE_EQ(Outline_List[i], c.moves[i]) << "entry " << i;
     EXPECT_NEAR(area, c.area, 1e-12);
   }
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
 }
 
 }  // namespace step_notch_test

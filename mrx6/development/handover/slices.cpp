@@ -24,10 +24,10 @@
 #include <thread>
 
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/loads_ahead.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/settings/db.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
 #include "platform/db/connection.h"

@@ -3,7 +3,7 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/hopper/run_entry.h"
 #include "mrx6/development/hopper/sheet_faces.h"
-#include "mrx6/development/hopper/item_load.h"
+#include "mrx6/entry/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
 #include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/hopper/opening_faces.h"

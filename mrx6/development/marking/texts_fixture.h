@@ -24,7 +24,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
@@ -36,7 +36,7 @@ inline const std::string Size_Key_WH = "マーキングW×H";
 inline const std::string Size_Key_HW = "マーキングH×W";
 
 inline void Reset_Marking_Texts_Inputs() {
-  Reset_Development_State();
+  Reset_Development_And_Entry_State();
   // The builders read each shape's marking rows from its family's descriptor, as the start-up registers it.
   Register_Shape_Families(MRX6_Catalogue());
 }

@@ -12,7 +12,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/round/round.h"
 
 namespace mrx6 {
@@ -61,8 +61,8 @@ std::vector<std::pair<double, double>> Lengths(std::size_t n) {
 
 class Maru_Kousa_Test : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_Development_State(); }
-  void TearDown() override { Reset_Development_State(); }
+  void SetUp() override { Reset_Development_And_Entry_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 };
 
 TEST_F(Maru_Kousa_Test, ACentredSquareBranchCutsTheHoleAndTheGeneratorsOfTheCylinders) {

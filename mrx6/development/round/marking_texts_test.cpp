@@ -13,7 +13,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/core/streams.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_string.h"
 
@@ -28,7 +28,7 @@ class Marking_Round_Test : public ::testing::Test {
   }
   void TearDown() override { Reset(); }
   static void Reset() {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Marking_ItemText = "12";
   }
   static void Lines_On() {

@@ -12,7 +12,7 @@
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -119,7 +119,7 @@ TEST_F(Tenkai_DB_Test, VersionTwentyShowsMessage65LoadsNothingAndEndsTheProgram)
 TEST_F(Tenkai_DB_Test, VersionsTwentyTwoAndTwentyThreeReachTwentyFourAtOneOpeningAndLoad) {
   for (int version : {22, 23}) {
     SCOPED_TRACE(version);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Tenkai_Settings_Install();
     const fs::path folder = home_ / "TenkaiData" / ("V" + std::to_string(version));
     const fs::path file = Older_File(folder, version);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/settings/db.h"
 #include "platform/files/test_folder.h"
 
@@ -13,14 +13,14 @@ namespace {
 class Tenkai_Frame_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     Tenkai_Con.Open(vb::testing::FreshTestFolder() / "展開Data.mdb", db::OpenMode::Create);
     Tenkai_Con.Execute("CREATE TABLE [設定_例] (ID INTEGER, [05t] REAL, [件数] INTEGER, [可否] INTEGER, [名前] TEXT, "
                        "[寸法] TEXT, [予備] REAL)");
     Tenkai_Con.Execute("INSERT INTO [設定_例] VALUES (2, 1.5, 3, -1, 'ａ', '12.5mm', 7)");
     Tenkai_Con.Execute("INSERT INTO [設定_例] VALUES (1, 2.25, 4, 0, 'b', 'x', 8)");
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_And_Entry_State(); }
 
   struct Values {
     double t05 = 0;

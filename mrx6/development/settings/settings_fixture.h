@@ -18,7 +18,7 @@
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/settings/db.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
@@ -36,12 +36,12 @@ class Tenkai_Home_Test : public vb::FormsTest {
     vb::FormsTest::SetUp();
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     UI_Language = "日本語";
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     ::unsetenv("HELMCAM_HOME");
   }
 

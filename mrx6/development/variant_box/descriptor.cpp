@@ -4,7 +4,7 @@
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/development/variant_box/item_recalc.h"
+#include "mrx6/entry/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
 #include "mrx6/sketch/opening_faces.h"

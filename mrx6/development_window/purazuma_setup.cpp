@@ -1,4 +1,4 @@
-#include "mrx6/development/window/purazuma_setup.h"
+#include "mrx6/development_window/purazuma_setup.h"
 
 #include <functional>
 #include <initializer_list>
@@ -16,7 +16,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/window_panel.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"

@@ -1,4 +1,4 @@
-#include "mrx6/development/drain_slope/item_load.h"
+#include "mrx6/entry/drain_slope/item_load.h"
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/entry/input_f_entry.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/settings/maru_settei_fixture.h"
+#include "mrx6/development_window/maru_settei_fixture.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "platform/dialogs/msgbox.h"
 

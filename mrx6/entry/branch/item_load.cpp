@@ -1,4 +1,4 @@
-#include "mrx6/development/branch/item_load.h"
+#include "mrx6/entry/branch/item_load.h"
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"

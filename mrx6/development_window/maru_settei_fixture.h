@@ -6,9 +6,10 @@
 #include <string>
 
 #include "mrx6/development/install.h"
+#include "mrx6/development_window/install.h"
 #include "mrx6/development/settings/maru_cut_settei_f_handlers.h"
 #include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 #include "mrx6/development/settings/settings_fixture.h"
 #include "mrx6/shell/start_f.h"
 
@@ -19,6 +20,7 @@ class Maru_Settei_Test : public Tenkai_Settings_Test {
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
     Tenkai_Settings_Install();
+    Development_Window_Install();
     TenkaiDB_LoadAll();
   }
 

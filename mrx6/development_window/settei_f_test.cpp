@@ -1,4 +1,4 @@
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,8 +9,9 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/install.h"
+#include "mrx6/development_window/install.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
@@ -23,16 +24,17 @@ class Tenkai_Hub_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     ::setenv("HELMCAM_HOME", vb::testing::FreshTestFolder().c_str(), 1);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     UI_Language = "日本語";
     Tenkai_Settings_Install();
+    Development_Window_Install();
     Tenkai_Folder = Default_Tenkai_Folder();
     std::string mode = "Open";
     TenkaiDB_Open(mode);
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     ::unsetenv("HELMCAM_HOME");
   }
 };

@@ -11,7 +11,8 @@
 #include "mrx6/development/round/branch_b_state.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/shapes_fixture.h"
-#include "mrx6/development/settings/maru_settei_fixture.h"
+#include "mrx6/development_window/install.h"
+#include "mrx6/development_window/maru_settei_fixture.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/settings/settings_dialog.h"
 #include "platform/dialogs/msgbox.h"
@@ -294,6 +295,7 @@ class MaruDuctPatternRunTest : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Tenkai_Settings_Install();
+    Development_Window_Install();
     TenkaiDB_LoadAll();
     Install_Catalogue();
   }

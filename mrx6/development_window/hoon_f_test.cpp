@@ -8,9 +8,10 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/state_reset_fixture.h"
 #include "mrx6/development/install.h"
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/install.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
 #include "platform/text/vb_string.h"
@@ -24,9 +25,10 @@ class Hoon_F_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     ::setenv("HELMCAM_HOME", vb::testing::FreshTestFolder().c_str(), 1);
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     UI_Language = "日本語";
     Tenkai_Settings_Install();
+    Development_Window_Install();
     Tenkai_Folder = Default_Tenkai_Folder();
     std::string mode = "Open";
     TenkaiDB_Open(mode);
@@ -35,7 +37,7 @@ class Hoon_F_Test : public vb::FormsTest {
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     ::unsetenv("HELMCAM_HOME");
   }
   static Hoon_F_Form& Form() { return *Hoon_F; }

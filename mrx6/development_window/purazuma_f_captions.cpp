@@ -6,7 +6,7 @@
 
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
 

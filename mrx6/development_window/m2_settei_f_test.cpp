@@ -4,7 +4,7 @@
 
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/other_settings.h"
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 #include "mrx6/development/settings/settings_fixture.h"
 
 namespace mrx6 {

@@ -1,4 +1,4 @@
-#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development_window/settei_f_handlers.h"
 
 #include "mrx6/development/settings/duct_size_settei_f.h"
 #include "mrx6/development/settings/hazecut_settei_f.h"

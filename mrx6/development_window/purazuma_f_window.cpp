@@ -1,4 +1,4 @@
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 
 #include <cmath>
 #include <filesystem>
@@ -855,10 +855,6 @@ void Purazuma_F_Install() {
   };
 }
 
-void Reset_Purazuma_F_Window_State() {
-  MaruOval_Itadori = 1;
-  Jingasa_EditSide = 0;
-  TumaLong_UchiR = TumaLong_SotoR = 0;
-}
+void Reset_Purazuma_F_Window_State() { MaruOval_Itadori = 1; }
 
 }  // namespace mrx6

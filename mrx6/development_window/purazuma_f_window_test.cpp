@@ -1,5 +1,5 @@
 #include "mrx6/development/settings/other_settings.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/install.h"
+#include "mrx6/development_window/install.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/common/development_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -43,6 +44,7 @@ class Window_Test : public Tenkai_Shapes_Test {
     Input_F_Install();
     Lang_Words_All();
     Tenkai_Settings_Install();
+    Development_Window_Install();
     Teisyaku_Itadori = 1;
     TyokuSun_W1 = TyokuSun_W2 = Shapes_F;
     UchiHazeSiro_S = Shapes_S;

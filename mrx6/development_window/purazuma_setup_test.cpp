@@ -1,4 +1,4 @@
-#include "mrx6/development/window/purazuma_setup.h"
+#include "mrx6/development_window/purazuma_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/catalogue_fixture.h"
-#include "mrx6/development/development_state_reset.h"
-#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development/state_reset_fixture.h"
+#include "mrx6/development_window/purazuma_f_window.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
@@ -51,7 +51,7 @@ class PurazumaSetupTest : public ::testing::Test {
   }
   // The development values as a new item in square-duct entry with every end 共板 leaves them.
   static void Fresh() {
-    Reset_Development_State();
+    Reset_Development_And_Entry_State();
     // The window reads each shape's set-up from its family's descriptor, as the start-up registers it.
     Register_Shape_Families(MRX6_Catalogue());
     UI_Language = "日本語";

@@ -1,4 +1,4 @@
-#include "mrx6/development/hopper/item_load.h"
+#include "mrx6/entry/hopper/item_load.h"
 
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_load.h"
