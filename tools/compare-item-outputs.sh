@@ -47,9 +47,9 @@
 # is in them. What the product itself writes of the clock is kept out of the tool's copies (the stored
 # rows' DATETIME columns, the workbook's zip entry times); the hand-over files and the pictures hold none
 # and are copied as they are. A test whose outcome varies from run to run shows as a difference of its
-# case all the same: the random sizes sweep's ｴﾙﾎﾞ typed after clicks, in its CTest shard, registers draw
-# 25 undeveloped and hands nothing over in most runs with HELMCAM_TEST_PNG=1, in few without it (it
-# passes alone); both dumps then show it alike, so compare dumps whose tests.txt agree.
+# case all the same, so compare dumps whose tests.txt agree. The tests of one build tree share their
+# scratch folders (a folder is named by suite and test): never run other tests of the tree while a dump
+# runs, or both wipe each other's databases mid-test.
 set -euo pipefail
 
 PICTURE_LIBRARIES=(mrx6_development mrx6_checks mrx6_figures mrx6_entry mrx6_reports mrx6_program)
