@@ -195,6 +195,55 @@ void Point_Along(const std::vector<Side_Element>& side, double s, double& x, dou
   x = y = 0;
 }
 
+// The inner side's points are laid from the middle point M of the outer side, turning one way from O to
+// E. Seen from a point behind the line of the inner side's second leg (M far along the first leg's
+// straight), or behind the line of its first leg (far along the second), the inner side turns back and
+// the fan of triangles laid from M folds over itself: the plate would not close. M sees the inner side
+// turn one way only inside the corner between those two lines; a halfway point outside it moves into
+// the stretch of the outer side that lies inside, a quarter of the stretch in from the end it lay beyond
+// (at the stretch's middle the long rays from M to a far leg lay the inner side a little short).
+void Middle_Seeing_Inner(Kakudo_Drop_Layout& L, const SKan_Module& m, double th, bool off_tangent) {
+  const Side_Plan outer{Tenkai_Size[Sym::W1], m.Kakudo_OutStr1, m.Kakudo_OutR, m.Kakudo_OutArc, th};
+  const Side_Plan inner{0, m.Kakudo_InStr1, m.Kakudo_InR, m.Kakudo_InArc, th};
+  double ex = 0, ey = 0, phi = 0;
+  inner.At(m.Kakudo_InLen, ex, ey, phi);
+  const double c = std::cos(th * Deg), s = std::sin(th * Deg);
+  // Beyond the first leg's line (x = 0, through O) and beyond the second leg's (through E, along
+  // (-sin θ, cos θ)), each measured towards the outer side.
+  const auto first = [&](double p) {
+    double x = 0, y = 0, f = 0;
+    outer.At(p, x, y, f);
+    return x;
+  };
+  const auto second = [&](double p) {
+    double x = 0, y = 0, f = 0;
+    outer.At(p, x, y, f);
+    return (x - ex) * c + (y - ey) * s;
+  };
+  const double len = m.Kakudo_OutLen;
+  if (!(len > 0) || !(s > 0) || (first(L.H) >= 0 && second(L.H) >= 0)) return;
+  // Walking the outer side from P0 the second line is passed once and the first once after it.
+  const auto bisect = [&](auto&& g, bool rising) {
+    double lo = 0, hi = len;
+    for (int k = 0; k < 60; ++k) {
+      const double mid = (lo + hi) / 2;
+      ((g(mid) >= 0) == rising ? hi : lo) = mid;
+    }
+    return (lo + hi) / 2;
+  };
+  const double from = second(0) >= 0 ? 0 : bisect(second, true);
+  const double to = first(len) >= 0 ? len : bisect(first, false);
+  if (!(from < to)) return;
+  L.H1 = L.H < from ? from + (to - from) / 4 : to - (to - from) / 4;
+  // Like the halfway point, kept 10 off a tangent point of the outer side.
+  if (off_tangent) {
+    if (L.H1 - m.Kakudo_OutStr1 > 0 && L.H1 - m.Kakudo_OutStr1 < 10) L.H1 += 10;
+    const double back = len - L.H1 - m.Kakudo_OutStr2;
+    if (back > 0 && back < 10) L.H1 -= 10;
+  }
+  L.H2 = len - L.H1;
+}
+
 }  // namespace kakudo_drop_detail
 
 std::vector<double> Kakudo_Drop_Positions(const Kakudo_Drop_Run& run) {
@@ -276,6 +325,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     if (L.H - m.Kakudo_OutStr1 > 0 && L.H - m.Kakudo_OutStr1 < 10) L.H1 = L.H + 10, L.H2 = L.H - 10;
     if (L.H - m.Kakudo_OutStr2 > 0 && L.H - m.Kakudo_OutStr2 < 10) L.H1 = L.H - 10, L.H2 = L.H + 10;
   }
+  if (!chamfer) Middle_Seeing_Inner(L, m, th, f.M_Off_Tangent);
   const int16_t base_out = Outer_Base(L.H), base_in = chamfer ? int16_t{1} : Inner_Base(m.Kakudo_InLen);
   if (base_out == 0 || base_in == 0) {
     throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Too_Long, Shape_Name, m.Kakudo_OutLen, m.Kakudo_InLen);

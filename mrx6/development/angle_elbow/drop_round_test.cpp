@@ -468,21 +468,21 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
 // and no other outer edge does: M on the outer straight of end 2 (a long second leg) and of end 1, for
 // both plate kinds. The outer side is drawn here from the plate's own layout with the cut kinds that
 // drop_golden.py gives each element by the plate kinds' tables, from F back to P0 (S the square end cut,
-// V the notch, N uncut), and must stand whole within the developed outline.
+// V the notch, N uncut), and must stand whole within the developed outline. The radiused plate keeps M
+// on a straight only where the inner side's far leg does not pass behind it (a 30° piece): on the 90°
+// piece M moves onto the arc, the fan from a straight folding over itself.
 TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
   struct Case {
     const char* name;
-    double in1, in2, r1;
+    double angle, in1, in2, r1;
     std::vector<std::string> cuts;
   };
   const std::vector<Case> cases = {
-      {"radius, M on the end-2 straight", 300, 1500, 200,
+      {"radius, M on the end-2 straight", 30, 300, 1200, 200, {}},
+      {"radius, M on the end-1 straight", 30, 1200, 300, 200, {}},
+      {"chamfer, M on the end-2 straight", 90, 300, 1500, 1,
        {"SN", "NN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NS"}},
-      {"radius, M on the end-1 straight", 1500, 300, 200,
-       {"SN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NN", "NS"}},
-      {"chamfer, M on the end-2 straight", 300, 1500, 1,
-       {"SN", "NN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NS"}},
-      {"chamfer, M on the end-1 straight", 1500, 300, 1,
+      {"chamfer, M on the end-1 straight", 90, 1500, 300, 1,
        {"SN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NN", "NS"}},
   };
   const std::string Single = Edge_Seam_Single;
@@ -491,19 +491,34 @@ TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Piece(90, 300, c.in1, c.in2, c.r1, 500);
+    Piece(c.angle, 300, c.in1, c.in2, c.r1, 500);
     Tenchi_Top[0] = Tenchi_Bottom[0] = 100;
     Develop();
     const std::vector<double> outline = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
     const Kakudo_Drop_Layout& L = Kakudo_DropW;
+    // The same cut kinds on the other pieces, over their own count of elements: S where the outer side
+    // leaves F and where it reaches P0, V on either side of M.
+    EXPECT_TRUE(L.Run_A.C <= 0 || L.Run_C.C <= 0) << "M on a straight";
+    Case want = c;
+    if (want.cuts.empty()) {
+      const auto elements = [](const Kakudo_Drop_Run& r) {
+        const std::size_t n = r.P.size() - 1;
+        return r.Arc_Points >= 2 ? n - static_cast<std::size_t>(r.Arc_Points) + r.Arc_At.size() : n;
+      };
+      const std::size_t nc = elements(L.Run_C), na = elements(L.Run_A);
+      ASSERT_GE(nc, 2u);
+      ASSERT_GE(na, 2u);
+      want.cuts.assign(nc + na, "NN");
+      want.cuts.front() = "SN", want.cuts[nc - 1] = "NV", want.cuts[nc] = "VN", want.cuts.back() = "NS";
+    }
     Lists_Empty();
     const int16_t through = Arc_Through;
     Arc_Through = -1;
     Edge_Angle1 = Edge_Angle2 = 90;
     std::size_t e = 0;
     const auto next = [&](std::string& s, std::string& t) {
-      ASSERT_LT(e, c.cuts.size());
-      s = cut(c.cuts[e][0]), t = cut(c.cuts[e][1]);
+      ASSERT_LT(e, want.cuts.size());
+      s = cut(want.cuts[e][0]), t = cut(want.cuts[e][1]);
       ++e;
     };
     for (const Kakudo_Drop_Run* r : {&L.Run_C, &L.Run_A}) {
@@ -528,7 +543,7 @@ TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
       }
     }
     Arc_Through = through;
-    EXPECT_EQ(e, c.cuts.size());
+    EXPECT_EQ(e, want.cuts.size());
     const std::vector<double> side = Stream(Outline_List, Outline_Cnt);
     ASSERT_GT(side.size(), 0u);
     bool found = false;

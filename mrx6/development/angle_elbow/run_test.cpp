@@ -241,7 +241,9 @@ TEST_F(Kakudo_Run_Test, ALongRunOfManyPointsDevelops) {
 // R·tan(θ/2), cut down to hundredths. Laid with the length of the curve between two points of an arc as
 // the triangle's side, the plate ran long by what the arcs fitted through its points add: on the 90°
 // piece of legs 300 by 1.7 outside and 1.0 inside, beside legs of 1500, whose pitch crosses the arc in
-// few long pieces, by 5 to 7.
+// few long pieces, by 5 to 7. Where the halfway point of the outer side lay far along one leg's
+// straight (60° on legs of 2000 and 500, 90° on 300 and 3000), the inner side turned back as seen from
+// it, the fan laid from it folded over itself and the outline missed its start by 4 to 15.
 TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
   struct Case {
     double angle, in1, in2, r1, r2, drop;
@@ -249,7 +251,10 @@ TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
   const double T = Shapes_F;
   for (const Case c : {Case{90, 300, 300, 200, 500, 100}, Case{90, 300, 300, 1, 500, 100},
                        Case{45, 400, 500, 200, 500, 150}, Case{90, 1500, 1500, 200, 500, 300},
-                       Case{60, 3000, 3000, 150, 550, 200}, Case{60, 2000, 2000, 1, 550, 200}}) {
+                       Case{60, 3000, 3000, 150, 550, 200}, Case{60, 2000, 2000, 1, 550, 200},
+                       Case{60, 2000, 500, 150, 550, 200}, Case{60, 500, 2000, 150, 550, 200},
+                       Case{90, 300, 3000, 200, 500, 300}, Case{90, 3000, 300, 200, 500, 300},
+                       Case{60, 2000, 500, 1, 550, 200}, Case{90, 300, 1500, 200, 500, 100}, Case{90, 1500, 300, 200, 500, 100}, Case{60, 1500, 300, 200, 500, 100}}) {
     SCOPED_TRACE(std::to_string(c.angle) + "° legs " + std::to_string(c.in1) + " " + std::to_string(c.in2) + " R1 " +
                  std::to_string(c.r1) + " drop " + std::to_string(c.drop));
     const double w = 300;
@@ -272,7 +277,9 @@ TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
 
     const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(1));
     ASSERT_EQ(contours.size(), 4u);
-    EXPECT_LT(Dist(Walk_Contour(contours[0], 0).points.back(), Walk_Contour(contours[0], 0).points.front()), 0.2);
+    for (std::size_t p = 0; p < 2; ++p)
+      EXPECT_LT(Dist(Walk_Contour(contours[p], 0).points.back(), Walk_Contour(contours[p], 0).points.front()), 0.2)
+          << "plate " << p + 1;
     // The top plate's inner-shape lines, the part's first group: its inner side up to the end-2 line,
     // then its outer side back to the end-1 line.
     std::vector<double> k;
