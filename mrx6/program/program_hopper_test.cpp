@@ -223,62 +223,6 @@ TEST_F(First_Spec_Hopper_Test, AHopperWhoseStraightsFillItsLengthClosesAtItsStep
   }
 }
 
-// The two-plate hopper narrows over the part its straights leave: straights that reach the whole length
-// leave its side no slope, and its joint no cut. A straight or a length that leaves less than 1 of slope
-// is refused with the bound it may take, and the box takes that bound; the hopper completed from there
-// develops and every contour of its part closes. The sizes are those a shop typed on the first
-// specification, a narrowing or a widening of 107 to 701, with straights longer than its joints' own.
-TEST_F(First_Spec_Hopper_Test, ATwoPlateHopperStraightOrLengthLeavingNoSlopeIsRefusedToItsBound) {
-  struct Case {
-    std::vector<std::pair<const char*, const char*>> typed;  // after the proposals, each after a click
-    const char* message;
-    const char* box;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {{{"W1", "486"}, {"H1", "106"}, {"W2", "721"}, {"L1", "192"}, {"S1", "30"}, {"S2", "262"}},
-       "S2 入力エラー！ ～ 161", "S2", "161"},
-      {{{"W1", "984"}, {"H1", "179"}, {"W2", "283"}, {"L1", "174"}, {"S2", "20"}, {"S1", "233"}},
-       "S1 入力エラー！ ～ 153", "S1", "153"},
-      {{{"W1", "154"}, {"H1", "61"}, {"W2", "261"}, {"S1", "25"}, {"S2", "258"}, {"L1", "260"}},
-       "L1 入力エラー！284 ～ ", "L1", "284"},
-  };
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    f.CB_Hopper.UserClick();
-    f.CB_HopHago[3].UserClick();
-    ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ2枚取り");
-    std::map<std::string, int> boxes;
-    while (Size_Index <= 25) {
-      boxes[f.LabelN[Size_Index].Caption.get()] = Size_Index;
-      f.Size[Size_Index].Type("\r");
-    }
-    dialogs.Answer(vb::vbOK, c.message);
-    for (const auto& [symbol, value] : c.typed) {
-      vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at(symbol))];
-      box.UserClick();
-      box.Text = "";
-      box.Type(std::string(value) + "\r");
-    }
-    EXPECT_EQ(f.Size[static_cast<int16_t>(boxes.at(c.box))].Text.get(), c.shown);
-    f.Size[26].Text = "";
-    f.Size[26].Type("1+");
-    ASSERT_EQ(Figure_Ready, -1);
-    f.CB_Tenkai.UserClick();
-    ASSERT_EQ(Tenkai_Error_Text, "");
-    ASSERT_EQ(Part_Count[0], 1);
-    const auto gaps = Outline_Gaps();
-    EXPECT_GE(gaps.size(), 2u);
-    for (std::size_t k = 0; k < gaps.size(); ++k) {
-      EXPECT_NEAR(gaps[k].first, 0, 0.01) << "contour " << k + 1;
-      EXPECT_NEAR(gaps[k].second, 0, 0.01) << "contour " << k + 1;
-    }
-    Purazuma_F->CB_Cancel.UserClick();
-  }
-}
-
 }  // namespace
 }  // namespace hopper_program_test
 }  // namespace mrx6

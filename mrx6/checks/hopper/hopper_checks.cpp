@@ -444,32 +444,6 @@ void NumSet_Hopper_2Mai() {
     }
     if (Entered(sym)) Box_Show(sym, *value);
   }
-  // A narrowing needs a sloped part: with the straights reaching the whole length the side would step
-  // at a right angle or fold back, and its joint has no cut. A refused size does not stay in its box,
-  // where the next Enter would take it untested: the box takes the bound its message names.
-  if (!Silent_Run() && s.F1 != 0) {
-    const std::string upto = " ～ ";
-    const auto refused_to = [](int sym, double& value, double bound) {
-      value = bound;
-      Box_Show(sym, value);
-      Refuse(sym);
-    };
-    if (Entered(S1) && s.S1 > s.L1 - s.S2 - 1) {
-      const double most = Max_Of(s.L1 - s.S2 - 1, 0);
-      Fitting_Error_Box("S1 入力エラー！" + upto + Num_Text(most));
-      refused_to(S1, s.S1, most);
-    }
-    if (Entered(S2) && s.S2 > s.L1 - s.S1 - 1) {
-      const double most = Max_Of(s.L1 - s.S1 - 1, 0);
-      Fitting_Error_Box("S2 入力エラー！" + upto + Num_Text(most));
-      refused_to(S2, s.S2, most);
-    }
-    if (Entered(L1) && s.L1 < s.S1 + s.S2 + 1) {
-      const double least = s.S1 + s.S2 + 1;
-      Fitting_Error_Box("L1 入力エラー！" + Num_Text(least) + upto);
-      refused_to(L1, s.L1, least);
-    }
-  }
   s.L2 = s.L1 - s.S1 - s.S2;
   Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.F1, s.L1, s.L2, s.S1, s.S2});
 }
