@@ -1,11 +1,13 @@
 // What a new shop meets on the entry form of a new installation, beside the shapes it walks most: the
 // square-to-round piece registered with the joints its ends start at and with one the user chose, an
 // opening entered on the opening form marked for the opening-detail sheet, a two-way branch whose
-// typed S1 is refused with the bound's right direction, round checks taking the limits they show, and an
-// angle hopper that does not stand keeping the boxes to correct it in.
+// typed S1 is refused with the bound's right direction, round checks taking the limits they show, an
+// angle hopper that does not stand keeping the boxes to correct it in, and a divided beam wrap refused
+// back to its length rule.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -266,6 +268,39 @@ TEST_F(FreshEntryTest, TheSeparatedBLBoxPrintsOnTheSingleItemSheet) {
   Print_F->CB_Make.UserClick();
   const auto book = sheet::Workbook::Open(std::filesystem::path(Data_Folder) / Report_Book_Name);
   EXPECT_GT(book->Sheet("単品図_角").LastRow(), 0);
+}
+
+// The divided beam wrap whose first S is right-angled (F1 480 past L1 412) and whose leg, half of H1 + H3,
+// is then wider than its length: H1 554 typed is refused, L1 goes back to its rule 1.1 · 554 = 609.4, and
+// the S is worked out for that length, its straights (609.4 − (554 + 378) / 2) / 2 = 71.7 in their boxes,
+// not the −27 of the refused length. Completed from there, it registers developed.
+TEST_F(FreshEntryTest, ADividedBeamWrapRefusedBackToItsLengthRuleShowsTheStraightsOfThatLength) {
+  Input_F_Entry& f = *Input_F_E;
+  Item_Number("SA", "1");
+  f.CBb_Hari.UserClick();
+  f.CBs_Keijo[4].UserClick();
+  ASSERT_EQ(Shape_Name, "ﾊﾘﾏｷ_分割");
+  Sizes_Typed({});
+  const auto box = [&f](const std::string& symbol) -> vb::TextBox& {
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible && f.LabelN[i].Caption.get() == symbol) return f.Size[i];
+    throw std::runtime_error("no box " + symbol);
+  };
+  for (const auto& [symbol, typed] :
+       std::vector<std::pair<std::string, std::string>>{{"F1", "480"}, {"L1", "412"}, {"H3", "378"}}) {
+    box(symbol).UserClick();
+    box(symbol).Type(typed + "\r");
+  }
+  dialogs.Answer(vb::vbOK, "形状成立しません！　L1かF1を修正して下さい");
+  box("H1").UserClick();
+  box("H1").Type("554\r");
+  EXPECT_EQ(box("L1").Text.get(), "609.4");
+  EXPECT_EQ(box("C1").Text.get(), "71.7");
+  EXPECT_EQ(box("C4").Text.get(), "71.7");
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_TRUE(Registered());
 }
 
 }  // namespace

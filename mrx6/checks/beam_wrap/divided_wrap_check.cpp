@@ -102,10 +102,14 @@ Split_S Calc(const S_Part& p) { return Split_S_Calc(p.He, Check_Sizes.H3, p.W, p
 
 double Least_Offset(const S_Part& p) { return 2.0 * p.J + Check_Sizes.H3 + 40; }
 
-// The free length is used up by the default rule of the S.
+// The free length is used up by the default rule of the S. The free length follows the length, so that
+// what is worked out from it after the refusal is the S of the length the box now shows.
 void Length_From_Default(S_Part& p) {
-  const NumSet_M& s = Check_Sizes;
+  NumSet_M& s = Check_Sizes;
+  const double before = p.L;
   p.L = p.L_box == L1 ? Hari_Bun_Length_Default(s.H1, s.F1) : Hari_Bun_Length_Default(s.H2, s.F2);
+  p.Lfree += p.L - before;
+  s.L = s.L1 + s.L2 + s.L3;
   Box_Show(p.L_box, p.L);
   Refuse(p.L_box);
 }
@@ -405,9 +409,15 @@ void NumSet_Hari_Bun() {
   Geometry(a, true, ca, oa);
   Rmax_End(a, true);
   Rmax_Mid(a, true);
+  // A straight below the joint's allowance (below 0 where the leg is wider than the free length) is
+  // refused with the length of the default rule, and the S is worked out again for it: the straights and
+  // radii of the refused length would stay in their boxes, and the next Enter would take them.
   if (!silent && s.C1 < Ja) {
     Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(a);
+    Geometry(a, true, ca, oa);
+    Rmax_End(a, true);
+    Rmax_Mid(a, true);
   }
   const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
   End_Straight_Box(a, first_keys);
@@ -426,6 +436,9 @@ void NumSet_Hari_Bun() {
   if (!silent && (s.C8 < Jb || s.C7 < Jb)) {
     Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
     Length_From_Default(b);
+    Geometry(b, false, cb, ob);
+    Rmax_End(b, false);
+    Rmax_Mid(b, false);
   }
   const std::initializer_list<int> c5_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2};
   // Straight 4 (C5) comes before straight 1 (C7) in the second S's entry order.
@@ -440,9 +453,9 @@ void NumSet_Hari_Bun() {
         Box_Show(C5, c);
       } else if (Entered(C5)) {
         const double v = Box_Value(C5);
-        if (v <= Lb - 80) {
+        if (v <= b.Lfree - 80) {
           c = v;
-          s.C7 = Lb - c - Wb;
+          s.C7 = b.Lfree - c - Wb;
         } else {
           Frame_Refuse(C5, c, b.mid_too_long, kWarn);
         }
@@ -463,7 +476,7 @@ void NumSet_Hari_Bun() {
       const double v = Box_Value(C7);
       if (Entered_Any({H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2, C5})) {
         Box_Show(C7, c);
-      } else if (Entered(C7) && v > Lb - 80) {
+      } else if (Entered(C7) && v > b.Lfree - 80) {
         Frame_Refuse(C7, c, b.end_too_long, kWarn);
       } else if (Entered(C7) && v < Jb) {
         // The end straight carries the joint of end 2: a shorter one leaves the end piece open.
@@ -473,7 +486,7 @@ void NumSet_Hari_Bun() {
       }
       s.R4 = Min_Of(s.C7, s.C8);
       Rmax_End(b, true);
-      Wb = Lb - s.C5 - s.C7;
+      Wb = b.Lfree - s.C5 - s.C7;
     }
   }
   const std::initializer_list<int> r3_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7};
@@ -489,7 +502,7 @@ void NumSet_Hari_Bun() {
   Call_Figure(Shape_Name,
               {s.W1,    s.H1,    s.H2,    s.H3,    s.L1,    s.L2,    s.L3,  s.L,   s.F1,  s.F2,  s.F3,  s.F4,  s.S1,
                s.S2,    s.R1,    s.R2,    s.R3,    s.R4,    s.Sita1, s.Sita2, s.C1, s.C2,  s.C3,  s.C4,  s.C5,  s.C6,
-               s.C7,    s.C8,    La,      Lb,      s.R1max, s.R2max, s.R3max, s.R4max, Wa, Wb,   ca[1], ca[2], ca[3],
+               s.C7,    s.C8,    a.Lfree, b.Lfree, s.R1max, s.R2max, s.R3max, s.R4max, Wa, Wb,   ca[1], ca[2], ca[3],
                ca[4],   cb[4],   cb[3],   cb[1],   cb[2],   oa[1],   oa[2],   oa[3], oa[4], ob[4], ob[3], ob[1], ob[2]});
 }
 
