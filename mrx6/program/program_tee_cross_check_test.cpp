@@ -294,6 +294,47 @@ TEST_F(TeeCrossCheckTest, CrossLengthsAndWidthsAgainstTheBody) {
   Type(L2, "50", At_Least(100));
 }
 
+// The run beside the right branch keeps room for L3 and L4 at their least (12 each with these joints):
+// a wider W3, or a shorter L1, L2 or W2 beside a wide W3, that leaves less is refused with the bound
+// that leaves it; typed again, the bound is taken, L3 comes down and L4 keeps its least, so the top
+// plate's two long sides end where the run does. W3 500 first, on Lb 650: L3 comes down to 138.
+TEST_F(TeeCrossCheckTest, CrossRunKeepsRoomBesideTheRightBranch) {
+  struct Case {
+    int sym;
+    const char* typed;
+    double bound;
+    bool most;
+  };
+  const Case cases[] = {
+      {W3, "700", 650 - 24, true},          // Lb 650 less both leasts
+      {L2, "20", 500 + 24 - 300 - 200, false},  // L1 300, W2 200
+      {W2, "40", 500 + 24 - 300 - 150, false},  // L1 300, L2 150
+      {L1, "40", 500 + 24 - 200 - 150, false},  // W2 200, L2 150
+  };
+  for (const char* shape : {"ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(shape) + " " + c.typed);
+      Choose(shape, 0, shape == std::string("ｸﾛｽ管Rﾃｰﾊﾟｰ") ? 1 : 0);
+      if (c.sym != W3) {
+        Type(W3, "500", "138φ以下にして下さい。");
+        EXPECT_EQ(Slot(L3), 138);
+      }
+      const double before = Slot(c.sym);
+      const std::string bound = vb::CStr(c.bound);
+      Type(c.sym, c.typed, c.most ? bound + "φ以下にして下さい。" : At_Least(c.bound));
+      EXPECT_EQ(Shown(c.sym), bound);
+      EXPECT_EQ(Slot(c.sym), before);
+      EXPECT_EQ(Next_Size_Index, Box_Index(c.sym));
+      // The bound typed again is taken; L3 comes down where it must, with its own bound.
+      Type(c.sym, bound, "12φ以下にして下さい。");
+      EXPECT_EQ(Slot(c.sym), c.bound);
+      EXPECT_GE(Slot(L3), 12);
+      EXPECT_GE(Slot(L4), 12);
+      EXPECT_EQ(Slot(L3) + Slot(W3) + Slot(L4), Slot(L1) + Slot(W2) + Slot(L2));
+    }
+  }
+}
+
 TEST_F(TeeCrossCheckTest, CrossCornerEntries) {
   Choose("ｸﾛｽ管両R");
   Type(R2, "0");

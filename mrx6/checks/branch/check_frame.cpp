@@ -133,6 +133,8 @@ void Elbow_Leg_Values(const Elbow_Leg& leg) {
   const auto k = static_cast<std::size_t>(leg.leg);
   Leg_RinMax[k] = Min_Of(leg.a, leg.b);
   Leg_RinDef[k] = (leg.a + leg.outlet) - (leg.b + leg.split) >= 50 ? Leg_RinMax[k] : Leg_RinMax[k] - 50;
+  // Straights shorter than 50 leave no radius 50 inside the largest: the corner is proposed square.
+  if (Leg_RinDef[k] < 0) Leg_RinDef[k] = 0;
 }
 
 double Elbow_Outer_Default(const Elbow_Leg& leg, double inner) {
@@ -158,9 +160,18 @@ void Elbow_Inner_Radius(const Elbow_Leg& leg, double& inner, bool derive, bool o
       Branch_Error_Box("内Rが大きすぎます " + Num_Text(Leg_RinMax[k]) + "以下で入力して下さい");
       inner = Leg_RinDef[k];
       Branch_Refuse(leg.r_in, inner);
+    } else if (inner < 0) {
+      Branch_Error_Box("内R 0以上を入力して下さい");
+      inner = Leg_RinDef[k];
+      Branch_Refuse(leg.r_in, inner);
     }
   } else {
+    // One held below 0 (proposed before the proposal was kept at 0) takes the proposal again.
     inner = Box_Value(leg.r_in);
+    if (inner < 0) {
+      inner = Leg_RinDef[k];
+      Box_Show(leg.r_in, inner);
+    }
   }
 }
 

@@ -397,9 +397,15 @@ void NumSet_2Mata_SC() {
   const double l2 = s.L1 + 100;
   if (Branch_Size(L2, s.L2, l2, Entered(W3), Entered_Any({W3, S2}), l2) == Box_Case::Own) {
     const double typed = Box_Value(L2);
+    // The leg's straight middle keeps 50 between its parts C3 and C4, as C3 and C4 typed are held.
+    const double least = s.C3 + s.C4 + 50;
     if (typed < 200) {
       Branch_Plain_Box("200以上を入力してください。");
       s.L2 = l2;
+      Branch_Refuse(L2, s.L2);
+    } else if (typed < least) {
+      Branch_Plain_Box(Num_Text(least) + "以上を入力してください。");
+      s.L2 = least;
       Branch_Refuse(L2, s.L2);
     } else {
       s.L2 = typed;
@@ -426,6 +432,16 @@ void NumSet_2Mata_SC() {
       Branch_Plain_Box(Num_Text(most) + "以下を入力してください。");
       s.C4 = 0;
       Branch_Refuse(C4, s.C4);
+    }
+  }
+  // A length worked out again (L2 by W3 or S2, C3 by C1) that leaves the straight middle less than 50
+  // takes C4, then C3, down to what leaves it 50.
+  if (s.L2 - s.C3 - s.C4 < 50) {
+    s.C4 = Max_Of(0, s.L2 - (s.C3 + 50));
+    Box_Show(C4, s.C4);
+    if (s.L2 - s.C3 - s.C4 < 50) {
+      s.C3 = Max_Of(0, s.L2 - 50);
+      Box_Show(C3, s.C3);
     }
   }
   s.L3 = s.F1 + s.W1 + s.F4 - (s.W3 + s.W2);

@@ -145,6 +145,24 @@ TEST_F(BranchRRTest, InnerRadiusCodesSurviveAChangeOfTheStraightParts) {
   }
 }
 
+// Straights shorter than 50 leave no radius 50 inside the largest: F1 40 beside F2 225 gives Leg_RinMax
+// 40 and (40 + 450) - (225 + 320) = -55 < 50, so the proposal would be 40 - 50 = -10; the corner is
+// proposed square instead (R2 then the leg width 320), and an inner radius typed below 0 is refused
+// with that proposal in its box.
+TEST_F(BranchRRTest, AnInnerRadiusIsNeverBelowZero) {
+  Enter_Inlet_And_Split();
+  Enter(F1, "40");
+  EXPECT_EQ(Shown(R1), "0");
+  EXPECT_EQ(s.R1, 0);
+  EXPECT_EQ(Shown(R2), "320");
+  Expect_Box("内R 0以上を入力して下さい");
+  Enter(R1, "-5");
+  EXPECT_EQ(Shown(R1), "0");
+  EXPECT_EQ(s.R1, 0);
+  EXPECT_EQ(Next_Size_Index, Box_Index(R1));
+  EXPECT_EQ(Input_Error, 1);
+}
+
 TEST_F(BranchRRTest, RadiiAboveTheirLimitsAreRefused) {
   Enter_Inlet_And_Split();
   Expect_Box("内Rが大きすぎます 225以下で入力して下さい");

@@ -388,6 +388,29 @@ TEST_F(BranchSCTest, LengthAndPartsOfTheStraightLeg) {
   EXPECT_EQ(s.C5, 800 - 100 - 650);
 }
 
+// The straight leg keeps 50 between its parts C3 and C4 whichever size comes last: an L2 typed shorter
+// than C3 + C4 + 50 is refused with that least in its box, and a C3 worked out again from C1 takes C4
+// down. (Found drawn: C3 275 and C4 267 over an L2 of 510, the hopper's straights past its length.)
+TEST_F(BranchSCTest, TheStraightLegKeepsItsMiddle) {
+  Enter_Leg1();
+  Enter(C1, "100");
+  Enter(C4, "650");
+  ASSERT_EQ(s.C5, 50);
+  Expect_Plain("800以上を入力してください。");
+  Enter(L2, "700");
+  EXPECT_EQ(Shown(L2), "800");
+  EXPECT_EQ(s.L2, 800);
+  EXPECT_EQ(Next_Size_Index, Box_Index(L2));
+  EXPECT_EQ(Input_Error, 1);
+  Enter(L2, "800");
+  EXPECT_EQ(Input_Error, 0);
+  // C3 follows C1 300: C4 comes down to 800 - (300 + 50).
+  Enter(C1, "300");
+  EXPECT_EQ(Shown(C3), "300");
+  EXPECT_EQ(Shown(C4), "450");
+  EXPECT_EQ(s.C5, 50);
+}
+
 }  // namespace
 }  // namespace program_branch_offset_checks_test
 }  // namespace mrx6

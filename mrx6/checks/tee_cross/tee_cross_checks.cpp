@@ -255,6 +255,15 @@ void NumSet_Cross() {
       corner = Min_Of(side, corner);
       Box_Show(sym, corner);
     };
+    // The run beside the right branch: L3 before it at end 1's least and L4 after it at end 4's least.
+    // A size that leaves less (a wider W3, a shorter L1, L2 or W2) is refused with the bound that leaves
+    // that room; L3 then comes down below to give L4 its least.
+    const double both_ends = least[0] + least[3];
+    auto run_short = [&](int sym, double body, double branch, double bound, int16_t mode) {
+      if (body - branch >= both_ends) return false;
+      Sumi_Size_Error(At(sym), bound, mode);
+      return true;
+    };
     if (Entered(W1)) {
       Read_Then(W1, s.W1, [&](double v) {
         s.W1 = v;
@@ -271,6 +280,8 @@ void NumSet_Cross() {
     }
     if (Entered(W2)) {
       Read_Then(W2, s.W2, [&](double v) {
+        // A W3 box still empty follows W2 below, the run beside it unchanged.
+        if (!Box_Empty(W3) && run_short(W2, s.L1 + v + s.L2, s.W3, s.W3 + both_ends - s.L1 - s.L2, 1)) return;
         s.W2 = v;
         body_length();
       });
@@ -279,7 +290,11 @@ void NumSet_Cross() {
         Box_Show(W3, s.W3);
       }
     }
-    if (Entered(W3)) Read_Plain(W3, s.W3);
+    if (Entered(W3)) {
+      Read_Then(W3, s.W3, [&](double v) {
+        if (!run_short(W3, Lb, v, Lb - both_ends, 2)) s.W3 = v;
+      });
+    }
     if (Entered(W4)) {
       Read_Then(W4, s.W4, [&](double v) {
         if (v > Fb - 100) {
@@ -293,17 +308,23 @@ void NumSet_Cross() {
       });
     }
     if (Entered(L1)) {
-      Read_Then(L1, s.L1, [&](double v) {
+      bool taken = false;
+      const double v = Read_Then(L1, s.L1, [&](double v) {
         if (!Above_Bounds(L1, v, left_corner, least[0])) return;
+        if (run_short(L1, v + s.W2 + s.L2, s.W3, s.W3 + both_ends - s.W2 - s.L2, 1)) return;
         s.L1 = v;
         body_length();
+        taken = true;
       });
       s.L3 = s.L1;
+      // Beside a refused L1 the focus stays on L1: L3 follows it only as far as L4 keeps its least.
+      if (v != 0 && !taken && Lb - (s.L3 + s.W3) < least[3]) s.L3 = Lb - s.W3 - least[3];
       Box_Show(L3, s.L3);
     }
     if (Entered(L2)) {
       Read_Then(L2, s.L2, [&](double v) {
         if (!Above_Bounds(L2, v, s.R2, least[3])) return;
+        if (run_short(L2, s.L1 + s.W2 + v, s.W3, s.W3 + both_ends - s.L1 - s.W2, 1)) return;
         s.L2 = v;
         body_length();
         clip(left_sym, left_corner, s.L1);

@@ -354,14 +354,14 @@ void Tenkai_Branch_Remap_SC() {
   Group_C();
   Take({{12, 13}, {28, 33}, {29, 34}});
   Offsets(Branch_Top(1), Branch_Bot(1));
+  // F3 and F4 shift the leg's two sides the same way (F4 = F3 + W3 - S2): the hopper takes one of them
+  // turned, so that its offsets add up to its widths' difference. An inlet as wide as the outlet, less
+  // its collar HK2, widens as a wider outlet does.
   const double s2 = I(29), w3 = I(4);
   if (Left()) {
     if (s2 > w3) {
       T(8) = I(10) - HK(2);
       T(9) = -I(11);
-    } else if (s2 == w3) {
-      T(8) = I(10) + HK(2);
-      T(9) = I(11);
     } else {
       T(8) = -(I(10) - HK(2));
       T(9) = I(11);
@@ -370,9 +370,6 @@ void Tenkai_Branch_Remap_SC() {
     if (s2 > w3) {
       T(8) = -I(11);
       T(9) = I(10) - HK(2);
-    } else if (s2 == w3) {
-      T(8) = I(11);
-      T(9) = I(10) + HK(2);
     } else {
       T(8) = I(11);
       T(9) = -(I(10) - HK(2));

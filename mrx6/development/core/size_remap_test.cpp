@@ -332,6 +332,36 @@ TEST_F(Tenkai_Size_Remap_Test, Branches) {
   Run_Cases(cases, [this] { SetUp(); }, Copied);
 }
 
+// The straight leg of ２又_S-C as its hopper: the leg's sides shift by F3 and F4 = F3 + W3 - S2 (as the
+// check gives them), and the hopper's offsets, taken the way its widths run (turned when the inlet
+// S2 - HK2 is the narrower), add up to the difference of its widths, on either side and whether S2 is
+// wider, as wide or narrower than W3 (HK2 = 20). S2 = W3 with both sides shifted by 184 was found
+// registered without its plates.
+TEST_F(Tenkai_Size_Remap_Test, StraightLegOffsetsAddUpToItsWidths) {
+  struct Case {
+    double s2, w3, f3;
+  };
+  const Case cases[] = {{500, 500, 184}, {500, 500, 0}, {600, 500, 150}, {400, 500, 30}};
+  for (const char* side : {"左", "右"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(side) + " S2 " + std::to_string(c.s2) + " W3 " + std::to_string(c.w3) +
+                   " F3 " + std::to_string(c.f3));
+      SetUp();
+      Shape_Name = "２又_S-C";
+      Part_Count[1] = 2;
+      Muki_LR = side;
+      I(29, c.s2), I(4, c.w3), I(10, c.f3), I(11, c.f3 + c.w3 - c.s2);
+      Tenkai_Size = Copied();
+      Tenkai_Size_Remap();
+      const double w1 = Tenkai_Size[0], w2 = Tenkai_Size[2];
+      EXPECT_EQ(w1, c.s2 - 20);
+      EXPECT_EQ(w2, c.w3);
+      const double turned = w1 >= w2 ? 1 : -1;
+      EXPECT_EQ(turned * (Tenkai_Size[8] + Tenkai_Size[9]), w1 - w2);
+    }
+  }
+}
+
 // A square part 2 of ３又 with R3 = 250 takes R3 as its radius and keeps S1, S2, on a second call too.
 TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
   Shape_Name = "３又";
