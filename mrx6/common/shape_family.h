@@ -166,7 +166,8 @@ struct Flange_Sides {
 // How the reports count the plates of the part being stored (its plate kind 1, 2 or 3, and whether its
 // second sizes are its first), a function of the family's folder or a shared one that sets them on the
 // part's report record; none: one plate.
-using Report_Plates_Fn = void (*)();
+struct Tenkai_Report_Rec;
+using Report_Plates_Fn = void (*)(Tenkai_Report_Rec& report);
 
 // The ears and the unseamed end pieces of a box body's joining strip: an ear on the start or the end piece
 // (es, ee 1, none 0) and the unseamed lengths that stay (fs, fe).
@@ -241,7 +242,7 @@ struct Sheet_Sketch {
   void (*prep)(double base_size) = nullptr;
   // The figure's arguments as the family works them out from the stored sizes (the fixture pipes' fixed
   // proportions, the cross pipes' body length); none: `arguments`.
-  std::vector<double> (*own_arguments)() = nullptr;
+  std::vector<double> (*own_arguments)(const Size_View& stored) = nullptr;
 };
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
@@ -374,8 +375,14 @@ struct Takeoff_Rule {
   bool nipple_by_thickness = false;
 };
 
-// The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
-using End_Plate_Division_Fn = int16_t (*)();
+// The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three, by what the
+// window shows of the item: its division count, its number of parts, whether its end 2 is closed.
+struct End_Plate_Item {
+  int16_t division = 0;
+  int16_t parts = 0;
+  bool end_2_closed = false;
+};
+using End_Plate_Division_Fn = int16_t (*)(const End_Plate_Item& item);
 // A step of the development window's set-up that a family takes over: a function of its folder over the
 // window as the families see it (mrx6/development/core/window_panel.h).
 class Purazuma_F_Panel;
@@ -427,7 +434,7 @@ struct Window_Setup {
 // the family's folder over the entered length (the paddle's, the straight duct's); none: no piece is small.
 struct Marking_Text;
 using Size_Text_Fn = std::string (*)(const Size_View& cm);
-using Plate_Texts_Fn = std::vector<Marking_Text> (*)();
+using Plate_Texts_Fn = std::vector<Marking_Text> (*)(const Size_View& sizes);
 using Small_Piece_Fn = void (*)(double length);
 struct Marking_Rows {
   Size_Text_Fn size_text = nullptr;
@@ -464,8 +471,9 @@ struct Connection_Edge_Rows {
 // by, a shared function of the development's core that reads the shop's setting: the six-face boxes' (the
 // deformed and the six-face BL boxes too) or the five-face boxes'; none for a shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
 // boxes, whose ear test finds no pattern).
+struct Tuma_Rec;
 struct Unseamed_Box {
-  int16_t (*pattern)() = nullptr;
+  int16_t (*pattern)(const Tuma_Rec& shop) = nullptr;
   bool ear_check = false;
 };
 
@@ -498,7 +506,7 @@ struct Division_Rows {
   bool split_undeveloped = false;
   // The steel sizes the inner joints take, the first's and, in three pieces, the second's, from the legs
   // they join; none: the first from the mean width.
-  std::array<double, 2> (*inner_joint_sizes)() = nullptr;
+  std::array<double, 2> (*inner_joint_sizes)(const std::array<double, 70>& entered) = nullptr;
   // The first division's list shows the worked-out count.
   bool count_shown = false;
   // The division count is the shape's own (the divided six-face BL box): the defaults neither reset it
