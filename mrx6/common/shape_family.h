@@ -71,11 +71,17 @@ using Size_Report_Fn = Part_Report_Sizes (*)(const Size_View& s);
 // round elbows' R1 or R2 by the round-elbow input setting; -1 when the setting names neither, and the
 // boxes are not mapped), none for a list without "Rx"; the boxes past the list (the two-way branch
 // ２又_R-S's by its offset kind and direction; nullptr when the item fits none, and the boxes are not
-// mapped), none for a list that stands alone.
+// mapped), none for a list that stands alone. Both are given the item as entered: its sizes, the
+// round-elbow input setting and its direction (立上げ, 立下げ, 横 ...).
+struct Size_Slot_Item {
+  const std::array<double, 70>& entered;
+  int16_t round_pattern = 0;
+  std::string_view direction;
+};
 struct Size_Slot_Row {
   const char* boxes = nullptr;
-  int (*rx_symbol)() = nullptr;
-  const char* (*more_boxes)() = nullptr;
+  int (*rx_symbol)(const Size_Slot_Item& item) = nullptr;
+  const char* (*more_boxes)(const Size_Slot_Item& item) = nullptr;
 };
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
