@@ -106,6 +106,13 @@ constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n
 // What the opening forms offer for a shape, and how the opening sketch draws its faces. The functions are
 // its family's (mrx6/development/<stem>/opening_faces.h) or the opening sketch's face layouts and the
 // steps several families share (mrx6/entry/opening_faces.h).
+// What the opening forms are given of the item whose faces they offer: its sizes as entered, and the
+// item the development works on, set from the entry form.
+struct Item;
+struct Opening_Item {
+  const std::array<double, 70>& entered;
+  const Item& item;
+};
 struct Opening_Rows {
   // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
   // sketch draws no face for the shape.
@@ -120,7 +127,7 @@ struct Opening_Rows {
   uint8_t buttons = 0;
   // The face buttons the current item adds to those (the chamber's blanked ends, a louvre's faces without
   // deflection ...); none: no others.
-  uint8_t (*more_faces)() = nullptr;
+  uint8_t (*more_faces)(const Opening_Item& item) = nullptr;
   // The number of faces its face list offers (none: no list); the list counts one more when the item
   // adds a face and `listed_more_faces` (the elbow's bottom, closed by wrapping).
   int8_t listed_faces = 0;

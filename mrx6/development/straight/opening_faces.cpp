@@ -11,11 +11,10 @@ void Chamber_Mark_Shift() {
   if (Kaikou_Men_Index <= 3) Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
 }
 
-uint8_t Chamber_More_Faces() {
+uint8_t Chamber_More_Faces(const Opening_Item& item) {
   uint8_t faces = 0;
-  const Item& item = Development_Item();
-  if (item.ends[0].blanked) faces |= Opening_Face_Bit(5);
-  if (item.ends[1].blanked) faces |= Opening_Face_Bit(6);
+  if (item.item.ends[0].blanked) faces |= Opening_Face_Bit(5);
+  if (item.item.ends[1].blanked) faces |= Opening_Face_Bit(6);
   return faces;
 }
 
