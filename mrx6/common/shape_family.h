@@ -34,7 +34,20 @@ namespace mrx6 {
 struct Mirror_Face_Pieces {
   uint32_t ura = 0, omote = 0;
 };
-using Mirror_Rule_Fn = Mirror_Face_Pieces (*)();
+// What a family's mirror rule is given of the part being developed: the item's division count, which
+// part it is, the end-plate split, whether end 2 is closed by wrapping, its direction (立上げ, 横 ...),
+// the side of a divided S pipe's division, and the part's development sizes.
+struct Size_View;
+struct Mirror_Part {
+  int16_t division = 0;
+  int16_t part = 0;
+  int16_t end_plate_split = 0;
+  bool end_2_wrapped = false;
+  std::string_view direction;
+  std::string_view division_side;
+  const Size_View& sizes;
+};
+using Mirror_Rule_Fn = Mirror_Face_Pieces (*)(const Mirror_Part& part);
 struct Mirror_Faces {
   bool by_direction = false;
   uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
