@@ -121,6 +121,17 @@ constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n
 // steps several families share (mrx6/entry/opening_faces.h).
 // What the opening forms are given of the item whose faces they offer: its sizes as entered, and the
 // item the development works on, set from the entry form.
+// An opening's mark on the face drawn: the face (0 the first), whether the sheet is being printed, the
+// face's sizes as the layout left them, and the mark's shift from the face's drawing origin, which the
+// shape's rule sets (left as the face layout set it where the rule keeps it).
+struct Kaikou_Size_Rec;
+struct Opening_Mark {
+  int16_t face = 0;
+  bool printing = false;
+  const Kaikou_Size_Rec& face_sizes;
+  double& dx;
+  double& dy;
+};
 struct Item;
 struct Opening_Item {
   const std::array<double, 70>& entered;
@@ -130,9 +141,9 @@ struct Opening_Rows {
   // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
   // sketch draws no face for the shape.
   void (*faces)() = nullptr;
-  // Sets where an opening's mark stands on the face drawn (Kaikou_Mark_DX, Kaikou_Mark_DY); none: at the
-  // face's drawing origin.
-  void (*mark_shift)() = nullptr;
+  // Sets where an opening's mark stands on the face drawn (its shift dx, dy); none: at the face's drawing
+  // origin.
+  void (*mark_shift)(Opening_Mark& mark) = nullptr;
   // Draws an opening's printed position from its scaled X, Y, far X and top Y; none: X and the rest of X
   // along the bottom edge, Y and the rest of Y up the far side from the opening origin.
   void (*print_dims)(double x, double y, double xr, double yt) = nullptr;
@@ -276,10 +287,18 @@ struct Sheet_Sketch {
 // (mrx6/common/sketch_arguments.h), and what follows the figure (the split BL box's drawn division count
 // counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (nullptr) is not redrawn; an empty text calls its figure with
 // none, for a figure that reads the size block.
+// What follows a stored item's redraw on the entry form is given: the form, the item's sizes as the
+// redraw left them and its division count.
+class Input_F_Form;
+struct Recalc_Item {
+  Input_F_Form& form;
+  const std::array<double, 70>& sizes;
+  int16_t division = 0;
+};
 struct Recalc_Row {
   const char* arguments = nullptr;
   // What follows the figure, a function of the family's folder; none: nothing.
-  void (*after)() = nullptr;
+  void (*after)(const Recalc_Item& item) = nullptr;
 };
 
 // What the item load restores for a shape besides its boxes, ends and options, from the stored item: the

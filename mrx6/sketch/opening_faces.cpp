@@ -560,8 +560,13 @@ void Kaikou_Print_From_Corner(double x, double y, double xr, double yt) {
   Pic_DimLine(93, 0, xr, y, xr, yt, 99, 0, 100);
 }
 
-void Kaikou_Marks_As_Drawn() {}
+void Kaikou_Marks_As_Drawn(Opening_Mark&) {}
 
-void Kaikou_Marks_BL_Box() { Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0; }
+void Kaikou_Marks_BL_Box(Opening_Mark& mark) { mark.dy = mark.face == 0 ? mark.face_sizes.H2 : 0; }
+
+void Kaikou_Marks_BL_Box() {
+  Opening_Mark mark{Kaikou_Men_Index, Print_Mode == vb::Text_True, Kaikou_Size, Kaikou_Mark_DX, Kaikou_Mark_DY};
+  Kaikou_Marks_BL_Box(mark);
+}
 
 }  // namespace mrx6

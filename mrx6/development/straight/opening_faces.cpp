@@ -7,8 +7,8 @@
 
 namespace mrx6 {
 
-void Chamber_Mark_Shift() {
-  if (Kaikou_Men_Index <= 3) Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
+void Chamber_Mark_Shift(Opening_Mark& mark) {
+  if (mark.face <= 3) mark.dx = mark.dy = 0;
 }
 
 uint8_t Chamber_More_Faces(const Opening_Item& item) {

@@ -5,9 +5,11 @@
 
 namespace mrx6 {
 
+struct Opening_Mark;
+
 struct Opening_Item;
 
-void Chamber_Mark_Shift();
+void Chamber_Mark_Shift(Opening_Mark& mark);
 // Faces 5 and 6, the end plates, when the entry form blanks end 1 or end 2.
 uint8_t Chamber_More_Faces(const Opening_Item& item);
 
