@@ -124,6 +124,7 @@ constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n
 // An opening's mark on the face drawn: the face (0 the first), whether the sheet is being printed, the
 // face's sizes as the layout left them, and the mark's shift from the face's drawing origin, which the
 // shape's rule sets (left as the face layout set it where the rule keeps it).
+class Input_F_Form;
 struct Kaikou_Size_Rec;
 struct Opening_Mark {
   int16_t face = 0;
@@ -171,8 +172,9 @@ struct Opening_Rows {
   // On the form with base points, an opening measured from a top corner or the centre keeps clear of the
   // seam below whatever its lower edge (the paddle).
   bool corner_openings_clear_seam = false;
-  // Run when an opening form opens on the item, after its first face (the paddle's FG seam heights).
-  void (*on_open)() = nullptr;
+  // Run when an opening form opens on the item, after its first face, given the entry form the item is
+  // on (the paddle's FG seam heights from its ends' boxes).
+  void (*on_open)(const Input_F_Form& entry) = nullptr;
 };
 
 // Which take-off seam allowance a round fitting's branch seam takes, of the T row's and the Y row's (a
@@ -289,7 +291,6 @@ struct Sheet_Sketch {
 // none, for a figure that reads the size block.
 // What follows a stored item's redraw on the entry form is given: the form, the item's sizes as the
 // redraw left them and its division count.
-class Input_F_Form;
 struct Recalc_Item {
   Input_F_Form& form;
   const std::array<double, 70>& sizes;

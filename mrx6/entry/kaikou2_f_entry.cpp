@@ -136,7 +136,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open();
+  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open(*Input_F);
   return true;
 }
 

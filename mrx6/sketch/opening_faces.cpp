@@ -530,11 +530,13 @@ int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_tex
   return keep;
 }
 
-void Kaikou_HagoitaFG(int16_t) {
+void Kaikou_HagoitaFG(int16_t) { Kaikou_HagoitaFG(*Input_F); }
+
+void Kaikou_HagoitaFG(const Input_F_Form& entry) {
   for (std::size_t end = 0; end < 2; ++end) {
     const std::string joint = end < Setu_Names.size() ? Setu_Names[end] : std::string();
     const int16_t box = end == 0 ? 1 : 4;
-    Hago_FGHeight[end] = Kaikou_FGHeight_Of(joint, Input_F->CB_Kuti[box].Text.get(), Hago_FGHeight[end]);
+    Hago_FGHeight[end] = Kaikou_FGHeight_Of(joint, entry.CB_Kuti[box].Text.get(), Hago_FGHeight[end]);
   }
 }
 

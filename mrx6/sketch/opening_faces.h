@@ -38,6 +38,8 @@ void Kaikou_PrintDims(int16_t unused = 0);
 // The joint allowances of a paddle's two ends (Hago_FGHeight) from their joints and the entry form's
 // steel-size texts.
 void Kaikou_HagoitaFG(int16_t unused = 0);
+class Input_F_Form;
+void Kaikou_HagoitaFG(const Input_F_Form& entry);
 // The FG seam height a joint word and its steel-size text give; `keep` for a joint without one.
 int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_text, int16_t keep);
 

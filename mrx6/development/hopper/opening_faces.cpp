@@ -56,7 +56,7 @@ uint8_t Paddle_More_Faces(const Opening_Item& item) {
   return 0;
 }
 
-void Paddle_Open() { Kaikou_HagoitaFG(); }
+void Paddle_Open(const Input_F_Form& entry) { Kaikou_HagoitaFG(entry); }
 
 uint8_t Louvre_More_Faces(const Opening_Item&) {
   uint8_t faces = 0;
