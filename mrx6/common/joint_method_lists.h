@@ -3,13 +3,13 @@
 // from the general list or adds to it, so that the order stays one order: the presets select an end's
 // method by its position in its list and the CAD-link import looks the imported text up in it.
 #pragma once
+#include <span>
 #include <string>
-#include <vector>
 
 namespace mrx6 {
 
 struct Joint_Method_List {
-  std::vector<const std::string*> (*words)() = nullptr;
+  std::span<const std::string* const> words;
 };
 
 // The general list (共板 to 差込W); that list with ｸﾞﾙ巻き after 外曲げ; that list without KD共板 and KDFG;

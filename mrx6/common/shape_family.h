@@ -35,7 +35,20 @@ namespace mrx6 {
 struct Mirror_Face_Pieces {
   uint32_t ura = 0, omote = 0;
 };
-using Mirror_Rule_Fn = Mirror_Face_Pieces (*)();
+// What a family's mirror rule is given of the part being developed: the item's division count, which
+// part it is, the end-plate split, whether end 2 is closed by wrapping, its direction (立上げ, 横 ...),
+// the side of a divided S pipe's division, and the part's development sizes.
+struct Size_View;
+struct Mirror_Part {
+  int16_t division = 0;
+  int16_t part = 0;
+  int16_t end_plate_split = 0;
+  bool end_2_wrapped = false;
+  std::string_view direction;
+  std::string_view division_side;
+  const Size_View& sizes;
+};
+using Mirror_Rule_Fn = Mirror_Face_Pieces (*)(const Mirror_Part& part);
 struct Mirror_Faces {
   bool by_direction = false;
   uint32_t ura_left = 0, omote_left = 0, ura_right = 0, omote_right = 0;
@@ -72,11 +85,17 @@ using Size_Report_Fn = Part_Report_Sizes (*)(const Size_View& s);
 // round elbows' R1 or R2 by the round-elbow input setting; -1 when the setting names neither, and the
 // boxes are not mapped), none for a list without "Rx"; the boxes past the list (the two-way branch
 // ２又_R-S's by its offset kind and direction; nullptr when the item fits none, and the boxes are not
-// mapped), none for a list that stands alone.
+// mapped), none for a list that stands alone. Both are given the item as entered: its sizes, the
+// round-elbow input setting and its direction (立上げ, 立下げ, 横 ...).
+struct Size_Slot_Item {
+  const std::array<double, 70>& entered;
+  int16_t round_pattern = 0;
+  std::string_view direction;
+};
 struct Size_Slot_Row {
   const char* boxes = nullptr;
-  int (*rx_symbol)() = nullptr;
-  const char* (*more_boxes)() = nullptr;
+  int (*rx_symbol)(const Size_Slot_Item& item) = nullptr;
+  const char* (*more_boxes)(const Size_Slot_Item& item) = nullptr;
 };
 
 // What the hand-over takes as end 1 of a fixture stub, which is the stub itself: its joint method, or an
@@ -101,13 +120,32 @@ constexpr uint8_t Opening_Face_Bit(int n) { return static_cast<uint8_t>(1u << (n
 // What the opening forms offer for a shape, and how the opening sketch draws its faces. The functions are
 // its family's (mrx6/development/<stem>/opening_faces.h) or the opening sketch's face layouts and the
 // steps several families share (mrx6/entry/opening_faces.h).
+// What the opening forms are given of the item whose faces they offer: its sizes as entered, and the
+// item the development works on, set from the entry form.
+// An opening's mark on the face drawn: the face (0 the first), whether the sheet is being printed, the
+// face's sizes as the layout left them, and the mark's shift from the face's drawing origin, which the
+// shape's rule sets (left as the face layout set it where the rule keeps it).
+class Input_F_Form;
+struct Kaikou_Size_Rec;
+struct Opening_Mark {
+  int16_t face = 0;
+  bool printing = false;
+  const Kaikou_Size_Rec& face_sizes;
+  double& dx;
+  double& dy;
+};
+struct Item;
+struct Opening_Item {
+  const std::array<double, 70>& entered;
+  const Item& item;
+};
 struct Opening_Rows {
   // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
   // sketch draws no face for the shape.
   void (*faces)() = nullptr;
-  // Sets where an opening's mark stands on the face drawn (Kaikou_Mark_DX, Kaikou_Mark_DY); none: at the
-  // face's drawing origin.
-  void (*mark_shift)() = nullptr;
+  // Sets where an opening's mark stands on the face drawn (its shift dx, dy); none: at the face's drawing
+  // origin.
+  void (*mark_shift)(Opening_Mark& mark) = nullptr;
   // Draws an opening's printed position from its scaled X, Y, far X and top Y; none: X and the rest of X
   // along the bottom edge, Y and the rest of Y up the far side from the opening origin.
   void (*print_dims)(double x, double y, double xr, double yt) = nullptr;
@@ -115,7 +153,7 @@ struct Opening_Rows {
   uint8_t buttons = 0;
   // The face buttons the current item adds to those (the chamber's blanked ends, a louvre's faces without
   // deflection ...); none: no others.
-  uint8_t (*more_faces)() = nullptr;
+  uint8_t (*more_faces)(const Opening_Item& item) = nullptr;
   // The number of faces its face list offers (none: no list); the list counts one more when the item
   // adds a face and `listed_more_faces` (the elbow's bottom, closed by wrapping).
   int8_t listed_faces = 0;
@@ -135,8 +173,9 @@ struct Opening_Rows {
   // On the form with base points, an opening measured from a top corner or the centre keeps clear of the
   // seam below whatever its lower edge (the paddle).
   bool corner_openings_clear_seam = false;
-  // Run when an opening form opens on the item, after its first face (the paddle's FG seam heights).
-  void (*on_open)() = nullptr;
+  // Run when an opening form opens on the item, after its first face, given the entry form the item is
+  // on (the paddle's FG seam heights from its ends' boxes).
+  void (*on_open)(const Input_F_Form& entry) = nullptr;
 };
 
 // Which take-off seam allowance a round fitting's branch seam takes, of the T row's and the Y row's (a
@@ -167,7 +206,8 @@ struct Flange_Sides {
 // How the reports count the plates of the part being stored (its plate kind 1, 2 or 3, and whether its
 // second sizes are its first), a function of the family's folder or a shared one that sets them on the
 // part's report record; none: one plate.
-using Report_Plates_Fn = void (*)();
+struct Tenkai_Report_Rec;
+using Report_Plates_Fn = void (*)(Tenkai_Report_Rec& report);
 
 // The ears and the unseamed end pieces of a box body's joining strip: an ear on the start or the end piece
 // (es, ee 1, none 0) and the unseamed lengths that stay (fs, fe).
@@ -244,7 +284,7 @@ struct Sheet_Sketch {
   void (*prep)(double base_size) = nullptr;
   // The figure's arguments as the family works them out from the stored sizes (the fixture pipes' fixed
   // proportions, the cross pipes' body length); none: `arguments`.
-  std::vector<double> (*own_arguments)() = nullptr;
+  std::vector<double> (*own_arguments)(const Size_View& stored) = nullptr;
 };
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
@@ -252,10 +292,17 @@ struct Sheet_Sketch {
 // (mrx6/common/sketch_arguments.h), and what follows the figure (the split BL box's drawn division count
 // counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (none) is not redrawn; an empty text calls its figure with
 // none, for a figure that reads the size block.
+// What follows a stored item's redraw on the entry form is given: the form, the item's sizes as the
+// redraw left them and its division count.
+struct Recalc_Item {
+  Input_F_Form& form;
+  const std::array<double, 70>& sizes;
+  int16_t division = 0;
+};
 struct Recalc_Row {
   Sketch_Text arguments;
   // What follows the figure, a function of the family's folder; none: nothing.
-  void (*after)() = nullptr;
+  void (*after)(const Recalc_Item& item) = nullptr;
 };
 
 // What the item load restores for a shape besides its boxes, ends and options, from the stored item: the
@@ -377,8 +424,14 @@ struct Takeoff_Rule {
   bool nipple_by_thickness = false;
 };
 
-// The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three.
-using End_Plate_Division_Fn = int16_t (*)();
+// The end-plate division the window offers: 0 none, 1 the plain one, 2 in two, 3 in three, by what the
+// window shows of the item: its division count, its number of parts, whether its end 2 is closed.
+struct End_Plate_Item {
+  int16_t division = 0;
+  int16_t parts = 0;
+  bool end_2_closed = false;
+};
+using End_Plate_Division_Fn = int16_t (*)(const End_Plate_Item& item);
 // A step of the development window's set-up that a family takes over: a function of its folder over the
 // window as the families see it (mrx6/development/core/window_panel.h).
 class Purazuma_F_Panel;
@@ -430,7 +483,7 @@ struct Window_Setup {
 // the family's folder over the entered length (the paddle's, the straight duct's); none: no piece is small.
 struct Marking_Text;
 using Size_Text_Fn = std::string (*)(const Size_View& cm);
-using Plate_Texts_Fn = std::vector<Marking_Text> (*)();
+using Plate_Texts_Fn = std::vector<Marking_Text> (*)(const Size_View& sizes);
 using Small_Piece_Fn = void (*)(double length);
 struct Marking_Rows {
   Size_Text_Fn size_text = nullptr;
@@ -467,8 +520,9 @@ struct Connection_Edge_Rows {
 // by, a shared function of the development's core that reads the shop's setting: the six-face boxes' (the
 // deformed and the six-face BL boxes too) or the five-face boxes'; none for a shape that is no box body. Ear check: the joining seams' ear test reads the pattern too (not the BL
 // boxes, whose ear test finds no pattern).
+struct Tuma_Rec;
 struct Unseamed_Box {
-  int16_t (*pattern)() = nullptr;
+  int16_t (*pattern)(const Tuma_Rec& shop) = nullptr;
   bool ear_check = false;
 };
 
@@ -501,7 +555,7 @@ struct Division_Rows {
   bool split_undeveloped = false;
   // The steel sizes the inner joints take, the first's and, in three pieces, the second's, from the legs
   // they join; none: the first from the mean width.
-  std::array<double, 2> (*inner_joint_sizes)() = nullptr;
+  std::array<double, 2> (*inner_joint_sizes)(const std::array<double, 70>& entered) = nullptr;
   // The first division's list shows the worked-out count.
   bool count_shown = false;
   // The division count is the shape's own (the divided six-face BL box): the defaults neither reset it

@@ -2,9 +2,11 @@
 // form sets up for the shape's sketch, the scale its sketch is drawn at and where it stands. Plain data,
 // held by the shape's descriptor (Family_Shape).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace mrx6 {
 
@@ -36,6 +38,13 @@ constexpr uint8_t Legend_Labels(std::initializer_list<int> labels) {
   for (int label : labels) bits |= static_cast<uint8_t>(1u << label);
   return bits;
 }
+
+// The item a printed sheet's sketch is drawn for: its stored sizes (slots of the item size block) and its
+// side (左, 右). What a family's own scale or origin rule reads of it.
+struct Printed_Item {
+  const std::array<double, 70>& sizes;
+  std::string_view side;
+};
 
 // The sketch's scale rules (mrx6/common/sketch_scales.h holds the shop's ladders).
 namespace scale {
@@ -74,7 +83,7 @@ struct Val {
   const Rule* yes = nullptr;
   const Rule* no = nullptr;
   Pred pred = Pred::None;
-  bool (*holds)() = nullptr;  // Pred::Own
+  bool (*holds)(const Printed_Item& item) = nullptr;  // Pred::Own
 };
 constexpr Val Fix(double c) { return {Kind::Fix, c}; }
 constexpr Val KB(double k) { return {Kind::KB, k}; }
@@ -82,7 +91,7 @@ constexpr Val Q(double c) { return {Kind::Q, c}; }
 constexpr Val Base(double m) { return {Kind::Base, m}; }
 constexpr Val By(const Rule& r) { return {Kind::Sub, 0, 0, 0, &r}; }
 constexpr Val When(Pred p, const Rule& yes, const Rule& no) { return {Kind::When, 0, 0, 0, &yes, &no, p}; }
-constexpr Val When(bool (*holds)(), const Rule& yes, const Rule& no) {
+constexpr Val When(bool (*holds)(const Printed_Item&), const Rule& yes, const Rule& no) {
   return {Kind::When, 0, 0, 0, &yes, &no, Pred::Own, holds};
 }
 // The printed branch sheets: "PS[12] ≤ limit: c, else K/B".
@@ -95,7 +104,7 @@ struct Band {
 struct Rule {
   Key key = Key::B;
   Band bands[10];
-  double (*read)() = nullptr;  // Key::Own
+  double (*read)(const Printed_Item& item) = nullptr;  // Key::Own
 };
 
 constexpr Rule Just(Val v) { return {Key::B, {{Else, v}}}; }
@@ -126,8 +135,8 @@ struct Entry_Origin {
   Sketch_Offset offset{};
 };
 constexpr Entry_Origin Entry_At(double dx, double dy) { return {true, {dx, dy}}; }
-// The printed offset of the item being printed, from its stored sizes (Print_Size) and side (Muki_LR).
-using Print_Origin_Fn = Sketch_Offset (*)();
+// The printed offset of the item being printed, from its stored sizes and side.
+using Print_Origin_Fn = Sketch_Offset (*)(const Printed_Item& item);
 struct Sketch_Origin {
   Entry_Origin entry{};
   bool faces_at_base = false;

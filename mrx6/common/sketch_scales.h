@@ -29,12 +29,12 @@ inline constexpr Rule P_Opening_1500 = {Key::B, {{400, Fix(2.5)}, {800, Fix(2)},
 inline constexpr Rule P_Opening_1800 = {Key::B, {{400, Fix(2.5)}, {800, Fix(2)}, {Else, KB(1800)}}};
 inline constexpr Rule P_Straight_Sheet = {Key::B, {{400, Q(0.7)}, {1000, Q(1.2)}, {Else, Q(1.9)}}};
 // The hopper's own length less 40 (Hopper_PrintLength) chooses within the small bands of the hopper.
-inline double Hopper_Print_Length() { return Hopper_PrintLength; }
+inline double Hopper_Print_Length(const Printed_Item&) { return Hopper_PrintLength; }
 inline constexpr Rule P_Hopper_300 = {Key::Own, {{300, Fix(3.3)}, {500, Fix(3)}, {1000, Fix(0.8)}, {Else, Fix(1)}}, &Hopper_Print_Length};
 inline constexpr Rule P_Hopper_500 = {Key::Own, {{300, Fix(3.1)}, {1000, Fix(2.5)}, {Else, Fix(1)}}, &Hopper_Print_Length};
 // The louvre chambers use the same bands on their own length (L1 less 40), never on the hopper printed
 // last: each item's sketch depends on that item alone.
-inline double Louvre_Print_Length() { return Print_Size[12] - 40; }
+inline double Louvre_Print_Length(const Printed_Item& item) { return item.sizes[12] - 40; }
 inline constexpr Rule P_Louvre_300 = {Key::Own, {{300, Fix(3.3)}, {500, Fix(3)}, {1000, Fix(0.8)}, {Else, Fix(1)}}, &Louvre_Print_Length};
 inline constexpr Rule P_Louvre_500 = {Key::Own, {{300, Fix(3.1)}, {1000, Fix(2.5)}, {Else, Fix(1)}}, &Louvre_Print_Length};
 inline constexpr Rule P_Fixed_1_5 = Just(Fix(1.5));

@@ -203,7 +203,9 @@ void Purazuma_Setup_Run() {
   // End-plate division.
   f.F_Tuma_BunNum2.Visible = false;
   f.F_Tuma_BunNum3.Visible = false;
-  const int16_t division = item.end_plate_rule != nullptr ? item.end_plate_rule() : item.end_plates;
+  const int16_t division = item.end_plate_rule != nullptr
+                               ? item.end_plate_rule({Bunkatu_Su[0], Part_Count[1], Window_End_2_Closed()})
+                               : item.end_plates;
   if (division == 1) {
     f.F_TumaBun.Visible = true;
     f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));

@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
@@ -135,7 +136,7 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open();
+  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open(*Input_F);
   return true;
 }
 
@@ -151,7 +152,7 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
   // The faces the item adds are those of the item on the entry form.
   if (rows.listed_more_faces && rows.more_faces) Development_Item_Of_Entry_Form();
-  const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces() != 0;
+  const bool more = rows.listed_more_faces && rows.more_faces && rows.more_faces({Input_Size, Development_Item()}) != 0;
   const int16_t faces = more ? rows.listed_faces + 1 : rows.listed_faces;
   for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));
 }

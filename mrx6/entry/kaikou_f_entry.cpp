@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/shipped_files.h"
@@ -52,7 +53,7 @@ uint8_t Kaikou_Faces_Of(std::string_view shape) {
   if (rows.more_faces == nullptr) return rows.buttons;
   // The faces the item adds are those of the item on the entry form.
   Development_Item_Of_Entry_Form();
-  return static_cast<uint8_t>(rows.buttons | rows.more_faces());
+  return static_cast<uint8_t>(rows.buttons | rows.more_faces({Input_Size, Development_Item()}));
 }
 
 uint8_t Kaikou_Num_Faces(std::string_view shape) {
@@ -108,7 +109,7 @@ bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
   } else {
     OB_Men[0].Value = true;
   }
-  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open();
+  if (auto on_open = Family_Rows_Of(Shape_Name).openings.on_open) on_open(*Input_F);
   return true;
 }
 

@@ -63,7 +63,8 @@ void Copy_Sizes() {
 // Where the marks stand on the face drawn: by the shape's rule, else at the face's drawing origin.
 void Fix_Mark_Shift() {
   if (auto shift = Family_Rows_Of(Shape_Name).openings.mark_shift) {
-    shift();
+    Opening_Mark mark{Kaikou_Men_Index, Print_Mode == vb::Text_True, Kaikou_Size, Kaikou_Mark_DX, Kaikou_Mark_DY};
+    shift(mark);
   } else {
     Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
   }

@@ -111,7 +111,7 @@ void Shape_Recalc() {
     const Target_Held target(Load_Stored_Names == -1);
     Call_Figure(shape, std::span<const double>(*values));
   }
-  if (const auto& after = Family_Rows_Of(shape).recalc.after) after();
+  if (const auto& after = Family_Rows_Of(shape).recalc.after) after({*Input_F, Input_Size, Bunkatu_Su[0]});
 }
 
 bool Shape_Sizes() {

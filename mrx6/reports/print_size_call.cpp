@@ -10,6 +10,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/sketch_arguments.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
@@ -57,7 +58,7 @@ const Sheet_Sketch* Sheet_Sketch_Of(std::string_view shape_name) {
 }
 
 std::vector<double> Redraw_Arguments(const Sheet_Sketch& sketch) {
-  if (sketch.own_arguments) return sketch.own_arguments();
+  if (sketch.own_arguments) return sketch.own_arguments(Size_View{Print_Size});
   return Redraw_Arguments_Of(sketch.arguments.text());
 }
 

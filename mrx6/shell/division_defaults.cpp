@@ -151,7 +151,7 @@ void Bunkatu_Kuti_Set(int16_t mode) {
   const Division_Rows& rows = Division_Of_Shape();
   if (mode == -1 && !rows.own_count) {
     const std::array<double, 2> size =
-        rows.inner_joint_sizes ? rows.inner_joint_sizes() : std::array<double, 2>{(s[0] + s[2]) / 2, 0};
+        rows.inner_joint_sizes ? rows.inner_joint_sizes(s) : std::array<double, 2>{(s[0] + s[2]) / 2, 0};
     Inner_Joint_Row(6, 0, 0, size[0]);
     if (rows.split_pieces == 3) Inner_Joint_Row(9, 1, 1, size[1]);
   } else if (mode == 0) {

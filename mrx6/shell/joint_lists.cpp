@@ -38,7 +38,7 @@ const Family_Shape* Group_Row() {
 
 std::vector<std::string> Joint_Methods_Of(const Joint_Method_List& list) {
   std::vector<std::string> methods;
-  for (const std::string* w : list.words()) methods.push_back(*w);
+  for (const std::string* w : list.words) methods.push_back(*w);
   return methods;
 }
 
@@ -53,7 +53,8 @@ void Kuti_Group_Set() {
   for (int16_t off : Kuti_Method_Combos) form.CB_Kuti[off].Clear();
   const int16_t ends = std::clamp<int16_t>(Setu_Count, 0, 4);
   for (int16_t k = 0; k < ends; ++k) {
-    const Words list = row->link_ends[static_cast<std::size_t>(k)]->words();
+    const auto& words = row->link_ends[static_cast<std::size_t>(k)]->words;
+    const Words list(words.begin(), words.end());
     Add_Words(form.CB_Kuti[3 * k], list);
     // The end starts at its list's first word, or at 共板FG where the shape starts there; an empty end
     // keeps its name.
@@ -84,7 +85,7 @@ void Kuti_List_Set(int16_t Off, int16_t& K) {
   const Family_Shape* row = Family_Shape_Of(Shape_Name);
   const Joint_Method_List* first = row ? row->first_end_list : nullptr;
   if (!first) return;
-  const Words words = first->words();
+  const Words words(first->words.begin(), first->words.end());
   Add_Words(Input_F->CB_Kuti[Off], words);
   Set_Setu_Name(static_cast<std::size_t>(std::max<int16_t>(K, 0)), Word_TFD);
   ++K;

@@ -21,7 +21,7 @@ void Figure_Origin(int16_t) {
   } else if (Print_Mode == vb::Text_True) {
     // Every printed item starts from the sheet's base, so no sketch inherits the origin of the item
     // printed before it; a shape without an offset stands at the base itself.
-    const Sketch_Offset at = origin.print_rule == nullptr ? origin.print : origin.print_rule();
+    const Sketch_Offset at = origin.print_rule == nullptr ? origin.print : origin.print_rule({Print_Size, Muki_LR});
     Figure_Origin_X = Print_Base_X + at.dx;
     Figure_Origin_Y = Print_Base_Y + at.dy;
   }

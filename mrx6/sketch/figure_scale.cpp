@@ -99,7 +99,7 @@ double Key_Value(const Rule& rule, const Inputs& in) {
     case Key::PS2: return Print_Size[2];
     case Key::PS12: return Print_Size[12];
     case Key::PS15: return Print_Size[15];
-    case Key::Own: return rule.read != nullptr ? rule.read() : 0;
+    case Key::Own: return rule.read != nullptr ? rule.read({Print_Size, Muki_LR}) : 0;
   }
   return 0;
 }
@@ -111,7 +111,7 @@ bool Holds(const Val& v) {
     case Pred::Kaikou_Opening: return Kaikou_On == -1;
     case Pred::Muki_Standing: return Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
     case Pred::PS0_Over_400: return Print_Size[0] > 400;
-    case Pred::Own: return v.holds != nullptr && v.holds();
+    case Pred::Own: return v.holds != nullptr && v.holds({Print_Size, Muki_LR});
   }
   return false;
 }

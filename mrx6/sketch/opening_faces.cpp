@@ -530,11 +530,13 @@ int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_tex
   return keep;
 }
 
-void Kaikou_HagoitaFG(int16_t) {
+void Kaikou_HagoitaFG(int16_t) { Kaikou_HagoitaFG(*Input_F); }
+
+void Kaikou_HagoitaFG(const Input_F_Form& entry) {
   for (std::size_t end = 0; end < 2; ++end) {
     const std::string joint = end < Setu_Names.size() ? Setu_Names[end] : std::string();
     const int16_t box = end == 0 ? 1 : 4;
-    Hago_FGHeight[end] = Kaikou_FGHeight_Of(joint, Input_F->CB_Kuti[box].Text.get(), Hago_FGHeight[end]);
+    Hago_FGHeight[end] = Kaikou_FGHeight_Of(joint, entry.CB_Kuti[box].Text.get(), Hago_FGHeight[end]);
   }
 }
 
@@ -560,8 +562,13 @@ void Kaikou_Print_From_Corner(double x, double y, double xr, double yt) {
   Pic_DimLine(93, 0, xr, y, xr, yt, 99, 0, 100);
 }
 
-void Kaikou_Marks_As_Drawn() {}
+void Kaikou_Marks_As_Drawn(Opening_Mark&) {}
 
-void Kaikou_Marks_BL_Box() { Kaikou_Mark_DY = Kaikou_Men_Index == 0 ? Kaikou_Size.H2 : 0; }
+void Kaikou_Marks_BL_Box(Opening_Mark& mark) { mark.dy = mark.face == 0 ? mark.face_sizes.H2 : 0; }
+
+void Kaikou_Marks_BL_Box() {
+  Opening_Mark mark{Kaikou_Men_Index, Print_Mode == vb::Text_True, Kaikou_Size, Kaikou_Mark_DX, Kaikou_Mark_DY};
+  Kaikou_Marks_BL_Box(mark);
+}
 
 }  // namespace mrx6

@@ -38,6 +38,8 @@ void Kaikou_PrintDims(int16_t unused = 0);
 // The joint allowances of a paddle's two ends (Hago_FGHeight) from their joints and the entry form's
 // steel-size texts.
 void Kaikou_HagoitaFG(int16_t unused = 0);
+class Input_F_Form;
+void Kaikou_HagoitaFG(const Input_F_Form& entry);
 // The FG seam height a joint word and its steel-size text give; `keep` for a joint without one.
 int16_t Kaikou_FGHeight_Of(const std::string& joint, const std::string& size_text, int16_t keep);
 
@@ -56,8 +58,10 @@ void Kaikou_Print_Lines(double x, double y, double xr, double yt, const Kaikou_P
 // The louvre faces' lines: from the face's corner, below it and up the far side.
 void Kaikou_Print_From_Corner(double x, double y, double xr, double yt);
 // The marks stand where the face layout left them.
-void Kaikou_Marks_As_Drawn();
+void Kaikou_Marks_As_Drawn(Opening_Mark& mark);
 // The BL boxes' marks: face 1's stand H2 up.
+void Kaikou_Marks_BL_Box(Opening_Mark& mark);
+// The same on the face being drawn (the printed sheets' face procedures).
 void Kaikou_Marks_BL_Box();
 
 // ---- Straight ducts, chamber, end plates, plain boxes and cut plates, the T-shaped variant box.

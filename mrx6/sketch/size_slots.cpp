@@ -192,11 +192,13 @@ int16_t Assign_Boxes(std::string_view list, int16_t first, int rx = -1) {
 // Applies a shape's slot list: its boxes, the boxes after them and Size_Last. A row whose functions fit
 // no case, or a list that is not sound, sets no entry and keeps Size_Last. Returns whether the entries
 // were set.
-bool Apply_Row(std::string_view boxes, int (*rx_symbol)() = nullptr, const char* (*more_boxes)() = nullptr) {
+bool Apply_Row(std::string_view boxes, int (*rx_symbol)(const Size_Slot_Item&) = nullptr,
+               const char* (*more_boxes)(const Size_Slot_Item&) = nullptr) {
   if (!List_Is_Sound(boxes, rx_symbol != nullptr)) return false;
-  const int rx = rx_symbol ? rx_symbol() : -1;
+  const Size_Slot_Item item{Input_Size, MaruInput_Pattern, Muki_Tate};
+  const int rx = rx_symbol ? rx_symbol(item) : -1;
   if (rx_symbol && rx < 0) return false;
-  const char* more = more_boxes ? more_boxes() : nullptr;
+  const char* more = more_boxes ? more_boxes(item) : nullptr;
   if (more_boxes && !more) return false;
   const int16_t last = Assign_Boxes(boxes, 0, rx);
   Size_Last = more ? Assign_Boxes(more, static_cast<int16_t>(last + 1)) : last;

@@ -1,13 +1,11 @@
 #include "mrx6/development/beam_wrap/division.h"
 
-#include "mrx6/common/figure_state.h"
-#include "mrx6/development/core/size_view.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
-std::array<double, 2> Wrap3_Joint_Sizes() {
-  const Size_View s{Input_Size};
-  return {(s.H1 + s.H3) / 2, (s.H2 + s.H3) / 2};
+std::array<double, 2> Wrap3_Joint_Sizes(const std::array<double, 70>& entered) {
+  return {(entered[Sym::H1] + entered[Sym::H3]) / 2, (entered[Sym::H2] + entered[Sym::H3]) / 2};
 }
 
 }  // namespace mrx6

@@ -5,6 +5,6 @@
 namespace mrx6 {
 
 // Further left for an item whose stored L4 is 1000 or more.
-Sketch_Offset Beam_Wrap_Square_Print_Origin();
+Sketch_Offset Beam_Wrap_Square_Print_Origin(const Printed_Item& item);
 
 }  // namespace mrx6

@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
+struct Recalc_Item;
+
 // The drawn division count counts as laid out.
-void BL6_Split_Count_Laid_Out();
+void BL6_Split_Count_Laid_Out(const Recalc_Item& item);
 
 }  // namespace mrx6

@@ -63,8 +63,8 @@ constexpr Box_Row BL6_Split_Rows[] = {
 
 }  // namespace
 
-Marking_Texts BL5_Plate_Texts() { return Box_Texts(BL5_Rows); }
-Marking_Texts BL6_Plate_Texts() { return Box_Texts(BL6_Rows); }
-Marking_Texts BL6_Split_Plate_Texts() { return Box_Texts(BL6_Split_Rows); }
+Marking_Texts BL5_Plate_Texts(const Size_View& sizes) { return Box_Texts(BL5_Rows, sizes); }
+Marking_Texts BL6_Plate_Texts(const Size_View& sizes) { return Box_Texts(BL6_Rows, sizes); }
+Marking_Texts BL6_Split_Plate_Texts(const Size_View& sizes) { return Box_Texts(BL6_Split_Rows, sizes); }
 
 }  // namespace mrx6

@@ -5,8 +5,10 @@
 
 namespace mrx6 {
 
-Marking_Texts BL5_Plate_Texts();
-Marking_Texts BL6_Plate_Texts();
-Marking_Texts BL6_Split_Plate_Texts();
+struct Size_View;
+
+Marking_Texts BL5_Plate_Texts(const Size_View& sizes);
+Marking_Texts BL6_Plate_Texts(const Size_View& sizes);
+Marking_Texts BL6_Split_Plate_Texts(const Size_View& sizes);
 
 }  // namespace mrx6

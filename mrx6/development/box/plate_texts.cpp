@@ -37,7 +37,7 @@ constexpr Box_Row Box5_Rows[] = {
 
 }  // namespace
 
-Marking_Texts Box6_Plate_Texts() { return Box_Texts(Box6_Rows); }
-Marking_Texts Box5_Plate_Texts() { return Box_Texts(Box5_Rows); }
+Marking_Texts Box6_Plate_Texts(const Size_View& sizes) { return Box_Texts(Box6_Rows, sizes); }
+Marking_Texts Box5_Plate_Texts(const Size_View& sizes) { return Box_Texts(Box5_Rows, sizes); }
 
 }  // namespace mrx6

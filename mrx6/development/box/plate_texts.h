@@ -5,7 +5,9 @@
 
 namespace mrx6 {
 
-Marking_Texts Box6_Plate_Texts();
-Marking_Texts Box5_Plate_Texts();
+struct Size_View;
+
+Marking_Texts Box6_Plate_Texts(const Size_View& sizes);
+Marking_Texts Box5_Plate_Texts(const Size_View& sizes);
 
 }  // namespace mrx6

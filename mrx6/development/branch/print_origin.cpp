@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/report_state.h"
-#include "mrx6/development/core/size_view.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -28,32 +26,32 @@ constexpr Step Sanmata_Sloped[] = {{300, +120}, {1000, -30}, {Else, -300}};
 constexpr Step Sanmata_90[] = {{300, +160}, {Else, -30}};
 
 template <std::size_t N>
-double Ladder_Value(const Step (&ladder)[N]) {
-  const double x = Size_View{Print_Size}.W1;
+double Ladder_Value(const Step (&ladder)[N], const Printed_Item& item) {
+  const double x = item.sizes[Sym::W1];
   for (const Step& step : ladder) {
     if (!(x > step.upto)) return step.value;
   }
   return ladder[N - 1].value;
 }
 
-bool Printed_Right() { return Muki_LR == "右"; }
-bool Printed_At_90() { return Size_View{Print_Size}.Sita1 == 90; }
+bool Printed_Right(const Printed_Item& item) { return item.side == "右"; }
+bool Printed_At_90(const Printed_Item& item) { return item.sizes[Sym::Sita1] == 90; }
 
 }  // namespace
 
-Sketch_Offset Fork_R_S_Print_Origin() { return {Printed_Right() ? Ladder_Value(RS_Right) : Ladder_Value(RS_Left), +20}; }
+Sketch_Offset Fork_R_S_Print_Origin(const Printed_Item& item) { return {Printed_Right(item) ? Ladder_Value(RS_Right, item) : Ladder_Value(RS_Left, item), +20}; }
 
-Sketch_Offset Fork_KR_S_Print_Origin() {
-  if (Printed_At_90()) return {Printed_Right() ? Ladder_Value(RS_Right) : Ladder_Value(KRS_Left_90), +20};
-  return {Printed_Right() ? Ladder_Value(KRS_Right_Other) : Ladder_Value(KRS_Left_Other), +20};
+Sketch_Offset Fork_KR_S_Print_Origin(const Printed_Item& item) {
+  if (Printed_At_90(item)) return {Printed_Right(item) ? Ladder_Value(RS_Right, item) : Ladder_Value(KRS_Left_90, item), +20};
+  return {Printed_Right(item) ? Ladder_Value(KRS_Right_Other, item) : Ladder_Value(KRS_Left_Other, item), +20};
 }
 
-Sketch_Offset Fork_KR_KR_Print_Origin() {
-  return {Printed_At_90() ? Ladder_Value(KRKR_90) : Ladder_Value(KRKR_Other), Printed_At_90() ? -100.0 : +20.0};
+Sketch_Offset Fork_KR_KR_Print_Origin(const Printed_Item& item) {
+  return {Printed_At_90(item) ? Ladder_Value(KRKR_90, item) : Ladder_Value(KRKR_Other, item), Printed_At_90(item) ? -100.0 : +20.0};
 }
 
-Sketch_Offset Three_Way_Print_Origin() {
-  return {Printed_At_90() ? Ladder_Value(Sanmata_90) : Ladder_Value(Sanmata_Sloped), Printed_At_90() ? +50.0 : +70.0};
+Sketch_Offset Three_Way_Print_Origin(const Printed_Item& item) {
+  return {Printed_At_90(item) ? Ladder_Value(Sanmata_90, item) : Ladder_Value(Sanmata_Sloped, item), Printed_At_90(item) ? +50.0 : +70.0};
 }
 
 }  // namespace mrx6

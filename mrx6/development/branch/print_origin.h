@@ -7,10 +7,10 @@
 
 namespace mrx6 {
 
-Sketch_Offset Fork_R_S_Print_Origin();
+Sketch_Offset Fork_R_S_Print_Origin(const Printed_Item& item);
 // The KR-S and R-C branches.
-Sketch_Offset Fork_KR_S_Print_Origin();
-Sketch_Offset Fork_KR_KR_Print_Origin();
-Sketch_Offset Three_Way_Print_Origin();
+Sketch_Offset Fork_KR_S_Print_Origin(const Printed_Item& item);
+Sketch_Offset Fork_KR_KR_Print_Origin(const Printed_Item& item);
+Sketch_Offset Three_Way_Print_Origin(const Printed_Item& item);
 
 }  // namespace mrx6

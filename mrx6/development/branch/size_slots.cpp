@@ -3,9 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -27,9 +26,9 @@ constexpr Two_Way_Row Two_Way_RS_Tails[] = {
 };
 
 // The offset kind from the signs of F3 and F4; a sign pair that fits no kind keeps it.
-void Derive_Fure_Kind() {
-  const double f3 = Input_Size[Sym::F3];
-  const double f4 = Input_Size[Sym::F4];
+void Derive_Fure_Kind(const std::array<double, 70>& entered) {
+  const double f3 = entered[Sym::F3];
+  const double f4 = entered[Sym::F4];
   if (f3 <= 0 && f4 >= 0) Fure_Kind = "芯ﾌﾚ";
   else if (f3 < 0 && f4 < 0) Fure_Kind = "内ﾌﾚ";
   else if (f3 > 0 && f4 > 0) Fure_Kind = "外ﾌﾚ";
@@ -37,13 +36,13 @@ void Derive_Fure_Kind() {
 
 }  // namespace
 
-const char* Two_Way_RS_More_Boxes() {
-  Derive_Fure_Kind();
+const char* Two_Way_RS_More_Boxes(const Size_Slot_Item& item) {
+  Derive_Fure_Kind(item.entered);
   for (const Two_Way_Row& tail : Two_Way_RS_Tails) {
     if (tail.fure_kind != Fure_Kind) continue;
     bool any = tail.muki_tate[0].empty();
     for (std::string_view m : tail.muki_tate)
-      if (!m.empty() && m == Muki_Tate) any = true;
+      if (!m.empty() && m == item.direction) any = true;
     if (any) return tail.boxes;
   }
   return nullptr;

@@ -37,11 +37,11 @@ void Ochi_CutLen_Set() { Ochi_CutLen = HazeCut_Table[2].落ち防止カット_ha
 int16_t Box_HazeNuki_Pattern(bool earCheck) {
   const Unseamed_Box& box = Family_Rows_Of(Tenkai_Shape).unseamed_box;
   if (earCheck && !box.ear_check) return 0;
-  return box.pattern != nullptr ? box.pattern() : 0;
+  return box.pattern != nullptr ? box.pattern(Tuma_Set) : 0;
 }
 
-int16_t Six_Face_Unseamed_Pattern() { return Tuma_Set.Boxハゼ抜きパターン; }
-int16_t Five_Face_Unseamed_Pattern() { return Tuma_Set.Box5面ハゼ抜きパターン; }
+int16_t Six_Face_Unseamed_Pattern(const Tuma_Rec& shop) { return shop.Boxハゼ抜きパターン; }
+int16_t Five_Face_Unseamed_Pattern(const Tuma_Rec& shop) { return shop.Box5面ハゼ抜きパターン; }
 
 void Box_HazeNuki_Lengths(double& w, double& wOverlap, double& s, double& sOverlap) {
   HazeNuki_Lengths_Of(Box_HazeNuki_Pattern(false), w, wOverlap, s, sOverlap);

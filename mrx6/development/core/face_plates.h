@@ -25,9 +25,10 @@ void Ochi_CutLen_Set();
 // The unseamed pattern the development shape's descriptor row names (its unseamed box): for the lengths
 // lookup, or for the ear check where the row takes it there too; 0 for a shape without one.
 int16_t Box_HazeNuki_Pattern(bool earCheck);
+struct Tuma_Rec;
 // The shop's unseamed patterns of the six-face boxes and of the five-face boxes (a descriptor's unseamed box).
-int16_t Six_Face_Unseamed_Pattern();
-int16_t Five_Face_Unseamed_Pattern();
+int16_t Six_Face_Unseamed_Pattern(const Tuma_Rec& shop);
+int16_t Five_Face_Unseamed_Pattern(const Tuma_Rec& shop);
 
 // The unseamed lengths next to a double (w) and a single (s) joining seam, plain and overlap-avoiding.
 // Pattern A gives the plain ones only, B all four; any other pattern leaves all four as they were (the

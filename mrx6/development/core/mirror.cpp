@@ -13,6 +13,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -50,7 +51,8 @@ Piece_Set Mirror_Choice(bool ura) {
   if (shape == nullptr) return None;
   const Mirror_Faces& row = shape->mirror;
   if (row.rule != nullptr) {
-    const Mirror_Face_Pieces pair = row.rule();
+    const Mirror_Face_Pieces pair = row.rule(
+        {Bunkatu_Su[0], Part_Count[1], TumaIta_Bunkatu, Mirror_End2_Wrapped(), Muki_Tate, Muki_LR3, Tenkai_Sizes()});
     return ura ? pair.ura : pair.omote;
   }
   if (!row.by_direction || Muki_LR == "左") return ura ? row.ura_left : row.omote_left;

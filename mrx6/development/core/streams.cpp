@@ -362,10 +362,10 @@ void Part_Store() {
 
 void Report_Kind_Set() {
   Report_Now.Ita_Kind = 1;
-  if (const Report_Plates_Fn own = Family_Rows_Of(Tenkai_Shape).report_plates) own();
+  if (const Report_Plates_Fn own = Family_Rows_Of(Tenkai_Shape).report_plates) own(Report_Now);
 }
 
-void Two_Plate_Report() { Report_Now.Ita_Kind = 2; }
+void Two_Plate_Report(Tenkai_Report_Rec& report) { report.Ita_Kind = 2; }
 
 void Order_Fill() {
   const int n = Maru_Piece_List[1].Count;

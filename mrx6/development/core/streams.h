@@ -319,7 +319,7 @@ void Part_Store();
 void Report_Kind_Set();
 // The report count of a flat or one-stroke plate: two plates (a descriptor's report_plates, shared by the
 // plates, the round fittings and the later special shapes).
-void Two_Plate_Report();
+void Two_Plate_Report(Tenkai_Report_Rec& report);
 // Order_Now's entries 1-n from Maru_Piece_List (running sums of a and b, c, 0, 1.0).
 void Order_Fill();
 // Erases the item streams and the kind and marking records of parts 1-5 before a run.

@@ -1,5 +1,6 @@
 #include "mrx6/development/core/window_panel.h"
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
@@ -19,9 +20,9 @@ void Window_Focus_Select(Purazuma_F_Form& f, vb::TextBox& box) {
 
 bool Window_End_2_Closed() { return Tenkai_Setu_Names[2] == Word_Close; }
 
-int16_t Taper_Elbow_End_Plates() {
-  if (Bunkatu_Su[0] != 1) return 0;
-  return Window_End_2_Closed() ? 2 : 1;
+int16_t Taper_Elbow_End_Plates(const End_Plate_Item& item) {
+  if (item.division != 1) return 0;
+  return item.end_2_closed ? 2 : 1;
 }
 
 void Frame_Without_Joint_Cut(Purazuma_F_Panel& f) {

@@ -10,6 +10,8 @@
 
 namespace mrx6 {
 
+struct End_Plate_Item;
+
 class Purazuma_F_Panel : public Purazuma_F_View {
  public:
   // The box frames' plate-taking groups.
@@ -42,7 +44,7 @@ bool Window_End_2_Closed();
 
 // The taper elbow's end-plate division, of the taper elbows and the wide-angle elbows: in one piece
 // only, in two when end 2 is closed, else the plain one.
-int16_t Taper_Elbow_End_Plates();
+int16_t Taper_Elbow_End_Plates(const End_Plate_Item& item);
 
 // The common frame without its joint-cut frame (the two-plate hopper, the drum S pipe, the fixture stubs).
 void Frame_Without_Joint_Cut(Purazuma_F_Panel& f);

@@ -6,6 +6,6 @@
 
 namespace mrx6 {
 
-uint8_t Elbow_More_Faces() { return Tenkai_Setu_Names[2] == Word_Close ? Opening_Face_Bit(5) : 0; }
+uint8_t Elbow_More_Faces(const Opening_Item&) { return Tenkai_Setu_Names[2] == Word_Close ? Opening_Face_Bit(5) : 0; }
 
 }  // namespace mrx6

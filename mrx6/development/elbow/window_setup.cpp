@@ -1,5 +1,6 @@
 #include "mrx6/development/elbow/window_setup.h"
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
@@ -23,12 +24,12 @@ void Elbow_End_Lengths(Purazuma_F_Panel& f) {
   if (s.R1 > 1 || s.R2 > 1) f.F_TumaLong.Visible = true;
 }
 
-int16_t Elbow_End_Plates() {
-  if (Bunkatu_Su[0] != 1) return 0;
-  return Window_End_2_Closed() ? 3 : 1;
+int16_t Elbow_End_Plates(const End_Plate_Item& item) {
+  if (item.division != 1) return 0;
+  return item.end_2_closed ? 3 : 1;
 }
 
-int16_t One_Part_End_Plates() { return Part_Count[1] == 1 ? 1 : 0; }
+int16_t One_Part_End_Plates(const End_Plate_Item& item) { return item.parts == 1 ? 1 : 0; }
 
 void Elbow_Part_Buttons_When_Divided(Purazuma_F_Panel& f) {
   if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;

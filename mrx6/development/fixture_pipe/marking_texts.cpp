@@ -8,14 +8,12 @@
 
 namespace mrx6 {
 
-Marking_Texts Flanged_Stub_Plate_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Flanged_Stub_Plate_Texts(const Size_View& s) {
   const double side = s.H1 / 2 + Marking_Positive(s.Tenchi_Top);
   return Four_Plates_Texts(Marking_Rule_T(s.W1), side, side);
 }
 
-Marking_Texts Stub_Plate_Texts() {
-  const Size_View& s = Tenkai_Sizes();
+Marking_Texts Stub_Plate_Texts(const Size_View& s) {
   const double W = s.W1, H = s.H1;
   // Taken in one or two sheets, the stub's text stands on the top face, past the first side face.
   switch (Kigu_Itadori) {
@@ -28,7 +26,7 @@ Marking_Texts Stub_Plate_Texts() {
 
 Marking_Texts KiguTan_Texts() {
   const auto plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
-  return plates ? plates() : Marking_Texts{};
+  return plates ? plates(Tenkai_Sizes()) : Marking_Texts{};
 }
 
 void Making_KiguTan() { Marking_Texts_Store(KiguTan_Texts()); }

@@ -5,10 +5,12 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The plates' texts of the flanged stubs (the descriptor's marking rows).
-Marking_Texts Flanged_Stub_Plate_Texts();
+Marking_Texts Flanged_Stub_Plate_Texts(const Size_View& s);
 // The plates' texts of the plain stubs, by Kigu_Itadori.
-Marking_Texts Stub_Plate_Texts();
+Marking_Texts Stub_Plate_Texts(const Size_View& s);
 
 // The plates' texts of the developed shape, as its descriptor row names them.
 Marking_Texts KiguTan_Texts();

@@ -6,8 +6,8 @@
 
 namespace mrx6 {
 
-Mirror_Face_Pieces Clasp_Flange_Mirror() {
-  if (Muki_Tate != "横") return {};
+Mirror_Face_Pieces Clasp_Flange_Mirror(const Mirror_Part& m) {
+  if (m.direction != "横") return {};
   return Mirror_Turned({Piece_Bits({1, 4}), Piece_Bits({2, 3})});
 }
 

@@ -6,6 +6,6 @@
 namespace mrx6 {
 
 // The clasp flange: lying only.
-Mirror_Face_Pieces Clasp_Flange_Mirror();
+Mirror_Face_Pieces Clasp_Flange_Mirror(const Mirror_Part& m);
 
 }  // namespace mrx6

@@ -5,8 +5,8 @@
 
 namespace mrx6 {
 
-void Fixture_Pipe_Report() {
-  if (Kigu_Itadori == 3) Report_Now.Ita_Kind = 2;
+void Fixture_Pipe_Report(Tenkai_Report_Rec& report) {
+  if (Kigu_Itadori == 3) report.Ita_Kind = 2;
 }
 
 }  // namespace mrx6

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "mrx6/common/report_state.h"
 #include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
@@ -18,8 +17,7 @@ void Fixture_Split_80_20(double a, double b, double& P, double& Q) {
 
 }  // namespace
 
-std::vector<double> Fixture_Sheet_Arguments() {
-  const Size_View p{Print_Size};
+std::vector<double> Fixture_Sheet_Arguments(const Size_View& p) {
   double X, Y, P, Q, R, S;
   if (p.W1 > p.H1) X = 500, Y = 300;
   else if (p.W1 < p.H1) X = 300, Y = 500;
@@ -30,8 +28,7 @@ std::vector<double> Fixture_Sheet_Arguments() {
   return {X, Y, 400, X - P - Q, Y - R - S, T, P, Q, R, S, 30};
 }
 
-std::vector<double> Offset_Fixture_Sheet_Arguments() {
-  const Size_View p{Print_Size};
+std::vector<double> Offset_Fixture_Sheet_Arguments(const Size_View& p) {
   const double s0 = p.W1, s1 = p.H1, s2 = p.W2, s3 = p.H2;
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, P = 0, Q = 0, R = 0, S = 0, E = 0;
   if (s0 > s1) {

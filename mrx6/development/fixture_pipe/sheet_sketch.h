@@ -4,9 +4,11 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // The fixture stub's fixed proportions from the comparisons of its sizes.
-std::vector<double> Fixture_Sheet_Arguments();
+std::vector<double> Fixture_Sheet_Arguments(const Size_View& p);
 // The offset fixture stub's.
-std::vector<double> Offset_Fixture_Sheet_Arguments();
+std::vector<double> Offset_Fixture_Sheet_Arguments(const Size_View& p);
 
 }  // namespace mrx6

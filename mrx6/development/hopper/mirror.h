@@ -6,10 +6,10 @@
 namespace mrx6 {
 
 // The hopper: by the division and the part.
-Mirror_Face_Pieces Hopper_Mirror();
+Mirror_Face_Pieces Hopper_Mirror(const Mirror_Part& m);
 // The round-cornered hopper: by the wrap-around of end 2.
-Mirror_Face_Pieces Hopper_R_Mirror();
+Mirror_Face_Pieces Hopper_R_Mirror(const Mirror_Part& m);
 // The paddle: by the end-plate split.
-Mirror_Face_Pieces Hagoita_Mirror();
+Mirror_Face_Pieces Hagoita_Mirror(const Mirror_Part& m);
 
 }  // namespace mrx6

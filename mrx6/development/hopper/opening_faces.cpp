@@ -1,5 +1,7 @@
 #include "mrx6/development/hopper/opening_faces.h"
 
+#include <array>
+
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shape_family.h"
@@ -48,15 +50,15 @@ void Paddle_Print_Dims(double x, double y, double xr, double yt) {
   Pic_DimLine(93, 0, y_at, DY + y, y_at, DY + yt, 99, 0, 100);
 }
 
-uint8_t Paddle_More_Faces() {
-  const Size_View s{Input_Size};
-  if ((s.F1 <= 0 && s.F2 <= 0) || s.W1 != s.W2) return Opening_Face_Bit(3) | Opening_Face_Bit(4) | Opening_Face_Bit(5);
+uint8_t Paddle_More_Faces(const Opening_Item& item) {
+  const std::array<double, 70>& s = item.entered;
+  if ((s[Sym::F1] <= 0 && s[Sym::F2] <= 0) || s[Sym::W1] != s[Sym::W2]) return Opening_Face_Bit(3) | Opening_Face_Bit(4) | Opening_Face_Bit(5);
   return 0;
 }
 
-void Paddle_Open() { Kaikou_HagoitaFG(); }
+void Paddle_Open(const Input_F_Form& entry) { Kaikou_HagoitaFG(entry); }
 
-uint8_t Louvre_More_Faces() {
+uint8_t Louvre_More_Faces(const Opening_Item&) {
   uint8_t faces = 0;
   if (Tenchi_Top[0] == 0) faces |= Opening_Face_Bit(2);
   if (Tenchi_Bottom[0] == 0) faces |= Opening_Face_Bit(3);

@@ -1,13 +1,11 @@
 #include "mrx6/development/hopper/print_origin.h"
 
-#include "mrx6/common/report_state.h"
-#include "mrx6/development/core/size_view.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
-Sketch_Offset Hopper_R_Print_Origin() {
-  const Size_View p{Print_Size};
-  return {-100, p.W2 > 300 ? -50.0 : -150.0};
+Sketch_Offset Hopper_R_Print_Origin(const Printed_Item& item) {
+  return {-100, item.sizes[Sym::W2] > 300 ? -50.0 : -150.0};
 }
 
 }  // namespace mrx6

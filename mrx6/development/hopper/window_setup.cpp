@@ -1,11 +1,12 @@
 #include "mrx6/development/hopper/window_setup.h"
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 
 namespace mrx6 {
 
-int16_t Hopper_R_End_Plates() { return Window_End_2_Closed() ? 2 : 0; }
+int16_t Hopper_R_End_Plates(const End_Plate_Item& item) { return item.end_2_closed ? 2 : 0; }
 
 void Two_Plate_Hopper_Option(Purazuma_F_Panel& f) {
   f.F_Hopper_Haze.Visible = true;

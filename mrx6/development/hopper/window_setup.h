@@ -6,8 +6,10 @@
 
 namespace mrx6 {
 
+struct End_Plate_Item;
+
 // The R hopper's end-plate division: in two when end 2 is closed, else none.
-int16_t Hopper_R_End_Plates();
+int16_t Hopper_R_End_Plates(const End_Plate_Item& item);
 // The two-plate hopper's option frame: its seam pattern.
 void Two_Plate_Hopper_Option(Purazuma_F_Panel& f);
 // The divided hoppers' option frame: the division seams.

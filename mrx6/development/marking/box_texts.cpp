@@ -4,6 +4,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -52,9 +53,11 @@ constexpr Box_Row Deformed_Box_Rows[] = {
 
 }  // namespace
 
-Marking_Texts Box_Texts(std::span<const Box_Row> rows) {
-  const Box_Sizes s{Tenkai_Size,    Tenkai_Size[Sym::W1],        Tenkai_Size[Sym::H1],        Tenkai_Size[Sym::W2],
-                    Tenkai_Size[Sym::H2], Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
+Marking_Texts Box_Texts(std::span<const Box_Row> rows) { return Box_Texts(rows, Tenkai_Sizes()); }
+
+Marking_Texts Box_Texts(std::span<const Box_Row> rows, const Size_View& sizes) {
+  const Box_Sizes s{sizes.slot, sizes.W1, sizes.H1, sizes.W2, sizes.H2,
+                    Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
   Marking_Texts texts;
   for (const Box_Row& row : rows) {
     if (!Row_Serves(row)) continue;
@@ -70,6 +73,6 @@ Marking_Texts Box_Texts(std::span<const Box_Row> rows) {
   return texts;
 }
 
-Marking_Texts Deformed_Box_Texts() { return Box_Texts(Deformed_Box_Rows); }
+Marking_Texts Deformed_Box_Texts(const Size_View& sizes) { return Box_Texts(Deformed_Box_Rows, sizes); }
 
 }  // namespace mrx6

@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/size_view.h"
 #include "mrx6/development/marking/marking.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -26,7 +27,7 @@ void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows) {
 Marking_Texts Tyokkan_Box_Texts() {
   // The plates' texts of the shape developed, as its descriptor row names them.
   const auto plates = Family_Rows_Of(Tenkai_Shape).marking.plates;
-  return plates ? plates() : Marking_Texts{};
+  return plates ? plates(Tenkai_Sizes()) : Marking_Texts{};
 }
 
 void Marking_Texts_Store(const Marking_Texts& texts) {

@@ -29,9 +29,9 @@ constexpr Box_Row Cut_Plate_Rows[] = {{K, No_Kinds, PA, {{{1, L::Label_Only, "",
 
 }  // namespace
 
-Marking_Texts Round_Plate_Texts() { return Box_Texts(Round_Plate_Rows); }
-Marking_Texts Closing_TFD_Plate_Texts() { return Box_Texts(Closing_TFD_Rows); }
-Marking_Texts Closing_FG_Plate_Texts() { return Box_Texts(Closing_FG_Rows); }
-Marking_Texts Cut_Plate_Texts() { return Box_Texts(Cut_Plate_Rows); }
+Marking_Texts Round_Plate_Texts(const Size_View& sizes) { return Box_Texts(Round_Plate_Rows, sizes); }
+Marking_Texts Closing_TFD_Plate_Texts(const Size_View& sizes) { return Box_Texts(Closing_TFD_Rows, sizes); }
+Marking_Texts Closing_FG_Plate_Texts(const Size_View& sizes) { return Box_Texts(Closing_FG_Rows, sizes); }
+Marking_Texts Cut_Plate_Texts(const Size_View& sizes) { return Box_Texts(Cut_Plate_Rows, sizes); }
 
 }  // namespace mrx6

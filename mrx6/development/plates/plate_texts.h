@@ -5,9 +5,11 @@
 
 namespace mrx6 {
 
-Marking_Texts Round_Plate_Texts();
-Marking_Texts Closing_TFD_Plate_Texts();
-Marking_Texts Closing_FG_Plate_Texts();
-Marking_Texts Cut_Plate_Texts();
+struct Size_View;
+
+Marking_Texts Round_Plate_Texts(const Size_View& sizes);
+Marking_Texts Closing_TFD_Plate_Texts(const Size_View& sizes);
+Marking_Texts Closing_FG_Plate_Texts(const Size_View& sizes);
+Marking_Texts Cut_Plate_Texts(const Size_View& sizes);
 
 }  // namespace mrx6

@@ -11,37 +11,37 @@ namespace mrx6 {
 
 namespace {
 
-// Each part of a divided S pipe turns its own way, by the direction of the division (Muki_LR3).
+// Each part of a divided S pipe turns its own way, by the direction of the division.
 struct Part_Faces {
   Mirror_Face_Pieces left, right;
 };
 
-Mirror_Face_Pieces By_Part(std::span<const Part_Faces> parts) {
-  const int16_t part = Part_Count[1];
+Mirror_Face_Pieces By_Part(std::span<const Part_Faces> parts, const Mirror_Part& m) {
+  const int16_t part = m.part;
   if (part < 1 || part > static_cast<int>(parts.size())) return {};
   const Part_Faces& f = parts[static_cast<std::size_t>(part - 1)];
-  if (Muki_LR3 == "左") return f.left;
-  if (Muki_LR3 == "右") return f.right;
+  if (m.division_side == "左") return f.left;
+  if (m.division_side == "右") return f.right;
   return {};
 }
 
 }  // namespace
 
-Mirror_Face_Pieces S_Split2_Mirror() {
+Mirror_Face_Pieces S_Split2_Mirror(const Mirror_Part& m) {
   static constexpr Part_Faces Two[] = {
       {{Piece_Bits({1, 3}), Piece_Bits({2, 4})}, {Piece_Bits({2, 4}), Piece_Bits({1, 3})}},
       {{Piece_Bits({2, 4}), Piece_Bits({1, 3})}, {Piece_Bits({1, 3}), Piece_Bits({2, 4})}},
   };
-  return By_Part(Two);
+  return By_Part(Two, m);
 }
 
-Mirror_Face_Pieces S_Split3_Mirror() {
+Mirror_Face_Pieces S_Split3_Mirror(const Mirror_Part& m) {
   static constexpr Part_Faces Three[] = {
       {{Piece_Bits({1, 3}), Piece_Bits({2, 4})}, {Piece_Bits({2, 4}), Piece_Bits({1, 3})}},
       {{Piece_Bits({1, 4}), Piece_Bits({2, 3})}, {Piece_Bits({1, 4}), Piece_Bits({2, 3})}},
       {{Piece_Bits({2, 4}), Piece_Bits({1, 3})}, {Piece_Bits({1, 3}), Piece_Bits({2, 4})}},
   };
-  return By_Part(Three);
+  return By_Part(Three, m);
 }
 
 }  // namespace mrx6

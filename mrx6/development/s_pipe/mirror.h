@@ -6,7 +6,7 @@
 namespace mrx6 {
 
 // The S pipes divided in two and in three: each part by the division's direction.
-Mirror_Face_Pieces S_Split2_Mirror();
-Mirror_Face_Pieces S_Split3_Mirror();
+Mirror_Face_Pieces S_Split2_Mirror(const Mirror_Part& m);
+Mirror_Face_Pieces S_Split3_Mirror(const Mirror_Part& m);
 
 }  // namespace mrx6

@@ -6,8 +6,8 @@
 
 namespace mrx6 {
 
-Mirror_Face_Pieces Deformed_Short_Mirror() {
-  const int16_t split = TumaIta_Bunkatu;
+Mirror_Face_Pieces Deformed_Short_Mirror(const Mirror_Part& m) {
+  const int16_t split = m.end_plate_split;
   const uint32_t ura = split == 1   ? Piece_Bits({1, 4})
                        : split == 2 ? Piece_Bits({1, 4, 5})
                        : split == 3 ? Piece_Bits({1, 4, 5, 6})

@@ -6,6 +6,6 @@
 namespace mrx6 {
 
 // The deformed short duct: by the end-plate split.
-Mirror_Face_Pieces Deformed_Short_Mirror();
+Mirror_Face_Pieces Deformed_Short_Mirror(const Mirror_Part& m);
 
 }  // namespace mrx6

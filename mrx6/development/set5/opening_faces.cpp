@@ -1,5 +1,7 @@
 #include "mrx6/development/set5/opening_faces.h"
 
+#include <array>
+
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/size_view.h"
@@ -8,9 +10,8 @@
 
 namespace mrx6 {
 
-uint8_t Sloped_Box_More_Faces() {
-  const Size_View s{Input_Size};
-  return s.L1 > 0 ? Opening_Face_Bit(5) : 0;
+uint8_t Sloped_Box_More_Faces(const Opening_Item& item) {
+  return item.entered[Sym::L1] > 0 ? Opening_Face_Bit(5) : 0;
 }
 
 void Half_Round_Paddle_Print_Dims(double x, double y, double xr, double yt) {

@@ -5,8 +5,8 @@
 
 namespace mrx6 {
 
-void Square_Hood_Report() {
-  if (Jingasa_Itadori == 0) Report_Now.Ita_Kind = 2;
+void Square_Hood_Report(Tenkai_Report_Rec& report) {
+  if (Jingasa_Itadori == 0) report.Ita_Kind = 2;
 }
 
 }  // namespace mrx6

@@ -27,7 +27,7 @@ inline constexpr Rule Print_Wide_Elbow = {Key::B, {{3500, Q(2.2)}, {Else, Q(2)}}
 inline constexpr Rule Print_Wide_Inner_Elbow = {Key::B, {{3500, Q(1.5)}, {4500, Q(1.3)}, {Else, Q(1.2)}}};
 inline constexpr Rule Print_Deformed_Short = {Key::B, {{500, Q(1.8)}, {700, Q(1.6)}, {1200, Q(1.5)}, {1500, Q(1.4)}, {Else, Q(1.3)}}};
 // The Y pipe's printed sheet takes other steps when both its legs' offsets F1 and F2 are set.
-inline bool Y_Legs_Set() { return Print_Size[Sym::F1] != 0 && Print_Size[Sym::F2] != 0; }
+inline bool Y_Legs_Set(const Printed_Item& item) { return item.sizes[Sym::F1] != 0 && item.sizes[Sym::F2] != 0; }
 inline constexpr Rule Print_Y_Pipe = {Key::B, {{600, When(&Y_Legs_Set, P_Y_Q1_8, P_Y_Q1_6)}, {900, When(&Y_Legs_Set, P_Y_Q2, P_Y_Q1_7)}, {Else, Q(1.9)}}};
 
 }  // namespace mrx6::scale

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
-int16_t Sloped_End_Duct_End_Plates() { return Window_End_2_Closed() ? 1 : 0; }
+int16_t Sloped_End_Duct_End_Plates(const End_Plate_Item& item) { return item.end_2_closed ? 1 : 0; }
 
 void Frame_Collar_Option(Purazuma_F_Panel& f) {
   f.F_Gaku.Visible = true;

@@ -6,8 +6,10 @@
 
 namespace mrx6 {
 
+struct End_Plate_Item;
+
 // The sloped-end short duct's end-plate division: the plain one when end 2 is closed, else none.
-int16_t Sloped_End_Duct_End_Plates();
+int16_t Sloped_End_Duct_End_Plates(const End_Plate_Item& item);
 // The frame's option frame: its plate taking, the common frame hidden.
 void Frame_Collar_Option(Purazuma_F_Panel& f);
 // The rain caps' option frame, the common frame hidden: the seam margins, and the square cap's plate

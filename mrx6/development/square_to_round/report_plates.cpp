@@ -5,8 +5,8 @@
 
 namespace mrx6 {
 
-void Square_To_Round_Report() {
-  if (KakuMaru_Set.Itadori == 1) Report_Now.Ita_Kind = 3;
+void Square_To_Round_Report(Tenkai_Report_Rec& report) {
+  if (KakuMaru_Set.Itadori == 1) report.Ita_Kind = 3;
 }
 
 }  // namespace mrx6

@@ -7,15 +7,14 @@
 
 namespace mrx6 {
 
-void Chamber_Mark_Shift() {
-  if (Kaikou_Men_Index <= 3) Kaikou_Mark_DX = Kaikou_Mark_DY = 0;
+void Chamber_Mark_Shift(Opening_Mark& mark) {
+  if (mark.face <= 3) mark.dx = mark.dy = 0;
 }
 
-uint8_t Chamber_More_Faces() {
+uint8_t Chamber_More_Faces(const Opening_Item& item) {
   uint8_t faces = 0;
-  const Item& item = Development_Item();
-  if (item.ends[0].blanked) faces |= Opening_Face_Bit(5);
-  if (item.ends[1].blanked) faces |= Opening_Face_Bit(6);
+  if (item.item.ends[0].blanked) faces |= Opening_Face_Bit(5);
+  if (item.item.ends[1].blanked) faces |= Opening_Face_Bit(6);
   return faces;
 }
 

@@ -5,8 +5,12 @@
 
 namespace mrx6 {
 
-void Chamber_Mark_Shift();
+struct Opening_Mark;
+
+struct Opening_Item;
+
+void Chamber_Mark_Shift(Opening_Mark& mark);
 // Faces 5 and 6, the end plates, when the entry form blanks end 1 or end 2.
-uint8_t Chamber_More_Faces();
+uint8_t Chamber_More_Faces(const Opening_Item& item);
 
 }  // namespace mrx6

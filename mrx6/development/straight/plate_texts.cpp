@@ -57,8 +57,8 @@ constexpr Box_Row Chamber_Rows[] = {
 
 }  // namespace
 
-Marking_Texts Straight_Plate_Texts() { return Box_Texts(Straight_Rows); }
-Marking_Texts Sloped_Short_Plate_Texts() { return Box_Texts(Sloped_Short_Rows); }
-Marking_Texts Chamber_Plate_Texts() { return Box_Texts(Chamber_Rows); }
+Marking_Texts Straight_Plate_Texts(const Size_View& sizes) { return Box_Texts(Straight_Rows, sizes); }
+Marking_Texts Sloped_Short_Plate_Texts(const Size_View& sizes) { return Box_Texts(Sloped_Short_Rows, sizes); }
+Marking_Texts Chamber_Plate_Texts(const Size_View& sizes) { return Box_Texts(Chamber_Rows, sizes); }
 
 }  // namespace mrx6

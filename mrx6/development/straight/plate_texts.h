@@ -5,8 +5,10 @@
 
 namespace mrx6 {
 
-Marking_Texts Straight_Plate_Texts();
-Marking_Texts Sloped_Short_Plate_Texts();
-Marking_Texts Chamber_Plate_Texts();
+struct Size_View;
+
+Marking_Texts Straight_Plate_Texts(const Size_View& sizes);
+Marking_Texts Sloped_Short_Plate_Texts(const Size_View& sizes);
+Marking_Texts Chamber_Plate_Texts(const Size_View& sizes);
 
 }  // namespace mrx6

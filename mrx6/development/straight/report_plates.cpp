@@ -5,15 +5,15 @@
 
 namespace mrx6 {
 
-void Straight_Duct_Report() {
-  if (Teisyaku_Itadori == 4) Report_Now.Ita_Kind = 2;
-  Report_Now.W2 = Report_Now.W1;
-  Report_Now.H2 = Report_Now.H1;
+void Straight_Duct_Report(Tenkai_Report_Rec& report) {
+  if (Teisyaku_Itadori == 4) report.Ita_Kind = 2;
+  report.W2 = report.W1;
+  report.H2 = report.H1;
 }
 
-void Chamber_Report() {
-  Report_Now.W2 = Report_Now.W1;
-  Report_Now.H2 = Report_Now.H1;
+void Chamber_Report(Tenkai_Report_Rec& report) {
+  report.W2 = report.W1;
+  report.H2 = report.H1;
 }
 
 }  // namespace mrx6

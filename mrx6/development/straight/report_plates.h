@@ -1,12 +1,14 @@
 // How the reports count the plates of the family's parts (the descriptor's report_plates): the plate kind
-// of the part being stored (Report_Now), and whether its second sizes are its first.
+// of the part being stored (its report record), and whether its second sizes are its first.
 #pragma once
 
 namespace mrx6 {
 
+struct Tenkai_Report_Rec;
+
 // A straight duct: in two plates when its plate taking is 4, its ends alike.
-void Straight_Duct_Report();
+void Straight_Duct_Report(Tenkai_Report_Rec& report);
 // A chamber: in one plate, its ends alike.
-void Chamber_Report();
+void Chamber_Report(Tenkai_Report_Rec& report);
 
 }  // namespace mrx6

@@ -1,12 +1,10 @@
 #include "mrx6/development/tee_cross/sheet_sketch.h"
 
-#include "mrx6/common/figure_state.h"
 #include "mrx6/development/core/size_view.h"
 
 namespace mrx6 {
 
-std::vector<double> Cross_Sheet_Arguments() {
-  const Size_View s{Input_Size};
+std::vector<double> Cross_Sheet_Arguments(const Size_View& s) {
   return {s.W2 + s.L1 + s.L2};
 }
 

@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
-// Its body length by value from the copied size block: W2 + L1 + L2.
-std::vector<double> Cross_Sheet_Arguments();
+struct Size_View;
+
+// Its body length by value from the stored sizes: W2 + L1 + L2.
+std::vector<double> Cross_Sheet_Arguments(const Size_View& s);
 
 }  // namespace mrx6

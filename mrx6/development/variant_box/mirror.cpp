@@ -7,8 +7,8 @@
 
 namespace mrx6 {
 
-Mirror_Face_Pieces Garari_Box_Mirror() {
-  const Size_View s{Tenkai_Size};
+Mirror_Face_Pieces Garari_Box_Mirror(const Mirror_Part& m) {
+  const Size_View& s = m.sizes;
   if (s.C1 == 0) return {Piece_Bits({1, 4}), Piece_Bits({2, 3, 5})};
   if (s.C1 == 1) return {Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4, 7, 8})};
   return {};

@@ -6,6 +6,6 @@
 namespace mrx6 {
 
 // The box-type louvre chamber: by its C1.
-Mirror_Face_Pieces Garari_Box_Mirror();
+Mirror_Face_Pieces Garari_Box_Mirror(const Mirror_Part& m);
 
 }  // namespace mrx6

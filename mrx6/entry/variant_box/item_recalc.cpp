@@ -1,8 +1,10 @@
 #include "mrx6/entry/variant_box/item_recalc.h"
 
+#include <array>
 #include <cstddef>
 
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/shape_family.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
@@ -17,9 +19,9 @@ constexpr vb::Color Inner_Common_Face_Colour = vb::RGB(255, 128, 255);  // pink:
 
 }  // namespace
 
-void Inner_Common_Face_Buttons() {
-  Input_F_Form& f = *Input_F;
-  const auto& flags = Input_Size;
+void Inner_Common_Face_Buttons(const Recalc_Item& item) {
+  Input_F_Form& f = item.form;
+  const std::array<double, 70>& s = item.sizes;
   f.F_L_UchitomoMen.Visible = true;
   f.F_L_UchitomoMen.Top = 1620;
   f.F_L_UchitomoMen.Left = 4200;
@@ -33,8 +35,8 @@ void Inner_Common_Face_Buttons() {
     b.Caption = inner ? UchiTomo_Men_Names[word] : Tomo_Men_Names[word];
   };
   for (int16_t i = 0; i <= 3; ++i) {
-    set(f.CB_L_SelectMen[i], flags[static_cast<std::size_t>(Sym::R1 + i)], static_cast<std::size_t>(i));
-    set(f.CB_R_SelectMen[i], flags[static_cast<std::size_t>(Sym::R5 + i)], Right_Word[i]);
+    set(f.CB_L_SelectMen[i], s[static_cast<std::size_t>(Sym::R1 + i)], static_cast<std::size_t>(i));
+    set(f.CB_R_SelectMen[i], s[static_cast<std::size_t>(Sym::R5 + i)], Right_Word[i]);
   }
 }
 
