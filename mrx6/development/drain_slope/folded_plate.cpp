@@ -126,7 +126,11 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   if (!(aA > 0 && aB > 0)) aA = aB = e.Soto_ArcLen / 2;
   double alpha = Round_Off(Arc_Deg(aA, R), -4), gamma = 90 - alpha;
   if (R * Cos_Deg(alpha) - (R - WA) < 0 || R * Cos_Deg(gamma) - (R - WB) < 0) {
-    if (WA > WB) {
+    // An outer radius no more than half the wider leg's width has no point of the arc that far from
+    // that leg's inner-edge line: the split goes half the narrower leg's width from its own line. The
+    // wider leg is then at least as wide as the radius, so the whole arc lies inside its line.
+    const bool by_A = WA > WB ? R > WA / 2 : R <= WB / 2;
+    if (by_A) {
       alpha = Acos_Deg(R - WA / 2, R);
       gamma = 90 - alpha;
       aA = alpha / 90 * e.Soto_ArcLen;

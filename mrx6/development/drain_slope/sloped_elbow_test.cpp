@@ -589,6 +589,7 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
     // The inner arc of R 100 lies in pieces of over half its radius: the arcs through three of their
     // points fall short of the climbing edge by about a tenth.
     double inner_tol = 0.15;
+    double outer_tol = 0.05;
   };
   std::vector<Case> cases;
   for (int16_t code = 0; code <= 5; ++code) {
@@ -610,6 +611,22 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   // Its half A keeps a single arc of two unequal divisions, and the seam line meets the neighbouring
   // edges with larger turns: it closes within 1 mm.
   cases.push_back({"moved split", moved, 0, 1.0, 0.5});
+  // A narrow end 1 beside a wide end 2 with an outer radius below half the wide width: no point of
+  // the outer arc lies half that width from leg B's inner-edge line, so the split is laid from the
+  // narrow leg. Both shapes, the leaning one with its outer edge widened by UP. The short outer arc of
+  // the rising top plate is drawn through few points: its length comes within 0.15 mm.
+  Elbow_Item narrow_wide;
+  narrow_wide.W1 = 80, narrow_wide.W2 = 1033, narrow_wide.H2 = 230;
+  narrow_wide.F1 = 462, narrow_wide.F2 = 309, narrow_wide.R1 = 309, narrow_wide.R2 = 389, narrow_wide.UP = 80;
+  narrow_wide.top = -30;
+  cases.push_back({"narrow end 1, outer radius below half of end 2", narrow_wide, 0, 1.0, 0.5, 0.15});
+  narrow_wide.shape = "勾配ｴﾙﾎﾞ立";
+  cases.push_back({"side-sloped, narrow end 1, outer radius below half of end 2", narrow_wide, 0, 1.0, 0.5, 0.15});
+  Elbow_Item wide_narrow = narrow_wide;  // the ends the other way round
+  wide_narrow.shape = "勾配_ｴﾙﾎﾞ";
+  wide_narrow.W1 = 971, wide_narrow.W2 = 115, wide_narrow.F1 = 509, wide_narrow.F2 = 339, wide_narrow.R1 = 339;
+  wide_narrow.R2 = 454;
+  cases.push_back({"wide end 1, outer radius below its half", wide_narrow, 0, 1.0, 0.5, 0.15});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
@@ -631,7 +648,7 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
       // plates' seams: each edge climbs its rise evenly along its path.
       const auto [outer, inner] = Plate_Sides(shapes[k - 1]);
       const double rise = k == 1 ? e.Koubai_Soto1 : e.Rise2, rise_in = k == 1 ? e.Koubai_Uchi1 : e.Rise2;
-      EXPECT_NEAR(outer, std::hypot(e.Soto_Len, rise), 0.05) << "plate " << k;
+      EXPECT_NEAR(outer, std::hypot(e.Soto_Len, rise), c.outer_tol) << "plate " << k;
       EXPECT_NEAR(inner, std::hypot(e.Uchi_Len, rise_in), c.inner_tol) << "plate " << k;
     }
   }
