@@ -29,6 +29,7 @@
 #include "mrx6/figures/hood_sleeve_figures.h"
 #include "mrx6/figures/hopper/hopper_figure.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
 namespace {
@@ -58,6 +59,7 @@ class FittingCheckTest : public testing::CheckTest {
   }
   void TearDown() override {
     Silent_Check = 0;
+    TyokuSun_W1 = TyokuSun_W2 = 0;
     CheckTest::TearDown();
   }
   // The value the check handed its figure for a symbol (the figure stores it in the symbol's slot).
@@ -341,6 +343,39 @@ TEST_F(FittingCheckTest, TwoPlateHopper) {
   Enter(W2, "400");  // no narrowing: the straights go to 0
   EXPECT_EQ(Shown(S1), "0");
   EXPECT_EQ(Shown(S2), "0");
+}
+
+// Each end lays the longer of its straight part and its joint's straight (18, from the straight lengths of
+// the development settings, or the flange margin where that is longer), and the slope must keep at least
+// 1 of L1: a straight part, a length or a joint chosen afterwards that leaves none is refused to the bound.
+TEST_F(FittingCheckTest, TwoPlateHopperKeepsASlopeBesideTheJointsStraights) {
+  TyokuSun_W1 = 18;
+  TyokuSun_W2 = 18;
+  Choose("ﾎｯﾊﾟｰ2枚取り");
+  // S2 is 0, so end 2 lays 18: S1 at most 400 − 18 − 1.
+  Expect_A("S1のｻｲｽﾞを381以下に変更して下さい");
+  Enter(S1, "390");
+  EXPECT_EQ(Shown(S1), "381");
+  EXPECT_EQ(Next_Size_Index, Box_Index(S1));
+  EXPECT_EQ(Input_Error, 1);
+  Enter(S1, "381");  // the value left in the box is taken
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Slot(L2), 400 - 381);
+  // A shorter length: the ends need 381 + 18 + 1.
+  Expect_A("L1のｻｲｽﾞを400以上に変更して下さい");
+  Enter(L1, "390");
+  EXPECT_EQ(Shown(L1), "400");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  EXPECT_EQ(Input_Error, 1);
+  // A joint at end 2 whose flange margin, 30, passes its straight: the next run gives L1 381 + 30 + 1.
+  FG_Siro[2].FG_W = 30;
+  Expect_A("L1のｻｲｽﾞを412以上に変更して下さい");
+  Enter(W1, "400");
+  EXPECT_EQ(Shown(L1), "412");
+  EXPECT_EQ(Slot(L1), 412);
+  EXPECT_EQ(Input_Error, 1);
+  Enter(L1, "412");
+  EXPECT_EQ(Input_Error, 0);
 }
 
 // ---- The hopper family.

@@ -22,6 +22,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
@@ -395,6 +396,48 @@ void Hopper_Range_Tests() {
   }
 }
 
+// The straight the joint of an end takes at the plates' end, as the development lays it: the straight
+// length the item's classification gives the end, at least the end's flange margin. A straight part typed
+// shorter is taken up by it.
+double Two_Plate_Joint_Straight(int end) {
+  const double straight = end == 1 ? TyokuSun_W1 : TyokuSun_W2;
+  return Max_Of(straight, FG_Siro[static_cast<std::size_t>(end)].FG_W);
+}
+
+// Each end of the two plates lays the longer of its straight part and its joint's straight, and the slope
+// takes what is left of L1; with none left the plates have no sloped faces to cut. A straight part typed
+// past what the other end leaves is brought down to it; a length (or a joint chosen afterwards, whose
+// change runs the check again) that leaves no slope gives L1 the length the ends need.
+void Two_Plate_Slope_Left() {
+  NumSet_M& s = Check_Sizes;
+  constexpr double kLeast_Slope = 1;
+  const double joint1 = Two_Plate_Joint_Straight(1), joint2 = Two_Plate_Joint_Straight(2);
+  const auto end_length = [&](int end) { return end == 1 ? Max_Of(s.S1, joint1) : Max_Of(s.S2, joint2); };
+  const struct {
+    int sym;
+    double* value;
+    double joint;
+    int other;
+    const char* name;
+  } parts[] = {{S1, &s.S1, joint1, 2, "S1"}, {S2, &s.S2, joint2, 1, "S2"}};
+  for (const auto& p : parts) {
+    if (!Entered(p.sym) || !(*p.value > p.joint)) continue;
+    const double most = Max_Of(s.L1 - end_length(p.other) - kLeast_Slope, 0);
+    if (!(*p.value > most)) continue;
+    Fitting_Error_Box(std::string(p.name) + "のｻｲｽﾞを" + Num_Text(most) + "以下に変更して下さい");
+    *p.value = most;
+    Box_Show(p.sym, most);
+    Refuse(p.sym);
+  }
+  const double need = end_length(1) + end_length(2) + kLeast_Slope;
+  if (s.L1 < need) {
+    Fitting_Error_Box("L1のｻｲｽﾞを" + Num_Text(need) + "以上に変更して下さい");
+    s.L1 = need;
+    Box_Show(L1, need);
+    Refuse(L1);
+  }
+}
+
 }  // namespace
 
 void NumSet_Hopper_2Mai() {
@@ -444,6 +487,7 @@ void NumSet_Hopper_2Mai() {
     }
     if (Entered(sym)) Box_Show(sym, *value);
   }
+  if (!Silent_Run()) Two_Plate_Slope_Left();
   s.L2 = s.L1 - s.S1 - s.S2;
   Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .L1 = s.L1, .L2 = s.L2,
                            .S1 = s.S1, .S2 = s.S2});
