@@ -577,9 +577,10 @@ TEST_F(Sloped_Elbow_Test, FoldedPlateOutline) {
 }
 
 // Over the slope codes of both shapes, rising top and bottom plates (H2 230 so the heights close round
-// the elbow), joint straights, a bend without straights and legs so unequal that the split moves: every
-// outline closes, every folded plate's end-1 edge closes its outline at its stated length and its developed
-// outer edge is as long as the plan length over its rise.
+// the elbow), unequal end heights with the offsets the entry lays for them, joint straights, a bend without
+// straights and legs so unequal that the split moves: every outline closes, every folded plate's end-1 edge
+// closes its outline at its stated length and its developed outer edge is as long as the plan length over its
+// rise, and the flat side strips are as long as the plate edges they wrap.
 TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   struct Case {
     std::string name;
@@ -627,6 +628,18 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   wide_narrow.W1 = 971, wide_narrow.W2 = 115, wide_narrow.F1 = 509, wide_narrow.F2 = 339, wide_narrow.R1 = 339;
   wide_narrow.R2 = 454;
   cases.push_back({"wide end 1, outer radius below its half", wide_narrow, 0, 1.0, 0.5, 0.15});
+  // Unequal end heights with the offsets the entry lays for them, centres level: the top falls and the
+  // bottom rises by half of H1 - H2 each, so the side strips' ends differ by the two rises together.
+  Elbow_Item unequal = narrow_wide;
+  unequal.H1 = 349, unequal.H2 = 557, unequal.top = -104, unequal.bottom = 104;
+  cases.push_back({"unequal heights, narrow end 1", unequal, 0, 1.0, 0.5, 0.15});
+  unequal.shape = "勾配ｴﾙﾎﾞ立";
+  cases.push_back({"side-sloped, unequal heights, narrow end 1", unequal, 0, 1.0, 0.5, 0.15});
+  Elbow_Item taller;  // end 1 the taller, the top rising and the bottom falling
+  taller.H1 = 557, taller.H2 = 349, taller.top = 104, taller.bottom = -104;
+  cases.push_back({"unequal heights, end 1 taller", taller});
+  taller.shape = "勾配ｴﾙﾎﾞ立";
+  cases.push_back({"side-sloped, unequal heights, end 1 taller", taller});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
@@ -640,6 +653,7 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
     ASSERT_EQ(folds.size(), 2u);
     const auto shapes = Piece_Groups(Stream(Kei_List, Kei_Cnt), Op::Kei_Piece_End);
     ASSERT_GE(shapes.size(), 2u);
+    std::array<std::pair<double, double>, 3> sides{};
     for (std::size_t k : {1, 2}) {
       const Koubai_Erubo& e = plate[k];
       const auto f = Fans(folds[k - 1]);
@@ -650,6 +664,17 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
       const double rise = k == 1 ? e.Koubai_Soto1 : e.Rise2, rise_in = k == 1 ? e.Koubai_Uchi1 : e.Rise2;
       EXPECT_NEAR(outer, std::hypot(e.Soto_Len, rise), c.outer_tol) << "plate " << k;
       EXPECT_NEAR(inner, std::hypot(e.Uchi_Len, rise_in), c.inner_tol) << "plate " << k;
+      sides[k] = {outer, inner};
+    }
+    // The flat side strips wrap those edges: each long side as long as the plate edge it is seamed to.
+    if (std::string(c.d.shape) != "勾配_ｴﾙﾎﾞ") continue;
+    const auto kei = Plates(Kei_List, Kei_Cnt, Op::Kei_Piece_End);
+    for (std::size_t p : {2, 3}) {
+      const auto& top = kei[p].steps[0];
+      const auto& bottom = kei[p].steps[6];
+      const double tol = p == 2 ? c.outer_tol : c.inner_tol;
+      EXPECT_NEAR(std::hypot(top[1], top[2]), p == 2 ? sides[1].first : sides[1].second, tol) << "strip " << p + 1;
+      EXPECT_NEAR(std::hypot(bottom[1], bottom[2]), p == 2 ? sides[2].first : sides[2].second, tol) << "strip " << p + 1;
     }
   }
 }
