@@ -46,6 +46,13 @@ const std::map<std::string, std::vector<int16_t>> kNamed = {
     {kDuct, {W1, H1, L1, F1, C1, C2, C3, C4, W2, R1, R2}},
     {kUBox, {W1, H1, F1, F2, F3, F4, C1, C2, C3, L1, R1, R2}},
     {kLBox, {W1, H1, F1, F2, C1, C2, L1, R1, R2}},
+    {kBox, {W1, L1, L2, C1, H1}},
+    {kPlateFG, {W1, H1, H2}},
+    {kPlateKyo, {W1, H1, H2}},
+    {kHoodR, {W1, H1, L1, R1, C1, C2, C3, C4, F1, F2}},
+    {kHoodK, {W1, H1, L1, R1, C1, C2, C3, C4, F1, F2}},
+    {kCapRound, {W1, H1, L1, S1}},
+    {kCapSquare, {W1, H1, L1, S1}},
 };
 
 constexpr const char* k30 = "30以上を入力して下さい！";

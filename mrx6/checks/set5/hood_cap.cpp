@@ -158,7 +158,8 @@ void NumSet_Hood_KakuR() {
     w.F2 = 0;
     Box_Show(F2, w.F2);
   }
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.R1, w.C1, w.C2, w.C3, w.C4, w.F1, w.F2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1, .R1 = w.R1, .C1 = w.C1,
+                           .C2 = w.C2, .C3 = w.C3, .C4 = w.C4});
 }
 
 void NumSet_Jingasa() {
@@ -191,7 +192,7 @@ void NumSet_Jingasa() {
     }
     Later_Least(S1, w.S1, 0, kNoMinus, Positive(W1));
   }
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.S1});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .L1 = w.L1, .S1 = w.S1});
 }
 
 }  // namespace mrx6

@@ -85,7 +85,7 @@ void NumSet_KoubaiBox() {
     }
   }
   Later_Least(H1, w.H1, 30, kAtLeast30, Positive(W1));
-  Call_Figure(Shape_Name, {w.W1, w.L1, w.L2, w.C1, w.H1});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .L1 = w.L1, .L2 = w.L2, .C1 = w.C1});
 }
 
 void NumSet_KoubaiHeishiban() {
@@ -108,7 +108,7 @@ void NumSet_KoubaiHeishiban() {
   } else {
     w.H2 = Box_Value(H2);
   }
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.H2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .H2 = w.H2});
 }
 
 }  // namespace mrx6

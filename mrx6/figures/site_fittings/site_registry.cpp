@@ -1,21 +1,22 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/site_fittings/site_figures.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 void Register_Site_Sketches() {
-  Register_Figure("勾配ﾎﾞｯｸｽ", 5, [](Figure_Args a) { Byouga_KoubaiBox(KoubaiBox_Sizes::From(a)); });
+  Register_Figure("勾配ﾎﾞｯｸｽ", {Sym::W1, Sym::L1, Sym::L2, Sym::C1, Sym::H1}, [](Figure_Args a) { Byouga_KoubaiBox(KoubaiBox_Sizes::From(a)); });
   Register_Figure_Sizes("勾配ﾎﾞｯｸｽ", [](Figure_Args a) { KoubaiBox_Figure_Sizes(KoubaiBox_Sizes::From(a)); });
   for (Routed_Shape shape : {Routed_Shape("勾配閉止板_FG"), Routed_Shape("勾配閉止板_共板")}) {
-    Register_Figure(shape, 3, [](Figure_Args a) { Byouga_KoubaiHeishiban({a[0], a[1], a[2]}); });
+    Register_Figure(shape, {Sym::W1, Sym::H1, Sym::H2}, [](Figure_Args a) { Byouga_KoubaiHeishiban({a[0], a[1], a[2]}); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { KoubaiHeishi_Figure_Sizes({a[0], a[1], a[2]}); });
   }
   for (Routed_Shape shape : {Routed_Shape("ﾌｰﾄﾞR"), Routed_Shape("ﾌｰﾄﾞ角")}) {
-    Register_Figure(shape, 10, [](Figure_Args a) { Byouga_Hood_KakuR(Hood_Sizes::From(a)); });
+    Register_Figure(shape, {Sym::W1, Sym::H1, Sym::L1, Sym::R1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::F1, Sym::F2}, [](Figure_Args a) { Byouga_Hood_KakuR(Hood_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { Hood_Figure_Sizes(Hood_Sizes::From(a)); });
   }
   for (Routed_Shape shape : {Routed_Shape("陣笠_丸"), Routed_Shape("陣笠_角")}) {
-    Register_Figure(shape, 4, [](Figure_Args a) { Byouga_Jingasa(Jingasa_Sizes::From(a)); });
+    Register_Figure(shape, {Sym::W1, Sym::H1, Sym::L1, Sym::S1}, [](Figure_Args a) { Byouga_Jingasa(Jingasa_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { Jingasa_Figure_Sizes(Jingasa_Sizes::From(a)); });
   }
   Register_Figure("消音短管", 6, [](Figure_Args a) { Byouga_SirentTankan(SirentTankan_Sizes::From(a)); });
