@@ -627,6 +627,13 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   wide_narrow.W1 = 971, wide_narrow.W2 = 115, wide_narrow.F1 = 509, wide_narrow.F2 = 339, wide_narrow.R1 = 339;
   wide_narrow.R2 = 454;
   cases.push_back({"wide end 1, outer radius below its half", wide_narrow, 0, 1.0, 0.5, 0.15});
+  // A short end 2 beside a wide end 1 with the first specification's joint straights of 18: the middle
+  // of the outer edge falls 0.06 mm into the arc past leg B's tangent point, a sliver that half B's even
+  // pitch could not cover in fewer than some 28000 divisions. The split goes to the middle of the arc;
+  // as with the moved split, its seam line meets the neighbouring edges with larger turns (0.32 mm).
+  Elbow_Item short_f2;
+  short_f2.W1 = 1001, short_f2.W2 = 477, short_f2.F1 = 310, short_f2.F2 = 44, short_f2.R1 = 44, short_f2.R2 = 521;
+  cases.push_back({"short end 2 beside a wide end 1, joint straights 18", short_f2, 18, 0.5});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
