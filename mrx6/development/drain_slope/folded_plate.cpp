@@ -69,6 +69,10 @@ struct Division {
   int n = 0, c = 0;
   double p = 0, r = 0;
 };
+// The divisions a half of the outer edge is given at most: a pitch fine enough for more would fill the
+// plate's lists with points along its straight.
+constexpr double Most_Half_Divisions = 200;
+
 Division Divide(double L, double S, int start) {
   Division d;
   d.n = start;
@@ -123,7 +127,11 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   double aA = e.Soto_Len / 2 - T2, aB = e.Soto_Len / 2 - T1;
   // Straights so unequal that the middle of the edge falls on one of them: the split goes to the middle
   // of the arc, so that each half keeps arc divisions.
-  if (!(aA > 0 && aB > 0)) aA = aB = e.Soto_ArcLen / 2;
+  // A split just past a tangent point leaves its half a sliver of arc: the half's even pitch would have
+  // to fit twice into that sliver, thousands of points along the straight. Such a split goes to the
+  // middle of the arc too.
+  const auto sliver = [](double arc, double straight) { return arc * Most_Half_Divisions < 2 * (straight + arc); };
+  if (!(aA > 0 && aB > 0) || sliver(aA, T2) || sliver(aB, T1)) aA = aB = e.Soto_ArcLen / 2;
   double alpha = Round_Off(Arc_Deg(aA, R), -4), gamma = 90 - alpha;
   if (R * Cos_Deg(alpha) - (R - WA) < 0 || R * Cos_Deg(gamma) - (R - WB) < 0) {
     // An outer radius no more than half the wider leg's width has no point of the arc that far from

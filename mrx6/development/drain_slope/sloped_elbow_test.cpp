@@ -640,6 +640,13 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   cases.push_back({"unequal heights, end 1 taller", taller});
   taller.shape = "勾配ｴﾙﾎﾞ立";
   cases.push_back({"side-sloped, unequal heights, end 1 taller", taller});
+  // A short end 2 beside a wide end 1 with the first specification's joint straights of 18: the middle
+  // of the outer edge falls 0.06 mm into the arc past leg B's tangent point, a sliver that half B's even
+  // pitch could not cover in fewer than some 28000 divisions. The split goes to the middle of the arc;
+  // as with the moved split, its seam line meets the neighbouring edges with larger turns (0.32 mm).
+  Elbow_Item short_f2;
+  short_f2.W1 = 1001, short_f2.W2 = 477, short_f2.F1 = 310, short_f2.F2 = 44, short_f2.R1 = 44, short_f2.R2 = 521;
+  cases.push_back({"short end 2 beside a wide end 1, joint straights 18", short_f2, 18, 0.5});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
