@@ -29,6 +29,12 @@ bool Silent_Run() { return Silent_Check != 0; }
 
 bool First_Pass_Run() { return First_Pass == vb::Text_True; }
 
+void Refuse_Empty(int sym, int16_t message) {
+  Msg_Show(message);
+  Box_Clear(sym);
+  Next_Size_Index = Box_Index(sym);
+}
+
 std::string Two_Lines(std::string_view first, std::string_view second) {
   std::string text;
   text.reserve(first.size() + 1 + second.size());

@@ -1,6 +1,7 @@
 // What the fitting checks share: the two ways a size box is read, the two message forms and the gates.
 // A symbol the shape lacks reads and writes the spare box 99, so no step needs to ask whether it exists.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,7 @@ void Fitting_Plain_Box(std::string_view text);
 bool Silent_Run();
 // Whether the shape has just been chosen or the item set up (the check writes its defaults).
 bool First_Pass_Run();
+// A box refused: the message of the rule, the box emptied and the focus sent back to it.
+void Refuse_Empty(int sym, int16_t message);
 
 }  // namespace mrx6

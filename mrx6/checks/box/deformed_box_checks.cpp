@@ -17,6 +17,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -29,16 +30,6 @@ namespace deformed_box_checks {
 
 using namespace Sym;
 
-bool First() { return First_Pass == vb::Text_True; }
-
-int16_t At(int sym) { return Box_Index(sym); }
-
-// A box refused: the message of the rule, the box emptied and the focus sent back to it.
-void Refuse_Empty(int sym, int16_t message) {
-  Msg_Show(message);
-  Box_Clear(sym);
-  Next_Size_Index = At(sym);
-}
 
 }  // namespace deformed_box_checks
 
@@ -61,7 +52,7 @@ constexpr HBox_Pair HBox_Pairs[] = {
 void Zero_Refused(int sym, const char* name, int16_t message) {
   Msg_Text1 = name;
   Msg_Show(message);
-  Next_Size_Index = At(sym);
+  Next_Size_Index = Box_Index(sym);
 }
 
 }  // namespace deformed_box_checks
@@ -70,22 +61,22 @@ void NumSet_HBox_T() {
   using namespace deformed_box_checks;
   Sumi_Size_Rec& s = Sumi_Size;
   const bool tee = Shape_Name == "変形ﾎﾞｯｸｽ_T";
-  if (First()) {
+  if (First_Pass_Run()) {
     s.W1 = 600, s.H1 = 500, s.L1 = 750;
     s.C1 = s.C2 = s.C3 = 250;
     s.F1 = s.F2 = 300;
     if (tee) s.F3 = s.F4 = 300;
   } else if (Entered(W1)) {
-    Sumi_Size_Read(At(W1), s.W1);
+    Sumi_Size_Read(Box_Index(W1), s.W1);
     if (Box_Value(F1) == 0) s.F1 = s.F2 = s.W1 / 2;
   } else if (Entered(H1)) {
-    Sumi_Size_Read(At(H1), s.H1);
+    Sumi_Size_Read(Box_Index(H1), s.H1);
   } else if (Entered(C1)) {
-    Sumi_Size_Read(At(C1), s.C1);
+    Sumi_Size_Read(Box_Index(C1), s.C1);
   } else if (Entered(C2)) {
-    Sumi_Size_Read(At(C2), s.C2);
+    Sumi_Size_Read(Box_Index(C2), s.C2);
   } else if (Entered(C3)) {
-    Sumi_Size_Read(At(C3), s.C3);
+    Sumi_Size_Read(Box_Index(C3), s.C3);
   } else if (tee) {
     for (const HBox_Pair& p : HBox_Pairs) {
       if (!Entered(p.sym)) continue;
@@ -95,13 +86,13 @@ void NumSet_HBox_T() {
         Msg_Text2 = "W1";
         Refuse_Empty(p.sym, 48);
       } else {
-        Sumi_Size_Read(At(p.sym), s.*p.field);
+        Sumi_Size_Read(Box_Index(p.sym), s.*p.field);
       }
       break;
     }
   }
   s.L1 = s.C2 + s.C1 + s.C3;
-  if (!First() && Silent_Check == 0) {
+  if (!First_Pass_Run() && Silent_Check == 0) {
     // The length is the sum of the three lengths; it has no box of its own to change it in.
     if (Entered(L1) && Box_Value(L1) != s.L1) {
       Msg_Text1 = "L1";
@@ -120,7 +111,7 @@ void NumSet_HBox_T() {
       Msg_Show(52);
       s.F1 = s.W1 - 50;
       Box_Show(F1, s.F1);
-      Next_Size_Index = At(F1);
+      Next_Size_Index = Box_Index(F1);
     }
     if (s.F2 == 0) Zero_Refused(F2, "F2", 50);
     if (Entered(F2) && tee && s.F2 >= s.W1) {
@@ -128,10 +119,10 @@ void NumSet_HBox_T() {
       Msg_Show(52);
       s.F2 = s.W1 - 50;
       Box_Show(F2, s.F2);
-      Next_Size_Index = At(F2);
+      Next_Size_Index = Box_Index(F2);
     }
   }
-  if (tee && !First()) {
+  if (tee && !First_Pass_Run()) {
     for (const HBox_Pair& p : HBox_Pairs) {
       if (!Entered(p.sym)) continue;
       s.*p.partner_field = s.W1 - s.*p.field;

@@ -17,6 +17,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -29,16 +30,6 @@ namespace louvre_chamber_check {
 
 using namespace Sym;
 
-bool First() { return First_Pass == vb::Text_True; }
-
-int16_t At(int sym) { return Box_Index(sym); }
-
-// A box refused: the message of the rule, the box emptied and the focus sent back to it.
-void Refuse_Empty(int sym, int16_t message) {
-  Msg_Show(message);
-  Box_Clear(sym);
-  Next_Size_Index = At(sym);
-}
 
 }  // namespace louvre_chamber_check
 
@@ -67,7 +58,7 @@ void Garari_L1_Least(double least) {
   Msg_Show(47);
   Sumi_Size.L1 = least;
   Box_Show(L1, least);
-  Next_Size_Index = At(L1);
+  Next_Size_Index = Box_Index(L1);
 }
 
 }  // namespace louvre_chamber_check
@@ -75,19 +66,19 @@ void Garari_L1_Least(double least) {
 void NumSet_Garari() {
   using namespace louvre_chamber_check;
   Sumi_Size_Rec& s = Sumi_Size;
-  if (First()) {
+  if (First_Pass_Run()) {
     s.W1 = 500, s.H1 = 500, s.W2 = 300, s.H2 = 300, s.L1 = 350, s.S1 = 50, s.S2 = 200, s.C1 = 0;
   }
   const double least = Garari_Allowance() + 10;
-  if (!First()) {
+  if (!First_Pass_Run()) {
     if (Entered(W1)) {
-      Sumi_Size_Read(At(W1), s.W1);
+      Sumi_Size_Read(Box_Index(W1), s.W1);
       if (Box_Empty(W2)) {
         s.W2 = s.W1 - 50;
         s.S1 = 50, s.S2 = 50;
       }
     } else if (Entered(W2)) {
-      Sumi_Size_Read(At(W2), s.W2);
+      Sumi_Size_Read(Box_Index(W2), s.W2);
       if (s.W1 != s.W2) {
         Box_Show(S1, s.S1);
         s.S2 = s.W1 - s.W2;
@@ -98,10 +89,10 @@ void NumSet_Garari() {
         Box_Show(S2, 0);
       }
     } else if (Entered(H1)) {
-      Sumi_Size_Read(At(H1), s.H1);
+      Sumi_Size_Read(Box_Index(H1), s.H1);
       if (Box_Empty(H2)) s.H2 = s.H1;
     } else if (Entered(H2)) {
-      Sumi_Size_Read(At(H2), s.H2);
+      Sumi_Size_Read(Box_Index(H2), s.H2);
     } else if (Entered(L1)) {
       const double v = Box_Value(L1);
       if (v >= least) {
@@ -138,7 +129,7 @@ void NumSet_Garari() {
       } else {
         Msg_Show(45);
         Box_Show(C1, s.C1);
-        Next_Size_Index = At(C1);
+        Next_Size_Index = Box_Index(C1);
       }
     }
     // A joint of end 1 changed since L1 was taken: the next entry holds L1 to it again.

@@ -19,6 +19,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
@@ -31,16 +32,6 @@ namespace {
 
 using namespace Sym;
 
-bool First() { return First_Pass == vb::Text_True; }
-
-int16_t At(int sym) { return Box_Index(sym); }
-
-// A box refused: the message of the rule, the box emptied and the focus sent back to it.
-void Refuse_Empty(int sym, int16_t message) {
-  Msg_Show(message);
-  Box_Clear(sym);
-  Next_Size_Index = At(sym);
-}
 
 // The common reading: a positive value runs `take`, a negative one is refused with message 45, and 0
 // or an empty box shows the remembered value again. Returns the value read.
@@ -50,7 +41,7 @@ double Read_Then(int sym, double& field, Take take) {
   if (v > 0) {
     take(v);
   } else if (v < 0) {
-    Sumi_Size_Error(At(sym), 0, 0);
+    Sumi_Size_Error(Box_Index(sym), 0, 0);
   } else {
     Box_Show(sym, field);
   }
@@ -65,9 +56,9 @@ void Read_Plain(int sym, double& field) {
 // bound it falls short of (message 56, the bound in the box). Returns true when it was taken.
 bool Above_Bounds(int sym, double v, double corner, int16_t joint_min) {
   if (v < corner) {
-    Sumi_Size_Error(At(sym), corner, 1);
+    Sumi_Size_Error(Box_Index(sym), corner, 1);
   } else if (v < joint_min) {
-    Sumi_Size_Error(At(sym), joint_min, 1);
+    Sumi_Size_Error(Box_Index(sym), joint_min, 1);
   } else {
     return true;
   }
@@ -82,7 +73,7 @@ void Read_Radius(int sym, double& r, double bound, bool empty_keeps) {
   } else if (v > 0) {
     r = v;
   } else if (v < 0) {
-    Sumi_Size_Error(At(sym), 0, 0);
+    Sumi_Size_Error(Box_Index(sym), 0, 0);
   } else {
     if (!(empty_keeps && Box_Empty(sym))) r = 0;
     Box_Show(sym, r);
@@ -106,7 +97,7 @@ void Read_Taper(int sym, double& c, double side, const char* side_name, int16_t 
   } else if (v > 0) {
     too_short();
   } else if (v < 0) {
-    Sumi_Size_Error(At(sym), 0, 0);
+    Sumi_Size_Error(Box_Index(sym), 0, 0);
   } else if (typed) {
     if (zero_taken) {
       c = 0;
@@ -154,7 +145,7 @@ void NumSet_TKan() {
   // Ends 1 and 2 bound L1 and L2, the branch end bounds F1 and F2.
   std::vector<int16_t> least(3, 0);
   Kuti_MinLen_Set(least, 2);
-  if (First()) {
+  if (First_Pass_Run()) {
     s.W1 = 300, s.W2 = 300, s.W3 = 200;
     s.H1 = s.H2 = s.H3 = 200;
     s.L1 = 400, s.L2 = 200, s.L3 = 800;
@@ -236,7 +227,7 @@ void NumSet_Cross() {
   double Lb = 650, Fb = 650;  // body length and body width
   auto body_length = [&] { Lb = s.L1 + s.W2 + s.L2; };
   auto body_width = [&] { Fb = s.F1 + s.W1 + s.F2; };
-  if (First()) {
+  if (First_Pass_Run()) {
     s.W1 = 350, s.W2 = 200, s.W3 = 200, s.W4 = 350;
     s.H1 = s.H2 = s.H3 = s.H4 = 200;
     s.L1 = 300, s.L2 = 150, s.L3 = 300;
@@ -261,7 +252,7 @@ void NumSet_Cross() {
     const double both_ends = least[0] + least[3];
     auto run_short = [&](int sym, double body, double branch, double bound, int16_t mode) {
       if (body - branch >= both_ends) return false;
-      Sumi_Size_Error(At(sym), bound, mode);
+      Sumi_Size_Error(Box_Index(sym), bound, mode);
       return true;
     };
     if (Entered(W1)) {
@@ -334,7 +325,7 @@ void NumSet_Cross() {
       Read_Then(L3, s.L3, [&](double v) {
         if (!Above_Bounds(L3, v, right_corner, least[0])) return;
         if (v + s.W3 + least[3] > Lb) {
-          Sumi_Size_Error(At(L3), Lb - s.W3 - least[3], 2);
+          Sumi_Size_Error(Box_Index(L3), Lb - s.W3 - least[3], 2);
           return;
         }
         s.L3 = v;
@@ -362,9 +353,9 @@ void NumSet_Cross() {
     if (Entered(F3)) {
       Read_Then(F3, s.F3, [&](double v) {
         if (v < least[1]) {
-          Sumi_Size_Error(At(F3), least[1], 1);
+          Sumi_Size_Error(Box_Index(F3), least[1], 1);
         } else if (v + s.W4 + least[2] > Fb) {
-          Sumi_Size_Error(At(F3), Fb - s.W4 - least[2], 2);
+          Sumi_Size_Error(Box_Index(F3), Fb - s.W4 - least[2], 2);
         } else {
           s.F3 = v;
           clip(R4, s.R4, Fb - s.F3 - s.W4);
@@ -378,18 +369,18 @@ void NumSet_Cross() {
     if (Entered(C1)) Read_Taper(C1, s.C1, s.L1, "L1", 54, false);
     if (Entered(C3)) Read_Taper(C3, s.C3, s.L3, "L3", 54, false);
     if (s.L1 < least[0]) {
-      Sumi_Size_Error(At(L1), least[0], 1);
+      Sumi_Size_Error(Box_Index(L1), least[0], 1);
       s.L1 = least[0];
     }
   }
   // A body shortened or narrowed after L3 or F3 was taken (a shorter L1, L2 or W2, a wider W3 or W4)
   // leaves end 4's side what L3 and F3 do not take: L3 and F3 come down so that it keeps its least, as
   // when they are typed too long.
-  if (!First() && Silent_Check == 0) {
+  if (!First_Pass_Run() && Silent_Check == 0) {
     if (Lb - (s.L3 + s.W3) < least[3] && Lb - s.W3 - least[3] >= least[0]) {
       s.L3 = Lb - s.W3 - least[3];
-      Sumi_Size_Error(At(L3), s.L3, 2);
-      Next_Size_Index = At(L3);
+      Sumi_Size_Error(Box_Index(L3), s.L3, 2);
+      Next_Size_Index = Box_Index(L3);
     }
     // A body narrowed so far that end 4 leaves no room for F3 and F4 at their least takes W4 down to
     // what leaves each of them that and 50 (as W4 typed leaves them), with the bound in W4's box.
@@ -398,13 +389,13 @@ void NumSet_Cross() {
       s.W4 = Fb - f3_least - f4_least;
       s.F3 = f3_least;
       Box_Show(F3, s.F3);
-      Sumi_Size_Error(At(W4), s.W4, 2);
-      Next_Size_Index = At(W4);
+      Sumi_Size_Error(Box_Index(W4), s.W4, 2);
+      Next_Size_Index = Box_Index(W4);
     }
     if (Fb - (s.F3 + s.W4) < least[2] && Fb - s.W4 - least[2] >= least[1]) {
       s.F3 = Fb - s.W4 - least[2];
-      Sumi_Size_Error(At(F3), s.F3, 2);
-      Next_Size_Index = At(F3);
+      Sumi_Size_Error(Box_Index(F3), s.F3, 2);
+      Next_Size_Index = Box_Index(F3);
     }
   }
   s.L4 = Lb - (s.L3 + s.W3);
