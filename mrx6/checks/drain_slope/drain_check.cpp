@@ -124,6 +124,14 @@ void Opening_Height(FT_Num_Set_Values& w, std::initializer_list<int> derive_from
 // second radius R3.
 void Arcs_Run(FT_Num_Set_Values& w, double T) {
   const bool narrow = w.W2 <= 100;
+  // The run must hold the shortest C2 (F3, the joint and 10 clear) beside the arc the run is laid out
+  // again with (F3 itself past a width of 150, else 50): a larger F3 would leave C1 below 0, a drain whose
+  // profile cannot close.
+  const double f3_most = std::floor(w.W2 > 150 ? (T - w.a2 - 10) / 2 : T - w.a2 - 10 - 50);
+  if (f3_most >= 30 && !Lifted(w.F3 <= f3_most)) {
+    w.F3 = f3_most;
+    Plain_Refuse(F3, w.F3, Whole_Text(f3_most) + "以下の入力をして下さい");
+  }
   Derived(
       R2, w.R2, {F3}, Entered(F3),
       [&] {
@@ -144,8 +152,10 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
   Derived(
       C1, w.C1, {W2, R2}, Entered(W2), [&] { return w.W2 / 2 <= w.R2 ? 0 : w.W2 - w.R2 - 50; },
       [&](double v) {
-        const double most = T - w.R2 - w.F3 - w.a1 - 10;
-        if (!Unmarked(v <= most)) {
+        const double most = Max_Of(T - w.R2 - w.F3 - w.a1 - 10, 0);
+        if (!Unmarked(v >= 0)) {
+          Plain_Refuse(C1, w.C1, "ﾏｲﾅｽ入力できません。！");
+        } else if (!Unmarked(v <= most)) {
           w.C1 = most;
           Plain_Refuse(C1, w.C1, "C1値が長すぎます。短くして下さい！");
         } else {
@@ -165,9 +175,16 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
     }
   });
 
+  // The arc grew (it follows F3) and the parts no longer fit the run: C2 takes what is left of it again,
+  // C3 would otherwise fall below 0 and the profile not close.
+  const bool past_run = w.C2 > c2_rule();
+  if (past_run) {
+    w.C2 = c2_rule();
+    Box_Show(C2, w.C2);
+  }
   // A leg, the width, F3 or the arc just changed and C2 no longer clears F3 and the joint: the run is
   // laid out again from the shortest C2.
-  if (Entered_Any({F1, F2, W2, F3, R2}) && w.C2 - w.a1 - 10 <= w.F3) {
+  if ((past_run || Entered_Any({F1, F2, W2, F3, R2})) && w.C2 - w.a1 - 10 <= w.F3) {
     w.C2 = w.a2 + w.F3 + 10;
     w.R2 = w.W2 > 150 ? w.F3 : 50;
     w.C1 = T - w.C2 - w.R2;

@@ -257,6 +257,64 @@ TEST_F(DrainSlopeCheckTest, TheSecondRadiusStaysInsideTheArcOverF3AndC2) {
   EXPECT_EQ(Arg(dR3), 347);
 }
 
+// A drain's profile closes only when no part of its run is below 0: R2 follows a typed F3, and the run
+// is laid out again around the larger arc; an F3 the run cannot hold beside its shortest C2 is refused
+// with the most it can hold.
+TEST_F(DrainSlopeCheckTest, ALargerArcIsLaidOutInsideTheRun) {
+  struct Row {
+    const char* name;
+    const char* shape;
+    double joint;                     // end 2's joint base (a2)
+    const char* w2;                   // entered after the first drain (run 750); none: kept
+    const char* f3;
+    const char* message;              // empty: none
+    double F3, R2, C1, C2;
+  } rows[] = {
+      // R2 = 223 + 50 leaves 750 − 273 − 250 = 227 for C2, short of F3 + 10: the shortest C2 233, the
+      // arc F3, C1 the rest 294.
+      {"R2 follows F3", kRStraight, 0, nullptr, "223", "", 223, 223, 294, 233},
+      {"R2 follows F3 (RR)", kRR, 0, nullptr, "223", "", 223, 223, 294, 233},
+      // R2 = 90 + 50 beside C1 250 and C2 300 leaves 60 of the run to C3: the parts stand.
+      {"The parts fit the run", kRStraight, 0, nullptr, "90", "", 90, 140, 250, 300},
+      // At most (750 − 10) / 2 = 370, with a joint of 18 (750 − 28) / 2 = 361; the arc then F3 and C1 0.
+      {"F3 past half the run", kRR, 0, nullptr, "422", "370以下の入力をして下さい", 370, 370, 0, 380},
+      {"F3 past half the run beside a joint", kRStraight, 18, nullptr, "422", "361以下の入力をして下さい", 361, 361,
+       0, 389},
+      // A narrow end (W2 120: F2 150, run 270) lays the arc out as 50: F3 at most 270 − 10 − 50 = 210.
+      {"F3 past a narrow run", kRR, 0, "120", "250", "210以下の入力をして下さい", 210, 50, 0, 220},
+  };
+  const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    FG_Siro[2].FG_W = r.joint;
+    Choose(r.shape);
+    Type_First_Drain();
+    if (r.w2 != nullptr) Enter(W2, r.w2);
+    if (*r.message != '\0') Expect_Plain(r.message);
+    Enter(F3, r.f3);
+    EXPECT_EQ(Arg(dF3), r.F3);
+    EXPECT_EQ(Arg(dR2), r.R2);
+    EXPECT_EQ(Arg(dC1), r.C1);
+    EXPECT_EQ(Arg(dC2), r.C2);
+    EXPECT_GE(Arg(dC3), 0);
+    Expect_Drain_Run_Closes();
+    if (*r.message != '\0') {
+      EXPECT_EQ(Shown(F3), whole(r.F3));
+      EXPECT_EQ(Next_Size_Index, Box_Index(F3));
+    }
+    EXPECT_EQ(Shown(C1), whole(r.C1));
+    EXPECT_EQ(Shown(C2), whole(r.C2));
+  }
+  // A straight typed below 0 is refused and keeps the one before.
+  FG_Siro[2].FG_W = 0;
+  Choose(kRR);
+  Type_First_Drain();
+  Expect_Plain("ﾏｲﾅｽ入力できません。！");
+  Enter(C1, "-137");
+  EXPECT_EQ(Shown(C1), "250");
+  EXPECT_EQ(Arg(dC1), 250);
+}
+
 TEST_F(DrainSlopeCheckTest, TheSlopedElbowTakesItsDefaultsAndLegMinimums) {
   Choose(kElbow);
   EXPECT_EQ(Last_Figure(), (std::vector<double>{350, 200, 350, 200, 175, 175, 175, 525, 30}));
