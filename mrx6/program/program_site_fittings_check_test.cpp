@@ -277,6 +277,7 @@ TEST_F(SiteFittingCheckTest, SquareHoodBoxes) {
       {"C3 negative", {}, C3, "-1", {{kMinus}}, {{C3, "100"}}, C3, 0},
       {"C3 above twice W1", {}, C3, "901", {{"900以下を入力してください！"}}, {{C3, "100"}}, C3, 0},
       {"C3 follows C2", {{C3, "10"}}, C2, "300", {}, {{C3, "150"}}, -1, 0},
+      {"C2 past W1 leaves no far edge", {{C3, "10"}}, C2, "600", {}, {{C3, "0"}}, -1, 0},
   });
   // A C2 of 0 left in its box makes the slope vertical: no C1, the whole projection is C4.
   Choose(kHoodK);

@@ -103,7 +103,9 @@ void Hood_Square(FT_Num_Set_Values& w) {
     }
     return at_most(C2, v, 2 * w.W1, c2);
   });
-  c3 = w.W1 - w.C2;
+  // The far edge ends level with the start of W1; a slope that falls past that level (C2 above W1) has
+  // no far edge and its underside rises back to W1: an edge below 0 is no edge a side plate can have.
+  c3 = Max_Of(w.W1 - w.C2, 0);
   if (w.C2 == 0) {
     w.C1 = 0;
     Box_Show(C1, 0);

@@ -91,6 +91,18 @@ TEST_F(Hood_Test, SquareHood) {
   Picture("hood_square");
 }
 
+// A square hood whose slope falls 650, past W1 500: no front edge, the underside rises 150 back to the
+// foot of W1. The side is the profile (0,0) (0,500) (100,500) (300,−150) by the shoelace rule.
+TEST_F(Hood_Test, ASlopePastTheWidthRisesBackAlongTheUnderside) {
+  Item("ﾌｰﾄﾞ角", {{Sym::W1, 500}, {Sym::H1, 400}, {Sym::L1, 300}, {Sym::C1, 100}, {Sym::C2, 650}, {Sym::C3, 0},
+                 {Sym::C4, 200}});
+  Develop(Tenkai_Hood_KakuR);
+  EXPECT_NEAR(Kind_Now[9], 107500 / 1e6, 1e-9);
+  for (const Plate_Read& p : Plates()) EXPECT_TRUE(Closes(p));
+  // The wrap: the top 100 and the slope √(200² + 650²).
+  EXPECT_NEAR(Dev5.TumaLen, 100 + std::sqrt(200.0 * 200 + 650 * 650), 1e-9);
+}
+
 // ﾌｰﾄﾞR with R1 0: a square corner, developed as a square hood's (top and front meeting with corner cuts,
 // no segment in the area).
 TEST_F(Hood_Test, NoRadiusIsASquareCorner) {
