@@ -4,11 +4,13 @@
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/shell/spec_apply.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -30,6 +32,11 @@ bool Holds(const std::array<int, 2>& syms, int sym) { return std::find(syms.begi
 }  // namespace
 
 double Half_Width(double w) { return Max_Of(w / 2, 150); }
+
+double End_Joint_Straight(int end) {
+  const double straight = end == 1 ? TyokuSun_W1 : TyokuSun_W2;
+  return Max_Of(straight, FG_Siro[static_cast<std::size_t>(end)].FG_W);
+}
 
 void End_Sizes(double& w1, double& h1, double& w2, bool w1_typed) {
   Take_Or_Show(Sym::W1, w1, Entered(Sym::H1));

@@ -24,6 +24,11 @@ void End_Sizes(double& w1, double& h1, double& w2, bool w1_typed);
 // was entered (Typed_At_Least), read otherwise.
 void Leg_Straight(int f_sym, int w_sym, double& f, double w, double least, bool w1_typed);
 
+// The straight the joint of end `end` (1 or 2) takes at the item's end, as the development lays it: the
+// straight length the item's classification gives the end, at least the end's flange margin. A part along
+// the wall shorter than it at that end is taken up by it.
+double End_Joint_Straight(int end);
+
 // Warns ("Ｒ最低値") when the radius box is the box just entered and the radius is neither 0 nor at
 // least the job's minimum R_Min. The value is accepted either way.
 void R_Min_Check(const int16_t& box, const double& value);

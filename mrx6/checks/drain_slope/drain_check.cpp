@@ -7,6 +7,7 @@
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/drain_slope/drain_slope_checks.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
@@ -149,6 +150,14 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
           w.R2 = v;
         }
       });
+  // The arc R2 turns the top into the outer wall: it cannot be wider than the top beside end 2's joint
+  // straight (W1 + F1 + F3 less it), or the top's straight falls below 0 and the profile does not close.
+  // A width or leg typed smaller afterwards brings the arc back with it.
+  const double top = w.W1 + w.F1 + w.F3 - End_Joint_Straight(2);
+  if (!Lifted(w.R2 <= top)) {
+    w.R2 = narrow ? 50 : w.F3;
+    Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
+  }
   Derived(
       C1, w.C1, {W2, R2}, Entered(W2), [&] { return w.W2 / 2 <= w.R2 ? 0 : w.W2 - w.R2 - 50; },
       [&](double v) {
@@ -206,6 +215,25 @@ void Arcs_Run(FT_Num_Set_Values& w, double T) {
     Derived(R3, w.R3, {W2, F2, C1, C2}, Entered(C2), [&] { return w.R2; }, [&](double v) {
       if (limited && !Lifted(v <= most)) Plain_Refuse(R3, most - 10, "R値が大きすぎます！");
       w.R3 = Box_Value(R3);
+    });
+    // The development lays the bend over C2 less what end 1's joint straight takes of it where C3 is
+    // shorter than that straight. A radius past the arc that spans F3 and that rise leaves the tangent no
+    // point to run from: one taken over from R2, or kept while F3 or C2 shrank, is brought 25 inside it,
+    // as a refused one is; one typed is refused against it, 15 clear, as against C2.
+    const double joint1 = End_Joint_Straight(1);
+    const double rise = w.C3 < joint1 ? w.C2 - (joint1 - w.C3) : w.C2;
+    Step_Or_Keep([&] {
+      const double reach = Arc_R(w.F3, rise);
+      if (!std::isfinite(reach)) return;
+      const double within = vb::Int(reach) - 15;
+      if (Entered(R3) ? !Lifted(w.R3 <= within) : w.R3 > reach) {
+        w.R3 = Max_Of(within - 10, 0);
+        if (Entered(R3)) {
+          Plain_Refuse(R3, w.R3, "R値が大きすぎます！");
+        } else {
+          Box_Show(R3, w.R3);
+        }
+      }
     });
   }
 

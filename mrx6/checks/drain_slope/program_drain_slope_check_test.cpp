@@ -13,6 +13,7 @@
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
@@ -313,6 +314,61 @@ TEST_F(DrainSlopeCheckTest, ALargerArcIsLaidOutInsideTheRun) {
   Enter(C1, "-137");
   EXPECT_EQ(Shown(C1), "250");
   EXPECT_EQ(Arg(dC1), 250);
+}
+
+// The arc R2 turns the top (W1 + F1 + F3, less end 2's joint straight) into the outer wall and cannot
+// be wider than it; the second radius of ﾄﾞﾚﾝR直 must leave its straight a tangent to run from over the
+// rise the bend has: C2, less what end 1's joint straight takes of it beside a shorter C3.
+TEST_F(DrainSlopeCheckTest, TheArcsStayWhereTheProfileReachesThem) {
+  // W1 100 and F1 150 beside F3 150: a top of 400, with a joint straight of 30 at end 2 370.
+  for (const double joint : {0.0, 30.0}) {
+    SCOPED_TRACE(joint);
+    TyokuSun_W2 = joint;
+    const double top = 400 - joint;
+    Choose(kRR);
+    Type_First_Drain();
+    Type({{W1, "100"}, {F1, "150"}});
+    Expect_Plain("R値が大きすぎます！");
+    Enter(R2, std::to_string(static_cast<int>(top) + 1));
+    EXPECT_EQ(Shown(R2), "150");  // back to F3, as an arc as wide as the end is
+    EXPECT_EQ(Arg(dR2), 150);
+    EXPECT_EQ(Next_Size_Index, Box_Index(R2));
+    EXPECT_EQ(Arg(dC1), 300);  // W2 − R2 − 50
+    Expect_Drain_Run_Closes();
+    Enter(R2, std::to_string(static_cast<int>(top)));
+    EXPECT_EQ(Arg(dR2), top);
+    // A narrower end 1 afterwards brings the arc back.
+    Expect_Plain("R値が大きすぎます！");
+    Enter(W1, "50");
+    EXPECT_EQ(Arg(dR2), 150);
+  }
+  TyokuSun_W2 = 0;
+
+  // ﾄﾞﾚﾝR直 with C2 200 (C3 100): R3 follows R2 200 while the tangent still has (150² + 200²) / 300 =
+  // 208.3 to run from; over C2 160 (C3 140) only 160.3, so R3 goes 25 inside it, to 135.
+  Choose(kRStraight);
+  Type_First_Drain();
+  Enter(C2, "200");
+  EXPECT_EQ(Arg(dR3), 200);
+  Enter(C2, "160");
+  EXPECT_EQ(Arg(dR3), 135);
+  EXPECT_EQ(Shown(R3), "135");
+  // End 1's joint straight of 120 beside C3 100 takes 20 of C2 200: a rise of 180, (150² + 180²) / 300 =
+  // 183; a typed R3 at most 168 (its design's bound over C2 is 193), refused to 158.
+  TyokuSun_W1 = 120;
+  Choose(kRStraight);
+  Type_First_Drain();
+  Enter(C2, "200");
+  EXPECT_EQ(Arg(dC3), 100);
+  EXPECT_EQ(Arg(dR3), 183 - 15 - 10);
+  Expect_Plain("R値が大きすぎます！");
+  Enter(R3, "190");
+  EXPECT_EQ(Shown(R3), "158");
+  EXPECT_EQ(Arg(dR3), 158);
+  EXPECT_EQ(Next_Size_Index, Box_Index(R3));
+  Enter(R3, "168");
+  EXPECT_EQ(Arg(dR3), 168);
+  TyokuSun_W1 = 0;
 }
 
 TEST_F(DrainSlopeCheckTest, TheSlopedElbowTakesItsDefaultsAndLegMinimums) {

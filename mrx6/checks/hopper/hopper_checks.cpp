@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/check_options.h"
 #include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/checks/fitting_checks.h"
@@ -396,14 +397,6 @@ void Hopper_Range_Tests() {
   }
 }
 
-// The straight the joint of an end takes at the plates' end, as the development lays it: the straight
-// length the item's classification gives the end, at least the end's flange margin. A straight part typed
-// shorter is taken up by it.
-double Two_Plate_Joint_Straight(int end) {
-  const double straight = end == 1 ? TyokuSun_W1 : TyokuSun_W2;
-  return Max_Of(straight, FG_Siro[static_cast<std::size_t>(end)].FG_W);
-}
-
 // Each end of the two plates lays the longer of its straight part and its joint's straight, and the slope
 // takes what is left of L1; with none left the plates have no sloped faces to cut. A straight part typed
 // past what the other end leaves is brought down to it; a length (or a joint chosen afterwards, whose
@@ -411,7 +404,7 @@ double Two_Plate_Joint_Straight(int end) {
 void Two_Plate_Slope_Left() {
   NumSet_M& s = Check_Sizes;
   constexpr double kLeast_Slope = 1;
-  const double joint1 = Two_Plate_Joint_Straight(1), joint2 = Two_Plate_Joint_Straight(2);
+  const double joint1 = End_Joint_Straight(1), joint2 = End_Joint_Straight(2);
   const auto end_length = [&](int end) { return end == 1 ? Max_Of(s.S1, joint1) : Max_Of(s.S2, joint2); };
   const struct {
     int sym;
