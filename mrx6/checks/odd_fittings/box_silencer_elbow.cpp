@@ -47,7 +47,9 @@ void Side_Box(int sym, double& value, double other) {
 }
 
 // R1 or R2: set to its limit when one of `resets` is entered; typed into its own box, 0 or from 20 up to
-// the limit, and the limit after a refusal. An empty box is 0.
+// the limit, and the limit after a refusal. An empty box is 0. A radius kept while its corner shrank
+// through another box (F4 follows F1 and W2) comes down to the limit: the straight beside it would be
+// below 0 and the plate would not close.
 void Silencer_Radius(int sym, double& radius, double limit, std::initializer_list<int> resets, bool refill) {
   if (Box_Empty(sym)) {
     radius = 0;
@@ -62,6 +64,10 @@ void Silencer_Radius(int sym, double& radius, double limit, std::initializer_lis
   const double v = Box_Value(sym);
   if (!Entered(sym)) {
     radius = v;
+    if (radius > limit) {
+      radius = limit;
+      Box_Show(sym, radius);
+    }
   } else if (!Lifted(v <= limit)) {
     radius = limit;
     Refuse_Entry(sym, radius, Num_Text(limit) + "以下を入力して下さい。！");

@@ -342,6 +342,20 @@ TEST_F(OddFittingCheckTest, BoxSilencerElbowBoxes) {
   });
 }
 
+// F4 follows F1 + W2 − W3: a shorter F1 shrinks the second corner, and its radius, at the corner's limit
+// 200, comes down to the new limit min(F3, F4) = 150 with it, as the first corner's does.
+TEST_F(OddFittingCheckTest, BoxSilencerElbowRadiiStayInsideTheirCorners) {
+  Choose(kSilencer);
+  Type({{W2, "400"}, {W3, "400"}, {F1, "200"}, {F2, "200"}, {F3, "200"}, {F4, "200"}, {R1, "0"}, {R2, "200"}});
+  Enter(R2, "200");
+  EXPECT_EQ(Arg(bR2), 200);
+  Enter(F1, "150");
+  EXPECT_EQ(Arg(bF4), 150);
+  EXPECT_EQ(Arg(bR2), 150);
+  EXPECT_EQ(Shown(R2), "150");
+  EXPECT_EQ(Arg(bL1), 550);
+}
+
 TEST_F(OddFittingCheckTest, BoxSilencerElbowWithoutF2FollowsTheOtherSide) {
   Choose(kSilencer);
   Type({{W2, "400"}, {W3, "400"}, {F1, "200"}, {F3, "200"}, {F4, "250"}, {R1, "100"}});
