@@ -161,6 +161,9 @@ void NumSet_SirentE_Box() {
   } else if (w.F2 > 0 && w.F3 > 0) {
     const double v = Box_Value(F4);
     if (Entered_Any({W2, F1, W3})) {
+      // A shorter F1 would leave W3 past the new length: W3 gives way and the F4 side keeps its 30, as
+      // a W3 typed past the length is refused to keep it.
+      if (w.F1 + w.W2 - w.W3 < 30) Follow(W3, w.W3, w.F1 + w.W2 - 30);
       Follow(F4, w.F4, w.F1 + w.W2 - w.W3);
     } else if (!Entered(F4)) {
       w.F4 = v;

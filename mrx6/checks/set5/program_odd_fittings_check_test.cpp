@@ -354,6 +354,15 @@ TEST_F(OddFittingCheckTest, BoxSilencerElbowRadiiStayInsideTheirCorners) {
   EXPECT_EQ(Arg(bR2), 150);
   EXPECT_EQ(Shown(R2), "150");
   EXPECT_EQ(Arg(bL1), 550);
+  // W3 at the length's 30 from its end (L1 550, W3 520): an F1 of 100 leaves the length 500, and W3
+  // gives way to 470 so that F4 keeps its 30; its radius comes down to that corner too.
+  Enter(W3, "520");
+  EXPECT_EQ(Arg(bF4), 30);
+  Enter(F1, "100");
+  EXPECT_EQ(Shown(W3), "470");
+  EXPECT_EQ(Arg(bF4), 30);
+  EXPECT_EQ(Arg(bL1), 500);
+  EXPECT_EQ(Arg(bR2), 30);
 }
 
 TEST_F(OddFittingCheckTest, BoxSilencerElbowWithoutF2FollowsTheOtherSide) {
