@@ -39,6 +39,15 @@ void Height(int sym, const char* name, double& height, int16_t least, double fal
 // leaves the side no projection and the hopper cannot be made, whatever the run.
 bool Spans(double side, double difference) { return std::abs(difference) <= side; }
 
+// The height difference the side H2 of the top can span. The top is a rectangle W2 × H2: the rise of W2
+// along its side (L2 − L1) and that of H2 along its own are the vertical's shares on two perpendicular
+// edges, whose squares, each over its edge's, add up to at most 1. A top tilted along W2 leaves H2 so much
+// the less to rise by: H2 times the level run of W2 over W2. A side W2 of no length leaves H2 its own.
+double Top_Reach(double W2, double H2, double rise_W) {
+  if (W2 <= 0) return H2;
+  return H2 * Sqrt_Checked(Max_Of(W2 * W2 - rise_W * rise_W, 0)) / W2;
+}
+
 // The projection of a slanted side across its height difference.
 double Across(double side, double difference) { return Sqrt_Checked(side * side - difference * difference); }
 
@@ -114,7 +123,7 @@ void NumSet_KakudoHopper() {
     w.L3 = Box_Value(L3);
   }
   // H2 must reach across L3 − L2; the message sends the user to L2.
-  if (!Spans(w.H2, w.L3 - w.L2)) {
+  if (!Spans(Top_Reach(w.W2, w.H2, w.L2 - w.L1), w.L3 - w.L2)) {
     w.L3 = w.L2;
     Later_Tell("形状が成立しません！\rh2 か L2・L3 を修正して下さい。", "", Later_No_Icon);
     Box_Show(L3, w.L3);

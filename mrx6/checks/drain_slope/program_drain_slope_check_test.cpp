@@ -14,6 +14,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/shape_rows_fixture.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace drain_slope_check_test {
@@ -553,6 +554,35 @@ TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesHeightsItCannotMake) {
   Enter(S1, "500");
   EXPECT_EQ(Shown(S1), "350");
   EXPECT_EQ(Next_Size_Index, Box_Index(S2));
+}
+
+// The top is a rectangle W2 × H2: a top rising along W2 leaves H2 less to rise by along its own side,
+// (L2 − L1)² / W2² + (L3 − L2)² / H2² at most 1. Each H2 below passes L3 − L2 yet cannot reach it beside
+// the rise along W2 (no side plate could be laid): refused as a difference beyond H2 is. The same top
+// one millimetre lower is taken.
+TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesATopTooSteepInBothDirections) {
+  struct Case {
+    const char *W1, *H1, *W2, *H2, *L1, *L2, *refused, *taken;
+  } cases[] = {
+      // W2 296 over 151 runs 254.59 level, so H2 225 reaches 225 · 254.59 / 296 = 193.5 above L2 245.
+      {"414", "364", "296", "225", "94", "245", "442", "438"},
+      // W2 1084 over 986 runs 450.40 level, so H2 570 reaches 236.8 below L2 1572.
+      {"787", "261", "1084", "570", "586", "1572", "1080", "1336"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Choose(kHopper);
+    Type({{W1, c.W1}, {H1, c.H1}, {W2, c.W2}, {H2, c.H2}, {L1, c.L1}, {L2, c.L2}});
+    Expect_Plain("形状が成立しません！\rh2 か L2・L3 を修正して下さい。");
+    Enter(L3, c.refused);
+    EXPECT_EQ(Shown(L3), c.L2);
+    EXPECT_EQ(Arg(hL3), vb::Val(c.L2));
+    EXPECT_EQ(Next_Size_Index, Box_Index(L2));
+    Enter(L3, c.taken);
+    EXPECT_EQ(Arg(hL3), vb::Val(c.taken));
+    const double dW = Arg(hL2) - Arg(hL1), dH = Arg(hL3) - Arg(hL2);
+    EXPECT_LE(dW * dW / (Arg(hW2) * Arg(hW2)) + dH * dH / (Arg(hH2) * Arg(hH2)), 1);
+  }
 }
 
 TEST_F(DrainSlopeCheckTest, SilentHoppersBeyondTheirSidesAreCorrectedQuietly) {
