@@ -16,6 +16,10 @@
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/picture/picture.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace program_sloped_figures_test {
@@ -103,6 +107,58 @@ TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
 TEST_F(ProgramTest, TheSlopedHopperDevelopsIntoItsFourPlates) {
   New_Job();
   Expect_Four_Plates([](Input_F_Entry& f) { f.CB_Hopper_K_Click(); }, "勾配_ﾎｯﾊﾟｰ", "100");
+}
+
+// A sloped elbow whose ends differ in height: the plan lays the ends' top and bottom offsets so that the
+// side strips close over the difference (地平 where the combo showed なし). A user who picks なし again is
+// given those offsets back, and the item develops.
+void Expect_Nashi_Keeps_Closing_Offsets(const std::string& shape) {
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Shape_Name = shape;
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  ASSERT_EQ(Shape_Name, shape);
+  ASSERT_TRUE(f.CBox_Tenchi[0].Visible.get());
+  while (Size_Index <= 25) {
+    if (f.LabelN[Size_Index].Caption.get() == "H2")
+      f.Size[Size_Index].Text = vb::CStr(vb::Val(f.Size[Size_Map[Sym::H1]].Text.get()) + 150);
+    f.Size[Size_Index].Type("\r");
+  }
+  const double H1 = vb::Val(f.Size[Size_Map[Sym::H1]].Text.get());
+  const double H2 = vb::Val(f.Size[Size_Map[Sym::H2]].Text.get());
+  ASSERT_EQ(H2, H1 + 150);
+  f.CBox_Tenchi[0].UserSelect(std::string_view(Word_Tenchi_None));
+  EXPECT_NE(f.CBox_Tenchi[0].Text.get(), Word_Tenchi_None);
+  // The top edge of end 1 stands that much higher than its bottom edge does, against end 2.
+  EXPECT_EQ(Tenchi_Top[0] - Tenchi_Bottom[0], H1 - H2);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(Tenchi_Top[0] - Tenchi_Bottom[0], H1 - H2);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+}
+
+TEST_F(ProgramTest, ASlopedElbowOfUnequalEndsKeepsOffsetsThatCloseWhenNashiIsPicked) {
+  New_Job();
+  Expect_Nashi_Keeps_Closing_Offsets("勾配_ｴﾙﾎﾞ");
+}
+
+TEST_F(ProgramTest, ASideSlopedElbowOfUnequalEndsKeepsOffsetsThatCloseWhenNashiIsPicked) {
+  New_Job();
+  Expect_Nashi_Keeps_Closing_Offsets("勾配ｴﾙﾎﾞ立");
+}
+
+TEST_F(ProgramTest, SlopedAngleElbowsOfUnequalEndsKeepOffsetsThatCloseWhenNashiIsPicked) {
+  New_Job();
+  Expect_Nashi_Keeps_Closing_Offsets("勾配角度ｴﾙﾎﾞ_R");
+}
+
+TEST_F(ProgramTest, SlopedInnerCornerAngleElbowsOfUnequalEndsKeepOffsetsThatCloseWhenNashiIsPicked) {
+  New_Job();
+  Expect_Nashi_Keeps_Closing_Offsets("勾配角度ｴﾙﾎﾞ_内");
 }
 
 }  // namespace
