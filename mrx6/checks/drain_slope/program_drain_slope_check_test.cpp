@@ -100,9 +100,14 @@ class DrainSlopeCheckTest : public testing::OffsetCheckTest {
     const double dh = Arg(hL3) - Arg(hL2);
     ASSERT_LE(std::abs(dl), Arg(hW2));
     ASSERT_LE(std::abs(dh), Arg(hH2));
-    EXPECT_NEAR(Arg(hF1) + std::sqrt(Arg(hW2) * Arg(hW2) - dl * dl) - Arg(hF2), Arg(hW1), 1e-9);
-    const double g = std::sqrt(Arg(hH2) * Arg(hH2) - dh * dh);
-    EXPECT_NEAR(Arg(hC1) - Arg(hC2) + g, Arg(hH1), 1e-9);
+    const double run = std::sqrt(Arg(hW2) * Arg(hW2) - dl * dl);
+    EXPECT_NEAR(Arg(hF1) + run - Arg(hF2), Arg(hW1), 1e-9);
+    // The top is a rectangle W2 × H2: its back edge stands off the front one along W by the rise along H2
+    // times the slope of W2, and the side from front to back, over that stand-off, the depth from C1 to
+    // H1 + C2 and the rise L3 − L2, is H2 long.
+    const double stand_off = std::abs(dh) * std::abs(dl) / run;
+    const double depth = Arg(hH1) + Arg(hC2) - Arg(hC1);
+    EXPECT_NEAR(std::sqrt(stand_off * stand_off + depth * depth + dh * dh), Arg(hH2), 1e-9);
   }
   // The first case of a drain: every box typed with the sizes a new drain takes.
   void Type_First_Drain() {
@@ -507,11 +512,19 @@ TEST_F(DrainSlopeCheckTest, TheAngleHopperDerivesItsOffsetsFromTheSlantedSides) 
   EXPECT_EQ(Arg(hC2), 0);
   EXPECT_EQ(Arg(hC1), 0);
   Expect_Hopper_Closes();
-  // A deeper second end: C2 from the projection of H2 across L3 − L2.
-  Type({{H2, "300"}});
+  // A deeper second end on a top level along W2: C2 from the projection of H2 across L3 − L2.
+  Type({{H2, "300"}, {L1, "500"}, {L2, "500"}});
   Enter(L3, "680");  // G = √(300² − 180²) = 240; C2 = −(250 − 240) / 2 = −5
   EXPECT_EQ(Arg(hC2), -5);
   EXPECT_EQ(Arg(hC1), 5);
+  Expect_Hopper_Closes();
+  // The same top rising 50 along W2 as well: its back edge stands off by 180 · 50 / √(500² − 50²) =
+  // 18.0907, and H2 spans the depth G = √(300² − 180² − 18.0907²) = 239.3172 only;
+  // C2 = −(250 − 239.3172) / 2 = −5.3 and C1 = 250 − 5.3 − 239.3172.
+  Type({{L1, "450"}});
+  Enter(L3, "680");
+  EXPECT_DOUBLE_EQ(Arg(hC2), -5.3);
+  EXPECT_NEAR(Arg(hC1), 250 - 5.3 - 239.3172, 5e-5);
   Expect_Hopper_Closes();
 }
 

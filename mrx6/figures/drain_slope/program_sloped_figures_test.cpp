@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <variant>
 
@@ -102,6 +103,55 @@ TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
         f.CB_HopHago[4].UserClick();
       },
       "角度ﾎｯﾊﾟｰ", "100");
+}
+
+// An angle hopper whose top rises along both its sides, as a shop typed it: the check lays the top as the
+// rectangle W2 × H2 its joint meets, so that every plate is laid from the true lengths of its edges, and it
+// develops into its four plates.
+void Expect_Angle_Hopper_Develops(const std::map<std::string, std::string>& typed) {
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Hopper_Click();
+  f.CB_HopHago[4].UserClick();
+  ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
+  while (Size_Index <= 25) {
+    const auto it = typed.find(f.LabelN[Size_Index].Caption.get());
+    if (it != typed.end()) f.Size[Size_Index].Text = it->second;
+    f.Size[Size_Index].Type("\r");
+  }
+  // Every size stands as typed: the check took the item.
+  for (int16_t i = 0; i <= 25; ++i) {
+    const auto it = typed.find(f.LabelN[i].Caption.get());
+    if (f.Size[i].Visible && it != typed.end()) EXPECT_EQ(f.Size[i].Text.get(), it->second) << it->first;
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+}
+
+TEST_F(ProgramTest, AnAngleHopperRisingAlongBothSidesDevelops) {
+  New_Job();
+  Expect_Angle_Hopper_Develops({{"W1", "1085"}, {"H1", "210"}, {"W2", "1038"}, {"H2", "119"}, {"L1", "494"},
+                                {"L2", "341"}, {"F1", "53"}, {"S1", "233"}, {"S2", "54"}, {"L3", "445"},
+                                {"C2", "119"}});
+}
+
+// Steeper, the top falling along W2 and rising along H2 back to below L1.
+TEST_F(ProgramTest, AnAngleHopperFallingSteeplyAlongW2AndRisingAlongH2Develops) {
+  New_Job();
+  Expect_Angle_Hopper_Develops({{"W1", "1251"}, {"H1", "618"}, {"W2", "1059"}, {"H2", "464"}, {"L1", "1222"},
+                                {"L2", "279"}, {"F1", "40"}, {"S1", "145"}, {"S2", "2"}, {"L3", "91"},
+                                {"C2", "198"}});
+}
+
+// No straight at the top: the joint stands square on the tilted top.
+TEST_F(ProgramTest, AnAngleHopperRisingAlongBothSidesWithoutStraightsDevelops) {
+  New_Job();
+  Expect_Angle_Hopper_Develops({{"W1", "1085"}, {"H1", "210"}, {"W2", "1038"}, {"H2", "119"}, {"L1", "494"},
+                                {"L2", "341"}, {"F1", "53"}, {"S1", "0"}, {"S2", "0"}, {"L3", "445"},
+                                {"C2", "119"}});
 }
 
 TEST_F(ProgramTest, TheSlopedHopperDevelopsIntoItsFourPlates) {
