@@ -138,12 +138,12 @@ TEST_F(ProgramTest, AnAngleHopperRisingAlongBothSidesDevelops) {
                                 {"C2", "119"}});
 }
 
-// Steeper, the top falling along W2 and rising along H2 back to below L1.
-TEST_F(ProgramTest, AnAngleHopperFallingSteeplyAlongW2AndRisingAlongH2Develops) {
+// Steeper: the top falling along W2 and rising along H2 by nearly all its side can.
+TEST_F(ProgramTest, AnAngleHopperFallingAlongW2AndRisingSteeplyAlongH2Develops) {
   New_Job();
-  Expect_Angle_Hopper_Develops({{"W1", "1251"}, {"H1", "618"}, {"W2", "1059"}, {"H2", "464"}, {"L1", "1222"},
-                                {"L2", "279"}, {"F1", "40"}, {"S1", "145"}, {"S2", "2"}, {"L3", "91"},
-                                {"C2", "198"}});
+  Expect_Angle_Hopper_Develops({{"W1", "1011"}, {"H1", "156"}, {"W2", "2289"}, {"H2", "492"}, {"L1", "1126"},
+                                {"L2", "906"}, {"F1", "111"}, {"S1", "226"}, {"S2", "129"}, {"L3", "1391"},
+                                {"C2", "254"}});
 }
 
 // No straight at the top: the joint stands square on the tilted top.
