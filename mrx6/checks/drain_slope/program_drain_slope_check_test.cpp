@@ -571,8 +571,8 @@ TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesHeightsItCannotMake) {
 
 // The top is a rectangle W2 × H2: a top rising along W2 leaves H2 less to rise by along its own side,
 // (L2 − L1)² / W2² + (L3 − L2)² / H2² at most 1. Each H2 below passes L3 − L2 yet cannot reach it beside
-// the rise along W2 (no side plate could be laid): refused as a difference beyond H2 is. The same top
-// one millimetre lower is taken.
+// the rise along W2 (no side plate could be laid): refused as a difference beyond H2 is, L3 back to L2.
+// An L3 within that reach is taken.
 TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesATopTooSteepInBothDirections) {
   struct Case {
     const char *W1, *H1, *W2, *H2, *L1, *L2, *refused, *taken;
