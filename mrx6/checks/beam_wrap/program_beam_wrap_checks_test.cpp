@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/pass_state.h"
@@ -348,6 +349,47 @@ TEST_F(WrapSquareTest, TheJointStraightAtTheEndLeavesTheSlopeTheRestOfTheLeg) {
   EXPECT_EQ(Next_Size_Index, Box_Index(L3));
   EXPECT_EQ(Last_Figure()[9], s.L1 + s.L2 + 412);
   TyokuSun_W2 = 0;
+}
+
+// A level bottom length at an end typed past its leg leaves the bend no run to slope over, and a joint
+// whose straight passes the leg leaves the level length beside the middle part no room: neither level
+// length nor the bend's go below 0, and the leg takes the length its end needs.
+TEST_F(WrapSquareTest, ALevelLengthPastItsLegLengthensTheLegInsteadOfGoingBelowZero) {
+  const NumSet_M& s = Check_Sizes;
+  struct Case {
+    const char* name;
+    int leg;
+    const char* leg_text;
+    double straight2;  // the joint straight at end 2
+    int key;
+    const char* typed;
+    std::vector<std::string> said;
+    double leg_after;
+  } cases[] = {
+      {"C5 past L3", L3, "122", 0, C5, "183", {"L3のｻｲｽﾞを183以上に変更して下さい"}, 183},
+      {"C2 past L1", L1, "226", 0, C2, "228", {"L1のｻｲｽﾞを228以上に変更して下さい"}, 228},
+      {"C4 beside a joint straight past L3", L3, "150", 200, C4, "50",
+       {"C4のｻｲｽﾞを0以下に変更して下さい", "L3のｻｲｽﾞを200以上に変更して下さい"}, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("ﾊﾘﾏｷ_両角");
+    Type({{c.leg, c.leg_text}});
+    TyokuSun_W2 = c.straight2;
+    const std::size_t before = dialogs.Transcript().size();
+    for (std::size_t k = 0; k < c.said.size(); ++k) dialogs.Answer(vb::vbOK);
+    Enter(c.key, c.typed);
+    TyokuSun_W2 = 0;
+    std::vector<std::string> said;
+    for (std::size_t k = before; k < dialogs.Transcript().size(); ++k) said.push_back(dialogs.Transcript()[k].prompt);
+    EXPECT_EQ(said, c.said);
+    for (double level : {s.C1, s.C2, s.C3, s.C4, s.C5, s.C6}) EXPECT_GE(level, 0);
+    EXPECT_GE(s.L1, std::max(s.C1, s.C2 + s.C3));
+    EXPECT_GE(s.L3, std::max(s.C6, s.C5 + s.C4));
+    EXPECT_EQ(c.leg == L1 ? s.L1 : s.L3, c.leg_after);
+    EXPECT_EQ(Next_Size_Index, Box_Index(c.leg));
+    EXPECT_EQ(Input_Error, 1);
+  }
 }
 
 }  // namespace

@@ -37,8 +37,14 @@ void Hari_End_Level(double& c, double L, double F) {
 
 // The level lengths of a leg with rise: the top runs level until the sloped line leaves it tangent to
 // an arc of the end's height (or nine tenths of the run when that is shorter). A leg with no tangent
-// gives a level length of 0 beyond the end's.
+// gives a level length of 0 beyond the end's, and so does a leg whose level bottom at the end reaches its
+// whole length (no run is left to slope over: the leg is lengthened afterwards to hold that level length).
 void Hari_Leg_Bend(double H, double drop, double run, double c_end, double& c_top, double& c_mid, double H3) {
+  if (run <= 0) {
+    c_top = c_end;
+    c_mid = 0;
+    return;
+  }
   const double R = H < run ? H : vb::Int(0.9 * run);
   double t = 0;
   try {
@@ -104,6 +110,20 @@ void Hari_Level_Limit(int sym, double& c, double limit, const std::string& messa
   Box_Show(sym, c);
   Next_Size_Index = Box_Index(sym);
   if (fails) Input_Error = 1;
+}
+
+// The bottom level length of a leg next to the middle part, entered in its box: at least 0 and at most
+// what the leg leaves beyond its bottom at the end (`room`). A leg whose end already takes all of it
+// leaves 0, and the leg itself is lengthened afterwards to what its end needs.
+void Hari_Slope_Level_Limit(int sym, double& c, double room) {
+  if (!Entered(sym)) return;
+  const std::string name = sym == Sym::C3 ? "C3" : "C4";
+  if (c < 0) {
+    Hari_Level_Limit(sym, c, 0, name + "のｻｲｽﾞを0以上に変更して下さい", true);
+  } else if (c > room) {
+    const double most = Max_Of(room, 0);
+    Hari_Level_Limit(sym, c, most, name + "のｻｲｽﾞを" + Num_Text(most) + "以下に変更して下さい", true);
+  }
 }
 
 // A derived level-length box: written when one of its key boxes was entered, read back otherwise.
@@ -261,9 +281,7 @@ void NumSet_Hari_Ryoukaku() {
     const double level = end == 1 ? s.C2 : s.C5;
     return (end == 1 ? s.F1 : s.F2) > 0 ? Max_Of(level, Hari_Joint_Straight(end)) : level;
   };
-  const double end1 = bottom_end(1);
-  if (Entered(C3) && end1 + s.C3 > s.L1)
-    Hari_Level_Limit(C3, s.C3, s.L1 - end1, "C3のｻｲｽﾞを" + Num_Text(s.L1 - end1) + "以下に変更して下さい", true);
+  Hari_Slope_Level_Limit(C3, s.C3, s.L1 - bottom_end(1));
 
   // Leg 3 in the same way.
   Hari_Level_Box(C6, s.C6, L3, {H1, H2, H3, F1, F2, L1, L2, L3, C1, C2, C3, C5});
@@ -287,9 +305,7 @@ void NumSet_Hari_Ryoukaku() {
   } else {
     Hari_Level_Box(C4, s.C4, L3, {H1, H2, H3, F1, F2, L1, L2, L3, C5});
   }
-  const double end2 = bottom_end(2);
-  if (Entered(C4) && s.C4 > s.L3 - end2)
-    Hari_Level_Limit(C4, s.C4, s.L3 - end2, "C4のｻｲｽﾞを" + Num_Text(s.L3 - end2) + "以下に変更して下さい", true);
+  Hari_Slope_Level_Limit(C4, s.C4, s.L3 - bottom_end(2));
 
   // A leg given a shorter length after its level lengths were set (a level length the box kept, or one
   // the bend derived from it), or an end given a joint whose straight passes the level length there, has

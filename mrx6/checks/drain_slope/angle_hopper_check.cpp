@@ -39,8 +39,30 @@ void Height(int sym, const char* name, double& height, int16_t least, double fal
 // leaves the side no projection and the hopper cannot be made, whatever the run.
 bool Spans(double side, double difference) { return std::abs(difference) <= side; }
 
+// The height difference the side H2 of the top can span. The top is a rectangle W2 × H2: the rise of W2
+// along its side (L2 − L1) and that of H2 along its own are the vertical's shares on two perpendicular
+// edges, whose squares, each over its edge's, add up to at most 1. A top tilted along W2 leaves H2 so much
+// the less to rise by: H2 times the level run of W2 over W2. A side W2 of no length leaves H2 its own.
+double Top_Reach(double W2, double H2, double rise_W) {
+  if (W2 <= 0) return H2;
+  return H2 * Sqrt_Checked(Max_Of(W2 * W2 - rise_W * rise_W, 0)) / W2;
+}
+
 // The projection of a slanted side across its height difference.
 double Across(double side, double difference) { return Sqrt_Checked(side * side - difference * difference); }
+
+// The depth the side H2 of the top spans on the level (G). The top is a rectangle: a top rising along W2
+// too turns its side H2 against the depth, its back edge standing off the front one along W by the rise
+// L3 − L2 times the slope of W2, so that H2 spans the depth, that stand-off and its rise together. A top
+// level along W2 spans the depth and its rise alone.
+double Top_Depth(double W2, double H2, double rise_W, double rise_H) {
+  const double slope_W = std::abs(Atn_Deg(rise_W, Across(W2, rise_W)));
+  const double stand_off = Mul_Tan(std::abs(rise_H), slope_W);
+  double square = H2 * H2 - rise_H * rise_H - stand_off * stand_off;
+  // A top that just reaches (the refusal of a steeper one lets it through) spans no depth.
+  if (square < 0 && square > -1e-9 * H2 * H2) square = 0;
+  return Sqrt_Checked(square);
+}
 
 }  // namespace angle_hopper_check
 
@@ -114,7 +136,7 @@ void NumSet_KakudoHopper() {
     w.L3 = Box_Value(L3);
   }
   // H2 must reach across L3 − L2; the message sends the user to L2.
-  if (!Spans(w.H2, w.L3 - w.L2)) {
+  if (!Spans(Top_Reach(w.W2, w.H2, w.L2 - w.L1), w.L3 - w.L2)) {
     w.L3 = w.L2;
     Later_Tell("形状が成立しません！\rh2 か L2・L3 を修正して下さい。", "", Later_No_Icon);
     Box_Show(L3, w.L3);
@@ -146,9 +168,9 @@ void NumSet_KakudoHopper() {
     Next_Size_Index = Box_Index(S2);
   }
 
-  // The H offsets follow the projection of H2 across L3 − L2 (G); should it have none, they stay as they were.
+  // The H offsets follow the depth H2 spans (G); should it have none, they stay as they were.
   Step_Or_Keep([&] {
-    const double g = Across(w.H2, w.L3 - w.L2);
+    const double g = Top_Depth(w.W2, w.H2, w.L2 - w.L1, w.L3 - w.L2);
     const double c2_auto = -Round_Off((w.H1 - g) / 2, -1);
     if (Box_Empty(C2)) {
       w.C2 = c2_auto;

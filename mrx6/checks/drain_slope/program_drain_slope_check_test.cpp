@@ -15,6 +15,7 @@
 #include "mrx6/program/shape_rows_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace drain_slope_check_test {
@@ -100,9 +101,14 @@ class DrainSlopeCheckTest : public testing::OffsetCheckTest {
     const double dh = Arg(hL3) - Arg(hL2);
     ASSERT_LE(std::abs(dl), Arg(hW2));
     ASSERT_LE(std::abs(dh), Arg(hH2));
-    EXPECT_NEAR(Arg(hF1) + std::sqrt(Arg(hW2) * Arg(hW2) - dl * dl) - Arg(hF2), Arg(hW1), 1e-9);
-    const double g = std::sqrt(Arg(hH2) * Arg(hH2) - dh * dh);
-    EXPECT_NEAR(Arg(hC1) - Arg(hC2) + g, Arg(hH1), 1e-9);
+    const double run = std::sqrt(Arg(hW2) * Arg(hW2) - dl * dl);
+    EXPECT_NEAR(Arg(hF1) + run - Arg(hF2), Arg(hW1), 1e-9);
+    // The top is a rectangle W2 × H2: its back edge stands off the front one along W by the rise along H2
+    // times the slope of W2, and the side from front to back, over that stand-off, the depth from C1 to
+    // H1 + C2 and the rise L3 − L2, is H2 long.
+    const double stand_off = std::abs(dh) * std::abs(dl) / run;
+    const double depth = Arg(hH1) + Arg(hC2) - Arg(hC1);
+    EXPECT_NEAR(std::sqrt(stand_off * stand_off + depth * depth + dh * dh), Arg(hH2), 1e-9);
   }
   // The first case of a drain: every box typed with the sizes a new drain takes.
   void Type_First_Drain() {
@@ -620,11 +626,19 @@ TEST_F(DrainSlopeCheckTest, TheAngleHopperDerivesItsOffsetsFromTheSlantedSides) 
   EXPECT_EQ(Arg(hC2), 0);
   EXPECT_EQ(Arg(hC1), 0);
   Expect_Hopper_Closes();
-  // A deeper second end: C2 from the projection of H2 across L3 − L2.
-  Type({{H2, "300"}});
+  // A deeper second end on a top level along W2: C2 from the projection of H2 across L3 − L2.
+  Type({{H2, "300"}, {L1, "500"}, {L2, "500"}});
   Enter(L3, "680");  // G = √(300² − 180²) = 240; C2 = −(250 − 240) / 2 = −5
   EXPECT_EQ(Arg(hC2), -5);
   EXPECT_EQ(Arg(hC1), 5);
+  Expect_Hopper_Closes();
+  // The same top rising 50 along W2 as well: its back edge stands off by 180 · 50 / √(500² − 50²) =
+  // 18.0907, and H2 spans the depth G = √(300² − 180² − 18.0907²) = 239.3172 only;
+  // C2 = −(250 − 239.3172) / 2 = −5.3 and C1 = 250 − 5.3 − 239.3172.
+  Type({{L1, "450"}});
+  Enter(L3, "680");
+  EXPECT_DOUBLE_EQ(Arg(hC2), -5.3);
+  EXPECT_NEAR(Arg(hC1), 250 - 5.3 - 239.3172, 5e-5);
   Expect_Hopper_Closes();
 }
 
@@ -667,6 +681,35 @@ TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesHeightsItCannotMake) {
   Enter(S1, "500");
   EXPECT_EQ(Shown(S1), "350");
   EXPECT_EQ(Next_Size_Index, Box_Index(S2));
+}
+
+// The top is a rectangle W2 × H2: a top rising along W2 leaves H2 less to rise by along its own side,
+// (L2 − L1)² / W2² + (L3 − L2)² / H2² at most 1. Each H2 below passes L3 − L2 yet cannot reach it beside
+// the rise along W2 (no side plate could be laid): refused as a difference beyond H2 is, L3 back to L2.
+// An L3 within that reach is taken.
+TEST_F(DrainSlopeCheckTest, TheAngleHopperRefusesATopTooSteepInBothDirections) {
+  struct Case {
+    const char *W1, *H1, *W2, *H2, *L1, *L2, *refused, *taken;
+  } cases[] = {
+      // W2 296 over 151 runs 254.59 level, so H2 225 reaches 225 · 254.59 / 296 = 193.5 above L2 245.
+      {"414", "364", "296", "225", "94", "245", "442", "438"},
+      // W2 1084 over 986 runs 450.40 level, so H2 570 reaches 236.8 below L2 1572.
+      {"787", "261", "1084", "570", "586", "1572", "1080", "1336"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    Choose(kHopper);
+    Type({{W1, c.W1}, {H1, c.H1}, {W2, c.W2}, {H2, c.H2}, {L1, c.L1}, {L2, c.L2}});
+    Expect_Plain("形状が成立しません！\rh2 か L2・L3 を修正して下さい。");
+    Enter(L3, c.refused);
+    EXPECT_EQ(Shown(L3), c.L2);
+    EXPECT_EQ(Arg(hL3), vb::Val(c.L2));
+    EXPECT_EQ(Next_Size_Index, Box_Index(L2));
+    Enter(L3, c.taken);
+    EXPECT_EQ(Arg(hL3), vb::Val(c.taken));
+    const double dW = Arg(hL2) - Arg(hL1), dH = Arg(hL3) - Arg(hL2);
+    EXPECT_LE(dW * dW / (Arg(hW2) * Arg(hW2)) + dH * dH / (Arg(hH2) * Arg(hH2)), 1);
+  }
 }
 
 TEST_F(DrainSlopeCheckTest, SilentHoppersBeyondTheirSidesAreCorrectedQuietly) {

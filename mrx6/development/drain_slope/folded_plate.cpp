@@ -72,6 +72,8 @@ struct Division {
 // The divisions a half of the outer edge is given at most: a pitch fine enough for more would fill the
 // plate's lists with points along its straight.
 constexpr double Most_Half_Divisions = 200;
+// The divisions the inner edge is given at most while its count grows.
+constexpr int Most_Inner_Divisions = 400;
 
 Division Divide(double L, double S, int start) {
   Division d;
@@ -190,6 +192,11 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
 
   // 4. The inner edge from A to B in the common frame, relative to P_s.
   const double Xs = Ps.X, Ys = N1 + Ps.Y, zPs = z_out(T2 + aA);
+  // The count grows until the arc holds an even number of pitches. An inner arc that is a sliver beside
+  // long straights (a radius of a few millimetres or less) would need the pitch to fit twice into it: tens
+  // of thousands of points, endless as the radius nears 0. Past Most_Inner_Divisions the straights keep
+  // the first count's pitch and the arc alone is halved, one arc through its tangent points and its middle.
+  bool halved_arc = false;
   const Division dI = [&] {
     Division d;
     d.n = 12;
@@ -200,7 +207,13 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
         d.c = c2;
         break;
       }
-      ++d.n;
+      if (++d.n > Most_Inner_Divisions) {
+        d.p = e.Uchi_Len / 12;
+        d.c = static_cast<int>(std::floor(U2 / d.p + 1e-9));
+        d.n = d.c + static_cast<int>(std::floor(U1 / d.p + 1e-9)) + 2;
+        halved_arc = true;
+        break;
+      }
     }
     return d;
   }();
@@ -222,14 +235,20 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   for (int i = 1; i <= c2; ++i) add_in(i * pI, N1, i * pI);
   if (r2 > 0) add_in(U2, N1, U2);
   // The arc's divisions lie strictly between the two tangent points; those beyond B's are on leg B.
-  for (int i = c2 + 1; i <= dI.n - c1 - 1; ++i) {
-    const double t = i * pI;
-    const double b = (t - U2) / e.Uchi_ArcLen * 90;
-    add_in(U2 + Mul_Sin(Ri, b), U1 + Mul_Cos(Ri, b), t);
+  if (halved_arc) {
+    add_in(U2 + Mul_Sin(Ri, 45), U1 + Mul_Cos(Ri, 45), U2 + e.Uchi_ArcLen / 2);
+  } else {
+    for (int i = c2 + 1; i <= dI.n - c1 - 1; ++i) {
+      const double t = i * pI;
+      const double b = (t - U2) / e.Uchi_ArcLen * 90;
+      add_in(U2 + Mul_Sin(Ri, b), U1 + Mul_Cos(Ri, b), t);
+    }
   }
   add_in(N2, U1, tB);
   for (int i = dI.n - c1 + (r1 > 0 ? 0 : 1); i <= dI.n; ++i) {
-    const double t = i * pI;
+    // With the arc halved the count is no longer the edge over the pitch: leg B's points are counted
+    // back from B.
+    const double t = halved_arc ? e.Uchi_Len - (dI.n - i) * pI : i * pI;
     add_in(N2, i == dI.n ? 0 : e.Uchi_Len - t, i == dI.n ? e.Uchi_Len : t);
   }
   const std::size_t tanIA = static_cast<std::size_t>(c2) + (r2 > 0 ? 1 : 0);

@@ -647,6 +647,14 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   Elbow_Item short_f2;
   short_f2.W1 = 1001, short_f2.W2 = 477, short_f2.F1 = 310, short_f2.F2 = 44, short_f2.R1 = 44, short_f2.R2 = 521;
   cases.push_back({"short end 2 beside a wide end 1, joint straights 18", short_f2, 18, 0.5});
+  // The shortest leg and radius the check takes, R1 = F1 = 20, beside a leg of 3 m, with the first
+  // specification's joint straights of 18: an inner radius of 2 whose arc of 3.14 mm lies beside a straight
+  // of 2980 mm. An even pitch on it would take some 1900 divisions, more than the lists hold: the arc alone
+  // is halved. So is an arc of a hundredth of that.
+  Elbow_Item sliver;
+  sliver.F1 = 20, sliver.R1 = 20, sliver.F2 = 3000, sliver.R2 = 320;
+  cases.push_back({"inner radius 2 beside a long leg", sliver, 18});
+  cases.push_back({"inner radius 0.02 beside a long leg", sliver, 19.98});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
