@@ -1,6 +1,7 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -12,7 +13,6 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/forms/input_f.h"
-#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
@@ -156,14 +156,6 @@ void Hari_No_Shift(int sym, double& f, bool level_top) {
   }
 }
 
-// The straight the joint of an end takes at the wrap's end, as the development lays it: the straight
-// length the item's classification gives the end, at least the end's flange margin. A level bottom length
-// at the end shorter than it is taken up by it, the slope to the middle part starting only after it.
-double Hari_Joint_Straight(int end) {
-  const double straight = end == 1 ? TyokuSun_W1 : TyokuSun_W2;
-  return Max_Of(straight, FG_Siro[static_cast<std::size_t>(end)].FG_W);
-}
-
 }  // namespace
 
 void NumSet_Hari_Ryoukaku() {
@@ -279,7 +271,7 @@ void NumSet_Hari_Ryoukaku() {
   // the joint's straight there: the level length beside the middle part leaves the slope the rest.
   const auto bottom_end = [&](int end) {
     const double level = end == 1 ? s.C2 : s.C5;
-    return (end == 1 ? s.F1 : s.F2) > 0 ? Max_Of(level, Hari_Joint_Straight(end)) : level;
+    return (end == 1 ? s.F1 : s.F2) > 0 ? Max_Of(level, End_Joint_Straight(end)) : level;
   };
   Hari_Slope_Level_Limit(C3, s.C3, s.L1 - bottom_end(1));
 

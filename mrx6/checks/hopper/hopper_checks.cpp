@@ -23,7 +23,6 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/forms/input_f.h"
-#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
