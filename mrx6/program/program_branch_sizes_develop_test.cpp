@@ -1,0 +1,185 @@
+// Branch items whose sizes the check lets through develop: on a new installation with the shop's first
+// specification and job, each case's sizes are typed into the entry form box by box (a click into the
+// box, the size, Enter), the piece is completed and registered, and its plates are developed for their
+// plasma area. A size the check refuses is refused with its bound; whatever it leaves develops.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "platform/db/recordset.h"
+
+namespace mrx6 {
+namespace branch_sizes_develop_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Typed = std::vector<std::pair<std::string, std::string>>;
+
+class Shop_Answers : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
+    said.push_back(title + ": " + prompt);
+    if (title == "展開エラー") undeveloped.push_back(prompt);
+    switch (buttons & 7) {
+      case vb::vbYesNo:
+      case vb::vbYesNoCancel: return vb::vbYes;
+      case vb::vbRetryCancel: return vb::vbCancel;
+      default: return vb::vbOK;
+    }
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+  std::vector<std::string> said, undeveloped;
+};
+
+class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "ja", 1);
+    FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+  }
+  void TearDown() override {
+    Silent_Check = 0;
+    FreshCADLinkTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(home, ec);
+  }
+
+  static int16_t Box_Of(const std::string& symbol) {
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible && Input_F_E->LabelN[i].Caption.get() == symbol) return i;
+    return -1;
+  }
+
+  // The shape chosen, its proposals taken (Enter in each box), then each size typed after a click.
+  void Typed_Sizes(const std::string& shape, const Typed& typed) {
+    Input_F_Entry& f = *Input_F_E;
+    Shape_Name = shape;
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    Sizes_Typed({});
+    for (const auto& [symbol, text] : typed) {
+      const int16_t i = Box_Of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      f.Size[i].UserClick();
+      f.Size[i].Type(text + "\r");
+    }
+  }
+
+  // The sizes as the form shows them.
+  static std::string Shown() {
+    std::string out;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible)
+        out += Input_F_E->LabelN[i].Caption.get() + " " + Input_F_E->Size[i].Text.get() + ", ";
+    return out;
+  }
+
+  // The piece completed and registered: whether it was stored, and the development's refusals.
+  bool Registered() {
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    if (Figure_Ready != -1) return false;
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+    }
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
+  }
+
+  Shop_Answers host;
+};
+
+// Sizes found registered without their plasma area, each with the size its check now refuses, the text
+// of the refusal and the size typed again at the bound it states.
+struct Refused_Case {
+  const char* shape;
+  Typed typed;
+  std::pair<std::string, std::string> refused;
+  const char* said;
+  const char* bound;
+};
+
+// Leg 1 of ２又_S-S bends each side by two opposite arcs at one angle a, whose radii share Ls / sin a;
+// the R1 and R3 boxes hold the smaller of the two. Found: W1 418 ... L1 750 with R3 1166 (F2 = 407 + 92
+// - 172 = 327 over Ls = 750 beside W2 172: smaller radius (327² + 750² - 2·172·327) / (4·327) = 425.8,
+// a = asin(750 / (172 + 2·425.8)) = 47.1°, Ls / sin a = 1023.6) left the reverse arc -143, which leg 2
+// took as its radius: its hopper had an arc too tight for its chord. Likewise L1 500 with R3 742 (F2 = 336
+// beside W2 43: 248.5, a = 67.8°, Ls / sin a = 540.0).
+TEST_F(BranchSizesDevelopTest, TheSmallerRadiusOfAnSBendStopsAtHalfItsArcs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const Refused_Case cases[] = {
+      {"２又_S-S",
+       {{"W1", "418"}, {"H1", "15"}, {"S1", "92"}, {"S2", "326"}, {"W2", "172"}, {"H2", "27"}, {"W3", "1066"},
+        {"H3", "112"}, {"F1", "407"}, {"L1", "750"}, {"C1", "0"}, {"C2", "0"}, {"R1", "408"}},
+       {"R3", "1166"},
+       "R3は､511以下を入力して下さい",
+       "511"},
+      {"２又_S-S",
+       {{"W1", "175"}, {"H1", "128"}, {"S1", "109"}, {"S2", "66"}, {"W2", "43"}, {"H2", "122"}, {"W3", "486"},
+        {"H3", "32"}, {"F1", "270"}, {"L1", "500"}, {"C1", "0"}, {"C2", "0"}, {"R1", "231"}},
+       {"R3", "742"},
+       "R3は､270以下を入力して下さい",
+       "270"},
+  };
+  const Typed leg2[] = {{{"F3", "-224"}, {"F4", "516"}, {"L2", "2124"}, {"C3", "178"}, {"C4", "65"}},
+                        {{"F3", "-48"}, {"F4", "372"}, {"L2", "1494"}, {"C3", "194"}, {"C4", "72"}}};
+  int n = 0;
+  for (const Refused_Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.refused.first + " " + c.refused.second);
+    Item_Number("SA", std::to_string(n + 1));
+    Typed_Sizes(c.shape, c.typed);
+    host.said.clear();
+    const int16_t box = Box_Of(c.refused.first);
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(c.refused.second + "\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
+    EXPECT_EQ(Size_Index, box);
+    // What the refusal leaves in the box is taken by the next Enter, and so is the bound it states.
+    const std::string left = Input_F_E->Size[box].Text.get();
+    host.said.clear();
+    Input_F_E->Size[box].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << left << ": " << (host.said.empty() ? "" : host.said.back());
+    host.said.clear();
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(std::string(c.bound) + "\r");
+    EXPECT_TRUE(host.said.empty()) << (host.said.empty() ? "" : host.said.back());
+    for (const auto& [symbol, text] : leg2[n]) {
+      const int16_t i = Box_Of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      Input_F_E->Size[i].UserClick();
+      Input_F_E->Size[i].Type(text + "\r");
+    }
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    ++n;
+  }
+}
+
+}  // namespace
+}  // namespace branch_sizes_develop_test
+}  // namespace mrx6
