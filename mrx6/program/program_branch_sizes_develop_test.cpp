@@ -1,4 +1,4 @@
-// Branch items whose sizes the check lets through develop: on a new installation with the shop's first
+// Branch items and Y pipes whose sizes the check lets through develop: on a new installation with the shop's first
 // specification and job, each case's sizes are typed into the entry form box by box (a click into the
 // box, the size, Enter), the piece is completed and registered, and its plates are developed for their
 // plasma area. A size the check refuses is refused with its bound; whatever it leaves develops.
@@ -178,6 +178,24 @@ TEST_F(BranchSizesDevelopTest, TheSmallerRadiusOfAnSBendStopsAtHalfItsArcs) {
     EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
     ++n;
   }
+}
+
+// A Y pipe's inner corner radius typed while the gap L1 between the branches was wide keeps within the
+// gap once L1 is made narrower: found W1 1063 ... L1 145 with R1 147 (typed against L1 1263) and R3 17,
+// whose crotch L1 - R1 - R3 came out -19. R1 comes down to L1 - R3 = 128 in its box, the item develops.
+TEST_F(BranchSizesDevelopTest, AYPipesCornerRadiiKeepWithinAGapMadeNarrower) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("Y管", {{"W1", "1063"}, {"H1", "892"}, {"W2", "879"}, {"W3", "879"}, {"C1", "326"}, {"C2", "112"},
+                      {"C3", "167"}, {"C4", "167"}, {"R3", "17"}, {"R1", "147"}, {"R2", "39"}, {"L1", "145"}});
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "145");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R1")].Text.get(), "128");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R3")].Text.get(), "17");
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
 }  // namespace

@@ -59,7 +59,13 @@ void Corner_Radius(int sym, double& radius, double limit, int straight) {
   }
   const double v = Box_Value(sym);
   if (!Entered(sym)) {
+    // A radius typed before a gap or a straight was made shorter keeps within what is left of them (an
+    // inner corner's R1 past L1 leaves the crotch between the branches below 0), shown in its box.
     radius = v;
+    if (!Lifted(v <= Max_Of(limit, 0.0))) {
+      radius = Max_Of(limit, 0.0);
+      Box_Show(sym, radius);
+    }
   } else if (!Lifted(v >= 0)) {
     radius = 0;
     Refuse_Entry(sym, radius, "ﾏｲﾅｽ値入力はできません");
