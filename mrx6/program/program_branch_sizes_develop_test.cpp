@@ -1,7 +1,7 @@
-// Branch items and Y pipes whose sizes the check lets through develop: on a new installation with the shop's first
-// specification and job, each case's sizes are typed into the entry form box by box (a click into the
-// box, the size, Enter), the piece is completed and registered, and its plates are developed for their
-// plasma area. A size the check refuses is refused with its bound; whatever it leaves develops.
+// Branch items and Y pipes whose sizes the check lets through develop: on a new installation with the
+// shop's first specification and job, each case's sizes are typed into the entry form box by box (a click
+// into the box, the size, Enter), the piece is completed and registered, and its plates are developed for
+// their plasma area. A size the check refuses is refused with its bound; whatever it leaves develops.
 #include <gtest/gtest.h>
 
 #include <filesystem>
