@@ -198,6 +198,35 @@ TEST_F(BranchSizesDevelopTest, AYPipesCornerRadiiKeepWithinAGapMadeNarrower) {
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// A straight part of a ２又_C-C leg shorter than the 100 its parts keep between them: found W1 221 ... L2
+// 96 (taken, being above 0), where C3 typed was refused to L2 - C4 - 100 = -4, a length the sketch has no
+// dimension for, so that its box was hidden where the refusal sent the user. The part is refused to 0.
+TEST_F(BranchSizesDevelopTest, AStraightPartOfAShortLegIsRefusedToZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_C-C", {{"W1", "221"}, {"H1", "650"}, {"S1", "133"}, {"W2", "302"}, {"H2", "341"}, {"W3", "390"},
+                          {"H3", "300"}, {"F1", "-269"}, {"F2", "240"}, {"L1", "950"}, {"C1", "13"}, {"C2", "168"},
+                          {"L2", "96"}});
+  const int16_t c3 = Box_Of("C3");
+  ASSERT_GE(c3, 0);
+  host.said.clear();
+  Input_F_E->Size[c3].UserClick();
+  Input_F_E->Size[c3].Type("40\r");
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("C3値が大きすぎます。"), std::string::npos) << host.said.back();
+  EXPECT_TRUE(Input_F_E->Size[c3].Visible);
+  EXPECT_EQ(Input_F_E->Size[c3].Text.get(), "0");
+  EXPECT_EQ(Size_Index, c3);
+  host.said.clear();
+  Input_F_E->Size[c3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
