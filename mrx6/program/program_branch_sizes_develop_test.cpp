@@ -17,6 +17,7 @@
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace branch_sizes_develop_test {
@@ -178,6 +179,28 @@ TEST_F(BranchSizesDevelopTest, TheSmallerRadiusOfAnSBendStopsAtHalfItsArcs) {
     EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
     ++n;
   }
+}
+
+// R1 and R3 typed, or derived, against one bend and read again after a size that gives leg 1 another bend:
+// S2 351.5 typed into ２又_S-S of W1 703 splits it again (S1 351.5), and W2 350, F1 167.75 and L1 750 are
+// derived again, but the radii were read as they stood for L1 2064 (R1 7320, R3 7244), past the new
+// bend's arcs: the reverse arc came out -5498 (and, on other sizes, the hopper of leg 2 registered without
+// its plates). They take the new bend's smaller radii (f² + Ls² - 2·w·f) / (4·f): F1 167.75 beside S1
+// 351.5, and F2 = 167.75 + 351.5 - 350 = 169.25 beside W2 350, over Ls = 750.
+TEST_F(BranchSizesDevelopTest, SBendRadiiReadAgainFollowANewBend) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "703"}, {"H1", "300"}, {"L1", "2064"}, {"S2", "351.5"}});
+  const auto radius = [](double f, double w) { return (f * f + 750 * 750 - 2 * w * f) / (4 * f); };
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "750");
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R1")].Text.get()), radius(167.75, 351.5), 1e-6);
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R3")].Text.get()), radius(169.25, 350), 1e-6);
+  EXPECT_GT(vb::Val(Input_F_E->Size[Box_Of("R7")].Text.get()), 0);
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
 // A Y pipe's inner corner radius typed while the gap L1 between the branches was wide keeps within the

@@ -211,9 +211,17 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
         }
         break;
       }
-      case Box_Case::Read:
-        radius = Box_Value(sym);
+      case Box_Case::Read: {
+        // A radius typed against an earlier bend that is past half of this one's arcs takes this bend's
+        // radius again, shown in its box.
+        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
+        if (Silent_Check == 0 && angle > 0 && Box_Value(sym) > most) {
+          Box_Show(sym, radius);
+        } else {
+          radius = Box_Value(sym);
+        }
         break;
+      }
     }
   };
   radius_box(R1, s.R1, s.Sita1, Entered_Any({W1, S1, W2, F1, L1, C1, C2}));
