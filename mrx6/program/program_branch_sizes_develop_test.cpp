@@ -203,6 +203,36 @@ TEST_F(BranchSizesDevelopTest, SBendRadiiReadAgainFollowANewBend) {
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// Leg 2 of ２又_S-S offset inwards on both sides (F3 and F4 below 0) bends its far side over its run
+// L2 - C3 - C4 by |F4| beside W3 with the radius (run² + F4² - 2·|F4|·W3) / (4·|F4|): an L2 of 400 typed
+// before F3 -300 (F4 = -300 + 600 - 500 = -200) gives (400² + 200² - 2·200·600) / 800 = -50, no bend at
+// all (found registered with its joint cut at 90°). The lengths are refused as when L2 is typed too
+// short: L2 back to L1 + 200 = 950, C4 50, the radius (900² + 200² - 2·200·600) / 800 = 762.5, whole 762.
+TEST_F(BranchSizesDevelopTest, AnInwardLegWithNoRoomForItsBendIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "1000"}, {"H1", "300"}, {"W3", "600"}, {"F1", "600"}, {"L2", "400"}});
+  host.said.clear();
+  const int16_t f3 = Box_Of("F3"), l2 = Box_Of("L2");
+  Input_F_E->Size[f3].UserClick();
+  Input_F_E->Size[f3].Type("-300\r");
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "-200");
+  EXPECT_EQ(Input_F_E->Size[l2].Text.get(), "950");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C4")].Text.get(), "50");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "762");
+  EXPECT_EQ(Size_Index, l2);
+  host.said.clear();
+  Input_F_E->Size[l2].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 // A Y pipe's inner corner radius typed while the gap L1 between the branches was wide keeps within the
 // gap once L1 is made narrower: found W1 1063 ... L1 145 with R1 147 (typed against L1 1263) and R3 17,
 // whose crotch L1 - R1 - R3 came out -19. R1 comes down to L1 - R3 = 128 in its box, the item develops.
