@@ -251,6 +251,56 @@ TEST_F(BranchSizesDevelopTest, AYPipesCornerRadiiKeepWithinAGapMadeNarrower) {
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// A Y pipe's branches and the gap between them span its body, W2 + L1 + W3 = F1 + W1 + F2, with neither
+// overhang below 0: found W1 1060 with W2 218, W3 65 and L1 265, whose overhangs came out -256. A branch
+// or the gap typed too narrow to span the trunk is refused with the least that spans it: W3 beside W2 500
+// and L1 265, 1060 - 500 - 265 = 295; L1 beside W2 = W3 400, 1060 - 800 = 260; W2 (W3 follows it) beside
+// L1 265, (1060 - 265) / 2 = 397.5, whole 398.
+TEST_F(BranchSizesDevelopTest, AYPipesBranchesSpanItsTrunk) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    Typed before;
+    std::pair<std::string, std::string> refused;
+    const char* least;
+  };
+  const Case cases[] = {
+      {{{"W1", "1060"}, {"W2", "500"}, {"L1", "265"}}, {"W3", "65"}, "295"},
+      {{{"W1", "1060"}, {"W2", "400"}}, {"L1", "200"}, "260"},
+      {{{"W1", "1060"}, {"L1", "265"}}, {"W2", "218"}, "398"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused.first + " " + c.refused.second);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("Y管", c.before);
+    host.said.clear();
+    const int16_t box = Box_Of(c.refused.first);
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(c.refused.second + "\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find(std::string(c.least) + "以上を入力して下さい！"), std::string::npos)
+        << host.said.back();
+    EXPECT_EQ(Input_F_E->Size[box].Text.get(), c.least);
+    EXPECT_EQ(Size_Index, box);
+    host.said.clear();
+    Input_F_E->Size[box].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    const double w1 = 1060, w2 = vb::Val(Input_F_E->Size[Box_Of("W2")].Text.get()),
+                 w3 = vb::Val(Input_F_E->Size[Box_Of("W3")].Text.get()),
+                 l1 = vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()),
+                 f1 = vb::Val(Input_F_E->Size[Box_Of("F1")].Text.get()),
+                 f2 = vb::Val(Input_F_E->Size[Box_Of("F2")].Text.get());
+    EXPECT_GE(f1, 0);
+    EXPECT_GE(f2, 0);
+    EXPECT_EQ(w2 + l1 + w3, f1 + w1 + f2);
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 // A straight part of a ２又_C-C leg shorter than the 100 its parts keep between them: found W1 221 ... L2
 // 96 (taken, being above 0), where C3 typed was refused to L2 - C4 - 100 = -4, a length the sketch has no
 // dimension for, so that its box was hidden where the refusal sent the user. The part is refused to 0.
