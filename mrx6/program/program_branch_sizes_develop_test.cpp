@@ -14,6 +14,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_boxes.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
@@ -249,6 +250,41 @@ TEST_F(BranchSizesDevelopTest, AYPipesCornerRadiiKeepWithinAGapMadeNarrower) {
   const std::string shown = Shown();
   EXPECT_TRUE(Registered()) << shown;
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// ３又 refuses an S3 that leaves its centre part S2 = W1 - S1 - S3 less than 20, putting S1 into the S3
+// box: found W1 2103 with S1 1370, S3 1035 typed, whose refusal left S3 1370 and S2 -637. The refusal puts
+// back what leaves the centre part 20, 2103 - 1370 - 20 = 713, which the next Enter takes; beside an S1
+// that fits twice (S1 600) an S3 of 1500 still goes back to S1.
+TEST_F(BranchSizesDevelopTest, AThreeWayBranchsRefusedS3LeavesItsCentrePart) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char *s1, *typed, *s3;
+  };
+  const Case cases[] = {{"1370", "1035", "713"}, {"600", "1500", "600"}};
+  int n = 0;
+  for (const auto& [s1, typed, s3] : cases) {
+    SCOPED_TRACE(std::string("S1 ") + s1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("３又", {{"W1", "2103"}, {"S1", s1}});
+    host.said.clear();
+    const int16_t box = Box_Of("S3");
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(std::string(typed) + "\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find("S3ｻｲｽﾞが大きすぎます"), std::string::npos) << host.said.back();
+    EXPECT_EQ(Input_F_E->Size[box].Text.get(), s3);
+    EXPECT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), Num_Text(2103 - vb::Val(s1) - vb::Val(s3)));
+    host.said.clear();
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
 }
 
 // A Y pipe's branches and the gap between them span its body, W2 + L1 + W3 = F1 + W1 + F2, with neither
