@@ -363,11 +363,14 @@ void NumSet_3Mata() {
   const Box_Case s3_case = Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived);
   if (s3_case == Box_Case::Own) {
     const double typed = Box_Value(S3);
+    // A refused S3 goes back to S1 where S1 leaves the centre part 20 beside it, else to what does: an S1
+    // past half of W1 put into S3 left the centre part below 0, refused again on the next Enter.
+    const double fits = Min_Of(w.S1, w.W1 - w.S1 - 20);
     if (typed + w.S1 + 20 > w.W1) {
       // Too wide for the centre leg: the centre part is the one to look at.
-      Refuse_To(S3, w.S3, w.S1, "S3ｻｲｽﾞが大きすぎます", S2);
+      Refuse_To(S3, w.S3, fits, "S3ｻｲｽﾞが大きすぎます", S2);
     } else if (typed < 20) {
-      Refuse_To(S3, w.S3, w.S1, "S3 20以上を入力して下さい", S3);
+      Refuse_To(S3, w.S3, fits, "S3 20以上を入力して下さい", S3);
     } else {
       w.S3 = typed;
     }

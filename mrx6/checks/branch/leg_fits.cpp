@@ -459,19 +459,22 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
 
   const double b = std::fabs(v.Offset_B);
+  bool refused = false;
+  auto no_room = [&] {
+    Branch_Error_Box(kNoRoom);
+    v.Branch_Length = v.Rise + 200;
+    v.Leg_B_Start = vb::Int(v.Leg1_Run);
+    v.End_Straight = 50;
+    Box_Show(r.branch_length, v.Branch_Length);
+    Box_Show(r.leg_b_start, v.Leg_B_Start);
+    Box_Show(r.end_straight, v.End_Straight);
+    Refuse(r.branch_length);
+    refused = true;
+  };
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) && b != 0) {
     Radius_B = SBend_Radius(v.Run_B, b, v.W3);
     Bend_Straight(v.Run_B, b, Radius_B, Straight_B, v.Angle_B2, total);
-    if (Straight_B <= 50) {
-      Branch_Error_Box(kNoRoom);
-      v.Branch_Length = v.Rise + 200;
-      v.Leg_B_Start = vb::Int(v.Leg1_Run);
-      v.End_Straight = 50;
-      Box_Show(r.branch_length, v.Branch_Length);
-      Box_Show(r.leg_b_start, v.Leg_B_Start);
-      Box_Show(r.end_straight, v.End_Straight);
-      Refuse(r.branch_length);
-    }
+    if (Straight_B <= 50) no_room();
   }
 
   v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
@@ -494,6 +497,20 @@ void Fit_2Mata_Uchi(Leg_Fit_Values& v) {
   }
   Bend_Straight(v.Run_B, b, Radius_B, Straight_B, v.Angle_B2, total);
   v.Angle_B1 = v.Angle_B2;
+  // A width or an offset typed after the lengths can leave side B's run too short for an S bend over its
+  // offset beside W3 (its radius at or below 0): no bend can be made, and the lengths are refused as when
+  // they were typed, side B bent again over the lengths put back.
+  if (Silent_Check == 0 && b != 0 && !refused && !(Radius_B > 0 && Straight_B > 50)) {
+    no_room();
+    v.Run_B = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
+    v.Run_A = v.Branch_Length - v.Leg1_Run - v.End_Straight;
+    Bend_Straight(v.Run_A, std::fabs(v.Offset_A), v.Radius, Straight_A, v.Angle_A2, total);
+    v.Angle_A1 = v.Angle_A2;
+    Radius_B = SBend_Radius(v.Run_B, b, v.W3);
+    if (Filled(r.radius_box2)) Box_Show(r.radius_box2, Radius_B);
+    Bend_Straight(v.Run_B, b, Radius_B, Straight_B, v.Angle_B2, total);
+    v.Angle_B1 = v.Angle_B2;
+  }
 
   // The first radius box shows side B's straight run, which follows from the rest: it cannot be typed.
   if (Filled(r.radius_box1)) {

@@ -186,7 +186,11 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
   if (r.Lm < Max_Of(s.F1, s.F2)) reset();
 
   const bool l1 = Entered(L1);
-  auto radius_box = [&](int sym, double& radius, bool derive) {
+  // The box holds the smaller radius of its side's S bend: the bend's angle stays, so the two radii share
+  // the run's Ls / sin(angle), and a radius typed past half of it leaves the reverse arc the smaller one,
+  // down to nothing or below 0. Leg 2 of ２又_S-S takes that reverse radius as its own, and its hopper
+  // then has an arc too tight for its chord.
+  auto radius_box = [&](int sym, double& radius, double angle, bool derive) {
     switch (Branch_Case(sym, derive)) {
       case Box_Case::Empty:
         if (l1) Box_Show(sym, radius);
@@ -194,22 +198,35 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
       case Box_Case::Derive:
         Box_Show(sym, radius);
         break;
-      case Box_Case::Own:
+      case Box_Case::Own: {
+        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
         if (Box_Value(sym) < 5) {
           Branch_Error_Box("5以上を入力して下さい");
+          Branch_Refuse(sym, radius);
+        } else if (angle > 0 && Box_Value(sym) > most) {
+          Branch_Error_Box(std::string(Size_Symbol_Name(sym)) + "は､" + Num_Text(most) + "以下を入力して下さい");
           Branch_Refuse(sym, radius);
         } else {
           radius = Box_Value(sym);
         }
         break;
-      case Box_Case::Read:
-        radius = Box_Value(sym);
+      }
+      case Box_Case::Read: {
+        // A radius typed against an earlier bend that is past half of this one's arcs takes this bend's
+        // radius again, shown in its box.
+        const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
+        if (Silent_Check == 0 && angle > 0 && Box_Value(sym) > most) {
+          Box_Show(sym, radius);
+        } else {
+          radius = Box_Value(sym);
+        }
         break;
+      }
     }
   };
-  radius_box(R1, s.R1, Entered_Any({W1, S1, W2, F1, L1, C1, C2}));
+  radius_box(R1, s.R1, s.Sita1, Entered_Any({W1, S1, W2, F1, L1, C1, C2}));
   s.R4 = Div_Sin(r.Ls - Mul_Sin(s.R1, s.Sita1), s.Sita1);
-  radius_box(R3, s.R3, Entered_Any({W1, S1, W2, F1, L1, C1, C2, R1}));
+  radius_box(R3, s.R3, s.Sita2, Entered_Any({W1, S1, W2, F1, L1, C1, C2, R1}));
   s.R2 = Div_Sin(r.Ls - Mul_Sin(s.R3, s.Sita2), s.Sita2);
 }
 

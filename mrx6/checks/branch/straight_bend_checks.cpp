@@ -37,9 +37,12 @@ void Leg_Length(int sym, double& value, double empty_value, bool fill) {
 }
 
 // A straight part of a leg (0 when its box is empty, shown when `fill`). Typed into its own box it is 0
-// for a leg without sideways shift and at most `most`, else refused with the bound.
+// for a leg without sideways shift and at most `most`, else refused with the bound. A leg shorter than the
+// 100 between its parts leaves them no room: the bound is 0 then, never a length below 0 (the sketch has
+// no dimension for one, and its box would be hidden where the refusal sends the user).
 void Leg_Part(int sym, double& value, bool fill, bool unshifted, double most) {
   if (Branch_Size(sym, value, 0, fill, false, 0) != Box_Case::Own) return;
+  most = Max_Of(most, 0.0);
   if (unshifted) {
     value = 0;
     Box_Show(sym, value);

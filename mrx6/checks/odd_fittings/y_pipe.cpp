@@ -59,7 +59,13 @@ void Corner_Radius(int sym, double& radius, double limit, int straight) {
   }
   const double v = Box_Value(sym);
   if (!Entered(sym)) {
+    // A radius typed before a gap or a straight was made shorter keeps within what is left of them (an
+    // inner corner's R1 past L1 leaves the crotch between the branches below 0), shown in its box.
     radius = v;
+    if (!Lifted(v <= Max_Of(limit, 0.0))) {
+      radius = Max_Of(limit, 0.0);
+      Box_Show(sym, radius);
+    }
   } else if (!Lifted(v >= 0)) {
     radius = 0;
     Refuse_Entry(sym, radius, "ﾏｲﾅｽ値入力はできません");
@@ -103,6 +109,26 @@ void NumSet_YKan() {
     Empty_Show(L1, w.L1, Entered(W3));
   } else {
     Own_At_Least(L1, w.L1, 100, "100以上を入力して下さい！");
+  }
+
+  // The branches and their gap span the body, F1 + W1 + F2, and neither overhang is below 0: a branch or
+  // the gap typed too narrow to span the trunk is refused with the least that spans it (W3 follows a W2
+  // typed, so both share what is missing); left too narrow otherwise, the gap L1 widens.
+  if (const double short_by = w.W1 - (w.L1 + w.W2 + w.W3); !Lifted(short_by <= 0)) {
+    if (Entered(W2)) {
+      const double least = std::ceil((w.W1 - w.L1) / 2);
+      w.W2 = least;
+      Refuse_Entry(W2, w.W2, Num_Text(least) + "以上を入力して下さい！");
+      Follow(W3, w.W3, w.W2);
+    } else if (Entered(W3)) {
+      w.W3 += short_by;
+      Refuse_Entry(W3, w.W3, Num_Text(w.W3) + "以上を入力して下さい！");
+    } else if (Entered(L1)) {
+      w.L1 += short_by;
+      Refuse_Entry(L1, w.L1, Num_Text(w.L1) + "以上を入力して下さい！");
+    } else {
+      Follow(L1, w.L1, w.L1 + short_by);
+    }
   }
 
   // The two overhangs share what the branches and their gap leave beside the trunk.

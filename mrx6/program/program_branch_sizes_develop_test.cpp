@@ -1,0 +1,372 @@
+// Branch items and Y pipes whose sizes the check lets through develop: on a new installation with the
+// shop's first specification and job, each case's sizes are typed into the entry form box by box (a click
+// into the box, the size, Enter), the piece is completed and registered, and its plates are developed for
+// their plasma area. A size the check refuses is refused with its bound; whatever it leaves develops.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+namespace branch_sizes_develop_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Typed = std::vector<std::pair<std::string, std::string>>;
+
+class Shop_Answers : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
+    said.push_back(title + ": " + prompt);
+    if (title == "展開エラー") undeveloped.push_back(prompt);
+    switch (buttons & 7) {
+      case vb::vbYesNo:
+      case vb::vbYesNoCancel: return vb::vbYes;
+      case vb::vbRetryCancel: return vb::vbCancel;
+      default: return vb::vbOK;
+    }
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+  std::vector<std::string> said, undeveloped;
+};
+
+class BranchSizesDevelopTest : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "ja", 1);
+    FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+  }
+  void TearDown() override {
+    Silent_Check = 0;
+    FreshCADLinkTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+    std::error_code ec;
+    if (!HasFailure()) fs::remove_all(home, ec);
+  }
+
+  static int16_t Box_Of(const std::string& symbol) {
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible && Input_F_E->LabelN[i].Caption.get() == symbol) return i;
+    return -1;
+  }
+
+  // The shape chosen, its proposals taken (Enter in each box), then each size typed after a click.
+  void Typed_Sizes(const std::string& shape, const Typed& typed) {
+    Input_F_Entry& f = *Input_F_E;
+    Shape_Name = shape;
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    Sizes_Typed({});
+    for (const auto& [symbol, text] : typed) {
+      const int16_t i = Box_Of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      f.Size[i].UserClick();
+      f.Size[i].Type(text + "\r");
+    }
+  }
+
+  // The sizes as the form shows them.
+  static std::string Shown() {
+    std::string out;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (Input_F_E->Size[i].Visible)
+        out += Input_F_E->LabelN[i].Caption.get() + " " + Input_F_E->Size[i].Text.get() + ", ";
+    return out;
+  }
+
+  // The piece completed and registered: whether it was stored, and the development's refusals.
+  bool Registered() {
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    if (Figure_Ready != -1) return false;
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+    }
+    const int before = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32();
+    f.CB_Out.UserClick();
+    return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32() > before;
+  }
+
+  Shop_Answers host;
+};
+
+// Sizes found registered without their plasma area, each with the size its check now refuses, the text
+// of the refusal and the size typed again at the bound it states.
+struct Refused_Case {
+  const char* shape;
+  Typed typed;
+  std::pair<std::string, std::string> refused;
+  const char* said;
+  const char* bound;
+};
+
+// Leg 1 of ２又_S-S bends each side by two opposite arcs at one angle a, whose radii share Ls / sin a;
+// the R1 and R3 boxes hold the smaller of the two. Found: W1 418 ... L1 750 with R3 1166 (F2 = 407 + 92
+// - 172 = 327 over Ls = 750 beside W2 172: smaller radius (327² + 750² - 2·172·327) / (4·327) = 425.8,
+// a = asin(750 / (172 + 2·425.8)) = 47.1°, Ls / sin a = 1023.6) left the reverse arc -143, which leg 2
+// took as its radius: its hopper had an arc too tight for its chord. Likewise L1 500 with R3 742 (F2 = 336
+// beside W2 43: 248.5, a = 67.8°, Ls / sin a = 540.0).
+TEST_F(BranchSizesDevelopTest, TheSmallerRadiusOfAnSBendStopsAtHalfItsArcs) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const Refused_Case cases[] = {
+      {"２又_S-S",
+       {{"W1", "418"}, {"H1", "15"}, {"S1", "92"}, {"S2", "326"}, {"W2", "172"}, {"H2", "27"}, {"W3", "1066"},
+        {"H3", "112"}, {"F1", "407"}, {"L1", "750"}, {"C1", "0"}, {"C2", "0"}, {"R1", "408"}},
+       {"R3", "1166"},
+       "R3は､511以下を入力して下さい",
+       "511"},
+      {"２又_S-S",
+       {{"W1", "175"}, {"H1", "128"}, {"S1", "109"}, {"S2", "66"}, {"W2", "43"}, {"H2", "122"}, {"W3", "486"},
+        {"H3", "32"}, {"F1", "270"}, {"L1", "500"}, {"C1", "0"}, {"C2", "0"}, {"R1", "231"}},
+       {"R3", "742"},
+       "R3は､270以下を入力して下さい",
+       "270"},
+  };
+  const Typed leg2[] = {{{"F3", "-224"}, {"F4", "516"}, {"L2", "2124"}, {"C3", "178"}, {"C4", "65"}},
+                        {{"F3", "-48"}, {"F4", "372"}, {"L2", "1494"}, {"C3", "194"}, {"C4", "72"}}};
+  int n = 0;
+  for (const Refused_Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.refused.first + " " + c.refused.second);
+    Item_Number("SA", std::to_string(n + 1));
+    Typed_Sizes(c.shape, c.typed);
+    host.said.clear();
+    const int16_t box = Box_Of(c.refused.first);
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(c.refused.second + "\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find(c.said), std::string::npos) << host.said.back();
+    EXPECT_EQ(Size_Index, box);
+    // What the refusal leaves in the box is taken by the next Enter, and so is the bound it states.
+    const std::string left = Input_F_E->Size[box].Text.get();
+    host.said.clear();
+    Input_F_E->Size[box].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << left << ": " << (host.said.empty() ? "" : host.said.back());
+    host.said.clear();
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(std::string(c.bound) + "\r");
+    EXPECT_TRUE(host.said.empty()) << (host.said.empty() ? "" : host.said.back());
+    for (const auto& [symbol, text] : leg2[n]) {
+      const int16_t i = Box_Of(symbol);
+      ASSERT_GE(i, 0) << symbol;
+      Input_F_E->Size[i].UserClick();
+      Input_F_E->Size[i].Type(text + "\r");
+    }
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+    ++n;
+  }
+}
+
+// R1 and R3 typed, or derived, against one bend and read again after a size that gives leg 1 another bend:
+// S2 351.5 typed into ２又_S-S of W1 703 splits it again (S1 351.5), and W2 350, F1 167.75 and L1 750 are
+// derived again, but the radii were read as they stood for L1 2064 (R1 7320, R3 7244), past the new
+// bend's arcs: the reverse arc came out -5498 (and, on other sizes, the hopper of leg 2 registered without
+// its plates). They take the new bend's smaller radii (f² + Ls² - 2·w·f) / (4·f): F1 167.75 beside S1
+// 351.5, and F2 = 167.75 + 351.5 - 350 = 169.25 beside W2 350, over Ls = 750.
+TEST_F(BranchSizesDevelopTest, SBendRadiiReadAgainFollowANewBend) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "703"}, {"H1", "300"}, {"L1", "2064"}, {"S2", "351.5"}});
+  const auto radius = [](double f, double w) { return (f * f + 750 * 750 - 2 * w * f) / (4 * f); };
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "750");
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R1")].Text.get()), radius(167.75, 351.5), 1e-6);
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[Box_Of("R3")].Text.get()), radius(169.25, 350), 1e-6);
+  EXPECT_GT(vb::Val(Input_F_E->Size[Box_Of("R7")].Text.get()), 0);
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// Leg 2 of ２又_S-S offset inwards on both sides (F3 and F4 below 0) bends its far side over its run
+// L2 - C3 - C4 by |F4| beside W3 with the radius (run² + F4² - 2·|F4|·W3) / (4·|F4|): an L2 of 400 typed
+// before F3 -300 (F4 = -300 + 600 - 500 = -200) gives (400² + 200² - 2·200·600) / 800 = -50, no bend at
+// all (found registered with its joint cut at 90°). The lengths are refused as when L2 is typed too
+// short: L2 back to L1 + 200 = 950, C4 50, the radius (900² + 200² - 2·200·600) / 800 = 762.5, whole 762.
+TEST_F(BranchSizesDevelopTest, AnInwardLegWithNoRoomForItsBendIsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "1000"}, {"H1", "300"}, {"W3", "600"}, {"F1", "600"}, {"L2", "400"}});
+  host.said.clear();
+  const int16_t f3 = Box_Of("F3"), l2 = Box_Of("L2");
+  Input_F_E->Size[f3].UserClick();
+  Input_F_E->Size[f3].Type("-300\r");
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "-200");
+  EXPECT_EQ(Input_F_E->Size[l2].Text.get(), "950");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("C4")].Text.get(), "50");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R8")].Text.get(), "762");
+  EXPECT_EQ(Size_Index, l2);
+  host.said.clear();
+  Input_F_E->Size[l2].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// A Y pipe's inner corner radius typed while the gap L1 between the branches was wide keeps within the
+// gap once L1 is made narrower: found W1 1063 ... L1 145 with R1 147 (typed against L1 1263) and R3 17,
+// whose crotch L1 - R1 - R3 came out -19. R1 comes down to L1 - R3 = 128 in its box, the item develops.
+TEST_F(BranchSizesDevelopTest, AYPipesCornerRadiiKeepWithinAGapMadeNarrower) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("Y管", {{"W1", "1063"}, {"H1", "892"}, {"W2", "879"}, {"W3", "879"}, {"C1", "326"}, {"C2", "112"},
+                      {"C3", "167"}, {"C4", "167"}, {"R3", "17"}, {"R1", "147"}, {"R2", "39"}, {"L1", "145"}});
+  EXPECT_EQ(Input_F_E->Size[Box_Of("L1")].Text.get(), "145");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R1")].Text.get(), "128");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R3")].Text.get(), "17");
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// ３又 refuses an S3 that leaves its centre part S2 = W1 - S1 - S3 less than 20, putting S1 into the S3
+// box: found W1 2103 with S1 1370, S3 1035 typed, whose refusal left S3 1370 and S2 -637. The refusal puts
+// back what leaves the centre part 20, 2103 - 1370 - 20 = 713, which the next Enter takes; beside an S1
+// that fits twice (S1 600) an S3 of 1500 still goes back to S1.
+TEST_F(BranchSizesDevelopTest, AThreeWayBranchsRefusedS3LeavesItsCentrePart) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char *s1, *typed, *s3;
+  };
+  const Case cases[] = {{"1370", "1035", "713"}, {"600", "1500", "600"}};
+  int n = 0;
+  for (const auto& [s1, typed, s3] : cases) {
+    SCOPED_TRACE(std::string("S1 ") + s1);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("３又", {{"W1", "2103"}, {"S1", s1}});
+    host.said.clear();
+    const int16_t box = Box_Of("S3");
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(std::string(typed) + "\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find("S3ｻｲｽﾞが大きすぎます"), std::string::npos) << host.said.back();
+    EXPECT_EQ(Input_F_E->Size[box].Text.get(), s3);
+    EXPECT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), Num_Text(2103 - vb::Val(s1) - vb::Val(s3)));
+    host.said.clear();
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
+// A Y pipe's branches and the gap between them span its body, W2 + L1 + W3 = F1 + W1 + F2, with neither
+// overhang below 0: found W1 1060 with W2 218, W3 65 and L1 265, whose overhangs came out -256. A branch
+// or the gap typed too narrow to span the trunk is refused with the least that spans it: W3 beside W2 500
+// and L1 265, 1060 - 500 - 265 = 295; L1 beside W2 = W3 400, 1060 - 800 = 260; W2 (W3 follows it) beside
+// L1 265, (1060 - 265) / 2 = 397.5, whole 398.
+TEST_F(BranchSizesDevelopTest, AYPipesBranchesSpanItsTrunk) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    Typed before;
+    std::pair<std::string, std::string> refused;
+    const char* least;
+  };
+  const Case cases[] = {
+      {{{"W1", "1060"}, {"W2", "500"}, {"L1", "265"}}, {"W3", "65"}, "295"},
+      {{{"W1", "1060"}, {"W2", "400"}}, {"L1", "200"}, "260"},
+      {{{"W1", "1060"}, {"L1", "265"}}, {"W2", "218"}, "398"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused.first + " " + c.refused.second);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("Y管", c.before);
+    host.said.clear();
+    const int16_t box = Box_Of(c.refused.first);
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(c.refused.second + "\r");
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_NE(host.said.back().find(std::string(c.least) + "以上を入力して下さい！"), std::string::npos)
+        << host.said.back();
+    EXPECT_EQ(Input_F_E->Size[box].Text.get(), c.least);
+    EXPECT_EQ(Size_Index, box);
+    host.said.clear();
+    Input_F_E->Size[box].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    const double w1 = 1060, w2 = vb::Val(Input_F_E->Size[Box_Of("W2")].Text.get()),
+                 w3 = vb::Val(Input_F_E->Size[Box_Of("W3")].Text.get()),
+                 l1 = vb::Val(Input_F_E->Size[Box_Of("L1")].Text.get()),
+                 f1 = vb::Val(Input_F_E->Size[Box_Of("F1")].Text.get()),
+                 f2 = vb::Val(Input_F_E->Size[Box_Of("F2")].Text.get());
+    EXPECT_GE(f1, 0);
+    EXPECT_GE(f2, 0);
+    EXPECT_EQ(w2 + l1 + w3, f1 + w1 + f2);
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
+// A straight part of a ２又_C-C leg shorter than the 100 its parts keep between them: found W1 221 ... L2
+// 96 (taken, being above 0), where C3 typed was refused to L2 - C4 - 100 = -4, a length the sketch has no
+// dimension for, so that its box was hidden where the refusal sent the user. The part is refused to 0.
+TEST_F(BranchSizesDevelopTest, AStraightPartOfAShortLegIsRefusedToZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_C-C", {{"W1", "221"}, {"H1", "650"}, {"S1", "133"}, {"W2", "302"}, {"H2", "341"}, {"W3", "390"},
+                          {"H3", "300"}, {"F1", "-269"}, {"F2", "240"}, {"L1", "950"}, {"C1", "13"}, {"C2", "168"},
+                          {"L2", "96"}});
+  const int16_t c3 = Box_Of("C3");
+  ASSERT_GE(c3, 0);
+  host.said.clear();
+  Input_F_E->Size[c3].UserClick();
+  Input_F_E->Size[c3].Type("40\r");
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_NE(host.said.back().find("C3値が大きすぎます。"), std::string::npos) << host.said.back();
+  EXPECT_TRUE(Input_F_E->Size[c3].Visible);
+  EXPECT_EQ(Input_F_E->Size[c3].Text.get(), "0");
+  EXPECT_EQ(Size_Index, c3);
+  host.said.clear();
+  Input_F_E->Size[c3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+}  // namespace
+}  // namespace branch_sizes_develop_test
+}  // namespace mrx6
