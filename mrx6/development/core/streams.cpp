@@ -300,13 +300,13 @@ namespace {
 // are handed over unguarded until they are mended (mrx6/README.md, Limits). The one-stroke round
 // developments are listed for another reason: their gores' dividing lines are cut as open strokes across
 // the strip, by design, and only the strip's own contour closes.
-constexpr std::array<std::string_view, 33> Outline_Unguarded{
+constexpr std::array<std::string_view, 32> Outline_Unguarded{
     "丸ｴﾙﾎﾞ_一筆書き", "丸S管_一筆書き",
     "ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "可変ｴﾙﾎﾞ_半径",
     "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R",
     "S管_2分割", "S管_3分割", "S管_R", "S管_R_中直", "S管_ﾀｲｺ", "S管_両角", "勾配_S管_R", "U字管",
     "ﾎｯﾊﾟｰR", "角度ﾎｯﾊﾟｰ", "ﾊﾘﾏｷ_両角", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝRR", "ﾌｰﾄﾞ角", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型",
-    "変形ﾎﾞｯｸｽ_U", "内共板面指定", "ﾊﾘﾏｷ_内角", "S90",
+    "内共板面指定", "ﾊﾘﾏｷ_内角", "S90",
 };
 
 // The largest gap of the contours between `from` and `to` as an error naming the plate and by how much,
