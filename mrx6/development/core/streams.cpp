@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <string_view>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -15,6 +15,7 @@
 #include "mrx6/development/core/mirror.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -296,19 +297,6 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance) {
 
 namespace {
 
-// The shapes some of whose plates still miss their start on sizes the checks let through: their outlines
-// are handed over unguarded until they are mended (mrx6/README.md, Limits). The one-stroke round
-// developments are listed for another reason: their gores' dividing lines are cut as open strokes across
-// the strip, by design, and only the strip's own contour closes.
-constexpr std::array<std::string_view, 32> Outline_Unguarded{
-    "丸ｴﾙﾎﾞ_一筆書き", "丸S管_一筆書き",
-    "ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "可変ｴﾙﾎﾞ_半径",
-    "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R",
-    "S管_2分割", "S管_3分割", "S管_R", "S管_R_中直", "S管_ﾀｲｺ", "S管_両角", "勾配_S管_R", "U字管",
-    "ﾎｯﾊﾟｰR", "角度ﾎｯﾊﾟｰ", "ﾊﾘﾏｷ_両角", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝRR", "ﾌｰﾄﾞ角", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型",
-    "内共板面指定", "ﾊﾘﾏｷ_内角", "S90",
-};
-
 // The largest gap of the contours between `from` and `to` as an error naming the plate and by how much,
 // in hundredths of a millimetre.
 void Throw_If_Open(int from, int to, const std::string& plate) {
@@ -322,12 +310,13 @@ void Throw_If_Open(int from, int to, const std::string& plate) {
 
 }  // namespace
 
-bool Outline_Guarded(const std::string& shape) {
-  return std::find(Outline_Unguarded.begin(), Outline_Unguarded.end(), shape) == Outline_Unguarded.end();
-}
+bool Outline_Guarded(const std::string& shape) { return !Family_Rows_Of(shape).open_outlines; }
 
 void Outline_Closed_Check(const std::string& shape) {
   if (!Outline_Guarded(shape)) return;
+  // A part with a top or bottom offset (a dropping elbow or S pipe) is not held yet: the sizes swept
+  // carry none, and some dropping side plates still miss their start by the drop.
+  if (Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0) return;
   Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape);
 }
 

@@ -322,7 +322,8 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance);
 // How far a contour may miss its start: the arcs and triangles a plate is laid from leave a few
 // hundredths; a plate that misses by more has lost or doubled an edge, and cut on a machine it is scrap.
 inline constexpr double Outline_Close_Tolerance = 0.5;
-// Whether the shape's outlines are held to closing (all but those still listed in the README's Limits).
+// Whether the shape's outlines are held to closing: all but those whose row says their outlines are
+// still open on some sizes (open_outlines); a part with a top or bottom offset is not held either.
 bool Outline_Guarded(const std::string& shape);
 // The part's outline as Part_Close finishes it: a contour of a guarded shape that misses its start by more
 // than the tolerance ends the run with Plate_Open, naming the shape and the larger gap (x, y, mm), so the

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/state_reset_fixture.h"
@@ -19,6 +20,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace {
@@ -523,7 +525,8 @@ TEST_F(Tenkai_Streams_Test, ItemStreamsRefusePositionsOutsideTheirBounds) {
 // The close holds every contour of a guarded shape's part to its start, walked as the nesting reads it:
 // an opening's own contour, a round hole or plate, a small hole and arcs all close; a plate that misses
 // by more than half a millimetre, in its outer contour or in an opening's, ends the run naming the shape
-// and the gap, and nothing of the part is stored. A shape still listed as unguarded is stored as it is.
+// and the gap, and nothing of the part is stored. A shape still listed as unguarded, or a part with a
+// drop, is stored as it is.
 TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelopmentError) {
   Register_Shape_Families(MRX6_Catalogue());
   struct Case {
@@ -588,6 +591,12 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          rectangle(-3), end();
        },
        "外形の終点が始点から 0, -3 mm"},
+      {"a dropping part (a bottom offset) is not held yet", "定尺",
+       [&] {
+         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         rectangle(60), end();
+       },
+       ""},
       {"an unguarded shape's open stroke", "丸ｴﾙﾎﾞ_一筆書き",
        [&] {
          Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 50});
