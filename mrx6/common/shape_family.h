@@ -862,6 +862,10 @@ struct Family_Shape {
   bool guide_vanes = false;
   // Which dimension-line steps of its printed sketch join a two-box group into one text.
   Joined_Pairs joined_pairs{};
+  // Its part's outline is not held to closing when the part is closed: some of its plates still miss
+  // their start on sizes its check lets through (mrx6/README.md, Limits), or, for the one-stroke round
+  // fittings, the dividing lines are cut as open strokes by design.
+  bool open_outlines = false;
 };
 
 // A shape's name and its input check, the two fields every row states itself: written `{.name = "...",

@@ -6,8 +6,9 @@
 // "200 ～", "30以上を入力して下さい！"), as a user who reads the message does. Each item the check lets
 // through is registered (its plates are developed for its plasma area) and at the end of the shape the
 // job is handed over. A check either refuses with its message and leaves no refused size in its box, or
-// leaves sizes that develop: no item is registered without its plasma area, none is refused at 登録 for
-// sizes the check let through, and none is left out of the hand-over.
+// leaves sizes that develop: no item is registered without its plasma area (a plate whose contour does not
+// come back to its start is such an item: its development refuses it), none is refused at 登録 for sizes
+// the check let through, and none is left out of the hand-over.
 // The draws are fixed by a seed per shape and way of typing, so a fault found is found again. Other draws
 // are made by setting HELMCAM_SWEEP_SEED=<n> (a whole number, mixed into each shape's seed) when the test
 // is run; without it the committed draws are made.

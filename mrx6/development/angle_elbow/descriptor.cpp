@@ -48,9 +48,15 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
      .insert_joints = true,
      .mesh_model = true},
     Shape_Row(kSloped_Angle_Elbow, {.name = "勾配角度ｴﾙﾎﾞ_R", .check = "NumSet_KoubaiErubo"},
-              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"}; }),
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"};
+                r.open_outlines = true;
+              }),
     Shape_Row(kSloped_Angle_Elbow, {.name = "勾配角度ｴﾙﾎﾞ_内", .check = "NumSet_KoubaiErubo"},
-              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"}; }),
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"};
+                r.open_outlines = true;
+              }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -14,6 +15,7 @@
 #include "mrx6/development/core/mirror.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -246,6 +248,80 @@ void Part_Next() {
   Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, Tenkai_Item_Seq});
 }
 
+std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance) {
+  std::vector<Contour_Gap> gaps;
+  const Tenkai_List& list = Outline_List;
+  const int last = std::min(to, static_cast<int>(Tenkai_List_Size));
+  int start_at = -1;  // the open contour's start entry, -1 when none is open
+  double sx = 0, sy = 0, x = 0, y = 0;
+  const auto close = [&] {
+    if (start_at >= 0 && std::hypot(x - sx, y - sy) > tolerance) gaps.push_back({start_at, x - sx, y - sy});
+    start_at = -1;
+  };
+  int i = std::max(from, 0);
+  while (i < last) {
+    const double code = list[static_cast<std::size_t>(i)];
+    const int kind = static_cast<int>(code) & 0xFF;
+    const auto at = [&](int k) { return i + k < last ? list[static_cast<std::size_t>(i + k)] : 0.0; };
+    if (code == Op::Start_Point || code == Op::Opening_Start) {
+      close();
+      sx = x = at(1);
+      sy = y = at(2);
+      start_at = i;
+      if (at(3) == Op::Circle) start_at = -1;
+      i += 3;
+    } else if (code == Op::Small_Hole) {
+      i += 3;
+    } else if (code == Op::Circle) {
+      i += 2;
+    } else if (kind == 1 && code == std::trunc(code) && code >= 1 && code < 8192) {
+      x += at(1);
+      y += at(2);
+      i += 3;
+    } else if (code == Op::Arc_CCW || code == Op::Arc_CW) {
+      x += at(1);
+      y += at(2);
+      i += 5;
+    } else if (code == Op::Piece_End || code == Op::List_End) {
+      close();
+      i += 1;
+    } else if (code == Op::Part_Head) {
+      i += 2;
+    } else {
+      i += 1;  // the piece mark, an empty place
+    }
+  }
+  close();
+  return gaps;
+}
+
+namespace {
+
+// The largest gap of the contours between `from` and `to` as an error naming the plate and by how much,
+// in hundredths of a millimetre.
+void Throw_If_Open(int from, int to, const std::string& plate) {
+  const std::vector<Contour_Gap> gaps = Outline_Gaps(from, to, Outline_Close_Tolerance);
+  if (gaps.empty()) return;
+  const auto worst = std::max_element(gaps.begin(), gaps.end(),
+                                      [](const Contour_Gap& a, const Contour_Gap& b) { return a.Size() < b.Size(); });
+  const auto mm = [](double v) { return std::round(v * 100) / 100 + 0.0; };
+  throw Tenkai_Error(Tenkai_Msg::Plate_Open, plate, mm(worst->dx), mm(worst->dy));
+}
+
+}  // namespace
+
+bool Outline_Guarded(const std::string& shape) { return !Family_Rows_Of(shape).open_outlines; }
+
+void Outline_Closed_Check(const std::string& shape) {
+  if (!Outline_Guarded(shape)) return;
+  // A part with a top or bottom offset (a dropping elbow or S pipe) is not held yet: the sizes swept
+  // carry none, and some dropping side plates still miss their start by the drop.
+  if (Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0) return;
+  Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape);
+}
+
+void Laid_Contour_Check(int start) { Throw_If_Open(start, static_cast<int>(Outline_Cnt), Tenkai_Shape); }
+
 void Part_Close() {
   // Whether anybody started this part is read before the end marks: on an empty list the outline's end
   // mark lands on the header's place.
@@ -255,6 +331,7 @@ void Part_Close() {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
+  Outline_Closed_Check(Tenkai_Shape);
   Mirror_Set();
   Part_Mirror();
   Part_Store();

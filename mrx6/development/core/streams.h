@@ -25,12 +25,14 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "formats/handover_files.h"
 
@@ -302,14 +304,44 @@ void Ori_Move(const double& x, const double& y);
 // (x, y).
 void Ori_Line(const double& x, const double& y, const double& kind);
 
+// ---- Contours as the hand-over reader walks them.
+
+// One contour of a piece that does not come back to its start: where it begins in Outline_List (its
+// 4 or 5) and by how much its last point misses that start.
+struct Contour_Gap {
+  int at = 0;
+  double dx = 0, dy = 0;
+  double Size() const { return std::hypot(dx, dy); }
+};
+// The contours of the outline from `from` to `to` (a part's or one piece's entries) that miss their
+// start by more than `tolerance`, walked as Ruza builds them: a contour begins at each start point (4)
+// or opening start (5) and runs through the relative moves of its segments and arcs to the next start
+// or the piece's end; a start followed by a full circle is a round plate or hole, closed; a small hole
+// (8) is no contour.
+std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance);
+// How far a contour may miss its start: the arcs and triangles a plate is laid from leave a few
+// hundredths; a plate that misses by more has lost or doubled an edge, and cut on a machine it is scrap.
+inline constexpr double Outline_Close_Tolerance = 0.5;
+// Whether the shape's outlines are held to closing: all but those whose row says their outlines are
+// still open on some sizes (open_outlines); a part with a top or bottom offset is not held either.
+bool Outline_Guarded(const std::string& shape);
+// The part's outline as Part_Close finishes it: a contour of a guarded shape that misses its start by more
+// than the tolerance ends the run with Plate_Open, naming the shape and the larger gap (x, y, mm), so the
+// item is registered without its plasma area and left out of the hand-over like any item that does not
+// develop.
+void Outline_Closed_Check(const std::string& shape);
+// The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
+// whatever the shape: for a development that holds one of its plates to closing on its own.
+void Laid_Contour_Check(int start);
+
 // ---- Part life cycle.
 
 // Erases the working lists, raises the running part number and Part_Serial, and heads the outline,
 // rib and fold lists with (98, part number). Part_Count is the run's.
 void Part_Next();
 // Ends the outline, rib and fold lists with 254 (the counts stay on the end marks); an outline that had
-// no header (index 0 not above 0 before the marks) stops there and nothing is stored. Otherwise mirrors
-// the pieces for the cut face and stores the part.
+// no header (index 0 not above 0 before the marks) stops there and nothing is stored. Otherwise checks
+// that its contours close (Outline_Closed_Check), mirrors the pieces for the cut face and stores the part.
 void Part_Close();
 // Copies the working lists and records into slot Part_Count(1): a plain zero segment (1, 0, 0) of the
 // outline leaves 0, 0, 0; a 99 directly after a 99 is dropped from the fold lines; the rib lines are

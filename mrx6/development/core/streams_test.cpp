@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/state_reset_fixture.h"
@@ -19,6 +20,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace {
@@ -518,6 +520,118 @@ TEST_F(Tenkai_Streams_Test, ItemStreamsRefusePositionsOutsideTheirBounds) {
   EXPECT_THROW(Item_Zahyou(6, 0), Tenkai_Error);
   EXPECT_THROW(Item_Zahyou(1, 5001), Tenkai_Error);
   EXPECT_THROW(Item_Zahyou(-1, 0), Tenkai_Error);
+}
+
+// The close holds every contour of a guarded shape's part to its start, walked as the nesting reads it:
+// an opening's own contour, a round hole or plate, a small hole and arcs all close; a plate that misses
+// by more than half a millimetre, in its outer contour or in an opening's, ends the run naming the shape
+// and the gap, and nothing of the part is stored. A shape still listed as unguarded, or a part with a
+// drop, is stored as it is.
+TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelopmentError) {
+  Register_Shape_Families(MRX6_Catalogue());
+  struct Case {
+    const char* name;
+    std::string shape;
+    std::function<void()> plate;
+    std::string error;  // "" when the part is stored
+  };
+  // The 100 × 50 rectangle from (0, 0), its last side `short_by` short of the start.
+  const auto rectangle = [](double short_by) {
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
+    Outline_Add(100, 0, 2048);
+    Outline_Add(0, 50, 0);
+    Outline_Add(-100, 0, 4096);
+    Outline_Add(0, -50 + short_by, 1024);
+  };
+  const auto end = [] { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End}); };
+  const Case cases[] = {
+      {"closed, with a square and a round opening and a small hole", "定尺",
+       [&] {
+         rectangle(0);
+         Port_Add(20, 10, 30, 20, "四角");
+         Port_Add(70, 25, 0, 30, "丸");
+         Port_Add(90, 40, 0, 4, "丸");
+         end();
+       },
+       ""},
+      {"a round plate and a contour of arcs", "定尺",
+       [&] {
+         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 100, 0});
+         Circle_Add(50);
+         end();
+         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
+         Outline_Add5(100, 0, 50, 0, Op::Arc_CCW);
+         Outline_Add5(-100, 0, -50, 0, Op::Arc_CCW);
+         end();
+       },
+       ""},
+      {"within the tolerance", "定尺", [&] { rectangle(0.4), end(); }, ""},
+      {"open by 0.6", "定尺", [&] { rectangle(0.6), end(); },
+       "定尺の板が閉じません（外形の終点が始点から 0, 0.6 mm ずれます）。"},
+      {"the outer contour open before its opening", "定尺",
+       [&] {
+         rectangle(8);
+         Port_Add(20, 10, 30, 20, "四角");
+         end();
+       },
+       "外形の終点が始点から 0, 8 mm"},
+      {"an opening that does not close", "定尺",
+       [&] {
+         rectangle(0);
+         Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, 20, 10});
+         Outline_Add(30, 0, 0);
+         Outline_Add(0, 20, 0);
+         Outline_Add(-15, 0, 0);
+         end();
+       },
+       "外形の終点が始点から 15, 20 mm"},
+      {"the second plate open", "定尺",
+       [&] {
+         rectangle(0), end();
+         rectangle(-3), end();
+       },
+       "外形の終点が始点から 0, -3 mm"},
+      {"a dropping part (a bottom offset) is not held yet", "定尺",
+       [&] {
+         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         rectangle(60), end();
+       },
+       ""},
+      {"an unguarded shape's open stroke", "丸ｴﾙﾎﾞ_一筆書き",
+       [&] {
+         Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 50});
+         Outline_Add(100, 0, 0);
+         Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
+         Outline_Add(100, 0, 0);
+         Outline_Add(0, 100, 0);
+         Outline_Add(-100, 0, 0);
+         Outline_Add(0, -100, 0);
+         end();
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Development_And_Entry_State();
+    Register_Shape_Families(MRX6_Catalogue());
+    Tenkai_Shape = c.shape;
+    Hanten_Sentaku = -1;  // no piece mirrored
+    Run_Start(1);
+    c.plate();
+    if (c.error.empty()) {
+      EXPECT_NO_THROW(Part_Close());
+      EXPECT_EQ(Item_Zahyou(1, 0), 98);
+      continue;
+    }
+    try {
+      Part_Close();
+      ADD_FAILURE() << "the open plate was stored";
+    } catch (const Tenkai_Error& e) {
+      EXPECT_EQ(e.id(), Tenkai_Msg::Plate_Open);
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Item_Zahyou(1, 0), 0);
+  }
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"};
                 r.entry_ends = {2, 1};
+                r.open_outlines = true;
               }),
     Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝ直直", .check = "NumSet_Doren"},
               [](Family_Shape& r) {
@@ -80,7 +81,10 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
                 r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"};
               }),
     Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝR直", .check = "NumSet_Doren"},
-              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"}; }),
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"};
+                r.open_outlines = true;
+              }),
     Shape_Row(kSloped_Elbow, {.name = "勾配_ｴﾙﾎﾞ", .check = "NumSet_EruboK"},
               [](Family_Shape& r) {
                 r.size_correction = &Sloped_Elbow_Correct;
@@ -91,11 +95,13 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
                 r.entry_ends = {2, 1};
                 r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
                 r.area_coefficient = {1, 0, 0};
+                r.open_outlines = true;
               }),
     Shape_Row(kSloped_Elbow, {.name = "勾配ｴﾙﾎﾞ立", .check = "NumSet_EruboK"},
               [](Family_Shape& r) {
                 r.load = {.incline = &Standing_Sloped_Elbow_Incline};
                 r.slope_direction = &Standing_Sloped_Elbow_Slope;
+                r.open_outlines = true;
               }),
     {.name = "角度ﾎｯﾊﾟｰ",
      .check = "NumSet_KakudoHopper",
@@ -108,7 +114,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {-280, 15}},
      .sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "W1 H1 W2 H2 L1 L2 L3 F1 F2 S1 S2 C1 C2"},
      .link_ends = Link_All(Link_Ends::A),
-     .insert_joints = true},
+     .insert_joints = true, .open_outlines = true},
     {.name = "勾配_S管_R",
      .check = "NumSet_KoubaiSKan",
      .mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3})),
@@ -124,7 +130,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F1 F2 R1 R2 R3 R4 UP"},
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
      .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {4, 0, 0}},
+     .area_coefficient = {4, 0, 0}, .open_outlines = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

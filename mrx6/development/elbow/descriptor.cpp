@@ -201,7 +201,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .count_shown = true},
      .keep_end_split = {.on_register = true, .on_copies = true},
      .link_pitch_division = true,
-     .guide_vanes = true},
+     .guide_vanes = true, .open_outlines = true},
     Shape_Row(kSilencer_Elbow, {.name = "消音ｴﾙﾎﾞ内Ｒ", .check = "NumSet_SirentE"},
               [](Family_Shape& r) {
                 r.load = {.lining_lengths = true};
@@ -225,6 +225,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 H2 L1 L2 Sita1 R1 R2 F1 F2"};
                 r.mrx4_rows = mrx4::kVariable_Radius_Rows;
+                r.open_outlines = true;
               }),
     Shape_Row(kDivided_Variable_Elbow, {.name = "可変ｴﾙﾎﾞ_内", .check = "NumSet_KhenEru"},
               [](Family_Shape& r) {
@@ -232,20 +233,26 @@ constexpr Family_Shape kElbow_Shapes[] = {
                 r.square_lead_ends = true;
                 r.entry_ends = {2, 2};
                 r.mrx4_rows = mrx4::kVariable_Inner_Rows;
+                r.open_outlines = true;
               }),
     Shape_Row(kDivided_Variable_Elbow, {.name = "可変ｴﾙﾎﾞ_芯", .check = "NumSet_KhenEru"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 H2 C3 C4 Sita1 R1 R2 F1 F2"};
                 r.mrx4_rows = mrx4::kVariable_Centre_Rows;
+                r.open_outlines = true;
               }),
     Shape_Row(kVariable_Elbow, {.name = "可変ｴﾙﾎﾞ_高さ", .check = "NumSet_KhenEru"},
-              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 H2 S1 S2 S3 R1 R2 F1 F2"}; }),
+              [](Family_Shape& r) {
+                r.size_slots = {.boxes = "W1 H1 W2 H2 S1 S2 S3 R1 R2 F1 F2"};
+                r.open_outlines = true;
+              }),
     // The diagonal kind's sides take no straight length and draw no ribs worked out from the bend.
     Shape_Row(kVariable_Elbow, {.name = "可変ｴﾙﾎﾞ_対角", .check = "NumSet_KhenEru"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 H2 S1 S3 S2 R1 R2 F1 F2"};
                 r.straight_group = 0;
                 r.curved_side = Unribbed_Variable_Elbow_Sides;
+                r.open_outlines = true;
               }),
     {.name = "ﾃｰﾊﾟｰｴﾙﾎﾞ",
      .check = "NumSet_EruTeper",
@@ -274,6 +281,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                                   .radius_legend = Legend_Labels({3, 4})};
                 r.mrx4_rows = mrx4::kInner_Taper_Rows;
                 r.keep_end_split = {.on_register = true};
+                r.open_outlines = true;
               }),
     Shape_Row(kDivided_Taper_Elbow, {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ", .check = "NumSet_EruTeper"},
               [](Family_Shape& r) {

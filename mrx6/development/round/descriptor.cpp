@@ -60,6 +60,7 @@ constexpr Family_Shape kRound_Shapes[] = {
                 r.report_plates = &Two_Plate_Report;
                 r.one_stroke_pieces = true;
                 r.window = {.round = &Round_One_Stroke_Frame};
+                r.open_outlines = true;
               }),
     Shape_Row(kRound_Elbow, {.name = "丸ｴﾙﾎﾞ_外繋ぎ", .check = "NumSet_MaruErubo"}),
     Shape_Row(kRound_Elbow, {.name = "丸ｴﾙﾎﾞ_横繋ぎ", .check = "NumSet_MaruErubo"}),
@@ -139,6 +140,7 @@ constexpr Family_Shape kRound_Shapes[] = {
               [](Family_Shape& r) {
                 r.report_plates = &Two_Plate_Report;
                 r.one_stroke_pieces = true;
+                r.open_outlines = true;
               }),
     Shape_Row(kRound, {.name = "丸ﾋﾟﾝｷｰ", .check = "NumSet_MaruPinky"},
               [](Family_Shape& r) {

@@ -56,7 +56,7 @@ constexpr Family_Shape kS90_Shapes[] = {
      .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
      .sheet_sketch = {.procedure = "Byouga_S90", .arguments = "W1 H1 W2 H2 W3 F1 F2 L1 L2 R1 R2 R3 R4"},
      .own_joint_kinds = {.words = kS90_Joints, .start = &Word_TFD},
-     .joined_pairs = {.dim_pair_fix = true}},
+     .joined_pairs = {.dim_pair_fix = true}, .open_outlines = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -83,6 +83,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.curved_side = S_Round_Sides;
                 r.entry_ends = {2, 3};
                 r.mrx4_rows = mrx4::kS_Curve_Rows;
+                r.open_outlines = true;
               }),
     Shape_Row(kS_Pipe, {.name = "S管_内角", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
@@ -100,6 +101,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.marking = {.square_bends = true};
                 r.sketch_scale.print = &scale::Print_S_Pipe_Square;
                 r.mrx4_rows = mrx4::kCrank_Rows;
+                r.open_outlines = true;
               }),
     Shape_Row(kS_Pipe, {.name = "S管_ﾀｲｺ", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
@@ -108,12 +110,14 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.curved_side = S_Drum_Sides;
                 r.window.frame = &Frame_Without_Joint_Cut;
                 r.mrx4_rows = mrx4::kTaiko_Rows;
+                r.open_outlines = true;
               }),
     Shape_Row(kS_Pipe, {.name = "S管_R_中直", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
                 r.mesh_variant = 1;
                 r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"};
                 r.curved_side = S_Middle_Straight_Sides;
+                r.open_outlines = true;
               }),
     Shape_Row(kDivided_S_Pipe, {.name = "S管_2分割", .check = "NumSet_SKan_2Bun"},
               [](Family_Shape& r) {
@@ -127,6 +131,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                                   .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max "
                                                "SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
                 r.division = {.split = true, .split_pieces = 2, .split_undeveloped = true};
+                r.open_outlines = true;
               }),
     Shape_Row(kDivided_S_Pipe, {.name = "S管_3分割", .check = "NumSet_SKan_3Bun"},
               [](Family_Shape& r) {
@@ -143,7 +148,8 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                               .split_pieces = 3,
                               .split_undeveloped = true,
                               .inner_joint_sizes = &S_Pipe3_Joint_Sizes};
-              }),
+                              r.open_outlines = true;
+                            }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

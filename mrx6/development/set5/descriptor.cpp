@@ -123,7 +123,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Silencer_Elbow, .print = &scale::Print_Silencer_Elbow},
      .sketch_origin = {.entry = Entry_At(-200, -700), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_SirentE_Box", .arguments = "W1 H1 W2 W3 W4 F1 F2 F3 F4 R1 R2 L1"},
-     .area_coefficient = {6, 0, 0}},
+     .area_coefficient = {6, 0, 0}, .open_outlines = true},
     Shape_Row(kWide_Elbow, {.name = "広角ｴﾙﾎﾞ", .check = "NumSet_KoukakuErubo"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 L1 L2 Sita1 F1 F2 F3"};
@@ -143,7 +143,8 @@ constexpr Family_Shape kSet5_Shapes[] = {
                 r.sheet_sketch = {.procedure = "Byouga_KoukakuUchikakuErubo",
                                   .arguments = "W1 H1 W2 H2 L1 L2 Sita1 R2 F1 F2 F3 C1 C2 C3 C4",
                                   .first_pass = true};
-              }),
+                                  r.open_outlines = true;
+                                }),
     {.name = "短管_管末勾配",
      .check = "NumSet_Tankan_KanmatuKoubai",
      .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
@@ -225,7 +226,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
     Shape_Row(kSloped_Closing_Plate, {.name = "勾配閉止板_共板", .check = "NumSet_KoubaiHeishiban"},
               [](Family_Shape& r) { r.openings = {.faces = &Kaikou_Men_KoubaiHeisiKyoban}; }),
     Shape_Row(kHood, {.name = "ﾌｰﾄﾞ角", .check = "NumSet_Hood_KakuR"},
-              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"}; }),
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"}; r.open_outlines = true; }),
     Shape_Row(kHood, {.name = "ﾌｰﾄﾞR", .check = "NumSet_Hood_KakuR"},
               [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 R1 C2 F1 F2"}; }),
     Shape_Row(kRain_Cap, {.name = "陣笠_丸", .check = "NumSet_Jingasa"},

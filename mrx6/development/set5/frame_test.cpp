@@ -28,6 +28,9 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
                                           "Y管",      "変形短管", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "勾配ﾎﾞｯｸｽ", "短管_管末勾配"};
   // Built, but these sizes give them no turn angle: the run reports the sizes.
   const std::vector<std::string> no_turn = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"};
+  // Built, but the sizes below are none their checks would let through: a plate laid from them does not
+  // come back to its start, and the run refuses it, naming the shape.
+  const std::vector<std::string> open = {"Y管", "ﾌｰﾄﾞR", "変形短管"};
   Heishiban_Set.共板立上シロ = 30;
   Heishiban_Set.共板返しシロ = 10;
   Teisyaku_Itadori = 0;
@@ -43,7 +46,11 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
     Item(shape, {{Sym::W1, 600}, {Sym::H1, 400}, {Sym::W2, 800}, {Sym::H2, 600}, {Sym::F1, 100}, {Sym::F2, 100},
                  {Sym::F3, 100}, {Sym::F4, 100}, {Sym::L1, 1000}, {Sym::L2, 100}, {Sym::L3, 100}, {Sym::S1, 50}});
     Run();
-    if (std::find(built.begin(), built.end(), shape) != built.end()) {
+    if (std::find(open.begin(), open.end(), shape) != open.end()) {
+      EXPECT_EQ(Tenkai_Error_Text.rfind(shape + "の板が閉じません（外形の終点が始点から ", 0), 0u) << Tenkai_Error_Text;
+      EXPECT_EQ(Part_Count[0], 0);
+      EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
+    } else if (std::find(built.begin(), built.end(), shape) != built.end()) {
       EXPECT_EQ(Tenkai_Error_Text, "");
       EXPECT_EQ(Part_Count[0], 1);
     } else if (std::find(no_turn.begin(), no_turn.end(), shape) != no_turn.end()) {

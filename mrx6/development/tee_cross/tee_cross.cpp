@@ -104,11 +104,13 @@ TKan_Edge End(double normal, int16_t end, double w, double collar, int cut1, int
 }
 
 // A rounded corner: the straight before it (a), the arc, the straight after it (b); a sharp corner when the
-// radius is 0, the two straights meeting at a right angle.
-void Round_Corner(std::vector<TKan_Edge>& v, double R, double Re, double ax, double ay, double a, int sa,
+// radius is 0 or too long for the corner to keep any (its effective radius is 0), the two straights
+// meeting at a right angle. Laid as a straight run, such a corner's seam allowances do not meet and the
+// plate misses its start by the allowance both ways.
+void Round_Corner(std::vector<TKan_Edge>& v, double Re, double ax, double ay, double a, int sa,
                   double cx, double cy, double chx, double chy, int sarc, double arc1, double arc2, double bx,
                   double by, double b, int sb) {
-  if (R > 0) {
+  if (Re > 0) {
     if (a > 0) v.push_back(Seam(ax * a, ay * a, sa, sa + 1, 180, 180, a));
     if (Re > 0) v.push_back(Arc(cx, cy, chx, chy, sarc, sarc + 1, arc1, arc2, Re));
     if (b > 0) v.push_back(Seam(bx * b, by * b, sb, sb + 1, 180, 180, b));
@@ -232,10 +234,10 @@ void TKan_Slots(const TKan_Sizes& s) {
   Slot(0, N);
   Slot(11, N);
   if (s.R_At[1]) {
-    Slot(1, s.R1 > 0 ? N : G);
+    Slot(1, s.R1e > 0 ? N : G);
     Slot(2, N);
     Slot(3, N);
-    Slot(4, s.R1 > 0 ? N : G);
+    Slot(4, s.R1e > 0 ? N : G);
     Slot(5, N);
   } else {
     Slot(1, G);
@@ -244,10 +246,10 @@ void TKan_Slots(const TKan_Sizes& s) {
   }
   if (s.R_At[2]) {
     Slot(6, N);
-    Slot(7, s.R2 > 0 ? N : G);
+    Slot(7, s.R2e > 0 ? N : G);
     Slot(8, N);
     Slot(9, N);
-    Slot(10, s.R2 > 0 ? N : G);
+    Slot(10, s.R2e > 0 ? N : G);
   } else {
     Slot(8, ES);
     Slot(9, s.U2 > 0 ? G : ES);
@@ -278,16 +280,16 @@ void Cross_Slots(const TKan_Sizes& s) {
   const std::string ES = Ear_Word(1);
   const std::string &N = Tuma_Cut_None, &G = Tuma_Cut_Slope;
   for (int i : {0, 11, 18, 29, 6, 23}) Slot(i, N);
-  Slot(7, s.R2 > 0 ? N : G);
-  Slot(10, s.R2 > 0 ? N : G);
-  if (s.R2 > 0) Slot(8, N), Slot(9, N);
-  Slot(19, s.R4 > 0 ? N : G);
-  Slot(22, s.R4 > 0 ? N : G);
-  if (s.R4 > 0) Slot(20, N), Slot(21, N);
+  Slot(7, s.R2e > 0 ? N : G);
+  Slot(10, s.R2e > 0 ? N : G);
+  if (s.R2e > 0) Slot(8, N), Slot(9, N);
+  Slot(19, s.R4e > 0 ? N : G);
+  Slot(22, s.R4e > 0 ? N : G);
+  if (s.R4e > 0) Slot(20, N), Slot(21, N);
   if (s.R_At[1]) {
-    Slot(1, s.R1 > 0 ? N : G);
-    if (s.R1 > 0) Slot(2, N), Slot(3, N);
-    Slot(4, s.R1 > 0 ? N : G);
+    Slot(1, s.R1e > 0 ? N : G);
+    if (s.R1e > 0) Slot(2, N), Slot(3, N);
+    Slot(4, s.R1e > 0 ? N : G);
     Slot(5, N);
   } else {
     if (s.U1 > 0) Slot(1, G);
@@ -296,9 +298,9 @@ void Cross_Slots(const TKan_Sizes& s) {
   }
   if (s.R_At[3]) {
     Slot(24, N);
-    Slot(25, s.R3 > 0 ? N : G);
-    if (s.R3 > 0) Slot(26, N), Slot(27, N);
-    Slot(28, s.R3 > 0 ? N : G);
+    Slot(25, s.R3e > 0 ? N : G);
+    if (s.R3e > 0) Slot(26, N), Slot(27, N);
+    Slot(28, s.R3e > 0 ? N : G);
   } else {
     Slot(26, ES);
     Slot(27, s.U3 > 0 ? G : ES);
@@ -306,8 +308,9 @@ void Cross_Slots(const TKan_Sizes& s) {
   }
 }
 
-// The side plate of a rounded corner: one seam over both straights and the arc, or, at a sharp corner,
-// the two straights with a V notch where they meet. `first`, `second` in the plate's own order.
+// The side plate of a rounded corner: one seam over both straights and the arc, or, at a sharp corner (R
+// the effective radius, 0 where none fits), the two straights with a V notch where they meet. `first`,
+// `second` in the plate's own order.
 int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, double arc) {
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
   if (R > 0) return Table_Fill(t, {{first + second + arc, N, N, N, N}});
@@ -434,7 +437,7 @@ std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s) {
   std::vector<TKan_Edge> v;
   // Corner 1 (end 1's side of the branch on the left): up the run, round or across to the branch.
   if (s.R_At[1]) {
-    Round_Corner(v, s.R1, s.R1e, 0, 1, s.U1, 0, -s.R1e, 0, -s.R1e, s.R1e, 2, 0, 90, -1, 0, s.B1, 4);
+    Round_Corner(v, s.R1e, 0, 1, s.U1, 0, -s.R1e, 0, -s.R1e, s.R1e, 2, 0, 90, -1, 0, s.B1, 4);
   } else {
     const double a = 180 - s.θ1;
     if (s.U1 > 0) v.push_back(Seam(0, s.U1, 0, 1, 180, a, s.U1));
@@ -444,7 +447,7 @@ std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s) {
     v.push_back(End(180, 3, s.W3, s.TS3, s.B1 > 0 ? 5 : 3, s.B2 > 0 ? 6 : 8, -1, -1));
     // Corner 2 (end 2's side of the branch).
     if (s.R_At[2]) {
-      Round_Corner(v, s.R2, s.R2e, 1, 0, s.B2, 6, 0, s.R2e, s.R2e, s.R2e, 8, 0, 90, 0, 1, s.U2, 10);
+      Round_Corner(v, s.R2e, 1, 0, s.B2, 6, 0, s.R2e, s.R2e, s.R2e, 8, 0, 90, 0, 1, s.U2, 10);
     } else {
       const double a = 180 - s.θ2;
       v.push_back(Seam(s.dF2, s.C2e, 8, 9, a, a, s.TL2));
@@ -475,14 +478,14 @@ std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s) {
   }
   v.push_back(End(180, 2, s.W2, s.TS2, s.B1 > 0 ? 5 : 3, s.B2 > 0 ? 6 : 8, 0, 0));
   // Corner 2 (end 4's side of branch 2), always rounded.
-  Round_Corner(v, s.R2, s.R2e, 1, 0, s.B2, 6, 0, s.R2e, s.R2e, s.R2e, 8, 0, 90, 0, 1, s.U2, 10);
+  Round_Corner(v, s.R2e, 1, 0, s.B2, 6, 0, s.R2e, s.R2e, s.R2e, 8, 0, 90, 0, 1, s.U2, 10);
   v.push_back(End(90, 4, s.W4, s.TS4, s.U2 > 0 ? 11 : 9, s.U4 > 0 ? 18 : 20, 0, 0));
   // Corner 4 (end 4's side of branch 3), always rounded.
-  Round_Corner(v, s.R4, s.R4e, 0, -1, s.U4, 18, s.R4e, 0, s.R4e, -s.R4e, 20, 180, 270, 1, 0, s.B4, 22);
+  Round_Corner(v, s.R4e, 0, -1, s.U4, 18, s.R4e, 0, s.R4e, -s.R4e, 20, 180, 270, 1, 0, s.B4, 22);
   v.push_back(End(0, 3, s.W3, s.TS3, s.B4 > 0 ? 23 : 21, s.B3 > 0 ? 24 : 26, 0, 0));
   // Corner 3 (end 1's side of branch 3).
   if (s.R_At[3]) {
-    Round_Corner(v, s.R3, s.R3e, -1, 0, s.B3, 24, 0, -s.R3e, -s.R3e, -s.R3e, 26, 180, 90, 0, -1, s.U3, 28);
+    Round_Corner(v, s.R3e, -1, 0, s.B3, 24, 0, -s.R3e, -s.R3e, -s.R3e, 26, 180, 90, 0, -1, s.U3, 28);
   } else {
     const double a = 180 - s.θ3;
     v.push_back(Seam(-s.dF2, -s.C3e, 26, 27, a, a, s.TL3));
@@ -500,14 +503,14 @@ void Tenkai_TKan() {
   const std::string &N = Tuma_Cut_None, &V = Tuma_Cut_V;
   int16_t ld = 0, lu = 0, rz = 0;
   if (s.R_At[1]) {
-    ld = Round_Table(Tuma_Seg_LD, s.R1, s.U1, s.B1, s.AL1);
+    ld = Round_Table(Tuma_Seg_LD, s.R1e, s.U1, s.B1, s.AL1);
   } else if (s.U1 > 0) {
     ld = Table_Fill(Tuma_Seg_LD, {{s.U1, N, V, V, N}, {s.TL1, V, ES, ES, V}});
   } else {
     ld = Table_Fill(Tuma_Seg_LD, {{s.TL1, EW, EW, EW, EW}});
   }
   if (s.R_At[2]) {
-    lu = Round_Table(Tuma_Seg_LU, s.R2, s.B2, s.U2, s.AL2);
+    lu = Round_Table(Tuma_Seg_LU, s.R2e, s.B2, s.U2, s.AL2);
   } else if (s.U2 > 0) {
     lu = Table_Fill(Tuma_Seg_LU, {{s.TL2, ES, V, V, ES}, {s.U2, V, N, N, V}});
   } else {
@@ -544,10 +547,10 @@ void Tenkai_Cross() {
     if (U > 0) return Table_Fill(t, {{U, N, V, V, N}, {TL, V, ES, ES, V}});
     return Table_Fill(t, {{TL, ES, ES, ES, ES}});
   };
-  const int16_t ld = s.R_At[1] ? Round_Table(Tuma_Seg_LD, s.R1, s.U1, s.B1, s.AL1) : taper(Tuma_Seg_LD, s.U1, s.TL1);
-  const int16_t lu = Round_Table(Tuma_Seg_LU, s.R2, s.B2, s.U2, s.AL2);
-  const int16_t rd = s.R_At[3] ? Round_Table(Tuma_Seg_RD, s.R3, s.U3, s.B3, s.AL3) : taper(Tuma_Seg_RD, s.U3, s.TL3);
-  const int16_t ru = Round_Table(Tuma_Seg_RU, s.R4, s.B4, s.U4, s.AL4);
+  const int16_t ld = s.R_At[1] ? Round_Table(Tuma_Seg_LD, s.R1e, s.U1, s.B1, s.AL1) : taper(Tuma_Seg_LD, s.U1, s.TL1);
+  const int16_t lu = Round_Table(Tuma_Seg_LU, s.R2e, s.B2, s.U2, s.AL2);
+  const int16_t rd = s.R_At[3] ? Round_Table(Tuma_Seg_RD, s.R3e, s.U3, s.B3, s.AL3) : taper(Tuma_Seg_RD, s.U3, s.TL3);
+  const int16_t ru = Round_Table(Tuma_Seg_RU, s.R4e, s.B4, s.U4, s.AL4);
   const struct {
     int16_t count;
     const char* code;

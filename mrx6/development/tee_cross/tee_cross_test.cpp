@@ -378,6 +378,44 @@ TEST_F(TKan_Test, CrossSharpAndFlushTaperVariants) {
   }
 }
 
+// A radius longer than the shorter of its corner's lengths leaves no arc (its effective radius is 0): the
+// corner is sharp, developed as one with no radius is, and the plate closes. Laid as a straight run, its
+// seam allowances missed each other and the top and bottom plates missed their start by the allowance
+// both ways (8, 8), as on these sizes a shop may type. In the shop check's sizes every corner's shorter
+// length is F = 300 (L = 400), so a radius of 350 fits none.
+TEST_F(TKan_Test, RadiusTooLongForItsCornerGivesASharpCornerThatCloses) {
+  struct Case {
+    std::string shape;
+    std::size_t radius;  // the size slot of the corner's radius: R1 16 ... R4 19
+    void (*proc)();
+  };
+  const Case cases[] = {
+      {"ｸﾛｽ管両R", 16, Tenkai_Cross},    {"ｸﾛｽ管両R", 17, Tenkai_Cross},    {"ｸﾛｽ管両R", 18, Tenkai_Cross},
+      {"ｸﾛｽ管両R", 19, Tenkai_Cross},    {"ｸﾛｽ管Rﾃｰﾊﾟｰ", 16, Tenkai_Cross}, {"ｸﾛｽ管ﾃｰﾊﾟｰR", 18, Tenkai_Cross},
+      {"ｸﾛｽ管両ﾃｰﾊﾟｰ", 19, Tenkai_Cross}, {"T管両R", 16, Tenkai_TKan},      {"T管両R", 17, Tenkai_TKan},
+  };
+  const auto develop = [](const Case& c, double r) {
+    if (c.proc == Tenkai_Cross) {
+      Cross_Sizes(c.shape);
+    } else {
+      T_Sizes(c.shape, 500, 500, 300, 300, 300, 400, 400, 100, 100);
+    }
+    Input_Size[c.radius] = r;
+    Tenkai_Size_Set();
+    Develop(c.proc);
+    return std::vector<double>(Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape + " radius slot " + std::to_string(c.radius));
+    const std::vector<double> sharp = develop(c, 0);
+    const double sharp_area = Plate_Area(1);
+    const std::vector<double> too_long = develop(c, 350);
+    Expect_Contours_Closed(Split_Contours(too_long));
+    EXPECT_EQ(too_long, sharp);
+    EXPECT_EQ(Plate_Area(1), sharp_area);
+  }
+}
+
 // Widths and offsets that disagree leave the plate open: the run stops with the reason and stores nothing.
 TEST_F(TKan_Test, PlateThatDoesNotCloseIsADevelopmentError) {
   Input_Size[2] = 450;  // end 2 narrower with no back offset to take it

@@ -27,7 +27,7 @@ constexpr Family_Shape kU_Pipe_Shapes[] = {
                       .first_pass = true,
                       .prep = &U_Pipe_Sheet_Prep},
      .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {5, 0, 0}},
+     .area_coefficient = {5, 0, 0}, .open_outlines = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

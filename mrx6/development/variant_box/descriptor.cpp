@@ -158,7 +158,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "W1 H1 W2 H2 L1"},
      .opening_entry = {.chosen_faces = true},
      .faces_follow_joint = true,
-     .own_joint_kinds = {.ends = 2, .words = kInner_Face_Joints, .start = &Word_TFD}},
+     .own_joint_kinds = {.ends = 2, .words = kInner_Face_Joints, .start = &Word_TFD}, .open_outlines = true},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and

@@ -461,10 +461,15 @@ void Face_Plate(int16_t p) {
   Column_Top(f.Cc);
   Edge_Flag = 0;
   Face_Edge(0, -f.Hb, Cut_Corner, u.Face_Cut_B, S, f.Hb);
+  // An arc as long as its column (no straight beside it) meets the column top directly: the corner step
+  // the straight would have cut out to the arc's allowance is laid alone, or the arc, and all after it,
+  // lies the allowance inwards and the plate misses its start by it.
+  if (f.Rb > 0 && !(f.Hb > 0)) Outline_Add(BoxHazeSiro_S, 0, 4096);
   if (f.Rb > 0) Haze_Arc(-f.Rb, 0, -f.Rb, -f.Rb, u.Face_Cut_B, u.Face_Cut_B, "3", 360, 270);
   Face_Edge(-f.Bot, 0, u.Face_Cut_B, u.Face_Cut_A, S, f.Bot);
   if (f.Ra > 0) Haze_Arc(0, f.Ra, -f.Ra, f.Ra, u.Face_Cut_A, u.Face_Cut_A, "3", 270, 180);
   Face_Edge(0, f.Ha, u.Face_Cut_A, Cut_Corner, S, f.Ha);
+  if (f.Ra > 0 && !(f.Ha > 0)) Outline_Add(BoxHazeSiro_S, 0, 4096);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // The net contour, a quarter arc by its chord (dx, dy) and its centre (cx, cy) from its start: drawn as

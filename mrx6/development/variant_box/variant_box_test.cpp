@@ -563,6 +563,31 @@ TEST_F(Variant_Box_Test, TwinTopsOfKindFourAreEqualAfterAnyEarlierItem) {
 // positive correction leaves the band the radius as entered; a negative one that takes the set-up's
 // radius below 0 leaves nothing to cut the band from (the band moves only a radius above 0): the
 // development names it.
+// A corner radius as long as its column leaves no straight beside the arc, which then meets the column
+// top directly: both face plates still come back to their start (they had missed it by the body seam's
+// allowance, 8 mm), and every band plate too, whatever the plate taking.
+TEST_F(Variant_Box_Test, AnArcAsLongAsItsColumnStillClosesTheFace) {
+  struct Case {
+    double R1, R2;
+  };
+  // The left column is W1 800 high, the right one F3 700.
+  for (const Case c : {Case{800, 0}, Case{0, 700}, Case{800, 150}, Case{150, 700}}) {
+    for (int16_t taking : {1, 2, 3, 4}) {
+      SCOPED_TRACE("R1 " + std::to_string(c.R1) + ", R2 " + std::to_string(c.R2) + ", taking " + std::to_string(taking));
+      U_Sizes s = Worked;
+      s.R1 = c.R1;
+      s.R2 = c.R2;
+      Sizes(s);
+      Box_ItaTori = taking;
+      Develop();
+      const auto contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
+      ASSERT_GE(contours.size(), 3u);
+      Expect_Contours_Closed(contours);
+      EXPECT_NEAR(Kind_Now[10], s.Area() / 1e6, 1e-5);
+    }
+  }
+}
+
 TEST_F(Variant_Box_Test, ARadiusBelowHalfTheCorrectionIsADevelopmentError) {
   U_Sizes s = Worked;
   s.R2 = 1;
