@@ -73,7 +73,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R5 S1 S2"};
                 r.entry_ends = {2, 1};
-                r.open_outlines = true;
               }),
     Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝ直直", .check = "NumSet_Doren"},
               [](Family_Shape& r) {
@@ -81,10 +80,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
                 r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 C1 C2 C3 R5 S1 S2"};
               }),
     Shape_Row(kDrain, {.name = "ﾄﾞﾚﾝR直", .check = "NumSet_Doren"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"};
-                r.open_outlines = true;
-              }),
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 W2 F1 F2 R1 F3 R2 C1 C2 R3 R5 S1 S2"}; }),
     Shape_Row(kSloped_Elbow, {.name = "勾配_ｴﾙﾎﾞ", .check = "NumSet_EruboK"},
               [](Family_Shape& r) {
                 r.size_correction = &Sloped_Elbow_Correct;

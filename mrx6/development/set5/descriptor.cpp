@@ -123,7 +123,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
      .sketch_scale = {.entry = &scale::Entry_Silencer_Elbow, .print = &scale::Print_Silencer_Elbow},
      .sketch_origin = {.entry = Entry_At(-200, -700), .print = {-100, 0}},
      .sheet_sketch = {.procedure = "Byouga_SirentE_Box", .arguments = "W1 H1 W2 W3 W4 F1 F2 F3 F4 R1 R2 L1"},
-     .area_coefficient = {6, 0, 0}, .open_outlines = true},
+     .area_coefficient = {6, 0, 0}},
     Shape_Row(kWide_Elbow, {.name = "広角ｴﾙﾎﾞ", .check = "NumSet_KoukakuErubo"},
               [](Family_Shape& r) {
                 r.size_slots = {.boxes = "W1 H1 W2 L1 L2 Sita1 F1 F2 F3"};
@@ -226,7 +226,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
     Shape_Row(kSloped_Closing_Plate, {.name = "勾配閉止板_共板", .check = "NumSet_KoubaiHeishiban"},
               [](Family_Shape& r) { r.openings = {.faces = &Kaikou_Men_KoubaiHeisiKyoban}; }),
     Shape_Row(kHood, {.name = "ﾌｰﾄﾞ角", .check = "NumSet_Hood_KakuR"},
-              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"}; r.open_outlines = true; }),
+              [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 C1 C2 C3 F1 F2"}; }),
     Shape_Row(kHood, {.name = "ﾌｰﾄﾞR", .check = "NumSet_Hood_KakuR"},
               [](Family_Shape& r) { r.size_slots = {.boxes = "W1 H1 L1 R1 C2 F1 F2"}; }),
     Shape_Row(kRain_Cap, {.name = "陣笠_丸", .check = "NumSet_Jingasa"},
