@@ -388,6 +388,23 @@ TEST_F(VariableElbowCheckTest, CentreOuterLegsResetAlsoOnASilentRun) {
   EXPECT_EQ(Regist_NG, -1);
 }
 
+// A width that leaves an inner edge of 20 or less is set to the least of the range the message states,
+// never below the least width an end is given (30): W1 100, C3 260, C4 160 at 44° put the lower end of
+// W2's range at 1 + 100 / cos 44° - 2 tan 44° (160 - 20) = -131, which was set and developed (a plate
+// whose end 2 is turned inside out); W1's range likewise.
+TEST_F(VariableElbowCheckTest, CentreWidthRangeNeverSetsAWidthBelow30) {
+  Choose(kCentre);
+  Enter(W1, "100");
+  Enter(Sita1, "44");
+  Enter(C3, "260");
+  Enter(C4, "160");
+  Expect_Box(std::string("W2 を 30 ～ 405") + kRange, "MRX6");
+  Enter(W2, "410");
+  EXPECT_EQ(Arg(aW2), 30);
+  EXPECT_EQ(Shown(W2), "30");
+  EXPECT_EQ(Next_Size_Index, Box_Index(W2));
+}
+
 // ---- 可変ｴﾙﾎﾞ_内
 
 TEST_F(VariableElbowCheckTest, InnerEdgesAtLeastTheirJoints) {

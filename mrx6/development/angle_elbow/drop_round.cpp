@@ -298,10 +298,9 @@ void Fan_Contour_Check(std::size_t start) {
     x += Outline_List[i + 1], y += Outline_List[i + 2];
     i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
   }
-  // Two shapes still reach this plate with such plans from sizes their checks let through (a variable
-  // elbow by its centre legs given an end-2 width below 0, an S pipe in two pieces whose piece legs do
-  // not make one elbow): they are handed over as before until their checks refuse those sizes.
-  if (Tenkai_Shape == "可変ｴﾙﾎﾞ_芯" || Tenkai_Shape == "S管_2分割") return;
+  // The S pipe in two pieces still reaches this plate with such plans from sizes its check lets through
+  // (piece legs that do not make one elbow): it is handed over as before until the check refuses them.
+  if (Tenkai_Shape == "S管_2分割") return;
   if (std::hypot(x, y) > Fan_Open_Least) {
     const auto mm = [](double v) { return std::round(v * 100) / 100; };
     throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, mm(x), mm(y));
