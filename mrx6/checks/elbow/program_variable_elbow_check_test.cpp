@@ -405,6 +405,26 @@ TEST_F(VariableElbowCheckTest, CentreWidthRangeNeverSetsAWidthBelow30) {
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
 }
 
+// Centre lines that leave an inner edge of about half a millimetre (W1 512, W2 390, θ 59, C3 550,
+// C4 182: C2 0.54) leave no inner radius of 1 or more: the radius of 0.9 that was derived is neither a
+// sharp corner nor a chamfer, and no plate is laid with it. They are refused as centre lines that leave
+// an inner edge below 0 are, both back to a little more than their default.
+TEST_F(VariableElbowCheckTest, CentreLinesLeavingNoInnerRadiusOf1AreRefused) {
+  Choose(kCentre);
+  Enter(W1, "512");
+  Enter(H1, "503");
+  Enter(W2, "390");
+  Enter(H2, "107");
+  Enter(Sita1, "59");
+  Enter(C3, "550");
+  Expect_Box("内Rが取れません。C3・C4を長く入力して下さい！");
+  Enter(C4, "182");
+  EXPECT_GE(Arg(aR1), 1);
+  EXPECT_EQ(Arg(aC4), Arg(aC3));
+  EXPECT_EQ(Shown(C4), Shown(C3));
+  EXPECT_EQ(Next_Size_Index, Box_Index(C3));
+}
+
 // ---- 可変ｴﾙﾎﾞ_内
 
 TEST_F(VariableElbowCheckTest, InnerEdgesAtLeastTheirJoints) {

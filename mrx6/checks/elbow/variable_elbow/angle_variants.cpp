@@ -119,6 +119,15 @@ void Khen_Centre_First(Khen_Run& run) {
   if (w.C5 < 0 || w.C6 < 0) Centre_Reset();
   run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
   Khen_R1_Rule(run);
+  // An inner radius below 1 is neither a sharp corner (0), a chamfer (1) nor a radius any plate is laid
+  // with: sizes whose inner edge leaves no more (about half a millimetre of edge) are refused as centre
+  // lines that leave an inner edge below 0 are, a width typed apart (its own range keeps the inner edges
+  // above 20).
+  if (w.R1 > 0 && w.R1 < 1 && !Entered(R1) && !Entered(W1) && !Entered(W2) && Loud()) {
+    Centre_Reset();
+    run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+    Khen_R1_Rule(run);
+  }
   run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
   Khen_R2_Rule(run);
 }
