@@ -248,6 +248,8 @@ void Middle_Seeing_Inner(Kakudo_Drop_Layout& L, const SKan_Module& m, double th,
 
 // A join shorter than this is left out: the seam lines meet within what a cut shows.
 constexpr double Join_Least = 0.001;
+// A contour that misses its start by no more than this is closed.
+constexpr double Closed_Within = 0.01;
 // The most a sound plate's contour misses its start by.
 constexpr double Fan_Open_Least = 0.5;
 
@@ -273,17 +275,37 @@ Seam_End Seam_Point(double px, double py, double tx, double ty, const std::strin
 // between two elements (the steps of a warped plate laid flat, and arcs fitted through three points each,
 // never quite meet in one direction) the seam line the one ends on is not the seam line the next starts
 // on, and without a join every element after would be drawn off by the difference: the contour would not
-// come back to its start. The join is a short move along the seam from the one to the other, put before
+// come back to its start. A join is a short move along the seam from the one to the other, put before
 // the element written from list index `at`.
-void Join_Seam_Line(std::size_t at, const Seam_End& from, const Seam_End& to) {
+struct Seam_Join {
+  std::size_t At = 0;
+  double DX = 0, DY = 0;
+};
+void Seam_Join_Add(std::vector<Seam_Join>& joins, std::size_t at, const Seam_End& from, const Seam_End& to) {
   const double bx = to.X - from.X, by = to.Y - from.Y;
-  if (std::hypot(bx, by) <= Join_Least) return;
-  const std::size_t end = static_cast<std::size_t>(Outline_Cnt);
-  const double mark = Outline_List[end];
-  Stream_Put(Outline_List, Outline_Cnt, {0, 0, 0});  // room for the move, the list's bound checked
-  Outline_List[end] = mark;
-  for (std::size_t i = end + 1; i-- > at;) Outline_List[i + 3] = Outline_List[i];  // with the end mark
-  Outline_List[at] = Op::Line, Outline_List[at + 1] = bx, Outline_List[at + 2] = by;
+  if (std::hypot(bx, by) > Join_Least) joins.push_back({at, bx, by});
+}
+
+// Where the turns of a plate leave its contour a hundredth or more open, the joins are put in, the last
+// first so that the places of the others stay; a contour that closes within a hundredth without them is
+// kept as it is.
+void Seam_Joins_Put(std::size_t start, const std::vector<Seam_Join>& joins) {
+  double x = 0, y = 0;
+  for (std::size_t i = start + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
+    const double code = Outline_List[i];
+    x += Outline_List[i + 1], y += Outline_List[i + 2];
+    i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+  }
+  if (std::hypot(x, y) <= Closed_Within) return;
+  for (std::size_t k = joins.size(); k-- > 0;) {
+    const Seam_Join& j = joins[k];
+    const std::size_t end = static_cast<std::size_t>(Outline_Cnt);
+    const double mark = Outline_List[end];
+    Stream_Put(Outline_List, Outline_Cnt, {0, 0, 0});  // room for the move, the list's bound checked
+    Outline_List[end] = mark;
+    for (std::size_t i = end + 1; i-- > j.At;) Outline_List[i + 3] = Outline_List[i];  // with the end mark
+    Outline_List[j.At] = Op::Line, Outline_List[j.At + 1] = j.DX, Outline_List[j.At + 2] = j.DY;
+  }
 }
 
 // The plate's contour, walked from its start code at `start` to the end of the list, comes back to its
@@ -536,9 +558,10 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   // The seam element last written on this side, where it left the pen; none after a connection edge.
   bool joined = false;
   Seam_End last;
+  std::vector<Seam_Join> joins;
   const auto join = [&](std::size_t at, double px, double py, double tx, double ty, const std::string& cs,
                         double qx, double qy, double ux, double uy, const std::string& ce, bool arc) {
-    if (joined) Join_Seam_Line(at, last, Seam_Point(px, py, tx, ty, cs, arc));
+    if (joined) Seam_Join_Add(joins, at, last, Seam_Point(px, py, tx, ty, cs, arc));
     last = Seam_Point(qx, qy, ux, uy, ce, arc);
     joined = true;
   };
@@ -639,6 +662,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   }
   Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, m.Kakudo_End1Deg, 0, m.Setu_CutKind_1S, m.Setu_CutKind_1E,
                  f.End1, 0, -1);
+  Seam_Joins_Put(static_cast<std::size_t>(outline_start), joins);
   Fan_Contour_Check(static_cast<std::size_t>(outline_start));
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
