@@ -245,7 +245,6 @@ void Middle_Seeing_Inner(Kakudo_Drop_Layout& L, const SKan_Module& m, double th,
   L.H2 = len - L.H1;
 }
 
-
 // A join shorter than this is left out: the seam lines meet within what a cut shows.
 constexpr double Join_Least = 0.001;
 // A contour that misses its start by no more than this is closed.
@@ -286,9 +285,9 @@ void Seam_Join_Add(std::vector<Seam_Join>& joins, std::size_t at, const Seam_End
   if (std::hypot(bx, by) > Join_Least) joins.push_back({at, bx, by});
 }
 
-// Where the turns of a plate leave its contour a hundredth or more open, the joins are put in, the last
-// first so that the places of the others stay; a contour that closes within a hundredth without them is
-// kept as it is.
+// Where the turns of a plate leave its contour more than a hundredth open, the joins are put in, the
+// last first so that the places of the others stay; a contour that closes within a hundredth without
+// them is kept as it is.
 void Seam_Joins_Put(std::size_t start, const std::vector<Seam_Join>& joins) {
   double x = 0, y = 0;
   for (std::size_t i = start + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
@@ -598,6 +597,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
       Haze_Arc(r.CX, -r.CY, r.ChordX, r.ChordY, cs, ce, "2", 0, 0);
       double tx = 0, ty = 0, ux = 0, uy = 0;
       if (arc_tangents(r, true, tx, ty, ux, uy)) join(at, r.X1, r.Y1, tx, ty, cs, r.X3, r.Y3, ux, uy, ce, true);
+      else joined = false;
       ArcHaze_Uchi = 0;
     }
   }
@@ -654,6 +654,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
       Haze_Arc(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, cs, ce, "3", 0, 0);
       double tx = 0, ty = 0, ux = 0, uy = 0;
       if (arc_tangents(*e.R, false, tx, ty, ux, uy)) join(at, e.R->X1, e.R->Y1, tx, ty, cs, e.R->X3, e.R->Y3, ux, uy, ce, true);
+      else joined = false;
     } else {
       Haze_Edge(e.DX, e.DY, cs, ce, Seam_Single, e.Len);
       const double tx = e.Len > 0 ? e.DX / e.Len : 0, ty = e.Len > 0 ? e.DY / e.Len : 0;
