@@ -388,6 +388,43 @@ TEST_F(VariableElbowCheckTest, CentreOuterLegsResetAlsoOnASilentRun) {
   EXPECT_EQ(Regist_NG, -1);
 }
 
+// A width that leaves an inner edge of 20 or less is set to the least of the range the message states,
+// never below the least width an end is given (30): W1 100, C3 260, C4 160 at 44° put the lower end of
+// W2's range at 1 + 100 / cos 44° - 2 tan 44° (160 - 20) = -131, which was set and developed (a plate
+// whose end 2 is turned inside out); W1's range likewise.
+TEST_F(VariableElbowCheckTest, CentreWidthRangeNeverSetsAWidthBelow30) {
+  Choose(kCentre);
+  Enter(W1, "100");
+  Enter(Sita1, "44");
+  Enter(C3, "260");
+  Enter(C4, "160");
+  Expect_Box(std::string("W2 を 30 ～ 405") + kRange, "MRX6");
+  Enter(W2, "410");
+  EXPECT_EQ(Arg(aW2), 30);
+  EXPECT_EQ(Shown(W2), "30");
+  EXPECT_EQ(Next_Size_Index, Box_Index(W2));
+}
+
+// Centre lines that leave an inner edge of about half a millimetre (W1 512, W2 390, θ 59, C3 550,
+// C4 182: C2 0.54) leave no inner radius of 1 or more: the radius of 0.9 that was derived is neither a
+// sharp corner nor a chamfer, and no plate is laid with it. They are refused as centre lines that leave
+// an inner edge below 0 are, both back to a little more than their default.
+TEST_F(VariableElbowCheckTest, CentreLinesLeavingNoInnerRadiusOf1AreRefused) {
+  Choose(kCentre);
+  Enter(W1, "512");
+  Enter(H1, "503");
+  Enter(W2, "390");
+  Enter(H2, "107");
+  Enter(Sita1, "59");
+  Enter(C3, "550");
+  Expect_Box("内Rが取れません。C3・C4を長く入力して下さい！");
+  Enter(C4, "182");
+  EXPECT_GE(Arg(aR1), 1);
+  EXPECT_EQ(Arg(aC4), Arg(aC3));
+  EXPECT_EQ(Shown(C4), Shown(C3));
+  EXPECT_EQ(Next_Size_Index, Box_Index(C3));
+}
+
 // ---- 可変ｴﾙﾎﾞ_内
 
 TEST_F(VariableElbowCheckTest, InnerEdgesAtLeastTheirJoints) {

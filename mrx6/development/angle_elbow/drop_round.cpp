@@ -18,6 +18,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/double_bend_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -244,6 +245,89 @@ void Middle_Seeing_Inner(Kakudo_Drop_Layout& L, const SKan_Module& m, double th,
   L.H2 = len - L.H1;
 }
 
+// A join shorter than this is left out: the seam lines meet within what a cut shows.
+constexpr double Join_Least = 0.001;
+// A contour that misses its start by no more than this is closed.
+constexpr double Closed_Within = 0.01;
+// The most a sound plate's contour misses its start by.
+constexpr double Fan_Open_Least = 0.5;
+
+// Where a seam element of this plate leaves the plate edge at the flat point (px, py), heading along
+// the unit direction (tx, ty) with its seam to the left: on its seam line when the end is uncut, at the
+// bottom of the notch for the fold-line V notch, on the plate edge for any other cut. The seam allowance
+// and row are the element's, left by it in the edge state.
+struct Seam_End {
+  double X = 0, Y = 0;
+};
+Seam_End Seam_Point(double px, double py, double tx, double ty, const std::string& cut, bool arc) {
+  double off = 0;
+  if (cut == Tuma_Cut_None) {
+    off = Haze_Siro;
+  } else if (cut == Fold_V) {
+    const double notch = HazeCut_Table[static_cast<std::size_t>(Haze_Row)].折線Ｖノッチ_ha2;
+    off = Haze_Siro - (arc ? notch : std::min(notch, Haze_Siro));
+  }
+  return {px - off * ty, py + off * tx};
+}
+
+// Each seam element is drawn from the pen as the element before it left it. Where the flat side turns
+// between two elements (the steps of a warped plate laid flat, and arcs fitted through three points each,
+// never quite meet in one direction) the seam line the one ends on is not the seam line the next starts
+// on, and without a join every element after would be drawn off by the difference: the contour would not
+// come back to its start. A join is a short move along the seam from the one to the other, put before
+// the element written from list index `at`.
+struct Seam_Join {
+  std::size_t At = 0;
+  double DX = 0, DY = 0;
+};
+void Seam_Join_Add(std::vector<Seam_Join>& joins, std::size_t at, const Seam_End& from, const Seam_End& to) {
+  const double bx = to.X - from.X, by = to.Y - from.Y;
+  if (std::hypot(bx, by) > Join_Least) joins.push_back({at, bx, by});
+}
+
+// Where the turns of a plate leave its contour more than a hundredth open, the joins are put in, the
+// last first so that the places of the others stay; a contour that closes within a hundredth without
+// them is kept as it is.
+void Seam_Joins_Put(std::size_t start, const std::vector<Seam_Join>& joins) {
+  double x = 0, y = 0;
+  for (std::size_t i = start + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
+    const double code = Outline_List[i];
+    x += Outline_List[i + 1], y += Outline_List[i + 2];
+    i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+  }
+  if (std::hypot(x, y) <= Closed_Within) return;
+  for (std::size_t k = joins.size(); k-- > 0;) {
+    const Seam_Join& j = joins[k];
+    const std::size_t end = static_cast<std::size_t>(Outline_Cnt);
+    const double mark = Outline_List[end];
+    Stream_Put(Outline_List, Outline_Cnt, {0, 0, 0});  // room for the move, the list's bound checked
+    Outline_List[end] = mark;
+    for (std::size_t i = end + 1; i-- > j.At;) Outline_List[i + 3] = Outline_List[i];  // with the end mark
+    Outline_List[j.At] = Op::Line, Outline_List[j.At + 1] = j.DX, Outline_List[j.At + 2] = j.DY;
+  }
+}
+
+// The plate's contour, walked from its start code at `start` to the end of the list, comes back to its
+// start: laid from true lengths with its seam lines joined it does within a few thousandths, and within a
+// few hundredths more where the plan's end widths are kept to hundredths. One that misses by more was laid
+// from a plan whose end-2 corners are not the end's width apart (the plan's legs do not belong to one
+// elbow), and cut on a machine it would be scrap: a development error that says by how much.
+void Fan_Contour_Check(std::size_t start) {
+  double x = 0, y = 0;
+  for (std::size_t i = start + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
+    const double code = Outline_List[i];
+    x += Outline_List[i + 1], y += Outline_List[i + 2];
+    i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+  }
+  // The S pipe in two pieces still reaches this plate with such plans from sizes its check lets through
+  // (piece legs that do not make one elbow): it is handed over as before until the check refuses them.
+  if (Tenkai_Shape == "S管_2分割") return;
+  if (std::hypot(x, y) > Fan_Open_Least) {
+    const auto mm = [](double v) { return std::round(v * 100) / 100; };
+    throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, mm(x), mm(y));
+  }
+}
+
 }  // namespace kakudo_drop_detail
 
 std::vector<double> Kakudo_Drop_Positions(const Kakudo_Drop_Run& run) {
@@ -462,6 +546,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   const Arcs_Through through;
   const auto& c = m.Edge_CutKind;
   L.X0 = std::fabs(efx) + 50;
+  const int outline_start = static_cast<int>(Outline_Cnt) + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, L.X0, 0});
   Edge_Angle1 = Edge_Angle2 = 180 - th;
   m.Kakudo_End1Deg = m.Kakudo_End2Deg = 0;
@@ -469,10 +554,33 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   const std::size_t arc_end = a_end + static_cast<std::size_t>(B.Arc_Points);
   std::vector<int16_t> in_arcs = B.Arc_At;
   std::sort(in_arcs.begin(), in_arcs.end());
+  // The seam element last written on this side, where it left the pen; none after a connection edge.
+  bool joined = false;
+  Seam_End last;
+  std::vector<Seam_Join> joins;
+  const auto join = [&](std::size_t at, double px, double py, double tx, double ty, const std::string& cs,
+                        double qx, double qy, double ux, double uy, const std::string& ce, bool arc) {
+    if (joined) Seam_Join_Add(joins, at, last, Seam_Point(px, py, tx, ty, cs, arc));
+    last = Seam_Point(qx, qy, ux, uy, ce, arc);
+    joined = true;
+  };
+  // The unit tangents of a fitted arc at its two ends, turning counter-clockwise or clockwise.
+  const auto arc_tangents = [](const Kakudo_Drop_Arc& r, bool ccw, double& tx, double& ty, double& ux, double& uy) {
+    const double cx = r.X1 + r.CX, cy = r.Y1 - r.CY;
+    const double ax = r.X1 - cx, ay = r.Y1 - cy, bx = r.X3 - cx, by = r.Y3 - cy;
+    const double ra = std::hypot(ax, ay), rb = std::hypot(bx, by), s = ccw ? 1 : -1;
+    if (!(ra > 0) || !(rb > 0)) return false;
+    tx = -s * ay / ra, ty = s * ax / ra, ux = -s * by / rb, uy = s * bx / rb;
+    return true;
+  };
   const auto inner_straight = [&](std::size_t from, std::size_t to, const std::string& s, const std::string& e) {
     for (std::size_t j = from; j <= to; ++j) {
       const Kakudo_Drop_Point& q = B.P[j];
-      Haze_Edge(q.DX, q.DY, j == from ? s : Tuma_Cut_None, j == to ? e : Tuma_Cut_None, Seam_Inner, q.Len);
+      const std::string &cs = j == from ? s : Tuma_Cut_None, &ce = j == to ? e : Tuma_Cut_None;
+      const std::size_t at = static_cast<std::size_t>(Outline_Cnt);
+      Haze_Edge(q.DX, q.DY, cs, ce, Seam_Inner, q.Len);
+      const double tx = q.Len > 0 ? q.DX / q.Len : 0, ty = q.Len > 0 ? q.DY / q.Len : 0;
+      join(at, B.P[j - 1].FX, B.P[j - 1].FY, tx, ty, cs, q.FX, q.FY, tx, ty, ce, false);
     }
   };
   if (chamfer) {
@@ -484,8 +592,12 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     for (std::size_t i = 0; i < in_arcs.size(); ++i) {
       const Kakudo_Drop_Arc& r = B.Arcs[static_cast<std::size_t>(in_arcs[i])];
       ArcHaze_Uchi = -1;
-      Haze_Arc(r.CX, -r.CY, r.ChordX, r.ChordY, i == 0 ? c[3] : Tuma_Cut_None, i + 1 == in_arcs.size() ? c[4] : Tuma_Cut_None, "2",
-               0, 0);
+      const std::string &cs = i == 0 ? c[3] : Tuma_Cut_None, &ce = i + 1 == in_arcs.size() ? c[4] : Tuma_Cut_None;
+      const std::size_t at = static_cast<std::size_t>(Outline_Cnt);
+      Haze_Arc(r.CX, -r.CY, r.ChordX, r.ChordY, cs, ce, "2", 0, 0);
+      double tx = 0, ty = 0, ux = 0, uy = 0;
+      if (arc_tangents(r, true, tx, ty, ux, uy)) join(at, r.X1, r.Y1, tx, ty, cs, r.X3, r.Y3, ux, uy, ce, true);
+      else joined = false;
       ArcHaze_Uchi = 0;
     }
   }
@@ -498,6 +610,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   else if (vx == 0) a = vy < 0 ? 270 : 90;
   Setu_Edge_Uchi(a + 90, m.Piece_EndNo[2], Seam_Single, 0, m.Kakudo_End2Deg, m.Setu_CutKind_2S, m.Setu_CutKind_2E,
                  f.End2, -1, 0);
+  joined = false;
 
   // The outer side backwards from F' to P0: its elements in walk order, each seam edge meeting M cut with
   // the V notch where the two fold lines of M meet.
@@ -505,6 +618,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     bool Arc;
     double DX, DY, Len;
     const Kakudo_Drop_Arc* R;
+    double SX, SY;  // the flat point it starts from
     bool From_F, To_M, From_M, To_P0, Straight_To_Arc;
   };
   std::vector<Outer_Element> walk;
@@ -516,8 +630,8 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
     // its start M (second run) or P0.
     const auto add = [&](bool arc, double dx, double dy, double len, const Kakudo_Drop_Arc* a, std::size_t from,
                          std::size_t to) {
-      walk.push_back({arc, dx, dy, len, a, second && from == n, second && to == 0, !second && from == n,
-                      !second && to == 0, second && !arc && has_arc && to == ae});
+      walk.push_back({arc, dx, dy, len, a, r.P[from].FX, r.P[from].FY, second && from == n, second && to == 0,
+                      !second && from == n, !second && to == 0, second && !arc && has_arc && to == ae});
     };
     for (std::size_t j = n; j > ae; --j) add(false, -r.P[j].DX, -r.P[j].DY, r.P[j].Len, nullptr, j, j - 1);
     if (!has_arc) return;
@@ -535,11 +649,22 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   for (const Outer_Element& e : walk) {
     const std::string cs = e.From_F ? (e.Arc ? c[9] : c[7]) : e.From_M ? Fold_V : Tuma_Cut_None;
     const std::string ce = e.To_P0 ? (e.Arc ? c[10] : c[12]) : e.To_M ? Fold_V : e.Straight_To_Arc ? c[8] : Tuma_Cut_None;
-    if (e.Arc) Haze_Arc(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, cs, ce, "3", 0, 0);
-    else Haze_Edge(e.DX, e.DY, cs, ce, Seam_Single, e.Len);
+    const std::size_t at = static_cast<std::size_t>(Outline_Cnt);
+    if (e.Arc) {
+      Haze_Arc(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, cs, ce, "3", 0, 0);
+      double tx = 0, ty = 0, ux = 0, uy = 0;
+      if (arc_tangents(*e.R, false, tx, ty, ux, uy)) join(at, e.R->X1, e.R->Y1, tx, ty, cs, e.R->X3, e.R->Y3, ux, uy, ce, true);
+      else joined = false;
+    } else {
+      Haze_Edge(e.DX, e.DY, cs, ce, Seam_Single, e.Len);
+      const double tx = e.Len > 0 ? e.DX / e.Len : 0, ty = e.Len > 0 ? e.DY / e.Len : 0;
+      join(at, e.SX, e.SY, tx, ty, cs, e.SX + e.DX, e.SY + e.DY, tx, ty, ce, false);
+    }
   }
   Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, m.Kakudo_End1Deg, 0, m.Setu_CutKind_1S, m.Setu_CutKind_1E,
                  f.End1, 0, -1);
+  Seam_Joins_Put(static_cast<std::size_t>(outline_start), joins);
+  Fan_Contour_Check(static_cast<std::size_t>(outline_start));
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Shape lines: the plate's edges without allowances, and the straight runs beyond both ends.

@@ -16,6 +16,7 @@
 #include "mrx6/development/angle_elbow/fixture.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
@@ -42,6 +43,35 @@ void Expect_Positions(const Kakudo_Drop_Run& r, const std::vector<double>& want)
   const std::vector<double> got = Positions(r);
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 5e-4) << i;
+}
+
+// The entries an outline op takes, its code included.
+std::size_t Op_Size(double code) {
+  if (code == Op::Piece_Start || code == Op::Piece_End || code == Op::List_End) return 1;
+  if (code == Op::Part_Head || code == Op::Circle) return 2;
+  if (code == Op::Arc_CCW || code == Op::Arc_CW) return 5;
+  return 3;
+}
+// The developed outline matched against the same edges drawn by hand from `at`: the short moves that
+// join the seam lines of two elements (shorter than half a millimetre, where the hand-drawn edges have
+// none) left out. The count of joins left out is returned through `joins`.
+std::vector<double> Without_Joins(const std::vector<double>& got, const std::vector<double>& want, std::size_t at,
+                                  int& joins) {
+  std::vector<double> out(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(at));
+  joins = 0;
+  std::size_t i = at, j = 0;
+  while (i < got.size()) {
+    const std::size_t n = Op_Size(got[i]);
+    bool same = j < want.size() && got[i] == want[j] && j + n <= want.size() && i + n <= got.size();
+    for (std::size_t k = 1; same && k < n; ++k) same = std::fabs(got[i + k] - want[j + k]) < 1e-6;
+    if (!same && got[i] == Op::Line && i + 2 < got.size() && std::hypot(got[i + 1], got[i + 2]) < 0.5) {
+      ++joins, i += 3;
+      continue;
+    }
+    for (std::size_t k = 0; k < n && i < got.size(); ++k) out.push_back(got[i++]);
+    j += n;
+  }
+  return out;
 }
 
 class Kakudo_Drop_Test : public Kakudo_Test {
@@ -175,6 +205,7 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
   struct Case {
     const char* name;
     double angle, in1, in2, r1, drop;
+    double plan = 1e-6;  // how far the plan's straights, kept to hundredths, put F from end 2's width
   };
   const double t45 = 30 + 200 * std::tan(22.5 * PI / 180);
   const std::vector<Case> cases = {
@@ -186,6 +217,11 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
       {"chamfer, 90 degrees", 90, 300, 300, 1, 100},
       {"chamfer, 45 degrees, rising", 45, 400, 500, 1, -150},
       {"chamfer, 90 degrees, no outer straights", 90, 230, 230, 1, 80},
+      // A small bend falling steeply, and a wide one: each step of the flat sides turns a little, and
+      // the seam lines of the steps have to be joined for the outline to close.
+      {"7 degrees, steep", 7.221, 120, 120, 321, -250, 0.005},
+      {"19 degrees, steep", 19, 250, 250, 974, 258, 0.005},
+      {"chamfer, 30 degrees, steep", 30, 300, 300, 1, 280},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,16 +289,18 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
     EXPECT_NEAR(L.Point_Polygon, fans, 1e-4);
     EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), Dist3(F, E.X, E.Y, E.Z), 1e-6);
     if (!chamfer) {
-      EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, 1e-6);
+      EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, c.plan);
     }
-    // The net plate closes; the outline, whose seam strips meet at the small turns between steps
-    // without a cut, within a tenth.
+    // The net plate closes, and so does the outline of both drop plates, its seam strips joined where
+    // the flat side turns between steps, but for what the plan's straights kept to hundredths leave
+    // between the end-2 corners and the end's width; the side plates within a tenth.
     const std::vector<std::vector<double>> contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
     ASSERT_EQ(contours.size(), 4u);
-    for (const std::vector<double>& k : contours) {
-      const Contour_Walk w = Walk_Contour(k, 0);
-      EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.1);
-      EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.1);
+    for (std::size_t k = 0; k < contours.size(); ++k) {
+      const Contour_Walk w = Walk_Contour(contours[k], 0);
+      const double miss = std::hypot(w.points.back().first - w.points.front().first,
+                                     w.points.back().second - w.points.front().second);
+      EXPECT_LE(miss, k < 2 ? std::fabs(Flat(E.FX, E.FY, F.FX, F.FY) - 300) + 0.005 : 0.1) << "contour " << k;
     }
     Expect_Net_Closed();
   }
@@ -459,8 +497,19 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Arc_Through = through;
     const std::vector<double> want = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
-    ASSERT_EQ(outline.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(outline[i], want[i], 1e-6) << i;
+    // Drawn one by one, the seam lines of two elements meeting at a turn of the flat side do not meet:
+    // the developed outline joins them.
+    int joins = 0;
+    const std::vector<double> drawn = Without_Joins(outline, want, 0, joins);
+    EXPECT_GT(joins, 0);
+    ASSERT_EQ(drawn.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(drawn[i], want[i], 1e-6) << i;
+    // The outline comes back to its start but for what the plan's straights, kept to hundredths, leave
+    // between the end-2 corners and the end's width.
+    const Contour_Walk w = Walk_Contour(outline, 0);
+    const Kakudo_Drop_Point &E = L.Run_B.P.back(), &F = L.Run_C.P.back();
+    EXPECT_NEAR(std::hypot(w.points.back().first - w.points.front().first, w.points.back().second - w.points.front().second),
+                std::fabs(Flat(E.FX, E.FY, F.FX, F.FY) - 300), 0.002);
   }
 }
 
@@ -548,11 +597,35 @@ TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
     ASSERT_GT(side.size(), 0u);
     bool found = false;
     for (std::size_t at = 0; !found && at + side.size() <= outline.size(); ++at) {
+      if (outline[at] != side[0]) continue;
+      int joins = 0;
+      const std::vector<double> drawn = Without_Joins(outline, side, at, joins);
       std::size_t i = 0;
-      while (i < side.size() && std::fabs(outline[at + i] - side[i]) < 1e-6) ++i;
+      while (i < side.size() && at + i < drawn.size() && std::fabs(drawn[at + i] - side[i]) < 1e-6) ++i;
       found = i == side.size();
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// A plan whose end-2 corners are not the end's width apart (here the legs of a 300 wide elbow with an end
+// 2 of 310) lays a plate that cannot close: the run stops with a development error that says by how much,
+// before the plate is written.
+TEST_F(Kakudo_Drop_Test, APlateThatDoesNotCloseIsADevelopmentError) {
+  for (const double r1 : {200.0, 1.0}) {
+    SCOPED_TRACE(r1);
+    Piece(90, 300, 300, 300, r1, 500);
+    Input_Size[Sym::W2] = 310;
+    Tenkai_Size_Set();
+    Tenchi_Top[0] = Tenchi_Bottom[0] = 100;
+    try {
+      Develop();
+      ADD_FAILURE() << "developed";
+    } catch (const Tenkai_Error& e) {
+      EXPECT_EQ(e.id(), Tenkai_Msg::Plate_Open) << e.what();
+      ASSERT_EQ(e.values().size(), 3u);
+      EXPECT_NEAR(std::hypot(std::stod(e.values()[1]), std::stod(e.values()[2])), 10, 0.02) << e.what();
+    }
   }
 }
 

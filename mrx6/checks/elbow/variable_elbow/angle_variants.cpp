@@ -2,6 +2,7 @@
 // bend centre), 可変ｴﾙﾎﾞ_内 (the inner edges C1, C2) and 可変ｴﾙﾎﾞ_芯 (the centre lines C3, C4). Each
 // first block reads its pair, derives every other leg and the radii; each second block (not on silent
 // runs) keeps every leg of the bend longer than 20 and tells the range in which the entered box does.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -118,6 +119,15 @@ void Khen_Centre_First(Khen_Run& run) {
   if (w.C5 < 0 || w.C6 < 0) Centre_Reset();
   run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
   Khen_R1_Rule(run);
+  // An inner radius below 1 is neither a sharp corner (0), a chamfer (1) nor a radius any plate is laid
+  // with: sizes whose inner edge leaves no more (about half a millimetre of edge) are refused as centre
+  // lines that leave an inner edge below 0 are, a width typed apart (its own range keeps the inner edges
+  // above 20).
+  if (w.R1 > 0 && w.R1 < 1 && !Entered(R1) && !Entered(W1) && !Entered(W2) && Loud()) {
+    Centre_Reset();
+    run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
+    Khen_R1_Rule(run);
+  }
   run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
   Khen_R2_Rule(run);
 }
@@ -139,14 +149,14 @@ void Khen_Centre_Second(Khen_Run&) {
     Box_Clear(W2);
     Refuse(W1);
   } else if (Entered(W1)) {
-    const double lo = Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - w.L2 / c + 20 * t) + 1);
+    const double lo = std::max(Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - w.L2 / c + 20 * t) + 1), Khen_Width_Least);
     const double hi = Whole(2 * ((w.W2 / 2 + w.L2) / c - w.C3 * t - (w.L2 + 20 * t) * c));
     Khen_Range_Message("W1 を ", lo, hi);
     w.W1 = lo;
     Box_Show(W1, lo);
     Refuse(W1);
   } else if (Entered(W2)) {
-    const double lo = Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - w.L1 / c + 20 * t) + 1);
+    const double lo = std::max(Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - w.L1 / c + 20 * t) + 1), Khen_Width_Least);
     const double hi = Whole(2 * ((w.W1 / 2 + w.L1) / c - w.C4 * t - (w.L1 + 20 * t) * c));
     Khen_Range_Message("W2 を ", lo, hi);
     w.W2 = lo;

@@ -70,6 +70,11 @@ void Khen_R1_Rule(const Khen_Run& run);
 void Khen_R2_Rule(const Khen_Run& run);
 void Khen_R2_Default(const Khen_Run& run);
 
+// The least width an end is given (W1 and H1 are refused below it, W2 and H2 follow them): a width's
+// range that a refusal states starts there at the least, and a width the check sets is never below it
+// (a range worked out from the legs may start below 0, and an end of no width cannot be built).
+inline constexpr double Khen_Width_Least = 30;
+
 // The test of an entered W1 or W2 against the outer legs C5 and C6 (each must stay above 20): the
 // range message with `label`, then either the width set to the lower bound or (empty_w2) the W2 box
 // emptied so that W2 follows W1 on the next pass. Returns whether it refused.

@@ -1,5 +1,6 @@
 #include "mrx6/checks/elbow/variable_elbow/variable_elbow_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -348,7 +349,7 @@ bool Khen_Outer_Width_Test(int sym, std::string_view label, bool empty_w2) {
   const bool end1 = sym == W1;
   const double own_l = end1 ? w.L1 : w.L2;
   const double other = end1 ? w.L2 + w.W2 : w.L1 + w.W1;
-  const double lo = Whole((other + 20 * t) * c - own_l + 1);
+  const double lo = std::max(Whole((other + 20 * t) * c - own_l + 1), Khen_Width_Least);
   const double hi = Whole(other / c - 20 * t - own_l);
   Khen_Range_Message(label, lo, hi);
   if (empty_w2) {
