@@ -30,7 +30,7 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
   const std::vector<std::string> no_turn = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"};
   // Built, but the sizes below are none their checks would let through: a plate laid from them does not
   // come back to its start, and the run refuses it, naming the shape.
-  const std::vector<std::string> open = {"Y管", "ﾌｰﾄﾞR", "変形短管"};
+  const std::vector<std::string> open = {"Y管", "ﾌｰﾄﾞR", "変形短管", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"};
   Heishiban_Set.共板立上シロ = 30;
   Heishiban_Set.共板返しシロ = 10;
   Teisyaku_Itadori = 0;
