@@ -120,8 +120,13 @@ const Row kRows[] = {{"ｴﾙﾎﾞ", 1}, {"丸T管", 2}};
 const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
 """,
     "mrx6/checks/elbow/program_elbow_check_test.cpp": '#include "mrx6/program/shape_rows_fixture.h"\n',
+    "mrx6/checks/elbow/program_elbow_split_test.cpp": '#include "mrx6/checks/elbow/elbow_check.h"\n',
+    "mrx6/checks/elbow/elbow_rows_test.cpp": '#include "mrx6/shapes/shape_rows_fixture.h"\n',
+    "mrx6/checks/CMakeLists.txt": "# TEST_DEPS mrx6_program once\nhelmcam_library(mrx6_checks TEST_DEPS mrx6_shapes PROGRAM_TESTS)\n",
     "mrx6/figures/elbow/program_elbow_figure_test.cpp": '#include "mrx6/program/program_fixture.h"\n',
     "mrx6/figures/elbow/elbow_geometry_test.cpp": '#include "mrx6/figures/elbow/elbow_figure.h"\n',
+    "mrx6/development/CMakeLists.txt": "helmcam_library(mrx6_development\n  TEST_DEPS mrx6_program)\n",
+    "mrx6/development/elbow/elbow_test.cpp": '#include "mrx6/development/elbow/elbow.h"\n',
     "mrx6/program/program_wrap_check_test.cpp": "\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
     "nest/shell/shell_fixture.h": "extern int Fixture_Only;\n",
@@ -137,7 +142,10 @@ EXPECTED = {
                                                    # declarations
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
-    "family_tests_reaching_program": 2,            # the two program_ tests of the family folders
+    "family_tests_reaching_program": 4,            # the two including the program, the checks' program_
+                                                   # test of a folder with PROGRAM_TESTS, the development's
+                                                   # test (its TEST_DEPS name the program); not the checks'
+                                                   # other test nor the figures' (no TEST_DEPS of the program)
     "slot_named_module_fields": 7,                 # Hari_S0, S8, S31, S23u declared, S8 and S23u used, S31 in the family
     "global_names_in_product_headers": 6,          # Hari_M, two counts, the hook, the std::function, Ruza's form count
     "family_named_flags_read_in_shared_files": 2,  # elbow_legs, round where nest_listing is named; not round_short
