@@ -1,6 +1,6 @@
-// The branches' shape rows (the two- and three-way forks): the boxes, redraws, entry set-up, sketch
-// scales and origins and the ends' joint lists the entry form, the checks and the sketches read. The
-// development's part of each (its remaps, side bottoms, fork parts, window and printed sketch) stands in
+// The branches' shape rows (the two- and three-way forks): the boxes, redraws, entry set-up, sketch scales and
+// origins and the ends' joint lists the entry form, the checks and the sketches read. The development's part
+// of each (its remaps, side bottoms, fork parts, window and printed sketch) stands in
 // mrx6/development/branch/descriptor.cpp.
 #pragma once
 #include "mrx6/common/shape_family.h"

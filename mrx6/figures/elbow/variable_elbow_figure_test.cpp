@@ -8,14 +8,15 @@
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/variable_elbow/variable_elbow_figure.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/figure_primitives.h"
 
 namespace mrx6 {
-namespace program_variable_elbow_figure_test {
+namespace variable_elbow_figure_test {
 namespace {
 
 const double r3 = std::sqrt(3.0);
@@ -60,7 +61,7 @@ class VariableElbowFigure : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(elbow_rows::Family);
     Use_Shape("可変ｴﾙﾎﾞ_内");
     Size_Entered = -1;
     Figure_Ready = -1;
@@ -710,5 +711,5 @@ TEST_F(VariableElbowFigure, ChecksReachTheFigureByShapeName) {
 }
 
 }  // namespace
-}  // namespace program_variable_elbow_figure_test
+}  // namespace variable_elbow_figure_test
 }  // namespace mrx6

@@ -6,12 +6,13 @@
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/elbow/side_view.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
-namespace program_elbow_figure_test {
+namespace elbow_figure_test {
 namespace {
 
 // A standard elbow: 400 x 300 both ends, legs 250, R1 150, R2 = R1 + W = 550.
@@ -26,10 +27,10 @@ Erubo_Sizes Standard() {
   return s;
 }
 
-class ElbowFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class ElbowFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, elbow_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Shape_Name = "ｴﾙﾎﾞ";
     Set_SizeSlots();
   }
@@ -407,5 +408,5 @@ TEST_F(ElbowFigure, ChecksReachTheFiguresByShapeName) {
 }
 
 }  // namespace
-}  // namespace program_elbow_figure_test
+}  // namespace elbow_figure_test
 }  // namespace mrx6

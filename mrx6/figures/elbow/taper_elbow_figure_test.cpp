@@ -5,10 +5,11 @@
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/elbow/taper_elbow_figure.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
 
 namespace mrx6 {
-namespace program_taper_elbow_figure_test {
+namespace taper_elbow_figure_test {
 namespace {
 
 // 300 wide both ends, 200 high, legs 150, no straights on the inner wall, outer legs 100.
@@ -21,10 +22,10 @@ EruTeper_Sizes Typical() {
   return s;
 }
 
-class TaperElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class TaperElbow : public testing::With_Family_Rows<testing::ElbowFigureTest, elbow_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
   }
   void Use(const char* shape) {
     Shape_Name = shape;
@@ -213,5 +214,5 @@ TEST_F(TaperElbow, SideViewOfAnInnerTaper) {
 }
 
 }  // namespace
-}  // namespace program_taper_elbow_figure_test
+}  // namespace taper_elbow_figure_test
 }  // namespace mrx6

@@ -3,12 +3,13 @@
 
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
-namespace program_silencer_elbow_figure_test {
+namespace silencer_elbow_figure_test {
 namespace {
 
 // The check's defaults for 消音ｴﾙﾎﾞ内Ｒ with a 25 lining: X = 400 + 400 + 25 = 825, Y = 400 + 300 + 25 = 725.
@@ -24,10 +25,10 @@ SirentE_Sizes Defaults() {
   return s;
 }
 
-class SilencerElbow : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class SilencerElbow : public testing::With_Family_Rows<testing::ElbowFigureTest, elbow_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
   }
   void Use(const char* shape) {
     Shape_Name = shape;
@@ -173,5 +174,5 @@ TEST_F(SilencerElbow, PrintedSheet) {
 }
 
 }  // namespace
-}  // namespace program_silencer_elbow_figure_test
+}  // namespace silencer_elbow_figure_test
 }  // namespace mrx6
