@@ -6,10 +6,11 @@
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/s_pipe/rows.h"
 
 namespace mrx6 {
-namespace program_s_pipe_split_checks_test {
+namespace s_pipe_split_checks_test {
 namespace {
 
 using namespace Sym;
@@ -31,7 +32,7 @@ class TwoPieceTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(s_pipe_rows::Family);
     Choose("S管_2分割");
   }
 };
@@ -235,7 +236,7 @@ class ThreePieceTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(s_pipe_rows::Family);
     Choose("S管_3分割");
   }
   // The worked entry: L1 = 1000 with the other sizes of kThreePiece.
@@ -453,5 +454,5 @@ TEST_F(ThreePieceTest, SilentRunTakesWhatItMayAndKeepsTheRest) {
 }
 
 }  // namespace
-}  // namespace program_s_pipe_split_checks_test
+}  // namespace s_pipe_split_checks_test
 }  // namespace mrx6

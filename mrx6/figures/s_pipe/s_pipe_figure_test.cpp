@@ -13,7 +13,8 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/s_pipe/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -309,7 +310,7 @@ class SPipeFigure : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(s_pipe_rows::Family);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) {
       for (const std::string* w :
            {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even, &Word_Top_Down})

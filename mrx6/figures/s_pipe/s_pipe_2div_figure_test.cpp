@@ -16,7 +16,8 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/s_pipe/rows.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -246,7 +247,7 @@ class SKan2Figure : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(s_pipe_rows::Family);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})
