@@ -9,16 +9,17 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/odd_fittings/later_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/set5/rows.h"
 
 namespace mrx6 {
-namespace program_later_frame_figure_test {
+namespace later_frame_figure_test {
 namespace {
 
-class LaterFrame : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class LaterFrame : public testing::With_Family_Rows<testing::ElbowFigureTest, set5_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "片Rﾊｺﾞｲﾀ";
     Setu_Count = 1;
@@ -177,5 +178,5 @@ TEST_F(LaterFrame, DeparturesByFigure) {
 }
 
 }  // namespace
-}  // namespace program_later_frame_figure_test
+}  // namespace later_frame_figure_test
 }  // namespace mrx6

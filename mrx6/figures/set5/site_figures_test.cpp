@@ -20,14 +20,15 @@
 #include "mrx6/figures/later_frame/later_test_fixture.h"
 #include "mrx6/figures/odd_fittings/odd_fittings_figures.h"
 #include "mrx6/figures/site_fittings/store_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/set5/rows.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
-namespace program_site_figures_test {
+namespace site_figures_test {
 namespace {
 
-using SiteFigure = testing::With_Shape_Rows<testing::LaterFigureTest>;
+using SiteFigure = testing::With_Family_Rows<testing::LaterFigureTest, set5_rows::Family>;
 
 // 額縁 400 × 300 in 600 × 500, frames of 100, the knee 30 across and 20 along.
 Gakubuchi_Sizes Collar(double S1 = 0, double S2 = 0) { return {400, 300, 600, 500, 100, 100, 100, 100, 30, 20, S1, S2}; }
@@ -669,5 +670,5 @@ TEST_F(SiteFigure, PrintedSlopedClosingPlateStandsNearer) {
 }
 
 }  // namespace
-}  // namespace program_site_figures_test
+}  // namespace site_figures_test
 }  // namespace mrx6

@@ -14,19 +14,20 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/set5/rows.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
-namespace program_later_figures_test {
+namespace later_figures_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class LaterOddFigure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
+class LaterOddFigure : public testing::With_Family_Rows<testing::LaterFigureTest, set5_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
   }
   // On the side view's origin, drop picture units below the figure base.
   static void Side(double drop) {
@@ -321,5 +322,5 @@ TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
 }
 
 }  // namespace
-}  // namespace program_later_figures_test
+}  // namespace later_figures_test
 }  // namespace mrx6

@@ -18,13 +18,14 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/set5/rows.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_scale.h"
 
 namespace mrx6 {
-namespace program_wide_angle_figures_test {
+namespace wide_angle_figures_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -43,7 +44,7 @@ class WideAngleFigure : public testing::LaterFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(set5_rows::Family);
     Setu_Names = {"共板", "FG"};
   }
   void Elbow(const char* name, const char* hand) {
@@ -374,5 +375,5 @@ TEST_F(WideAngleFigure, PicturesOfBothHands) {
 }
 
 }  // namespace
-}  // namespace program_wide_angle_figures_test
+}  // namespace wide_angle_figures_test
 }  // namespace mrx6
