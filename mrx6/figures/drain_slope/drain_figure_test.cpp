@@ -14,11 +14,12 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/drain_slope/drain_geometry.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/drain_slope/rows.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
-namespace program_drain_figure_test {
+namespace drain_figure_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -34,10 +35,10 @@ Doren_Sizes RStraight_Defaults() {
   return s;
 }
 
-class DrainFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class DrainFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, drain_slope_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
   }
@@ -451,5 +452,5 @@ TEST_F(DrainFigure, ChecksReachTheSketchByShapeNameWithACopy) {
 }
 
 }  // namespace
-}  // namespace program_drain_figure_test
+}  // namespace drain_figure_test
 }  // namespace mrx6

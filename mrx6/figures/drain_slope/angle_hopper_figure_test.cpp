@@ -13,12 +13,13 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/drain_slope/rows.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
-namespace program_angle_hopper_figure_test {
+namespace angle_hopper_figure_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -46,10 +47,10 @@ Kakudo_Hopper_Sizes Heights(double L1, double L2, double L3) {
 
 double Dist(Figure_Point a, Figure_Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-class AngleHopperFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class AngleHopperFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, drain_slope_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
     Shape_Name = "角度ﾎｯﾊﾟｰ";
@@ -278,5 +279,5 @@ TEST_F(AngleHopperFigure, ChecksReachTheSketchByShapeName) {
 }
 
 }  // namespace
-}  // namespace program_angle_hopper_figure_test
+}  // namespace angle_hopper_figure_test
 }  // namespace mrx6

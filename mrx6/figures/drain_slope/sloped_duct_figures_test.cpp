@@ -18,14 +18,15 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/figure_steps.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/drain_slope/rows.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
-namespace program_sloped_duct_figures_test {
+namespace sloped_duct_figures_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -35,10 +36,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Sloped_Elbow_Sizes kElbow{350, 200, 350, 200, 175, 175, 175, 525, 30};
 constexpr Sloped_SPipe_Sizes kSPipe{300, 200, 300, 200, 600, 600, 0, 0, 200, 200, 300, 600, 300, 600, 30};
 
-class SlopedFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class SlopedFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, drain_slope_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Size_Entered = -1;
     Heibei_Keisu = {1, 1, 1};
     Setu_Names = {"共板", "共板"};
@@ -504,5 +505,5 @@ TEST_F(SlopedFigure, PicturesOfEveryCodeAndHand) {
 }
 
 }  // namespace
-}  // namespace program_sloped_duct_figures_test
+}  // namespace sloped_duct_figures_test
 }  // namespace mrx6
