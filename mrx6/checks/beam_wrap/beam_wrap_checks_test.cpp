@@ -10,10 +10,11 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/checks/offset_check_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/beam_wrap/rows.h"
 
 namespace mrx6 {
-namespace program_beam_wrap_checks_test {
+namespace beam_wrap_checks_test {
 namespace {
 
 using namespace Sym;
@@ -35,7 +36,7 @@ class WrapRTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(beam_wrap_rows::Family);
     FG_Siro[1].FG_W = 25;
     FG_Siro[2].FG_W = 25;
     Choose("ﾊﾘﾏｷ_R");
@@ -182,7 +183,7 @@ class WrapCornerTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(beam_wrap_rows::Family);
     Choose("ﾊﾘﾏｷ_内角");
   }
 };
@@ -290,7 +291,7 @@ class WrapSquareTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(beam_wrap_rows::Family);
     Choose("ﾊﾘﾏｷ_両角");
   }
 };
@@ -351,5 +352,5 @@ TEST_F(WrapSquareTest, TheJointStraightAtTheEndLeavesTheSlopeTheRestOfTheLeg) {
 }
 
 }  // namespace
-}  // namespace program_beam_wrap_checks_test
+}  // namespace beam_wrap_checks_test
 }  // namespace mrx6

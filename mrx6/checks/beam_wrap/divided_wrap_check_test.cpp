@@ -9,10 +9,11 @@
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/beam_wrap/rows.h"
 
 namespace mrx6 {
-namespace program_divided_wrap_check_test {
+namespace divided_wrap_check_test {
 namespace {
 
 using namespace Sym;
@@ -23,7 +24,7 @@ class DividedWrapCheckTest : public testing::CheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(beam_wrap_rows::Family);
     Register_Figure("ﾊﾘﾏｷ_分割", [this](Figure_Args args) {
       figures.push_back({"ﾊﾘﾏｷ_分割", std::vector<double>(args.begin(), args.end())});
     });
@@ -323,5 +324,5 @@ TEST_F(DividedWrapCheckTest, AnSWhoseOffsetCancelsItsLegHasNoRadius) {
 }
 
 }  // namespace
-}  // namespace program_divided_wrap_check_test
+}  // namespace divided_wrap_check_test
 }  // namespace mrx6

@@ -1,4 +1,4 @@
-#include "mrx6/development/beam_wrap/print_origin.h"
+#include "mrx6/shapes/beam_wrap/print_origin.h"
 
 #include "mrx6/sketch/size_slots.h"
 

@@ -11,10 +11,11 @@
 #include "mrx6/figures/beam_wrap/beam_wrap_figures.h"
 #include "mrx6/figures/beam_wrap/test_fixture.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/beam_wrap/rows.h"
 
 namespace mrx6 {
-namespace program_radiused_wrap_figure_test {
+namespace radiused_wrap_figure_test {
 namespace {
 
 using testing::Dist;
@@ -169,7 +170,7 @@ class RadiusedWrapFigure : public testing::BeamWrapFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     testing::BeamWrapFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(beam_wrap_rows::Family);
   }
   void Run(const Hari_R_Sizes& s) {
     Shape_Name = "ﾊﾘﾏｷ_R";
@@ -415,5 +416,5 @@ TEST_F(RadiusedWrapFigure, ChecksReachBothByShapeName) {
 }
 
 }  // namespace
-}  // namespace program_radiused_wrap_figure_test
+}  // namespace radiused_wrap_figure_test
 }  // namespace mrx6

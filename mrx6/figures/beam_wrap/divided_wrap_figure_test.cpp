@@ -12,11 +12,12 @@
 #include "mrx6/figures/beam_wrap/beam_wrap_figures.h"
 #include "mrx6/figures/beam_wrap/test_fixture.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/beam_wrap/rows.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
-namespace program_divided_wrap_figure_test {
+namespace divided_wrap_figure_test {
 namespace {
 
 double Cut3(double x) { return Round_Down(x, -3); }
@@ -168,7 +169,7 @@ class DividedWrapFigure : public testing::BeamWrapFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     BeamWrapFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(beam_wrap_rows::Family);
     Shape_Name = "ﾊﾘﾏｷ_分割";
     Set_SizeSlots();
     Setu_Count = 4;
@@ -380,5 +381,5 @@ TEST_F(DividedWrapFigure, TheCheckReachesItByShapeName) {
 }
 
 }  // namespace
-}  // namespace program_divided_wrap_figure_test
+}  // namespace divided_wrap_figure_test
 }  // namespace mrx6
