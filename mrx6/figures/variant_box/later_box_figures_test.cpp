@@ -13,15 +13,16 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/variant_box/rows.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
-namespace program_later_box_figures_test {
+namespace later_box_figures_test {
 namespace {
 
-using LaterBox = testing::With_Shape_Rows<testing::LaterFigureTest>;
+using LaterBox = testing::With_Family_Rows<testing::LaterFigureTest, variant_box_rows::Family>;
 
 // W1 300, H1 500, the short duct 100 × 1000 in plan and 200 high, 100 in from the right and the left end.
 BL6Bunri_Sizes Bunri(double L1 = 1200, double L2 = 1000) {
@@ -265,10 +266,10 @@ TEST_F(LaterBox, GarariEndSteelByTheLargerSide) {
 
 // ---- 内共板面指定 -----------------------------------------------------------------------------------
 
-class UtiTomo : public testing::With_Shape_Rows<testing::LaterFigureTest> {
+class UtiTomo : public testing::With_Family_Rows<testing::LaterFigureTest, variant_box_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
   }
   // Whether the flange mark of a face stands at the line given.
   static bool Mark_At(double x1, double y1, double x2, double y2) {
@@ -354,5 +355,5 @@ TEST_F(UtiTomo, EachSheetMarksEndsFromItsOwnJoints) {
 }
 
 }  // namespace
-}  // namespace program_later_box_figures_test
+}  // namespace later_box_figures_test
 }  // namespace mrx6

@@ -8,10 +8,11 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/variant_box/rows.h"
 
 namespace mrx6 {
-namespace program_store_figures_test {
+namespace store_figures_test {
 namespace {
 
 class LaterBoxStore : public testing::ElbowFigureTest {
@@ -19,7 +20,7 @@ class LaterBoxStore : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     testing::ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(variant_box_rows::Family);
   }
 };
 
@@ -48,5 +49,5 @@ TEST_F(LaterBoxStore, SizesLandInTheSlotsOfTheirSymbols) {
 }
 
 }  // namespace
-}  // namespace program_store_figures_test
+}  // namespace store_figures_test
 }  // namespace mrx6

@@ -11,7 +11,8 @@
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/variant_box/rows.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -35,7 +36,7 @@ class LaterBoxCheckTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(variant_box_rows::Family);
     ItaToriBL_Kaesi = {8, 15};
     FG_Siro[1].FG_W = 25;
     FG_Siro[2].FG_W = 25;
