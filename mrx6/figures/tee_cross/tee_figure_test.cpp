@@ -9,14 +9,15 @@
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/tee_cross/outline_checks.h"
 #include "mrx6/figures/tee_cross/tee_figure.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/tee_cross/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/accessory_list.h"
 
 namespace mrx6 {
-namespace program_tee_figure_test {
+namespace tee_figure_test {
 namespace {
 
 using namespace Sym;
@@ -29,10 +30,10 @@ bool Has_Point(const Branch_Outline& out, Figure_Point p) {
   return false;
 }
 
-class TeeFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
+class TeeFigure : public testing::With_Family_Rows<testing::BranchFigureTest, tee_cross_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Input_Mode = "True";
     Size_Entered = -1;
   }
@@ -272,5 +273,5 @@ TEST_F(TeeFigure, SideViewShiftsByEndOnesSetting) {
 }
 
 }  // namespace
-}  // namespace program_tee_figure_test
+}  // namespace tee_figure_test
 }  // namespace mrx6

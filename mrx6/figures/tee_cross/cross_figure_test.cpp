@@ -8,18 +8,19 @@
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/tee_cross/cross_figure.h"
 #include "mrx6/figures/tee_cross/outline_checks.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/tee_cross/rows.h"
 
 namespace mrx6 {
-namespace program_cross_figure_test {
+namespace cross_figure_test {
 namespace {
 
 using namespace Sym;
 
-class CrossFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
+class CrossFigure : public testing::With_Family_Rows<testing::BranchFigureTest, tee_cross_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Size_Entered = -1;
   }
   // W1 = W4 = 500, W2 = W3 = 300, H 300, L1 = L2 = L3 = L4 = 400, F1 = F2 = F3 = F4 = 300: the main
@@ -167,5 +168,5 @@ TEST_F(CrossFigure, PrintedSheetShowsCornerValuesAndNoSideView) {
 }
 
 }  // namespace
-}  // namespace program_cross_figure_test
+}  // namespace cross_figure_test
 }  // namespace mrx6
