@@ -7,21 +7,22 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/louvre_chamber/garari_figure.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/hopper/rows.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
-namespace program_garari_figure_test {
+namespace garari_figure_test {
 namespace {
 
 using namespace Sym;
 
 // The chamber's ends start at 上下芯 by its shape's row.
-class GarariFigure : public testing::With_Shape_Rows<testing::BranchFigureTest> {
+class GarariFigure : public testing::With_Family_Rows<testing::BranchFigureTest, hopper_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Use_Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
     Setu_Count = 2;
     Setu_Names = {"FG", "共板"};
@@ -142,5 +143,5 @@ TEST_F(GarariFigure, PrintedSheetTexts) {
 }
 
 }  // namespace
-}  // namespace program_garari_figure_test
+}  // namespace garari_figure_test
 }  // namespace mrx6

@@ -14,7 +14,8 @@
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/hopper/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/figure_origin.h"
@@ -22,7 +23,7 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
-namespace program_hopper_figure_test {
+namespace hopper_figure_test {
 namespace {
 
 class HopperFigure : public testing::ElbowFigureTest {
@@ -30,7 +31,7 @@ class HopperFigure : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(hopper_rows::Family);
     Setu_Names = {"FG", "FG", "FG"};
     Koubai_Muki = 9;
     Heibei_Keisu = {1, 1, 1};
@@ -450,5 +451,5 @@ TEST_F(HopperFigure, PicturesOfEveryShapeInBothModes) {
 }
 
 }  // namespace
-}  // namespace program_hopper_figure_test
+}  // namespace hopper_figure_test
 }  // namespace mrx6

@@ -1,4 +1,4 @@
-#include "mrx6/development/hopper/print_origin.h"
+#include "mrx6/shapes/hopper/print_origin.h"
 
 #include "mrx6/sketch/size_slots.h"
 
