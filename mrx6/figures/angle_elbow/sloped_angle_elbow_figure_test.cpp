@@ -19,7 +19,8 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/later_frame/later_test_fixture.h"
 #include "mrx6/figures/sloped/sloped_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/angle_elbow/rows.h"
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -27,7 +28,7 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
-namespace program_sloped_angle_elbow_figure_test {
+namespace sloped_angle_elbow_figure_test {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -45,7 +46,7 @@ class SlopedAngleElbow : public testing::LaterFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     LaterFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(angle_elbow_rows::Family);
     Setu_Names = {"共板", "共板"};
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
   }
@@ -401,5 +402,5 @@ TEST_F(SlopedAngleElbow, PicturesOfBothHandsAtTwoAngles) {
 }
 
 }  // namespace
-}  // namespace program_sloped_angle_elbow_figure_test
+}  // namespace sloped_angle_elbow_figure_test
 }  // namespace mrx6

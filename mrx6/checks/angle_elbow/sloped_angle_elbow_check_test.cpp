@@ -10,7 +10,8 @@
 
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/offset_check_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/angle_elbow/rows.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
@@ -31,7 +32,7 @@ class SlopedAngleElbowCheckTest : public testing::OffsetCheckTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(angle_elbow_rows::Family);
     FG_Siro[1].FG_W = 30;
     FG_Siro[2].FG_W = 30;
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
