@@ -8,17 +8,18 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/bl_box/bl_box_figure.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/bl_box/rows.h"
 
 namespace mrx6 {
-namespace program_bl_box_figure_test {
+namespace bl_box_figure_test {
 namespace {
 
 struct BL {
   double W1 = 0, L1 = 0, H1 = 0, W2 = 0, L2 = 0, H2 = 0, F1 = 0, F2 = 0, C1 = 0, R1 = 0;
 };
 
-class BLBoxFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, bl_box_rows::Family> {
  protected:
   void Run(const char* shape, BL b) {
     Shape_Name = shape;
@@ -253,5 +254,5 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
 }
 
 }  // namespace
-}  // namespace program_bl_box_figure_test
+}  // namespace bl_box_figure_test
 }  // namespace mrx6
