@@ -4,20 +4,21 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/box/box_figure.h"
 #include "mrx6/figures/elbow/test_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/box/rows.h"
 
 namespace mrx6 {
-namespace program_box_figure_test {
+namespace box_figure_test {
 namespace {
 
 struct Box {
   double W1 = 0, H1 = 0, L1 = 0, C1 = 0, R1 = 0, S1 = 0, S2 = 0;
 };
 
-class BoxFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class BoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, box_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
   }
   void Run(const char* shape, Box b) {
     Shape_Name = shape;
@@ -169,5 +170,5 @@ TEST_F(BoxFigure, PrintedSheetsShowOneViewEach) {
 }
 
 }  // namespace
-}  // namespace program_box_figure_test
+}  // namespace box_figure_test
 }  // namespace mrx6
