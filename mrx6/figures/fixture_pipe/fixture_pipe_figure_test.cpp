@@ -10,11 +10,12 @@
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/fixture_pipe/rows.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
-namespace program_fixture_pipe_figure_test {
+namespace fixture_pipe_figure_test {
 namespace {
 
 class FixturePipeFigure : public testing::ElbowFigureTest {
@@ -22,7 +23,7 @@ class FixturePipeFigure : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(fixture_pipe_rows::Family);
     Setu_Count = 1;
     Setu_Names = {"FG"};
     Heibei_Keisu = {1, 1, 1};
@@ -159,5 +160,5 @@ TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
 }
 
 }  // namespace
-}  // namespace program_fixture_pipe_figure_test
+}  // namespace fixture_pipe_figure_test
 }  // namespace mrx6
