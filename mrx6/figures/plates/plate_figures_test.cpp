@@ -8,16 +8,17 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/plates/plate_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/plates/rows.h"
 
 namespace mrx6 {
-namespace program_plate_figures_test {
+namespace plate_figures_test {
 namespace {
 
-class PlateFigure : public testing::With_Shape_Rows<testing::ElbowFigureTest> {
+class PlateFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, plates_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     Size_Entered = -1;
     Figure_Ready = -1;
     // The colour of the outline pen; the dimension lines are grey.
@@ -178,5 +179,5 @@ TEST_F(PlateFigure, RoundedCornersMeetTheirEdges) {
 }
 
 }  // namespace
-}  // namespace program_plate_figures_test
+}  // namespace plate_figures_test
 }  // namespace mrx6
