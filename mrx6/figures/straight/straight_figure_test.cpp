@@ -11,13 +11,14 @@
 #include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/straight/straight_figure.h"
 #include "mrx6/common/check_state.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/straight/rows.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/figure_controls.h"
 
 namespace mrx6 {
-namespace program_straight_figure_test {
+namespace straight_figure_test {
 namespace {
 
 class StraightFigure : public testing::ElbowFigureTest {
@@ -25,7 +26,7 @@ class StraightFigure : public testing::ElbowFigureTest {
   void SetUp() override {
     testing::Plain_Entry_Forms();
     ElbowFigureTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(straight_rows::Family);
     Setu_Names = {"FG", "FG"};
     Koubai_Muki = 0;
     // The shape buttons show the slope picture for the sloped shapes only.
@@ -398,5 +399,5 @@ TEST_F(StraightFigure, PrintedSheetPrintsTheValues) {
 }
 
 }  // namespace
-}  // namespace program_straight_figure_test
+}  // namespace straight_figure_test
 }  // namespace mrx6
