@@ -15,18 +15,19 @@
 #include "mrx6/figures/later_frame/later_test_fixture.h"
 #include "mrx6/figures/site_fittings/shaped_figures.h"
 #include "mrx6/figures/site_fittings/store_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/s90/rows.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
-namespace program_s90_figure_test {
+namespace s90_figure_test {
 namespace {
 
-class S90Figure : public testing::With_Shape_Rows<testing::LaterFigureTest> {
+class S90Figure : public testing::With_Family_Rows<testing::LaterFigureTest, s90_rows::Family> {
  protected:
   void SetUp() override {
-    With_Shape_Rows::SetUp();
+    With_Family_Rows::SetUp();
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})
@@ -266,5 +267,5 @@ TEST_F(S90Figure, SizesPartShowsTheFramesAndReadsTheOffsetsWithoutDrawing) {
 }
 
 }  // namespace
-}  // namespace program_s90_figure_test
+}  // namespace s90_figure_test
 }  // namespace mrx6
