@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "mrx6/checks/round/round_values.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/round_check_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/figures/round/round_check_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/round/rows.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
-namespace program_round_multi_port_check_test {
+namespace round_multi_port_check_test {
 namespace {
 
 using namespace Sym;
@@ -26,9 +26,9 @@ constexpr int kAuxSlot = Size_Slot::SitaR1;  // where the multi-port sketches ke
 class RoundMultiPortTest : public RoundCheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     RoundCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(round_rows::Family);
   }
   static double Rad(double a) { return a * M_PI / 180; }
   void Expect_No_Message() { EXPECT_TRUE(dialogs.Transcript().empty()); }
@@ -457,5 +457,5 @@ TEST_F(RoundMultiPortTest, ShoeOutletPortWidthsAndLengthsAreHeldOnEveryRun) {
 }
 
 }  // namespace
-}  // namespace program_round_multi_port_check_test
+}  // namespace round_multi_port_check_test
 }  // namespace mrx6::testing

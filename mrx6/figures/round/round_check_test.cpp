@@ -11,15 +11,15 @@
 #include "mrx6/checks/round/round_values.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/figure_state.h"
-#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/round/store_figures.h"
-#include "mrx6/entry/round_check_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/figures/round/round_check_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/round/rows.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6::testing {
-namespace program_round_check_test {
+namespace round_check_test {
 namespace {
 
 using namespace Sym;
@@ -28,9 +28,9 @@ using namespace Sym;
 class RoundCheckTest : public mrx6::testing::RoundCheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     mrx6::testing::RoundCheckTest::SetUp();
-    Program_Shape_Rows();
+    Family_Shape_Rows(round_rows::Family);
   }
 };
 
@@ -384,5 +384,5 @@ TEST_F(RoundCheckTest, AFieldKeepsItsValueAcrossShapes) {
 }
 
 }  // namespace
-}  // namespace program_round_check_test
+}  // namespace round_check_test
 }  // namespace mrx6::testing

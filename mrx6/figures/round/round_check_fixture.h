@@ -1,6 +1,6 @@
 // The round duct checks run through the dispatcher as the entry form runs them, with the round figures
 // the program installs: what a check hands its figure is read back from the item size block. Header
-// only, for the entry library's tests.
+// only, for the tests of the figures and the entry.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "mrx6/checks/round/round_values.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/round_check_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/figures/round/round_check_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/round/rows.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
-namespace program_round_branch_check_test {
+namespace round_branch_check_test {
 namespace {
 
 using namespace Sym;
@@ -31,9 +31,9 @@ constexpr std::initializer_list<int> kRTY = {Sita1, W1, W2, W3, F1, F2, F3, F4, 
 class RoundBranchTest : public RoundCheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     RoundCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(round_rows::Family);
   }
   static double Rad(double a) { return a * M_PI / 180; }
   void Expect_No_Box() { EXPECT_TRUE(dialogs.Transcript().empty()); }
@@ -577,5 +577,5 @@ TEST_F(RoundBranchTest, ReducingBentTeeRunsOnAfterTheBranchAtTheSmallerDiameter)
 }
 
 }  // namespace
-}  // namespace program_round_branch_check_test
+}  // namespace round_branch_check_test
 }  // namespace mrx6::testing

@@ -10,8 +10,8 @@
 
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/checks/later_shapes/frame.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/s_pipe/rows.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -47,9 +47,9 @@ class SPipeCheckTest : public testing::OffsetCheckTest {
  protected:
   SPipeCheckTest() : OffsetCheckTest({Register_S_Pipe_Checks}) {}
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(s_pipe_rows::Family);
     for (const char* name : {kR, kMiddle, kInner, kSquare, kDrum}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {

@@ -11,8 +11,8 @@
 
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/offset_check_fixture.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/drain_slope/rows.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
@@ -51,9 +51,9 @@ class DrainSlopeCheckTest : public testing::OffsetCheckTest {
  protected:
   DrainSlopeCheckTest() : OffsetCheckTest({Register_Drain_Slope_Checks}) {}
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(drain_slope_rows::Family);
     FG_Siro[1].FG_W = 0;
     FG_Siro[2].FG_W = 0;
     for (const char* name : {kRR, kStraight, kRStraight, kElbow, kElbowUp, kSPipe, kHopper}) {

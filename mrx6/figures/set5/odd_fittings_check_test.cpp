@@ -12,9 +12,9 @@
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/common/figure_state.h"
-#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/odd_fittings/odd_fittings_figures.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/set5/rows.h"
 
 namespace mrx6 {
 namespace odd_fittings_check_test {
@@ -55,9 +55,9 @@ class OddFittingCheckTest : public testing::OffsetCheckTest {
  protected:
   OddFittingCheckTest() : OffsetCheckTest({Register_Odd_Fitting_Checks}) {}
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     OffsetCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(set5_rows::Family);
     FG_Siro[1].FG_W = 0;
     FG_Siro[2].FG_W = 0;
     for (const char* name : {kWide, kInner, kKataR, kHanen, kSilencer, kSloped, kCollar, kY}) {

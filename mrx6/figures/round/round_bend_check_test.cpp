@@ -8,12 +8,12 @@
 
 #include "mrx6/checks/round/round_values.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/round_check_fixture.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/figures/round/round_check_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/round/rows.h"
 
 namespace mrx6::testing {
-namespace program_round_bend_check_test {
+namespace round_bend_check_test {
 namespace {
 
 using namespace Sym;
@@ -26,9 +26,9 @@ constexpr const char* kSegmented = "丸ｴﾙﾎﾞ_内繋ぎ";
 class RoundBendTest : public RoundCheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     RoundCheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(round_rows::Family);
   }
   static double Tan_Deg(double a) { return std::tan(a * M_PI / 180); }
   // No message box opened in the test so far (an unscripted one fails the test where it opens).
@@ -426,5 +426,5 @@ TEST_F(RoundBendTest, AnEmptyW2BelowW1Of100TakesW1) {
 }
 
 }  // namespace
-}  // namespace program_round_bend_check_test
+}  // namespace round_bend_check_test
 }  // namespace mrx6::testing

@@ -17,13 +17,13 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/branch/figure_registry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/branch/rows.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
-namespace program_branch_kr_check_test {
+namespace branch_kr_check_test {
 namespace {
 
 using namespace Sym;
@@ -48,9 +48,9 @@ class BranchKRCheckTest : public testing::CheckTest {
  protected:
   BranchKRCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(branch_rows::Family);
     for (const char* name : {"２又_KR-S", "２又_R-C"}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {
@@ -834,5 +834,5 @@ TEST_F(BranchKRCheckTest, RCEnteredWithItsSketch) {
 }
 
 }  // namespace
-}  // namespace program_branch_kr_check_test
+}  // namespace branch_kr_check_test
 }  // namespace mrx6

@@ -17,13 +17,13 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/branch/figure_registry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
+#include "mrx6/shapes/branch/rows.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
-namespace program_branch_3mata_check_test {
+namespace branch_3mata_check_test {
 namespace {
 
 using namespace Sym;
@@ -53,9 +53,9 @@ class Branch3MataCheckTest : public testing::CheckTest {
  protected:
   Branch3MataCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(branch_rows::Family);
     Register_Figure("３又", [this](Figure_Args args) {
       figures.push_back({"３又", std::vector<double>(args.begin(), args.end())});
     });
@@ -574,5 +574,5 @@ TEST_F(Branch3MataCheckTest, EnteredBoxByBoxWithItsSketch) {
 }
 
 }  // namespace
-}  // namespace program_branch_3mata_check_test
+}  // namespace branch_3mata_check_test
 }  // namespace mrx6
