@@ -1,6 +1,7 @@
 // The sloped elbow, the sloped S pipe and the sloped hopper as a user draws them in the program: the shape
 // buttons run the check and the sketch with its end views, and the size block keeps what the sketch worked
-// out; the S pipe and the hoppers then develop.
+// out; the S pipe and the hoppers then develop. It starts the program (a new job, the main menu's button)
+// and develops what it drew, so it stands with the program's tests, not with the family's figures.
 #include <gtest/gtest.h>
 
 #include <cstddef>
