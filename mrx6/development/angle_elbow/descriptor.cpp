@@ -44,7 +44,7 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     }),
     Developed(angle_elbow_rows::Rows, "勾配角度ｴﾙﾎﾞ_内", [](Family_Shape& r) {
       Sloped_Angle_Elbow_Development(r);
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -60,9 +60,10 @@ constexpr auto kAngle_Elbow_Tenkai = [] {
 
 }  // namespace
 
-// The bent pieces of the variable elbows and the sloped angle elbow.
-static_assert(Same_Shapes(kAngle_Elbow_Shapes, angle_elbow_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kAngle_Elbow_Shapes, angle_elbow_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The bent pieces of the variable elbows and the sloped angle elbow.
 constinit const Shape_Family Angle_Elbow_Family{.stem = "angle_elbow",
                                                 .install = Install_Angle_Elbow,
                                                 .reset = Reset_Angle_Elbow_Family_State,

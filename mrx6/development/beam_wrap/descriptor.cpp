@@ -26,7 +26,6 @@ constexpr Select_Row kWrap_Square_Rows[] = {{{}, "Inp_HarimakiKaku_73"}};
 
 namespace {
 
-
 constexpr Family_Shape kBeam_Wrap_Shapes[] = {
     Developed(beam_wrap_rows::Rows, "ﾊﾘﾏｷ_R", [](Family_Shape& r) {
       r.mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}));
@@ -70,7 +69,7 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                                      "L1-S1 L3-S2 R1_Max R2_Max 0d 0d W3 W4 0d 0d 0d 0d 0d 0d 0d 0d SitaR1 SitaR2 SitaR3 SitaR4 SitaR5 SitaR6 SitaR7 SitaR8",
                         .first_pass = true};
       r.division.inner_joint_sizes = &Wrap3_Joint_Sizes;
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -86,9 +85,10 @@ constexpr auto kBeam_Wrap_Tenkai = [] {
 
 }  // namespace
 
-// The beam wraps.
-static_assert(Same_Shapes(kBeam_Wrap_Shapes, beam_wrap_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kBeam_Wrap_Shapes, beam_wrap_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The beam wraps.
 constinit const Shape_Family Beam_Wrap_Family{.stem = "beam_wrap",
                                               .install = Install_Beam_Wrap,
                                               .reset = Reset_Beam_Wrap_Family_State,

@@ -42,7 +42,6 @@ namespace {
 constexpr Sheet_Sketch kBL6Box_Side_Sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print",
                                               .copy = true};
 
-
 constexpr Family_Shape kBL_Box_Shapes[] = {
     Developed(bl_box_rows::Rows, "BL5面ﾎﾞｯｸｽ", [](Family_Shape& r) {
       r.mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}));
@@ -101,7 +100,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
       r.sheet_sketch = {.procedure = "Byouga_BLBox_Kaikou_Side", .arguments = "L1 L2 H1 H2 F1 F2 S1 S2 R1"};
       r.mrx4_rows = mrx4::kBL6_Rows;
       r.mrx4_item = {.correction = mrx4::Correction_Rows::Box};
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -118,9 +117,10 @@ constexpr auto kBL_Box_Tenkai = [] {
 
 }  // namespace
 
-// The BL boxes and their openings.
-static_assert(Same_Shapes(kBL_Box_Shapes, bl_box_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kBL_Box_Shapes, bl_box_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The BL boxes and their openings.
 constinit const Shape_Family BL_Box_Family{.stem = "bl_box",
                                            .install = Install_BL_Box,
                                            .shapes = kBL_Box_Shapes,

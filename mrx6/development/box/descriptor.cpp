@@ -41,7 +41,6 @@ constexpr Select_Row kT_Box_Rows[] = {{{}, "Inp_TBox_C4"}};
 
 namespace {
 
-
 constexpr Family_Shape kBox_Shapes[] = {
     Developed(box_rows::Rows, "6面ﾎﾞｯｸｽ", [](Family_Shape& r) {
       r.mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}));
@@ -105,7 +104,7 @@ constexpr Family_Shape kBox_Shapes[] = {
       r.sheet_sketch = {.procedure = "Byouga_HBox_T", .prep = &T_Box_Sheet_Prep};
       r.mrx4_rows = mrx4::kT_Box_Rows;
     }),
-    Row_Of(box_rows::Rows, "変形ﾎﾞｯｸｽ_山")
+    Row_Of(box_rows::Rows, "変形ﾎﾞｯｸｽ_山"),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -122,9 +121,10 @@ constexpr auto kBox_Tenkai = [] {
 
 }  // namespace
 
-// The five- and six-face boxes, their openings and the deformed T and ridge boxes.
-static_assert(Same_Shapes(kBox_Shapes, box_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kBox_Shapes, box_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The five- and six-face boxes, their openings and the deformed T and ridge boxes.
 constinit const Shape_Family Box_Family{.stem = "box",
                                         .install = Install_Box,
                                         .shapes = kBox_Shapes,

@@ -140,7 +140,7 @@ constexpr Family_Shape kBranch_Shapes[] = {
                         .first_pass = true, .prep = &Three_Way_Sheet_Prep};
       r.mrx4_rows = mrx4::kThree_Way_Rows;
       r.mrx4_item = {.straight_element = 10};
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -162,9 +162,10 @@ constexpr auto kBranch_Tenkai = [] {
 
 }  // namespace
 
-// The two- and three-way branches.
-static_assert(Same_Shapes(kBranch_Shapes, branch_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kBranch_Shapes, branch_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The two- and three-way branches.
 constinit const Shape_Family Branch_Family{.stem = "branch",
                                            .install = Install_Branch,
                                            .shapes = kBranch_Shapes,

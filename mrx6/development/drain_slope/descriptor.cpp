@@ -93,7 +93,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       r.sheet_sketch = {.procedure = "Byouga_KoubaiSKan",
                         .arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F1 F2 R1 R2 R3 R4 UP"};
       r.mrx4_rows = mrx4::kSloped_S_Pipe_Rows;
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -113,9 +113,10 @@ constexpr auto kDrain_Slope_Tenkai = [] {
 
 }  // namespace
 
-// The drains, sloped elbows, sloped S pipe and angle hopper.
-static_assert(Same_Shapes(kDrain_Slope_Shapes, drain_slope_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kDrain_Slope_Shapes, drain_slope_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The drains, sloped elbows, sloped S pipe and angle hopper.
 constinit const Shape_Family Drain_Slope_Family{.stem = "drain_slope",
                                                 .install = Install_Drain_Slope,
                                                 .reset = Reset_Drain_Slope_Family_State,

@@ -210,7 +210,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
       r.openings.faces = &Kaikou_Men_EruTeperBoth;
       r.straight_group = 2;
       r.curved_side = Double_Taper_Elbow_Sides;
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -230,9 +230,10 @@ constexpr auto kElbow_Tenkai = [] {
 
 }  // namespace
 
-// The elbows with the taper, silencer and variable elbows.
-static_assert(Same_Shapes(kElbow_Shapes, elbow_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kElbow_Shapes, elbow_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The elbows with the taper, silencer and variable elbows.
 constinit const Shape_Family Elbow_Family{.stem = "elbow",
                                           .install = Install_Elbow,
                                           .reset = Reset_Elbow_Family_State,

@@ -90,7 +90,7 @@ constexpr Family_Shape kFixture_Pipe_Shapes[] = {
     // over when it lies on its side.
     Developed(fixture_pipe_rows::Rows, "抱きフレ", [](Family_Shape& r) {
       r.mirror = Mirror_By_Rule(&Clasp_Flange_Mirror);
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -106,9 +106,10 @@ constexpr auto kFixture_Pipe_Tenkai = [] {
 
 }  // namespace
 
-// The fixture pipes.
-static_assert(Same_Shapes(kFixture_Pipe_Shapes, fixture_pipe_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kFixture_Pipe_Shapes, fixture_pipe_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The fixture pipes.
 constinit const Shape_Family Fixture_Pipe_Family{.stem = "fixture_pipe",
                                                  .install = Install_Fixture_Pipe,
                                                  .shapes = kFixture_Pipe_Shapes,

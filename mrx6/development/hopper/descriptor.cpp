@@ -143,7 +143,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
       r.marking = {.small_piece = &Paddle_Small_Piece};
       r.sheet_sketch = {.procedure = "Byouga_Garari", .arguments = "W1 H1 W2 H2 L1 S1 S2 C1"};
       r.mrx4_rows = mrx4::kGarari_Rows;
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -163,9 +163,10 @@ constexpr auto kHopper_Tenkai = [] {
 
 }  // namespace
 
-// The hoppers, ﾊｺﾞｲﾀ and ｶﾞﾗﾘﾁｬﾝﾊﾞｰ.
-static_assert(Same_Shapes(kHopper_Shapes, hopper_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kHopper_Shapes, hopper_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The hoppers, ﾊｺﾞｲﾀ and ｶﾞﾗﾘﾁｬﾝﾊﾞｰ.
 constinit const Shape_Family Hopper_Family{.stem = "hopper",
                                            .install = Install_Hopper,
                                            .reset = Reset_Hopper_Family_State,

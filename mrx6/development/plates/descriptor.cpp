@@ -127,7 +127,7 @@ constexpr Family_Shape kPlates_Shapes[] = {
       Cut_Corners_Plate_Development(r);
       r.size_correction = &Cut_Chamfer_Correct;
       r.plate_area = &Cut_Half_Corners_Area;
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -145,9 +145,10 @@ constexpr auto kPlates_Tenkai = [] {
 
 }  // namespace
 
-// The closing and cut plates.
-static_assert(Same_Shapes(kPlates_Shapes, plates_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kPlates_Shapes, plates_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The closing and cut plates.
 constinit const Shape_Family Plates_Family{.stem = "plates",
                                            .install = Install_Plates,
                                            .shapes = kPlates_Shapes,

@@ -220,9 +220,10 @@ constexpr auto kRound_Tenkai = [] {
 
 }  // namespace
 
-// The round ducts.
-static_assert(Same_Shapes(kRound_Shapes, round_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kRound_Shapes, round_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The round ducts.
 constinit const Shape_Family Round_Family{.stem = "round",
                                           .install = Install_Round,
                                           .reset = Reset_Round_Family_State,

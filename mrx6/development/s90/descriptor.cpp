@@ -14,7 +14,6 @@ namespace mrx6 {
 
 namespace {
 
-
 constexpr Family_Shape kS90_Shapes[] = {
     Developed(s90_rows::Rows, "90°S管_R", [](Family_Shape& r) {
       r.window = {.parts = &Branch_Margin_Part_Buttons};
@@ -31,7 +30,7 @@ constexpr Family_Shape kS90_Shapes[] = {
       r.bent_seams = true;
       r.straight_group = 5;
       r.sheet_sketch = {.procedure = "Byouga_S90", .arguments = "W1 H1 W2 H2 W3 F1 F2 L1 L2 R1 R2 R3 R4"};
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -46,9 +45,10 @@ constexpr auto kS90_Tenkai = [] {
 
 }  // namespace
 
-// The 90-degree S pipes.
-static_assert(Same_Shapes(kS90_Shapes, s90_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kS90_Shapes, s90_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The 90-degree S pipes.
 constinit const Shape_Family S90_Family{.stem = "s90",
                                         .install = Install_S90,
                                         .reset = Reset_S90_Family_State,

@@ -111,7 +111,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                         .arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 "
                                      "R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
       r.division.inner_joint_sizes = &S_Pipe3_Joint_Sizes;
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -128,9 +128,10 @@ constexpr auto kS_Pipe_Tenkai = [] {
 
 }  // namespace
 
-// The S pipes.
-static_assert(Same_Shapes(kS_Pipe_Shapes, s_pipe_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kS_Pipe_Shapes, s_pipe_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The S pipes.
 constinit const Shape_Family S_Pipe_Family{.stem = "s_pipe",
                                            .install = Install_S_Pipe,
                                            .reset = Reset_S_Pipe_Family_State,

@@ -171,7 +171,7 @@ constexpr Family_Shape kSet5_Shapes[] = {
       r.straight_group = 3;
       r.window = {.end_plates = 3};
       r.sheet_sketch = {.procedure = "Byouga_HenkeiTankan", .arguments = "W1 H1 L1 F1 C1 C2 C3 C4 W2 R1 R2"};
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -200,9 +200,10 @@ constexpr auto kSet5_Tenkai = [] {
 
 }  // namespace
 
-// The later special shapes: the odd fittings and the fittings made to site sizes.
-static_assert(Same_Shapes(kSet5_Shapes, set5_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kSet5_Shapes, set5_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The later special shapes: the odd fittings and the fittings made to site sizes.
 constinit const Shape_Family Set5_Family{.stem = "set5",
                                          .install = Install_Set5,
                                          .reset = Reset_Set5_Family_State,

@@ -125,7 +125,7 @@ constexpr Family_Shape kStraight_Shapes[] = {
       r.sheet_rule = {.opening_face = &Chamber_Sheet_Face};
       r.mrx4_rows = mrx4::kChamber_Rows;
       r.mrx4_item = {.spot_element = 15};
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -142,9 +142,10 @@ constexpr auto kStraight_Tenkai = [] {
 
 }  // namespace
 
-// The straight ducts and chambers, with the sloped straight pieces.
-static_assert(Same_Shapes(kStraight_Shapes, straight_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kStraight_Shapes, straight_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The straight ducts and chambers, with the sloped straight pieces.
 constinit const Shape_Family Straight_Family{.stem = "straight",
                                              .install = Install_Straight,
                                              .shapes = kStraight_Shapes,

@@ -95,7 +95,7 @@ constexpr Family_Shape kTee_Cross_Shapes[] = {
     // Both sides tapered: no radius to label.
     Developed(tee_cross_rows::Rows, "ｸﾛｽ管両ﾃｰﾊﾟｰ", [](Family_Shape& r) {
       Bent_Cross_Development(r);
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -111,9 +111,10 @@ constexpr auto kTee_Cross_Tenkai = [] {
 
 }  // namespace
 
-// The T and cross pipes.
-static_assert(Same_Shapes(kTee_Cross_Shapes, tee_cross_rows::Rows), "a shape row of the family without its development part");
+static_assert(Same_Shapes(kTee_Cross_Shapes, tee_cross_rows::Rows),
+              "a shape row of the family without its development part");
 
+// The T and cross pipes.
 constinit const Shape_Family Tee_Cross_Family{.stem = "tee_cross",
                                               .install = Install_Tee_Cross,
                                               .shapes = kTee_Cross_Shapes,

@@ -99,7 +99,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
       r.recalc.after = &Inner_Common_Face_Buttons;
       r.window = {.bare_ends_1_2 = true};
       r.sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "W1 H1 W2 H2 L1"};
-    })
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -118,10 +118,11 @@ constexpr auto kVariant_Box_Tenkai = [] {
 
 }  // namespace
 
+static_assert(Same_Shapes(kVariant_Box_Shapes, variant_box_rows::Rows),
+              "a shape row of the family without its development part");
+
 // The U and L deformed boxes, the separated BL box, the louvre chamber box and the duct with chosen
 // inner-flange faces, with the BL five-face box's four-plate taking.
-static_assert(Same_Shapes(kVariant_Box_Shapes, variant_box_rows::Rows), "a shape row of the family without its development part");
-
 constinit const Shape_Family Variant_Box_Family{.stem = "variant_box",
                                                 .install = Install_Variant_Box,
                                                 .reset = Reset_Variant_Box_Family_State,
