@@ -183,8 +183,11 @@ endfunction()
 # folder's sub-folders too, for a library laid out by concern and family in sub-folders of its own. A test executable whose tests
 # take long is registered as <n> CTest entries <target>_test.<i>, each running every n-th test (GoogleTest's
 # sharding), so that CTest runs the parts side by side and a larger -j is no slower than a smaller one.
+# PROGRAM_TESTS: the folder's program_*_test.cpp, tests that still start from MRX6's start-up, make up a
+# second executable, <target>_program_test, which links mrx6_program and writes to the same output folder;
+# the folder's other tests link only the library, its TEST_DEPS and what those link.
 function(helmcam_library name)
-  cmake_parse_arguments(ARG "RECURSE" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;PROGRAM_TESTS" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
   if(ARG_RECURSE)
     set(glob GLOB_RECURSE)
   else()
@@ -194,6 +197,12 @@ function(helmcam_library name)
   file(${glob} tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   list(FILTER srcs EXCLUDE REGEX "/bench/")  # a folder's benchmarks are programs of their own
+  set(program_tests "")
+  if(ARG_PROGRAM_TESTS)
+    set(program_tests ${tests})
+    list(FILTER program_tests INCLUDE REGEX "/program_[^/]*_test\\.cpp$")
+    list(FILTER tests EXCLUDE REGEX "/program_[^/]*_test\\.cpp$")
+  endif()
   if(NOT srcs)
     return()  # a folder whose library has no code yet
   endif()
@@ -230,6 +239,18 @@ function(helmcam_library name)
           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       endforeach()
     endif()
+  endif()
+  if(program_tests)
+    add_executable(${name}_program_test ${program_tests})
+    target_link_libraries(${name}_program_test PRIVATE ${name} mrx6_program GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_options(${name}_program_test PRIVATE ${helmcam_test_flags})
+    helmcam_test_unity(${name}_program_test)
+    helmcam_pch(${name}_program_test ${family}_test ${pch} ${HELMCAM_PCH_TEST})
+    helmcam_test_output(out ${name})
+    add_test(NAME ${name}_program_test COMMAND ${name}_program_test)
+    set_tests_properties(${name}_program_test PROPERTIES
+      ENVIRONMENT "HELMCAM_TEST_OUTPUT=${out};HELMCAM_SOURCE_DIR=${PROJECT_SOURCE_DIR};${HELMCAM_TEST_LANGUAGE}"
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/test_run.cmake)

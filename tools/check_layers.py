@@ -4,7 +4,9 @@ only folders before it. Fails on
  - an #include "<folder>/..." of a folder later in the line (tests included: a test uses its own library and
    earlier ones only), except by a test or a test fixture (a *_test.cpp or a header named *fixture*) of a
    folder whose tests link MRX6's start-up (TEST_DEPS mrx6_program): such a test starts the program as main()
-   starts it, so it may include the program's folder and every folder before it;
+   starts it, so it may include the program's folder and every folder before it; in a folder whose library
+   keeps its program tests apart (PROGRAM_TESTS: its program_*_test.cpp make up a test program of their own
+   that links the program) only those tests may, its other tests and its fixtures reach its own folder;
  - a DEPS or TEST_DEPS of a folder's CMakeLists.txt naming the library of a later folder (platform_text,
    nest_exchange, or formats by its folder's name), mrx6_program among a folder's TEST_DEPS aside;
  - a Qt header, or a header of platform/qt, included anywhere but platform/qt and apps/: the product code runs
@@ -29,6 +31,8 @@ QUOTED = P(r'"[^"]*"')
 TEST_DEPS = P(r"TEST_DEPS(([ \t\r\n]+[a-z][a-z0-9_]*)*)")
 PROGRAM = P(r"[ \t\r\n]mrx6_program([ \t\r\n]|\Z)")
 PROGRAM_REPLACED = P(r"[ \t\r\n]mrx6_program([ \t\r\n]|\Z)", anchored=True)
+PROGRAM_TESTS = P(r"[ \t\r\n]PROGRAM_TESTS([ \t\r\n)]|\Z)")
+PROGRAM_TEST = P(r"^program_[^/]*_test\.cpp\Z")
 TEST_OR_FIXTURE = P(r"(_test\.cpp|fixture[^/]*\.h)\Z")
 QT_HEADER = P(r"^(Q[A-Za-z]+|Qt[A-Za-z]*/.*)\Z")
 QT_FOLDER = P(r"^(platform/qt|apps/)")
@@ -38,7 +42,8 @@ LIBRARY = P(r"^(platform|mrx6|nest)_([a-z0-9]+)")
 
 def cmake_words_of(root, folder):
     """The CMakeLists.txt of the folder without its comments and quoted texts (a message naming tools/setup.sh
-    names no dependency), and whether its tests link MRX6's start-up."""
+    names no dependency), and which of its tests link MRX6's start-up: all, none, or only the program tests
+    (PROGRAM_TESTS)."""
     path = os.path.join(root, folder, "CMakeLists.txt")
     if not os.path.exists(path):
         return "", False
@@ -46,7 +51,7 @@ def cmake_words_of(root, folder):
     m = cm.match(TEST_DEPS, text)
     test_deps = m.group(0) if m else ""
     if not cm.match(PROGRAM, test_deps):
-        return text, False
+        return text, "program_tests" if cm.match(PROGRAM_TESTS, text) else False
     text = text.replace(test_deps, "") if test_deps else text
     return text + " " + cm.replace(PROGRAM_REPLACED, " ", test_deps), True
 
@@ -76,7 +81,10 @@ def check(root, layers):
         for f in sources(root, folder):
             # How far this file may reach: its own folder, or the program's for a test that starts the program.
             reach = index
-            if program_tests and program_at > index and cm.match(TEST_OR_FIXTURE, os.path.basename(f)):
+            name = os.path.basename(f)
+            if program_at > index and (
+                    (program_tests is True and cm.match(TEST_OR_FIXTURE, name))
+                    or (program_tests == "program_tests" and cm.match(PROGRAM_TEST, name))):
                 reach = program_at
             for line in cm.split(cm.lines_matching(os.path.join(root, f), INCLUDE_LINE)):
                 target = cm.replace(INCLUDE_TARGET, "\\1", line)

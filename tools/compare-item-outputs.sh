@@ -29,7 +29,8 @@
 # <name>.dat.gz (gzip -n: no name, no time in it; `zcat` shows it): the files of a job are mostly runs of
 # like records, and the dump takes about 160 MB instead of 700 MB. Keep dumps on the disk (beside the
 # build tree, say), not in /dev/shm or /tmp, and remove them when done.
-# The tests are those of the libraries that draw or sweep items (PICTURE_LIBRARIES below), run by CTest
+# The tests are those of the libraries that draw or sweep items (PICTURE_LIBRARIES below), with the
+# program tests a library keeps apart (<library>_program_test, same output folder), run by CTest
 # in their shards at -j 6 (JOBS=<n> for another number), in GoogleTest's own order (a GTEST_SHUFFLE,
 # GTEST_FILTER, GTEST_REPEAT or GTEST_RANDOM_SEED of the caller is dropped). Their pictures are taken from
 # the build tree's test scratch, whose old pictures of those libraries are removed first: run no other
@@ -101,7 +102,7 @@ dump() {
   local status=0
   env -u GTEST_SHUFFLE -u GTEST_RANDOM_SEED -u GTEST_FILTER -u GTEST_REPEAT \
       HELMCAM_TEST_PNG=1 HELMCAM_SWEEP_OUTPUTS="$out/sweeps" \
-      ctest --test-dir "$build" -j "${JOBS:-6}" -R "^($regex)_test(\\.[0-9]+)?\$" > "$out/ctest.log" 2>&1 || status=$?
+      ctest --test-dir "$build" -j "${JOBS:-6}" -R "^($regex)(_program)?_test(\\.[0-9]+)?\$" > "$out/ctest.log" 2>&1 || status=$?
   grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$out/ctest.log" |
     sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: //; s/ +[0-9.]+ sec$//; s/ \.{2,} */ /' | sort > "$out/tests.txt" || true
   if ! grep -q . "$out/tests.txt"; then

@@ -5,8 +5,10 @@ the item still flows through forms and globals instead of being handed to the de
 Rules (each figure is printed on its own line, with the files behind it under --verbose):
 - product sources: the .cpp and .h files of mrx6/, not tests (*_test.cpp), not fixtures (headers named
   *fixture*.h, the fixture pipes' own files fixture_pipe* aside); family folders: the folders of
-  mrx6/checks, mrx6/figures and mrx6/development named by a family's stem (a folder with a descriptor.cpp
-  under mrx6/development/<stem>/); shared product code: the product sources outside the family folders.
+  mrx6/shapes, mrx6/checks, mrx6/figures and mrx6/development named by a family's stem (a folder with a
+  descriptor.cpp under mrx6/development/<stem>/); shared product code: the product sources outside the
+  family folders. A family's descriptor is its mrx6/development/<stem>/descriptor.cpp with its shape rows,
+  mrx6/shapes/<stem>/rows.h, where it has them.
 - enumerator uses: every `Enum::Name` of an enum declared in mrx6/common/shape_family.h (also through a
   file's local alias, `using Row = Enum;`, or after `using enum Enum;`), counted in shared product code,
   shape_family.h itself left out.
@@ -41,7 +43,7 @@ Rules (each figure is printed on its own line, with the files behind it under --
   mrx6/common/shape_family.h (a field `R (*name)()`, or a field whose type is an alias `using F = R (*)();`
   of that header) whose parameter list is empty (or `void`); the family's `install` and `reset` of `Shape_Family`
   left out. Beside it, on a line of its own, the same count over the structs of the row headers above.
-- positional size strings in descriptors: the texts `.arguments = "..."` of mrx6/development/*/descriptor.cpp
+- positional size strings in descriptors: the texts `.arguments = "..."` of the descriptors
   (with the literals that follow it, which the compiler joins to it: `"0 1 " "12"` is one text) that name
   an item-size slot by its number (a whole number standing alone in the text, `0 1 12`,
   `12-28`; not a constant `#40`, `#1.5`, nor `0d` or `0i`).
@@ -57,8 +59,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
 - family tests reaching the program: the tests (*_test.cpp) in the family folders that include a header of
-  mrx6/program (their test program links mrx6_program); the line also gives how many include
-  mrx6/program/shape_rows_fixture.h.
+  mrx6/program or whose test program links mrx6_program: the library's CMakeLists.txt (mrx6/checks,
+  mrx6/figures, mrx6/development) names mrx6_program among its TEST_DEPS, or names PROGRAM_TESTS and the
+  test is a program_*_test.cpp (those make up a test program of their own, which links the program); the
+  line also gives how many include mrx6/program/shape_rows_fixture.h.
 - slot-named module fields: the uses, in the product sources, of a module field named for the size slot it
   copies: `<Prefix>_S<n>` (and `<Prefix>_S<n><suffix>`, `Hari_S23u`) of a prefix that declares three or
   more such fields as `= 0` members in a header of mrx6 (such as `Hari_S31`, the name the detour module's
@@ -151,7 +155,8 @@ def Count(root):
     mrx6 = root / 'mrx6'
     dev = mrx6 / 'development'
     stems = sorted(p.parent.name for p in dev.glob('*/descriptor.cpp'))
-    family_dirs = [root / lib / s for lib in ('mrx6/checks', 'mrx6/figures', 'mrx6/development') for s in stems]
+    family_dirs = [root / lib / s for lib in ('mrx6/shapes', 'mrx6/checks', 'mrx6/figures', 'mrx6/development')
+                   for s in stems]
 
     def in_family(p):
         return any(d in p.parents for d in family_dirs)
@@ -286,7 +291,7 @@ def Count(root):
         by_file=False)
 
     positional = re.compile(r'(?<![#\w.-])\d+(?![\w.])')
-    descriptors = sorted(dev.glob('*/descriptor.cpp'))
+    descriptors = sorted(dev.glob('*/descriptor.cpp')) + sorted((mrx6 / 'shapes').glob('*/rows.h'))
     add('positional_size_strings', 'positional size strings in descriptors',
         {p: sum(1 for a in re.findall(r'\.arguments\s*=\s*((?:"[^"]*"\s*)+)', Uncommented(Read(p)))
                 if positional.search(''.join(re.findall(r'"([^"]*)"', a))))
@@ -344,7 +349,20 @@ def Count(root):
     figures[-1] = figures[-1]._replace(details=tuple(reasons))
 
     family_tests = [p for d in family_dirs if d.is_dir() for p in sorted(d.rglob('*_test.cpp'))]
-    reaching = {p: 1 for p in family_tests if re.search(r'#\s*include\s+"mrx6/program/', Read(p))}
+    def links_program(p):
+        lib = next((root / 'mrx6' / l for l in ('checks', 'figures', 'development') if (root / 'mrx6' / l) in p.parents),
+                   None)
+        cmake = lib / 'CMakeLists.txt' if lib else None
+        if not cmake or not cmake.is_file():
+            return False
+        text = re.sub(r'#[^\n]*', '', Read(cmake))
+        deps = re.search(r'TEST_DEPS((?:\s+[a-z][a-z0-9_]*)*)', text)
+        if deps and 'mrx6_program' in deps.group(1).split():
+            return True
+        return bool(re.search(r'\bPROGRAM_TESTS\b', text)) and re.match(r'program_.*_test\.cpp$', p.name) is not None
+
+    reaching = {p: 1 for p in family_tests
+                if re.search(r'#\s*include\s+"mrx6/program/', Read(p)) or links_program(p)}
     through_rows = sum(1 for p in reaching if 'mrx6/program/shape_rows_fixture.h' in Read(p))
     add('family_tests_reaching_program', 'family tests including mrx6/program (linking mrx6_program)', reaching,
         note=f' of {len(family_tests)} family tests, {through_rows} through shape_rows_fixture.h')

@@ -52,6 +52,12 @@ constexpr Family_Shape kShapes[] = {{.name = "丸T管", .sheet_sketch = {.argume
     {.name = "丸ｸﾛｽ管", .sheet_sketch = {.arguments = "W1 R10 L1-S1 SitaR1 R2_Max "
                                                     "C C7 0i"}}};
 """,
+    # A family's shape rows: its names are shape names, its texts the descriptors', its lists the family's.
+    "mrx6/shapes/round/rows.h": """
+inline constexpr Family_Shape Rows[] = {{.name = "丸S管", .recalc = {.arguments = "3 W1"}}};
+const char* kPair[] = {"丸S管", "丸T管"};
+""",
+    "mrx6/entry/s_pipes.cpp": 'const char* kRoundPair[] = {"丸S管", "丸Y管"};\n',
     # Family code: none of this is shared.
     "mrx6/development/elbow/elbow.cpp": """
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -120,8 +126,13 @@ const Row kRows[] = {{"ｴﾙﾎﾞ", 1}, {"丸T管", 2}};
 const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
 """,
     "mrx6/checks/elbow/program_elbow_check_test.cpp": '#include "mrx6/program/shape_rows_fixture.h"\n',
+    "mrx6/checks/elbow/program_elbow_split_test.cpp": '#include "mrx6/checks/elbow/elbow_check.h"\n',
+    "mrx6/checks/elbow/elbow_rows_test.cpp": '#include "mrx6/shapes/shape_rows_fixture.h"\n',
+    "mrx6/checks/CMakeLists.txt": "# TEST_DEPS mrx6_program once\nhelmcam_library(mrx6_checks TEST_DEPS mrx6_shapes PROGRAM_TESTS)\n",
     "mrx6/figures/elbow/program_elbow_figure_test.cpp": '#include "mrx6/program/program_fixture.h"\n',
     "mrx6/figures/elbow/elbow_geometry_test.cpp": '#include "mrx6/figures/elbow/elbow_figure.h"\n',
+    "mrx6/development/CMakeLists.txt": "helmcam_library(mrx6_development\n  TEST_DEPS mrx6_program)\n",
+    "mrx6/development/elbow/elbow_test.cpp": '#include "mrx6/development/elbow/elbow.h"\n',
     "mrx6/program/program_wrap_check_test.cpp": "\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
     "nest/shell/shell_fixture.h": "extern int Fixture_Only;\n",
@@ -131,17 +142,23 @@ const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
 EXPECTED = {
     "development_includes_of_entry_and_forms": 3,  # elbow.cpp 1, sizes.cpp 2 (not the comment, bench, own)
     "descriptor_slots_without_parameter": 2,       # faces, size_remap (not print_dims, opening_shift, install, reset)
-    "positional_size_strings": 3,                  # "0 1 12", "12-28 #40" and the 12 the next literal of a
-                                                   # named text adds; not "#40 #1.5 0i 0d" nor the named texts
+    "positional_size_strings": 4,                  # "0 1 12", "12-28 #40", the 12 the next literal of a
+                                                   # named text adds and the rows' "3 W1"; not "#40 #1.5 0i
+                                                   # 0d" nor the named texts
     "call_figure_positional_calls": 3,             # the three calls, not the named ones, the comment or the
                                                    # declarations
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
-    "family_tests_reaching_program": 2,            # the two program_ tests of the family folders
+    "family_tests_reaching_program": 4,            # the two including the program, the checks' program_
+                                                   # test of a folder with PROGRAM_TESTS, the development's
+                                                   # test (its TEST_DEPS name the program); not the checks'
+                                                   # other test nor the figures' (no TEST_DEPS of the program)
     "slot_named_module_fields": 7,                 # Hari_S0, S8, S31, S23u declared, S8 and S23u used, S31 in the family
     "global_names_in_product_headers": 6,          # Hari_M, two counts, the hook, the std::function, Ruza's form count
     "family_named_flags_read_in_shared_files": 2,  # elbow_legs, round where nest_listing is named; not round_short
-    "shared_files_keyed_by_shape_names": 2,        # listing.cpp's chain, palette.cpp's list and rows
+    "shared_files_keyed_by_shape_names": 3,        # listing.cpp's chain, palette.cpp's list and rows,
+                                                   # s_pipes.cpp's pair (丸S管 named by the rows); not the
+                                                   # rows' own pair
     "readme_words": 3,
 }
 
@@ -210,7 +227,7 @@ class CountFamilyCoupling(unittest.TestCase):
         self.assertNotIn("call_figure_positional_calls", err)
 
     def test_without_the_measured_commit_every_file_behind_the_figure_is_named(self):
-        code, out, err = self.hold("call_figure_positional_calls 2\npositional_size_strings 3\n")
+        code, out, err = self.hold("call_figure_positional_calls 2\npositional_size_strings 4\n")
         self.assertEqual(code, 1)
         self.assertIn("call_figure_positional_calls (Call_Figure calls with positional lists): 3, above its ceiling 2\n"
                       "  the files behind it:\n    mrx6/checks/elbow_checks.cpp: 3\n", err)

@@ -9,7 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/figure_state.h"
-#include "mrx6/entry/round_check_fixture.h"
+#include "mrx6/figures/round/round_check_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_origin.h"
 

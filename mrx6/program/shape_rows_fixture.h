@@ -8,18 +8,9 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/forms/input_blk_k_f.h"
-#include "mrx6/forms/input_f.h"
-#include "mrx6/forms/inputmf_f.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
 
 namespace mrx6::testing {
-
-// The entry forms as the libraries below the entry build them, for a fixture that builds them itself.
-inline void Plain_Entry_Forms() {
-  Input_F.Build_As<Input_F_Form>();
-  InputMF_F.Build_As<InputMF_F_Form>();
-  Input_Blk_K_F.Build_As<Input_Blk_K_F_Form>();
-}
 
 // The rows alone, for a fixture of a library below whose own set-up has just reset the state they stand
 // in: registered after that set-up, before the test chooses its shape.

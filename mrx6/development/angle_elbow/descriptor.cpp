@@ -4,6 +4,8 @@
 #include "mrx6/entry/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/shapes/family_rows.h"
+#include "mrx6/shapes/angle_elbow/rows.h"
 
 #include <array>
 
@@ -17,46 +19,34 @@ constexpr Mirror_Faces kBend_Mirror =
 
 // The printed sheets' sketch of the sloped angle elbows.
 constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
-                                              .arguments = "W1 H1 W2 H2 F1 F2 R1 R2 Sita1 C1 C2 C3 C4 C5 C6 L1 L2 R1_Max R2_Max UP"};
-
-// The entry form's redraw of the sloped angle elbows: the printed sheets' arguments.
-constexpr Recalc_Row kKoubaiErubo_Recalc = {.arguments = kKoubaiErubo_Sketch.arguments};
+                                              .arguments = angle_elbow_rows::kKoubaiErubo_Recalc.arguments};
 
 // What the sloped angle elbows share: all but their size boxes.
-constexpr Family_Shape kSloped_Angle_Elbow = {
-    .mirror = kBend_Mirror,
-    .recalc = kKoubaiErubo_Recalc,
-    .slope_direction = &Angle_Elbow_Slope,
-    .bent_seams = true,
-    .flange_sides = {.own_corner = true},
-    .entry_ends = {2, 2},
-    .entry_sketch = {.radius_legend = Legend_Labels({0, 2})},
-    .sketch_scale = {.entry = &scale::Entry_Sloped_Elbow, .print = &scale::Print_Sloped_Elbow},
-    .sketch_origin = {.entry = Entry_At(400, -2200), .print = {0, -100}},
-    .sheet_sketch = kKoubaiErubo_Sketch,
-    .link_ends = Link_All(Link_Ends::A)};
+constexpr void Sloped_Angle_Elbow_Development(Family_Shape& r) {
+  r.mirror = kBend_Mirror;
+  r.slope_direction = &Angle_Elbow_Slope;
+  r.bent_seams = true;
+  r.flange_sides = {.own_corner = true};
+  r.sheet_sketch = kKoubaiErubo_Sketch;
+}
 
 constexpr Family_Shape kAngle_Elbow_Shapes[] = {
     // The pieces of the divided elbows and S pipes develop under this name.
-    {.name = "可変ｴﾙﾎﾞ",
-     .mirror = kBend_Mirror,
-     .bent_seams = true,
-     .straight_group = 4,
-     .flange_sides = {.own_corner = true},
-     .curved_side = {.cut_by_radii = true},
-     .entry_sketch = {.view3d = true, .radius_legend = Legend_Labels({0, 1, 2, 3, 4})},
-     .insert_joints = true,
-     .mesh_model = true},
-    Shape_Row(kSloped_Angle_Elbow, {.name = "勾配角度ｴﾙﾎﾞ_R", .check = "NumSet_KoubaiErubo"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 L1 L2 R1 R2 F1 F2 UP"};
-                r.open_outlines = true;
-              }),
-    Shape_Row(kSloped_Angle_Elbow, {.name = "勾配角度ｴﾙﾎﾞ_内", .check = "NumSet_KoubaiErubo"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 H2 Sita1 C1 C2 R1 R2 F1 F2 UP"};
-                r.open_outlines = true;
-              }),
+    Developed(angle_elbow_rows::Rows, "可変ｴﾙﾎﾞ", [](Family_Shape& r) {
+      r.mirror = kBend_Mirror;
+      r.bent_seams = true;
+      r.straight_group = 4;
+      r.flange_sides = {.own_corner = true};
+      r.curved_side = {.cut_by_radii = true};
+    }),
+    Developed(angle_elbow_rows::Rows, "勾配角度ｴﾙﾎﾞ_R", [](Family_Shape& r) {
+      r.open_outlines = true;
+      Sloped_Angle_Elbow_Development(r);
+    }),
+    Developed(angle_elbow_rows::Rows, "勾配角度ｴﾙﾎﾞ_内", [](Family_Shape& r) {
+      r.open_outlines = true;
+      Sloped_Angle_Elbow_Development(r);
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -71,6 +61,9 @@ constexpr auto kAngle_Elbow_Tenkai = [] {
 }();
 
 }  // namespace
+
+static_assert(Same_Shapes(kAngle_Elbow_Shapes, angle_elbow_rows::Rows),
+              "a shape row of the family without its development part");
 
 // The bent pieces of the variable elbows and the sloped angle elbow.
 constinit const Shape_Family Angle_Elbow_Family{.stem = "angle_elbow",

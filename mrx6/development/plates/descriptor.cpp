@@ -4,7 +4,6 @@
 #include "mrx6/development/plates/sheet_sketch.h"
 #include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/plates/opening_faces.h"
-#include "mrx6/development/plates/sketch_scales.h"
 #include "mrx6/development/plates/size_correction.h"
 #include "mrx6/development/plates/size_remap.h"
 #include "mrx6/development/plates/plate_area.h"
@@ -15,6 +14,8 @@
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/plates/plate_texts.h"
 #include "mrx6/development/plates/window_setup.h"
+#include "mrx6/shapes/family_rows.h"
+#include "mrx6/shapes/plates/rows.h"
 
 #include <array>
 
@@ -34,127 +35,99 @@ constexpr Select_Row kRound_Plate_Rows[] = {{{}, "Inp_PartsMaru_B4"}};
 namespace {
 
 // The printed sheets' sketch of a flat square plate, drawn from its stored sizes.
-constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = "W1 H1", .first_pass = true};
-
-// The entry form's redraw of the FG closing plate and the square cut plate: the printed sheets' arguments.
-constexpr Recalc_Row kHeishiban_Recalc = {.arguments = kHeishiban_Sketch.arguments};
+constexpr Sheet_Sketch kHeishiban_Sketch = {.procedure = "Byouga_Heishiban", .arguments = plates_rows::kHeishiban_Recalc.arguments, .first_pass = true};
 
 // The printed sheets' sketch of the corner cut plates, which read the size block.
 constexpr Sheet_Sketch kKiriita_Kakukaku_Sketch = {.procedure = "Byouga_Kiriita_Kakukaku",
                                                    .first_pass = true,
                                                    .copy = true, .prep = &Corner_Plate_Sheet_Prep};
 
-// The entry form's redraw of the cut plates with cut corners, which reads the size block.
-constexpr Recalc_Row kKiriita_Kakukaku_Recalc = {.arguments = ""};
-
 // What the family's plates share: one plate each, opened on its one face, drawn in the plate frame.
 // Each plate's row lists what differs.
-constexpr Family_Shape kPlate = {.mirror = Mirror_Always(0, 0),
-                                 .opening_shift = &Plate_Opening_Shift,
-                                 .openings = {.buttons = Opening_Face_Bit(1), .listed_faces = 1},
-                                 .report_plates = &Two_Plate_Report,
-                                 .window = {.frame = &Plate_Frame},
-                                 .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-                                 .sketch_scale = {.entry = &scale::Entry_Plate, .print = &scale::Print_Plate},
-                                 .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}}};
+constexpr void Plate_Development(Family_Shape& r) {
+  r.mirror = Mirror_Always(0, 0);
+  r.opening_shift = &Plate_Opening_Shift;
+  r.report_plates = &Two_Plate_Report;
+  r.window = {.frame = &Plate_Frame};
+}
 
 // The closing plates, flanged or on a common-plate joint: each one's row lists what differs.
-constexpr Family_Shape kClosing_Plate = With(kPlate, [](Family_Shape& r) {
+constexpr void Closing_Plate_Development(Family_Shape& r) {
+  Plate_Development(r);
   r.size_correction = &Closing_Correct;
   r.correction_values = &Closing_Plate_Corrections_Handed;
   r.size_remap = &Closing_Plate_Remap;
-  r.size_slots = {.boxes = "W1 H1"};
   r.ears_one = true;
-  r.area_coefficient = {12, 0, 0};
-});
+}
 
 // What the square cut plates with cut corners share, whatever the corners' cut; each one's row lists what
 // differs.
-constexpr Family_Shape kCut_Corners_Plate = With(kPlate, [](Family_Shape& r) {
+constexpr void Cut_Corners_Plate_Development(Family_Shape& r) {
+  Plate_Development(r);
   r.mirror = Mirror_Always(Piece_Bits({1}), 0);
   r.correction_values = &Cut_Plate_Corrections_Handed;
-  r.size_slots = {.boxes = "W1 H1 C1 C2 C3 C4 C5 C6 C7 R8"};
-  r.recalc = kKiriita_Kakukaku_Recalc;
-  r.openings = {.buttons = Opening_Face_Bit(1)};
   r.marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts};
-  r.sketch_origin = {.entry = Entry_At(600, -200), .print = {300, 0}};
   r.sheet_sketch = kKiriita_Kakukaku_Sketch;
-});
+}
 
 constexpr Family_Shape kPlates_Shapes[] = {
-    Shape_Row(kClosing_Plate, {.name = "閉止板FG", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.recalc = kHeishiban_Recalc;
-                r.openings.faces = &Kaikou_Men_HeisiFG;
-                r.plate_area = &Closing_FG_Area;
-                r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts};
-                r.sheet_sketch = kHeishiban_Sketch;
-                r.mrx4_rows = mrx4::kSquare_Plate_Rows;
-                r.mrx4_item = {.closing = mrx4::Closing_Depth::Flange};
-              }),
-    Shape_Row(kClosing_Plate, {.name = "閉止板共板", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.recalc = {.arguments = "W1 H1 C1 C2"};
-                r.openings.faces = &Kaikou_Men_HeisiKyoban;
-                r.openings.mark_shift = &Closing_TFD_Mark_Shift;
-                r.plate_area = &Closing_TFD_Area;
-                r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts};
-                r.sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face};
-                r.sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "W1 H1 C1 C2", .first_pass = true};
-                r.mrx4_rows = mrx4::kClosing_Kyoita_Rows;
-                r.mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita};
-              }),
+    Developed(plates_rows::Rows, "閉止板FG", [](Family_Shape& r) {
+      Closing_Plate_Development(r);
+      r.plate_area = &Closing_FG_Area;
+      r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_FG_Plate_Texts};
+      r.sheet_sketch = kHeishiban_Sketch;
+      r.mrx4_rows = mrx4::kSquare_Plate_Rows;
+      r.mrx4_item = {.closing = mrx4::Closing_Depth::Flange};
+    }),
+    Developed(plates_rows::Rows, "閉止板共板", [](Family_Shape& r) {
+      Closing_Plate_Development(r);
+      r.openings.mark_shift = &Closing_TFD_Mark_Shift;
+      r.plate_area = &Closing_TFD_Area;
+      r.marking = {.size_text = &W_H_Size_Text, .plates = &Closing_TFD_Plate_Texts};
+      r.sheet_rule = {.opening_face = &Closing_Plate_Sheet_Face};
+      r.sheet_sketch = {.procedure = "Byouga_Heishiban_Tomo", .arguments = "W1 H1 C1 C2", .first_pass = true};
+      r.mrx4_rows = mrx4::kClosing_Kyoita_Rows;
+      r.mrx4_item = {.closing = mrx4::Closing_Depth::Kyoita};
+    }),
     // Chosen on the palette, with no check or development yet: its row holds its openings alone.
-    {.name = "閉止板丸",
-     .openings = {.buttons = Opening_Face_Bit(1),
-                  .listed_faces = 1}},
-    Shape_Row(kPlate, {.name = "切板_角", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.size_correction = &Cut_Square_Correct;
-                r.correction_values = &Cut_Plate_Corrections_Handed;
-                r.size_slots = {.boxes = "W1 H1"};
-                r.recalc = kHeishiban_Recalc;
-                r.openings.faces = &Kaikou_Men_KiriItaKaku;
-                r.plate_area = &Cut_Square_Area;
-                r.marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts};
-                r.sheet_sketch = kHeishiban_Sketch;
-                r.mrx4_rows = mrx4::kSquare_Plate_Rows;
-              }),
-    Shape_Row(kPlate, {.name = "切板_丸", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.size_correction = &Cut_Round_Correct;
-                r.correction_values = &Cut_Plate_Corrections_Handed;
-                r.size_report = &Cut_Round_Report_Sizes;
-                r.r1_as_entered = true;
-                r.size_slots = {.boxes = "R1"};
-                r.recalc = {.arguments = "R1"};
-                r.opening_shift = &Round_Plate_Opening_Shift;
-                r.openings.faces = &Kaikou_Men_KiriItaMaru;
-                r.plate_area = &Cut_Round_Area;
-                r.marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts};
-                r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "R1", .first_pass = true};
-                r.mrx4_rows = mrx4::kRound_Plate_Rows;
-                r.nest_listing = {.by_diameter = true};
-              }),
-    Shape_Row(kCut_Corners_Plate, {.name = "切板_角角", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.size_correction = &Cut_Square_Correct;
-                r.openings.faces = &Kaikou_Men_KiriItaNotched;
-                r.plate_area = &Cut_Corners_Area;
-              }),
-    Shape_Row(kCut_Corners_Plate, {.name = "切板_角R", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.size_correction = &Cut_R_Correct;
-                r.size_slots = {.boxes = "W1 H1 C1 C2 C3 C4"};
-                r.openings.faces = &Kaikou_Men_KiriItaRounded;
-                r.plate_area = &Cut_R_Corners_Area;
-              }),
-    Shape_Row(kCut_Corners_Plate, {.name = "切板_角直", .check = "NumSet_KiriIta"},
-              [](Family_Shape& r) {
-                r.size_correction = &Cut_Chamfer_Correct;
-                r.openings.faces = &Kaikou_Men_KiriItaChamfered;
-                r.plate_area = &Cut_Half_Corners_Area;
-              }),
+    Row_Of(plates_rows::Rows, "閉止板丸"),
+    Developed(plates_rows::Rows, "切板_角", [](Family_Shape& r) {
+      Plate_Development(r);
+      r.size_correction = &Cut_Square_Correct;
+      r.correction_values = &Cut_Plate_Corrections_Handed;
+      r.plate_area = &Cut_Square_Area;
+      r.marking = {.size_text = &W_H_Size_Text, .plates = &Cut_Plate_Texts};
+      r.sheet_sketch = kHeishiban_Sketch;
+      r.mrx4_rows = mrx4::kSquare_Plate_Rows;
+    }),
+    Developed(plates_rows::Rows, "切板_丸", [](Family_Shape& r) {
+      Plate_Development(r);
+      r.size_correction = &Cut_Round_Correct;
+      r.correction_values = &Cut_Plate_Corrections_Handed;
+      r.size_report = &Cut_Round_Report_Sizes;
+      r.r1_as_entered = true;
+      r.opening_shift = &Round_Plate_Opening_Shift;
+      r.plate_area = &Cut_Round_Area;
+      r.marking = {.size_text = &Diameter_Size_Text, .plates = &Round_Plate_Texts};
+      r.sheet_sketch = {.procedure = "Byouga_Kiriita_Maru", .arguments = "R1", .first_pass = true};
+      r.mrx4_rows = mrx4::kRound_Plate_Rows;
+      r.nest_listing = {.by_diameter = true};
+    }),
+    Developed(plates_rows::Rows, "切板_角角", [](Family_Shape& r) {
+      Cut_Corners_Plate_Development(r);
+      r.size_correction = &Cut_Square_Correct;
+      r.plate_area = &Cut_Corners_Area;
+    }),
+    Developed(plates_rows::Rows, "切板_角R", [](Family_Shape& r) {
+      Cut_Corners_Plate_Development(r);
+      r.size_correction = &Cut_R_Correct;
+      r.plate_area = &Cut_R_Corners_Area;
+    }),
+    Developed(plates_rows::Rows, "切板_角直", [](Family_Shape& r) {
+      Cut_Corners_Plate_Development(r);
+      r.size_correction = &Cut_Chamfer_Correct;
+      r.plate_area = &Cut_Half_Corners_Area;
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -171,6 +144,9 @@ constexpr auto kPlates_Tenkai = [] {
 }();
 
 }  // namespace
+
+static_assert(Same_Shapes(kPlates_Shapes, plates_rows::Rows),
+              "a shape row of the family without its development part");
 
 // The closing and cut plates.
 constinit const Shape_Family Plates_Family{.stem = "plates",

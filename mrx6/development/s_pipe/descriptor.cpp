@@ -6,12 +6,13 @@
 #include "mrx6/development/s_pipe/s_pipe_state_reset.h"
 #include "mrx6/development/s_pipe/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
-#include "mrx6/development/s_pipe/sketch_scales.h"
 #include "mrx6/development/s_pipe/size_remap.h"
 #include "mrx6/development/s_pipe/mirror.h"
 #include "mrx6/development/core/shared_procedures.h"
 #include "mrx6/development/s_pipe/window_setup.h"
 #include "mrx6/development/core/window_panel.h"
+#include "mrx6/shapes/family_rows.h"
+#include "mrx6/shapes/s_pipe/rows.h"
 
 #include <array>
 
@@ -36,120 +37,87 @@ constexpr Mirror_Faces kS_Mirror =
 
 // The printed sheets' sketch of the S pipes in one piece.
 constexpr Sheet_Sketch kSKan_Sketch = {.procedure = "Byouga_SKan",
-                                       .arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F2 F1 R1 SitaR1 R2 "
-                                                    "SitaR2 R3 SitaR3 R4 SitaR4 C1 C2 C3 C4 0i UP"};
-
-// The entry form's redraw of the S pipes: the printed sheets' arguments.
-constexpr Recalc_Row kSKan_Recalc = {.arguments = kSKan_Sketch.arguments};
+                                       .arguments = s_pipe_rows::kSKan_Recalc.arguments};
 
 // What the undivided S pipes share whatever the shape of their bends; each one's row lists what differs.
-constexpr Family_Shape kS_Pipe = {
-    .mirror = kS_Mirror,
-    .size_correction = &S_Pipe_Correct,
-    .recalc = kSKan_Recalc,
-    .bent_seams = true,
-    .straight_group = 5,
-    .window = {.end_lengths = &S_Pipe_End_Lengths},
-    .entry_sketch = {.view3d = true},
-    .sketch_scale = {.entry = &scale::Entry_S_Pipe, .print = &scale::Print_S_Pipe},
-    .sketch_origin = {.entry = Entry_At(0, -500), .print = {0, -150}},
-    .sheet_sketch = kSKan_Sketch,
-    .link_ends = Link_All(Link_Ends::A),
-    .insert_joints = true,
-    .area_coefficient = {4, 0, 0},
-    .mesh_model = true,
-    .joined_pairs = {.dim_line = true, .dim_pair = true, .dim_pair_fix = true}};
+constexpr void S_Pipe_Development(Family_Shape& r) {
+  r.mirror = kS_Mirror;
+  r.size_correction = &S_Pipe_Correct;
+  r.bent_seams = true;
+  r.straight_group = 5;
+  r.window = {.end_lengths = &S_Pipe_End_Lengths};
+  r.sheet_sketch = kSKan_Sketch;
+}
 
 // The S pipes divided into two or three pieces along the bends: their parts are numbered and their
 // division marks turn with the pipe's direction. Each one's row lists what differs.
-constexpr Family_Shape kDivided_S_Pipe = {
-    .bent_seams = true,
-    .straight_group = 4,
-    .curved_side = Divided_S_Bend_Sides,
-    .numbered_parts = true,
-    .entry_sketch = {.radius_legend = Legend_Labels({0, 1, 2})},
-    .sketch_scale = {.entry = &scale::Entry_Divided_S_Pipe, .print = &scale::Print_Divided_S_Pipe},
-    .sketch_origin = {.entry = Entry_At(0, -500), .print = {-300, 200}},
-    .link_ends = Link_All(Link_Ends::A),
-    .insert_joints = true,
-    .marks_by_s_direction = true,
-    .joined_pairs = {.dim_pair = true, .dim_pair_fix = true}};
+constexpr void Divided_S_Pipe_Development(Family_Shape& r) {
+  r.bent_seams = true;
+  r.straight_group = 4;
+  r.curved_side = Divided_S_Bend_Sides;
+  r.numbered_parts = true;
+}
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
-    Shape_Row(kS_Pipe, {.name = "S管_R", .check = "NumSet_SKan"},
-              [](Family_Shape& r) {
-                r.mesh_variant = 1;
-                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"};
-                r.curved_side = S_Round_Sides;
-                r.entry_ends = {2, 3};
-                r.mrx4_rows = mrx4::kS_Curve_Rows;
-                r.open_outlines = true;
-              }),
-    Shape_Row(kS_Pipe, {.name = "S管_内角", .check = "NumSet_SKan"},
-              [](Family_Shape& r) {
-                r.mesh_variant = 2;
-                r.size_slots = {.boxes = "W1 H1 F1 W2 L1 S1 S2 R2 R4"};
-                r.curved_side = S_Inner_Corner_Sides;
-              }),
+    Developed(s_pipe_rows::Rows, "S管_R", [](Family_Shape& r) {
+      r.open_outlines = true;
+      S_Pipe_Development(r);
+      r.mesh_variant = 1;
+      r.curved_side = S_Round_Sides;
+      r.mrx4_rows = mrx4::kS_Curve_Rows;
+    }),
+    Developed(s_pipe_rows::Rows, "S管_内角", [](Family_Shape& r) {
+      S_Pipe_Development(r);
+      r.mesh_variant = 2;
+      r.curved_side = S_Inner_Corner_Sides;
+    }),
     // Square bends on both sides: no seam runs along a bend.
-    Shape_Row(kS_Pipe, {.name = "S管_両角", .check = "NumSet_SKan"},
-              [](Family_Shape& r) {
-                r.mesh_variant = 3;
-                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C3 C2 C4"};
-                r.bent_seams = false;
-                r.curved_side = S_Both_Corners_Sides;
-                r.marking = {.square_bends = true};
-                r.sketch_scale.print = &scale::Print_S_Pipe_Square;
-                r.mrx4_rows = mrx4::kCrank_Rows;
-                r.open_outlines = true;
-              }),
-    Shape_Row(kS_Pipe, {.name = "S管_ﾀｲｺ", .check = "NumSet_SKan"},
-              [](Family_Shape& r) {
-                r.mesh_variant = 4;
-                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2"};
-                r.curved_side = S_Drum_Sides;
-                r.window.frame = &Frame_Without_Joint_Cut;
-                r.mrx4_rows = mrx4::kTaiko_Rows;
-                r.open_outlines = true;
-              }),
-    Shape_Row(kS_Pipe, {.name = "S管_R_中直", .check = "NumSet_SKan"},
-              [](Family_Shape& r) {
-                r.mesh_variant = 1;
-                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"};
-                r.curved_side = S_Middle_Straight_Sides;
-                r.open_outlines = true;
-              }),
-    Shape_Row(kDivided_S_Pipe, {.name = "S管_2分割", .check = "NumSet_SKan_2Bun"},
-              [](Family_Shape& r) {
-                r.mirror = Mirror_By_Rule(&S_Split2_Mirror);
-                r.size_correction = &S_Split2_Correct;
-                r.size_remap = &S_Split2_Remap;
-                r.size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 W3 H3 R1 R2"};
-                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
-                r.window = {.parts = &Window_Part_Buttons};
-                r.sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
-                                  .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max "
-                                               "SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
-                r.division = {.split = true, .split_pieces = 2, .split_undeveloped = true};
-                r.open_outlines = true;
-              }),
-    Shape_Row(kDivided_S_Pipe, {.name = "S管_3分割", .check = "NumSet_SKan_3Bun"},
-              [](Family_Shape& r) {
-                r.mirror = Mirror_By_Rule(&S_Split3_Mirror);
-                r.size_correction = &S_Split3_Correct;
-                r.size_remap = &S_Split3_Remap;
-                r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 C1 C4 W3 H3 W4 H4 R1 R2"};
-                r.recalc = {.arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0d"};
-                r.window = {.parts = &Window_Part_Buttons, .second_division = true};
-                r.sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
-                                  .arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 "
-                                               "R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
-                r.division = {.split = true,
-                              .split_pieces = 3,
-                              .split_undeveloped = true,
-                              .inner_joint_sizes = &S_Pipe3_Joint_Sizes};
-                              r.open_outlines = true;
-                            }),
+    Developed(s_pipe_rows::Rows, "S管_両角", [](Family_Shape& r) {
+      r.open_outlines = true;
+      S_Pipe_Development(r);
+      r.mesh_variant = 3;
+      r.bent_seams = false;
+      r.curved_side = S_Both_Corners_Sides;
+      r.marking = {.square_bends = true};
+      r.mrx4_rows = mrx4::kCrank_Rows;
+    }),
+    Developed(s_pipe_rows::Rows, "S管_ﾀｲｺ", [](Family_Shape& r) {
+      r.open_outlines = true;
+      S_Pipe_Development(r);
+      r.mesh_variant = 4;
+      r.curved_side = S_Drum_Sides;
+      r.window.frame = &Frame_Without_Joint_Cut;
+      r.mrx4_rows = mrx4::kTaiko_Rows;
+    }),
+    Developed(s_pipe_rows::Rows, "S管_R_中直", [](Family_Shape& r) {
+      r.open_outlines = true;
+      S_Pipe_Development(r);
+      r.mesh_variant = 1;
+      r.curved_side = S_Middle_Straight_Sides;
+    }),
+    Developed(s_pipe_rows::Rows, "S管_2分割", [](Family_Shape& r) {
+      r.open_outlines = true;
+      Divided_S_Pipe_Development(r);
+      r.mirror = Mirror_By_Rule(&S_Split2_Mirror);
+      r.size_correction = &S_Split2_Correct;
+      r.size_remap = &S_Split2_Remap;
+      r.window = {.parts = &Window_Part_Buttons};
+      r.sheet_sketch = {.procedure = "Byouga_SKan_2Bun",
+                        .arguments = "W1 H1 W2 H2 W3 H3 L1 L2 L3 L4 S1 S2 F1 F2 R1 R2 R1_Max R2_Max "
+                                     "SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
+    }),
+    Developed(s_pipe_rows::Rows, "S管_3分割", [](Family_Shape& r) {
+      r.open_outlines = true;
+      Divided_S_Pipe_Development(r);
+      r.mirror = Mirror_By_Rule(&S_Split3_Mirror);
+      r.size_correction = &S_Split3_Correct;
+      r.size_remap = &S_Split3_Remap;
+      r.window = {.parts = &Window_Part_Buttons, .second_division = true};
+      r.sheet_sketch = {.procedure = "Byouga_SKan_3Bun",
+                        .arguments = "W1 H1 W2 H2 W3 H3 W4 H4 L1 L2 L3 L4 F1 F2 R1 R2 R3 R4 R5 R6 "
+                                     "R7 R8 R9 R10 R11 R12 R1_Max R2_Max SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
+      r.division.inner_joint_sizes = &S_Pipe3_Joint_Sizes;
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -165,6 +133,9 @@ constexpr auto kS_Pipe_Tenkai = [] {
 }();
 
 }  // namespace
+
+static_assert(Same_Shapes(kS_Pipe_Shapes, s_pipe_rows::Rows),
+              "a shape row of the family without its development part");
 
 // The S pipes.
 constinit const Shape_Family S_Pipe_Family{.stem = "s_pipe",

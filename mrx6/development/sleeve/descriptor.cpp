@@ -1,5 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/common/sketch_scales.h"
+#include "mrx6/shapes/family_rows.h"
+#include "mrx6/shapes/sleeve/rows.h"
 
 namespace mrx6 {
 
@@ -18,32 +20,20 @@ constexpr Select_Row kSleeve_Rows[] = {
 namespace {
 
 constexpr Family_Shape kSleeve_Shapes[] = {
-    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無",
-     .check = "NumSet_Sleeb",
-     .size_slots = {.boxes = "W1 H1 L1"},
-     .recalc = {.arguments = "W1 H1 L1"},
-     .entry_ends = {2, 1},
-     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Sleeve_Tee},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "W1 H1 L1", .first_pass = true},
-     .mrx4_rows = mrx4::kSleeve_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .spec_preset = {.thickness_legs = 0, .joints_by_band = 0, .joints_first = 0b1111, .sixth_material = true},
-     .ends_sized_as_end1 = 0b0010},
-    {.name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
-     .check = "NumSet_Sleeb",
-     .size_slots = {.boxes = "W1 H1 L1 C1"},
-     .recalc = {.arguments = "W1 H1 L1 C1"},
-     .sketch_scale = {.entry = &scale::Entry_Straight, .print = &scale::Print_Sleeve_Tee},
-     .sketch_origin = {.entry = Entry_At(0, 0), .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "W1 H1 L1 C1", .first_pass = true},
-     .mrx4_rows = mrx4::kSleeve_Rows,
-     .link_ends = Link_All(Link_Ends::A),
-     .spec_preset = {.thickness_legs = 0, .joints_by_band = 0, .joints_first = 0b1111, .sixth_material = true},
-     .ends_sized_as_end1 = 0b0010},
+    Developed(sleeve_rows::Rows, "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Family_Shape& r) {
+      r.sheet_sketch = {.procedure = "Byouga_Sleeb", .arguments = "W1 H1 L1", .first_pass = true};
+      r.mrx4_rows = mrx4::kSleeve_Rows;
+    }),
+    Developed(sleeve_rows::Rows, "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", [](Family_Shape& r) {
+      r.sheet_sketch = {.procedure = "Byouga_Sleeb_Tsuba", .arguments = "W1 H1 L1 C1", .first_pass = true};
+      r.mrx4_rows = mrx4::kSleeve_Rows;
+    }),
 };
 
 }  // namespace
+
+static_assert(Same_Shapes(kSleeve_Shapes, sleeve_rows::Rows),
+              "a shape row of the family without its development part");
 
 // The sleeves.
 constinit const Shape_Family Sleeve_Family{.stem = "sleeve", .install = Install_Sleeve, .shapes = kSleeve_Shapes};

@@ -2,8 +2,9 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/tee_cross/sheet_sketch.h"
 #include "mrx6/common/sketch_scales.h"
-#include "mrx6/development/tee_cross/sketch_scales.h"
 #include "mrx6/development/tee_cross/size_correction.h"
+#include "mrx6/shapes/family_rows.h"
+#include "mrx6/shapes/tee_cross/rows.h"
 
 #include <array>
 
@@ -38,105 +39,63 @@ constexpr Sheet_Sketch kTKan_Sketch = {.procedure = "Byouga_TKan", .copy = true}
 // The printed sheets' sketch of the cross pipes: the size block, and the body length by value.
 constexpr Sheet_Sketch kCross_Sketch = {.procedure = "Byouga_Cross", .copy = true, .own_arguments = &Cross_Sheet_Arguments};
 
-// The entry form's redraw of the T pipes, which reads the size block.
-constexpr Recalc_Row kTKan_Recalc = {.arguments = ""};
-
-// The entry form's redraw of the cross pipes, on their body length W2 + L1 + L2.
-constexpr Recalc_Row kCross_Recalc = {.arguments = "W2+L1+L2"};
-
 // What the T pipes with bent or tapered sides share; each one's row lists what differs.
-constexpr Family_Shape kBent_Tee = {
-    .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-    .size_correction = &T_Pipe_Correct,
-    .recalc = kTKan_Recalc,
-    .bent_seams = true,
-    .straight_group = 6,
-    .flange_sides = {.own_corner = true},
-    .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-    .sketch_scale = {.entry = &scale::Entry_Tee, .print = &scale::Print_Sleeve_Tee},
-    .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
-    .sheet_sketch = kTKan_Sketch,
-    .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
-    .insert_joints = true,
-    .area_coefficient = {7, 0, 0}};
+constexpr void Bent_Tee_Development(Family_Shape& r) {
+  r.mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}));
+  r.size_correction = &T_Pipe_Correct;
+  r.bent_seams = true;
+  r.straight_group = 6;
+  r.flange_sides = {.own_corner = true};
+  r.sheet_sketch = kTKan_Sketch;
+}
 
 // What the cross pipes with bent or tapered sides share; each one's row lists what differs.
-constexpr Family_Shape kBent_Cross = {
-    .mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2})),
-    .size_correction = &Cross_Pipe_Correct,
-    .recalc = kCross_Recalc,
-    .bent_seams = true,
-    .straight_group = 7,
-    .entry_sketch = {.radius_legend = Legend_Labels({0, 1})},
-    .sketch_scale = {.entry = &scale::Entry_Cross, .print = &scale::Print_Cross},
-    .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
-    .sheet_sketch = kCross_Sketch,
-    .link_ends = Link_All(Link_Ends::A),
-    .insert_joints = true,
-    .area_coefficient = {7, 0, 0},
-    .ends_sized_as_end1 = 0b1000};
+constexpr void Bent_Cross_Development(Family_Shape& r) {
+  r.mirror = Mirror_Always(Piece_Bits({1}), Piece_Bits({2}));
+  r.size_correction = &Cross_Pipe_Correct;
+  r.bent_seams = true;
+  r.straight_group = 7;
+  r.sheet_sketch = kCross_Sketch;
+}
 
 constexpr Family_Shape kTee_Cross_Shapes[] = {
-    {.name = "T管",
-     .check = "NumSet_TKan",
-     .size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2"},
-     .recalc = kTKan_Recalc,
-     .straight_group = 6,
-     .sketch_origin = {.entry = Entry_At(0, -500), .print = {-100, -100}},
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::A, Link_Ends::B, Link_Ends::A},
-     .insert_joints = true,
-     .area_coefficient = {7, 0, 0}},
-    Shape_Row(kBent_Tee, {.name = "T管両R", .check = "NumSet_TKan"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 R2"};
-                r.mrx4_rows = mrx4::kTee_RR_Rows;
-              }),
-    Shape_Row(kBent_Tee, {.name = "T管Rﾃｰﾊﾟｰ", .check = "NumSet_TKan"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R1 C2"};
-                r.mrx4_rows = mrx4::kTee_Taper_Rows;
-              }),
-    Shape_Row(kBent_Tee, {.name = "T管ﾃｰﾊﾟｰR", .check = "NumSet_TKan"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 R2 C1"};
-                r.entry_ends = {3, 2};
-                r.mrx4_rows = mrx4::kTee_Taper_Rows;
-              }),
+    Developed(tee_cross_rows::Rows, "T管", [](Family_Shape& r) {
+      r.straight_group = 6;
+    }),
+    Developed(tee_cross_rows::Rows, "T管両R", [](Family_Shape& r) {
+      Bent_Tee_Development(r);
+      r.mrx4_rows = mrx4::kTee_RR_Rows;
+    }),
+    Developed(tee_cross_rows::Rows, "T管Rﾃｰﾊﾟｰ", [](Family_Shape& r) {
+      Bent_Tee_Development(r);
+      r.mrx4_rows = mrx4::kTee_Taper_Rows;
+    }),
+    Developed(tee_cross_rows::Rows, "T管ﾃｰﾊﾟｰR", [](Family_Shape& r) {
+      Bent_Tee_Development(r);
+      r.mrx4_rows = mrx4::kTee_Taper_Rows;
+    }),
     // Both sides tapered: no radius to label.
-    Shape_Row(kBent_Tee, {.name = "T管両ﾃｰﾊﾟｰ", .check = "NumSet_TKan"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 L1 L2 S1 S2 F1 F2 C1 C2"};
-                r.entry_sketch = {};
-                r.mrx4_rows = mrx4::kTee_Tapers_Rows;
-              }),
-    {.name = "ｸﾛｽ管",
-     .check = "NumSet_Cross",
-     .recalc = kCross_Recalc,
-     .straight_group = 7,
-     .sketch_origin = {.entry = Entry_At(600, -500), .print = {0, -200}},
-     .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {7, 0, 0},
-     .ends_sized_as_end1 = 0b1000},
-    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管両R", .check = "NumSet_Cross"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 R3 R4"};
-                r.mrx4_rows = mrx4::kCross_RR_Rows;
-              }),
-    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管Rﾃｰﾊﾟｰ", .check = "NumSet_Cross"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 R1 R2 C3 R4"};
-              }),
-    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管ﾃｰﾊﾟｰR", .check = "NumSet_Cross"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 R3 R4"};
-              }),
+    Developed(tee_cross_rows::Rows, "T管両ﾃｰﾊﾟｰ", [](Family_Shape& r) {
+      Bent_Tee_Development(r);
+      r.mrx4_rows = mrx4::kTee_Tapers_Rows;
+    }),
+    Developed(tee_cross_rows::Rows, "ｸﾛｽ管", [](Family_Shape& r) {
+      r.straight_group = 7;
+    }),
+    Developed(tee_cross_rows::Rows, "ｸﾛｽ管両R", [](Family_Shape& r) {
+      Bent_Cross_Development(r);
+      r.mrx4_rows = mrx4::kCross_RR_Rows;
+    }),
+    Developed(tee_cross_rows::Rows, "ｸﾛｽ管Rﾃｰﾊﾟｰ", [](Family_Shape& r) {
+      Bent_Cross_Development(r);
+    }),
+    Developed(tee_cross_rows::Rows, "ｸﾛｽ管ﾃｰﾊﾟｰR", [](Family_Shape& r) {
+      Bent_Cross_Development(r);
+    }),
     // Both sides tapered: no radius to label.
-    Shape_Row(kBent_Cross, {.name = "ｸﾛｽ管両ﾃｰﾊﾟｰ", .check = "NumSet_Cross"},
-              [](Family_Shape& r) {
-                r.size_slots = {.boxes = "W1 H1 W2 W3 W4 L1 L2 L3 F1 F2 F3 C1 R2 C3 R4"};
-                r.entry_ends = {4, 3};
-                r.entry_sketch = {};
-              }),
+    Developed(tee_cross_rows::Rows, "ｸﾛｽ管両ﾃｰﾊﾟｰ", [](Family_Shape& r) {
+      Bent_Cross_Development(r);
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -151,6 +110,9 @@ constexpr auto kTee_Cross_Tenkai = [] {
 }();
 
 }  // namespace
+
+static_assert(Same_Shapes(kTee_Cross_Shapes, tee_cross_rows::Rows),
+              "a shape row of the family without its development part");
 
 // The T and cross pipes.
 constinit const Shape_Family Tee_Cross_Family{.stem = "tee_cross",

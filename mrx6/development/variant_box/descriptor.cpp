@@ -14,7 +14,6 @@
 #include "mrx6/development/core/size_hosei.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/variant_box/sketch_scales.h"
 #include "mrx6/development/variant_box/size_remap.h"
 #include "mrx6/development/core/plate_taking.h"
 #include "mrx6/development/variant_box/plate_taking.h"
@@ -25,6 +24,8 @@
 #include "mrx6/development/marking/box_texts.h"
 #include "mrx6/development/core/window_panel.h"
 #include "mrx6/development/variant_box/window_setup.h"
+#include "mrx6/shapes/family_rows.h"
+#include "mrx6/shapes/variant_box/rows.h"
 
 #include <array>
 
@@ -42,123 +43,64 @@ constexpr Select_Row kL_Box_Rows[] = {{{}, "Inp_LBox_C2"}};
 
 namespace {
 
-// What the U and L deformed boxes share; each one's row lists what differs.
-// The joint kinds the specification offers at the inner common plate's ends 1 and 2, and at the separated
-// six-face BL box's end 1.
-constexpr const std::string* kInner_Face_Joints[] = {&Word_TFD,       &Word_FG,     &Word_TFD_FG, &Word_Free_Seam,
-                                                     &Word_Don_TFD,   &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG};
-constexpr const std::string* kSeparated_Box_Joints[] = {&Word_TFD,     &Word_FG,     &Word_In_Bend, &Word_Out_Bend,
-                                                        &Word_TFD_FG,  &Word_In_TFD, &Word_Don_TFD, &Word_Don_FG,
-                                                        &Word_KD_TFD,  &Word_KD_FG};
-
-constexpr Family_Shape kDeformed_Box = {
-    .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6})),
-    .correction_values = &Box_Corrections_Handed,
-    .setting_row = {.plates_column = &Box_ItaTori},
-    .opening_shift = &Deformed_Box_Opening_Shift,
-    .duct_seams_on_body = true,
-    .joining_seam = &Box_Corner_Joining_Seam,
-    .box_strip = {.ends = &Six_Face_Strip_Ends},
-    .unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true},
-    .marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts},
-    .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-    .sketch_scale = {.entry = &scale::Entry_Deformed_Box_UL, .print = &scale::Print_Deformed_Box},
-    .sketch_origin = {.entry = Entry_At(200, -100), .print = {-100, 0}},
-    .area_coefficient = {9, 0, 0}};
+constexpr void Deformed_Box_Development(Family_Shape& r) {
+  r.mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4, 5, 6}));
+  r.correction_values = &Box_Corrections_Handed;
+  r.opening_shift = &Deformed_Box_Opening_Shift;
+  r.duct_seams_on_body = true;
+  r.joining_seam = &Box_Corner_Joining_Seam;
+  r.box_strip = {.ends = &Six_Face_Strip_Ends};
+  r.unseamed_box = {.pattern = &Six_Face_Unseamed_Pattern, .ear_check = true};
+  r.marking = {.size_text = &W_H_Size_Text, .plates = &Deformed_Box_Texts};
+}
 
 constexpr Family_Shape kVariant_Box_Shapes[] = {
-    Shape_Row(kDeformed_Box, {.name = "変形ﾎﾞｯｸｽ_U", .check = "NumSet_HBox_U"},
-              [](Family_Shape& r) {
-                r.size_correction = &HBox_U_Correct;
-                r.size_slots = {.boxes = "W1 H1 C1 C2 C3 F1 F2 R1 R2"};
-                r.recalc = {.arguments = "W1 H1 F1 F2 F3 F4 C1 C2 C3 L1 R1 R2"};
-                r.plate_taking = &Deformed_U_Box_Plate_Taking;
-                r.openings = {.faces = &Kaikou_Men_HBoxU,
-                              .buttons = Opening_Faces_Upto(7),
-                              .listed_faces = 7,
-                              .picture = "U型ﾎﾞｯｸｽ開口.jpg"};
-                r.window = {.box_frame = &Box_U_Frame};
-                r.sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "W1 H1 F1 F2 F3 F4 C1 C2 C3 L1 R1 R2"};
-                r.mrx4_rows = mrx4::kU_Box_Rows;
-              }),
-    Shape_Row(kDeformed_Box, {.name = "変形ﾎﾞｯｸｽ_L", .check = "NumSet_HBox_L"},
-              [](Family_Shape& r) {
-                r.size_correction = &HBox_L_Correct;
-                r.size_slots = {.boxes = "W1 H1 C1 C2 F2 F1 R1 R2"};
-                r.recalc = {.arguments = "W1 H1 F1 F2 C1 C2 L1 R1 R2"};
-                r.plate_taking = &Deformed_Box_Plate_Taking;
-                r.openings = {.faces = &Kaikou_Men_HBoxL,
-                              .buttons = Opening_Faces_Upto(6),
-                              .listed_faces = 6,
-                              .picture = "L型ﾎﾞｯｸｽ開口.jpg"};
-                r.window = {.box_frame = &Box_L_Frame};
-                r.sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "W1 H1 F1 F2 C1 C2 L1 R1 R2"};
-                r.mrx4_rows = mrx4::kL_Box_Rows;
-              }),
-    {.name = "BL6面ﾎﾞｯｸｽ分離",
-     .check = "NumSet_BL6Box_Bunri",
-     .size_correction = &BL6_Split_Correct,
-     .size_remap = &BL6_Split_Remap,
-     .remap_always = true,
-     .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 R1 R2 R3 R4"},
-     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 C1 R1 R2 R3 R4"},
-     .setting_row = {.plates_column = &Box_ItaTori},
-     .plate_taking = &Six_Face_Box_Plate_Taking,
-     .openings = {.faces = &Kaikou_Men_BL6Box,
-                  .mark_shift = &Kaikou_Marks_BL_Box,
-                  .buttons = Opening_Faces_Upto(2),
-                  .picture = "BL6面ﾎﾞｯｸｽ開口.jpg"},
-     .joining_seam = &Six_Face_Box_Joining_Seam,
-     .straight_group = 3,
-     .numbered_parts = true,
-     .window = {.box_frame = &BL6_Separate_Box_Frame, .parts = &Window_Part_Buttons},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Box, .print = &scale::Print_BL6_Box},
-     .sketch_origin = {.entry = Entry_At(-200, -300), .print = {-600, 500}},
-     .sheet_rule = {.opening_face = &BL6_Separate_Sheet_Face},
-     .sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .copy = true},
-     .no_rim_joints = true,
-     .spec_preset = {.end1_joint = 3, .seam_setting = &ItaTori6Men_Haze},
-     .own_joint_kinds = {.ends = 1, .words = kSeparated_Box_Joints, .start = &Word_Out_Bend}},
-    {.name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型",
-     .check = "NumSet_Garari_Box",
-     .mirror = Mirror_By_Rule(&Garari_Box_Mirror),
-     .size_correction = &No_Size_Correction,
-     .size_remap = &Garari_Box_Remap,
-     .size_slots = {.boxes = "W1 H1 W2 H2 F1 L1 S1 S2 F3 C1 C2"},
-     .recalc = {.arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 S1 S2 C1 C2"},
-     .openings = {.faces = &Kaikou_Men_GarariBox,
-                  .print_dims = &Kaikou_Print_From_Corner,
-                  .buttons = Opening_Face_Bit(1),
-                  .more_faces = &Louvre_Box_More_Faces,
-                  .listed_faces = 4,
-                  .picture = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
-     .window = {.option = &Louvre_Box_Option},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always, Openings_Rule::Never), .view3d = true},
-     .sketch_scale = {.entry = &scale::Entry_Louvre_Box, .print = &scale::Print_Louvre_Box},
-     .sketch_origin = {.entry = Entry_At(-100, -400), .print = {-100, -300}},
-     .sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 S1 S2 C1 C2"},
-     .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::Close, Link_Ends::None, Link_Ends::None},
-     .spec_preset = {.joints_by_band = 0b0001, .joints_first = 0b0010}},
-    {.name = "内共板面指定",
-     .check = "NumSet_UtiTomoMen",
-     .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
-     .size_correction = &Inner_Face_Correct,
-     .size_slots = {.boxes = "W1 H1 L1"},
-     .recalc = {.arguments = "W1 H1 W2 H2 L1", .after = &Inner_Common_Face_Buttons},
-     .openings = {.faces = &Kaikou_Men_Straight,
-                  .buttons = Opening_Faces_Upto(4),
-                  .listed_faces = 4,
-                  .base_points_form_only = true,
-                  .picture = "直管開口.jpg"},
-     .window = {.bare_ends_1_2 = true},
-     .entry_sketch = {.openings = Openings(Openings_Rule::Always)},
-     .sketch_scale = {.entry = &scale::Entry_Inner_TFD_Face, .print = &scale::Print_Inner_TFD_Face},
-     .sketch_origin = {.entry = Entry_At(2000, 0), .faces_at_base = true, .print = {-100, 0}},
-     .sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "W1 H1 W2 H2 L1"},
-     .opening_entry = {.chosen_faces = true},
-     .faces_follow_joint = true,
-     .own_joint_kinds = {.ends = 2, .words = kInner_Face_Joints, .start = &Word_TFD}, .open_outlines = true},
+    Developed(variant_box_rows::Rows, "変形ﾎﾞｯｸｽ_U", [](Family_Shape& r) {
+      Deformed_Box_Development(r);
+      r.size_correction = &HBox_U_Correct;
+      r.plate_taking = &Deformed_U_Box_Plate_Taking;
+      r.openings.faces = &Kaikou_Men_HBoxU;
+      r.window = {.box_frame = &Box_U_Frame};
+      r.sheet_sketch = {.procedure = "Byouga_HBox_U", .arguments = "W1 H1 F1 F2 F3 F4 C1 C2 C3 L1 R1 R2"};
+      r.mrx4_rows = mrx4::kU_Box_Rows;
+    }),
+    Developed(variant_box_rows::Rows, "変形ﾎﾞｯｸｽ_L", [](Family_Shape& r) {
+      Deformed_Box_Development(r);
+      r.size_correction = &HBox_L_Correct;
+      r.plate_taking = &Deformed_Box_Plate_Taking;
+      r.openings.faces = &Kaikou_Men_HBoxL;
+      r.window = {.box_frame = &Box_L_Frame};
+      r.sheet_sketch = {.procedure = "Byouga_HBox_L", .arguments = "W1 H1 F1 F2 C1 C2 L1 R1 R2"};
+      r.mrx4_rows = mrx4::kL_Box_Rows;
+    }),
+    Developed(variant_box_rows::Rows, "BL6面ﾎﾞｯｸｽ分離", [](Family_Shape& r) {
+      r.size_correction = &BL6_Split_Correct;
+      r.size_remap = &BL6_Split_Remap;
+      r.remap_always = true;
+      r.plate_taking = &Six_Face_Box_Plate_Taking;
+      r.joining_seam = &Six_Face_Box_Joining_Seam;
+      r.straight_group = 3;
+      r.numbered_parts = true;
+      r.window = {.box_frame = &BL6_Separate_Box_Frame, .parts = &Window_Part_Buttons};
+      r.sheet_rule = {.opening_face = &BL6_Separate_Sheet_Face};
+      r.sheet_sketch = {.procedure = "Byouga_BL6Box_Side, Byouga_BL6Box_Print", .copy = true};
+    }),
+    Developed(variant_box_rows::Rows, "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [](Family_Shape& r) {
+      r.mirror = Mirror_By_Rule(&Garari_Box_Mirror);
+      r.size_correction = &No_Size_Correction;
+      r.size_remap = &Garari_Box_Remap;
+      r.openings.more_faces = &Louvre_Box_More_Faces;
+      r.window = {.option = &Louvre_Box_Option};
+      r.sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 S1 S2 C1 C2"};
+    }),
+    Developed(variant_box_rows::Rows, "内共板面指定", [](Family_Shape& r) {
+      r.open_outlines = true;
+      r.mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4}));
+      r.size_correction = &Inner_Face_Correct;
+      r.recalc.after = &Inner_Common_Face_Buttons;
+      r.window = {.bare_ends_1_2 = true};
+      r.sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "W1 H1 W2 H2 L1"};
+    }),
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
@@ -176,6 +118,9 @@ constexpr auto kVariant_Box_Tenkai = [] {
 }();
 
 }  // namespace
+
+static_assert(Same_Shapes(kVariant_Box_Shapes, variant_box_rows::Rows),
+              "a shape row of the family without its development part");
 
 // The U and L deformed boxes, the separated BL box, the louvre chamber box and the duct with chosen
 // inner-flange faces, with the BL five-face box's four-plate taking.

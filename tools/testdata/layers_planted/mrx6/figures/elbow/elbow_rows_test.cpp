@@ -1,0 +1,1 @@
+#include "mrx6/program/program_install.h"

@@ -1,0 +1,1 @@
+#include "mrx6/entry/input_f_entry.h"
