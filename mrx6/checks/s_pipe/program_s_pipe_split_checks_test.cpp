@@ -493,6 +493,40 @@ TEST_F(ThreePieceTest, TangentLengthsHoldTheJointsOfTheirPieces) {
   EXPECT_EQ(Input_Error, 0);
 }
 
+// A joint 2 the random sweep drew wider than end 2 (W4 106 beside W2 81) on a flat bend: with C4 45.06
+// and θ 21.093, R2t = 45.06 / tan 10.5465° - 40.5 = 201.52 and the inner leg beside the joint B3 =
+// 201.52 tan 21.093° - 69.92 / cos 21.093° = 2.79, less than the 共板's 20, and no tangent length or
+// overall length gives it more while the joint steps so (the piece's inner radius came out below 0 on
+// the plate, which did not close). The joint takes its end width again, told, and with it each leg of
+// the bend is R2t tan(θ / 2) or more.
+TEST_F(ThreePieceTest, AJointStepNoLengthHoldsTheJointsOfTakesItsEndWidthAgain) {
+  Setu_Names = {"共板", "共板", "共板", "共板"};
+  Choose("S管_3分割");
+  Type({{W1, "127"}, {H1, "181"}, {F1, "90"}, {W2, "81"}, {H2, "144"}, {W4, "81"}});
+  Enter(L1, "558");
+  Enter(C1, "220");
+  Enter(C4, "45.06");
+  Enter(H3, "171");
+  ASSERT_EQ(Input_Error, 0);
+  dialogs.Answer(vb::vbOK, "形状成立しません！W3・W4を修正して下さい。", vb::App_Title());
+  Next_Size_Index = 99;
+  Enter(W4, "106");
+  EXPECT_EQ(Shown(W4), "81");
+  EXPECT_EQ(Shown(W3), "127");  // bend 1's legs hold theirs: its joint is not moved
+  EXPECT_EQ(Next_Size_Index, Box_Index(W4));
+  EXPECT_EQ(Input_Error, 1);
+  // Figure order: A3 20, B3 21, A4 24, B4 25; R2t 11, θ 28.
+  const std::vector<double>& f = Last_Figure();
+  const double tangent = f[11] * std::tan(f[28] / 2 * M_PI / 180);
+  for (std::size_t i : {20u, 21u, 24u, 25u}) EXPECT_GE(f[i], std::min(20.0, tangent - 0.01)) << i;
+  EXPECT_NEAR(f[20], tangent, 0.01);
+  EXPECT_NEAR(f[21], tangent, 0.01);
+  const std::size_t told = dialogs.Transcript().size();
+  Enter(W4, "81");
+  EXPECT_EQ(dialogs.Transcript().size(), told);
+  EXPECT_EQ(Input_Error, 0);
+}
+
 TEST_F(ThreePieceTest, ALimitMissedByMoreThanOneHundredthKeepsTheWholePartOfR2) {
   Enter_Worked();
   dialogs.Answer(vb::vbOK, "299以下の入力をして下さい", vb::App_Title());

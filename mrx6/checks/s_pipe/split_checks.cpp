@@ -737,7 +737,7 @@ void NumSet_SKan_3Bun() {
   // piece a length that holds its two division joints. A tangent length that leaves less is brought to
   // the nearest that holds them, told with its bound, and the angle, radii and middle piece follow from
   // it as when it is typed.
-  bool tangent_moved = false;
+  bool tangent_moved = false, joint_moved = false;
   if (!Silent()) {
     const double J1 = Max_Of(Joint_Allowance(0), Joint_Allowance(2));
     const double J2 = Max_Of(Joint_Allowance(3), Joint_Allowance(1));
@@ -813,6 +813,28 @@ void NumSet_SKan_3Bun() {
         tangent_moved = true;
         break;
       }
+      // Where no length does either, a joint stepped from its end width leaves that bend legs too short
+      // for its joints at every length (a wider joint 2 shortens the inner leg beside it as the bend
+      // flattens): the joint takes its end width again, told, and the bends are worked out anew.
+      if (!tangent_moved) {
+        const bool first = !holds(s, s.C1, s.C4, true) && s.W3 != s.W1;
+        const bool second = !holds(s, s.C1, s.C4, false) && s.W4 != s.W2;
+        if (first || second) {
+          Check_MsgBox("形状成立しません！W3・W4を修正して下さい。", vb::vbOKOnly, "");
+          if (first) {
+            s.W3 = s.W1;
+            Box_Show(W3, s.W3);
+            Refuse(W3);
+          }
+          if (second) {
+            s.W4 = s.W2;
+            Box_Show(W4, s.W4);
+            Refuse(W4);
+          }
+          bends();
+          joint_moved = true;
+        }
+      }
     }
     if (tangent_moved) {
       s.C1c = s.C1;
@@ -843,7 +865,7 @@ void NumSet_SKan_3Bun() {
     bends();
   }
 
-  if (tangent_moved || (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4}))) {
+  if (tangent_moved || joint_moved || (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4}))) {
     s.R1 = s.Rmax1;
     s.R2 = s.Rmax2;
     if (Filled(R1) || Filled(R2)) {
