@@ -188,7 +188,9 @@ void Overall_Length(double& l1, double least, double lmin) {
 
 // A joint width (W3, W4) between the end widths. Entered out of range it is refused and set to `reset`;
 // within range it follows `refill` whenever one of the `keys` was just entered, and is taken otherwise.
-// A width above Wmax that another box's pass meets stays as it was.
+// A width left above Wmax by an end narrowed after it follows `refill` too when that end (a key) is
+// entered: kept, it would join the pieces wider than either end, which no plate of them is cut for. Any
+// other box's pass leaves it as it was.
 void Joint_Width(int sym, double& w, double Wmax, double Wmin, double reset, double refill,
                  std::initializer_list<int> keys, int fill_when) {
   if (!Filled(sym)) {
@@ -204,7 +206,7 @@ void Joint_Width(int sym, double& w, double Wmax, double Wmin, double reset, dou
              Num_Text(Wmax) + "～" + Num_Text(Wmin) + "間のｻｲｽﾞを入力して下さい");
   }
   const double again = Box_Value(sym);
-  if (again <= Wmax) {
+  if (again <= Wmax || (Entered_Any(keys) && !Silent())) {
     if (Entered_Any(keys)) {
       w = refill;
       Box_Show(sym, w);
@@ -273,10 +275,13 @@ void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
   s.T4 = L[8];
 }
 
+double Joint_Allowance(std::size_t k);
+
 // Whether the two-piece pipe is formed over a bend run `Lb`: a radius fits, the inner walls of both
-// bends leave 50 to join them, and each outer wall keeps a tangent on both sides of its bend (an outer
-// tangent of 0 or less leaves the bend no outer radius above 0, and no plate develops from it; one of
-// less than a millimetre an arc the plate cannot carry).
+// bends leave 50 to join them, and each wall keeps a tangent on both sides of its bend beyond the
+// straight its joint takes there (the division joint's at the joint, the end's at an end whose straight
+// is shorter than that joint's). A tangent the joint takes whole leaves the bend no radius above 0 and
+// no plate develops from it; one that leaves less than a millimetre an arc the plate cannot carry.
 bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
   double R = 0, th = 0, L[13] = {};
   try {
@@ -287,8 +292,16 @@ bool Formed_Two_Piece(const NumSet_M& s, double Lb) {
   }
   if (R <= 0) return false;
   if (L[4] < 50 || L[10] < 50) return false;
-  // An outer tangent of a hair leaves an outer arc too small to have an angle on the plate.
-  return Min_Of(Min_Of(L[3], L[6]), Min_Of(L[9], L[12])) >= 1;
+  // An end straight at least as long as its joint's carries that joint; a shorter one is not kept.
+  const auto at_end = [](double straight, double joint) { return straight > 0 && straight >= joint ? 0 : joint; };
+  const double J1 = at_end(s.S1, Joint_Allowance(0)), J2 = at_end(s.S2, Joint_Allowance(1));
+  const double Jm = Joint_Allowance(2);
+  // Inner and outer wall, end side then joint side, of each bend.
+  const double legs[8][2] = {{L[1], J1}, {L[3], J1}, {L[4], Jm}, {L[6], Jm},
+                             {L[7], J2}, {L[9], J2}, {L[10], Jm}, {L[12], Jm}};
+  for (const auto& [leg, joint] : legs)
+    if (leg - joint < 1) return false;
+  return true;
 }
 
 // The bend runs over which both outer walls keep their tangents, from the geometry of the fit: the two
@@ -724,7 +737,7 @@ void NumSet_SKan_3Bun() {
   // piece a length that holds its two division joints. A tangent length that leaves less is brought to
   // the nearest that holds them, told with its bound, and the angle, radii and middle piece follow from
   // it as when it is typed.
-  bool tangent_moved = false;
+  bool tangent_moved = false, joint_moved = false;
   if (!Silent()) {
     const double J1 = Max_Of(Joint_Allowance(0), Joint_Allowance(2));
     const double J2 = Max_Of(Joint_Allowance(3), Joint_Allowance(1));
@@ -800,6 +813,28 @@ void NumSet_SKan_3Bun() {
         tangent_moved = true;
         break;
       }
+      // Where no length does either, a joint stepped from its end width leaves that bend legs too short
+      // for its joints at every length (a wider joint 2 shortens the inner leg beside it as the bend
+      // flattens): the joint takes its end width again, told, and the bends are worked out anew.
+      if (!tangent_moved) {
+        const bool first = !holds(s, s.C1, s.C4, true) && s.W3 != s.W1;
+        const bool second = !holds(s, s.C1, s.C4, false) && s.W4 != s.W2;
+        if (first || second) {
+          Check_MsgBox("形状成立しません！W3・W4を修正して下さい。", vb::vbOKOnly, "");
+          if (first) {
+            s.W3 = s.W1;
+            Box_Show(W3, s.W3);
+            Refuse(W3);
+          }
+          if (second) {
+            s.W4 = s.W2;
+            Box_Show(W4, s.W4);
+            Refuse(W4);
+          }
+          bends();
+          joint_moved = true;
+        }
+      }
     }
     if (tangent_moved) {
       s.C1c = s.C1;
@@ -830,7 +865,7 @@ void NumSet_SKan_3Bun() {
     bends();
   }
 
-  if (tangent_moved || (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4}))) {
+  if (tangent_moved || joint_moved || (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4}))) {
     s.R1 = s.Rmax1;
     s.R2 = s.Rmax2;
     if (Filled(R1) || Filled(R2)) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "mrx6/checks/offset_check_fixture.h"
@@ -131,6 +133,8 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
       {"S1 leaving no room for the offset", {}, S1, "400", {{"380以下か0を入力して下さい！"}}, {{S1, "0"}}, -1, 0},
       {"S2 leaving no room for the offset", {}, S2, "381", {{"380以下か0を入力して下さい！"}}, {{S2, "0"}}, -1, 0},
       {"W3 outside the end widths", {}, W3, "650", {{"600～500間のｻｲｽﾞを入力して下さい"}}, {{W3, "550"}}, W3, 1},
+      // An end narrowed below the joint: W3 follows the mean of the ends, Int((520 + 500) / 2).
+      {"W3 above an end narrowed after it", {}, W1, "520", {}, {{W3, "510"}}, -1, 0},
       {"H3 above both heights", {}, H3, "350", {{"300以下のｻｲｽﾞを入力して下さい"}}, {{H3, "300"}}, H3, 1},
       // Below Hmin the message still names Hmax; H3 becomes the mean (300 + 250) / 2.
       {"H3 below both heights", {{H2, "250"}}, H3, "200", {{"300以下のｻｲｽﾞを入力して下さい"}}, {{H3, "275"}}, H3,
@@ -153,24 +157,62 @@ TEST_F(TwoPieceTest, EveryRefusalWithItsMessageAndFocus) {
   });
 }
 
-// Sizes the random sweep drew that left an outer wall of a bend no tangent: with d = W2 - F1 and the
-// fitted radius R, cos θ = (2R + d) / (2R + W3), and an outer wall of end width w keeps its tangents while
-// (3 W3 - d - 2w) R + W3² - wd and (2w - W3 - d) R + W3 (w - d) stay above 0 (a tangent of less than a
-// millimetre leaves an outer arc with no angle on the plate). A joint as wide as end 1
-// bounds R, so the length: the longest whole L1 that keeps them is told and set. A joint as narrow as
-// end 2 that no length forms goes back to the mean of the ends; ends whose width step is more than twice
-// the smaller offset form no pipe with any joint at the length typed, and W2 comes to W1 - 2 F1.
-TEST_F(TwoPieceTest, SizesLeavingAnOuterWallNoTangentAreBroughtToTheNearestThatForms) {
+// The bend lengths of each wall (inner and outer, on the end side and on the joint side) for an overall
+// length, from the figure's own solver call: end 1's sides, bend 1's joint sides, end 2's, bend 2's.
+std::array<double, 8> Two_Piece_Legs(const std::vector<double>& f, double L1) {
+  SKan2_Sizes z{f[0], f[1], f[2], f[3], f[4], f[5], L1, L1 - f[10] - f[11], f[8], f[9], f[10], f[11], f[12],
+                f[13], f[14], f[15], f[16], f[17], f[18], f[22], f[23], f[24], f[25]};
+  const SKan2_Geometry g = SKan2_Compute(z);
+  const SKan2_Bend &a = g.bend[0], &b = g.bend[1];
+  return {a.Ti_e, a.To_e, a.Ti_m, a.To_m, b.Ti_e, b.To_e, b.Ti_m, b.To_m};
+}
+
+// The longest whole overall length from `from` down whose walls each keep a millimetre of tangent beyond
+// the straight its joint takes there: `end1`, `end2` at the end sides, `joint` at the joint sides.
+double Longest_Holding(const std::vector<double>& f, double from, double end1, double end2, double joint) {
+  const double takes[8] = {end1, end1, joint, joint, end2, end2, joint, joint};
+  for (double L1 = from; L1 > 0; --L1) {
+    const std::array<double, 8> legs = Two_Piece_Legs(f, L1);
+    bool hold = true;
+    for (std::size_t k = 0; k < 8; ++k) hold = hold && legs[k] - takes[k] >= 1;
+    if (hold) return L1;
+  }
+  return 0;
+}
+
+// Sizes the random sweep drew that left a wall of a bend no tangent beyond its joint: with d = W2 - F1
+// and the fitted radius R, cos θ = (2R + d) / (2R + W3), and an outer wall of end width w keeps its
+// tangents while (3 W3 - d - 2w) R + W3² - wd and (2w - W3 - d) R + W3 (w - d) stay above 0; the 共板 at
+// an end without a straight takes 20 of its bend's tangents there (a tangent left of less than a
+// millimetre leaves an arc with no angle on the plate). A joint as wide as end 1 bounds R, so the length:
+// the longest whole L1 that keeps them is told and set. A joint as narrow as end 2 that no length forms
+// goes back to the mean of the ends; ends whose width step is more than twice the smaller offset form no
+// pipe with any joint at the length typed, and W2 comes to W1 - 2 F1.
+TEST_F(TwoPieceTest, SizesLeavingAWallNoTangentBeyondItsJointAreBroughtToTheNearestThatForms) {
+  // The figure's sizes of a widened and of an almost level pipe at their typed lengths, for the bounds.
+  const auto figure_of = [this](const Offset_Boxes& typed) {
+    Choose("S管_2分割");
+    Type(kTwoPiece);
+    Type(typed);
+    Silent_Run(Box_Index(W3));
+    return Last_Figure();
+  };
+  const Offset_Boxes widening = {{W1, "1050"}, {W2, "1210"}, {F1, "430"}, {L1, "3140"}, {W3, "1050"}};
+  const Offset_Boxes hair = {{W1, "815"}, {H1, "862"}, {W2, "870"}, {H2, "346"}, {F1, "75"}, {L1, "662"}, {W3, "842"}};
+  // Both ends 共板 without straights, no division joint: 20 at each end side.
+  const std::string widest = Num_Text(Longest_Holding(figure_of(widening), 3140, 20, 20, 0));
+  const std::string level = Num_Text(Longest_Holding(figure_of(hair), 662, 20, 20, 0));
   const std::vector<Offset_Entry> cases = {
       // d = 260: the joint side of bend 1 keeps a tangent while R < 540 · 260 / (2 · 540 - 540 - 260) =
       // 501.4 (L1 < 1427.4); 1413 is the longest whole L1 that leaves it 1 mm or more.
       {"narrowing, joint as wide as end 1", {{W1, "540"}, {W2, "380"}, {F1, "120"}, {L1, "2990"}}, W3, "540",
        {{"形状成立しません！L1を1413以下にして下さい。"}}, {{L1, "1413"}, {W3, "540"}}, L1, 1},
-      {"widening, joint as wide as end 1", {{W1, "1050"}, {W2, "1210"}, {F1, "430"}, {L1, "3140"}}, W3, "1050",
-       {{"形状成立しません！L1を1969以下にして下さい。"}}, {{L1, "1969"}, {W3, "1050"}}, L1, 1},
+      // End 2's outer wall gives way first, taking 20 of its tangent on the end side.
+      {"widening, joint as wide as end 1", widening, W3, "1050", {{"形状成立しません！L1を" + widest + "以下にして下さい。"}},
+       {{L1, widest}, {W3, "1050"}}, L1, 1},
       // The swept hand-over's plate: at L1 662 the end side of bend 2 keeps 0.026 of a tangent.
-      {"an outer tangent of a hair", {{W1, "815"}, {H1, "862"}, {W2, "870"}, {H2, "346"}, {F1, "75"}, {L1, "662"}},
-       W3, "842", {{"形状成立しません！L1を651以下にして下さい。"}}, {{L1, "651"}, {W3, "842"}}, L1, 1},
+      {"an outer tangent of a hair", hair, W3, "842", {{"形状成立しません！L1を" + level + "以下にして下さい。"}},
+       {{L1, level}, {W3, "842"}}, L1, 1},
       {"joint as narrow as end 2", {{W2, "380"}, {F1, "190"}}, W3, "380", {{"形状成立しません！W3を修正して下さい。"}},
        {{W3, "490"}, {L1, "780"}}, W3, 1},
       // W1 - W2 = 500 against 2 F1 = 40: W2 = 960 and the joint their mean, 980.
@@ -196,6 +238,36 @@ TEST_F(TwoPieceTest, SizesLeavingAnOuterWallNoTangentAreBroughtToTheNearestThatF
     EXPECT_EQ(dialogs.Transcript().size(), before);
     EXPECT_EQ(Input_Error, 0);
   }
+}
+
+// A narrow pipe the random sweep drew with a long straight at end 1 (W1 130, W2 326, F1 250, L1 458, S1
+// 101, W3 228): at the fitted radius the outer wall of bend 1 keeps 18.02 of tangent on the joint side,
+// which the 共板 of the division joint takes whole (the development then bent it on an outer radius of a
+// hair, an arc with no angle). The longest whole L1 that leaves each wall a millimetre beyond its joint's
+// 20 (none at end 1, whose straight carries its joint) is told and set, and the next Enter takes it.
+TEST_F(TwoPieceTest, AWallTangentTheDivisionJointTakesWholeBringsL1ToTheLongestThatHoldsIt) {
+  Type(kTwoPiece);
+  Type({{W1, "130"}, {W2, "326"}, {F1, "250"}, {L1, "458"}, {W3, "228"}});
+  Setu_Names = {"共板", "共板", "共板"};
+  Silent_Run(Box_Index(S1));
+  std::vector<double> f = Last_Figure();
+  f[10] = 101;  // S1 as it is entered
+  const std::array<double, 8> at_458 = Two_Piece_Legs(f, 458);
+  EXPECT_NEAR(at_458[3], 18.02, 0.01);
+  const double longest = Longest_Holding(f, 458, 0, 20, 20);
+  ASSERT_GT(longest, 0);
+  ASSERT_LT(longest, 458);
+  dialogs.Answer(vb::vbOK, "形状成立しません！L1を" + Num_Text(longest) + "以下にして下さい。", vb::App_Title());
+  Next_Size_Index = 99;
+  Enter(S1, "101");
+  EXPECT_EQ(Shown(L1), Num_Text(longest));
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  EXPECT_EQ(Input_Error, 1);
+  EXPECT_EQ(Last_Figure()[10], 101);
+  const std::size_t told = dialogs.Transcript().size();
+  Enter(L1, Num_Text(longest));
+  EXPECT_EQ(dialogs.Transcript().size(), told);
+  EXPECT_EQ(Input_Error, 0);
 }
 
 TEST_F(TwoPieceTest, AJointWidthWithoutAFitReachesTheFigureAsNoShape) {
@@ -346,6 +418,8 @@ TEST_F(ThreePieceTest, EveryRefusalWithItsMessageAndFocus) {
       {"L1 below Fmax", {}, L1, "499", {{"780以上の入力して下さい"}}, {{L1, "780"}}, L1, 0},
       {"W3 outside the end widths", {}, W3, "700", {{"600～500間のｻｲｽﾞを入力して下さい"}}, {{W3, "600"}}, W3, 1},
       {"W4 outside the end widths", {}, W4, "450", {{"600～500間のｻｲｽﾞを入力して下さい"}}, {{W4, "500"}}, W4, 1},
+      // End 1 narrowed to 450 below both joints (W3 600, W4 550): each takes its end's width again.
+      {"joints above an end narrowed after them", {{W4, "550"}}, W1, "450", {}, {{W3, "450"}, {W4, "500"}}, -1, 0},
       {"H3 above both heights", {}, H3, "600", {{"500以下のｻｲｽﾞを入力して下さい"}}, {{H3, "500"}}, H3, 1},
       {"H4 below both heights", {}, H4, "400", {{"500以下のｻｲｽﾞを入力して下さい"}}, {{H4, "500"}}, H4, 1},
       {"H3 out of range met from another box", {{H3, "700"}}, R1, "0", {}, {{H3, "500"}}, -1, 0},
@@ -417,6 +491,40 @@ TEST_F(ThreePieceTest, TangentLengthsHoldTheJointsOfTheirPieces) {
   EXPECT_EQ(Next_Size_Index, Box_Index(C1));
   EXPECT_NEAR(Last_Figure()[9], 41.02, 0.01);
   Enter(C1, "392");
+  EXPECT_EQ(Input_Error, 0);
+}
+
+// A joint 2 the random sweep drew wider than end 2 (W4 106 beside W2 81) on a flat bend: with C4 45.06
+// and θ 21.093, R2t = 45.06 / tan 10.5465° - 40.5 = 201.52 and the inner leg beside the joint B3 =
+// 201.52 tan 21.093° - 69.92 / cos 21.093° = 2.79, less than the 共板's 20, and no tangent length or
+// overall length gives it more while the joint steps so (the piece's inner radius came out below 0 on
+// the plate, which did not close). The joint takes its end width again, told, and with it each leg of
+// the bend is R2t tan(θ / 2) or more.
+TEST_F(ThreePieceTest, AJointStepNoLengthHoldsTheJointsOfTakesItsEndWidthAgain) {
+  Setu_Names = {"共板", "共板", "共板", "共板"};
+  Choose("S管_3分割");
+  Type({{W1, "127"}, {H1, "181"}, {F1, "90"}, {W2, "81"}, {H2, "144"}, {W4, "81"}});
+  Enter(L1, "558");
+  Enter(C1, "220");
+  Enter(C4, "45.06");
+  Enter(H3, "171");
+  ASSERT_EQ(Input_Error, 0);
+  dialogs.Answer(vb::vbOK, "形状成立しません！W3・W4を修正して下さい。", vb::App_Title());
+  Next_Size_Index = 99;
+  Enter(W4, "106");
+  EXPECT_EQ(Shown(W4), "81");
+  EXPECT_EQ(Shown(W3), "127");  // bend 1's legs hold theirs: its joint is not moved
+  EXPECT_EQ(Next_Size_Index, Box_Index(W4));
+  EXPECT_EQ(Input_Error, 1);
+  // Figure order: A3 20, B3 21, A4 24, B4 25; R2t 11, θ 28.
+  const std::vector<double>& f = Last_Figure();
+  const double tangent = f[11] * std::tan(f[28] / 2 * M_PI / 180);
+  for (std::size_t i : {20u, 21u, 24u, 25u}) EXPECT_GE(f[i], std::min(20.0, tangent - 0.01)) << i;
+  EXPECT_NEAR(f[20], tangent, 0.01);
+  EXPECT_NEAR(f[21], tangent, 0.01);
+  const std::size_t told = dialogs.Transcript().size();
+  Enter(W4, "81");
+  EXPECT_EQ(dialogs.Transcript().size(), told);
   EXPECT_EQ(Input_Error, 0);
 }
 
