@@ -319,9 +319,6 @@ void Fan_Contour_Check(std::size_t start) {
     x += Outline_List[i + 1], y += Outline_List[i + 2];
     i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
   }
-  // The S pipe in two pieces still reaches this plate with such plans from sizes its check lets through
-  // (piece legs that do not make one elbow): it is handed over as before until the check refuses them.
-  if (Tenkai_Shape == "S管_2分割") return;
   if (std::hypot(x, y) > Fan_Open_Least) {
     const auto mm = [](double v) { return std::round(v * 100) / 100; };
     throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, mm(x), mm(y));
@@ -431,7 +428,13 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   Kakudo_Drop_Divide(C, base_out, true);
   // The second half of a chamfered plate places its points past a short arc from the half's start.
   C.Tail_From_Start = chamfer || f.Tail_From_Start2;
-  if (!chamfer) Kakudo_Drop_Divide(B, base_in, false);
+  if (!chamfer) {
+    Kakudo_Drop_Divide(B, base_in, false);
+    // A tiny inner arc at the end of a long straight (an inner radius shrunk to the short leg a joint's
+    // straight leaves) takes more pitches than the plate's tables hold before its count of points is even:
+    // it is laid as a short arc, as the outer runs' are. Every inner side that fits is divided as before.
+    if (Kakudo_Drop_Positions(B).size() > Kakudo_Drop_Max_Points) Kakudo_Drop_Divide(B, base_in, true);
+  }
   for (const Kakudo_Drop_Run* r : {&A, &B, &C}) {
     const std::size_t points = chamfer && r == &B ? 1 : Kakudo_Drop_Positions(*r).size();
     if (points > Kakudo_Drop_Max_Points) {
