@@ -96,7 +96,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.curved_side = S_Middle_Straight_Sides;
     }),
     Developed(s_pipe_rows::Rows, "S管_2分割", [](Family_Shape& r) {
-      r.open_outlines = true;
       Divided_S_Pipe_Development(r);
       r.mirror = Mirror_By_Rule(&S_Split2_Mirror);
       r.size_correction = &S_Split2_Correct;
@@ -107,7 +106,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                                      "SitaR1 SitaR2 SitaR3 SitaR4 C1 C2 C3 C4 0i"};
     }),
     Developed(s_pipe_rows::Rows, "S管_3分割", [](Family_Shape& r) {
-      r.open_outlines = true;
       Divided_S_Pipe_Development(r);
       r.mirror = Mirror_By_Rule(&S_Split3_Mirror);
       r.size_correction = &S_Split3_Correct;
