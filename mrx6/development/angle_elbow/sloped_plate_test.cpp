@@ -377,9 +377,20 @@ TEST(Koubai_Plate_Division, TheInnerChainHasAnEvenArcCount) {
   EXPECT_EQ(r.Arc_Points, 2);
 }
 
+// A bend of 2° on R1 5 leaves so short an inner arc beside its straights that the even count would take
+// hundreds of points, more than the lists hold: the inner side is laid with its arc as a short one, as
+// the outer sides lay theirs, and the plate closes.
+TEST_F(Koubai_Plate_Test, AShortInnerArcBesideLongStraightsIsLaidAsAShortArc) {
+  Stored(400, 2, 300, 300, 5, 550, 200, 30, "左", 1);
+  const double t = std::tan(1 * Deg);
+  Input_Size[Sym::C1] = 194, Input_Size[Sym::C2] = 193;
+  Input_Size[Sym::C5] = 194 + 400 * t, Input_Size[Sym::C6] = 193 + 400 * t;
+  Develop();
+  EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.1), 4);  // its four plates
+}
+
 // Chains the shop's lists cannot hold are development errors, and the part keeps nothing of the plate:
-// an inner side above 9999 has no start count; a bend of 2° on R1 5 leaves so short an inner arc that
-// the even count takes hundreds of points.
+// an inner side above 9999 has no start count.
 TEST_F(Koubai_Plate_Test, ChainsBeyondTheListsAreDevelopmentErrors) {
   struct Case {
     const char* name;
@@ -388,7 +399,6 @@ TEST_F(Koubai_Plate_Test, ChainsBeyondTheListsAreDevelopmentErrors) {
   };
   const std::vector<Case> cases = {
       {"inner side above 9999", 400, 60, 6000, 6000, 9000, Tenkai_Msg::Kakudo_Drop_Too_Long},
-      {"short inner arc", 400, 2, 194, 193, 5, Tenkai_Msg::Kakudo_Drop_Points_Full},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
