@@ -1,9 +1,11 @@
 #include "mrx6/checks/u_pipe_check.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -106,11 +108,14 @@ void Uji_Second_Straight(int sym, int first, double& c, double c_first, std::ini
 // the first bend and rounded at the second. A degenerate bend gives zeros.
 struct Bend_Limits {
   double Rin_max = 0, Out_a = 0, Out_b = 0, Rout_max = 0;
+  // What the longer inner straight adds beyond its arc to the outer straight on its side.
+  double Extra_a = 0, Extra_b = 0;
 };
 Bend_Limits Uji_Bend_Limits(double a, double c_leg, double c_mid, double h_leg, double h_mid, bool round_outer) {
   Bend_Limits b;
   try {
     const double m = Min_Of(c_leg, c_mid);
+    b.Extra_a = c_leg - m, b.Extra_b = c_mid - m;
     if (a == 90) {
       b.Rin_max = m;
       b.Out_a = h_mid + c_leg;
@@ -169,6 +174,12 @@ void Uji_Inner_Radius(int sym, double& r, double rmax, double other_r, std::init
       Box_Show(sym, r);
     } else {
       r = v;
+      // A radius no longer inside its bend (another box changed the bend, or a radius the check worked
+      // out below 0 on a bend it has since repaired) is the bend's largest again.
+      if (r < 0 || (r > 1 && Above_Largest(r, rmax))) {
+        r = rmax;
+        Box_Show(sym, r);
+      }
     }
   } else {
     r = rmax;
@@ -198,11 +209,22 @@ void Uji_Outer_Radius(int sym, double& r, double rmax, double r_in, double h_leg
       Box_Show(sym, r);
     } else {
       r = v;
+      // As the inner radius: one outside its bend as it now stands is the bend's largest again.
+      if (rmax >= 0 && (r < 0 || Above_Largest(r, rmax))) {
+        r = rmax;
+        Box_Show(sym, r);
+      }
     }
   } else {
     if (r_in + h_leg > rmax || r_in == 1) r = rmax;
     else if (r_in > 1) r = leg_plus_radius ? r_in + h_leg : h_min + r_in;
     else if (r_in == 0) r = h_min;
+  }
+  // A largest radius below 1 (an outer straight of a fraction of a millimetre) has no drawing rule, as
+  // such a radius typed has not: the corner is laid sharp.
+  if (r > 0 && r < 1) {
+    r = 0;
+    if (Filled(sym)) Box_Show(sym, r);
   }
 }
 
@@ -210,29 +232,67 @@ constexpr const char* kLeftStraight = "L1=0・R3=1・90度・片側内直の時�
 constexpr const char* kRightStraight = "L1=0・R1=1・90度・片側内直の時は、内直・内角にして下さい！";
 
 // The corner repair of one bend (angle `angle`, `leg` the height of the leg it turns from) whose outer
-// radius has no room: for each of its two outer straights that comes out below 0, the height `sym` across
-// the bend is refused and set back to a size that leaves room, `first` tested before `second`. The first
-// bend repairs H3, the second, seen from leg 2, H2. `limits` works the bend out again from the sizes as they stand: after a repair the
-// largest radii and the outer straights are those of the repaired height, so that no radius this run
-// proposes is taken from a height the check has just refused (from such a height the largest outer radius
-// comes out below 0).
+// radius has no room: for each of its two outer straights that comes out below what it must hold, the
+// height `sym` across the bend is refused and set back to a size that leaves room, `first` tested before
+// `second`. The first bend repairs H3, the second, seen from leg 2, H2. `limits` works the bend out again
+// from the sizes as they stand: after a repair the largest radii and the outer straights are those of the
+// repaired height, so that no radius this run proposes is taken from a height the check has just refused
+// (from such a height the largest outer radius comes out below 0).
+// The outer straight on a leg runs to the item's end, where the joint takes its straight: it must leave
+// at least 1 mm beyond it (`need_first`, `need_second`; 0 for the straight on the middle part), or the
+// development would lay that straight as long as the joint's while the inner side keeps its own length,
+// and the plate would not close. A repair for a joint aims 1 mm further still, so that the cut heights
+// and the rounding of the outer straights keep it.
 void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, double angle,
-                      double Bend_Limits::*first, double Bend_Limits::*second,
+                      double Bend_Limits::*first, double Bend_Limits::*second, double Bend_Limits::*extra_first,
+                      double Bend_Limits::*extra_second, double need_first, double need_second,
                       const std::function<Bend_Limits()>& limits, Bend_Limits& bend) {
-  if (bend.*first < 0) {
-    height = vb::Int(Mul_Cos(bend.Rin_max + leg + 10, angle) - bend.Rin_max);
-    Frame_Refuse(sym, height, text, kIcon);
-    bend = limits();
+  const auto deficit = [&bend](double need, double Bend_Limits::*extra) {
+    return need > 0 ? Max_Of(need + 1 - bend.*extra, 0) : 0.0;
+  };
+  // The heights with which both straights hold what they must: `first` grows with the height, `second`
+  // shrinks. On a flat bend (an angle of a few degrees) the window is a few millimetres wide and the
+  // design's set-backs (10 up, 5 down) overshoot it: a repair then stops at the window's edge.
+  bool window = false;
+  double lo = 0, hi = 0;
+  try {
+    const double margin_f = need_first > 0 ? 1 : 0, margin_s = need_second > 0 ? 1 : 0;
+    lo = std::ceil(Mul_Cos(bend.Rin_max + leg + Mul_Tan(need_first + margin_f - bend.*extra_first, angle), angle) -
+                   bend.Rin_max);
+    hi = std::floor(Div_Cos(bend.Rin_max + leg, angle) - bend.Rin_max -
+                    Mul_Tan(need_second + margin_s - bend.*extra_second, angle));
+    window = lo <= hi;
+  } catch (const MathError&) {
+    window = false;
   }
-  if (bend.*second < 0) {
+  if (bend.*first < need_first) {
     try {
-      height = vb::Int(Div_Cos(bend.Rin_max + leg, angle) - bend.Rin_max - 5);
+      const double x = deficit(need_first, extra_first);
+      height = vb::Int(Mul_Cos(bend.Rin_max + leg + 10 + (x > 0 ? Mul_Tan(x, angle) : 0), angle) - bend.Rin_max);
     } catch (const MathError&) {
       height = 0;
     }
+    if (window) height = Min_Of(Max_Of(height, lo), hi);
     Frame_Refuse(sym, height, text, kIcon);
     bend = limits();
   }
+  if (bend.*second < need_second) {
+    try {
+      const double x = deficit(need_second, extra_second);
+      height = vb::Int(Div_Cos(bend.Rin_max + leg, angle) - bend.Rin_max - 5 - (x > 0 ? Mul_Tan(x, angle) : 0));
+    } catch (const MathError&) {
+      height = 0;
+    }
+    if (window) height = Min_Of(Max_Of(height, lo), hi);
+    Frame_Refuse(sym, height, text, kIcon);
+    bend = limits();
+  }
+}
+
+// The least outer straight on the leg of end `end`: its joint's straight and 1 mm, none without a joint.
+double Leg_Outer_Need(int end) {
+  const double joint = End_Joint_Straight(end);
+  return joint > 0 ? joint + 1 : 0;
 }
 
 }  // namespace
@@ -271,7 +331,8 @@ void NumSet_UjiKan() {
   const auto left_limits = [&s, a] { return Uji_Bend_Limits(a, s.C1, s.C2, s.H1, s.H3, false); };
   Bend_Limits left = left_limits();
   Uji_Outer_Corner(H3, s.H3, "外Rが取れません H3・C1・C2のいずれかを変更して下さい", s.H1, a,
-                   &Bend_Limits::Out_a, &Bend_Limits::Out_b, left_limits, left);
+                   &Bend_Limits::Out_a, &Bend_Limits::Out_b, &Bend_Limits::Extra_a, &Bend_Limits::Extra_b,
+                   a < 90 ? Leg_Outer_Need(1) : 0, 0, left_limits, left);
   s.R1max = left.Rin_max, s.Outer_C1 = left.Out_a, s.Outer_C2 = left.Out_b, s.R2max = left.Rout_max;
   Uji_Inner_Radius(R1, s.R1, s.R1max, s.R3, {Sita1, H1, H3, L1, C1, C2}, kLeftStraight, false);
   if (!Filled(R1) && Filled(C2)) Box_Show(R1, s.R1);
@@ -292,7 +353,8 @@ void NumSet_UjiKan() {
   const auto right_limits = [&s, b] { return Uji_Bend_Limits(b, s.C4, s.C3, s.H2, s.H3, true); };
   Bend_Limits right = right_limits();
   Uji_Outer_Corner(H2, s.H2, "外Rが取れません H2・C3・C4のいずれかを変更して下さい", s.H3, b,
-                   &Bend_Limits::Out_b, &Bend_Limits::Out_a, right_limits, right);
+                   &Bend_Limits::Out_b, &Bend_Limits::Out_a, &Bend_Limits::Extra_b, &Bend_Limits::Extra_a, 0,
+                   b < 90 ? Leg_Outer_Need(2) : 0, right_limits, right);
   s.R3max = right.Rin_max, s.Outer_C4 = right.Out_a, s.Outer_C3 = right.Out_b, s.R4max = right.Rout_max;
   Uji_Inner_Radius(R3, s.R3, s.R3max, s.R1, {Sita1, H1, H3, L1, C1, C2, R1, R2, Sita2, C3, C4}, kRightStraight,
                    true);

@@ -350,6 +350,12 @@ TEST_F(UPipeCheckTest, RefillsFollowTheirKeyBoxes) {
       {"R1 on key H1", [] { Box(R1).Text = "100"; }, H1, "200", R1, "301.777"},
       {"R1 0 on key H1", [] { Box(R1).Text = "0"; }, H1, "200", R1, "0"},
       {"R1 on key W1", [] { Box(R1).Text = "100"; }, W1, "300", R1, "100"},
+      // A radius left above its bend's largest by another box (H2 puts the straights of bend 1 back to
+      // 125) comes down to that largest.
+      {"R1 past straights H2 shortened", [] { Box(C1).Text = "300"; Box(C2).Text = "300"; Box(R1).Text = "700"; },
+       H2, "200", R1, "301.777"},
+      {"R2 past straights H2 shortened", [] { Box(C1).Text = "300"; Box(C2).Text = "300"; Box(R2).Text = "1500"; },
+       H2, "200", R2, "501.777"},
       // An outer radius beside an inner corner becomes the smaller height.
       {"R2 beside a corner", [] { Box(R1).Text = "0"; Box(R2).Text = "400"; }, H1, "200", R2, "200"},
       // An empty R4 is written once the R3 box is filled, whatever was entered.

@@ -1,0 +1,169 @@
+// The U pipe as a shop enters it on a new installation: the sizes typed along the Enter chain, the joints
+// chosen, the piece developed. Whatever the sizes, the check leaves a U pipe whose plates close, or it
+// refuses: an outer straight that runs to an end must hold the joint's straight there, a flat bend is
+// repaired to a height with which both its outer straights keep their room, and a largest outer radius
+// of a fraction of a millimetre is a sharp corner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+namespace u_pipe_program_test {
+namespace {
+
+// How far each contour of the developed part ends from where it began (a piece start then its start
+// point, to the piece's end mark; arcs by their chords).
+std::vector<double> Outline_Gaps() {
+  std::vector<double> gaps;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    gaps.push_back(std::hypot(x, y));
+    i = j;
+  }
+  return gaps;
+}
+
+// Every message answered OK, the refusals kept.
+class Refusals_Taken : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int, const std::string&) override {
+    said.push_back(prompt);
+    return vb::vbOK;
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+  std::vector<std::string> said;
+};
+
+class U_Pipe_Program_Test : public testing::FreshCADLinkTest {
+ protected:
+  void SetUp() override {
+    FreshCADLinkTest::SetUp();
+    First_Specification();
+    First_Job();
+    Start_F->CB_KakuInput.UserClick();
+  }
+  // The U pipe chosen as its button leaves the form, the joints TFD at both ends.
+  static void Chosen() {
+    Shape_Name = "U字管";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+  }
+  static void Joints() {
+    Input_F_Entry& f = *Input_F_E;
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+    }
+  }
+  // The boxes along the Enter chain, each given the next size of `sizes` (an empty one keeps what the
+  // check put there; a box the check refuses takes the size the check leaves in it), then the piece
+  // completed.
+  static void Typed(const std::vector<std::string>& sizes) {
+    Input_F_Entry& f = *Input_F_E;
+    std::vector<bool> typed(26, false);
+    std::size_t k = 0;
+    for (int steps = 0; Size_Index <= 25 && steps < 60; ++steps) {
+      const int16_t i = Size_Index;
+      // A box met again (a repair sends the focus back to it) keeps what the check left in it.
+      std::string text;
+      if (!typed[static_cast<std::size_t>(i)] && k < sizes.size()) text = sizes[k++];
+      typed[static_cast<std::size_t>(i)] = true;
+      if (!text.empty()) f.Size[i].Text = "";
+      f.Size[i].Type(text + "\r");
+      if (Size_Index == i) f.Size[i].Type("\r");
+      if (Size_Index == i) break;
+    }
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+  }
+};
+
+// Sizes (along the chain: H1 H2 H3 L1 θ1 C1 C2 R1 R2 θ2 C3 C4 R3 R4 W1) that leave one outer straight
+// too short, or a bend too flat for the design's repair, and what the check must leave instead.
+TEST_F(U_Pipe_Program_Test, SizesTheCheckLetsThroughGiveClosedPlates) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> sizes;
+  };
+  const Case cases[] = {
+      // Leg 1 high beside a low middle at 35°: its outer straight 13.4 would be shorter than the joint's.
+      {"leg 1's outer straight",
+       {"282", "150", "167", "694", "35", "125", "125", "", "", "15", "125", "125", "", "", "299"}},
+      // The same at leg 2.
+      {"leg 2's outer straight",
+       {"150", "282", "167", "694", "15", "125", "125", "", "", "35", "125", "125", "", "", "299"}},
+      // A bend of 1°: both outer straights hold their room only for a middle height within about 6 mm.
+      {"a flat bend", {"269", "269", "123", "300", "1", "125", "125", "", "", "45", "125", "125", "", "", "300"}},
+      // Leg 1 low beside a high middle at 44°: the outer straight on the middle part is 0.025, its
+      // largest radius 0.06.
+      {"a largest outer radius below 1",
+       {"70", "121", "218", "733", "44", "125", "125", "", "", "44", "125", "125", "", "", "301"}},
+  };
+  Refusals_Taken host;
+  vb::ScopedDialogHost guard(host);
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Chosen();
+    host.said.clear();
+    Typed(c.sizes);
+    std::string said;
+    for (const std::string& m : host.said) said += m + "; ";
+    if (Figure_Ready == -1) Joints();
+    // A repair at the joints' choice is entered once more, as the user takes it.
+    if (Figure_Ready != -1) Typed({});
+    if (Figure_Ready != -1) {
+      ADD_FAILURE() << "not completed: " << said;
+      continue;
+    }
+    const NumSet_M& s = Check_Sizes;
+    EXPECT_GT(TyokuSun_W1, 0);
+    // Each leg's outer straight holds its joint's straight and a millimetre; the middle's are not below 0;
+    // the outer radii are sharp corners or radii of 1 and more.
+    EXPECT_GE(s.Outer_C1, TyokuSun_W1 + 1);
+    EXPECT_GE(s.Outer_C4, TyokuSun_W2 + 1);
+    EXPECT_GE(s.Outer_C2, 0);
+    EXPECT_GE(s.Outer_C3, 0);
+    for (const double r : {s.R2, s.R4}) EXPECT_TRUE(r == 0 || r >= 1) << r;
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    const auto gaps = Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+}  // namespace
+}  // namespace u_pipe_program_test
+}  // namespace mrx6
