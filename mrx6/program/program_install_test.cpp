@@ -37,6 +37,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
@@ -400,6 +401,35 @@ TEST(Mrx6StartUp, RedrawsAStoredItemByItsDescriptorsRecalculationRow) {
   }
   EXPECT_EQ(seen["試験管"], (std::vector<double>{800, 40, 0, 555}));
   EXPECT_FALSE(seen.contains("ｴﾙﾎﾞ"));
+  Reset_All_State();
+}
+
+// The entry hooks stand in the families' entry folders by stem and shape name, apart from the
+// descriptors: a table under a stem the catalogue lacks, or a row whose name is no shape of that family
+// (a misspelt name, a shape moved to another family), would lose its hooks without a word.
+TEST(Mrx6StartUp, GivesEachEntryHookRowToAShapeOfItsFamily) {
+  Reset_All_State();
+  Install_MRX6();
+  std::set<std::string> stems;
+  for (const Entry_Family_Hooks& table : Entry_Family_Hook_Tables()) {
+    SCOPED_TRACE(table.stem);
+    EXPECT_TRUE(stems.insert(table.stem).second) << "a second table under the stem";
+    EXPECT_FALSE(table.shapes.empty());
+    for (const Entry_Shape_Hooks& row : table.shapes) {
+      SCOPED_TRACE(row.name);
+      const Shape_Family* family = Family_Of(row.name);
+      ASSERT_NE(family, nullptr) << "no family holds the shape";
+      EXPECT_EQ(std::string(family->stem), table.stem);
+      EXPECT_EQ(&Entry_Hooks_Of(row.name), &row.hooks);
+      const Entry_Hooks& h = row.hooks;
+      EXPECT_TRUE(h.slope_direction || h.incline || h.split || h.offsets || h.offsets_after_redraw ||
+                  h.after_redraw)
+          << "a row without a hook";
+    }
+  }
+  // A shape whose family keeps no hooks for it has none.
+  const Entry_Hooks& none = Entry_Hooks_Of("ｴﾙﾎﾞ");
+  EXPECT_FALSE(none.slope_direction || none.incline || none.split || none.offsets || none.after_redraw);
   Reset_All_State();
 }
 

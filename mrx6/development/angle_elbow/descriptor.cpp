@@ -1,7 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
-#include "mrx6/entry/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 
@@ -26,7 +25,6 @@ constexpr Recalc_Row kKoubaiErubo_Recalc = {.arguments = kKoubaiErubo_Sketch.arg
 constexpr Family_Shape kSloped_Angle_Elbow = {
     .mirror = kBend_Mirror,
     .recalc = kKoubaiErubo_Recalc,
-    .slope_direction = &Angle_Elbow_Slope,
     .bent_seams = true,
     .flange_sides = {.own_corner = true},
     .entry_ends = {2, 2},

@@ -5,7 +5,6 @@
 #include "mrx6/development/bl_box/box_strip.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"
 #include "mrx6/sketch/opening_faces.h"
@@ -109,7 +108,7 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
      .joined_as_duct = true,
      .mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0),
      .size_slots = {.boxes = "W1 H1 W2 F1 H2 L1 L2 F2 C1 C2 R1"},
-     .recalc = {.arguments = "", .after = &BL6_Split_Count_Laid_Out},
+     .recalc = {.arguments = ""},
      .load = {.division_from_two = true},
      .setting_row = {.plates_column = &BLBox_Itadori},
      .plate_taking = &BL6_Plate_Taking,

@@ -7,7 +7,6 @@
 #include "mrx6/development/branch/sketch_scales.h"
 #include "mrx6/development/branch/size_remap.h"
 #include "mrx6/development/branch/size_slots.h"
-#include "mrx6/entry/branch/item_load.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/window_panel.h"
 
@@ -47,7 +46,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
      .size_remap = &Branch_RR_Remap,
      .size_slots = {.boxes = "W1 H1 S1 S2 W2 H2 F1 F2 R1 R2 W3 H3 F3 F4 R3 R4"},
      .recalc = {.arguments = "S1 S2 W1 H1 W2 H2 W3 H3 F1 F2 F3 F4 R1 R2 R3 R4 0i"},
-     .load = {.offsets_after_redraw = &Fork_Right_Offsets},
      .branch_setup = {.muki_b = 500,
                       .turn_a = 3,
                       .fure_a = 0,

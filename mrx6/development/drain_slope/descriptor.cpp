@@ -1,8 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
-#include "mrx6/entry/drain_slope/entry_slope.h"
-#include "mrx6/entry/drain_slope/item_load.h"
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -84,19 +82,13 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
     Shape_Row(kSloped_Elbow, {.name = "勾配_ｴﾙﾎﾞ", .check = "NumSet_EruboK"},
               [](Family_Shape& r) {
                 r.size_correction = &Sloped_Elbow_Correct;
-                r.load = {.incline = &Sloped_Elbow_Incline};
-                r.slope_direction = &Sloped_Elbow_Slope;
                 r.bent_seams = true;
                 r.master_name = "勾配_ｴﾙﾎ";
                 r.entry_ends = {2, 1};
                 r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
                 r.area_coefficient = {1, 0, 0};
               }),
-    Shape_Row(kSloped_Elbow, {.name = "勾配ｴﾙﾎﾞ立", .check = "NumSet_EruboK"},
-              [](Family_Shape& r) {
-                r.load = {.incline = &Standing_Sloped_Elbow_Incline};
-                r.slope_direction = &Standing_Sloped_Elbow_Slope;
-              }),
+    Shape_Row(kSloped_Elbow, {.name = "勾配ｴﾙﾎﾞ立", .check = "NumSet_EruboK"}),
     {.name = "角度ﾎｯﾊﾟｰ",
      .check = "NumSet_KakudoHopper",
      .mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3})),
@@ -115,7 +107,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .size_correction = &Sloped_S_Pipe_Correct,
      .size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3 UP"},
      .recalc = {.arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F1 F2 R1 R2 R3 R4 UP"},
-     .slope_direction = &Sloped_S_Pipe_Slope,
      .bent_seams = true,
      .curved_side = {.cut_rule = &TumaR_Cut_SR},
      .entry_ends = {2, 1},

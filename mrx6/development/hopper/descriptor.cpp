@@ -3,7 +3,6 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/hopper/run_entry.h"
 #include "mrx6/development/hopper/sheet_faces.h"
-#include "mrx6/entry/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
 #include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/hopper/opening_faces.h"
@@ -126,7 +125,6 @@ constexpr Family_Shape kHopper_Shapes[] = {
                 r.mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5}));
                 r.size_remap = &Hopper_Top_Bottom_Remap;
                 r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1"};
-                r.load = {.split = &Hopper_Split_Top_Bottom};
                 r.division = {.count_shown = true};
               }),
     Shape_Row(kSplit_Hopper, {.name = "ﾎｯﾊﾟｰﾂﾏ分割", .check = "NumSet_Hopper"},
@@ -134,7 +132,6 @@ constexpr Family_Shape kHopper_Shapes[] = {
                 r.mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4}));
                 r.size_remap = &Hopper_Ends_Remap;
                 r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C2"};
-                r.load = {.split = &Hopper_Split_Ends};
                 r.division = {.count_shown = true};
               }),
     Shape_Row(kSplit_Hopper, {.name = "ﾎｯﾊﾟｰ縦分割", .check = "NumSet_Hopper"},
@@ -142,7 +139,6 @@ constexpr Family_Shape kHopper_Shapes[] = {
                 r.mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6}));
                 r.size_remap = &Hopper_Lengthwise_Remap;
                 r.size_slots = {.boxes = "W1 H1 W2 H2 L1 F1 F2 S1 S2 C1 C2"};
-                r.load = {.split = &Hopper_Split_Both};
               }),
     Shape_Row(kHopper, {.name = "勾配_ﾎｯﾊﾟｰ", .check = "NumSet_Hopper"},
               [](Family_Shape& r) {
@@ -197,7 +193,6 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .size_remap = &Garari_Chamber_Remap,
      .size_slots = {.boxes = "W1 H1 W2 H2 S2 L1 S1"},
      .recalc = {.arguments = "W1 H1 W2 H2 L1 S1 S2 C1"},
-     .load = {.offsets = &End2_Offsets_From_End1},
      .opening_shift = &No_Opening_Shift,
      .openings = {.faces = &Kaikou_Men_Garari,
                   .print_dims = &Kaikou_Print_From_Corner,

@@ -4,7 +4,6 @@
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/entry/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
 #include "mrx6/sketch/opening_faces.h"
@@ -145,7 +144,7 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
      .mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4})),
      .size_correction = &Inner_Face_Correct,
      .size_slots = {.boxes = "W1 H1 L1"},
-     .recalc = {.arguments = "W1 H1 W2 H2 L1", .after = &Inner_Common_Face_Buttons},
+     .recalc = {.arguments = "W1 H1 W2 H2 L1"},
      .openings = {.faces = &Kaikou_Men_Straight,
                   .buttons = Opening_Faces_Upto(4),
                   .listed_faces = 4,
