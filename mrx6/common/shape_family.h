@@ -136,6 +136,13 @@ struct Opening_Mark {
   double& dx;
   double& dy;
 };
+// What a face layout draws: the face the opening form chose (0 the first) and the item's sizes as the
+// opening forms hold them, which a layout may adjust for the face it draws (the round-cornered hopper's
+// opposite plate takes the item's left and right sizes exchanged).
+struct Opening_Face {
+  int16_t face = 0;
+  Kaikou_Size_Rec& sizes;
+};
 struct Item;
 struct Fork_Item;
 struct Opening_Item {
@@ -143,9 +150,9 @@ struct Opening_Item {
   const Item& item;
 };
 struct Opening_Rows {
-  // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
-  // sketch draws no face for the shape.
-  void (*faces)() = nullptr;
+  // Draws the face it is given and leaves the face state the marks read; none: the sketch draws no face
+  // for the shape.
+  void (*faces)(const Opening_Face& shown) = nullptr;
   // Sets where an opening's mark stands on the face drawn (its shift dx, dy); none: at the face's drawing
   // origin.
   void (*mark_shift)(Opening_Mark& mark) = nullptr;
