@@ -259,6 +259,23 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   EXPECT_EQ(slots[53], -41);
   EXPECT_EQ(Input_Size, run_entered);
   EXPECT_EQ(Tenkai_Size, run_slots);
+
+  // The first of three pieces of a divided elbow, which the arc division works out, lands in the given
+  // slots as well: it starts at the entered end 1 with the entered radius, and takes a third of the given
+  // top offset 31 (10, turned), not of the run's 11.
+  Item_Size divided{};
+  divided[0] = 400, divided[1] = 300, divided[2] = 400, divided[3] = 300;
+  divided[16] = 200, divided[17] = 600, divided[38] = 90;
+  std::array<double, 70> piece = divided;
+  Size_Remap d{.entered = divided, .slots = piece, .divisions = 3, .parts = 3, .part = 1, .tops = tops,
+               .bottoms = bottoms};
+  remap(d);
+  EXPECT_EQ(piece[0], 400);
+  EXPECT_EQ(piece[1], 300);
+  EXPECT_EQ(piece[16], 200);
+  EXPECT_EQ(piece[52], -10);
+  EXPECT_EQ(Input_Size, run_entered);
+  EXPECT_EQ(Tenkai_Size, run_slots);
 }
 
 TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {

@@ -23,7 +23,7 @@ void Elbow_Remap(Size_Remap& r) {
   const int n = r.parts;
   const int k = r.part;
   if (n < 2 || n > 5 || k < 1 || k > n) return;
-  Arc_Div_Calc(static_cast<double>(r.parts), static_cast<double>(r.part));
+  Arc_Div_Calc(static_cast<double>(r.parts), static_cast<double>(r.part), r.entered, r.Top_Offset(0), r.slots);
 }
 
 // The inner-taper elbow swaps its tapers S1 and S2 too.
