@@ -5,8 +5,9 @@ the item still flows through forms and globals instead of being handed to the de
 Rules (each figure is printed on its own line, with the files behind it under --verbose):
 - product sources: the .cpp and .h files of mrx6/, not tests (*_test.cpp), not fixtures (headers named
   *fixture*.h, the fixture pipes' own files fixture_pipe* aside); family folders: the folders of
-  mrx6/shapes, mrx6/checks, mrx6/figures and mrx6/development named by a family's stem (a folder with a
-  descriptor.cpp under mrx6/development/<stem>/); shared product code: the product sources outside the
+  mrx6/shapes, mrx6/checks, mrx6/figures, mrx6/entry and mrx6/development named by a family's stem (a folder
+  with a descriptor.cpp under mrx6/development/<stem>/; mrx6/entry/<stem>/ holds what the family does on the
+  entry form, its hooks by the names of its shapes); shared product code: the product sources outside the
   family folders. A family's descriptor is its mrx6/development/<stem>/descriptor.cpp with its shape rows,
   mrx6/shapes/<stem>/rows.h, where it has them.
 - enumerator uses: every `Enum::Name` of an enum declared in mrx6/common/shape_family.h (also through a
@@ -155,7 +156,8 @@ def Count(root):
     mrx6 = root / 'mrx6'
     dev = mrx6 / 'development'
     stems = sorted(p.parent.name for p in dev.glob('*/descriptor.cpp'))
-    family_dirs = [root / lib / s for lib in ('mrx6/shapes', 'mrx6/checks', 'mrx6/figures', 'mrx6/development')
+    family_dirs = [root / lib / s for lib in ('mrx6/shapes', 'mrx6/checks', 'mrx6/figures', 'mrx6/entry',
+                                              'mrx6/development')
                    for s in stems]
 
     def in_family(p):

@@ -125,6 +125,11 @@ const char* kShown[] = {"ｴﾙﾎﾞ", "丸T管"};
 const Row kRows[] = {{"ｴﾙﾎﾞ", 1}, {"丸T管", 2}};
 const char* kOne[] = {"ｴﾙﾎﾞ", "other"};
 """,
+    # A family's entry folder is the family's: its hooks by shape name are not a shared table.
+    "mrx6/entry/elbow/entry_hooks.cpp": """
+constexpr Entry_Shape_Hooks kElbow_Entry_Shapes[] = {{.name = "ｴﾙﾎﾞ"}, {.name = "丸T管"}};
+bool Sloped(const std::string& n) { return n == "ｴﾙﾎﾞ" || n == "丸T管"; }
+""",
     "mrx6/checks/elbow/program_elbow_check_test.cpp": '#include "mrx6/program/shape_rows_fixture.h"\n',
     "mrx6/checks/elbow/program_elbow_split_test.cpp": '#include "mrx6/checks/elbow/elbow_check.h"\n',
     "mrx6/checks/elbow/elbow_rows_test.cpp": '#include "mrx6/shapes/shape_rows_fixture.h"\n',

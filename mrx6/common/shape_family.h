@@ -67,8 +67,10 @@ constexpr Mirror_Faces Mirror_By_Direction(uint32_t ura_left, uint32_t omote_lef
 }
 
 // How the size remap moves a shape's entered sizes into the slots its development reads (which slots, on
-// which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp).
-using Size_Remap_Fn = void (*)();
+// which part of a divided item), a function of the family's folder (<stem>/size_remap.cpp) given what it
+// works on (mrx6/development/core/size_remap.h: the entered sizes, the part's slots, the part).
+struct Size_Remap;
+using Size_Remap_Fn = void (*)(Size_Remap& r);
 
 // A part's report sizes W1, W2, H1, H2, and which of its development sizes they are: a function of the
 // family's folder over the sizes by name (the elbows' from their far end, the way they are developed; the
@@ -134,15 +136,23 @@ struct Opening_Mark {
   double& dx;
   double& dy;
 };
+// What a face layout draws: the face the opening form chose (0 the first) and the item's sizes as the
+// opening forms hold them, which a layout may adjust for the face it draws (the round-cornered hopper's
+// opposite plate takes the item's left and right sizes exchanged).
+struct Opening_Face {
+  int16_t face = 0;
+  Kaikou_Size_Rec& sizes;
+};
 struct Item;
+struct Fork_Item;
 struct Opening_Item {
   const std::array<double, 70>& entered;
   const Item& item;
 };
 struct Opening_Rows {
-  // Draws the face the form chose (Kaikou_Men_Index) and leaves the face state the marks read; none: the
-  // sketch draws no face for the shape.
-  void (*faces)() = nullptr;
+  // Draws the face it is given and leaves the face state the marks read; none: the sketch draws no face
+  // for the shape.
+  void (*faces)(const Opening_Face& shown) = nullptr;
   // Sets where an opening's mark stands on the face drawn (its shift dx, dy); none: at the face's drawing
   // origin.
   void (*mark_shift)(Opening_Mark& mark) = nullptr;
@@ -289,44 +299,24 @@ struct Sheet_Sketch {
 
 // How the entry form redraws a stored item from its stored sizes, the last step of the item load: the
 // arguments its figure takes, as sketch arguments over the stored sizes by name
-// (mrx6/common/sketch_arguments.h), and what follows the figure (the split BL box's drawn division count
-// counts as laid out; the inner common plate's face frames and buttons show the stored face flags). A shape without arguments (none) is not redrawn; an empty text calls its figure with
-// none, for a figure that reads the size block.
-// What follows a stored item's redraw on the entry form is given: the form, the item's sizes as the
-// redraw left them and its division count.
-struct Recalc_Item {
-  Input_F_Form& form;
-  const std::array<double, 70>& sizes;
-  int16_t division = 0;
-};
+// (mrx6/common/sketch_arguments.h). A shape without arguments (none) is not redrawn; an empty text calls
+// its figure with none, for a figure that reads the size block. What follows the figure on the form is
+// the family's entry hook (mrx6/entry/family_hooks.h).
 struct Recalc_Row {
   Sketch_Text arguments;
-  // What follows the figure, a function of the family's folder; none: nothing.
-  void (*after)(const Recalc_Item& item) = nullptr;
 };
 
 // What the item load restores for a shape besides its boxes, ends and options, from the stored item: the
 // standard length's list text and box (the standard straight duct); the division list counted from two
 // parts (the divided BL box, whose list starts there); the lining lengths C3 and C4 of a divided silencer
-// elbow, checked again; the slope direction by the family's buttons, else by the common buttons; the
-// family's split buttons pressed; the end plates' split lengths from L1 and L2; the top/bottom offsets the
-// family works out again.
+// elbow, checked again; the end plates' split lengths from L1 and L2. What the family restores by its
+// own buttons (the slope, the split) and the top/bottom offsets it works out again are its entry hooks
+// (mrx6/entry/family_hooks.h).
 struct Load_Rules {
   bool standard_length = false;
   bool division_from_two = false;
   bool lining_lengths = false;
-  // Restores the stored slope direction code by the family's buttons (the sloped elbows'), a function of
-  // its folder; none: by the common buttons.
-  void (*incline)(int16_t code) = nullptr;
-  // Presses the family's split buttons (the hopper's); none: nothing.
-  void (*split)() = nullptr;
   bool end_plate_split = false;
-  // Works out top/bottom offsets again, functions of the family's folder: before the redraw (end 2's from
-  // end 1's, the louvre chamber), and after it, given the stored top/bottom settings of ends 1-4 (the
-  // third end's of a fork turned to the right, not lying); none: nothing.
-  void (*offsets)() = nullptr;
-  void (*offsets_after_redraw)(const std::array<std::string, 4>& tenchi_names,
-                               const std::array<double, 4>& tenchi_values) = nullptr;
 };
 
 // What the item's development settings row (Data_角_展開設定) stores for a shape in the columns whose
@@ -692,9 +682,6 @@ struct Family_Shape {
   Opening_Rows openings{};
   // How the entry form sets it up as a two-way branch.
   Branch_Setup branch_setup{};
-  // How the entry form's left/right option turns its slope, given the side chosen: a function of the
-  // family's folder that shows and presses the family's slope arrows; none: the direction alone.
-  void (*slope_direction)(bool left) = nullptr;
   // An elbow's top/bottom frames stay when the direction changes.
   bool direction_keeps_tenchi = false;
   // The seams run along a bend: a seam kind takes its bent-seam class.
@@ -760,8 +747,9 @@ struct Family_Shape {
   // Develops the forked duct's legs part by part (R an elbow, S an S pipe, C the centre hopper, KR a
   // variable elbow), a function of the branch family's folder; none for an item that is no forked duct.
   // A forked duct's parts are its legs, each developed in the thickness of its own part; the window shows
-  // no end-plate lengths for it and names no part a division.
-  void (*fork_parts)() = nullptr;
+  // no end-plate lengths for it and names no part a division. Given the item's entered sizes and its side
+  // and rise (mrx6/development/branch/run_entry.h).
+  void (*fork_parts)(const Fork_Item& item) = nullptr;
   // The shape master's spelling of the name where it differs: the part's shape id is looked up by it when
   // the name itself has no row there.
   const char* master_name = nullptr;

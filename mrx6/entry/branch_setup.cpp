@@ -13,6 +13,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/palette_tables.h"
@@ -195,9 +196,9 @@ void Input_F_Entry::OB_Muki_Click(int16_t Index) {
   Muki_LR = Muki_LR2 = Muki_LR3 = side;
   const bool left = Index != 0;
   const Family_Shape& rows = Family_Rows_Of(Shape_Name);
-  if (rows.slope_direction) {
+  if (const auto slope = Entry_Hooks_Of(Shape_Name).slope_direction) {
     Incline_Lock = -1;
-    rows.slope_direction(left);
+    slope(*this, left);
   }
   Incline_Lock = 0;
   if (!rows.direction_keeps_tenchi) {

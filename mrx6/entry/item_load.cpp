@@ -26,6 +26,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
@@ -530,6 +531,7 @@ void Header_And_Sizes(const Stored_Item& s) {
 // The load's rules of the shape as it now stands: a pressed button may turn the shape into another of
 // its family (the hopper's split buttons do).
 const Load_Rules& Rules_Now() { return Family_Rows_Of(Shape_Name).load; }
+const Entry_Hooks& Hooks_Now() { return Entry_Hooks_Of(Shape_Name); }
 
 // The second half: the boxes, ends and options in the order of an entry by hand, then the figure.
 void Restore_Form(const Stored_Item& s) {
@@ -656,14 +658,14 @@ void Restore_Form(const Stored_Item& s) {
 
   Koubai_Muki = s.koubai;
   if (Koubai_Muki < 9 && Koubai_Muki >= 0) {
-    if (auto incline = Rules_Now().incline) {
-      incline(Koubai_Muki);
+    if (auto incline = Hooks_Now().incline) {
+      incline(f, Koubai_Muki);
     } else {
       f.CB_Incline_Click(Koubai_Muki);
     }
   }
 
-  if (auto split = Rules_Now().split) split();
+  if (auto split = Hooks_Now().split) split(f);
 
   if (f.F_Uchibari.Visible && s.lining) {
     if (*s.lining == "50t") f.OB_Uchibari[1].Value = true;
@@ -678,12 +680,13 @@ void Restore_Form(const Stored_Item& s) {
     NumSet_Call();
   }
   if (Rules_Now().end_plate_split) TumaLong_Split = {Load_Size.L1, Load_Size.L2};
-  if (auto offsets = Rules_Now().offsets) offsets();
+  const Entry_Load_Item loaded{f, Load_Size, Load_BoxValues, s.tenchi_name, s.tenchi_value};
+  if (auto offsets = Hooks_Now().offsets) offsets(loaded);
 
   Option_Changed = -1;
   Shape_Recalc();
 
-  if (auto offsets = Rules_Now().offsets_after_redraw) offsets(s.tenchi_name, s.tenchi_value);
+  if (auto offsets = Hooks_Now().offsets_after_redraw) offsets(loaded);
 
   Size_Index = 26;
   f.Size[0].BackColor = vb::RGB(224, 224, 224);

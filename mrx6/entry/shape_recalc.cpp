@@ -24,6 +24,7 @@
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/sketch_arguments.h"
+#include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
@@ -111,7 +112,7 @@ void Shape_Recalc() {
     const Target_Held target(Load_Stored_Names == -1);
     Call_Figure(shape, std::span<const double>(*values));
   }
-  if (const auto& after = Family_Rows_Of(shape).recalc.after) after({*Input_F, Input_Size, Bunkatu_Su[0]});
+  if (const auto after = Entry_Hooks_Of(shape).after_redraw) after({*Input_F, Input_Size, Bunkatu_Su[0]});
 }
 
 bool Shape_Sizes() {

@@ -37,6 +37,7 @@
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/family_hooks.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
@@ -195,8 +196,45 @@ std::vector<Hook_Row> Hooks() {
   };
 }
 
+// The entry hooks stand in the families' entry folders by stem and shape name, apart from the
+// descriptors: a table under a stem the catalogue lacks or given twice, or a row whose name is no shape of
+// that family (a misspelt name, a shape moved to another family), would lose its hooks without a word.
+// Each fault is written to stderr; the count is returned.
+int Entry_Hook_Row_Faults() {
+  int faults = 0;
+  const auto fault = [&faults](const std::string& what) {
+    std::fprintf(stderr, "entry hooks: %s\n", what.c_str());
+    ++faults;
+  };
+  std::set<std::string> stems;
+  for (const Entry_Family_Hooks& table : Entry_Family_Hook_Tables()) {
+    const std::string stem = table.stem;
+    if (!stems.insert(stem).second) fault("a second table under the stem " + stem);
+    if (table.shapes.empty()) fault("the table of " + stem + " has no row");
+    for (const Entry_Shape_Hooks& row : table.shapes) {
+      const Shape_Family* family = Family_Of(row.name);
+      const Entry_Hooks& h = row.hooks;
+      if (family == nullptr) {
+        fault(std::string(row.name) + " of " + stem + " is no shape of the catalogue");
+      } else if (stem != family->stem) {
+        fault(std::string(row.name) + " of " + stem + " is a shape of " + family->stem);
+      } else if (&Entry_Hooks_Of(row.name) != &h) {
+        fault(std::string(row.name) + " of " + stem + " is not the row the entry form finds");
+      }
+      if (!h.slope_direction && !h.incline && !h.split && !h.offsets && !h.offsets_after_redraw && !h.after_redraw)
+        fault(std::string(row.name) + " of " + stem + " has no hook");
+    }
+  }
+  // A shape whose family keeps no hooks for it has none.
+  const Entry_Hooks& none = Entry_Hooks_Of("ｴﾙﾎﾞ");
+  if (none.slope_direction || none.incline || none.split || none.offsets || none.after_redraw)
+    fault("ｴﾙﾎﾞ has a hook");
+  return faults;
+}
+
 // In the process of the check: what every hook holds at the program's start, Install_MRX6, then every
-// row against its kind. Each fault is written to stderr; the exit code counts them.
+// row against its kind, and the families' entry hook tables against the catalogue. Each fault is written
+// to stderr; the exit code counts them.
 [[noreturn]] void Start_Up_Check() {
   const std::vector<Hook_Row> rows = Hooks();
   std::vector<std::string> before;
@@ -224,6 +262,7 @@ std::vector<Hook_Row> Hooks() {
       ++faults;
     }
   }
+  faults += Entry_Hook_Row_Faults();
   std::exit(faults);
 }
 

@@ -244,10 +244,11 @@ TEST_F(HBoxFacesTest, AFaceIndexOutsideTheBoxDrawsNothingAndKeepsTheFace) {
     Face(2);  // a face that shifts the origin and sets the face size
     const double w = Kaikou_Men_W, h = Kaikou_Men_H;
     Kaikou_Scale = 0.5;
-    Kaikou_Men_Index = c.index;
     Target_Picture().Cls();
     const double ox = Figure_Origin_X, oy = Figure_Origin_Y;
-    if (c.u) Kaikou_Men_HBoxU(); else Kaikou_Men_HBoxL();
+    // The layout goes by the face it is given, not by the face the form drew last.
+    const Opening_Face shown{.face = c.index, .sizes = Kaikou_Size};
+    if (c.u) Kaikou_Men_HBoxU(shown); else Kaikou_Men_HBoxL(shown);
     EXPECT_EQ(Ops().size(), 1u);  // the clearing alone
     EXPECT_EQ(Kaikou_Men_W, w);
     EXPECT_EQ(Kaikou_Men_H, h);

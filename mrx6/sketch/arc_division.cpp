@@ -29,11 +29,10 @@ enum Field : int {
 constexpr int Slot_Top_Offset = 52;
 constexpr int Slot_Bottom_Offset = 53;
 
-// Rebuilds the table of all n pieces (n is 2 or more) from the input copy.
-void Build_Table(int n) {
+// Rebuilds the table of all n pieces (n is 2 or more) from the entered sizes and end 1's top offset.
+void Build_Table(int n, const Item_Size& in, double top) {
   Arc_Div_Table.assign(static_cast<std::size_t>(n + 1), Arc_Div_Record{});
 
-  const Item_Size& in = Input_Size;
   const double w1 = in[Sym::W1], h1 = in[Sym::H1], w2 = in[Sym::W2], h2 = in[Sym::H2];
   const double f1 = in[Sym::F1], f2 = in[Sym::F2], r1 = in[Sym::R1];
   const double sita1 = in[Sym::Sita1], sita2 = in[Sym::Sita2];
@@ -54,7 +53,6 @@ void Build_Table(int n) {
 
   // Top steps: equal whole steps rounded towards minus infinity, the last piece takes the rest. Bottom
   // steps follow from the top step and the piece's height change.
-  const double top = Tenchi_Top[0];
   std::vector<double> top_step(static_cast<std::size_t>(n + 1)), bottom_step(static_cast<std::size_t>(n + 1));
   double running = 0;
   for (int i = 1; i <= n - 1; ++i) {
@@ -105,17 +103,16 @@ double Band(double s, const std::array<double, 6>& values) {
 
 }  // namespace
 
-void Arc_Div_Calc(double N, double k) {
+void Arc_Div_Calc(double N, double k, const Item_Size& entered, double top_offset, Item_Size& out) {
   if (!(N >= 2 && N <= 32767 && N == std::floor(N)))
     throw std::out_of_range("Arc_Div_Calc: the piece count must be 2 or more");
   if (!(k >= 1 && k <= N && k == std::floor(k)))
     throw std::out_of_range("Arc_Div_Calc: the piece must be 1 to the piece count");
   const int n = static_cast<int>(N);
   const int piece = static_cast<int>(k);
-  if (piece == 1) Build_Table(n);
+  if (piece == 1) Build_Table(n, entered, top_offset);
 
   const Arc_Div_Record& rec = Arc_Div_Table.at(static_cast<std::size_t>(piece));
-  Item_Size& out = Tenkai_Size;
   out[Sym::W1] = rec[Ws];
   out[Sym::H1] = rec[Hs];
   out[Sym::W2] = rec[We];
@@ -124,7 +121,7 @@ void Arc_Div_Calc(double N, double k) {
   out[Sym::C2] = rec[Leg_C2] + rec[Tan_C2];
   out[Sym::C5] = rec[Leg_C5] + rec[Out_X];
   out[Sym::C6] = rec[Leg_C6] + rec[Out_Y];
-  out[Sym::R1] = Input_Size[Sym::R1];
+  out[Sym::R1] = entered[Sym::R1];
   out[Sym::R2] = rec[Out_R];
   out[Sym::F1] = 0;
   out[Sym::F2] = 0;
@@ -132,6 +129,8 @@ void Arc_Div_Calc(double N, double k) {
   out[Slot_Bottom_Offset] = -rec[Bottom_Step];
   out[Sym::Sita1] = rec[Phi];
 }
+
+void Arc_Div_Calc(double N, double k) { Arc_Div_Calc(N, k, Input_Size, Tenchi_Top[0], Tenkai_Size); }
 
 double Preview_Scale(double a, double b) { return Band(Max_Of(a, b), {5.5, 4.5, 3.4, 2.8, 2.6, 2}); }
 double Preview_Scale2(double a, double b) { return Band(Max_Of(a, b), {4.5, 3.5, 2.4, 1.8, 1.6, 1.3}); }

@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // One piece of a divided elbow (index 1 to N; index 0 unused), 16 fields:
@@ -20,10 +22,13 @@ using Arc_Div_Record = std::array<double, 16>;
 extern std::vector<Arc_Div_Record> Arc_Div_Table;
 
 // Writes piece k (1 to N) of an elbow divided into N pieces (2 or more) into Tenkai_Size; with k = 1 it
-// first rebuilds Arc_Div_Table from Input_Size and the top/bottom offsets of end 1. Piece 1 is always
+// first rebuilds Arc_Div_Table from Input_Size and the top offset of end 1 (the bottom steps follow
+// from it and the pieces' heights). Piece 1 is always
 // prepared first. N or k outside those limits, or a piece past the table piece 1 built, raise
 // std::out_of_range.
 void Arc_Div_Calc(double N, double k);
+// The same from the entered sizes `entered` and end 1's top offset into the slots `out`.
+void Arc_Div_Calc(double N, double k, const Item_Size& entered, double top_offset, Item_Size& out);
 
 // The development view scale (picture units per millimetre) by the size band of the larger of a and b:
 // Preview_Scale for most shapes, Preview_Scale2 for the wide-angle elbows, Preview_Scale_Maru for round

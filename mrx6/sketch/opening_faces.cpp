@@ -93,10 +93,10 @@ constexpr Duct_Face Duct_Faces[4] = {{false, 3, 4}, {false, 4, 3}, {true, 2, 1},
 
 // Faces 1-4 of a straight duct or chamber. The plate is drawn 40 short of L1 (20 of connection at each
 // end), the openings are measured from the duct end.
-void Duct_Face_Draw(int16_t index, bool standard_length = false) {
+void Duct_Face_Draw(const Opening_Face& shown, int16_t index, bool standard_length = false) {
   const Duct_Face& f = Duct_Faces[index];
-  const double L1 = Kaikou_Size.L1;
-  const double H = f.high ? Kaikou_Size.H1 : Kaikou_Size.W1;
+  const double L1 = shown.sizes.L1;
+  const double H = f.high ? shown.sizes.H1 : shown.sizes.W1;
   const double len = L1 - 40;
   Pic_Line(0, H, len, H, Outline);
   Pic_Line(0, 0, len, 0, Outline);
@@ -119,18 +119,18 @@ void Duct_Face_Draw(int16_t index, bool standard_length = false) {
 
 }  // namespace
 
-void Kaikou_Men_Straight() {
-  if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index <= 3) Duct_Face_Draw(Kaikou_Men_Index);
+void Kaikou_Men_Straight(const Opening_Face& shown) {
+  if (shown.face >= 0 && shown.face <= 3) Duct_Face_Draw(shown, shown.face);
 }
 
-void Kaikou_Men_StandardLength() {
-  if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index <= 3) Duct_Face_Draw(Kaikou_Men_Index, true);
+void Kaikou_Men_StandardLength(const Opening_Face& shown) {
+  if (shown.face >= 0 && shown.face <= 3) Duct_Face_Draw(shown, shown.face, true);
 }
 
 // ---- The end plates.
 
-void Kaikou_Men_HeisiKyoban() {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void Kaikou_Men_HeisiKyoban(const Opening_Face& shown) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   const double W1 = s.W1, H1 = s.H1, C1 = s.C1, C2 = s.C2, t = C1 + C2;
   const double R = W1 + 2 * t, T = H1 + 2 * t;  // the outer right and top edges
   Pic_Line(0, t, 0, H1 + t, Outline);
@@ -181,8 +181,8 @@ void Kaikou_Men_HeisiKyoban() {
   Kaikou_PicOfs_Y = -Pic_Scale(t);
 }
 
-void Kaikou_Men_HeisiFG() {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void Kaikou_Men_HeisiFG(const Opening_Face& shown) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   Pic_Box(0, 0, s.W1, s.H1, Outline);
   Dim(Box_Of(Sym::W1), s.C2, s.H1 + 2 * s.C1, s.W1 + s.C2, s.H1 + 2 * s.C1, 90, Dim_Offset, s.W1);
   Dim(Box_Of(Sym::H1), 0, s.C1, 0, s.H1 + s.C1, 180, Dim_Offset, s.H1);
@@ -197,8 +197,8 @@ namespace {
 // (width e) and, for 共板, its return (width b).
 using vb::Point2;
 
-void Sloped_End_Plate(bool kyoban) {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void Sloped_End_Plate(const Opening_Face& shown, bool kyoban) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   const double W1 = s.W1, H1 = s.H1, H2 = s.H2;
   Pic_Line(0, 0, W1, 0, 26);
   Pic_Line(0, 0, 0, H1, 26);
@@ -259,31 +259,31 @@ void Sloped_End_Plate(bool kyoban) {
 
 }  // namespace
 
-void Kaikou_Men_KoubaiHeisiKyoban() { Sloped_End_Plate(true); }
-void Kaikou_Men_KoubaiHeisiFG() { Sloped_End_Plate(false); }
+void Kaikou_Men_KoubaiHeisiKyoban(const Opening_Face& shown) { Sloped_End_Plate(shown, true); }
+void Kaikou_Men_KoubaiHeisiFG(const Opening_Face& shown) { Sloped_End_Plate(shown, false); }
 
 // ---- Chamber: faces 1-4 as the straight duct, 5 and 6 the end plates by the end's joint.
 
-void Kaikou_Men_Chamber() {
-  if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index <= 3) {
-    Duct_Face_Draw(Kaikou_Men_Index);
+void Kaikou_Men_Chamber(const Opening_Face& shown) {
+  if (shown.face >= 0 && shown.face <= 3) {
+    Duct_Face_Draw(shown, shown.face);
     return;
   }
-  if (Kaikou_Men_Index != 4 && Kaikou_Men_Index != 5) return;
-  const std::size_t end = Kaikou_Men_Index == 4 ? 0 : 1;
+  if (shown.face != 4 && shown.face != 5) return;
+  const std::size_t end = shown.face == 4 ? 0 : 1;
   std::string joint;
   if (Printing()) {
     joint = Print_Setu_Texts[end][0];
   } else if (end < Setu_Names.size()) {
     joint = Setu_Names[end];
   }
-  Kaikou_Size_Rec& s = Kaikou_Size;
+  Kaikou_Size_Rec& s = shown.sizes;
   s.C1 = s.C2 = 0;
   if (!joint.empty() && joint == Word_TFD) {
     s.C1 = s.C2 = 20;
-    Kaikou_Men_HeisiKyoban();
+    Kaikou_Men_HeisiKyoban(shown);
   } else if (!joint.empty() && joint == Word_FG) {
-    Kaikou_Men_HeisiFG();
+    Kaikou_Men_HeisiFG(shown);
   }
   Kaikou_MenLabel(1, s.W1 / 2, s.H1 + 2 * (s.C1 + s.C2), "上", Dim_Offset);
   Kaikou_MenLabel(2, s.W1 / 2, 0, "下", Dim_Offset);
@@ -291,8 +291,8 @@ void Kaikou_Men_Chamber() {
 
 // ---- Boxes and plain cut plates.
 
-void Kaikou_Men_KiriItaKaku() {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void Kaikou_Men_KiriItaKaku(const Opening_Face& shown) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   Pic_Box(0, 0, s.W1, s.H1, Outline);
   Dim(Box_Of(Sym::W1), s.C2, s.H1 + 2 * s.C1, s.W1 + s.C2, s.H1 + 2 * s.C1, 90, Dim_Offset, s.W1);
   Dim(Box_Of(Sym::H1), 0, s.C1, 0, s.H1 + s.C1, 180, Dim_Offset, s.H1);
@@ -300,8 +300,8 @@ void Kaikou_Men_KiriItaKaku() {
   Kaikou_Men_H = s.H1;
 }
 
-void Kaikou_Men_KiriItaMaru() {
-  const double R1 = Kaikou_Size.R1;
+void Kaikou_Men_KiriItaMaru(const Opening_Face& shown) {
+  const double R1 = shown.sizes.R1;
   Pic_Box(0, 0, R1, R1, Dim_Pen);
   Pic_FullCircle(R1 / 2, R1 / 2, R1 / 2, Outline);
   Dim(Box_Of(Sym::R1), 0, R1, R1, R1, 90, Dim_Offset, R1);
@@ -325,8 +325,8 @@ constexpr Box_Face_Row Five_Face_Box[5] = {
     {Sym::W1, Sym::H1, 1, 0, 2, 3}, {Sym::W1, Sym::H1, 1, 0, 3, 2},
 };
 
-double Size_Of(int sym) {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+double Size_Of(const Opening_Face& shown, int sym) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   switch (sym) {
     case Sym::W1: return s.W1;
     case Sym::H1: return s.H1;
@@ -335,22 +335,22 @@ double Size_Of(int sym) {
   }
 }
 
-void Box_Row_Face(const Box_Face_Row& f) {
-  Box_Face(Size_Of(f.w_sym), Size_Of(f.h_sym), f.up, f.down, f.left, f.right, f.w_sym, f.h_sym);
+void Box_Row_Face(const Opening_Face& shown, const Box_Face_Row& f) {
+  Box_Face(Size_Of(shown, f.w_sym), Size_Of(shown, f.h_sym), f.up, f.down, f.left, f.right, f.w_sym, f.h_sym);
 }
 
 }  // namespace
 
-void Kaikou_Men_SixBox() {
-  if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index < 6) Box_Row_Face(Six_Face_Box[Kaikou_Men_Index]);
+void Kaikou_Men_SixBox(const Opening_Face& shown) {
+  if (shown.face >= 0 && shown.face < 6) Box_Row_Face(shown, Six_Face_Box[shown.face]);
 }
 
-void Kaikou_Men_FiveBox() {
-  if (Kaikou_Men_Index < 0 || Kaikou_Men_Index >= 5) return;
-  Box_Row_Face(Five_Face_Box[Kaikou_Men_Index]);
+void Kaikou_Men_FiveBox(const Opening_Face& shown) {
+  if (shown.face < 0 || shown.face >= 5) return;
+  Box_Row_Face(shown, Five_Face_Box[shown.face]);
   // The side faces show where the open side's flange height ends.
-  const double C1 = Kaikou_Size.C1;
-  if (C1 > 0 && Kaikou_Men_Index != 0) Pic_Line(0, C1, Kaikou_Men_W, C1, Faint);
+  const double C1 = shown.sizes.C1;
+  if (C1 > 0 && shown.face != 0) Pic_Line(0, C1, Kaikou_Men_W, C1, Faint);
 }
 
 namespace {
@@ -358,14 +358,14 @@ namespace {
 // ---- T-shaped variant box.
 
 // The length on the T plates and the long side: a bare dimension line with the length as text.
-void Bare_Length(double y_line, double y_text) {
-  const double L1 = Kaikou_Size.L1;
+void Bare_Length(const Opening_Face& shown, double y_line, double y_text) {
+  const double L1 = shown.sizes.L1;
   Pic_DimBare(0, y_line, L1, y_line, 90, 0);
   Pic_TextCenter(L1 / 2, y_text, vb::CStr(L1) + " L");
 }
 
-void T_Plate(bool mirrored) {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void T_Plate(const Opening_Face& shown, bool mirrored) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   const double L1 = s.L1, W1 = s.W1;
   // Face 2 is face 1 mirrored: the shoulders and their sizes trade sides.
   const double Sl = mirrored ? s.S2 : s.S1, Sr = mirrored ? s.S1 : s.S2;
@@ -389,14 +389,14 @@ void T_Plate(bool mirrored) {
   Dim(Box_Of(gl), 0, 0, 0, Sl, 0, 0, vgl);
   Dim(Box_Of(fr), L1, Sr, L1, W1, 0, 50, vfr);
   Dim(Box_Of(gr), L1, 0, L1, Sr, 0, 50, vgr);
-  if (!Printing()) Bare_Length(-30, -50);
+  if (!Printing()) Bare_Length(shown, -30, -50);
   Kaikou_Men_W = L1;
   Kaikou_Men_H = W1;
 }
 
 // Faces 3-6 of the T box: the side plates, each with the neighbouring part drawn faintly.
-void T_Side(int16_t index) {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void T_Side(const Opening_Face& shown, int16_t index) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   const double L1 = s.L1, W1 = s.W1, H1 = s.H1;
   double FW = 0, FH = 0, e = 0;
   int16_t up = 0, down = 0, left = 0, right = 0;
@@ -432,7 +432,7 @@ void T_Side(int16_t index) {
   Kaikou_MenLabel(right, index == 5 ? s.C2 + s.C1 : FW, FH / 2, "右", 50);
   Pic_Box(0, 0, FW, FH, Outline);
   if (index == 4) {
-    Bare_Length(H1 + 30, H1 + 100);
+    Bare_Length(shown, H1 + 30, H1 + 100);
   } else {
     Dim(Box_Of(w_sym), 0, FH + e, FW, FH + e, 90, 50, FW);
   }
@@ -447,11 +447,11 @@ void T_Side(int16_t index) {
 
 }  // namespace
 
-void Kaikou_Men_HenkeiBoxT() {
-  if (Kaikou_Men_Index == 0 || Kaikou_Men_Index == 1) {
-    T_Plate(Kaikou_Men_Index == 1);
+void Kaikou_Men_HenkeiBoxT(const Opening_Face& shown) {
+  if (shown.face == 0 || shown.face == 1) {
+    T_Plate(shown, shown.face == 1);
   } else {
-    T_Side(Kaikou_Men_Index);
+    T_Side(shown, shown.face);
   }
 }
 

@@ -1,6 +1,7 @@
-// The face layouts of the opening sketch, each drawing the face chosen by Kaikou_Men_Index and leaving the
-// face state (mrx6/common/opening_face_state.h). A shape's descriptor names its layout
-// (Opening_Rows::faces) and the opening entry's Kaikou_Men_Set draws it; the helpers below are shared by
+// The face layouts of the opening sketch, each drawing the face it is given (Opening_Face: the face the
+// opening form chose and the item's opening sizes) and leaving the face state
+// (mrx6/common/opening_face_state.h). A shape's descriptor names its layout (Opening_Rows::faces) and the
+// opening entry's Kaikou_Men_Set draws it; the helpers below are shared by
 // the layouts: the entry box of a symbol, a size as a dimension line whose box shows the item's value on
 // screen, the labels of the bordering faces, the printed position of an opening, and where the marks
 // stand. They draw with the figure layer only, so they stand here, below the entry and the development,
@@ -66,36 +67,36 @@ void Kaikou_Marks_BL_Box();
 
 // ---- Straight ducts, chamber, end plates, plain boxes and cut plates, the T-shaped variant box.
 
-void Kaikou_Men_Straight();
+void Kaikou_Men_Straight(const Opening_Face& shown);
 // The standard length's: its length, none of its size boxes, in box 2.
-void Kaikou_Men_StandardLength();
-void Kaikou_Men_Chamber();
-void Kaikou_Men_HeisiKyoban();
-void Kaikou_Men_HeisiFG();
-void Kaikou_Men_KoubaiHeisiKyoban();
-void Kaikou_Men_KoubaiHeisiFG();
-void Kaikou_Men_KiriItaKaku();
-void Kaikou_Men_KiriItaMaru();
-void Kaikou_Men_SixBox();
-void Kaikou_Men_FiveBox();
-void Kaikou_Men_HenkeiBoxT();
+void Kaikou_Men_StandardLength(const Opening_Face& shown);
+void Kaikou_Men_Chamber(const Opening_Face& shown);
+void Kaikou_Men_HeisiKyoban(const Opening_Face& shown);
+void Kaikou_Men_HeisiFG(const Opening_Face& shown);
+void Kaikou_Men_KoubaiHeisiKyoban(const Opening_Face& shown);
+void Kaikou_Men_KoubaiHeisiFG(const Opening_Face& shown);
+void Kaikou_Men_KiriItaKaku(const Opening_Face& shown);
+void Kaikou_Men_KiriItaMaru(const Opening_Face& shown);
+void Kaikou_Men_SixBox(const Opening_Face& shown);
+void Kaikou_Men_FiveBox(const Opening_Face& shown);
+void Kaikou_Men_HenkeiBoxT(const Opening_Face& shown);
 
 // ---- Louvre chambers and boxes.
 
-void Kaikou_Men_Garari();
-void Kaikou_Men_GarariBox();
-void Kaikou_Men_BL5Box();
-void Kaikou_Men_BL6Box();
-void Kaikou_Men_BL6SplitBox();
-void Kaikou_Men_KoubaiBox();
-void Kaikou_Men_SirentEBox();
+void Kaikou_Men_Garari(const Opening_Face& shown);
+void Kaikou_Men_GarariBox(const Opening_Face& shown);
+void Kaikou_Men_BL5Box(const Opening_Face& shown);
+void Kaikou_Men_BL6Box(const Opening_Face& shown);
+void Kaikou_Men_BL6SplitBox(const Opening_Face& shown);
+void Kaikou_Men_KoubaiBox(const Opening_Face& shown);
+void Kaikou_Men_SirentEBox(const Opening_Face& shown);
 
 // ---- Corner-cut plates and rounded paddles.
 
-void Kaikou_Men_KiriItaNotched();
-void Kaikou_Men_KiriItaChamfered();
-void Kaikou_Men_KiriItaRounded();
-void Kaikou_Men_HanenHagoita();
-void Kaikou_Men_KataRHagoita();
+void Kaikou_Men_KiriItaNotched(const Opening_Face& shown);
+void Kaikou_Men_KiriItaChamfered(const Opening_Face& shown);
+void Kaikou_Men_KiriItaRounded(const Opening_Face& shown);
+void Kaikou_Men_HanenHagoita(const Opening_Face& shown);
+void Kaikou_Men_KataRHagoita(const Opening_Face& shown);
 
 }  // namespace mrx6

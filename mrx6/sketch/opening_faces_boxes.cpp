@@ -40,8 +40,8 @@ struct Louvre {
   double W1, W2, H2, L1, S1, S2, e, u, T;
   bool level;
 };
-Louvre Louvre_Values(double e) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+Louvre Louvre_Values(const Opening_Face& shown, double e) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   Louvre v{k.W1, k.W2, k.H2, k.L1, k.S1, k.S2, e, e < 0 ? -e : 0, 0, false};
   v.level = k.W2 + e == k.W1;
   v.T = k.W2 + e + v.u;
@@ -49,8 +49,8 @@ Louvre Louvre_Values(double e) {
 }
 
 // The W2 × H2 face (the whole, or one part of it when the box type's plate is divided at K).
-void Louvre_End_Face(double x0, double x1, double H2_offset) {
-  const double W2 = Kaikou_Size.W2, H2 = Kaikou_Size.H2;
+void Louvre_End_Face(const Opening_Face& shown, double x0, double x1, double H2_offset) {
+  const double W2 = shown.sizes.W2, H2 = shown.sizes.H2;
   Pic_Box(x0, 0, x1, W2, Pen);
   Dim(Sym::W2, 0, 0, 0, W2, 180, W2);
   Dim(Sym::H2, 0, W2, H2, W2, 90, H2, H2_offset);
@@ -60,14 +60,14 @@ void Louvre_End_Face(double x0, double x1, double H2_offset) {
   Kaikou_Men_H = W2;
 }
 
-void Garari() {
-  const int16_t face = Kaikou_Men_Index;
+void Garari(const Opening_Face& shown) {
+  const int16_t face = shown.face;
   if (face < 0 || face > 2) return;
   if (face == 0) {
-    Louvre_End_Face(0, Kaikou_Size.H2, 100);
+    Louvre_End_Face(shown, 0, shown.sizes.H2, 100);
     return;
   }
-  const Louvre v = Louvre_Values(Kaikou_Size.S2);
+  const Louvre v = Louvre_Values(shown, shown.sizes.S2);
   const double A = v.L1 - 40, u = v.u, S1 = v.S1, S2 = v.S2, W1 = v.W1, W2 = v.W2;
   const bool screen = !Kaikou_Printing();
   if (face == 1) {
@@ -112,23 +112,23 @@ void Garari() {
   Kaikou_PicOfs_X = -Pic_Scale(20);
 }
 
-void GarariBox() {
-  const int16_t face = Kaikou_Men_Index;
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void GarariBox(const Opening_Face& shown) {
+  const int16_t face = shown.face;
+  const Kaikou_Size_Rec& k = shown.sizes;
   const double H2 = k.H2, W2 = k.W2;
   // Where the W2 × H2 plate is divided, when it is.
   const double K = k.C1 == 1 ? (k.H1 >= H2 ? k.C2 : k.C2 - k.F3) : 0;
   if (face == 0 || face == 3) {
     if (k.C1 == 0 && face == 0) {
-      Louvre_End_Face(0, H2, 100);
+      Louvre_End_Face(shown, 0, H2, 100);
     } else if (k.C1 == 1 && face == 0) {
-      Louvre_End_Face(0, K, 150);
+      Louvre_End_Face(shown, 0, K, 150);
       Line(K, 0, H2, 0, Dotted);
       Line(K, W2, H2, W2, Dotted);
       Line(H2, 0, H2, W2, Dotted);
       Pic_DimTextFix(0, W2, K, W2, 90, 200, 30, vb::CStr(K));
     } else if (k.C1 == 1) {
-      Louvre_End_Face(K, H2, 150);
+      Louvre_End_Face(shown, K, H2, 150);
       Line(0, 0, K, 0, Dotted);
       Line(0, W2, K, W2, Dotted);
       Line(0, 0, 0, W2, Dotted);
@@ -138,7 +138,7 @@ void GarariBox() {
     return;
   }
   if (face != 1 && face != 2) return;
-  const Louvre v = Louvre_Values(k.F1);
+  const Louvre v = Louvre_Values(shown, k.F1);
   const double A = v.L1 - 20, u = v.u, S1 = v.S1, S2 = v.S2, W1 = v.W1, F1 = k.F1;
   const bool screen = !Kaikou_Printing();
   if (face == 1) {
@@ -192,8 +192,8 @@ void GarariBox() {
 
 // ---- BL boxes: drawn at a fixed length whatever L1 is.
 
-void BL_Scale() {
-  const double L1 = Kaikou_Size.L1;
+void BL_Scale(const Opening_Face& shown) {
+  const double L1 = shown.sizes.L1;
   if (L1 <= 0) return;
   if (Kaikou_Printing()) {
     Kaikou_Scale = 1500 / L1;
@@ -216,17 +216,17 @@ constexpr BL_Face BL5_Faces[5] = {
     {Sym::W1, Sym::H1, 3, 0, 2, 1}, {Sym::W1, Sym::H1, 3, 0, 1, 2},
 };
 
-double Size_Of(int sym) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+double Size_Of(const Opening_Face& shown, int sym) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   return sym == Sym::L1 ? k.L1 : sym == Sym::W1 ? k.W1 : k.H1;
 }
 
-void BL5Box() {
-  BL_Scale();
-  const int16_t face = Kaikou_Men_Index;
+void BL5Box(const Opening_Face& shown) {
+  BL_Scale(shown);
+  const int16_t face = shown.face;
   if (face < 0 || face > 4) return;
   const BL_Face& f = BL5_Faces[face];
-  const double s = Kaikou_Scale, w = Size_Of(f.w_sym), h = Size_Of(f.h_sym), H1 = Kaikou_Size.H1;
+  const double s = Kaikou_Scale, w = Size_Of(shown, f.w_sym), h = Size_Of(shown, f.h_sym), H1 = shown.sizes.H1;
   Pic_Box(0, 0, s * w, s * h, Pen);
   // The plate that joins the others has its side labels at the side plates' half height.
   const double side_y = face == 2 ? s * H1 / 2 : s * h / 2;
@@ -237,7 +237,7 @@ void BL5Box() {
   Dim(f.w_sym, 0, s * h, s * w, s * h, 90, w);
   Dim(f.h_sym, 0, 0, 0, s * h, 180, h);
   if (face <= 1) {
-    const double L1 = Kaikou_Size.L1;
+    const double L1 = shown.sizes.L1;
     Line(0, 40, s * L1, 40, Dotted);  // the fold, 40 up whatever the scale
     const int n = BL_Bunkatu[0];
     for (int i = 1; i <= n; ++i) {
@@ -250,12 +250,12 @@ void BL5Box() {
 }
 
 // The divided six-face BL box marks its pieces along L1 besides.
-void BL6Box(bool divided) {
+void BL6Box(const Opening_Face& shown, bool divided) {
   Scale_BaseSize = 500;
-  BL_Scale();
-  const int16_t face = Kaikou_Men_Index;
+  BL_Scale(shown);
+  const int16_t face = shown.face;
   if (face < 0 || face > 1) return;
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const Kaikou_Size_Rec& k = shown.sizes;
   const double s = Kaikou_Scale, L1 = k.L1, H1 = k.H1, H2 = k.H2, W1 = k.W1;
   double Ht = 0;
   if (face == 0) {
@@ -312,10 +312,10 @@ constexpr Koubai_Face Koubai_Faces[6] = {
     {Sym::W1, Sym::L2, 1, 2, 5, 6}, {Sym::H1, Sym::L1, 1, 2, 3, 4}, {Sym::H1, Sym::L2, 1, 2, 4, 3},
 };
 
-void KoubaiBox() {
-  const int16_t face = Kaikou_Men_Index;
+void KoubaiBox(const Opening_Face& shown) {
+  const int16_t face = shown.face;
   if (face < 0 || face > 5) return;
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, H1 = k.H1, L1 = k.L1, L2 = k.L2, C1 = k.C1;
   auto size = [&](int sym) { return sym == Sym::W1 ? W1 : sym == Sym::H1 ? H1 : sym == Sym::L1 ? L1 : L2; };
   const Koubai_Face& f = Koubai_Faces[face];
@@ -354,9 +354,9 @@ void KoubaiBox() {
 // ---- Box-type silencer elbow: end 1 in face 1 between the widths F2 and F3, ends 2 and 3 in faces 2
 // ---- and 3 above the bands F1 and F4.
 
-void SirentEBox() {
-  const int16_t face = Kaikou_Men_Index;
-  Kaikou_Size_Rec& k = Kaikou_Size;
+void SirentEBox(const Opening_Face& shown) {
+  const int16_t face = shown.face;
+  Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, H1 = k.H1, L1 = k.L1, F2 = k.F2, F3 = k.F3;
   const bool screen = !Kaikou_Printing();
   if (face == 0) {
@@ -412,12 +412,12 @@ void SirentEBox() {
 
 }  // namespace box_faces
 
-void Kaikou_Men_Garari() { box_faces::Garari(); }
-void Kaikou_Men_GarariBox() { box_faces::GarariBox(); }
-void Kaikou_Men_BL5Box() { box_faces::BL5Box(); }
-void Kaikou_Men_BL6Box() { box_faces::BL6Box(false); }
-void Kaikou_Men_BL6SplitBox() { box_faces::BL6Box(true); }
-void Kaikou_Men_KoubaiBox() { box_faces::KoubaiBox(); }
-void Kaikou_Men_SirentEBox() { box_faces::SirentEBox(); }
+void Kaikou_Men_Garari(const Opening_Face& shown) { box_faces::Garari(shown); }
+void Kaikou_Men_GarariBox(const Opening_Face& shown) { box_faces::GarariBox(shown); }
+void Kaikou_Men_BL5Box(const Opening_Face& shown) { box_faces::BL5Box(shown); }
+void Kaikou_Men_BL6Box(const Opening_Face& shown) { box_faces::BL6Box(shown, false); }
+void Kaikou_Men_BL6SplitBox(const Opening_Face& shown) { box_faces::BL6Box(shown, true); }
+void Kaikou_Men_KoubaiBox(const Opening_Face& shown) { box_faces::KoubaiBox(shown); }
+void Kaikou_Men_SirentEBox(const Opening_Face& shown) { box_faces::SirentEBox(shown); }
 
 }  // namespace mrx6

@@ -26,8 +26,8 @@ struct Cut {
 
 enum class Corners { Notched, Chamfered, Rounded };
 
-void KiriIta(Corners corners) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void KiriIta(const Opening_Face& shown, Corners corners) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, H1 = k.H1;
   const bool round = corners == Corners::Rounded;
   // Lower left, lower right, upper right, upper left; the upper left's vertical cut of the notched and
@@ -85,8 +85,8 @@ void Joint_End_Origin() {
   Kaikou_Mark_DY = -20;
 }
 
-void HanenHagoita() {
-  Kaikou_Size_Rec& k = Kaikou_Size;
+void HanenHagoita(const Opening_Face& shown) {
+  Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, L1 = k.L1, L2 = k.L2, R1 = k.R1;
   // The working straights: the top between the arcs and the sides above L1; a radius too large for
   // them leaves the copies as they were taken.
@@ -124,9 +124,9 @@ void HanenHagoita() {
   Joint_End_Origin();
 }
 
-void KataRHagoita() {
-  const int16_t face = Kaikou_Men_Index;
-  Kaikou_Size_Rec& k = Kaikou_Size;
+void KataRHagoita(const Opening_Face& shown) {
+  const int16_t face = shown.face;
+  Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, H1 = k.H1, L1 = k.L1, R1 = k.R1;
   if (face == 0 || face == 1) {
     if (L1 > R1) {
@@ -177,10 +177,10 @@ void KataRHagoita() {
 
 }  // namespace plate_faces
 
-void Kaikou_Men_KiriItaNotched() { plate_faces::KiriIta(plate_faces::Corners::Notched); }
-void Kaikou_Men_KiriItaChamfered() { plate_faces::KiriIta(plate_faces::Corners::Chamfered); }
-void Kaikou_Men_KiriItaRounded() { plate_faces::KiriIta(plate_faces::Corners::Rounded); }
-void Kaikou_Men_HanenHagoita() { plate_faces::HanenHagoita(); }
-void Kaikou_Men_KataRHagoita() { plate_faces::KataRHagoita(); }
+void Kaikou_Men_KiriItaNotched(const Opening_Face& shown) { plate_faces::KiriIta(shown, plate_faces::Corners::Notched); }
+void Kaikou_Men_KiriItaChamfered(const Opening_Face& shown) { plate_faces::KiriIta(shown, plate_faces::Corners::Chamfered); }
+void Kaikou_Men_KiriItaRounded(const Opening_Face& shown) { plate_faces::KiriIta(shown, plate_faces::Corners::Rounded); }
+void Kaikou_Men_HanenHagoita(const Opening_Face& shown) { plate_faces::HanenHagoita(shown); }
+void Kaikou_Men_KataRHagoita(const Opening_Face& shown) { plate_faces::KataRHagoita(shown); }
 
 }  // namespace mrx6

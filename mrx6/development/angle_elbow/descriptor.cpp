@@ -1,7 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
-#include "mrx6/entry/angle_elbow/entry_slope.h"
 #include "mrx6/development/angle_elbow/angle_elbow_state_reset.h"
 #include "mrx6/common/sketch_scales.h"
 #include "mrx6/shapes/family_rows.h"
@@ -24,7 +23,6 @@ constexpr Sheet_Sketch kKoubaiErubo_Sketch = {.procedure = "Byouga_KoubaiErubo",
 // What the sloped angle elbows share: all but their size boxes.
 constexpr void Sloped_Angle_Elbow_Development(Family_Shape& r) {
   r.mirror = kBend_Mirror;
-  r.slope_direction = &Angle_Elbow_Slope;
   r.bent_seams = true;
   r.flange_sides = {.own_corner = true};
   r.sheet_sketch = kKoubaiErubo_Sketch;

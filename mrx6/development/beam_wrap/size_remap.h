@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // The divided wrap by the part being developed.
-void Harimaki_Split_Remap();
+void Harimaki_Split_Remap(Size_Remap& r);
 
 }  // namespace mrx6

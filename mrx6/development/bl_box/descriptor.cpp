@@ -5,7 +5,6 @@
 #include "mrx6/development/bl_box/box_strip.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/tenkai_setting_state.h"
-#include "mrx6/development/bl_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/bl_box/sheet_faces.h"
 #include "mrx6/sketch/opening_faces.h"
@@ -77,7 +76,6 @@ constexpr Family_Shape kBL_Box_Shapes[] = {
     Developed(bl_box_rows::Rows, "BL6面ﾎﾞｯｸｽ分割", [](Family_Shape& r) {
       r.joined_as_duct = true;
       r.mirror = Mirror_Always(Piece_Bits({1, 2, 3, 4, 5, 6}), 0);
-      r.recalc.after = &BL6_Split_Count_Laid_Out;
       r.plate_taking = &BL6_Plate_Taking;
       r.opening_shift = &No_Opening_Shift;
       r.joining_seam = &Box_Corner_Joining_Seam;

@@ -5,10 +5,9 @@
 
 namespace mrx6 {
 
-using namespace remap;
 using namespace Sym;
 
 // The six- and five-face boxes take their second end and length from the first.
-void Box_Remap() { Take({{W2, W1}, {L2, L1}}); }
+void Box_Remap(Size_Remap& r) { r.Take({{W2, W1}, {L2, L1}}); }
 
 }  // namespace mrx6

@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // The six- and five-face boxes.
-void Box_Remap();
+void Box_Remap(Size_Remap& r);
 
 }  // namespace mrx6

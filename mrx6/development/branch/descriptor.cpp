@@ -4,7 +4,6 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/branch/sheet_sketch.h"
 #include "mrx6/development/branch/size_remap.h"
-#include "mrx6/entry/branch/item_load.h"
 #include "mrx6/development/core/joining_seam.h"
 #include "mrx6/development/core/window_panel.h"
 #include "mrx6/shapes/family_rows.h"
@@ -35,7 +34,6 @@ namespace {
 constexpr Family_Shape kBranch_Shapes[] = {
     Developed(branch_rows::Rows, "２又_R-R", [](Family_Shape& r) {
       r.size_remap = &Branch_RR_Remap;
-      r.load.offsets_after_redraw = &Fork_Right_Offsets;
       r.joining_seam = &Joining_Seam_By_Outer_Radius;
       r.straight_group = 9;
       r.numbered_parts = true;

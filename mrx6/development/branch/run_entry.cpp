@@ -31,8 +31,8 @@ using tenkai_step::Other_Side;
 using tenkai_step::Scale_Set;
 
 // A leg by its angle: below 90 a variable elbow, 90 the elbow by its R slot, above 90 nothing.
-void Leg_By_Angle(std::size_t angle_slot, std::size_t r_slot, Tenkai_Args& a) {
-  const double angle = Input_Size[angle_slot];
+void Leg_By_Angle(const Fork_Item& item, std::size_t angle_slot, std::size_t r_slot, Tenkai_Args& a) {
+  const double angle = item.entered[angle_slot];
   if (angle < 90) {
     Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
     a.Shape = Tenkai_Shape;
@@ -42,8 +42,8 @@ void Leg_By_Angle(std::size_t angle_slot, std::size_t r_slot, Tenkai_Args& a) {
   }
 }
 
-void Fure_Set(std::size_t s1, std::size_t s2) {
-  const double a = Input_Size[s1], b = Input_Size[s2];
+void Fure_Set(const Fork_Item& item, std::size_t s1, std::size_t s2) {
+  const double a = item.entered[s1], b = item.entered[s2];
   if (a <= 0 && b >= 0) {
     Fure_Kind = "芯ﾌﾚ";
   } else if (a < 0 && b < 0) {
@@ -55,8 +55,8 @@ void Fure_Set(std::size_t s1, std::size_t s2) {
 
 // The centre leg after a centred offset: the plain hopper when both offsets are 0, else the R hopper
 // with the legs' values.
-void Centre_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& values) {
-  if (Input_Size[s1] == 0 && Input_Size[s2] == 0) {
+void Centre_Leg(const Fork_Item& item, std::size_t s1, std::size_t s2, const std::array<double, 4>& values) {
+  if (item.entered[s1] == 0 && item.entered[s2] == 0) {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
     Call(shared_tenkai::Hopper_Piece);
   } else {
@@ -68,9 +68,9 @@ void Centre_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& val
 }
 
 // A pair handed to the R hopper as its left pair for "左", its right pair for "右".
-std::array<double, 4> Pair_By_Side(double x, double y) {
-  if (Muki_LR2 == "左") return {x, y, 0, 0};
-  if (Muki_LR2 == "右") return {0, 0, x, y};
+std::array<double, 4> Pair_By_Side(const Fork_Item& item, double x, double y) {
+  if (item.side == "左") return {x, y, 0, 0};
+  if (item.side == "右") return {0, 0, x, y};
   return {};
 }
 
@@ -81,13 +81,13 @@ void S_Pipe(const std::string& side) {
 }
 
 // The second leg of the S-S and KR-S forks: by the offset kind, the centre leg or an S pipe to one side.
-void S_Second_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& centre) {
+void S_Second_Leg(const Fork_Item& item, std::size_t s1, std::size_t s2, const std::array<double, 4>& centre) {
   if (Fure_Kind == "芯ﾌﾚ") {
-    Centre_Leg(s1, s2, centre);
+    Centre_Leg(item, s1, s2, centre);
   } else if (Fure_Kind == "内ﾌﾚ") {
-    S_Pipe(Muki_LR2);
+    S_Pipe(item.side);
   } else if (Fure_Kind == "外ﾌﾚ") {
-    S_Pipe(Other_Side(Muki_LR2));
+    S_Pipe(Other_Side(item.side));
   }
 }
 
@@ -108,12 +108,12 @@ void Branch_Part(int16_t k, int16_t n, const std::function<void()>& step, const 
 
 // The first leg of the KR-S and R-C forks, a leg by its angle to the side chosen, which hands its three
 // results on to the second.
-void KR_First_Leg() {
-  const std::string same = Muki_LR2;
+void KR_First_Leg(const Fork_Item& item) {
+  const std::string same = item.side;
   Branch_Part(1, 2, [&] {
     Muki_LR = same;
     Tenkai_Args a = Args();
-    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
+    Leg_By_Angle(item, Sym::Sita1, Sym::R1, a);
     Mata_A1 = a.V[0];
     Mata_A2 = a.V[1];
     Mata_A3 = a.V[2];
@@ -124,46 +124,46 @@ void KR_First_Leg() {
 }  // namespace
 
 void Branch_Entry(const Tenkai_Row&) {
-  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs();
+  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs({Input_Size, Muki_LR2, Muki_Tate});
 }
 
-void Tenkai_Fork_RR() {
+void Tenkai_Fork_RR(const Fork_Item& item) {
   using tenkai_scale::PS;
   using tenkai_scale::Sl;
-  const std::string same = Muki_LR2;
-  const bool known = Muki_Tate == "横" || Muki_Tate == "立下げ" || Muki_Tate == "立上げ";
+  const std::string same = item.side;
+  const bool known = item.rise == "横" || item.rise == "立下げ" || item.rise == "立上げ";
   const Scale_Rule s1 = known ? PS(Sl(Sym::W2), Sl(Sym::S1)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
   const Scale_Rule s2 = known ? PS(Sl(Sym::W3), Sl(Sym::S2)) : Scale_Rule{Scale_Kind::Fixed, Sl(), Sl(), 4};
   Branch_Part(1, 2, [&] {
     if (!known) return;
-    Muki_LR = Muki_Tate == "立上げ" ? same : "左";
+    Muki_LR = item.rise == "立上げ" ? same : "左";
     Tenkai_Args a = Args();
     Elbow_By_Slot(Sym::R1, a);
   }, &s1);
   Branch_Part(2, 2, [&] {
     if (!known) return;
-    Muki_LR = Muki_Tate == "立上げ" ? same : "右";
+    Muki_LR = item.rise == "立上げ" ? same : "右";
     Tenkai_Args a = Args();
     Elbow_By_Slot(Sym::R3, a);
   }, &s2);
 }
 
-void Tenkai_Fork_RS() {
-  const std::string same = Muki_LR2;
-  Fure_Set(Sym::F3, Sym::F4);
+void Tenkai_Fork_RS(const Fork_Item& item) {
+  const std::string same = item.side;
+  Fure_Set(item, Sym::F3, Sym::F4);
   if (Fure_Kind != "芯ﾌﾚ" && Fure_Kind != "内ﾌﾚ" && Fure_Kind != "外ﾌﾚ") return;
-  const bool yoko = Muki_Tate == "横";
-  const bool tate = Muki_Tate == "立上げ" || Muki_Tate == "立下げ";
+  const bool yoko = item.rise == "横";
+  const bool tate = item.rise == "立上げ" || item.rise == "立下げ";
   Branch_Part(1, 2, [&] {
     Tenkai_Args a = Args();
     bool third_only = false;
     if (Fure_Kind == "芯ﾌﾚ") {
       if (yoko) {
-        if (Muki_LR2 == "左" || Muki_LR2 == "右") Muki_LR = Muki_LR2;
-      } else if (Muki_Tate == "立上げ") {
+        if (item.side == "左" || item.side == "右") Muki_LR = item.side;
+      } else if (item.rise == "立上げ") {
         Muki_LR = Other_Side(same);
         third_only = true;
-      } else if (Muki_Tate == "立下げ") {
+      } else if (item.rise == "立下げ") {
         Muki_LR = same;
         third_only = true;
       } else {
@@ -187,16 +187,16 @@ void Tenkai_Fork_RS() {
   Branch_Part(2, 2, [&] {
     if (Fure_Kind == "芯ﾌﾚ") {
       if (yoko) {
-        Centre_Leg(Sym::F3, Sym::F4, Pair_By_Side(Mata_A2, Mata_A3));
+        Centre_Leg(item, Sym::F3, Sym::F4, Pair_By_Side(item, Mata_A2, Mata_A3));
       } else if (tate) {
-        if (Input_Size[Sym::F3] == 0 && Input_Size[Sym::F4] == 0) {
-          Centre_Leg(Sym::F3, Sym::F4, {});
+        if (item.entered[Sym::F3] == 0 && item.entered[Sym::F4] == 0) {
+          Centre_Leg(item, Sym::F3, Sym::F4, {});
         } else {
           // Standing legs hand only the third result; the centre keeps the hopper's name.
           Tenkai_Shape = "ﾎｯﾊﾟｰ";
           Tenkai_Args a = Args();
-          if (Muki_LR2 == "左") a.V[1] = Mata_A3;
-          if (Muki_LR2 == "右") a.V[3] = Mata_A3;
+          if (item.side == "左") a.V[1] = Mata_A3;
+          if (item.side == "右") a.V[3] = Mata_A3;
           Call(shared_tenkai::R_Hopper, a);
         }
       }
@@ -208,9 +208,9 @@ void Tenkai_Fork_RS() {
   });
 }
 
-void Tenkai_Fork_SS() {
-  const std::string same = Muki_LR2;
-  Fure_Set(Sym::F3, Sym::F4);
+void Tenkai_Fork_SS(const Fork_Item& item) {
+  const std::string same = item.side;
+  Fure_Set(item, Sym::F3, Sym::F4);
   Branch_Part(1, 2, [&] {
     Tenkai_Shape = "S管_R_中直";
     Muki_LR = same;
@@ -220,14 +220,14 @@ void Tenkai_Fork_SS() {
   });
   Branch_Part(2, 2, [&] {
     std::array<double, 4> centre{};
-    if (Muki_LR2 == "左") centre[0] = Mata_A2;
-    if (Muki_LR2 == "右") centre[2] = Mata_A2;
-    S_Second_Leg(Sym::F3, Sym::F4, centre);
+    if (item.side == "左") centre[0] = Mata_A2;
+    if (item.side == "右") centre[2] = Mata_A2;
+    S_Second_Leg(item, Sym::F3, Sym::F4, centre);
   });
 }
 
-void Tenkai_Fork_SC() {
-  const std::string same = Muki_LR2;
+void Tenkai_Fork_SC(const Fork_Item& item) {
+  const std::string same = item.side;
   Branch_Part(1, 2, [&] { S_Pipe(same); });
   Branch_Part(2, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
@@ -235,7 +235,7 @@ void Tenkai_Fork_SC() {
   });
 }
 
-void Tenkai_Fork_CC() {
+void Tenkai_Fork_CC(const Fork_Item&) {
   Branch_Part(1, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
     Call(shared_tenkai::Hopper_Piece);
@@ -243,38 +243,38 @@ void Tenkai_Fork_CC() {
   Branch_Part(2, 2, [&] { Call(shared_tenkai::Hopper_Piece); });
 }
 
-void Tenkai_Fork_KRKR() {
+void Tenkai_Fork_KRKR(const Fork_Item& item) {
   Branch_Part(1, 2, [&] {
     Muki_LR = "左";
     Tenkai_Args a = Args();
-    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
+    Leg_By_Angle(item, Sym::Sita1, Sym::R1, a);
   });
   Branch_Part(2, 2, [&] {
     Muki_LR = "右";
     Tenkai_Args a = Args();
-    Leg_By_Angle(Sym::Sita2, Sym::R3, a);
+    Leg_By_Angle(item, Sym::Sita2, Sym::R3, a);
   });
 }
 
-void Tenkai_Fork_KRS() {
-  KR_First_Leg();
-  Fure_Set(Sym::F1, Sym::F2);
-  Branch_Part(2, 2, [&] { S_Second_Leg(Sym::F1, Sym::F2, Pair_By_Side(Mata_A2, Mata_A3)); });
+void Tenkai_Fork_KRS(const Fork_Item& item) {
+  KR_First_Leg(item);
+  Fure_Set(item, Sym::F1, Sym::F2);
+  Branch_Part(2, 2, [&] { S_Second_Leg(item, Sym::F1, Sym::F2, Pair_By_Side(item, Mata_A2, Mata_A3)); });
 }
 
-void Tenkai_Fork_RC() {
-  KR_First_Leg();
+void Tenkai_Fork_RC(const Fork_Item& item) {
+  KR_First_Leg(item);
   Branch_Part(2, 2, [&] {
     Tenkai_Shape = "ﾎｯﾊﾟｰ";
     Call(shared_tenkai::Hopper_Piece);
   });
 }
 
-void Tenkai_Fork_3() {
+void Tenkai_Fork_3(const Fork_Item& item) {
   Branch_Part(1, 3, [&] {
     Muki_LR = "左";
     Tenkai_Args a = Args();
-    Leg_By_Angle(Sym::Sita1, Sym::R1, a);
+    Leg_By_Angle(item, Sym::Sita1, Sym::R1, a);
     Mata_A1 = a.V[0];
     Mata_A2 = a.V[1];
     Mata_C3 = a.V[2];
@@ -282,15 +282,15 @@ void Tenkai_Fork_3() {
   Branch_Part(2, 3, [&] {
     Muki_LR = "右";
     Tenkai_Args a = Args();
-    Leg_By_Angle(Sym::Sita2, Sym::R3, a);
+    Leg_By_Angle(item, Sym::Sita2, Sym::R3, a);
     Mata_B1 = a.V[0];
     Mata_B2 = a.V[1];
     Mata_B3 = a.V[2];
   });
-  Fure_Set(Sym::F1, Sym::F2);
+  Fure_Set(item, Sym::F1, Sym::F2);
   Branch_Part(3, 3, [&] {
     if (Fure_Kind == "芯ﾌﾚ") {
-      Centre_Leg(Sym::F1, Sym::F2, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
+      Centre_Leg(item, Sym::F1, Sym::F2, {Mata_A2, Mata_C3, Mata_B2, Mata_B3});
     } else if (Fure_Kind == "内ﾌﾚ") {
       S_Pipe("左");
     } else if (Fure_Kind == "外ﾌﾚ") {

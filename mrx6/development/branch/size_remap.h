@@ -4,14 +4,16 @@
 
 namespace mrx6 {
 
-void Branch_RR_Remap();
-void Branch_RS_Remap();
-void Branch_SS_Remap();
-void Branch_SC_Remap();
-void Branch_CC_Remap();
-void Branch_KRKR_Remap();
-void Branch_KRS_Remap();
-void Branch_RC_Remap();
-void Branch_3_Remap();
+struct Size_Remap;
+
+void Branch_RR_Remap(Size_Remap& r);
+void Branch_RS_Remap(Size_Remap& r);
+void Branch_SS_Remap(Size_Remap& r);
+void Branch_SC_Remap(Size_Remap& r);
+void Branch_CC_Remap(Size_Remap& r);
+void Branch_KRKR_Remap(Size_Remap& r);
+void Branch_KRS_Remap(Size_Remap& r);
+void Branch_RC_Remap(Size_Remap& r);
+void Branch_3_Remap(Size_Remap& r);
 
 }  // namespace mrx6

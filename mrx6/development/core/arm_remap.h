@@ -8,16 +8,18 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // Remaps the current part of each branch: the two-way branches by their legs (R-R, R-S, S-S, S-C, C-C,
 // KR-KR, KR-S, R-C) and the three-way branch.
-void Tenkai_Branch_Remap_RR();
-void Tenkai_Branch_Remap_RS();
-void Tenkai_Branch_Remap_SS();
-void Tenkai_Branch_Remap_SC();
-void Tenkai_Branch_Remap_CC();
-void Tenkai_Branch_Remap_KRKR();
-void Tenkai_Branch_Remap_KRS();
-void Tenkai_Branch_Remap_RC();
-void Tenkai_Branch_Remap_3();
+void Tenkai_Branch_Remap_RR(Size_Remap& r);
+void Tenkai_Branch_Remap_RS(Size_Remap& r);
+void Tenkai_Branch_Remap_SS(Size_Remap& r);
+void Tenkai_Branch_Remap_SC(Size_Remap& r);
+void Tenkai_Branch_Remap_CC(Size_Remap& r);
+void Tenkai_Branch_Remap_KRKR(Size_Remap& r);
+void Tenkai_Branch_Remap_KRS(Size_Remap& r);
+void Tenkai_Branch_Remap_RC(Size_Remap& r);
+void Tenkai_Branch_Remap_3(Size_Remap& r);
 
 }  // namespace mrx6

@@ -10,23 +10,28 @@
 
 namespace mrx6 {
 
-namespace remap {
-
-double Top_Offset(int i) { return Tenchi_Top[static_cast<std::size_t>(i)]; }
-double Bottom_Offset(int i) { return Tenchi_Bottom[static_cast<std::size_t>(i)]; }
-int Remap_Part() { return Part_Count[1]; }
-
-void Turn_End_For_End() {
+void Size_Remap::Turn_End_For_End() {
   using namespace Sym;
   Take({{W1, W2}, {H1, H2}, {W2, W1}, {H2, H1}, {F1, F2}, {F2, F1}});
 }
 
-void Offsets_Turned() { Offsets(-Top_Offset(0), -Bottom_Offset(0)); }
+void Size_Remap::Offsets_Turned() { Offsets(-Top_Offset(0), -Bottom_Offset(0)); }
 
-}  // namespace remap
+Size_Remap Run_Size_Remap() {
+  return {.entered = Input_Size,
+          .slots = Tenkai_Size,
+          .divisions = Bunkatu_Su[0],
+          .parts = Part_Count[0],
+          .part = Part_Count[1],
+          .tops = Tenchi_Top,
+          .bottoms = Tenchi_Bottom};
+}
 
 void Tenkai_Size_Remap() {
-  if (const Size_Remap_Fn remap = Family_Rows_Of(Shape_Name).size_remap) remap();
+  if (const Size_Remap_Fn remap = Family_Rows_Of(Shape_Name).size_remap) {
+    Size_Remap r = Run_Size_Remap();
+    remap(r);
+  }
 }
 
 }  // namespace mrx6

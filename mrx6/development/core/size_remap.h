@@ -3,11 +3,12 @@
 // the slots of a whole one (ends in W1-H2, radii in R1 and R2, offsets in F1 and F2, top and bottom
 // offsets in the part's own slots), straight ducts lose their flange margins, and branch legs their
 // set-backs (core/arm_remap.h). Each family's remap stands in its folder (<stem>/size_remap.cpp) and
-// the descriptor names it (size_remap); the remap takes the function of the item's own shape,
-// Shape_Name, so a part that the run develops under another name is still remapped as its item.
+// the descriptor names it (size_remap); it is given what it works on (Size_Remap) and writes only the
+// slots it is given. The run's remap takes the function of the item's own shape, Shape_Name, so a part
+// that the run develops under another name is still remapped as its item.
 //
-// Slots are written from Input_Size, so a second call for the same part gives the same result, except
-// where a case reads Tenkai_Size itself (the straight family takes its flange margins off again).
+// Slots are written from the entered sizes, so a second call for the same part gives the same result,
+// except where a case reads the slots themselves (the straight family takes its flange margins off again).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -21,40 +22,56 @@
 
 namespace mrx6 {
 
-void Tenkai_Size_Remap();
+// What a remap works on: the item's sizes as entered, the slots the part's development reads, the
+// item's division count, the part count and the part being developed (1 for the first), and the top and
+// bottom offsets of ends 1-4 as the entry set them for the part.
+struct Size_Remap {
+  const Item_Size& entered;
+  std::array<double, 70>& slots;
+  int16_t divisions = 0;
+  int parts = 0;
+  int part = 0;
+  const std::array<double, 4>& tops;
+  const std::array<double, 4>& bottoms;
 
-// The slot moves shared by the remap and the branch remap.
-namespace remap {
-inline double I(int j) { return Input_Size[static_cast<std::size_t>(j)]; }
-inline double& T(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
-// Slot `to` takes slot `from` of the entered sizes.
-struct Move {
-  int8_t to;
-  int8_t from;
+  // Entered slot j; slot k of the part.
+  double I(int j) const { return entered[static_cast<std::size_t>(j)]; }
+  double& T(int k) { return slots[static_cast<std::size_t>(k)]; }
+  // Slot `to` takes slot `from` of the entered sizes.
+  struct Move {
+    int8_t to;
+    int8_t from;
+  };
+  void Take(std::initializer_list<Move> moves) {
+    for (Move m : moves) T(m.to) = I(m.from);
+  }
+  // Slots set back to their entered values (undoing what an earlier call left there).
+  void Restate(std::initializer_list<int> which) {
+    for (int k : which) T(k) = I(k);
+  }
+  void Zero(std::initializer_list<int> which) {
+    for (int k : which) T(k) = 0.0;
+  }
+  void Offsets(double top, double bottom) {
+    T(Size_Slot::Tenchi_Top) = top;
+    T(Size_Slot::Tenchi_Bottom) = bottom;
+  }
+  // The part's top and bottom offset of end i (0-3) as the entry set them.
+  double Top_Offset(int i) const { return tops[static_cast<std::size_t>(i)]; }
+  double Bottom_Offset(int i) const { return bottoms[static_cast<std::size_t>(i)]; }
+  // The steps the elbows and the sloped elbows share: ends 1 and 2 and the offsets F1 and F2 change
+  // places; the part's top and bottom offsets are taken with their sign turned.
+  void Turn_End_For_End();
+  void Offsets_Turned();
 };
-inline void Take(std::initializer_list<Move> moves) {
-  for (Move m : moves) T(m.to) = I(m.from);
-}
-// Slots set back to their entered values (undoing what an earlier call left there).
-inline void Restate(std::initializer_list<int> slots) {
-  for (int k : slots) T(k) = I(k);
-}
-inline void Zero(std::initializer_list<int> slots) {
-  for (int k : slots) T(k) = 0.0;
-}
-inline void Offsets(double top, double bottom) {
-  T(Size_Slot::Tenchi_Top) = top;
-  T(Size_Slot::Tenchi_Bottom) = bottom;
-}
-// The part's top and bottom offset of end i (0-3) as the entry set them.
-double Top_Offset(int i);
-double Bottom_Offset(int i);
-// The part being developed (1 for the first).
-int Remap_Part();
-// The steps the elbows and the sloped elbows share: ends 1 and 2 and the offsets F1 and F2 change
-// places; the part's top and bottom offsets are taken with their sign turned.
-void Turn_End_For_End();
-void Offsets_Turned();
+
+// The run's remap of the current part: the item's entered sizes (Input_Size) into the development's
+// slots (Tenkai_Size), by the function the descriptor of the item's shape names.
+void Tenkai_Size_Remap();
+// The remap the run hands a family: the run's entered sizes, slots, division and part counts, offsets.
+Size_Remap Run_Size_Remap();
+
+namespace remap {
 // Shape names are matched as exact texts.
 inline bool Is_Any(const std::string& name, std::initializer_list<std::string_view> names) {
   for (std::string_view n : names) {

@@ -233,6 +233,51 @@ TEST_F(Tenkai_Size_Remap_Test, TheRowIsTheRegisteredDescriptors) {
 }
 
 // A divided elbow is handed to the arc division, which writes the piece itself.
+// A family's remap works on the sizes it is given, not on the run's: an elbow remapped over blocks of
+// its own is turned end for end in those, with the part's offsets it is given, and the run's entered
+// sizes and slots are left as they were.
+TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
+  const Size_Remap_Fn remap = Family_Rows_Of("ｴﾙﾎﾞ").size_remap;
+  ASSERT_NE(remap, nullptr);
+  Tenkai_Size = Copied();
+  const Item_Size run_entered = Input_Size;
+  const std::array<double, 70> run_slots = Tenkai_Size;
+  Item_Size entered{};
+  for (int k = 0; k < 70; ++k) entered[static_cast<std::size_t>(k)] = 2000 + k;
+  std::array<double, 70> slots = entered;
+  const std::array<double, 4> tops = {31, 32, 33, 34}, bottoms = {41, 42, 43, 44};
+  Size_Remap r{.entered = entered, .slots = slots, .divisions = 1, .parts = 1, .part = 1, .tops = tops,
+               .bottoms = bottoms};
+  remap(r);
+  EXPECT_EQ(slots[0], 2002);
+  EXPECT_EQ(slots[1], 2003);
+  EXPECT_EQ(slots[2], 2000);
+  EXPECT_EQ(slots[3], 2001);
+  EXPECT_EQ(slots[8], 2009);
+  EXPECT_EQ(slots[9], 2008);
+  EXPECT_EQ(slots[52], -31);
+  EXPECT_EQ(slots[53], -41);
+  EXPECT_EQ(Input_Size, run_entered);
+  EXPECT_EQ(Tenkai_Size, run_slots);
+
+  // The first of three pieces of a divided elbow, which the arc division works out, lands in the given
+  // slots as well: it starts at the entered end 1 with the entered radius, and takes a third of the given
+  // top offset 31 (10, turned), not of the run's 11.
+  Item_Size divided{};
+  divided[0] = 400, divided[1] = 300, divided[2] = 400, divided[3] = 300;
+  divided[16] = 200, divided[17] = 600, divided[38] = 90;
+  std::array<double, 70> piece = divided;
+  Size_Remap d{.entered = divided, .slots = piece, .divisions = 3, .parts = 3, .part = 1, .tops = tops,
+               .bottoms = bottoms};
+  remap(d);
+  EXPECT_EQ(piece[0], 400);
+  EXPECT_EQ(piece[1], 300);
+  EXPECT_EQ(piece[16], 200);
+  EXPECT_EQ(piece[52], -10);
+  EXPECT_EQ(Input_Size, run_entered);
+  EXPECT_EQ(Tenkai_Size, run_slots);
+}
+
 TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {
   Shape_Name = "ｴﾙﾎﾞ";
   Bunkatu_Su[0] = 3;

@@ -1,8 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/side_cuts.h"
-#include "mrx6/entry/drain_slope/entry_slope.h"
-#include "mrx6/entry/drain_slope/item_load.h"
 #include "mrx6/development/drain_slope/drain_slope_state_reset.h"
 #include "mrx6/development/drain_slope/size_correction.h"
 #include "mrx6/common/sketch_scales.h"
@@ -69,16 +67,12 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       r.open_outlines = true;
       Sloped_Elbow_Development(r);
       r.size_correction = &Sloped_Elbow_Correct;
-      r.load.incline = &Sloped_Elbow_Incline;
-      r.slope_direction = &Sloped_Elbow_Slope;
       r.bent_seams = true;
       r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
     }),
     Developed(drain_slope_rows::Rows, "勾配ｴﾙﾎﾞ立", [](Family_Shape& r) {
       r.open_outlines = true;
       Sloped_Elbow_Development(r);
-      r.load.incline = &Standing_Sloped_Elbow_Incline;
-      r.slope_direction = &Standing_Sloped_Elbow_Slope;
     }),
     Developed(drain_slope_rows::Rows, "角度ﾎｯﾊﾟｰ", [](Family_Shape& r) {
       r.open_outlines = true;
@@ -91,7 +85,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       r.open_outlines = true;
       r.mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
       r.size_correction = &Sloped_S_Pipe_Correct;
-      r.slope_direction = &Sloped_S_Pipe_Slope;
       r.bent_seams = true;
       r.curved_side = {.cut_rule = &TumaR_Cut_SR};
       r.sheet_sketch = {.procedure = "Byouga_KoubaiSKan",

@@ -5,14 +5,13 @@
 
 namespace mrx6 {
 
-using namespace remap;
 using namespace Sym;
 
 // A sloped elbow is turned end for end as an elbow and keeps its radii and its slope.
-void Sloped_Elbow_Remap() {
-  Turn_End_For_End();
-  Offsets_Turned();
-  Restate({R1, R2, UP});
+void Sloped_Elbow_Remap(Size_Remap& r) {
+  r.Turn_End_For_End();
+  r.Offsets_Turned();
+  r.Restate({R1, R2, UP});
 }
 
 }  // namespace mrx6

@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // The sloped elbows.
-void Sloped_Elbow_Remap();
+void Sloped_Elbow_Remap(Size_Remap& r);
 
 }  // namespace mrx6

@@ -51,8 +51,8 @@ bool Closed_End2(Kind kind) { return kind == Kind::Erubo && Tenkai_Setu_Names[2]
 
 // The plate lengths, the flat plates' set first, then the wrap plates'. F1 is leg 2's extent (to end 2)
 // and pairs with end 2's margin G2; F2 is leg 1's and pairs with G1.
-void Plate_Lengths(Kind kind) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void Plate_Lengths(const Opening_Face& shown, Kind kind) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, W2 = k.W2, F1 = k.F1, F2 = k.F2, R1 = k.R1, R2 = k.R[2];
   const double S1 = k.S1, S2 = k.S2, C1 = k.C1, C2 = k.C2;
   Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
@@ -117,8 +117,8 @@ struct Flat_Dims {
   double a_w1, a_f1, a_w2, a_f2;
   double o_w1, o_f1, o_w2, o_f2;
 };
-void Draw_Flat_Dims(const Flat_Dims& d) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void Draw_Flat_Dims(const Opening_Face& shown, const Flat_Dims& d) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   Dim(Sym::W1, d.w1a, d.w1b, d.a_w1, d.o_w1, k.W1);
   Dim(Sym::F1, d.f1a, d.f1b, d.a_f1, d.o_f1, k.F1);
   Dim(Sym::W2, d.w2a, d.w2b, d.a_w2, d.o_w2, k.W2);
@@ -126,8 +126,8 @@ void Draw_Flat_Dims(const Flat_Dims& d) {
 }
 
 // Layout A: end 2 to the left of leg 1.
-void Flat_A(Kind kind) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void Flat_A(const Opening_Face& shown, Kind kind) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
   const double W1 = k.W1, W2 = k.W2;
   Scale_BaseSize = static_cast<float>(Max_Of(W1 + k.F1, W2 + k.F2));
@@ -162,7 +162,7 @@ void Flat_A(Kind kind) {
   Setuzoku_Call(P[8].x, P[8].y, 180, W1, 1);
   Setuzoku_Call(P[4].x, P[4].y, 90, W2, 2);
   const bool printing = Kaikou_Printing();
-  Draw_Flat_Dims({P[1], P[8], {P[4].x, P[1].y}, P[1], P[4], P[5], P[4], {P[4].x, P[1].y}, 270, 270, 180, 180,
+  Draw_Flat_Dims(shown, {P[1], P[8], {P[4].x, P[1].y}, P[1], P[4], P[5], P[4], {P[4].x, P[1].y}, 270, 270, 180, 180,
                   printing ? 300.0 : 100.0, printing ? 300.0 : 150.0, 100, printing ? 100.0 : 150.0});
   Label(P[8].x + 60, 100, "←3面");
   if (kind == Kind::Erubo) {
@@ -175,8 +175,8 @@ void Flat_A(Kind kind) {
 }
 
 // Layout B: end 2 to the right of leg 1, the mirror of layout A.
-void Flat_B(Kind kind) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void Flat_B(const Opening_Face& shown, Kind kind) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
   const double W1 = k.W1, W2 = k.W2;
   Scale_BaseSize = static_cast<float>(Max_Of(W1 + k.F1, W2 + k.F2));
@@ -210,10 +210,10 @@ void Flat_B(Kind kind) {
   Setuzoku_Call(P[8].x, P[8].y, 180, W1, 1);
   Setuzoku_Call(P[4].x, P[4].y, 270, W2, 2);
   if (!Kaikou_Printing()) {
-    Draw_Flat_Dims({P[1], P[8], P[8], {P[5].x, P[8].y}, P[4], P[5], P[5], {P[5].x, P[8].y}, 270, 270, 0, 0, 100,
+    Draw_Flat_Dims(shown, {P[1], P[8], P[8], {P[5].x, P[8].y}, P[4], P[5], P[5], {P[5].x, P[8].y}, 270, 270, 0, 0, 100,
                     150, 100, 150});
   } else {
-    Draw_Flat_Dims({P[1], P[8], P[8], {P[5].x, P[8].y}, {P[1].x, P[4].y}, {P[1].x, P[5].y}, {P[1].x, P[5].y},
+    Draw_Flat_Dims(shown, {P[1], P[8], P[8], {P[5].x, P[8].y}, {P[1].x, P[4].y}, {P[1].x, P[5].y}, {P[1].x, P[5].y},
                     {P[1].x, P[8].y}, 270, 270, 180, 180, 300, 300, 100, 100});
   }
   Label(P[1].x - 120, 100, "3面→");
@@ -227,8 +227,8 @@ void Flat_B(Kind kind) {
 }
 
 // Faces 3 and 4: the outer and the inner wrap plate developed flat, end 1 at the bottom.
-void Wrap_Plate(Kind kind, bool outer) {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+void Wrap_Plate(const Opening_Face& shown, Kind kind, bool outer) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
   const double H1 = k.H1, G1 = FG_Siro[1].FG_W;
   const double L = outer ? e.Lout : e.Lin;
@@ -271,8 +271,8 @@ void Wrap_Plate(Kind kind, bool outer) {
 }
 
 // Face 5: the cross-section at end 2.
-void End_Face() {
-  const double W2 = Kaikou_Size.W2, H2 = Kaikou_Size.H2;
+void End_Face(const Opening_Face& shown) {
+  const double W2 = shown.sizes.W2, H2 = shown.sizes.H2;
   Scale_BaseSize = static_cast<float>(Max_Of(W2, H2));
   const Point2 P1{0, 0}, P2{0, H2}, P3{W2, H2}, P4{W2, 0};
   Line(P1, P2);
@@ -294,50 +294,50 @@ void End_Face() {
   Kaikou_Men_H = H2;
 }
 
-void Elbow(void (*layout_a)(), void (*layout_b)()) {
-  Plate_Lengths(Kind_Of_Shape());
+void Elbow(const Opening_Face& shown, void (*layout_a)(const Opening_Face&), void (*layout_b)(const Opening_Face&)) {
+  Plate_Lengths(shown, Kind_Of_Shape());
   const Kind kind = Kind_Of_Shape();
-  switch (Kaikou_Men_Index) {
+  switch (shown.face) {
     case 0:
     case 1: {
       const bool left = Muki_LR == "左", right = Muki_LR == "右";
       if (!left && !right) return;
       // A left elbow shows layout A as face 1, a right elbow as face 2.
-      if ((Kaikou_Men_Index == 0) == left) {
-        layout_a();
+      if ((shown.face == 0) == left) {
+        layout_a(shown);
       } else {
-        layout_b();
+        layout_b(shown);
       }
       break;
     }
-    case 2: Wrap_Plate(kind, true); break;
-    case 3: Wrap_Plate(kind, false); break;
-    case 4: End_Face(); break;
+    case 2: Wrap_Plate(shown, kind, true); break;
+    case 3: Wrap_Plate(shown, kind, false); break;
+    case 4: End_Face(shown); break;
     default: break;
   }
 }
 
 }  // namespace elbow_faces
 
-void Kaikou_Men_EruboFlatA() { elbow_faces::Flat_A(elbow_faces::Kind::Erubo); }
-void Kaikou_Men_EruboFlatB() { elbow_faces::Flat_B(elbow_faces::Kind::Erubo); }
-void Kaikou_Men_EruTeperFlatA() { elbow_faces::Flat_A(elbow_faces::Kind_Of_Shape()); }
-void Kaikou_Men_EruTeperFlatB() { elbow_faces::Flat_B(elbow_faces::Kind_Of_Shape()); }
-void Kaikou_Men_Erubo() {
+void Kaikou_Men_EruboFlatA(const Opening_Face& shown) { elbow_faces::Flat_A(shown, elbow_faces::Kind::Erubo); }
+void Kaikou_Men_EruboFlatB(const Opening_Face& shown) { elbow_faces::Flat_B(shown, elbow_faces::Kind::Erubo); }
+void Kaikou_Men_EruTeperFlatA(const Opening_Face& shown) { elbow_faces::Flat_A(shown, elbow_faces::Kind_Of_Shape()); }
+void Kaikou_Men_EruTeperFlatB(const Opening_Face& shown) { elbow_faces::Flat_B(shown, elbow_faces::Kind_Of_Shape()); }
+void Kaikou_Men_Erubo(const Opening_Face& shown) {
   elbow_faces::Current_Kind = elbow_faces::Kind::Erubo;
-  elbow_faces::Elbow(Kaikou_Men_EruboFlatA, Kaikou_Men_EruboFlatB);
+  elbow_faces::Elbow(shown, Kaikou_Men_EruboFlatA, Kaikou_Men_EruboFlatB);
 }
 namespace elbow_faces {
 
-void Taper_Elbow(Kind kind) {
+void Taper_Elbow(const Opening_Face& shown, Kind kind) {
   Current_Kind = kind;
-  Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
+  Elbow(shown, Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB);
 }
 
 }  // namespace elbow_faces
 
-void Kaikou_Men_EruTeperIn() { elbow_faces::Taper_Elbow(elbow_faces::Kind::Inner_Taper); }
-void Kaikou_Men_EruTeperOut() { elbow_faces::Taper_Elbow(elbow_faces::Kind::Outer_Taper); }
-void Kaikou_Men_EruTeperBoth() { elbow_faces::Taper_Elbow(elbow_faces::Kind::Both_Taper); }
+void Kaikou_Men_EruTeperIn(const Opening_Face& shown) { elbow_faces::Taper_Elbow(shown, elbow_faces::Kind::Inner_Taper); }
+void Kaikou_Men_EruTeperOut(const Opening_Face& shown) { elbow_faces::Taper_Elbow(shown, elbow_faces::Kind::Outer_Taper); }
+void Kaikou_Men_EruTeperBoth(const Opening_Face& shown) { elbow_faces::Taper_Elbow(shown, elbow_faces::Kind::Both_Taper); }
 
 }  // namespace mrx6

@@ -8,81 +8,80 @@
 
 namespace mrx6 {
 
-using namespace remap;
 using namespace Sym;
 
 // The elbow is turned end for end; a divided elbow takes the slots of its current piece.
-void Elbow_Remap() {
-  if (Bunkatu_Su[0] == 1) {
-    Turn_End_For_End();
-    Offsets_Turned();
-    Restate({R1, R2});
+void Elbow_Remap(Size_Remap& r) {
+  if (r.divisions == 1) {
+    r.Turn_End_For_End();
+    r.Offsets_Turned();
+    r.Restate({R1, R2});
     return;
   }
   // A divided elbow: the arc division writes the slots of the current piece. A count or piece beyond
   // what the division handles has no piece to write and keeps the block.
-  const int n = Part_Count[0];
-  const int k = Part_Count[1];
+  const int n = r.parts;
+  const int k = r.part;
   if (n < 2 || n > 5 || k < 1 || k > n) return;
-  Arc_Div_Calc(static_cast<double>(Part_Count[0]), static_cast<double>(Part_Count[1]));
+  Arc_Div_Calc(static_cast<double>(r.parts), static_cast<double>(r.part), r.entered, r.Top_Offset(0), r.slots);
 }
 
 // The inner-taper elbow swaps its tapers S1 and S2 too.
-void Inner_Taper_Elbow_Remap() {
-  Turn_End_For_End();
-  Take({{S1, S2}, {S2, S1}});
-  Offsets_Turned();
-  Restate({R2});
+void Inner_Taper_Elbow_Remap(Size_Remap& r) {
+  r.Turn_End_For_End();
+  r.Take({{S1, S2}, {S2, S1}});
+  r.Offsets_Turned();
+  r.Restate({R2});
 }
 
 // The outer-taper elbow swaps its tapers C1 and C2 too.
-void Outer_Taper_Elbow_Remap() {
-  Turn_End_For_End();
-  Take({{C1, C2}, {C2, C1}});
-  Offsets_Turned();
-  Restate({R1});
+void Outer_Taper_Elbow_Remap(Size_Remap& r) {
+  r.Turn_End_For_End();
+  r.Take({{C1, C2}, {C2, C1}});
+  r.Offsets_Turned();
+  r.Restate({R1});
 }
 
 // The elbow tapered on both sides swaps both pairs and keeps the offsets' sign.
-void Both_Taper_Elbow_Remap() {
-  Turn_End_For_End();
-  Take({{S1, S2}, {S2, S1}, {C1, C2}, {C2, C1}});
-  Offsets(Top_Offset(0), Bottom_Offset(0));
+void Both_Taper_Elbow_Remap(Size_Remap& r) {
+  r.Turn_End_For_End();
+  r.Take({{S1, S2}, {S2, S1}, {C1, C2}, {C2, C1}});
+  r.Offsets(r.Top_Offset(0), r.Bottom_Offset(0));
 }
 
 // The silencer elbows swap their lengths L1 and L2.
-void Silencer_Elbow_Remap() {
-  Turn_End_For_End();
-  Take({{L1, L2}, {L2, L1}});
+void Silencer_Elbow_Remap(Size_Remap& r) {
+  r.Turn_End_For_End();
+  r.Take({{L1, L2}, {L2, L1}});
 }
 
 // The inner-taper silencer elbow swaps its lengths and its tapers C1 and C2.
-void Silencer_Taper_Elbow_Remap() {
-  Turn_End_For_End();
-  Take({{L1, L2}, {L2, L1}, {C1, C2}, {C2, C1}});
+void Silencer_Taper_Elbow_Remap(Size_Remap& r) {
+  r.Turn_End_For_End();
+  r.Take({{L1, L2}, {L2, L1}, {C1, C2}, {C2, C1}});
 }
 
 // A variable elbow takes the sizes of the part being developed.
-void Variable_Elbow_Remap() {
-  const int part = Remap_Part();
+void Variable_Elbow_Remap(Size_Remap& r) {
+  const int part = r.part;
   if (part == 1) {
-    Take({{W2, W3}, {H2, H3}, {C1, Size_Slot::SitaR1}, {C2, Size_Slot::SitaR2}, {C5, Size_Slot::SitaR5}, {C6, Size_Slot::SitaR6}, {Sita1, Sita2}});
-    T(F2) = 0;
-    Restate({W1, H1, F1, R1});
+    r.Take({{W2, W3}, {H2, H3}, {C1, Size_Slot::SitaR1}, {C2, Size_Slot::SitaR2}, {C5, Size_Slot::SitaR5}, {C6, Size_Slot::SitaR6}, {Sita1, Sita2}});
+    r.T(F2) = 0;
+    r.Restate({W1, H1, F1, R1});
   } else if (part == 2) {
-    Take({{W1, W3}, {H1, H3}, {C1, Size_Slot::SitaR3}, {C2, Size_Slot::SitaR4}, {C5, Size_Slot::SitaR7}, {C6, Size_Slot::SitaR8}, {Sita1, Sita2}});
-    T(F1) = 0;
-    Restate({W2, H2, F2, R1});
+    r.Take({{W1, W3}, {H1, H3}, {C1, Size_Slot::SitaR3}, {C2, Size_Slot::SitaR4}, {C5, Size_Slot::SitaR7}, {C6, Size_Slot::SitaR8}, {Sita1, Sita2}});
+    r.T(F1) = 0;
+    r.Restate({W2, H2, F2, R1});
   } else {
     return;
   }
-  Offsets(Top_Offset(0) / 2, Bottom_Offset(0) / 2);
+  r.Offsets(r.Top_Offset(0) / 2, r.Bottom_Offset(0) / 2);
   // R2 entered as a positive value gives each part its own radius; 0 means none; a negative entry keeps
   // the slot as it is.
-  if (I(R2) > 0) {
-    T(R2) = part == 1 ? I(R3) : I(R4);
-  } else if (I(R2) == 0) {
-    T(R2) = 0;
+  if (r.I(R2) > 0) {
+    r.T(R2) = part == 1 ? r.I(R3) : r.I(R4);
+  } else if (r.I(R2) == 0) {
+    r.T(R2) = 0;
   }
 }
 

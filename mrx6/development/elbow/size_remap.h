@@ -4,16 +4,18 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // The elbow turned end for end, or a divided elbow's current piece.
-void Elbow_Remap();
+void Elbow_Remap(Size_Remap& r);
 // The taper elbows turned end for end with their tapers.
-void Inner_Taper_Elbow_Remap();
-void Outer_Taper_Elbow_Remap();
-void Both_Taper_Elbow_Remap();
+void Inner_Taper_Elbow_Remap(Size_Remap& r);
+void Outer_Taper_Elbow_Remap(Size_Remap& r);
+void Both_Taper_Elbow_Remap(Size_Remap& r);
 // The silencer elbows turned end for end with their lengths.
-void Silencer_Elbow_Remap();
-void Silencer_Taper_Elbow_Remap();
+void Silencer_Elbow_Remap(Size_Remap& r);
+void Silencer_Taper_Elbow_Remap(Size_Remap& r);
 // The variable elbows by the part being developed.
-void Variable_Elbow_Remap();
+void Variable_Elbow_Remap(Size_Remap& r);
 
 }  // namespace mrx6

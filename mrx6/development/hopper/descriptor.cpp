@@ -2,7 +2,6 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/hopper/run_entry.h"
 #include "mrx6/development/hopper/sheet_faces.h"
-#include "mrx6/entry/hopper/item_load.h"
 #include "mrx6/development/hopper/sheet_sketch.h"
 #include "mrx6/sketch/opening_faces.h"
 #include "mrx6/development/hopper/opening_faces.h"
@@ -94,19 +93,16 @@ constexpr Family_Shape kHopper_Shapes[] = {
       Split_Hopper_Development(r);
       r.mirror = Mirror_Always(Piece_Bits({1, 2, 6}), Piece_Bits({3, 4, 5}));
       r.size_remap = &Hopper_Top_Bottom_Remap;
-      r.load.split = &Hopper_Split_Top_Bottom;
     }),
     Developed(hopper_rows::Rows, "ﾎｯﾊﾟｰﾂﾏ分割", [](Family_Shape& r) {
       Split_Hopper_Development(r);
       r.mirror = Mirror_Always(Piece_Bits({1, 5, 6}), Piece_Bits({2, 3, 4}));
       r.size_remap = &Hopper_Ends_Remap;
-      r.load.split = &Hopper_Split_Ends;
     }),
     Developed(hopper_rows::Rows, "ﾎｯﾊﾟｰ縦分割", [](Family_Shape& r) {
       Split_Hopper_Development(r);
       r.mirror = Mirror_Always(Piece_Bits({1, 2, 7, 8}), Piece_Bits({3, 4, 5, 6}));
       r.size_remap = &Hopper_Lengthwise_Remap;
-      r.load.split = &Hopper_Split_Both;
     }),
     Developed(hopper_rows::Rows, "勾配_ﾎｯﾊﾟｰ", [](Family_Shape& r) {
       Hopper_Development(r);
@@ -135,7 +131,6 @@ constexpr Family_Shape kHopper_Shapes[] = {
     }),
     Developed(hopper_rows::Rows, "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Family_Shape& r) {
       r.size_remap = &Garari_Chamber_Remap;
-      r.load.offsets = &End2_Offsets_From_End1;
       r.opening_shift = &No_Opening_Shift;
       r.openings.more_faces = &Louvre_More_Faces;
       r.joining_seam = &Paddle_Joining_Seam;

@@ -5,15 +5,17 @@
 
 namespace mrx6 {
 
+struct Opening_Face;
+
 class Input_F_Form;
 
 struct Opening_Item;
 
 // The faces of the paddle, the hopper and the radiused hopper (paddle_faces.cpp), on the edge tables
 // of mrx6/entry/opening_faces.h.
-void Kaikou_Men_Hagoita();
-void Kaikou_Men_Hopper();
-void Kaikou_Men_HopperR();
+void Kaikou_Men_Hagoita(const Opening_Face& shown);
+void Kaikou_Men_Hopper(const Opening_Face& shown);
+void Kaikou_Men_HopperR(const Opening_Face& shown);
 
 // The paddle's printed opening position. Its openings are measured from the joint end 20 below the drawn
 // plate, so the Y lines start there; on a side plate (faces 3 and 4) X runs across its top, from the edge

@@ -51,8 +51,8 @@ struct Work {
   double W1, H1, W2, H2, L1, S1, S2, F1, F2, T, B;
   double L, s1, s2, yb;
 };
-Work Working_Values() {
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+Work Working_Values(const Opening_Face& shown) {
+  const Kaikou_Size_Rec& k = shown.sizes;
   Work w{k.W1, k.H1, k.W2, k.H2, k.L1, k.S1, k.S2, k.F1, k.F2, Tenchi_Top[0], Tenchi_Bottom[0], 0, 0, 0, 0};
   w.L = w.L1 - 40;
   w.s1 = std::max(w.S1 - 20, 0.0);
@@ -152,8 +152,8 @@ void Plate_State(double width, double L1) {
 }
 
 // Faces 1 and 2 (index 0 and 1): the top and the bottom plate.
-void Width_Plate(bool face1, bool hopper, Kaikou_Edge& L_, Kaikou_Edge& R_) {
-  const Work w = Working_Values();
+void Width_Plate(const Opening_Face& shown, bool face1, bool hopper, Kaikou_Edge& L_, Kaikou_Edge& R_) {
+  const Work w = Working_Values(shown);
   const double Fa = face1 ? w.F1 : w.F2, Fb = face1 ? w.F2 : w.F1;
   const double x0 = Fa < 0 ? std::fabs(Fa) : 0;
   const double Tf = face1 ? w.T : w.B;
@@ -218,8 +218,8 @@ void Width_Plate(bool face1, bool hopper, Kaikou_Edge& L_, Kaikou_Edge& R_) {
 }
 
 // Faces 3 and 4 (index 2 and 3): the side plates.
-void Side_Plate(bool face3, bool hopper, Kaikou_Edge& L_, Kaikou_Edge& R_) {
-  const Work w = Working_Values();
+void Side_Plate(const Opening_Face& shown, bool face3, bool hopper, Kaikou_Edge& L_, Kaikou_Edge& R_) {
+  const Work w = Working_Values(shown);
   const double x0 = face3 ? (w.B < 0 ? std::fabs(w.B) : 0) : (w.T > 0 ? w.T : 0);
   const double u = face3 ? x0 + w.B : x0 - w.T;
   const double v = face3 ? w.T : -w.B;
@@ -264,8 +264,8 @@ void Side_Plate(bool face3, bool hopper, Kaikou_Edge& L_, Kaikou_Edge& R_) {
 }
 
 // Face 5 of the paddle: end 2's face, its openings measured from its lower left corner.
-void End_Face() {
-  const double W2 = Kaikou_Size.W2, H2 = Kaikou_Size.H2;
+void End_Face(const Opening_Face& shown) {
+  const double W2 = shown.sizes.W2, H2 = shown.sizes.H2;
   Pic_Box(0, 0, W2, H2, Pen);
   Kaikou_Dim(Kaikou_Box(Sym::W2), 0, H2, W2, H2, 90, 100, W2);
   Kaikou_Dim(Kaikou_Box(Sym::H2), 0, 0, 0, H2, 180, 100, H2);
@@ -277,18 +277,18 @@ void End_Face() {
   Kaikou_MenLabel(3, W2, H2 / 2, "右", 200);
 }
 
-void Draw(bool hopper) {
+void Draw(const Opening_Face& shown, bool hopper) {
   Kaikou_Scale = 1;
   Kaikou_PicOfs_X = Kaikou_PicOfs_Y = 0;
   Kaikou_Edge& L_ = hopper ? Hop_EdgeL : Hago_EdgeL;
   Kaikou_Edge& R_ = hopper ? Hop_EdgeR : Hago_EdgeR;
-  switch (Kaikou_Men_Index) {
+  switch (shown.face) {
     case 0:
-    case 1: Width_Plate(Kaikou_Men_Index == 0, hopper, L_, R_); break;
+    case 1: Width_Plate(shown, shown.face == 0, hopper, L_, R_); break;
     case 2:
-    case 3: Side_Plate(Kaikou_Men_Index == 2, hopper, L_, R_); break;
+    case 3: Side_Plate(shown, shown.face == 2, hopper, L_, R_); break;
     case 4:
-      if (!hopper) End_Face();
+      if (!hopper) End_Face(shown);
       break;
     default: break;
   }
@@ -303,9 +303,9 @@ struct Band {
 constexpr Band Bands[] = {{400, 25, 50}, {550, 25, 60}, {650, 30, 80}, {1200, 30, 95}};
 constexpr Band Beyond = {0, 50, 120};
 
-void HopperR() {
-  Kaikou_Size_Rec& k = Kaikou_Size;
-  if (Kaikou_Men_Index == 1) {
+void HopperR(const Opening_Face& shown) {
+  Kaikou_Size_Rec& k = shown.sizes;
+  if (shown.face == 1) {
     // The opposite plate: the item's left and right sizes exchanged, over the working copies.
     const Item_Size& s = Input_Size;
     k.F1 = s[Sym::F2], k.F2 = s[Sym::F1];
@@ -376,8 +376,8 @@ void HopperR() {
 
 }  // namespace paddle_faces
 
-void Kaikou_Men_Hagoita() { paddle_faces::Draw(false); }
-void Kaikou_Men_Hopper() { paddle_faces::Draw(true); }
-void Kaikou_Men_HopperR() { paddle_faces::HopperR(); }
+void Kaikou_Men_Hagoita(const Opening_Face& shown) { paddle_faces::Draw(shown, false); }
+void Kaikou_Men_Hopper(const Opening_Face& shown) { paddle_faces::Draw(shown, true); }
+void Kaikou_Men_HopperR(const Opening_Face& shown) { paddle_faces::HopperR(shown); }
 
 }  // namespace mrx6

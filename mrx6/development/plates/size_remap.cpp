@@ -5,10 +5,9 @@
 
 namespace mrx6 {
 
-using namespace remap;
 using namespace Sym;
 
 // A flat closing plate takes H1 as its W and W1 as its length.
-void Closing_Plate_Remap() { Take({{W1, H1}, {L1, W1}}); }
+void Closing_Plate_Remap(Size_Remap& r) { r.Take({{W1, H1}, {L1, W1}}); }
 
 }  // namespace mrx6

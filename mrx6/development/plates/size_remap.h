@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // A flat closing plate: H1 as its W, W1 as its length.
-void Closing_Plate_Remap();
+void Closing_Plate_Remap(Size_Remap& r);
 
 }  // namespace mrx6

@@ -4,8 +4,10 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // The divided S pipes by the part being developed, in two and in three parts.
-void S_Split2_Remap();
-void S_Split3_Remap();
+void S_Split2_Remap(Size_Remap& r);
+void S_Split3_Remap(Size_Remap& r);
 
 }  // namespace mrx6

@@ -35,10 +35,10 @@ constexpr void (&Line)(vb::Point2, vb::Point2) = Kaikou_Outline;
 constexpr auto& Label = Kaikou_Screen_Label;
 constexpr auto& Dim = Kaikou_Symbol_Dim;
 
-void HenkeiTankan() {
-  const int16_t face = Kaikou_Men_Index;
+void HenkeiTankan(const Opening_Face& shown) {
+  const int16_t face = shown.face;
   if (face < 0 || face > 3) return;
-  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const Kaikou_Size_Rec& k = shown.sizes;
   const double W1 = k.W1, H1 = k.H1, L1 = k.L1, W2 = k.W2, F1 = k.F1;
   const double C1 = k.C1, C2 = k.C2, C3 = k.C3, C4 = k.C4, R1 = k.R1, R2 = k.R[2];
   // The stretches of the offset wall without the 20 of joint allowance at the ends; a transition takes
@@ -205,6 +205,6 @@ void HenkeiTankan() {
 
 }  // namespace deformed_duct_faces
 
-void Kaikou_Men_HenkeiTankan() { deformed_duct_faces::HenkeiTankan(); }
+void Kaikou_Men_HenkeiTankan(const Opening_Face& shown) { deformed_duct_faces::HenkeiTankan(shown); }
 
 }  // namespace mrx6

@@ -4,10 +4,12 @@
 
 namespace mrx6 {
 
+struct Opening_Face;
+
 struct Opening_Item;
 
 // The variant short pipe's faces 1-4 (deformed_duct_faces.cpp).
-void Kaikou_Men_HenkeiTankan();
+void Kaikou_Men_HenkeiTankan(const Opening_Face& shown);
 
 // The sloped box's top (face 5) when it has a length L1.
 uint8_t Sloped_Box_More_Faces(const Opening_Item& item);

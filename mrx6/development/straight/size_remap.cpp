@@ -6,14 +6,13 @@
 
 namespace mrx6 {
 
-using namespace remap;
 using namespace Sym;
 
 // A straight duct loses the flange margins of both ends; end 2 takes the size of end 1.
-void Straight_Remap() {
-  T(L1) = T(L1) - FG_Siro[1].FG_W - FG_Siro[2].FG_W;
-  T(W2) = T(W1);
-  T(H2) = T(H1);
+void Straight_Remap(Size_Remap& r) {
+  r.T(L1) = r.T(L1) - FG_Siro[1].FG_W - FG_Siro[2].FG_W;
+  r.T(W2) = r.T(W1);
+  r.T(H2) = r.T(H1);
 }
 
 }  // namespace mrx6

@@ -4,7 +4,9 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // A straight duct loses the flange margins of both ends; end 2 takes the size of end 1.
-void Straight_Remap();
+void Straight_Remap(Size_Remap& r);
 
 }  // namespace mrx6

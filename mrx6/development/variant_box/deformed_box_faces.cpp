@@ -90,17 +90,17 @@ void Set_Face(double w, double h) {
 }  // namespace hbox_faces
 
 
-void Kaikou_Men_HBoxU() {
+void Kaikou_Men_HBoxU(const Opening_Face& shown) {
   using namespace hbox_faces;
   Kaikou_Scale = 1;
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+  const Kaikou_Size_Rec& s = shown.sizes;
   const double W1 = s.W1, H1 = s.H1, L1 = s.L1, F1 = s.F1, F2 = s.F2, F3 = s.F3, F4 = s.F4;
   const double C1 = s.C1, C2 = s.C2, C3 = s.C3, R1 = s.R1, R2 = s.R[2];
   // The top dimension lines and labels stand over the higher arm.
   const double Top = F1 >= F2 ? W1 : F4 + F2;
   const double A = W1 - R1, B = F3 - R2, M = L1 - R1 - R2, E = F4 + F2;
 
-  switch (Kaikou_Men_Index) {
+  switch (shown.face) {
     case 0:  // the front, with the U outline
       Line(0, R1, 0, W1);
       Arc(R1, R1, R1, 180, 270);
@@ -282,8 +282,8 @@ constexpr L_End_Face L_End_Faces[] = {
     {5, 1, 2, 4, 3, Sym::H1, Sym::C1},
 };
 
-void L_End(const L_End_Face& f) {
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+void L_End(const Opening_Face& shown, const L_End_Face& f) {
+  const Kaikou_Size_Rec& s = shown.sizes;
   const bool end_of_lying_leg = f.index == 3;
   const double FW = end_of_lying_leg ? s.H1 : s.C1;
   const double FH = end_of_lying_leg ? s.W1 - s.F1 : s.H1;
@@ -311,15 +311,15 @@ void L_End(const L_End_Face& f) {
 
 }  // namespace hbox_faces
 
-void Kaikou_Men_HBoxL() {
+void Kaikou_Men_HBoxL(const Opening_Face& shown) {
   using namespace hbox_faces;
   Kaikou_Scale = 1;
-  const Kaikou_Size_Rec& s = Kaikou_Size;
+  const Kaikou_Size_Rec& s = shown.sizes;
   const double W1 = s.W1, H1 = s.H1, L1 = s.L1, F1 = s.F1, F2 = s.F2;
   const double C1 = s.C1, C2 = s.C2, R1 = s.R1, R2 = s.R[2];
   const double P = W1 - R2, Q = L1 - R2, S = F1 - R1, T = C2 - R1;
 
-  switch (Kaikou_Men_Index) {
+  switch (shown.face) {
     case 0:  // the front, with the L outline
       if (R2 > 0) {
         Line(0, R2, 0, W1);
@@ -405,7 +405,7 @@ void Kaikou_Men_HBoxL() {
       break;
     case 3:
     case 5:
-      L_End(L_End_Faces[Kaikou_Men_Index == 3 ? 0 : 1]);
+      L_End(shown, L_End_Faces[shown.face == 3 ? 0 : 1]);
       break;
     case 4:  // the bottom, past the R2 part
       if (R2 > 0) {

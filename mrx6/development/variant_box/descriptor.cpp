@@ -4,7 +4,6 @@
 #include "mrx6/development/core/face_plates.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/common/entry_frame_state.h"
-#include "mrx6/entry/variant_box/item_recalc.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/variant_box/sheet_faces.h"
 #include "mrx6/sketch/opening_faces.h"
@@ -97,7 +96,6 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
       r.open_outlines = true;
       r.mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4}));
       r.size_correction = &Inner_Face_Correct;
-      r.recalc.after = &Inner_Common_Face_Buttons;
       r.window = {.bare_ends_1_2 = true};
       r.sheet_sketch = {.procedure = "Byouga_UtiTomoMen", .arguments = "W1 H1 W2 H2 L1"};
     }),

@@ -4,9 +4,11 @@
 
 namespace mrx6 {
 
+struct Size_Remap;
+
 // The louvre box.
-void Garari_Box_Remap();
+void Garari_Box_Remap(Size_Remap& r);
 // The separate BL six-face box.
-void BL6_Split_Remap();
+void BL6_Split_Remap(Size_Remap& r);
 
 }  // namespace mrx6
