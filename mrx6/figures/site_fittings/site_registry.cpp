@@ -19,7 +19,7 @@ void Register_Site_Sketches() {
     Register_Figure(shape, {Sym::W1, Sym::H1, Sym::L1, Sym::S1}, [](Figure_Args a) { Byouga_Jingasa(Jingasa_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { Jingasa_Figure_Sizes(Jingasa_Sizes::From(a)); });
   }
-  Register_Figure("消音短管", 6, [](Figure_Args a) { Byouga_SirentTankan(SirentTankan_Sizes::From(a)); });
+  Register_Figure("消音短管", {Sym::W1, Sym::H1, Sym::L1, Sym::L2, Sym::L3, Sym::S1}, [](Figure_Args a) { Byouga_SirentTankan(SirentTankan_Sizes::From(a)); });
   Register_Figure_Sizes("消音短管", [](Figure_Args a) { SirentTankan_Figure_Sizes(SirentTankan_Sizes::From(a)); });
 }
 
