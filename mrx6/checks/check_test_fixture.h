@@ -99,6 +99,10 @@ class CheckTest : public vb::FormsTest {
       for (const char* name : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}) m[name] = silencer;
       for (const char* name : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"})
         m[name] = variable;
+      m["S管_2分割"] = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L4, S1, S2, F1,
+                       F2, R1, R2, R1_Max, R2_Max, SitaR1, SitaR2, SitaR3, SitaR4, C1, C2, C3, C4};
+      m["S管_3分割"] = {W1, H1, W2, H2, W3, H3, W4, H4, L1, L2, L3, L4, F1, F2, R1, R2, R3, R4,
+                       R5, R6, R7, R8, R9, R10, R11, R12, R1_Max, R2_Max, SitaR1, SitaR2, SitaR3, SitaR4, C1, C2, C3, C4};
       return m;
     }();
     const auto found = named.find(shape);
