@@ -4,7 +4,10 @@
 // chosen shape, a division combo with its six entries and a figure recorder in place of the real
 // figures. Header only, for the test executable.
 #pragma once
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,15 +83,47 @@ class CheckTest : public vb::FormsTest {
     std::vector<double> sizes;
   };
   std::vector<Figure_Call> figures;
+  // The figures that name their sizes are handed them by name: the recorder names them as they do, in
+  // their parameter order.
+  static std::span<const int16_t> Named_Figure_Sizes(const std::string& shape) {
+    using namespace Sym;
+    using namespace Size_Slot;
+    static const std::map<std::string, std::vector<int16_t>, std::less<>> named = [] {
+      const std::vector<int16_t> taper = {W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2};
+      const std::vector<int16_t> silencer = {W1, H1, W2, H2, F1, F2, R1, L1, L2, S1, C1, C2, C3, C4};
+      const std::vector<int16_t> variable = {W1, H1, W2, H2, F1, F2, R1,     R2,     Sita1, C1, C2, C3,
+                                             C4, C5, C6, L1, L2, R1_Max, R2_Max, S1,    S2, S3, L4};
+      std::map<std::string, std::vector<int16_t>, std::less<>> m;
+      m["ｴﾙﾎﾞ"] = {W1, H1, W2, H2, F1, F2, R1, R2, UP, Sita1, Sita2, R2_Max};
+      for (const char* name : {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}) m[name] = taper;
+      for (const char* name : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}) m[name] = silencer;
+      for (const char* name : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"})
+        m[name] = variable;
+      m["S管_2分割"] = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L4, S1, S2, F1,
+                       F2, R1, R2, R1_Max, R2_Max, SitaR1, SitaR2, SitaR3, SitaR4, C1, C2, C3, C4};
+      m["S管_3分割"] = {W1, H1, W2, H2, W3, H3, W4, H4, L1, L2, L3, L4, F1, F2, R1, R2, R3, R4,
+                       R5, R6, R7, R8, R9, R10, R11, R12, R1_Max, R2_Max, SitaR1, SitaR2, SitaR3, SitaR4, C1, C2, C3, C4};
+      return m;
+    }();
+    const auto found = named.find(shape);
+    if (found == named.end()) return {};
+    return found->second;
+  }
   void Register_Figure_Recorder() {
     for (const char* name : {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
                              "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
                              "可変ｴﾙﾎﾞ_対角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "S管_2分割",
                              "S管_3分割"}) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      const auto record = [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
-      });
+      };
+      const std::span<const int16_t> slots = Named_Figure_Sizes(shape);
+      if (slots.empty()) {
+        Register_Figure(shape, record);
+      } else {
+        Register_Figure(shape, slots, record);
+      }
     }
   }
   const std::vector<double>& Last_Figure() { return figures.back().sizes; }

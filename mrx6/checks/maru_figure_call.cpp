@@ -140,11 +140,24 @@ std::string_view MF_Sketch_Name() {
   return {};
 }
 
-void Register_MF_Sketch(std::string_view sketch, void (*proc)()) {
+namespace {
+
+void Known_MF_Sketch(std::string_view sketch) {
   bool known = false;
   for (const MF_Sketch_Row& row : MF_Sketch_Table) known = known || sketch == row.sketch;
   if (!known) throw vb::RuntimeError("no kind of the round form is drawn by the sketch " + std::string(sketch));
+}
+
+}  // namespace
+
+void Register_MF_Sketch(std::string_view sketch, void (*proc)()) {
+  Known_MF_Sketch(sketch);
   Register_Figure(sketch, 0, [proc](Figure_Args) { proc(); });
+}
+
+void Register_MF_Sketch(std::string_view sketch, Figure_Worked (*proc)()) {
+  Known_MF_Sketch(sketch);
+  Register_Figure(sketch, 0, [proc](Figure_Args) { return proc(); });
 }
 
 vb::TextBox* MF_Entered_Box() {

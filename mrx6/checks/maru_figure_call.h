@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace vb {
 class TextBox;
 }
@@ -30,6 +32,9 @@ std::string_view MF_Sketch_Name();
 // Byouga_MaruPz_S, ...), as each family's installer does from the sketch's own file; a name the table
 // does not hold is a RuntimeError, since nothing would ever draw it.
 void Register_MF_Sketch(std::string_view sketch, void (*proc)());
+// The same for a sketch that works out sizes for the item (the flexible duct's length): the dispatcher
+// stores what it returns.
+void Register_MF_Sketch(std::string_view sketch, Figure_Worked (*proc)());
 
 // The size box just entered on the round form, for a sketch that checks only that box; nullptr while a
 // printed sheet is drawn, since a sheet's figure must not read the entry form.

@@ -193,6 +193,26 @@ void Common_Rules() {
 std::function<void()> Siyo_Set_Hook = Siyo_Set;
 std::function<void()> Input_Size_Clear_Hook = Input_Size_Clear;
 
+void Store_Figure_Worked(const Figure_Worked& worked) {
+  for (const Figure_Worked::Size& size : worked.sizes) Input_Size[static_cast<std::size_t>(size.slot)] = size.value;
+}
+
+Figure_Worked& Figure_Worked::Set(int16_t slot, double value) {
+  for (Size& size : sizes)
+    if (size.slot == slot) {
+      size.value = value;
+      return *this;
+    }
+  sizes.push_back({slot, value});
+  return *this;
+}
+
+double Figure_Worked::Of(int16_t slot, double otherwise) const {
+  for (const Size& size : sizes)
+    if (size.slot == slot) return size.value;
+  return otherwise;
+}
+
 void Register_Check(Routed_Check check_name, Check_Proc proc) {
   S.checks[std::string(check_name.name())] = proc;
 }
@@ -279,7 +299,7 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   // A copy of the procedure: a figure may register figures itself.
   const Figure_Proc proc = found->second.proc;
   ++S.figure_runs;
-  proc(Figure_Args(args));
+  Store_Figure_Worked(proc(Figure_Args(args)));
 }
 
 namespace {
@@ -350,7 +370,7 @@ bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> size
   if (wanted != Figure_Reads_Any && sizes.size() < wanted) return false;
   std::vector<double> args(sizes.begin(), sizes.end());
   const Figure_Proc proc = found->second.sizes_proc;
-  proc(Figure_Args(args));
+  Store_Figure_Worked(proc(Figure_Args(args)));
   return true;
 }
 

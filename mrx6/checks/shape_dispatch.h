@@ -20,6 +20,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "mrx6/checks/shape_routes.h"
 
@@ -48,7 +50,51 @@ bool Families_Installed();
 // The sizes a check hands its figure, in the figure's parameter order. The figure reads them and writes
 // none back.
 using Figure_Args = std::span<double>;
-using Figure_Proc = std::function<void(Figure_Args)>;
+
+// What a figure works out for the item from the sizes it is handed (a bend's inner radius, its gore
+// lengths, the division angles it settles on), each with the slot of the item's size block that keeps it.
+// The figure returns them and writes nothing of the item itself; the dispatcher that ran it on the
+// check's behalf stores them into the item once the figure has run (Call_Figure, Call_Figure_Sizes).
+struct Figure_Worked {
+  struct Size {
+    int16_t slot = 0;
+    double value = 0;
+  };
+  std::vector<Size> sizes;
+  // A slot set again keeps the later value, as a second store into the item would.
+  Figure_Worked& Set(int16_t slot, double value);
+  // The value worked out for the slot; `otherwise` when the figure worked none out for it.
+  double Of(int16_t slot, double otherwise = 0) const;
+};
+
+// What a figure worked out, into the item's size block: what Call_Figure and Call_Figure_Sizes do with the
+// figure's result.
+void Store_Figure_Worked(const Figure_Worked& worked);
+
+// A figure, or the part of one that works its sizes out: a procedure that draws (returning nothing) or
+// one that returns what it worked out for the item.
+class Figure_Proc {
+ public:
+  Figure_Proc() = default;
+  Figure_Proc(std::nullptr_t) {}
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Figure_Proc> && std::is_invocable_v<F&, Figure_Args>)
+  Figure_Proc(F f) {
+    if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args>>) {
+      proc_ = [f = std::move(f)](Figure_Args a) mutable {
+        f(a);
+        return Figure_Worked{};
+      };
+    } else {
+      proc_ = std::move(f);
+    }
+  }
+  explicit operator bool() const { return static_cast<bool>(proc_); }
+  Figure_Worked operator()(Figure_Args a) const { return proc_(a); }
+
+ private:
+  std::function<Figure_Worked(Figure_Args)> proc_;
+};
 // Registers the figure of a shape name (exact text) with the number of sizes it reads, the number its
 // check hands over; an empty procedure removes it.
 void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc proc);

@@ -45,9 +45,10 @@ class DeformedBoxFigure : public testing::ElbowFigureTest {
 TEST_F(DeformedBoxFigure, DefaultTBox) {
   Defaults();
   Type_Sections("250", "250", "250");
-  Byouga_HBox();
-  // The end heights W1 - F1 and W1 - F2 in F3, S1 and F4, S2.
-  for (int slot : {10, 11, 28, 29}) EXPECT_EQ(Input_Size[slot], 300) << slot;
+  const Figure_Worked item = Byouga_HBox();
+  // The end heights W1 - F1 and W1 - F2 for F3, S1 and F4, S2, returned for the item.
+  ASSERT_EQ(item.sizes.size(), 4u);
+  for (int slot : {10, 11, 28, 29}) EXPECT_EQ(item.Of(static_cast<int16_t>(slot), -1), 300) << slot;
   EXPECT_FLOAT_EQ(Scale_BaseSize, 750);
   EXPECT_EQ(MaxSize_List[0], 750);
   EXPECT_TRUE(Printed("750 L"));
@@ -71,19 +72,20 @@ TEST_F(DeformedBoxFigure, ProfilePerimeterIsWhatTheWrapPlateCounts) {
   struct Case {
     double W1, F1, F2, C1, C2, C3;
   } cases[] = {{600, 300, 300, 250, 250, 250}, {800, 100, 500, 300, 200, 400}, {500, 0, 0, 100, 300, 200}};
+  Figure_Worked last;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.W1 << " " << c.F1 << " " << c.F2);
     Input_F->Pic1.Cls();
     Input_Size[0] = c.W1, Input_Size[8] = c.F1, Input_Size[9] = c.F2;
     Input_Size[31] = c.C1, Input_Size[32] = c.C2, Input_Size[33] = c.C3;
     Input_Size[12] = c.C1 + c.C2 + c.C3;
-    Byouga_HBox_T();
+    last = Byouga_HBox_T();
     // Only the outline is in the plain pen of the first line; the dimension lines are grey.
     EXPECT_NEAR(Outline_Length(), 2 * (c.W1 + Input_Size[12]), 1e-6);
   }
   // F1 = F2 = 0: a plain rectangle W1 high.
-  EXPECT_EQ(Input_Size[28], 500);
-  EXPECT_EQ(Input_Size[29], 500);
+  EXPECT_EQ(last.Of(28), 500);
+  EXPECT_EQ(last.Of(29), 500);
 }
 
 TEST_F(DeformedBoxFigure, LengthTextOnlyWhenEverySectionHoldsText) {

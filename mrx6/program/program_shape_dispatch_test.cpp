@@ -333,7 +333,7 @@ TEST_F(DispatchTest, TheFigureTableCallsOnlyTheShapeRegistered) {
   Register_Figure("ｴﾙﾎﾞ", nullptr);
   Choose("ｴﾙﾎﾞ");
   EXPECT_TRUE(figures.empty());
-  Call_Figure("消音ｴﾙﾎﾞ内角", {1, 2});
+  Call_Figure("U字管", {1, 2});
   ASSERT_EQ(figures.size(), 1u);
   EXPECT_EQ(figures[0].sizes, (std::vector<double>{1, 2}));
 }

@@ -44,6 +44,7 @@ constexpr const char* kLBox = "変形ﾎﾞｯｸｽ_L";
 // The sizes the figures that name theirs take, in their parameter order.
 const std::map<std::string, std::vector<int16_t>> kNamed = {
     {kDuct, {W1, H1, L1, F1, C1, C2, C3, C4, W2, R1, R2}},
+    {kSilencer, {W1, H1, L1, L2, L3, S1}},
     {kUBox, {W1, H1, F1, F2, F3, F4, C1, C2, C3, L1, R1, R2}},
     {kLBox, {W1, H1, F1, F2, C1, C2, L1, R1, R2}},
     {kBox, {W1, L1, L2, C1, H1}},

@@ -338,8 +338,11 @@ void KoubaiErubo_Run(bool again, Range_Told& told) {
     else w.UP = v;
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.Sita, w.C1, w.C2, w.C3, w.C4, w.C5,
-                           w.C6, w.L1, w.L2, w.R_Inner_Limit, w.R_Outer_Limit, w.UP});
+  // The radii's limits are kept in R1_Max and R2_Max.
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,
+                           .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4,
+                           .C5 = w.C5, .C6 = w.C6, .Sita1 = w.Sita, .UP = w.UP, .R1_Max = w.R_Inner_Limit,
+                           .R2_Max = w.R_Outer_Limit});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
 #include "mrx6/shapes/angle_elbow/rows.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
@@ -36,9 +38,14 @@ class SlopedAngleElbowCheckTest : public testing::OffsetCheckTest {
     FG_Siro[1].FG_W = 30;
     FG_Siro[2].FG_W = 30;
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
+    // The figure names its sizes and is handed them by name: the recorder names them as it does.
+    using namespace Sym;
+    using namespace Size_Slot;
+    static constexpr std::array<int16_t, 20> kNamed = {W1, H1, W2, H2, F1, F2, R1, R2, Sita1, C1,
+                                                       C2, C3, C4, C5, C6, L1, L2, R1_Max, R2_Max, UP};
     for (const char* name : {kUchi, kR}) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      Register_Figure(shape, kNamed, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
       });
     }

@@ -15,6 +15,7 @@
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::testing {
 
@@ -23,12 +24,18 @@ class BranchCheckTest : public CheckTest {
   BranchCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
-    for (const char* name : {"２又_R-R", "２又_R-S", "２又_S-S", "２又_S-C", "２又_C-C", "２又_KR-KR"}) {
+    for (const char* name : {"２又_R-R", "２又_R-S", "２又_S-S", "２又_S-C", "２又_KR-KR"}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
       });
     }
+    // ２又_C-C names its sizes and is handed them by name: the recorder names them as it does.
+    using namespace Sym;
+    Register_Figure("２又_C-C", {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, F1, F2, F3, F4, C1, C2, C3, C4},
+                    [this](Figure_Args args) {
+                      figures.push_back({"２又_C-C", std::vector<double>(args.begin(), args.end())});
+                    });
     for (auto [fit, name] : {std::pair{&Mata_SKan_Shin, "Shin"}, std::pair{&Mata_SKan_Shin_Tate, "Shin_Tate"},
                              std::pair{&Mata_SKan_Uchi, "Uchi"}, std::pair{&Mata_SKan_Soto, "Soto"}}) {
       const std::string fit_name = name;

@@ -135,8 +135,9 @@ void NumSet_2Mata_CC() {
     Branch_Refuse(F2, s.F2);
   }
 
-  Call_Figure(Shape_Name, {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.F1, s.F2, s.F3, s.F4,
-                           s.C1, s.C2, s.C3, s.C4});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .S1 = s.S1, .S2 = s.S2,
+                           .C1 = s.C1, .C2 = s.C2, .C3 = s.C3, .C4 = s.C4});
   // The MRX system has no such branch.
   if (Silent_Check == 0) {
     MRX_Reason = "二又_直_直 の時";

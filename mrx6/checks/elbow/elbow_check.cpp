@@ -186,7 +186,9 @@ void NumSet_Erubo() {
     Corner_Rules();
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.UP, 0, 0, R2_Std});
+  // The division angles are the figure's to work out; the standard outer radius is kept in R2_Max.
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .R1 = w.R1,
+                           .R2 = w.R2, .Sita1 = 0, .Sita2 = 0, .UP = w.UP, .R2_Max = R2_Std});
   if (Silent_Check != 0) return;
 
   const int16_t n = Bunkatu_Su[0];

@@ -190,8 +190,10 @@ void NumSet_SirentE() {
     Guide_Vanes_Clash(Bunkatu_Su[0] == 2);
   }
 
-  double t_arg = t;
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R, w.L1, w.L2, t_arg, w.C1, w.C2, w.C3, w.C4});
+  // The lining's thickness is kept in S1.
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,
+                           .L2 = w.L2, .R1 = w.R, .S1 = t, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3,
+                           .C4 = w.C4});
   if (Silent_Check != 0) return;
 
   if (Bunkatu_Su[0] > 1 && w.W1 != w.W2) {

@@ -273,7 +273,8 @@ void NumSet_EruTeper() {
     }
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.C1, w.C2, w.S1, w.S2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .R1 = w.R1,
+                           .R2 = w.R2, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1, .C2 = w.C2});
   if (silent) return;
 
   const int16_t n = Bunkatu_Su[0];

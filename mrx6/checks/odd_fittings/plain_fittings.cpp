@@ -182,7 +182,8 @@ void NumSet_Gakubuchi() {
   At_Least(S2, w.S2, 0, kNoMinus, Positive(H1));
   w.W2 = w.F1 + w.W1 + w.F2;
   w.H2 = w.F3 + w.H1 + w.F4;
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.F4, w.C1, w.C2, w.S1, w.S2});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
+                           .F4 = w.F4, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1, .C2 = w.C2});
 }
 
 }  // namespace mrx6

@@ -197,8 +197,9 @@ void NumSet_KoukakuErubo() {
   const double m1 = w.a1 + 5, m2 = w.a2 + 5;
   Shape_Test(w.C1 >= m1 && w.C3 >= m1 && w.C2 >= m2 && w.C4 >= m2, L1, L2, Wide_Below_90);
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.Sita, w.R1, w.R2, w.F1, w.F2, w.F3,
-                           w.C1, w.C2, w.C3, w.C4});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
+                           .L1 = w.L1, .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3,
+                           .C4 = w.C4, .Sita1 = w.Sita});
 }
 
 void NumSet_KoukakuUchikakuErubo() {
@@ -227,8 +228,9 @@ void NumSet_KoukakuUchikakuErubo() {
   Inner_Sides(w);
   Shape_Test(w.C3 >= w.a1 + 5 && w.C4 >= w.a2 + 5, C1, C2, Inner_Below_90);
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.Sita, w.R2, w.F1, w.F2, w.F3, w.C1,
-                           w.C2, w.C3, w.C4});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
+                           .L1 = w.L1, .L2 = w.L2, .R2 = w.R2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4,
+                           .Sita1 = w.Sita});
 }
 
 }  // namespace mrx6

@@ -207,8 +207,9 @@ void NumSet_YKan() {
   w.R4max = Min_Of(w.F2, w.C4 + w.C2);
   Corner_Radius(R4, w.R4, w.R4max, C4);
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.F1, w.F2, w.C1, w.C2, w.C3, w.C4,
-                           w.L1, w.L2, w.L3, w.R1, w.R2, w.R3, w.R4});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .W3 = w.W3, .H3 = w.H3, .F1 = w.F1,
+                           .F2 = w.F2, .L1 = w.L1, .L2 = w.L2, .L3 = w.L3, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3,
+                           .R4 = w.R4, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4});
 }
 
 }  // namespace mrx6

@@ -123,11 +123,11 @@ void NumSet_KiriIta() {
     }
   }
   if (shape == "閉止板共板") {
-    Call_Figure(shape, {s.W1, s.H1, s.C1, s.C2});
+    Call_Figure(shape, {.W1 = s.W1, .H1 = s.H1, .C1 = s.C1, .C2 = s.C2});
   } else if (shape == "閉止板FG" || shape == "切板_角") {
-    Call_Figure(shape, {s.W1, s.H1});
+    Call_Figure(shape, {.W1 = s.W1, .H1 = s.H1});
   } else if (shape == "切板_丸") {
-    Call_Figure(shape, {s.R1});
+    Call_Figure(shape, {.R1 = s.R1});
   } else {
     Sumi_Size_Set();
     Call_Figure(shape, {});

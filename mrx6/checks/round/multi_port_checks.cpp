@@ -375,15 +375,20 @@ void NumSet_MaruRKan() {
 void NumSet_MaruWRTYB() {
   using namespace round_multi_port_checks;
   Maru_Run(kWRTYB);
-  Call_Figure("丸WRTYB管", {M.Sita1, M.Sita2, M.W1, M.W2, M.W3, M.W4, M.L1, M.L2, M.S1, M.S2, M.C1, M.C2, M.C3,
-                            M.C4, M.C5, M.C6, M.F1, M.F2, M.F3, M.F4, M.R1, M.Aux_Angle});
+  // The taper angle is kept in SitaR1.
+  Call_Figure("丸WRTYB管", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .W4 = M.W4, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3,
+                            .F4 = M.F4, .L1 = M.L1, .L2 = M.L2, .R1 = M.R1, .S1 = M.S1, .S2 = M.S2, .C1 = M.C1,
+                            .C2 = M.C2, .C3 = M.C3, .C4 = M.C4, .C5 = M.C5, .C6 = M.C6, .Sita1 = M.Sita1,
+                            .Sita2 = M.Sita2, .SitaR1 = M.Aux_Angle});
 }
 
 void NumSet_MaruWRE() {
   using namespace round_multi_port_checks;
   Maru_Run(kWRE);
-  Call_Figure("丸WRE管", {M.W1, M.W2, M.W3, M.Sita1, M.F1, M.F2, M.F3, M.Aux_Angle, M.C1, M.C2, M.C3, M.C4, M.C5,
-                          M.C6, M.C7});
+  // The cut angle is kept in SitaR1.
+  Call_Figure("丸WRE管", {.W1 = M.W1, .W2 = M.W2, .W3 = M.W3, .F1 = M.F1, .F2 = M.F2, .F3 = M.F3, .C1 = M.C1,
+                          .C2 = M.C2, .C3 = M.C3, .C4 = M.C4, .C5 = M.C5, .C6 = M.C6, .C7 = M.C7, .Sita1 = M.Sita1,
+                          .SitaR1 = M.Aux_Angle});
 }
 
 void NumSet_MaruWOT() {

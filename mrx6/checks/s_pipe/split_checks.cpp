@@ -664,9 +664,13 @@ void NumSet_SKan_2Bun() {
   Radius_2(R1, s.R1, s.Rmax1, s.Rfit, steps);
   Radius_2(R2, s.R2, s.Rmax2, s.Rfit2, steps);
 
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.Lb, s.Rfit, s.Rfit2, s.S1, s.S2, s.F1,
-                           s.F2, s.R1, s.R2, s.Rmax1, s.Rmax2, s.Sita, s.Sita2, s.Sita3, s.Sita4, s.T1, s.T2,
-                           s.T3, s.T4});
+  // By the slots the item keeps them in: the second leg's length in L2, the fitted radii in L3 and L4, the
+  // largest radii in R1_Max and R2_Max, the four angles in SitaR1 to SitaR4 and the four straights in C1 to C4.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .L1 = s.L1, .L2 = s.Lb, .L3 = s.Rfit, .L4 = s.Rfit2, .R1 = s.R1, .R2 = s.R2,
+                           .S1 = s.S1, .S2 = s.S2, .C1 = s.T1, .C2 = s.T2, .C3 = s.T3, .C4 = s.T4,
+                           .SitaR1 = s.Sita, .SitaR2 = s.Sita2, .SitaR3 = s.Sita3, .SitaR4 = s.Sita4,
+                           .R1_Max = s.Rmax1, .R2_Max = s.Rmax2});
 }
 
 void NumSet_SKan_3Bun() {
@@ -876,10 +880,15 @@ void NumSet_SKan_3Bun() {
   Radius_3(R1, s.R1, s.Rmax1, Height_Steps(s.H1, s.H3), s.Rmax1);
   Radius_3(R2, s.R2, s.Rmax2, Height_Steps(s.H4, s.H2), vb::Int(s.Rmax2));
 
-  Call_Figure(Shape_Name, {s.W1,  s.H1,  s.W2,  s.H2,  s.W3,    s.H3,    s.W4,   s.H4,   s.L1,
-                           s.Lm,  s.R1t, s.R2t, s.F1,  s.F2,    s.R1,    s.R2,   s.R3,   s.R4,
-                           s.B1,  s.A1,  s.A3,  s.B3,  s.B2,    s.A2,    s.A4,   s.B4,   s.Rmax1,
-                           s.Rmax2, s.Sita, s.Sita2, s.Sita3, s.Sita4, s.C1, s.C1c, s.C4c, s.C4});
+  // By the slots the item keeps them in: the middle length in L2, the fitted radii in L3 and L4, the bends'
+  // corner sizes B1 A1 A3 B3 B2 A2 A4 B4 in R5 to R12, the largest radii in R1_Max and R2_Max, the four
+  // angles in SitaR1 to SitaR4 and the straights in C1 to C4.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .W4 = s.W4,
+                           .H4 = s.H4, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1, .L2 = s.Lm, .L3 = s.R1t, .L4 = s.R2t,
+                           .R1 = s.R1, .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .R5 = s.B1, .R6 = s.A1, .R7 = s.A3,
+                           .R8 = s.B3, .R9 = s.B2, .R10 = s.A2, .R11 = s.A4, .R12 = s.B4, .C1 = s.C1, .C2 = s.C1c,
+                           .C3 = s.C4c, .C4 = s.C4, .SitaR1 = s.Sita, .SitaR2 = s.Sita2, .SitaR3 = s.Sita3,
+                           .SitaR4 = s.Sita4, .R1_Max = s.Rmax1, .R2_Max = s.Rmax2});
 }
 
 

@@ -109,8 +109,8 @@ void NumSet_S90() {
   const double across2 = Min_Of(w.W2, w.W3);
   w.R4max = across2 + w.R3max;
   Radius(R4, w.R4, across2 + w.R3, w.R4max, {W2, W3, F2, L1, R3}, "R4");
-  Call_Figure(Shape_Name,
-              {w.W1, w.H1, w.W2, w.H2, w.W3, w.F1, w.F2, w.L1, w.L2, w.R1, w.R2, w.R3, w.R4});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .W3 = w.W3, .F1 = w.F1, .F2 = w.F2,
+                           .L1 = w.L1, .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4});
 }
 
 }  // namespace mrx6

@@ -95,7 +95,8 @@ void NumSet_SirentTankan() {
   End_Length_Set(L2, w.L2, w.a1);
   End_Length_Set(L3, w.L3, w.a2);
   w.t = Uchibari_Atsu;
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.L2, w.L3, w.t});
+  // The lining's thickness is kept in S1.
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .L1 = w.L1, .L2 = w.L2, .L3 = w.L3, .S1 = w.t});
 }
 
 void NumSet_HenkeiTankan() {

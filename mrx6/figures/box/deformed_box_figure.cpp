@@ -24,29 +24,32 @@
 
 namespace mrx6 {
 
-void Byouga_HBox() {
+Figure_Worked Byouga_HBox() {
   if (Kaikou_Mode != vb::Text_True && Print_Mode != vb::Text_True) Pic_Clear();
   Figure_Origin(0);
-  if (Shape_Name == "変形ﾎﾞｯｸｽ_T") Byouga_HBox_T();
+  Figure_Worked item;
+  if (Shape_Name == "変形ﾎﾞｯｸｽ_T") item = Byouga_HBox_T();
   KeiKind_Heibei();
+  return item;
 }
 
-void HBox_T_Sizes() {
+Figure_Worked HBox_T_Sizes() {
   const double W1 = Input_Size[Sym::W1], F1 = Input_Size[Sym::F1], F2 = Input_Size[Sym::F2], L1 = Input_Size[Sym::L1];
-  Input_Size[Sym::F3] = Input_Size[Sym::S1] = W1 - F1;
-  Input_Size[Sym::F4] = Input_Size[Sym::S2] = W1 - F2;
+  Figure_Worked item;
+  item.Set(Sym::F3, W1 - F1).Set(Sym::F4, W1 - F2).Set(Sym::S1, W1 - F1).Set(Sym::S2, W1 - F2);
   const double extents[] = {W1, L1};
   MaxSize_FromList(extents, 2);
+  return item;
 }
 
-void Byouga_HBox_T() {
-  HBox_T_Sizes();
+Figure_Worked Byouga_HBox_T() {
+  Figure_Worked item = HBox_T_Sizes();
   Figure_Origin(0);
   const double W1 = Input_Size[Sym::W1], L1 = Input_Size[Sym::L1];
   const double C1 = Input_Size[Sym::C1], C2 = Input_Size[Sym::C2], C3 = Input_Size[Sym::C3];
   const double extents[] = {W1, L1};
   ScaleBase_FromList(extents, 2);
-  const double S1 = Input_Size[Sym::F3], S2 = Input_Size[Sym::F4];
+  const double S1 = item.Of(Sym::F3), S2 = item.Of(Sym::F4);
   const double F3 = S1, F4 = S2;
 
   Pic_DimLine(Size_Box(Sym::W1), 1, 0, 0, 0, W1, 1, 180, 100);
@@ -73,6 +76,7 @@ void Byouga_HBox_T() {
   Pic_Line(x2, S2, x3, S2, 2);
   Pic_Line(x3, S2, x3, 0, 2);
   Pic_Line(L1, 0, 0, 0, 2);
+  return item;
 }
 
 void KeiKind_Heibei() {
@@ -93,14 +97,11 @@ void KeiKind_Heibei() {
 void Register_Deformed_Box_Figures() {
   // The printed sheet redraws the T box alone from the proportions the report put in the size block.
   Register_Figure("変形ﾎﾞｯｸｽ_T", 0, [](Figure_Args) {
-    if (Print_Mode == vb::Text_True) {
-      Byouga_HBox_T();
-    } else {
-      Byouga_HBox();
-    }
+    if (Print_Mode == vb::Text_True) return Byouga_HBox_T();
+    return Byouga_HBox();
   });
-  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_T", [](Figure_Args) { HBox_T_Sizes(); });
-  Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args) { Byouga_HBox(); });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_T", [](Figure_Args) { return HBox_T_Sizes(); });
+  Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args) { return Byouga_HBox(); });
 }
 
 }  // namespace mrx6

@@ -9,13 +9,17 @@
 #include "mrx6/figures/branch/rr_figure.h"
 #include "mrx6/figures/branch/rs_figure.h"
 #include "mrx6/figures/branch/s_figure.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
 void Register_Branch_Figures() {
   // Each figure takes its sizes in its own parameter order; the dispatcher refuses a call with fewer.
-  Register_Figure("２又_C-C", 18, [](Figure_Args a) {
+  Register_Figure("２又_C-C",
+                  {Sym::S1, Sym::S2, Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::W3, Sym::H3, Sym::L1, Sym::L2, Sym::F1,
+                   Sym::F2, Sym::F3, Sym::F4, Sym::C1, Sym::C2, Sym::C3, Sym::C4},
+                  [](Figure_Args a) {
     Byouga_2Mata_CC(Branch_CC_Sizes::From(a));
   });
   Register_Figure_Sizes("２又_C-C", [](Figure_Args a) { Branch_CC_Figure_Sizes(Branch_CC_Sizes::From(a)); });

@@ -277,7 +277,7 @@ void Draw_Ends(const Erubo_Sizes& s, const Side& side) {
 
 // The division angles of this run: printed from the parameters, reloaded from the size block, reset to
 // an equal split on a completing run, otherwise kept from the entry form.
-void Division_Angles(Erubo_Sizes& s, int16_t n) {
+void Division_Angles(Erubo_Sizes& s, int16_t n, Figure_Worked& item) {
   Input_F_Form& f = *Input_F;
   if (Print_Mode == vb::Text_True) {
     Div_Angle_List = {s.DivA1, s.DivA2};
@@ -292,8 +292,7 @@ void Division_Angles(Erubo_Sizes& s, int16_t n) {
     if (!usable) {
       s.DivA1 = 90.0 / n;
       s.DivA2 = 90 - (n - 1) * s.DivA1;
-      Input_Size[Sym::Sita1] = s.DivA1;
-      Input_Size[Sym::Sita2] = s.DivA2;
+      item.Set(Sym::Sita1, s.DivA1).Set(Sym::Sita2, s.DivA2);
     }
     f.TB_BunSita[0].Text = vb::CStr(s.DivA1);
     f.TB_BunSita[1].Text = vb::CStr(s.DivA2);
@@ -309,8 +308,7 @@ void Division_Angles(Erubo_Sizes& s, int16_t n) {
     s.DivA1 = Div_Angle_List[0];
     s.DivA2 = Div_Angle_List[1];
   }
-  Input_Size[Sym::Sita1] = s.DivA1;
-  Input_Size[Sym::Sita2] = s.DivA2;
+  item.Set(Sym::Sita1, s.DivA1).Set(Sym::Sita2, s.DivA2);
 }
 
 void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& side) {
@@ -438,6 +436,7 @@ struct Erubo_Run {
   Erubo_Geometry g;
   bool known_side = false;
   Side side{false, 0};
+  Figure_Worked item;  // the division angles the item keeps
 };
 
 // What the figure works out before it draws anything: the division angles, the options the sizes allow,
@@ -445,13 +444,13 @@ struct Erubo_Run {
 // read. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
 Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
   // The division angles are worked into a copy; the caller's sizes stay as they came.
-  Erubo_Run run{sizes, 1, {}, false, {false, 0}};
+  Erubo_Run run{sizes, 1, {}, false, {false, 0}, {}};
   Erubo_Sizes& s = run.s;
   const bool printed = Print_Mode == vb::Text_True;
   run.n = std::max<int16_t>(Bunkatu_Su[0], 1);
   const int16_t n = run.n;
   const bool radii = s.R1 > 0 && s.R2 > 0;
-  if (n > 1 && radii) Division_Angles(s, n);
+  if (n > 1 && radii) Division_Angles(s, n, run.item);
 
   run.g = Erubo_Compute(s, n, s.DivA1, s.DivA2, !printed);
   const Erubo_Geometry& g = run.g;
@@ -491,10 +490,10 @@ Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
 
 }  // namespace
 
-void Erubo_Figure_Sizes(const Erubo_Sizes& sizes) { Erubo_Work_Out(sizes); }
+Figure_Worked Erubo_Figure_Sizes(const Erubo_Sizes& sizes) { return Erubo_Work_Out(sizes).item; }
 
-void Byouga_Erubo(const Erubo_Sizes& sizes) {
-  const Erubo_Run run = Erubo_Work_Out(sizes);
+Figure_Worked Byouga_Erubo(const Erubo_Sizes& sizes) {
+  Erubo_Run run = Erubo_Work_Out(sizes);
   const Erubo_Sizes& s = run.s;
   const Erubo_Geometry& g = run.g;
   const int16_t n = run.n;
@@ -517,6 +516,7 @@ void Byouga_Erubo(const Erubo_Sizes& sizes) {
     Elbow_Show_Area(Erubo_Base_Area(s, Tenchi_Values[0]), s.W1, s.H1, s.W2, s.H2);
     Elbow_Show_Outer_Length(g.Outer_Length);
   }
+  return std::move(run.item);
 }
 
 }  // namespace mrx6

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
 struct Erubo_Sizes {
@@ -59,11 +61,12 @@ std::vector<Erubo_Yoko> Erubo_Yoko_Plan(const Erubo_Sizes& s, int16_t pieces, do
 // The sheet area in square metres before the coefficient and the end plates.
 double Erubo_Base_Area(const Erubo_Sizes& s, double tenchi_value);
 
-// The figure (parameters by reference, none written back).
-void Byouga_Erubo(const Erubo_Sizes& s);
-// What the figure works out from the same sizes before it draws, and runs first: the division angles,
-// the enables, the size block, the 天地 frames the sizes show, the largest sizes, the developed lengths,
-// the division lines' joints and the panels of the vertical reinforcement.
-void Erubo_Figure_Sizes(const Erubo_Sizes& s);
+// The figure (parameters by reference, none written back). Returns the division angles (Sita1, Sita2)
+// it settled on for a divided elbow with radii, for the item.
+Figure_Worked Byouga_Erubo(const Erubo_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the division angles
+// (returned for the item), the enables, the size block, the 天地 frames the sizes show, the largest sizes,
+// the developed lengths, the division lines' joints and the panels of the vertical reinforcement.
+Figure_Worked Erubo_Figure_Sizes(const Erubo_Sizes& s);
 
 }  // namespace mrx6

@@ -34,8 +34,9 @@ class ElbowFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, e
     Shape_Name = "ｴﾙﾎﾞ";
     Set_SizeSlots();
   }
+  // The figure's run as the dispatcher makes it: what it works out is stored into the item.
   void Run(Erubo_Sizes s) {
-    Byouga_Erubo(s);
+    Store_Figure_Worked(Byouga_Erubo(s));
     Plan_Origin(600);
   }
 };

@@ -554,9 +554,9 @@ void Byouga_KoukakuUchikakuErubo(const US& s) { Uchikaku_Run(s, Later_Figure_Run
 void Uchikaku_Figure_Sizes(const US& s) { Uchikaku_Run(s, Later_Figure_Sizes); }
 
 void Register_Wide_Angle_Figures() {
-  Register_Figure("広角ｴﾙﾎﾞ", 16, [](Figure_Args a) { Byouga_KoukakuErubo(KS::From(a)); });
+  Register_Figure("広角ｴﾙﾎﾞ", Koukaku_Slots, [](Figure_Args a) { Byouga_KoukakuErubo(KS::From(a)); });
   Register_Figure_Sizes("広角ｴﾙﾎﾞ", [](Figure_Args a) { Koukaku_Figure_Sizes(KS::From(a)); });
-  Register_Figure("広角内角ｴﾙﾎﾞ", 15, [](Figure_Args a) { Byouga_KoukakuUchikakuErubo(US::From(a)); });
+  Register_Figure("広角内角ｴﾙﾎﾞ", Uchikaku_Slots, [](Figure_Args a) { Byouga_KoukakuUchikakuErubo(US::From(a)); });
   Register_Figure_Sizes("広角内角ｴﾙﾎﾞ", [](Figure_Args a) { Uchikaku_Figure_Sizes(US::From(a)); });
 }
 

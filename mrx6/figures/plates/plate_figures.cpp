@@ -111,18 +111,19 @@ void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2) {
   Show_Figure_Area(W * H / 1000000);
 }
 
-void Kiriita_Maru_Sizes(double D) {
-  Input_Size[Sym::R1] = D;
+Figure_Worked Kiriita_Maru_Sizes(double D) {
   MaxSize_List = {D, 0, 0};
+  return Figure_Worked{}.Set(Sym::R1, D);
 }
 
-void Byouga_Kiriita_Maru(double& D) {
-  Kiriita_Maru_Sizes(D);
+Figure_Worked Byouga_Kiriita_Maru(double& D) {
+  Figure_Worked item = Kiriita_Maru_Sizes(D);
   Figure_Start(Scale_Base_Of({D}));
   Figure_Origin(0);
   Pic_FullCircle(D / 2, D / 2, D / 2, 2);
   Dim(Sym::R1, 0, D, D, D, 90, 200, -100);
   Show_Figure_Area((D / 2) * (D / 2) * PI / 1000000);
+  return item;
 }
 
 void Kiriita_Kakukaku_Sizes() {
@@ -225,19 +226,19 @@ void Byouga_Kiriita_Kakukaku() {
 
 void Register_Plate_Figures() {
   for (Routed_Shape shape : {Routed_Shape("閉止板FG"), Routed_Shape("切板_角")})
-    Register_Figure(shape, 2, [](Figure_Args a) {
+    Register_Figure(shape, {Sym::W1, Sym::H1}, [](Figure_Args a) {
       Byouga_Heishiban(a[0], a[1]);
     });
-  Register_Figure("閉止板共板", 4, [](Figure_Args a) {
+  Register_Figure("閉止板共板", {Sym::W1, Sym::H1, Sym::C1, Sym::C2}, [](Figure_Args a) {
     Byouga_Heishiban_Tomo(a[0], a[1], a[2], a[3]);
   });
-  Register_Figure("切板_丸", 1, [](Figure_Args a) {
-    Byouga_Kiriita_Maru(a[0]);
+  Register_Figure("切板_丸", {Sym::R1}, [](Figure_Args a) {
+    return Byouga_Kiriita_Maru(a[0]);
   });
   for (Routed_Shape shape : {Routed_Shape("閉止板FG"), Routed_Shape("切板_角")})
     Register_Figure_Sizes(shape, [](Figure_Args a) { Heishiban_Sizes(a[0], a[1]); });
   Register_Figure_Sizes("閉止板共板", [](Figure_Args a) { Heishiban_Tomo_Sizes(a[0], a[1], a[2], a[3]); });
-  Register_Figure_Sizes("切板_丸", [](Figure_Args a) { Kiriita_Maru_Sizes(a[0]); });
+  Register_Figure_Sizes("切板_丸", [](Figure_Args a) { return Kiriita_Maru_Sizes(a[0]); });
   for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")}) {
     Register_Figure(shape, 0, [](Figure_Args) { Byouga_Kiriita_Kakukaku(); });
     Register_Figure_Sizes(shape, [](Figure_Args) { Kiriita_Kakukaku_Sizes(); });

@@ -3,19 +3,20 @@
 // plates with notched, chamfered or rounded corners (切板_角角, 切板_角直, 切板_角R). x runs along W, y
 // along H, from the lower left corner of the plate. The plates have no ends, accessories or second view.
 #pragma once
+#include "mrx6/checks/shape_dispatch.h"
 
 namespace mrx6 {
 
 void Byouga_Heishiban(double& W, double& H);
 // C1 the rise of the integral flange between its two folds, C2 its return outside the outer fold.
 void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2);
-// D the diameter.
-void Byouga_Kiriita_Maru(double& D);
+// D the diameter, returned for the item's R1.
+Figure_Worked Byouga_Kiriita_Maru(double& D);
 // What each of the three works out from its sizes before it draws, and runs first: the size block and
 // the largest size.
 void Heishiban_Sizes(double W, double H);
 void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2);
-void Kiriita_Maru_Sizes(double D);
+Figure_Worked Kiriita_Maru_Sizes(double D);
 // The largest side of the notched, chamfered or rounded cut plate, from W and H of the size block.
 void Kiriita_Kakukaku_Sizes();
 // Reads W, H and the corner sizes C1 ... C7 (and C8 in slot 23) from the size block.

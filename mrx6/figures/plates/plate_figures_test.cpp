@@ -118,8 +118,7 @@ TEST_F(PlateFigure, FlangedClosingPlateByCornerForm) {
 TEST_F(PlateFigure, RoundCutPlate) {
   Shape("切板_丸");
   double D = 600;
-  Byouga_Kiriita_Maru(D);
-  EXPECT_EQ(Input_Size[16], 600);
+  EXPECT_EQ(Byouga_Kiriita_Maru(D).Of(16), 600);
   EXPECT_EQ(MaxSize_List[0], 600);
   EXPECT_NE(Arc(300, 300, 300), nullptr);
   EXPECT_TRUE(Has_Dim(600, true));

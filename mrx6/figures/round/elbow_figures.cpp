@@ -112,44 +112,47 @@ constexpr std::array<int16_t, 8> kIkeiSlots = {W1, W2, R1, R2, S1, S2, Sita1, C1
 
 namespace {
 
-// What the elbow works out before it draws: the size block with the gore lengths, the enables and the
-// largest diameter.
-MaruErubo_Geometry MaruErubo_Work_Out(Figure_Args a) {
+// What the elbow works out before it draws: the size block, the gore lengths the item keeps, the enables
+// and the largest diameter.
+struct MaruErubo_Run {
+  MaruErubo_Geometry g;
+  Figure_Worked item;
+};
+MaruErubo_Run MaruErubo_Work_Out(Figure_Args a) {
   using namespace round_elbow_figures;
   const Erubo_Args s = Erubo_From(a);
-  MaruErubo_Geometry g = MaruErubo_Calc(s.D, s.Ri, s.S1, s.S2, s.Sita, s.N);
+  MaruErubo_Run run{MaruErubo_Calc(s.D, s.Ri, s.S1, s.S2, s.Sita, s.N), {}};
+  const MaruErubo_Geometry& g = run.g;
   Store_Figure_Sizes(kEruboSlots, {s.D, s.Ri, s.Rc, s.S1, s.S2, s.Sita, s.N});
   // The gore lengths the development cuts; a count the lists cannot hold leaves none to cut.
-  Input_Size[L1] = g.t1;
-  Input_Size[L2] = 2 * g.t1;
-  Input_Size[L3] = g.t2;
-  Input_Size[L4] = 2 * g.t2;
-  Input_Size[Sita2] = g.Half;
+  run.item.Set(L1, g.t1).Set(L2, 2 * g.t1).Set(L3, g.t2).Set(L4, 2 * g.t2).Set(Sita2, g.Half);
   Round_Figure_Sizes({s.D});
-  return g;
+  return run;
 }
 
 // The same for the reducing elbow, with its radii and steps.
-IkeiErubo_Result IkeiErubo_Work_Out(Figure_Args a) {
+struct IkeiErubo_Run {
+  IkeiErubo_Result g;
+  Figure_Worked item;
+};
+IkeiErubo_Run IkeiErubo_Work_Out(Figure_Args a) {
   using namespace round_elbow_figures;
   const double D1 = a[0], D2 = a[1], R = a[2], Rc_in = a[3], St1 = a[4], St2 = a[5], theta = a[6], n = a[7];
-  IkeiErubo_Result g = IkeiErubo_Calc(D1, D2, R, St1, St2, theta, n);
+  IkeiErubo_Run run{IkeiErubo_Calc(D1, D2, R, St1, St2, theta, n), {}};
+  const IkeiErubo_Result& g = run.g;
   Store_Figure_Sizes(kIkeiSlots, {D1, D2, R, Rc_in, St1, St2, theta, n});
-  Input_Size[F1] = g.Ikei_R1;
-  Input_Size[F2] = g.Ikei_R2;
-  Input_Size[C2] = g.Ikei_InStep;
-  Input_Size[C3] = g.Ikei_OutStep;
-  Input_Size[S3] = g.Ikei_Rc;
+  run.item.Set(F1, g.Ikei_R1).Set(F2, g.Ikei_R2).Set(C2, g.Ikei_InStep).Set(C3, g.Ikei_OutStep).Set(S3, g.Ikei_Rc);
   Round_Figure_Sizes({D1, D2});
-  return g;
+  return run;
 }
 
 }  // namespace
 
-void Byouga_MaruErubo(Figure_Args a) {
+Figure_Worked Byouga_MaruErubo(Figure_Args a) {
   using namespace round_elbow_figures;
   const Erubo_Args s = Erubo_From(a);
-  const MaruErubo_Geometry g = MaruErubo_Work_Out(a);
+  MaruErubo_Run run = MaruErubo_Work_Out(a);
+  const MaruErubo_Geometry& g = run.g;
   const Maru_Pts& in = g.Maru_InPts;
   const Maru_Pts& out = g.Maru_OutPts;
   Round_Figure_Start({s.D + s.Ri + s.S1, s.D + s.Ri + s.S2});
@@ -168,13 +171,15 @@ void Byouga_MaruErubo(Figure_Args a) {
 
   const double length = s.Sita >= 90 ? 2 * Rc + s.S1 + s.S2 : 2 * Mul_Tan(Rc, s.Sita / 2) + s.S1 + s.S2;
   Show_Figure_Area(PI * s.D * length / 1000000, 0);
+  return std::move(run.item);
 }
 
-void Byouga_MaruIkeiErubo(Figure_Args a) {
+Figure_Worked Byouga_MaruIkeiErubo(Figure_Args a) {
   using namespace round_elbow_figures;
   // The straights are named apart from the slot symbols S1, S2 the boxes are found by.
   const double D1 = a[0], D2 = a[1], R = a[2], St1 = a[4], St2 = a[5], theta = a[6], n = a[7];
-  const IkeiErubo_Result g = IkeiErubo_Work_Out(a);
+  IkeiErubo_Run run = IkeiErubo_Work_Out(a);
+  const IkeiErubo_Result& g = run.g;
   const Maru_Pts& in = g.Maru_InPts;
   const Maru_Pts& out = g.Maru_OutPts;
   Round_Figure_Start({R + D1 + St1, R + D1 + St2});
@@ -209,6 +214,7 @@ void Byouga_MaruIkeiErubo(Figure_Args a) {
   const double X = Mul_Tan(g.Ikei_Rc, theta / 2);
   const double length = theta >= 90 ? g.Ikei_Rc * PI / (360 / theta) + St1 + St2 : (X + St2) + (X + St1);
   Show_Figure_Area(length * mean_girth / 1000000, No_Area_Coefficient);
+  return std::move(run.item);
 }
 
 void Register_Round_Elbow_Figures() {
@@ -217,8 +223,8 @@ void Register_Round_Elbow_Figures() {
     Register_Figure(std::string_view(name), kEruboSlots, Byouga_MaruErubo);
   Register_Figure("丸異径ｴﾙﾎﾞ", kIkeiSlots, Byouga_MaruIkeiErubo);
   for (const char* name : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"})
-    Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { MaruErubo_Work_Out(a); });
-  Register_Figure_Sizes("丸異径ｴﾙﾎﾞ", [](Figure_Args a) { IkeiErubo_Work_Out(a); });
+    Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { return MaruErubo_Work_Out(a).item; });
+  Register_Figure_Sizes("丸異径ｴﾙﾎﾞ", [](Figure_Args a) { return IkeiErubo_Work_Out(a).item; });
 }
 
 }  // namespace mrx6

@@ -8,10 +8,12 @@
 
 namespace mrx6 {
 
-// D, Ri, Rc, S1, S2, θ, N.
-void Byouga_MaruErubo(Figure_Args a);
-// D1, D2, R, Rc, S1, S2, θ, n.
-void Byouga_MaruIkeiErubo(Figure_Args a);
+// D, Ri, Rc, S1, S2, θ, N. Returns the gore lengths (L1 to L4) and the half joint angle (Sita2) for the
+// item.
+Figure_Worked Byouga_MaruErubo(Figure_Args a);
+// D1, D2, R, Rc, S1, S2, θ, n. Returns the two ends' radii (F1, F2), the inner and outer steps (C2, C3)
+// and the centre radius (S3) for the item.
+Figure_Worked Byouga_MaruIkeiErubo(Figure_Args a);
 
 void Register_Round_Elbow_Figures();
 

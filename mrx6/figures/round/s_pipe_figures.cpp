@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -160,6 +161,7 @@ namespace {
 // lengths and the straight parts the development cuts, the enables and the largest diameter.
 struct SKan_Worked {
   double P, Q, E1, E2;
+  Figure_Worked item;  // what the item keeps of it
 };
 SKan_Worked MaruSKan_Work_Out(Figure_Args a) {
   using namespace round_s_pipe_figures;
@@ -170,14 +172,9 @@ SKan_Worked MaruSKan_Work_Out(Figure_Args a) {
   const double R = Div_Tan(T, theta / 2);
   const double Ri = R - D / 2;
   const double h = S_Half_Joint(theta, pieces);
-  const SKan_Worked w{Mul_Tan(Ri, h), Mul_Tan(Ri + D, h), Lb - T, Lc - T};
+  SKan_Worked w{Mul_Tan(Ri, h), Mul_Tan(Ri + D, h), Lb - T, Lc - T, {}};
   Store_Figure_Sizes(kSKanSlots, {D, Fo, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
-  Input_Size[R1] = Ri;
-  Input_Size[Sita2] = h;
-  Input_Size[C2] = w.P;
-  Input_Size[C3] = w.Q;
-  Input_Size[C4] = w.E1;
-  Input_Size[C5] = w.E2;
+  w.item.Set(R1, Ri).Set(Sita2, h).Set(C2, w.P).Set(C3, w.Q).Set(C4, w.E1).Set(C5, w.E2);
   Round_Figure_Sizes({D});
   return w;
 }
@@ -185,6 +182,7 @@ SKan_Worked MaruSKan_Work_Out(Figure_Args a) {
 // The same for the reducing S pipe, whose two bends have their own inner radii and gores.
 struct IkeiSKan_Worked {
   double P1, Q1, P2, Q2;
+  Figure_Worked item;  // what the item keeps of it
 };
 IkeiSKan_Worked MaruIkeiSKan_Work_Out(Figure_Args a) {
   using namespace round_s_pipe_figures;
@@ -193,15 +191,9 @@ IkeiSKan_Worked MaruIkeiSKan_Work_Out(Figure_Args a) {
   const double Ri1 = Div_Tan(Lb, theta / 2) - Da / 2;
   const double Ri2 = Div_Tan(Lc, theta / 2) - Db / 2;
   const double h = S_Half_Joint(theta, pieces);
-  const IkeiSKan_Worked w{Mul_Tan(Ri1, h), Mul_Tan(Ri1 + Da, h), Mul_Tan(Ri2, h), Mul_Tan(Ri2 + Db, h)};
+  IkeiSKan_Worked w{Mul_Tan(Ri1, h), Mul_Tan(Ri1 + Da, h), Mul_Tan(Ri2, h), Mul_Tan(Ri2 + Db, h), {}};
   Store_Figure_Sizes(kIkeiSKanSlots, {Da, Db, Fo, Fs, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
-  Input_Size[R1] = Ri1;
-  Input_Size[R2] = Ri2;
-  Input_Size[Sita2] = h;
-  Input_Size[C2] = w.P1;
-  Input_Size[C3] = w.Q1;
-  Input_Size[C4] = w.P2;
-  Input_Size[C5] = w.Q2;
+  w.item.Set(R1, Ri1).Set(R2, Ri2).Set(Sita2, h).Set(C2, w.P1).Set(C3, w.Q1).Set(C4, w.P2).Set(C5, w.Q2);
   // The largest size listed is the first end's diameter alone, whichever end is wider.
   Round_Figure_Sizes({Da});
   return w;
@@ -209,11 +201,11 @@ IkeiSKan_Worked MaruIkeiSKan_Work_Out(Figure_Args a) {
 
 }  // namespace
 
-void Byouga_MaruSKan(Figure_Args a) {
+Figure_Worked Byouga_MaruSKan(Figure_Args a) {
   using namespace round_s_pipe_figures;
   const double D = a[0], Fo = a[1], La = a[2], Lb = a[3], Lc = a[4], Ld = a[5], Sa = a[6], Sb = a[7],
                pieces = a[8], theta = a[9];
-  const SKan_Worked w = MaruSKan_Work_Out(a);
+  SKan_Worked w = MaruSKan_Work_Out(a);
   const double P = w.P, Q = w.Q, E1 = w.E1, E2 = w.E2;
   Round_Figure_Start({D + Fo, Sa + La + Sb});
 
@@ -232,13 +224,14 @@ void Byouga_MaruSKan(Figure_Args a) {
 
   const double length = Lb + Lc + Sa + Sb + (theta == 90 ? Fo : std::sqrt(Fo * Fo + Ld * Ld));
   Show_Figure_Area(PI * D * length / 1000000, 0);
+  return std::move(w.item);
 }
 
-void Byouga_MaruIkeiSKan(Figure_Args a) {
+Figure_Worked Byouga_MaruIkeiSKan(Figure_Args a) {
   using namespace round_s_pipe_figures;
   const double Da = a[0], Db = a[1], Fo = a[2], Fs = a[3], La = a[4], Lb = a[5], Lc = a[6], Ld = a[7], Sa = a[8],
                Sb = a[9], pieces = a[10], theta = a[11];
-  const IkeiSKan_Worked w = MaruIkeiSKan_Work_Out(a);
+  IkeiSKan_Worked w = MaruIkeiSKan_Work_Out(a);
   const double P1 = w.P1, Q1 = w.Q1, P2 = w.P2, Q2 = w.Q2;
   Round_Figure_Start({Da + Fo, Sa + La + Sb});
 
@@ -288,6 +281,7 @@ void Byouga_MaruIkeiSKan(Figure_Args a) {
   const double M = theta == 90 ? Fo : std::sqrt(Fo * Fo + Ld * Ld);
   const double area = ((Lb + Sa) * PI * Da + (Lc + Sb) * PI * Db + M * PI * (Da + Db) / 2) / 1000000;
   Show_Figure_Area(area, 0);
+  return std::move(w.item);
 }
 
 void Register_Round_S_Figures() {
@@ -296,8 +290,8 @@ void Register_Round_S_Figures() {
   Register_Figure("丸S管_一筆書き", kSKanSlots, Byouga_MaruSKan);
   Register_Figure("丸異径S管", kIkeiSKanSlots, Byouga_MaruIkeiSKan);
   for (const char* name : {"丸S管", "丸S管_一筆書き"})
-    Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { MaruSKan_Work_Out(a); });
-  Register_Figure_Sizes("丸異径S管", [](Figure_Args a) { MaruIkeiSKan_Work_Out(a); });
+    Register_Figure_Sizes(std::string_view(name), [](Figure_Args a) { return MaruSKan_Work_Out(a).item; });
+  Register_Figure_Sizes("丸異径S管", [](Figure_Args a) { return MaruIkeiSKan_Work_Out(a).item; });
 }
 
 }  // namespace mrx6

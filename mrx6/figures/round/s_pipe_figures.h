@@ -27,10 +27,12 @@ S_Outline S_Outline_Points(const S_Outline_Legs& legs, double theta, double piec
 // The half joint angle: θ / 2, θ / 4, θ / 6 for 3, 5, 7 pieces; 0 for any other count.
 double S_Half_Joint(double theta, double pieces);
 
-// W1, F1, L1, L2, L3, L4, S1, S2, C1, θ.
-void Byouga_MaruSKan(Figure_Args a);
-// D1, D2, F1, F2, L1, L2, L3, L4, S1, S2, C1, θ.
-void Byouga_MaruIkeiSKan(Figure_Args a);
+// W1, F1, L1, L2, L3, L4, S1, S2, C1, θ. Returns the bend's inner radius (R1), the half joint angle
+// (Sita2), the gore lengths (C2, C3) and the straight parts (C4, C5) for the item.
+Figure_Worked Byouga_MaruSKan(Figure_Args a);
+// D1, D2, F1, F2, L1, L2, L3, L4, S1, S2, C1, θ. Returns both bends' inner radii (R1, R2), the half
+// joint angle (Sita2) and the two bends' gore lengths (C2, C3 and C4, C5) for the item.
+Figure_Worked Byouga_MaruIkeiSKan(Figure_Args a);
 
 void Register_Round_S_Figures();
 

@@ -168,7 +168,7 @@ void Byouga_MaruWRE(Figure_Args a) {
 }
 
 void Register_Round_WRE_Figure() {
-  Register_Figure("丸WRE管", round_wre_figure::kWRESlots.size(), Byouga_MaruWRE);
+  Register_Figure("丸WRE管", round_wre_figure::kWRESlots, Byouga_MaruWRE);
   Register_Figure_Sizes("丸WRE管", round_wre_figure::WRE_Work_Out);
 }
 

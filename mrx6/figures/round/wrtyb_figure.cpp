@@ -352,7 +352,7 @@ void Byouga_MaruWRTYB(Figure_Args a) {
 }
 
 void Register_Round_WRTYB_Figure() {
-  Register_Figure("丸WRTYB管", round_wrtyb_figure::kWRTYBSlots.size(), Byouga_MaruWRTYB);
+  Register_Figure("丸WRTYB管", round_wrtyb_figure::kWRTYBSlots, Byouga_MaruWRTYB);
   Register_Figure_Sizes("丸WRTYB管", round_wrtyb_figure::WRTYB_Work_Out);
 }
 

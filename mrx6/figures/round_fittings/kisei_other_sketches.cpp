@@ -106,10 +106,12 @@ void Y_Branch(Y_Kind kind) {
   Draw_Sketch_Plan(plan);
 }
 
-// A flexible duct's length, chosen in metres on the entry form, in millimetres.
-void Flexible_Length() {
-  Input_Size[Sym::L1] = vb::Val(InputMF_F->CB_Fureki_L.Text.get()) * 1000;
+// A flexible duct's length, chosen in metres on the entry form, in millimetres, for the item's L1.
+Figure_Worked Flexible_Length() {
+  Figure_Worked item;
+  item.Set(Sym::L1, vb::Val(InputMF_F->CB_Fureki_L.Text.get()) * 1000);
   if (Sketch_First_Pass()) N.D1 = 200, N.L = 900;
+  return item;
 }
 
 }  // namespace
@@ -205,9 +207,9 @@ void Byouga_Maru_S() {
   Draw_Sketch_Plan(plan);
 }
 
-void Byouga_Maru_Fureki1() {
+Figure_Worked Byouga_Maru_Fureki1() {
   using namespace round_fittings_kisei_other_sketches;
-  Flexible_Length();
+  Figure_Worked item = Flexible_Length();
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;
   plan.Dimension(Sym::C1, P{0, 0}, P{0, D}, 180, 100);
@@ -219,11 +221,12 @@ void Byouga_Maru_Fureki1() {
   const int n = static_cast<int>(L / 100) - 1;
   for (int i = 1; i <= n; ++i) plan.Line(P{100.0 * i, 0}, P{100.0 * i, D}, Pen_Thin);
   Draw_Sketch_Plan(plan);
+  return item;
 }
 
-void Byouga_Maru_Fureki2() {
+Figure_Worked Byouga_Maru_Fureki2() {
   using namespace round_fittings_kisei_other_sketches;
-  Flexible_Length();
+  Figure_Worked item = Flexible_Length();
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;
   plan.Dimension(Sym::C1, P{0, 25}, P{0, D + 25}, 180, 100);
@@ -239,6 +242,7 @@ void Byouga_Maru_Fureki2() {
   const int n = static_cast<int>(L / 150) - 1;
   for (int i = 1; i <= n; ++i) plan.Line(P{150.0 * i, 25}, P{150.0 * i, D + 25}, Pen_Thin);
   Draw_Sketch_Plan(plan);
+  return item;
 }
 
 }  // namespace mrx6

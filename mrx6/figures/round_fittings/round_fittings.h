@@ -2,6 +2,7 @@
 // and canvases), each under its own procedure name, which the round form's dispatcher (Byouga_Maru_Call)
 // runs for the current kind.
 #pragma once
+#include "mrx6/checks/shape_dispatch.h"
 
 namespace mrx6 {
 
@@ -29,8 +30,9 @@ void Byouga_Maru_RY();
 void Byouga_Maru_TY();
 void Byouga_Maru_RTY();
 void Byouga_Maru_S();
-void Byouga_Maru_Fureki1();
-void Byouga_Maru_Fureki2();
+// The flexible ducts; each returns the length chosen on the entry form for the item's L1.
+Figure_Worked Byouga_Maru_Fureki1();
+Figure_Worked Byouga_Maru_Fureki2();
 // The plasma-cut fittings.
 void Byouga_MaruPz_Erubo();
 void Byouga_MaruPz_S();

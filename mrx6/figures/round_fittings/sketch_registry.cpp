@@ -20,7 +20,6 @@ void Register_Round_Fitting_Sketches() {
       {"Byouga_Maru_Pinky", Byouga_Maru_Pinky},       {"Byouga_Maru_Y", Byouga_Maru_Y},
       {"Byouga_Maru_RY", Byouga_Maru_RY},             {"Byouga_Maru_TY", Byouga_Maru_TY},
       {"Byouga_Maru_RTY", Byouga_Maru_RTY},           {"Byouga_Maru_S", Byouga_Maru_S},
-      {"Byouga_Maru_Fureki1", Byouga_Maru_Fureki1},   {"Byouga_Maru_Fureki2", Byouga_Maru_Fureki2},
       {"Byouga_MaruPz_Erubo", Byouga_MaruPz_Erubo},   {"Byouga_MaruPz_S", Byouga_MaruPz_S},
       {"Byouga_MaruPz_T", Byouga_MaruPz_T},           {"Byouga_MaruPz_Y", Byouga_MaruPz_Y},
       {"Byouga_MaruPz_Reducer", Byouga_MaruPz_Reducer}, {"Byouga_MaruPz_Nipple", Byouga_MaruPz_Nipple},
@@ -32,6 +31,8 @@ void Register_Round_Fitting_Sketches() {
       {"Byouga_Maru_Kanaami", Byouga_Maru_Kanaami},   {"Byouga_Maru_Canvas", Byouga_Maru_Canvas},
   };
   for (const Row& row : Rows) Register_MF_Sketch(row.name, row.proc);
+  Register_MF_Sketch("Byouga_Maru_Fureki1", Byouga_Maru_Fureki1);
+  Register_MF_Sketch("Byouga_Maru_Fureki2", Byouga_Maru_Fureki2);
 }
 
 }  // namespace mrx6

@@ -580,7 +580,7 @@ void Register_SKan2_Figure() {
       if (k < 19 || k > 21) *v[k] = a[k];
     return s;
   };
-  Register_Figure("S管_2分割", 26, [sizes_of](Figure_Args a) { Byouga_SKan_2Bun(sizes_of(a)); });
+  Register_Figure("S管_2分割", std::span<const int16_t>(skan2::Slots).first(26), [sizes_of](Figure_Args a) { Byouga_SKan_2Bun(sizes_of(a)); });
   Register_Figure_Sizes("S管_2分割", [sizes_of](Figure_Args a) { SKan2_Figure_Sizes(sizes_of(a)); });
 }
 

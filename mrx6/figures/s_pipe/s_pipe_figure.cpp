@@ -24,6 +24,7 @@
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_string.h"
 
@@ -94,6 +95,7 @@ struct SPipe_Run {
   SPipe_Kind kind{};
   SPipe_Geometry g;
   bool right = false;
+  Figure_Worked item;  // the corner heights the item keeps
 };
 
 // What the figure works out before it draws anything: the options the sizes allow, the size block with
@@ -143,7 +145,7 @@ SPipe_Run SPipe_Work_Out(SPipe_Sizes& s) {
   } else if (printed) {
     Figure_Origin(0);
   }
-  for (std::size_t k = 0; k < 4; ++k) Input_Size[20 + k] = g.corner_heights[k];
+  for (std::size_t k = 0; k < 4; ++k) run.item.Set(static_cast<int16_t>(Sym::R5 + k), g.corner_heights[k]);
 
   const bool right = run.right = Muki_LR == "右";
   Tenchi_Clear();
@@ -166,11 +168,11 @@ SPipe_Run SPipe_Work_Out(SPipe_Sizes& s) {
 
 }  // namespace
 
-void SPipe_Figure_Sizes(SPipe_Sizes& s) { SPipe_Work_Out(s); }
+Figure_Worked SPipe_Figure_Sizes(SPipe_Sizes& s) { return SPipe_Work_Out(s).item; }
 
-void Byouga_SKan(SPipe_Sizes& s) {
-  const SPipe_Run run = SPipe_Work_Out(s);
-  if (!run.known) return;
+Figure_Worked Byouga_SKan(SPipe_Sizes& s) {
+  SPipe_Run run = SPipe_Work_Out(s);
+  if (!run.known) return {};
   const SPipe_Kind kind = run.kind;
   const SPipe_Geometry& g = run.g;
   const bool right = run.right;
@@ -207,6 +209,7 @@ void Byouga_SKan(SPipe_Sizes& s) {
   const double base =
       (Tenchi_Values[0] / 2 + Min_Of(s.F1, s.F2) / 2 + s.L1) * (s.W1 + s.H1 + s.W2 + s.H2) / 1000000;
   Elbow_Show_Area(static_cast<float>(base), s.W1, s.H1, s.W2, s.H2);
+  return std::move(run.item);
 }
 
 void Byouga_SKan_Side(double H1, double H2, double L1, double /*S1*/, double /*S2*/, double C1, double C2, double C3,
@@ -245,11 +248,11 @@ void Register_SPipe_Figures() {
   for (Routed_Shape shape : Shapes) {
     Register_Figure(shape, 24, [](Figure_Args a) {
       SPipe_Sizes s = SPipe_Sizes::From(a);
-      Byouga_SKan(s);
+      return Byouga_SKan(s);
     });
     Register_Figure_Sizes(shape, [](Figure_Args a) {
       SPipe_Sizes s = SPipe_Sizes::From(a);
-      SPipe_Figure_Sizes(s);
+      return SPipe_Figure_Sizes(s);
     });
   }
   Register_SKan2_Figure();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -92,11 +93,13 @@ SPipe_Lengths SPipe_Arc_Lengths(const SPipe_Sizes& s);
 // spacing that is not positive or for more than two divisions).
 int16_t SPipe_Yoko_Count(const SPipe_Lengths& a, double length, int16_t divisions, double spacing);
 
-// The sketch. It writes the written-back sizes into s, as the size block keeps them.
-void Byouga_SKan(SPipe_Sizes& s);
+// The sketch. It writes the written-back sizes into s, as the size block keeps them, and returns the four
+// corner heights (R5 to R8) for the item.
+Figure_Worked Byouga_SKan(SPipe_Sizes& s);
 // What the figure works out from the same sizes before it draws, and runs first: the enables, the size
-// block, the 天地 frames the sizes show, the largest sizes, the developed length and the division's joints.
-void SPipe_Figure_Sizes(SPipe_Sizes& s);
+// block, the corner heights (returned for the item), the 天地 frames the sizes show, the largest sizes,
+// the developed length and the division's joints.
+Figure_Worked SPipe_Figure_Sizes(SPipe_Sizes& s);
 // The pipe seen from its side, on the entry form: x across the heights, y along the pipe.
 void Byouga_SKan_Side(double H1, double H2, double L1, double S1, double S2, double C1, double C2, double C3,
                       double C4);

@@ -449,7 +449,7 @@ void Byouga_SKan_3Bun(std::span<double> args) {
 }
 
 void Register_SKan_3Bun_Figure() {
-  Register_Figure("S管_3分割", 36, [](Figure_Args a) { Byouga_SKan_3Bun(a); });
+  Register_Figure("S管_3分割", skan3_figure::Slots, [](Figure_Args a) { Byouga_SKan_3Bun(a); });
   Register_Figure_Sizes("S管_3分割", [](Figure_Args a) { SKan3_Figure_Sizes(a); });
 }
 

@@ -37,6 +37,10 @@ const std::map<std::string, std::vector<int16_t>> kNamed = {
     {kHanen, {W1, H1, L1, L2, R1}},
     {kSilencer, {W1, H1, W2, W3, W4, F1, F2, F3, F4, R1, R2, L1}},
     {kSloped, {W1, H1, W2, L1, L2}},
+    {kWide, {W1, H1, W2, H2, L1, L2, Sita1, R1, R2, F1, F2, F3, C1, C2, C3, C4}},
+    {kInner, {W1, H1, W2, H2, L1, L2, Sita1, R2, F1, F2, F3, C1, C2, C3, C4}},
+    {kCollar, {W1, H1, W2, H2, F1, F2, F3, F4, C1, C2, S1, S2}},
+    {kY, {W1, H1, W2, H2, W3, H3, F1, F2, C1, C2, C3, C4, L1, L2, L3, R1, R2, R3, R4}},
 };
 
 constexpr const char* kNoShape = "形状が成立しません、角度かWｻｲｽﾞを変更して下さい！";

@@ -271,7 +271,7 @@ void S90_Figure_Sizes(const S& s) { S90_Run(s, Later_Figure_Sizes); }
 void Register_S90_Sketch() {
   for (Routed_Shape shape : {Routed_Shape("S90"), Routed_Shape("90°S管_R"), Routed_Shape("90°S管_内角"),
                              Routed_Shape("90°S管_両角")}) {
-    Register_Figure(shape, 13, [](Figure_Args a) { Byouga_S90(S90_Sizes::From(a)); });
+    Register_Figure(shape, S90_Slots, [](Figure_Args a) { Byouga_S90(S90_Sizes::From(a)); });
     Register_Figure_Sizes(shape, [](Figure_Args a) { S90_Figure_Sizes(S90_Sizes::From(a)); });
   }
 }

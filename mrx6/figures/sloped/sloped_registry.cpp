@@ -29,7 +29,11 @@ void Register_Sloped_Figures() {
 
 void Register_Sloped_Angle_Elbow_Figure() {
   for (Routed_Shape shape : {Routed_Shape("勾配角度ｴﾙﾎﾞ_内"), Routed_Shape("勾配角度ｴﾙﾎﾞ_R")}) {
-    Register_Figure(shape, 20, [](Figure_Args a) { Byouga_KoubaiErubo(Sloped_Angle_Elbow_Sizes::From(a)); });
+    Register_Figure(shape,
+                    {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2, Sym::R1, Sym::R2, Sym::Sita1, Sym::C1,
+                     Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::L1, Sym::L2, Size_Slot::R1_Max,
+                     Size_Slot::R2_Max, Sym::UP},
+                    [](Figure_Args a) { Byouga_KoubaiErubo(Sloped_Angle_Elbow_Sizes::From(a)); });
     Register_Figure_Sizes(shape,
                           [](Figure_Args a) { KoubaiErubo_Figure_Sizes(Sloped_Angle_Elbow_Sizes::From(a)); });
   }

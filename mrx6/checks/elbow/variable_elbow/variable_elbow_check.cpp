@@ -404,8 +404,11 @@ void NumSet_KhenEru() {
     Reinforcement_Check(run);
   }
 
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.Sita1, w.C1, w.C2, w.C3, w.C4,
-                           w.C5, w.C6, w.L1, w.L2, run.R1_Max, run.R2_Max, w.S1, w.S2, w.S3, w.S4});
+  // The fourth straight, S4, is kept in L4.
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,
+                           .L2 = w.L2, .L4 = w.S4, .R1 = w.R1, .R2 = w.R2, .S1 = w.S1, .S2 = w.S2, .S3 = w.S3,
+                           .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4, .C5 = w.C5, .C6 = w.C6, .Sita1 = w.Sita1,
+                           .R1_Max = run.R1_Max, .R2_Max = run.R2_Max});
   if (Silent_Check != 0) return;
   Notes_For_Dispatcher();
 }

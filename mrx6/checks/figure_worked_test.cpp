@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+namespace {
+
+class FigureWorked : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Shape_Dispatch_State();
+    Input_Size.fill(0);
+  }
+  void TearDown() override { Reset_Shape_Dispatch_State(); }
+};
+
+// A figure writes nothing of the item: it returns what it worked out, by slot, and the dispatcher that ran
+// it stores that into the item, from the figure's run and from its sizes part alone (a stored item's load).
+// Held figures run nothing and store nothing; a slot worked out twice keeps the later value.
+TEST_F(FigureWorked, WhatAFigureWorksOutIsStoredByTheDispatcherThatRanIt) {
+  Register_Figure("ｴﾙﾎﾞ", {Sym::W1, Sym::R1}, [](Figure_Args a) {
+    EXPECT_EQ(Input_Size[Sym::L1], 0);  // nothing is stored while the figure runs
+    return Figure_Worked{}.Set(Sym::L1, a[0] + a[1]).Set(Sym::C1, 7).Set(Sym::C1, 8);
+  });
+  Register_Figure_Sizes("ｴﾙﾎﾞ", [](Figure_Args a) { return Figure_Worked{}.Set(Sym::L2, a[0] * 2); });
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .R1 = 150});
+  EXPECT_EQ(Input_Size[Sym::L1], 550);
+  EXPECT_EQ(Input_Size[Sym::C1], 8);
+  EXPECT_EQ(Input_Size[Sym::L2], 0);  // the sizes part is the load's, not the figure's run
+  const std::array<double, 2> stored = {300, 100};
+  EXPECT_TRUE(Call_Figure_Sizes("ｴﾙﾎﾞ", stored));
+  EXPECT_EQ(Input_Size[Sym::L2], 600);
+  EXPECT_EQ(Input_Size[Sym::L1], 550);
+  {
+    Figures_Held held;
+    Call_Figure("ｴﾙﾎﾞ", {.W1 = 1, .R1 = 1});
+  }
+  EXPECT_EQ(Input_Size[Sym::L1], 550);
+  // A figure that draws only stores nothing.
+  Register_Figure("ｴﾙﾎﾞ", {Sym::W1, Sym::R1}, [](Figure_Args) {});
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 1, .R1 = 1});
+  EXPECT_EQ(Input_Size[Sym::L1], 550);
+}
+
+TEST(FigureWorkedValues, OfGivesTheLaterValueOrTheFallback) {
+  Figure_Worked w;
+  w.Set(Sym::F3, 1).Set(Sym::F4, 2).Set(Sym::F3, 5).Set(Sym::S1, 6);
+  EXPECT_EQ(w.sizes.size(), 3u);
+  EXPECT_EQ(w.Of(Sym::F3), 5);
+  EXPECT_EQ(w.Of(Sym::F4), 2);
+  EXPECT_EQ(w.Of(Sym::S1), 6);
+  EXPECT_EQ(w.Of(Sym::S2, -1), -1);
+}
+
+}  // namespace
+}  // namespace mrx6
