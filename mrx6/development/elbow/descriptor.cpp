@@ -201,7 +201,7 @@ constexpr Family_Shape kElbow_Shapes[] = {
                   .count_shown = true},
      .keep_end_split = {.on_register = true, .on_copies = true},
      .link_pitch_division = true,
-     .guide_vanes = true, .open_outlines = true},
+     .guide_vanes = true},
     Shape_Row(kSilencer_Elbow, {.name = "消音ｴﾙﾎﾞ内Ｒ", .check = "NumSet_SirentE"},
               [](Family_Shape& r) {
                 r.load = {.lining_lengths = true};
