@@ -91,13 +91,11 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
                 r.entry_ends = {2, 1};
                 r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
                 r.area_coefficient = {1, 0, 0};
-                r.open_outlines = true;
               }),
     Shape_Row(kSloped_Elbow, {.name = "勾配ｴﾙﾎﾞ立", .check = "NumSet_EruboK"},
               [](Family_Shape& r) {
                 r.load = {.incline = &Standing_Sloped_Elbow_Incline};
                 r.slope_direction = &Standing_Sloped_Elbow_Slope;
-                r.open_outlines = true;
               }),
     {.name = "角度ﾎｯﾊﾟｰ",
      .check = "NumSet_KakudoHopper",

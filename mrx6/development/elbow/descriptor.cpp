@@ -281,7 +281,6 @@ constexpr Family_Shape kElbow_Shapes[] = {
                                   .radius_legend = Legend_Labels({3, 4})};
                 r.mrx4_rows = mrx4::kInner_Taper_Rows;
                 r.keep_end_split = {.on_register = true};
-                r.open_outlines = true;
               }),
     Shape_Row(kDivided_Taper_Elbow, {.name = "外ﾃｰﾊﾟｰｴﾙﾎﾞ", .check = "NumSet_EruTeper"},
               [](Family_Shape& r) {
