@@ -652,11 +652,12 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   // The shortest leg and radius the check takes, R1 = F1 = 20, beside a leg of 3 m, with the first
   // specification's joint straights of 18: an inner radius of 2 whose arc of 3.14 mm lies beside a straight
   // of 2980 mm. An even pitch on it would take some 1900 divisions, more than the lists hold: the arc alone
-  // is halved. So is an arc of a hundredth of that.
+  // is halved. So is an arc of a hundredth of that, and of a thousandth.
   Elbow_Item sliver;
   sliver.F1 = 20, sliver.R1 = 20, sliver.F2 = 3000, sliver.R2 = 320;
   cases.push_back({"inner radius 2 beside a long leg", sliver, 18});
   cases.push_back({"inner radius 0.02 beside a long leg", sliver, 19.98});
+  cases.push_back({"inner radius 0.002 beside a long leg", sliver, 19.998});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {
