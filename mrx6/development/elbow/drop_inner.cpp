@@ -18,7 +18,6 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/rib_lines.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
@@ -410,16 +409,11 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
 
   // ---- Outline: from end A's outer corner along the outer edge, round end B, back along the inner edge
   // and up end A.
-  Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   const double y0 = Erubo_Drop_Open(W1);
-  const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
   if (SA > 0) {
     for (int16_t i = 1; i <= c1; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
-      const std::string &cs = i == 1 ? ErCut_OutA_S : Edge_Cut_None, &ce = i == 1 ? ErCut_OutA_E : Edge_Cut_None;
-      const std::size_t from = at();
-      Haze_Edge(q.du, q.dv, cs, ce, Ochi_Single, q.len);
-      joins.Straight(from, Ochi_Dev[i - 1].u, Ochi_Dev[i - 1].v, q.du, q.dv, cs, ce);
+      Haze_Edge(q.du, q.dv, i == 1 ? ErCut_OutA_S : Edge_Cut_None, i == 1 ? ErCut_OutA_E : Edge_Cut_None, Ochi_Single, q.len);
     }
   }
   if (R2 > 0) {
@@ -427,19 +421,13 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
       const Ochi_Arc_Rec& a = Ochi_Arc[j];
       const std::string start = j == 0 && SA == 0 ? ErCut_OutArc_S : Edge_Cut_None;
       const std::string end = j == Ochi_ArcCount - 1 && SB == 0 ? ErCut_OutArc_E : Edge_Cut_None;
-      const std::size_t from = at();
       Haze_Arc(a.cx, -a.cy, a.chord_x, a.chord_y, start, end, "3", 90, 0);
-      const Ochi_Dev_Rec& m = Ochi_Dev[(SA > 0 ? c1 : 0) + 2 * j + 1];
-      joins.Arc(from, a.x1, a.y1, m.u, m.v, a.x3, a.y3, a.x1 + a.cx, a.y1 - a.cy, start, end);
     }
   }
   if (SB > 0) {
     for (int16_t i = static_cast<int16_t>(I + 1); i <= N; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
-      const std::string& ce = i == N ? ErCut_OutB_E : Edge_Cut_None;
-      const std::size_t from = at();
-      Haze_Edge(q.du, q.dv, Edge_Cut_None, ce, Ochi_Single, q.len);
-      joins.Straight(from, Ochi_Dev[i - 1].u, Ochi_Dev[i - 1].v, q.du, q.dv, Edge_Cut_None, ce);
+      Haze_Edge(q.du, q.dv, Edge_Cut_None, i == N ? ErCut_OutB_E : Edge_Cut_None, Ochi_Single, q.len);
     }
   }
   Erubo_Drop_End_B(e, Ochi_Single, W2);
@@ -459,7 +447,6 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     Haze_Edge(f.in1_x, f.in1_y, ErCut_InArc_S, ErCut_InArc_E, Ochi_InnerSingle, f.in1_len);
   }
   Erubo_Drop_End_A(Ochi_Single, W1);
-  joins.Put();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Shape lines: the plate without seams, both end lines and both connection strips.
