@@ -83,7 +83,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.curved_side = S_Round_Sides;
                 r.entry_ends = {2, 3};
                 r.mrx4_rows = mrx4::kS_Curve_Rows;
-                r.open_outlines = true;
               }),
     Shape_Row(kS_Pipe, {.name = "S管_内角", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
@@ -110,7 +109,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.curved_side = S_Drum_Sides;
                 r.window.frame = &Frame_Without_Joint_Cut;
                 r.mrx4_rows = mrx4::kTaiko_Rows;
-                r.open_outlines = true;
               }),
     Shape_Row(kS_Pipe, {.name = "S管_R_中直", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
