@@ -100,7 +100,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.marking = {.square_bends = true};
                 r.sketch_scale.print = &scale::Print_S_Pipe_Square;
                 r.mrx4_rows = mrx4::kCrank_Rows;
-                r.open_outlines = true;
               }),
     Shape_Row(kS_Pipe, {.name = "S管_ﾀｲｺ", .check = "NumSet_SKan"},
               [](Family_Shape& r) {
