@@ -114,7 +114,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
                 r.mesh_variant = 1;
                 r.size_slots = {.boxes = "W1 H1 F1 W2 H2 L1 S1 S2 R1 R3"};
                 r.curved_side = S_Middle_Straight_Sides;
-                r.open_outlines = true;
               }),
     Shape_Row(kDivided_S_Pipe, {.name = "S管_2分割", .check = "NumSet_SKan_2Bun"},
               [](Family_Shape& r) {
