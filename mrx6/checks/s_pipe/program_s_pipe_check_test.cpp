@@ -449,6 +449,25 @@ TEST_F(SPipeCheckTest, AMiddleStraightPipeKeepsItsRulesWhenALaterBoxMovesTheRun)
   EXPECT_EQ(Arg(aH2), 250);
 }
 
+// The drum's length proposed again by a wider end (1.2 × 400, raised to 500) leaves the straights typed
+// before (287 and 259, 546 in all) no run: both are taken off, in box order, and the arc has the length.
+TEST_F(SPipeCheckTest, ADrumWhoseLengthAWidthProposesAgainTakesOffTheStraightsItCannotHold) {
+  Choose(kDrum);
+  Enter(L1, "1000");
+  Enter(S1, "287");
+  Enter(S2, "259");
+  EXPECT_EQ(Arg(aS2), 259);
+  Expect_Box("S1が長すぎます！ ");
+  Expect_Box("S2が長すぎます！ ");
+  Enter(W1, "400");
+  EXPECT_EQ(Arg(aL1), 500);
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Shown(S2), "0");
+  EXPECT_EQ(Arg(aS1), 0);
+  EXPECT_EQ(Arg(aS2), 0);
+  EXPECT_EQ(Arg(aL2), 500);
+}
+
 TEST_F(SPipeCheckTest, TheInnerCornerPipeLimitsItsOuterRadiiAndStraights) {
   // Run 400 across 200 with the radius 300: the corner at 50 + tangent, the largest radius
   // corner / tan(angle / 2).

@@ -234,9 +234,10 @@ void NumSet_SKan_ChuChoku() {
       Box_Show(S1, 0);
       Box_Show(S2, 0);
       w.L2 = w.L1;
-    } else {
+    } else if (!Later_Silent()) {
       // A width or the offset typed after the length made the offset pass the run: the straights give way
-      // first, then the length, so that no side is left without room for its bends.
+      // first, then the length, so that no side is left without room for its bends. A silent run keeps a
+      // stored item as it stands.
       Later_Tell(message, "", Later_No_Icon);
       w.S1 = 0, w.S2 = 0;
       Box_Show(S1, 0);
@@ -361,6 +362,19 @@ void NumSet_SKan_Taiko() {
   }
   Drum_Straight(S1, w.S1, e1, e2, fmax, "S1");
   Drum_Straight(S2, w.S2, e1, e2, fmax, "S2");
+  // A width or the offset typed after the straights proposes the length again: straights that then leave
+  // the arc less than its offset are taken off, each with its own test's message (not in a silent run,
+  // which keeps a stored item as it stands).
+  if (!Lifted(w.L1 - E1() - E2() >= fmax)) {
+    if (w.S1 > 0) {
+      w.S1 = 0;
+      Later_Refuse(S1, 0, "S1が長すぎます！ ", Title, Later_Exclaim);
+    }
+    if (w.S2 > 0) {
+      w.S2 = 0;
+      Later_Refuse(S2, 0, "S2が長すぎます！ ", Title, Later_Exclaim);
+    }
+  }
 
   w.L2 = w.L1 - w.S1 - w.S2;
   Flat_Arc(w.F2, w.L2, w.A2, w.R2);
