@@ -126,7 +126,7 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
      .sheet_sketch = {.procedure = "Byouga_KoubaiSKan", .arguments = "W1 H1 W2 H2 L1 L2 S1 S2 F1 F2 R1 R2 R3 R4 UP"},
      .mrx4_rows = mrx4::kSloped_S_Pipe_Rows,
      .link_ends = Link_All(Link_Ends::A),
-     .area_coefficient = {4, 0, 0}, .open_outlines = true},
+     .area_coefficient = {4, 0, 0}},
 };
 
 // The development table's rows of the family: which procedure develops which of its shapes, how, and
