@@ -64,14 +64,12 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       Drain_Development(r);
     }),
     Developed(drain_slope_rows::Rows, "勾配_ｴﾙﾎﾞ", [](Family_Shape& r) {
-      r.open_outlines = true;
       Sloped_Elbow_Development(r);
       r.size_correction = &Sloped_Elbow_Correct;
       r.bent_seams = true;
       r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
     }),
     Developed(drain_slope_rows::Rows, "勾配ｴﾙﾎﾞ立", [](Family_Shape& r) {
-      r.open_outlines = true;
       Sloped_Elbow_Development(r);
     }),
     Developed(drain_slope_rows::Rows, "角度ﾎｯﾊﾟｰ", [](Family_Shape& r) {
