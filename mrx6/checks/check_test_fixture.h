@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/checks/check_options.h"
 #include "mrx6/checks/checks_state_reset.h"
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/elbow/work.h"
@@ -66,6 +67,17 @@ class CheckTest : public vb::FormsTest {
   void TearDown() override {
     Reset_Checks_State();
     vb::FormsTest::TearDown();
+  }
+
+  // The division combo and the side reinforcement and guide vane options of the plain entry form take a
+  // choice as the entry form's handlers take it, the focus aside.
+  static void Option_Choices_Taken() {
+    auto& form = *Input_F;
+    form.CB_Bunkatu.Click = [] { Division_Chosen(); };
+    form.OB_Ho_Yoko_Ari.Click = [] { Side_Reinforcement_Taken(); };
+    form.OB_Ho_Yoko_Nasi.Click = [] { Side_Reinforcement_Dropped(); };
+    form.OB_Guide_Ari.Click = [] { Guide_Vanes_Taken(); };
+    form.OB_Guide_Nasi.Click = [] { Guide_Vanes_Dropped(); };
   }
 
   // An option chosen as the completion's presets choose it: the choice is stored and the pass that

@@ -4,9 +4,9 @@
 #include "mrx6/common/development_seams.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
+#include "mrx6/checks/check_options.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
@@ -54,16 +54,6 @@ void Classify() {
   Classify_Entry_Item();
 }
 
-// The division count a division word stands for; 0 for any other text.
-int16_t Division_Count(const std::string& word) {
-  const std::array<const std::string*, 6> words{&Word_Div_None, &Word_Div2, &Word_Div3,
-                                                &Word_Div4,     &Word_Div5, &Word_Div6};
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    if (word == *words[k]) return static_cast<int16_t>(k + 1);
-  }
-  return 0;
-}
-
 // Moves the seam of `seam` to its fourth entry when a thickness combo stands beyond the five band
 // thicknesses; a welded seam stays. A list of fewer than four seams is left alone.
 void Seam_For_Thickness(Input_F_Form& f, vb::ComboBox& seam) {
@@ -79,22 +69,12 @@ void Seam_For_Thickness(Input_F_Form& f, vb::ComboBox& seam) {
 }  // namespace
 
 void Input_F_Entry::OB_Ho_Yoko_Ari_Click() {
-  Yoko_Hokyo[0] = -1;
-  if (YokoHo_Enable == -1) {
-    CB_Yoko_Ho.Visible = true;
-    LB_Yoko_Ho.Visible = true;
-  }
-  if (Size_Entered == 0) NumSet_Call();
+  Side_Reinforcement_Taken();
   Focus_Quantity(*this, false);
 }
 
 void Input_F_Entry::OB_Ho_Yoko_Nasi_Click() {
-  Yoko_Hokyo[0] = 0;
-  Yoko_Hokyo_Su = 0;
-  Yoko_Hokyo_List.clear();
-  CB_Yoko_Ho.Visible = false;
-  LB_Yoko_Ho.Visible = false;
-  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call();
+  Side_Reinforcement_Dropped();
   Focus_Quantity(*this, false);
 }
 
@@ -114,15 +94,12 @@ void Input_F_Entry::OB_Ho_Tate_Nasi_Click() {
 }
 
 void Input_F_Entry::OB_Guide_Ari_Click() {
-  Guide_Ari = -1;
-  if (Size_Entered == 0) NumSet_Call();
+  Guide_Vanes_Taken();
   Focus_Quantity(*this, true);
 }
 
 void Input_F_Entry::OB_Guide_Nasi_Click() {
-  Guide_Ari = 0;
-  Guide_Len = 0;
-  if (Size_Entered == 0) NumSet_Call();
+  Guide_Vanes_Dropped();
   Focus_Quantity(*this, true);
 }
 
@@ -139,37 +116,7 @@ void Input_F_Entry::CB_Yoko_Ho_Click() {
 }
 
 void Input_F_Entry::CB_Bunkatu_Click() {
-  if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
-  const int16_t count = Bunkatu_Su[0];
-  // Undivided pieces share the bend evenly until the angles are typed.
-  const std::string even = vb::CStr(90.0 / (count > 0 ? count : 1));
-  TB_BunSita[0].Text = even;
-  TB_BunSita[1].Text = even;
-  Div_Angle_List = {vb::Val(Text_Of(TB_BunSita[0])), vb::Val(Text_Of(TB_BunSita[1]))};
-  const Division_Options rule = Family_Rows_Of(Shape_Name).division_options;
-  if (rule.reinforcement_while_undivided) {
-    if (count < 2) {
-      F_Yoko_Ho.Visible = true;
-    } else {
-      if (rule.reinforcement_off_when_divided) OB_Ho_Yoko_Nasi_Click();
-      F_Yoko_Ho.Visible = false;
-      Yoko_Hokyo[0] = 0;
-    }
-  }
-  // The shape as the reinforcement's option left it: its check may have run again.
-  if (Family_Rows_Of(Shape_Name).division_options.angles) {
-    const double r2 = Input_Size[17];
-    if (count < 2 || r2 == 0) {
-      F_BunSita.Visible = false;
-    } else if (r2 > 0) {
-      F_BunSita.Visible = true;
-    }
-  }
-  if (count > 1) Bunkatu_Kuti_Set(-1);
-  if (count == 1) Bunkatu_Kuti_Set(0);
-  for (int16_t k = 0; k <= 5; ++k) L_Num[k].Visible = false;
-  Option_Changed = -1;
-  NumSet_Call();
+  Division_Chosen([this] { OB_Ho_Yoko_Nasi_Click(); });
   Focus_Size(*this);
 }
 

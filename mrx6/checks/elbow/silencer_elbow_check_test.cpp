@@ -4,11 +4,11 @@
 
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/elbow/elbow_check.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
 
 namespace mrx6 {
-namespace program_silencer_elbow_check_test {
+namespace silencer_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -23,9 +23,10 @@ constexpr const char* kTaper = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
 class SilencerElbowCheckTest : public testing::CheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     testing::CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(elbow_rows::Family);
+    Option_Choices_Taken();
   }
   SilencerElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
@@ -246,5 +247,5 @@ TEST_F(SilencerElbowCheckTest, ASilentRunTakesTheBoxesWithoutBoxesOrCorrections)
 }
 
 }  // namespace
-}  // namespace program_silencer_elbow_check_test
+}  // namespace silencer_elbow_check_test
 }  // namespace mrx6

@@ -8,11 +8,11 @@
 
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/elbow/elbow_check.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
 
 namespace mrx6 {
-namespace program_taper_elbow_check_test {
+namespace taper_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -20,9 +20,10 @@ using namespace Sym;
 class TaperElbowCheckTest : public testing::CheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     testing::CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(elbow_rows::Family);
+    Option_Choices_Taken();
   }
   TaperElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
 };
@@ -170,9 +171,10 @@ struct Wall_Case {
 class TaperWallLimitTest : public testing::CheckTest, public ::testing::WithParamInterface<Wall_Case> {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     testing::CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(elbow_rows::Family);
+    Option_Choices_Taken();
   }
   TaperWallLimitTest() : CheckTest({Register_Elbow_Checks}) {}
 };
@@ -216,5 +218,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Wall_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace program_taper_elbow_check_test
+}  // namespace taper_elbow_check_test
 }  // namespace mrx6

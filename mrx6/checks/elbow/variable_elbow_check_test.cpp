@@ -8,11 +8,11 @@
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
 
 namespace mrx6 {
-namespace program_variable_elbow_check_test {
+namespace variable_elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -34,9 +34,10 @@ const double kSqrt2 = std::sqrt(2.0);
 class VariableElbowCheckTest : public testing::CheckTest {
  protected:
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     testing::CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(elbow_rows::Family);
+    Option_Choices_Taken();
   }
   VariableElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
@@ -677,5 +678,5 @@ TEST_F(VariableElbowCheckTest, DiagonalRadiiNotAboveTheirLargest) {
 }
 
 }  // namespace
-}  // namespace program_variable_elbow_check_test
+}  // namespace variable_elbow_check_test
 }  // namespace mrx6

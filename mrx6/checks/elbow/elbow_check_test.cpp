@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/entry/input_f_entry.h"
-#include "mrx6/program/shape_rows_fixture.h"
+#include "mrx6/shapes/elbow/rows.h"
+#include "mrx6/shapes/shape_rows_fixture.h"
 
 namespace mrx6 {
-namespace program_elbow_check_test {
+namespace elbow_check_test {
 namespace {
 
 using namespace Sym;
@@ -16,9 +16,10 @@ class ElbowCheckTest : public testing::CheckTest {
  protected:
   ElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
   void SetUp() override {
-    Input_F_Install();
+    testing::Plain_Entry_Forms();
     CheckTest::SetUp();
-    testing::Program_Shape_Rows();
+    testing::Family_Shape_Rows(elbow_rows::Family);
+    Option_Choices_Taken();
     Choose("ｴﾙﾎﾞ");
   }
   void Divide(int16_t pieces) { Input_F->CB_Bunkatu.ListIndex = static_cast<int16_t>(pieces - 1); }
@@ -219,5 +220,5 @@ TEST_F(ElbowCheckTest, ASilentRunTakesTheBoxesAndDrawsWithoutBoxesOrCorrections)
 }
 
 }  // namespace
-}  // namespace program_elbow_check_test
+}  // namespace elbow_check_test
 }  // namespace mrx6
