@@ -174,6 +174,7 @@ TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, std::string>> sizes;
+    const char* refused;  // the box the refusal names
   };
   using namespace Sym;
   const Case cases[] = {
@@ -181,7 +182,14 @@ TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
       // its start by -25.68, -34.97 mm.
       {"both S's",
        {{W1, "749"}, {H1, "375"}, {H2, "232"}, {H3, "71"}, {F1, "100"}, {F2, "206"}, {L1, "913"}, {L2, "898"},
-        {L3, "590"}, {S1, "144"}, {S2, "14"}}},
+        {L3, "590"}, {S1, "144"}, {S2, "14"}},
+       "H3"},
+      // A tall end 1 and a low end 2: the first S asks for a taller middle, the second for a lower one, and
+      // no height holds both; the U piece missed by -44.83, -69.02 mm.
+      {"no middle height holds both",
+       {{W1, "1219"}, {H1, "592"}, {H2, "139"}, {H3, "177"}, {F1, "95"}, {F2, "207"}, {L1, "1291"}, {L2, "91"},
+        {L3, "1240"}, {S1, "270"}, {S2, "70"}},
+       "L1"},
   };
   Refusals_Taken host;
   vb::ScopedDialogHost guard(host);
@@ -215,7 +223,7 @@ TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
     for (int16_t i = 0; i <= 25; ++i)
       if (f.Size[i].Visible) shown += std::string(f.LabelN[i].Caption.get()) + " " + f.Size[i].Text.get() + ", ";
     ASSERT_EQ(Figure_Ready, -1) << said << shown;
-    EXPECT_NE(said.find("H3"), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string("分割継手の外側の直線が取れません。") + c.refused), std::string::npos) << said;
     EXPECT_GT(TyokuSun_W3, 0);
     f.CB_Tenkai.UserClick();
     EXPECT_EQ(Tenkai_Error_Text, "");
