@@ -201,6 +201,14 @@ double Rmax_Of(double a, double b, double angle, bool round) {
 void Rmax_End(S_Part& p, bool round) { p.Rmax_end = Rmax_Of(*p.inner[1], *p.inner[2], p.angle, round); }
 void Rmax_Mid(S_Part& p, bool round) { p.Rmax_mid = Rmax_Of(*p.inner[3], *p.inner[4], p.angle, round); }
 
+// The least width of a right-angled S's leg, the division joint's: what its two straights along leave
+// of the free length. A straight typed that leaves less (or its partner below what it holds) is refused
+// with the most it may be: a leg below 0 wide laid the U piece with a height below 0.
+constexpr double kLeast_Leg = 80;
+std::string Too_Long(const char* sym, double most) {
+  return std::string(sym) + "が大きすぎます。" + sym + "は" + Num_Text(most) + "以下で入力して下さい。";
+}
+
 // The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
 void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   double& c = *p.inner[1];
@@ -222,6 +230,8 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
       Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
     } else if (v < p.J) {
       Frame_Refuse(p.end_box, c, p.end_too_short + Num_Text(p.J) + "以上で入力して下さい。", kWarn);
+    } else if (v > p.Lfree - p.W) {
+      Frame_Refuse(p.end_box, c, Too_Long("C1", p.Lfree - p.W), kWarn);  // straight 4 would fall below 0
     } else {
       c = v;
       *p.inner[4] = p.Lfree - c - p.W;
@@ -249,6 +259,8 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.mid_box, c);
   } else if (Entered(p.mid_box) && v > p.Lfree - 80) {
     Frame_Refuse(p.mid_box, c, p.mid_too_long, kWarn);
+  } else if (Entered(p.mid_box) && v > p.Lfree - *p.inner[1] - kLeast_Leg) {
+    Frame_Refuse(p.mid_box, c, Too_Long("C4", p.Lfree - *p.inner[1] - kLeast_Leg), kWarn);
   } else {
     c = v;
   }
@@ -562,7 +574,9 @@ void NumSet_Hari_Bun() {
         Box_Show(C5, c);
       } else if (Entered(C5)) {
         const double v = Box_Value(C5);
-        if (v <= b.Lfree - 80) {
+        if (v <= b.Lfree - 80 && v > b.Lfree - Wb - Jb) {
+          Frame_Refuse(C5, c, Too_Long("C5", b.Lfree - Wb - Jb), kWarn);  // straight 1 would not hold the joint
+        } else if (v <= b.Lfree - 80) {
           c = v;
           s.C7 = b.Lfree - c - Wb;
         } else {
@@ -587,6 +601,8 @@ void NumSet_Hari_Bun() {
         Box_Show(C7, c);
       } else if (Entered(C7) && v > b.Lfree - 80) {
         Frame_Refuse(C7, c, b.end_too_long, kWarn);
+      } else if (Entered(C7) && v > b.Lfree - s.C5 - kLeast_Leg) {
+        Frame_Refuse(C7, c, Too_Long("C7", b.Lfree - s.C5 - kLeast_Leg), kWarn);
       } else if (Entered(C7) && v < Jb) {
         // The end straight carries the joint of end 2: a shorter one leaves the end piece open.
         Frame_Refuse(C7, c, b.end_too_short + Num_Text(Jb) + "以上で入力して下さい。", kWarn);
