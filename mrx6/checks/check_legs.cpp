@@ -34,8 +34,14 @@ bool Holds(const std::array<int, 2>& syms, int sym) { return std::find(syms.begi
 double Half_Width(double w) { return Max_Of(w / 2, 150); }
 
 double End_Joint_Straight(int end) {
-  const double straight = end == 1 ? TyokuSun_W1 : TyokuSun_W2;
-  return Max_Of(straight, FG_Siro[static_cast<std::size_t>(end)].FG_W);
+  const double straights[] = {0, TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4};
+  if (end < 1 || end > 4) return 0;
+  return Max_Of(straights[end], FG_Siro[static_cast<std::size_t>(end)].FG_W);
+}
+
+double Outer_Straight_Need(int end) {
+  const double joint = End_Joint_Straight(end);
+  return joint > 0 ? joint + 1 : 0;
 }
 
 void End_Sizes(double& w1, double& h1, double& w2, bool w1_typed) {

@@ -289,12 +289,6 @@ void Uji_Outer_Corner(int sym, double& height, const char* text, double leg, dou
   }
 }
 
-// The least outer straight on the leg of end `end`: its joint's straight and 1 mm, none without a joint.
-double Leg_Outer_Need(int end) {
-  const double joint = End_Joint_Straight(end);
-  return joint > 0 ? joint + 1 : 0;
-}
-
 }  // namespace
 
 void NumSet_UjiKan() {
@@ -332,7 +326,7 @@ void NumSet_UjiKan() {
   Bend_Limits left = left_limits();
   Uji_Outer_Corner(H3, s.H3, "外Rが取れません H3・C1・C2のいずれかを変更して下さい", s.H1, a,
                    &Bend_Limits::Out_a, &Bend_Limits::Out_b, &Bend_Limits::Extra_a, &Bend_Limits::Extra_b,
-                   a < 90 ? Leg_Outer_Need(1) : 0, 0, left_limits, left);
+                   a < 90 ? Outer_Straight_Need(1) : 0, 0, left_limits, left);
   s.R1max = left.Rin_max, s.Outer_C1 = left.Out_a, s.Outer_C2 = left.Out_b, s.R2max = left.Rout_max;
   Uji_Inner_Radius(R1, s.R1, s.R1max, s.R3, {Sita1, H1, H3, L1, C1, C2}, kLeftStraight, false);
   if (!Filled(R1) && Filled(C2)) Box_Show(R1, s.R1);
@@ -354,7 +348,7 @@ void NumSet_UjiKan() {
   Bend_Limits right = right_limits();
   Uji_Outer_Corner(H2, s.H2, "外Rが取れません H2・C3・C4のいずれかを変更して下さい", s.H3, b,
                    &Bend_Limits::Out_b, &Bend_Limits::Out_a, &Bend_Limits::Extra_b, &Bend_Limits::Extra_a, 0,
-                   b < 90 ? Leg_Outer_Need(2) : 0, right_limits, right);
+                   b < 90 ? Outer_Straight_Need(2) : 0, right_limits, right);
   s.R3max = right.Rin_max, s.Outer_C4 = right.Out_a, s.Outer_C3 = right.Out_b, s.R4max = right.Rout_max;
   Uji_Inner_Radius(R3, s.R3, s.R3max, s.R1, {Sita1, H1, H3, L1, C1, C2, R1, R2, Sita2, C3, C4}, kRightStraight,
                    true);

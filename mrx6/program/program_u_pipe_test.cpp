@@ -21,6 +21,8 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
@@ -160,6 +162,71 @@ TEST_F(U_Pipe_Program_Test, SizesTheCheckLetsThroughGiveClosedPlates) {
     const auto gaps = Outline_Gaps();
     EXPECT_EQ(gaps.size(), 4u);
     for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+// The divided beam wrap's middle piece is developed as a U pipe cut at the division joints in the middle
+// of each S's leg. A leg that tapers from a tall end to a low middle run on a flat S leaves the outer
+// straight beside the division joint short of the joint's straight, or below 0: the check sets the
+// middle height back to one with which both S's hold it, and every piece then closes.
+TEST_F(U_Pipe_Program_Test, TheDividedWrapsPiecesCloseAtTheDivisionJoints) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::string>> sizes;
+    const char* refused;  // the box the refusal names
+  };
+  using namespace Sym;
+  const Case cases[] = {
+      // Both S's outer straights beside their division joints came out below 0, and the U piece missed
+      // its start by -25.68, -34.97 mm.
+      {"both S's",
+       {{W1, "749"}, {H1, "375"}, {H2, "232"}, {H3, "71"}, {F1, "100"}, {F2, "206"}, {L1, "913"}, {L2, "898"},
+        {L3, "590"}, {S1, "144"}, {S2, "14"}},
+       "H3"},
+      // A tall end 1 and a low end 2: the first S asks for a taller middle, the second for a lower one, and
+      // no height holds both; the U piece missed by -44.83, -69.02 mm.
+      {"no middle height holds both",
+       {{W1, "1219"}, {H1, "592"}, {H2, "139"}, {H3, "177"}, {F1, "95"}, {F2, "207"}, {L1, "1291"}, {L2, "91"},
+        {L3, "1240"}, {S1, "270"}, {S2, "70"}},
+       "L1"},
+  };
+  Refusals_Taken host;
+  vb::ScopedDialogHost guard(host);
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shape_Name = "ﾊﾘﾏｷ_分割";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    ASSERT_EQ(Shape_Name, "ﾊﾘﾏｷ_分割");
+    // The proposals along the chain first, then the sizes typed after a click into their boxes.
+    f.Size[Size_Box(W1)].UserClick();
+    Typed({});
+    host.said.clear();
+    for (const auto& [sym, text] : c.sizes) {
+      vb::TextBox& box = f.Size[Size_Box(sym)];
+      box.UserClick();
+      box.Text = "";
+      box.Type(text + "\r");
+    }
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    // A refusal leaves the height that holds in its box: the user takes it with Enter and completes.
+    for (int again = 0; again < 3 && Figure_Ready != -1; ++again) Typed({});
+    if (Figure_Ready == -1) Joints();
+    for (int again = 0; again < 3 && Figure_Ready != -1; ++again) Typed({});
+    std::string said;
+    for (const std::string& m : host.said) said += m + "; ";
+    std::string shown;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible) shown += std::string(f.LabelN[i].Caption.get()) + " " + f.Size[i].Text.get() + ", ";
+    ASSERT_EQ(Figure_Ready, -1) << said << shown;
+    EXPECT_NE(said.find(std::string("分割継手の外側の直線が取れません。") + c.refused), std::string::npos) << said;
+    EXPECT_GT(TyokuSun_W3, 0);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
 }

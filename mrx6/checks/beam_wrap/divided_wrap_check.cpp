@@ -8,9 +8,11 @@
 // end bend, 3 before the middle bend, 4 at the middle run. The inner lengths are kept between passes:
 // first S in C1, C2, C3, C4; second S straight 1 in C7, 2 in C8, 3 in C6, 4 in C5 (the boxes C1, C4, C5
 // and C7 show straights 1 and 4).
+#include <cmath>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -199,6 +201,14 @@ double Rmax_Of(double a, double b, double angle, bool round) {
 void Rmax_End(S_Part& p, bool round) { p.Rmax_end = Rmax_Of(*p.inner[1], *p.inner[2], p.angle, round); }
 void Rmax_Mid(S_Part& p, bool round) { p.Rmax_mid = Rmax_Of(*p.inner[3], *p.inner[4], p.angle, round); }
 
+// The least width of a right-angled S's leg, the division joint's: what its two straights along leave
+// of the free length. A straight typed that leaves less (or its partner below what it holds) is refused
+// with the most it may be: a leg below 0 wide laid the U piece with a height below 0.
+constexpr double kLeast_Leg = 80;
+std::string Too_Long(const char* sym, double most) {
+  return std::string(sym) + "が大きすぎます。" + sym + "は" + Num_Text(most) + "以下で入力して下さい。";
+}
+
 // The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
 void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
   double& c = *p.inner[1];
@@ -220,6 +230,8 @@ void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
       Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
     } else if (v < p.J) {
       Frame_Refuse(p.end_box, c, p.end_too_short + Num_Text(p.J) + "以上で入力して下さい。", kWarn);
+    } else if (v > p.Lfree - p.W) {
+      Frame_Refuse(p.end_box, c, Too_Long("C1", p.Lfree - p.W), kWarn);  // straight 4 would fall below 0
     } else {
       c = v;
       *p.inner[4] = p.Lfree - c - p.W;
@@ -247,6 +259,8 @@ void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
     Box_Show(p.mid_box, c);
   } else if (Entered(p.mid_box) && v > p.Lfree - 80) {
     Frame_Refuse(p.mid_box, c, p.mid_too_long, kWarn);
+  } else if (Entered(p.mid_box) && v > p.Lfree - *p.inner[1] - kLeast_Leg) {
+    Frame_Refuse(p.mid_box, c, Too_Long("C4", p.Lfree - *p.inner[1] - kLeast_Leg), kWarn);
   } else {
     c = v;
   }
@@ -325,6 +339,63 @@ void End_Straight_Length(int sym, double& S, double angle, double R_end) {
     S = 0;
     Box(sym).Text = "0";
   }
+}
+
+// The middle U piece and the end elbows are cut at the division joints in the middle of each S's leg,
+// and each takes the joint's straight there (ends 3 and 4) as the U pipe's legs take their ends'. The
+// outer straights on either side of a division joint (2 and 3, worked out by the split calculation)
+// must leave it and 1 mm beyond, or the piece's outer side is laid as long as the joint's straight while
+// its inner side keeps its own length and the plate does not close. A leg that tapers from a tall end to
+// a low middle run (or back) on a flat S leaves them short or below 0. The middle height decides the
+// taper: `Fitting_Middle_Heights` finds the heights with which both S's hold, `spare` millimetres more.
+struct Middle_Fit {
+  bool holds = false;
+  double lo = 0, hi = 0, nearest = 0;
+};
+
+bool S_Holds(double He, double Hm, double F, double Lfree, bool right_angle, double need, double spare) {
+  if (right_angle) return true;  // straights each way of the leg's own widths
+  const Split_S c = Split_S_Calc(He, Hm, (He + Hm) / 2, F, Lfree);
+  if (!(c.R > 0 && c.angle > 0)) return false;
+  return RD3(c.outer[2]) >= need + spare && RD3(c.outer[3]) >= need + spare;
+}
+
+bool Middle_Holds(double h, bool a_right, bool b_right, double La, double Lb, double spare) {
+  const NumSet_M& s = Check_Sizes;
+  return S_Holds(s.H1, h, s.F1, La, a_right, Outer_Straight_Need(3), spare) &&
+         S_Holds(s.H2, h, s.F2, Lb, b_right, Outer_Straight_Need(4), spare);
+}
+
+// The whole middle heights from 50 to 10 below the lower end's top nearest to the one the item has with
+// which both S's hold, and the run of such heights around it.
+Middle_Fit Fitting_Middle_Heights(bool a_right, bool b_right, double La, double Lb) {
+  const NumSet_M& s = Check_Sizes;
+  Middle_Fit f;
+  const double least = 50, most = std::floor(Min_Of(s.F1 + s.H1, s.F2 + s.H2) - 10);
+  const double from = Min_Of(Max_Of(std::round(s.H3), least), most);
+  const auto holds = [&](double h) { return Middle_Holds(h, a_right, b_right, La, Lb, 1); };
+  for (double d = 0; from - d >= least || from + d <= most; ++d) {
+    for (const double h : {from + d, from - d}) {
+      if (h < least || h > most || !holds(h)) continue;
+      f.holds = true, f.nearest = f.lo = f.hi = h;
+      break;
+    }
+    if (f.holds) break;
+  }
+  if (!f.holds) return f;
+  while (f.lo - 1 >= least && holds(f.lo - 1)) --f.lo;
+  while (f.hi + 1 <= most && holds(f.hi + 1)) ++f.hi;
+  return f;
+}
+
+// Where no middle height holds both (a tall end 1 beside a low end 2 asks for a taller middle on one S
+// and a lower one on the other), the failing S is made steeper: the longest whole length of its end box,
+// below the one it has, with which its outer straights hold at the middle height it has. 0 when none does.
+double Fitting_Length(double He, double F, double L, double S, bool right_angle, double need) {
+  const NumSet_M& s = Check_Sizes;
+  for (double l = std::ceil(L) - 1; l - S > 0; --l)
+    if (S_Holds(He, s.H3, F, l - S, right_angle, need, 1)) return l;
+  return 0;
 }
 
 }  // namespace
@@ -440,6 +511,56 @@ void NumSet_Hari_Bun() {
     Rmax_End(b, false);
     Rmax_Mid(b, false);
   }
+  // The U piece and the end elbows at the division joints: a middle height whose taper leaves an outer
+  // straight there short of the joint's is refused, and the box takes the nearest height that holds, so
+  // that both S's are worked out again for it and the next Enter takes it.
+  if (!silent && !Middle_Holds(s.H3, s.Sita1 == 90, s.Sita2 == 90, a.Lfree, b.Lfree, 0)) {
+    const Middle_Fit fit = Fitting_Middle_Heights(s.Sita1 == 90, s.Sita2 == 90, a.Lfree, b.Lfree);
+    if (fit.holds) {
+      s.H3 = fit.nearest;
+      s.F3 = s.F1 + s.H1 - s.H3;
+      s.F4 = s.F2 + s.H2 - s.H3;
+      Wa = (s.H1 + s.H3) / 2, Wb = (s.H2 + s.H3) / 2;
+      Frame_Refuse(H3, s.H3,
+                   "分割継手の外側の直線が取れません。H3は" + Num_Text(fit.lo) + "～" + Num_Text(fit.hi) +
+                       "で入力して下さい。",
+                   kOK);
+      // A right-angled S is laid from its straight boxes, which the next Enter in H3 works out again.
+      if (s.Sita1 != 90) {
+        Geometry(a, true, ca, oa);
+        Rmax_End(a, true);
+        Rmax_Mid(a, true);
+        for (const int sym : {R1, R2})
+          if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+      }
+      if (s.Sita2 != 90) {
+        Geometry(b, false, cb, ob);
+        Rmax_End(b, false);
+        Rmax_Mid(b, false);
+      }
+    } else {
+      for (S_Part* p : {&a, &b}) {
+        const bool first = p == &a;
+        const double need = Outer_Straight_Need(first ? 3 : 4), S = first ? s.S1 : s.S2;
+        if (p->angle == 90 || S_Holds(p->He, s.H3, p->F, p->Lfree, false, need, 0)) continue;
+        const double l = Fitting_Length(p->He, p->F, p->L, S, false, need);
+        if (l <= 0) continue;
+        p->Lfree += l - p->L;
+        p->L = l;
+        s.L = s.L1 + s.L2 + s.L3;
+        Frame_Refuse(p->L_box, p->L,
+                     std::string("分割継手の外側の直線が取れません。") + (first ? "L1" : "L3") + "は" +
+                         Num_Text(l) + "以下で入力して下さい。",
+                     kOK);
+        Geometry(*p, first, first ? ca : cb, first ? oa : ob);
+        Rmax_End(*p, first);
+        Rmax_Mid(*p, first);
+        if (first)
+          for (const int sym : {R1, R2})
+            if (Filled(sym)) Box_Show(sym, sym == R1 ? s.R1 : s.R2);
+      }
+    }
+  }
   const std::initializer_list<int> c5_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2};
   // Straight 4 (C5) comes before straight 1 (C7) in the second S's entry order.
   {
@@ -453,7 +574,9 @@ void NumSet_Hari_Bun() {
         Box_Show(C5, c);
       } else if (Entered(C5)) {
         const double v = Box_Value(C5);
-        if (v <= b.Lfree - 80) {
+        if (v <= b.Lfree - 80 && v > b.Lfree - Wb - Jb) {
+          Frame_Refuse(C5, c, Too_Long("C5", b.Lfree - Wb - Jb), kWarn);  // straight 1 would not hold the joint
+        } else if (v <= b.Lfree - 80) {
           c = v;
           s.C7 = b.Lfree - c - Wb;
         } else {
@@ -478,6 +601,8 @@ void NumSet_Hari_Bun() {
         Box_Show(C7, c);
       } else if (Entered(C7) && v > b.Lfree - 80) {
         Frame_Refuse(C7, c, b.end_too_long, kWarn);
+      } else if (Entered(C7) && v > b.Lfree - s.C5 - kLeast_Leg) {
+        Frame_Refuse(C7, c, Too_Long("C7", b.Lfree - s.C5 - kLeast_Leg), kWarn);
       } else if (Entered(C7) && v < Jb) {
         // The end straight carries the joint of end 2: a shorter one leaves the end piece open.
         Frame_Refuse(C7, c, b.end_too_short + Num_Text(Jb) + "以上で入力して下さい。", kWarn);

@@ -201,12 +201,17 @@ TEST_F(DividedWrapCheckTest, StraightsAtNinetyUpToTheLengthLessEighty) {
   Enter(F1, "600");
   Enter(L1, "500");  // F1 ≥ La: 90 degrees, C1 = C4 = (500 - 200) / 2 = 150
   ASSERT_EQ(s.Sita1, 90);
-  // Exactly La - 80 = 420 is taken as the box shows it; straight 4 is what it leaves: 500 - 420 - 200.
-  Enter(C1, "420");
+  // Straight 4 is what C1 leaves beside the leg: up to 500 - 200 = 300 it holds, 0 at the most.
+  Enter(C1, "300");
   EXPECT_EQ(Input_Error, 0);
-  EXPECT_EQ(Arg(21), 420);
-  EXPECT_EQ(Arg(24), -120);
+  EXPECT_EQ(Arg(21), 300);
+  EXPECT_EQ(Arg(24), 0);
   EXPECT_EQ(s.R1, 200);  // min(C1, straight 2 = (600 - 200) / 2)
+  // Up to La - 80 = 420 straight 4 would fall below 0 (500 - 420 - 200 = -120); past it the design's own text.
+  Expect_Box("C1が大きすぎます。C1は300以下で入力して下さい。");
+  Enter(C1, "420");
+  EXPECT_EQ(Shown(C1), "150");  // a refusal brings the proposal back, as past La - 80
+  EXPECT_EQ(Input_Error, 1);
   Expect_Box("C1が大きすぎます。C1を修正して下さい。");
   Enter(C1, "421");
   EXPECT_EQ(Shown(C1), "150");
@@ -221,6 +226,48 @@ TEST_F(DividedWrapCheckTest, StraightsAtNinetyUpToTheLengthLessEighty) {
   Enter(C7, "421");
   EXPECT_EQ(Shown(C7), "150");
   EXPECT_EQ(Next_Size_Index, Box_Index(C7));
+}
+
+// A right-angled S's leg, the division joint, is what its two straights along leave of the free length:
+// a straight typed that leaves it below 80 wide (below 0 it developed the U piece with a height below 0,
+// "外側のRにマイナス"), or leaves its partner short of the end's joint, is refused with the most it may be.
+TEST_F(DividedWrapCheckTest, StraightsAtNinetyLeaveTheLegItsWidth) {
+  Setu_Names = {"共板", "共板"};
+  Choose("ﾊﾘﾏｷ_分割");
+  Enter(F2, "600");
+  Enter(L3, "500");  // right-angled: C5 = C7 = (500 - 200) / 2 = 150, the leg Wb 200
+  ASSERT_EQ(s.Sita2, 90);
+  Enter(C5, "100");  // C7 follows: 500 - 100 - 200 = 200
+  EXPECT_EQ(s.C7, 200);
+  struct Case {
+    int sym;
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      // 500 - 100 - 80 = 320: C7 400 left a leg of 0.
+      {C7, "400", "C7が大きすぎます。C7は320以下で入力して下さい。"},
+      // C5 400 left C7 at 500 - 400 - 200 = -100; it must keep the joint's 20: 500 - 200 - 20.
+      {C5, "400", "C5が大きすぎます。C5は280以下で入力して下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Expect_Box(c.said);
+    Enter(c.sym, c.typed);
+    EXPECT_EQ(Shown(c.sym), "150");  // the proposal back
+    EXPECT_EQ(Input_Error, 1);
+    EXPECT_GE(Arg(36), 80);  // Wb
+  }
+  Enter(C7, "270");  // beside C5 150 again: 500 - 150 - 80
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Arg(36), 80);
+  // The first S's C4 likewise: C1 150 beside La 500 leaves C4 at most 270.
+  Enter(F1, "600");
+  Enter(L1, "500");
+  ASSERT_EQ(s.Sita1, 90);
+  Expect_Box("C4が大きすぎます。C4は270以下で入力して下さい。");
+  Enter(C4, "300");
+  EXPECT_EQ(Input_Error, 1);
+  EXPECT_GE(Arg(35), 80);  // Wa
 }
 
 TEST_F(DividedWrapCheckTest, ARightAngledSWhoseLegOverrunsItsLengthIsRefused) {

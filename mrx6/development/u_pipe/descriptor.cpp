@@ -13,9 +13,6 @@ namespace {
 
 constexpr Family_Shape kU_Pipe_Shapes[] = {
     Developed(u_pipe_rows::Rows, "U字管", [](Family_Shape& r) {
-      // Its own sizes close on every draw; the divided beam wrap's middle piece is developed as this shape
-      // and its check still leaves some open.
-      r.open_outlines = true;
       r.mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}));
       r.size_correction = &U_Pipe_Correct;
       r.bent_seams = true;
