@@ -174,7 +174,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
      .link_ends = Link_End_Lists{Link_Ends::A, Link_Ends::B, Link_Ends::A, Link_Ends::A},
      .insert_joints = true,
      .area_coefficient = {3, 0, 0},
-     .joined_pairs = {.dim_pair = true, .dim_pair_fix = true}, .open_outlines = true},
+     .joined_pairs = {.dim_pair = true, .dim_pair_fix = true}},
     {.name = "ﾎｯﾊﾟｰ2枚取り",
      .check = "NumSet_Hopper_2Mai",
      .joined_as_duct = true,
