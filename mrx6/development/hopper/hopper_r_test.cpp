@@ -473,9 +473,8 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
     EXPECT_NEAR(HopR_Plan1[3][5], c.want_rs1, 1e-12);
     EXPECT_NEAR(HopR_Plan2[2][1], c.want_c3, 1e-12);
     EXPECT_NEAR(HopR_Plan2[3][5], c.want_rs2, 1e-12);
-    // Lb = 800 - 50 - 40 = 710; each side still ends F across and Lb along, within what the bend angle's
-    // rounding to 0.001° moves the curve's end: (Rs + Rb) × 0.0005° in radians.
-    const double tol = (HopR_Plan1[3][5] + HopR_Plan1[4][5] + HopR_Plan2[3][5] + HopR_Plan2[4][5]) * Rad(0.0005);
+    // Lb = 800 - 50 - 40 = 710; each side still ends F across and Lb along.
+    const double tol = 1e-3;
     EXPECT_NEAR(HopR_Plan1[5][8], 710, tol);
     EXPECT_NEAR(HopR_Plan1[5][7], -F, tol);
     EXPECT_NEAR(HopR_Plan2[5][7], W1 + F, tol);
