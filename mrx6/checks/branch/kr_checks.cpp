@@ -360,11 +360,11 @@ void NumSet_2Mata_KRS() {
     }
     case Box_Case::Read:
       w.W3 = Box_Value(W3);
-      // A W3 held while S2 grew past it (W1 typed wider, split again) no longer takes the split part; it
-      // goes back to its proposal, as when typed too narrow.
+      // A W3 held while S2 grew past it (W1 or S1 typed, split again) no longer takes the split part: it
+      // is refused as when typed so narrow, the bound named and S2 + 100 left in its box.
       if (w.W3 < w.S2 + 5 && w.W3 != w.S2) {
-        w.W3 = Round_UpTo(w.S2, 50) + 100;
-        Box_Show(W3, w.W3);
+        Branch_Outlet_Box(w.S2);
+        Branch_Fallback(W3, w.W3, w.S2 + 100);
       }
       break;
   }
