@@ -123,7 +123,8 @@ void Dev_Pass(int side, int16_t p, double W1, bool arcs) {
     } else if (arcs && n == 4) {
       // The second arc turns back to the direction of the body through its own laid corners: its chord
       // on the sloped plate is not the first arc's chord scaled, so the first arc's angle would end it
-      // off its corner (by metres on a long, nearly straight swing).
+      // off its corner (half a millimetre on a long, nearly straight swing) or, beside a small first
+      // radius, leave it too tight for its chord.
       const HopR_DevPiece& c3 = Dev(side, p, 3);
       double cdx = 0, cdy = 0;
       Arc_FromPoints(c3[7], c3[8], d[7], d[8], d[11], cdx, cdy, d[12], d[13]);
