@@ -226,6 +226,18 @@ void Offset_Entries() {
       Refuse(F2);
     }
     Box_Show(F1, s.F1);
+  } else if (s.W1 + s.F1 + s.F2 != s.W2) {
+    // A width typed after the offsets (or F1 refused against it) leaves the offset of side 2 as it stood:
+    // the sides would no longer span end 2 and the plates miss their start by the difference. Side 2
+    // takes what side 1 leaves of the widening, or both share it evenly when side 1 leaves it none or
+    // less than 10.
+    s.F2 = s.W2 - s.W1 - s.F1;
+    if (s.F2 < 0 || (s.F2 != 0 && s.F2 < 10)) {
+      s.F1 = Even_Offset(s.W1, s.W2);
+      s.F2 = s.W2 - s.W1 - s.F1;
+      Box_Show(F1, s.F1);
+    }
+    Box_Show(F2, s.F2);
   }
   if (!Silent_Run() && s.F2 != 0 && s.F2 < 10) {
     Fitting_Error_Box("10以上を入力して下さい！");

@@ -4,6 +4,7 @@
 // their plasma area. A size the check refuses is refused with its bound; whatever it leaves develops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -361,6 +362,27 @@ TEST_F(BranchSizesDevelopTest, AStraightPartOfAShortLegIsRefusedToZero) {
   host.said.clear();
   Input_F_E->Size[c3].Type("\r");
   EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// Leg 2 of ２又_KR-S spans from its split part S2 to W3 (S2 + F2 - F1 = W3) whatever is typed after its
+// offsets: found W1 1756 (S1 = S2 = 878) with W3 400, F1 -50 and F2 50 held from a narrower W1, whose
+// centre hopper missed its start by 878 + 100 - 400 = 578. A W3 that S2 has grown past is refused with the
+// bound S2 + 5 named and S2 + 100 = 978 left in its box, and F2 follows F1 across the widths:
+// -50 + 978 - 878 = 50.
+TEST_F(BranchSizesDevelopTest, ABranchLegKeepsSpanningAfterAWidthTypedLast) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "700"}, {"W3", "400"}, {"F1", "-50"}, {"W1", "1756"}});
+  EXPECT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "878");
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: 同径にするか883以上を入力して下さい"), host.said.end());
+  EXPECT_EQ(Input_F_E->Size[Box_Of("W3")].Text.get(), "978");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "-50");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "50");
   host.undeveloped.clear();
   const std::string shown = Shown();
   EXPECT_TRUE(Registered()) << shown;

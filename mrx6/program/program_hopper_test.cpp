@@ -17,6 +17,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/purazuma_f.h"
+#include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/program_fixture.h"
 
@@ -220,6 +221,52 @@ TEST_F(First_Spec_Hopper_Test, AHopperWhoseStraightsFillItsLengthClosesAtItsStep
     }
     EXPECT_EQ(steps, 1);
     Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+
+// An R hopper's sides span end 2 (W1 + F1 + F2 = W2) whatever width is typed after its offsets: found W1
+// 508, W2 1052 with F1 30 and F2 622 (typed for a W2 of 1160), whose plates missed their start by the
+// 108 between them. F2 takes what F1 leaves of the widening; where F1 leaves less than 10, both share it.
+TEST_F(First_Spec_Hopper_Test, AnRHoppersSidesSpanEnd2AfterAWidthTypedLast) {
+  using Typed = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    Typed typed;
+    const char *f1, *f2;
+  };
+  const Case cases[] = {
+      {{{"W1", "508"}, {"W2", "1160"}, {"F1", "30"}, {"W2", "1052"}}, "30", "514"},
+      {{{"W1", "508"}, {"W2", "1160"}, {"F2", "622"}, {"W2", "1052"}}, "30", "514"},
+      {{{"W1", "508"}, {"W2", "1160"}, {"F1", "30"}, {"W1", "400"}}, "30", "730"},
+      {{{"W1", "508"}, {"W2", "1160"}, {"F1", "600"}, {"W2", "1110"}}, "301", "301"},
+  };
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.back().first + " " + c.typed.back().second + " after F1 " + c.f1);
+    Shape_Name = "ﾎｯﾊﾟｰR";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    const auto boxes = Sizes_Typed({});
+    for (const auto& [symbol, value] : c.typed) {
+      vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at(symbol))];
+      box.UserClick();
+      box.Type(value + "\r");
+    }
+    const auto shown = [&](const char* symbol) { return f.Size[static_cast<int16_t>(boxes.at(symbol))].Text.get(); };
+    EXPECT_EQ(shown("F1"), c.f1);
+    EXPECT_EQ(shown("F2"), c.f2);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    const auto gaps = Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k)
+      EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.01) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
 }
 

@@ -120,8 +120,9 @@ class NestTransferTest : public testing::RefusedPieceTest {
     Registered();
     return Nyuryoku_ID;
   }
-  // An R hopper, RA-`nbr2`: 400 × 358 to 700 × 250, 770 long, offsets 157 and 143, radii 1547 and 50,
-  // whose development lays an arc without sweep: registered without a plasma area. Its id.
+  // An R hopper, RA-`nbr2`: 400 × 358 to 700 × 250, 770 long, offsets 157 and 143, radii 1960 and 50,
+  // whose first radius leaves its second arc no room between the collars, so that its plates do not
+  // close: registered without a plasma area. Its id.
   double Hopper_Without_Sweep(const char* nbr2) {
     Input_F_Entry& f = *Input_F_E;
     Hopper_Entered(nbr2);
@@ -141,12 +142,12 @@ class NestTransferTest : public testing::RefusedPieceTest {
     Shape_Reselect();  // the buttons that choose it
     Silent_Check = 0;
     EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰR");
-    Sizes_Typed({{"H1", "358"}, {"F1", "157"}, {"F2", "143"}, {"R1", "1547"}, {"R3", "50"}});
+    Sizes_Typed({{"H1", "358"}, {"F1", "157"}, {"F2", "143"}, {"R1", "1960"}, {"R3", "50"}});
     f.Size[26].Type("1+");
     EXPECT_EQ(Figure_Ready, -1);
     for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
   }
-  static constexpr const char* Hopper_Refused = "180°から180°の円弧に角度がありません。寸法を見直してください。";
+  static constexpr const char* Hopper_Refused = "ﾎｯﾊﾟｰRの板が閉じません（外形の終点が始点から 0.72, -6.09 mm ずれます）。寸法を見直してください。";
   void Registered() {
     dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
     Input_F_E->CB_Out.UserClick();

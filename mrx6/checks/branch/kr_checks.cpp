@@ -360,6 +360,12 @@ void NumSet_2Mata_KRS() {
     }
     case Box_Case::Read:
       w.W3 = Box_Value(W3);
+      // A W3 held while S2 grew past it (W1 or S1 typed, split again) no longer takes the split part: it
+      // is refused as when typed so narrow, the bound named and S2 + 100 left in its box.
+      if (w.W3 < w.S2 + 5 && w.W3 != w.S2) {
+        Branch_Outlet_Box(w.S2);
+        Branch_Fallback(W3, w.W3, w.S2 + 100);
+      }
       break;
   }
   End3_Height(w);
@@ -388,6 +394,12 @@ void NumSet_2Mata_KRS() {
       w.F1 = w.F2 + w.S2 - w.W3;
       Box_Show(F1, w.F1);
     }
+  }
+  // Offsets held while S2 or W3 changed: side B follows side A across the new widths, so that leg 2
+  // spans from its split part to W3 (S2 + F2 - F1 = W3) and its plates meet their ends.
+  if (w.F2 != w.F1 + w.W3 - w.S2) {
+    w.F2 = w.F1 + w.W3 - w.S2;
+    Box_Show(F2, w.F2);
   }
 
   // How far leg 2 must reach before side A clears the outer bend of leg 1. A bend too small for the offset

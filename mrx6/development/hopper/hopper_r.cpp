@@ -121,11 +121,13 @@ void Dev_Pass(int side, int16_t p, double W1, bool arcs) {
       Arc_FromPoints(c2[7], c2[8], d[7], d[8], d[11], cdx, cdy, d[12], d[13]);
       d[14] = d[13];
     } else if (arcs && n == 4) {
+      // The second arc turns back to the direction of the body through its own laid corners: its chord
+      // on the sloped plate is not the first arc's chord scaled, so the first arc's angle would end it
+      // off its corner (half a millimetre on a long, nearly straight swing) or, beside a small first
+      // radius, leave it too tight for its chord.
       const HopR_DevPiece& c3 = Dev(side, p, 3);
-      // The second arc turns back by the first arc's angle to the direction of the body.
-      d[11] = std::fabs(d[7] - c3[7]) + Div_Tan(d[8] - c3[8], c3[12]);
-      d[12] = c3[12];
-      d[13] = Arc_Len(d[11], d[12]);
+      double cdx = 0, cdy = 0;
+      Arc_FromPoints(c3[7], c3[8], d[7], d[8], d[11], cdx, cdy, d[12], d[13]);
       d[14] = d[13];
     } else {
       d[14] = d[5];
@@ -630,6 +632,9 @@ void Rib_HopperR_Dev(int16_t plate, int16_t count, double) {
 
 void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, double C3Given) {
   using namespace hopper_r;
+  // The swings' arcs run to tens of metres of radius over a few degrees: drawn at rounded radii and
+  // angles they end tenths of a millimetre off their corners, so they are drawn through their points.
+  const Arcs_Through through;
   Tenkai_ItemSetup();
   Piece_SetuEnds_Clear();
   Sizes s;
@@ -707,12 +712,10 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   if (s.F1 > 0) {
     Bend_Straight(A1, s.F1, s.Rs1, s.Rb1, s.θ1, again);
     s.Rb1 = Round_Off(s.Rb1, -3);
-    s.θ1 = Round_Off(s.θ1, -3);
   }
   if (s.F2 > 0) {
     Bend_Straight(A2, s.F2, s.Rs2, s.Rb2, s.θ2, again);
     s.Rb2 = Round_Off(s.Rb2, -3);
-    s.θ2 = Round_Off(s.θ2, -3);
   }
 
   // Plans; a side without offset takes the other side's lengths along the axis, so the corners pair up.

@@ -31,10 +31,11 @@ const std::string N = Tuma_Cut_None, Sq = Tuma_Cut_Square, G = Tuma_Cut_Slope, K
 
 // The flat hopper of the hand check: end 1 400 wide, end 2 600, each side swinging 100 over a body of
 // 800 - 2 × 50 = 700 between the collars, straight runs of 150 at each end (100 beyond the collars), first
-// radii 400. The curve runs 700 - 200 = 500 along and 100 across: θ = 2 (90 - atan(500 / 100)) = 22.62 and
+// radii 400. The curve runs 700 - 200 = 500 along and 100 across: θ = 2 (90 - atan(500 / 100)) = 22.6199 and
 // the second radius (500 - 400 sin θ) / sin θ = 500 / (10 / 26) - 400 = 900.
 constexpr double W1 = 400, W2 = 600, F = 100, L1 = 800, Collar = 50, Straight_Run = 150, R1 = 400, H = 300;
-constexpr double Theta = 22.62, Rb = 900;
+const double Theta = 2 * std::atan(0.2) * 180 / Pi;
+constexpr double Rb = 900;
 
 double Rad(double deg) { return deg * Pi / 180; }
 
@@ -127,14 +128,14 @@ class HopperR_Test : public Tenkai_Shapes_Test {
 
 TEST_F(HopperR_Test, FlatPlateByHand) {
   Develop();
-  // Plan of side 1: run 100, arcs 400 and 900 through 22.62°, run 100; the curve rises 500 and swings 100.
+  // Plan of side 1: run 100, arcs 400 and 900 through 22.6199°, run 100; the curve rises 500 and swings 100.
   EXPECT_NEAR(HopR_Plan1[3][4], Theta, 1e-12);
   EXPECT_NEAR(HopR_Plan1[4][5], Rb, 1e-12);
   EXPECT_NEAR(HopR_Plan1[5][8], 700, 0.005);
   EXPECT_NEAR(HopR_Plan1[5][7], -F, 0.005);
   EXPECT_NEAR(HopR_Plan2[5][7], W1 + F, 0.005);
   const double Ls = 200 + (R1 + Rb) * Rad(Theta);
-  EXPECT_NEAR(Ls, 713.232, 5e-4);
+  EXPECT_NEAR(Ls, 713.228, 5e-4);
   EXPECT_NEAR(HopR_Plan1[5][9], Ls, 1e-9);
   EXPECT_NEAR(HopR_Plan2[5][9], Ls, 1e-9);
 
@@ -180,8 +181,7 @@ TEST_F(HopperR_Test, FlatPlateByHand) {
   EXPECT_EQ(HopR_RibPos[2], 500);
   // Rib 1 meets side 1 where the 400 arc has risen 100: x = -(400 - √(400² - 100²)) = -12.702; rib 2 where
   // the 900 arc is 100 short of its end: x = -100 + 900 - √(900² - 100²) = -94.427. The plate is as wide
-  // there: 400 + 2 × 12.702 = 425.403 and 400 + 2 × 94.427 = 588.854 (the 22.62 rounding moves the
-  // second arc's end by under 0.003).
+  // there: 400 + 2 × 12.702 = 425.403 and 400 + 2 × 94.427 = 588.854.
   const double x1 = -(R1 - std::sqrt(R1 * R1 - 100 * 100));
   const double x2 = -F + Rb - std::sqrt(Rb * Rb - 100 * 100);
   EXPECT_NEAR(W1 - 2 * x1, 425.403, 5e-4);
@@ -473,9 +473,8 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
     EXPECT_NEAR(HopR_Plan1[3][5], c.want_rs1, 1e-12);
     EXPECT_NEAR(HopR_Plan2[2][1], c.want_c3, 1e-12);
     EXPECT_NEAR(HopR_Plan2[3][5], c.want_rs2, 1e-12);
-    // Lb = 800 - 50 - 40 = 710; each side still ends F across and Lb along, within what the bend angle's
-    // rounding to 0.001° moves the curve's end: (Rs + Rb) × 0.0005° in radians.
-    const double tol = (HopR_Plan1[3][5] + HopR_Plan1[4][5] + HopR_Plan2[3][5] + HopR_Plan2[4][5]) * Rad(0.0005);
+    // Lb = 800 - 50 - 40 = 710; each side still ends F across and Lb along.
+    const double tol = 1e-3;
     EXPECT_NEAR(HopR_Plan1[5][8], 710, tol);
     EXPECT_NEAR(HopR_Plan1[5][7], -F, tol);
     EXPECT_NEAR(HopR_Plan2[5][7], W1 + F, tol);
@@ -571,6 +570,50 @@ TEST_F(HopperR_Test, RunHandOverAndPictures) {
     EXPECT_EQ(Part_Count[0], 1);
     EXPECT_GT(Item_Kind[1][9], 0);
     Png(1, std::string("hopper_r_") + c.name);
+  }
+}
+
+// Swings of a few degrees on radii of metres close their plates flat or sloped, and a sloped plate's sides
+// stay as long as the sides in space: found 508 wide, swinging 30 and 514 over 1,950 with radii 27,630 and
+// 1,246 (the first arcs 27,630 and 28,139 through under 2°), which missed its start by 0.3 flat and 0.55
+// sloped; and 756 wide swinging 889 and 301 over 935 on radii 84 and 111 (0.009), whose arcs of 85° laid
+// through their chords come out some millimetres shorter than the rising sides (not held here).
+TEST_F(HopperR_Test, LongSwingsOnLargeRadiiClose) {
+  struct Case {
+    double w1, f1, f2, l1, r1, r3, c1, c2, top, bottom;
+    bool lengths = true;
+  };
+  const Case cases[] = {
+      {508, 30, 514, 1950, 27630, 1246, 94, 27, 0, 0},  {508, 30, 514, 1950, 27630, 1246, 94, 27, 207, 0},
+      {508, 30, 514, 1950, 27630, 1246, 94, 27, 0, 207}, {756, 889, 301, 935, 84, 111, 0, 11, 0, 506, false},
+      {756, 889, 301, 935, 84, 111, 0, 11, -253, 253, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("W1 " + std::to_string(c.w1) + " rises " + std::to_string(c.top) + " " + std::to_string(c.bottom));
+    Shape("ﾎｯﾊﾟｰR");
+    Input_Size = {};
+    Input_Size[0] = c.w1, Input_Size[2] = c.w1 + c.f1 + c.f2;
+    Input_Size[1] = H, Input_Size[3] = H + c.top - c.bottom;
+    Input_Size[8] = c.f1, Input_Size[9] = c.f2, Input_Size[12] = c.l1;
+    Input_Size[16] = c.r1, Input_Size[18] = c.r3;
+    Input_Size[31] = Input_Size[33] = c.c1, Input_Size[32] = Input_Size[34] = c.c2;
+    Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
+    Tenkai_Size_Set();
+    Develop();
+    int ends = 0;
+    const auto walks = Walks(ends);
+    ASSERT_EQ(walks.size(), 4u);
+    for (const auto& w : walks) EXPECT_LT(Gap(w), 0.005);
+    for (int16_t p = 1; p <= 2; ++p) {
+      const double V = p == 1 ? c.top : c.bottom;
+      if (V == 0 || !c.lengths) continue;
+      for (int side = 1; side <= 2; ++side) {
+        const HopR_Plan& plan = side == 1 ? HopR_Plan1 : HopR_Plan2;
+        double true_side = 0;
+        for (int k = 2; k <= 5; ++k) true_side += std::hypot(plan[k][3], V * plan[k][2] / plan[5][10]);
+        EXPECT_NEAR(Dev(side, 5, p)[15], true_side, 0.05) << "plate " << p << " side " << side;
+      }
+    }
   }
 }
 

@@ -367,25 +367,24 @@ TEST_F(BranchKRCheckTest, AnOuterRadiusIsNotTakenFromALegWithoutRoomForIt) {
   }
 }
 
-// S2 grown past the filled W3 leaves offsets of no kind (F1 > 0, F2 < 0): whichever box was entered,
-// the run refuses the item on W3, and no fit runs on the kind an earlier item left.
-TEST_F(BranchKRCheckTest, KRSOffsetsOfNoKindAreRefusedOnW3) {
+// S2 grown past the filled W3 (S1 150: S2 450 beside W3 400) is refused on W3 as a W3 typed so narrow, with
+// S2 + 100 left in the box, and F2 follows F1 across the widths (-50 + 550 - 450 = 50): offsets held from
+// the earlier split (F1 -50, F2 50 beside W3 400) would not span leg 2 and its hopper would not close.
+// An F1 typed then keeps F2 on the rule: 20 + 550 - 450 = 120.
+TEST_F(BranchKRCheckTest, KRSW3ThatS2GrewPastIsRefusedAndF2Follows) {
   Start("２又_KR-S");
-  // S1 150: S2 450, W3 stays 400 (its box is filled and S2 was not the box entered); F1 -50, F2 50.
-  Type(S1, "150");
+  Type(S1, "150", {Error("同径にするか455以上を入力して下さい")});
   EXPECT_EQ(Shown(S2), "450");
-  EXPECT_EQ(Shown(W3), "400");
-  EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
-  Fure_Kind = "外ﾌﾚ";  // as an earlier item may have left it
-  // F1 20 makes F2 = 20 + 400 - 450 = -30.
-  Type(F1, "20", {Error("同径にするか455以上を入力して下さい")});
-  EXPECT_EQ(Shown(F2), "-30");
-  EXPECT_EQ(Shown(W3), "400");  // nothing is lost: the user widens it
+  EXPECT_EQ(Shown(W3), "550");
+  EXPECT_EQ(Shown(F2), "50");
   EXPECT_EQ(Next_Size_Index, Focus_Box(W3));
   EXPECT_EQ(Input_Error, 1);
+  EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
+  Type(W3, "550");
+  EXPECT_EQ(Shown(W3), "550");
+  Type(F1, "20");
+  EXPECT_EQ(Shown(F2), "120");
   EXPECT_EQ(Fure_Kind, "外ﾌﾚ");
-  const std::vector<double>& f = Last_Figure();
-  for (int k = 29; k < 33; ++k) EXPECT_EQ(f[static_cast<std::size_t>(k)], 0);  // no fit: no bend angles
 }
 
 // An outer radius too small for the offset has no point where side A clears it: the reach stays 0 and
