@@ -273,6 +273,10 @@ void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slot
   if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) found->second.kept = true;
 }
 
+void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
+  Register_Kept_Figure(shape_name, std::span<const int16_t>(slots.begin(), slots.size()), std::move(proc));
+}
+
 namespace {
 
 // The handed sizes a figure's item keeps, stored before the figure runs (Register_Kept_Figure); a stored

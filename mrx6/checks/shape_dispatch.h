@@ -111,6 +111,7 @@ void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slo
 // Call_Figure_Sizes), so that what the figure draws and works out afterwards finds them in the item, and
 // the figure itself writes none of them. A recorder registered in its place stores nothing.
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
+void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {
