@@ -407,6 +407,67 @@ TEST_F(SPipeCheckTest, AMiddleStraightPipeShorterThanItsOffsetIsLengthenedWithou
   EXPECT_EQ(Arg(aL2), 400);
 }
 
+// What a box typed after the length and straights leaves is held to the same rules: an offset that a
+// wider W1 pushes past the run takes the straights off (F2 = 46 + 329 − 300 = 75 over a run of 500 − 234
+// − 200 = 66), and radii proposed as 0 for a run no longer than the wider end (W1 520 gives L1 1.3 × 520
+// = 676, a run of 476 beside S1 200) take the drop back, as H2 typed beside them would be.
+TEST_F(SPipeCheckTest, AMiddleStraightPipeKeepsItsRulesWhenALaterBoxMovesTheRun) {
+  Choose(kMiddle);
+  Enter(W2, "300");
+  Enter(F1, "46");
+  Enter(L1, "500");
+  Enter(S1, "234");
+  Enter(S2, "200");
+  EXPECT_EQ(Arg(aS1), 234);
+  EXPECT_EQ(Arg(aF2), 46);
+  dialogs.Answer(vb::vbOK, "L寸はフレ以下を入力できません！S管90Rで入力できます", "MRX6");
+  Enter(W1, "329");
+  EXPECT_EQ(Arg(aF2), 75);
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Shown(S2), "0");
+  EXPECT_EQ(Arg(aS1), 0);
+  EXPECT_EQ(Arg(aS2), 0);
+  EXPECT_EQ(Arg(aL1), 500);
+
+  Choose(kMiddle);
+  Enter(H1, "250");
+  Enter(L1, "600");
+  Enter(S1, "200");
+  Enter(H2, "300");
+  EXPECT_EQ(Arg(aH2), 300);
+  EXPECT_GT(Arg(aR1), 0);
+  Expect_Box("内直で直付の時は落ち付できません");
+  Enter(W1, "520");
+  EXPECT_EQ(Arg(aL1), 676);
+  EXPECT_EQ(Arg(aR1), 0);
+  EXPECT_EQ(Shown(H2), "250");
+  EXPECT_EQ(Arg(aH2), 250);
+  EXPECT_EQ(Next_Size_Index, Box_Index(H2));
+  const std::size_t said = dialogs.Transcript().size();
+  Enter(H2, "250");
+  EXPECT_EQ(dialogs.Transcript().size(), said);
+  EXPECT_EQ(Arg(aH2), 250);
+}
+
+// The drum's length proposed again by a wider end (1.2 × 400, raised to 500) leaves the straights typed
+// before (287 and 259, 546 in all) no run: both are taken off, in box order, and the arc has the length.
+TEST_F(SPipeCheckTest, ADrumWhoseLengthAWidthProposesAgainTakesOffTheStraightsItCannotHold) {
+  Choose(kDrum);
+  Enter(L1, "1000");
+  Enter(S1, "287");
+  Enter(S2, "259");
+  EXPECT_EQ(Arg(aS2), 259);
+  Expect_Box("S1が長すぎます！ ");
+  Expect_Box("S2が長すぎます！ ");
+  Enter(W1, "400");
+  EXPECT_EQ(Arg(aL1), 500);
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Shown(S2), "0");
+  EXPECT_EQ(Arg(aS1), 0);
+  EXPECT_EQ(Arg(aS2), 0);
+  EXPECT_EQ(Arg(aL2), 500);
+}
+
 TEST_F(SPipeCheckTest, TheInnerCornerPipeLimitsItsOuterRadiiAndStraights) {
   // Run 400 across 200 with the radius 300: the corner at 50 + tangent, the largest radius
   // corner / tan(angle / 2).

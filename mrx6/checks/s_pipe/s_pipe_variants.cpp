@@ -219,8 +219,8 @@ void NumSet_SKan_ChuChoku() {
 
   // The bends need a run longer than the offset; a shorter one is a 90R S pipe.
   w.L2 = w.L1 - w.S1 - w.S2;
-  const double e1 = E1(), e2 = E2();
-  const double run = w.L1 - e1 - e2;
+  double e1 = E1(), e2 = E2();
+  double run = w.L1 - e1 - e2;
   if (run <= Fmax()) {
     const std::string message = "L寸はフレ以下を入力できません！S管90Rで入力できます";
     if (Entered(L1)) {
@@ -234,7 +234,22 @@ void NumSet_SKan_ChuChoku() {
       Box_Show(S1, 0);
       Box_Show(S2, 0);
       w.L2 = w.L1;
+    } else if (!Later_Silent()) {
+      // A width or the offset typed after the length made the offset pass the run: the straights give way
+      // first, then the length, so that no side is left without room for its bends. A silent run keeps a
+      // stored item as it stands.
+      Later_Tell(message, "", Later_No_Icon);
+      w.S1 = 0, w.S2 = 0;
+      Box_Show(S1, 0);
+      Box_Show(S2, 0);
+      if (w.L1 - E1() - E2() <= Fmax()) {
+        w.L1 = Fmax() + 100 + E1() + E2();
+        Box_Show(L1, w.L1);
+      }
+      w.L2 = w.L1;
     }
+    e1 = E1(), e2 = E2();
+    run = w.L1 - e1 - e2;
   }
 
   // The largest radii the run allows on the W1 side and on the W2 side.
@@ -254,6 +269,14 @@ void NumSet_SKan_ChuChoku() {
                Later_Exclaim);
     (first ? w.R3 : w.R1) = 0;
     Box_Show(first ? R3 : R1, 0);
+  }
+  // The drop tested with the height is tested again on the radii and straights this run leaves: a radius
+  // proposed as 0 for a short run, or a straight kept from an earlier run, leaves a drop beside a straight
+  // whose side plates have no slope to fall along. The pipe goes back to H2 = H1, as the height's own
+  // test does.
+  if (!Unmarked(w.H1 == w.H2 || (w.R1 != 0 && w.R3 != 0) || (w.S1 <= 0 && w.S2 <= 0))) {
+    w.H2 = w.H1;
+    Later_Refuse(H2, w.H2, "内直で直付の時は落ち付できません", Title, Later_No_Icon);
   }
 }
 
@@ -339,6 +362,19 @@ void NumSet_SKan_Taiko() {
   }
   Drum_Straight(S1, w.S1, e1, e2, fmax, "S1");
   Drum_Straight(S2, w.S2, e1, e2, fmax, "S2");
+  // A width or the offset typed after the straights proposes the length again: straights that then leave
+  // the arc less than its offset are taken off, each with its own test's message (not in a silent run,
+  // which keeps a stored item as it stands).
+  if (!Lifted(w.L1 - E1() - E2() >= fmax)) {
+    if (w.S1 > 0) {
+      w.S1 = 0;
+      Later_Refuse(S1, 0, "S1が長すぎます！ ", Title, Later_Exclaim);
+    }
+    if (w.S2 > 0) {
+      w.S2 = 0;
+      Later_Refuse(S2, 0, "S2が長すぎます！ ", Title, Later_Exclaim);
+    }
+  }
 
   w.L2 = w.L1 - w.S1 - w.S2;
   Flat_Arc(w.F2, w.L2, w.A2, w.R2);

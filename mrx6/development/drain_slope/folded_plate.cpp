@@ -16,6 +16,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/sloped_elbow.h"
@@ -314,11 +315,24 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   const Fan_Pt& corner = Bh.back();  // relative to B
   const double wB = Direction(corner.x, corner.y);
   const double top = e.F_A + WA;
+  Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, top + HazeSiro_S});
   Edge_Angle1 = Edge_Angle2 = 180;
+  const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
+  // The joins are worked out on end A's frame: the points of the half from B stand B (Ps + Bp) away.
+  const double bx = Ps.x + Bp.x, by = Ps.y + Bp.y;
+  const auto arc_join = [&](std::size_t from, const Fan_Pt& p, const Fan_Pt& m, const Fan_Pt& q, const Fit_Arc& a,
+                            double ox, double oy, const std::string& cs, const std::string& ce) {
+    joins.Arc(from, p.x + ox, p.y + oy, m.x + ox, m.y + oy, q.x + ox, q.y + oy, p.x + ox + a.cx, p.y + oy + a.cy, cs,
+              ce);
+  };
   if (T2 > 0) {
-    for (std::size_t i = 1; i <= tanA; ++i)
-      Haze_Edge(A[i].dx, A[i].dy, i == 1 ? C(0) : None, i == 1 ? C(1) : None, Seam_S, std::hypot(A[i].dx, A[i].dy));
+    for (std::size_t i = 1; i <= tanA; ++i) {
+      const std::string &cs = i == 1 ? C(0) : None, &ce = i == 1 ? C(1) : None;
+      const std::size_t from = at();
+      Haze_Edge(A[i].dx, A[i].dy, cs, ce, Seam_S, std::hypot(A[i].dx, A[i].dy));
+      joins.Straight(from, A[i - 1].x, A[i - 1].y, A[i].dx, A[i].dy, cs, ce);
+    }
   }
   const bool outer_arcs = e.R2 > 0, inner_arcs = e.R1 > 0;
   if (outer_arcs) {
@@ -328,30 +342,43 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
       const std::string& cs = first && T2 == 0 ? C(2) : None;
       const std::string& ce = last && !(first && T2 == 0) ? Notch : None;
       const Fit_Arc& a = arcA[j];
+      const std::size_t from = at(), k = tanA + 2 * j;
       Haze_Arc(a.cx, a.cy, a.chx, a.chy, cs, ce, "3", 90, 0);
+      arc_join(from, A[k], A[k + 1], A[k + 2], a, 0, 0, cs, ce);
     }
     for (std::size_t j = 0; j < arcB.size(); ++j) {
       const bool first = j == 0, last = j + 1 == arcB.size();
       const std::string& cs = first ? Notch : None;
       const std::string& ce = last && !first && T1 == 0 ? C(3) : None;
       const Fit_Arc& a = arcB[j];
+      const std::size_t from = at(), k = 2 * j;
       Haze_Arc(a.cx, a.cy, a.chx, a.chy, cs, ce, "3", 90, 0);
+      arc_join(from, Bh[k], Bh[k + 1], Bh[k + 2], a, bx, by, cs, ce);
     }
   }
   if (T1 > 0) {
-    for (std::size_t i = tanB + 1; i < Bh.size(); ++i)
-      Haze_Edge(Bh[i].dx, Bh[i].dy, None, i + 1 == Bh.size() ? C(5) : None, Seam_S, std::hypot(Bh[i].dx, Bh[i].dy));
+    for (std::size_t i = tanB + 1; i < Bh.size(); ++i) {
+      const std::string& ce = i + 1 == Bh.size() ? C(5) : None;
+      const std::size_t from = at();
+      Haze_Edge(Bh[i].dx, Bh[i].dy, None, ce, Seam_S, std::hypot(Bh[i].dx, Bh[i].dy));
+      joins.Straight(from, Bh[i - 1].x + bx, Bh[i - 1].y + by, Bh[i].dx, Bh[i].dy, None, ce);
+    }
   }
   const double H1 = e.Hashi_Len1, H2 = e.Hashi_Len2;
   Setu_Edge_Uchi(wB + 270, d.SetuNo_B, Seam_S, 0, 0, e.Setu_Cut11, e.Setu_Cut12, H1, 0, -1);
+  joins.Break();
   // B relative to A, for the middle of the end-1 edge.
   const double Bx = Ps.x + Bp.x, By = Ps.y + Bp.y;
   direction = wB;
   out_x = Bx + Mul_Cos(WB / 2, wB);
   out_y = N1 + By + Mul_Sin(WB / 2, wB);
   if (U1 > 0) {
-    for (std::size_t i = I.size() - 1; i > tanIB; --i)
-      Haze_Edge(-I[i].dx, -I[i].dy, i + 1 == I.size() ? C(6) : None, None, Seam_S_In, std::hypot(I[i].dx, I[i].dy));
+    for (std::size_t i = I.size() - 1; i > tanIB; --i) {
+      const std::string& cs = i + 1 == I.size() ? C(6) : None;
+      const std::size_t from = at();
+      Haze_Edge(-I[i].dx, -I[i].dy, cs, None, Seam_S_In, std::hypot(I[i].dx, I[i].dy));
+      joins.Straight(from, I[i].x, I[i].y, -I[i].dx, -I[i].dy, cs, None);
+    }
   }
   if (inner_arcs) {
     ArcHaze_Uchi = -1;
@@ -366,15 +393,22 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
         if (last && !first) ce = &C(9);
       }
       const Fit_Arc& a = arcI[j];
+      const std::size_t from = at(), k = tanIB - 2 * j;
       Haze_Arc(a.cx, a.cy, a.chx, a.chy, *cs, *ce, "2", 90, 0);
+      arc_join(from, I[k], I[k - 1], I[k - 2], a, 0, 0, *cs, *ce);
     }
     ArcHaze_Uchi = 0;
   }
   if (U2 > 0) {
-    for (std::size_t i = tanIA; i >= 1; --i)
-      Haze_Edge(-I[i].dx, -I[i].dy, None, i == 1 ? C(11) : None, Seam_S_In, std::hypot(I[i].dx, I[i].dy));
+    for (std::size_t i = tanIA; i >= 1; --i) {
+      const std::string& ce = i == 1 ? C(11) : None;
+      const std::size_t from = at();
+      Haze_Edge(-I[i].dx, -I[i].dy, None, ce, Seam_S_In, std::hypot(I[i].dx, I[i].dy));
+      joins.Straight(from, I[i].x, I[i].y, -I[i].dx, -I[i].dy, None, ce);
+    }
   }
   Setu_Edge_Uchi(180, d.SetuNo_A, Seam_S, 0, 0, e.Setu_Cut21, e.Setu_Cut22, H2, -1, 0);
+  joins.Put();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // The inner-shape lines: the edges without seam, the end lines and the joint strips.

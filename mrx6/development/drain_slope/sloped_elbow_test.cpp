@@ -158,11 +158,11 @@ std::array<std::vector<Pt>, 3> Fans(const Plate_Run& folds) {
 }
 
 // Shop check of a part's outlines: the flat plates and strips close within 0.01 mm. A folded plate's seam
-// line follows its developed edges as offsets of each segment and fitted arc, which meet with the small
-// turns of the developed curve between them, and its corners are cut square: it closes within 0.2 mm,
-// below a cut's width; its net edge (the inner-shape lines) within 1e-4 mm, the end-1 edge laid at its
-// stated length.
-void Expect_Part_Closed(const std::vector<bool>& folded, double folded_tol = 0.2) {
+// line follows its developed edges as offsets of each segment and fitted arc, joined by a short move along
+// the seam where the developed curve turns between two of them, and its corners are cut square: it closes
+// within 0.02 mm; its net edge (the inner-shape lines) within 1e-4 mm, the end-1 edge laid at its stated
+// length.
+void Expect_Part_Closed(const std::vector<bool>& folded, double folded_tol = 0.02) {
   const std::vector<double> outline(Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt));
   const auto contours = Split_Contours(outline);
   ASSERT_EQ(contours.size(), folded.size());
@@ -586,7 +586,9 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
     std::string name;
     Elbow_Item d;
     double tyoku = 0;
-    double seam_tol = 0.2;
+    // The seam strips joined where the laid edge turns: within two hundredths (drawn each from where the
+    // one before ended, up to a third of a millimetre open).
+    double seam_tol = 0.02;
     // The inner arc of R 100 lies in pieces of over half its radius: the arcs through three of their
     // points fall short of the climbing edge by about a tenth.
     double inner_tol = 0.15;
@@ -610,8 +612,8 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   Elbow_Item moved;
   moved.H2 = 230, moved.top = -30, moved.F1 = 1500;
   // Its half A keeps a single arc of two unequal divisions, and the seam line meets the neighbouring
-  // edges with larger turns: it closes within 1 mm.
-  cases.push_back({"moved split", moved, 0, 1.0, 0.5});
+  // edges with larger turns.
+  cases.push_back({"moved split", moved, 0, 0.02, 0.5});
   // A narrow end 1 beside a wide end 2 with an outer radius below half the wide width: no point of
   // the outer arc lies half that width from leg B's inner-edge line, so the split is laid from the
   // narrow leg. Both shapes, the leaning one with its outer edge widened by UP. The short outer arc of
@@ -620,21 +622,21 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   narrow_wide.W1 = 80, narrow_wide.W2 = 1033, narrow_wide.H2 = 230;
   narrow_wide.F1 = 462, narrow_wide.F2 = 309, narrow_wide.R1 = 309, narrow_wide.R2 = 389, narrow_wide.UP = 80;
   narrow_wide.top = -30;
-  cases.push_back({"narrow end 1, outer radius below half of end 2", narrow_wide, 0, 1.0, 0.5, 0.15});
+  cases.push_back({"narrow end 1, outer radius below half of end 2", narrow_wide, 0, 0.02, 0.5, 0.15});
   narrow_wide.shape = "勾配ｴﾙﾎﾞ立";
-  cases.push_back({"side-sloped, narrow end 1, outer radius below half of end 2", narrow_wide, 0, 1.0, 0.5, 0.15});
+  cases.push_back({"side-sloped, narrow end 1, outer radius below half of end 2", narrow_wide, 0, 0.02, 0.5, 0.15});
   Elbow_Item wide_narrow = narrow_wide;  // the ends the other way round
   wide_narrow.shape = "勾配_ｴﾙﾎﾞ";
   wide_narrow.W1 = 971, wide_narrow.W2 = 115, wide_narrow.F1 = 509, wide_narrow.F2 = 339, wide_narrow.R1 = 339;
   wide_narrow.R2 = 454;
-  cases.push_back({"wide end 1, outer radius below its half", wide_narrow, 0, 1.0, 0.5, 0.15});
+  cases.push_back({"wide end 1, outer radius below its half", wide_narrow, 0, 0.02, 0.5, 0.15});
   // Unequal end heights with the offsets the entry lays for them, centres level: the top falls and the
   // bottom rises by half of H1 - H2 each, so the side strips' ends differ by the two rises together.
   Elbow_Item unequal = narrow_wide;
   unequal.H1 = 349, unequal.H2 = 557, unequal.top = -104, unequal.bottom = 104;
-  cases.push_back({"unequal heights, narrow end 1", unequal, 0, 1.0, 0.5, 0.15});
+  cases.push_back({"unequal heights, narrow end 1", unequal, 0, 0.02, 0.5, 0.15});
   unequal.shape = "勾配ｴﾙﾎﾞ立";
-  cases.push_back({"side-sloped, unequal heights, narrow end 1", unequal, 0, 1.0, 0.5, 0.15});
+  cases.push_back({"side-sloped, unequal heights, narrow end 1", unequal, 0, 0.02, 0.5, 0.15});
   Elbow_Item taller;  // end 1 the taller, the top rising and the bottom falling
   taller.H1 = 557, taller.H2 = 349, taller.top = 104, taller.bottom = -104;
   cases.push_back({"unequal heights, end 1 taller", taller});
@@ -643,18 +645,19 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   // A short end 2 beside a wide end 1 with the first specification's joint straights of 18: the middle
   // of the outer edge falls 0.06 mm into the arc past leg B's tangent point, a sliver that half B's even
   // pitch could not cover in fewer than some 28000 divisions. The split goes to the middle of the arc;
-  // as with the moved split, its seam line meets the neighbouring edges with larger turns (0.32 mm).
+  // as with the moved split, its seam line meets the neighbouring edges with larger turns.
   Elbow_Item short_f2;
   short_f2.W1 = 1001, short_f2.W2 = 477, short_f2.F1 = 310, short_f2.F2 = 44, short_f2.R1 = 44, short_f2.R2 = 521;
-  cases.push_back({"short end 2 beside a wide end 1, joint straights 18", short_f2, 18, 0.5});
+  cases.push_back({"short end 2 beside a wide end 1, joint straights 18", short_f2, 18, 0.02});
   // The shortest leg and radius the check takes, R1 = F1 = 20, beside a leg of 3 m, with the first
   // specification's joint straights of 18: an inner radius of 2 whose arc of 3.14 mm lies beside a straight
   // of 2980 mm. An even pitch on it would take some 1900 divisions, more than the lists hold: the arc alone
-  // is halved. So is an arc of a hundredth of that.
+  // is halved. So is an arc of a hundredth of that, and of a thousandth.
   Elbow_Item sliver;
   sliver.F1 = 20, sliver.R1 = 20, sliver.F2 = 3000, sliver.R2 = 320;
   cases.push_back({"inner radius 2 beside a long leg", sliver, 18});
   cases.push_back({"inner radius 0.02 beside a long leg", sliver, 19.98});
+  cases.push_back({"inner radius 0.002 beside a long leg", sliver, 19.998});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
   for (const Case& c : cases) {

@@ -123,7 +123,6 @@ constexpr void Divided_Taper_Elbow_Development(Family_Shape& r) {
 
 constexpr Family_Shape kElbow_Shapes[] = {
     Developed(elbow_rows::Rows, "ｴﾙﾎﾞ", [](Family_Shape& r) {
-      r.open_outlines = true;
       r.mirror = Mirror_By_Rule(&Elbow_Mirror);
       r.size_correction = &Elbow_Correct;
       r.size_remap = &Elbow_Remap;
@@ -191,7 +190,6 @@ constexpr Family_Shape kElbow_Shapes[] = {
       r.sheet_sketch = kEruTeper_Sketch;
     }),
     Developed(elbow_rows::Rows, "内ﾃｰﾊﾟｰｴﾙﾎﾞ", [](Family_Shape& r) {
-      r.open_outlines = true;
       Taper_Elbow_Development(r);
       r.mirror = Mirror_By_Rule(&Elbow_Mirror);
       r.size_remap = &Inner_Taper_Elbow_Remap;

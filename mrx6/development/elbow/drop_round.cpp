@@ -27,6 +27,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/size_slots.h"
@@ -389,7 +390,17 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
   // ---- Outline.
+  Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   const double y0 = Erubo_Drop_Open(W1);
+  const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
+  // Each fitted arc through its three points, as the seam walks it.
+  const auto arc_join = [&](std::size_t from, const RyoR_Edge_Points& e, const RyoR_Fitted_Arc& a, const std::string& cs,
+                            const std::string& ce) {
+    const RyoR_Edge_Point &p = e.p[a.first], &m = e.p[(a.first + a.last) / 2], &q = e.p[a.last];
+    joins.Arc(from, p.dev_x, p.dev_y, m.dev_x, m.dev_y, q.dev_x, q.dev_y, p.dev_x + a.cx, p.dev_y + a.cy, cs, ce);
+  };
+  const auto step_join = [&](std::size_t from, const RyoR_Edge_Point& p, double dx, double dy, const std::string& cs,
+                             const std::string& ce) { joins.Straight(from, p.dev_x, p.dev_y, dx, dy, cs, ce); };
 
   auto step_of = [](const RyoR_Edge_Points& e, std::size_t i, double& dx, double& dy) {
     dx = e.p[i].dev_x - e.p[i - 1].dev_x;
@@ -402,36 +413,50 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     double dx, dy;
     step_of(first, i, dx, dy);
     const bool one = i == 1;
-    Haze_Edge(dx, dy, one ? ErCut_OutA_S : Tuma_Cut_None, one ? ErCut_OutA_E : Tuma_Cut_None, RyoR_Seam_Single, seg_len(dx, dy));
+    const std::string &cs = one ? ErCut_OutA_S : Tuma_Cut_None, &ce = one ? ErCut_OutA_E : Tuma_Cut_None;
+    const std::size_t from = at();
+    Haze_Edge(dx, dy, cs, ce, RyoR_Seam_Single, seg_len(dx, dy));
+    step_join(from, first.p[i - 1], dx, dy, cs, ce);
   }
   for (std::size_t k = 0; k < arcs_a.size(); ++k) {
     const RyoR_Fitted_Arc& a = arcs_a[k];
     const std::string& cs = (k == 0 && SA == 0) ? ErCut_OutArc_S : Tuma_Cut_None;
     const std::string& ce = k + 1 == arcs_a.size() ? RyoR_Cut_FoldV : Tuma_Cut_None;
+    const std::size_t from = at();
     Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "3", 90.0, 0.0);
+    arc_join(from, first, a, cs, ce);
   }
   for (std::size_t k = 0; k < arcs_b.size(); ++k) {
     const RyoR_Fitted_Arc& a = arcs_b[k];
     const std::string& cs = k == 0 ? RyoR_Cut_FoldV : Tuma_Cut_None;
     const std::string& ce = (k + 1 == arcs_b.size() && SB == 0) ? ErCut_OutArc_E : Tuma_Cut_None;
+    const std::size_t from = at();
     Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "3", 90.0, 0.0);
+    arc_join(from, second, a, cs, ce);
   }
   for (std::size_t i = second.tangent + 1; i < second.p.size(); ++i) {
     double dx, dy;
     step_of(second, i, dx, dy);
-    Haze_Edge(dx, dy, Tuma_Cut_None, i + 1 == second.p.size() ? ErCut_OutB_E : Tuma_Cut_None, RyoR_Seam_Single, seg_len(dx, dy));
+    const std::string& ce = i + 1 == second.p.size() ? ErCut_OutB_E : Tuma_Cut_None;
+    const std::size_t from = at();
+    Haze_Edge(dx, dy, Tuma_Cut_None, ce, RyoR_Seam_Single, seg_len(dx, dy));
+    step_join(from, second.p[i - 1], dx, dy, Tuma_Cut_None, ce);
   }
 
   // End B, from the outer corner B to E.
   const double vx = B.dev_x - E.dev_x, vy = B.dev_y - E.dev_y;
   const double dw = std::atan(vy / vx) * RyoR_Rad;
   Erubo_Drop_End_B(dw, RyoR_Seam_Single, W2);
+  joins.Break();
 
   // Inner edge from E back to O.
   for (std::size_t i = inner.p.size() - 1; i > inner.tangent2; --i) {
     double dx, dy;
     step_of(inner, i, dx, dy);
-    Haze_Edge(-dx, -dy, i + 1 == inner.p.size() ? ErCut_InB_S : Tuma_Cut_None, Tuma_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
+    const std::string& cs = i + 1 == inner.p.size() ? ErCut_InB_S : Tuma_Cut_None;
+    const std::size_t from = at();
+    Haze_Edge(-dx, -dy, cs, Tuma_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
+    step_join(from, inner.p[i], -dx, -dy, cs, Tuma_Cut_None);
   }
   ArcHaze_Uchi = -1;
   for (std::size_t k = 0; k < arcs_i.size(); ++k) {
@@ -440,15 +465,21 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     std::string cs = Tuma_Cut_None, ce = Tuma_Cut_None;
     if (IB == 0 && is_first) cs = ErCut_InArc_S;
     if (is_last && !(IB == 0 && is_first) && (IB == 0 || IA == 0)) ce = ErCut_InArc_E;
+    const std::size_t from = at();
     Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "2", 90.0, 0.0);
+    arc_join(from, inner, a, cs, ce);
   }
   ArcHaze_Uchi = 0;
   for (std::size_t i = inner.tangent; i >= 1; --i) {
     double dx, dy;
     step_of(inner, i, dx, dy);
-    Haze_Edge(-dx, -dy, Tuma_Cut_None, i == 1 ? ErCut_InA_E : Tuma_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
+    const std::string& ce = i == 1 ? ErCut_InA_E : Tuma_Cut_None;
+    const std::size_t from = at();
+    Haze_Edge(-dx, -dy, Tuma_Cut_None, ce, RyoR_Seam_Inner, seg_len(dx, dy));
+    step_join(from, inner.p[i], -dx, -dy, Tuma_Cut_None, ce);
   }
   Erubo_Drop_End_A(RyoR_Seam_Single, W1);
+  joins.Put();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the developed plate without allowances, the end lines and both connection strips.

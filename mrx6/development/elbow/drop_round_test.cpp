@@ -263,4 +263,32 @@ TEST_F(Erubo_Drop_Round_Test, PictureOfADroppedPlate) {
   Picture("erubo_drop_round");
 }
 
+// The seam strips run into each other where the laid plate turns between two fitted arcs or two steps of
+// a straight, so the outline comes back to its start on tight and wide radii, small and large drops. What
+// stays is the fitted arcs' share (radii kept to four decimals, angles to three): a few hundredths, a
+// tenth and a half on the longest drop. Drawn each from where the one before ended, the strips left these
+// plates 0.6 to 0.9 mm open.
+TEST_F(Erubo_Drop_Round_Test, TheOutlineClosesOnEveryBend) {
+  struct Case {
+    double R1, R2, drop;
+  };
+  const Case cases[] = {{150, 550, 200}, {150, 550, 900}, {10, 420, 600}, {300, 700, 1500}, {50, 400, 50},
+                        {150, 550, 2500}};
+  for (const Case& c : cases) {
+    for (const int16_t plate : {int16_t{1}, int16_t{2}}) {
+      SCOPED_TRACE("R " + std::to_string(c.R1) + ", " + std::to_string(c.R2) + " drop " + std::to_string(c.drop) +
+                   " plate " + std::to_string(plate));
+      Lists_Empty();
+      Plan_R(c.R1, c.R2);
+      Tenkai_Size[plate == 1 ? 52 : 53] = c.drop;
+      Edge_CutKind_Clear();
+      Erubo_EdgeCut_Set(plate == 1 ? "Ten" : "Chi");
+      Drop(c.drop);
+      Develop(plate);
+      const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.2);
+    }
+  }
+}
+
 }  // namespace mrx6::erubo_drop_round_test

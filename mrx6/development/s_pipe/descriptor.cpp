@@ -60,7 +60,6 @@ constexpr void Divided_S_Pipe_Development(Family_Shape& r) {
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     Developed(s_pipe_rows::Rows, "S管_R", [](Family_Shape& r) {
-      r.open_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 1;
       r.curved_side = S_Round_Sides;
@@ -73,7 +72,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
     }),
     // Square bends on both sides: no seam runs along a bend.
     Developed(s_pipe_rows::Rows, "S管_両角", [](Family_Shape& r) {
-      r.open_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 3;
       r.bent_seams = false;
@@ -82,7 +80,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.mrx4_rows = mrx4::kCrank_Rows;
     }),
     Developed(s_pipe_rows::Rows, "S管_ﾀｲｺ", [](Family_Shape& r) {
-      r.open_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 4;
       r.curved_side = S_Drum_Sides;
@@ -90,7 +87,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.mrx4_rows = mrx4::kTaiko_Rows;
     }),
     Developed(s_pipe_rows::Rows, "S管_R_中直", [](Family_Shape& r) {
-      r.open_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 1;
       r.curved_side = S_Middle_Straight_Sides;

@@ -34,13 +34,17 @@ void Return_Arc(SKan_Arc& a) {
   a.Len = Arc_Len(a.R, a.Ang);
 }
 
-// The first bend angle of a reverse curve of radius r over the width w and the run l.
-double Reverse_Angle(double w, double r, double l, const char* side) {
+// The first bend angle of a reverse curve of radius r over the width w, the run l and the offset f. The
+// side's two arcs together have the radius w + 2r = (l² + f²) / 2f and turn by 2·atan(f / l): past a
+// quarter where the offset is longer than the run, where the arcsine alone would give the angle short
+// of it and the side would miss end 2.
+double Reverse_Angle(double w, double r, double l, double f, const char* side) {
   const double span = w + 2 * r;
   if (!(span > 0) || std::fabs(l) > span) {
     throw Tenkai_Error(Tenkai_Msg::SKan_Run_Too_Long, Tenkai_Shape, l, side, span);
   }
-  return Asin_DegR(w, r, l);
+  const double angle = Asin_DegR(w, r, l);
+  return f > span ? 180 - angle : angle;
 }
 
 void Solve_R(SKan_Module& m) {
@@ -51,8 +55,8 @@ void Solve_R(SKan_Module& m) {
   const double RA2 = (L * L + F2 * F2 - 2 * W2 * F2) / (4 * F2);
   m.SKan_ArcB1.R = RB1;
   m.SKan_ArcA2.R = RA2;
-  m.SKan_ArcB1.Ang = Reverse_Angle(W1, RB1, L, "B");
-  m.SKan_ArcA2.Ang = Reverse_Angle(W2, RA2, L, "A");
+  m.SKan_ArcB1.Ang = Reverse_Angle(W1, RB1, L, F1, "B");
+  m.SKan_ArcA2.Ang = Reverse_Angle(W2, RA2, L, F2, "A");
   m.SKan_ArcB2.R = Div_Tan(L, m.SKan_ArcB1.Ang) + F1 - RB1;
   m.SKan_ArcA1.R = Div_Tan(L, m.SKan_ArcA2.Ang) + F2 - RA2;
   m.SKan_ArcB2.Ang = m.SKan_ArcB1.Ang;
@@ -201,18 +205,13 @@ void Solve_Square(SKan_Module& m) {
   DB.Len = std::sqrt(DB.DX * DB.DX + DB.DY * DB.DY);
 }
 
-// One drum side: the arc that leaves end 1 along the run and reaches the offset F at the run's end; a
-// run too short for it turns a quarter of radius F about a centre moved along the run.
+// One drum side: the arc that leaves end 1 along the run and reaches the offset F at the run's end. A run
+// shorter than the offset turns it past a quarter (its radius below F): still the one arc about (R, 0)
+// through (F, L), as long as the side plate that wraps it.
 void Drum_Side(double L, double F, double& radius, SKan_Arc& a) {
   Arc_FromWH(L, F, radius, a.Ang, a.Len);
   a.R = a.CX = radius;
   a.CY = 0;
-  if (radius < F) {
-    a.R = F;
-    a.Ang = 90;
-    a.CX = 2 * F - radius;
-    a.CY = radius - F;
-  }
   a.DX = F;
   a.DY = L;
 }

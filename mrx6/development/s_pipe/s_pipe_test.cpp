@@ -140,7 +140,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     EXPECT_EQ(m.SKan_KakuA1, 50);
   }
   // S管_ﾀｲｺ: one arc (1000² + 300²) / (2·300) = 1816.667 through (300, 1000), 2·(90 - atan(1000 / 300))
-  // = 33.398°, 1058.960 long; a run shorter than the offset turns a quarter of radius F about a moved centre.
+  // = 33.398°, 1058.960 long; a run shorter than the offset turns the one arc past a quarter.
   {
     SCOPED_TRACE("S管_ﾀｲｺ");
     Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
@@ -152,12 +152,14 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
     EXPECT_NEAR(m.SKan_SotoLen, 1058.960, 1e-3);
     EXPECT_EQ(m.SKan_ArcB2.DX, 300);
     EXPECT_EQ(m.SKan_ArcB2.DY, 1000);
-    SKan_M.SKan_L = 200;  // radius (200² + 300²) / 600 = 216.667 < 300
+    // Radius (200² + 300²) / 600 = 216.667 < 300, 2·atan(300 / 200) = 112.62°: the arc's centre lies R
+    // from both its ends.
+    SKan_M.SKan_L = 200;
     SKan_Curve_Solve();
-    EXPECT_EQ(m.SKan_ArcA1.R, 300);
-    EXPECT_EQ(m.SKan_ArcA1.Ang, 90);
-    EXPECT_NEAR(m.SKan_ArcA1.CX, 600 - 216.6666666666667, 1e-9);
-    EXPECT_NEAR(m.SKan_ArcA1.CY, 216.6666666666667 - 300, 1e-9);
+    EXPECT_NEAR(m.SKan_ArcA1.R, 216.6666666666667, 1e-9);
+    EXPECT_NEAR(m.SKan_ArcA1.Ang, Deg(2 * std::atan(1.5)), 1e-9);
+    EXPECT_NEAR(std::hypot(300 - m.SKan_ArcA1.CX, 200 - m.SKan_ArcA1.CY), m.SKan_ArcA1.R, 1e-9);
+    EXPECT_EQ(m.SKan_ArcA1.CY, 0);
   }
 }
 
@@ -1453,6 +1455,39 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   SKan_M.SKan_ArcA1 = {};
   SKan_M.SKan_ArcB2 = {0, 0, 0, 0, 1816.667, 1058.96, 33.4};
   EXPECT_THROW(SKan_Plate_OchiTaiko(100, 80, 80, 1), Tenkai_Error);
+}
+
+// An offset beyond the run between the end straights: a side's S curve (or the drum's one arc) must turn
+// past a quarter to reach it. Each side of radius sum Rs = (L² + F²) / 2F over the angle θ = 2·atan(F / L)
+// (the drum: one arc of Rs) goes F across and L along; the plates close and their sides are Rs·θ long.
+// The sizes are those a shop types and the check lets through.
+TEST_F(SKan_Test, OffsetsBeyondTheRunTurnTheBendsPastAQuarter) {
+  struct Case {
+    const char* shape;
+    double w1, w2, f1, f2, l1, s1, s2;
+  };
+  const Case cases[] = {
+      {"S管_R", 876, 182, 530, 1224, 1138.8, 0, 96},
+      {"S管_R", 716, 332, 161, 545, 930.8, 250, 153},
+      {"S管_ﾀｲｺ", 636, 282, 390, 744, 763.2, 0, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.shape << " F2 " << c.f2 << " L1 " << c.l1);
+    Item(c.shape, c.w1, c.w2, c.f1, c.f2, c.l1);
+    Input_Size[28] = c.s1, Input_Size[29] = c.s2;
+    Tenkai_Size_Set();
+    Develop(4);
+    const double L = c.l1 - c.s1 - c.s2;
+    const auto side = [L](double f) { return (L * L + f * f) / (2 * f) * 2 * std::atan(f / L); };
+    for (int plate = 1; plate <= 2; ++plate) {
+      SCOPED_TRACE(plate);
+      const Plan_Walk w = Walk_Plan(Group(kei_, plate, 254), c.w1, c.w2);
+      EXPECT_NEAR(w.side_a, side(c.f2) + c.s1 + c.s2, 0.05);
+      EXPECT_NEAR(w.side_b, side(c.f1) + c.s1 + c.s2, 0.05);
+    }
+    EXPECT_NEAR(SKan_M.SKan_SotoLen, side(c.f2) + c.s1 + c.s2, 1e-6);
+    EXPECT_NEAR(SKan_M.SKan_UchiLen, side(c.f1) + c.s1 + c.s2, 1e-6);
+  }
 }
 
 }  // namespace

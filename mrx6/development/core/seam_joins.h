@@ -1,0 +1,51 @@
+// Seam joins of a plate laid flat from triangles and fitted arcs. Each seam element is drawn from the pen
+// as the element before it left it. Where the flat side turns between two elements (the steps of a warped
+// plate laid flat, and arcs fitted through three points each, never quite meet in one direction) the seam
+// line the one ends on is not the seam line the next starts on, and without a join every element after is
+// drawn off by the difference: the contour does not come back to its start. A join is a short move along
+// the seam from the one to the other, put before the later element.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace mrx6 {
+
+class Seam_Joins {
+ public:
+  // The outline index of the plate's start point code (4), from which its contour is walked.
+  explicit Seam_Joins(std::size_t start) : start_(start) {}
+  // The seam element just drawn from outline index `at` (Outline_Cnt before it was drawn), with the
+  // allowance and row it left in the edge state: from flat point (px, py) leaving along the unit
+  // direction (tx, ty) with start cut `cs`, to (qx, qy) arriving along (ux, uy) with end cut `ce`; its
+  // seam lies to the left of the walk.
+  void Element(std::size_t at, double px, double py, double tx, double ty, const std::string& cs, double qx,
+               double qy, double ux, double uy, const std::string& ce, bool arc);
+  // A straight seam element from (px, py) by (dx, dy).
+  void Straight(std::size_t at, double px, double py, double dx, double dy, const std::string& cs,
+                const std::string& ce);
+  // A seam arc from (ax, ay) through (bx, by) to (cx, cy) about the centre (ox, oy).
+  void Arc(std::size_t at, double ax, double ay, double bx, double by, double cx, double cy, double ox, double oy,
+           const std::string& cs, const std::string& ce);
+  // A connection edge or anything else that is no seam element came between: no join across it.
+  void Break() { joined_ = false; }
+  // Where the contour would miss its start by more than a hundredth, the joins are put in, the last first
+  // so that the places of the others stay; a contour that closes within a hundredth is kept as it is.
+  void Put() const;
+
+ private:
+  struct End {
+    double X = 0, Y = 0;
+  };
+  struct Join {
+    std::size_t At = 0;
+    double DX = 0, DY = 0;
+  };
+  static End Seam_Point(double px, double py, double tx, double ty, const std::string& cut, bool arc);
+  std::size_t start_;
+  bool joined_ = false;
+  End last_;
+  std::vector<Join> joins_;
+};
+
+}  // namespace mrx6
