@@ -46,6 +46,41 @@ TEST_F(FigureWorked, WhatAFigureWorksOutIsStoredByTheDispatcherThatRanIt) {
   EXPECT_EQ(Input_Size[Sym::L1], 550);
 }
 
+// A kept figure's item keeps the sizes handed to it: the dispatcher stores them at the figure's slots
+// before the figure (or its sizes part) runs, so the figure finds them there and what it works out comes
+// after; a stored item's extras beyond the slots are not stored. A held figure, one handed too few sizes,
+// and a recorder registered in its place store none.
+TEST_F(FigureWorked, AKeptFiguresSizesAreStoredBeforeItRuns) {
+  const std::array<int16_t, 3> slots = {Sym::W1, Sym::L1, Sym::R1};
+  std::array<double, 3> seen{};
+  Register_Kept_Figure("丸短管", slots, [&seen](Figure_Args) {
+    seen = {Input_Size[Sym::W1], Input_Size[Sym::L1], Input_Size[Sym::R1]};
+    return Figure_Worked{}.Set(Sym::L1, 900);
+  });
+  Register_Figure_Sizes("丸短管", [&seen](Figure_Args) { seen = {Input_Size[Sym::W1], -1, -1}; });
+  Call_Figure("丸短管", {.W1 = 200, .L1 = 300, .R1 = 50});
+  EXPECT_EQ(seen, (std::array<double, 3>{200, 300, 50}));
+  EXPECT_EQ(Input_Size[Sym::W1], 200);
+  EXPECT_EQ(Input_Size[Sym::L1], 900);  // what it worked out is stored after its sizes
+  const std::array<double, 4> stored = {250, 350, 60, 77};
+  EXPECT_TRUE(Call_Figure_Sizes("丸短管", stored));
+  EXPECT_EQ(seen[0], 250);
+  EXPECT_EQ(Input_Size[Sym::L1], 350);
+  EXPECT_EQ(Input_Size[Sym::R1], 60);
+  EXPECT_EQ(Input_Size[Sym::H1], 0);  // the slot after W1: the extra 77 goes nowhere
+  EXPECT_EQ(Input_Size[Sym::R2], 0);
+  {
+    Figures_Held held;
+    Call_Figure("丸短管", {.W1 = 1, .L1 = 1, .R1 = 1});
+  }
+  const std::array<double, 2> too_few = {5, 5};
+  EXPECT_FALSE(Call_Figure_Sizes("丸短管", too_few));
+  EXPECT_EQ(Input_Size[Sym::W1], 250);
+  Register_Figure("丸短管", [](Figure_Args) {});
+  Call_Figure("丸短管", {.W1 = 2, .L1 = 2, .R1 = 2});
+  EXPECT_EQ(Input_Size[Sym::W1], 250);
+}
+
 TEST(FigureWorkedValues, OfGivesTheLaterValueOrTheFallback) {
   Figure_Worked w;
   w.Set(Sym::F3, 1).Set(Sym::F4, 2).Set(Sym::F3, 5).Set(Sym::S1, 6);

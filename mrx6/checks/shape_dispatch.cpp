@@ -46,6 +46,8 @@ struct Figure_Entry {
   Figure_Proc sizes_proc;
   // The slots of its parameters, for a figure that names them; empty: it takes its sizes by position.
   std::vector<int16_t> slots;
+  // The item keeps the handed sizes in `slots`: stored before the figure or its sizes part runs.
+  bool kept = false;
 };
 
 struct Dispatch_State {
@@ -266,6 +268,28 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Fi
     found->second.slots.assign(slots.begin(), slots.end());
 }
 
+void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
+  Register_Figure(shape_name, slots, std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) found->second.kept = true;
+}
+
+void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
+  Register_Kept_Figure(shape_name, std::span<const int16_t>(slots.begin(), slots.size()), std::move(proc));
+}
+
+namespace {
+
+// The handed sizes a figure's item keeps, stored before the figure runs (Register_Kept_Figure); a stored
+// item's extras beyond the figure's slots are not its sizes.
+void Store_Kept_Sizes(const Figure_Entry& figure, std::span<const double> args) {
+  if (!figure.kept) return;
+  Figure_Worked kept;
+  for (std::size_t i = 0; i < figure.slots.size() && i < args.size(); ++i) kept.Set(figure.slots[i], args[i]);
+  Store_Figure_Worked(kept);
+}
+
+}  // namespace
+
 bool Figure_Registered(std::string_view shape_name) { return S.figures.find(shape_name) != S.figures.end(); }
 
 std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name) {
@@ -299,6 +323,7 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   // A copy of the procedure: a figure may register figures itself.
   const Figure_Proc proc = found->second.proc;
   ++S.figure_runs;
+  Store_Kept_Sizes(found->second, args);
   Store_Figure_Worked(proc(Figure_Args(args)));
 }
 
@@ -370,6 +395,7 @@ bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> size
   if (wanted != Figure_Reads_Any && sizes.size() < wanted) return false;
   std::vector<double> args(sizes.begin(), sizes.end());
   const Figure_Proc proc = found->second.sizes_proc;
+  Store_Kept_Sizes(found->second, args);
   Store_Figure_Worked(proc(Figure_Args(args)));
   return true;
 }

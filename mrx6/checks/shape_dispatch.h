@@ -106,6 +106,12 @@ void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
 void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
 // The same with the slots written out: `Register_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, ...)`.
 void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
+// Registers a figure that names its sizes, as above, whose item keeps the sizes handed to it in those
+// slots: the dispatcher stores them there before the figure or its sizes part runs (Call_Figure,
+// Call_Figure_Sizes), so that what the figure draws and works out afterwards finds them in the item, and
+// the figure itself writes none of them. A recorder registered in its place stores nothing.
+void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
+void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {

@@ -76,10 +76,7 @@ void Sleeve(double W, double H, double L, const double* collar) {
 
 }  // namespace
 
-void Hood_Hako_Sizes(double W, double H, double L) {
-  Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L});
-  Hood_Largest(W, H, L);
-}
+void Hood_Hako_Sizes(double W, double H, double L) { Hood_Largest(W, H, L); }
 
 void Byouga_Hood_Hako(double& W, double& H, double& L) {
   Hood_Hako_Sizes(W, H, L);
@@ -108,11 +105,7 @@ constexpr Size_Order<Hood_Yama_Sizes, 11> Hood_Yama_Order = {&Hood_Yama_Sizes::W
 Hood_Yama_Sizes Hood_Yama_Sizes::From(std::span<const double> args) { return Sizes_From(Hood_Yama_Order, args); }
 std::array<double, 11> Hood_Yama_Sizes::As_Args() const { return Sizes_As_Args(*this, Hood_Yama_Order); }
 
-void Hood_Yama_Figure_Sizes(const Hood_Yama_Sizes& s) {
-  Store_Figure_Sizes(std::array<int16_t, 11>{0, 1, 12, 31, 32, 33, 34, 35, 36, 28, 29},
-                     s.As_Args());
-  Hood_Largest(s.W, s.H, s.L);
-}
+void Hood_Yama_Figure_Sizes(const Hood_Yama_Sizes& s) { Hood_Largest(s.W, s.H, s.L); }
 
 void Byouga_Hood_Yama(const Hood_Yama_Sizes& s) {
   Hood_Yama_Figure_Sizes(s);
@@ -152,27 +145,19 @@ void Byouga_Hood_Yama(const Hood_Yama_Sizes& s) {
   Hood_Area(s.W, s.H, s.L);
 }
 
-void Sleeb_Sizes(double W, double H, double L) { Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L}); }
-
 void Byouga_Sleeb(double& W, double& H, double& L) {
-  Sleeb_Sizes(W, H, L);
   Sleeve(W, H, L, nullptr);
 }
 
-void Sleeb_Tsuba_Sizes(double W, double H, double L, double C1) {
-  Store_Figure_Sizes(std::array<int16_t, 4>{0, 1, 12, 31}, {W, H, L, C1});
-}
-
 void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1) {
-  Sleeb_Tsuba_Sizes(W, H, L, C1);
   Sleeve(W, H, L, &C1);
 }
 
 void Register_Hood_Figures() {
-  Register_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, [](Figure_Args a) {
+  Register_Kept_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, [](Figure_Args a) {
     Byouga_Hood_Hako(a[0], a[1], a[2]);
   });
-  Register_Figure("ﾌｰﾄﾞ山形", {Sym::W1, Sym::H1, Sym::L1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::S1, Sym::S2}, [](Figure_Args a) {
+  Register_Kept_Figure("ﾌｰﾄﾞ山形", {Sym::W1, Sym::H1, Sym::L1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::S1, Sym::S2}, [](Figure_Args a) {
     Byouga_Hood_Yama(Hood_Yama_Sizes::From(a));
   });
   Register_Figure_Sizes("ﾌｰﾄﾞ箱形", [](Figure_Args a) { Hood_Hako_Sizes(a[0], a[1], a[2]); });
@@ -180,14 +165,15 @@ void Register_Hood_Figures() {
 }
 
 void Register_Sleeve_Figures() {
-  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {Sym::W1, Sym::H1, Sym::L1}, [](Figure_Args a) {
+  Register_Kept_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {Sym::W1, Sym::H1, Sym::L1}, [](Figure_Args a) {
     Byouga_Sleeb(a[0], a[1], a[2]);
   });
-  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {Sym::W1, Sym::H1, Sym::L1, Sym::C1}, [](Figure_Args a) {
+  Register_Kept_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {Sym::W1, Sym::H1, Sym::L1, Sym::C1}, [](Figure_Args a) {
     Byouga_Sleeb_Tsuba(a[0], a[1], a[2], a[3]);
   });
-  Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Figure_Args a) { Sleeb_Sizes(a[0], a[1], a[2]); });
-  Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", [](Figure_Args a) { Sleeb_Tsuba_Sizes(a[0], a[1], a[2], a[3]); });
+  // A sleeve works nothing out beyond the sizes its item keeps; a stored item's load still stores those.
+  Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Figure_Args) {});
+  Register_Figure_Sizes("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", [](Figure_Args) {});
 }
 
 }  // namespace mrx6

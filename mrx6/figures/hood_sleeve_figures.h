@@ -9,8 +9,8 @@
 namespace mrx6 {
 
 void Byouga_Hood_Hako(double& W, double& H, double& L);
-// What each figure here works out from its sizes before it draws, and runs first: the size block and, for
-// a hood, the largest size.
+// The item keeps the sizes each figure here is handed (the dispatcher stores them: Register_Kept_Figure).
+// What a hood's figure works out from its sizes before it draws, and runs first: the largest size.
 void Hood_Hako_Sizes(double W, double H, double L);
 // The flat top spans C1 to C1 + C2 along L and C6 to C6 + C5 across W; C3 and C4 are what remains to
 // the right end and the rear edge; S2 the skirt height and S1 the sloped height above it.
@@ -23,9 +23,7 @@ struct Hood_Yama_Sizes {
 void Byouga_Hood_Yama(const Hood_Yama_Sizes& s);
 void Hood_Yama_Figure_Sizes(const Hood_Yama_Sizes& s);
 void Byouga_Sleeb(double& W, double& H, double& L);
-void Sleeb_Sizes(double W, double H, double L);
 void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1);
-void Sleeb_Tsuba_Sizes(double W, double H, double L, double C1);
 
 void Register_Hood_Figures();
 void Register_Sleeve_Figures();

@@ -21,6 +21,9 @@ class HoodSleeveFigure : public testing::ElbowFigureTest {
     Shape_Name = name;
     Set_SizeSlots();
     Input_F->Pic1.Cls();
+    // The figures run through the dispatcher, as the checks call them: the item keeps the sizes handed.
+    Register_Hood_Figures();
+    Register_Sleeve_Figures();
   }
 };
 
@@ -30,7 +33,7 @@ TEST_F(HoodSleeveFigure, BoxHoodViewsAndArea) {
     SCOPED_TRACE(coefficient);
     Heibei_Keisu = {coefficient, coefficient, coefficient};
     double W = 600, H = 400, L = 1000;
-    Byouga_Hood_Hako(W, H, L);
+    Call_Figure(Shape_Name, {W, H, L});
     // (2 x 1600 x 500 + 600,000) / 1e6, whatever the coefficient.
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "2.20");
   }
@@ -49,7 +52,7 @@ TEST_F(HoodSleeveFigure, BoxHoodViewsAndArea) {
 TEST_F(HoodSleeveFigure, GableHoodWithAFlatTopOverTheWholeLength) {
   Shape("ﾌｰﾄﾞ山形");
   double W = 600, H = 500, L = 2000, C1 = 0, C2 = 2000, C3 = 0, C4 = 200, C5 = 200, C6 = 200, S1 = 300, S2 = 200;
-  Byouga_Hood_Yama({W, H, L, C1, C2, C3, C4, C5, C6, S1, S2});
+  Call_Figure(Shape_Name, {W, H, L, C1, C2, C3, C4, C5, C6, S1, S2});
   EXPECT_FLOAT_EQ(Scale_BaseSize, 2000);
   EXPECT_EQ(Input_Size[29], 200);
   // The hips run from the outer corners to the flat top's corners at x = 0 and x = L.
@@ -87,7 +90,7 @@ TEST_F(HoodSleeveFigure, SleeveAreaCountsClosedEndsOneAndTwoOnly) {
       Input_F->CK_Mekura[i].Value = i == c.closed ? vb::vbChecked : vb::vbUnchecked;
     }
     double W = 400, H = 300, L = 200;
-    Byouga_Sleeb(W, H, L);
+    Call_Figure(Shape_Name, {W, H, L});
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), c.caption);
   }
 }
@@ -95,7 +98,7 @@ TEST_F(HoodSleeveFigure, SleeveAreaCountsClosedEndsOneAndTwoOnly) {
 TEST_F(HoodSleeveFigure, CollarOnEndTwo) {
   Shape("ｽﾘｰﾌﾞ_ﾂﾊﾞ付");
   double W = 400, H = 300, L = 600, C1 = 150;
-  Byouga_Sleeb_Tsuba(W, H, L, C1);
+  Call_Figure(Shape_Name, {W, H, L, C1});
   EXPECT_EQ(Input_Size[31], 150);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 600);
   EXPECT_TRUE(Has_Line(450, 0, 450, 400));  // the collar band across the width at L − C1
@@ -108,7 +111,7 @@ TEST_F(HoodSleeveFigure, CollarOnEndTwo) {
   // C1 of 0: the band stands on end 2.
   Input_F->Pic1.Cls();
   C1 = 0;
-  Byouga_Sleeb_Tsuba(W, H, L, C1);
+  Call_Figure(Shape_Name, {W, H, L, C1});
   EXPECT_TRUE(Has_Line(600, 0, 600, 400));
 }
 
@@ -116,13 +119,14 @@ TEST_F(HoodSleeveFigure, PrintedSleeveMovesItsLabelsAndPrintsItsCodes) {
   Use_Print_Form();
   Shape_Name = "ｽﾘｰﾌﾞ_ﾂﾊﾞ無";
   Set_SizeSlots();
+  Register_Sleeve_Figures();
   Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 400;
   Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 300;
   Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 200;
   Print_Setu_Texts[0] = {"FG", "F", "False"};
   Print_Setu_Texts[1] = {"共板", "T", "False"};
   double W = 400, H = 300, L = 200;
-  Byouga_Sleeb(W, H, L);
+  Call_Figure(Shape_Name, {W, H, L});
   EXPECT_TRUE(Printed("F"));
   EXPECT_TRUE(Printed("T"));
   EXPECT_TRUE(Printed(" 200"));

@@ -6,7 +6,9 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/branch/test_fixture.h"
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/louvre_chamber/garari_figure.h"
+#include "mrx6/figures/satellite_figures.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
 #include "mrx6/shapes/hopper/rows.h"
 #include "mrx6/shell/start_f.h"
@@ -35,7 +37,9 @@ class GarariFigure : public testing::With_Family_Rows<testing::BranchFigureTest,
   // 600 × 400 to 400 × 300 over L 1000, the straight part S1 200, end 2's lower edge S2 above end 1's.
   void Draw(double S2 = 100, double W2 = 400, double S1 = 200) {
     double W1 = 600, H1 = 400, H2 = 300, L = 1000, C1 = 0;
-    Byouga_Garari(W1, H1, W2, H2, L, S1, S2, C1);
+    // Through the dispatcher, as the check calls it: the item keeps the sizes it hands the figure.
+    Register_Garari_Figure();
+    Call_Figure(Shape_Name, {W1, H1, W2, H2, L, S1, S2, C1});
     side_x = Figure_Origin_X;
     Figure_Origin(0);
   }

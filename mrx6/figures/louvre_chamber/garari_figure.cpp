@@ -48,7 +48,6 @@ void Garari_Dimensions(double W1, double W2, double L, double S1, double S2) {
 }  // namespace
 
 void Garari_Sizes(double W1, double H1, double W2, double H2, double L, double S1, double S2, double C1) {
-  Store_Figure_Sizes(Garari_Slots, {W1, H1, W2, H2, L, S1, S2, C1});
   MaxSize_List = {0, 0, 0};
   for (double v : {W1, H1, W2, H2})
     if (v > MaxSize_List[0]) MaxSize_List[0] = v;
@@ -129,7 +128,7 @@ void Byouga_Garari_Side(double W1, double H1, double W2, double H2, double S2) {
 }
 
 void Register_Garari_Figure() {
-  Register_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots, [](Figure_Args a) {
+  Register_Kept_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots, [](Figure_Args a) {
     Byouga_Garari(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
   });
   Register_Figure_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Figure_Args a) { Garari_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); });

@@ -7,8 +7,9 @@ namespace mrx6 {
 
 // The sizes in the order the check and the report hand them over, stored into their slots first.
 void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1);
-// What the figure works out from the same sizes before it draws, and runs first: the size block, the
-// largest sizes, and on the entry form end 1's 天地 frame, its default and end 1's offsets.
+// What the figure works out from the same sizes before it draws, and runs first (its item keeps the
+// sizes: the dispatcher stores them, Register_Kept_Figure): the largest sizes, and on the entry form
+// end 1's 天地 frame, its default and end 1's offsets.
 void Garari_Sizes(double W1, double H1, double W2, double H2, double L, double S1, double S2, double C1);
 // The view from end 2: end 1's face and end 2's box moved across by end 1's top offset, joined corner
 // to corner, hidden edges dashed.

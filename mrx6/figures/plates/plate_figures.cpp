@@ -47,7 +47,6 @@ void Largest_Side(double W, double H) { MaxSize_List = {std::max(W, H), 0, 0}; }
 }  // namespace
 
 void Heishiban_Sizes(double W, double H) {
-  Store_Figure_Sizes(std::array<int16_t, 2>{0, 1}, {W, H});
   Largest_Side(W, H);
 }
 
@@ -62,7 +61,6 @@ void Byouga_Heishiban(double& W, double& H) {
 }
 
 void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2) {
-  Store_Figure_Sizes(std::array<int16_t, 4>{0, 1, 31, 32}, {W, H, C1, C2});
   Largest_Side(W, H);
 }
 
@@ -226,10 +224,10 @@ void Byouga_Kiriita_Kakukaku() {
 
 void Register_Plate_Figures() {
   for (Routed_Shape shape : {Routed_Shape("閉止板FG"), Routed_Shape("切板_角")})
-    Register_Figure(shape, {Sym::W1, Sym::H1}, [](Figure_Args a) {
+    Register_Kept_Figure(shape, {Sym::W1, Sym::H1}, [](Figure_Args a) {
       Byouga_Heishiban(a[0], a[1]);
     });
-  Register_Figure("閉止板共板", {Sym::W1, Sym::H1, Sym::C1, Sym::C2}, [](Figure_Args a) {
+  Register_Kept_Figure("閉止板共板", {Sym::W1, Sym::H1, Sym::C1, Sym::C2}, [](Figure_Args a) {
     Byouga_Heishiban_Tomo(a[0], a[1], a[2], a[3]);
   });
   Register_Figure("切板_丸", {Sym::R1}, [](Figure_Args a) {

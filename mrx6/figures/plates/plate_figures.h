@@ -12,8 +12,9 @@ void Byouga_Heishiban(double& W, double& H);
 void Byouga_Heishiban_Tomo(double& W, double& H, double& C1, double& C2);
 // D the diameter, returned for the item's R1.
 Figure_Worked Byouga_Kiriita_Maru(double& D);
-// What each of the three works out from its sizes before it draws, and runs first: the size block and
-// the largest size.
+// What each of the three works out from its sizes before it draws, and runs first: the largest size, and
+// the round plate's size block (the rectangular plates' item keeps the sizes handed to them: the dispatcher
+// stores them, Register_Kept_Figure).
 void Heishiban_Sizes(double W, double H);
 void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2);
 Figure_Worked Kiriita_Maru_Sizes(double D);

@@ -74,7 +74,8 @@ class PlateFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, p
 TEST_F(PlateFigure, RectangularPlate) {
   Shape("閉止板FG");
   double W = 800, H = 500;
-  Byouga_Heishiban(W, H);
+  Register_Plate_Figures();  // through the dispatcher, as the check calls it: the item keeps its sizes
+  Call_Figure(Shape_Name, {W, H});
   EXPECT_EQ(Input_Size[0], 800);
   EXPECT_EQ(Input_Size[1], 500);
   EXPECT_EQ(MaxSize_List[0], 800);
@@ -92,7 +93,8 @@ TEST_F(PlateFigure, FlangedClosingPlateByCornerForm) {
     Input_F->Pic1.Cls();
     Tomo_Heishiban_Kind = kind;
     double W = 400, H = 300, C1 = 30, C2 = 15;
-    Byouga_Heishiban_Tomo(W, H, C1, C2);
+    Register_Plate_Figures();
+    Call_Figure(Shape_Name, {W, H, C1, C2});
     // f = 45: the blank is 490 x 390, the plate (45, 45)-(445, 345).
     const std::vector<vb::LineOp> outline = Outline();
     // The flange edges, the corners (four lines per notch, one per diagonal) and the two fold rectangles.

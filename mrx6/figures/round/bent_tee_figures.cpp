@@ -38,15 +38,13 @@ struct Bent_Sizes {
   bool reducing;
 };
 
-// What the sketches work out before they draw: their sizes stored in the order they take them, the enables
+// What the sketches work out before they draw (the dispatcher keeps their sizes): the enables
 // and the largest diameter (with 丸RTY管's branch among the diameters).
 void TYKan_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kTYKanSlots, a);
   Round_Figure_Sizes({a[1], a[2]});
 }
 
 void RTYKan_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kRTYKanSlots, a);
   Round_Figure_Sizes({a[1], a[2], a[3]});
 }
 
@@ -218,8 +216,8 @@ void Byouga_MaruRTYKan(Figure_Args a) {
 
 void Register_Round_Bent_Tee_Figures() {
   using namespace round_bent_tee_figures;
-  Register_Figure("丸TY管", kTYKanSlots, Byouga_MaruTYKan);
-  Register_Figure("丸RTY管", kRTYKanSlots, Byouga_MaruRTYKan);
+  Register_Kept_Figure("丸TY管", kTYKanSlots, Byouga_MaruTYKan);
+  Register_Kept_Figure("丸RTY管", kRTYKanSlots, Byouga_MaruRTYKan);
   Register_Figure_Sizes("丸TY管", TYKan_Work_Out);
   Register_Figure_Sizes("丸RTY管", RTYKan_Work_Out);
 }

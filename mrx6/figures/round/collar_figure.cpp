@@ -32,10 +32,9 @@ constexpr std::array<int16_t, 10> kOCollarSlots = {W1, F1, S1, C1, C2, C3, C4, C
 using vb::Point2;
 void Line(Point2 a, Point2 b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
-// What the collar works out before it draws: its sizes into their slots, the enables and the largest
+// What the collar works out before it draws (the dispatcher keeps its sizes): the enables and the largest
 // size, the oval's height (the round end widened by C1) beside the round end's diameter.
 void MaruOCollar_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kOCollarSlots, a);
   const double D = a[0], Co = a[3];
   Round_Figure_Sizes({D, Co + D});
 }
@@ -105,7 +104,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
 }
 
 void Register_Round_Collar_Figure() {
-  Register_Figure("丸Oｶﾗｰ", round_collar_figure::kOCollarSlots, Byouga_MaruOCollar);
+  Register_Kept_Figure("丸Oｶﾗｰ", round_collar_figure::kOCollarSlots, Byouga_MaruOCollar);
   Register_Figure_Sizes("丸Oｶﾗｰ", round_collar_figure::MaruOCollar_Work_Out);
 }
 

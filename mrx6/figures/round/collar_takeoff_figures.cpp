@@ -35,14 +35,12 @@ void Scaled_Dim(int sym, Pt a, Pt b, double angle, const Round_Branch_Band& band
   Pic_DimPair(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, band.Offset, band.Distance);
 }
 
-// What the take-off collars work out before they draw: their sizes into their slots, the enables and the
+// What the take-off collars work out before they draw (the dispatcher keeps their sizes): the enables and the
 // larger of the main pipe's and the collar's diameters.
 void MaruPinky_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kPinkySlots, a);
   Round_Figure_Sizes({a[1], a[2]});
 }
 void MaruOPinky_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kOPinkySlots, a);
   Round_Figure_Sizes({a[0], a[1]});
 }
 
@@ -232,8 +230,8 @@ void Byouga_MaruOPinky(Figure_Args a) {
 
 void Register_Round_Takeoff_Figures() {
   using namespace round_collar_takeoff_figures;
-  Register_Figure("丸ﾋﾟﾝｷｰ", kPinkySlots, Byouga_MaruPinky);
-  Register_Figure("丸Oﾋﾟﾝｷｰ", kOPinkySlots, Byouga_MaruOPinky);
+  Register_Kept_Figure("丸ﾋﾟﾝｷｰ", kPinkySlots, Byouga_MaruPinky);
+  Register_Kept_Figure("丸Oﾋﾟﾝｷｰ", kOPinkySlots, Byouga_MaruOPinky);
   Register_Figure_Sizes("丸ﾋﾟﾝｷｰ", MaruPinky_Work_Out);
   Register_Figure_Sizes("丸Oﾋﾟﾝｷｰ", MaruOPinky_Work_Out);
 }

@@ -89,10 +89,9 @@ void Extensions(Pt foot, Pt right_end, Pt left_end, double W, Pt across) {
   Line(right_end, Plus(left_end, 50, across), Hidden_Pen);
 }
 
-// What the sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// What the sketch works out before it draws (the dispatcher keeps its sizes): the enables and
 // the largest diameter, of the main pipe and the upper branch.
 void Cross_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kCrossSlots, a);
   Round_Figure_Sizes({a[2], a[3]});
 }
 
@@ -192,7 +191,7 @@ void Byouga_MaruCross(Figure_Args a) {
 }
 
 void Register_Round_Cross_Figure() {
-  Register_Figure("丸ｸﾛｽ管", round_cross_figure::kCrossSlots, Byouga_MaruCross);
+  Register_Kept_Figure("丸ｸﾛｽ管", round_cross_figure::kCrossSlots, Byouga_MaruCross);
   Register_Figure_Sizes("丸ｸﾛｽ管", round_cross_figure::Cross_Work_Out);
 }
 

@@ -40,10 +40,9 @@ void Text_Dim(Point2 a, Point2 b, double angle, double offset, double distance, 
   Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, vb::CStr(value));
 }
 
-// What the H pipe works out before it draws: its sizes into their slots, the enables and the largest
+// What the H pipe works out before it draws (the dispatcher keeps its sizes): the enables and the largest
 // diameter of its four pipes.
 void MaruHKan_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kHKanSlots, a);
   Round_Figure_Sizes({a[0], a[1], a[2], a[3]});
 }
 
@@ -241,7 +240,7 @@ void Byouga_MaruHKan(Figure_Args a) {
 }
 
 void Register_Round_H_Figure() {
-  Register_Figure("丸H管", round_h_pipe_figure::kHKanSlots, Byouga_MaruHKan);
+  Register_Kept_Figure("丸H管", round_h_pipe_figure::kHKanSlots, Byouga_MaruHKan);
   Register_Figure_Sizes("丸H管", round_h_pipe_figure::MaruHKan_Work_Out);
 }
 

@@ -31,15 +31,13 @@ constexpr std::array<int16_t, 7> kTKanSlots = {W1, W2, L1, L2, L3, F1, F2};
 
 using namespace branch_drawing;
 
-// What each sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// What each sketch works out before it draws (the dispatcher keeps its sizes): the enables and
 // the largest diameter.
 void RKan_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kRKanSlots, a);
   Round_Figure_Sizes({a[0], a[1]});
 }
 
 void TKan_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kTKanSlots, a);
   Round_Figure_Sizes({a[0], a[1]});
 }
 
@@ -152,8 +150,8 @@ void Byouga_MaruTKan(Figure_Args a) {
 
 void Register_Round_Reducer_Tee_Figures() {
   using namespace round_reducer_tee_figures;
-  Register_Figure("丸R管", kRKanSlots, Byouga_MaruRKan);
-  Register_Figure("丸T管", kTKanSlots, Byouga_MaruTKan);
+  Register_Kept_Figure("丸R管", kRKanSlots, Byouga_MaruRKan);
+  Register_Kept_Figure("丸T管", kTKanSlots, Byouga_MaruTKan);
   Register_Figure_Sizes("丸R管", RKan_Work_Out);
   Register_Figure_Sizes("丸T管", TKan_Work_Out);
 }

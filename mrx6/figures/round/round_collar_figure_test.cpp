@@ -28,9 +28,11 @@ class RoundCollarFigure : public testing::With_Family_Rows<testing::ElbowFigureT
   }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   // W1 200, F1 100, S1, C1 100, margins 20/30/40/50, plate 350 × 290.
+  // Through the dispatcher, as the check calls it: the item keeps the sizes it hands the figure.
   static void Collar(double S1v) {
-    std::vector<double> a = {200, 100, S1v, 100, 20, 30, 40, 50, 350, 290};
-    Byouga_MaruOCollar(a);
+    const std::vector<double> a = {200, 100, S1v, 100, 20, 30, 40, 50, 350, 290};
+    Register_Round_Collar_Figure();
+    Call_Figure(Shape_Name, std::span<const double>(a));
   }
 };
 

@@ -30,7 +30,12 @@ class RoundStraightFigure : public testing::With_Family_Rows<testing::ElbowFigur
     Shape_Name = name;
     Set_SizeSlots();
   }
-  static void Run(void (*figure)(Figure_Args), std::vector<double> a) { figure(a); }
+  // Through the dispatcher, as a check calls it: the item keeps the sizes it hands the figure.
+  static void Run(std::vector<double> a) {
+    Register_Round_Straight_Figures();
+    ASSERT_EQ(Figure_Arg_Count(Shape_Name), a.size()) << "the figure of " << Shape_Name;
+    Call_Figure(Shape_Name, std::span<const double>(a));
+  }
   static vb::TextBox& Box(int sym) { return Input_F->Size[static_cast<std::size_t>(Slot(sym))]; }
   static int Full_Circles_Of(double r) {
     int n = 0;
@@ -45,7 +50,7 @@ TEST_F(RoundStraightFigure, ShortPipeSquareCut) {
   Shape("丸短管");
   Box(W1).Text = "200";
   MaxSize_List = {900, 800, 700};
-  Run(Byouga_MaruTankan, {200, 300, 300, 90, 10, 20});
+  Run({200, 300, 300, 90, 10, 20});
   const double want[] = {200, 300, 300, 90, 10, 20};
   const int slots[] = {W1, L1, L2, Sita1, C1, C2};
   for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(Input_Size[slots[i]], want[i]) << slots[i];
@@ -83,7 +88,7 @@ TEST_F(RoundStraightFigure, ShortPipeCutEndWithoutTheDiameterText) {
   Shape("丸短管");
   Box(W1).Text = "";
   // 45°: the long side is L1 + D / tan 45.
-  Run(Byouga_MaruTankan, {200, 300, 500, 45, 10, 20});
+  Run({200, 300, 500, 45, 10, 20});
   EXPECT_NEAR(Item_Area, kPi * 200 * 400 / 1e6, 1e-6);
   Figure_Origin(0);
   EXPECT_TRUE(Has_Line(300, 0, 500, 200));
@@ -98,7 +103,7 @@ TEST_F(RoundStraightFigure, BothEndsCut) {
   // θ1 0 (square left end), θ2 30: L3 = 200 tan 30; L4 the sum.
   const double L3v = 200 * std::tan(30 * kPi / 180);
   const double L4v = 300 + L3v;
-  Run(Byouga_MaruRyoKakudoTankan, {200, 300, 0, L3v, L4v, 0, 30, 10, 10, 1});
+  Run({200, 300, 0, L3v, L4v, 0, 30, 10, 10, 1});
   EXPECT_DOUBLE_EQ(Input_Size[L4], L4v);
   EXPECT_DOUBLE_EQ(Input_Size[Sita2], 30);
   EXPECT_DOUBLE_EQ(Input_Size[C3], 1);
@@ -117,18 +122,18 @@ TEST_F(RoundStraightFigure, BothEndsCut) {
 
   // The long side's text: the whole part of L4 + 0.9.
   for (auto [l4, text] : {std::pair{250.05, "250"}, std::pair{250.2, "251"}}) {
-    Run(Byouga_MaruRyoKakudoTankan, {200, 150, 50, 50, l4, 14, 14, 10, 10, 2});
+    Run({200, 150, 50, 50, l4, 14, 14, 10, 10, 2});
     EXPECT_TRUE(Printed(text)) << l4;
   }
   Box(L1).Text = "";
-  Run(Byouga_MaruRyoKakudoTankan, {200, 150, 50, 50, 250.2, 14, 14, 10, 10, 2});
+  Run({200, 150, 50, 50, 250.2, 14, 14, 10, 10, 2});
   EXPECT_FALSE(Printed("251"));
 }
 
 TEST_F(RoundStraightFigure, PrintedShortPipesKeepTheShapesOrigin) {
   Use_Print_Form();
   Shape("丸両角度短管");
-  Run(Byouga_MaruRyoKakudoTankan, {200, 150, 50, 50, 250.2, 14, 14, 10, 10, 2});
+  Run({200, 150, 50, 50, 250.2, 14, 14, 10, 10, 2});
   const double x = Figure_Origin_X, y = Figure_Origin_Y;
   Figure_Origin(0);
   EXPECT_DOUBLE_EQ(Figure_Origin_X, x);
@@ -137,7 +142,7 @@ TEST_F(RoundStraightFigure, PrintedShortPipesKeepTheShapesOrigin) {
   EXPECT_FALSE(Printed("左角度"));
   Shape("丸短管");
   Print_F->Pic1.Cls();
-  Run(Byouga_MaruTankan, {200, 300, 500, 45, 10, 20});
+  Run({200, 300, 500, 45, 10, 20});
   for (const char* t : {"200φ", "45°"}) EXPECT_TRUE(Printed(t)) << t;
   EXPECT_FALSE(Printed("キザミ幅"));
 }
@@ -145,7 +150,7 @@ TEST_F(RoundStraightFigure, PrintedShortPipesKeepTheShapesOrigin) {
 TEST_F(RoundStraightFigure, FlangeDefaults) {
   Shape("丸FG");
   MaxSize_List = {900, 800, 700};
-  Run(Byouga_MaruFG, {300, 350, 325, 0, 12, 9});
+  Run({300, 350, 325, 0, 12, 9});
   EXPECT_EQ(MaxSize_List, (std::array<double, 3>{300, 0, 0}));
   EXPECT_FLOAT_EQ(Scale_BaseSize, 350);
   EXPECT_NEAR(Item_Area, 175.0 * 175.0 * kPi / 1e6, 1e-6);
@@ -170,7 +175,7 @@ TEST_F(RoundStraightFigure, FlangeDefaults) {
 TEST_F(RoundStraightFigure, FlangeHolesAndCuts) {
   Shape("丸FG");
   // A count the check never lets through: the step keeps the fraction, the holes are whole.
-  Run(Byouga_MaruFG, {300, 350, 325, 0, 4.5, 9});
+  Run({300, 350, 325, 0, 4.5, 9});
   EXPECT_EQ(Full_Circles_Of(4.5), 4);
   for (int k = 0; k < 4; ++k) {
     const double a = k * 80 * kPi / 180;
@@ -186,22 +191,22 @@ TEST_F(RoundStraightFigure, FlangeHolesAndCuts) {
            {175 + 175 * 0.5, 175 + 175 * std::sin(120 * kPi / 180), 175 + 150 * 0.5, 175 + 150 * std::sin(120 * kPi / 180)}}},
   };
   for (const Case& c : cases) {
-    Run(Byouga_MaruFG, {300, 350, 325, c.C1, 0, 9});
+    Run({300, 350, 325, c.C1, 0, 9});
     for (const auto& l : c.cuts) EXPECT_TRUE(Has_Line(l[0], l[1], l[2], l[3])) << c.C1 << " " << l[0] << "," << l[1];
     EXPECT_EQ(Full_Circles_Of(4.5), 0);
   }
-  Run(Byouga_MaruFG, {300, 350, 325, 2, 0, 9});
+  Run({300, 350, 325, 2, 0, 9});
   EXPECT_FALSE(Has_Line(175, 350, 175, 325));  // two pieces: left and right only
 }
 
 TEST_F(RoundStraightFigure, PrintedFlange) {
   Use_Print_Form();
   Shape("丸FG");
-  Run(Byouga_MaruFG, {350, 450, 400, 2, 0, 0});
+  Run({350, 450, 400, 2, 0, 0});
   EXPECT_TRUE(Printed("2分割"));
   EXPECT_FALSE(Has_Line(225, 425, 550, 425));  // no bolt circle extension lines on a divided ring
   Print_F->Pic1.Cls();
-  Run(Byouga_MaruFG, {350, 450, 400, 0, 8, 12});
+  Run({350, 450, 400, 0, 8, 12});
   EXPECT_TRUE(Printed("穴数8個"));
   EXPECT_TRUE(Printed("穴径12φ"));
   EXPECT_TRUE(Has_Line(225, 425, 550, 425));

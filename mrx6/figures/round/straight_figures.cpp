@@ -60,7 +60,6 @@ Point2 On_Ring(double c, double r, double a) { return {c - Mul_Cos(r, a), c + Mu
 
 void Maru_Tankan_Sizes(Figure_Args a) {
   using namespace round_straight_figures;
-  Store_Figure_Sizes(kTankanSlots, {a[0], a[1], a[2], a[3], a[4], a[5]});
   Round_Figure_Sizes({a[0]});
 }
 
@@ -112,7 +111,6 @@ void Byouga_MaruTankan(Figure_Args a) {
 
 void Maru_RyoKakudo_Tankan_Sizes(Figure_Args a) {
   using namespace round_straight_figures;
-  Store_Figure_Sizes(kRyoKakudoSlots, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]});
   Round_Figure_Sizes({a[0]});
 }
 
@@ -168,7 +166,6 @@ void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
 
 void Maru_FG_Sizes(Figure_Args a) {
   using namespace round_straight_figures;
-  Store_Figure_Sizes(kFGSlots, {a[0], a[1], a[2], a[3], a[4], a[5]});
   Round_Figure_Sizes({a[0]});
 }
 
@@ -241,9 +238,9 @@ void Byouga_MaruFG(Figure_Args a) {
 
 void Register_Round_Straight_Figures() {
   using namespace round_straight_figures;
-  Register_Figure("丸短管", kTankanSlots, Byouga_MaruTankan);
-  Register_Figure("丸両角度短管", kRyoKakudoSlots, Byouga_MaruRyoKakudoTankan);
-  Register_Figure("丸FG", kFGSlots, Byouga_MaruFG);
+  Register_Kept_Figure("丸短管", kTankanSlots, Byouga_MaruTankan);
+  Register_Kept_Figure("丸両角度短管", kRyoKakudoSlots, Byouga_MaruRyoKakudoTankan);
+  Register_Kept_Figure("丸FG", kFGSlots, Byouga_MaruFG);
   Register_Figure_Sizes("丸短管", Maru_Tankan_Sizes);
   Register_Figure_Sizes("丸両角度短管", Maru_RyoKakudo_Tankan_Sizes);
   Register_Figure_Sizes("丸FG", Maru_FG_Sizes);

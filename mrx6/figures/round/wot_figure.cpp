@@ -34,10 +34,9 @@ void Rest_Text(Pt a, Pt b, double angle, double offset, double value) {
   Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, -60, vb::CStr(vb::Int(value)));
 }
 
-// What the WOT works out before it draws: its sizes into their slots, the enables and the largest of
+// What the WOT works out before it draws (the dispatcher keeps its sizes): the enables and the largest of
 // the pipe's and the outlets' diameters.
 void MaruWOT_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kWOTSlots, a);
   Round_Figure_Sizes({a[0], a[1], a[2]});
 }
 
@@ -162,7 +161,7 @@ void Byouga_MaruWOT(Figure_Args a) {
 }
 
 void Register_Round_WOT_Figure() {
-  Register_Figure("丸WOT", round_wot_figure::kWOTSlots, Byouga_MaruWOT);
+  Register_Kept_Figure("丸WOT", round_wot_figure::kWOTSlots, Byouga_MaruWOT);
   Register_Figure_Sizes("丸WOT", round_wot_figure::MaruWOT_Work_Out);
 }
 

@@ -46,10 +46,9 @@ struct Seam {
 constexpr Seam kSeams[] = {{"A", C2, 3600, "A_W1ﾊｾﾞ"},   {"B", C3, 3100, "B_W2.W3ﾊｾﾞ"}, {"C", C4, 2600, "C_W2W3ﾊｾﾞ"},
                            {"D", C5, 2100, "D_W3W2ﾊｾﾞ"}, {"E", C6, 1600, "E_W2W1ﾊｾﾞ"}, {"F", C7, 1100, "F_W3W1ﾊｾﾞ"}};
 
-// What the sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// What the sketch works out before it draws (the dispatcher keeps its sizes): the enables and
 // the largest diameter, of the main piece and the left branch.
 void WRE_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kWRESlots, a);
   Round_Figure_Sizes({a[0], a[1]});
 }
 
@@ -168,7 +167,7 @@ void Byouga_MaruWRE(Figure_Args a) {
 }
 
 void Register_Round_WRE_Figure() {
-  Register_Figure("丸WRE管", round_wre_figure::kWRESlots, Byouga_MaruWRE);
+  Register_Kept_Figure("丸WRE管", round_wre_figure::kWRESlots, Byouga_MaruWRE);
   Register_Figure_Sizes("丸WRE管", round_wre_figure::WRE_Work_Out);
 }
 

@@ -59,10 +59,9 @@ Round_Cone_Port Cone_Port(double h1, double hp, double theta, double tau, double
 // The angle at which a port's sides leave the large circle; a port wider than it counts as its diameter.
 double Leave_Angle(double hp, double h1) { return hp >= h1 ? 90 : Asin_Deg(hp, h1); }
 
-// What the sketch works out before it draws: its sizes stored in the order it takes them, the enables and
+// What the sketch works out before it draws (the dispatcher keeps its sizes): the enables and
 // the largest diameter, of the two ends.
 void WRTYB_Work_Out(Figure_Args a) {
-  Store_Figure_Sizes(kWRTYBSlots, a);
   Round_Figure_Sizes({a[2], a[3]});
 }
 
@@ -352,7 +351,7 @@ void Byouga_MaruWRTYB(Figure_Args a) {
 }
 
 void Register_Round_WRTYB_Figure() {
-  Register_Figure("丸WRTYB管", round_wrtyb_figure::kWRTYBSlots, Byouga_MaruWRTYB);
+  Register_Kept_Figure("丸WRTYB管", round_wrtyb_figure::kWRTYBSlots, Byouga_MaruWRTYB);
   Register_Figure_Sizes("丸WRTYB管", round_wrtyb_figure::WRTYB_Work_Out);
 }
 

@@ -104,7 +104,6 @@ Round_Oblique_Branch MaruYKan_Work_Out(Figure_Args a) {
 // The same for the reducing T pipe: its sizes, the enables and the largest of its three diameters.
 void MaruRTKan_Work_Out(Figure_Args a) {
   using namespace round_wye_figures;
-  Store_Figure_Sizes(kRTKanSlots, a);
   Round_Figure_Sizes({a[1], a[2], a[3]});
 }
 
@@ -222,7 +221,7 @@ void Byouga_MaruRTKan(Figure_Args a) {
 void Register_Round_Wye_Figures() {
   using namespace round_wye_figures;
   Register_Figure("丸Y管", std::span(kYKanSlots).first(9), Byouga_MaruYKan);
-  Register_Figure("丸RT管", kRTKanSlots, Byouga_MaruRTKan);
+  Register_Kept_Figure("丸RT管", kRTKanSlots, Byouga_MaruRTKan);
   Register_Figure_Sizes("丸Y管", [](Figure_Args a) { MaruYKan_Work_Out(a); });
   Register_Figure_Sizes("丸RT管", MaruRTKan_Work_Out);
 }

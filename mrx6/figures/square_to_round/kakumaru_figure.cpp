@@ -104,7 +104,6 @@ double Kakumaru_Area(const Kakumaru_Sizes& s) {
 }
 
 void Kakumaru_Figure_Sizes(const Kakumaru_Sizes& s) {
-  Store_Figure_Sizes(Kakumaru_Slots, s.As_Args());
   Figure_Outputs out;
   out.Max_Size = std::max({s.W, s.H, s.D});
   out.Leg_Max = {s.W >= s.H ? s.W : s.H, 0};
@@ -189,7 +188,7 @@ void Byouga_Kakumaru(const Kakumaru_Sizes& s) {
 }
 
 void Register_Square_To_Round_Figure() {
-  Register_Figure("角丸", Kakumaru_Slots, [](Figure_Args a) { Byouga_Kakumaru(Kakumaru_Sizes::From(a)); });
+  Register_Kept_Figure("角丸", Kakumaru_Slots, [](Figure_Args a) { Byouga_Kakumaru(Kakumaru_Sizes::From(a)); });
   Register_Figure_Sizes("角丸", [](Figure_Args a) { Kakumaru_Figure_Sizes(Kakumaru_Sizes::From(a)); });
 }
 

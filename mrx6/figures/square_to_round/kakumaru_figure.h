@@ -19,8 +19,8 @@ struct Kakumaru_Sizes {
 double Kakumaru_Area(const Kakumaru_Sizes& s);
 
 void Byouga_Kakumaru(const Kakumaru_Sizes& s);
-// What the figure works out from the same sizes before it draws, and runs first: the size block and the
-// largest sizes.
+// What the figure works out from the same sizes before it draws, and runs first (its item keeps the
+// sizes: the dispatcher stores them, Register_Kept_Figure): the largest sizes.
 void Kakumaru_Figure_Sizes(const Kakumaru_Sizes& s);
 
 }  // namespace mrx6

@@ -1,6 +1,7 @@
 // 角丸: the plan's hidden edges where the round end passes the rectangle, the dimension lines that move
 // with it, the side views and the developed area.
 #include "mrx6/figures/square_to_round/kakumaru_figure.h"
+#include "mrx6/figures/fitting_store_figures.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +30,10 @@ class KakumaruFigure : public testing::ElbowFigureTest {
   void Run(const Kakumaru_Sizes& s) {
     Shape_Name = "角丸";
     Set_SizeSlots();
-    Byouga_Kakumaru(s);
+    // Through the dispatcher, as the check calls it: the item keeps the sizes it hands the figure.
+    Register_Square_To_Round_Figure();
+    const std::array<double, 8> a = s.As_Args();
+    Call_Figure(Shape_Name, std::span<const double>(a));
   }
   void Plan_Origin(double W) {
     Figure_Origin_X = Figure_Base_X + 200;
@@ -120,7 +124,8 @@ TEST_F(KakumaruFigure, SizesPartLeavesTheFiguresValuesWithoutDrawing) {
   Set_SizeSlots();
   Target_Picture().Line(1, 1, 2, 2);  // what a clear would take away
   const std::size_t marked = Ops().size();
-  Kakumaru_Figure_Sizes(s);
+  Register_Square_To_Round_Figure();
+  ASSERT_TRUE(Call_Figure_Sizes(Shape_Name, s.As_Args()));
   EXPECT_EQ(Ops().size(), marked);
   EXPECT_EQ(MaxSize_List[0], 600);
   EXPECT_EQ(Leg_MaxSize[0], 500);
