@@ -465,6 +465,39 @@ TEST_F(VariableElbowCheckTest, InnerWidthRangeKeepsTheOuterEdgesAbove20) {
   EXPECT_EQ(Shown(W1), "209");
 }
 
+// An outer edge is the inner edge of its end plus (W_other / cos θ − W_own) / tan θ. Where that falls to 20
+// or below (the outer corner past the end of the plate, no outer radius left), the inner edge is raised to
+// the least whole value that keeps the outer edge above 20, and that value passes the next Enter.
+TEST_F(VariableElbowCheckTest, InnerEdgesKeepTheOuterEdgesAbove20) {
+  struct Case {
+    const char *w1, *w2, *angle, *c1, *c2;
+    int raised;
+    double least;
+  } cases[] = {
+      // 37°: C6 = C2 + (126/cos 37° − 283)/tan 37° = C2 − 166.19, so C2 at least 187.
+      {"126", "283", "37", "104", "104", C2, 187},
+      // 5°: C5 = C1 + (209/cos 5° − 617)/tan 5° = C1 − 4654.34, so C1 at least 4675.
+      {"617", "209", "5", "363", "811", C1, 4675},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    const std::initializer_list<std::pair<int, const char*>> boxes = {
+        {W1, c.w1}, {H1, "426"}, {W2, c.w2}, {H2, "426"}, {Sita1, c.angle}, {C1, c.c1}, {C2, c.c2}};
+    Choose(kInner);
+    Reload(kInner, boxes);
+    Expect_Box(Num_Text(c.least) + "以上入力して下さい。");
+    Enter(c.raised, c.raised == C1 ? c.c1 : c.c2);
+    EXPECT_EQ(Arg(c.raised == C1 ? aC1 : aC2), c.least);
+    EXPECT_EQ(Shown(c.raised), Num_Text(c.least));
+    EXPECT_EQ(Regist_NG, -1);
+    EXPECT_GT(Arg(aC5), 20);
+    EXPECT_GT(Arg(aC6), 20);
+    Enter(c.raised, Num_Text(c.least).c_str());
+    EXPECT_EQ(Regist_NG, 0);
+    EXPECT_EQ(Arg(c.raised == C1 ? aC1 : aC2), c.least);
+  }
+}
+
 // ---- 可変ｴﾙﾎﾞ_半径
 
 TEST_F(VariableElbowCheckTest, LegDistanceL1AtLeast50ExceptWhenStored) {

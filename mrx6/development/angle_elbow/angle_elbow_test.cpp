@@ -12,6 +12,7 @@
 #include "mrx6/development/angle_elbow/sides.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/streams.h"
 
 namespace mrx6 {
 namespace kakudo_test {
@@ -189,6 +190,42 @@ TEST_F(Kakudo_Worked_Test, TheRibsOfTheWorkedPiece) {
       }
     }
     EXPECT_EQ(k, 3u);
+  }
+}
+
+// 可変ｴﾙﾎﾞ_内 with a sharp outer corner beside an inner radius, widths unequal, no drop: the inner legs as the
+// check leaves them (each outer leg above 20) and the rest of the bend's legs from where the four side
+// lines meet: leg k of a line at offset d from the inner side is C_k + (d_other / cos θ − d_own) / tan θ.
+// Every contour of the piece comes back to its start, within what the four straights cut down to
+// hundredths leave (each up to 0.01, at 5° nearly in line).
+TEST_F(Kakudo_Test, AnInnerEdgeElbowWithASharpOuterCornerCloses) {
+  struct Case {
+    double w1, h, w2, angle, c1, c2, r1, f1, f2, within;
+  } cases[] = {
+      {126, 426, 283, 37, 104, 187, 310.82, 156, 69, 0.01},
+      {617, 499, 209, 5, 4675, 811, 8314.07, 111, 112, 0.02},
+  };
+  Shape("可変ｴﾙﾎﾞ_内");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    const double co = std::cos(c.angle * PI / 180), t = std::tan(c.angle * PI / 180);
+    const auto leg = [&](double own_leg, double own, double other) { return own_leg + (other / co - own) / t; };
+    Input_Size = {};
+    Input_Size[Sym::W1] = c.w1, Input_Size[Sym::W2] = c.w2;
+    Input_Size[Sym::H1] = Input_Size[Sym::H2] = c.h;
+    Input_Size[Sym::Sita1] = c.angle;
+    Input_Size[Sym::R1] = c.r1, Input_Size[Sym::R2] = 0;
+    Input_Size[Sym::F1] = c.f1, Input_Size[Sym::F2] = c.f2;
+    Input_Size[Sym::C1] = c.c1, Input_Size[Sym::C2] = c.c2;
+    Input_Size[Sym::C3] = leg(c.c1, c.w1 / 2, c.w2 / 2), Input_Size[Sym::C4] = leg(c.c2, c.w2 / 2, c.w1 / 2);
+    Input_Size[Sym::C5] = leg(c.c1, c.w1, c.w2), Input_Size[Sym::C6] = leg(c.c2, c.w2, c.w1);
+    ASSERT_GT(Input_Size[Sym::C5], 20);
+    ASSERT_GT(Input_Size[Sym::C6], 20);
+    Tenkai_Size_Set();
+    Develop();
+    for (const Contour_Gap& g : Outline_Gaps(0, Outline_Cnt, c.within)) {
+      ADD_FAILURE() << "contour at " << g.at << " misses by " << g.dx << ", " << g.dy;
+    }
   }
 }
 

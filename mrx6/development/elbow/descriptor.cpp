@@ -165,6 +165,8 @@ constexpr Family_Shape kElbow_Shapes[] = {
       r.mrx4_rows = mrx4::kVariable_Radius_Rows;
     }),
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_内", [](Family_Shape& r) {
+      // Its own plates close; the bent pieces of the branches and the cross pipe are laid under its name
+      // and some of them still miss.
       r.open_outlines = true;
       Divided_Variable_Elbow_Development(r);
       r.square_lead_ends = true;

@@ -63,6 +63,35 @@ bool Centre_Too_Short(double typed, double width) { return Div_Tan(typed, Erubo_
 
 void Joint_Message(double limit) { Check_MsgBox(Num_Text(limit) + "以上入力して下さい。", vb::vbOKOnly); }
 
+// The least whole inner edge whose outer edge on the same end (the inner edge plus what the widths and the
+// angle add, which may be below 0) holds the joint and is above 20.
+double Inner_Least_For_Outer(double inner, double outer, double joint) {
+  const double added = outer - inner;
+  return std::max(std::ceil(joint - added - 1e-9), std::floor(20 - added + 1e-9) + 1);
+}
+
+// An outer edge too short: its inner edge raised to the least that keeps it, the item refused at that box.
+void Inner_Outer_Legs(double j1, double j2) {
+  auto& w = Erubo_Work;
+  const auto fix = [&](double& inner, double outer, double joint) {
+    if (outer >= joint && outer > 20) return false;
+    const double least = Inner_Least_For_Outer(inner, outer, joint);
+    Joint_Message(least);
+    inner = least;
+    return true;
+  };
+  const bool end1 = fix(w.C1, w.C5, j1);
+  const bool end2 = !end1 && fix(w.C2, w.C6, j2);
+  if (!end1 && !end2) return;
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  w.L1 = (w.C1 + w.C2 / c) / t;
+  w.L2 = (w.C2 + w.C1 / c) / t;
+  Khen_Legs(C1);
+  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
+  Refuse(end1 ? C1 : C2);
+}
+
 // 可変ｴﾙﾎﾞ_半径, the leg distances.
 
 // The smallest whole angle below 90 at which a leg reaches 20; 0 when none does (a leg distance of 0 or
@@ -227,6 +256,10 @@ void Khen_Inner_First(Khen_Run& run) {
   w.L2 = (w.C2 + w.C1 / c) / t;
   Khen_Legs(C1);
   Khen_Show({L1, L2, C3, C4, C5, C6});
+  // A typed width gets its range from the second block. Otherwise an outer edge must hold its joint and
+  // stay above 20 as the inner edges do: below that the outer corner falls past the end of the plate
+  // and the top and bottom plates cannot close. Only a bend between 0 and 90 has outer edges to keep.
+  if (!Entered(W1) && !Entered(W2) && w.Sita1 > 0 && w.Sita1 < 90) Inner_Outer_Legs(j1, j2);
   run.R1_Max = w.C1 > j1 && w.C2 > j2 ? Khen_Radius_Max(w.C1, w.C2) : 0;
   Khen_R1_Rule(run);
   run.R2_Max = Khen_Radius_Max(w.C5, w.C6);
