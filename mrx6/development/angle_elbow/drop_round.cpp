@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -245,67 +246,8 @@ void Middle_Seeing_Inner(Kakudo_Drop_Layout& L, const SKan_Module& m, double th,
   L.H2 = len - L.H1;
 }
 
-// A join shorter than this is left out: the seam lines meet within what a cut shows.
-constexpr double Join_Least = 0.001;
-// A contour that misses its start by no more than this is closed.
-constexpr double Closed_Within = 0.01;
 // The most a sound plate's contour misses its start by.
 constexpr double Fan_Open_Least = 0.5;
-
-// Where a seam element of this plate leaves the plate edge at the flat point (px, py), heading along
-// the unit direction (tx, ty) with its seam to the left: on its seam line when the end is uncut, at the
-// bottom of the notch for the fold-line V notch, on the plate edge for any other cut. The seam allowance
-// and row are the element's, left by it in the edge state.
-struct Seam_End {
-  double X = 0, Y = 0;
-};
-Seam_End Seam_Point(double px, double py, double tx, double ty, const std::string& cut, bool arc) {
-  double off = 0;
-  if (cut == Tuma_Cut_None) {
-    off = Haze_Siro;
-  } else if (cut == Fold_V) {
-    const double notch = HazeCut_Table[static_cast<std::size_t>(Haze_Row)].折線Ｖノッチ_ha2;
-    off = Haze_Siro - (arc ? notch : std::min(notch, Haze_Siro));
-  }
-  return {px - off * ty, py + off * tx};
-}
-
-// Each seam element is drawn from the pen as the element before it left it. Where the flat side turns
-// between two elements (the steps of a warped plate laid flat, and arcs fitted through three points each,
-// never quite meet in one direction) the seam line the one ends on is not the seam line the next starts
-// on, and without a join every element after would be drawn off by the difference: the contour would not
-// come back to its start. A join is a short move along the seam from the one to the other, put before
-// the element written from list index `at`.
-struct Seam_Join {
-  std::size_t At = 0;
-  double DX = 0, DY = 0;
-};
-void Seam_Join_Add(std::vector<Seam_Join>& joins, std::size_t at, const Seam_End& from, const Seam_End& to) {
-  const double bx = to.X - from.X, by = to.Y - from.Y;
-  if (std::hypot(bx, by) > Join_Least) joins.push_back({at, bx, by});
-}
-
-// Where the turns of a plate leave its contour more than a hundredth open, the joins are put in, the
-// last first so that the places of the others stay; a contour that closes within a hundredth without
-// them is kept as it is.
-void Seam_Joins_Put(std::size_t start, const std::vector<Seam_Join>& joins) {
-  double x = 0, y = 0;
-  for (std::size_t i = start + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
-    const double code = Outline_List[i];
-    x += Outline_List[i + 1], y += Outline_List[i + 2];
-    i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
-  }
-  if (std::hypot(x, y) <= Closed_Within) return;
-  for (std::size_t k = joins.size(); k-- > 0;) {
-    const Seam_Join& j = joins[k];
-    const std::size_t end = static_cast<std::size_t>(Outline_Cnt);
-    const double mark = Outline_List[end];
-    Stream_Put(Outline_List, Outline_Cnt, {0, 0, 0});  // room for the move, the list's bound checked
-    Outline_List[end] = mark;
-    for (std::size_t i = end + 1; i-- > j.At;) Outline_List[i + 3] = Outline_List[i];  // with the end mark
-    Outline_List[j.At] = Op::Line, Outline_List[j.At + 1] = j.DX, Outline_List[j.At + 2] = j.DY;
-  }
-}
 
 // The plate's contour, walked from its start code at `start` to the end of the list, comes back to its
 // start: laid from true lengths with its seam lines joined it does within a few thousandths, and within a
@@ -557,15 +499,12 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   const std::size_t arc_end = a_end + static_cast<std::size_t>(B.Arc_Points);
   std::vector<int16_t> in_arcs = B.Arc_At;
   std::sort(in_arcs.begin(), in_arcs.end());
-  // The seam element last written on this side, where it left the pen; none after a connection edge.
-  bool joined = false;
-  Seam_End last;
-  std::vector<Seam_Join> joins;
+  // The seam elements of this side, joined where the laid side turns between them; none across a
+  // connection edge.
+  Seam_Joins joins(static_cast<std::size_t>(outline_start));
   const auto join = [&](std::size_t at, double px, double py, double tx, double ty, const std::string& cs,
                         double qx, double qy, double ux, double uy, const std::string& ce, bool arc) {
-    if (joined) Seam_Join_Add(joins, at, last, Seam_Point(px, py, tx, ty, cs, arc));
-    last = Seam_Point(qx, qy, ux, uy, ce, arc);
-    joined = true;
+    joins.Element(at, px, py, tx, ty, cs, qx, qy, ux, uy, ce, arc);
   };
   // The unit tangents of a fitted arc at its two ends, turning counter-clockwise or clockwise.
   const auto arc_tangents = [](const Kakudo_Drop_Arc& r, bool ccw, double& tx, double& ty, double& ux, double& uy) {
@@ -600,7 +539,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
       Haze_Arc(r.CX, -r.CY, r.ChordX, r.ChordY, cs, ce, "2", 0, 0);
       double tx = 0, ty = 0, ux = 0, uy = 0;
       if (arc_tangents(r, true, tx, ty, ux, uy)) join(at, r.X1, r.Y1, tx, ty, cs, r.X3, r.Y3, ux, uy, ce, true);
-      else joined = false;
+      else joins.Break();
       ArcHaze_Uchi = 0;
     }
   }
@@ -613,7 +552,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   else if (vx == 0) a = vy < 0 ? 270 : 90;
   Setu_Edge_Uchi(a + 90, m.Piece_EndNo[2], Seam_Single, 0, m.Kakudo_End2Deg, m.Setu_CutKind_2S, m.Setu_CutKind_2E,
                  f.End2, -1, 0);
-  joined = false;
+  joins.Break();
 
   // The outer side backwards from F' to P0: its elements in walk order, each seam edge meeting M cut with
   // the V notch where the two fold lines of M meet.
@@ -657,7 +596,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
       Haze_Arc(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, cs, ce, "3", 0, 0);
       double tx = 0, ty = 0, ux = 0, uy = 0;
       if (arc_tangents(*e.R, false, tx, ty, ux, uy)) join(at, e.R->X1, e.R->Y1, tx, ty, cs, e.R->X3, e.R->Y3, ux, uy, ce, true);
-      else joined = false;
+      else joins.Break();
     } else {
       Haze_Edge(e.DX, e.DY, cs, ce, Seam_Single, e.Len);
       const double tx = e.Len > 0 ? e.DX / e.Len : 0, ty = e.Len > 0 ? e.DY / e.Len : 0;
@@ -666,7 +605,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   }
   Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, m.Kakudo_End1Deg, 0, m.Setu_CutKind_1S, m.Setu_CutKind_1E,
                  f.End1, 0, -1);
-  Seam_Joins_Put(static_cast<std::size_t>(outline_start), joins);
+  joins.Put();
   Fan_Contour_Check(static_cast<std::size_t>(outline_start));
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
