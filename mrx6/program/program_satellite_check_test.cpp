@@ -439,6 +439,45 @@ TEST_F(SatelliteCheckTest, CornersStayWithinTheirSides) {
   EXPECT_EQ(Shown(C2), "80");
 }
 
+// An opening wider or longer than the box, or a rim past the room the opening leaves, leaves a rim below 0
+// and plates whose outline cannot close (W1 112 with W2 115: both rims -1.5, a plate 6 mm open). Such a
+// size is refused with its box's range message before it is drawn; the whole box takes the bound the
+// message names, the divided one the size last drawn.
+TEST_F(SatelliteCheckTest, BL6RimsNeverGoBelowZero) {
+  struct Case {
+    const char* shape;
+    std::vector<std::pair<int, const char*>> typed;
+    const char* said;
+    std::vector<std::pair<int, double>> sizes;
+  } cases[] = {
+      {"BL6面ﾎﾞｯｸｽ", {{W1, "300"}, {W2, "310"}}, "W2入力エラー。20 ～ 260", {{W2, 260}, {F1, 20}}},
+      {"BL6面ﾎﾞｯｸｽ", {{W1, "50"}, {W2, "55"}}, "W2入力エラー。20 ～ 10", {{W2, 25}, {F1, 12.5}}},
+      {"BL6面ﾎﾞｯｸｽ", {{L2, "1510"}}, "L2入力エラー。20 ～ 1500", {{L2, 1500}, {F2, 0}}},
+      {"BL6面ﾎﾞｯｸｽ", {{F1, "250"}}, "F1入力エラー。0 ～ 200", {{F1, 200}, {W2, 200}}},
+      {"BL6面ﾎﾞｯｸｽ", {{F2, "201"}}, "F2入力エラー。0 ～ 200", {{F2, 200}, {L2, 1300}}},
+      {"BL6面ﾎﾞｯｸｽ分割", {{W1, "300"}, {W2, "310"}}, "W2入力エラー。20 ～ 260", {{W2, 100}, {F1, 100}}},
+      {"BL6面ﾎﾞｯｸｽ分割", {{L2, "1510"}}, "L2入力エラー。20 ～ 1500", {{L2, 1300}, {F2, 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.said);
+    Choose(c.shape);
+    for (std::size_t k = 0; k < c.typed.size(); ++k) {
+      if (k + 1 == c.typed.size()) Expect_Msg(c.said);
+      Enter(c.typed[k].first, c.typed[k].second);
+    }
+    EXPECT_EQ(Next_Size_Index, Box_Index(c.typed.back().first));
+    for (const auto& [sym, value] : c.sizes) EXPECT_EQ(Slot(sym), value) << Size_Symbol_Name(sym);
+    EXPECT_EQ(Shown(c.sizes.front().first), vb::CStr(c.sizes.front().second));
+    // Nothing left in range is warned again when the box is entered once more.
+    Enter(c.typed.back().first, Shown(c.typed.back().first).c_str());
+  }
+  // An opening as wide and long as the box is taken: its rims are 0.
+  Choose("BL6面ﾎﾞｯｸｽ分割");
+  Enter(W1, "300");
+  Enter(W2, "300");
+  EXPECT_EQ(Slot(F1), 0);
+}
+
 // ---- The divided BL box.
 
 TEST_F(SatelliteCheckTest, DividedBLBoxPieces) {

@@ -81,6 +81,40 @@ void BL6_Ranges(const Sumi_Size_Rec& s) {
   }
 }
 
+// The six-face box's rims stay at 0 or above: an opening wider or longer than the box, or a rim past what
+// the opening leaves of it, gives plates whose outline cannot close. Such a size is refused before it is
+// drawn, with the range message of its box, and the box takes the bound the message names (the opening W1 -
+// 40, or half a box narrower than that; L1; the room beside the opening), so that the next Enter takes
+// a size that develops. Whether it refused.
+bool Rims_Held(Sumi_Size_Rec& s) {
+  if (Entered(W2) && s.W2 > s.W1) {
+    Range_Message("W2", 20, s.W1 - 40);
+    s.W2 = s.W1 - 40 >= 20 ? s.W1 - 40 : s.W1 / 2;
+    Box_Show(W2, s.W2);
+    Rim(F1, s.F1, s.W1, s.W2);
+    Next_Size_Index = Box_Index(W2);
+  } else if (Entered(L2) && s.L2 > s.L1) {
+    Range_Message("L2", 20, s.L1);
+    s.L2 = s.L1;
+    Box_Show(L2, s.L2);
+    Rim(F2, s.F2, s.L1, s.L2);
+    Next_Size_Index = Box_Index(L2);
+  } else if (Entered(F1) && s.F1 > s.W1 - s.W2) {
+    Range_Message("F1", 0, s.W1 - s.W2);
+    s.F1 = s.W1 - s.W2;
+    Box_Show(F1, s.F1);
+    Next_Size_Index = Box_Index(F1);
+  } else if (Entered(F2) && s.F2 > s.L1 - s.L2) {
+    Range_Message("F2", 0, s.L1 - s.L2);
+    s.F2 = s.L1 - s.L2;
+    Box_Show(F2, s.F2);
+    Next_Size_Index = Box_Index(F2);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void NumSet_BLBox() {
@@ -122,8 +156,9 @@ void NumSet_BLBox() {
   } else if (Entered(R1)) {
     Read0(R1, s.R1);
   }
+  const bool held = six && Silent_Check == 0 && First_Pass != vb::Text_True && Rims_Held(s);
   Call_Figure(Shape_Name, {s.W1, s.L1, s.H1, s.W2, s.L2, s.H2, s.F1, s.F2, s.C1, s.R1});
-  if (Silent_Check != 0) return;
+  if (Silent_Check != 0 || held) return;
   if (six) {
     BL6_Ranges(s);
   } else if (s.C1 > s.H1 - 10) {
@@ -166,7 +201,8 @@ void NumSet_BLBox_Bun() {
     Read(S1, s.S1);
   } else if (Entered(W2)) {
     Read(W2, s.W2);
-    if (s.W2 < 20 || s.W2 > s.W1 + 20) {
+    // An opening wider than the box leaves its rims below 0, and the pieces' outlines open.
+    if (s.W2 < 20 || s.W2 > s.W1) {
       Range_Message("W2", 20, s.W1 - 40);
       Put_Back(W2, s.W2);
     } else {
@@ -180,7 +216,7 @@ void NumSet_BLBox_Bun() {
     }
   } else if (Entered(L2)) {
     Read(L2, s.L2);
-    if (s.L2 < 20 || s.L2 > s.L1 + 20) {
+    if (s.L2 < 20 || s.L2 > s.L1) {
       Range_Message("L2", 20, s.L1);
       Put_Back(L2, s.L2);
     } else {
