@@ -77,11 +77,13 @@ void Corner_Cuts() {
     C[1] = K[10], C[2] = K[3];
   }
   if (Corner_RightCut_S[1] == -1) {
+    // The end-1 straights run out without seam: the edge's corners are cut square beside them, also
+    // where neither side has an offset (a corner left uncut there stood out by the seam allowance beside
+    // side 2's plain straight and left the plate open by it).
     if (m.Hop_FureL != 0) {
       C[1] = C[2] = Cut_Slope;
     } else {
-      C[1] = m.Hop_FureR == 0 ? Cut_None : Cut_Square;
-      C[2] = Cut_Square;
+      C[1] = C[2] = Cut_Square;
     }
   }
 }
@@ -117,6 +119,17 @@ void Openings(int16_t p) {
   }
 }
 
+// A stepped hopper's side without an offset: one seam from end to end while both ends have a straight part
+// that carries a seam. Otherwise (a straight within its joint's straight, or one too short for a seam, run
+// out plain) it is laid as the sloped hopper lays its sides with a sloped part of no length: each straight
+// meets the other, or the end's edge where the other is not there, with the cut that sloped part would
+// take, which is the cut that end's edge expects.
+bool One_Seam_Side() {
+  const Hopper_Module& m = Hop_M;
+  return m.Hop_Straight1 > 0 && m.Hop_Straight2 > 0 && Corner_RightCut_S[1] != -1 &&
+         (Corner_RightCut_S[2] != -1 || !Hopper_Group());
+}
+
 // Side 1, traced upward.
 void Side1(Hopper_Case c, double b1low, double b1up) {
   Hopper_Module& m = Hop_M;
@@ -147,7 +160,10 @@ void Side1(Hopper_Case c, double b1low, double b1up) {
       }
     }
   } else if (c == Hopper_Case::B) {
-    if (hago) {
+    if (!One_Seam_Side()) {
+      if (T1 > 0) Straight(1, 0, T1, K[1], K[4], T1, 180, 180);
+      if (T2 > 0) Straight(2, 0, T2, K[3], hago ? Tuma_Cut_Corner : K[6], T2, 180, 180);
+    } else if (hago) {
       Seam_Same(0, T1 + T2, K[1], Tuma_Cut_Corner, T1 + T2);
     } else {
       Seam(0, T1 + T2, K[1], K[6], T1 + T2, 180, 180);
@@ -185,7 +201,12 @@ void Side2(Hopper_Case c, double b2low, double b2up) {
       if (T1 > 0) Straight(1, 0, -T1, Tuma_Cut_Corner, K[12], T1, 180, 180);
     }
   } else if (c == Hopper_Case::B) {
-    Seam_Same(0, -(T1 + T2), hago ? Tuma_Cut_Corner : K[7], K[12], T1 + T2);
+    if (One_Seam_Side()) {
+      Seam_Same(0, -(T1 + T2), hago ? Tuma_Cut_Corner : K[7], K[12], T1 + T2);
+    } else {
+      if (T2 > 0) Straight(2, 0, -T2, hago ? Tuma_Cut_Corner : K[7], K[10], T2, 180, 180);
+      if (T1 > 0) Straight(1, 0, -T1, K[9], K[12], T1, 180, 180);
+    }
   }
 }
 

@@ -71,6 +71,14 @@ void Split_Edge(int dir, const std::string& kind, Hopper_Case c) {
   }
 }
 
+// A stepped hopper's outer side without an offset: one seam from end to end while both ends have a
+// straight part that carries a seam; otherwise each straight is laid as the sloped hopper lays it, meeting
+// the other, or the end's edge where the other is not there, with the cut of a sloped part of no length.
+bool One_Seam_Side() {
+  const Hopper_Module& m = Hop_M;
+  return m.Hop_Straight1 > 0 && m.Hop_Straight2 > 0 && Corner_RightCut_S[1] != -1 && Corner_RightCut_S[2] != -1;
+}
+
 // Side 1 of the plate as the outer edge of the side-1 half, upward.
 void Outer_Side1(Hopper_Case c) {
   const Hopper_Module& m = Hop_M;
@@ -93,8 +101,11 @@ void Outer_Side1(Hopper_Case c) {
       Seam(F1, 0, Tuma_Cut_Corner, Cut_Slope, Seam_Single, m.Hop_EdgeLenL, 180, 90);
       if (S2 > 0) Outer_Straight(2, 0, S2, Cut_Slope, K[6], S2, 90, 180);
     }
-  } else if (c == Hopper_Case::B) {
+  } else if (c == Hopper_Case::B && One_Seam_Side()) {
     Seam(0, S1 + S2, K[1], K[6], Seam_Single, S1 + S2, 180, 180);
+  } else if (c == Hopper_Case::B) {
+    if (S1 > 0) Outer_Straight(1, 0, S1, K[1], K[4], S1, 180, 180);
+    if (S2 > 0) Outer_Straight(2, 0, S2, K[3], K[6], S2, 180, 180);
   }
 }
 
@@ -120,8 +131,11 @@ void Outer_Side2(Hopper_Case c) {
       Seam(F2, 0, Cut_Slope, Tuma_Cut_Corner, Seam_Single, m.Hop_EdgeLenR, 90, 180);
       if (S1 > 0) Outer_Straight(1, 0, -S1, Tuma_Cut_Corner, K[12], S1, 180, 180);
     }
-  } else if (c == Hopper_Case::B) {
+  } else if (c == Hopper_Case::B && One_Seam_Side()) {
     Seam(0, -(S1 + S2), K[7], K[12], Seam_Single, S1 + S2, 180, 180);
+  } else if (c == Hopper_Case::B) {
+    if (S2 > 0) Outer_Straight(2, 0, -S2, K[7], K[10], S2, 180, 180);
+    if (S1 > 0) Outer_Straight(1, 0, -S1, K[9], K[12], S1, 180, 180);
   }
 }
 

@@ -257,6 +257,16 @@ bool Hop_Taper([[maybe_unused]] const std::string& plate) {
   return sum < s.L1;
 }
 
+namespace tuma_hopper {
+
+// A side without a step: one seam from end to end while both ends have a straight part that carries a
+// seam; otherwise it is laid as a slanted side of no length would lay it (see the top plate's side).
+bool One_Seam_Side() {
+  return Hop_Tyoku1 > 0 && Hop_Tyoku2 > 0 && Corner_RightCut_W[1] != -1 && Corner_RightCut_W[2] != -1;
+}
+
+}  // namespace tuma_hopper
+
 void Hop_Left_Edge(double Offset, double SlantLen1) {
   const Size_View& s = Tenkai_Sizes();
   using namespace tuma_hopper;
@@ -280,8 +290,12 @@ void Hop_Left_Edge(double Offset, double SlantLen1) {
     Run_Out(Corner_RightCut_W[1], Hop_Tyoku1, TumaCut1_Sta, V, Hop_Tyoku1);
     Seam(0, off, Step_Cut(Corner_RightCut_W[1]), Step_Cut(Corner_RightCut_W[2]), off);
     Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, V, TumaCut3_End, Hop_Tyoku2);
-  } else {
+  } else if (One_Seam_Side()) {
     Seam(0, Hop_Tyoku1 + Hop_Tyoku2, TumaCut1_Sta, TumaCut3_End, Hop_Tyoku1 + Hop_Tyoku2);
+  } else {
+    Angles(180, 180);
+    if (Hop_Tyoku1 > 0) Run_Out(Corner_RightCut_W[1], Hop_Tyoku1, TumaCut1_Sta, TumaCut2_End, Hop_Tyoku1);
+    if (Hop_Tyoku2 > 0) Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, TumaCut2_Sta, TumaCut3_End, Hop_Tyoku2);
   }
 }
 
@@ -306,8 +320,12 @@ void Hop_Right_Edge(double Offset, double SlantLen2) {
     Run_Out(Corner_RightCut_W[2], -Hop_Tyoku2, TumaCut4_Sta, V, Hop_Tyoku2);
     Seam(0, -off, Step_Cut(Corner_RightCut_W[2]), Step_Cut(Corner_RightCut_W[1]), off);
     Run_Out(Corner_RightCut_W[1], -Hop_Tyoku1, V, TumaCut6_End, Hop_Tyoku1);
-  } else {
+  } else if (One_Seam_Side()) {
     Seam(0, -(Hop_Tyoku2 + Hop_Tyoku1), TumaCut4_Sta, TumaCut6_End, Hop_Tyoku2 + Hop_Tyoku1);
+  } else {
+    Angles(180, 180);
+    if (Hop_Tyoku2 > 0) Run_Out(Corner_RightCut_W[2], -Hop_Tyoku2, TumaCut4_Sta, TumaCut5_End, Hop_Tyoku2);
+    if (Hop_Tyoku1 > 0) Run_Out(Corner_RightCut_W[1], -Hop_Tyoku1, TumaCut5_Sta, TumaCut6_End, Hop_Tyoku1);
   }
 }
 
