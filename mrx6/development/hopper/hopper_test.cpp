@@ -411,11 +411,14 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
     Develop();
     EXPECT_EQ(Closed_Contours(1), 4u);
     EXPECT_NEAR(Plate_Again(1), c.area, 1e-9);
-    // The divided hoppers lay the same sides on their halves and pieces (the divided end plates of a
-    // step beside a plain straight are not laid yet: they refuse its corner of 90°).
-    for (const char* divided : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}) {
+    // The divided hoppers and the ﾊｺﾞｲﾀ lay the same sides (not laid yet: the divided end plates of a step
+    // beside a plain straight, which refuse its corner of 90°; the ﾊｺﾞｲﾀ's end plate beside an end-2
+    // straight within its joint or a sloped part beside a plain straight).
+    for (const std::string divided : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾊｺﾞｲﾀ"}) {
       SCOPED_TRACE(divided);
-      if (c.ears == 1 && c.f1 + c.f2 != 0 && std::string(divided) != "ﾎｯﾊﾟｰ天地分割") continue;
+      const bool stepped = c.f1 + c.f2 != 0;
+      if (c.ears == 1 && stepped && divided != "ﾎｯﾊﾟｰ天地分割" && divided != "ﾊｺﾞｲﾀ") continue;
+      if (divided == "ﾊｺﾞｲﾀ" && (c.s2 <= A || !stepped)) continue;
       Shape_Name = Tenkai_Shape = divided;
       Develop();
       for (int part = 1; part <= 2; ++part) Closed_Contours(part);
