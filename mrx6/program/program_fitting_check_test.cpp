@@ -439,6 +439,28 @@ TEST_F(FittingCheckTest, SlopedHopperRise) {
   EXPECT_EQ(Input_Error, 0);
 }
 
+// Straights typed over the whole length leave the sloped hopper no slope: the check gives the slope 100
+// back from S2, and from S1 where S2 has less (S1 980 and S2 20 on L1 1000 set S2 to -80).
+TEST_F(FittingCheckTest, SlopedHopperStraightsOverItsLengthGiveTheSlopeBackWithoutGoingNegative) {
+  struct Case {
+    const char *s1, *s2;
+    double s1_after, s2_after;
+  } const cases[] = {{"200", "800", 200, 700}, {"980", "20", 900, 0}, {"999", "1", 900, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.s1) + " + " + c.s2);
+    Choose("勾配_ﾎｯﾊﾟｰ");
+    Enter(L1, "1000");
+    Enter(S2, "0");
+    Enter(S1, c.s1);
+    Expect_A("展開出来ません！　S1かS2を変更して下さい");
+    Enter(S2, c.s2);
+    Enter(S2, Shown(S2).c_str());  // what the refusal leaves is taken
+    EXPECT_EQ(Slot(S1), c.s1_after);
+    EXPECT_EQ(Slot(S2), c.s2_after);
+    EXPECT_EQ(Next_Size_Index, Box_Index(S2));
+  }
+}
+
 TEST_F(FittingCheckTest, DividedHopperWithLongStraightsIsUndivided) {
   Choose("ﾎｯﾊﾟｰ");
   Input_F->CB_Bunkatu.ListIndex = 2;

@@ -193,8 +193,14 @@ void Sloped_Hopper_Rules() {
   if (s.S1 + s.S2 == s.L1) {
     // Straights over the whole length leave no sloped part to develop.
     Fitting_Error_Box("展開出来ません！　S1かS2を変更して下さい");
-    s.S2 = s.L1 - s.S1 - 100;
+    // The slope gets 100 back from S2; where S2 has less than that, S1 gives the rest, so that neither
+    // straight goes below 0 (an S2 of L1 - S1 - 100 went negative beside an S1 within 100 of L1).
+    s.S2 = Max_Of(s.L1 - s.S1 - 100, 0);
     Box_Show(S2, s.S2);
+    if (s.S1 + s.S2 > s.L1 - 100) {
+      s.S1 = Max_Of(s.L1 - 100, 0);
+      Box_Show(S1, s.S1);
+    }
     Refuse(S2);
   }
   if (!Box_Empty(UP)) {
