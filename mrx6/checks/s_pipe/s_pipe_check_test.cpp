@@ -497,6 +497,29 @@ TEST_F(SPipeCheckTest, TheInnerCornerPipeLimitsItsOuterRadiiAndStraights) {
   EXPECT_EQ(Arg(aR4), 300);
 }
 
+// A radius typed against a long L1 and kept when a width or the offset lays L1 out again stood past the
+// corner the new length leaves (R2 772 beside W1 565, F1 169, L1 1924 laid out to 734.5): no tangent, no
+// development. It takes the default radius, as an entry in L1 gives it; one that a typed radius still
+// fits stays.
+TEST_F(SPipeCheckTest, TheInnerCornerPipeGivesUpAKeptRadiusTheNewLengthLeavesNoRoomFor) {
+  Choose(kInner);
+  Enter(W1, "565");
+  Enter(W2, "293");
+  Enter(L1, "1924");
+  Enter(R2, "772");
+  Enter(R4, "250");
+  EXPECT_EQ(Arg(aR2), 772);
+  Enter(F1, "169");  // L1 back to 1.3 · 565 = 734.5, F2 = 169 + 565 − 293 = 441
+  EXPECT_EQ(Arg(aL1), 734.5);
+  // Run 734.5 − 50 − 50 = 634.5 across 441 with the default radius W1 = 565: the largest radius
+  // (50 + tangent) / tan(angle / 2) is below 772 and above 565.
+  const auto [angle, tangent] = Tangent_Bend(441, 634.5, 565);
+  ASSERT_LT((50 + tangent) / std::tan(Rad(angle / 2)), 772);
+  EXPECT_EQ(Arg(aR2), 565);
+  EXPECT_EQ(Shown(R2), "565");
+  EXPECT_EQ(Arg(aR4), 250);
+}
+
 TEST_F(SPipeCheckTest, TheHiddenBoxCarriesTheSecondHeightOfTheInnerCornerPipe) {
   Choose(kInner);
   ASSERT_EQ(Box_Index(H2), 99);

@@ -121,7 +121,10 @@ void Corner_Bend(double f, double run, double r, double straight, double& angle,
 }
 
 // An outer radius (R2 or R4): at most its largest radius (lifted); an entry in L1, S1 or S2 replaces a
-// typed radius by the default, as an empty box takes it.
+// typed radius by the default, as an empty box takes it. A radius kept while other sizes moved its largest
+// below it (W1, W2 or F1 typed, which lay L1 out again) takes the default too: past the corner it leaves
+// no tangent, and the item could not be developed; so does a default past the largest, which takes the
+// largest less 1 as a refusal does.
 void Outer_Radius(int sym, double& r, double rmax, double rd, const char* name) {
   if (Box_Empty(sym)) {
     r = rd;
@@ -138,8 +141,8 @@ void Outer_Radius(int sym, double& r, double rmax, double rd, const char* name) 
                    std::string(name) + "ｻｲｽﾞが大きすぎます\r" + Num_Text(vb::Int(rmax)) + "以下にして下さい ",
                    Title, Later_Exclaim);
     }
-  } else if (Entered_Any({L1, S1, S2})) {
-    r = rd;
+  } else if (Entered_Any({L1, S1, S2}) || !(v <= rmax)) {
+    r = rd <= rmax ? rd : vb::Int(rmax) - 1;
     Box_Show(sym, r);
   } else {
     r = v;
