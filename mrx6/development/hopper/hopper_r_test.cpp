@@ -684,6 +684,23 @@ TEST_F(HopperR_Test, SlopedPlatesArcsAndEnd2FollowTheirLaidCorners) {
       // End 2 between the last laid corners: as long in space as W2, whatever the lean.
       const auto last = [&](int side) { return Dev(side, 5, p)[6] > 0 ? Flat(side, 5, p) : Flat(side, 4, p); };
       EXPECT_NEAR(Dist2(last(1), last(2)), c.w1 + c.f1 + c.f2, 0.01);
+      // Each rib of this plate (the one sloped plate of the case) that ends on an arc ends on it: as far
+      // from the arc's centre as its radius.
+      int on_arcs = 0;
+      for (int side = 1; side <= 2; ++side) {
+        const auto& ribs = side == 1 ? HopR_RibDev1 : HopR_RibDev2;
+        for (std::size_t i = 1; i < ribs.size(); ++i) {
+          for (int n : {3, 4}) {
+            const HopR_DevPiece& d = Dev(side, n, p);
+            const HopR_DevPiece& before = Dev(side, n - 1, p);
+            if (!(ribs[i][6] > before[15] && ribs[i][6] < d[15])) continue;
+            ++on_arcs;
+            const double cx = before[7] + d[17], cy = before[8] + d[18];
+            EXPECT_NEAR(std::hypot(ribs[i][0] - cx, ribs[i][1] - cy), d[11], 0.01) << "side " << side << " rib " << i;
+          }
+        }
+      }
+      EXPECT_GT(on_arcs, 0);
     }
   }
 }
