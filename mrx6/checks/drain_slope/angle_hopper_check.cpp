@@ -3,9 +3,8 @@
 // F2 along W, C1 and C2 along H, and the lengths S1 and S2.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -68,7 +67,6 @@ double Top_Depth(double W2, double H2, double rise_W, double rise_H) {
   return Sqrt_Checked(square);
 }
 
-
 // The bottom straight at most: every hip rises this far above it, and no corner of the top joint turns
 // past the cut's most. Where a hip's lean and half the top's slope reach 90 the joint's tab runs along
 // the seam and no cut exists; a degree is kept to spare.
@@ -84,7 +82,7 @@ double Between(const V3& a, const V3& b) {
   const double na = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), nb = std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z);
   if (na == 0 || nb == 0) return 90;
   const double c = (a.x * b.x + a.y * b.y + a.z * b.z) / (na * nb);
-  return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / std::numbers::pi;
+  return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / PI;
 }
 
 // Whether the plates laid for the bottom straight `S1` can be cut. The hopper stands on its bottom
@@ -281,10 +279,9 @@ void NumSet_KakudoHopper() {
     w.C1 = w.H1 + w.C2 - g;
   });
   // A bottom straight reaching up to the hips leaves them flat or below it, or leans them so far that the
-  // top joint's corners cannot be cut: the most it may be is stated, in silent runs too.
-  // A top so steep or a side so far out that no bottom straight helps takes a top straight of its own,
-  // past the joint's, on which the joint stands square.
-  // A W2 too short for its rise has no plates to lay at all: it stays as it was.
+  // top joint's corners cannot be cut: the most it may be is stated, in silent runs too. A top so steep or
+  // a side so far out that no bottom straight helps takes a top straight of its own, past the joint's, on
+  // which the joint stands square. A W2 too short for its rise has no plates to lay at all: it stays.
   Step_Or_Keep([&] {
     if (Hips_Cut(w, w.S1)) return;
     if (const std::optional<double> most = w.S1 > 0 ? Most_S1(w, w.S1) : std::nullopt) {
