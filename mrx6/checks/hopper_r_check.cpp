@@ -16,6 +16,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
@@ -166,16 +167,49 @@ void Radius_Box(const Curve_Side& c) {
   }
 }
 
-void Radius_Tests(const Curve_Side& c, double most) {
+// The least radius either arc of a curve takes.
+constexpr double kLeastArc = 10;
+
+// The largest first radius that leaves the second arc of its curve a radius above the least. The plates
+// lay each curve between the joints' straights at the two ends, a straight run no longer than its end's
+// joint straight being taken up by it: the two arcs turn by one angle over the body between the runs,
+// their radii adding up to that body over the sine of the angle. A side without a run at end 1 starts
+// its first arc where the joint's straight ends and takes it as far along as the curve laid from end 1
+// reaches; the second arc takes what is left. A side without offset has no arcs: no bound.
+double Most_First_Radius(double offset, double first, double second, double L1) {
+  if (!(offset > 0)) return 1e300;
+  const double j1 = TyokuSun_W1, j2 = TyokuSun_W2;
+  const double body = L1 - Max_Of(first, j1) - Max_Of(second, j2);
+  if (!(body > 0)) return 0;
+  const double sine = 2 * offset * body / (offset * offset + body * body);  // of 2 atan(offset / body)
+  const double both = body / sine;                                            // the two radii together
+  if (first > j1) return both - kLeastArc;
+  // The curve from end 1 reaches R1 sin θ along, θ = 2 atan(offset / run) over the run it was laid on.
+  const double run = L1 - first - second;
+  if (!(run > 0)) return 0;
+  const double planned = 2 * offset * run / (offset * offset + run * run);
+  return (both - kLeastArc) * sine / planned + j1 / planned;
+}
+
+void Radius_Tests(const Curve_Side& c, double most, double room) {
   NumSet_M& s = Check_Sizes;
-  if (!Entered(c.radius)) return;
   double& radius = s.*c.radius_v;
-  if (radius > most) {
+  if (Entered(c.radius) && radius > most) {
     Fitting_Error_Box("Rが大きすぎます。");
     radius = most - 30;
     Box_Show(c.radius, radius);
     Refuse(c.radius);
   }
+  // A radius that leaves the second arc no room is refused with the most it may be whenever it stands,
+  // so also when a joint chosen afterwards lengthens the straights the curve runs between.
+  if (s.*c.offset_v > 0 && radius > room && room > kLeastArc) {
+    radius = std::floor(room);
+    Fitting_Error_Box(Two_Lines("Rが大きすぎます。", Num_Text(radius) + "以下を入力して下さい！"));
+    Box_Show(c.radius, radius);
+    Refuse(c.radius);
+    return;
+  }
+  if (!Entered(c.radius)) return;
   if (s.*c.offset_v > 0 && radius <= 10) {
     Fitting_Error_Box("Rが10以下の入力はできません。");
     radius = 50;
@@ -369,8 +403,8 @@ void NumSet_HopperR() {
   Radius_Box(kRight);
   const double most_left = Arc_R(s.F1, s.C5), most_right = Arc_R(s.F2, s.C6);
   if (!Silent_Run()) {
-    Radius_Tests(kLeft, most_left);
-    Radius_Tests(kRight, most_right);
+    Radius_Tests(kLeft, most_left, Most_First_Radius(s.F1, s.C1, s.C2, s.L1));
+    Radius_Tests(kRight, most_right, Most_First_Radius(s.F2, s.C3, s.C4, s.L1));
   }
   double angle_left = 0, angle_right = 0, again = 0;
   Bend_Straight(s.C5, s.F1, s.R1, s.R2, angle_left, again);

@@ -20,6 +20,7 @@
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/program_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
 namespace hopper_program_test {
@@ -224,6 +225,54 @@ TEST_F(First_Spec_Hopper_Test, AHopperWhoseStraightsFillItsLengthClosesAtItsStep
   }
 }
 
+
+// An R hopper whose sides have no straight run at end 1 starts each curve where the joint's straight ends
+// and ends its first arc as far along as the curve laid from end 1: found 400 × 358 to 700 × 250 over 770,
+// offsets 157 and 143, R1 1960, where the second arc had no room between the 共板 straights and the plate
+// missed its start by 6 mm. The first radius is held to what leaves the second arc a radius of 10 over the
+// body between the joints' straights j1 and j2: both arcs turn by θ' = 2 atan(157 / (770 − j1 − j2)), their
+// radii adding up to that body over sin θ', and the first reaches R1 sin θ along, θ = 2 atan(157 / 770).
+// The most is in the box, taken by the next Enter, one more is refused alike, and the hopper develops.
+TEST_F(First_Spec_Hopper_Test, AnRHoppersFirstRadiusLeavesItsSecondArcRoomBetweenTheJoints) {
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Shape_Name = "ﾎｯﾊﾟｰR";
+  Silent_Check = -1;
+  Shape_Reselect();
+  Silent_Check = 0;
+  const auto boxes = Sizes_Typed({{"H1", "358"}, {"F1", "157"}, {"F2", "143"}, {"R3", "50"}});
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  const double j1 = TyokuSun_W1, j2 = TyokuSun_W2;
+  ASSERT_GT(j1, 0);
+  ASSERT_GT(j2, 0);
+  const double body = 770 - j1 - j2, sine = std::sin(2 * std::atan(157 / body));
+  const double most = std::floor(((body / sine - 10) * sine + j1) / std::sin(2 * std::atan(157.0 / 770)));
+  ASSERT_LT(most, 1960);
+  vb::TextBox& r1 = f.Size[static_cast<int16_t>(boxes.at("R1"))];
+  const std::string said = "Rが大きすぎます。\r" + vb::CStr(most) + "以下を入力して下さい！";
+  dialogs.Answer(vb::vbOK, said, "入力ｴﾗｰ");
+  r1.UserClick();
+  r1.Type("1960\r");
+  EXPECT_EQ(r1.Text.get(), vb::CStr(most));
+  r1.Type("\r");
+  dialogs.Answer(vb::vbOK, said, "入力ｴﾗｰ");
+  r1.UserClick();
+  r1.Type(vb::CStr(most + 1) + "\r");
+  EXPECT_EQ(r1.Text.get(), vb::CStr(most));
+  r1.Type("\r");
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  const auto gaps = Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k)
+    EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.01) << "contour " << k + 1;
+  if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+}
 
 // An R hopper's sides span end 2 (W1 + F1 + F2 = W2) whatever width is typed after its offsets: found W1
 // 508, W2 1052 with F1 30 and F2 622 (typed for a W2 of 1160), whose plates missed their start by the

@@ -120,34 +120,6 @@ class NestTransferTest : public testing::RefusedPieceTest {
     Registered();
     return Nyuryoku_ID;
   }
-  // An R hopper, RA-`nbr2`: 400 × 358 to 700 × 250, 770 long, offsets 157 and 143, radii 1960 and 50,
-  // whose first radius leaves its second arc no room between the collars, so that its plates do not
-  // close: registered without a plasma area. Its id.
-  double Hopper_Without_Sweep(const char* nbr2) {
-    Input_F_Entry& f = *Input_F_E;
-    Hopper_Entered(nbr2);
-    dialogs.Answer(vb::vbOK, std::string(Hopper_Refused) + "\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
-                   "展開エラー");
-    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-    f.CB_Out.UserClick();
-    ids.push_back(Nyuryoku_ID);
-    return Nyuryoku_ID;
-  }
-  // The same R hopper typed and completed with "+", its ends 共板.
-  void Hopper_Entered(const char* nbr2) {
-    Input_F_Entry& f = *Input_F_E;
-    Item_Number("RA", nbr2);
-    Shape_Name = "ﾎｯﾊﾟｰR";
-    Silent_Check = -1;
-    Shape_Reselect();  // the buttons that choose it
-    Silent_Check = 0;
-    EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰR");
-    Sizes_Typed({{"H1", "358"}, {"F1", "157"}, {"F2", "143"}, {"R1", "1960"}, {"R3", "50"}});
-    f.Size[26].Type("1+");
-    EXPECT_EQ(Figure_Ready, -1);
-    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
-  }
-  static constexpr const char* Hopper_Refused = "ﾎｯﾊﾟｰRの板が閉じません（外形の終点が始点から 0.72, -6.09 mm ずれます）。寸法を見直してください。";
   void Registered() {
     dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
     Input_F_E->CB_Out.UserClick();
@@ -276,7 +248,7 @@ TEST_F(NestTransferTest, ARefusedItemIsListedWithItsReasonInTheInterfacesLanguag
 // that does not develop is, and the rest of its group is handed over and flagged: in one process and
 // on every core alike.
 TEST_F(NestTransferTest, AnItemThatFailsInTheHandOverIsLeftOutAndTheRestHandedOver) {
-  Hopper_Without_Sweep("4");
+  Refused_Elbow("4");
   const auto hand_over = [&] {
     Select(std::vector<bool>(ids.size(), true));
     Nest_Items_Unflag();
@@ -284,13 +256,13 @@ TEST_F(NestTransferTest, AnItemThatFailsInTheHandOverIsLeftOutAndTheRestHandedOv
     ASSERT_TRUE(Nest_Items_Handover()) << dialogs.Transcript().back().prompt;
     std::vector<std::string> named, reasons;
     for (double id : ids) {
-      const bool hopper = Data_Con.Scalar("SELECT 単品番号2 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsString() == "4";
-      if (hopper) named.push_back("RA 4"), reasons.push_back(Hopper_Refused);
-      EXPECT_EQ(Flag(id), !hopper) << id;
+      const bool refused = Data_Con.Scalar("SELECT 単品番号2 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsString() == "4";
+      if (refused) named.push_back("RA 4"), reasons.push_back(Elbow_Refused);
+      EXPECT_EQ(Flag(id), !refused) << id;
     }
     EXPECT_EQ(NestItem_Skipped, named);
     EXPECT_EQ(NestItem_Skip_Reasons, reasons);
-    EXPECT_NE(dialogs.Transcript().back().prompt.find(std::string("RA 4：") + Hopper_Refused), std::string::npos)
+    EXPECT_NE(dialogs.Transcript().back().prompt.find(std::string("RA 4：") + Elbow_Refused), std::string::npos)
         << dialogs.Transcript().back().prompt;
   };
   {
@@ -303,26 +275,26 @@ TEST_F(NestTransferTest, AnItemThatFailsInTheHandOverIsLeftOutAndTheRestHandedOv
   hand_over();
 }
 
-// The same hopper opened in the development window: the window says why it has no plates, as for any item
+// The same elbow opened in the development window: the window says why it has no plates, as for any item
 // that does not develop, and the entry form waits for the window to be closed.
-TEST_F(NestTransferTest, TheDevelopmentWindowSaysWhyTheHopperHasNoPlates) {
-  Hopper_Entered("4");
-  dialogs.Answer(vb::vbOK, Hopper_Refused, "展開エラー");
+TEST_F(NestTransferTest, TheDevelopmentWindowSaysWhyTheItemHasNoPlates) {
+  Refused_Elbow_Entered("RA", "4");
+  dialogs.Answer(vb::vbOK, Elbow_Refused, "展開エラー");
   Input_F_E->CB_Tenkai.UserClick();
   ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
   EXPECT_EQ(Part_Count[0], 0);
   EXPECT_FALSE(Input_F_E->Enabled);
 }
 
-// 座標ﾃﾞｰﾀ化 of that window appends nothing of the hopper: it names the item with the reason, as the
+// 座標ﾃﾞｰﾀ化 of that window appends nothing of the elbow: it names the item with the reason, as the
 // hand-over names the items it leaves out, and the window stays open.
 TEST_F(NestTransferTest, TheDevelopmentWindowAppendsNoPlatesOfAnItemThatCannotBeCut) {
-  Hopper_Entered("4");
-  dialogs.Answer(vb::vbOK, Hopper_Refused, "展開エラー");
+  Refused_Elbow_Entered("RA", "4");
+  dialogs.Answer(vb::vbOK, Elbow_Refused, "展開エラー");
   Input_F_E->CB_Tenkai.UserClick();
   ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
-  dialogs.Answer(vb::vbOK, Hopper_Refused, "展開エラー");  // the focus leaving its box develops it again
-  dialogs.Answer(vb::vbOK, std::string("次の単品は展開できないため転送しません。\nRA 4：") + Hopper_Refused, "転送");
+  dialogs.Answer(vb::vbOK, Elbow_Refused, "展開エラー");  // the focus leaving its box develops it again
+  dialogs.Answer(vb::vbOK, std::string("次の単品は展開できないため転送しません。\nRA 4：") + Elbow_Refused, "転送");
   Purazuma_F->CB_Zahyo_Save.UserClick();
   EXPECT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
   for (std::string_view name : Handover_File_Names) EXPECT_FALSE(fs::exists(home / name)) << name;

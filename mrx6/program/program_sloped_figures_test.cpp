@@ -155,6 +155,126 @@ TEST_F(ProgramTest, AnAngleHopperRisingAlongBothSidesWithoutStraightsDevelops) {
                                 {"C2", "119"}});
 }
 
+// Tops whose plates lay the higher of two top corners the lower on the flat (a deep or leaning plate):
+// the top edge and its strip run as the laid corners do, and every plate closes (found on random sizes,
+// where they missed their start by 570, 7.9 and 0.9 mm).
+TEST_F(ProgramTest, AnAngleHopperWhoseTopEdgeFallsOnTheFlatWhereItRisesInSpaceCloses) {
+  const std::map<std::string, std::string> cases[] = {
+      {{"W1", "1288"}, {"H1", "737"}, {"W2", "2419"}, {"H2", "539"}, {"L1", "145"}, {"L2", "431"}, {"F1", "55"},
+       {"S1", "51"}, {"S2", "206"}, {"L3", "102"}, {"C2", "11"}},
+      {{"W1", "814"}, {"H1", "148"}, {"W2", "1126"}, {"H2", "223"}, {"L1", "100"}, {"L2", "391"}, {"F1", "244"},
+       {"S1", "30"}, {"S2", "224"}, {"L3", "344"}, {"C2", "63"}},
+      {{"W1", "1661"}, {"H1", "716"}, {"W2", "668"}, {"H2", "631"}, {"L1", "112"}, {"L2", "285"}, {"F1", "598"},
+       {"S1", "0"}, {"S2", "36"}, {"L3", "480"}, {"C2", "216"}},
+  };
+  New_Job();
+  for (const auto& typed : cases) {
+    SCOPED_TRACE("W1 " + typed.at("W1"));
+    Expect_Angle_Hopper_Develops(typed);
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+// Angle hoppers whose bottom straight reaches up to their hips (found on random sizes): S1 291 beside the
+// corner L1 312 that F1 152 leans out, S1 287 past the corner L2 232, S1 145 past L3 91. The check names
+// the longest straight beside which every hip still rises and the top joint's corners can be cut, and
+// leaves it in the box: the next Enter takes it, one more is refused alike, and the hopper develops. A
+// side leaning so far out (F1 1166 on W1 1750 beside a top rising 425 on 628) that no bottom straight
+// helps is given a top straight of its own past the joint's, on which the joint stands square.
+TEST_F(ProgramTest, AnAngleHopperKeepsItsStraightsClearOfWhatItsCornersCanBeCutBeside) {
+  struct Case {
+    std::map<std::string, std::string> typed;  // S1 and S2 as they stand before the size refused
+    const char* box;
+    const char* refused;
+    bool most;  // the bound is a most (S1); else a least (S2)
+  };
+  const Case cases[] = {
+      {{{"W1", "454"}, {"H1", "719"}, {"W2", "628"}, {"H2", "121"}, {"L1", "312"}, {"L2", "597"}, {"F1", "152"},
+        {"S1", "0"}, {"S2", "11"}, {"L3", "597"}, {"C2", "155"}},
+       "S1", "291", true},
+      {{{"W1", "420"}, {"H1", "655"}, {"W2", "389"}, {"H2", "137"}, {"L1", "565"}, {"L2", "232"}, {"F1", "6"},
+        {"S1", "0"}, {"S2", "100"}, {"L3", "232"}, {"C2", "123"}},
+       "S1", "287", true},
+      // The same hopper without a top straight: its top falling 333 on 389 leans the right side plate's
+      // edge so far that no bottom straight helps.
+      {{{"W1", "420"}, {"H1", "655"}, {"W2", "389"}, {"H2", "137"}, {"L1", "565"}, {"L2", "232"}, {"F1", "6"},
+        {"S1", "0"}, {"S2", "100"}, {"L3", "232"}, {"C2", "123"}},
+       "S2", "0", false},
+      {{{"W1", "1251"}, {"H1", "618"}, {"W2", "1059"}, {"H2", "464"}, {"L1", "1222"}, {"L2", "279"}, {"F1", "40"},
+        {"S1", "0"}, {"S2", "100"}, {"L3", "91"}, {"C2", "198"}},
+       "S1", "145", true},
+      {{{"W1", "1750"}, {"H1", "502"}, {"W2", "628"}, {"H2", "342"}, {"L1", "317"}, {"L2", "742"}, {"F1", "1166"},
+        {"S1", "0"}, {"S2", "300"}, {"L3", "585"}, {"C2", "121"}},
+       "S2", "8", false},
+  };
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.refused);
+    f.CB_Hopper_Click();
+    f.CB_HopHago[4].UserClick();
+    ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
+    // Every box filled first, so that no run on the way sees the last hopper's straights beside these
+    // joints; then each typed again along the chain.
+    for (int16_t i = 0; i <= 25; ++i) {
+      const auto it = c.typed.find(f.LabelN[i].Caption.get());
+      if (f.Size[i].Visible && it != c.typed.end()) f.Size[i].Text = it->second;
+    }
+    while (Size_Index <= 25) {
+      const auto it = c.typed.find(f.LabelN[Size_Index].Caption.get());
+      if (it != c.typed.end()) f.Size[Size_Index].Text = it->second;
+      f.Size[Size_Index].Type("\r");
+    }
+    // Completed, with the joints a shop picks, whose straights the plates stand on.
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t end = 0; end < 2; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+    int16_t at = -1;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible && f.LabelN[i].Caption.get() == c.box) at = i;
+    ASSERT_GE(at, 0);
+    vb::TextBox& box = f.Size[at];
+    const std::size_t before = dialogs.Transcript().size();
+    dialogs.Answer(vb::vbOK);
+    box.UserClick();
+    box.Type(std::string(c.refused) + "\r");
+    ASSERT_EQ(dialogs.Transcript().size(), before + 1);
+    const std::string said = dialogs.Transcript().back().prompt;
+    const std::string head = std::string("展開出来ません！　") + c.box + "を";
+    const std::string tail = c.most ? "以下に変更して下さい" : "以上に変更して下さい";
+    ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+    ASSERT_GT(said.size(), head.size() + tail.size());
+    ASSERT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+    const std::string bound = said.substr(head.size(), said.size() - head.size() - tail.size());
+    const double v = std::stod(bound);
+    EXPECT_EQ(v < std::stod(c.refused), c.most);
+    EXPECT_EQ(box.Text.get(), bound);
+    EXPECT_EQ(Size_Index, at);
+    // The bound is taken without a word; one further is refused with the same bound.
+    box.Type("\r");
+    EXPECT_EQ(dialogs.Transcript().size(), before + 1);
+    // One past a hip that stands 1 clear is that corner's height, which the rule for a cut where a side
+    // ends refuses first (and sets L1 − 100 in its place).
+    const std::string further = vb::CStr(c.most ? v + 1 : v - 1);
+    if (c.most && c.typed.at("L1") != further && (further == c.typed.at("L2") || further == c.typed.at("L3")))
+      dialogs.Answer(vb::vbOK, "展開出来ません！　S1を変更して下さい");
+    dialogs.Answer(vb::vbOK, said);
+    box.UserClick();
+    box.Type(further + "\r");
+    EXPECT_EQ(box.Text.get(), bound);
+    box.Type("\r");
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    EXPECT_EQ(Part_Count[0], 1);
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
 TEST_F(ProgramTest, TheSlopedHopperDevelopsIntoItsFourPlates) {
   New_Job();
   Expect_Four_Plates([](Input_F_Entry& f) { f.CB_Hopper_K_Click(); }, "勾配_ﾎｯﾊﾟｰ", "100");

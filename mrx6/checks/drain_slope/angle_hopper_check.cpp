@@ -1,8 +1,10 @@
 // The angle hopper (角度ﾎｯﾊﾟｰ): from W1 × H1 to W2 × H2 over the heights L1, L2 and L3, the side W2
 // spanning the height difference L2 − L1 and the side H2 the difference L3 − L2, with the offsets F1 and
 // F2 along W, C1 and C2 along H, and the lengths S1 and S2.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
@@ -62,6 +65,98 @@ double Top_Depth(double W2, double H2, double rise_W, double rise_H) {
   // A top that just reaches (the refusal of a steeper one lets it through) spans no depth.
   if (square < 0 && square > -1e-9 * H2 * H2) square = 0;
   return Sqrt_Checked(square);
+}
+
+// The bottom straight at most: every hip rises this far above it, and no corner of the top joint turns
+// past the cut's most. Where a hip's lean and half the top's slope reach 90 the joint's tab runs along
+// the seam and no cut exists; a degree is kept to spare.
+constexpr double kLeast_Hip = 1;
+constexpr double kCut_Most = 89;
+
+struct V3 {
+  double x = 0, y = 0, z = 0;
+};
+V3 operator-(const V3& a, const V3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+// The angle between two edges at their common corner, in degrees.
+double Between(const V3& a, const V3& b) {
+  const double na = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), nb = std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z);
+  if (na == 0 || nb == 0) return 90;
+  const double c = (a.x * b.x + a.y * b.y + a.z * b.z) / (na * nb);
+  return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / PI;
+}
+
+// Whether the plates laid for the bottom straight `S1` can be cut. The hopper stands on its bottom
+// opening, the top's corners at their heights above the bottom straight (less the top joint's straight
+// along the top's normal when it has no straight of its own); each plate is laid on its bottom edge by the
+// triangle of its lower top corner, and the far corner by the next triangle, so the angle a plate's side
+// makes with its bottom edge on the flat is that triangle's angle, or the sum of the two beside it.
+bool Hips_Cut(const FT_Num_Set_Values& w, double S1) {
+  const double E1 = TyokuSun_W1, E2 = TyokuSun_W2;
+  const double L4 = w.L1 + w.L3 - w.L2;
+  const double aW = std::abs(Atn_Deg(w.L2 - w.L1, Across(w.W2, w.L2 - w.L1)));
+  const double sign = (w.L3 > w.L2 && w.L1 > w.L2) || (w.L3 < w.L2 && w.L1 <= w.L2) ? 1 : -1;
+  const double back = w.L2 == w.L3 ? 0 : sign * Mul_Tan(std::abs(w.L2 - w.L3), aW);
+  double ox = 0, oy = 0, oz = 0;
+  if (w.S2 == 0) {
+    const double ux = w.W1 + w.F2 - w.F1, uz = w.L2 - w.L1;
+    const double vx = back, vy = w.H1 + w.C2 - w.C1, vz = L4 - w.L1;
+    double nx = -uz * vy, ny = uz * vx - ux * vz, nz = ux * vy;
+    const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (n == 0) return false;
+    if (nz < 0) nx = -nx, ny = -ny, nz = -nz;
+    ox = -E2 * nx / n, oy = -E2 * ny / n, oz = E2 * nz / n;
+  }
+  const double above = E1 + oz + (S1 > E1 ? S1 - E1 : 0);
+  const double L[5] = {0, w.L1, w.L2, w.L3, L4};
+  double h[5] = {};
+  for (int c = 1; c <= 4; ++c) {
+    h[c] = L[c] - above;
+    if (h[c] < kLeast_Hip) return false;
+  }
+  // A top strip stands the joint square on its own straight: its corners take no angle.
+  if (w.S2 > E2) return true;
+  const V3 B[5] = {{}, {0, 0, 0}, {w.W1, 0, 0}, {w.W1, w.H1, 0}, {0, w.H1, 0}};
+  const V3 T[5] = {{},
+                   {w.F1 + ox, w.C1 + oy, h[1]},
+                   {w.W1 + w.F2 + ox, w.C1 + oy, h[2]},
+                   {w.W1 + w.F2 + back + ox, w.H1 + w.C2 + oy, h[3]},
+                   {w.F1 + back + ox, w.H1 + w.C2 + oy, h[4]}};
+  const double xF1 = w.F1 + ox, xF2 = w.F2 + ox, xB1 = w.F1 + back + ox, xB2 = w.F2 + back + ox;
+  const double yF = w.C1 + oy, yB = w.C2 + oy;
+  // Each plate by its bottom-left and bottom-right corners, whether its left top corner is the lower, its
+  // top level along it, and how far its top corners stand to the right of the bottom ones.
+  const struct {
+    int l, r;
+    bool left_low, level;
+    double dL, dR;
+  } plates[] = {{1, 2, w.L1 < w.L2, w.L1 == w.L2, xF1, xF2},
+                {4, 3, w.L1 < w.L2, w.L1 == w.L2, xB1, xB2},
+                {1, 4, w.L2 < w.L3, w.L2 == w.L3, yF, yB},
+                {2, 3, w.L2 < w.L3, w.L2 == w.L3, yF, yB}};
+  for (const auto& p : plates) {
+    const V3 &bl = B[p.l], &br = B[p.r], &tl = T[p.l], &tr = T[p.r];
+    const double at_l = p.level || p.left_low ? Between(br - bl, tl - bl) : Between(br - bl, tr - bl) + Between(tr - bl, tl - bl);
+    const double at_r = p.level || !p.left_low ? Between(bl - br, tr - br) : Between(bl - br, tl - br) + Between(tl - br, tr - br);
+    if (p.dL > 0 && h[p.l] <= h[p.r] && std::abs(at_l - 90) + aW / 2 >= kCut_Most) return false;
+    if (p.dR < 0 && h[p.l] >= h[p.r] && std::abs(at_r - 90) + aW / 2 >= kCut_Most) return false;
+  }
+  return true;
+}
+
+// The longest whole bottom straight below `S1` whose plates can be cut, or none when even no straight of
+// its own (the joint's alone) leaves them uncuttable: the hips then fail by the top, not by S1.
+std::optional<double> Most_S1(const FT_Num_Set_Values& w, double S1) {
+  const double joint = Max_Of(TyokuSun_W1, 0);
+  double lo = 0, hi = S1;
+  if (!Hips_Cut(w, lo)) return std::nullopt;
+  // Below the joint's straight the straight takes nothing of the hips.
+  if (joint < hi && Hips_Cut(w, std::floor(joint))) lo = std::floor(joint);
+  while (hi - lo > 1) {
+    const double mid = std::floor((lo + hi) / 2);
+    if (mid <= lo) break;
+    (Hips_Cut(w, mid) ? lo : hi) = mid;
+  }
+  return lo;
 }
 
 }  // namespace angle_hopper_check
@@ -182,6 +277,20 @@ void NumSet_KakudoHopper() {
       w.C2 = Box_Value(C2);
     }
     w.C1 = w.H1 + w.C2 - g;
+  });
+  // A bottom straight reaching up to the hips leaves them flat or below it, or leans them so far that the
+  // top joint's corners cannot be cut: the most it may be is stated, in silent runs too. A top so steep or
+  // a side so far out that no bottom straight helps takes a top straight of its own, past the joint's, on
+  // which the joint stands square. A W2 too short for its rise has no plates to lay at all: it stays.
+  Step_Or_Keep([&] {
+    if (Hips_Cut(w, w.S1)) return;
+    if (const std::optional<double> most = w.S1 > 0 ? Most_S1(w, w.S1) : std::nullopt) {
+      w.S1 = *most;
+      Plain_Refuse(S1, w.S1, "展開出来ません！　S1を" + drain_slope::Whole_Text(w.S1) + "以下に変更して下さい");
+    } else if (w.S2 <= TyokuSun_W2) {
+      w.S2 = std::floor(Max_Of(TyokuSun_W2, 0)) + 1;
+      Plain_Refuse(S2, w.S2, "展開出来ません！　S2を" + drain_slope::Whole_Text(w.S2) + "以上に変更して下さい");
+    }
   });
 
   Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,

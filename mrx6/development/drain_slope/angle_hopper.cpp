@@ -204,7 +204,9 @@ Slope_Plate Kakudo_Plate_Run(const Kakudo_Hopper& k, const Kakudo_Plate_Args& a,
   p.q3 = Xt > 0 ? cut(5) : cut(3);
   p.q4 = Xt > 0 ? cut(6) : cut(8);
   p.end2_x = a.Vx, p.end2_y = a.Vy, p.end2_length = a.T;
-  p.end2_direction = a.hL > a.hR ? 90 - a.a : 90 + a.a;
+  // The top edge runs as its laid corners do: on a plate whose depth or lean lays the higher corner of
+  // the two the lower on the flat, the heights would turn it the wrong way and the contour stay open.
+  p.end2_direction = a.Vy < 0 ? 90 - a.a : 90 + a.a;
   p.end2_angle1 = a.dL > 0 && Xt == 0 && a.hL <= a.hR ? lamL + k.aW / 2 : 0;
   p.end2_angle2 = a.dR < 0 && Xt == 0 && a.hL >= a.hR ? lamR + k.aW / 2 : 0;
   // The top joint's straight stands square to the top edge, on the side the top rises to.
@@ -238,12 +240,12 @@ void Tenkai_KakudoHopper() {
   const auto& Ty = k.Ty;
   const auto& Px = k.Px;
   const auto& Py = k.Py;
-  // The top strip square to the top edge, leaning back against the way the top rises.
-  const auto extra = [&](Kakudo_Plate_Args& a, double p, double q) {
+  // The top strip square to the top edge, leaning back against the way the edge rises on the flat.
+  const auto extra = [&](Kakudo_Plate_Args& a) {
     a.a = std::fabs(Atn_Deg(a.Vy, a.Vx));
-    if (p < q) {
+    if (a.Vy > 0) {
       a.Xx = -Mul_Sin(k.Xt, a.a), a.Xy = Mul_Cos(k.Xt, a.a);
-    } else if (p > q) {
+    } else if (a.Vy < 0) {
       a.Xx = Mul_Sin(k.Xt, a.a), a.Xy = Mul_Cos(k.Xt, a.a);
     } else {
       a.Xx = 0, a.Xy = k.Xt;
@@ -256,7 +258,7 @@ void Tenkai_KakudoHopper() {
     a.PLx = Tx[L], a.PLy = Ty[L], a.PRx = Tx[R], a.PRy = Ty[R];
     a.lenL = k.e[L], a.lenR = k.e[R];
     a.Vx = Tx[R] + k.W1 - Tx[L], a.Vy = Ty[R] - Ty[L];
-    extra(a, k.L1, k.L2);
+    extra(a);
     a.dL = k.x[L], a.dR = k.x[R], a.hL = k.hW[L], a.hR = k.hW[R];
     a.gL = a.gR = n == 1 ? k.yF : k.yB;
     a.seam = Seam_Single, a.A = HazeSiro_S, a.p = k.L1, a.q = k.L2, a.n = n, a.front_back = true;
@@ -269,7 +271,7 @@ void Tenkai_KakudoHopper() {
     a.PLx = Px[L], a.PLy = Py[L], a.PRx = Px[R], a.PRy = Py[R];
     a.lenL = std::hypot(Px[L], Py[L]), a.lenR = std::hypot(Px[R], Py[R]);
     a.Vx = Px[R] + k.H1 - Px[L], a.Vy = Py[R] - Py[L];
-    extra(a, k.L2, k.L3);
+    extra(a);
     a.dL = k.yF, a.dR = k.yB, a.hL = k.hH[L], a.hR = k.hH[R];
     a.gL = k.x[L], a.gR = k.x[R];
     a.seam = Seam_Double, a.A = HazeSiro_W, a.p = k.L2, a.q = k.L3, a.n = n, a.front_back = false;

@@ -73,7 +73,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       Sloped_Elbow_Development(r);
     }),
     Developed(drain_slope_rows::Rows, "角度ﾎｯﾊﾟｰ", [](Family_Shape& r) {
-      r.open_outlines = true;
       r.mirror = Mirror_Always(Piece_Bits({1, 4}), Piece_Bits({2, 3}));
       r.straight_group = 3;
       r.numbered_parts = true;

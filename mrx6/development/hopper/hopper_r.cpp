@@ -100,6 +100,30 @@ int By_Runs(double C2, double C4, int both, int one, int none) {
   return none;
 }
 
+// An arc piece of a sloped plate fitted to its laid move (fields 9, 10) and its true length: the angle
+// whose arc is that much longer than its chord, the radius on that chord, and the centre on the side it
+// turns to (to the left of the move when `left`), from the corner it starts at.
+void Fit_Arc(bool left, double length, HopR_DevPiece& d) {
+  const double chord = std::hypot(d[9], d[10]);
+  if (!(chord > 0) || !(length > chord)) throw MathError("arc shorter than its chord");
+  // (φ/2) / sin(φ/2) runs from 1 at no angle to unbounded at a full turn.
+  const double ratio = length / chord;
+  double lo = 0, hi = 2 * PI;
+  for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
+    const double mid = (lo + hi) / 2;
+    ((mid / 2) / std::sin(mid / 2) < ratio ? lo : hi) = mid;
+  }
+  const double phi = (lo + hi) / 2;
+  const double R = chord / (2 * std::sin(phi / 2));
+  const double towards = R * std::cos(phi / 2) / chord;  // centre off the chord's middle, per chord length
+  const double nx = left ? -d[10] : d[10], ny = left ? d[9] : -d[9];
+  d[11] = R;
+  d[12] = phi * 180 / PI;
+  d[13] = R * phi;
+  d[17] = d[9] / 2 + nx * towards;
+  d[18] = d[10] / 2 + ny * towards;
+}
+
 // The developed pieces of one side from its placed corners. `arcs`: the side swings (its pieces 3 and 4
 // are arcs); otherwise all five pieces are straights.
 void Dev_Pass(int side, int16_t p, double W1, bool arcs) {
@@ -115,19 +139,13 @@ void Dev_Pass(int side, int16_t p, double W1, bool arcs) {
       d[9] = d[7] - prev[7];
       d[10] = d[8] - prev[8];
     }
-    if (arcs && n == 3) {
-      const HopR_DevPiece& c2 = Dev(side, p, 2);
-      double cdx = 0, cdy = 0;
-      Arc_FromPoints(c2[7], c2[8], d[7], d[8], d[11], cdx, cdy, d[12], d[13]);
-      d[14] = d[13];
-    } else if (arcs && n == 4) {
-      // The second arc turns back to the direction of the body through its own laid corners: its chord
-      // on the sloped plate is not the first arc's chord scaled, so the first arc's angle would end it
-      // off its corner (half a millimetre on a long, nearly straight swing) or, beside a small first
-      // radius, leave it too tight for its chord.
-      const HopR_DevPiece& c3 = Dev(side, p, 3);
-      double cdx = 0, cdy = 0;
-      Arc_FromPoints(c3[7], c3[8], d[7], d[8], d[11], cdx, cdy, d[12], d[13]);
+    if (arcs && (n == 3 || n == 4)) {
+      // Each arc runs through its own laid corners and is as long as the side it is seamed to in space:
+      // the plan arc rising by its share of the rise. Laid tangent to the plate's axis instead, an arc
+      // turned by less than its plan arc and came out short (8.6 mm on a side of 1,457 with arcs of 85°),
+      // and a second arc laid on the first one's angle ended off its corner.
+      const HopR_PlanPiece& q = (side == 1 ? HopR_Plan1 : HopR_Plan2)[U(n)];
+      Fit_Arc(side == 1 ? n == 3 : n == 4, std::hypot(q[3], d[3]), d);
       d[14] = d[13];
     } else {
       d[14] = d[5];
@@ -182,8 +200,12 @@ struct Sizes {
 
 // A piece of the side in hand as the plate takes it: the plan piece on a flat plate, the developed piece
 // of the plate on a sloped one.
+// A sloped plate's arc carries its centre from its start corner: fitted to its laid corners, it does not
+// start square to the plate's axis as a plan arc does.
 struct Piece {
   double dx = 0, dy = 0, R = 0, angle = 0, length = 0;
+  bool centred = false;
+  double cx = 0, cy = 0;
 };
 Piece Piece_Of(int side, int16_t p, int n, bool sloped) {
   if (!sloped) {
@@ -191,7 +213,8 @@ Piece Piece_Of(int side, int16_t p, int n, bool sloped) {
     return {q[0], q[1], q[5], q[4], q[2]};
   }
   const HopR_DevPiece& d = Dev(side, p, n);
-  return {d[9], d[10], d[11], d[12], d[5]};
+  const bool arc = (n == 3 || n == 4) && d[11] > 0 && (side == 1 ? Tenkai_Sizes().F1 : Tenkai_Sizes().F2) > 0;
+  return {d[9], d[10], d[11], d[12], d[5], arc, d[17], d[18]};
 }
 Piece Sum(const Piece& a, const Piece& b) { return {a.dx + b.dx, a.dy + b.dy, 0, 0, a.length + b.length}; }
 
@@ -270,6 +293,9 @@ std::vector<Edge> Side_Edges(const Sizes& s, int side, int16_t p, bool sloped) {
   const Runs r = Side_Runs(s, side);
   auto P = [&](int n) { return Piece_Of(side, p, n, sloped); };
   auto neg = [](Piece q) {
+    // Run backwards, an arc starts at its old end: its centre from there.
+    q.cx -= q.dx;
+    q.cy -= q.dy;
     q.dx = -q.dx;
     q.dy = -q.dy;
     return q;
@@ -309,6 +335,11 @@ std::vector<Edge> Side_Edges(const Sizes& s, int side, int16_t p, bool sloped) {
 // The centre of an arc edge relative to its start; side 1 and side 2 mirror each other through the
 // outline's direction.
 void Arc_Centre(const Edge& e, int side, double& cx, double& cy) {
+  if (e.piece.centred) {
+    cx = e.piece.cx;
+    cy = e.piece.cy;
+    return;
+  }
   const bool first = e.kind == Edge::Kind::Arc1;
   if ((side == 1) == first) {
     cx = -e.piece.R;
@@ -598,16 +629,13 @@ void Rib_HopperR_Dev(int16_t plate, int16_t count, double) {
         x = x0 + Mul_Sin(d, a);
         y = Mul_Cos(d, std::fabs(a));
       } else if ((k == 3 || k == 4) && F[side] > 0) {
+        // Along the arc from its start corner about its centre, turning as the arc does.
         const double R = q[11];
-        if (k == 3) {
-          const double phi = Arc_Deg(d - prev[15], R);
-          x = prev[7] + (side == 1 ? Mul_Cos(R, phi) - R : R - Mul_Cos(R, phi));
-          y = prev[8] + Mul_Sin(R, phi);
-        } else {
-          const double phi = Arc_Deg(q[15] - d, R);
-          x = q[7] + (side == 1 ? R - Mul_Cos(R, phi) : Mul_Cos(R, phi) - R);
-          y = q[8] - Mul_Sin(R, phi);
-        }
+        const double turn = (d - prev[15]) / R * ((side == 1) == (k == 3) ? 1 : -1);
+        const double cx = prev[7] + q[17], cy = prev[8] + q[18];
+        const double sx = prev[7] - cx, sy = prev[8] - cy;
+        x = cx + sx * std::cos(turn) - sy * std::sin(turn);
+        y = cy + sx * std::sin(turn) + sy * std::cos(turn);
       } else if (k == 3 || k == 4) {
         const double e = d - prev[15];
         const double a = Atn_Deg(q[9], q[10]);
@@ -798,6 +826,17 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     const std::vector<Edge> e1 = Side_Edges(s, 1, p, sloped);
     const std::vector<Edge> e2 = Side_Edges(s, 2, p, sloped);
 
+    // End 2 runs from where side 1 ends to where side 2 starts back: on the plan square across the body,
+    // on a sloped plate between the laid corners, which lean and stand a little nearer or farther apart
+    // than W2 (drawn square, the plate missed its start by up to half a millimetre).
+    double end2_x = s.W2, end2_y = 0;
+    if (sloped) {
+      end2_x = s.W1, end2_y = 0;
+      for (const auto* side : {&e1, &e2})
+        for (const Edge& e : *side) end2_x -= e.piece.dx, end2_y -= e.piece.dy;
+    }
+    const double end2_length = std::hypot(end2_x, end2_y);
+    const double end2_angle = 90 + std::atan2(end2_y, end2_x) * 180 / PI;
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(p, HazeSiro_S, 0, p, 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.F1, 0});
@@ -810,10 +849,10 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     Setu_Cut1 = Slot(r1.last > 0 ? 7 : 5);
     Setu_Cut2 = Slot(r2.last > 0 ? 15 : 13);
     if (!s.Close) {
-      Setu_Edge(90, Setu_No2, Seam_Single, Setu_Angle1, Setu_Angle2, Setu_Cut1, Setu_Cut2, s.W2);
+      Setu_Edge(end2_angle, Setu_No2, Seam_Single, Setu_Angle1, Setu_Angle2, Setu_Cut1, Setu_Cut2, end2_length);
     } else {
       Edge_Flag = 3072;
-      Haze_Edge(s.W2, 0, Tuma_Cut_Corner, Tuma_Cut_Corner, Seam_Single, s.W2);
+      Haze_Edge(end2_x, end2_y, Tuma_Cut_Corner, Tuma_Cut_Corner, Seam_Single, end2_length);
       Edge_Flag = 0;
     }
     Outline_Side(e2, 2);
@@ -825,7 +864,12 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
 
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, sloped ? s.F1 : HazeSiro_S + s.F1, 0});
     Kei_Side(e1, 1);
-    Kei_Move(s.W2, 0), Kei_Line(-s.W2, 0), Kei_Move(0, St2), Kei_Move(s.W2, 0), Kei_Move(0, -St2);
+    {
+      // The collar's line stands St2 beyond end 2, square to it.
+      const double ox = -end2_y / end2_length * St2, oy = end2_x / end2_length * St2;
+      Kei_Move(end2_x, end2_y), Kei_Line(-end2_x, -end2_y), Kei_Move(ox, oy), Kei_Move(end2_x, end2_y);
+      Kei_Move(-ox, -oy);
+    }
     Kei_Side(e2, 2);
     Kei_Move(-s.W1, 0), Kei_Line(s.W1, 0), Kei_Move(0, -St1), Kei_Move(-s.W1, 0), Kei_Move(0, St1);
     Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});

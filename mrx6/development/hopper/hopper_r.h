@@ -32,8 +32,9 @@ extern HopR_Plan HopR_Plan1, HopR_Plan2;
 // 2 the plan chord, 3 the rise of the plate over the piece, 4 the height of the corner, 5 the true length;
 // 6 the true distance to the corner of the other side it was placed from, 7 and 8 the developed corner,
 // 9 and 10 the developed move, 11-13 the developed radius, angle and arc length of an arc piece, 14 the
-// developed length and 15 its running sum; 16 the plan chords summed (side 1).
-using HopR_DevPiece = std::array<double, 17>;
+// developed length and 15 its running sum; 16 the plan chords summed (side 1); 17 and 18 the centre of an
+// arc piece from the corner it starts at.
+using HopR_DevPiece = std::array<double, 19>;
 // By plate (1 top, 2 bottom; 0 unused) and piece 1-5. Corners A1-A5 on side 1, B1-B5 on side 2.
 using HopR_DevTable = std::array<std::array<HopR_DevPiece, 6>, 3>;
 extern HopR_DevTable HopR_Piece1, HopR_Piece2;

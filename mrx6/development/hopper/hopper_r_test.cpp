@@ -576,17 +576,16 @@ TEST_F(HopperR_Test, RunHandOverAndPictures) {
 // Swings of a few degrees on radii of metres close their plates flat or sloped, and a sloped plate's sides
 // stay as long as the sides in space: found 508 wide, swinging 30 and 514 over 1,950 with radii 27,630 and
 // 1,246 (the first arcs 27,630 and 28,139 through under 2°), which missed its start by 0.3 flat and 0.55
-// sloped; and 756 wide swinging 889 and 301 over 935 on radii 84 and 111 (0.009), whose arcs of 85° laid
-// through their chords come out some millimetres shorter than the rising sides (not held here).
+// sloped; and 756 wide swinging 889 and 301 over 935 on radii 84 and 111 (0.009), whose arcs of 94° in
+// plan, laid square to the plate's axis, turned by 85° only and came out 8.6 mm short of a side of 1,457.
 TEST_F(HopperR_Test, LongSwingsOnLargeRadiiClose) {
   struct Case {
     double w1, f1, f2, l1, r1, r3, c1, c2, top, bottom;
-    bool lengths = true;
   };
   const Case cases[] = {
       {508, 30, 514, 1950, 27630, 1246, 94, 27, 0, 0},  {508, 30, 514, 1950, 27630, 1246, 94, 27, 207, 0},
-      {508, 30, 514, 1950, 27630, 1246, 94, 27, 0, 207}, {756, 889, 301, 935, 84, 111, 0, 11, 0, 506, false},
-      {756, 889, 301, 935, 84, 111, 0, 11, -253, 253, false},
+      {508, 30, 514, 1950, 27630, 1246, 94, 27, 0, 207}, {756, 889, 301, 935, 84, 111, 0, 11, 0, 506},
+      {756, 889, 301, 935, 84, 111, 0, 11, -253, 253},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("W1 " + std::to_string(c.w1) + " rises " + std::to_string(c.top) + " " + std::to_string(c.bottom));
@@ -606,13 +605,102 @@ TEST_F(HopperR_Test, LongSwingsOnLargeRadiiClose) {
     for (const auto& w : walks) EXPECT_LT(Gap(w), 0.005);
     for (int16_t p = 1; p <= 2; ++p) {
       const double V = p == 1 ? c.top : c.bottom;
-      if (V == 0 || !c.lengths) continue;
+      if (V == 0) continue;
       for (int side = 1; side <= 2; ++side) {
         const HopR_Plan& plan = side == 1 ? HopR_Plan1 : HopR_Plan2;
         double true_side = 0;
         for (int k = 2; k <= 5; ++k) true_side += std::hypot(plan[k][3], V * plan[k][2] / plan[5][10]);
         EXPECT_NEAR(Dev(side, 5, p)[15], true_side, 0.05) << "plate " << p << " side " << side;
       }
+    }
+  }
+}
+
+// A sloped plate's cut edges, walked as the shape lines give them: each arc of a side, drawn about its
+// centre, is as long as that side's piece in space (its plan arc rising by its share of the rise), and
+// end 2 runs between the laid corners, which on a large offset under a steep rise lean and stand apart by
+// more or less than W2: found 756 wide swinging 400 and 100 over 1,200 with runs of 150, rising 900, whose
+// end 2 drawn square missed its start by 0.26. Besides, the 85° arcs above.
+TEST_F(HopperR_Test, SlopedPlatesArcsAndEnd2FollowTheirLaidCorners) {
+  struct Case {
+    double w1, f1, f2, l1, r1, r3, c1, c2, top, bottom;
+  };
+  const Case cases[] = {
+      {756, 400, 100, 1200, 200, 200, 150, 150, 900, 0},
+      {756, 400, 100, 1200, 200, 200, 150, 150, 0, 900},
+      {756, 889, 301, 935, 84, 111, 0, 11, 0, 506},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("W1 " + std::to_string(c.w1) + " F1 " + std::to_string(c.f1) + " rises " + std::to_string(c.top) +
+                 " " + std::to_string(c.bottom));
+    Shape("ﾎｯﾊﾟｰR");
+    Input_Size = {};
+    Input_Size[0] = c.w1, Input_Size[2] = c.w1 + c.f1 + c.f2;
+    Input_Size[1] = H, Input_Size[3] = H + c.top - c.bottom;
+    Input_Size[8] = c.f1, Input_Size[9] = c.f2, Input_Size[12] = c.l1;
+    Input_Size[16] = c.r1, Input_Size[18] = c.r3;
+    Input_Size[31] = Input_Size[33] = c.c1, Input_Size[32] = Input_Size[34] = c.c2;
+    Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
+    Tenkai_Size_Set();
+    Develop();
+    int ends = 0;
+    const auto walks = Walks(ends);
+    ASSERT_EQ(walks.size(), 4u);
+    for (const auto& w : walks) EXPECT_LT(Gap(w), 0.005);
+    // The shape lines of plates 1 and 2 in order: each arc's length about its centre (dx, dy, cx, cy from
+    // its start), side 1 from end 1 (pieces 3, 4), side 2 back from end 2 (pieces 4, 3).
+    const Entries k = Stream(Kei_List, Kei_Cnt);
+    std::vector<std::vector<double>> arcs(1);
+    for (std::size_t i = 0; i < k.size();) {
+      const double code = k[i];
+      if (code == Op::Arc_CCW || code == Op::Arc_CW) {
+        const double cx = k[i + 3], cy = k[i + 4];
+        const double sx = -cx, sy = -cy, ex = k[i + 1] - cx, ey = k[i + 2] - cy;
+        double turn = std::atan2(sx * ey - sy * ex, sx * ex + sy * ey);
+        if (code == Op::Arc_CW) turn = -turn;
+        if (turn < 0) turn += 2 * Pi;
+        arcs.back().push_back(std::hypot(sx, sy) * turn);
+        i += 5;
+      } else if (code == Op::Kei_Piece_End) {
+        arcs.emplace_back();
+        i += 1;
+      } else {
+        i += code == Op::Piece_Start ? 1 : 3;
+      }
+    }
+    ASSERT_GE(arcs.size(), 2u);
+    for (int16_t p = 1; p <= 2; ++p) {
+      const double V = p == 1 ? c.top : c.bottom;
+      if (V == 0) continue;
+      SCOPED_TRACE("plate " + std::to_string(p));
+      const auto in_space = [&](int side, int n) {
+        const HopR_Plan& plan = side == 1 ? HopR_Plan1 : HopR_Plan2;
+        return std::hypot(plan[n][3], V * plan[n][2] / plan[5][10]);
+      };
+      const std::vector<double> want = {in_space(1, 3), in_space(1, 4), in_space(2, 4), in_space(2, 3)};
+      const std::vector<double>& got = arcs[static_cast<std::size_t>(p - 1)];
+      ASSERT_EQ(got.size(), want.size());
+      for (std::size_t a = 0; a < got.size(); ++a) EXPECT_NEAR(got[a], want[a], 0.05) << "arc " << a + 1;
+      // End 2 between the last laid corners: as long in space as W2, whatever the lean.
+      const auto last = [&](int side) { return Dev(side, 5, p)[6] > 0 ? Flat(side, 5, p) : Flat(side, 4, p); };
+      EXPECT_NEAR(Dist2(last(1), last(2)), c.w1 + c.f1 + c.f2, 0.01);
+      // Each rib of this plate (the one sloped plate of the case) that ends on an arc ends on it: as far
+      // from the arc's centre as its radius.
+      int on_arcs = 0;
+      for (int side = 1; side <= 2; ++side) {
+        const auto& ribs = side == 1 ? HopR_RibDev1 : HopR_RibDev2;
+        for (std::size_t i = 1; i < ribs.size(); ++i) {
+          for (int n : {3, 4}) {
+            const HopR_DevPiece& d = Dev(side, n, p);
+            const HopR_DevPiece& before = Dev(side, n - 1, p);
+            if (!(ribs[i][6] > before[15] && ribs[i][6] < d[15])) continue;
+            ++on_arcs;
+            const double cx = before[7] + d[17], cy = before[8] + d[18];
+            EXPECT_NEAR(std::hypot(ribs[i][0] - cx, ribs[i][1] - cy), d[11], 0.01) << "side " << side << " rib " << i;
+          }
+        }
+      }
+      EXPECT_GT(on_arcs, 0);
     }
   }
 }
