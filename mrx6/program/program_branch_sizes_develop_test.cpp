@@ -289,6 +289,74 @@ TEST_F(BranchSizesDevelopTest, AThreeWayBranchsRefusedS3LeavesItsCentrePart) {
   }
 }
 
+// The centre leg of ３又 shifts its right side out by F2 past the right leg's outer arc, bending it by an
+// S over what L1 leaves beyond the right bend's straight rest and the straight end L3. Found (typed along
+// the chain): θ 43 and 59, W1 204 split 68 / 68 / 68, W4 686 (F1 -309, F2 309), the right leg C3 167, C4
+// 111, R4 38, L1 750 and L3 429. R4 38 has no chord at a depth of 309, past its diameter, and L3 was let
+// through whole: the right side's run came out 750 - 338 - 429 = -17 and its hopper missed its start by
+// 650 mm. A side set in as deep as its arc or deeper runs at least its offset: the right bend's rest is
+// 359.5 - 38 · tan 29.5° = 337.97 (its outer straight (167 - 111) + 303.5), so L3 may leave 309 + 337.97 +
+// 30 of L1, at most 73; L3 429 is refused to 0, which the next Enter takes, and the item develops.
+TEST_F(BranchSizesDevelopTest, AThreeWayCentreSidePastItsNeighboursArcRunsAtLeastItsOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"W1", "204"}, {"H1", "300"}, {"S1", "68"}, {"S3", "68"}, {"W2", "200"}, {"H2", "300"},
+                      {"W3", "200"}, {"H3", "316"}, {"W4", "686"}, {"H4", "300"}, {"F1", "-309"}, {"L1", "750"},
+                      {"L2", "70"}});
+  // The angles last, as the straights follow them, then the right leg's straights and radii.
+  for (const auto& [symbol, text] : Typed{{"θ", "43"}, {"C1", "125"}, {"C2", "325"}, {"R1", "317"}, {"R2", "385"}}) {
+    const int16_t i = Box_Of(symbol);
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(text + "\r");
+  }
+  int16_t sita2 = -1;
+  for (int16_t i = 25; i >= 0; --i)
+    if (Input_F_E->Size[i].Visible && Input_F_E->LabelN[i].Caption.get() == "θ") sita2 = i;
+  ASSERT_GE(sita2, 0);
+  ++sita2;  // the second angle box follows the first
+  for (const auto& [box, text] : std::vector<std::pair<int16_t, std::string>>{
+           {sita2, "59"}, {Box_Of("C3"), "167"}, {Box_Of("C4"), "111"}, {Box_Of("R3"), "62"}, {Box_Of("R4"), "38"}}) {
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(text + "\r");
+  }
+  host.said.clear();
+  const int16_t l3 = Box_Of("L3");
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("429\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("L3値が大きすぎます。"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[l3].Text.get(), "0");
+  host.said.clear();
+  Input_F_E->Size[l3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.said.clear();
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("73\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.said.clear();
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("74\r");
+  EXPECT_FALSE(host.said.empty()) << Shown();
+  // An L1 too short for that run goes back to a length the next Enter takes: at least 676.97.
+  host.said.clear();
+  const int16_t l1 = Box_Of("L1");
+  Input_F_E->Size[l1].UserClick();
+  Input_F_E->Size[l1].Type("676\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.front().find("L1値を大きくして入力して下さい"), std::string::npos) << host.said.front();
+  EXPECT_GE(vb::Val(Input_F_E->Size[l1].Text.get()), 677);
+  host.said.clear();
+  Input_F_E->Size[l1].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << Input_F_E->Size[l1].Text.get() << ": " << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_NE(shown.find("R4 38, "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("F2 309, "), std::string::npos) << shown;
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 // A Y pipe's branches and the gap between them span its body, W2 + L1 + W3 = F1 + W1 + F2, with neither
 // overhang below 0: found W1 1060 with W2 218, W3 65 and L1 265, whose overhangs came out -256. A branch
 // or the gap typed too narrow to span the trunk is refused with the least that spans it: W3 beside W2 500

@@ -303,12 +303,13 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
 }
 
 // How far the centre leg must reach to pass the outer arc of radius `r` that it is set in by `d`: the
-// chord half-length at that depth, plus what the bend takes from L1. An arc too small for that depth (d
-// beyond its diameter) has no such chord; the clearance then stays 0.
+// chord half-length at that depth, plus what the bend takes from L1. A side set in as deep as the arc or
+// deeper bends over no less a run than its offset: the two arcs of its S would otherwise turn past 90° and
+// the joint of its end could not be cut, or, for an offset past the arc's diameter (where no chord exists),
+// its run would go below 0 and its plate would not close.
 double Arc_Clearance(double r, double d, double rest, double extra) {
-  const double q = r * r - (r - d) * (r - d);
-  if (q < 0) return 0;
-  return std::sqrt(q) + rest + extra;
+  const double chord = d < r ? std::sqrt(r * r - (r - d) * (r - d)) : d;
+  return chord + rest + extra;
 }
 
 // The shift of the centre leg's left side that centres end 4 on S2; none below 10.

@@ -54,8 +54,9 @@ void Fit_3Mata_Shin(Centre_Leg_Run& run) {
   // L1 must take the longer of the two bent legs' rises, and leave the centre leg clear of both outer arcs.
   const double d1 = w.C1 > w.C2 ? run.Bend1_Rise + (w.C1 - w.C2) + 50 : run.Bend1_Rise + 150;
   const double d2 = w.C3 > w.C4 ? run.Bend2_Rise + (w.C3 - w.C4) + 50 : run.Bend2_Rise + 150;
-  const double fallback = Max_Of(d1, d2);
   const double least = Max_Of(run.Bend1_Rest, rest2);
+  // What a refused L1 goes back to is itself taken: no shorter than the reach past both arcs.
+  const double fallback = Max_Of(Max_Of(d1, d2), Max_Of(std::ceil(run.Clear_Need), vb::Int(least) + 1));
   if (Filled(L1)) {
     const double typed = Box_Value(L1);
     if ((typed > least || silent) && (typed >= run.Clear_Need || silent)) {
