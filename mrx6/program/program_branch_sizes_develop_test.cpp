@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -353,6 +354,72 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreSidePastItsNeighboursArcRunsAtLeas
   const std::string shown = Shown();
   EXPECT_NE(shown.find("R4 38, "), std::string::npos) << shown;
   EXPECT_NE(shown.find("F2 309, "), std::string::npos) << shown;
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// The outer-offset leg of the two-way branches bends side B by an S of two arcs of the radius in its box
+// (R5 for ２又_R-S) with a straight between them over its run: a radius past the run over the sine of the
+// bend, (run² + F4²) / (2·F4), leaves that straight below 0. Found: W1 934, S1 600, S2 334, W3 1157, F3 265
+// (F4 1088), L1 2733, C1 256, C2 188 and R5 3081: a run of 2733 - 256 - 188 = 2289, the most
+// Int((2289² + 1088²) / 2176) = 2951, the straight R6 -129.13, and the leg's hopper was left out of the
+// hand-over ("0°から0°の円弧に角度がありません"). R5 is refused with that most; the radius it puts back and
+// the most itself are taken and leave a straight of 0 or more.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusLeavesItsSBendAStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "934"}, {"H1", "493"}, {"S1", "600"}, {"W2", "594"}, {"H2", "206"},
+                          {"W3", "1157"}, {"H3", "758"}, {"F1", "223"}, {"F3", "265"}, {"L1", "2733"},
+                          {"C1", "256"}, {"C2", "188"}, {"R1", "107"}, {"R2", "370"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "1088") << Shown();
+  const int16_t r5 = Box_Of("R5"), r6 = Box_Of("R6");
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("3081\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rは、2951以下を入力して下さい"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Size_Index, r5);
+  EXPECT_GE(vb::Val(Input_F_E->Size[r6].Text.get()), 0);
+  host.said.clear();
+  Input_F_E->Size[r5].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("2951\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  // The straight between the arcs: (run - R·sin θ) / sin θ, θ = 2·(90° - atan(run / F4)).
+  const double theta = 2 * (PI / 2 - std::atan(2289.0 / 1088.0));
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[r6].Text.get()), (2289 - 2951 * std::sin(theta)) / std::sin(theta), 1e-6);
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// ２又_KR-S takes F1 = F2 + S2 - W3 from a typed F2, and holds it to what a typed F1 is: found W1 762 (S1
+// 615, S2 147), W3 201 and F2 53, which left F1 -1, an S of almost no angle on side A whose arc the
+// hand-over refused. F2 is refused, side A goes straight (F1 0) and F2 back to W3 - S2 = 54.
+TEST_F(BranchSizesDevelopTest, AFarOffsetLeavingTheNearOneUnder5IsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "762"}, {"H1", "594"}, {"S1", "615"}, {"W3", "201"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "147");
+  const int16_t f2 = Box_Of("F2");
+  host.said.clear();
+  Input_F_E->Size[f2].UserClick();
+  Input_F_E->Size[f2].Type("53\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("5以上を入力して下さい！"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "0");
+  EXPECT_EQ(Input_F_E->Size[f2].Text.get(), "54");
+  EXPECT_EQ(Size_Index, f2);
+  host.said.clear();
+  Input_F_E->Size[f2].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
   EXPECT_TRUE(Registered()) << shown;
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }

@@ -455,9 +455,15 @@ void NumSet_3Mata() {
   const double f2 = w.F1 + w.W4 - w.S2;
   if (Branch_Size(F2, w.F2, f2, Entered(W4), Entered_Any({W1, W4, F1, S1, S2, S3}), f2) == Box_Case::Own) {
     const double typed = Box_Value(F2);
+    const double f1_left = typed + w.S2 - w.W4;
     if (Silent_Check == 0 && typed != 0 && std::fabs(typed) < 5) {
       Refuse_To(F2, w.F2, 0, "5以上を入力して下さい！", F2);
       w.F1 = w.S2 - w.W4;
+    } else if (Silent_Check == 0 && f1_left != 0 && std::fabs(f1_left) < 5) {
+      // The left side follows, and is held to what a typed F1 is: an offset of 1 to 4 bends it by an S of
+      // almost no angle, whose arcs cannot be cut. The left side goes straight instead.
+      Refuse_To(F2, w.F2, w.W4 - w.S2, "5以上を入力して下さい！", F2);
+      w.F1 = 0;
     } else {
       w.F2 = typed;
       w.F1 = w.F2 + w.S2 - w.W4;

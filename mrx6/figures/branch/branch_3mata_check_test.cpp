@@ -285,6 +285,10 @@ TEST_F(Branch3MataCases, EndsAndShiftsOfEnd4) {
       {"F1 0", {}, F1, "0", {}, {{F1, "0"}, {F2, "100"}}, -1, 0},
       {"F2 3", {}, F2, "3", {{"5以上を入力して下さい！", kPlain}}, {{F2, "0"}, {F1, "-100"}}, F2, 0},
       {"F2 120 moves F1", {}, F2, "120", {}, {{F2, "120"}, {F1, "20"}}, -1, 0},
+      // An F2 that moves F1 to 1 to 4 would bend the left side by an S of almost no angle: it goes
+      // straight, F2 back to W4 - S2 = 100.
+      {"F2 103 leaves F1 3", {}, F2, "103", {{"5以上を入力して下さい！", kPlain}}, {{F2, "100"}, {F1, "0"}}, F2, 0},
+      {"F2 96 leaves F1 -4", {}, F2, "96", {{"5以上を入力して下さい！", kPlain}}, {{F2, "100"}, {F1, "0"}}, F2, 0},
   });
 }
 
