@@ -358,6 +358,42 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreSidePastItsNeighboursArcRunsAtLeas
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// ３又 with both sides of its centre leg shifted outwards (外ﾌﾚ) bends side A, next to the right leg, on the
+// right leg's outer radius over L1 less the bend's rest, and side B by an S whose radius is
+// (run² + F1² - 2·W4·F1) / (4·F1) beside W4. W4 1400 with F1 50 (F2 = 50 + 1400 - 300 = 1150) and L1 400
+// left side A a run of 400 - 100 = 300 for its offset of 1150, an S turned to 151°, and side B the radius
+// (300² + 50² - 2·1400·50) / 200 = -237 (found on W4 1450, F1 402 over L1 950: -64, a joint cut at 90°).
+// L1 goes back to what runs side A further than its offset, 100 + 1150 + 1 = 1251, which also gives side
+// B a run past √(4·50 + 2·1400·50 - 50²) = 371.1; an L1 typed shorter goes back to it again.
+TEST_F(BranchSizesDevelopTest, AThreeWayOuterOffsetLegRunsBothSidesSBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"W4", "1400"}});
+  const int16_t f1 = Box_Of("F1"), l1 = Box_Of("L1");
+  host.said.clear();
+  Input_F_E->Size[f1].UserClick();
+  Input_F_E->Size[f1].Type("50\r");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "1150");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[l1].Text.get(), "1251");
+  host.said.clear();
+  Input_F_E->Size[l1].UserClick();
+  Input_F_E->Size[l1].Type("400\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[l1].Text.get(), "1251");
+  EXPECT_EQ(Size_Index, l1);
+  host.said.clear();
+  Input_F_E->Size[l1].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 // The outer-offset leg of the two-way branches bends side B by an S of two arcs of the radius in its box
 // (R5 for ２又_R-S) with a straight between them over its run: a radius past the run over the sine of the
 // bend, (run² + F4²) / (2·F4), leaves that straight below 0. Found: W1 934, S1 600, S2 334, W3 1157, F3 265

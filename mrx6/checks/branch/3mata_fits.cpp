@@ -194,6 +194,27 @@ void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v) {
     }
   }
 
+  // Side B's S-bend radius must stay above 0 beside a centre leg as wide as W4: its run must exceed
+  // √(4·F + 2·W4·F − F²), else the S has no arcs to bend on. Side A, on the bent leg's outer radius, must run
+  // further than its offset, else its two arcs turn past 90° and the joint of its end cannot be cut. Both
+  // hold whatever was typed last (a wider W4 or a larger offset after L1): L1 goes back to a length that
+  // gives both runs with no straight end.
+  if (!silent) {
+    const double run = v.L1 - v.Rest - v.Leg_B_Length;
+    const double fa = std::fabs(v.Offset_A), fb = std::fabs(v.Offset_B);
+    const bool b_bends = fb != 0 && SBend_Whole(run, v.Offset_B, v.W4) <= 0;
+    const bool a_turns = fa != 0 && run <= fa;
+    if (b_bends || a_turns) {
+      Branch_Plain_Box("Rがとれません\rL1・L2のいずれかを修正して下さい");
+      const double need_b = fb != 0 ? std::sqrt(Max_Of(0, 4 * fb + 2 * v.W4 * fb - fb * fb)) : 0;
+      v.L1 = Max_Of(fallback, std::ceil(v.Rest + Max_Of(need_b, fa)) + 1);
+      v.Leg_B_Length = 0;
+      Box_Show(Sym::L1, v.L1);
+      Box_Show(leg_b_box, v.Leg_B_Length);
+      Next_Size_Index = Box_Index(Sym::L1);
+    }
+  }
+
   v.Run_A = v.L1 - v.Rest - v.Leg_B_Length;
   v.Radius_A = v.Radius;
   Side_Bend(v.Run_A, v.Offset_A, v.Radius, v.Straight_A, v.Angle_A2);
