@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -287,6 +288,176 @@ TEST_F(BranchSizesDevelopTest, AThreeWayBranchsRefusedS3LeavesItsCentrePart) {
     EXPECT_TRUE(Registered()) << shown;
     EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
   }
+}
+
+// The centre leg of ３又 shifts its right side out by F2 past the right leg's outer arc, bending it by an
+// S over what L1 leaves beyond the right bend's straight rest and the straight end L3. Found (typed along
+// the chain): θ 43 and 59, W1 204 split 68 / 68 / 68, W4 686 (F1 -309, F2 309), the right leg C3 167, C4
+// 111, R4 38, L1 750 and L3 429. R4 38 has no chord at a depth of 309, past its diameter, and L3 was let
+// through whole: the right side's run came out 750 - 338 - 429 = -17 and its hopper missed its start by
+// 650 mm. A side set in as deep as its arc or deeper runs at least its offset: the right bend's rest is
+// 359.5 - 38 · tan 29.5° = 337.97 (its outer straight (167 - 111) + 303.5), so L3 may leave 309 + 337.97 +
+// 30 of L1, at most 73; L3 429 is refused to 0, which the next Enter takes, and the item develops.
+TEST_F(BranchSizesDevelopTest, AThreeWayCentreSidePastItsNeighboursArcRunsAtLeastItsOffset) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"W1", "204"}, {"H1", "300"}, {"S1", "68"}, {"S3", "68"}, {"W2", "200"}, {"H2", "300"},
+                      {"W3", "200"}, {"H3", "316"}, {"W4", "686"}, {"H4", "300"}, {"F1", "-309"}, {"L1", "750"},
+                      {"L2", "70"}});
+  // The angles last, as the straights follow them, then the right leg's straights and radii.
+  for (const auto& [symbol, text] : Typed{{"θ", "43"}, {"C1", "125"}, {"C2", "325"}, {"R1", "317"}, {"R2", "385"}}) {
+    const int16_t i = Box_Of(symbol);
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(text + "\r");
+  }
+  int16_t sita2 = -1;
+  for (int16_t i = 25; i >= 0; --i)
+    if (Input_F_E->Size[i].Visible && Input_F_E->LabelN[i].Caption.get() == "θ") sita2 = i;
+  ASSERT_GE(sita2, 0);
+  ++sita2;  // the second angle box follows the first
+  for (const auto& [box, text] : std::vector<std::pair<int16_t, std::string>>{
+           {sita2, "59"}, {Box_Of("C3"), "167"}, {Box_Of("C4"), "111"}, {Box_Of("R3"), "62"}, {Box_Of("R4"), "38"}}) {
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(text + "\r");
+  }
+  host.said.clear();
+  const int16_t l3 = Box_Of("L3");
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("429\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("L3値が大きすぎます。"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[l3].Text.get(), "0");
+  host.said.clear();
+  Input_F_E->Size[l3].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.said.clear();
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("73\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.said.clear();
+  Input_F_E->Size[l3].UserClick();
+  Input_F_E->Size[l3].Type("74\r");
+  EXPECT_FALSE(host.said.empty()) << Shown();
+  // An L1 too short for that run goes back to a length the next Enter takes: at least 676.97.
+  host.said.clear();
+  const int16_t l1 = Box_Of("L1");
+  Input_F_E->Size[l1].UserClick();
+  Input_F_E->Size[l1].Type("676\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.front().find("L1値を大きくして入力して下さい"), std::string::npos) << host.said.front();
+  EXPECT_GE(vb::Val(Input_F_E->Size[l1].Text.get()), 677);
+  host.said.clear();
+  Input_F_E->Size[l1].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << Input_F_E->Size[l1].Text.get() << ": " << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_NE(shown.find("R4 38, "), std::string::npos) << shown;
+  EXPECT_NE(shown.find("F2 309, "), std::string::npos) << shown;
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// ３又 with both sides of its centre leg shifted outwards (外ﾌﾚ) bends side A, next to the right leg, on the
+// right leg's outer radius over L1 less the bend's rest, and side B by an S whose radius is
+// (run² + F1² - 2·W4·F1) / (4·F1) beside W4. W4 1400 with F1 50 (F2 = 50 + 1400 - 300 = 1150) and L1 400
+// left side A a run of 400 - 100 = 300 for its offset of 1150, an S turned to 151°, and side B the radius
+// (300² + 50² - 2·1400·50) / 200 = -237 (found on W4 1450, F1 402 over L1 950: -64, a joint cut at 90°).
+// L1 goes back to what runs side A further than its offset, 100 + 1150 + 1 = 1251, which also gives side
+// B a run past √(4·50 + 2·1400·50 - 50²) = 371.1; an L1 typed shorter goes back to it again.
+TEST_F(BranchSizesDevelopTest, AThreeWayOuterOffsetLegRunsBothSidesSBends) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"W4", "1400"}});
+  const int16_t f1 = Box_Of("F1"), l1 = Box_Of("L1");
+  host.said.clear();
+  Input_F_E->Size[f1].UserClick();
+  Input_F_E->Size[f1].Type("50\r");
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F2")].Text.get(), "1150");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[l1].Text.get(), "1251");
+  host.said.clear();
+  Input_F_E->Size[l1].UserClick();
+  Input_F_E->Size[l1].Type("400\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[l1].Text.get(), "1251");
+  EXPECT_EQ(Size_Index, l1);
+  host.said.clear();
+  Input_F_E->Size[l1].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// The outer-offset leg of the two-way branches bends side B by an S of two arcs of the radius in its box
+// (R5 for ２又_R-S) with a straight between them over its run: a radius past the run over the sine of the
+// bend, (run² + F4²) / (2·F4), leaves that straight below 0. Found: W1 934, S1 600, S2 334, W3 1157, F3 265
+// (F4 1088), L1 2733, C1 256, C2 188 and R5 3081: a run of 2733 - 256 - 188 = 2289, the most
+// Int((2289² + 1088²) / 2176) = 2951, the straight R6 -129.13, and the leg's hopper was left out of the
+// hand-over ("0°から0°の円弧に角度がありません"). R5 is refused with that most; the radius it puts back and
+// the most itself are taken and leave a straight of 0 or more.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusLeavesItsSBendAStraight) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "934"}, {"H1", "493"}, {"S1", "600"}, {"W2", "594"}, {"H2", "206"},
+                          {"W3", "1157"}, {"H3", "758"}, {"F1", "223"}, {"F3", "265"}, {"L1", "2733"},
+                          {"C1", "256"}, {"C2", "188"}, {"R1", "107"}, {"R2", "370"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "1088") << Shown();
+  const int16_t r5 = Box_Of("R5"), r6 = Box_Of("R6");
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("3081\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("Rは、2951以下を入力して下さい"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Size_Index, r5);
+  EXPECT_GE(vb::Val(Input_F_E->Size[r6].Text.get()), 0);
+  host.said.clear();
+  Input_F_E->Size[r5].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.said.clear();
+  Input_F_E->Size[r5].UserClick();
+  Input_F_E->Size[r5].Type("2951\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  // The straight between the arcs: (run - R·sin θ) / sin θ, θ = 2·(90° - atan(run / F4)).
+  const double theta = 2 * (PI / 2 - std::atan(2289.0 / 1088.0));
+  EXPECT_NEAR(vb::Val(Input_F_E->Size[r6].Text.get()), (2289 - 2951 * std::sin(theta)) / std::sin(theta), 1e-6);
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// ２又_KR-S takes F1 = F2 + S2 - W3 from a typed F2, and holds it to what a typed F1 is: found W1 762 (S1
+// 615, S2 147), W3 201 and F2 53, which left F1 -1, an S of almost no angle on side A whose arc the
+// hand-over refused. F2 is refused, side A goes straight (F1 0) and F2 back to W3 - S2 = 54.
+TEST_F(BranchSizesDevelopTest, AFarOffsetLeavingTheNearOneUnder5IsRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_KR-S", {{"W1", "762"}, {"H1", "594"}, {"S1", "615"}, {"W3", "201"}});
+  ASSERT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), "147");
+  const int16_t f2 = Box_Of("F2");
+  host.said.clear();
+  Input_F_E->Size[f2].UserClick();
+  Input_F_E->Size[f2].Type("53\r");
+  ASSERT_FALSE(host.said.empty()) << Shown();
+  EXPECT_NE(host.said.back().find("5以上を入力して下さい！"), std::string::npos) << host.said.back();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("F1")].Text.get(), "0");
+  EXPECT_EQ(Input_F_E->Size[f2].Text.get(), "54");
+  EXPECT_EQ(Size_Index, f2);
+  host.said.clear();
+  Input_F_E->Size[f2].Type("\r");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
 // A Y pipe's branches and the gap between them span its body, W2 + L1 + W3 = F1 + W1 + F2, with neither

@@ -303,12 +303,13 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
 }
 
 // How far the centre leg must reach to pass the outer arc of radius `r` that it is set in by `d`: the
-// chord half-length at that depth, plus what the bend takes from L1. An arc too small for that depth (d
-// beyond its diameter) has no such chord; the clearance then stays 0.
+// chord half-length at that depth, plus what the bend takes from L1. A side set in as deep as the arc or
+// deeper bends over no less a run than its offset: the two arcs of its S would otherwise turn past 90° and
+// the joint of its end could not be cut, or, for an offset past the arc's diameter (where no chord exists),
+// its run would go below 0 and its plate would not close.
 double Arc_Clearance(double r, double d, double rest, double extra) {
-  const double q = r * r - (r - d) * (r - d);
-  if (q < 0) return 0;
-  return std::sqrt(q) + rest + extra;
+  const double chord = d < r ? std::sqrt(r * r - (r - d) * (r - d)) : d;
+  return chord + rest + extra;
 }
 
 // The shift of the centre leg's left side that centres end 4 on S2; none below 10.
@@ -454,9 +455,15 @@ void NumSet_3Mata() {
   const double f2 = w.F1 + w.W4 - w.S2;
   if (Branch_Size(F2, w.F2, f2, Entered(W4), Entered_Any({W1, W4, F1, S1, S2, S3}), f2) == Box_Case::Own) {
     const double typed = Box_Value(F2);
+    const double f1_left = typed + w.S2 - w.W4;
     if (Silent_Check == 0 && typed != 0 && std::fabs(typed) < 5) {
       Refuse_To(F2, w.F2, 0, "5以上を入力して下さい！", F2);
       w.F1 = w.S2 - w.W4;
+    } else if (Silent_Check == 0 && f1_left != 0 && std::fabs(f1_left) < 5) {
+      // The left side follows, and is held to what a typed F1 is: an offset of 1 to 4 bends it by an S of
+      // almost no angle, whose arcs cannot be cut. The left side goes straight instead.
+      Refuse_To(F2, w.F2, w.W4 - w.S2, "5以上を入力して下さい！", F2);
+      w.F1 = 0;
     } else {
       w.F2 = typed;
       w.F1 = w.F2 + w.S2 - w.W4;

@@ -54,8 +54,9 @@ void Fit_3Mata_Shin(Centre_Leg_Run& run) {
   // L1 must take the longer of the two bent legs' rises, and leave the centre leg clear of both outer arcs.
   const double d1 = w.C1 > w.C2 ? run.Bend1_Rise + (w.C1 - w.C2) + 50 : run.Bend1_Rise + 150;
   const double d2 = w.C3 > w.C4 ? run.Bend2_Rise + (w.C3 - w.C4) + 50 : run.Bend2_Rise + 150;
-  const double fallback = Max_Of(d1, d2);
   const double least = Max_Of(run.Bend1_Rest, rest2);
+  // What a refused L1 goes back to is itself taken: no shorter than the reach past both arcs.
+  const double fallback = Max_Of(Max_Of(d1, d2), Max_Of(std::ceil(run.Clear_Need), vb::Int(least) + 1));
   if (Filled(L1)) {
     const double typed = Box_Value(L1);
     if ((typed > least || silent) && (typed >= run.Clear_Need || silent)) {
@@ -186,6 +187,27 @@ void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v) {
     if (v.Straight_B <= 50) {
       Branch_Plain_Box("Rがとれません\rL1・L2のいずれかを修正して下さい");
       v.L1 = fallback;
+      v.Leg_B_Length = 0;
+      Box_Show(Sym::L1, v.L1);
+      Box_Show(leg_b_box, v.Leg_B_Length);
+      Next_Size_Index = Box_Index(Sym::L1);
+    }
+  }
+
+  // Side B's S-bend radius must stay above 0 beside a centre leg as wide as W4: its run must exceed
+  // √(4·F + 2·W4·F − F²), else the S has no arcs to bend on. Side A, on the bent leg's outer radius, must run
+  // further than its offset, else its two arcs turn past 90° and the joint of its end cannot be cut. Both
+  // hold whatever was typed last (a wider W4 or a larger offset after L1): L1 goes back to a length that
+  // gives both runs with no straight end.
+  if (!silent) {
+    const double run = v.L1 - v.Rest - v.Leg_B_Length;
+    const double fa = std::fabs(v.Offset_A), fb = std::fabs(v.Offset_B);
+    const bool b_bends = fb != 0 && SBend_Whole(run, v.Offset_B, v.W4) <= 0;
+    const bool a_turns = fa != 0 && run <= fa;
+    if (b_bends || a_turns) {
+      Branch_Plain_Box("Rがとれません\rL1・L2のいずれかを修正して下さい");
+      const double need_b = fb != 0 ? std::sqrt(Max_Of(0, 4 * fb + 2 * v.W4 * fb - fb * fb)) : 0;
+      v.L1 = Max_Of(fallback, std::ceil(v.Rest + Max_Of(need_b, fa)) + 1);
       v.Leg_B_Length = 0;
       Box_Show(Sym::L1, v.L1);
       Box_Show(leg_b_box, v.Leg_B_Length);

@@ -355,18 +355,23 @@ TEST_F(BranchRSTest, ASlightlyWiderOutletRunsTheNearSideStraight) {
   EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
 }
 
+// Also an F4 that leaves F3 = F4 + S2 − W3 at 1 to 4: the near side would bend by an S of almost no angle.
+// It goes straight (F3 0) and F4 back to W3 − S2 = 100.
 TEST_F(BranchRSTest, OffsetsUnder5AreRefused) {
   struct Case {
+    int sym;
     const char* typed;
     bool refused;
-  } cases[] = {{"3", true}, {"-3", true}, {"0", false}};
+    const char *f3, *f4;
+  } cases[] = {{F3, "3", true, "0", "100"},  {F3, "-3", true, "0", "100"}, {F3, "0", false, "0", "100"},
+               {F4, "97", true, "0", "100"}, {F4, "103", true, "0", "100"}, {F4, "105", false, "5", "105"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(std::string(Size_Symbol_Name(c.sym)) + " " + c.typed);
     Enter_To_W2();
     if (c.refused) Expect_Box("5以上を入力して下さい！");
-    Enter(F3, c.typed);
-    EXPECT_EQ(Shown(F3), "0");
-    EXPECT_EQ(Shown(F4), "100");  // 0 + 400 − 300
+    Enter(c.sym, c.typed);
+    EXPECT_EQ(Shown(F3), c.f3);
+    EXPECT_EQ(Shown(F4), c.f4);  // F3 + 400 − 300
     EXPECT_EQ(Input_Error, c.refused ? 1 : 0);
   }
 }

@@ -221,7 +221,15 @@ void NumSet_2Mata_RS() {
     const double typed = Box_Value(F4);
     const bool small = std::abs(typed) > 0 && std::abs(typed) < 5 && Silent_Check == 0;
     const bool inward = !small && typed < 0 && !Lying();
-    if (small || inward) {
+    // The near side follows, and is held to what a typed F3 is: an offset of 1 to 4 bends it by an S of
+    // almost no angle, whose arcs cannot be cut. The near side goes straight instead.
+    const double f3_left = typed + s.S2 - s.W3;
+    if (!small && !inward && Silent_Check == 0 && f3_left != 0 && std::abs(f3_left) < 5) {
+      Branch_Error_Box("5以上を入力して下さい！");
+      s.F3 = 0;
+      Box_Show(F3, s.F3);
+      Branch_Fallback(F4, s.F4, s.W3 - s.S2);
+    } else if (small || inward) {
       Branch_Error_Box(small ? "5以上を入力して下さい！" : "立上・立下の時は、内ﾌﾚできません！");
       s.F4 = 0;
       s.F3 = s.S2 - s.W3;

@@ -388,6 +388,13 @@ void NumSet_2Mata_KRS() {
       Branch_Fallback(F2, w.F2, 0);
       w.F1 = w.S2 - w.W3;
       Box_Show(F1, w.F1);
+    } else if (const double f1_left = typed + w.S2 - w.W3; f1_left != 0 && std::fabs(f1_left) < 5) {
+      // Side A follows side B across the fixed widths, and is held to what a typed F1 is: an offset of 1
+      // to 4 bends it by an S of almost no angle, whose arcs cannot be cut. Side A goes straight instead.
+      Branch_Error_Box("5以上を入力して下さい！");
+      w.F1 = 0;
+      Box_Show(F1, w.F1);
+      Branch_Fallback(F2, w.F2, w.W3 - w.S2);
     } else {
       // Side A follows side B across the fixed widths.
       w.F2 = typed;

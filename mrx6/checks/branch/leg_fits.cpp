@@ -385,9 +385,20 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight, r.width3, r.offset_a, r.offset_b, r.split2})) {
       Box_Show(r.radius_box1, Radius_B);
     } else {
+      // Side B's two arcs and the straight between them span its run: a radius past the run over the sine
+      // of the bend, (run² + F²) / (2·F), leaves the straight below 0, and no arc of the S can be cut.
+      const double most = v.Offset_B > 0 ? vb::Int((run * run + v.Offset_B * v.Offset_B) / (2 * v.Offset_B)) : 0;
+      const double proposal = SBend_R(run, v.Offset_B, v.S2);
       if (Entered(r.radius_box1) && Box_Value(r.radius_box1) < 50) {
         Branch_Error_Box("Rは、50以上入力して下さい");
-        Branch_Fallback(r.radius_box1, Radius_B, SBend_R(run, v.Offset_B, v.S2));
+        Branch_Fallback(r.radius_box1, Radius_B, proposal);
+      } else if (Entered(r.radius_box1) && most > 0 && Box_Value(r.radius_box1) > most) {
+        Branch_Error_Box("Rは、" + Num_Text(most) + "以下を入力して下さい");
+        Branch_Fallback(r.radius_box1, Radius_B, proposal);
+      } else if (!Entered(r.radius_box1) && most > 0 && Box_Value(r.radius_box1) > most && Silent_Check == 0) {
+        // A radius held from a longer run (a size typed since shortened it) takes the new run's proposal.
+        Radius_B = proposal;
+        Box_Show(r.radius_box1, Radius_B);
       } else {
         Radius_B = Box_Value(r.radius_box1);
       }

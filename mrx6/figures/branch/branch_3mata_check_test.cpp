@@ -285,6 +285,10 @@ TEST_F(Branch3MataCases, EndsAndShiftsOfEnd4) {
       {"F1 0", {}, F1, "0", {}, {{F1, "0"}, {F2, "100"}}, -1, 0},
       {"F2 3", {}, F2, "3", {{"5以上を入力して下さい！", kPlain}}, {{F2, "0"}, {F1, "-100"}}, F2, 0},
       {"F2 120 moves F1", {}, F2, "120", {}, {{F2, "120"}, {F1, "20"}}, -1, 0},
+      // An F2 that moves F1 to 1 to 4 would bend the left side by an S of almost no angle: it goes
+      // straight, F2 back to W4 - S2 = 100.
+      {"F2 103 leaves F1 3", {}, F2, "103", {{"5以上を入力して下さい！", kPlain}}, {{F2, "100"}, {F1, "0"}}, F2, 0},
+      {"F2 96 leaves F1 -4", {}, F2, "96", {{"5以上を入力して下さい！", kPlain}}, {{F2, "100"}, {F1, "0"}}, F2, 0},
   });
 }
 
@@ -382,10 +386,25 @@ TEST_F(Branch3MataCases, CentreFit) {
       {"L2 403", {}, L2, "403", {{"L2値が大きすぎます。", kPlain}}, {{L2, "0"}}, L2, 0},
       // W4 350 and F1 -50 put F2 at 0: the right side runs straight, L3 0.
       {"F2 0", {{W4, "350"}}, F1, "-50", {}, {{F2, "0"}, {L3, "0"}}, -1, 0},
-      // A left outer radius of 20 set in by 50 has no chord there: its clearance is left out (0), so L2 may
-      // take all of L1; the right side still asks 347.945 of L1.
-      {"R2 20 then L2 740", {{R2, "20"}}, L2, "740", {}, {{L2, "740"}}, -1, 0},
-      {"R2 20 then L1 347", {{R2, "20"}}, L1, "347", {{"L1値を大きくして入力して下さい", kPlain}}, {{L1, "750"}}, L1, 0},
+      // A left outer radius of 20 leaves its bend a rest of 600 - 20 = 580 and, set in by 50, is passed as
+      // deep as its whole arc: the left side's S then runs at least its offset, 50 + 580 + 30 = 660 of L1,
+      // and L2 is at most 750 - 660 = 90 (the L2 150 held would leave that side a run of 20 for its offset
+      // of 50, an S turned past 90°); the right side still asks 347.945 of L1.
+      {"R2 20", {}, R2, "20", {{"L2値が大きすぎます。", kPlain}}, {{R2, "20"}, {L2, "0"}}, L2, 0},
+      {"R2 20 then L2 90 at most", {{L2, "0"}, {R2, "20"}}, L2, "90", {}, {{L2, "90"}}, -1, 0},
+      {"R2 20 then L2 91", {{L2, "0"}, {R2, "20"}}, L2, "91", {{"L2値が大きすぎます。", kPlain}}, {{L2, "0"}}, L2, 0},
+      // W4 1600 centres end 4 at F1 -650, F2 650, both sides set in past their arcs (R2 = R4 = 500): L1 must
+      // reach 650 + 100 + 30 = 780, beyond the default 750, and a refused L1 goes back to that reach, which
+      // the next Enter takes; the straight ends then have nothing of L1 left.
+      {"W4 1600",
+       {},
+       W4,
+       "1600",
+       {{"L1値を大きくして入力して下さい", kPlain}, {"L2値が大きすぎます。", kPlain}, {"L3値が大きすぎます。", kPlain}},
+       {{F1, "-650"}, {F2, "650"}, {L1, "780"}, {L2, "0"}, {L3, "0"}},
+       L3,
+       0},
+      {"R2 20 then L1 659", {{L2, "0"}, {R2, "20"}}, L1, "659", {{"L1値を大きくして入力して下さい", kPlain}}, {{L1, "750"}}, L1, 0},
   });
 }
 

@@ -313,6 +313,9 @@ TEST_F(BranchKRCases, KRSThirdEnd) {
           {"F1 of 5", {}, F1, "-5", {}, {{F1, "-5"}, {F2, "95"}}, -1, 0},
           {"F2 of -3", {}, F2, "-3", {{"5以上を入力して下さい！", kError}}, {{F2, "0"}, {F1, "-100"}}, F2, 1},
           {"F2 moves F1", {}, F2, "60", {}, {{F2, "60"}, {F1, "-40"}}, -1, 0},
+          // F2 97 would move F1 to -3, an S of almost no angle on side A: side A goes straight, F2 back to
+          // W3 - S2 = 100.
+          {"F2 leaving F1 -3", {}, F2, "97", {{"5以上を入力して下さい！", kError}}, {{F2, "100"}, {F1, "0"}}, F2, 1},
       });
 }
 
