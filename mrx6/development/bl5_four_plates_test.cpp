@@ -39,7 +39,8 @@ class BL5_Four_Plates_Test : public BL_Box_Test {
     Tuma_Set.Box5面ハゼ抜きパターン = 1;
   }
   static void Box_Sizes(double c1) {
-    Entered_Sizes[0] = 450, Entered_Sizes[1] = 300, Entered_Sizes[12] = 1200, Entered_Sizes[16] = 50, Entered_Sizes[31] = c1;
+    Entered_Sizes[0] = 450, Entered_Sizes[1] = 300, Entered_Sizes[12] = 1200, Entered_Sizes[16] = 50;
+    Entered_Sizes[31] = c1;
     Sizes_M();
   }
   static void Develop() {

@@ -59,7 +59,8 @@ class Erubo_Plate_Test : public Tenkai_Shapes_Test {
     Shape("ｴﾙﾎﾞ");
     Sizes(Erubo_W, Shapes_H, 1000);
     // Entered, and as development sizes for the tests that call a plate's builder without the part set-up.
-    Tenkai_Size[Sym::F1] = Tenkai_Size[Sym::F2] = Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+    Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+    Tenkai_Size[Sym::F1] = Tenkai_Size[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
     UchiHazeSiro_S = Erubo_U;
     TyokuSun_W1 = TyokuSun_W2 = Erubo_Tyoku;
     Erubo_StraightA = Erubo_StraightB = Erubo_Tyoku;

@@ -311,7 +311,8 @@ class MaruDuctPatternRunTest : public Tenkai_Shapes_Test {
   // main pipe's top generator (off 100, the branch radius): pattern B cuts its hole inside the sheet.
   static void Develop_Tee() {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 300;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = 300;
     Entered_Sizes[Sym::L1] = 300, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 800;
     Shape("丸T管");
     Tenkai_Call_Item();

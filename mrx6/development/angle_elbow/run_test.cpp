@@ -94,7 +94,8 @@ TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
   Entered_Sizes = {};
   Entered_Sizes[0] = Entered_Sizes[2] = Entered_Sizes[4] = 300;
   Entered_Sizes[1] = Entered_Sizes[3] = Entered_Sizes[5] = 300;
-  Entered_Sizes[16] = 200, Entered_Sizes[17] = 500, Entered_Sizes[18] = Entered_Sizes[19] = 500, Entered_Sizes[39] = 45;
+  Entered_Sizes[16] = 200, Entered_Sizes[17] = 500, Entered_Sizes[18] = Entered_Sizes[19] = 500;
+  Entered_Sizes[39] = 45;
   Bend(45, 300, 400, 400, {41, 42, 33, 34, 45, 46});
   Bend(45, 300, 400, 400, {43, 44, 33, 34, 47, 48});
   Bunkatu_Su = {2, 0};

@@ -69,7 +69,8 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
   static void Item(const std::string& shape, double s1 = S, double s2 = S, double l1 = L1, double w2 = W2) {
     Shape_Name = Tenkai_Shape = shape;
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::H1] = H1, Entered_Sizes[Sym::W2] = w2, Entered_Sizes[Sym::H2] = H2;
+    Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::H1] = H1, Entered_Sizes[Sym::W2] = w2;
+    Entered_Sizes[Sym::H2] = H2;
     Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = F;
     Entered_Sizes[Sym::L1] = l1;
     Entered_Sizes[Sym::S1] = s1, Entered_Sizes[Sym::S2] = s2;

@@ -47,7 +47,8 @@ class Ikei_Test : public Reducing_Test {
   static void Elbow(double D1, double D2, double R1, double S1, double S2, double theta, double P) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::R1] = R1;
-    Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2, Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta;
+    Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2, Entered_Sizes[Sym::C1] = P;
+    Entered_Sizes[Sym::Sita1] = theta;
   }
   static void Develop() {
     Lists_Clear();

@@ -42,9 +42,12 @@ class IkeiS_Test : public Reducing_Test {
     const double R1 = L1 / std::tan(theta / 2 * Deg) - D1 / 2, R2 = L2 / std::tan(theta / 2 * Deg) - D2 / 2;
     const double t = std::tan(a * Deg);
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H, Entered_Sizes[Sym::F2] = e;
-    Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = L1, Entered_Sizes[Sym::L3] = L2, Entered_Sizes[Sym::L4] = L3;
-    Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::R2] = R2, Entered_Sizes[Sym::S1] = S, Entered_Sizes[Sym::S2] = S;
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H;
+    Entered_Sizes[Sym::F2] = e;
+    Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = L1, Entered_Sizes[Sym::L3] = L2;
+    Entered_Sizes[Sym::L4] = L3;
+    Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::R2] = R2, Entered_Sizes[Sym::S1] = S;
+    Entered_Sizes[Sym::S2] = S;
     Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
     Entered_Sizes[Sym::C2] = R1 * t, Entered_Sizes[Sym::C3] = (R1 + D1) * t;
     Entered_Sizes[Sym::C4] = R2 * t, Entered_Sizes[Sym::C5] = (R2 + D2) * t;

@@ -66,12 +66,14 @@ class Maru_Test : public Tenkai_Shapes_Test {
   static void Elbow(double D, double R1, double theta, double P, double S1, double S2) {
     const double a = theta / (2 * (P - 1));
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2;
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S1;
+    Entered_Sizes[Sym::S2] = S2;
     Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
     Throat_Heel(R1 * std::tan(a * Deg), (R1 + D) * std::tan(a * Deg));
   }
   static void Throat_Heel(double Lt, double Lh) {
-    Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh, Entered_Sizes[Sym::L4] = 2 * Lh;
+    Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh;
+    Entered_Sizes[Sym::L4] = 2 * Lh;
     Tenkai_Size_Set();  // for the frame and the cut tables read without a part set-up
   }
   // The sizes of a shop's worked areas: D 300 in 8 arcs (row 4 set to 8), α 11.25°.

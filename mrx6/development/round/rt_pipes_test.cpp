@@ -64,7 +64,8 @@ class Maru_RT_Test : public Tenkai_Shapes_Test {
   static void RT(double Pos, double D3, double theta = 90) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = D3;
-    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = Pos, Entered_Sizes[Sym::F3] = 200, Entered_Sizes[Sym::F4] = 200;
+    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = Pos, Entered_Sizes[Sym::F3] = 200;
+    Entered_Sizes[Sym::F4] = 200;
     Entered_Sizes[Sym::L1] = 600, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 250;
     Entered_Sizes[Sym::C1] = 200, Entered_Sizes[Sym::C2] = 600 - 200 - D3, Entered_Sizes[Sym::Sita1] = theta;
   }

@@ -72,7 +72,8 @@ class Maru_SKan_Test : public Tenkai_Shapes_Test {
   // straights, P and θ = atan(H / L3).
   static void Pipe(double D, double H, double L, double L1, double L2, double S, double P) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::F1] = H, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = L1;
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::F1] = H, Entered_Sizes[Sym::L1] = L;
+    Entered_Sizes[Sym::L2] = L1;
     Entered_Sizes[Sym::L3] = L2, Entered_Sizes[Sym::L4] = L - L1 - L2, Entered_Sizes[Sym::S1] = S;
     Entered_Sizes[Sym::S2] = S, Entered_Sizes[Sym::C1] = P;
     Entered_Sizes[Sym::Sita1] = std::atan(H / (L - L1 - L2)) / Deg;
@@ -81,10 +82,12 @@ class Maru_SKan_Test : public Tenkai_Shapes_Test {
   static void Elbow(double D, double R1, double theta, double P, double S) {
     const double a = theta / (2 * (P - 1));
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S, Entered_Sizes[Sym::S2] = S;
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S;
+    Entered_Sizes[Sym::S2] = S;
     Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
     const double Lt = R1 * std::tan(a * Deg), Lh = (R1 + D) * std::tan(a * Deg);
-    Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh, Entered_Sizes[Sym::L4] = 2 * Lh;
+    Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh;
+    Entered_Sizes[Sym::L4] = 2 * Lh;
   }
   static void Develop(const std::string& shape) {
     Shape(shape);

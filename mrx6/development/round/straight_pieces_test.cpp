@@ -45,14 +45,16 @@ class Maru_Straight_Test : public Tenkai_Shapes_Test {
   }
   static void Short_Pipe(double D, double L, double NP, double ND, double theta) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::C1] = NP, Entered_Sizes[Sym::C2] = ND;
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::C1] = NP;
+    Entered_Sizes[Sym::C2] = ND;
     Entered_Sizes[Sym::Sita1] = theta;
     Entered_Sizes[Sym::L2] = L + std::floor(D / std::tan(theta * Deg));
   }
   static void Both_Angled(double D, double L, double t1, double t2, double e1, double e2, double J) {
     Entered_Sizes = {};
     const double r1 = D * std::tan(t1 * Deg), r2 = D * std::tan(t2 * Deg);
-    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = r1, Entered_Sizes[Sym::L3] = r2;
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = r1;
+    Entered_Sizes[Sym::L3] = r2;
     Entered_Sizes[Sym::L4] = r1 + L + r2;
     Entered_Sizes[Sym::C1] = e1, Entered_Sizes[Sym::C2] = e2, Entered_Sizes[Sym::C3] = J;
     Entered_Sizes[Sym::Sita1] = t1, Entered_Sizes[Sym::Sita2] = t2;

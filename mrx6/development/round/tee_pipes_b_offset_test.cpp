@@ -49,7 +49,8 @@ class Maru_Tee_B_Offset_Test : public Tenkai_Shapes_Test {
   }
   static void Develop(double P, int16_t pattern, double HS1, double HS2) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 100, Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 100, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = P;
     Entered_Sizes[Sym::L1] = 300, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = L;
     Maru_Cut.重ねシロハゼカットパターン = pattern;
     UchiHazeSiro_S_Org = HS1, UchiHazeSiro_W_Org = HS2;

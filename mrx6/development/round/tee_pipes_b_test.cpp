@@ -48,12 +48,14 @@ class Maru_Tee_B_Test : public Tenkai_Shapes_Test {
   // D1 400, D2 200 at P across the main pipe, H 100, 300 before and after the branch.
   static void Tee(double P) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = P;
     Entered_Sizes[Sym::L1] = 300, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 800;
   }
   static void Wye(double D2, double P, double alpha) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = P;
     Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 1000 - 300 - D2;
     Entered_Sizes[Sym::Sita1] = alpha;
   }
@@ -182,9 +184,11 @@ TEST_F(Maru_Tee_B_Test, TheWyesEnlargementKeepsTheHoleWithinTheMainPipe) {
 TEST_F(Maru_Tee_B_Test, ACrossCutsItsUpperHoleOpenAndItsLowerOneOppositeIt) {
   auto cross = [](double C1, double C2, double D3) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = D3, Entered_Sizes[Sym::L1] = 1200;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = D3;
+    Entered_Sizes[Sym::L1] = 1200;
     Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::C2] = 700, Entered_Sizes[Sym::C3] = 700;
-    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 100, Entered_Sizes[Sym::F3] = C1, Entered_Sizes[Sym::F4] = C2;
+    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 100, Entered_Sizes[Sym::F3] = C1;
+    Entered_Sizes[Sym::F4] = C2;
     Entered_Sizes[Sym::Sita1] = 90, Entered_Sizes[Sym::Sita2] = 90;
   };
   Maru_Duct.T管開口補正ｻｲｽﾞ = 10;
@@ -244,9 +248,11 @@ TEST_F(Maru_Tee_B_Run_Test, PatternBDevelopsTheTeeTheWyeAndTheCross) {
   ASSERT_EQ(Tenkai_Error_Text, "");
   Png(1, "maru_y_kan_b");
   Entered_Sizes = {};
-  Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = 150, Entered_Sizes[Sym::L1] = 1200;
+  Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = 150;
+  Entered_Sizes[Sym::L1] = 1200;
   Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::C2] = 700, Entered_Sizes[Sym::C3] = 700;
-  Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 80, Entered_Sizes[Sym::F3] = 200, Entered_Sizes[Sym::F4] = 230;
+  Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 80, Entered_Sizes[Sym::F3] = 200;
+  Entered_Sizes[Sym::F4] = 230;
   Entered_Sizes[Sym::Sita1] = 90, Entered_Sizes[Sym::Sita2] = 60;
   Run("丸ｸﾛｽ管");
   ASSERT_EQ(Tenkai_Error_Text, "");

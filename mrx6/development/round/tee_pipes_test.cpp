@@ -65,12 +65,14 @@ class Maru_Tee_Test : public Tenkai_Shapes_Test {
   }
   static void Tee(double D1, double D2, double P, double H, double L1, double L2) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H, Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H;
+    Entered_Sizes[Sym::F2] = P;
     Entered_Sizes[Sym::L1] = L1, Entered_Sizes[Sym::L2] = L2, Entered_Sizes[Sym::L3] = L1 + D2 + L2;
   }
   static void Wye(double D1, double D2, double P, double H, double L, double L1, double alpha) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H, Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H;
+    Entered_Sizes[Sym::F2] = P;
     Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = L1, Entered_Sizes[Sym::Sita1] = alpha;
   }
   struct Branch {
@@ -549,13 +551,15 @@ class Maru_Reducer_Test : public Maru_Tee_Test {
   static void Reducer_Sizes(double D1, double D2, double L2, double p8, double p9, double L28, double L29, double sheets) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::L1] = L2;
-    Entered_Sizes[Sym::F1] = p8, Entered_Sizes[Sym::F2] = p9, Entered_Sizes[Sym::S1] = L28, Entered_Sizes[Sym::S2] = L29;
+    Entered_Sizes[Sym::F1] = p8, Entered_Sizes[Sym::F2] = p9, Entered_Sizes[Sym::S1] = L28;
+    Entered_Sizes[Sym::S2] = L29;
     Entered_Sizes[Sym::C1] = sheets;
   }
   static void RT_Sizes(double L3) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = 150;
-    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 200, Entered_Sizes[Sym::F3] = 200, Entered_Sizes[Sym::F4] = 200;
+    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 200, Entered_Sizes[Sym::F3] = 200;
+    Entered_Sizes[Sym::F4] = 200;
     Entered_Sizes[Sym::L1] = 600, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = L3;
     Entered_Sizes[Sym::C1] = 200, Entered_Sizes[Sym::Sita1] = 90;
   }

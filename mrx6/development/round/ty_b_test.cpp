@@ -74,7 +74,8 @@ class Maru_TY_B_Test : public Tenkai_Shapes_Test {
   static void Item(double F2 = 400) {
     Entered_Sizes = {};
     Entered_Sizes[Sym::W1] = 350, Entered_Sizes[Sym::W2] = 250, Entered_Sizes[Sym::Sita1] = 45;
-    Entered_Sizes[Sym::R1] = 250, Entered_Sizes[Sym::F1] = 300, Entered_Sizes[Sym::F2] = F2, Entered_Sizes[Sym::F3] = 700;
+    Entered_Sizes[Sym::R1] = 250, Entered_Sizes[Sym::F1] = 300, Entered_Sizes[Sym::F2] = F2;
+    Entered_Sizes[Sym::F3] = 700;
     Entered_Sizes[Sym::F4] = 700 - F2;
     Entered_Sizes[Sym::L1] = 1000;
     const double C1 = 300 + 175 - 125 / std::sin(45 * Deg), C2 = 250 / std::sin(45 * Deg);

@@ -60,8 +60,10 @@ class Maru_TY_Test : public Tenkai_Shapes_Test {
   // outlet leg 400 from the bend vertex, the hole at 300 on a main pipe 1000 long.
   static void TY(double theta, double Rb) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F2] = 600, Entered_Sizes[Sym::F4] = 400;
-    Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::R1] = Rb;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F2] = 600;
+    Entered_Sizes[Sym::F4] = 400;
+    Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::Sita1] = theta;
+    Entered_Sizes[Sym::R1] = Rb;
   }
   // The RTY pipe: main D1 400 reduced to D2 over L2 300, the TY branch of D3, the outlet L3.
   static void RTY(double D2, double D3, double L3) {
@@ -72,7 +74,8 @@ class Maru_TY_Test : public Tenkai_Shapes_Test {
   // The collar: D1 400, D2 200 at θ, H_b 110, centred, margins m31, m32, m33, the plate length L1.
   static void Collar(double theta, double m31, double m32, double m33, double L1) {
     Entered_Sizes = {};
-    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 110, Entered_Sizes[Sym::F2] = 200;
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 110;
+    Entered_Sizes[Sym::F2] = 200;
     Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::L1] = L1;
     Entered_Sizes[Sym::C1] = m31, Entered_Sizes[Sym::C2] = m32, Entered_Sizes[Sym::C3] = m33;
   }

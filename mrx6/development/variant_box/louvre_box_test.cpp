@@ -344,7 +344,8 @@ TEST_F(Louvre_Box_Test, TheRunDevelopsItAndIsDrawn) {
     Entered_Sizes = {};
     Entered_Sizes[0] = b.W1, Entered_Sizes[1] = b.H1, Entered_Sizes[2] = b.W2, Entered_Sizes[3] = b.H2;
     Entered_Sizes[8] = b.F1, Entered_Sizes[9] = b.F2(), Entered_Sizes[10] = b.F3, Entered_Sizes[11] = b.F4();
-    Entered_Sizes[12] = b.L1, Entered_Sizes[13] = b.L1 - b.S1 - b.S2, Entered_Sizes[28] = b.S1, Entered_Sizes[29] = b.S2;
+    Entered_Sizes[12] = b.L1, Entered_Sizes[13] = b.L1 - b.S1 - b.S2, Entered_Sizes[28] = b.S1;
+    Entered_Sizes[29] = b.S2;
     Entered_Sizes[31] = b.C1, Entered_Sizes[32] = b.C2;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
