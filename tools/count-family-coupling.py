@@ -56,6 +56,10 @@ Rules (each figure is printed on its own line, with the files behind it under --
 - figure writes of Input_Size: the lines of the product sources of mrx6/figures that assign an element of
   `Input_Size` (`Input_Size[...] =`, `+=` ..., the index matched to its closing bracket; not a member
   `x.Input_Size` of something else).
+- development uses of Input_Size: the lines of the .cpp and .h files of mrx6/development and
+  mrx6/development_window, product, tests and fixtures alike, that name `Input_Size` (not a member
+  `x.Input_Size`, not a longer name such as `Input_Size_Read`); the job benchmark (bench/) left out, for it
+  fills the entry form's block as the form does before the registration reads it.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -327,6 +331,17 @@ def Count(root):
                 lines.add(text.count('\n', 0, m.start()))
         writes[p] = len(lines)
     add('figure_input_size_writes', 'lines where figures write Input_Size', writes)
+
+    # The development is handed the item (Development_Item) and reads no size of the entry form's block:
+    # its product and its tests alike, the job benchmark (bench/, which plays the entry form that the
+    # registration reads) left out.
+    window = mrx6 / 'development_window'
+    entered = re.compile(r'(?<![\w.>])Input_Size\b')
+    dev_files = sorted(p for d in (dev, window) if d.is_dir() for p in d.rglob('*')
+                       if p.is_file() and p.suffix in ('.cpp', '.h') and (dev / 'bench') not in p.parents)
+    add('development_input_size_uses', 'lines of the development and its window using Input_Size',
+        {p: len({Uncommented(Read(p)).count('\n', 0, m.start())
+                 for m in entered.finditer(Uncommented(Read(p)))}) for p in dev_files})
 
     compare = re.compile(r'\bShape_Name\s*(?:==|!=)\s*"|"(?:[^"\\\n]|\\.)*"\s*(?:==|!=)\s*Shape_Name\b')
     add('shape_name_literal_comparisons', 'Shape_Name compared with a literal outside family folders',

@@ -139,6 +139,20 @@ bool Sloped(const std::string& n) { return n == "ｴﾙﾎﾞ" || n == "丸T管"
     "mrx6/development/CMakeLists.txt": "helmcam_library(mrx6_development\n  TEST_DEPS mrx6_program)\n",
     "mrx6/development/elbow/elbow_test.cpp": '#include "mrx6/development/elbow/elbow.h"\n',
     "mrx6/program/program_wrap_check_test.cpp": "\n",
+    # The development's and its window's uses of the entry form's size block, product and tests alike.
+    "mrx6/development/hopper/run_entry.cpp": """
+void Hopper_Entry() {
+  if (Input_Size[Sym::F1] == 0 && Input_Size[Sym::F2] == 0) return;
+  const Size_View s{Input_Size};
+  Input_Size_Read();
+  // Input_Size[Sym::W1] is the entry form's
+  const double w = Development_Item().sizes[Sym::W1] + other.Input_Size[0] + p->Input_Size[1];
+}
+""",
+    "mrx6/development/hopper/hopper_test.cpp": "TEST(Hopper, A) { Input_Size[Sym::W1] = 400; }\n",
+    "mrx6/development/box_fixture.h": "inline void Box() { mrx6::Input_Size.fill(0); }\n",
+    "mrx6/development_window/purazuma_setup.cpp": "bool Split() { return Input_Size[Sym::R2] > 1; }\n",
+    "mrx6/development/bench/job_bench_sizes.cpp": "void Item(int i) { Input_Size[Sym::W1] = 200 + i; }\n",
     "nest/shell/test_forms.h": "extern int Ruza_Form_Count;\n",
     "nest/shell/shell_fixture.h": "extern int Fixture_Only;\n",
 }
@@ -153,6 +167,8 @@ EXPECTED = {
     "call_figure_positional_calls": 3,             # the three calls, not the named ones, the comment or the
                                                    # declarations
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
+    "development_input_size_uses": 5,              # the hopper's two lines, its test, the fixture, the window;
+                                                   # not Input_Size_Read, a comment, members, the bench
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
     "family_tests_reaching_program": 4,            # the two including the program, the checks' program_
                                                    # test of a folder with PROGRAM_TESTS, the development's

@@ -142,6 +142,8 @@ struct Opening_Mark {
 struct Opening_Face {
   int16_t face = 0;
   Kaikou_Size_Rec& sizes;
+  // The item's sizes as the entry holds them.
+  const std::array<double, 70>& entered;
 };
 struct Item;
 struct Fork_Item;
@@ -534,8 +536,9 @@ struct Opening_Entry {
 struct Division_Rows {
   // The first division's count from the bend length when the item is larger than the job's long side, a
   // function of the family's folder given the count worked out (one piece per bend length, one when W1
-  // and W2 differ) that returns the shape's (the elbows cap it at two); none: no count by the bend.
-  int16_t (*by_bend)(int16_t count) = nullptr;
+  // and W2 differ) and the item's sizes as entered, that returns the shape's (the elbows cap it at two);
+  // none: no count by the bend.
+  int16_t (*by_bend)(int16_t count, const std::array<double, 70>& entered) = nullptr;
   // The shape is made of pieces joined by inner joints, the division joint kind taken from end 1 (the
   // elbow, the S pipe in two or three, the divided wrap in three).
   bool split = false;

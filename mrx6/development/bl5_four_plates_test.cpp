@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/bl_box/bl_box5.h"
 #include "mrx6/development/bl_box_fixture.h"
 #include "mrx6/development/catalogue.h"
@@ -38,7 +39,8 @@ class BL5_Four_Plates_Test : public BL_Box_Test {
     Tuma_Set.Box5面ハゼ抜きパターン = 1;
   }
   static void Box_Sizes(double c1) {
-    Input_Size[0] = 450, Input_Size[1] = 300, Input_Size[12] = 1200, Input_Size[16] = 50, Input_Size[31] = c1;
+    Entered_Sizes[0] = 450, Entered_Sizes[1] = 300, Entered_Sizes[12] = 1200, Entered_Sizes[16] = 50;
+    Entered_Sizes[31] = c1;
     Sizes_M();
   }
   static void Develop() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/shapes_fixture.h"
@@ -27,7 +28,7 @@ class BL_Box_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
     HazeCut_Table = {};
-    Input_Size = {};
+    Entered_Sizes = {};
     Tenkai_Size = {};
     Rib_Ari = 0;
     Kaikou_List_Erase();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
@@ -58,10 +59,10 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
   // The box sizes as entered, and the development sizes the part set-up makes of them for the plates
   // built without one (the six- and five-face boxes take their face sizes from W and L).
   static void Box_Sizes(double w, double l, double h) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = w;
-    Input_Size[Sym::L1] = l;
-    Input_Size[Sym::H1] = Input_Size[Sym::H2] = h;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = w;
+    Entered_Sizes[Sym::L1] = l;
+    Entered_Sizes[Sym::H1] = Entered_Sizes[Sym::H2] = h;
     Tenkai_Size_Set();
   }
   // Runs a development that must refuse a corner radius the box correction takes below 0, and checks what

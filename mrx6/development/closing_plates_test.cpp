@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/numeric.h"
 
 #include "mrx6/development/shapes_fixture.h"
@@ -102,10 +103,10 @@ TEST_F(Closing_Plates_Test, CutPlates) {
     const char* name;
     Entries want;
   };
-  Input_Size[16] = 500;  // D
+  Entered_Sizes[16] = 500;  // D
   // Corners: 角角 bottom left b 30 × a 20, others 0 (C1 = 20, C2 = 30 of the entry form).
-  Input_Size[31] = 20;
-  Input_Size[32] = 30;
+  Entered_Sizes[31] = 20;
+  Entered_Sizes[32] = 30;
   const std::vector<Case> cases = {
       {"切板_丸", {99, 4, 250, 250, 6, 250, 253}},
       {"切板_角", {99, 4, 0, 0, 2049, 0, 300, 2049, 400, 0, 2049, 0, -300, 2049, -400, 0, 253}},
@@ -138,8 +139,8 @@ TEST_F(Closing_Plates_Test, CutPlates) {
 // area of the contour is the plate area the sheet area books for it.
 TEST_F(Closing_Plates_Test, CutPlateCornersComeFromTheEnteredSlots) {
   const double C[] = {0, 10, 20, 30, 40, 50, 60, 70, 80};  // C1 .. C8
-  for (int k = 1; k <= 7; ++k) Input_Size[30 + static_cast<std::size_t>(k)] = C[k];
-  Input_Size[23] = C[8];
+  for (int k = 1; k <= 7; ++k) Entered_Sizes[30 + static_cast<std::size_t>(k)] = C[k];
+  Entered_Sizes[23] = C[8];
   Sizes_M();
   struct Case {
     const char* name;

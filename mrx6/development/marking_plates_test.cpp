@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
@@ -163,10 +164,10 @@ class Marked_Box_Test : public Tenkai_Box_Test {
     Marking_ItemText = "12";
   }
   static void Run(const std::string& shape, double length) {
-    Input_Size = {};
-    Input_Size[0] = Box_W;
-    Input_Size[1] = Box_H;
-    Input_Size[12] = length;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Box_W;
+    Entered_Sizes[1] = Box_H;
+    Entered_Sizes[12] = length;
     Shape_Name = Tenkai_Shape = shape;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
@@ -204,8 +205,8 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
 TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Lang_Words_Set("日本語");
   Tenkai_Setu_Names[2] = "FG";
-  Input_Size[16] = 150;
-  Input_Size[17] = 550;
+  Entered_Sizes[16] = 150;
+  Entered_Sizes[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
   Tenkai_Erubo(ri, ro, leg);
@@ -222,8 +223,8 @@ TEST_F(Marked_Elbow_Test, WrapAroundCheekPiecesCarryTheirTexts) {
   Lang_Words_Set("日本語");
   Tenkai_Setu_Names[2] = Word_Close;
   TumaIta_Bunkatu = 2;
-  Input_Size[16] = 150;
-  Input_Size[17] = 550;
+  Entered_Sizes[16] = 150;
+  Entered_Sizes[17] = 550;
   Part_Next();
   double ri = 0, ro = 0, leg = 0;
   Tenkai_Erubo(ri, ro, leg);
@@ -242,9 +243,9 @@ TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
   // registers it.
   Register_Shape_Families(MRX6_Catalogue());
   Tenkai_Shape = "器具短管";
-  Input_Size = {};
-  Input_Size[0] = 400;
-  Input_Size[1] = 300;
+  Entered_Sizes = {};
+  Entered_Sizes[0] = 400;
+  Entered_Sizes[1] = 300;
   for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
   Kigu_Itadori = 3;
   Marking_Now = {};

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
@@ -92,9 +93,9 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   // The entered sizes W, H and L, and the same as development sizes with their metre copy for a test that
   // calls a plate's builder without the part set-up.
   static void Sizes(double w, double h, double l) {
-    for (std::size_t s : {0, 2}) Tenkai_Size[s] = Input_Size[s] = w;
-    for (std::size_t s : {1, 3}) Tenkai_Size[s] = Input_Size[s] = h;
-    Tenkai_Size[Sym::L1] = Input_Size[Sym::L1] = l;
+    for (std::size_t s : {0, 2}) Tenkai_Size[s] = Entered_Sizes[s] = w;
+    for (std::size_t s : {1, 3}) Tenkai_Size[s] = Entered_Sizes[s] = h;
+    Tenkai_Size[Sym::L1] = Entered_Sizes[Sym::L1] = l;
     Sizes_M();
   }
   static void Sizes_M() {

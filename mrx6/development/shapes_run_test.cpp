@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
@@ -21,6 +22,13 @@
 namespace mrx6 {
 namespace {
 
+// The item on the entry form, with the sizes entered.
+Item Entered_Form_Item() {
+  Item item = Item_Of_Entry_Form();
+  item.sizes = Entered_Sizes;
+  return item;
+}
+
 // The fixture's duct entered as the form holds it: W 400, H 300, and a length of 1030 that includes
 // both flange margins of 15, which the development takes off again.
 class Shapes_Run_Test : public Tenkai_Shapes_Test {
@@ -28,10 +36,10 @@ class Shapes_Run_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
-    Input_Size = {};
-    Input_Size[0] = Shapes_W;
-    Input_Size[1] = Shapes_H;
-    Input_Size[12] = Shapes_L + 2 * Shapes_F;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Shapes_W;
+    Entered_Sizes[1] = Shapes_H;
+    Entered_Sizes[12] = Shapes_L + 2 * Shapes_F;
     Heishiban_Set.共板立上シロ = 10;
     Heishiban_Set.共板返しシロ = 8;
     Heishiban_Set.フランジふかしシロ = 20;
@@ -68,6 +76,29 @@ class Shapes_Run_Test : public Tenkai_Shapes_Test {
     return n;
   }
 };
+
+// The development works on the item it is handed, whatever the entry form's size block holds (the sizes
+// another item left there, 1000 × 800 × 2000): the straight duct of the fixture, W 400 × H 300 with plates
+// 1.03 m long, gives its W plates 0.4 × 1.03 = 0.412 m² and its H plates 0.3 × 1.03 = 0.309 m², each closed
+// and as long as the handed item's duct with its flanges and returns.
+TEST_F(Shapes_Run_Test, TheItemHandedOverIsDevelopedNotTheFormsSizeBlock) {
+  Input_Size.fill(0);
+  Input_Size[Sym::W1] = 1000;
+  Input_Size[Sym::H1] = 800;
+  Input_Size[Sym::L1] = 2000;
+  Teisyaku_Itadori = 1;
+  Run("定尺");
+  EXPECT_EQ(Areas(1), (std::vector<double>{0.41, 0.41, 0.31, 0.31}));
+  const std::vector<double> s = Stored_Outline(1);
+  for (std::size_t at = 0; at < s.size(); ++at) {
+    if (s[at] != 4) continue;
+    const Contour_Walk w = Walk_Contour(s, at);
+    EXPECT_TRUE(w.closed);
+    double ymin = 1e9, ymax = -1e9;
+    for (const auto& pt : w.points) ymin = std::min(ymin, pt.second), ymax = std::max(ymax, pt.second);
+    EXPECT_DOUBLE_EQ(ymax - ymin, Shapes_L + 2 * Shapes_F + 2 * Shapes_K);
+  }
+}
 
 // Each plate is 1.03 m long (1000 between the joint lines and 15 of flange at each end): the W plates
 // 0.4 × 1.03 = 0.412 and the H plates 0.3 × 1.03 = 0.309 m², stored to the hundredth.
@@ -142,24 +173,24 @@ TEST_F(Shapes_Run_Test, ChamberWithTwoClosingPlatesIsThreeParts) {
 
 // Cut plates by the table's fixed text and by the entered shape, and the sloped short pipe.
 TEST_F(Shapes_Run_Test, CutPlatesAndTheSlopedShortPipe) {
-  Input_Size[16] = 500;  // the disc's diameter
+  Entered_Sizes[16] = 500;  // the disc's diameter
   Run("切板_丸");
   EXPECT_EQ(Areas(1), (std::vector<double>{0.2}));  // π × 0.25² = 0.196
   Run("切板_角");
   EXPECT_EQ(Areas(1), (std::vector<double>{0.12}));
   // Eight corners of the entry form, C1-C7 and the eighth in R8's slot.
   const double corners[] = {10, 20, 30, 40, 50, 60, 70};
-  for (std::size_t k = 0; k < 7; ++k) Input_Size[31 + k] = corners[k];
-  Input_Size[23] = 80;
+  for (std::size_t k = 0; k < 7; ++k) Entered_Sizes[31 + k] = corners[k];
+  Entered_Sizes[23] = 80;
   Run("切板_角角");
   // 400 × 300 less the notches 20 × 10, 30 × 40, 60 × 50 and 70 × 80: 120000 - 10000 mm².
   EXPECT_EQ(Areas(1), (std::vector<double>{0.11}));
   EXPECT_EQ(Plates(Stored_Outline(1)), 1);
 
-  Input_Size = {};
-  Input_Size[0] = Shapes_W;
-  Input_Size[1] = Shapes_H;
-  Input_Size[12] = Shapes_L + 2 * Shapes_F;
+  Entered_Sizes = {};
+  Entered_Sizes[0] = Shapes_W;
+  Entered_Sizes[1] = Shapes_H;
+  Entered_Sizes[12] = Shapes_L + 2 * Shapes_F;
   Run("勾配_短管");
   EXPECT_EQ(Part_Count[0], 1);
   EXPECT_EQ(Areas(1), (std::vector<double>{0.41, 0.41, 0.31, 0.31}));
@@ -172,7 +203,7 @@ TEST_F(Shapes_Run_Test, ARegisteredStraightDuctCarriesItsPlasmaArea) {
   Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Teisyaku_Itadori = 1;
   Shape_Name = "定尺";
-  Heibei_Calc_Item(Item_Of_Entry_Form());
+  Heibei_Calc_Item(Entered_Form_Item());
   EXPECT_DOUBLE_EQ(Plasma_Heibei, 1.44);
   vb::Unload(Input_F);
 }

@@ -1,4 +1,5 @@
 #include "mrx6/development/core/flat_plates.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/straight/straight.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ class Straight_Test : public Tenkai_Shapes_Test {
     Families();
     // The length as the form holds it includes both flange margins of 15: the part set-up takes them off,
     // leaving the fixture's 1000 between the joint lines.
-    Input_Size[Sym::L1] = Shapes_L + 2 * Shapes_F;
+    Entered_Sizes[Sym::L1] = Shapes_L + 2 * Shapes_F;
   }
 };
 
@@ -217,7 +218,7 @@ TEST_F(Straight_Test, StraightDuctsMeasureTheirRibsFromThePlateEdge) {
 TEST_F(Straight_Test, RibsKeepTheEnteredLengthWhenThePlateIsCorrected) {
   Rib_Ari = -1;
   Teisyaku_Itadori = 4;
-  Input_Size[Sym::L1] = 1034;
+  Entered_Sizes[Sym::L1] = 1034;
   Lists_Empty();
   Tenkai_Tyokkan();
   const Plate p{S, {{W, S}, {H, D}, {W, S}, {H, D}}};
@@ -229,7 +230,7 @@ TEST_F(Straight_Test, RibsKeepTheEnteredLengthWhenThePlateIsCorrected) {
 // wide, the bottom stays 400, the side under the high edge is 300 + 90 = 390 high and the other 300.
 TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
   Shape("勾配_短管");
-  Input_Size[Sym::UP] = 90;
+  Entered_Sizes[Sym::UP] = 90;
   Koubai_Muki = 0;
   Rib_Ari = -1;
   Lists_Empty();

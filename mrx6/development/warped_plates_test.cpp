@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/catalogue.h"
@@ -91,9 +92,9 @@ TEST_F(Warped_Plates_Test, EveryWarpedPlateIsAsLongAsTheEdgesItWraps) {
   const double eW = Erubo_W, eL = Erubo_Leg;
   const auto elbow = [&] {
     Shape("ｴﾙﾎﾞ");
-    Input_Size[Sym::F1] = Input_Size[Sym::F2] = eL + Erubo_Tyoku;
-    Input_Size[Sym::R1] = 150, Input_Size[Sym::R2] = 550;
-    Input_Size[Sym::H1] = Shapes_H - 300, Input_Size[Sym::H2] = Shapes_H;
+    Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = eL + Erubo_Tyoku;
+    Entered_Sizes[Sym::R1] = 150, Entered_Sizes[Sym::R2] = 550;
+    Entered_Sizes[Sym::H1] = Shapes_H - 300, Entered_Sizes[Sym::H2] = Shapes_H;
     Tenchi_Top[0] = -300;
   };
   // The variable elbow by radius: 90°, W 300, inner legs 300 to where the inner lines meet, R1 200 (or
@@ -102,12 +103,12 @@ TEST_F(Warped_Plates_Test, EveryWarpedPlateIsAsLongAsTheEdgesItWraps) {
   const auto angle_elbow = [&](double r1) {
     return [r1] {
       Shape("可変ｴﾙﾎﾞ_半径");
-      Input_Size = {};
-      Input_Size[0] = Input_Size[2] = 300;
-      Input_Size[1] = Input_Size[3] = 300;
-      Input_Size[16] = r1, Input_Size[17] = 500, Input_Size[38] = 90;
+      Entered_Sizes = {};
+      Entered_Sizes[0] = Entered_Sizes[2] = 300;
+      Entered_Sizes[1] = Entered_Sizes[3] = 300;
+      Entered_Sizes[16] = r1, Entered_Sizes[17] = 500, Entered_Sizes[38] = 90;
       const double v[6] = {300, 300, 450, 450, 600, 600};
-      for (std::size_t k = 0; k < 6; ++k) Input_Size[31 + k] = v[k];
+      for (std::size_t k = 0; k < 6; ++k) Entered_Sizes[31 + k] = v[k];
       Tenchi_Top[0] = 100;
     };
   };
@@ -124,10 +125,10 @@ TEST_F(Warped_Plates_Test, EveryWarpedPlateIsAsLongAsTheEdgesItWraps) {
        std::hypot(a_out, 100)},
   };
   // The sizes the fixture's elbow starts from; the other families enter all of theirs.
-  const auto base = Input_Size;
+  const auto base = Entered_Sizes;
   for (const Warped_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Input_Size = base;
+    Entered_Sizes = base;
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
     c.enter();
     Tenkai_Call_Item();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
@@ -309,9 +310,10 @@ class MaruDuctPatternRunTest : public Tenkai_Shapes_Test {
   // A T pipe of D1 400 with a branch of D2 200 whose axis stands 300 across the main pipe, clear of the
   // main pipe's top generator (off 100, the branch radius): pattern B cuts its hole inside the sheet.
   static void Develop_Tee() {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 300;
-    Input_Size[Sym::L1] = 300, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 800;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = 300;
+    Entered_Sizes[Sym::L1] = 300, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 800;
     Shape("丸T管");
     Tenkai_Call_Item();
   }

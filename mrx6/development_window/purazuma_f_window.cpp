@@ -26,6 +26,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/tenkai_settei_f.h"
@@ -437,7 +438,7 @@ void Purazuma_F_Window::CB_TumaBun_Click(int16_t Index) {
   // The split length is asked only for an elbow split in two with an outer R: a shape whose end plates
   // show their split lengths.
   const bool split_lengths = Family_Rows_Of(Shape_Name).window.split_lengths;
-  F_TumaBun_L.Visible = TumaIta_Bunkatu == 2 && split_lengths && Input_Size[Sym::R2] != 0;
+  F_TumaBun_L.Visible = TumaIta_Bunkatu == 2 && split_lengths && Development_Item().sizes[Sym::R2] != 0;
   Redevelop();
 }
 

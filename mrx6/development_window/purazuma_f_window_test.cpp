@@ -1,4 +1,5 @@
 #include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development_window/purazuma_f_window.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,10 @@ class Window_Test : public Tenkai_Shapes_Test {
     Purazuma_F.Build_As<Purazuma_F_Form>();
   }
 
-  // 展開図 on the entry form.
+  // 展開図 on the entry form, whose size block holds the sizes entered as the form's check leaves them: the
+  // button hands the development the item the form holds.
   static Purazuma_F_Form& Open() {
+    Input_Size = Entered_Sizes;
     Input_F_E->CB_Tenkai.UserClick();
     return *Purazuma_F;
   }
@@ -534,10 +537,10 @@ TEST_F(Window_Test, AnElbowSplitInTwoAsksForTheSplitLengthWithAnOuterR) {
   for (const double outer_r : {500.0, 0.0}) {
     SCOPED_TRACE(outer_r);
     Shape("ｴﾙﾎﾞ");
-    Input_Size = {};
+    Entered_Sizes = {};
     const std::pair<int, double> sizes[] = {{Sym::W1, 400}, {Sym::H1, 250}, {Sym::W2, 300}, {Sym::H2, 250},
                                             {9, 640},       {8, 550},       {Sym::R1, 200}, {Sym::R2, outer_r}};
-    for (const auto& [slot, v] : sizes) Input_Size[static_cast<std::size_t>(slot)] = v;
+    for (const auto& [slot, v] : sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = v;
     Purazuma_F_Form& w = Open();
     ASSERT_EQ(Tenkai_Error_Text, "");
     w.CB_TumaBun[1].UserClick();
@@ -554,11 +557,11 @@ TEST_F(Window_Test, AnElbowSplitInTwoAsksForTheSplitLengthWithAnOuterR) {
 // item takes the kind its band length asks for.
 TEST_F(Window_Test, UBoxBandButtonsStoreTheirKindAndRedevelop) {
   Shape("変形ﾎﾞｯｸｽ_U");
-  Input_Size = {};
+  Entered_Sizes = {};
   const std::pair<int, double> sizes[] = {{Sym::W1, 800}, {Sym::H1, 300}, {Sym::F1, 300}, {Sym::F2, 200},
                                           {Sym::F3, 700}, {Sym::F4, 500}, {Sym::L1, 1000}, {Sym::C1, 300},
                                           {Sym::C2, 400}, {Sym::C3, 300}};
-  for (const auto& [slot, v] : sizes) Input_Size[static_cast<std::size_t>(slot)] = v;
+  for (const auto& [slot, v] : sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = v;
   TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;
   TumaHago_Set.ﾂﾏ板長さ_2枚取 = 6000;
   Box_ItaTori = 0;
@@ -616,10 +619,10 @@ TEST_F(Window_Test, TheDevelopmentFillsThePictureWhateverThePartsSize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape(c.shape);
-    Input_Size = {};
-    for (std::size_t slot : {0, 2}) Input_Size[slot] = c.w;
-    for (std::size_t slot : {1, 3}) Input_Size[slot] = c.h;
-    Input_Size[Sym::L1] = c.l;
+    Entered_Sizes = {};
+    for (std::size_t slot : {0, 2}) Entered_Sizes[slot] = c.w;
+    for (std::size_t slot : {1, 3}) Entered_Sizes[slot] = c.h;
+    Entered_Sizes[Sym::L1] = c.l;
     Purazuma_F_Form& w = Open();
     if (c.box_button >= 0) w.CB_6Box[c.box_button].UserClick();
     ASSERT_EQ(Pieces(), c.pieces);

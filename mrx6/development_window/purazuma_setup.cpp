@@ -23,6 +23,7 @@
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
@@ -120,7 +121,7 @@ void End_Plate_Lengths(Purazuma_F_Window& f, const Family_Shape& item, const Win
   f.F_TumaBun_L.Visible = false;
   if (dev.split_lengths) {
     const bool branch = item.window.bent_legs;
-    if (branch || Input_Size[Sym::R2] > 1) {
+    if (branch || Development_Item().sizes[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
       f.L_TumaLong_Size[2].Caption = Text_Of(Round_Off(TumaLong_Split[1], -2));
       if (!branch) f.F_TumaBun_L.Visible = TumaIta_Bunkatu != 1;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -138,8 +139,8 @@ TEST_F(PurazumaSetupTest, ElbowsDivisionAndEndPlateLengths) {
   Bunkatu_Su = {1, 0};
   Tenkai_Setu_Names[2] = Word_Close;
   TumaIta_Bunkatu = 2;
-  Input_Size[16] = 0;
-  Input_Size[17] = 300;
+  Entered_Sizes[16] = 0;
+  Entered_Sizes[17] = 300;
   TumaLong_SotoR = 471.2389;
   TumaLong_Split = {250.126, 221.1129};
   Purazuma_Setup_Run();
@@ -301,7 +302,7 @@ TEST_F(PurazumaSetupTest, FramesLitButtonsAndValuesByShape) {
        [] {
          Mata23_Set.抱き合せ部_S = 15;
          Mata23_Set.抱き合せ部_W = 25.5;
-         Input_Size[17] = 300;
+         Entered_Sizes[17] = 300;
          TumaLong_Split = {120.456, 80};
          Part_Count = {3, 3};
        },

@@ -16,6 +16,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/registration_support.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/msgbox.h"
@@ -36,6 +37,8 @@ void Input_F_Entry::CB_3D_Click() {
   Mesh3D_Mode = 0;
   const bool mesh = Family_Rows_Of(Shape_Name).mesh_model;
   int16_t mode = 0;
+  // The development is handed the item as the form now holds it.
+  Development_Item_Of_Entry_Form();
   if (mesh) {
     // A mesh file left from an earlier item must never reach the viewer: it goes first, and only a
     // file this development writes is shown. Mesh mode lasts for this run alone, so a later
@@ -80,6 +83,9 @@ void Input_F_Entry::CB_Tenkai_Click() {
     Mekura_End[end].Blanked = CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
     Mekura_End[end].Joint = CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
+  // The development is handed the item as the form now holds it: a check may have repaired its sizes
+  // since the item was last classified.
+  Development_Item_Of_Entry_Form();
   int16_t mode = 0;
   Tenkai_Call(mode);
   Purazuma_Setup(mode);

@@ -325,7 +325,7 @@ void Kaikou_Men_Set(int16_t) {
   Kaikou_Min_Y = 0;
   Figure_Origin(0);
   const Opening_Rows& rows = Family_Rows_Of(Shape_Name).openings;
-  if (rows.faces) rows.faces({.face = Kaikou_Men_Index, .sizes = Kaikou_Size});
+  if (rows.faces) rows.faces({.face = Kaikou_Men_Index, .sizes = Kaikou_Size, .entered = Input_Size});
   if (Kaikou_Printing()) Kaikou_PrintDims();
   if (rows.note) {
     if (vb::Form* form = Kaikou_Form_Object()) form->ControlAs<vb::Label>("L_Inf").Caption = rows.note;

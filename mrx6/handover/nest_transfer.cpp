@@ -161,6 +161,8 @@ int NestItem_Develop_Append(double id) {
     if (!DataKaku_Load(Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
+    // The loaded item is the one the development is handed.
+    Development_Item_Of_Entry_Form();
     Material_Classify_Item(Item_Of_Entry_Form());
     Handover_Connection_Sizes();
   }

@@ -66,7 +66,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
 
   Item("S管_R", 500, 500, 300, 300, 1000);
   Tenchi_Top[0] = 40;
-  Input_Size[3] = 340;
+  Entered_Sizes[3] = 340;
   Tenkai_Size_Set();
   Double_Seam_Cut();
   Develop(4);
@@ -118,7 +118,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
 
   // 両角: the corner straights and diagonals, the run left alone.
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+  Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
   Tenkai_Size_Set();
   Mesh3D_SKanKaku.L = 999;
   built.clear();
@@ -136,8 +136,8 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
 
   // 内角: arc A1 with the straight before it, arc B2 with the one after it.
   Item("S管_内角", 500, 500, 300, 300, 1000);
-  Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
-  Input_Size[31] = Input_Size[32] = 400;
+  Entered_Sizes[17] = Entered_Sizes[19] = 200, Entered_Sizes[42] = Entered_Sizes[44] = 90;
+  Entered_Sizes[31] = Entered_Sizes[32] = 400;
   Tenkai_Size_Set();
   built.clear();
   Develop(4);
@@ -151,7 +151,7 @@ TEST_F(SKan_Mesh_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   Mesh3D_Mode = 0;
   built.clear();
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Input_Size[31] = 50;
+  Entered_Sizes[31] = 50;
   Tenkai_Size_Set();
   Develop(4);
   EXPECT_TRUE(built.empty());
@@ -169,7 +169,7 @@ TEST_F(Kakudo_Mesh_Test, UnderThe3DCommandThePieceIsHandedToItsBuilder) {
   Tenkai_Setu_Names[2] = "共板";
   Setu_Steel_Sizes[1] = "5*50";
   Piece(90, 300, 300, 300, 200, 500);
-  Input_Size[Sym::F1] = 40;  // 10 added beyond the joint straight of 30
+  Entered_Sizes[Sym::F1] = 40;  // 10 added beyond the joint straight of 30
   // Not under the 3D command: nothing handed over.
   Develop();
   EXPECT_TRUE(built.empty());

@@ -247,7 +247,7 @@ TEST_F(HBoxFacesTest, AFaceIndexOutsideTheBoxDrawsNothingAndKeepsTheFace) {
     Target_Picture().Cls();
     const double ox = Figure_Origin_X, oy = Figure_Origin_Y;
     // The layout goes by the face it is given, not by the face the form drew last.
-    const Opening_Face shown{.face = c.index, .sizes = Kaikou_Size};
+    const Opening_Face shown{.face = c.index, .sizes = Kaikou_Size, .entered = Input_Size};
     if (c.u) Kaikou_Men_HBoxU(shown); else Kaikou_Men_HBoxL(shown);
     EXPECT_EQ(Ops().size(), 1u);  // the clearing alone
     EXPECT_EQ(Kaikou_Men_W, w);

@@ -302,6 +302,7 @@ class StoredValuesTest : public testing::ShellTest {
       ASSERT_TRUE(DataKaku_Load(id));
       Kaikou_Load(id);
       TenkaiSetting_Load(id);
+      Development_Item_Of_Entry_Form();
       Material_Classify_Item(Item_Of_Entry_Form());
       Handover_Connection_Sizes();
       Silent_Check = 0;

@@ -239,7 +239,7 @@ void Bunkatu_Defaults_Set() {
     if (MaxSize_List[0] > long_side) {
       const bool same_w = s[0] == s[2];
       if (rows.by_bend)
-        Bunkatu_Su[0] = rows.by_bend(same_w ? Count_Of(Division_Pieces(Bunkatu_Len[0], bend[0])) : 1);
+        Bunkatu_Su[0] = rows.by_bend(same_w ? Count_Of(Division_Pieces(Bunkatu_Len[0], bend[0])) : 1, s);
       if (Bunkatu_Su[0] > 5) Bunkatu_Su[0] = 5;
     }
     if (rows.count_shown) Select_Entry(f.CB_Bunkatu, Bunkatu_Su[0] - 1);

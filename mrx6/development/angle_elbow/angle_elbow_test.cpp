@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/angle_elbow/cuts.h"
 #include "mrx6/development/angle_elbow/fixture.h"
 #include "mrx6/development/angle_elbow/ribs.h"
@@ -210,17 +211,17 @@ TEST_F(Kakudo_Test, AnInnerEdgeElbowWithASharpOuterCornerCloses) {
     SCOPED_TRACE(c.angle);
     const double co = std::cos(c.angle * PI / 180), t = std::tan(c.angle * PI / 180);
     const auto leg = [&](double own_leg, double own, double other) { return own_leg + (other / co - own) / t; };
-    Input_Size = {};
-    Input_Size[Sym::W1] = c.w1, Input_Size[Sym::W2] = c.w2;
-    Input_Size[Sym::H1] = Input_Size[Sym::H2] = c.h;
-    Input_Size[Sym::Sita1] = c.angle;
-    Input_Size[Sym::R1] = c.r1, Input_Size[Sym::R2] = 0;
-    Input_Size[Sym::F1] = c.f1, Input_Size[Sym::F2] = c.f2;
-    Input_Size[Sym::C1] = c.c1, Input_Size[Sym::C2] = c.c2;
-    Input_Size[Sym::C3] = leg(c.c1, c.w1 / 2, c.w2 / 2), Input_Size[Sym::C4] = leg(c.c2, c.w2 / 2, c.w1 / 2);
-    Input_Size[Sym::C5] = leg(c.c1, c.w1, c.w2), Input_Size[Sym::C6] = leg(c.c2, c.w2, c.w1);
-    ASSERT_GT(Input_Size[Sym::C5], 20);
-    ASSERT_GT(Input_Size[Sym::C6], 20);
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = c.w1, Entered_Sizes[Sym::W2] = c.w2;
+    Entered_Sizes[Sym::H1] = Entered_Sizes[Sym::H2] = c.h;
+    Entered_Sizes[Sym::Sita1] = c.angle;
+    Entered_Sizes[Sym::R1] = c.r1, Entered_Sizes[Sym::R2] = 0;
+    Entered_Sizes[Sym::F1] = c.f1, Entered_Sizes[Sym::F2] = c.f2;
+    Entered_Sizes[Sym::C1] = c.c1, Entered_Sizes[Sym::C2] = c.c2;
+    Entered_Sizes[Sym::C3] = leg(c.c1, c.w1 / 2, c.w2 / 2), Entered_Sizes[Sym::C4] = leg(c.c2, c.w2 / 2, c.w1 / 2);
+    Entered_Sizes[Sym::C5] = leg(c.c1, c.w1, c.w2), Entered_Sizes[Sym::C6] = leg(c.c2, c.w2, c.w1);
+    ASSERT_GT(Entered_Sizes[Sym::C5], 20);
+    ASSERT_GT(Entered_Sizes[Sym::C6], 20);
     Tenkai_Size_Set();
     Develop();
     for (const Contour_Gap& g : Outline_Gaps(0, Outline_Cnt, c.within)) {

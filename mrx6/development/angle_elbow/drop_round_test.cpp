@@ -1,6 +1,7 @@
 // The dropping plate with both sides radiused, checked as a shop checks a triangulated layout: every
 // flat triangle has its true sides, the flat outer edge is as long as the developed top edge of the outer
 // side plate it is seamed to, the ends keep their widths, the fan triangles fill the chord polygon.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/angle_elbow/drop_round.h"
 
 #include <gtest/gtest.h>
@@ -355,7 +356,7 @@ TEST_F(Kakudo_Drop_Test, TheFoldLinesOfBothKindsAsWorkedOutByHand) {
   for (const double r1 : {200.0, 1.0}) {
     SCOPED_TRACE(r1);
     Worked(100);
-    Input_Size[Sym::R1] = r1;
+    Entered_Sizes[Sym::R1] = r1;
     Tenchi_Bottom[0] = 100;
     Develop();
     const std::vector<double>& want = r1 == 1 ? golden_chamfer : golden_radius;
@@ -468,7 +469,7 @@ TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.r1);
     Worked(100);
-    Input_Size[Sym::R1] = k.r1;
+    Entered_Sizes[Sym::R1] = k.r1;
     Tenchi_Bottom[0] = 100;
     Rib_Ari = -1;
     Develop();
@@ -615,7 +616,7 @@ TEST_F(Kakudo_Drop_Test, APlateThatDoesNotCloseIsADevelopmentError) {
   for (const double r1 : {200.0, 1.0}) {
     SCOPED_TRACE(r1);
     Piece(90, 300, 300, 300, r1, 500);
-    Input_Size[Sym::W2] = 310;
+    Entered_Sizes[Sym::W2] = 310;
     Tenkai_Size_Set();
     Tenchi_Top[0] = Tenchi_Bottom[0] = 100;
     try {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/angle_elbow/angle_elbow.h"
@@ -36,16 +37,16 @@ class Kakudo_Test : public Erubo_Plate_Test {
     HazeCut_Table[2].勾配カット_ha1 = 10;
   }
   static void Piece(double angle, double w, double in1, double in2, double r1, double r2) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = Input_Size[Sym::W2] = w;
-    Input_Size[Sym::H1] = Input_Size[Sym::H2] = Kakudo_H;
-    Input_Size[Sym::R1] = r1;
-    Input_Size[Sym::R2] = r2;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = Entered_Sizes[Sym::W2] = w;
+    Entered_Sizes[Sym::H1] = Entered_Sizes[Sym::H2] = Kakudo_H;
+    Entered_Sizes[Sym::R1] = r1;
+    Entered_Sizes[Sym::R2] = r2;
     const double t = std::tan(angle / 2 * PI / 180);
-    Input_Size[Sym::C1] = in1, Input_Size[Sym::C2] = in2;
-    Input_Size[Sym::C3] = in1 + w / 2 * t, Input_Size[Sym::C4] = in2 + w / 2 * t;
-    Input_Size[Sym::C5] = in1 + w * t, Input_Size[Sym::C6] = in2 + w * t;
-    Input_Size[Sym::Sita1] = angle;
+    Entered_Sizes[Sym::C1] = in1, Entered_Sizes[Sym::C2] = in2;
+    Entered_Sizes[Sym::C3] = in1 + w / 2 * t, Entered_Sizes[Sym::C4] = in2 + w / 2 * t;
+    Entered_Sizes[Sym::C5] = in1 + w * t, Entered_Sizes[Sym::C6] = in2 + w * t;
+    Entered_Sizes[Sym::Sita1] = angle;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   // The whole piece into a fresh part.

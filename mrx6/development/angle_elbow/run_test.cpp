@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -44,7 +45,7 @@ class Kakudo_Run_Test : public Erubo_Plate_Test {
   static void Bend(double angle, double w, double in1, double in2, const std::array<int, 6>& slots) {
     const double t = std::tan(angle / 2 * PI / 180);
     const double v[6] = {in1, in2, in1 + w / 2 * t, in2 + w / 2 * t, in1 + w * t, in2 + w * t};
-    for (std::size_t k = 0; k < 6; ++k) Input_Size[static_cast<std::size_t>(slots[k])] = v[k];
+    for (std::size_t k = 0; k < 6; ++k) Entered_Sizes[static_cast<std::size_t>(slots[k])] = v[k];
   }
   static std::vector<double> Stored_Outline(int p) {
     std::vector<double> s;
@@ -73,10 +74,10 @@ TEST_F(Kakudo_Run_Test, EachKindOfPieceIsDevelopedIntoFourPlates) {
   for (const Case& c : std::vector<Case>{{"radius", 200, 500}, {"chamfer", 1, 500}, {"sharp_inner", 0, 500},
                                          {"sharp_outer", 200, 0}, {"sharp_both", 0, 0}}) {
     SCOPED_TRACE(c.name);
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 300;
-    Input_Size[1] = Input_Size[3] = 300;
-    Input_Size[16] = c.r1, Input_Size[17] = c.r2, Input_Size[38] = 60;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = 300;
+    Entered_Sizes[1] = Entered_Sizes[3] = 300;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[17] = c.r2, Entered_Sizes[38] = 60;
     Bend(60, 300, 500, 600, {31, 32, 33, 34, 35, 36});
     Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
     Tenkai_Call_Item();
@@ -90,10 +91,11 @@ TEST_F(Kakudo_Run_Test, EachKindOfPieceIsDevelopedIntoFourPlates) {
 // In two pieces each piece is one elbow between its ends (1, 3) and (3, 2), the drops halved; plain
 // "可変ｴﾙﾎﾞ" has no piece sizes and says so, storing nothing.
 TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
-  Input_Size = {};
-  Input_Size[0] = Input_Size[2] = Input_Size[4] = 300;
-  Input_Size[1] = Input_Size[3] = Input_Size[5] = 300;
-  Input_Size[16] = 200, Input_Size[17] = 500, Input_Size[18] = Input_Size[19] = 500, Input_Size[39] = 45;
+  Entered_Sizes = {};
+  Entered_Sizes[0] = Entered_Sizes[2] = Entered_Sizes[4] = 300;
+  Entered_Sizes[1] = Entered_Sizes[3] = Entered_Sizes[5] = 300;
+  Entered_Sizes[16] = 200, Entered_Sizes[17] = 500, Entered_Sizes[18] = Entered_Sizes[19] = 500;
+  Entered_Sizes[39] = 45;
   Bend(45, 300, 400, 400, {41, 42, 33, 34, 45, 46});
   Bend(45, 300, 400, 400, {43, 44, 33, 34, 47, 48});
   Bunkatu_Su = {2, 0};
@@ -128,10 +130,10 @@ TEST_F(Kakudo_Run_Test, DroppingAndSlopedElbowsAreDevelopedIntoFourPlates) {
                                          {"kakudo_drop_chamfer", "可変ｴﾙﾎﾞ_半径", 1, 100},
                                          {"koubai_kakudo_chamfer", "勾配角度ｴﾙﾎﾞ_内", 1, 0}}) {
     SCOPED_TRACE(c.name);
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 300;
-    Input_Size[1] = Input_Size[3] = 300;
-    Input_Size[16] = c.r1, Input_Size[17] = 500, Input_Size[38] = 90, Input_Size[40] = 100;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = 300;
+    Entered_Sizes[1] = Entered_Sizes[3] = 300;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[17] = 500, Entered_Sizes[38] = 90, Entered_Sizes[40] = 100;
     Bend(90, 300, 300, 300, {31, 32, 33, 34, 35, 36});
     Tenchi_Top[0] = Tenchi_Bottom[0] = c.drop;
     Koubai_Muki = 2;
@@ -167,18 +169,18 @@ TEST_F(Kakudo_Run_Test, SlopedElbowsWithBothRadiiAreDevelopedIntoFourPlates) {
   for (const Case& c : std::vector<Case>{{"koubai_kakudo_r_flat", 0, 1}, {"koubai_kakudo_r_corner", 30, 1},
                                          {"koubai_kakudo_r_side", 30, 6}}) {
     SCOPED_TRACE(c.name);
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 400;
-    Input_Size[1] = Input_Size[3] = 200;
-    Input_Size[12] = Input_Size[13] = 300;
-    Input_Size[16] = 150, Input_Size[17] = 550, Input_Size[38] = 60, Input_Size[40] = c.up;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = 400;
+    Entered_Sizes[1] = Entered_Sizes[3] = 200;
+    Entered_Sizes[12] = Entered_Sizes[13] = 300;
+    Entered_Sizes[16] = 150, Entered_Sizes[17] = 550, Entered_Sizes[38] = 60, Entered_Sizes[40] = c.up;
     // The corner offsets the check derives from L 300 and W 400 at 60°: 300·tan 30° inside, 700·tan 30°
     // outside, 500·tan 30° on the centre line; the radius limits 300 and 700.
     const double t = std::tan(30 * PI / 180);
-    Input_Size[31] = Input_Size[32] = 300 * t;
-    Input_Size[33] = Input_Size[34] = 500 * t;
-    Input_Size[35] = Input_Size[36] = 700 * t;
-    Input_Size[49] = 300, Input_Size[50] = 700;
+    Entered_Sizes[31] = Entered_Sizes[32] = 300 * t;
+    Entered_Sizes[33] = Entered_Sizes[34] = 500 * t;
+    Entered_Sizes[35] = Entered_Sizes[36] = 700 * t;
+    Entered_Sizes[49] = 300, Entered_Sizes[50] = 700;
     Koubai_Muki = c.code;
     Shape_Name = Tenkai_Shape = "勾配角度ｴﾙﾎﾞ_R";
     Tenkai_Call_Item();
@@ -206,13 +208,13 @@ TEST_F(Kakudo_Run_Test, SlopedElbowsWithBothRadiiAreDevelopedIntoFourPlates) {
 // the division bands' counts before their arcs have an even count of points: more than 25, and the plates
 // still develop.
 TEST_F(Kakudo_Run_Test, ALongRunOfManyPointsDevelops) {
-  Input_Size = {};
+  Entered_Sizes = {};
   const std::pair<int, double> sizes[] = {{0, 637}, {1, 170}, {2, 1032}, {3, 275}, {8, 9}, {9, 276},
                                           {12, 471.672916808884}, {13, 274.172916808884}, {16, 24}, {17, 661},
                                           {31, 28.564832448279}, {32, 384.864264114385}, {33, 438}, {34, 438},
                                           {35, 847.435167551721}, {36, 491.135735885615}, {38, 58},
                                           {49, 51.5323218580221}, {50, 886.032321858022}};
-  for (const auto& [slot, v] : sizes) Input_Size[static_cast<std::size_t>(slot)] = v;
+  for (const auto& [slot, v] : sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = v;
   Tenchi_Top[0] = 105;
   Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_芯";
   Tenkai_Call_Item();
@@ -258,10 +260,10 @@ TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
     SCOPED_TRACE(std::to_string(c.angle) + "° legs " + std::to_string(c.in1) + " " + std::to_string(c.in2) + " R1 " +
                  std::to_string(c.r1) + " drop " + std::to_string(c.drop));
     const double w = 300;
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = w;
-    Input_Size[1] = Input_Size[3] = 300;
-    Input_Size[16] = c.r1, Input_Size[17] = c.r2, Input_Size[38] = c.angle;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = w;
+    Entered_Sizes[1] = Entered_Sizes[3] = 300;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[17] = c.r2, Entered_Sizes[38] = c.angle;
     Bend(c.angle, w, c.in1, c.in2, {31, 32, 33, 34, 35, 36});
     Tenchi_Top[0] = c.drop;
     Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";

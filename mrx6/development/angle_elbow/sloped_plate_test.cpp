@@ -2,6 +2,7 @@
 // layout: every flat step as long as the straight line in space it lays, every fan ray as long as its apex
 // distance in space, the net outline closed, the ends as long as the ends they close, the flat plate
 // the plan itself, and areas and radii against the textbook figures.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/angle_elbow/sloped.h"
 
 #include <gtest/gtest.h>
@@ -38,21 +39,21 @@ class Koubai_Plate_Test : public Kakudo_Test {
   // formulas, the radii, the rise; direction and slope code.
   static void Stored(double w, double th, double l1, double l2, double r1, double r2, double h, double up,
                      const char* lr, int16_t code) {
-    Input_Size = {};
+    Entered_Sizes = {};
     const double t = std::tan(th * Deg), c = std::cos(th * Deg);
     const auto C = [&](double a, double b) { return (a / c - b) / t; };
-    Input_Size[Sym::W1] = Input_Size[Sym::W2] = w;
-    Input_Size[Sym::H1] = Input_Size[Sym::H2] = h;
-    Input_Size[Sym::Sita1] = th;
-    Input_Size[Sym::L1] = l1, Input_Size[Sym::L2] = l2;
-    Input_Size[Sym::R1] = r1, Input_Size[Sym::R2] = r2;
-    Input_Size[Sym::C1] = C(l2, l1), Input_Size[Sym::C2] = C(l1, l2);
-    Input_Size[Sym::C3] = C(w / 2 + l2, w / 2 + l1), Input_Size[Sym::C4] = C(w / 2 + l1, w / 2 + l2);
-    Input_Size[Sym::C5] = C(l2 + w, l1 + w), Input_Size[Sym::C6] = C(l1 + w, l2 + w);
+    Entered_Sizes[Sym::W1] = Entered_Sizes[Sym::W2] = w;
+    Entered_Sizes[Sym::H1] = Entered_Sizes[Sym::H2] = h;
+    Entered_Sizes[Sym::Sita1] = th;
+    Entered_Sizes[Sym::L1] = l1, Entered_Sizes[Sym::L2] = l2;
+    Entered_Sizes[Sym::R1] = r1, Entered_Sizes[Sym::R2] = r2;
+    Entered_Sizes[Sym::C1] = C(l2, l1), Entered_Sizes[Sym::C2] = C(l1, l2);
+    Entered_Sizes[Sym::C3] = C(w / 2 + l2, w / 2 + l1), Entered_Sizes[Sym::C4] = C(w / 2 + l1, w / 2 + l2);
+    Entered_Sizes[Sym::C5] = C(l2 + w, l1 + w), Entered_Sizes[Sym::C6] = C(l1 + w, l2 + w);
     const double half = std::tan(th / 2 * Deg);
-    Input_Size[49] = std::min(Input_Size[Sym::C1], Input_Size[Sym::C2]) / half;
-    Input_Size[50] = std::min(Input_Size[Sym::C5], Input_Size[Sym::C6]) / half;
-    Input_Size[Sym::UP] = up;
+    Entered_Sizes[49] = std::min(Entered_Sizes[Sym::C1], Entered_Sizes[Sym::C2]) / half;
+    Entered_Sizes[50] = std::min(Entered_Sizes[Sym::C5], Entered_Sizes[Sym::C6]) / half;
+    Entered_Sizes[Sym::UP] = up;
     Muki_LR = lr;
     Koubai_Muki = code;
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;  // it rises by its own slot, with no top or bottom drop
@@ -355,8 +356,8 @@ TEST_F(Koubai_Plate_Test, BendsOfNinetyAndBeyondClose) {
   for (double th : {90.0, 120.0}) {
     SCOPED_TRACE(th);
     Stored(400, th, 300, 300, 150, 550, 200, 30, "左", 2);
-    Input_Size[Sym::C1] = Input_Size[Sym::C2] = 300;
-    Input_Size[Sym::C5] = Input_Size[Sym::C6] = 300 + 400 * std::tan(th / 2 * Deg);
+    Entered_Sizes[Sym::C1] = Entered_Sizes[Sym::C2] = 300;
+    Entered_Sizes[Sym::C5] = Entered_Sizes[Sym::C6] = 300 + 400 * std::tan(th / 2 * Deg);
     Develop();
     // The plan cuts its straights to hundredths: at these angles the inner and outer ones differ by 0.01,
     // and so does the end-2 edge from its width on the slope.
@@ -383,8 +384,8 @@ TEST(Koubai_Plate_Division, TheInnerChainHasAnEvenArcCount) {
 TEST_F(Koubai_Plate_Test, AShortInnerArcBesideLongStraightsIsLaidAsAShortArc) {
   Stored(400, 2, 300, 300, 5, 550, 200, 30, "左", 1);
   const double t = std::tan(1 * Deg);
-  Input_Size[Sym::C1] = 194, Input_Size[Sym::C2] = 193;
-  Input_Size[Sym::C5] = 194 + 400 * t, Input_Size[Sym::C6] = 193 + 400 * t;
+  Entered_Sizes[Sym::C1] = 194, Entered_Sizes[Sym::C2] = 193;
+  Entered_Sizes[Sym::C5] = 194 + 400 * t, Entered_Sizes[Sym::C6] = 193 + 400 * t;
   Develop();
   EXPECT_EQ(Expect_Contours_Return(Stream(Outline_List, Outline_Cnt), 0.1), 4);  // its four plates
 }
@@ -404,8 +405,8 @@ TEST_F(Koubai_Plate_Test, ChainsBeyondTheListsAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Stored(c.w, c.th, 300, 300, c.r1, 550, 200, 30, "左", 1);
     const double t = std::tan(c.th / 2 * Deg);
-    Input_Size[Sym::C1] = c.c1, Input_Size[Sym::C2] = c.c2;
-    Input_Size[Sym::C5] = c.c1 + c.w * t, Input_Size[Sym::C6] = c.c2 + c.w * t;
+    Entered_Sizes[Sym::C1] = c.c1, Entered_Sizes[Sym::C2] = c.c2;
+    Entered_Sizes[Sym::C5] = c.c1 + c.w * t, Entered_Sizes[Sym::C6] = c.c2 + c.w * t;
     Tenkai_Size_Set();
     Lists_Empty();
     Part_Next();

@@ -1,5 +1,6 @@
 // The sloped angle elbow: its heights by slope direction, its side plates, its warped top plate with the
 // straight inner side, and the sizes it refuses.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/angle_elbow/sloped.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ class Koubai_Test : public Kakudo_Test {
   // The worked piece (90°, W 300, legs 300, outer radius 500) with the chamfer, sloped by h.
   static void Sloped(const char* lr, int16_t code, double h) {
     Piece(90, 300, 300, 300, 1, 500);
-    Input_Size[Sym::UP] = h;
+    Entered_Sizes[Sym::UP] = h;
     Tenkai_Size_Set();
     Muki_LR = lr;
     Koubai_Muki = code;
@@ -160,7 +161,7 @@ TEST_F(Koubai_Test, SizesWithoutATopPlateAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sloped("左", c.code, 100);
-    Input_Size[Sym::R1] = c.r1;
+    Entered_Sizes[Sym::R1] = c.r1;
     Tenkai_Size_Set();
     try {
       Develop_Sloped();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/angle_elbow/angle_elbow.h"
 #include "mrx6/development/angle_elbow/cuts.h"
 #include "mrx6/development/angle_elbow/fixture.h"
@@ -60,7 +61,7 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   for (const Case& c : std::vector<Case>{{30, 300, 0}, {29, 270, 0}, {0, 270, 0}, {80, 300, 50}}) {
     SCOPED_TRACE(c.entered);
     Piece(90, 300, 300, 300, 200, 500);
-    Input_Size[Sym::F1] = c.entered;
+    Entered_Sizes[Sym::F1] = c.entered;
     Tenkai_Size_Set();
     Kakudo_Piece_Ends();
     Kakudo_Plan();
@@ -69,7 +70,7 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   }
   // Straights are cut to hundredths, not rounded: a leg of 12.349 beside a sharp corner is 12.34.
   Piece(90, 300, 12.349, 300, 0, 500);
-  Input_Size[Sym::F1] = Kakudo_T;
+  Entered_Sizes[Sym::F1] = Kakudo_T;
   Tenkai_Size_Set();
   Kakudo_Piece_Ends();
   Kakudo_Plan();
@@ -77,7 +78,7 @@ TEST_F(Kakudo_Test, LegsStraightsAndTheChamfer) {
   // A radius too large for the shorter leg shrinks to it: the tangent is the leg, the straight only the
   // added part.
   Piece(60, 300, 130, 330, 400, 900);
-  Input_Size[Sym::F1] = 80;
+  Entered_Sizes[Sym::F1] = 80;
   Tenkai_Size_Set();
   Kakudo_Piece_Ends();
   Kakudo_Plan();
@@ -115,7 +116,7 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Input_Size[Sym::R1] = c.r1, Input_Size[Sym::R2] = c.r2, Tenchi_Top[0] = c.drop;
+    Entered_Sizes[Sym::R1] = c.r1, Entered_Sizes[Sym::R2] = c.r2, Tenchi_Top[0] = c.drop;
     Tenkai_Size_Set();
     Mimi_Set[1] = c.ears;
     SKan_Module& m = SKan_M;
@@ -157,7 +158,7 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Piece(90, 300, c.in1, c.in2, c.r1, c.r2);
     Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
-    Input_Size[Sym::F1] = c.straight1;
+    Entered_Sizes[Sym::F1] = c.straight1;
     Tenkai_Size_Set();
     try {
       Develop();
@@ -167,10 +168,10 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
     }
   }
   EXPECT_EQ(Kakudo_Plate_Kind(20), "");  // the last case's radii: sharp inner corner
-  Input_Size[Sym::R1] = 200;
+  Entered_Sizes[Sym::R1] = 200;
   Tenkai_Size_Set();
   EXPECT_EQ(Kakudo_Plate_Kind(20), "落ち両R角度ｴﾙﾎﾞ");
-  Input_Size[Sym::R1] = 1;
+  Entered_Sizes[Sym::R1] = 1;
   Tenkai_Size_Set();
   EXPECT_EQ(Kakudo_Plate_Kind(-20), "落ち内直外R角度ｴﾙﾎﾞ");
   EXPECT_EQ(Kakudo_Plate_Kind(0), "平角度ｴﾙﾎﾞ");
@@ -194,7 +195,7 @@ TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
   Tenchi_Bottom[0] = -24;
   Tenkai_Size_Set();
   // The top falling by 36 and the bottom by -24 leave end 2 300 + 36 + 24 high.
-  Input_Size[Sym::H2] = 360;
+  Entered_Sizes[Sym::H2] = 360;
   Tenkai_Size_Set();
   Kakudo_Piece_Ends();
   Kakudo_Plan();
@@ -224,7 +225,7 @@ TEST_F(Kakudo_Test, ASharpSidesTwoStraightsRiseByTheDrop) {
 // legs, so the piece's radii shrink to 36.99 / tan 15° = 138.04 and 438.04, still 300 apart about one
 // centre.
 void Enter_Second_Piece(const std::string& shape) {
-  Item_Size& in = Input_Size;
+  const auto& in = Entered_Sizes;
   struct Move {
     int to, from;
   };

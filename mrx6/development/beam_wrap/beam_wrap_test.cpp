@@ -2,6 +2,7 @@
 // the wrap plates and side-plate edges, the short-end flags and the rib layout, checked against values
 // worked out by hand and against the geometry a shop trusts (closed contours, side plates as long as the
 // wrap-plate lines they are seamed to, areas by the shoelace, rib lines ending on both long edges).
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/beam_wrap/beam_wrap.h"
 
 #include <gtest/gtest.h>
@@ -98,15 +99,15 @@ class Hari_Test : public Erubo_Plate_Test {
   }
   static void Base(const std::string& shape) {
     Shape(shape);
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = Input_Size[4] = 400;
-    Input_Size[1] = Input_Size[3] = Input_Size[5] = 200;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = Entered_Sizes[4] = 400;
+    Entered_Sizes[1] = Entered_Sizes[3] = Entered_Sizes[5] = 200;
   }
   // ﾊﾘﾏｷ_内角 with both sides at 90: runs of 500, 300 and 500, offsets 300, radii 100 / 50 / 50 / 100, end
   // straights 100, no allowances.
   static void Uchi_Item() {
     Base("ﾊﾘﾏｷ_内角");
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s[8] = s[9] = s[10] = s[11] = 300;
     s[12] = s[14] = 500, s[13] = 300;
     s[16] = 100, s[17] = 50, s[18] = 50, s[19] = 100;
@@ -119,7 +120,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // 316.667 travels (228, 304), the inner one of 100 travels (72, 96).
   static void Curve_Item(double middle = 500) {
     Base("ﾊﾘﾏｷ_R");
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s[8] = s[9] = s[10] = s[11] = 300;
     s[12] = s[14] = 415, s[13] = middle;
     s[16] = s[17] = s[18] = s[19] = 100;
@@ -132,7 +133,7 @@ class Hari_Test : public Erubo_Plate_Test {
   // 100 - 100) = 200; clearances G1 60, G2 10, G3 50, G4 100, G5 60, G6 10, G7 50, G8 100.
   static void Square_Item() {
     Curve_Item();
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s[38] = 90;
     s[16] = 40, s[17] = 0;
     s[20] = s[21] = 500;
@@ -267,7 +268,7 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
 
 // ﾊﾘﾏｷ_内角 with sloped sides: the tangent arcs solved per bend, the plate measured as a shop would.
 TEST_F(Hari_Test, InnerCornerWrapSlopedSidesMeasured) {
-  Input_Size[38] = Input_Size[39] = 45;
+  Entered_Sizes[38] = Entered_Sizes[39] = 45;
   Develop("hari_uchi_sloped");
   const Hari_Module& m = module_;
   // Each tangent leaves its arc along the tangent and reaches the offset at the end of the run.
@@ -368,7 +369,7 @@ TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
 // line crosses the plate from edge to edge and both side plates carry the ribs at their positions.
 TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
   Curve_Item(5000);
-  auto& s = Input_Size;
+  auto& s = Entered_Sizes;
   s[28] = s[29] = 315;
   s[12] = s[14] = 715;
   Sizes_M();
@@ -404,7 +405,7 @@ TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
 // so both lines run 2 · (220 + 120π) + 500 and the sharp bends split side plate 1 into three edges.
 TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
   Square_Item();
-  auto& s = Input_Size;
+  auto& s = Entered_Sizes;
   s[39] = 90;
   s[18] = 0, s[19] = 40;
   s[22] = s[23] = 500;
@@ -422,7 +423,7 @@ TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
 // both sides, measured as a shop would; the tangent angles are cut down to 3 decimals.
 TEST_F(Hari_Test, RadiusedWrapWithSharpBendsMeasured) {
   Curve_Item();
-  auto& s = Input_Size;
+  auto& s = Entered_Sizes;
   for (std::size_t k = 16; k <= 19; ++k) s[k] = 0;
   for (std::size_t k = 20; k <= 23; ++k) s[k] = 1000;
   Sizes_M();
@@ -617,7 +618,7 @@ TEST_F(Hari_Test, ShortEndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Uchi_Item();
-    Input_Size[31] = c.s31;
+    Entered_Sizes[31] = c.s31;
     Mimi_Set = {0, c.mimiS, c.mimiW};
     FG_Siro[1].Kouhou = c.tfd ? Word_TFD : "FG";
     Corner_RightCut_S = {0, 0, 0};
@@ -636,9 +637,9 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   // Side 1's sharp bend with an outer radius of 310 over a run of 300 (315 less the joint's 15) and an
   // offset of 300: the point lies inside the arc's circle, √(10² + 300²) < 310, so there is no tangent.
   Curve_Item();
-  Input_Size[17] = 0;
-  Input_Size[12] = 315;
-  Input_Size[20] = 310;
+  Entered_Sizes[17] = 0;
+  Entered_Sizes[12] = 315;
+  Entered_Sizes[20] = 310;
   Part_Next();
   try {
     module_ = Develop_Hari();
@@ -648,9 +649,9 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   }
   // Side 2 of two edges with both end bends sharp while both side angles are not 90 has no layout.
   Curve_Item();
-  Input_Size[16] = Input_Size[19] = 0;
-  Input_Size[21] = Input_Size[22] = 500;
-  Input_Size[28] = 30;
+  Entered_Sizes[16] = Entered_Sizes[19] = 0;
+  Entered_Sizes[21] = Entered_Sizes[22] = 500;
+  Entered_Sizes[28] = 30;
   try {
     Develop();
     ADD_FAILURE() << "no error";
@@ -666,9 +667,9 @@ TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   Curve_Item();
-  Input_Size[17] = 0;
-  Input_Size[12] = 315;
-  Input_Size[20] = 310;
+  Entered_Sizes[17] = 0;
+  Entered_Sizes[12] = 315;
+  Entered_Sizes[20] = 310;
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text.find("の1側の"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Part_Count[0], 0);

@@ -9,6 +9,7 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -32,7 +33,7 @@ void Beam_Wrap_In_Three_Entry(const Tenkai_Row& row) {
     } else {
       Muki_LR = "右";
       const std::size_t angle = k == 1 ? Sym::Sita1 : Sym::Sita2, r = k == 1 ? Sym::R1 : Sym::R4;
-      if (Input_Size[angle] != 90) {
+      if (Development_Item().sizes[angle] != 90) {
         Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
         Call(row.proc);
       } else {

@@ -2,6 +2,7 @@
 // hand edge by edge, and skewed plates checked as a shop would: every developed edge and every diagonal
 // between the corners of the two long edges as long as the true distance between those corners of the
 // folded wrap, and the plate's corners closing through the end-2 edge as drawn.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/beam_wrap/square_corner.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     // Ends 400 × 200, the middle 400 × 200, drops of 300 over runs of 500 on both sides, the middle run
     // 300; collars of 100 at all four ends and no straights beside the middle: every slope is a 300-400-500
     // triangle.
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s = {};
     s[0] = s[2] = s[4] = 400;
     s[1] = s[3] = s[5] = 200;
@@ -258,13 +259,13 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
 // corner cut at its start and a square end, and the middle starts at 90. Without the collar the slope
 // starts the line with the oblique cut.
 TEST_F(Hari_Ryo_Test, CollarAsLongAsItsRunAndNoCollar) {
-  Input_Size[31] = 500;
+  Entered_Sizes[31] = 500;
   Develop();
   Expect_Edges(module_, 1, 1, {{0, 500, 500, N, C, 180, 180}, {300, 0, 300, C, G, 180, 90}});
   EXPECT_EQ(module_.Hari_WrapEdgeTbl[1][1][3].Ang_S, 90);
 
   SetUp();
-  Input_Size[31] = 0;
+  Entered_Sizes[31] = 0;
   Develop();
   const double t = 180 - std::atan(300.0 / 500) * 180 / PI;
   Expect_Edges(module_, 1, 1, {{300, 500, std::hypot(300, 500), KO, G, 180, t}});
@@ -287,7 +288,7 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s[10] = c.s10, s[11] = c.s11, s[33] = c.s33, s[34] = c.s34;
     s[32] = 80, s[35] = 70;  // collars of line 2 unlike those of line 1
     Sizes_M();
@@ -344,9 +345,9 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
 // its end-1 edge, finds its middle panel turned by the skewed end-1 panels and turns the unskewed end-2
 // part with it: both middle edges stay parallel, 300 and 300 long, and the end-2 edge square to them.
 TEST_F(Hari_Ryo_Test, SkewAtOneEndAloneTurnsTheSquarePartAsOne) {
-  Input_Size[10] = 50;
-  Input_Size[4] = 450;
-  Input_Size[32] = 80;
+  Entered_Sizes[10] = 50;
+  Entered_Sizes[4] = 450;
+  Entered_Sizes[32] = 80;
   Sizes_M();
   Develop();
   const auto& p2 = module_.Hari_WrapEdgeTbl[2];
@@ -373,7 +374,7 @@ TEST_F(Hari_Ryo_Test, PlateEndCutByTheEarSetting) {
   for (const auto& [ear, cut] : {std::pair<int16_t, std::string>{1, "ハゼ直角カット"}, {2, G}, {3, G}}) {
     SetUp();
     Mimi_Set[2] = ear;
-    Input_Size[35] = 0;
+    Entered_Sizes[35] = 0;
     Develop();
     const Hari_EdgeRec& r = module_.Hari_WrapEdgeTbl[1][2][1];
     EXPECT_EQ(module_.Hari_PlateOut[7], 1) << ear;
@@ -395,8 +396,8 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
   for (const Case& c : {Case{31, 600, Tenkai_Msg::Hari_Collar_Long, 1}, Case{9, 0, Tenkai_Msg::Hari_Collar_No_Drop, 2},
                         Case{31, 0, Tenkai_Msg::Hari_Skew_No_Collar, 1}}) {
     SetUp();
-    Input_Size[10] = 50;
-    Input_Size[static_cast<std::size_t>(c.slot)] = c.value;
+    Entered_Sizes[10] = 50;
+    Entered_Sizes[static_cast<std::size_t>(c.slot)] = c.value;
     Part_Next();
     try {
       module_ = Develop_Hari();
@@ -417,16 +418,16 @@ TEST_F(Hari_Ryo_Test, AJointStraightPastTheEndLevelLengthLeavesTheSlopeTheRest) 
     SCOPED_TRACE(c4);
     SetUp();
     TyokuSun_W2 = 38;
-    Input_Size[35] = 20;
-    Input_Size[34] = c4;
+    Entered_Sizes[35] = 20;
+    Entered_Sizes[34] = c4;
     Develop();
     EXPECT_EQ(module_.Hari_Str[5], 0);
     EXPECT_NEAR(module_.Hari_Tan[4], std::hypot(300, 500 - 38 - c4), 1e-9);
   }
   SetUp();
   TyokuSun_W2 = 38;
-  Input_Size[35] = 20;
-  Input_Size[34] = 463;
+  Entered_Sizes[35] = 20;
+  Entered_Sizes[34] = 463;
   Part_Next();
   int16_t flag = 0;
   EXPECT_THROW(Tenkai_Hari(flag), Tenkai_Error);

@@ -74,6 +74,7 @@
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/shell/entry_item.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
@@ -275,6 +276,8 @@ int Develop_And_Hand_Over_Item(double id) {
     Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
   Handover_Running = -1;
+  // The loaded item is the one the development is handed, as the hand-over hands it.
+  Development_Item_Of_Entry_Form();
   Tenkai_Call_Item();
   Handover_Running = 0;
   if (!Tenkai_Error_Text.empty()) throw std::runtime_error(Shape_Name + ": " + Tenkai_Error_Text);

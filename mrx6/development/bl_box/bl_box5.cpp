@@ -18,6 +18,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -203,7 +204,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
 
 void Tenkai_BL5Box() {
   Edge_Angle1 = Edge_Angle2 = 180;
-  const double e = Input_Size[BL5_Slot::Extension];
+  const double e = Development_Item().sizes[BL5_Slot::Extension];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);

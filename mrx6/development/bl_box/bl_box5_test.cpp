@@ -1,4 +1,5 @@
 #include "mrx6/development/bl_box/bl_box5.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/core/body_plates.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,11 @@ class BL5_Box_Test : public BL_Box_Test {
   void SetUp() override {
     BL_Box_Test::SetUp();
     Shape("BL5面ﾎﾞｯｸｽ");
-    Input_Size[0] = 500, Input_Size[1] = 300, Input_Size[12] = 800, Input_Size[31] = 20;
-    Input_Size[64] = 501, Input_Size[65] = 502, Input_Size[66] = 301, Input_Size[67] = 302;
-    Input_Size[68] = 801, Input_Size[69] = 802;
+    Entered_Sizes[0] = 500, Entered_Sizes[1] = 300, Entered_Sizes[12] = 800, Entered_Sizes[31] = 20;
+    Entered_Sizes[64] = 501, Entered_Sizes[65] = 502, Entered_Sizes[66] = 301, Entered_Sizes[67] = 302;
+    Entered_Sizes[68] = 801, Entered_Sizes[69] = 802;
     Sizes_M();
-    Input_Size[16] = 40;
+    Entered_Sizes[16] = 40;
   }
   static void Develop(int16_t pattern) {
     Lists_Empty();
@@ -85,7 +86,7 @@ TEST_F(BL5_Box_Test, EachPatternGivesItsPlatesClosedAndInStep) {
   for (const Case& c : cases) {
     for (double e : {40.0, 0.0}) {
       SCOPED_TRACE("pattern " + std::to_string(c.pattern) + " e " + std::to_string(e));
-      Input_Size[16] = e;
+      Entered_Sizes[16] = e;
       Develop(c.pattern);
       const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);
       const std::vector<std::size_t> starts = Plate_Starts(outline);

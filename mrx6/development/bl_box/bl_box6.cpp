@@ -17,6 +17,7 @@
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
@@ -396,7 +397,7 @@ int16_t Tenkai_BL6Box_Bunri(double fold) {
 
 void Tenkai_BL6Box() {
   Angles(180);
-  const double fold = Input_Size[BL6_Slot::Fold];
+  const double fold = Development_Item().sizes[BL6_Slot::Fold];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);

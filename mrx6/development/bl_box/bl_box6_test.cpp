@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/bl_box_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
@@ -24,13 +25,13 @@ class BL6_Box_Test : public BL_Box_Test {
     BL_Box_Test::SetUp();
     Shape("BL6面ﾎﾞｯｸｽ");
     Box(600, 300, 400, 100, 80, 120, 1000, 700);
-    Input_Size[16] = 15;
+    Entered_Sizes[16] = 15;
   }
   static void Box(double W1, double H1, double W2, double H2, double F1, double F2, double L1, double L2) {
-    Input_Size[0] = W1, Input_Size[1] = H1, Input_Size[2] = W2, Input_Size[3] = H2;
-    Input_Size[8] = F1, Input_Size[9] = F2, Input_Size[12] = L1, Input_Size[13] = L2;
+    Entered_Sizes[0] = W1, Entered_Sizes[1] = H1, Entered_Sizes[2] = W2, Entered_Sizes[3] = H2;
+    Entered_Sizes[8] = F1, Entered_Sizes[9] = F2, Entered_Sizes[12] = L1, Entered_Sizes[13] = L2;
     // The BL corrections c1 = 1 and c2 = 2.
-    Input_Size[64] = W1 + 1, Input_Size[65] = W1 + 2, Input_Size[68] = L1 + 1, Input_Size[69] = L1 + 2;
+    Entered_Sizes[64] = W1 + 1, Entered_Sizes[65] = W1 + 2, Entered_Sizes[68] = L1 + 1, Entered_Sizes[69] = L1 + 2;
   }
   static void Develop(int16_t pattern) {
     Lists_Empty();
@@ -101,8 +102,8 @@ TEST_F(BL6_Box_Test, EverySetBackGivesClosedPlatesWhoseOutlineMatchesTheirArea) 
                    " pattern " + std::to_string(pattern));
       Box(600, 300, 400, 100, c.F1, c.F2, 1000, c.L2);
       // The corrected sizes equal to the entered ones, so the W1 plate's area is W1 × L1.
-      Input_Size[64] = Input_Size[65] = 600;
-      Input_Size[68] = Input_Size[69] = 1000;
+      Entered_Sizes[64] = Entered_Sizes[65] = 600;
+      Entered_Sizes[68] = Entered_Sizes[69] = 1000;
       Develop(pattern);
       const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);
       const std::vector<std::size_t> starts = Plate_Starts(outline);
@@ -125,8 +126,8 @@ TEST_F(BL6_Box_Test, EverySetBackGivesClosedPlatesWhoseOutlineMatchesTheirArea) 
 // The end plates' shoulders run out to the box corners, so the corner triangles under the slanted
 // shoulder edges of the long plates are taken twice, and the long plates lose the four chamfers 5 long.
 TEST_F(BL6_Box_Test, EveryPatternTotalsTheBoxSurface) {
-  Input_Size[64] = Input_Size[65] = 600;
-  Input_Size[68] = Input_Size[69] = 1000;
+  Entered_Sizes[64] = Entered_Sizes[65] = 600;
+  Entered_Sizes[68] = Entered_Sizes[69] = 1000;
   // 2·(600·300) + 2·(1000·300) + 600·1000 + (600·1000 - 400·700) + 2·(400 + 700)·100 + 2·(400 + 700)·15
   // = 2 133 000; corner triangles (600 - 400)·(120 + 180)/2 = 30 000; chamfers 2·(5·80/2 + 5·120/2) = 1000.
   const double total = (2133000 + 30000 - 1000) / 1e6;

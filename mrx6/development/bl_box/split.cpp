@@ -19,6 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
@@ -130,7 +131,7 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
 void Tenkai_BL6Box_Bunkatu() {
   Edge_Angle1 = Edge_Angle2 = 180;
   Ochi_CutLen_Set();
-  const double fold = Input_Size[BL6_Slot::Fold];
+  const double fold = Development_Item().sizes[BL6_Slot::Fold];
   // The piece set-up makes the development copy of the sizes: the pieces' lengths, the scale and the
   // checks below read it, so it is made before them, not left from the item developed before.
   Part_Count[1] = 1;

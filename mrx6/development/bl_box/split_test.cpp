@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/bl_box/bl_box6.h"
 #include "mrx6/development/bl_box_fixture.h"
 #include "mrx6/development/core/face_plates.h"
@@ -31,7 +32,7 @@ class BL6_Split_Test : public BL_Box_Test {
   void SetUp() override {
     BL_Box_Test::SetUp();
     Shape("BL6面ﾎﾞｯｸｽ分割");
-    Input_Size[16] = 15;
+    Entered_Sizes[16] = 15;
     Box(80, 120, 1700, 700, 700, 600);
     Bunkatu_Su[0] = 3;
     HazeSiro_S = 8;
@@ -39,7 +40,7 @@ class BL6_Split_Test : public BL_Box_Test {
   // The entered sizes, and the development sizes the part set-up makes of them for the plates built
   // without one.
   static void Box(double F1, double F2, double L2, double C1, double C2, double C3) {
-    auto& z = Input_Size;
+    auto& z = Entered_Sizes;
     z[0] = 600, z[1] = 300, z[2] = 400, z[3] = 100, z[8] = F1, z[9] = F2, z[12] = 2000, z[13] = L2;
     z[31] = C1, z[32] = C2, z[33] = C3;
     Tenkai_Size_Set();

@@ -1,4 +1,5 @@
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/box/box5.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class Box5_Test : public Tenkai_Box_Test {
     Families();
     Shape("5面ﾎﾞｯｸｽ");
     Box_Sizes(W, L, H);
-    Input_Size[31] = A;
+    Entered_Sizes[31] = A;
     Tenkai_Size_Set();
     HazeCut_Table[2].ﾊｾﾞ抜きｶｯﾄ_ha1 = Nuki;
     Part_Open();
@@ -153,9 +154,9 @@ TEST_F(Box5_Test, Every_Taking_Keeps_Its_Groups_In_Step_And_Closes) {
 // top opening shifted by half the size correction.
 TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   for (int16_t f = 1; f <= 5; ++f) Kaikou_List[static_cast<std::size_t>(f)][0] = {f, "丸", 50, 20, 60, 30, 10.0 * f, 0};
-  Input_Size[16] = 100;  // φ
-  Input_Size[28] = 150;  // X
-  Input_Size[29] = 200;  // Y
+  Entered_Sizes[16] = 100;  // φ
+  Entered_Sizes[28] = 150;  // X
+  Entered_Sizes[29] = 200;  // Y
   struct Opening {
     double d, x, y;
   };
@@ -208,7 +209,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
               taking == 1 ? (std::vector<double>{5, 152, 202}) : (std::vector<double>{5, 153, H + 4 + 200}));
   }
   // Without a diameter there is no top opening.
-  Input_Size[16] = 0;
+  Entered_Sizes[16] = 0;
   Kaikou_List_Erase();
   Part_Open();
   Box_ItaTori = 1;
@@ -230,11 +231,11 @@ class Box5_Run_Test : public Box5_Test {
  protected:
   void SetUp() override {
     Box5_Test::SetUp();
-    Input_Size = {};
-    Input_Size[0] = W;
-    Input_Size[1] = H;
-    Input_Size[12] = L;
-    Input_Size[31] = A;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = W;
+    Entered_Sizes[1] = H;
+    Entered_Sizes[12] = L;
+    Entered_Sizes[31] = A;
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
   }

@@ -1,4 +1,5 @@
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/box/box6.h"
 #include "mrx6/development/core/body_plates.h"
 
@@ -251,10 +252,10 @@ class Box6_Run_Test : public Box6_Test {
   void SetUp() override {
     Box6_Test::SetUp();
     Lang_Words_Set("日本語");
-    Input_Size = {};
-    Input_Size[0] = W;
-    Input_Size[1] = H;
-    Input_Size[12] = L;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = W;
+    Entered_Sizes[1] = H;
+    Entered_Sizes[12] = L;
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
   }

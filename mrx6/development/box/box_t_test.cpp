@@ -1,4 +1,5 @@
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/box/box_t.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +38,17 @@ class Box_T_Test : public Tenkai_Box_Test {
     Part_Open();
   }
   static void T(const T_Sizes& t) {
-    Input_Size = {};
-    Input_Size[0] = t.W;
-    Input_Size[1] = T_H;
-    Input_Size[12] = t.L;
-    Input_Size[29] = t.a_start;
-    Input_Size[33] = t.b_start;
-    Input_Size[9] = t.rise_start;
-    Input_Size[32] = t.stem;
-    Input_Size[8] = t.drop_far;
-    Input_Size[31] = t.b_far;
-    Input_Size[28] = t.a_far;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = t.W;
+    Entered_Sizes[1] = T_H;
+    Entered_Sizes[12] = t.L;
+    Entered_Sizes[29] = t.a_start;
+    Entered_Sizes[33] = t.b_start;
+    Entered_Sizes[9] = t.rise_start;
+    Entered_Sizes[32] = t.stem;
+    Entered_Sizes[8] = t.drop_far;
+    Entered_Sizes[31] = t.b_far;
+    Entered_Sizes[28] = t.a_far;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
 };

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/view.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -124,7 +125,7 @@ void KR_First_Leg(const Fork_Item& item) {
 }  // namespace
 
 void Branch_Entry(const Tenkai_Row&) {
-  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs({Input_Size, Muki_LR2, Muki_Tate});
+  if (const auto legs = Family_Rows_Of(Tenkai_Shape).fork_parts) legs({Development_Item().sizes, Muki_LR2, Muki_Tate});
 }
 
 void Tenkai_Fork_RR(const Fork_Item& item) {

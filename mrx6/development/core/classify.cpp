@@ -112,11 +112,12 @@ void Ears_And_Cuts() {
 
 // The plate taking: the shape's own (its descriptor's plate_taking) by its entered sizes, and the joint
 // sizes and the fixture short pipes' plate taking, which every shape takes.
-void Plate_Taking_Of_Item() {
+void Plate_Taking_Of_Item(const Item& item) {
   Teisyaku_Itadori = 0;
   Tyoku_SetuSize_Tomo = 0;
   Tyoku_SetuSize_Sonota = 0;
-  const Size_View entered{Input_Size};
+  Item_Size sizes = item.sizes;
+  const Size_View entered{sizes};
   if (const Plate_Taking_Fn own = Shape_Rows().plate_taking) own(entered);
   const KeijoBetu_Rec& k = KeijoBetu_Set;
   if (Joined_As_Duct(Shape_Name)) {
@@ -145,7 +146,7 @@ void Kei_Classify_Item(const Item& item) {
   // The joint margins above used the pattern values of the previous fetch.
   Naikyou_Pattern_Get_Item();
   Ears_And_Cuts();
-  Plate_Taking_Of_Item();
+  Plate_Taking_Of_Item(item);
   if (Family_Rows_Of(Tenkai_Shape).own_plates_reset) Jingasa_Itadori = 0;
   Part_Buttons_First();
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -138,7 +139,12 @@ class ClassifyTest : public EndsOptionsTest {
     Input_F_E->CB_Kuti[static_cast<int16_t>(3 * n - 3)].Text = joint;
     Input_F_E->CB_Kuti[static_cast<int16_t>(3 * n - 2)].Text = steel;
   }
-  static void Classify() { Classify_Entry_Item(); }
+  // The item on the form, with the sizes entered, classified as the form hands it over.
+  static void Classify() {
+    Item item = Item_Of_Entry_Form();
+    item.sizes = Entered_Sizes;
+    Kei_Classify(item);
+  }
 
   std::filesystem::path home_;
 };
@@ -462,10 +468,10 @@ TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {
   EXPECT_EQ(Toridasi_HazeSiro_T, 1113);
   EXPECT_EQ(Toridasi_HazeSiro_Y, 1213);
   Shape_Name = "丸RT管";
-  Input_Size[38] = 90;
+  Entered_Sizes[38] = 90;
   HazeSiro_Set("0");
   EXPECT_EQ(Maru_Haze_TY, 1113);
-  Input_Size[38] = 89.9;
+  Entered_Sizes[38] = 89.9;
   HazeSiro_Set("0");
   EXPECT_EQ(Maru_Haze_TY, 1213);
   // Another shape leaves the take-off allowance as it was.
@@ -524,9 +530,9 @@ TEST_F(ClassifyTest, StraightDuctsTakeTheirPlatesBySizeAndWrap) {
     Entries(c.shape, "ZAM", "1.0", "BP");
     Joint(1, "共板");
     Joint(2, c.end2);
-    Input_Size[0] = c.w1;
-    Input_Size[1] = c.h1;
-    Input_Size[12] = c.l1;
+    Entered_Sizes[0] = c.w1;
+    Entered_Sizes[1] = c.h1;
+    Entered_Sizes[12] = c.l1;
     TumaIta_Bunkatu = 1;
     Classify();
     EXPECT_EQ(Teisyaku_Itadori, c.taking);
@@ -575,9 +581,9 @@ TEST_F(ClassifyTest, BoxesAndTransitionsTakeTheirPlatesByPerimeter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.l1 + c.w1));
     Entries(c.shape, "ZAM", "1.0", "BP");
-    Input_Size[12] = c.l1;
-    Input_Size[0] = c.w1;
-    Input_Size[8] = c.f1;
+    Entered_Sizes[12] = c.l1;
+    Entered_Sizes[0] = c.w1;
+    Entered_Sizes[8] = c.f1;
     Box_ItaTori = c.before;
     Rakka_Haze = 7;
     Classify();
@@ -588,7 +594,7 @@ TEST_F(ClassifyTest, BoxesAndTransitionsTakeTheirPlatesByPerimeter) {
   Entries("変形ﾎﾞｯｸｽ_U", "ZAM", "1.0", "BP");
   Box_ItaTori = 2;
   Box_ItaTori = 0;
-  Input_Size[8] = 0;
+  Entered_Sizes[8] = 0;
   Classify();
   EXPECT_EQ(Box_ItaTori, 1);
   // BL boxes read their row of the BL settings.
@@ -612,8 +618,8 @@ TEST_F(ClassifyTest, BoxesAndTransitionsTakeTheirPlatesByPerimeter) {
                                  KakuMaru_Case{"1.0", 1000, 501, 3, 3, 11}}) {
     SCOPED_TRACE(c.w1 + c.h1);
     Entries("角丸", "ZAM", c.thickness, "BP");
-    Input_Size[0] = c.w1;
-    Input_Size[1] = c.h1;
+    Entered_Sizes[0] = c.w1;
+    Entered_Sizes[1] = c.h1;
     KakuMaru_Set.Itadori = c.before;
     Classify();
     EXPECT_EQ(KakuMaru_Set.Itadori, c.taking);
@@ -687,7 +693,7 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
     SCOPED_TRACE(std::string(c.shape) + " " + c.end2 + " R" + std::to_string(c.outer_r));
     Shape_Name = c.shape;
     Tenkai_Setu_Names[2] = c.end2;
-    Input_Size[17] = c.outer_r;
+    Entered_Sizes[17] = c.outer_r;
     TumaIta_Bunkatu = c.division;
     Box_ItaTori = c.box;
     TunagiHaze_Set(0);
@@ -699,7 +705,7 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
   // The classification ends with it; targets 1 and 2 also show the pair in the window.
   Entries("ｴﾙﾎﾞ", "ZAM", "1.0", "BP");
   Joint(2, "共板");
-  Input_Size[17] = 150;
+  Entered_Sizes[17] = 150;
   Classify();
   EXPECT_EQ(TunagiHazeSiro_S, 1);
   Shape_Name = "6面ﾎﾞｯｸｽ";

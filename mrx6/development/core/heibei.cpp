@@ -180,6 +180,7 @@ void Heibei_KoubaiTankan() {
 }
 
 void Heibei_Calc_Item(const Item& item) {
+  if (&item != &Development_Item()) Development_Item_Set(item);
   // As the development button: the first box division, and each end blanked or not with its joint.
   Tenkai_Bun_No = 1;
   for (int16_t end = 1; end <= 4; ++end) {

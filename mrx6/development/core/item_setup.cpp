@@ -234,6 +234,8 @@ void Reset_Tenkai_Item_Setup_State() {
   Tenkai_Item_Setup_Install();
 }
 
-void Tenkai_Item_Setup_Install() { Tenkai_Size_Set_Hook = Tenkai_Size_Set; }
+void Tenkai_Item_Setup_Install() {
+  Tenkai_Size_Set_Hook = [] { Tenkai_Size_Set(Development_Item()); };
+}
 
 }  // namespace mrx6

@@ -58,7 +58,8 @@ void Marking_Clear();
 extern std::function<void(int16_t)> Making_TyokkanBox;
 
 // The development sizes of the part (copy, remap, corrections, the report sizes): Tenkai_Size_Set
-// (core/sizes.h) after a reset; a test may watch the set-up through it.
+// (core/sizes.h) of the item handed to the development, after a reset; a test may watch the set-up
+// through it.
 extern std::function<void()> Tenkai_Size_Set_Hook;
 // Points Tenkai_Size_Set_Hook at Tenkai_Size_Set: without it every part develops from zero sizes. The
 // program's start-up and the reset below both call it.

@@ -15,6 +15,7 @@
 #include "mrx6/common/development_seams.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
@@ -33,8 +34,7 @@ Seam_Allowance_Pair Centre_Joining_Seam(const Joining_Seam_Pairs& p) { return p.
 Seam_Allowance_Pair Box_Corner_Joining_Seam(const Joining_Seam_Pairs& p) { return p.box_corner; }
 
 Seam_Allowance_Pair Joining_Seam_By_Outer_Radius(const Joining_Seam_Pairs& p) {
-  const Size_View entered{Input_Size};
-  return entered.R2 > 0 ? p.centre : p.corner;
+  return Development_Item().sizes[Sym::R2] > 0 ? p.centre : p.corner;
 }
 
 Seam_Allowance_Pair Six_Face_Box_Joining_Seam(const Joining_Seam_Pairs& p) {

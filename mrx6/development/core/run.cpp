@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/shape_family.h"
@@ -71,7 +72,7 @@ struct Not_Registered {};
 double Slot_Sum(const std::array<int8_t, 4>& slots) {
   double sum = 0;
   for (int8_t s : slots)
-    if (s >= 0) sum += Input_Size[static_cast<std::size_t>(s)];
+    if (s >= 0) sum += Development_Item().sizes[static_cast<std::size_t>(s)];
   return sum;
 }
 
@@ -103,8 +104,8 @@ void Scale_Set(const Scale_Rule& rule) {
     case Scale_Kind::PS2: View_Scale = Preview_Scale2(a, b); break;
     case Scale_Kind::PSM: View_Scale = Preview_Scale_Maru(a, b); break;
     case Scale_Kind::PS_Max: {
-      const double b0 = Input_Size[static_cast<std::size_t>(rule.b[0])];
-      const double b1 = Input_Size[static_cast<std::size_t>(rule.b[1])];
+      const double b0 = Development_Item().sizes[static_cast<std::size_t>(rule.b[0])];
+      const double b1 = Development_Item().sizes[static_cast<std::size_t>(rule.b[1])];
       View_Scale = Preview_Scale(a, std::max(b0, b1));
       break;
     }
@@ -135,7 +136,7 @@ std::string Other_Side(const std::string& side) {
 }
 
 void Elbow_By_Slot(std::size_t r_slot, Tenkai_Args& a) {
-  Tenkai_Shape = Input_Size[r_slot] == 1 ? "内ﾃｰﾊﾟｰｴﾙﾎﾞ" : "ｴﾙﾎﾞ";
+  Tenkai_Shape = Development_Item().sizes[r_slot] == 1 ? "内ﾃｰﾊﾟｰｴﾙﾎﾞ" : "ｴﾙﾎﾞ";
   a.Shape = Tenkai_Shape;
   Call(shared_tenkai::Elbow, a);
 }

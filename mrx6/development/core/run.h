@@ -1,4 +1,4 @@
-// The development run: develops the current item (Shape_Name, Input_Size and the item's joint and
+// The development run: develops the current item (Shape_Name, the item handed to the development and its joint and
 // development settings) into the flat patterns of its parts. It clears the streams, the marking and the
 // view origin, looks the shape up in the development table (the rows of the families' descriptors), runs
 // the row's entry (one part, or several parts with a part change between them), closes every part, sets

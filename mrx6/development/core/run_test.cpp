@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -48,6 +49,13 @@
 
 namespace mrx6 {
 namespace {
+
+// The item on the entry form, with the sizes entered.
+Item Entered_Form_Item() {
+  Item item = Item_Of_Entry_Form();
+  item.sizes = Entered_Sizes;
+  return item;
+}
 
 // A new Data.mdb (the shape table) and 展開Data.mdb (material codes) open; material 13 has the codes
 // 75 for 0.5 mm, 69 for 0.6 mm and 12 for 1.0 mm. The run is installed with no family registered, so
@@ -405,8 +413,8 @@ TEST_F(Tenkai_Run_Test, ANewJobDatabaseMarksTheShapesTheRunDevelops) {
 }
 
 TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothing) {
-  Input_Size[0] = 500;
-  Input_Size[12] = 1820;
+  Entered_Sizes[0] = 500;
+  Entered_Sizes[12] = 1820;
   Tenkai_Item_Seq = 4;
   std::vector<std::string> calls;
   Register_Tenkai("Tenkai_Tyokkan", [&](Tenkai_Args& a) {
@@ -483,8 +491,8 @@ TEST_F(Tenkai_Run_Test, ARunCallsTheProcedureRegisteredNow) {
 }
 
 TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {
-  Input_Size[0] = 500;
-  Input_Size[12] = 1820;
+  Entered_Sizes[0] = 500;
+  Entered_Sizes[12] = 1820;
   Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args& a) { One_Plate(a); });
   // The stored part as the button's run leaves it.
   auto stored = [] {
@@ -573,8 +581,8 @@ TEST_F(Tenkai_Run_Test, BlankedChamberEndsAddClosingPlates) {
     calls.push_back(a.Shape);
     One_Plate(a);
   });
-  Input_Size[0] = 600;
-  Input_Size[12] = 900;
+  Entered_Sizes[0] = 600;
+  Entered_Sizes[12] = 900;
   Mekura_End[1] = {true, "共板"};
   Mekura_End[2] = {true, "差込"};  // no closing plate for this joint
   Mekura_End[3] = {true, "FG"};
@@ -616,11 +624,11 @@ TEST_F(Tenkai_Run_Test, ADividedElbowGivesItsPieces) {
     calls.push_back("K " + a.Shape + " " + std::to_string(Part_Count[1]));
     Tenkai_ItemSetup();
   });
-  Input_Size[0] = 400;
-  Input_Size[2] = 300;
-  Input_Size[16] = 200;
-  Input_Size[17] = 500;
-  Input_Size[20] = 90;
+  Entered_Sizes[0] = 400;
+  Entered_Sizes[2] = 300;
+  Entered_Sizes[16] = 200;
+  Entered_Sizes[17] = 500;
+  Entered_Sizes[20] = 90;
   Bunkatu_Su[0] = 3;
   Run("ｴﾙﾎﾞ");
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -644,13 +652,13 @@ TEST_F(Tenkai_Run_Test, ARegisteredItemCarriesItsPlasmaArea) {
   Tenkai_Settings_Install();  // the development as the program installs it, the registration reaching it
   Register_Tenkai("Tenkai_Tyokkan", One_Plate);
   Shape_Name = "定尺";
-  Heibei_Calc_Item(Item_Of_Entry_Form());
+  Heibei_Calc_Item(Entered_Form_Item());
   EXPECT_DOUBLE_EQ(Plasma_Heibei, 0.25);
   // Not developed yet: no plasma area, and the registration's box says why.
   Shape_Name = "閉止板FG";
   dialogs.Answer(vb::vbOK, "閉止板FGはまだ展開できません。\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
                  "展開エラー");
-  Heibei_Calc_Item(Item_Of_Entry_Form());
+  Heibei_Calc_Item(Entered_Form_Item());
   EXPECT_EQ(Plasma_Heibei_NG, -1);
 }
 

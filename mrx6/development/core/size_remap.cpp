@@ -17,8 +17,8 @@ void Size_Remap::Turn_End_For_End() {
 
 void Size_Remap::Offsets_Turned() { Offsets(-Top_Offset(0), -Bottom_Offset(0)); }
 
-Size_Remap Run_Size_Remap() {
-  return {.entered = Input_Size,
+Size_Remap Run_Size_Remap(const Item_Size& entered) {
+  return {.entered = entered,
           .slots = Tenkai_Size,
           .divisions = Bunkatu_Su[0],
           .parts = Part_Count[0],
@@ -27,9 +27,9 @@ Size_Remap Run_Size_Remap() {
           .bottoms = Tenchi_Bottom};
 }
 
-void Tenkai_Size_Remap() {
+void Tenkai_Size_Remap(const Item_Size& entered) {
   if (const Size_Remap_Fn remap = Family_Rows_Of(Shape_Name).size_remap) {
-    Size_Remap r = Run_Size_Remap();
+    Size_Remap r = Run_Size_Remap(entered);
     remap(r);
   }
 }

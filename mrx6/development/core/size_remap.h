@@ -65,11 +65,12 @@ struct Size_Remap {
   void Offsets_Turned();
 };
 
-// The run's remap of the current part: the item's entered sizes (Input_Size) into the development's
-// slots (Tenkai_Size), by the function the descriptor of the item's shape names.
-void Tenkai_Size_Remap();
-// The remap the run hands a family: the run's entered sizes, slots, division and part counts, offsets.
-Size_Remap Run_Size_Remap();
+// The run's remap of the current part: the item's sizes as entered into the development's slots
+// (Tenkai_Size), by the function the descriptor of the item's shape names.
+void Tenkai_Size_Remap(const Item_Size& entered);
+// The remap the run hands a family: the item's entered sizes, the run's slots, division and part counts,
+// offsets.
+Size_Remap Run_Size_Remap(const Item_Size& entered);
 
 namespace remap {
 // Shape names are matched as exact texts.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -29,7 +30,7 @@ class Tenkai_Size_Remap_Test : public ::testing::Test {
     Reset_Development_And_Entry_State();
     // The remap reads each shape's row from its family's descriptor, as the start-up registers it.
     Register_Shape_Families(MRX6_Catalogue());
-    for (int k = 0; k < 70; ++k) Input_Size[static_cast<std::size_t>(k)] = 1000 + k;
+    for (int k = 0; k < 70; ++k) Entered_Sizes[static_cast<std::size_t>(k)] = 1000 + k;
     Tenchi_Top = {11, 12, 13, 14};
     Tenchi_Bottom = {21, 22, 23, 24};
     Hikae_Leg = {0, 10, 20, 30};
@@ -45,12 +46,12 @@ class Tenkai_Size_Remap_Test : public ::testing::Test {
 
   // The block as the part set-up hands it to the remap.
   static std::array<double, 70> Copied() {
-    std::array<double, 70> b = Input_Size;
+    std::array<double, 70> b = Entered_Sizes;
     b[52] = Tenchi_Top[0];
     b[53] = Tenchi_Bottom[0];
     return b;
   }
-  static void I(int k, double v) { Input_Size[static_cast<std::size_t>(k)] = v; }
+  static void I(int k, double v) { Entered_Sizes[static_cast<std::size_t>(k)] = v; }
 };
 
 struct Remap_Case {
@@ -72,7 +73,7 @@ void Run_Cases(const std::vector<Remap_Case>& cases, const std::function<void()>
     if (c.setup) c.setup();
     const std::array<double, 70> before = copied();
     Tenkai_Size = before;
-    Tenkai_Size_Remap();
+    Tenkai_Size_Remap(Entered_Sizes);
     for (int k = 0; k < 70; ++k) {
       const auto it = c.changed.find(k);
       const double want = it != c.changed.end() ? it->second : before[static_cast<std::size_t>(k)];
@@ -240,7 +241,7 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   const Size_Remap_Fn remap = Family_Rows_Of("ｴﾙﾎﾞ").size_remap;
   ASSERT_NE(remap, nullptr);
   Tenkai_Size = Copied();
-  const Item_Size run_entered = Input_Size;
+  const Item_Size run_entered = Entered_Sizes;
   const std::array<double, 70> run_slots = Tenkai_Size;
   Item_Size entered{};
   for (int k = 0; k < 70; ++k) entered[static_cast<std::size_t>(k)] = 2000 + k;
@@ -257,7 +258,7 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   EXPECT_EQ(slots[9], 2008);
   EXPECT_EQ(slots[52], -31);
   EXPECT_EQ(slots[53], -41);
-  EXPECT_EQ(Input_Size, run_entered);
+  EXPECT_EQ(Entered_Sizes, run_entered);
   EXPECT_EQ(Tenkai_Size, run_slots);
 
   // The first of three pieces of a divided elbow, which the arc division works out, lands in the given
@@ -274,7 +275,7 @@ TEST_F(Tenkai_Size_Remap_Test, ARemapWorksOnTheSizesItIsGiven) {
   EXPECT_EQ(piece[1], 300);
   EXPECT_EQ(piece[16], 200);
   EXPECT_EQ(piece[52], -10);
-  EXPECT_EQ(Input_Size, run_entered);
+  EXPECT_EQ(Entered_Sizes, run_entered);
   EXPECT_EQ(Tenkai_Size, run_slots);
 }
 
@@ -284,14 +285,14 @@ TEST_F(Tenkai_Size_Remap_Test, DividedElbowGoesToTheArcDivision) {
   Part_Count = {3, 1};
   I(0, 400), I(1, 300), I(2, 400), I(3, 300), I(16, 200), I(17, 600), I(38, 90);
   Tenkai_Size = Copied();
-  Tenkai_Size_Remap();
+  Tenkai_Size_Remap(Entered_Sizes);
   // The first of three pieces of a 90° elbow spans 30°, not the turned whole elbow.
   EXPECT_NE(Tenkai_Size[0], 1002);
   EXPECT_NE(Tenkai_Size, Copied());
   // A part beyond the division count has no piece: the block stays.
   Part_Count = {3, 4};
   Tenkai_Size = Copied();
-  Tenkai_Size_Remap();
+  Tenkai_Size_Remap(Entered_Sizes);
   EXPECT_EQ(Tenkai_Size, Copied());
 }
 
@@ -397,7 +398,7 @@ TEST_F(Tenkai_Size_Remap_Test, StraightLegOffsetsAddUpToItsWidths) {
       Muki_LR = side;
       I(29, c.s2), I(4, c.w3), I(10, c.f3), I(11, c.f3 + c.w3 - c.s2);
       Tenkai_Size = Copied();
-      Tenkai_Size_Remap();
+      Tenkai_Size_Remap(Entered_Sizes);
       const double w1 = Tenkai_Size[0], w2 = Tenkai_Size[2];
       EXPECT_EQ(w1, c.s2 - 20);
       EXPECT_EQ(w2, c.w3);
@@ -415,7 +416,7 @@ TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
   Tenkai_Size = Copied();
   for (int call = 1; call <= 2; ++call) {
     SCOPED_TRACE(call);
-    Tenkai_Size_Remap();
+    Tenkai_Size_Remap(Entered_Sizes);
     EXPECT_EQ(Tenkai_Size[16], 250);
     EXPECT_EQ(Tenkai_Size[28], 1028);
     EXPECT_EQ(Tenkai_Size[29], 1029);
@@ -425,9 +426,9 @@ TEST_F(Tenkai_Size_Remap_Test, SquareBranchPartIsStableOnASecondCall) {
   Part_Count[1] = 1;
   I(38, 90);
   Tenkai_Size = Copied();
-  Tenkai_Size_Remap();
+  Tenkai_Size_Remap(Entered_Sizes);
   EXPECT_EQ(Tenkai_Size[16], 0);
-  Tenkai_Size_Remap();
+  Tenkai_Size_Remap(Entered_Sizes);
   EXPECT_EQ(Tenkai_Size[16], 1);
   EXPECT_EQ(Tenkai_Size[28], 0);
   EXPECT_EQ(Tenkai_Size[29], 0);

@@ -78,20 +78,22 @@ int16_t Shown(bool shown) { return shown ? Sizes_True : 0; }
 
 }  // namespace
 
-void Tenkai_Size_Set() {
-  Tenkai_Size = Input_Size;
+void Tenkai_Size_Set(const Item& item) {
+  Tenkai_Size = item.sizes;
   Tenkai_Size[Size_Slot::Tenchi_Top] = Tenchi_Top[0];
   Tenkai_Size[Size_Slot::Tenchi_Bottom] = Tenchi_Bottom[0];
   if (Part_Count[0] > 1) Remap_Flag = Sizes_True;
-  if (Remap_Flag == Sizes_True) Tenkai_Size_Remap();
+  if (Remap_Flag == Sizes_True) Tenkai_Size_Remap(item.sizes);
   // These shapes are remapped again even when the run's remap already ran (the straight family then
   // takes the flange margins off twice, as the developments of those shapes expect).
-  if (Remapped_Always(Tenkai_Shape)) Tenkai_Size_Remap();
+  if (Remapped_Always(Tenkai_Shape)) Tenkai_Size_Remap(item.sizes);
   Report_Sizes();
   // The marking and the sheet area count the sizes as remapped, before any correction.
   Unit_Copies();
   Tenkai_Size_Hosei();
 }
+
+void Tenkai_Size_Set() { Tenkai_Size_Set(Development_Item()); }
 
 void Setu_Info_Get(const Item& item) {
   for (int16_t end = 1; end <= 4; ++end) {

@@ -1,6 +1,6 @@
 // The development sizes of a part: every part of a square-duct development works on its own copy of the
-// item's entered sizes, Tenkai_Size (mrx6/common/development_state.h), never on Input_Size.
-// Tenkai_Size_Set rebuilds that copy at the start of every part: it copies the entered block, lets the
+// item's entered sizes, Tenkai_Size (mrx6/common/development_state.h), never on the item itself.
+// Tenkai_Size_Set rebuilds that copy at the start of every part: it copies the item's sizes, lets the
 // remap move the sizes of the shape and part into the slots the development reads, writes the part's
 // report sizes, keeps centimetre and metre copies of the remapped sizes for the marking and the sheet
 // area, and last adds the size corrections of the item's seam type and thickness (core/size_hosei.h).
@@ -37,9 +37,12 @@ extern int16_t Haze2_Visible;
 // The item number: the two item-number boxes joined by one blank.
 extern std::string Tanpin_Text;
 
-// Builds Tenkai_Size, its centimetre and metre copies and the report sizes of the current part, then
-// corrects Tenkai_Size. An item of more than one part sets the run's Remap_Flag (core/run.h). Reads the branch set-backs and the cut width as they stand, so the part set-up
-// sets those first.
+// Builds Tenkai_Size from the sizes of the item it is given, its centimetre and metre copies and the
+// report sizes of the current part, then corrects Tenkai_Size. An item of more than one part sets the
+// run's Remap_Flag (core/run.h). Reads the branch set-backs and the cut width as they stand, so the part
+// set-up sets those first.
+void Tenkai_Size_Set(const Item& item);
+// The same for the item the development was handed (Development_Item()).
 void Tenkai_Size_Set();
 
 // Copies the item's joint, thickness, rib, quantity, material, seam and item-number entries into the

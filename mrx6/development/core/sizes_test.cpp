@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -311,15 +312,15 @@ class Tenkai_Size_Set_Test : public Tenkai_Sizes_Test {
     Tenkai_Sizes_Test::SetUp();
     Shape_Name = Tenkai_Shape = "定尺";
     Teisyaku_Itadori = 1;
-    Input_Size[0] = 400;
-    Input_Size[1] = 300;
-    Input_Size[2] = 999;  // W2 and H2 of a straight duct are not read
-    Input_Size[3] = 888;
-    Input_Size[12] = 2000;
-    Input_Size[38] = 45;
-    Input_Size[39] = 30;
-    Input_Size[40] = 250;
-    Input_Size[52] = 77;
+    Entered_Sizes[0] = 400;
+    Entered_Sizes[1] = 300;
+    Entered_Sizes[2] = 999;  // W2 and H2 of a straight duct are not read
+    Entered_Sizes[3] = 888;
+    Entered_Sizes[12] = 2000;
+    Entered_Sizes[38] = 45;
+    Entered_Sizes[39] = 30;
+    Entered_Sizes[40] = 250;
+    Entered_Sizes[52] = 77;
     FG_Siro[1].FG_W = 5;
     FG_Siro[2].FG_W = 5;
     Tenchi_Top[0] = 12;
@@ -377,8 +378,8 @@ TEST_F(Tenkai_Size_Set_Test, RemapFlagAndPartCount) {
 TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
   Shape_Name = Tenkai_Shape = "ｴﾙﾎﾞ";
   Bunkatu_Su[0] = 1;
-  Input_Size = {};
-  Input_Size[0] = 300, Input_Size[1] = 200, Input_Size[2] = 400, Input_Size[3] = 250;
+  Entered_Sizes = {};
+  Entered_Sizes[0] = 300, Entered_Sizes[1] = 200, Entered_Sizes[2] = 400, Entered_Sizes[3] = 250;
   Tenkai_Size_Set();
   // Remapped: 400, 250, 300, 200; corrected by a = 4, b = 6.
   EXPECT_EQ(Tenkai_Size[0], 404);
@@ -395,7 +396,7 @@ TEST_F(Tenkai_Size_Set_Test, ElbowReportIsTurned) {
 
 TEST_F(Tenkai_Size_Set_Test, RoundCutPlateReportsItsDiameter) {
   Shape_Name = Tenkai_Shape = "切板_丸";
-  Input_Size[16] = 600;
+  Entered_Sizes[16] = 600;
   Tenkai_Size_Set();
   EXPECT_EQ(Report_Now.W1, 600);
   EXPECT_EQ(Tenkai_Size_CM[16], 600);

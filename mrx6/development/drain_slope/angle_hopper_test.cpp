@@ -3,6 +3,7 @@
 // the hopper in space built from its sizes: every developed edge and diagonal its 3D length, the top edges
 // W2 and H2, each plate's area its two 3D triangles by Heron's formula plus its strips, every contour
 // closed; sizes that give no hopper are errors that store nothing.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/drain_slope/angle_hopper.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,12 @@ class Angle_Hopper_Test : public testing::Set4_Test {
 
   static void Item(const Angle_Item& d) {
     Shape("角度ﾎｯﾊﾟｰ");
-    Input_Size = {};
+    Entered_Sizes = {};
     const std::pair<int, double> slots[] = {{Sym::W1, d.W1}, {Sym::H1, d.H1}, {Sym::W2, d.W2}, {Sym::H2, d.H2},
                                             {Sym::F1, d.F1}, {Sym::F2, d.F2}, {Sym::C1, d.C1}, {Sym::C2, d.C2},
                                             {Sym::L1, d.L1}, {Sym::L2, d.L2}, {Sym::L3, d.L3}, {Sym::L4, d.L4},
                                             {Sym::S1, d.S1}, {Sym::S2, d.S2}};
-    for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+    for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     TyokuSun_W1 = d.E1;
     TyokuSun_W2 = d.E2;
   }

@@ -1,6 +1,7 @@
 // The drains developed, on the worked items of the shop: the side plates' areas by the chord polygon and
 // the segments, the wraps' lengths and areas, the hole, and the checks a shop trusts (the net profile
 // closes, the wraps are as long as the walls they close, the areas match a finely sampled profile).
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/drain.h"
 
@@ -46,12 +47,12 @@ class Drain_Test : public testing::Set4_Test {
 
   static void Item(const Drain_Item& d) {
     Shape(d.shape);
-    Input_Size = {};
+    Entered_Sizes = {};
     const std::pair<int, double> slots[] = {
         {Sym::W1, d.W1}, {Sym::H1, d.H1}, {Sym::W2, d.W2}, {Sym::H2, d.H1}, {Sym::F1, d.F1}, {Sym::F2, d.F2},
         {Sym::F3, d.F3}, {Sym::L1, d.L1}, {Sym::R1, d.R1}, {Sym::R2, d.R2}, {Sym::R3, d.R3}, {Sym::R5, d.R5},
         {Sym::C1, d.C1}, {Sym::C2, d.C2}, {Sym::C3, d.C3}, {Sym::C4, d.C4}, {Sym::S1, d.S1}, {Sym::S2, d.S2}};
-    for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+    for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
   }
   // The entry alone on a part headed as the run heads it; the areas stay as the entry wrote them.
   static void Develop(const Drain_Item& d) {

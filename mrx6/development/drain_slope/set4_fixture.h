@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"

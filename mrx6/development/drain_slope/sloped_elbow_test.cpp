@@ -3,6 +3,7 @@
 // line as long as its 3D line, every edge segment its true length), the developed edges as long as the
 // side plates they seam to, the end edges closing the outlines; the flat plate's area by the textbook
 // formula; the leaning side plate's rungs and diagonals as long as in the duct.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/sloped_elbow.h"
 
@@ -57,11 +58,11 @@ class Sloped_Elbow_Test : public testing::Set4_Test {
 
   static void Item(const Elbow_Item& d) {
     Shape(d.shape);
-    Input_Size = {};
+    Entered_Sizes = {};
     const std::pair<int, double> slots[] = {{Sym::W1, d.W1}, {Sym::H1, d.H1}, {Sym::W2, d.W2}, {Sym::H2, d.H2},
                                             {Sym::F1, d.F1}, {Sym::F2, d.F2}, {Sym::R1, d.R1}, {Sym::R2, d.R2},
                                             {Sym::UP, d.UP}};
-    for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+    for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Tenchi_Top[0] = d.top;
     Tenchi_Bottom[0] = d.bottom;
     Koubai_Muki = d.code;

@@ -3,6 +3,7 @@
 // diagonal as long as in the duct, each plate's area the sum of its two triangles by Heron's formula and
 // its straights and joint strips, every contour closed); directions the shape does not offer and plates
 // whose triangles do not close are errors that store nothing.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/drain_slope/sloped_hopper.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,11 @@ class Sloped_Hopper_Test : public testing::Set4_Test {
 
   static void Item(const Hopper_Item& d) {
     Shape("勾配_ﾎｯﾊﾟｰ");
-    Input_Size = {};
+    Entered_Sizes = {};
     const std::pair<int, double> slots[] = {{Sym::W1, d.W1}, {Sym::H1, d.H1}, {Sym::W2, d.W2}, {Sym::H2, d.H2},
                                             {Sym::F1, d.F1}, {Sym::F2, d.F2}, {Sym::L1, d.L1}, {Sym::S1, d.S1},
                                             {Sym::S2, d.S2}, {Sym::UP, d.UP}};
-    for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+    for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Tenchi_Top[0] = d.top;
     Tenchi_Bottom[0] = d.bottom;
     Koubai_Muki = d.code;

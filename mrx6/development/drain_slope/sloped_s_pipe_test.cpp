@@ -4,6 +4,7 @@
 // its triangles by Heron's formula plus its arcs' segments and joint strips; the wrap plates as long as
 // their walls; the flat bottom plate the plan area of the S; the cut kinds by the straights, offset and
 // radii; sizes that cannot be bent or laid are errors that store nothing.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/drain_slope/sloped_s_pipe.h"
 
@@ -51,12 +52,12 @@ class Sloped_SPipe_Test : public testing::Set4_Test {
 
   static void Item(const SPipe_Item& d) {
     Shape("勾配_S管_R");
-    Input_Size = {};
+    Entered_Sizes = {};
     const std::pair<int, double> slots[] = {{Sym::W1, d.W1}, {Sym::H1, d.H1}, {Sym::W2, d.W2}, {Sym::H2, d.H2},
                                             {Sym::F1, d.F1}, {Sym::F2, d.F2}, {Sym::L1, d.L1}, {Sym::R1, d.R1},
                                             {Sym::R2, d.R2}, {Sym::R3, d.R3}, {Sym::R4, d.R4}, {Sym::S1, d.S1},
                                             {Sym::S2, d.S2}, {Sym::UP, d.UP}};
-    for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+    for (const auto& [slot, value] : slots) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Tenchi_Top[0] = d.top;
     Tenchi_Bottom[0] = d.bottom;
     Koubai_Muki = d.code;

@@ -3,11 +3,14 @@
 #include <cstdint>
 
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 
@@ -32,7 +35,7 @@ void Elbow_Entry(const Tenkai_Row& row) {
   }
   Divided(n, row.scale, [&](int16_t k) {
     Tenkai_Shape = "可変ｴﾙﾎﾞ_内";
-    Arc_Div_Calc(n, k);
+    Arc_Div_Calc(n, k, Development_Item().sizes, Tenchi_Top[0], Tenkai_Size);
     Call(row.proc2);
   });
 }

@@ -1,5 +1,6 @@
 // The elbow as the driver develops it: the piece's geometry from the development sizes, the top and
 // bottom plates by their kind, the side plates whole, split or wrapped round a closed end, the marking.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/elbow.h"
 
@@ -74,12 +75,12 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     const bool inner = shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
     const bool outer = shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
     const double turned = shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ? 1 : -1;
-    Input_Size[Sym::R1] = r1, Input_Size[Sym::R2] = r2;
-    Input_Size[inner ? 29 : 28] = s28, Input_Size[inner ? 28 : 29] = s29;
-    Input_Size[outer ? 32 : 31] = s31, Input_Size[outer ? 31 : 32] = s32;
+    Entered_Sizes[Sym::R1] = r1, Entered_Sizes[Sym::R2] = r2;
+    Entered_Sizes[inner ? 29 : 28] = s28, Entered_Sizes[inner ? 28 : 29] = s29;
+    Entered_Sizes[outer ? 32 : 31] = s31, Entered_Sizes[outer ? 31 : 32] = s32;
     Tenchi_Top[0] = turned * top, Tenchi_Bottom[0] = turned * bottom;
-    Input_Size[Sym::H1] = Shapes_H - top + bottom;
-    Input_Size[Sym::H2] = Shapes_H;
+    Entered_Sizes[Sym::H1] = Shapes_H - top + bottom;
+    Entered_Sizes[Sym::H2] = Shapes_H;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
 
@@ -299,16 +300,16 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
     SCOPED_TRACE(std::string(c.shape) + " top " + std::to_string(c.top) + " bottom " + std::to_string(c.bottom));
     Lang_Words_Set("日本語");
     Shape(c.shape);
-    Input_Size = {};
-    Input_Size[Sym::W1] = Input_Size[Sym::W2] = Erubo_W;
-    Input_Size[Sym::F1] = Input_Size[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
-    Input_Size[Sym::R1] = 1;
-    Input_Size[28] = Input_Size[29] = 115;
-    Input_Size[31] = c.s31;
-    Input_Size[32] = c.s32;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = Entered_Sizes[Sym::W2] = Erubo_W;
+    Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+    Entered_Sizes[Sym::R1] = 1;
+    Entered_Sizes[28] = Entered_Sizes[29] = 115;
+    Entered_Sizes[31] = c.s31;
+    Entered_Sizes[32] = c.s32;
     // End 2 (end B once turned) is as much lower as the drops take it.
-    Input_Size[Sym::H2] = Shapes_H;
-    Input_Size[Sym::H1] = Shapes_H - c.top + c.bottom;
+    Entered_Sizes[Sym::H2] = Shapes_H;
+    Entered_Sizes[Sym::H1] = Shapes_H - c.top + c.bottom;
     Tenchi_Top[0] = c.top_entered;
     Tenchi_Bottom[0] = c.bottom_entered;
     marking_ = {};
@@ -543,8 +544,8 @@ TEST_F(Erubo_Run_Test, ADroppingRoundPlateIsAsLongAsTheEdgesItWraps) {
       SCOPED_TRACE("R2 " + std::to_string(c.R2) + " leg " + std::to_string(c.leg) + " at F" + (end == Sym::F1 ? "1" : "2"));
       Lang_Words_Set("日本語");
       Shape("ｴﾙﾎﾞ");
-      Input_Size[Sym::F1] = Input_Size[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
-      Input_Size[end] = c.leg + Erubo_Tyoku;
+      Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+      Entered_Sizes[end] = c.leg + Erubo_Tyoku;
       Enter(c.R1, c.R2, 0, 0, 0, 0, drop);
       Tenkai_Call_Item();
       ASSERT_EQ(Tenkai_Error_Text, "");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 
@@ -33,12 +34,12 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("外ﾃｰﾊﾟｰｴﾙﾎﾞ");
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 300;
-    Input_Size[1] = Input_Size[3] = 200;
-    Input_Size[8] = Input_Size[9] = 400;
-    Input_Size[16] = 100;
-    Input_Size[31] = Input_Size[32] = 200;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = 300;
+    Entered_Sizes[1] = Entered_Sizes[3] = 200;
+    Entered_Sizes[8] = Entered_Sizes[9] = 400;
+    Entered_Sizes[16] = 100;
+    Entered_Sizes[31] = Entered_Sizes[32] = 200;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 30;
     Tenkai_Setu_Names[3] = "FG";
     FG_Siro[3] = {"FG", Shapes_F, Shapes_K};
@@ -144,7 +145,7 @@ TEST_F(Erubo_2Mai_Test, EveryPlateOfBothPiecesCloses) {
     for (int16_t piece : {int16_t{1}, int16_t{2}}) {
       SCOPED_TRACE(std::string(c.shape) + " S " + std::to_string(c.S) + " piece " + std::to_string(piece));
       Shape(c.shape);
-      Input_Size[28] = Input_Size[29] = c.S;
+      Entered_Sizes[28] = Entered_Sizes[29] = c.S;
       Lists_Empty();
       Kind_Now = {};
       Tenkai_Erubo_2Mai(piece);
@@ -171,7 +172,7 @@ TEST_F(Erubo_2Mai_Test, EveryPlateOfBothPiecesCloses) {
 TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
   Seam_Cuts();
   Shape("両ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  Input_Size[28] = Input_Size[29] = 100;
+  Entered_Sizes[28] = Entered_Sizes[29] = 100;
   Tenkai_Erubo_2Mai(1);
   const double c45 = std::cos(PI / 4), J = 349.999, K = 78.786, t = 30 * c45;
   const std::vector<double> top = {99,   4,  182.132 * c45 + 6, 0,     1,      0,  70, 1, -128.786, 128.786,
@@ -192,7 +193,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
   EXPECT_NEAR(Kind_Now[11], (581.421 * 200 + 12000) / 1e6, 1e-12);
   EXPECT_NEAR(Kind_Now[12], (252.132 * 200 + 12000) / 1e6, 1e-12);
 
-  Input_Size[28] = Input_Size[29] = 0;
+  Entered_Sizes[28] = Entered_Sizes[29] = 0;
   Lists_Empty();
   Kind_Now = {};
   Tenkai_Erubo_2Mai(1);
@@ -204,7 +205,7 @@ TEST_F(Erubo_2Mai_Test, DoubleTaperPieceByHand) {
 // The side plates are H1 across at the split joint and H2 at the piece's end, between straight long
 // edges: different heights would leave them open, so they are refused before anything is drawn.
 TEST_F(Erubo_2Mai_Test, DifferentHeightsAreRefused) {
-  Input_Size[3] = 250;
+  Entered_Sizes[3] = 250;
   EXPECT_THROW(Tenkai_Erubo_2Mai(1), Tenkai_Error);
   EXPECT_EQ(Outline_Cnt, 0);
 }

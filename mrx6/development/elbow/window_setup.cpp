@@ -2,7 +2,7 @@
 
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/entry_shape_state.h"
-#include "mrx6/common/figure_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/size_view.h"
 #include "mrx6/development/core/streams.h"
@@ -12,7 +12,8 @@
 namespace mrx6 {
 
 void Elbow_End_Lengths(Purazuma_F_Panel& f) {
-  const Size_View s{Input_Size};
+  Item_Size entered = Development_Item().sizes;
+  const Size_View s{entered};
   if (s.R1 > 1) {
     f.L_TumaLong_Size[0].Caption = vb::CStr(Round_Off(TumaLong_UchiR, -2));
     f.L_Tuma[0].Visible = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
@@ -45,11 +46,11 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
   }
   static void Stub(const std::string& shape, double w1, double h1, double l1, double c1) {
     Shape(shape);
-    Input_Size = {};
-    Input_Size[0] = w1, Input_Size[1] = h1, Input_Size[12] = l1, Input_Size[31] = c1;
-    Input_Size[2] = 300, Input_Size[3] = 200;
-    for (std::size_t k = 32; k <= 35; ++k) Input_Size[k] = 50;
-    Input_Size[36] = 10;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = w1, Entered_Sizes[1] = h1, Entered_Sizes[12] = l1, Entered_Sizes[31] = c1;
+    Entered_Sizes[2] = 300, Entered_Sizes[3] = 200;
+    for (std::size_t k = 32; k <= 35; ++k) Entered_Sizes[k] = 50;
+    Entered_Sizes[36] = 10;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
   static void Develop(int16_t plates) {
@@ -112,7 +113,7 @@ TEST_F(KiguTan_Test, FourPlatesEdgeMarksAndInnerShape) {
                     1, 0, 0, 1, 400, 0, 1, 0, 0, 1, 0, -150, 254};
   for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_EQ(Kei_List[i], kei[i]) << "kei entry " << i;
 
-  Input_Size[31] = 0;
+  Entered_Sizes[31] = 0;
   Develop(1);
   plate1 = Contours().at(0);
   EXPECT_EQ(std::vector<double>(plate1.end() - 4, plate1.end()), (std::vector<double>{1, -400, 0, 253}));
@@ -150,7 +151,7 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
   // A profile that does not span its face leaves the plate open: a development error naming the item,
   // the face and both spans. Face 1 (H 300): lead C5 60 + collar 200 + tail C4 50 = 310.
   FG_Siro[1] = {Word_In_Bend2, 20, 0};
-  Input_Size[35] = 60;
+  Entered_Sizes[35] = 60;
   try {
     Develop(3);
     ADD_FAILURE() << "no error";
@@ -164,7 +165,7 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
 TEST_F(KiguTan_Test, NoLayoutAndNegativeBand) {
   Develop(0);
   EXPECT_EQ(Outline_Cnt, 0);
-  Input_Size[31] = -5;
+  Entered_Sizes[31] = -5;
   try {
     Develop(1);
     ADD_FAILURE() << "no error";
@@ -184,11 +185,11 @@ class KiguTanFure_Test : public KiguTan_Test {
   }
   static void Fure(double w1, double w2, double f1, double f2, double s1, double s2, double t, double b) {
     Shape("器具短管ﾌﾚ");
-    Input_Size = {};
+    Entered_Sizes = {};
     // The top end is as much higher than the bottom as the top plate rises above the bottom plate.
-    Input_Size[0] = w1, Input_Size[1] = 200, Input_Size[3] = 200 + t - b, Input_Size[2] = w2;
-    Input_Size[8] = f1, Input_Size[9] = f2, Input_Size[12] = 200;
-    Input_Size[28] = s1, Input_Size[29] = s2, Tenchi_Top[0] = t, Tenchi_Bottom[0] = b;
+    Entered_Sizes[0] = w1, Entered_Sizes[1] = 200, Entered_Sizes[3] = 200 + t - b, Entered_Sizes[2] = w2;
+    Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = 200;
+    Entered_Sizes[28] = s1, Entered_Sizes[29] = s2, Tenchi_Top[0] = t, Tenchi_Bottom[0] = b;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
   static void Develop_Fure() {
@@ -218,7 +219,7 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
   EXPECT_NEAR(Plate_Area(2), 0.0495, 1e-12);
   Expect_Closed(4);
   // A top that does not meet the bottom through the offsets: a development error.
-  Input_Size[9] = 40;
+  Entered_Sizes[9] = 40;
   EXPECT_THROW(Develop_Fure(), Tenkai_Error);
   // F1 = -30 under a wider bottom: Fa = -30 (and Fb = 130 to meet it), the plate starts at x = 30.
   Fure(300, 200, -30, 130, 20, 30, 0, 0);
@@ -232,7 +233,7 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
 // 200): refused, the message naming the shape to enter instead.
 TEST_F(KiguTanFure_Test, PlainStubJoinedWithACollarIsRefusedWithTheShapeToEnter) {
   FG_Siro[1] = {Word_In_Bend2, 20, 0};
-  Input_Size[4] = 200;
+  Entered_Sizes[4] = 200;
   try {
     Develop_Fure();
     ADD_FAILURE() << "no error";
@@ -263,7 +264,7 @@ TEST_F(KiguTanFure_Test, CutSlotTable) {
        }) {
     SCOPED_TRACE(c.name);
     Fure(c.w1, c.w2, c.f1, c.f2, c.s1, c.s2, 0, 0);
-    Input_Size[31] = c.c1;
+    Entered_Sizes[31] = c.c1;
     Tenkai_Size_Set();
     Cut_Slots_Clear();
     KiguTanFure_Cuts(c.off);

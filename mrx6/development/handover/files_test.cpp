@@ -1,4 +1,5 @@
 #include "mrx6/development/handover/files.h"
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/handover/slices.h"
 
 #include <gtest/gtest.h>
@@ -897,7 +898,7 @@ TEST_F(Tenkai_Handover_Files_Test, MarkingAdjustedBeforeItIsWritten) {
   Tenkai_Settings_Install();
   Make_Handover_Item(1);
   Shape_Name = "定尺";
-  Input_Size[Sym::L1] = 60;
+  Entered_Sizes[Sym::L1] = 60;
   Word_Close = "ｸﾞﾙ巻き";
   Tenkai_Setu_Names[1] = Word_Close;
   Tenkai_Setu_Names[2] = "FG";

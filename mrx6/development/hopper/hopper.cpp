@@ -135,8 +135,8 @@ void Side_Lengths(double T, double B) {
 void Geometry() {
   Hopper_Module& m = Hop_M;
   const bool own_widths = Shape_Name == "ﾎｯﾊﾟｰ";
-  const double w1 = own_widths ? Input_Size[Sym::W1] : Sz(Sym::W1);
-  const double w2 = own_widths ? Input_Size[Sym::W2] : Sz(Sym::W2);
+  const double w1 = own_widths ? Development_Item().sizes[Sym::W1] : Sz(Sym::W1);
+  const double w2 = own_widths ? Development_Item().sizes[Sym::W2] : Sz(Sym::W2);
   const double F1 = Sz(Sym::F1), F2 = Sz(Sym::F2);
   m.Hop_FureL = w1 >= w2 ? F1 : -F1;
   m.Hop_FureR = w1 >= w2 ? F2 : -F2;

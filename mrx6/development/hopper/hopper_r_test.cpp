@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
@@ -63,15 +64,15 @@ class HopperR_Test : public Tenkai_Shapes_Test {
   static void Item(const std::string& shape, double f1, double f2, double c1, double c2, double c3, double c4,
                    double top, double bottom = 0) {
     Shape(shape);
-    Input_Size = {};
-    Input_Size[0] = W1, Input_Size[2] = W1 + f1 + f2;
-    Input_Size[1] = H, Input_Size[3] = H + top - bottom;
-    Input_Size[8] = f1, Input_Size[9] = f2;
-    Input_Size[12] = L1;
-    Input_Size[16] = Input_Size[18] = R1;
-    Input_Size[31] = c1, Input_Size[32] = c2, Input_Size[33] = c3, Input_Size[34] = c4;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = W1, Entered_Sizes[2] = W1 + f1 + f2;
+    Entered_Sizes[1] = H, Entered_Sizes[3] = H + top - bottom;
+    Entered_Sizes[8] = f1, Entered_Sizes[9] = f2;
+    Entered_Sizes[12] = L1;
+    Entered_Sizes[16] = Entered_Sizes[18] = R1;
+    Entered_Sizes[31] = c1, Entered_Sizes[32] = c2, Entered_Sizes[33] = c3, Entered_Sizes[34] = c4;
     // The stored bend angles, read only by a side without a straight run at end 1.
-    Input_Size[41] = Input_Size[43] = Theta;
+    Entered_Sizes[41] = Entered_Sizes[43] = Theta;
     Tenchi_Top[0] = top, Tenchi_Bottom[0] = bottom;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
@@ -211,7 +212,7 @@ TEST_F(HopperR_Test, FlatPlateByHand) {
 // 400, so each side is 100 + 400 θ + rb θ + 100 long and each side plate as high.
 TEST_F(HopperR_Test, LongBodyRibsReachBothSidePlates) {
   Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
-  Input_Size[12] = 3500;
+  Entered_Sizes[12] = 3500;
   Develop();
   ASSERT_EQ(HopR_RibPos.size(), 12u);
   EXPECT_EQ(HopR_RibPos[1], 200);
@@ -547,7 +548,7 @@ TEST_F(HopperR_Test, WrapAroundSplitChosenByLength) {
 // sloped plates with ribs and of a wrap-around item for a person to look at.
 TEST_F(HopperR_Test, RunHandOverAndPictures) {
   Item("ﾎｯﾊﾟｰR", 0, 0, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
-  Input_Size[2] = W1;
+  Entered_Sizes[2] = W1;
   Shape_Name = "ﾎｯﾊﾟｰR";
   Tenkai_Call_Item();
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -590,12 +591,12 @@ TEST_F(HopperR_Test, LongSwingsOnLargeRadiiClose) {
   for (const Case& c : cases) {
     SCOPED_TRACE("W1 " + std::to_string(c.w1) + " rises " + std::to_string(c.top) + " " + std::to_string(c.bottom));
     Shape("ﾎｯﾊﾟｰR");
-    Input_Size = {};
-    Input_Size[0] = c.w1, Input_Size[2] = c.w1 + c.f1 + c.f2;
-    Input_Size[1] = H, Input_Size[3] = H + c.top - c.bottom;
-    Input_Size[8] = c.f1, Input_Size[9] = c.f2, Input_Size[12] = c.l1;
-    Input_Size[16] = c.r1, Input_Size[18] = c.r3;
-    Input_Size[31] = Input_Size[33] = c.c1, Input_Size[32] = Input_Size[34] = c.c2;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = c.w1, Entered_Sizes[2] = c.w1 + c.f1 + c.f2;
+    Entered_Sizes[1] = H, Entered_Sizes[3] = H + c.top - c.bottom;
+    Entered_Sizes[8] = c.f1, Entered_Sizes[9] = c.f2, Entered_Sizes[12] = c.l1;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3;
+    Entered_Sizes[31] = Entered_Sizes[33] = c.c1, Entered_Sizes[32] = Entered_Sizes[34] = c.c2;
     Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
     Tenkai_Size_Set();
     Develop();

@@ -1,5 +1,6 @@
 // The hoppers as the program develops them: the families' installers and the part set-up of the start-up,
 // the entered sizes and ends in, the development run, the parts stored.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/hopper/hopper.h"
 
 #include <gtest/gtest.h>
@@ -67,12 +68,13 @@ class Hopper_Run_Test : public Tenkai_Shapes_Test {
   }
   static void Item(const std::string& shape, double s1 = S, double s2 = S, double l1 = L1, double w2 = W2) {
     Shape_Name = Tenkai_Shape = shape;
-    Input_Size = {};
-    Input_Size[Sym::W1] = W1, Input_Size[Sym::H1] = H1, Input_Size[Sym::W2] = w2, Input_Size[Sym::H2] = H2;
-    Input_Size[Sym::F1] = Input_Size[Sym::F2] = F;
-    Input_Size[Sym::L1] = l1;
-    Input_Size[Sym::S1] = s1, Input_Size[Sym::S2] = s2;
-    Input_Size[Sym::C1] = 150, Input_Size[Sym::C2] = 100;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::H1] = H1, Entered_Sizes[Sym::W2] = w2;
+    Entered_Sizes[Sym::H2] = H2;
+    Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = F;
+    Entered_Sizes[Sym::L1] = l1;
+    Entered_Sizes[Sym::S1] = s1, Entered_Sizes[Sym::S2] = s2;
+    Entered_Sizes[Sym::C1] = 150, Entered_Sizes[Sym::C2] = 100;
     Tenchi_Top[0] = T, Tenchi_Bottom[0] = 0;
   }
   static void Develop() {
@@ -287,9 +289,9 @@ TEST_F(Hopper_Run_Test, ADividedHopperDevelopsTwoPartsWithTheMiddleEnd) {
   // the first keeps the straight at end 1, the second the one at end 2.
   Bunkatu_Su = {2, 0};
   TyokuSun_W3 = 40;
-  Input_Size[4] = 500, Input_Size[5] = 275;
-  Input_Size[16] = Input_Size[17] = 50;
-  Input_Size[18] = -25, Input_Size[19] = 0;
+  Entered_Sizes[4] = 500, Entered_Sizes[5] = 275;
+  Entered_Sizes[16] = Entered_Sizes[17] = 50;
+  Entered_Sizes[18] = -25, Entered_Sizes[19] = 0;
   Develop();
   ASSERT_EQ(Part_Count[0], 2);
   EXPECT_EQ(Hop_M.Piece_EndNo[1], 3);
@@ -345,8 +347,8 @@ TEST_F(Hopper_Run_Test, EveryPlateCaseCloses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Item("ﾎｯﾊﾟｰ", c.s1, c.s2, L1, c.w2);
-    Input_Size[Sym::W1] = c.w1;
-    Input_Size[Sym::H2] = c.h2;
+    Entered_Sizes[Sym::W1] = c.w1;
+    Entered_Sizes[Sym::H2] = c.h2;
     Tenchi_Top[0] = c.top;
     Develop();
     EXPECT_EQ(Closed_Contours(1), 4u);
@@ -478,7 +480,7 @@ TEST_F(Hopper_Run_Test, RemappedShapesDevelopWithTheirEnds) {
   // A ﾎｯﾊﾟｰR item holds its radii where a ﾎｯﾊﾟｰ holds its offsets, and straights of its own: both 0 here,
   // a straight body 600 wide between ends 1 and 2.
   Item("ﾎｯﾊﾟｰR", 0, 0, L1, W1);
-  Input_Size[Sym::F1] = Input_Size[Sym::F2] = 0;
+  Entered_Sizes[Sym::F1] = Entered_Sizes[Sym::F2] = 0;
   Develop();
   EXPECT_EQ(Tenkai_Shape, "ﾎｯﾊﾟｰ");
   EXPECT_EQ(Hop_M.Piece_EndNo[1], 1);
@@ -568,7 +570,7 @@ TEST_F(Hopper_Run_Test, AStepBesideAShortStraightCloses) {
     SCOPED_TRACE(at_end_1 ? "end 1" : "end 2");
     const double shorter = A + 5;
     Item("ﾎｯﾊﾟｰ", at_end_1 ? shorter : L1 - shorter, at_end_1 ? L1 - shorter : shorter);
-    Input_Size[Sym::H2] = H1;
+    Entered_Sizes[Sym::H2] = H1;
     Tenchi_Top[0] = 0;
     Mimi_Set[2] = 1;
     Develop();

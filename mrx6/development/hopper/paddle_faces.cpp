@@ -307,7 +307,7 @@ void HopperR(const Opening_Face& shown) {
   Kaikou_Size_Rec& k = shown.sizes;
   if (shown.face == 1) {
     // The opposite plate: the item's left and right sizes exchanged, over the working copies.
-    const Item_Size& s = Input_Size;
+    const Item_Size& s = shown.entered;
     k.F1 = s[Sym::F2], k.F2 = s[Sym::F1];
     k.C1 = s[Sym::C3], k.C3 = s[Sym::C1], k.C2 = s[Sym::C4], k.C4 = s[Sym::C2];
     k.R1 = s[Sym::R3], k.R[3] = s[Sym::R1], k.R[2] = s[Sym::R4], k.R[4] = s[Sym::R2];

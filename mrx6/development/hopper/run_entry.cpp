@@ -4,13 +4,14 @@
 #include "mrx6/development/core/run_steps.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 void Hopper_R_Entry(const Tenkai_Row& row) {
   using namespace tenkai_step;
-  if (Input_Size[Sym::F1] == 0 && Input_Size[Sym::F2] == 0) {
+  if (Development_Item().sizes[Sym::F1] == 0 && Development_Item().sizes[Sym::F2] == 0) {
     Remap_Flag = -1;
     Part_Count[0] = 1;
     Tenkai_Shape = "ﾎｯﾊﾟｰ";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/plate_state.h"
@@ -37,9 +38,9 @@ class Hopper2Mai_Test : public Tenkai_Shapes_Test {
   }
   static void Hopper(double w1, double h1, double w2, double h2, double f1, double l1, double s1, double s2) {
     Shape("ﾎｯﾊﾟｰ2枚取り");
-    Input_Size = {};
-    Input_Size[0] = w1, Input_Size[1] = h1, Input_Size[2] = w2, Input_Size[3] = h2;
-    Input_Size[8] = f1, Input_Size[12] = l1, Input_Size[28] = s1, Input_Size[29] = s2;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = w1, Entered_Sizes[1] = h1, Entered_Sizes[2] = w2, Entered_Sizes[3] = h2;
+    Entered_Sizes[8] = f1, Entered_Sizes[12] = l1, Entered_Sizes[28] = s1, Entered_Sizes[29] = s2;
     Sizes_M();
   }
   // The development on its own, with the ears the run sets.

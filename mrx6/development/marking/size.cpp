@@ -12,6 +12,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/item.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/size_view.h"
@@ -121,7 +122,7 @@ void Marking_SizeText(std::string& Text, const std::string& Kind) {
 }
 
 void Marking_SmallSize_Adjust_Item() {
-  if (const Small_Piece_Fn own = Family_Rows_Of(Shape_Name).marking.small_piece) own(Size_View{Input_Size}.L1);
+  if (const Small_Piece_Fn own = Family_Rows_Of(Shape_Name).marking.small_piece) own(Development_Item().sizes[Sym::L1]);
 }
 
 void Marking_Moji2_Adjust_Item() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
@@ -110,7 +111,7 @@ TEST_F(Tenkai_Marking_Size_Test, SmallPiecesLoseLine1OnTheirFirstPart) {
     Fill_Part(1);
     Fill_Part(2);
     Shape_Name = c.shape;
-    Input_Size[12] = c.length;
+    Entered_Sizes[12] = c.length;
     Tenkai_Setu_Names[1] = c.end1, Tenkai_Setu_Names[2] = c.end2;
     Marking_SmallSize_Adjust_Item();
     for (auto* entries : {&Item_Marking[1].Print, &Item_Marking[1].Marking}) {

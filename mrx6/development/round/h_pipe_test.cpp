@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -46,8 +47,8 @@ class Maru_HKan_Test : public Tenkai_Shapes_Test {
     double C1 = 300, C3 = 0, C5 = 0;
   };
   static void Sizes(const Pipes& p) {
-    Input_Size = {};
-    auto& t = Input_Size;
+    Entered_Sizes = {};
+    auto& t = Entered_Sizes;
     t[Sym::W1] = p.W1, t[Sym::W2] = p.W2, t[Sym::W3] = p.W3, t[Sym::W4] = p.W4;
     t[Sym::L1] = p.L1, t[Sym::L2] = p.L2, t[Sym::L3] = p.L3, t[Sym::L4] = p.L4;
     t[Sym::S1] = p.S1, t[Sym::S2] = p.S2, t[Sym::S3] = p.S3;

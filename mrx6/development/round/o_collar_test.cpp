@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
@@ -100,11 +101,11 @@ class OCollar_Test : public Reducing_Test {
   }
   static void Develop() {
     Lists_Clear();
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Tenkai_MaruOCollar();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Shape("丸Oｶﾗｰ");
     Tenkai_Call_Item();
   }

@@ -45,6 +45,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/reducing_fixture.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/round/wot.h"
@@ -145,7 +146,7 @@ class Oval_Streams_Test : public Reducing_Test {
   }
   static void Develop(void (*entry)()) {
     Lists_Clear();
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     entry();
   }
   // The part's streams: the first plate, then the others; no fold lines on any plate; the plates' areas.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -75,11 +76,11 @@ class Maru_Pinky_B_Test : public Tenkai_Shapes_Test {
   }
   // W1 300, W2 200, F1 110, F2 = D / 2, pad C1 = C2 = c, C3 50, L1 340.
   static void Item(double theta, double c) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 300, Input_Size[Sym::W2] = 200, Input_Size[Sym::Sita1] = theta;
-    Input_Size[Sym::F1] = 110, Input_Size[Sym::F2] = 150;
-    Input_Size[Sym::C1] = c, Input_Size[Sym::C2] = c, Input_Size[Sym::C3] = c == 0 ? 0 : 50;
-    Input_Size[Sym::L1] = c == 0 ? 0 : 340;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 300, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::Sita1] = theta;
+    Entered_Sizes[Sym::F1] = 110, Entered_Sizes[Sym::F2] = 150;
+    Entered_Sizes[Sym::C1] = c, Entered_Sizes[Sym::C2] = c, Entered_Sizes[Sym::C3] = c == 0 ? 0 : 50;
+    Entered_Sizes[Sym::L1] = c == 0 ? 0 : 340;
   }
   static void Develop() {
     Shape("丸ﾋﾟﾝｷｰ");

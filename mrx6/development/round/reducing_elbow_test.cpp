@@ -3,6 +3,7 @@
 // measures on real reducing elbows: closed outlines for every corner treatment, flat generators as long
 // as the 3-D generators they wrap, the two edges of every joint equally long and as long as the joint's
 // elliptic section, and every piece centred on one line.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/reducing_elbow.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,10 @@ class Ikei_Test : public Reducing_Test {
   }
   // The reducing-elbow figure's slots.
   static void Elbow(double D1, double D2, double R1, double S1, double S2, double theta, double P) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::R1] = R1;
-    Input_Size[Sym::S1] = S1, Input_Size[Sym::S2] = S2, Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::R1] = R1;
+    Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2, Entered_Sizes[Sym::C1] = P;
+    Entered_Sizes[Sym::Sita1] = theta;
   }
   static void Develop() {
     Lists_Clear();
@@ -200,9 +202,9 @@ TEST_F(Ikei_Test, EqualDiametersDevelopAsThePlainElbow) {
   Cuts(1, 1);
   Develop();
   const Entries reducing = Outlines().at(0);
-  Input_Size[Sym::Sita2] = 15;
-  Input_Size[Sym::L1] = 450 * std::tan(15 * Deg), Input_Size[Sym::L2] = 900 * std::tan(15 * Deg);
-  Input_Size[Sym::L3] = 750 * std::tan(15 * Deg), Input_Size[Sym::L4] = 1500 * std::tan(15 * Deg);
+  Entered_Sizes[Sym::Sita2] = 15;
+  Entered_Sizes[Sym::L1] = 450 * std::tan(15 * Deg), Entered_Sizes[Sym::L2] = 900 * std::tan(15 * Deg);
+  Entered_Sizes[Sym::L3] = 750 * std::tan(15 * Deg), Entered_Sizes[Sym::L4] = 1500 * std::tan(15 * Deg);
   Shape("丸ｴﾙﾎﾞ_内繋ぎ");
   Lists_Empty();
   Tenkai_MaruErubo();

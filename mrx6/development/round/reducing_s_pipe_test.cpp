@@ -3,6 +3,7 @@
 // corner treatment, flat generators and edge steps as long as the true lengths they wrap, the middle
 // piece's edges as long as the cuts of the pieces beside it, a symmetric piece when both axes lie in one
 // plane, and strip corners where the strip line truly meets the cut edge.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +41,16 @@ class IkeiS_Test : public Reducing_Test {
     const double L3 = L - L1 - L2, theta = std::atan(H / L3) / Deg, a = theta / (P - 1);
     const double R1 = L1 / std::tan(theta / 2 * Deg) - D1 / 2, R2 = L2 / std::tan(theta / 2 * Deg) - D2 / 2;
     const double t = std::tan(a * Deg);
-    Input_Size = {};
-    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = H, Input_Size[Sym::F2] = e;
-    Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = L1, Input_Size[Sym::L3] = L2, Input_Size[Sym::L4] = L3;
-    Input_Size[Sym::R1] = R1, Input_Size[Sym::R2] = R2, Input_Size[Sym::S1] = S, Input_Size[Sym::S2] = S;
-    Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::Sita2] = a;
-    Input_Size[Sym::C2] = R1 * t, Input_Size[Sym::C3] = (R1 + D1) * t;
-    Input_Size[Sym::C4] = R2 * t, Input_Size[Sym::C5] = (R2 + D2) * t;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H;
+    Entered_Sizes[Sym::F2] = e;
+    Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = L1, Entered_Sizes[Sym::L3] = L2;
+    Entered_Sizes[Sym::L4] = L3;
+    Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::R2] = R2, Entered_Sizes[Sym::S1] = S;
+    Entered_Sizes[Sym::S2] = S;
+    Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
+    Entered_Sizes[Sym::C2] = R1 * t, Entered_Sizes[Sym::C3] = (R1 + D1) * t;
+    Entered_Sizes[Sym::C4] = R2 * t, Entered_Sizes[Sym::C5] = (R2 + D2) * t;
   }
   // The input form's defaults for D1 200.
   static void Defaults(double e = 25, double P = 3) { Pipe(200, 150, 200, e, 400, 125, 125, 60, P); }

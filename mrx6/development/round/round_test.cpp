@@ -2,6 +2,7 @@
 // out by hand, the layout each shape and setting chooses, the streams of a small elbow entry by entry, and
 // the pieces measured as a shop would (closed outlines, the girth, joints that match their neighbours, the
 // cut as long as the mitre ellipse, areas against π·D times the centre line).
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/round.h"
 
 #include <gtest/gtest.h>
@@ -64,21 +65,23 @@ class Maru_Test : public Tenkai_Shapes_Test {
   // The round-elbow figure's slots of an elbow D with throat radius R1 bent by θ in P pieces.
   static void Elbow(double D, double R1, double theta, double P, double S1, double S2) {
     const double a = theta / (2 * (P - 1));
-    Input_Size = {};
-    Input_Size[Sym::W1] = D, Input_Size[Sym::R1] = R1, Input_Size[Sym::S1] = S1, Input_Size[Sym::S2] = S2;
-    Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::Sita2] = a;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S1;
+    Entered_Sizes[Sym::S2] = S2;
+    Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
     Throat_Heel(R1 * std::tan(a * Deg), (R1 + D) * std::tan(a * Deg));
   }
   static void Throat_Heel(double Lt, double Lh) {
-    Input_Size[Sym::L1] = Lt, Input_Size[Sym::L2] = 2 * Lt, Input_Size[Sym::L3] = Lh, Input_Size[Sym::L4] = 2 * Lh;
+    Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh;
+    Entered_Sizes[Sym::L4] = 2 * Lh;
     Tenkai_Size_Set();  // for the frame and the cut tables read without a part set-up
   }
   // The sizes of a shop's worked areas: D 300 in 8 arcs (row 4 set to 8), α 11.25°.
   static void Worked(double P, double Lt, double Lh, double S1, double S2) {
     EnkoBun_Tbl[4].丸ダクト分割数 = 8;
-    Input_Size = {};
-    Input_Size[Sym::W1] = 300, Input_Size[Sym::C1] = P, Input_Size[Sym::Sita2] = 11.25;
-    Input_Size[Sym::S1] = S1, Input_Size[Sym::S2] = S2;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 300, Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita2] = 11.25;
+    Entered_Sizes[Sym::S1] = S1, Entered_Sizes[Sym::S2] = S2;
     Throat_Heel(Lt, Lh);
   }
   static void Develop(const std::string& shape) {
@@ -282,7 +285,7 @@ TEST_F(Maru_Test, APieceCountOutsideOneToEightIsRefused) {
   for (double P : {0.0, 0.5, 8.6, 9.0, -3.0}) {
     SCOPED_TRACE(P);
     Elbow(300, 450, 90, 4, 50, 50);
-    Input_Size[Sym::C1] = P;
+    Entered_Sizes[Sym::C1] = P;
     try {
       Develop(Uchi);
       ADD_FAILURE();
@@ -290,7 +293,7 @@ TEST_F(Maru_Test, APieceCountOutsideOneToEightIsRefused) {
       EXPECT_EQ(e.id(), Tenkai_Msg::Maru_Pieces_Range);
     }
   }
-  Input_Size[Sym::C1] = 8.5;  // rounds to 8, halves to even
+  Entered_Sizes[Sym::C1] = 8.5;  // rounds to 8, halves to even
   Develop(Uchi);
   EXPECT_EQ(Maru_Piece_List[1].Count, 8);
 }
@@ -414,7 +417,7 @@ TEST_F(Maru_Test, StripCutsNotchesAndMarkingLinesPieceByPiece) {
     Allowances(7, 8, c.us, c.uw);
     Cuts(c.kp, c.cp);
     Maru_Marking_Mode = c.ms;
-    Input_Size[Sym::C1] = c.shape == Naigai ? 4 : 3;
+    Entered_Sizes[Sym::C1] = c.shape == Naigai ? 4 : 3;
     Develop(c.shape);
     std::vector<double> got;
     if (c.rib) {

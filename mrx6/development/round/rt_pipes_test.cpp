@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -61,11 +62,12 @@ class Maru_RT_Test : public Tenkai_Shapes_Test {
   // D1 400 600 long with the branch D3 at Pos across it, 200 from the start end, square to the main pipe
   // unless said; the concentric reducer to D2 200 over 300 and the outlet 250 long.
   static void RT(double Pos, double D3, double theta = 90) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = D3;
-    Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = Pos, Input_Size[Sym::F3] = 200, Input_Size[Sym::F4] = 200;
-    Input_Size[Sym::L1] = 600, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 250;
-    Input_Size[Sym::C1] = 200, Input_Size[Sym::C2] = 600 - 200 - D3, Input_Size[Sym::Sita1] = theta;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = D3;
+    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = Pos, Entered_Sizes[Sym::F3] = 200;
+    Entered_Sizes[Sym::F4] = 200;
+    Entered_Sizes[Sym::L1] = 600, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 250;
+    Entered_Sizes[Sym::C1] = 200, Entered_Sizes[Sym::C2] = 600 - 200 - D3, Entered_Sizes[Sym::Sita1] = theta;
   }
   static void Develop(void (*entry)()) {
     Shape("丸RT管");
@@ -286,7 +288,7 @@ TEST_F(Maru_RT_Test, TheReducerTheBranchPlateTheOutletAndTheMarks) {
   for (double L3 : {250.0, 0.0}) {
     SCOPED_TRACE(L3);
     RT(200, 150);
-    Input_Size[Sym::L3] = L3;
+    Entered_Sizes[Sym::L3] = L3;
     Develop(Tenkai_MaruRTKan_B);
     EXPECT_EQ(Outline().size(), L3 > 0 ? 4u : 3u);
     if (L3 == 0) {

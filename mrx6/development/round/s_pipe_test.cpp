@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -70,20 +71,23 @@ class Maru_SKan_Test : public Tenkai_Shapes_Test {
   // The S pipe as its check stores it: D, H, overall L, the legs L1 and L2, the middle run L3, the
   // straights, P and θ = atan(H / L3).
   static void Pipe(double D, double H, double L, double L1, double L2, double S, double P) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D, Input_Size[Sym::F1] = H, Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = L1;
-    Input_Size[Sym::L3] = L2, Input_Size[Sym::L4] = L - L1 - L2, Input_Size[Sym::S1] = S;
-    Input_Size[Sym::S2] = S, Input_Size[Sym::C1] = P;
-    Input_Size[Sym::Sita1] = std::atan(H / (L - L1 - L2)) / Deg;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::F1] = H, Entered_Sizes[Sym::L1] = L;
+    Entered_Sizes[Sym::L2] = L1;
+    Entered_Sizes[Sym::L3] = L2, Entered_Sizes[Sym::L4] = L - L1 - L2, Entered_Sizes[Sym::S1] = S;
+    Entered_Sizes[Sym::S2] = S, Entered_Sizes[Sym::C1] = P;
+    Entered_Sizes[Sym::Sita1] = std::atan(H / (L - L1 - L2)) / Deg;
   }
   // The round elbow as its figure stores it.
   static void Elbow(double D, double R1, double theta, double P, double S) {
     const double a = theta / (2 * (P - 1));
-    Input_Size = {};
-    Input_Size[Sym::W1] = D, Input_Size[Sym::R1] = R1, Input_Size[Sym::S1] = S, Input_Size[Sym::S2] = S;
-    Input_Size[Sym::C1] = P, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::Sita2] = a;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::R1] = R1, Entered_Sizes[Sym::S1] = S;
+    Entered_Sizes[Sym::S2] = S;
+    Entered_Sizes[Sym::C1] = P, Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::Sita2] = a;
     const double Lt = R1 * std::tan(a * Deg), Lh = (R1 + D) * std::tan(a * Deg);
-    Input_Size[Sym::L1] = Lt, Input_Size[Sym::L2] = 2 * Lt, Input_Size[Sym::L3] = Lh, Input_Size[Sym::L4] = 2 * Lh;
+    Entered_Sizes[Sym::L1] = Lt, Entered_Sizes[Sym::L2] = 2 * Lt, Entered_Sizes[Sym::L3] = Lh;
+    Entered_Sizes[Sym::L4] = 2 * Lh;
   }
   static void Develop(const std::string& shape) {
     Shape(shape);

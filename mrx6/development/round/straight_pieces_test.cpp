@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -43,23 +44,25 @@ class Maru_Straight_Test : public Tenkai_Shapes_Test {
     Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
   }
   static void Short_Pipe(double D, double L, double NP, double ND, double theta) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D, Input_Size[Sym::L1] = L, Input_Size[Sym::C1] = NP, Input_Size[Sym::C2] = ND;
-    Input_Size[Sym::Sita1] = theta;
-    Input_Size[Sym::L2] = L + std::floor(D / std::tan(theta * Deg));
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::C1] = NP;
+    Entered_Sizes[Sym::C2] = ND;
+    Entered_Sizes[Sym::Sita1] = theta;
+    Entered_Sizes[Sym::L2] = L + std::floor(D / std::tan(theta * Deg));
   }
   static void Both_Angled(double D, double L, double t1, double t2, double e1, double e2, double J) {
-    Input_Size = {};
+    Entered_Sizes = {};
     const double r1 = D * std::tan(t1 * Deg), r2 = D * std::tan(t2 * Deg);
-    Input_Size[Sym::W1] = D, Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = r1, Input_Size[Sym::L3] = r2;
-    Input_Size[Sym::L4] = r1 + L + r2;
-    Input_Size[Sym::C1] = e1, Input_Size[Sym::C2] = e2, Input_Size[Sym::C3] = J;
-    Input_Size[Sym::Sita1] = t1, Input_Size[Sym::Sita2] = t2;
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = r1;
+    Entered_Sizes[Sym::L3] = r2;
+    Entered_Sizes[Sym::L4] = r1 + L + r2;
+    Entered_Sizes[Sym::C1] = e1, Entered_Sizes[Sym::C2] = e2, Entered_Sizes[Sym::C3] = J;
+    Entered_Sizes[Sym::Sita1] = t1, Entered_Sizes[Sym::Sita2] = t2;
   }
   static void Flange(double D, double Do, double Dp, double Nd, double Nh, double dh) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D, Input_Size[Sym::W2] = Do, Input_Size[Sym::W3] = Dp;
-    Input_Size[Sym::C1] = Nd, Input_Size[Sym::C2] = Nh, Input_Size[Sym::C3] = dh;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D, Entered_Sizes[Sym::W2] = Do, Entered_Sizes[Sym::W3] = Dp;
+    Entered_Sizes[Sym::C1] = Nd, Entered_Sizes[Sym::C2] = Nh, Entered_Sizes[Sym::C3] = dh;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);

@@ -1,7 +1,7 @@
 #include "mrx6/development/round/takeoff_seam.h"
 
-#include "mrx6/common/figure_state.h"
-#include "mrx6/development/core/size_view.h"
+#include "mrx6/common/item.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -10,8 +10,7 @@ double Tee_Takeoff_Seam(double t_row, double) { return t_row; }
 double Y_Takeoff_Seam(double, double y_row) { return y_row; }
 
 double Takeoff_Seam_By_Angle(double t_row, double y_row) {
-  const Size_View entered{Input_Size};
-  return entered.Sita1 == 90 ? t_row : y_row;
+  return Development_Item().sizes[Sym::Sita1] == 90 ? t_row : y_row;
 }
 
 }  // namespace mrx6

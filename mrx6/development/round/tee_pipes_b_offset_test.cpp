@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/round/branch_b.h"
@@ -47,9 +48,10 @@ class Maru_Tee_B_Offset_Test : public Tenkai_Shapes_Test {
     Maru_Haze_TY = 0;
   }
   static void Develop(double P, int16_t pattern, double HS1, double HS2) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 100, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = P;
-    Input_Size[Sym::L1] = 300, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = L;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 100, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::L1] = 300, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = L;
     Maru_Cut.重ねシロハゼカットパターン = pattern;
     UchiHazeSiro_S_Org = HS1, UchiHazeSiro_W_Org = HS2;
     Shape("丸T管");

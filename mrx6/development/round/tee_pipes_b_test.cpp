@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -46,15 +47,17 @@ class Maru_Tee_B_Test : public Tenkai_Shapes_Test {
   }
   // D1 400, D2 200 at P across the main pipe, H 100, 300 before and after the branch.
   static void Tee(double P) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = P;
-    Input_Size[Sym::L1] = 300, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 800;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::L1] = 300, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 800;
   }
   static void Wye(double D2, double P, double alpha) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = P;
-    Input_Size[Sym::L1] = 1000, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 1000 - 300 - D2;
-    Input_Size[Sym::Sita1] = alpha;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = 100;
+    Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = 1000 - 300 - D2;
+    Entered_Sizes[Sym::Sita1] = alpha;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -180,11 +183,13 @@ TEST_F(Maru_Tee_B_Test, TheWyesEnlargementKeepsTheHoleWithinTheMainPipe) {
 // from the seam; the lower branch is enlarged only where it stays clear of both sides of the main pipe.
 TEST_F(Maru_Tee_B_Test, ACrossCutsItsUpperHoleOpenAndItsLowerOneOppositeIt) {
   auto cross = [](double C1, double C2, double D3) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = D3, Input_Size[Sym::L1] = 1200;
-    Input_Size[Sym::C1] = 300, Input_Size[Sym::C2] = 700, Input_Size[Sym::C3] = 700;
-    Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 100, Input_Size[Sym::F3] = C1, Input_Size[Sym::F4] = C2;
-    Input_Size[Sym::Sita1] = 90, Input_Size[Sym::Sita2] = 90;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = D3;
+    Entered_Sizes[Sym::L1] = 1200;
+    Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::C2] = 700, Entered_Sizes[Sym::C3] = 700;
+    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 100, Entered_Sizes[Sym::F3] = C1;
+    Entered_Sizes[Sym::F4] = C2;
+    Entered_Sizes[Sym::Sita1] = 90, Entered_Sizes[Sym::Sita2] = 90;
   };
   Maru_Duct.T管開口補正ｻｲｽﾞ = 10;
   cross(200, 200, 200);
@@ -242,11 +247,13 @@ TEST_F(Maru_Tee_B_Run_Test, PatternBDevelopsTheTeeTheWyeAndTheCross) {
   Run("丸Y管");
   ASSERT_EQ(Tenkai_Error_Text, "");
   Png(1, "maru_y_kan_b");
-  Input_Size = {};
-  Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = 150, Input_Size[Sym::L1] = 1200;
-  Input_Size[Sym::C1] = 300, Input_Size[Sym::C2] = 700, Input_Size[Sym::C3] = 700;
-  Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 80, Input_Size[Sym::F3] = 200, Input_Size[Sym::F4] = 230;
-  Input_Size[Sym::Sita1] = 90, Input_Size[Sym::Sita2] = 60;
+  Entered_Sizes = {};
+  Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = 150;
+  Entered_Sizes[Sym::L1] = 1200;
+  Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::C2] = 700, Entered_Sizes[Sym::C3] = 700;
+  Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 80, Entered_Sizes[Sym::F3] = 200;
+  Entered_Sizes[Sym::F4] = 230;
+  Entered_Sizes[Sym::Sita1] = 90, Entered_Sizes[Sym::Sita2] = 60;
   Run("丸ｸﾛｽ管");
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_GT(Item_Kind[1][11], 0);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -63,25 +64,27 @@ class Maru_Tee_Test : public Tenkai_Shapes_Test {
     Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
   }
   static void Tee(double D1, double D2, double P, double H, double L1, double L2) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = H, Input_Size[Sym::F2] = P;
-    Input_Size[Sym::L1] = L1, Input_Size[Sym::L2] = L2, Input_Size[Sym::L3] = L1 + D2 + L2;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H;
+    Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::L1] = L1, Entered_Sizes[Sym::L2] = L2, Entered_Sizes[Sym::L3] = L1 + D2 + L2;
   }
   static void Wye(double D1, double D2, double P, double H, double L, double L1, double alpha) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::F1] = H, Input_Size[Sym::F2] = P;
-    Input_Size[Sym::L1] = L, Input_Size[Sym::L2] = L1, Input_Size[Sym::Sita1] = alpha;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::F1] = H;
+    Entered_Sizes[Sym::F2] = P;
+    Entered_Sizes[Sym::L1] = L, Entered_Sizes[Sym::L2] = L1, Entered_Sizes[Sym::Sita1] = alpha;
   }
   struct Branch {
     double D, H, C, P, A;
   };
   static void Cross(double D1, double L, Branch u, Branch l) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D1, Input_Size[Sym::L1] = L;
-    Input_Size[Sym::W2] = u.D, Input_Size[Sym::F1] = u.H, Input_Size[Sym::F3] = u.C, Input_Size[Sym::C1] = u.P,
-    Input_Size[Sym::Sita1] = u.A;
-    Input_Size[Sym::W3] = l.D, Input_Size[Sym::F2] = l.H, Input_Size[Sym::F4] = l.C, Input_Size[Sym::C2] = l.P,
-    Input_Size[Sym::Sita2] = l.A;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::L1] = L;
+    Entered_Sizes[Sym::W2] = u.D, Entered_Sizes[Sym::F1] = u.H, Entered_Sizes[Sym::F3] = u.C, Entered_Sizes[Sym::C1] = u.P,
+    Entered_Sizes[Sym::Sita1] = u.A;
+    Entered_Sizes[Sym::W3] = l.D, Entered_Sizes[Sym::F2] = l.H, Entered_Sizes[Sym::F4] = l.C, Entered_Sizes[Sym::C2] = l.P,
+    Entered_Sizes[Sym::Sita2] = l.A;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -546,17 +549,19 @@ class Maru_Reducer_Test : public Maru_Tee_Test {
     return l;
   }
   static void Reducer_Sizes(double D1, double D2, double L2, double p8, double p9, double L28, double L29, double sheets) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = D1, Input_Size[Sym::W2] = D2, Input_Size[Sym::L1] = L2;
-    Input_Size[Sym::F1] = p8, Input_Size[Sym::F2] = p9, Input_Size[Sym::S1] = L28, Input_Size[Sym::S2] = L29;
-    Input_Size[Sym::C1] = sheets;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = D1, Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::L1] = L2;
+    Entered_Sizes[Sym::F1] = p8, Entered_Sizes[Sym::F2] = p9, Entered_Sizes[Sym::S1] = L28;
+    Entered_Sizes[Sym::S2] = L29;
+    Entered_Sizes[Sym::C1] = sheets;
   }
   static void RT_Sizes(double L3) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::W3] = 150;
-    Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 200, Input_Size[Sym::F3] = 200, Input_Size[Sym::F4] = 200;
-    Input_Size[Sym::L1] = 600, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = L3;
-    Input_Size[Sym::C1] = 200, Input_Size[Sym::Sita1] = 90;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::W3] = 150;
+    Entered_Sizes[Sym::F1] = 100, Entered_Sizes[Sym::F2] = 200, Entered_Sizes[Sym::F3] = 200;
+    Entered_Sizes[Sym::F4] = 200;
+    Entered_Sizes[Sym::L1] = 600, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = L3;
+    Entered_Sizes[Sym::C1] = 200, Entered_Sizes[Sym::Sita1] = 90;
   }
   static void Expect_Closed(const std::vector<Figure>& f) {
     for (std::size_t k = 0; k < f.size(); ++k) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -71,13 +72,14 @@ class Maru_TY_B_Test : public Tenkai_Shapes_Test {
   }
   // W1 350, W2 250, θ 45, R1 250, F1 300, F2 400, F3 700, L1 1000, with the computed F4, C1, C2, C3.
   static void Item(double F2 = 400) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 350, Input_Size[Sym::W2] = 250, Input_Size[Sym::Sita1] = 45;
-    Input_Size[Sym::R1] = 250, Input_Size[Sym::F1] = 300, Input_Size[Sym::F2] = F2, Input_Size[Sym::F3] = 700;
-    Input_Size[Sym::F4] = 700 - F2;
-    Input_Size[Sym::L1] = 1000;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 350, Entered_Sizes[Sym::W2] = 250, Entered_Sizes[Sym::Sita1] = 45;
+    Entered_Sizes[Sym::R1] = 250, Entered_Sizes[Sym::F1] = 300, Entered_Sizes[Sym::F2] = F2;
+    Entered_Sizes[Sym::F3] = 700;
+    Entered_Sizes[Sym::F4] = 700 - F2;
+    Entered_Sizes[Sym::L1] = 1000;
     const double C1 = 300 + 175 - 125 / std::sin(45 * Deg), C2 = 250 / std::sin(45 * Deg);
-    Input_Size[Sym::C1] = C1, Input_Size[Sym::C2] = C2, Input_Size[Sym::C3] = 1000 - C1 - C2;
+    Entered_Sizes[Sym::C1] = C1, Entered_Sizes[Sym::C2] = C2, Entered_Sizes[Sym::C3] = 1000 - C1 - C2;
   }
   static void Develop() {
     Shape("丸TY管");
@@ -481,7 +483,7 @@ class Maru_RTY_B_Test : public Maru_TY_B_Test {
   // The TY's item with the branch as W3 250, the cone to W2 250 over L2 200 and the collar L3.
   static void RTY_Item(double L3) {
     Item();
-    Input_Size[Sym::W3] = 250, Input_Size[Sym::L2] = 200, Input_Size[Sym::L3] = L3;
+    Entered_Sizes[Sym::W3] = 250, Entered_Sizes[Sym::L2] = 200, Entered_Sizes[Sym::L3] = L3;
   }
   static void Develop() {
     Shape("丸RTY管");

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -58,22 +59,25 @@ class Maru_TY_Test : public Tenkai_Shapes_Test {
   // D1 400, D2 200 at θ, bend radius Rb, the outlet axis F2 600 along the main from the branch axis, the
   // outlet leg 400 from the bend vertex, the hole at 300 on a main pipe 1000 long.
   static void TY(double theta, double Rb) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F2] = 600, Input_Size[Sym::F4] = 400;
-    Input_Size[Sym::L1] = 1000, Input_Size[Sym::C1] = 300, Input_Size[Sym::Sita1] = theta, Input_Size[Sym::R1] = Rb;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F2] = 600;
+    Entered_Sizes[Sym::F4] = 400;
+    Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::C1] = 300, Entered_Sizes[Sym::Sita1] = theta;
+    Entered_Sizes[Sym::R1] = Rb;
   }
   // The RTY pipe: main D1 400 reduced to D2 over L2 300, the TY branch of D3, the outlet L3.
   static void RTY(double D2, double D3, double L3) {
     TY(45, 300);
-    Input_Size[Sym::W2] = D2, Input_Size[Sym::W3] = D3;
-    Input_Size[Sym::L1] = 1000, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = L3;
+    Entered_Sizes[Sym::W2] = D2, Entered_Sizes[Sym::W3] = D3;
+    Entered_Sizes[Sym::L1] = 1000, Entered_Sizes[Sym::L2] = 300, Entered_Sizes[Sym::L3] = L3;
   }
   // The collar: D1 400, D2 200 at θ, H_b 110, centred, margins m31, m32, m33, the plate length L1.
   static void Collar(double theta, double m31, double m32, double m33, double L1) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F1] = 110, Input_Size[Sym::F2] = 200;
-    Input_Size[Sym::Sita1] = theta, Input_Size[Sym::L1] = L1;
-    Input_Size[Sym::C1] = m31, Input_Size[Sym::C2] = m32, Input_Size[Sym::C3] = m33;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 400, Entered_Sizes[Sym::W2] = 200, Entered_Sizes[Sym::F1] = 110;
+    Entered_Sizes[Sym::F2] = 200;
+    Entered_Sizes[Sym::Sita1] = theta, Entered_Sizes[Sym::L1] = L1;
+    Entered_Sizes[Sym::C1] = m31, Entered_Sizes[Sym::C2] = m32, Entered_Sizes[Sym::C3] = m33;
   }
   static void Develop(const std::string& shape, void (*entry)()) {
     Shape(shape);
@@ -241,7 +245,7 @@ TEST_F(Maru_TY_Test, TheBendPiecesOnEightArcsStreamByStream) {
 // both strips.
 TEST_F(Maru_TY_Test, NeighbouringBendPiecesMeetOnCurvesOfOneLength) {
   TY(30, 300);
-  Input_Size[Sym::F2] = 1000;
+  Entered_Sizes[Sym::F2] = 1000;
   Develop("丸TY管", Tenkai_MaruTYKan);
   const std::vector<Figure> f = Outline();
   ASSERT_EQ(f.size(), 4u);

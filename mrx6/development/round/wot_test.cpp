@@ -2,6 +2,7 @@
 // in space (the outlet circle, the generators upright over the toe and leaning by the heel angle over the
 // heel, the foot on the main duct): the collar's foot is as long as the opening it seats on and as the
 // foot curve in space, its outlet edge as long as the outlet, its generators as long as in space.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/wot.h"
 
 #include <gtest/gtest.h>
@@ -370,7 +371,7 @@ class Wot_Run_Test : public Wot_Test {
     Install_Catalogue();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Shape("丸WOT");
     Tenkai_Call_Item();
   }
@@ -419,11 +420,11 @@ class Pinky_Test : public Wot_Run_Test {
   // The entry as the run calls it, the part set-up taking the sizes from the item.
   static void Develop() {
     Lists_Clear();
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Tenkai_MaruOPinky();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Shape("丸Oﾋﾟﾝｷｰ");
     Tenkai_Call_Item();
   }

@@ -4,6 +4,7 @@
 // symmetry above it), and against what a shop checks on the flat pieces: edges laid against each other
 // are as long as each other step for step, every triangle as long as its edges in space, every contour
 // closed.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/wre.h"
 
 #include <gtest/gtest.h>
@@ -133,14 +134,14 @@ class Wre_Test : public Reducing_Test {
   // The sizes as the check stores them: slot 41 = (180 − θ) / 2, C1 = r1 / sin θ.
   static void Item(double W1, double W2, double W3, double th, double F1, double F2, double F3,
                    std::array<double, 6> C = {}) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = W1, Input_Size[Sym::W2] = W2, Input_Size[Sym::W3] = W3;
-    Input_Size[Sym::Sita1] = th;
-    Input_Size[Sym::F1] = F1, Input_Size[Sym::F2] = F2, Input_Size[Sym::F3] = F3;
-    Input_Size[Size_Slot::SitaR1] = (180 - th) / 2;
-    Input_Size[Sym::C1] = W1 / 2 / std::sin(th * Deg);
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = W1, Entered_Sizes[Sym::W2] = W2, Entered_Sizes[Sym::W3] = W3;
+    Entered_Sizes[Sym::Sita1] = th;
+    Entered_Sizes[Sym::F1] = F1, Entered_Sizes[Sym::F2] = F2, Entered_Sizes[Sym::F3] = F3;
+    Entered_Sizes[Size_Slot::SitaR1] = (180 - th) / 2;
+    Entered_Sizes[Sym::C1] = W1 / 2 / std::sin(th * Deg);
     const int slots[] = {Sym::C2, Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::C7};
-    for (std::size_t k = 0; k < 6; ++k) Input_Size[static_cast<std::size_t>(slots[k])] = C[k];
+    for (std::size_t k = 0; k < 6; ++k) Entered_Sizes[static_cast<std::size_t>(slots[k])] = C[k];
   }
   static void Default_Item(std::array<double, 6> C = {}) { Item(400, 300, 300, 30, 300, 400, 400, C); }
   static void Develop() {

@@ -1,5 +1,6 @@
 // The two-branch reducer's state and cone: the sizes and settings as the development reads them, and
 // the cone's net checked against the frustum in space.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/round/wrtyb.h"
 
 #include <gtest/gtest.h>
@@ -636,13 +637,13 @@ class Wrtyb_Run_Test : public Wrtyb_Test {
     Install_Catalogue();
   }
   static void Run() {
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Shape("丸WRTYB管");
     Tenkai_Call_Item();
   }
   // The entry alone into empty lists, the part set-up taking the sizes from the item.
   static void Entry() {
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Lists_Clear();
     Tenkai_MaruWRTYB();
   }

@@ -2,6 +2,7 @@
 // and the side plates measured as a shop would (closed contours, each drawn side as long as the side plate
 // seamed to it, areas by textbook formulas), the cut kinds of the corners, and the sizes whose warped
 // plate could not be rolled to fit ending in a development error with nothing stored.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/s90/s90.h"
 
@@ -44,7 +45,7 @@ class S90_Test : public Erubo_Plate_Test {
   // each end, the legs 900 apart (600 clear), inner radii 100 and outer 400 at both bends.
   static void Item(double w1, double h1, double w2, double w3, double f1, double f2, double l1, double r1,
                    double r2, double r3, double r4, double top_up = 0, double bottom_up = 0) {
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s.fill(0);
     s[Sym::W1] = w1, s[Sym::H1] = h1, s[Sym::W2] = w2, s[Sym::H2] = h1 + top_up - bottom_up, s[Sym::W3] = w3;
     s[Sym::F1] = f1, s[Sym::F2] = f2, s[Sym::L1] = l1, s[Sym::L2] = l1 - w2;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/double_bend_state.h"
@@ -34,10 +35,10 @@ class SKan_Test : public Erubo_Plate_Test {
   }
   static void Item(const std::string& shape, double w1, double w2, double f1, double f2, double l1) {
     Shape(shape);
-    Input_Size = {};
-    Input_Size[0] = w1, Input_Size[2] = w2, Input_Size[1] = Input_Size[3] = 300;
-    Input_Size[8] = f1, Input_Size[9] = f2, Input_Size[12] = l1;
-    for (std::size_t k = 16; k <= 19; ++k) Input_Size[k] = 100;  // the sketch's radii: all above 0
+    Entered_Sizes = {};
+    Entered_Sizes[0] = w1, Entered_Sizes[2] = w2, Entered_Sizes[1] = Entered_Sizes[3] = 300;
+    Entered_Sizes[8] = f1, Entered_Sizes[9] = f2, Entered_Sizes[12] = l1;
+    for (std::size_t k = 16; k <= 19; ++k) Entered_Sizes[k] = 100;  // the sketch's radii: all above 0
     Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
@@ -83,7 +84,7 @@ class SKan_Test : public Erubo_Plate_Test {
   // - D2, the side plates' long edges falling by -D1 and D2).
   static void Drops(double d1, double d2) {
     Tenchi_Top[0] = d1, Tenchi_Bottom[0] = d2;
-    Input_Size[3] = Input_Size[1] + d1 - d2;
+    Entered_Sizes[3] = Entered_Sizes[1] + d1 - d2;
     Tenkai_Size_Set();
     Double_Seam_Cut();
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
@@ -42,12 +43,12 @@ class SKan_Run_Test : public Tenkai_Shapes_Test {
 // out by triangles, the two side plates, each outline back onto its start; the dropping plate's end 2 is as
 // wide as the plate.
 TEST_F(SKan_Run_Test, ADroppingInnerCornerSPipeIsDevelopedAndStored) {
-  Input_Size = {};
-  Input_Size[0] = Input_Size[2] = 500;
-  Input_Size[1] = 300, Input_Size[3] = 240;
-  Input_Size[8] = Input_Size[9] = 300, Input_Size[12] = 1000;
-  Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
-  Input_Size[31] = Input_Size[32] = 400;
+  Entered_Sizes = {};
+  Entered_Sizes[0] = Entered_Sizes[2] = 500;
+  Entered_Sizes[1] = 300, Entered_Sizes[3] = 240;
+  Entered_Sizes[8] = Entered_Sizes[9] = 300, Entered_Sizes[12] = 1000;
+  Entered_Sizes[17] = Entered_Sizes[19] = 200, Entered_Sizes[42] = Entered_Sizes[44] = 90;
+  Entered_Sizes[31] = Entered_Sizes[32] = 400;
   Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
   Shape_Name = Tenkai_Shape = "S管_内角";
   Tenkai_Call_Item();

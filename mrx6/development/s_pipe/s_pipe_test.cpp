@@ -2,6 +2,7 @@
 // rib layout, and the flat plates and side plates through the driver, checked against values worked out
 // by hand and against the geometry a shop trusts (closed contours, sides as long as their side plates,
 // areas by the textbook).
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/s_pipe/s_pipe.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
   {
     SCOPED_TRACE("S管_R_中直");
     Item("S管_R_中直", 500, 500, 300, 300, 1000);
-    Input_Size[16] = Input_Size[18] = 200;
+    Entered_Sizes[16] = Entered_Sizes[18] = 200;
     Tenkai_Size_Set();
     SKan_M.SKan_L = 1000;
     SKan_Curve_Solve();
@@ -97,9 +98,9 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
   {
     SCOPED_TRACE("S管_内角");
     Item("S管_内角", 500, 500, 300, 300, 1000);
-    Input_Size[17] = Input_Size[19] = 200;
-    Input_Size[42] = Input_Size[44] = 90;
-    Input_Size[31] = Input_Size[32] = 400;
+    Entered_Sizes[17] = Entered_Sizes[19] = 200;
+    Entered_Sizes[42] = Entered_Sizes[44] = 90;
+    Entered_Sizes[31] = Entered_Sizes[32] = 400;
     Tenkai_Size_Set();
     SKan_Curve_Solve();
     SKan_Side_Lengths();
@@ -121,7 +122,7 @@ TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
   {
     SCOPED_TRACE("S管_両角");
     Item("S管_両角", 500, 500, 300, 300, 1000);
-    Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+    Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
     Tenkai_Size_Set();
     SKan_M.SKan_L = 1000;
     SKan_Curve_Solve();
@@ -180,7 +181,7 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Item(c.shape, 500, 500, c.f, c.f, c.l1);
-    Input_Size[16] = c.r1, Input_Size[18] = c.r3;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3;
     Tenkai_Size_Set();
     Part_Next();
     int16_t flag = 0;
@@ -382,7 +383,7 @@ TEST_F(SKan_Test, FlatRadiusedPipeByShopChecks) {
 // rib at m = 307.40, on bend 1 of side A at φ = 207.40 / 400 rad; side B starts 100 + 207.40·(100 / 400).
 TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
-  Input_Size[28] = 130;
+  Entered_Sizes[28] = 130;
   Tenkai_Size_Set();
   TyokuSun_W1 = 30;
   Rib_Ari = -1;
@@ -433,7 +434,7 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
 // 500 × 1000 plus the 300 × 100 the offset corners shift: 0.53 m².
 TEST_F(SKan_Test, FlatSquarePipe) {
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+  Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
   Tenkai_Size_Set();
   Develop(4, "skan_ryokaku");
   EXPECT_NEAR(area_[0], 0.53, 1e-9);
@@ -481,7 +482,7 @@ TEST_F(SKan_Test, EveryVariantDevelops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
-    for (const auto& [k, v] : c.slots) Input_Size[k] = v;
+    for (const auto& [k, v] : c.slots) Entered_Sizes[k] = v;
     Tenkai_Size_Set();
     Rib_Ari = -1;
     Develop(4, std::string("skan_") + std::to_string(&c - cases));
@@ -530,7 +531,7 @@ TEST_F(SKan_Test, EarsOnTheSeamKeepEveryPlateClosed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
-    for (const auto& [k, v] : c.slots) Input_Size[k] = v;
+    for (const auto& [k, v] : c.slots) Entered_Sizes[k] = v;
     Tenkai_Size_Set();
     Mimi_Set[1] = 2;
     Develop(4);
@@ -568,10 +569,10 @@ TEST_F(SKan_Test, ShortEndFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.fg));
     Item(c.shape, 500, 500, 300, 300, 1000);
-    Input_Size[17] = Input_Size[19] = 200;
-    Input_Size[42] = Input_Size[44] = 90;
-    Input_Size[31] = Input_Size[32] = 400;
-    Input_Size[28] = c.s28;
+    Entered_Sizes[17] = Entered_Sizes[19] = 200;
+    Entered_Sizes[42] = Entered_Sizes[44] = 90;
+    Entered_Sizes[31] = Entered_Sizes[32] = 400;
+    Entered_Sizes[28] = c.s28;
     Tenkai_Size_Set();
     TyokuSun_W1 = 20;
     FG_Siro[1].FG_W = c.fg;
@@ -666,8 +667,8 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
 TEST_F(SKan_Test, LongPipeCarriesAllItsRibs) {
   for (const double drop : {0.0, 100.0}) {
     SCOPED_TRACE(drop);
-    Input_Size[28] = 4000;
-    Input_Size[12] = 5000;
+    Entered_Sizes[28] = 4000;
+    Entered_Sizes[12] = 5000;
     Tenkai_Size_Set();
     // Dropping, plate 1 takes its 17 rib points from its developed sides.
     if (drop > 0) Drops(drop, 0);
@@ -786,7 +787,7 @@ std::vector<Kei_Entry> Kei_Entries(const std::vector<double>& g) {
 TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   Double_Seam_Cut();
   Item("S管_両角", 400, 400, 300, 300, 1000);
-  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 100, Input_Size[34] = 200;
+  Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
   Tenkai_Size_Set();
   Drops(150, 0);
   Develop(4, "skan_ryokaku_drop");
@@ -827,7 +828,7 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   // W2 300 (F2 400), C3 150, C4 120: the triangles leave ψ = 0.389°, and the area as drawn, the end-2
   // edge tilted with its part, is 368,404.3 mm² (the untilted (W2, 0) would give 367,280.8).
   Item("S管_両角", 400, 300, 300, 400, 1000);
-  Input_Size[31] = 100, Input_Size[32] = 200, Input_Size[33] = 150, Input_Size[34] = 120;
+  Entered_Sizes[31] = 100, Entered_Sizes[32] = 200, Entered_Sizes[33] = 150, Entered_Sizes[34] = 120;
   Tenkai_Size_Set();
   Drops(0, 150);
   Develop(4);
@@ -1046,7 +1047,7 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, 500, 500, 300, 300, 1000);
-    for (const auto& [k, v] : c.slots) Input_Size[k] = v;
+    for (const auto& [k, v] : c.slots) Entered_Sizes[k] = v;
     Tenkai_Size_Set();
     Drops(c.plate == 1 ? c.drop : 0, c.plate == 2 ? c.drop : 0);
     Rib_Ari = -1;
@@ -1142,7 +1143,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateAgainstItsPlateInSpace) {
     Item("S管_内角", 500, 500, 300, 300, 1000);
     for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
              {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}}) {
-      Input_Size[k] = v;
+      Entered_Sizes[k] = v;
     }
     Drops(0, drop);
     Develop(4);
@@ -1207,7 +1208,7 @@ TEST_F(SKan_Test, DroppingMiddleStraightPipeWithoutInnerRadiiAgainstItsPlateInSp
   for (const double drop : {60.0, -100.0}) {
     SCOPED_TRACE(drop);
     Item("S管_R_中直", 500, 500, 300, 300, 1000);
-    Input_Size[16] = Input_Size[18] = 0;
+    Entered_Sizes[16] = Entered_Sizes[18] = 0;
     Drops(0, drop);
     Develop(4);
     // θ by halving: the corner's x as the angle grows, with T from the second equation.
@@ -1264,7 +1265,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
     Item("S管_内角", 500, 500, 300, 300, 1100);
     for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
              {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}}) {
-      Input_Size[k] = v;
+      Entered_Sizes[k] = v;
     }
     Drops(plate == 1 ? 50 : 0, plate == 2 ? 60 : 0);
     Develop(4);
@@ -1301,7 +1302,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
 // 4q) get 40 + q² / 10 = 400 + ρ² / 10, A2 and B1 over (20, q) get 10 + q² / 40 = 100 + ρ² / 40.
 TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
-  Input_Size[28] = 130;
+  Entered_Sizes[28] = 130;
   Tenkai_Size_Set();
   TyokuSun_W1 = 30;
   Drops(60, 0);
@@ -1370,7 +1371,7 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
 // distances from the side plates' plate-2 edges.
 TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   SKan_Module& m = SKan_M;
-  Input_Size[0] = 300;
+  Entered_Sizes[0] = 300;
   Tenkai_Size_Set();
   const double q = 50 * PI;
   for (auto* side : {&m.SKan_DevA, &m.SKan_DevB}) {
@@ -1419,7 +1420,7 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
   Item("S管_内角", 500, 500, 300, 300, 1250);
   for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
            {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}, {29, 150}}) {
-    Input_Size[k] = v;
+    Entered_Sizes[k] = v;
   }
   Drops(0, 1e-4);
   Develop(4);
@@ -1440,7 +1441,7 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Double_Seam_Cut();
   // A dropping pipe with a middle straight and one inner radius only.
   Item("S管_R_中直", 500, 500, 300, 300, 1000);
-  Input_Size[16] = 0;
+  Entered_Sizes[16] = 0;
   Tenkai_Size_Set();
   Drops(100, 0);
   Part_Next();
@@ -1474,7 +1475,7 @@ TEST_F(SKan_Test, OffsetsBeyondTheRunTurnTheBendsPastAQuarter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.shape << " F2 " << c.f2 << " L1 " << c.l1);
     Item(c.shape, c.w1, c.w2, c.f1, c.f2, c.l1);
-    Input_Size[28] = c.s1, Input_Size[29] = c.s2;
+    Entered_Sizes[28] = c.s1, Entered_Sizes[29] = c.s2;
     Tenkai_Size_Set();
     Develop(4);
     const double L = c.l1 - c.s1 - c.s2;

@@ -1,4 +1,4 @@
-// The items of the later special shapes' tests: entered sizes in Input_Size, the development run's own
+// The items of the later special shapes' tests: entered sizes in Entered_Sizes, the development run's own
 // set-up (the catalogue installed on the run's first call, the sizes prepared by the part set-up), no
 // straight lengths and no flange margins unless a test sets them. A test either runs the whole
 // development (Run) or calls an entry on a freshly headed part (Develop), whose plate areas stay as the
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
@@ -25,7 +26,7 @@ class Set5_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Lang_Words_Set("日本語");
-    Input_Size = {};
+    Entered_Sizes = {};
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 0;
     for (std::size_t e : {1, 2}) FG_Siro[e] = {"FG", 0, 0};
     // One arc-division band for the drawing of the bolt holes.
@@ -36,8 +37,8 @@ class Set5_Test : public Tenkai_Shapes_Test {
   // The item as entered: its shape and its sizes by slot.
   static void Item(const std::string& shape, std::initializer_list<std::pair<int, double>> sizes) {
     Shape(shape);
-    Input_Size = {};
-    for (const auto& [slot, value] : sizes) Input_Size[static_cast<std::size_t>(slot)] = value;
+    Entered_Sizes = {};
+    for (const auto& [slot, value] : sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
   }
   // The whole development as the window starts it.
   static void Run() { Tenkai_Call_Item(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -66,7 +67,7 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
 
 // Each entry copies only its own symbols: what it leaves keeps the last development's value.
 TEST_F(Frame_Test, AnEntryCopiesOnlyItsSymbols) {
-  for (std::size_t s = 0; s < Input_Size.size(); ++s) Input_Size[s] = 100 + static_cast<double>(s);
+  for (std::size_t s = 0; s < Entered_Sizes.size(); ++s) Entered_Sizes[s] = 100 + static_cast<double>(s);
   Shape("勾配閉止板_FG");
   Dev5.Dims = {};
   Dev5.Dims.W2 = Dev5.Dims.L1 = -1;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/set5/fixture.h"
 #include "mrx6/development/set5/strip_read.h"
@@ -188,8 +189,8 @@ TEST_F(Paddle_Test, EveryStripShapeDevelopsTheSameTwice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Shape(c.shape);
-    Input_Size = {};
-    for (const auto& [slot, value] : c.sizes) Input_Size[static_cast<std::size_t>(slot)] = value;
+    Entered_Sizes = {};
+    for (const auto& [slot, value] : c.sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Run();
     const std::vector<double> first = Stored_Part();
     ASSERT_GT(first.size(), 40u);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/opening_state.h"
@@ -297,7 +298,7 @@ TEST_F(Sloped_Box_Test, EveryBandShapeDevelopsTheSameTwice) {
     SCOPED_TRACE(c.shape);
     TumaIta_Bunkatu = 0;
     Item(c.shape, {});
-    for (const auto& [slot, value] : c.sizes) Input_Size[static_cast<std::size_t>(slot)] = value;
+    for (const auto& [slot, value] : c.sizes) Entered_Sizes[static_cast<std::size_t>(slot)] = value;
     Run();
     ASSERT_EQ(Tenkai_Error_Text, "");
     const std::vector<double> first = Stored_Part();

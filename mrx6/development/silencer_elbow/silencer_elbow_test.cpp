@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
@@ -60,17 +61,17 @@ class SirentE_Test : public Tenkai_Shapes_Test {
   static void Elbow(const std::string& shape, double r1, double c1, double c2, double c3 = 0, double c4 = 0) {
     Shape(shape);
     const bool chamfer = shape == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 300;
-    Input_Size[1] = Input_Size[3] = 200;
-    Input_Size[8] = Input_Size[9] = 600;
-    Input_Size[12] = Input_Size[13] = 100;
-    Input_Size[16] = r1;
-    Input_Size[28] = 25;
-    Input_Size[31] = chamfer ? c1 : c2;
-    Input_Size[32] = chamfer ? c2 : c1;
-    Input_Size[33] = c3;
-    Input_Size[34] = c4;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[2] = 300;
+    Entered_Sizes[1] = Entered_Sizes[3] = 200;
+    Entered_Sizes[8] = Entered_Sizes[9] = 600;
+    Entered_Sizes[12] = Entered_Sizes[13] = 100;
+    Entered_Sizes[16] = r1;
+    Entered_Sizes[28] = 25;
+    Entered_Sizes[31] = chamfer ? c1 : c2;
+    Entered_Sizes[32] = chamfer ? c2 : c1;
+    Entered_Sizes[33] = c3;
+    Entered_Sizes[34] = c4;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {
@@ -316,7 +317,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
   {
     SCOPED_TRACE("round corner, end 2 wider: W1 = 300, W2 = 350, R1 = 100");
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
-    Input_Size[2] = 350;  // W2
+    Entered_Sizes[2] = 350;  // W2
     Tenkai_Size_Set();
     FG_Siro[3] = {Word_TFD, 0, 10};
     // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
@@ -369,7 +370,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
   for (const double F1 : {700.0, 600.0}) {
     SCOPED_TRACE("chamfer with C1 = 0, C2 = 100, F1 = " + std::to_string(F1));
     Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
-    Input_Size[8] = F1;
+    Entered_Sizes[8] = F1;
     Tenkai_Size_Set();
     FG_Siro[3] = {Word_TFD, 0, 10};
     const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
@@ -582,7 +583,7 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
     SCOPED_TRACE(c.name);
     const bool round = std::string(c.shape) == R;
     Elbow(c.shape, c.R1, c.C1, c.C2, c.C3, c.C4);
-    Input_Size[0] = c.W1, Input_Size[2] = c.W2, Input_Size[8] = c.F1, Input_Size[9] = c.F2;
+    Entered_Sizes[0] = c.W1, Entered_Sizes[2] = c.W2, Entered_Sizes[8] = c.F1, Entered_Sizes[9] = c.F2;
     Tenkai_Size_Set();
     FG_Siro[3] = {c.joint, c.A3, c.B3};
     接続口M2 = c.m2;
@@ -664,11 +665,11 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
 // two parts, every stored contour closed, and each piece's top plate stored with its plan area.
 TEST_F(SirentE_Test, DividedAsymmetricThroughTheRun) {
   Shape("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
-  Input_Size = {};
-  Input_Size[0] = 300, Input_Size[1] = 200, Input_Size[2] = 350, Input_Size[3] = 200;  // W1, H1, W2, H2
-  Input_Size[8] = 700, Input_Size[9] = 600, Input_Size[12] = 100, Input_Size[13] = 100;  // F1, F2, L1, L2
-  Input_Size[28] = 25;
-  Input_Size[31] = 0, Input_Size[32] = 100, Input_Size[33] = 120, Input_Size[34] = 80;  // C1 - C4
+  Entered_Sizes = {};
+  Entered_Sizes[0] = 300, Entered_Sizes[1] = 200, Entered_Sizes[2] = 350, Entered_Sizes[3] = 200;  // W1, H1, W2, H2
+  Entered_Sizes[8] = 700, Entered_Sizes[9] = 600, Entered_Sizes[12] = 100, Entered_Sizes[13] = 100;  // F1, F2, L1, L2
+  Entered_Sizes[28] = 25;
+  Entered_Sizes[31] = 0, Entered_Sizes[32] = 100, Entered_Sizes[33] = 120, Entered_Sizes[34] = 80;  // C1 - C4
   FG_Siro[3] = {Word_TFD, 15, 5};
   Bunkatu_Su[0] = 2;
   Tenkai_Call_Item();
@@ -703,7 +704,7 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   }
   // A division that passes the inner corner and both its straights leaves the piece no inner edge.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
-  Input_Size[2] = 2000;
+  Entered_Sizes[2] = 2000;
   Tenkai_Size_Set();
   try {
     Develop_Piece(1);
@@ -743,7 +744,7 @@ TEST_F(SirentE_Test, RunPictures) {
                               (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "") + (c.c4 != 100 ? "_chord" : "");
     SCOPED_TRACE(name);
     Elbow(c.shape, c.r1, c.c1, c.c2, 100, c.c4);
-    Input_Size[2] = c.w2;
+    Entered_Sizes[2] = c.w2;
     Tenkai_Size_Set();
     Shape_Name = c.shape;
     Bunkatu_Su[0] = c.div;

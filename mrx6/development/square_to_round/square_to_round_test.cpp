@@ -3,6 +3,7 @@
 // Heron's formula over the true-length triangles), the one- and two-piece plates measured as a shop would
 // (closed contours, strips at their allowance from the seam lines, both sides of a cut alike), the nipple,
 // the markings, the refusals, and the run through the program's own dispatcher.
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/square_to_round/square_to_round.h"
 
@@ -133,15 +134,15 @@ class Kakumaru_Test : public Tenkai_Shapes_Test {
     return vb::RTrim(Marking_Now.Print[static_cast<std::size_t>(entry)].Text2);
   }
   static void Item(const Item3D& it, double straight = 0, double c1 = 0, double c2 = 0) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = it.W;
-    Input_Size[Sym::H1] = it.H;
-    Input_Size[Sym::F1] = it.F1;
-    Input_Size[Sym::F2] = it.F2;
-    Input_Size[Sym::L1] = it.h + straight;
-    Input_Size[Sym::R1] = it.D;
-    Input_Size[Sym::C1] = c1;
-    Input_Size[Sym::C2] = c2;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = it.W;
+    Entered_Sizes[Sym::H1] = it.H;
+    Entered_Sizes[Sym::F1] = it.F1;
+    Entered_Sizes[Sym::F2] = it.F2;
+    Entered_Sizes[Sym::L1] = it.h + straight;
+    Entered_Sizes[Sym::R1] = it.D;
+    Entered_Sizes[Sym::C1] = c1;
+    Entered_Sizes[Sym::C2] = c2;
     TyokuSun_W1 = straight;
     KakuMaru_Set.Bore_Minus = it.minus;
   }

@@ -25,6 +25,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/select.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -100,7 +101,7 @@ void Cheek_Plate(int16_t face, double x0) {
   if (c1) M(-W, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Rib_Line_Tyokkan(W, Input_Size[Sym::L1], x0);
+  Rib_Line_Tyokkan(W, Development_Item().sizes[Sym::L1], x0);
 }
 
 // The wrap plate in one piece: up face 3, across the closed end, up face 4 (as laid flat), the open

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
@@ -40,10 +41,10 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
   // The duct as the form holds it: W and H, and a length that includes the open end's flange margin of 15
   // (the wrapped end has none), which the part set-up takes off to leave `length` between the ends.
   static void Enter(double length) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = W;
-    Input_Size[Sym::H1] = H;
-    Input_Size[Sym::L1] = length + F;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = W;
+    Entered_Sizes[Sym::H1] = H;
+    Entered_Sizes[Sym::L1] = length + F;
   }
   static void Close_End(std::size_t closed) {
     const std::size_t open = closed == 1 ? 2 : 1;

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/flat_plates.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
+#include "mrx6/common/item.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -70,7 +71,7 @@ void Tenkai_Tyokkan() {
   // The plates are as long as the corrected duct; the ribs keep the pitch of the entered length.
   const double length = Tenkai_Size[Sym::L1];
   for (const Straight_Row& r : Straight_Table)
-    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[Sym::L1], true);
+    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Development_Item().sizes[Sym::L1], true);
   Making_TyokkanBox(0);
 }
 

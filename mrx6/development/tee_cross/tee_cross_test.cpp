@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
@@ -57,25 +58,25 @@ class TKan_Test : public Tenkai_Shapes_Test {
   static void T_Sizes(const std::string& shape, double w1, double w2, double w3, double f1, double f2, double l1,
                       double l2, double r1, double r2) {
     Shape(shape);
-    Input_Size = {};
-    Input_Size[0] = w1, Input_Size[2] = w2, Input_Size[4] = w3;
-    Input_Size[1] = Input_Size[3] = Input_Size[5] = Input_Size[7] = 200;
-    Input_Size[8] = f1, Input_Size[9] = f2;
-    Input_Size[12] = l1, Input_Size[13] = l2;
-    Input_Size[16] = r1, Input_Size[17] = r2;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = w1, Entered_Sizes[2] = w2, Entered_Sizes[4] = w3;
+    Entered_Sizes[1] = Entered_Sizes[3] = Entered_Sizes[5] = Entered_Sizes[7] = 200;
+    Entered_Sizes[8] = f1, Entered_Sizes[9] = f2;
+    Entered_Sizes[12] = l1, Entered_Sizes[13] = l2;
+    Entered_Sizes[16] = r1, Entered_Sizes[17] = r2;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
   // The cross pipe of the shop check; the taper sizes of 200 serve the tapered corners.
   static void Cross_Sizes(const std::string& shape) {
     Shape(shape);
-    Input_Size = {};
-    Input_Size[0] = Input_Size[6] = 500;
-    Input_Size[2] = Input_Size[4] = 300;
-    for (std::size_t k : {1, 3, 5, 7}) Input_Size[k] = 200;
-    for (std::size_t k : {8, 9, 10, 11}) Input_Size[k] = 300;
-    Input_Size[12] = Input_Size[13] = Input_Size[14] = 400;
-    Input_Size[16] = Input_Size[17] = Input_Size[19] = 100;
-    Input_Size[31] = Input_Size[33] = 200;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = Entered_Sizes[6] = 500;
+    Entered_Sizes[2] = Entered_Sizes[4] = 300;
+    for (std::size_t k : {1, 3, 5, 7}) Entered_Sizes[k] = 200;
+    for (std::size_t k : {8, 9, 10, 11}) Entered_Sizes[k] = 300;
+    Entered_Sizes[12] = Entered_Sizes[13] = Entered_Sizes[14] = 400;
+    Entered_Sizes[16] = Entered_Sizes[17] = Entered_Sizes[19] = 100;
+    Entered_Sizes[31] = Entered_Sizes[33] = 200;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the tables read without one
   }
   static void Develop(void (*proc)()) {
@@ -223,8 +224,8 @@ TEST_F(TKan_Test, VariantsSlotsTablesAndAreas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape + " R1 " + std::to_string(c.r1));
     T_Sizes(c.shape, 500, 500, 300, 300, 300, 400, 400, c.r1, c.r2);
-    Input_Size[31] = c.c1;
-    Input_Size[32] = c.c2;
+    Entered_Sizes[31] = c.c1;
+    Entered_Sizes[32] = c.c2;
     Develop(Tenkai_TKan);
     const TKan_Sizes s = TKan_Sizes_Of(c.shape);
     Expect_Points(Points(TKan_Body(s), 300), c.points);
@@ -240,8 +241,8 @@ TEST_F(TKan_Test, VariantsSlotsTablesAndAreas) {
 // A back side without offset but with a straight part entered: one straight edge the length of the run,
 // its cuts uncut, and the back plate one segment; the contour closes.
 TEST_F(TKan_Test, StraightPartWithoutOffsetGivesOneBackEdge) {
-  Input_Size[28] = 100;
-  Input_Size[29] = 80;
+  Entered_Sizes[28] = 100;
+  Entered_Sizes[29] = 80;
   Develop(Tenkai_TKan);
   const TKan_Sizes s = TKan_Sizes_Of("T管両R");
   EXPECT_EQ(s.S1e, 70);
@@ -260,9 +261,9 @@ TEST_F(TKan_Test, StraightPartWithoutOffsetGivesOneBackEdge) {
 TEST_F(TKan_Test, OffsetBackSideWithStraights) {
   // End 2 is 100 narrower than end 1, so the back side leans out by F4 = 100 towards end 1.
   T_Sizes("T管両R", 500, 400, 300, 300, 300, 400, 400, 100, 100);
-  Input_Size[11] = 100;
-  Input_Size[28] = 130;
-  Input_Size[29] = 230;
+  Entered_Sizes[11] = 100;
+  Entered_Sizes[28] = 130;
+  Entered_Sizes[29] = 230;
   Develop(Tenkai_TKan);
   const TKan_Sizes s = TKan_Sizes_Of("T管両R");
   // S1e = 100, S2e = 200, o = 1040 - 300 = 740, O = √(740² + 100²).
@@ -363,8 +364,8 @@ TEST_F(TKan_Test, CrossSharpAndFlushTaperVariants) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Cross_Sizes(c.shape);
-    for (std::size_t k : {16, 17, 18, 19}) Input_Size[k] = c.r;
-    Input_Size[31] = Input_Size[33] = c.c;
+    for (std::size_t k : {16, 17, 18, 19}) Entered_Sizes[k] = c.r;
+    Entered_Sizes[31] = Entered_Sizes[33] = c.c;
     Develop(Tenkai_Cross);
     Expect_Points(Points(TKan_Body(TKan_Sizes_Of(c.shape)), 300), c.points);
     Expect_Slots(c.slots);
@@ -400,7 +401,7 @@ TEST_F(TKan_Test, RadiusTooLongForItsCornerGivesASharpCornerThatCloses) {
     } else {
       T_Sizes(c.shape, 500, 500, 300, 300, 300, 400, 400, 100, 100);
     }
-    Input_Size[c.radius] = r;
+    Entered_Sizes[c.radius] = r;
     Tenkai_Size_Set();
     Develop(c.proc);
     return std::vector<double>(Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt));
@@ -418,7 +419,7 @@ TEST_F(TKan_Test, RadiusTooLongForItsCornerGivesASharpCornerThatCloses) {
 
 // Widths and offsets that disagree leave the plate open: the run stops with the reason and stores nothing.
 TEST_F(TKan_Test, PlateThatDoesNotCloseIsADevelopmentError) {
-  Input_Size[2] = 450;  // end 2 narrower with no back offset to take it
+  Entered_Sizes[2] = 450;  // end 2 narrower with no back offset to take it
   Shape_Name = "T管両R";
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text.find("の天板が閉じません"), std::string::npos) << Tenkai_Error_Text;
@@ -443,8 +444,8 @@ TEST_F(TKan_Test, RunPicturesAndHandOver) {
                         Case{"T管両ﾃｰﾊﾟｰ", 0, 370, 200}}) {
     SCOPED_TRACE(c.shape);
     T_Sizes(c.shape, 500, 500, 300, 300, 300, 400, 400, c.r1, 100);
-    Input_Size[31] = c.c1;
-    Input_Size[32] = c.c2;
+    Entered_Sizes[31] = c.c1;
+    Entered_Sizes[32] = c.c2;
     Shape_Name = c.shape;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");

@@ -2,6 +2,7 @@
 // inner shape entry by entry, the side-plate edges, and every plate measured as a shop would (closed
 // contours, both edges walked as drawn against the developed lengths and the side-plate edges, the area by
 // the shoelace over the drawn plate).
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/u_pipe/u_pipe.h"
 
@@ -77,7 +78,7 @@ class UKan_Test : public Erubo_Plate_Test {
   // allowances. Each inner arc leaves 25 of its straights, each outer arc 125.
   static void Hand_Item() {
     Shape("U字管");
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s = {};
     s[0] = s[2] = 400;
     s[1] = s[3] = 200;
@@ -94,7 +95,7 @@ class UKan_Test : public Erubo_Plate_Test {
   // corner, arms 200 wide and a middle 200 wide. The outer corner of a turn by a lies beyond the inner one
   // by h_mid / sin a - h_leg / tan a along the leg and h_leg / sin a - h_mid / tan a along the middle.
   static void Sloped(double a1, double a2) {
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     const double h = 200, r1 = a1 * PI / 180, r2 = a2 * PI / 180;
     s[5] = h;
     s[38] = a1, s[39] = a2;
@@ -237,7 +238,7 @@ TEST_F(UKan_Test, UPipeWithArcTurnsByHand) {
 // straights 325, 950, 325. The plate is the outer box 325 × 950 less the trapezoid notch (550 + 300) / 2 ·
 // 125 = 53,125: 255,625 mm², with no segments.
 TEST_F(UKan_Test, UPipeWithTurnsWithoutArcAndSharpTurnsByHand) {
-  auto& s = Input_Size;
+  auto& s = Entered_Sizes;
   s[16] = s[18] = 1;
   s[17] = s[19] = 0;
   Develop("ukan_diagonals");
@@ -289,7 +290,7 @@ TEST_F(UKan_Test, MixedTurnsAndSlopedArmsMeasured) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s[16] = c.r1, s[17] = c.r2, s[18] = c.r3, s[19] = c.r4;
     Sloped(c.a1, c.a2);
     TyokuSun_W1 = TyokuSun_W2 = c.allow;
@@ -304,7 +305,7 @@ TEST_F(UKan_Test, MixedTurnsAndSlopedArmsMeasured) {
 // A straight shorter than its end's straight length stays that length; a radius larger than its straights
 // allow is cut to min(straight) / tan(angle / 2), rounded to 3 decimals.
 TEST_F(UKan_Test, StraightsAndRadiusLimits) {
-  auto& s = Input_Size;
+  auto& s = Entered_Sizes;
   s[31] = 10;
   s[38] = 60;
   s[18] = 500;
@@ -374,7 +375,7 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
                         Case{-5, 100, 200, "U字管の内側のRにマイナスの寸法があります。"},
                         Case{100, 100, -1, "U字管の外側のRにマイナスの寸法があります。"}}) {
     SetUp();
-    Input_Size[16] = c.r1, Input_Size[18] = c.r3, Input_Size[17] = c.r2;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3, Entered_Sizes[17] = c.r2;
     Part_Next();
     try {
       module_ = Develop_UjiKan();

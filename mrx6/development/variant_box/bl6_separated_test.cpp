@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
@@ -52,7 +53,7 @@ class BL6_Separated_Test : public BL_Box_Test {
     Tenkai_Size[8] = F1, Tenkai_Size[9] = F2;
     Tenkai_Size[31] = 20, Tenkai_Size[16] = 15, Tenkai_Size[17] = seam, Tenkai_Size[18] = plates;
     Tenkai_Size[19] = hosei;
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Sizes_M();
   }
   static void Develop_Box(int16_t kind) {

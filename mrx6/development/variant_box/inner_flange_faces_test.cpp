@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -110,20 +111,20 @@ TEST_F(Inner_Flange_Faces_Test, AllFacesCommonPlateEveryEndAPlainConnectionEdge)
 
 TEST_F(Inner_Flange_Faces_Test, CornerCodesFollowBothFacesOfEachCorner) {
   // Only 天 at end 2: 天 4, 4; 左 3 (天 first), 1; 右 1, 3 (天 second); 地 plain.
-  Input_Size[Ten2] = 1;
+  Entered_Sizes[Ten2] = 1;
   Expect_Codes({{4, 4, 1, 1}, {1, 1, 1, 1}, {3, 1, 1, 1}, {1, 3, 1, 1}});
   // Only 左 at end 1: 左 4, 4; 天 3, 1; 地 1, 3; 右 plain.
-  Input_Size[Ten2] = 0;
-  Input_Size[Hidari1] = 1;
+  Entered_Sizes[Ten2] = 0;
+  Entered_Sizes[Hidari1] = 1;
   Expect_Codes({{1, 1, 3, 1}, {1, 1, 1, 3}, {1, 1, 4, 4}, {1, 1, 1, 1}});
   // All four faces inner flanges at end 2: code 2 at both corners of every end-2 edge.
-  Input_Size[Hidari1] = 0;
-  for (int s : {Ten2, Ti2, Migi2, Hidari2}) Input_Size[static_cast<std::size_t>(s)] = 1;
+  Entered_Sizes[Hidari1] = 0;
+  for (int s : {Ten2, Ti2, Migi2, Hidari2}) Entered_Sizes[static_cast<std::size_t>(s)] = 1;
   Expect_Codes({{2, 2, 1, 1}, {2, 2, 1, 1}, {2, 2, 1, 1}, {2, 2, 1, 1}});
   // A neighbour flag the form never stores counts as 共板, whatever the plate before it had.
-  for (int s : {Ten2, Ti2, Migi2, Hidari2}) Input_Size[static_cast<std::size_t>(s)] = 0;
-  Input_Size[Ti2] = 1;
-  Input_Size[Hidari2] = 7;
+  for (int s : {Ten2, Ti2, Migi2, Hidari2}) Entered_Sizes[static_cast<std::size_t>(s)] = 0;
+  Entered_Sizes[Ti2] = 1;
+  Entered_Sizes[Hidari2] = 7;
   // 天: 右 0, 左 7 → 1, 1; 地 (inner): 左 7, 右 0 → 4, 4; 左: 天 0, 地 1 → 1, 3; 右: 地 1, 天 0 → 3, 1.
   Expect_Codes({{1, 1, 1, 1}, {4, 4, 1, 1}, {1, 3, 1, 1}, {3, 1, 1, 1}});
 }
@@ -166,7 +167,7 @@ TEST_F(Inner_Flange_Faces_Test, StraightPartsThatLeaveNoBodyAreAnError) {
 }
 
 TEST_F(Inner_Flange_Faces_Test, DevelopedFromTheTableForAPersonToLookAt) {
-  Input_Size[Ten2] = 1;
+  Entered_Sizes[Ten2] = 1;
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   Png(1, "inner_flange_faces_top_end2");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/development/box_fixture.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
@@ -44,10 +45,10 @@ class L_Box_Test : public Tenkai_Box_Test {
     Sizes(Worked);
   }
   static void Sizes(const L_Sizes& s) {
-    Input_Size = {};
-    Input_Size[0] = s.W1, Input_Size[1] = s.H1, Input_Size[8] = s.F1, Input_Size[9] = s.F2;
-    Input_Size[12] = s.L1, Input_Size[16] = s.R1, Input_Size[17] = s.R2, Input_Size[31] = s.C1;
-    Input_Size[32] = s.C2;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = s.W1, Entered_Sizes[1] = s.H1, Entered_Sizes[8] = s.F1, Entered_Sizes[9] = s.F2;
+    Entered_Sizes[12] = s.L1, Entered_Sizes[16] = s.R1, Entered_Sizes[17] = s.R2, Entered_Sizes[31] = s.C1;
+    Entered_Sizes[32] = s.C2;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/bl_box_fixture.h"
 #include "mrx6/common/entry_values_state.h"
@@ -53,7 +54,7 @@ class Louvre_Box_Test : public BL_Box_Test {
     Tenkai_Size[8] = b.F1, Tenkai_Size[9] = b.F2(), Tenkai_Size[10] = b.F3, Tenkai_Size[11] = b.F4();
     Tenkai_Size[12] = b.L1, Tenkai_Size[13] = b.L1 - b.S1 - b.S2, Tenkai_Size[28] = b.S1, Tenkai_Size[29] = b.S2;
     Tenkai_Size[31] = b.C1, Tenkai_Size[32] = b.C2;
-    Input_Size = Tenkai_Size;
+    Entered_Sizes = Tenkai_Size;
     Sizes_M();
     Lists_Empty();
     Kind_Now = {};
@@ -340,11 +341,12 @@ TEST_F(Louvre_Box_Test, TheRunDevelopsItAndIsDrawn) {
   for (double c1 : {0.0, 1.0}) {
     Louvre b;
     b.C1 = c1;
-    Input_Size = {};
-    Input_Size[0] = b.W1, Input_Size[1] = b.H1, Input_Size[2] = b.W2, Input_Size[3] = b.H2;
-    Input_Size[8] = b.F1, Input_Size[9] = b.F2(), Input_Size[10] = b.F3, Input_Size[11] = b.F4();
-    Input_Size[12] = b.L1, Input_Size[13] = b.L1 - b.S1 - b.S2, Input_Size[28] = b.S1, Input_Size[29] = b.S2;
-    Input_Size[31] = b.C1, Input_Size[32] = b.C2;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = b.W1, Entered_Sizes[1] = b.H1, Entered_Sizes[2] = b.W2, Entered_Sizes[3] = b.H2;
+    Entered_Sizes[8] = b.F1, Entered_Sizes[9] = b.F2(), Entered_Sizes[10] = b.F3, Entered_Sizes[11] = b.F4();
+    Entered_Sizes[12] = b.L1, Entered_Sizes[13] = b.L1 - b.S1 - b.S2, Entered_Sizes[28] = b.S1;
+    Entered_Sizes[29] = b.S2;
+    Entered_Sizes[31] = b.C1, Entered_Sizes[32] = b.C2;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     int plates = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/opening_state.h"
@@ -41,19 +42,19 @@ class U_Box_Run_Test : public Tenkai_Box_Test {
   }
   // The shop's worked box as the entry form holds it, with the bottom radii given.
   static void Entered(double r1, double r2) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = 800;
-    Input_Size[Sym::H1] = 300;
-    Input_Size[Sym::F1] = 300;
-    Input_Size[Sym::F2] = 200;
-    Input_Size[Sym::F3] = 700;
-    Input_Size[Sym::F4] = 500;
-    Input_Size[Sym::L1] = 1000;
-    Input_Size[Sym::R1] = r1;
-    Input_Size[Sym::R2] = r2;
-    Input_Size[Sym::C1] = 300;
-    Input_Size[Sym::C2] = 400;
-    Input_Size[Sym::C3] = 300;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = 800;
+    Entered_Sizes[Sym::H1] = 300;
+    Entered_Sizes[Sym::F1] = 300;
+    Entered_Sizes[Sym::F2] = 200;
+    Entered_Sizes[Sym::F3] = 700;
+    Entered_Sizes[Sym::F4] = 500;
+    Entered_Sizes[Sym::L1] = 1000;
+    Entered_Sizes[Sym::R1] = r1;
+    Entered_Sizes[Sym::R2] = r2;
+    Entered_Sizes[Sym::C1] = 300;
+    Entered_Sizes[Sym::C2] = 400;
+    Entered_Sizes[Sym::C3] = 300;
   }
   static void Run() {
     Shape_Name = Tenkai_Shape = "変形ﾎﾞｯｸｽ_U";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/entered_item_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/development/box_fixture.h"
 #include "mrx6/development/core/arc_edges.h"
@@ -68,19 +69,19 @@ class Variant_Box_Test : public Tenkai_Box_Test {
     Sizes(Worked);
   }
   static void Sizes(const U_Sizes& s) {
-    Input_Size = {};
-    Input_Size[Sym::W1] = s.W1;
-    Input_Size[Sym::H1] = s.H1;
-    Input_Size[Sym::F1] = s.F1;
-    Input_Size[Sym::F2] = s.F2;
-    Input_Size[Sym::F3] = s.F3();
-    Input_Size[Sym::F4] = s.F4();
-    Input_Size[Sym::L1] = s.L1;
-    Input_Size[Sym::R1] = s.R1;
-    Input_Size[Sym::R2] = s.R2;
-    Input_Size[Sym::C1] = s.C1;
-    Input_Size[Sym::C2] = s.C2;
-    Input_Size[Sym::C3] = s.C3;
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = s.W1;
+    Entered_Sizes[Sym::H1] = s.H1;
+    Entered_Sizes[Sym::F1] = s.F1;
+    Entered_Sizes[Sym::F2] = s.F2;
+    Entered_Sizes[Sym::F3] = s.F3();
+    Entered_Sizes[Sym::F4] = s.F4();
+    Entered_Sizes[Sym::L1] = s.L1;
+    Entered_Sizes[Sym::R1] = s.R1;
+    Entered_Sizes[Sym::R2] = s.R2;
+    Entered_Sizes[Sym::C1] = s.C1;
+    Entered_Sizes[Sym::C2] = s.C2;
+    Entered_Sizes[Sym::C3] = s.C3;
     Tenkai_Size_Set();  // the sizes the part set-up makes, for the plates built without one
   }
   static void Develop() {

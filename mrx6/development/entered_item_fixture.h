@@ -1,0 +1,57 @@
+// The sizes of the item a development test develops. The development reads the item it is handed
+// (Development_Item), so a test enters its sizes into that item: each size written hands the development
+// the item again with it (Development_Item_Set), as the entry form and the registration hand theirs, and
+// a size read is the handed item's. Entered_Sizes[Sym::W1] = 400 reads as the entry form's box would.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+
+#include "mrx6/common/item.h"
+
+namespace mrx6 {
+
+class Entered_Item_Sizes {
+ public:
+  class Slot {
+   public:
+    explicit Slot(std::size_t k) : k_(k) {}
+    operator double() const { return Development_Item().sizes[k_]; }
+    Slot& operator=(double v) {
+      Item item = Development_Item();
+      item.sizes[k_] = v;
+      Development_Item_Set(item);
+      return *this;
+    }
+    Slot& operator=(const Slot& other) { return *this = static_cast<double>(other); }
+    Slot& operator+=(double v) { return *this = static_cast<double>(*this) + v; }
+    Slot& operator-=(double v) { return *this = static_cast<double>(*this) - v; }
+    Slot& operator*=(double v) { return *this = static_cast<double>(*this) * v; }
+
+   private:
+    std::size_t k_;
+  };
+
+  Slot operator[](std::size_t k) const { return Slot(k); }
+  static constexpr std::size_t size() { return Item_Size_Slots; }
+  // Every size at once: the item handed again with these sizes.
+  const Entered_Item_Sizes& operator=(const Item_Size& sizes) const {
+    Item item = Development_Item();
+    item.sizes = sizes;
+    Development_Item_Set(item);
+    return *this;
+  }
+  void fill(double v) const {
+    Item_Size sizes;
+    sizes.fill(v);
+    *this = sizes;
+  }
+  operator Item_Size() const { return Development_Item().sizes; }
+  friend bool operator==(const Entered_Item_Sizes& a, const Item_Size& b) { return Item_Size(a) == b; }
+  friend std::ostream& operator<<(std::ostream& os, const Entered_Item_Sizes&) { return os << "entered sizes"; }
+};
+
+inline constexpr Entered_Item_Sizes Entered_Sizes{};
+
+}  // namespace mrx6
