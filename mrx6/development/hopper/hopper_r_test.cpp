@@ -635,12 +635,12 @@ TEST_F(HopperR_Test, SlopedPlatesArcsAndEnd2FollowTheirLaidCorners) {
     SCOPED_TRACE("W1 " + std::to_string(c.w1) + " F1 " + std::to_string(c.f1) + " rises " + std::to_string(c.top) +
                  " " + std::to_string(c.bottom));
     Shape("ﾎｯﾊﾟｰR");
-    Input_Size = {};
-    Input_Size[0] = c.w1, Input_Size[2] = c.w1 + c.f1 + c.f2;
-    Input_Size[1] = H, Input_Size[3] = H + c.top - c.bottom;
-    Input_Size[8] = c.f1, Input_Size[9] = c.f2, Input_Size[12] = c.l1;
-    Input_Size[16] = c.r1, Input_Size[18] = c.r3;
-    Input_Size[31] = Input_Size[33] = c.c1, Input_Size[32] = Input_Size[34] = c.c2;
+    Entered_Sizes = {};
+    Entered_Sizes[0] = c.w1, Entered_Sizes[2] = c.w1 + c.f1 + c.f2;
+    Entered_Sizes[1] = H, Entered_Sizes[3] = H + c.top - c.bottom;
+    Entered_Sizes[8] = c.f1, Entered_Sizes[9] = c.f2, Entered_Sizes[12] = c.l1;
+    Entered_Sizes[16] = c.r1, Entered_Sizes[18] = c.r3;
+    Entered_Sizes[31] = Entered_Sizes[33] = c.c1, Entered_Sizes[32] = Entered_Sizes[34] = c.c2;
     Tenchi_Top[0] = c.top, Tenchi_Bottom[0] = c.bottom;
     Tenkai_Size_Set();
     Develop();

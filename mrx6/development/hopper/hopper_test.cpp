@@ -405,9 +405,9 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
     SCOPED_TRACE(std::to_string(c.w1) + " " + std::to_string(c.w2) + " F1 " + std::to_string(c.f1) + " F2 " +
                  std::to_string(c.f2) + " S1 " + std::to_string(c.s1) + " ears " + std::to_string(c.ears));
     Item("ﾎｯﾊﾟｰ", c.s1, c.s2, L1, c.w2);
-    Input_Size[Sym::W1] = c.w1;
-    Input_Size[Sym::F1] = c.f1, Input_Size[Sym::F2] = c.f2;
-    Input_Size[Sym::H2] = H1;
+    Entered_Sizes[Sym::W1] = c.w1;
+    Entered_Sizes[Sym::F1] = c.f1, Entered_Sizes[Sym::F2] = c.f2;
+    Entered_Sizes[Sym::H2] = H1;
     Tenchi_Top[0] = 0;
     Mimi_Set[1] = c.ears;
     Develop();
