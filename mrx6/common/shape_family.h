@@ -857,6 +857,11 @@ struct Family_Shape {
   // their start on sizes its check lets through (mrx6/README.md, Limits), or, for the one-stroke round
   // fittings, the dividing lines are cut as open strokes by design.
   bool open_outlines = false;
+  // The pieces it lays under this shape's name (a branch's bent legs laid as a variable elbow) are not
+  // held to closing, its other parts are: its check still lets sizes through that leave such a piece
+  // open (mrx6/README.md, Limits). Without it, a piece laid under another shape's name is held as a
+  // plate of this item.
+  const char* open_pieces_of = nullptr;
 };
 
 // A shape's name and its input check, the two fields every row states itself: written `{.name = "...",

@@ -3,6 +3,7 @@
 // development writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
@@ -138,6 +140,27 @@ class Messages_Taken : public vb::DialogHost {
   std::vector<std::string> said;
 };
 
+// The sizes typed along the Enter chain, box by box, each box not in `typed` taken as the check offers it;
+// a box the chain comes back to after a refusal takes the value it shows, which must pass. The box of
+// each symbol.
+std::map<std::string, int16_t> Type_Along_The_Chain(Input_F_Entry& f, const std::map<std::string, std::string>& typed) {
+  std::map<std::string, int16_t> boxes;
+  for (int guard_steps = 0; Size_Index <= 25 && guard_steps < 80; ++guard_steps) {
+    const std::string symbol = f.LabelN[Size_Index].Caption.get();
+    const bool again = boxes.count(symbol) != 0;
+    boxes[symbol] = Size_Index;
+    const auto it = again ? typed.end() : typed.find(symbol);
+    if (it != typed.end()) f.Size[Size_Index].Text = "";
+    const int16_t before = Size_Index;
+    f.Size[Size_Index].Type((it == typed.end() ? std::string() : it->second) + "\r");
+    if (again && Size_Index == before) {
+      ADD_FAILURE() << symbol << " refused what it shows";
+      break;
+    }
+  }
+  return boxes;
+}
+
 // A 可変ｴﾙﾎﾞ_内 with a sharp outer corner: an inner edge whose outer edge would fall past the end of the
 // plate is raised until that edge is above 20 (C6 = C2 + (W1/cos θ − W2)/tan θ, C5 = C1 + (W2/cos θ −
 // W1)/tan θ), the user taking the raised value with Enter, and the sizes develop into plates that close.
@@ -164,22 +187,11 @@ TEST_F(AngleElbowProgramTest, AnInnerEdgeElbowWithASharpOuterCornerRaisesTheShor
     f.CB_KhenEru[1].UserClick();
     ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_内");
     Item_Number("KE", "1");
-    std::map<std::string, int16_t> boxes;
-    for (int guard_steps = 0; Size_Index <= 25 && guard_steps < 80; ++guard_steps) {
-      const std::string symbol = f.LabelN[Size_Index].Caption.get();
-      // A box come back to after a refusal takes the value it shows.
-      const bool again = boxes.count(symbol) != 0;
-      boxes[symbol] = Size_Index;
-      const auto it = again ? c.typed.end() : c.typed.find(symbol);
-      if (it != c.typed.end()) f.Size[Size_Index].Text = "";
-      const int16_t before = Size_Index;
-      f.Size[Size_Index].Type((it == c.typed.end() ? std::string() : it->second) + "\r");
-      if (again) ASSERT_NE(Size_Index, before) << symbol << " refused what it shows";
-    }
+    const std::map<std::string, int16_t> boxes = Type_Along_The_Chain(f, c.typed);
     ASSERT_FALSE(host.said.empty());
     EXPECT_EQ(host.said.back(), std::string(c.least) + "以上入力して下さい。");
     ASSERT_TRUE(boxes.count(c.raised));
-    EXPECT_EQ(f.Size[boxes[c.raised]].Text.get(), c.least);
+    EXPECT_EQ(f.Size[boxes.at(c.raised)].Text.get(), c.least);
     f.Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
     f.CB_Tenkai.UserClick();
@@ -190,6 +202,166 @@ TEST_F(AngleElbowProgramTest, AnInnerEdgeElbowWithASharpOuterCornerRaisesTheShor
     for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "contour " << k + 1;
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
+}
+
+// A 可変ｴﾙﾎﾞ_高さ with a sharp outer corner: end 2 stands at θ = asin((S2 − S1)/W2) to S1 / sin θ = L2 from
+// the bend centre, end 1 at L1 = L2 cos θ + S3, and the outer edges are C5 = ((L2 + W2)/cos θ − (L1 + W1))/tan θ,
+// C6 = ((L1 + W1)/cos θ − (L2 + W2))/tan θ. An offset S3 that leaves an outer edge at 20 or below puts the outer
+// corner past an end of the plate: it is refused with the range that keeps both above 20 (and the inner edges
+// at 40), the box shows a value inside it, and Enter takes that value, which develops into plates that close.
+TEST_F(AngleElbowProgramTest, AHeightElbowsOffsetKeepsBothOuterEdgesAbove20AndCloses) {
+  struct Case {
+    std::map<std::string, std::string> typed;                // along the Enter chain
+    std::vector<std::pair<std::string, std::string>> clicked;  // then after a click into each box, in turn
+    const char* range;  // the refusal's range
+    const char* shown;  // what the S3 box then shows
+  } cases[] = {
+      // θ 55.336°, L2 257.75, L2 cos θ 146.598: C6 above 20 needs S3 above (L2 + W2 + 20 tan θ) cos θ −
+      // 146.598 − W1 = 106.96, C1 at 40 at least S3 at most L2 / cos θ − 146.598 − 40 tan θ = 248.73. S3 53 left C6 at −45.6. The box
+      // shows the offset the shape starts from, L2 − L2 cos θ = 111.15.
+      {{{"W1", "137"}, {"H1", "200"}, {"W2", "400"}, {"H2", "200"}, {"S1", "212"}, {"S2", "541"}, {"S3", "53"},
+        {"R1", "65"}, {"R2", "0"}, {"F1", "169"}, {"F2", "137"}},
+       {},
+       "107～248", "111"},
+      // θ 61.045°, L2 242.285: C5 above 20 needs S3 below (L2 + W2)/cos θ − 117.295 − W1 − 20 tan θ = 98.51;
+      // C2 at 40 at least 40 sin θ = 35. S3 216 left C5 at −45.0; the start offset 124.99 is past the range,
+      // so the box shows its end, 98. S2 is typed after W2, whose entry sets S2 again.
+      {{{"W1", "579"}, {"H1", "514"}, {"H2", "514"}, {"S1", "212"}, {"R1", "41"}, {"R2", "0"}, {"F1", "282"},
+        {"F2", "199"}},
+       {{"W2", "160"}, {"S2", "352"}, {"S3", "216"}},
+       "36～98", "98"},
+  };
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range);
+    Messages_Taken host;
+    vb::ScopedDialogHost guard(host);
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[3].UserClick();
+    ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_高さ");
+    Item_Number("KH", "1");
+    const std::map<std::string, int16_t> boxes = Type_Along_The_Chain(f, c.typed);
+    for (const auto& [symbol, text] : c.clicked) {
+      ASSERT_TRUE(boxes.count(symbol)) << symbol;
+      vb::TextBox& box = f.Size[boxes.at(symbol)];
+      box.UserClick();
+      box.Text = "";
+      box.Type(text + "\r");
+    }
+    if (!c.clicked.empty()) f.Size[boxes.at("S3")].Type("\r");
+    const std::string refusal = std::string("S3は､") + c.range + "の間で入力して下さい。";
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), refusal), host.said.end());
+    ASSERT_TRUE(boxes.count("S3"));
+    EXPECT_EQ(f.Size[boxes.at("S3")].Text.get(), c.shown);
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const auto gaps = Stored_Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    // Within what the straights cut down to hundredths leave, up to 0.01 on each side of the corner.
+    for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+
+
+// A 可変ｴﾙﾎﾞ_内 with a sharp inner corner whose inner edge of leg 2 is as long as its joint's straight (a TFD
+// joint takes 18): that end of the inner plate is all straight lead, its corners cut square and the seam run
+// on through. The inner plate has a piece per leg, and the cuts of each end are those of the piece at that
+// end; taken from the first piece at both, the plate missed its start by the seam's two steps (20 mm).
+TEST_F(AngleElbowProgramTest, AnInnerEdgeAsLongAsItsJointBesideASharpInnerCornerCloses) {
+  const std::vector<std::map<std::string, std::string>> cases = {
+      {{"W1", "370"}, {"H1", "213"}, {"W2", "461"}, {"H2", "213"}, {"θ", "45"}, {"C1", "38"}, {"C2", "18"},
+       {"R1", "0"}, {"F1", "142"}, {"F2", "168"}},
+      {{"W1", "509"}, {"H1", "127"}, {"W2", "622"}, {"H2", "127"}, {"θ", "49"}, {"C1", "52"}, {"C2", "18"},
+       {"R1", "0"}, {"F1", "271"}, {"F2", "39"}},
+  };
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const auto& typed : cases) {
+    SCOPED_TRACE(typed.at("W1"));
+    Messages_Taken host;
+    vb::ScopedDialogHost guard(host);
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[1].UserClick();
+    ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_内");
+    Item_Number("KE", "2");
+    const std::map<std::string, int16_t> boxes = Type_Along_The_Chain(f, typed);
+    EXPECT_EQ(host.said, std::vector<std::string>{});
+    EXPECT_EQ(f.Size[boxes.at("C2")].Text.get(), "18");
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled) joint.UserSelect(std::string_view(Word_TFD));
+    }
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const auto gaps = Stored_Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    // Within what the straights cut down to hundredths leave.
+    for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+
+// A 可変ｴﾙﾎﾞ_芯 whose centre lines leave an inner edge of a few millimetres: with the legs 1 and 2 at L1 and
+// L2 from the bend centre, C1 = (L2 / cos θ − L1) / tan θ and C2 = (L1 / cos θ − L2) / tan θ, where the
+// centre lines give L1 = (C3 + C4 / cos θ) / tan θ − W1 / 2 and L2 likewise. At 19° with C3 = C4 = 49 that
+// is C2 = 2.1, shorter than the joint's straight, and the plates did not close (5.2 mm). Such centre lines
+// are refused as those that leave no inner radius are, the boxes showing centre lines that leave every
+// edge above 20, which Enter takes and which develop into plates that close.
+TEST_F(AngleElbowProgramTest, CentreLinesLeavingAnInnerEdgeOf20OrLessAreRefused) {
+  // The sizes along the Enter chain, then the angle, C3 and C4 after a click into each box.
+  const std::map<std::string, std::string> typed = {
+      {"W1", "352"}, {"H1", "267"}, {"W2", "340"}, {"H2", "267"}, {"F1", "186"}, {"F2", "9"}};
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Messages_Taken host;
+  vb::ScopedDialogHost guard(host);
+  f.CB_FErubo.UserClick();
+  f.CB_KhenEru[2].UserClick();
+  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_芯");
+  Item_Number("KC", "1");
+  const std::map<std::string, int16_t> boxes = Type_Along_The_Chain(f, typed);
+  ASSERT_TRUE(host.said.empty()) << host.said.front();
+  for (const auto& [symbol, text] : {std::pair{"θ", "19"}, {"C3", "49"}, {"C4", "49"}}) {
+    vb::TextBox& box = f.Size[boxes.at(symbol)];
+    box.UserClick();
+    box.Text = "";
+    box.Type(std::string(text) + "\r");
+  }
+  // The refused centre line's box takes what it shows.
+  f.Size[Size_Index].Type("\r");
+  // Both centre lines typed short are refused each time, and nothing else is said.
+  ASSERT_FALSE(host.said.empty());
+  for (const std::string& said : host.said) EXPECT_EQ(said, "内Rが取れません。C3・C4を長く入力して下さい！");
+  const double c3 = vb::Val(f.Size[boxes.at("C3")].Text.get()), c4 = vb::Val(f.Size[boxes.at("C4")].Text.get());
+  const double co = std::cos(19 * PI / 180), ta = std::tan(19 * PI / 180);
+  const double l1 = (c3 + c4 / co) / ta - 352.0 / 2, l2 = (c4 + c3 / co) / ta - 340.0 / 2;
+  EXPECT_GT((l2 / co - l1) / ta, 20);
+  EXPECT_GT((l1 / co - l2) / ta, 20);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+    if (joint.Visible && joint.Enabled) joint.UserSelect(std::string_view(Word_TFD));
+  }
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
 }
 
 }  // namespace

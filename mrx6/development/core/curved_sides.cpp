@@ -177,20 +177,24 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   SetuCut_A_End = cuts[4];
 
   // The inner plate of a variable elbow whose straight at an end is all straight lead: that end's
-  // corners are cut square and the first piece's seam runs on through the other end.
+  // corners are cut square and the seam runs on through the other end. Long edge 1 runs up from end 1,
+  // long edge 2 down from end 2; on a sharp inner corner the plate has a piece per leg, and each end's
+  // cuts are those of the piece at that end.
   if (!soto && Family_Rows_Of(Tenkai_Shape).square_lead_ends) {
-    Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
-    Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
+    Erubo_Edge_Rec& bottom1 = Erubo_UchiEdge[1][1];
+    Erubo_Edge_Rec& bottom2 = Erubo_UchiEdge[1][2];
+    Erubo_Edge_Rec& top1 = Erubo_UchiEdge[static_cast<std::size_t>(n)][1];
+    Erubo_Edge_Rec& top2 = Erubo_UchiEdge[static_cast<std::size_t>(n)][2];
     if (Tenkai_Size[Sym::C1] == a.TyokuBottom) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
-      p11.Cut_S = Tuma_Cut_Slope, p11.Cut_E = Tuma_Cut_None;
-      p12.Cut_S = Tuma_Cut_None, p12.Cut_E = Tuma_Cut_Slope;
+      bottom1.Cut_S = Tuma_Cut_Slope, top1.Cut_E = Tuma_Cut_None;
+      top2.Cut_S = Tuma_Cut_None, bottom2.Cut_E = Tuma_Cut_Slope;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
     if (Tenkai_Size[Sym::C2] == a.TyokuTop) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
-      p11.Cut_S = Tuma_Cut_None, p11.Cut_E = Tuma_Cut_Slope;
-      p12.Cut_S = Tuma_Cut_Slope, p12.Cut_E = Tuma_Cut_None;
+      bottom1.Cut_S = Tuma_Cut_None, top1.Cut_E = Tuma_Cut_Slope;
+      top2.Cut_S = Tuma_Cut_Slope, bottom2.Cut_E = Tuma_Cut_None;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
     }
   }

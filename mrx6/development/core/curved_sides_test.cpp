@@ -433,18 +433,23 @@ TEST_F(Tuma_Kahen_Test, PlatesThatWouldStayOpenAreDevelopmentErrors) {
   }
 }
 
-// Plates of each family drawn through the development window, the outer and inner plate in one part.
+// Plates of each family drawn through the development window, the outer and inner plate in one part (the
+// variable elbow its outer plate).
 TEST_F(Tuma_Kahen_Test, PicturesOfTheFamilies) {
   struct Case {
     const char* name;
     const char* shape;
     std::vector<double> lengths;
     int16_t n1, n2;
+    std::vector<const char*> sides;
   };
+  // The variable elbow's inner plate takes the corner cuts and inner seams its own development sets, which
+  // these made-up straight pieces do not give it (it would not close): it is pictured with the whole piece
+  // by the angle-elbow run tests.
   const std::vector<Case> cases = {
-      {"kahen_hankei", "可変ｴﾙﾎﾞ_半径", {1000}, 0, 0},
-      {"skan_ryokaku", "S管_両角", {100, 800, 150}, -1, -1},
-      {"skan_taiko", "S管_ﾀｲｺ", {400, 600}, 0, 0},
+      {"kahen_hankei", "可変ｴﾙﾎﾞ_半径", {1000}, 0, 0, {"Soto"}},
+      {"skan_ryokaku", "S管_両角", {100, 800, 150}, -1, -1, {"Soto", "Uchi"}},
+      {"skan_taiko", "S管_ﾀｲｺ", {400, 600}, 0, 0, {"Soto", "Uchi"}},
   };
   Rib_Ari = -1;
   for (std::size_t k = 1; k <= 3; ++k) Erubo_RibOut[k].pos = Erubo_RibIn[k].pos = 250.0 * static_cast<double>(k);
@@ -457,7 +462,7 @@ TEST_F(Tuma_Kahen_Test, PicturesOfTheFamilies) {
     Corner_RightCut_W = {0, c.n1, c.n2};
     Part_Count = {1, 1};
     Part_Next();
-    for (const char* side : {"Soto", "Uchi"}) {
+    for (const char* side : c.sides) {
       Erubo_Edge_Table& t = std::string(side) == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
       Erubo_Edge_Clear(t);
       for (std::size_t k = 0; k < c.lengths.size(); ++k) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -312,8 +313,14 @@ void Throw_If_Open(int from, int to, const std::string& plate) {
 
 bool Outline_Guarded(const std::string& shape) { return !Family_Rows_Of(shape).open_outlines; }
 
+bool Part_Guarded() {
+  if (!Outline_Guarded(Tenkai_Shape)) return false;
+  if (Shape_Name.empty() || Shape_Name == Tenkai_Shape) return true;
+  const Family_Shape& item = Family_Rows_Of(Shape_Name);
+  return item.open_pieces_of == nullptr || Tenkai_Shape != item.open_pieces_of;
+}
+
 void Outline_Closed_Check(const std::string& shape) {
-  if (!Outline_Guarded(shape)) return;
   // A part with a top or bottom offset (a dropping elbow or S pipe) is not held yet: the sizes swept
   // carry none, and some dropping side plates still miss their start by the drop.
   if (Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0) return;
@@ -331,7 +338,7 @@ void Part_Close() {
   Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
-  Outline_Closed_Check(Tenkai_Shape);
+  if (Part_Guarded()) Outline_Closed_Check(Shape_Name.empty() ? Tenkai_Shape : Shape_Name);
   Mirror_Set();
   Part_Mirror();
   Part_Store();

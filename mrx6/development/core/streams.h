@@ -325,10 +325,14 @@ inline constexpr double Outline_Close_Tolerance = 0.5;
 // Whether the shape's outlines are held to closing: all but those whose row says their outlines are
 // still open on some sizes (open_outlines); a part with a top or bottom offset is not held either.
 bool Outline_Guarded(const std::string& shape);
-// The part's outline as Part_Close finishes it: a contour of a guarded shape that misses its start by more
-// than the tolerance ends the run with Plate_Open, naming the shape and the larger gap (x, y, mm), so the
-// item is registered without its plasma area and left out of the hand-over like any item that does not
-// develop.
+// Whether the part being closed is held to closing: while the row of the shape it is laid as holds it. A
+// piece laid under another shape's name (a branch's bent leg developed as a variable elbow, a divided
+// elbow's pieces) is a plate of the item entered, held unless the item's row leaves the pieces of that
+// name open (open_pieces_of), and refused as the item's plate.
+bool Part_Guarded();
+// The part's outline as Part_Close finishes a part it holds: a contour that misses its start by more than
+// the tolerance ends the run with Plate_Open, naming `shape` and the larger gap (x, y, mm), so the item is
+// registered without its plasma area and left out of the hand-over like any item that does not develop.
 void Outline_Closed_Check(const std::string& shape);
 // The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
 // whatever the shape: for a development that holds one of its plates to closing on its own.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/shape_family.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/state_reset_fixture.h"
@@ -534,6 +535,7 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
     std::string shape;
     std::function<void()> plate;
     std::string error;  // "" when the part is stored
+    std::string item = "";  // the item entered, when the part is laid under another shape's name
   };
   // The 100 × 50 rectangle from (0, 0), its last side `short_by` short of the start.
   const auto rectangle = [](double short_by) {
@@ -609,11 +611,18 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          end();
        },
        ""},
+      // A branch's bent leg is laid as a variable elbow piece: it is the branch's plate, held and named so.
+      {"a piece laid under another shape's name", "可変ｴﾙﾎﾞ_内", [&] { rectangle(8), end(); },
+       "２又_KR-KRの板が閉じません（外形の終点が始点から 0, 8 mm", "２又_KR-KR"},
+      {"a piece its item's row leaves open", "可変ｴﾙﾎﾞ_内", [&] { rectangle(8), end(); }, "", "２又_R-C"},
+      {"a held piece of an item whose own plates are not held", "U字管", [&] { rectangle(8), end(); },
+       "ﾊﾘﾏｷ_内角の板が閉じません（外形の終点が始点から 0, 8 mm", "ﾊﾘﾏｷ_内角"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset_Development_And_Entry_State();
     Register_Shape_Families(MRX6_Catalogue());
+    Shape_Name = c.item.empty() ? c.shape : c.item;
     Tenkai_Shape = c.shape;
     Hanten_Sentaku = -1;  // no piece mirrored
     Run_Start(1);

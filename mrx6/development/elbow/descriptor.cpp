@@ -160,30 +160,23 @@ constexpr Family_Shape kElbow_Shapes[] = {
       r.mrx4_rows = mrx4::kSilencer_Taper_Rows;
     }),
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_半径", [](Family_Shape& r) {
-      r.open_outlines = true;
       Divided_Variable_Elbow_Development(r);
       r.mrx4_rows = mrx4::kVariable_Radius_Rows;
     }),
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_内", [](Family_Shape& r) {
-      // Its own plates close; the bent pieces of the branches and the cross pipe are laid under its name
-      // and some of them still miss.
-      r.open_outlines = true;
       Divided_Variable_Elbow_Development(r);
       r.square_lead_ends = true;
       r.mrx4_rows = mrx4::kVariable_Inner_Rows;
     }),
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_芯", [](Family_Shape& r) {
-      r.open_outlines = true;
       Divided_Variable_Elbow_Development(r);
       r.mrx4_rows = mrx4::kVariable_Centre_Rows;
     }),
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_高さ", [](Family_Shape& r) {
-      r.open_outlines = true;
       Variable_Elbow_Development(r);
     }),
     // The diagonal kind's sides take no straight length and draw no ribs worked out from the bend.
     Developed(elbow_rows::Rows, "可変ｴﾙﾎﾞ_対角", [](Family_Shape& r) {
-      r.open_outlines = true;
       Variable_Elbow_Development(r);
       r.straight_group = 0;
       r.curved_side = Unribbed_Variable_Elbow_Sides;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/elbow/variable_elbow/parts.h"
@@ -146,6 +147,12 @@ void Khen_Centre_First(Khen_Run& run) {
   if ((w.C1 < 0 || w.C2 < 0) && Loud()) Centre_Reset();
   // The outer legs are reset on silent runs too (without a box): the item cannot be built otherwise.
   if (w.C5 < 0 || w.C6 < 0) Centre_Reset();
+  // Every edge of the bend stays above 20 and as long as its end's joint straight at least, as the other
+  // kinds keep theirs: a shorter edge leaves that end's joint straight running past the corner, and the
+  // plates do not close. A width typed gets its range from the second block.
+  const auto short_leg = [](double leg, int end) { return leg <= 20 || leg < End_Joint_Straight(end); };
+  const bool short_legs = short_leg(w.C1, 1) || short_leg(w.C2, 2) || short_leg(w.C5, 1) || short_leg(w.C6, 2);
+  if (short_legs && !Entered(W1) && !Entered(W2) && Loud()) Centre_Reset();
   run.R1_Max = Khen_Radius_Max(w.C1, w.C2);
   Khen_R1_Rule(run);
   // An inner radius below 1 is neither a sharp corner (0), a chamfer (1) nor a radius any plate is laid

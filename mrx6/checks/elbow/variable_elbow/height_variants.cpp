@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/elbow/variable_elbow/parts.h"
@@ -200,9 +201,27 @@ void Khen_Height_First(Khen_Run& run) {
   }
   w.L2 = Round_Down(Div_Sin(w.S1, w.Sita1), -3);
 
+  // S3 keeps each inner edge at 40 at least (C2 = S3 / sin θ; C1 shortens as S3 grows) and, so that the
+  // outer corner does not fall past an end of the plate, each outer edge above 20 and longer than its
+  // joint's straight (C6 grows with S3, C5 shortens). Where no S3 keeps the outer edges, the ends and
+  // heights do not make the shape (S2's own test refuses them) and S3 is held to the inner edges alone.
+  const double base_l1 = Round_Down(Mul_Cos(w.L2, w.Sita1), -3);
   const double s3_min = Mul_Sin(40, w.Sita1);
   const double s3_max = Div_Cos(w.L2, w.Sita1) - Mul_Cos(w.L2, w.Sita1) - Mul_Tan(40, w.Sita1);
-  const double s3_default = Round_Down(w.L2 - Mul_Cos(w.L2, w.Sita1), -3);
+  const double outer_need1 = Max_Of(Outer_Straight_Need(1), 20);
+  const double outer_need2 = Max_Of(Outer_Straight_Need(2), 20);
+  double s3_above = Mul_Cos(w.L2 + w.W2 + Mul_Tan(outer_need2, w.Sita1), w.Sita1) - base_l1 - w.W1;
+  double s3_below = Div_Cos(w.L2 + w.W2, w.Sita1) - base_l1 - w.W1 - Mul_Tan(outer_need1, w.Sita1);
+  if (Whole(Max_Of(s3_min, s3_above)) + 1 > Min_Of(Whole(s3_max), std::ceil(s3_below) - 1)) {
+    s3_above = s3_min - 1;
+    s3_below = s3_max + 1;
+  }
+  const double s3_lo = Whole(Max_Of(s3_min, s3_above)) + 1;
+  const double s3_hi = Min_Of(Whole(s3_max), std::ceil(s3_below) - 1);
+  const auto s3_fits = [&](double v) { return v >= s3_min && v <= s3_max && v > s3_above && v < s3_below; };
+  // The offset the shape starts from, brought inside the range when there is one.
+  double s3_default = Round_Down(w.L2 - Mul_Cos(w.L2, w.Sita1), -3);
+  if (s3_lo <= s3_hi && !s3_fits(s3_default)) s3_default = s3_default < s3_lo ? s3_lo : s3_hi;
   if (Box_Empty(S3)) {
     w.S3 = s3_default;
     if (Entered(S2)) Box_Show(S3, Whole(w.S3));
@@ -211,16 +230,16 @@ void Khen_Height_First(Khen_Run& run) {
     Box_Show(S3, Whole(w.S3));
   } else if (Entered(S3)) {
     const double typed = Box_Value(S3);
-    if ((typed >= s3_min && typed <= s3_max) || !Height_Loud()) {
+    if (s3_fits(typed) || !Height_Loud()) {
       w.S3 = typed;
     } else {
-      Check_MsgBox("S3は､" + Num_Text(Whole(s3_min) + 1) + "～" + Num_Text(Whole(s3_max)) + "の間で入力して下さい。",
-                   vb::vbOKOnly);
-      Box_Show(S3, Whole(w.L2 - Mul_Cos(w.L2, w.Sita1)));
+      Check_MsgBox("S3は､" + Num_Text(s3_lo) + "～" + Num_Text(s3_hi) + "の間で入力して下さい。", vb::vbOKOnly);
+      w.S3 = s3_lo <= s3_hi ? Min_Of(Max_Of(Whole(s3_default), s3_lo), s3_hi) : Whole(s3_default);
+      Box_Show(S3, w.S3);
       Refuse(S3);
     }
   }
-  w.L1 = Round_Down(Mul_Cos(w.L2, w.Sita1), -3) + w.S3;
+  w.L1 = base_l1 + w.S3;
   Khen_Legs();
   run.R1_Max = Khen_Radius_Max(w.C1, w.C2, false);
   Khen_R1_Rule(run);
