@@ -209,6 +209,11 @@ Figure_Worked& Figure_Worked::Set(int16_t slot, double value) {
   return *this;
 }
 
+Figure_Worked& Figure_Worked::Add(const Figure_Worked& later) {
+  for (const Size& size : later.sizes) Set(size.slot, size.value);
+  return *this;
+}
+
 double Figure_Worked::Of(int16_t slot, double otherwise) const {
   for (const Size& size : sizes)
     if (size.slot == slot) return size.value;
@@ -324,7 +329,7 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const Figure_Proc proc = found->second.proc;
   ++S.figure_runs;
   Store_Kept_Sizes(found->second, args);
-  Store_Figure_Worked(proc(Figure_Args(args)));
+  Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
 }
 
 namespace {
@@ -396,7 +401,7 @@ bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> size
   std::vector<double> args(sizes.begin(), sizes.end());
   const Figure_Proc proc = found->second.sizes_proc;
   Store_Kept_Sizes(found->second, args);
-  Store_Figure_Worked(proc(Figure_Args(args)));
+  Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "mrx6/checks/shape_routes.h"
+#include "mrx6/common/figure_state.h"
 
 namespace mrx6 {
 
@@ -63,6 +64,8 @@ struct Figure_Worked {
   std::vector<Size> sizes;
   // A slot set again keeps the later value, as a second store into the item would.
   Figure_Worked& Set(int16_t slot, double value);
+  // What a later step of the run worked out, over this: a slot both give keeps the later value.
+  Figure_Worked& Add(const Figure_Worked& later);
   // The value worked out for the slot; `otherwise` when the figure worked none out for it.
   double Of(int16_t slot, double otherwise = 0) const;
 };
@@ -72,28 +75,37 @@ struct Figure_Worked {
 void Store_Figure_Worked(const Figure_Worked& worked);
 
 // A figure, or the part of one that works its sizes out: a procedure that draws (returning nothing) or
-// one that returns what it worked out for the item.
+// one that returns what it worked out for the item; handed its sizes, and the item's sizes where it
+// asks for them (a second parameter `const Figure_Item&`).
 class Figure_Proc {
  public:
   Figure_Proc() = default;
   Figure_Proc(std::nullptr_t) {}
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Figure_Proc> && std::is_invocable_v<F&, Figure_Args>)
+    requires(!std::is_same_v<std::decay_t<F>, Figure_Proc> &&
+             (std::is_invocable_v<F&, Figure_Args> || std::is_invocable_v<F&, Figure_Args, const Figure_Item&>))
   Figure_Proc(F f) {
-    if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args>>) {
-      proc_ = [f = std::move(f)](Figure_Args a) mutable {
+    proc_ = [f = std::move(f)](Figure_Args a, const Figure_Item& item) mutable -> Figure_Worked {
+      if constexpr (std::is_invocable_v<F&, Figure_Args, const Figure_Item&>) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args, const Figure_Item&>>) {
+          f(a, item);
+          return {};
+        } else {
+          return f(a, item);
+        }
+      } else if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args>>) {
         f(a);
-        return Figure_Worked{};
-      };
-    } else {
-      proc_ = std::move(f);
-    }
+        return {};
+      } else {
+        return f(a);
+      }
+    };
   }
   explicit operator bool() const { return static_cast<bool>(proc_); }
-  Figure_Worked operator()(Figure_Args a) const { return proc_(a); }
+  Figure_Worked operator()(Figure_Args a, const Figure_Item& item) const { return proc_(a, item); }
 
  private:
-  std::function<Figure_Worked(Figure_Args)> proc_;
+  std::function<Figure_Worked(Figure_Args, const Figure_Item&)> proc_;
 };
 // Registers the figure of a shape name (exact text) with the number of sizes it reads, the number its
 // check hands over; an empty procedure removes it.

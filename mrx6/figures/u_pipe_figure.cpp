@@ -148,11 +148,11 @@ void Byouga_UjiKan_Side(const U_Pipe_Sizes& s, const U_Pipe_Geometry& g, const W
   else Hs = base <= 200 ? 450 : base <= 500 ? 500 : base <= 1000 ? 700 : 800;
   const double D = s.W1 >= Hs ? Hs : s.W1;
   if (printed) {
-    Figure_Origin_X = Print_Base_X + (Input_Size[12] > 100 ? 200 : 450);
+    Figure_Origin_X = Print_Base_X + (s.L1 > 100 ? 200 : 450);
     Figure_Origin_Y = Print_Base_Y - 1400;
   } else {
     Figure_Origin_X = Figure_Base_X + 2700;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[1] >= 400 ? 2800 : 2600);
+    Figure_Origin_Y = Figure_Base_Y - (s.H1 >= 400 ? 2800 : 2600);
   }
   const double xo1 = g.OL[5].x, xi1 = g.IL[5].x, xi2 = g.IR[5].x, xo2 = g.OR[5].x;
   Pic_DimPair(Size_Box(Sym::W1), 0, xo1, 0, xo1, D, 99, 180, off.U, off.S);

@@ -454,7 +454,7 @@ void Byouga_Hari_Bun_Side(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g, c
     Figure_Origin_Y = Print_Base_Y - 1400;
   } else {
     Figure_Origin_X = Figure_Base_X + 1000;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[Sym::H1] < 400 ? 2600 : 2800);
+    Figure_Origin_Y = Figure_Base_Y - (s.H1 < 400 ? 2600 : 2800);
   }
   Pic_DimLine(Size_Box(Sym::W1), 0, 0, 0, 0, Wd, 99, 180, 100);
   if (printed) {

@@ -64,7 +64,7 @@ void Byouga_Hari_Ryoukaku_Side(const Square_Wrap_Sizes& s, const Wrap_Offsets& o
     Figure_Origin_Y = Print_Base_Y - 1600;
   } else {
     Figure_Origin_X = Figure_Base_X + 1000;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[Sym::H1] < 400 ? 2700 : 3000);
+    Figure_Origin_Y = Figure_Base_Y - (s.H1 < 400 ? 2700 : 3000);
   }
   Pic_DimPair(Size_Box(Sym::W1), 0, 0, F3, 0, F3 + W1, 99, 180, U, S);
   Pic_DimPair(Size_Box(Sym::W2), 0, L, F4, L, F4 + W2, 99, 0, U, S);

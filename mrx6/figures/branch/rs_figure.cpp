@@ -186,8 +186,7 @@ void Byouga_2Mata_RS_Side(const Branch_RS_Sizes& s, double Li1, double Lh1, doub
   Pic_Line(ta, top, ta - 20, top, 6);
   Pic_Line(tb, top, tb + 20, top, 6);
   if (Muki_LR2 == "左" || Muki_LR2 == "右") {
-    const double h1 = Input_Size[Sym::H1];
-    Pic_NumLabel(up ? s.F2 + h1 / 2 : h1 / 2, 35, 6);
+    Pic_NumLabel(up ? s.F2 + s.H1 / 2 : s.H1 / 2, 35, 6);
   }
 }
 

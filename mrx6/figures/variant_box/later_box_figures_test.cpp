@@ -148,7 +148,7 @@ TEST_F(LaterBox, AreaLabelKeepsItsTextWithoutAnEntry) {
   Byouga_Garari_Box({500, 400, 500, 400, 0, 0, 0, 0, 500, 300, 100, 100, 0, 0});
   EXPECT_EQ(Caption(), "9.99");
   Shape("内共板面指定", 2);
-  Byouga_UtiTomoMen({500, 300, 500, 300, 2000});
+  Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size));
   EXPECT_EQ(Caption(), "9.99");
 }
 
@@ -281,7 +281,7 @@ TEST_F(UtiTomo, AllOuterOnTheEntryForm) {
   Shape("内共板面指定", 2);
   Setu_Names = {"共板", "共板"};
   UtiTomoMen_Kaikou = 1;
-  Byouga_UtiTomoMen({500, 300, 500, 300, 2000});
+  Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size));
   EXPECT_EQ(UtiTomoMen_Kaikou, 0);
   // End 1's section from -750 to -500; every mark 35 outside its face.
   EXPECT_TRUE(Mark_At(-785, 0, -785, 400));  // 地
@@ -306,7 +306,7 @@ TEST_F(UtiTomo, OneInnerFaceEntryAndPrinted) {
   Shape("内共板面指定", 2);
   Setu_Names = {"内共板", "共板"};
   Input_Size[Sym::R3] = 1;
-  Byouga_UtiTomoMen({500, 300, 500, 300, 2000});
+  Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size));
   EXPECT_TRUE(Mark_At(-750, 365, -500, 365));  // 左 of end 1, 35 inside
   EXPECT_TRUE(Mark_At(-750, -35, -500, -35));  // 右 still outside
   EXPECT_TRUE(Mark_At(1300, 435, 1550, 435));  // end 2's 左 outside
@@ -317,7 +317,7 @@ TEST_F(UtiTomo, OneInnerFaceEntryAndPrinted) {
   Print_Size[Sym::R3] = 1;
   Print_Setu_Texts[0][1] = "内T";
   Print_Setu_Texts[1][1] = "T";
-  Byouga_UtiTomoMen({500, 300, 500, 300, 2000});
+  Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size));
   // Printed: the sections 250 from the side view, marks 40 from the faces, single-character names.
   EXPECT_TRUE(Mark_At(-500, 360, -250, 360));
   EXPECT_TRUE(Mark_At(-500, -40, -250, -40));
@@ -336,7 +336,7 @@ TEST_F(UtiTomo, EachSheetMarksEndsFromItsOwnJoints) {
   Print_Setu_Texts[1][1] = "T";
   EXPECT_FALSE(UtiTomoMen_End_Tomo(0));
   EXPECT_FALSE(UtiTomoMen_End_Tomo(1));
-  Byouga_UtiTomoMen({500, 300, 500, 300, 2000});
+  Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size));
   EXPECT_FALSE(Has_Line(-785, 0, -785, 400));
   EXPECT_TRUE(Outline(-750, 0, -750, 400));  // the section itself
   // Two FG ends: two flange-angle entries.
@@ -349,7 +349,7 @@ TEST_F(UtiTomo, EachSheetMarksEndsFromItsOwnJoints) {
   Print_Setu_Texts[1][1] = "T";
   EXPECT_FALSE(UtiTomoMen_End_Tomo(0));
   EXPECT_TRUE(UtiTomoMen_End_Tomo(1));
-  Byouga_UtiTomoMen({500, 300, 500, 300, 2000});
+  Byouga_UtiTomoMen({500, 300, 500, 300, 2000}, Figure_Item(Input_Size));
   EXPECT_FALSE(Has_Line(-540, 0, -540, 400));
   EXPECT_TRUE(Has_Line(1110, 0, 1110, 400));  // end 2's 天 outside
 }
