@@ -303,11 +303,10 @@ std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name) {
   return found->second.sizes;
 }
 
-void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
-  Call_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
-}
+namespace {
 
-void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
+// One run of a shape's figure, however its check handed the sizes.
+void Run_Figure(std::string_view shape_name, std::span<const double> sizes) {
   if (S.figures_held) return;
   const auto found = S.figures.find(shape_name);
   if (found == S.figures.end()) {
@@ -331,6 +330,14 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   Store_Kept_Sizes(found->second, args);
   Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
 }
+
+}  // namespace
+
+void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
+  Run_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
+}
+
+void Call_Figure(std::string_view shape_name, std::span<const double> sizes) { Run_Figure(shape_name, sizes); }
 
 namespace {
 
@@ -383,7 +390,7 @@ void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
       Hand_Over_Fault(shape_name, "its sizes by name, and it takes them by position");
     }
   }
-  Call_Figure(shape_name, std::span<const double>(args));
+  Run_Figure(shape_name, args);
 }
 
 void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {
