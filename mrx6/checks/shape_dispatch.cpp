@@ -46,8 +46,9 @@ struct Figure_Entry {
   Figure_Proc sizes_proc;
   // The slots of its parameters, for a figure that names them; empty: it takes its sizes by position.
   std::vector<int16_t> slots;
-  // The item keeps the handed sizes in `slots`: stored before the figure or its sizes part runs.
-  bool kept = false;
+  // The item's slot of each handed size it keeps (-1: one it keeps in no slot), stored before the figure
+  // or its sizes part runs; empty: it keeps none of them.
+  std::vector<int16_t> kept;
 };
 
 struct Dispatch_State {
@@ -275,7 +276,15 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Fi
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
   Register_Figure(shape_name, slots, std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) found->second.kept = true;
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.kept.assign(slots.begin(), slots.end());
+}
+
+void Register_Kept_Figure(Routed_Shape shape_name, std::size_t sizes, std::span<const int16_t> kept_slots,
+                          Figure_Proc proc) {
+  Register_Figure(shape_name, sizes, std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.kept.assign(kept_slots.begin(), kept_slots.end());
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
@@ -287,9 +296,10 @@ namespace {
 // The handed sizes a figure's item keeps, stored before the figure runs (Register_Kept_Figure); a stored
 // item's extras beyond the figure's slots are not its sizes.
 void Store_Kept_Sizes(const Figure_Entry& figure, std::span<const double> args) {
-  if (!figure.kept) return;
+  if (figure.kept.empty()) return;
   Figure_Worked kept;
-  for (std::size_t i = 0; i < figure.slots.size() && i < args.size(); ++i) kept.Set(figure.slots[i], args[i]);
+  for (std::size_t i = 0; i < figure.kept.size() && i < args.size(); ++i)
+    if (figure.kept[i] >= 0) kept.Set(figure.kept[i], args[i]);
   Store_Figure_Worked(kept);
 }
 

@@ -124,6 +124,11 @@ void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slo
 // the figure itself writes none of them. A recorder registered in its place stores nothing.
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
+// The same for a figure that takes its sizes by position (`sizes` of them at least): `kept_slots` gives
+// the item's slot of each handed size it keeps, in the figure's parameter order, -1 for a value the item
+// keeps in no slot.
+void Register_Kept_Figure(Routed_Shape shape_name, std::size_t sizes, std::span<const int16_t> kept_slots,
+                          Figure_Proc proc);
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {

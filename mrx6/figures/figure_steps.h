@@ -23,8 +23,8 @@ float Scale_Base_Of(std::initializer_list<double> sizes);
 void Figure_Start(float scale_base);
 
 // The sizes of a run into the item's size block, mid-run: value i into slot i of the shape's slot table.
-// Only the two shared frames whose later steps read the block again still store this way (the later
-// shapes' and the wraps' frames); a figure returns its sizes with Sizes_Worked instead.
+// Only the later shapes' shared frame still stores this way, mid-run; a figure returns its sizes with
+// Sizes_Worked instead.
 void Store_Figure_Sizes(std::span<const int16_t> slots, std::span<const double> values);
 template <std::size_t N>
 void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const double (&values)[N]) {

@@ -249,7 +249,7 @@ std::array<double, 23> U_Pipe_Sizes::As_Args() const { return Sizes_As_Args(*thi
 
 namespace {
 // One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
-void U_Pipe_Run(const U_Pipe_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) {
+Figure_Worked U_Pipe_Run(const U_Pipe_Sizes& s, Figure_Worked (*finish)(const Wrap_Figure_Plan&)) {
   U_Pipe_Geometry g;
   try {
     g = U_Pipe_Compute(s);
@@ -268,18 +268,19 @@ void U_Pipe_Run(const U_Pipe_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) 
   plan.legs = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.area = [&] { return U_Pipe_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 }  // namespace
 
-void Byouga_UjiKan(const U_Pipe_Sizes& s) { U_Pipe_Run(s, Wrap_Figure); }
-void U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s) { U_Pipe_Run(s, Wrap_Figure_Sizes); }
+Figure_Worked Byouga_UjiKan(const U_Pipe_Sizes& s) { return U_Pipe_Run(s, Wrap_Figure); }
+Figure_Worked U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s) { return U_Pipe_Run(s, Wrap_Figure_Sizes); }
 
 void Register_U_Pipe_Figures() {
-  Register_Figure("U字管", 23, [](Figure_Args a) {
-    Byouga_UjiKan(U_Pipe_Sizes::From(a));
+  // The item keeps the sizes handed, stored before the sketch runs: its scale reads L1.
+  Register_Kept_Figure("U字管", 23, U_Pipe_Slots, [](Figure_Args a) {
+    return Byouga_UjiKan(U_Pipe_Sizes::From(a));
   });
-  Register_Figure_Sizes("U字管", [](Figure_Args a) { U_Pipe_Figure_Sizes(U_Pipe_Sizes::From(a)); });
+  Register_Figure_Sizes("U字管", [](Figure_Args a) { return U_Pipe_Figure_Sizes(U_Pipe_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

@@ -481,9 +481,9 @@ void Uchikaku_Outline(const Hari_Uchikaku_Sizes& s, const Hari_Uchikaku_Geometry
 
 namespace {
 // One run of each sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
-using Wrap_Finish = void (*)(const Wrap_Figure_Plan&);
+using Wrap_Finish = Figure_Worked (*)(const Wrap_Figure_Plan&);
 
-void Hari_R_Run(const double (&v)[31], Wrap_Finish finish) {
+Figure_Worked Hari_R_Run(const double (&v)[31], Wrap_Finish finish) {
   Hari_R_Sizes s;
   double* const fields[30] = {&s.W1, &s.H1, &s.W2, &s.H2, &s.W3, &s.H3, &s.L1, &s.L2, &s.L3, &s.L,
                               &s.F2, &s.F1, &s.D1, &s.D2, &s.R1, &s.A1, &s.R2, &s.A2, &s.R3, &s.A3,
@@ -520,10 +520,10 @@ void Hari_R_Run(const double (&v)[31], Wrap_Finish finish) {
   plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Hari_R_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 
-void Hari_Uchikaku_Run(const double (&v)[23], Wrap_Finish finish) {
+Figure_Worked Hari_Uchikaku_Run(const double (&v)[23], Wrap_Finish finish) {
   Hari_Uchikaku_Sizes s;
   double* const fields[22] = {&s.W1, &s.H1, &s.W2, &s.H2, &s.W3, &s.H3, &s.L1, &s.L2, &s.L3, &s.L, &s.F2,
                               &s.F1, &s.D1, &s.D2, &s.R1, &s.R2, &s.R3, &s.R4, &s.C1, &s.C2, &s.Sita1, &s.Sita2};
@@ -556,14 +556,17 @@ void Hari_Uchikaku_Run(const double (&v)[23], Wrap_Finish finish) {
   plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Hari_Uchikaku_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 
 }  // namespace
 
-void Byouga_Hari_R(double (&v)[31]) { Hari_R_Run(v, Wrap_Figure); }
-void Hari_R_Figure_Sizes(const double (&v)[31]) { Hari_R_Run(v, Wrap_Figure_Sizes); }
-void Byouga_Hari_Uchikaku(double (&v)[23]) { Hari_Uchikaku_Run(v, Wrap_Figure); }
-void Hari_Uchikaku_Figure_Sizes(const double (&v)[23]) { Hari_Uchikaku_Run(v, Wrap_Figure_Sizes); }
+std::span<const int16_t> Hari_R_Handed_Slots() { return Hari_R_Slots; }
+std::span<const int16_t> Hari_Uchikaku_Handed_Slots() { return Hari_Uchikaku_Slots; }
+
+Figure_Worked Byouga_Hari_R(double (&v)[31]) { return Hari_R_Run(v, Wrap_Figure); }
+Figure_Worked Hari_R_Figure_Sizes(const double (&v)[31]) { return Hari_R_Run(v, Wrap_Figure_Sizes); }
+Figure_Worked Byouga_Hari_Uchikaku(double (&v)[23]) { return Hari_Uchikaku_Run(v, Wrap_Figure); }
+Figure_Worked Hari_Uchikaku_Figure_Sizes(const double (&v)[23]) { return Hari_Uchikaku_Run(v, Wrap_Figure_Sizes); }
 
 }  // namespace mrx6
