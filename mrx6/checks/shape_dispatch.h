@@ -56,7 +56,7 @@ using Figure_Args = std::span<double>;
 // lengths, the division angles it settles on), each with the slot of the item's size block that keeps it.
 // The figure returns them and writes nothing of the item itself; the dispatcher that ran it on the
 // check's behalf stores them into the item once the figure has run (Call_Figure, Call_Figure_Sizes).
-struct Figure_Worked {
+struct [[nodiscard]] Figure_Worked {
   struct Size {
     int16_t slot = 0;
     double value = 0;

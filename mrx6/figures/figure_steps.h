@@ -22,19 +22,6 @@ float Scale_Base_Of(std::initializer_list<double> sizes);
 // draws or a sheet is printed.
 void Figure_Start(float scale_base);
 
-// The sizes of a run into the item's size block, mid-run: value i into slot i of the shape's slot table.
-// Only the later shapes' shared frame still stores this way, mid-run; a figure returns its sizes with
-// Sizes_Worked instead.
-void Store_Figure_Sizes(std::span<const int16_t> slots, std::span<const double> values);
-template <std::size_t N>
-void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const double (&values)[N]) {
-  Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(values));
-}
-template <std::size_t N>
-void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const std::array<double, N>& values) {
-  Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(values));
-}
-
 // The sizes a run leaves in the item: value i for slot i of the shape's slot table, as the figure's
 // result (the dispatcher that ran it stores them). A list of values longer or shorter than the table
 // does not build.
