@@ -60,6 +60,13 @@ Rules (each figure is printed on its own line, with the files behind it under --
   mrx6/development_window, product, tests and fixtures alike, that name `Input_Size` (not a member
   `x.Input_Size`, not a longer name such as `Input_Size_Read`); the job benchmark (bench/) left out, for it
   fills the entry form's block as the form does before the registration reads it.
+- product reads of Input_Size outside mrx6/entry: the lines of the product sources of mrx6, those of
+  mrx6/entry (the form that fills the item) left out, that read the item's size block `Input_Size`: an
+  element read (`Input_Size[k]` anywhere but before a plain `=`; a compound assignment `+=` reads it too),
+  the block copied or bound (`const auto& s = Input_Size;`, `Fill(Input_Size)`: the line of the binding
+  counts, not the later uses of its name); not a line that only writes it (`Input_Size[k] = v`,
+  `Input_Size = sizes`, `Input_Size.fill(0)`), not its declaration (`extern Item_Size Input_Size;`) or
+  definition, not a member `x.Input_Size` of something else.
 - Shape_Name compared with a literal: `Shape_Name == "..."`, `Shape_Name != "..."` and the same with the
   literal first, in shared product code; under --verbose each one is listed with the reason written beside
   it (the comment at the end of its line, or the comment lines right above it).
@@ -342,6 +349,26 @@ def Count(root):
     add('development_input_size_uses', 'lines of the development and its window using Input_Size',
         {p: len({Uncommented(Read(p)).count('\n', 0, m.start())
                  for m in entered.finditer(Uncommented(Read(p)))}) for p in dev_files})
+    reads = {}
+    for p in products:
+        if (mrx6 / 'entry') in p.parents:
+            continue
+        lines = set()
+        text = Uncommented(texts[p])
+        for m in re.finditer(r'(?<![\w.>:])(?:mrx6::)?Input_Size\b', text):
+            before = text[text.rfind('\n', 0, m.start()) + 1:m.start()]
+            after = text[m.end():]
+            if re.search(r'\b(?:extern\s+)?(?:Item_Size|std::array<[^>]*>)\s*$', before):
+                continue  # its declaration or definition
+            if after.lstrip().startswith('['):
+                end = Closing(text, m.end() + len(after) - len(after.lstrip()) + 1, '[', ']')
+                if re.match(r'\s*=(?!=)', text[end:]):
+                    continue  # an element written
+            elif re.match(r'\s*(?:=(?!=)|\.fill\s*\()', after):
+                continue  # the whole block written
+            lines.add(text.count('\n', 0, m.start()))
+        reads[p] = len(lines)
+    add('input_size_reads_outside_entry', 'product reads of Input_Size outside mrx6/entry', reads)
 
     compare = re.compile(r'\bShape_Name\s*(?:==|!=)\s*"|"(?:[^"\\\n]|\\.)*"\s*(?:==|!=)\s*Shape_Name\b')
     add('shape_name_literal_comparisons', 'Shape_Name compared with a literal outside family folders',

@@ -114,6 +114,21 @@ void Byouga_Erubo() {
   const double w = Input_Size[6];
 }
 """,
+    "mrx6/sketch/scale.cpp": """
+extern Item_Size Input_Size;
+Item_Size Input_Size{};
+void Scale() {
+  const auto& s = Input_Size;
+  Input_Size = sizes;
+  Input_Size.fill(0);
+  Keep(mrx6::Input_Size);
+  Input_Size[Sym::W1] = Input_Size[Sym::H1];
+  if (Input_Size[2] != 0 && item.Input_Size[3] > 0) Input_Size_Count = 0;
+  // Input_Size[4]
+}
+""",
+    # The entry form fills the item: its reads of the block are not counted.
+    "mrx6/entry/item_sizes.cpp": "double W1() { return Input_Size[0]; }\n",
     "mrx6/handover/listing.cpp": """
 bool Round(const Family_Shape& r) { return r.nest_listing.round && r.end_plates; }
 bool Half_Turn(const std::string& n) { return n == "ｴﾙﾎﾞ" || n == "丸T管"; }
@@ -169,6 +184,11 @@ EXPECTED = {
     "figure_input_size_writes": 4,                 # four lines assign; the comparison, the read, a member do not
     "development_input_size_uses": 5,              # the hopper's two lines, its test, the fixture, the window;
                                                    # not Input_Size_Read, a comment, members, the bench
+    "input_size_reads_outside_entry": 10,          # the figure's compound, compared and read lines, the
+                                                   # sketch's binding, hand-over, copied and compared lines,
+                                                   # and the development's hopper and window product lines
+                                                   # of the case above; not the writes, the declarations, a
+                                                   # member, the entry's
     "shape_name_literal_comparisons": 2,           # checks' != and ==, not the family's nor kName
     "family_tests_reaching_program": 4,            # the two including the program, the checks' program_
                                                    # test of a folder with PROGRAM_TESTS, the development's

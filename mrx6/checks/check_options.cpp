@@ -13,6 +13,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -67,7 +68,7 @@ void Side_Reinforcement_Dropped() {
   if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call();
 }
 
-void Division_Chosen(const std::function<void()>& reinforcement_off) {
+void Division_Chosen(const Figure_Item& item, const std::function<void()>& reinforcement_off) {
   auto& f = *Input_F;
   const auto text_of = [](const vb::EditControl& c) -> std::string { return c.Text; };
   if (const int16_t n = Division_Count(text_of(f.CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
@@ -89,7 +90,7 @@ void Division_Chosen(const std::function<void()>& reinforcement_off) {
   }
   // The shape as the reinforcement's option left it: its check may have run again.
   if (Family_Rows_Of(Shape_Name).division_options.angles) {
-    const double r2 = Input_Size[17];
+    const double r2 = item[Sym::R2];
     if (count < 2 || r2 == 0) {
       f.F_BunSita.Visible = false;
     } else if (r2 > 0) {

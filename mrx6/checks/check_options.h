@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // The division combo back to its first entry (no division); its handler runs. With an empty combo the
@@ -31,9 +33,10 @@ void Guide_Vanes_Dropped();
 
 // The division combo's choice taken: the count stored, the pieces' angles shared evenly, the side
 // reinforcement and the angle boxes shown or hidden as the shape's division rule says, the ends'
-// division set, and the item checked again. `reinforcement_off` is what turns the side reinforcement
-// off where the rule wants it off when divided (the entry form's option handler, which also moves the
-// focus).
-void Division_Chosen(const std::function<void()>& reinforcement_off = Side_Reinforcement_Dropped);
+// division set, and the item checked again. `item` the item's sizes as the checks leave them (the angle
+// boxes follow its R2); `reinforcement_off` is what turns the side reinforcement off where the rule wants
+// it off when divided (the entry form's option handler, which also moves the focus).
+void Division_Chosen(const Figure_Item& item,
+                     const std::function<void()>& reinforcement_off = Side_Reinforcement_Dropped);
 
 }  // namespace mrx6

@@ -46,6 +46,26 @@ TEST_F(FigureWorked, WhatAFigureWorksOutIsStoredByTheDispatcherThatRanIt) {
   EXPECT_EQ(Input_Size[Sym::L1], 550);
 }
 
+// A figure that asks for the item reads the sizes it is not handed from the item the dispatcher hands
+// it, as the pass left them (a stored item's division angles), in its run and in its sizes part alike;
+// what it returns is stored after it ran.
+TEST_F(FigureWorked, AFigureAskingForTheItemReadsTheSizesThePassLeftInIt) {
+  Input_Size[Sym::Sita1] = 30;
+  Input_Size[Sym::Sita2] = 45;
+  std::array<double, 3> seen{};
+  Register_Figure("ｴﾙﾎﾞ", {Sym::W1}, [&seen](Figure_Args a, const Figure_Item& item) {
+    seen = {a[0], item[Sym::Sita1], item[Sym::Sita2]};
+    return Figure_Worked{}.Set(Sym::Sita2, 90 - item[Sym::Sita1]);
+  });
+  Register_Figure_Sizes("ｴﾙﾎﾞ", [&seen](Figure_Args, const Figure_Item& item) { seen[2] = item[Sym::Sita2]; });
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400});
+  EXPECT_EQ(seen, (std::array<double, 3>{400, 30, 45}));
+  EXPECT_EQ(Input_Size[Sym::Sita2], 60);
+  const std::array<double, 1> stored = {400};
+  EXPECT_TRUE(Call_Figure_Sizes("ｴﾙﾎﾞ", stored));
+  EXPECT_EQ(seen[2], 60);
+}
+
 // A kept figure's item keeps the sizes handed to it: the dispatcher stores them at the figure's slots
 // before the figure (or its sizes part) runs, so the figure finds them there and what it works out comes
 // after; a stored item's extras beyond the slots are not stored. A held figure, one handed too few sizes,

@@ -46,8 +46,9 @@ struct Figure_Entry {
   Figure_Proc sizes_proc;
   // The slots of its parameters, for a figure that names them; empty: it takes its sizes by position.
   std::vector<int16_t> slots;
-  // The item keeps the handed sizes in `slots`: stored before the figure or its sizes part runs.
-  bool kept = false;
+  // The item's slot of each handed size it keeps (-1: one it keeps in no slot), stored before the figure
+  // or its sizes part runs; empty: it keeps none of them.
+  std::vector<int16_t> kept;
 };
 
 struct Dispatch_State {
@@ -209,6 +210,11 @@ Figure_Worked& Figure_Worked::Set(int16_t slot, double value) {
   return *this;
 }
 
+Figure_Worked& Figure_Worked::Add(const Figure_Worked& later) {
+  for (const Size& size : later.sizes) Set(size.slot, size.value);
+  return *this;
+}
+
 double Figure_Worked::Of(int16_t slot, double otherwise) const {
   for (const Size& size : sizes)
     if (size.slot == slot) return size.value;
@@ -270,7 +276,15 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Fi
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
   Register_Figure(shape_name, slots, std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) found->second.kept = true;
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.kept.assign(slots.begin(), slots.end());
+}
+
+void Register_Kept_Figure(Routed_Shape shape_name, std::size_t sizes, std::span<const int16_t> kept_slots,
+                          Figure_Proc proc) {
+  Register_Figure(shape_name, sizes, std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
+    found->second.kept.assign(kept_slots.begin(), kept_slots.end());
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
@@ -282,9 +296,10 @@ namespace {
 // The handed sizes a figure's item keeps, stored before the figure runs (Register_Kept_Figure); a stored
 // item's extras beyond the figure's slots are not its sizes.
 void Store_Kept_Sizes(const Figure_Entry& figure, std::span<const double> args) {
-  if (!figure.kept) return;
+  if (figure.kept.empty()) return;
   Figure_Worked kept;
-  for (std::size_t i = 0; i < figure.slots.size() && i < args.size(); ++i) kept.Set(figure.slots[i], args[i]);
+  for (std::size_t i = 0; i < figure.kept.size() && i < args.size(); ++i)
+    if (figure.kept[i] >= 0) kept.Set(figure.kept[i], args[i]);
   Store_Figure_Worked(kept);
 }
 
@@ -298,11 +313,10 @@ std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name) {
   return found->second.sizes;
 }
 
-void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
-  Call_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
-}
+namespace {
 
-void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
+// One run of a shape's figure, however its check handed the sizes.
+void Run_Figure(std::string_view shape_name, std::span<const double> sizes) {
   if (S.figures_held) return;
   const auto found = S.figures.find(shape_name);
   if (found == S.figures.end()) {
@@ -324,8 +338,16 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const Figure_Proc proc = found->second.proc;
   ++S.figure_runs;
   Store_Kept_Sizes(found->second, args);
-  Store_Figure_Worked(proc(Figure_Args(args)));
+  Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
 }
+
+}  // namespace
+
+void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
+  Run_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
+}
+
+void Call_Figure(std::string_view shape_name, std::span<const double> sizes) { Run_Figure(shape_name, sizes); }
 
 namespace {
 
@@ -378,7 +400,7 @@ void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
       Hand_Over_Fault(shape_name, "its sizes by name, and it takes them by position");
     }
   }
-  Call_Figure(shape_name, std::span<const double>(args));
+  Run_Figure(shape_name, args);
 }
 
 void Register_Figure_Sizes(Routed_Shape shape_name, Figure_Proc sizes_proc) {
@@ -396,7 +418,7 @@ bool Call_Figure_Sizes(std::string_view shape_name, std::span<const double> size
   std::vector<double> args(sizes.begin(), sizes.end());
   const Figure_Proc proc = found->second.sizes_proc;
   Store_Kept_Sizes(found->second, args);
-  Store_Figure_Worked(proc(Figure_Args(args)));
+  Store_Figure_Worked(proc(Figure_Args(args), Figure_Item(Input_Size)));
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "mrx6/checks/shape_routes.h"
+#include "mrx6/common/figure_state.h"
 
 namespace mrx6 {
 
@@ -55,7 +56,7 @@ using Figure_Args = std::span<double>;
 // lengths, the division angles it settles on), each with the slot of the item's size block that keeps it.
 // The figure returns them and writes nothing of the item itself; the dispatcher that ran it on the
 // check's behalf stores them into the item once the figure has run (Call_Figure, Call_Figure_Sizes).
-struct Figure_Worked {
+struct [[nodiscard]] Figure_Worked {
   struct Size {
     int16_t slot = 0;
     double value = 0;
@@ -63,6 +64,8 @@ struct Figure_Worked {
   std::vector<Size> sizes;
   // A slot set again keeps the later value, as a second store into the item would.
   Figure_Worked& Set(int16_t slot, double value);
+  // What a later step of the run worked out, over this: a slot both give keeps the later value.
+  Figure_Worked& Add(const Figure_Worked& later);
   // The value worked out for the slot; `otherwise` when the figure worked none out for it.
   double Of(int16_t slot, double otherwise = 0) const;
 };
@@ -72,28 +75,37 @@ struct Figure_Worked {
 void Store_Figure_Worked(const Figure_Worked& worked);
 
 // A figure, or the part of one that works its sizes out: a procedure that draws (returning nothing) or
-// one that returns what it worked out for the item.
+// one that returns what it worked out for the item; handed its sizes, and the item's sizes where it
+// asks for them (a second parameter `const Figure_Item&`).
 class Figure_Proc {
  public:
   Figure_Proc() = default;
   Figure_Proc(std::nullptr_t) {}
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Figure_Proc> && std::is_invocable_v<F&, Figure_Args>)
+    requires(!std::is_same_v<std::decay_t<F>, Figure_Proc> &&
+             (std::is_invocable_v<F&, Figure_Args> || std::is_invocable_v<F&, Figure_Args, const Figure_Item&>))
   Figure_Proc(F f) {
-    if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args>>) {
-      proc_ = [f = std::move(f)](Figure_Args a) mutable {
+    proc_ = [f = std::move(f)](Figure_Args a, const Figure_Item& item) mutable -> Figure_Worked {
+      if constexpr (std::is_invocable_v<F&, Figure_Args, const Figure_Item&>) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args, const Figure_Item&>>) {
+          f(a, item);
+          return {};
+        } else {
+          return f(a, item);
+        }
+      } else if constexpr (std::is_void_v<std::invoke_result_t<F&, Figure_Args>>) {
         f(a);
-        return Figure_Worked{};
-      };
-    } else {
-      proc_ = std::move(f);
-    }
+        return {};
+      } else {
+        return f(a);
+      }
+    };
   }
   explicit operator bool() const { return static_cast<bool>(proc_); }
-  Figure_Worked operator()(Figure_Args a) const { return proc_(a); }
+  Figure_Worked operator()(Figure_Args a, const Figure_Item& item) const { return proc_(a, item); }
 
  private:
-  std::function<Figure_Worked(Figure_Args)> proc_;
+  std::function<Figure_Worked(Figure_Args, const Figure_Item&)> proc_;
 };
 // Registers the figure of a shape name (exact text) with the number of sizes it reads, the number its
 // check hands over; an empty procedure removes it.
@@ -112,6 +124,11 @@ void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slo
 // the figure itself writes none of them. A recorder registered in its place stores nothing.
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
+// The same for a figure that takes its sizes by position (`sizes` of them at least): `kept_slots` gives
+// the item's slot of each handed size it keeps, in the figure's parameter order, -1 for a value the item
+// keeps in no slot.
+void Register_Kept_Figure(Routed_Shape shape_name, std::size_t sizes, std::span<const int16_t> kept_slots,
+                          Figure_Proc proc);
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {

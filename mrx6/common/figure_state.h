@@ -2,6 +2,7 @@
 // the governing size of the figure being drawn and the item size block the figures read.
 #pragma once
 #include <array>
+#include <cstddef>
 
 namespace vb {
 class Form;
@@ -23,6 +24,18 @@ inline constexpr int Item_Size_Slots = 70;
 using Item_Size = std::array<double, Item_Size_Slots>;
 // The input copy of the item size block, written by the figure procedures from the checked sizes.
 extern Item_Size Input_Size;
+
+// The item's sizes as a figure's run finds them (what the check and the earlier steps of the pass left
+// in the item), read by name: `item[Sym::H1]`. The dispatcher hands it to a figure that asks for it,
+// so that a figure reads the item it is given, not the size block.
+class Figure_Item {
+ public:
+  explicit constexpr Figure_Item(const Item_Size& sizes) : sizes_(&sizes) {}
+  constexpr double operator[](int symbol) const { return (*sizes_)[static_cast<std::size_t>(symbol)]; }
+
+ private:
+  const Item_Size* sizes_;
+};
 
 // The hopper's length less 40, stored by the hopper figure while a hopper is printed.
 extern double Hopper_PrintLength;

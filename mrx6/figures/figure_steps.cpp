@@ -38,9 +38,10 @@ void Figure_Start(float scale_base) {
   if (Kaikou_Mode != vb::Text_True && Print_Mode != vb::Text_True) Pic_Clear();
 }
 
-void Store_Figure_Sizes(std::span<const int16_t> slots, std::span<const double> values) {
-  for (std::size_t i = 0; i < slots.size() && i < values.size(); ++i)
-    Input_Size[static_cast<std::size_t>(slots[i])] = values[i];
+Figure_Worked Sizes_Worked(std::span<const int16_t> slots, std::span<const double> values) {
+  Figure_Worked worked;
+  for (std::size_t i = 0; i < slots.size() && i < values.size(); ++i) worked.Set(slots[i], values[i]);
+  return worked;
 }
 
 void Print_End_Code(int16_t end, double x, double y, double angle, double distance) {

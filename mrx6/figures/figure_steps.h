@@ -1,12 +1,14 @@
 // Steps every shape's sketch takes the same way, whatever the family: the entry box of a size symbol, the governing size of the scale, the start of a run (the
-// picture cleared unless the opening form draws or a sheet is printed), the sizes stored into the
-// item's size block by a slot table, and the short joint codes printed at the ends.
+// picture cleared unless the opening form draws or a sheet is printed), the sizes a run leaves in the
+// item by a slot table, and the short joint codes printed at the ends.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+
+#include "mrx6/checks/shape_dispatch.h"
 
 namespace mrx6 {
 
@@ -20,16 +22,17 @@ float Scale_Base_Of(std::initializer_list<double> sizes);
 // draws or a sheet is printed.
 void Figure_Start(float scale_base);
 
-// The sizes of a run into the item's size block: value i into slot i of the shape's slot table. A list
-// of values longer or shorter than the table does not build.
-void Store_Figure_Sizes(std::span<const int16_t> slots, std::span<const double> values);
+// The sizes a run leaves in the item: value i for slot i of the shape's slot table, as the figure's
+// result (the dispatcher that ran it stores them). A list of values longer or shorter than the table
+// does not build.
+Figure_Worked Sizes_Worked(std::span<const int16_t> slots, std::span<const double> values);
 template <std::size_t N>
-void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const double (&values)[N]) {
-  Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(values));
+Figure_Worked Sizes_Worked(const std::array<int16_t, N>& slots, const double (&values)[N]) {
+  return Sizes_Worked(std::span<const int16_t>(slots), std::span<const double>(values));
 }
 template <std::size_t N>
-void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const std::array<double, N>& values) {
-  Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(values));
+Figure_Worked Sizes_Worked(const std::array<int16_t, N>& slots, const std::array<double, N>& values) {
+  return Sizes_Worked(std::span<const int16_t>(slots), std::span<const double>(values));
 }
 
 // On a printed sheet, the short joint code of end 1 or 2 (the second text of the end's row).

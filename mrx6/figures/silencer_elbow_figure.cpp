@@ -194,11 +194,11 @@ std::array<double, 14> SirentE_Sizes::As_Args() const { return Sizes_As_Args(*th
 
 namespace {
 
-// What the figure works out before it draws anything: the enables, the size block and the values the
-// completion and the job-spec check read.
-SirentE_Geometry SirentE_Work_Out(const SirentE_Sizes& s) {
+// What the figure works out before it draws anything: the enables, the sizes it leaves in the item (into
+// `item`) and the values the completion and the job-spec check read.
+SirentE_Geometry SirentE_Work_Out(const SirentE_Sizes& s, Figure_Worked& item) {
   Bunkatu_Enable = YokoHo_Enable = -1;
-  Store_Figure_Sizes(SirentE_Slots, s.As_Args());
+  item = Sizes_Worked(SirentE_Slots, s.As_Args());
   const SirentE_Geometry g = SirentE_Compute(Shape_Name, s);
   Publish_Figure_Outputs(Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2));
   if (Bunkatu_Su[0] > 1 && (Muki_LR == "左" || Muki_LR == "右"))
@@ -208,12 +208,17 @@ SirentE_Geometry SirentE_Work_Out(const SirentE_Sizes& s) {
 
 }  // namespace
 
-void SirentE_Figure_Sizes(const SirentE_Sizes& s) { SirentE_Work_Out(s); }
+Figure_Worked SirentE_Figure_Sizes(const SirentE_Sizes& s) {
+  Figure_Worked item;
+  SirentE_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_SirentE(const SirentE_Sizes& s) {
+Figure_Worked Byouga_SirentE(const SirentE_Sizes& s) {
+  Figure_Worked item;
   const std::string_view shape = Shape_Name;
   const bool printed = Print_Mode == vb::Text_True;
-  const SirentE_Geometry g = SirentE_Work_Out(s);
+  const SirentE_Geometry g = SirentE_Work_Out(s, item);
   Figure_Start(g.Scale_Base);
   Figure_Origin(0);
   const bool left = Muki_LR == "左", right = Muki_LR == "右";
@@ -266,6 +271,7 @@ void Byouga_SirentE(const SirentE_Sizes& s) {
     Byouga_SirentE_Side(s, g.at);
   }
   Elbow_Show_Area(SirentE_Base_Area(s, Uchibari_Atsu), s.W1, s.H1, s.W2, s.H2);
+  return item;
 }
 
 void Byouga_SirentE_Side(const SirentE_Sizes& s, double at) {

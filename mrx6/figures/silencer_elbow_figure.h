@@ -2,13 +2,14 @@
 // unlined straights L1, L2 of the duct size leading into a lined body whose casing stands the lining
 // thickness T outside the duct sides, its inner corner a radius, a square corner or a taper; a divided
 // item has its outer corner cut C4 x C3. SirentE_Compute works out the body in the 左 frame (x right,
-// y up, end 1 on y = 0, end 2 on x = 0); Byouga_SirentE stores and draws it, mirrored about the casing
+// y up, end 1 on y = 0, end 2 on x = 0); Byouga_SirentE works it out and draws it, mirrored about the casing
 // width X for 右.
 #pragma once
 #include <array>
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -40,10 +41,10 @@ SirentE_Geometry SirentE_Compute(std::string_view shape, const SirentE_Sizes& s)
 // The sheet area in square metres before the coefficient and the closing plates, lining t.
 double SirentE_Base_Area(const SirentE_Sizes& s, double t);
 
-void Byouga_SirentE(const SirentE_Sizes& s);
-// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
-// block, the largest sizes and the division's joints.
-void SirentE_Figure_Sizes(const SirentE_Sizes& s);
+Figure_Worked Byouga_SirentE(const SirentE_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the sizes
+// it leaves in the item, the largest sizes and the division's joints.
+Figure_Worked SirentE_Figure_Sizes(const SirentE_Sizes& s);
 // The side view on the entry form; `at` the lining thickness the plan worked out.
 void Byouga_SirentE_Side(const SirentE_Sizes& s, double at);
 

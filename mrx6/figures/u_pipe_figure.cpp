@@ -148,11 +148,11 @@ void Byouga_UjiKan_Side(const U_Pipe_Sizes& s, const U_Pipe_Geometry& g, const W
   else Hs = base <= 200 ? 450 : base <= 500 ? 500 : base <= 1000 ? 700 : 800;
   const double D = s.W1 >= Hs ? Hs : s.W1;
   if (printed) {
-    Figure_Origin_X = Print_Base_X + (Input_Size[12] > 100 ? 200 : 450);
+    Figure_Origin_X = Print_Base_X + (s.L1 > 100 ? 200 : 450);
     Figure_Origin_Y = Print_Base_Y - 1400;
   } else {
     Figure_Origin_X = Figure_Base_X + 2700;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[1] >= 400 ? 2800 : 2600);
+    Figure_Origin_Y = Figure_Base_Y - (s.H1 >= 400 ? 2800 : 2600);
   }
   const double xo1 = g.OL[5].x, xi1 = g.IL[5].x, xi2 = g.IR[5].x, xo2 = g.OR[5].x;
   Pic_DimPair(Size_Box(Sym::W1), 0, xo1, 0, xo1, D, 99, 180, off.U, off.S);
@@ -249,7 +249,7 @@ std::array<double, 23> U_Pipe_Sizes::As_Args() const { return Sizes_As_Args(*thi
 
 namespace {
 // One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
-void U_Pipe_Run(const U_Pipe_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) {
+Figure_Worked U_Pipe_Run(const U_Pipe_Sizes& s, Figure_Worked (*finish)(const Wrap_Figure_Plan&)) {
   U_Pipe_Geometry g;
   try {
     g = U_Pipe_Compute(s);
@@ -268,18 +268,19 @@ void U_Pipe_Run(const U_Pipe_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) 
   plan.legs = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.area = [&] { return U_Pipe_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 }  // namespace
 
-void Byouga_UjiKan(const U_Pipe_Sizes& s) { U_Pipe_Run(s, Wrap_Figure); }
-void U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s) { U_Pipe_Run(s, Wrap_Figure_Sizes); }
+Figure_Worked Byouga_UjiKan(const U_Pipe_Sizes& s) { return U_Pipe_Run(s, Wrap_Figure); }
+Figure_Worked U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s) { return U_Pipe_Run(s, Wrap_Figure_Sizes); }
 
 void Register_U_Pipe_Figures() {
-  Register_Figure("U字管", 23, [](Figure_Args a) {
-    Byouga_UjiKan(U_Pipe_Sizes::From(a));
+  // The item keeps the sizes handed, stored before the sketch runs: its scale reads L1.
+  Register_Kept_Figure("U字管", 23, U_Pipe_Slots, [](Figure_Args a) {
+    return Byouga_UjiKan(U_Pipe_Sizes::From(a));
   });
-  Register_Figure_Sizes("U字管", [](Figure_Args a) { U_Pipe_Figure_Sizes(U_Pipe_Sizes::From(a)); });
+  Register_Figure_Sizes("U字管", [](Figure_Args a) { return U_Pipe_Figure_Sizes(U_Pipe_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

@@ -45,7 +45,7 @@ class DeformedBoxFigure : public testing::ElbowFigureTest {
 TEST_F(DeformedBoxFigure, DefaultTBox) {
   Defaults();
   Type_Sections("250", "250", "250");
-  const Figure_Worked item = Byouga_HBox();
+  const Figure_Worked item = Byouga_HBox(Figure_Item(Input_Size));
   // The end heights W1 - F1 and W1 - F2 for F3, S1 and F4, S2, returned for the item.
   ASSERT_EQ(item.sizes.size(), 4u);
   for (int slot : {10, 11, 28, 29}) EXPECT_EQ(item.Of(static_cast<int16_t>(slot), -1), 300) << slot;
@@ -79,7 +79,7 @@ TEST_F(DeformedBoxFigure, ProfilePerimeterIsWhatTheWrapPlateCounts) {
     Input_Size[0] = c.W1, Input_Size[8] = c.F1, Input_Size[9] = c.F2;
     Input_Size[31] = c.C1, Input_Size[32] = c.C2, Input_Size[33] = c.C3;
     Input_Size[12] = c.C1 + c.C2 + c.C3;
-    last = Byouga_HBox_T();
+    last = Byouga_HBox_T(Figure_Item(Input_Size));
     // Only the outline is in the plain pen of the first line; the dimension lines are grey.
     EXPECT_NEAR(Outline_Length(), 2 * (c.W1 + Input_Size[12]), 1e-6);
   }
@@ -91,7 +91,7 @@ TEST_F(DeformedBoxFigure, ProfilePerimeterIsWhatTheWrapPlateCounts) {
 TEST_F(DeformedBoxFigure, LengthTextOnlyWhenEverySectionHoldsText) {
   Defaults();
   Type_Sections("250", "", "250");
-  Byouga_HBox();
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)));
   EXPECT_FALSE(Printed("750 L"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(DeformedBoxFigure, MountainBoxClearsAndDrawsNothing) {
   Set_SizeSlots();
   Defaults();
   Pic_Line(0, 0, 100, 100, 2);
-  Byouga_HBox();
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)));
   EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.00");
 }
@@ -109,7 +109,7 @@ TEST_F(DeformedBoxFigure, AreaLabelFollowsFigureReady) {
   Defaults();
   Input_F->LB_Heibei.Caption = "9.99";
   Figure_Ready = 0;
-  Byouga_HBox();
+  Store_Figure_Worked(Byouga_HBox(Figure_Item(Input_Size)));
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "9.99");
 }
 
@@ -137,7 +137,7 @@ TEST_F(DeformedBoxFigure, CutPlateAreas) {
     Heibei_Keisu = {c.coefficient, 1, 1};
     Input_Size[0] = c.W1, Input_Size[1] = c.H1;
     for (const auto& [slot, v] : c.corners) Input_Size[static_cast<std::size_t>(slot)] = v;
-    Kiriita_Kakukaku_Heibei();
+    Kiriita_Kakukaku_Heibei(Figure_Item(Input_Size));
     EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), c.caption);
   }
   EXPECT_NEAR(Item_Area, 0.491416 * 1.2, 1e-5);

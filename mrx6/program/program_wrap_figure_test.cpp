@@ -150,12 +150,17 @@ class WrapFigure : public testing::ElbowFigureTest {
   }
   void Run_U(U_Pipe_Sizes s) {
     Choose("U字管");
-    Byouga_UjiKan(s);
+    Register_U_Pipe_Figures();
+    const auto args = s.As_Args();
+    Call_Figure("U字管", std::span<const double>(args));
   }
   void Run_Wrap(Square_Wrap_Sizes s) {
     Choose("ﾊﾘﾏｷ_両角");
-    double err = 0;
-    Byouga_Hari_Ryoukaku(s, err);
+    Register_Wrap_Figures();
+    const auto sizes = s.As_Args();
+    std::vector<double> args(sizes.begin(), sizes.end());
+    args.push_back(0);  // the check's error flag
+    Call_Figure("ﾊﾘﾏｷ_両角", std::span<const double>(args));
   }
   // The main view's origin on the entry form.
   void Main_Origin(double dx, double dy) {

@@ -244,7 +244,7 @@ void Accessory_AddTate() {
   ++Accessory_Pos;
 }
 
-void Accessory_Make() {
+void Accessory_Make(const Figure_Item& item) {
   Accessory_Clear();
   Accessory_FG_Count = FG_End_Count();
   Accessory_Tate_Count = Tate_Hokyo_Count();
@@ -252,8 +252,8 @@ void Accessory_Make() {
   if (Accessory_FG_Count == 0) return;
   for (int16_t k = 0; k < Setu_Count && k < 4; ++k) {
     if (!Is_FG_Joint(Setu_Names.at(static_cast<std::size_t>(k)))) continue;
-    Accessory_End_W = Input_Size[static_cast<std::size_t>(2 * k)];
-    Accessory_End_H = Input_Size[static_cast<std::size_t>(2 * k + 1)];
+    Accessory_End_W = item[2 * k];
+    Accessory_End_H = item[2 * k + 1];
     Accessory_Dir.clear();
     Accessory_AddEnd(k);
     ++Accessory_Pos;

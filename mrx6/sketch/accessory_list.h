@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 struct Accessory_Rec {
@@ -70,7 +72,9 @@ void Accessory_AddDivFG();
 void Accessory_AddS3Joint(int16_t K1, int16_t K2);
 void Accessory_AddYoko();
 void Accessory_AddTate();
-void Accessory_Make();
+// The flange-angle entries of the FG-type ends, each with its end's W and H of the item's sizes, and the
+// reinforcements' entries.
+void Accessory_Make(const Figure_Item& item);
 
 void Reset_Accessory_State();
 

@@ -144,7 +144,7 @@ TEST_F(AccessoryList, OnlyEntriesActuallyAddedCount) {
   Div_Joint_Count = 1;
   Yoko_Hokyo_Su = 1;
   Tate_Hokyo_Su = 1;
-  Accessory_Make();  // plans 2 + 1 + 1 + 1 = 5 entries, adds the one FG end
+  Accessory_Make(Figure_Item(Input_Size));  // plans 2 + 1 + 1 + 1 = 5 entries, adds the one FG end
   EXPECT_EQ(Accessory_Count, 5);
   EXPECT_EQ(Accessory_Last, 0);
   EXPECT_EQ(Accessory_List[0].Name, "FG");
@@ -154,7 +154,7 @@ TEST_F(AccessoryList, OnlyEntriesActuallyAddedCount) {
 
   // No FG-type end: nothing is stored, and nothing of the item drawn before.
   Setu_Names = {"共板", "共板"};
-  Accessory_Make();
+  Accessory_Make(Figure_Item(Input_Size));
   EXPECT_EQ(Accessory_Last, -1);
   Accessory_Clear();
   EXPECT_EQ(Accessory_Last, -1);

@@ -283,7 +283,7 @@ namespace {
 
 // One run of the sketch on the frame's pass: the figure's, or its sizes part's, which shows the 天地 frames
 // on the origin the sketch stands on and reads them without drawing.
-void Run(const Sloped_Angle_Elbow_Sizes& s, Later_Pass pass) {
+Figure_Worked Run(const Sloped_Angle_Elbow_Sizes& s, Later_Pass pass) {
   const bool printed = Print_Mode == vb::Text_True;
   const G g = Sloped_Angle_Elbow_Compute(s, Muki_LR);
   const std::array<double, 20> values = s.As_Args();
@@ -328,7 +328,7 @@ void Run(const Sloped_Angle_Elbow_Sizes& s, Later_Pass pass) {
     // The area counts end 1's top/bottom amount as the run has just read it.
     f.area = Sloped_Angle_Elbow_Area(s, Tenchi_Values[0]);
   };
-  pass(f);
+  Figure_Worked worked = pass(f);
 
   // Each end's governing side for its joint method: W, or the raised height where H is the larger.
   Leg_MaxSize = {};
@@ -336,14 +336,15 @@ void Run(const Sloped_Angle_Elbow_Sizes& s, Later_Pass pass) {
   Leg_MaxSize[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
   Haze_CheckLen = Sloped_Angle_Elbow_Seam(s, g);
   Haze_CheckLenKind = 1;
+  return worked;
 }
 
 }  // namespace
 }  // namespace sloped_angle_elbow_figure
 
-void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) { sloped_angle_elbow_figure::Run(s, Later_Figure_Run); }
-void KoubaiErubo_Figure_Sizes(const Sloped_Angle_Elbow_Sizes& s) {
-  sloped_angle_elbow_figure::Run(s, Later_Figure_Sizes);
+Figure_Worked Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s) { return sloped_angle_elbow_figure::Run(s, Later_Figure_Run); }
+Figure_Worked KoubaiErubo_Figure_Sizes(const Sloped_Angle_Elbow_Sizes& s) {
+  return sloped_angle_elbow_figure::Run(s, Later_Figure_Sizes);
 }
 
 }  // namespace mrx6

@@ -4,6 +4,7 @@
 // drawing, so that a shop's checks (arcs meeting their straights, lines reaching the middle run) can be
 // made on it alone.
 #pragma once
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -43,10 +44,11 @@ double Hari_Bun_Area(const Hari_Bun_Sizes& s);
 // The drawn width of the plan view for a width limit by the drawing's size (printed: 400).
 double Hari_Bun_Plan_Width(double W1, float scale_base, bool printed);
 
-void Byouga_Hari_Bun(double (&v)[52]);
-// What the sketch works out from the same sizes before it draws, and runs first: the size block with the
-// outer radii, the division into three pieces, the largest sizes and the enables.
-void Hari_Bun_Figure_Sizes(const double (&v)[52]);
+// Returns the sizes it leaves in the item, the outer radii with them.
+Figure_Worked Byouga_Hari_Bun(double (&v)[52]);
+// What the sketch works out from the same sizes before it draws, and runs first: the sizes it leaves in
+// the item with the outer radii (returned), the division into three pieces, the largest sizes and the enables.
+Figure_Worked Hari_Bun_Figure_Sizes(const double (&v)[52]);
 
 // ---- The radiused wrap (ﾊﾘﾏｷ_R) and the inner-corner wrap (ﾊﾘﾏｷ_内角).
 
@@ -82,12 +84,16 @@ double Hari_Uchikaku_Area(const Hari_Uchikaku_Sizes& s);
 // The drawn width of the shared plan view of both wraps.
 double Hari_R_Plan_Width(double W1, float scale_base, bool printed);
 
-void Byouga_Hari_R(double (&v)[31]);
-void Byouga_Hari_Uchikaku(double (&v)[23]);
-// What each sketch works out from the same sizes before it draws, and runs first: the size block with the
-// solved arcs, the seam-check hint, the largest sizes and the enables.
-void Hari_R_Figure_Sizes(const double (&v)[31]);
-void Hari_Uchikaku_Figure_Sizes(const double (&v)[23]);
+// Each returns the sizes it leaves in the item, the solved arcs with them.
+Figure_Worked Byouga_Hari_R(double (&v)[31]);
+Figure_Worked Byouga_Hari_Uchikaku(double (&v)[23]);
+// The item's slot of each size the two sketches are handed, in their order.
+std::span<const int16_t> Hari_R_Handed_Slots();
+std::span<const int16_t> Hari_Uchikaku_Handed_Slots();
+// What each sketch works out from the same sizes before it draws, and runs first: the sizes it leaves in
+// the item with the solved arcs (returned), the seam-check hint, the largest sizes and the enables.
+Figure_Worked Hari_R_Figure_Sizes(const double (&v)[31]);
+Figure_Worked Hari_Uchikaku_Figure_Sizes(const double (&v)[23]);
 
 // Puts the three sketches into the dispatcher's figure table under their shape names.
 void Register_Beam_Wrap_Figures();

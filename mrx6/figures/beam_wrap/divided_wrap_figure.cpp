@@ -454,7 +454,7 @@ void Byouga_Hari_Bun_Side(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g, c
     Figure_Origin_Y = Print_Base_Y - 1400;
   } else {
     Figure_Origin_X = Figure_Base_X + 1000;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[Sym::H1] < 400 ? 2600 : 2800);
+    Figure_Origin_Y = Figure_Base_Y - (s.H1 < 400 ? 2600 : 2800);
   }
   Pic_DimLine(Size_Box(Sym::W1), 0, 0, 0, 0, Wd, 99, 180, 100);
   if (printed) {
@@ -484,7 +484,7 @@ void Byouga_Hari_Bun_Side(const Hari_Bun_Sizes& s, const Hari_Bun_Geometry& g, c
 namespace {
 
 // One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
-void Hari_Bun_Run(const double (&v)[52], void (*finish)(const Wrap_Figure_Plan&)) {
+Figure_Worked Hari_Bun_Run(const double (&v)[52], Figure_Worked (*finish)(const Wrap_Figure_Plan&)) {
   const Hari_Bun_Sizes s = Sizes_Of(v);
   Hari_Bun_Geometry g;
   try {
@@ -523,18 +523,19 @@ void Hari_Bun_Run(const double (&v)[52], void (*finish)(const Wrap_Figure_Plan&)
   plan.ends = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.area = [&] { return Hari_Bun_Area(s); };
   Division_State();
-  finish(plan);
+  return finish(plan);
 }
 
 }  // namespace
 
-void Byouga_Hari_Bun(double (&v)[52]) {
-  Hari_Bun_Run(v, Wrap_Figure);
+Figure_Worked Byouga_Hari_Bun(double (&v)[52]) {
+  Figure_Worked worked = Hari_Bun_Run(v, Wrap_Figure);
   // The accessory list starts afresh in the run; the largest steel size of the ends stays for the item.
   Accessory_Steel_Max = Angle_Size_Max();
+  return worked;
 }
 
-void Hari_Bun_Figure_Sizes(const double (&v)[52]) { Hari_Bun_Run(v, Wrap_Figure_Sizes); }
+Figure_Worked Hari_Bun_Figure_Sizes(const double (&v)[52]) { return Hari_Bun_Run(v, Wrap_Figure_Sizes); }
 
 namespace {
 template <std::size_t N>
@@ -551,12 +552,16 @@ struct Wrap_Values {
 }  // namespace
 
 void Register_Beam_Wrap_Figures() {
-  Register_Figure("ﾊﾘﾏｷ_分割", 52, [](Figure_Args a) { Byouga_Hari_Bun(Wrap_Values<52>(a)); });
-  Register_Figure("ﾊﾘﾏｷ_R", 31, [](Figure_Args a) { Byouga_Hari_R(Wrap_Values<31>(a)); });
-  Register_Figure("ﾊﾘﾏｷ_内角", 23, [](Figure_Args a) { Byouga_Hari_Uchikaku(Wrap_Values<23>(a)); });
-  Register_Figure_Sizes("ﾊﾘﾏｷ_分割", [](Figure_Args a) { Hari_Bun_Figure_Sizes(Wrap_Values<52>(a)); });
-  Register_Figure_Sizes("ﾊﾘﾏｷ_R", [](Figure_Args a) { Hari_R_Figure_Sizes(Wrap_Values<31>(a)); });
-  Register_Figure_Sizes("ﾊﾘﾏｷ_内角", [](Figure_Args a) { Hari_Uchikaku_Figure_Sizes(Wrap_Values<23>(a)); });
+  // The items keep the sizes handed, stored before the sketch runs: its scale reads L4.
+  Register_Kept_Figure("ﾊﾘﾏｷ_分割", 52, Hari_Bun_Arg_Slots,
+                       [](Figure_Args a) { return Byouga_Hari_Bun(Wrap_Values<52>(a)); });
+  Register_Kept_Figure("ﾊﾘﾏｷ_R", 31, Hari_R_Handed_Slots(),
+                       [](Figure_Args a) { return Byouga_Hari_R(Wrap_Values<31>(a)); });
+  Register_Kept_Figure("ﾊﾘﾏｷ_内角", 23, Hari_Uchikaku_Handed_Slots(),
+                       [](Figure_Args a) { return Byouga_Hari_Uchikaku(Wrap_Values<23>(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_分割", [](Figure_Args a) { return Hari_Bun_Figure_Sizes(Wrap_Values<52>(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_R", [](Figure_Args a) { return Hari_R_Figure_Sizes(Wrap_Values<31>(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_内角", [](Figure_Args a) { return Hari_Uchikaku_Figure_Sizes(Wrap_Values<23>(a)); });
 }
 
 }  // namespace mrx6

@@ -178,7 +178,9 @@ class DividedWrapFigure : public testing::BeamWrapFigureTest {
   void Run(const Hari_Bun_Sizes& s) {
     double v[52];
     Pack(s, v);
-    Byouga_Hari_Bun(v);
+    // Through the dispatcher, as its check runs it: the item keeps the sizes handed.
+    Register_Beam_Wrap_Figures();
+    Call_Figure("ﾊﾘﾏｷ_分割", std::span<const double>(v));
   }
 };
 

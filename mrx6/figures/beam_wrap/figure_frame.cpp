@@ -37,8 +37,7 @@ void Wrap_Whole_Length_Text(double L, double U) {
   if (Box_Value(Sym::L1) > 0 && Box_Value(Sym::L2) > 0 && Box_Value(Sym::L3) > 0) Pic_Text(L + U, -2 * U, vb::Str(L) + "L");
 }
 
-void Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan) {
-  Store_Figure_Sizes(plan.slots, plan.values);
+Figure_Worked Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan) {
   if (plan.seam_hint) {
     Haze_CheckLen = 0;
     Haze_CheckLenKind = 2;
@@ -52,10 +51,11 @@ void Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan) {
   Bunkatu_Enable = plan.bunkatu_enable;
   YokoHo_Enable = plan.yokoho_enable;
   TateHo_Enable = plan.tateho_enable;
+  return Sizes_Worked(plan.slots, plan.values);
 }
 
-void Wrap_Figure(const Wrap_Figure_Plan& plan) {
-  Wrap_Figure_Sizes(plan);
+Figure_Worked Wrap_Figure(const Wrap_Figure_Plan& plan) {
+  Figure_Worked worked = Wrap_Figure_Sizes(plan);
   float base = 0;
   for (double extent : plan.extents)
     if (static_cast<float>(extent) > base) base = static_cast<float>(extent);
@@ -98,6 +98,7 @@ void Wrap_Figure(const Wrap_Figure_Plan& plan) {
     Item_Area = Item_Area * Heibei_Keisu[0];
     Show_Area(Item_Area);
   }
+  return worked;
 }
 
 }  // namespace mrx6

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
 // The dimension-line offset U and the text offset S of a run.
@@ -34,12 +36,13 @@ struct Wrap_Figure_Plan {
 };
 
 // One run of a sketch by its plan. The area label changes only after an option change or on the entry
-// form's completing rerun.
-void Wrap_Figure(const Wrap_Figure_Plan& plan);
-// What a run works out from the plan's sizes alone, without drawing, and takes first: the size block,
-// the seam-check hint, the largest sizes and the enables. A stored item's load takes it before the
+// form's completing rerun. Returns the plan's sizes, for the item. The sizes a check hands such a sketch
+// are stored into the item before it runs (Register_Kept_Figure): the sketch's scale reads them.
+Figure_Worked Wrap_Figure(const Wrap_Figure_Plan& plan);
+// What a run works out from the plan's sizes alone, without drawing, and takes first: the plan's sizes
+// for the item (returned), the seam-check hint, the largest sizes and the enables. A stored item's load takes it before the
 // completion, and draws the item once, after its options.
-void Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan);
+Figure_Worked Wrap_Figure_Sizes(const Wrap_Figure_Plan& plan);
 
 // The whole length beside the lengths, when the L1, L2 and L3 boxes all hold a length.
 void Wrap_Whole_Length_Text(double L, double U);

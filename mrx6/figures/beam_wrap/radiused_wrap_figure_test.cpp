@@ -177,14 +177,19 @@ class RadiusedWrapFigure : public testing::BeamWrapFigureTest {
     Set_SizeSlots();
     double v[31];
     Pack(s, v);
-    Byouga_Hari_R(v);
+    Draw(v);
   }
   void Run(const Hari_Uchikaku_Sizes& s) {
     Shape_Name = "ﾊﾘﾏｷ_内角";
     Set_SizeSlots();
     double v[23];
     Pack(s, v);
-    Byouga_Hari_Uchikaku(v);
+    Draw(v);
+  }
+  // The sketch as its check runs it, through the dispatcher, which keeps the sizes handed in the item.
+  static void Draw(std::span<const double> v) {
+    Register_Beam_Wrap_Figures();
+    Call_Figure(Shape_Name, v);
   }
   // Whether a line or an arc of the elevation ends at the model point.
   bool Reaches(Figure_Point p) {

@@ -180,8 +180,8 @@ std::string Radiused_Width_Text(double w) { return vb::Str(w); }
 double Stored_Angle(double a) { return a == -1 ? 0 : a; }
 
 // The plan of both wraps from above, with fold lines where the top line has a sharp inner corner.
-void Byouga_Hari_R_Side(double W1, double L1, double L2, double L, const Wrap_Offsets& off, double CornerR1,
-                        double CornerR2, double CornerShift1, double CornerShift2) {
+void Byouga_Hari_R_Side(double W1, double H1, double L1, double L2, double L, const Wrap_Offsets& off,
+                        double CornerR1, double CornerR2, double CornerShift1, double CornerShift2) {
   const bool printed = Print_Mode == vb::Text_True;
   const double Wd = Hari_R_Plan_Width(W1, Scale_BaseSize, printed);
   const double U = off.U, S = off.S;
@@ -190,7 +190,7 @@ void Byouga_Hari_R_Side(double W1, double L1, double L2, double L, const Wrap_Of
     Figure_Origin_Y = Print_Base_Y - 1400;
   } else {
     Figure_Origin_X = Figure_Base_X + 1000;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[Sym::H1] < 400 ? 2600 : 2800);
+    Figure_Origin_Y = Figure_Base_Y - (H1 < 400 ? 2600 : 2800);
   }
   Dim(Sym::W1, 0, 0, 0, Wd, 180, U, S);
   if (printed) {
@@ -481,9 +481,9 @@ void Uchikaku_Outline(const Hari_Uchikaku_Sizes& s, const Hari_Uchikaku_Geometry
 
 namespace {
 // One run of each sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
-using Wrap_Finish = void (*)(const Wrap_Figure_Plan&);
+using Wrap_Finish = Figure_Worked (*)(const Wrap_Figure_Plan&);
 
-void Hari_R_Run(const double (&v)[31], Wrap_Finish finish) {
+Figure_Worked Hari_R_Run(const double (&v)[31], Wrap_Finish finish) {
   Hari_R_Sizes s;
   double* const fields[30] = {&s.W1, &s.H1, &s.W2, &s.H2, &s.W3, &s.H3, &s.L1, &s.L2, &s.L3, &s.L,
                               &s.F2, &s.F1, &s.D1, &s.D2, &s.R1, &s.A1, &s.R2, &s.A2, &s.R3, &s.A3,
@@ -514,16 +514,16 @@ void Hari_R_Run(const double (&v)[31], Wrap_Finish finish) {
     R_Outline(s, g);
     Setuzoku_Call(0, s.F1, 90, s.H1, 1);
     Setuzoku_Call(s.L, s.F2 + s.H2, 270, s.H2, 2);
-    Byouga_Hari_R_Side(s.W1, s.L1, s.L2, s.L, off, s.R2, s.R3, s.C2, s.C3);
+    Byouga_Hari_R_Side(s.W1, s.H1, s.L1, s.L2, s.L, off, s.R2, s.R3, s.C2, s.C3);
   };
   plan.largest = {s.W1, s.H1, s.W2, s.H2};
   plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Hari_R_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 
-void Hari_Uchikaku_Run(const double (&v)[23], Wrap_Finish finish) {
+Figure_Worked Hari_Uchikaku_Run(const double (&v)[23], Wrap_Finish finish) {
   Hari_Uchikaku_Sizes s;
   double* const fields[22] = {&s.W1, &s.H1, &s.W2, &s.H2, &s.W3, &s.H3, &s.L1, &s.L2, &s.L3, &s.L, &s.F2,
                               &s.F1, &s.D1, &s.D2, &s.R1, &s.R2, &s.R3, &s.R4, &s.C1, &s.C2, &s.Sita1, &s.Sita2};
@@ -549,21 +549,24 @@ void Hari_Uchikaku_Run(const double (&v)[23], Wrap_Finish finish) {
     Uchikaku_Outline(s, g);
     Setuzoku_Call(0, s.F1, 90, s.H1, 1);
     Setuzoku_Call(s.L, s.F2 + s.H2, 270, s.H2, 2);
-    Byouga_Hari_R_Side(s.W1, s.L1, s.L2, s.L, off, 0, 0, 0, 0);
+    Byouga_Hari_R_Side(s.W1, s.H1, s.L1, s.L2, s.L, off, 0, 0, 0, 0);
   };
   plan.seam_hint = true;
   plan.largest = {s.W1, s.H1, s.W2, s.H2};
   plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Hari_Uchikaku_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 
 }  // namespace
 
-void Byouga_Hari_R(double (&v)[31]) { Hari_R_Run(v, Wrap_Figure); }
-void Hari_R_Figure_Sizes(const double (&v)[31]) { Hari_R_Run(v, Wrap_Figure_Sizes); }
-void Byouga_Hari_Uchikaku(double (&v)[23]) { Hari_Uchikaku_Run(v, Wrap_Figure); }
-void Hari_Uchikaku_Figure_Sizes(const double (&v)[23]) { Hari_Uchikaku_Run(v, Wrap_Figure_Sizes); }
+std::span<const int16_t> Hari_R_Handed_Slots() { return Hari_R_Slots; }
+std::span<const int16_t> Hari_Uchikaku_Handed_Slots() { return Hari_Uchikaku_Slots; }
+
+Figure_Worked Byouga_Hari_R(double (&v)[31]) { return Hari_R_Run(v, Wrap_Figure); }
+Figure_Worked Hari_R_Figure_Sizes(const double (&v)[31]) { return Hari_R_Run(v, Wrap_Figure_Sizes); }
+Figure_Worked Byouga_Hari_Uchikaku(double (&v)[23]) { return Hari_Uchikaku_Run(v, Wrap_Figure); }
+Figure_Worked Hari_Uchikaku_Figure_Sizes(const double (&v)[23]) { return Hari_Uchikaku_Run(v, Wrap_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -64,7 +64,7 @@ void Byouga_Hari_Ryoukaku_Side(const Square_Wrap_Sizes& s, const Wrap_Offsets& o
     Figure_Origin_Y = Print_Base_Y - 1600;
   } else {
     Figure_Origin_X = Figure_Base_X + 1000;
-    Figure_Origin_Y = Figure_Base_Y - (Input_Size[Sym::H1] < 400 ? 2700 : 3000);
+    Figure_Origin_Y = Figure_Base_Y - (s.H1 < 400 ? 2700 : 3000);
   }
   Pic_DimPair(Size_Box(Sym::W1), 0, 0, F3, 0, F3 + W1, 99, 180, U, S);
   Pic_DimPair(Size_Box(Sym::W2), 0, L, F4, L, F4 + W2, 99, 0, U, S);
@@ -205,7 +205,7 @@ std::array<double, 20> Square_Wrap_Sizes::As_Args() const { return Sizes_As_Args
 
 namespace {
 // One run of the sketch's plan: drawn by Wrap_Figure, or its values alone by Wrap_Figure_Sizes.
-void Square_Wrap_Run(const Square_Wrap_Sizes& s, void (*finish)(const Wrap_Figure_Plan&)) {
+Figure_Worked Square_Wrap_Run(const Square_Wrap_Sizes& s, Figure_Worked (*finish)(const Wrap_Figure_Plan&)) {
   Wrap_Figure_Plan plan;
   plan.slots = Square_Wrap_Slots;
   const std::array<double, 20> values = s.As_Args();
@@ -219,18 +219,22 @@ void Square_Wrap_Run(const Square_Wrap_Sizes& s, void (*finish)(const Wrap_Figur
   plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Square_Wrap_Area(s); };
-  finish(plan);
+  return finish(plan);
 }
 }  // namespace
 
-void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag*/) { Square_Wrap_Run(s, Wrap_Figure); }
-void Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s) { Square_Wrap_Run(s, Wrap_Figure_Sizes); }
+Figure_Worked Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag*/) {
+  return Square_Wrap_Run(s, Wrap_Figure);
+}
+Figure_Worked Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s) { return Square_Wrap_Run(s, Wrap_Figure_Sizes); }
 
 void Register_Wrap_Figures() {
-  Register_Figure("ﾊﾘﾏｷ_両角", 21, [](Figure_Args a) {
-    Byouga_Hari_Ryoukaku(Square_Wrap_Sizes::From(a), a[20]);
+  // The item keeps the sizes handed (not the check's error flag), stored before the sketch runs: its
+  // scale reads L4.
+  Register_Kept_Figure("ﾊﾘﾏｷ_両角", 21, Square_Wrap_Slots, [](Figure_Args a) {
+    return Byouga_Hari_Ryoukaku(Square_Wrap_Sizes::From(a), a[20]);
   });
-  Register_Figure_Sizes("ﾊﾘﾏｷ_両角", [](Figure_Args a) { Square_Wrap_Figure_Sizes(Square_Wrap_Sizes::From(a)); });
+  Register_Figure_Sizes("ﾊﾘﾏｷ_両角", [](Figure_Args a) { return Square_Wrap_Figure_Sizes(Square_Wrap_Sizes::From(a)); });
   Register_Beam_Wrap_Figures();
 }
 

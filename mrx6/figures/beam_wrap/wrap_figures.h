@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 #include <span>
+
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -37,10 +39,12 @@ U_Pipe_Geometry U_Pipe_Compute(const U_Pipe_Sizes& s);
 // The sheet area by the centre lines of the three faces, before the thickness coefficient.
 double U_Pipe_Area(const U_Pipe_Sizes& s);
 
-void Byouga_UjiKan(const U_Pipe_Sizes& s);
-// What the sketch works out from the same sizes before it draws, and runs first: the size block, the
+// Returns the sizes it leaves in the item.
+Figure_Worked Byouga_UjiKan(const U_Pipe_Sizes& s);
+// What the sketch works out from the same sizes before it draws, and runs first: the sizes it leaves in
+// the item (returned), the
 // largest sizes and the enables.
-void U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s);
+Figure_Worked U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s);
 
 struct Square_Wrap_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
@@ -56,10 +60,12 @@ double Square_Wrap_Area(const Square_Wrap_Sizes& s);
 // The factor of the widths in the view from above for a width limit.
 double Square_Wrap_Plan_Factor(const Square_Wrap_Sizes& s, double limit);
 
-void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& Input_Error_Flag);
-// What the sketch works out from the same sizes before it draws, and runs first: the size block, the
+// Returns the sizes it leaves in the item.
+Figure_Worked Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& Input_Error_Flag);
+// What the sketch works out from the same sizes before it draws, and runs first: the sizes it leaves in
+// the item (returned), the
 // seam-check hint, the largest sizes and the enables.
-void Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s);
+Figure_Worked Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s);
 
 // Puts the beam wraps' sketches (ﾊﾘﾏｷ_両角 and those of Register_Beam_Wrap_Figures) into the dispatcher's
 // figure table under their shape names; the U pipe's sketch apart, for its own family.

@@ -79,15 +79,15 @@ void BL_Largest_Size(double W1, double H1) {
     if (size > MaxSize_List[0]) MaxSize_List[0] = size;
 }
 
-void BL_Box_Sizes(double W1, double L1, double H1, double W2, double L2, double H2, double F1, double F2, double C1,
-                  double R1) {
-  Store_Figure_Sizes(BL_Box_Slots, {W1, L1, H1, W2, L2, H2, F1, F2, C1, R1});
+Figure_Worked BL_Box_Sizes(double W1, double L1, double H1, double W2, double L2, double H2, double F1, double F2,
+                           double C1, double R1) {
   BL_Largest_Size(W1, H1);
+  return Sizes_Worked(BL_Box_Slots, {W1, L1, H1, W2, L2, H2, F1, F2, C1, R1});
 }
 
-void Byouga_BLBox(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1, double& F2,
+Figure_Worked Byouga_BLBox(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1, double& F2,
                   double& C1, double& R1) {
-  BL_Box_Sizes(W1, L1, H1, W2, L2, H2, F1, F2, C1, R1);
+  Figure_Worked worked = BL_Box_Sizes(W1, L1, H1, W2, L2, H2, F1, F2, C1, R1);
   Figure_Start(500);
   Figure_Origin(0);
   const bool six = Six_Face();
@@ -97,9 +97,11 @@ void Byouga_BLBox(double& W1, double& L1, double& H1, double& W2, double& L2, do
   BL_Front_Outline(front, R1 > 0);
   if (Print_Mode != vb::Text_True) Byouga_BLBox_Side(L1, L2, H1, H2, F1, F2, C1, R1);
   Show_Figure_Area(BL_Box_Area(six, W1, L1, H1, W2, L2, H2));
+  return worked;
 }
 
-void Byouga_BLBox_Side(double&, double&, double& H1, double& H2, double&, double&, double& C1, double& R1) {
+void Byouga_BLBox_Side(double& L1, double& L2_whole, double& H1, double& H2, double&, double& F2_whole, double& C1,
+                       double& R1) {
   const bool six = Six_Face();
   if (Print_Mode == vb::Text_False) {
     Figure_Origin_X = Figure_Base_X + 2800;
@@ -108,9 +110,8 @@ void Byouga_BLBox_Side(double&, double&, double& H1, double& H2, double&, double
     Figure_Origin(0);
   }
   // A long box is drawn 1500 long, its neck with it; the boxes keep the true values.
-  const double L1 = Input_Size[Sym::L1];
   const double k = L1 > 1500 ? 1500 / L1 : 1;
-  const double D = L1 * k, L2 = Input_Size[Sym::L2] * k, F2 = Input_Size[Sym::F2] * k;
+  const double D = L1 * k, L2 = L2_whole * k, F2 = F2_whole * k;
   const double top = H1 + H2;
   if (Print_Mode == vb::Text_False) {
     Pic_DimLine(Size_Box(Sym::L1), 0, 0, top, D, top, 0, 90, 300);
@@ -156,32 +157,34 @@ void Register_BL_Box_Figures() {
   // The checks hand over the ten sizes; a printed sheet hands none and draws the schematic views of the
   // copied size block.
   for (Routed_Shape shape : {Routed_Shape("BL5面ﾎﾞｯｸｽ"), Routed_Shape("BL6面ﾎﾞｯｸｽ")}) {
-    Register_Figure(shape, 0, [](Figure_Args a) {
+    Register_Figure(shape, 0, [](Figure_Args a, const Figure_Item& item) {
       if (a.size() >= BL_Box_Slots.size()) {
-        Byouga_BLBox(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
+        return Byouga_BLBox(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
       } else if (Print_Mode == vb::Text_True && Six_Face()) {
-        Byouga_BL6Box_Side();
-        Byouga_BL6Box_Print();
+        Byouga_BL6Box_Side(item);
+        Byouga_BL6Box_Print(item);
       } else if (Print_Mode == vb::Text_True) {
-        Byouga_BL5Box_Print();
-        Byouga_BL5Box_Print_Side();
+        Byouga_BL5Box_Print(item);
+        Byouga_BL5Box_Print_Side(item);
       }
+      return Figure_Worked{};
     });
   }
   // A printed sheet's schematic works out nothing.
   for (Routed_Shape shape : {Routed_Shape("BL5面ﾎﾞｯｸｽ"), Routed_Shape("BL6面ﾎﾞｯｸｽ")})
     Register_Figure_Sizes(shape, [](Figure_Args a) {
-      if (a.size() >= BL_Box_Slots.size()) BL_Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
+      return a.size() >= BL_Box_Slots.size() ? BL_Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9])
+                                             : Figure_Worked{};
     });
-  Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args) {
+  Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args, const Figure_Item& item) {
     if (Print_Mode == vb::Text_True) {
-      Byouga_BL6Box_Side();
-      Byouga_BL6Box_Print();
+      Byouga_BL6Box_Side(item);
+      Byouga_BL6Box_Print(item);
     } else {
-      Byouga_BL6Box_Bunkatu();
+      Byouga_BL6Box_Bunkatu(item);
     }
   });
-  Register_Figure_Sizes("BL6面ﾎﾞｯｸｽ分割", [](Figure_Args) { BL6Box_Bunkatu_Sizes(); });
+  Register_Figure_Sizes("BL6面ﾎﾞｯｸｽ分割", [](Figure_Args, const Figure_Item& item) { BL6Box_Bunkatu_Sizes(item); });
 }
 
 }  // namespace mrx6

@@ -24,7 +24,7 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
   void Run(const char* shape, BL b) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1);
+    Store_Figure_Worked(Byouga_BLBox(b.W1, b.L1, b.H1, b.W2, b.L2, b.H2, b.F1, b.F2, b.C1, b.R1));
   }
   // The divided box reads the size block, as its check leaves it.
   void Run_Divided(double L1, double C1, double C2, double C3, int16_t pieces) {
@@ -34,7 +34,7 @@ class BLBoxFigure : public testing::With_Family_Rows<testing::ElbowFigureTest, b
     Input_Size[8] = 200, Input_Size[9] = 300, Input_Size[12] = L1, Input_Size[13] = L1 - 600;
     Input_Size[16] = 15, Input_Size[31] = C1, Input_Size[32] = C2, Input_Size[33] = C3;
     Bunkatu_Su[0] = pieces;
-    Byouga_BL6Box_Bunkatu();
+    Byouga_BL6Box_Bunkatu(Figure_Item(Input_Size));
   }
   static bool Near(double a, double b) { return std::fabs(a - b) < 1e-6; }
   static bool Has_Model_Line(double x1, double y1, double x2, double y2) {
@@ -208,8 +208,8 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   for (int symbol : {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::F1, Sym::F2})
     Size_Value[static_cast<std::size_t>(Slot(symbol))] = 100 + symbol;
   Bunkatu_Su[0] = 4;
-  Byouga_BL6Box_Side();
-  Byouga_BL6Box_Print();
+  Byouga_BL6Box_Side(Figure_Item(Input_Size));
+  Byouga_BL6Box_Print(Figure_Item(Input_Size));
   Figure_Origin(0);
   // Side view 800 high (500 : 100), front view 600 high lifted by 1400.
   EXPECT_TRUE(Has_Model_Line(0, 800, 1500, 800));
@@ -233,7 +233,7 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   Print_F->Pic1.Cls();
   Input_Size[31] = 1000, Input_Size[32] = 1000, Input_Size[33] = 1000;
   Bunkatu_Su[0] = 3;
-  Byouga_BL6Box_Side();
+  Byouga_BL6Box_Side(Figure_Item(Input_Size));
   int at_500 = 0;
   for (const vb::TextOp& t : Texts()) at_500 += t.text == "1000";
   EXPECT_EQ(at_500, 3);
@@ -242,8 +242,8 @@ TEST_F(BLBoxFigure, PrintedSheetsShowFixedProportions) {
   Print_F->Pic1.Cls();
   Shape_Name = "BL5面ﾎﾞｯｸｽ";
   Set_SizeSlots();
-  Byouga_BL5Box_Print();
-  Byouga_BL5Box_Print_Side();
+  Byouga_BL5Box_Print(Figure_Item(Input_Size));
+  Byouga_BL5Box_Print_Side(Figure_Item(Input_Size));
   EXPECT_TRUE(Has_Model_Line(0, 800, 1500, 800));
   EXPECT_TRUE(Has_Model_Line(0, 40, 1500, 40));
   EXPECT_TRUE(Has_Model_Line(0, 1400, 0, 2000));

@@ -30,9 +30,9 @@ constexpr std::array<int16_t, 11> BL_Opening_Slots = {0, 12, 1, 2, 13, 3, 8, 9, 
 
 }  // namespace
 
-void Byouga_BLBox_Kaikou(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1,
+Figure_Worked Byouga_BLBox_Kaikou(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1,
                          double& F2, double& S1, double& S2, double& R1) {
-  Store_Figure_Sizes(BL_Opening_Slots, {W1, L1, H1, W2, L2, H2, F1, F2, S1, S2, R1});
+  const Figure_Worked worked = Sizes_Worked(BL_Opening_Slots, {W1, L1, H1, W2, L2, H2, F1, F2, S1, S2, R1});
   Figure_Start(500);
   Figure_Origin(0);
   const bool six = Shape_Name == "BL6面ﾎﾞｯｸｽ_開口";
@@ -44,6 +44,7 @@ void Byouga_BLBox_Kaikou(double& W1, double& L1, double& H1, double& W2, double&
   BL_Largest_Size(W1, H1);
   if (!Opening_Sheet_Printed()) Byouga_BLBox_Kaikou_Side(L1, L2, H1, H2, F1, F2, S1, S2, R1);
   Show_Figure_Area(BL_Box_Area(six, W1, L1, H1, W2, L2, H2));
+  return worked;
 }
 
 void Byouga_BLBox_Kaikou_Side(double& L1, double& L2, double& H1, double& H2, double&, double& F2, double& S1,
@@ -110,16 +111,15 @@ void Byouga_BLBox_Kaikou_Side(double& L1, double& L2, double& H1, double& H2, do
 
 void Register_BL_Box_Opening_Figures() {
   Register_Figure("BL5面ﾎﾞｯｸｽ_開口", BL_Opening_Slots.size(), [](Figure_Args a) {
-    Byouga_BLBox_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
+    return Byouga_BLBox_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
   });
   // The printed sheet of the six-face box is its opening face alone, handed L1 L2 H1 H2 F1 F2 S1 S2 R1;
   // the entry form's check hands all eleven sizes.
   Register_Figure("BL6面ﾎﾞｯｸｽ_開口", 9, [](Figure_Args a) {
-    if (a.size() >= BL_Opening_Slots.size()) {
-      Byouga_BLBox_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
-    } else {
-      Byouga_BLBox_Kaikou_Side(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
-    }
+    if (a.size() >= BL_Opening_Slots.size())
+      return Byouga_BLBox_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
+    Byouga_BLBox_Kaikou_Side(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+    return Figure_Worked{};
   });
 }
 

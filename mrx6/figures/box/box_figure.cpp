@@ -47,16 +47,16 @@ double Box_Area(bool open, double W1, double H1, double L1) {
   return (top_faces * W1 * L1 + 2 * (W1 + L1) * H1) / 1000000;
 }
 
-void Box_Sizes(double W1, double H1, double L1, double C1, double R1, double S1, double S2) {
-  Store_Figure_Sizes(Box_Slots, {W1, H1, L1, C1, R1, S1, S2});
+Figure_Worked Box_Sizes(double W1, double H1, double L1, double C1, double R1, double S1, double S2) {
   // The open box's height is not one of its sides: its largest size is the top face's.
   MaxSize_List = {0, 0, 0};
   for (double size : {W1, Open_Box() ? 0.0 : H1, L1})
     if (size > MaxSize_List[0]) MaxSize_List[0] = size;
+  return Sizes_Worked(Box_Slots, {W1, H1, L1, C1, R1, S1, S2});
 }
 
-void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2) {
-  Box_Sizes(W1, H1, L1, C1, R1, S1, S2);
+Figure_Worked Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2) {
+  Figure_Worked worked = Box_Sizes(W1, H1, L1, C1, R1, S1, S2);
   Figure_Start(Scale_Base_Of({W1, L1}));
   Figure_Origin(0);
   const bool printed = Print_Mode == vb::Text_True;
@@ -76,6 +76,7 @@ void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, doub
   if (!printed) Byouga_Box_Side(W1, H1, L1, C1);
 
   Show_Figure_Area(Box_Area(open, W1, H1, L1));
+  return worked;
 }
 
 void Byouga_Box_Side(double&, double& H1, double& L1, double& C1) {
@@ -116,21 +117,19 @@ void Byouga_Box_Side(double&, double& H1, double& L1, double& C1) {
 
 void Register_Box_Figures() {
   Register_Figure("6面ﾎﾞｯｸｽ", Box_Slots.size(), [](Figure_Args a) {
-    Byouga_Box(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    return Byouga_Box(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
   });
   // The printed sheet of the open box is its side view alone, handed W1, H1, L1 and C1: the figure reads
   // those four at least, the entry form's check hands all seven.
   Register_Figure("5面ﾎﾞｯｸｽ", 4, [](Figure_Args a) {
-    if (a.size() >= Box_Slots.size()) {
-      Byouga_Box(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
-    } else {
-      Byouga_Box_Side(a[0], a[1], a[2], a[3]);
-    }
+    if (a.size() >= Box_Slots.size()) return Byouga_Box(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+    Byouga_Box_Side(a[0], a[1], a[2], a[3]);
+    return Figure_Worked{};
   });
   // The side view alone works out nothing.
   for (Routed_Shape shape : {Routed_Shape("6面ﾎﾞｯｸｽ"), Routed_Shape("5面ﾎﾞｯｸｽ")})
     Register_Figure_Sizes(shape, [](Figure_Args a) {
-      if (a.size() >= Box_Slots.size()) Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+      return a.size() >= Box_Slots.size() ? Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6]) : Figure_Worked{};
     });
 }
 

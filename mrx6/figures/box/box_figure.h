@@ -4,15 +4,17 @@
 // 6面ﾎﾞｯｸｽ, the side view for 5面ﾎﾞｯｸｽ.
 #pragma once
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
 // W1 x L1 the top face and H1 the height; for 5面ﾎﾞｯｸｽ R1 the diameter of the round opening in the top
 // plate with its centre S1 from the left and S2 from the lower edge of the plan, and C1 a depth from
 // the open face. The shape is Shape_Name.
-void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2);
-// What the plan works out from the same sizes before it draws, and runs first: the size block and the
-// largest size.
-void Box_Sizes(double W1, double H1, double L1, double C1, double R1, double S1, double S2);
+Figure_Worked Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2);
+// What the plan works out from the same sizes before it draws, and runs first: the largest size, and
+// the sizes it leaves in the item.
+Figure_Worked Box_Sizes(double W1, double H1, double L1, double C1, double R1, double S1, double S2);
 // The side view: on the entry form H1 across and L1 upwards, right of the plan; on a printed sheet L1
 // across and H1 upwards. W1 is not drawn.
 void Byouga_Box_Side(double& W1, double& H1, double& L1, double& C1);

@@ -30,8 +30,8 @@ constexpr std::array<int16_t, 7> Box_Opening_Slots = {0, 1, 12, 31, 8, 9, 16};  
 
 }  // namespace
 
-void Byouga_Box_Kaikou(double& W1, double& H1, double& L1, double& C1, double& F1, double& F2, double& R1) {
-  Store_Figure_Sizes(Box_Opening_Slots, {W1, H1, L1, C1, F1, F2, R1});
+Figure_Worked Byouga_Box_Kaikou(double& W1, double& H1, double& L1, double& C1, double& F1, double& F2, double& R1) {
+  const Figure_Worked worked = Sizes_Worked(Box_Opening_Slots, {W1, H1, L1, C1, F1, F2, R1});
   Figure_Start(Scale_Base_Of({W1, L1}));
   Figure_Origin(0);
   const bool open = Shape_Name == "5面ﾎﾞｯｸｽ_開口";
@@ -53,6 +53,7 @@ void Byouga_Box_Kaikou(double& W1, double& H1, double& L1, double& C1, double& F
     if (size > MaxSize_List[0]) MaxSize_List[0] = size;
   if (!Opening_Sheet_Printed()) Byouga_Box_Kaikou_Side(W1, H1, L1, C1, F1, F2, R1);
   Show_Figure_Area(Box_Area(open, W1, H1, L1));
+  return worked;
 }
 
 void Byouga_Box_Kaikou_Side(double&, double& H1, double& L1, double& C1, double& F1, double& F2, double& R1) {
@@ -98,9 +99,9 @@ void Register_Box_Opening_Figures() {
     Register_Figure(shape, Box_Opening_Slots, [](Figure_Args a) {
       if (Opening_Sheet_Printed()) {
         Byouga_Box_Kaikou_Side(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
-      } else {
-        Byouga_Box_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+        return Figure_Worked{};
       }
+      return Byouga_Box_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
     });
   }
 }

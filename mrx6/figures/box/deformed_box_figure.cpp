@@ -24,17 +24,17 @@
 
 namespace mrx6 {
 
-Figure_Worked Byouga_HBox() {
+Figure_Worked Byouga_HBox(const Figure_Item& s) {
   if (Kaikou_Mode != vb::Text_True && Print_Mode != vb::Text_True) Pic_Clear();
   Figure_Origin(0);
   Figure_Worked item;
-  if (Shape_Name == "変形ﾎﾞｯｸｽ_T") item = Byouga_HBox_T();
-  KeiKind_Heibei();
+  if (Shape_Name == "変形ﾎﾞｯｸｽ_T") item = Byouga_HBox_T(s);
+  KeiKind_Heibei(s);
   return item;
 }
 
-Figure_Worked HBox_T_Sizes() {
-  const double W1 = Input_Size[Sym::W1], F1 = Input_Size[Sym::F1], F2 = Input_Size[Sym::F2], L1 = Input_Size[Sym::L1];
+Figure_Worked HBox_T_Sizes(const Figure_Item& s) {
+  const double W1 = s[Sym::W1], F1 = s[Sym::F1], F2 = s[Sym::F2], L1 = s[Sym::L1];
   Figure_Worked item;
   item.Set(Sym::F3, W1 - F1).Set(Sym::F4, W1 - F2).Set(Sym::S1, W1 - F1).Set(Sym::S2, W1 - F2);
   const double extents[] = {W1, L1};
@@ -42,11 +42,11 @@ Figure_Worked HBox_T_Sizes() {
   return item;
 }
 
-Figure_Worked Byouga_HBox_T() {
-  Figure_Worked item = HBox_T_Sizes();
+Figure_Worked Byouga_HBox_T(const Figure_Item& s) {
+  Figure_Worked item = HBox_T_Sizes(s);
   Figure_Origin(0);
-  const double W1 = Input_Size[Sym::W1], L1 = Input_Size[Sym::L1];
-  const double C1 = Input_Size[Sym::C1], C2 = Input_Size[Sym::C2], C3 = Input_Size[Sym::C3];
+  const double W1 = s[Sym::W1], L1 = s[Sym::L1];
+  const double C1 = s[Sym::C1], C2 = s[Sym::C2], C3 = s[Sym::C3];
   const double extents[] = {W1, L1};
   ScaleBase_FromList(extents, 2);
   const double S1 = item.Of(Sym::F3), S2 = item.Of(Sym::F4);
@@ -79,9 +79,8 @@ Figure_Worked Byouga_HBox_T() {
   return item;
 }
 
-void KeiKind_Heibei() {
+void KeiKind_Heibei(const Figure_Item& s) {
   if (Figure_Ready == 0) return;
-  const auto& s = Input_Size;
   double first = 0, second = 0;
   if (Shape_Name == "変形ﾎﾞｯｸｽ_T") {
     const double W1 = s[Sym::W1], H1 = s[Sym::H1];
@@ -96,12 +95,12 @@ void KeiKind_Heibei() {
 
 void Register_Deformed_Box_Figures() {
   // The printed sheet redraws the T box alone from the proportions the report put in the size block.
-  Register_Figure("変形ﾎﾞｯｸｽ_T", 0, [](Figure_Args) {
-    if (Print_Mode == vb::Text_True) return Byouga_HBox_T();
-    return Byouga_HBox();
+  Register_Figure("変形ﾎﾞｯｸｽ_T", 0, [](Figure_Args, const Figure_Item& item) {
+    if (Print_Mode == vb::Text_True) return Byouga_HBox_T(item);
+    return Byouga_HBox(item);
   });
-  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_T", [](Figure_Args) { return HBox_T_Sizes(); });
-  Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args) { return Byouga_HBox(); });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_T", [](Figure_Args, const Figure_Item& item) { return HBox_T_Sizes(item); });
+  Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args, const Figure_Item& item) { return Byouga_HBox(item); });
 }
 
 }  // namespace mrx6

@@ -6,14 +6,17 @@
 // opening entered on the opening form.
 #pragma once
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
-// R1 the opening's diameter, its centre F1 from the left end and F2 from the lower edge of the face.
-void Byouga_Box_Kaikou(double& W1, double& H1, double& L1, double& C1, double& F1, double& F2, double& R1);
+// R1 the opening's diameter, its centre F1 from the left end and F2 from the lower edge of the face. Both
+// return the sizes the sketch leaves in the item.
+Figure_Worked Byouga_Box_Kaikou(double& W1, double& H1, double& L1, double& C1, double& F1, double& F2, double& R1);
 void Byouga_Box_Kaikou_Side(double& W1, double& H1, double& L1, double& C1, double& F1, double& F2, double& R1);
 // The BL boxes: the opening's centre S1 along the length and S2 up from the body's lower edge; F1 and
 // F2 keep their meaning of neck offsets.
-void Byouga_BLBox_Kaikou(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1,
+Figure_Worked Byouga_BLBox_Kaikou(double& W1, double& L1, double& H1, double& W2, double& L2, double& H2, double& F1,
                          double& F2, double& S1, double& S2, double& R1);
 void Byouga_BLBox_Kaikou_Side(double& L1, double& L2, double& H1, double& H2, double& F1, double& F2, double& S1,
                               double& S2, double& R1);

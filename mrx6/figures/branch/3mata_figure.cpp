@@ -569,7 +569,7 @@ struct Y3_Work {
 // What the figure works out before it draws anything: the offset kind, the lengths it writes back, the
 // size block, the 天地 frames the sizes show and their default, and the largest sizes. The frames stand
 // on the sketch's scale and origin, which are set here for the drawing too.
-Y3_Work Y3_Work_Out(Branch_3Mata_Sizes& s) {
+Y3_Work Y3_Work_Out(Branch_3Mata_Sizes& s, Figure_Worked& item) {
   Fure_Kind = Branch_Fure_Kind(s.F1, s.F2, Fure_Kind);
   Y3_Work w{Fure_Kind, {}};
   w.g = Branch_3Mata_Compute(s, w.kind);
@@ -580,7 +580,7 @@ Y3_Work Y3_Work_Out(Branch_3Mata_Sizes& s) {
                              s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.Cx, s.Alpha1, s.Alpha2, s.Alpha3, s.Alpha4, s.Rf,
                              s.Rm};
   const double dx = s.W1 <= 450 ? 1800 : s.W1 <= 800 ? 1700 : 1500;
-  Branch_Set_Up(Y3_Slots, values, dx, -100,
+  item = Branch_Set_Up(Y3_Slots, values, dx, -100,
                 {g.Lo[5].y, std::fabs(g.Lo[5].x), g.Cr[4].y, s.W1, g.Ro[5].y, g.Ro[5].x});
   Tenchi_Clear();
   Y3_Frames({s, g, w.kind});
@@ -591,10 +591,15 @@ Y3_Work Y3_Work_Out(Branch_3Mata_Sizes& s) {
 
 }  // namespace
 
-void Branch_3Mata_Figure_Sizes(Branch_3Mata_Sizes& s) { Y3_Work_Out(s); }
+Figure_Worked Branch_3Mata_Figure_Sizes(Branch_3Mata_Sizes& s) {
+  Figure_Worked item;
+  Y3_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_3Mata(Branch_3Mata_Sizes& s) {
-  const Y3_Work w = Y3_Work_Out(s);
+Figure_Worked Byouga_3Mata(Branch_3Mata_Sizes& s) {
+  Figure_Worked item;
+  const Y3_Work w = Y3_Work_Out(s, item);
   const Branch_3Mata_Geometry& g = w.g;
   Figure_Start(Scale_BaseSize);
   const Branch_Bands band = Branch_Band(Scale_BaseSize, Y3_End_Bands);
@@ -616,6 +621,7 @@ void Byouga_3Mata(Branch_3Mata_Sizes& s) {
   Pic_NumLabel(s.W1 - s.S3 / 2, 25, 2);
   Y3_Accessories(s);
   Y3_Sheet_Area(s, g, w.kind);
+  return item;
 }
 
 }  // namespace mrx6

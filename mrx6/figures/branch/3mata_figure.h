@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -53,10 +54,10 @@ double Branch_3Mata_Centre_Area(const Branch_3Mata_Sizes& s, const Branch_3Mata_
                                 double t);
 
 // The figure. It writes back F3, F4, Cx, Rf2, Rm2, Ma and Mb.
-void Byouga_3Mata(Branch_3Mata_Sizes& s);
+Figure_Worked Byouga_3Mata(Branch_3Mata_Sizes& s);
 // What the figure works out from the same sizes before it draws, and runs first: the offset kind, the
 // lengths it writes back, the size block, the 天地 frames the sizes show and their default, and the
 // largest sizes.
-void Branch_3Mata_Figure_Sizes(Branch_3Mata_Sizes& s);
+Figure_Worked Branch_3Mata_Figure_Sizes(Branch_3Mata_Sizes& s);
 
 }  // namespace mrx6

@@ -39,7 +39,12 @@ class BranchCC : public testing::BranchFigureTest {
     testing::Family_Shape_Rows(branch_rows::Family);
     Use_Shape("２又_C-C");
   }
-  static void Run(Branch_CC_Sizes s) { Byouga_2Mata_CC(s); }
+  // The figure as its check runs it, through the dispatcher, which keeps the sizes handed in the item.
+  static void Run(Branch_CC_Sizes s) {
+    Register_Branch_Figures();
+    const auto args = s.As_Args();
+    Call_Figure("２又_C-C", std::span<const double>(args));
+  }
   // The printed item's values by box, as the report run reads them back.
   static void Print_Values(const Branch_CC_Sizes& s) {
     const std::pair<int, double> v[] = {{Sym::W1, s.W1}, {Sym::H1, s.H1}, {Sym::S1, s.S1}, {Sym::S2, s.S2},

@@ -52,7 +52,7 @@ class BranchRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_RS_Sizes& s) {
     int16_t err = 0;
-    Byouga_2Mata_RS(s, err);
+    Store_Figure_Worked(Byouga_2Mata_RS(s, err));
   }
   static void Plan_Origin() {
     Figure_Origin_X = Figure_Base_X + (Muki_Tate == "横" ? 1700 : 200);
@@ -282,7 +282,6 @@ TEST_F(BranchRS, SideViewOfTheTurnedElbowAsDrawn) {
   // R1 150, F1 700, F2 1300 (the rise), H1 400, H2 450, R2 650: Li1 = 550, Lh1 = 700 + 450 - 650 = 500.
   Shape_Name = "２又_R-S";
   Scale_BaseSize = 1500;
-  Input_Size[1] = 400;
   Tenchi_Top[1] = 10, Tenchi_Bottom[1] = 10;
   for (const char* tate : {"立上げ", "立下げ"}) {
     SCOPED_TRACE(tate);

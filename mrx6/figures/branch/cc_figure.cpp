@@ -152,10 +152,10 @@ struct CC_Run {
 // What the figure works out before it draws anything: the size block, the 天地 frames the sizes show
 // and their default, and the largest sizes. The frames stand on the sketch's scale and origin, which
 // are set here for the drawing too.
-CC_Run CC_Work_Out(const Branch_CC_Sizes& s) {
+CC_Run CC_Work_Out(const Branch_CC_Sizes& s, Figure_Worked& item) {
   CC_Run run{Branch_CC_Compute(s), {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}};
   const Branch_CC_Geometry& g = run.g;
-  Branch_Set_Up(CC_Slots, s.As_Args(), CC_Dx, CC_Dy, {s.L1, s.L2, g.Overall});
+  item = Branch_Set_Up(CC_Slots, s.As_Args(), CC_Dx, CC_Dy, {s.L1, s.L2, g.Overall});
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, CC_Bands);
   // The frames stand clear of an F line drawn above the legs.
   const double frame_d = (s.F1 > 0 || s.F2 < 0 ? 2.5 : 1.5) * bd.D;
@@ -169,10 +169,15 @@ CC_Run CC_Work_Out(const Branch_CC_Sizes& s) {
 
 }  // namespace
 
-void Branch_CC_Figure_Sizes(const Branch_CC_Sizes& s) { CC_Work_Out(s); }
+Figure_Worked Branch_CC_Figure_Sizes(const Branch_CC_Sizes& s) {
+  Figure_Worked item;
+  CC_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
-  const CC_Run run = CC_Work_Out(s);
+Figure_Worked Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
+  Figure_Worked item;
+  const CC_Run run = CC_Work_Out(s, item);
   const Branch_CC_Geometry& g = run.g;
   const Branch_Ends& e = run.e;
   Figure_Start(Scale_BaseSize);
@@ -189,6 +194,7 @@ void Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
 
   Branch_Accessories(e, false);
   Branch_Sheet_Area(Branch_CC_Leg1_Area(s, Tenchi_Values[0]), Branch_CC_Leg2_Area(s, Tenchi_Values[2]), e, true);
+  return item;
 }
 
 }  // namespace mrx6

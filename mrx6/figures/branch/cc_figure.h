@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -37,9 +38,9 @@ double Branch_CC_Leg1_Area(const Branch_CC_Sizes& s, double t1);
 double Branch_CC_Leg2_Area(const Branch_CC_Sizes& s, double t3);
 
 // The figure; it writes none of the sizes back.
-void Byouga_2Mata_CC(const Branch_CC_Sizes& s);
+Figure_Worked Byouga_2Mata_CC(const Branch_CC_Sizes& s);
 // What the figure works out from the same sizes before it draws, and runs first: the size block, the
 // 天地 frames the sizes show and their default, and the largest sizes.
-void Branch_CC_Figure_Sizes(const Branch_CC_Sizes& s);
+Figure_Worked Branch_CC_Figure_Sizes(const Branch_CC_Sizes& s);
 
 }  // namespace mrx6

@@ -16,72 +16,73 @@ namespace mrx6 {
 
 void Register_Branch_Figures() {
   // Each figure takes its sizes in its own parameter order; the dispatcher refuses a call with fewer.
-  Register_Figure("２又_C-C",
+  // ２又_C-C's item keeps the sizes handed: the sketch's scale reads its W1.
+  Register_Kept_Figure("２又_C-C",
                   {Sym::S1, Sym::S2, Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::W3, Sym::H3, Sym::L1, Sym::L2, Sym::F1,
                    Sym::F2, Sym::F3, Sym::F4, Sym::C1, Sym::C2, Sym::C3, Sym::C4},
                   [](Figure_Args a) {
-    Byouga_2Mata_CC(Branch_CC_Sizes::From(a));
+    return Byouga_2Mata_CC(Branch_CC_Sizes::From(a));
   });
-  Register_Figure_Sizes("２又_C-C", [](Figure_Args a) { Branch_CC_Figure_Sizes(Branch_CC_Sizes::From(a)); });
+  Register_Figure_Sizes("２又_C-C", [](Figure_Args a) { return Branch_CC_Figure_Sizes(Branch_CC_Sizes::From(a)); });
   Register_Figure("２又_S-S", 39, [](Figure_Args a) {
-    Byouga_2Mata_SS(Branch_SS_Sizes::From(a));
+    return Byouga_2Mata_SS(Branch_SS_Sizes::From(a));
   });
-  Register_Figure_Sizes("２又_S-S", [](Figure_Args a) { Branch_SS_Figure_Sizes(Branch_SS_Sizes::From(a)); });
+  Register_Figure_Sizes("２又_S-S", [](Figure_Args a) { return Branch_SS_Figure_Sizes(Branch_SS_Sizes::From(a)); });
   Register_Figure("２又_S-C", 29, [](Figure_Args a) {
-    Byouga_2Mata_SC(Branch_SC_Sizes::From(a));
+    return Byouga_2Mata_SC(Branch_SC_Sizes::From(a));
   });
-  Register_Figure_Sizes("２又_S-C", [](Figure_Args a) { Branch_SC_Figure_Sizes(Branch_SC_Sizes::From(a)); });
+  Register_Figure_Sizes("２又_S-C", [](Figure_Args a) { return Branch_SC_Figure_Sizes(Branch_SC_Sizes::From(a)); });
   // The figure works out its own common run (parameter 20) on a printed sheet and in a silent run; it
   // goes into the copy, no caller reads it back.
   Register_Figure("２又_KR-S", 34, [](Figure_Args a) {
     int16_t input_error = a.size() > 33 ? vb::CInt(a[33]) : int16_t{0};
     Branch_KRS_Sizes s = Branch_KRS_Sizes::From(a);
-    Byouga_2Mata_KRS(s, input_error);
+    return Byouga_2Mata_KRS(s, input_error);
   });
   Register_Figure_Sizes("２又_KR-S", [](Figure_Args a) {
     Branch_KRS_Sizes s = Branch_KRS_Sizes::From(a);
-    Branch_KRS_Figure_Sizes(s);
+    return Branch_KRS_Figure_Sizes(s);
   });
   // On a printed sheet the figure works out leg 2's largest radii and last heel straight (parameters
   // 22, 25 and 26); they go into the copy, no caller reads them back.
   Register_Figure("２又_KR-KR", 27, [](Figure_Args a) {
     int16_t input_error = a.size() > 26 ? vb::CInt(a[26]) : int16_t{0};
     Branch_KRKR_Sizes s = Branch_KRKR_Sizes::From(a);
-    Byouga_2Mata_KRKR(s, input_error);
+    return Byouga_2Mata_KRKR(s, input_error);
   });
   Register_Figure_Sizes("２又_KR-KR", [](Figure_Args a) {
     Branch_KRKR_Sizes s = Branch_KRKR_Sizes::From(a);
-    Branch_KRKR_Figure_Sizes(s);
+    return Branch_KRKR_Figure_Sizes(s);
   });
   // ３又 works out seven lengths of its own (F3, F4, Cx, Rf2, Rm2, Ma, Mb); they reach the stored item
-  // through its size block, and go into the copy here, no caller reads them back.
+  // through what the figure returns, and go into the copy here, no caller reads them back.
   Register_Figure("３又", 47, [](Figure_Args a) {
     Branch_3Mata_Sizes s = Branch_3Mata_Sizes::From(a);
-    Byouga_3Mata(s);
+    return Byouga_3Mata(s);
   });
   Register_Figure_Sizes("３又", [](Figure_Args a) {
     Branch_3Mata_Sizes s = Branch_3Mata_Sizes::From(a);
-    Branch_3Mata_Figure_Sizes(s);
+    return Branch_3Mata_Figure_Sizes(s);
   });
   Register_Figure("２又_R-C", 22, [](Figure_Args a) {
-    Byouga_2Mata_RC(Branch_RC_Sizes::From(a));
+    return Byouga_2Mata_RC(Branch_RC_Sizes::From(a));
   });
-  Register_Figure_Sizes("２又_R-C", [](Figure_Args a) { Branch_RC_Figure_Sizes(Branch_RC_Sizes::From(a)); });
+  Register_Figure_Sizes("２又_R-C", [](Figure_Args a) { return Branch_RC_Figure_Sizes(Branch_RC_Sizes::From(a)); });
   Register_Figure("２又_R-R", 17, [](Figure_Args a) {
     int16_t input_error = a.size() > 16 ? vb::CInt(a[16]) : int16_t{0};
-    Byouga_2Mata_RR(Branch_RR_Sizes::From(a), input_error);
+    return Byouga_2Mata_RR(Branch_RR_Sizes::From(a), input_error);
   });
-  Register_Figure_Sizes("２又_R-R", [](Figure_Args a) { Branch_RR_Figure_Sizes(Branch_RR_Sizes::From(a)); });
+  Register_Figure_Sizes("２又_R-R", [](Figure_Args a) { return Branch_RR_Figure_Sizes(Branch_RR_Sizes::From(a)); });
   // The figure works out the dividing wall (parameter 20) on a printed sheet and in a silent run; it
   // goes into the copy, no caller reads it back.
   Register_Figure("２又_R-S", 30, [](Figure_Args a) {
     int16_t input_error = a.size() > 29 ? vb::CInt(a[29]) : int16_t{0};
     Branch_RS_Sizes s = Branch_RS_Sizes::From(a);
-    Byouga_2Mata_RS(s, input_error);
+    return Byouga_2Mata_RS(s, input_error);
   });
   Register_Figure_Sizes("２又_R-S", [](Figure_Args a) {
     Branch_RS_Sizes s = Branch_RS_Sizes::From(a);
-    Branch_RS_Figure_Sizes(s);
+    return Branch_RS_Figure_Sizes(s);
   });
 }
 

@@ -33,9 +33,8 @@ Branch_Bands Branch_Band(float scale_base, std::span<const Branch_Band_Row> rows
   return {};
 }
 
-void Branch_Set_Up(std::span<const int16_t> slots, std::span<const double> values, double dx, double dy,
-                   std::initializer_list<double> scale_sizes) {
-  Store_Figure_Sizes(slots, values);
+Figure_Worked Branch_Set_Up(std::span<const int16_t> slots, std::span<const double> values, double dx, double dy,
+                            std::initializer_list<double> scale_sizes) {
   if (Print_Mode == vb::Text_True) {
     Figure_Origin(0);
   } else {
@@ -43,6 +42,7 @@ void Branch_Set_Up(std::span<const int16_t> slots, std::span<const double> value
     Figure_Origin_Y = Figure_Base_Y - dy;
   }
   Scale_BaseSize = Scale_Base_Of(scale_sizes);
+  return Sizes_Worked(slots, values);
 }
 
 void Branch_Tenchi_Offsets(const Branch_Ends& e) {

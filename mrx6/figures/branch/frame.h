@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
 // The box layouts of a dimension line: one box, or a pair joined by a "×" sign; no sign for one box.
@@ -27,12 +29,12 @@ struct Branch_Band_Row {
 };
 Branch_Bands Branch_Band(float scale_base, std::span<const Branch_Band_Row> rows);
 
-// Sizes into the size block, the origin (entry form: the base point moved by dx to the right and dy up;
+// The sizes the run leaves in the item (returned, for the figure to return), the origin (entry form: the base point moved by dx to the right and dy up;
 // printed sheet: the shape's printed origin), and the governing size of the scale, the largest of
 // `scale_sizes`. The picture is left as it is: the frames a figure's sizes part shows stand on this
 // scale and origin, and the drawing clears the picture (Figure_Start) on the same scale.
-void Branch_Set_Up(std::span<const int16_t> slots, std::span<const double> values, double dx, double dy,
-                   std::initializer_list<double> scale_sizes);
+Figure_Worked Branch_Set_Up(std::span<const int16_t> slots, std::span<const double> values, double dx, double dy,
+                            std::initializer_list<double> scale_sizes);
 
 // The end sizes of a two-way branch: end 1 (main), end 2 (leg 1), end 3 (leg 2).
 struct Branch_Ends {

@@ -337,7 +337,7 @@ namespace {
 // What the figure works out before it draws anything: leg 2's radii of a printed sheet, the size block,
 // the 天地 frames the sizes show and their default, and the largest sizes. The frames stand on the
 // sketch's scale and origin, which are set here for the drawing too.
-Branch_KRKR_Geometry KRKR_Work_Out(Branch_KRKR_Sizes& s) {
+Branch_KRKR_Geometry KRKR_Work_Out(Branch_KRKR_Sizes& s, Figure_Worked& item) {
   namespace k = krkr_sketch;
   // S3 goes into the size block as it came, before a printed sheet works it out anew.
   const double values[24] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4,
@@ -349,7 +349,7 @@ Branch_KRKR_Geometry KRKR_Work_Out(Branch_KRKR_Sizes& s) {
   const Branch_KRKR_Leg& L1 = g.leg1;
   const Branch_KRKR_Leg& L2 = g.leg2;
   // Only leg 1's reach governs the scale.
-  Branch_Set_Up(k::KRKR_Slots, values, k::KRKR_Dx, k::KRKR_Dy, {L1.Q[4].y, std::fabs(L1.Q[4].x), s.W1});
+  item = Branch_Set_Up(k::KRKR_Slots, values, k::KRKR_Dx, k::KRKR_Dy, {L1.Q[4].y, std::fabs(L1.Q[4].x), s.W1});
 
   Tenchi_Clear();
   const float sz = Scale_BaseSize;
@@ -368,11 +368,16 @@ Branch_KRKR_Geometry KRKR_Work_Out(Branch_KRKR_Sizes& s) {
 
 }  // namespace
 
-void Branch_KRKR_Figure_Sizes(Branch_KRKR_Sizes& s) { KRKR_Work_Out(s); }
+Figure_Worked Branch_KRKR_Figure_Sizes(Branch_KRKR_Sizes& s) {
+  Figure_Worked item;
+  KRKR_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
+Figure_Worked Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
+  Figure_Worked item;
   namespace k = krkr_sketch;
-  const Branch_KRKR_Geometry g = KRKR_Work_Out(s);
+  const Branch_KRKR_Geometry g = KRKR_Work_Out(s, item);
   const Branch_KRKR_Leg& L1 = g.leg1;
   const Branch_KRKR_Leg& L2 = g.leg2;
   Figure_Start(Scale_BaseSize);
@@ -401,6 +406,7 @@ void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
   Setuzoku_Call(L2.Q[4].x, L2.Q[4].y, 360 - s.Sita2, s.W3, 3);
   Branch_Sheet_Area(Branch_KRKR_Leg1_Area(s, g, Tenchi_Values[0]), Branch_KRKR_Leg2_Area(s, g, Tenchi_Values[2]),
                     e, false);
+  return item;
 }
 
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -47,9 +48,9 @@ double Branch_KRKR_Leg1_Area(const Branch_KRKR_Sizes& s, const Branch_KRKR_Geome
 double Branch_KRKR_Leg2_Area(const Branch_KRKR_Sizes& s, const Branch_KRKR_Geometry& g, double t3);
 
 // The figure. On a printed sheet it assigns R3_Max, S3 and R4_Max; it assigns nothing otherwise.
-void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& Input_Error);
+Figure_Worked Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& Input_Error);
 // What the figure works out from the same sizes before it draws, and runs first: leg 2's radii of a
 // printed sheet, the size block, the 天地 frames the sizes show and their default, and the largest sizes.
-void Branch_KRKR_Figure_Sizes(Branch_KRKR_Sizes& s);
+Figure_Worked Branch_KRKR_Figure_Sizes(Branch_KRKR_Sizes& s);
 
 }  // namespace mrx6

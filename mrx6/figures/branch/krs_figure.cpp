@@ -428,7 +428,7 @@ namespace {
 // What the figure works out before it draws anything: the offset kind, the common run of a printed
 // sheet or a reload, the size block, the 天地 frames the sizes show and their default, and the largest
 // sizes. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
-Branch_KRS_Geometry KRS_Work_Out(Branch_KRS_Sizes& s) {
+Branch_KRS_Geometry KRS_Work_Out(Branch_KRS_Sizes& s, Figure_Worked& item) {
   const double values[32] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.R3, s.R4,
                              s.R5, s.R6, s.R1_Max, s.R2_Max, s.C1, s.C2, s.C3, s.C4, s.Leg1_Straight, s.Leg2_Straight,
                              s.Run_A, s.Run_B, s.Sita, s.Sita_A1, s.Sita_A2, s.Sita_B1, s.Sita_B2};
@@ -440,7 +440,7 @@ Branch_KRS_Geometry KRS_Work_Out(Branch_KRS_Sizes& s) {
     g = Branch_KRS_Compute(s, Muki_LR2, Fure_Kind, s.Common_Run);
   }
   const double reach = g.d < 0 ? std::fabs(g.Ko3.x) : std::fabs(g.Ki3.x - s.W1);
-  Branch_Set_Up(KRS_Slots, values, KRS_Dx, KRS_Dy, {g.Ko3.y, g.So3.y, s.W1, g.sided ? reach : 0});
+  item = Branch_Set_Up(KRS_Slots, values, KRS_Dx, KRS_Dy, {g.Ko3.y, g.So3.y, s.W1, g.sided ? reach : 0});
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   Tenchi_Clear();
   if (g.sided) KRS_Frames(s, g);
@@ -451,10 +451,15 @@ Branch_KRS_Geometry KRS_Work_Out(Branch_KRS_Sizes& s) {
 
 }  // namespace
 
-void Branch_KRS_Figure_Sizes(Branch_KRS_Sizes& s) { KRS_Work_Out(s); }
+Figure_Worked Branch_KRS_Figure_Sizes(Branch_KRS_Sizes& s) {
+  Figure_Worked item;
+  KRS_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
-  const Branch_KRS_Geometry g = KRS_Work_Out(s);
+Figure_Worked Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
+  Figure_Worked item;
+  const Branch_KRS_Geometry g = KRS_Work_Out(s, item);
   Figure_Start(Scale_BaseSize);
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, KRS_Bands);
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
@@ -483,6 +488,7 @@ void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
   }
   Branch_Sheet_Area(Branch_KRS_Leg1_Area(s, g, Tenchi_Values[0]), Branch_KRS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]),
                     e, false);
+  return item;
 }
 
 }  // namespace mrx6

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -50,10 +51,10 @@ double Branch_KRS_Leg1_Area(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry
 double Branch_KRS_Leg2_Area(const Branch_KRS_Sizes& s, const std::string& kind, double t3);
 
 // The figure. It writes back only the common run, and only on a printed sheet or in a silent run.
-void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& Input_Error);
+Figure_Worked Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& Input_Error);
 // What the figure works out from the same sizes before it draws, and runs first: the offset kind, the
 // common run where the figure works it out, the size block, the 天地 frames the sizes show and their
 // default, and the largest sizes.
-void Branch_KRS_Figure_Sizes(Branch_KRS_Sizes& s);
+Figure_Worked Branch_KRS_Figure_Sizes(Branch_KRS_Sizes& s);
 
 }  // namespace mrx6

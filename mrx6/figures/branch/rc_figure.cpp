@@ -365,13 +365,13 @@ namespace {
 // What the figure works out before it draws anything: the size block, the 天地 frames the sizes show
 // and their default, and the largest sizes. The frames stand on the sketch's scale and origin, which
 // are set here for the drawing too.
-Branch_RC_Geometry RC_Work_Out(const Branch_RC_Sizes& s) {
+Branch_RC_Geometry RC_Work_Out(const Branch_RC_Sizes& s, Figure_Worked& item) {
   const double values[23] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.C1, s.C2,
                              s.C3, s.C4, s.C5, s.C6, s.Sita, s.Rf, s.Rm, s.L1 - s.C3 - s.C4};
   const Branch_RC_Geometry g = Branch_RC_Compute(s, Muki_LR2);
   const Figure_Point* A = g.A;
   const Figure_Point* B = g.B;
-  Branch_Set_Up(RC_Slots, values, s.W1 > 200 ? 2000 : 2700, 200,
+  item = Branch_Set_Up(RC_Slots, values, s.W1 > 200 ? 2000 : 2700, 200,
                 {A[10].y, B[8].y, s.W1, std::fabs(A[5].x - A[1].x)});
   const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   Branch_Size_Lists(e);
@@ -383,10 +383,15 @@ Branch_RC_Geometry RC_Work_Out(const Branch_RC_Sizes& s) {
 
 }  // namespace
 
-void Branch_RC_Figure_Sizes(const Branch_RC_Sizes& s) { RC_Work_Out(s); }
+Figure_Worked Branch_RC_Figure_Sizes(const Branch_RC_Sizes& s) {
+  Figure_Worked item;
+  RC_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
-  const Branch_RC_Geometry g = RC_Work_Out(s);
+Figure_Worked Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
+  Figure_Worked item;
+  const Branch_RC_Geometry g = RC_Work_Out(s, item);
   const Figure_Point* A = g.A;
   const Figure_Point* B = g.B;
   Figure_Start(Scale_BaseSize);
@@ -407,6 +412,7 @@ void Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
     Pic_NumLabel((B[1].x + B[5].x) / 2, B[1].y + 35, 2);
   }
   Branch_Sheet_Area(Branch_RC_LegA_Area(s, g, Tenchi_Values[0]), Branch_RC_LegB_Area(s), e, false);
+  return item;
 }
 
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -42,9 +43,9 @@ double Branch_RC_LegA_Area(const Branch_RC_Sizes& s, const Branch_RC_Geometry& g
 double Branch_RC_LegB_Area(const Branch_RC_Sizes& s);
 
 // The figure; it changes none of its arguments.
-void Byouga_2Mata_RC(const Branch_RC_Sizes& s);
+Figure_Worked Byouga_2Mata_RC(const Branch_RC_Sizes& s);
 // What the figure works out from the same sizes before it draws, and runs first: the size block, the
 // 天地 frames the sizes show and their default, and the largest sizes.
-void Branch_RC_Figure_Sizes(const Branch_RC_Sizes& s);
+Figure_Worked Branch_RC_Figure_Sizes(const Branch_RC_Sizes& s);
 
 }  // namespace mrx6

@@ -487,11 +487,11 @@ struct RR_Run {
 // What the figure works out before it draws anything: the size block, the 天地 frames the sizes show
 // and their default, the heel lengths and the largest sizes. The frames stand on the sketch's scale
 // and origin, which are set here for the drawing too.
-RR_Run RR_Work_Out(const Branch_RR_Sizes& s) {
+RR_Run RR_Work_Out(const Branch_RR_Sizes& s, Figure_Worked& item) {
   namespace k = rr_sketch;
   RR_Run run;
   const std::array<double, 16> values = s.As_Args();
-  Store_Figure_Sizes(k::RR_Slots, values);
+  item = Sizes_Worked(k::RR_Slots, values);
   run.g = Branch_RR_Compute(s, Muki_Tate, Muki_LR2);
   const Branch_RR_Geometry& g = run.g;
 
@@ -533,11 +533,16 @@ RR_Run RR_Work_Out(const Branch_RR_Sizes& s) {
 
 }  // namespace
 
-void Branch_RR_Figure_Sizes(const Branch_RR_Sizes& s) { RR_Work_Out(s); }
+Figure_Worked Branch_RR_Figure_Sizes(const Branch_RR_Sizes& s) {
+  Figure_Worked item;
+  RR_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
+Figure_Worked Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
+  Figure_Worked item;
   namespace k = rr_sketch;
-  const RR_Run run = RR_Work_Out(s);
+  const RR_Run run = RR_Work_Out(s, item);
   const Branch_RR_Geometry& g = run.g;
   const Branch_Bands bd = run.bd;
   Figure_Start(Scale_BaseSize);
@@ -557,6 +562,7 @@ void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
   const float a1 = static_cast<float>(Branch_RR_Leg1_Area(s, Tenchi_Values[0]));
   const float a2 = static_cast<float>(Branch_RR_Leg2_Area(s, Muki_Tate, Tenchi_Values[2]));
   Branch_Sheet_Area(a1, a2, e, true);
+  return item;
 }
 
 }  // namespace mrx6

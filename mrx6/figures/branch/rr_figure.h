@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/branch/bent_leg.h"
 #include "mrx6/figures/figure_point.h"
 
@@ -49,10 +50,10 @@ double Branch_RR_Leg2_Area(const Branch_RR_Sizes& s, std::string_view tate, doub
 Elbow_Side_View Branch_RR_Side_View(bool up, bool leg2, const Branch_RR_Sizes& s, double Li, double Lo, double D,
                                     double T);
 
-void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& Input_Error);
+Figure_Worked Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& Input_Error);
 // What the figure works out from the same sizes before it draws, and runs first: the size block, the
 // 天地 frames the sizes show and their default, the heel lengths and the largest sizes.
-void Branch_RR_Figure_Sizes(const Branch_RR_Sizes& s);
+Figure_Worked Branch_RR_Figure_Sizes(const Branch_RR_Sizes& s);
 // Li1, Lh1, Li2, Lh2: the straights of the inner side and the heel of each leg along the main duct.
 void Byouga_2Mata_RR_Side(const Branch_RR_Sizes& s, double Li1, double Lh1, double Li2, double Lh2, double D, double T);
 

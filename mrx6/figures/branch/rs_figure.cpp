@@ -186,8 +186,7 @@ void Byouga_2Mata_RS_Side(const Branch_RS_Sizes& s, double Li1, double Lh1, doub
   Pic_Line(ta, top, ta - 20, top, 6);
   Pic_Line(tb, top, tb + 20, top, 6);
   if (Muki_LR2 == "左" || Muki_LR2 == "右") {
-    const double h1 = Input_Size[Sym::H1];
-    Pic_NumLabel(up ? s.F2 + h1 / 2 : h1 / 2, 35, 6);
+    Pic_NumLabel(up ? s.F2 + s.H1 / 2 : s.H1 / 2, 35, 6);
   }
 }
 
@@ -476,12 +475,12 @@ namespace {
 // What the figure works out before it draws anything: the offset kind, the dividing wall of a printed
 // sheet or a reload, the size block, the 天地 frames the sizes show and their default, and the largest
 // sizes. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
-Branch_RS_Geometry RS_Work_Out(Branch_RS_Sizes& s) {
+Branch_RS_Geometry RS_Work_Out(Branch_RS_Sizes& s, Figure_Worked& item) {
   namespace k = rs_sketch;
   const double values[28] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.F3, s.F4, s.R1, s.R2,
                              s.R3, s.R4, s.R5, s.R6, s.C1, s.C2, s.C4, s.C3, s.C5, s.Sita_R3, s.Sita_R4, s.Sita_R5,
                              s.Sita_R6};
-  Store_Figure_Sizes(k::RS_Slots, values);
+  item = Sizes_Worked(k::RS_Slots, values);
   Fure_Kind = Branch_Fure_Kind(s.F3, s.F4, Fure_Kind);
   Branch_RS_Geometry g = Branch_RS_Compute(s, Muki_Tate, Muki_LR2, Fure_Kind);
   // The check's dividing wall stands on the entry form; a printed sheet or a reload works it out.
@@ -510,11 +509,16 @@ Branch_RS_Geometry RS_Work_Out(Branch_RS_Sizes& s) {
 
 }  // namespace
 
-void Branch_RS_Figure_Sizes(Branch_RS_Sizes& s) { RS_Work_Out(s); }
+Figure_Worked Branch_RS_Figure_Sizes(Branch_RS_Sizes& s) {
+  Figure_Worked item;
+  RS_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
+Figure_Worked Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
+  Figure_Worked item;
   namespace k = rs_sketch;
-  const Branch_RS_Geometry g = RS_Work_Out(s);
+  const Branch_RS_Geometry g = RS_Work_Out(s, item);
   Figure_Start(Scale_BaseSize);
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, k::RS_Bands);
 
@@ -551,6 +555,7 @@ void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
   }
   Branch_Sheet_Area(Branch_RS_Leg1_Area(s, Muki_Tate, Tenchi_Values[0]),
                     Branch_RS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]), e, false);
+  return item;
 }
 
 }  // namespace mrx6

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/branch/bent_leg.h"
 #include "mrx6/figures/figure_point.h"
 
@@ -57,11 +58,11 @@ float Branch_RS_Leg2_Area(const Branch_RS_Sizes& s, const std::string& kind, dou
 Elbow_Side_View Branch_RS_Side_View(bool up, const Branch_RS_Sizes& s, double Li1, double Lh1, double D, double T);
 
 // The figure. It writes back Split_Length, and only on a printed sheet or in a silent run.
-void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& Input_Error);
+Figure_Worked Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& Input_Error);
 // What the figure works out from the same sizes before it draws, and runs first: the offset kind, the
 // dividing wall where the figure works it out, the size block, the 天地 frames the sizes show and their
 // default, and the largest sizes.
-void Branch_RS_Figure_Sizes(Branch_RS_Sizes& s);
+Figure_Worked Branch_RS_Figure_Sizes(Branch_RS_Sizes& s);
 // Li1, Lh1: the straights of leg 1's inner side and heel along the main duct.
 void Byouga_2Mata_RS_Side(const Branch_RS_Sizes& s, double Li1, double Lh1, double T, double D);
 

@@ -126,6 +126,7 @@ struct S_Run {
   double Y3_out, Y3_in;  // end 3 on its outer and inner side
   double C4_from;        // where the straight C4 of leg 2 starts
   bool sheet;
+  Figure_Worked item;  // the sizes the run leaves in the item
 };
 
 // The run of either figure from its sizes: leg 1's arcs are R1-R4 of both.
@@ -135,7 +136,7 @@ S_Run S_Run_Of(const Sizes& s, double Y2, double Ytop, double Y3_out, double Y3_
           s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L3, s.F1, s.F2, s.C1, s.C2, s.C3, s.C4, s.C6,
           {0, s.R[1], s.R[2], s.R[3], s.R[4]},
           {0, s.Sita[1], s.Sita[2], s.Sita[3], s.Sita[4]},
-          Y2, Ytop, Y3_out, Y3_in, C4_from, Print_Mode == vb::Text_True};
+          Y2, Ytop, Y3_out, Y3_in, C4_from, Print_Mode == vb::Text_True, {}};
 }
 
 void Leg1_Dimensions(const S_Run& r) {
@@ -298,38 +299,39 @@ std::array<double, 29> Branch_SC_Sizes::As_Args() const {
 
 namespace {
 
-// What either figure works out before it draws anything: the size block, the 天地 frames the sizes
+// What either figure works out before it draws anything: the sizes it leaves in the item, the 天地 frames the sizes
 // show and their default, and the largest sizes. The frames stand on the sketch's scale and origin,
 // which are set here for the drawing too.
 template <class Sizes, std::size_t N>
-void S_Work_Out(const Sizes& s, const std::array<int16_t, N>& slots, const S_Run& r) {
-  Branch_Set_Up(slots, s.As_Args(), S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
+Figure_Worked S_Work_Out(const Sizes& s, const std::array<int16_t, N>& slots, const S_Run& r) {
+  Figure_Worked item = Branch_Set_Up(slots, s.As_Args(), S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
   Frames(r);
   Branch_Size_Lists({s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3});
+  return item;
 }
 
 // ２又_S-S's run: its offset kind (which the leg 2 area reads), and its ends and leg 1 arcs.
 S_Run SS_Work_Out(const Branch_SS_Sizes& s) {
   Fure_Kind = Branch_Fure_Kind(s.F3, s.F4, Fure_Kind);
   const double Y2 = s.C1 + s.C6 + s.C2, Y3o = s.C3 + s.R9 + s.C4, Y3i = s.C5 + s.C7 + s.C4;
-  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3i, Y2), Y3o, Y3i, s.C3 + s.R9);
-  S_Work_Out(s, SS_Slots, r);
+  S_Run r = S_Run_Of(s, Y2, Max_Of(Y3i, Y2), Y3o, Y3i, s.C3 + s.R9);
+  r.item = S_Work_Out(s, SS_Slots, r);
   return r;
 }
 
 S_Run SC_Work_Out(const Branch_SC_Sizes& s) {
   const double Y2 = s.C1 + s.C6 + s.C2, Y3 = s.C3 + s.C5 + s.C4;
-  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3, Y2), Y3, Y3, s.C3 + s.C5);
-  S_Work_Out(s, SC_Slots, r);
+  S_Run r = S_Run_Of(s, Y2, Max_Of(Y3, Y2), Y3, Y3, s.C3 + s.C5);
+  r.item = S_Work_Out(s, SC_Slots, r);
   return r;
 }
 
 }  // namespace
 
-void Branch_SS_Figure_Sizes(const Branch_SS_Sizes& s) { SS_Work_Out(s); }
-void Branch_SC_Figure_Sizes(const Branch_SC_Sizes& s) { SC_Work_Out(s); }
+Figure_Worked Branch_SS_Figure_Sizes(const Branch_SS_Sizes& s) { return SS_Work_Out(s).item; }
+Figure_Worked Branch_SC_Figure_Sizes(const Branch_SC_Sizes& s) { return SC_Work_Out(s).item; }
 
-void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
+Figure_Worked Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
   const S_Run r = SS_Work_Out(s);
   const auto& p = r.p;
   const double Y2 = r.Y2, Y3o = r.Y3_out, Y3i = r.Y3_in;
@@ -388,9 +390,10 @@ void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
   Branch_Sheet_Area(Branch_S_Leg1_Area(s, Tenchi_Values[0]),
                     Branch_SS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]),
                     {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
+  return r.item;
 }
 
-void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
+Figure_Worked Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
   const S_Run r = SC_Work_Out(s);
   const auto& p = r.p;
   const double Y3 = r.Y3_out;
@@ -419,6 +422,7 @@ void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
   Leg_Numbers(r);
   Branch_Sheet_Area(Branch_S_Leg1_Area(s, Tenchi_Values[0]),
                     Branch_SC_Leg2_Area(s), {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
+  return r.item;
 }
 
 }  // namespace mrx6

@@ -4,10 +4,13 @@
 // side leg 1 lies on follows Muki_LR2: "左" puts it on the left, "右" mirrors the sketch; with any
 // other text the positions stay 0 and the parts drawn by side are left out.
 #pragma once
+
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "mrx6/checks/shape_dispatch.h"
 
 namespace mrx6 {
 
@@ -56,11 +59,11 @@ double Branch_SS_Leg2_Area(const Branch_SS_Sizes& s, const std::string& kind, do
 double Branch_SC_Leg2_Area(const Branch_SC_Sizes& s);
 
 // The figures; they write none of the sizes back.
-void Byouga_2Mata_SS(const Branch_SS_Sizes& s);
-void Byouga_2Mata_SC(const Branch_SC_Sizes& s);
+Figure_Worked Byouga_2Mata_SS(const Branch_SS_Sizes& s);
+Figure_Worked Byouga_2Mata_SC(const Branch_SC_Sizes& s);
 // What each figure works out from the same sizes before it draws, and runs first: the size block, the
 // 天地 frames the sizes show and their default, the largest sizes, and ２又_S-S's offset kind.
-void Branch_SS_Figure_Sizes(const Branch_SS_Sizes& s);
-void Branch_SC_Figure_Sizes(const Branch_SC_Sizes& s);
+Figure_Worked Branch_SS_Figure_Sizes(const Branch_SS_Sizes& s);
+Figure_Worked Branch_SC_Figure_Sizes(const Branch_SC_Sizes& s);
 
 }  // namespace mrx6

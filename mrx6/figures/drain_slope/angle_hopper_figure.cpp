@@ -379,7 +379,7 @@ namespace drain_slope_angle_hopper_figure {
 namespace {
 
 // One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
-void Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, Later_Pass finish) {
+Figure_Worked Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, Later_Pass finish) {
   // The flange margins of this item's own ends, in whole millimetres as the hopper checks take them.
   const double m1 = vb::CInt(FG_Siro[1].FG_W), m2 = vb::CInt(FG_Siro[2].FG_W);
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, m1, m2);
@@ -420,23 +420,23 @@ void Kakudo_Hopper_Run(const Kakudo_Hopper_Sizes& s, Later_Pass finish) {
     };
   }
   f.area = Kakudo_Hopper_Area(s);
-  finish(f);
+  return finish(f);
 }
 
 }  // namespace
 }  // namespace drain_slope_angle_hopper_figure
 
-void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s) {
-  drain_slope_angle_hopper_figure::Kakudo_Hopper_Run(s, Later_Figure_Run);
+Figure_Worked Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s) {
+  return drain_slope_angle_hopper_figure::Kakudo_Hopper_Run(s, Later_Figure_Run);
 }
-void Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s) {
-  drain_slope_angle_hopper_figure::Kakudo_Hopper_Run(s, Later_Figure_Sizes);
+Figure_Worked Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s) {
+  return drain_slope_angle_hopper_figure::Kakudo_Hopper_Run(s, Later_Figure_Sizes);
 }
 
 void Register_Angle_Hopper_Figure() {
   using namespace drain_slope_angle_hopper_figure;
-  Register_Figure("角度ﾎｯﾊﾟｰ", {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::L3, Sym::F1, Sym::F2, Sym::S1, Sym::S2, Sym::C1, Sym::C2}, [](Figure_Args a) { Byouga_KakudoHopper(Kakudo_Hopper_Sizes::From(a)); });
-  Register_Figure_Sizes("角度ﾎｯﾊﾟｰ", [](Figure_Args a) { Kakudo_Hopper_Figure_Sizes(Kakudo_Hopper_Sizes::From(a)); });
+  Register_Figure("角度ﾎｯﾊﾟｰ", {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::L3, Sym::F1, Sym::F2, Sym::S1, Sym::S2, Sym::C1, Sym::C2}, [](Figure_Args a) { return Byouga_KakudoHopper(Kakudo_Hopper_Sizes::From(a)); });
+  Register_Figure_Sizes("角度ﾎｯﾊﾟｰ", [](Figure_Args a) { return Kakudo_Hopper_Figure_Sizes(Kakudo_Hopper_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

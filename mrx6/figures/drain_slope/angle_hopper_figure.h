@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -33,10 +34,10 @@ Kakudo_Hopper_Plan Kakudo_Hopper_Compute(const Kakudo_Hopper_Sizes& s, double m1
 // The sheet area in square metres before the coefficient.
 double Kakudo_Hopper_Area(const Kakudo_Hopper_Sizes& s);
 
-void Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s);
+Figure_Worked Byouga_KakudoHopper(const Kakudo_Hopper_Sizes& s);
 // What the sketch works out from the same sizes before it draws, and runs first: the size block with the
 // fourth corner's height, the largest sizes and the enables.
-void Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s);
+Figure_Worked Kakudo_Hopper_Figure_Sizes(const Kakudo_Hopper_Sizes& s);
 
 // Puts the sketch into the dispatcher's table.
 void Register_Angle_Hopper_Figure();

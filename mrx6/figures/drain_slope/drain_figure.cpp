@@ -327,7 +327,7 @@ namespace drain_slope_drain_figure {
 namespace {
 
 // One run of the sketch: drawn on the frame by Later_Figure_Run, or its values alone by Later_Figure_Sizes.
-void Doren_Run(Doren_Sizes& s, Later_Pass finish) {
+Figure_Worked Doren_Run(Doren_Sizes& s, Later_Pass finish) {
   const Doren_Kind kind = Doren_Kind_Of(Shape_Name);
   const Doren_Plan p = Doren_Compute(s, kind, Muki_LR);
   if (kind == Doren_Kind::RR) s.R3 = p.R;
@@ -366,28 +366,30 @@ void Doren_Run(Doren_Sizes& s, Later_Pass finish) {
     };
   }
   f.area = Doren_Area(s);
-  finish(f);
+  Figure_Worked worked = finish(f);
   Haze_CheckLen = vb::CLng(Doren_Inner_Length(s));
   Haze_CheckLenKind = 1;
+  return worked;
 }
 
 }  // namespace
 }  // namespace drain_slope_drain_figure
 
-void Byouga_Doren(Doren_Sizes& s) { drain_slope_drain_figure::Doren_Run(s, Later_Figure_Run); }
-void Doren_Figure_Sizes(Doren_Sizes& s) { drain_slope_drain_figure::Doren_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_Doren(Doren_Sizes& s) { return drain_slope_drain_figure::Doren_Run(s, Later_Figure_Run); }
+Figure_Worked Doren_Figure_Sizes(Doren_Sizes& s) { return drain_slope_drain_figure::Doren_Run(s, Later_Figure_Sizes); }
 
 void Register_Drain_Figures() {
   using namespace drain_slope_drain_figure;
   for (Routed_Shape shape : {Routed_Shape("ﾄﾞﾚﾝRR"), Routed_Shape("ﾄﾞﾚﾝ直直"), Routed_Shape("ﾄﾞﾚﾝR直")}) {
     Register_Figure(shape, {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2, Sym::F3, Sym::R1, Sym::R2, Sym::R3, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::R5, Sym::S1, Sym::S2}, [](Figure_Args a) {
       Doren_Sizes s = Doren_Sizes::From(a);
-      Byouga_Doren(s);
+      Figure_Worked worked = Byouga_Doren(s);
       a[9] = s.R3;
+      return worked;
     });
     Register_Figure_Sizes(shape, [](Figure_Args a) {
       Doren_Sizes s = Doren_Sizes::From(a);
-      Doren_Figure_Sizes(s);
+      return Doren_Figure_Sizes(s);
     });
   }
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -41,10 +42,10 @@ double Doren_Inner_Length(const Doren_Sizes& s);
 double Doren_Area(const Doren_Sizes& s);
 
 // The sketch; ﾄﾞﾚﾝRR writes its computed radius back into s.R3.
-void Byouga_Doren(Doren_Sizes& s);
+Figure_Worked Byouga_Doren(Doren_Sizes& s);
 // What the sketch works out from the same sizes before it draws, and runs first: the size block with the
 // overall height and width and ﾄﾞﾚﾝRR's radius, the largest sizes, the enables and the seam-check length.
-void Doren_Figure_Sizes(Doren_Sizes& s);
+Figure_Worked Doren_Figure_Sizes(Doren_Sizes& s);
 
 // Puts the three drains' sketch into the dispatcher's table.
 void Register_Drain_Figures();

@@ -308,7 +308,7 @@ namespace {
 
 // One run of the sketch on the frame's pass: the figure's, or its sizes part's, which shows the 天地 frames
 // on the origin the sketch stands on and reads them without drawing.
-void Run(const Sloped_Elbow_Sizes& s, Later_Pass pass) {
+Figure_Worked Run(const Sloped_Elbow_Sizes& s, Later_Pass pass) {
   const bool upright = Shape_Name == "勾配ｴﾙﾎﾞ立";
   const int16_t code = Koubai_Muki;
   const bool printed = Print_Mode == vb::Text_True;
@@ -381,7 +381,7 @@ void Run(const Sloped_Elbow_Sizes& s, Later_Pass pass) {
     // The area counts end 1's top/bottom amount as the run has just read it.
     f.area = Sloped_Elbow_Area(s, Tenchi_Values[0]);
   };
-  pass(f);
+  Figure_Worked worked = pass(f);
 
   // Each end's governing side for its joint method compares W with H alone, UP aside.
   const double up_w = upright ? s.UP : 0, up_h = upright ? 0 : s.UP;
@@ -391,12 +391,13 @@ void Run(const Sloped_Elbow_Sizes& s, Later_Pass pass) {
   const Sloped_Seam seam = Sloped_Elbow_Seam(s);
   Haze_CheckLen = seam.length;
   Haze_CheckLenKind = seam.kind;
+  return worked;
 }
 
 }  // namespace
 }  // namespace sloped_elbow_figure
 
-void Byouga_EruboK(const Sloped_Elbow_Sizes& s) { sloped_elbow_figure::Run(s, Later_Figure_Run); }
-void EruboK_Figure_Sizes(const Sloped_Elbow_Sizes& s) { sloped_elbow_figure::Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_EruboK(const Sloped_Elbow_Sizes& s) { return sloped_elbow_figure::Run(s, Later_Figure_Run); }
+Figure_Worked EruboK_Figure_Sizes(const Sloped_Elbow_Sizes& s) { return sloped_elbow_figure::Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -275,17 +275,17 @@ void Draw_Ends(const Erubo_Sizes& s, const Side& side) {
   }
 }
 
-// The division angles of this run: printed from the parameters, reloaded from the size block, reset to
+// The division angles of this run: printed from the parameters, reloaded from the item's sizes, reset to
 // an equal split on a completing run, otherwise kept from the entry form.
-void Division_Angles(Erubo_Sizes& s, int16_t n, Figure_Worked& item) {
+void Division_Angles(Erubo_Sizes& s, int16_t n, const Figure_Item& entered, Figure_Worked& item) {
   Input_F_Form& f = *Input_F;
   if (Print_Mode == vb::Text_True) {
     Div_Angle_List = {s.DivA1, s.DivA2};
     return;
   }
   if (Silent_Check != 0) {
-    s.DivA1 = Input_Size[Sym::Sita1];
-    s.DivA2 = Input_Size[Sym::Sita2];
+    s.DivA1 = entered[Sym::Sita1];
+    s.DivA2 = entered[Sym::Sita2];
     // A stored or imported angle outside the bend (not above 0, or first and last leaving nothing for
     // the middle pieces) would divide by the cosine of 90°: such an item is split evenly instead.
     const bool usable = s.DivA1 > 0 && s.DivA2 > 0 && (n == 2 ? s.DivA1 + s.DivA2 == 90 : s.DivA1 + s.DivA2 < 90);
@@ -442,7 +442,7 @@ struct Erubo_Run {
 // What the figure works out before it draws anything: the division angles, the options the sizes allow,
 // the size block, the 天地 frames the sizes show and the values the completion and the job-spec check
 // read. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
-Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
+Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes, const Figure_Item& entered) {
   // The division angles are worked into a copy; the caller's sizes stay as they came.
   Erubo_Run run{sizes, 1, {}, false, {false, 0}, {}};
   Erubo_Sizes& s = run.s;
@@ -450,7 +450,7 @@ Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
   run.n = std::max<int16_t>(Bunkatu_Su[0], 1);
   const int16_t n = run.n;
   const bool radii = s.R1 > 0 && s.R2 > 0;
-  if (n > 1 && radii) Division_Angles(s, n, run.item);
+  if (n > 1 && radii) Division_Angles(s, n, entered, run.item);
 
   run.g = Erubo_Compute(s, n, s.DivA1, s.DivA2, !printed);
   const Erubo_Geometry& g = run.g;
@@ -459,7 +459,7 @@ Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
   YokoHo_Enable = g.YokoHo_Enable;
   TateHo_Enable = g.TateHo_Enable;
   // The sizes for registration, reports and development.
-  Store_Figure_Sizes(Erubo_Slots, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.UP, s.R2_Std});
+  run.item.Add(Sizes_Worked(Erubo_Slots, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.UP, s.R2_Std}));
 
   // Offsets, scale and origin.
   if (!printed) Tenchi_Read();
@@ -490,10 +490,12 @@ Erubo_Run Erubo_Work_Out(const Erubo_Sizes& sizes) {
 
 }  // namespace
 
-Figure_Worked Erubo_Figure_Sizes(const Erubo_Sizes& sizes) { return Erubo_Work_Out(sizes).item; }
+Figure_Worked Erubo_Figure_Sizes(const Erubo_Sizes& sizes, const Figure_Item& item) {
+  return Erubo_Work_Out(sizes, item).item;
+}
 
-Figure_Worked Byouga_Erubo(const Erubo_Sizes& sizes) {
-  Erubo_Run run = Erubo_Work_Out(sizes);
+Figure_Worked Byouga_Erubo(const Erubo_Sizes& sizes, const Figure_Item& item) {
+  Erubo_Run run = Erubo_Work_Out(sizes, item);
   const Erubo_Sizes& s = run.s;
   const Erubo_Geometry& g = run.g;
   const int16_t n = run.n;

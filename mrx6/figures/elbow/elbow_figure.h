@@ -61,12 +61,13 @@ std::vector<Erubo_Yoko> Erubo_Yoko_Plan(const Erubo_Sizes& s, int16_t pieces, do
 // The sheet area in square metres before the coefficient and the end plates.
 double Erubo_Base_Area(const Erubo_Sizes& s, double tenchi_value);
 
-// The figure (parameters by reference, none written back). Returns the division angles (Sita1, Sita2)
-// it settled on for a divided elbow with radii, for the item.
-Figure_Worked Byouga_Erubo(const Erubo_Sizes& s);
+// The figure (parameters by reference, none written back), on the item's sizes `item` (a stored or
+// imported item's division angles). Returns the sizes it leaves in the item, with the division angles
+// (Sita1, Sita2) it settled on for a divided elbow with radii.
+Figure_Worked Byouga_Erubo(const Erubo_Sizes& s, const Figure_Item& item);
 // What the figure works out from the same sizes before it draws, and runs first: the division angles
-// (returned for the item), the enables, the size block, the 天地 frames the sizes show, the largest sizes,
+// and the sizes left in the item (returned), the enables, the 天地 frames the sizes show, the largest sizes,
 // the developed lengths, the division lines' joints and the panels of the vertical reinforcement.
-Figure_Worked Erubo_Figure_Sizes(const Erubo_Sizes& s);
+Figure_Worked Erubo_Figure_Sizes(const Erubo_Sizes& s, const Figure_Item& item);
 
 }  // namespace mrx6

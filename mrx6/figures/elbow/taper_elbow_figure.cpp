@@ -257,15 +257,16 @@ std::array<double, 12> EruTeper_Sizes::As_Args() const { return Sizes_As_Args(*t
 
 namespace {
 
-// What the figure works out before it draws anything: the enables, the size block, the 天地 frames the
+// What the figure works out before it draws anything: the enables, the sizes it leaves in the item (into
+// `item`), the 天地 frames the
 // sizes show and the values the completion and the job-spec check read. The frames stand on the
 // sketch's scale and origin, which are set here for the drawing too.
-EruTeper_Geometry EruTeper_Work_Out(const EruTeper_Sizes& s) {
+EruTeper_Geometry EruTeper_Work_Out(const EruTeper_Sizes& s, Figure_Worked& item) {
   const bool printed = Print_Mode == vb::Text_True;
   const EruTeper_Geometry g = EruTeper_Compute(Shape_Name, s, !printed);
   YokoHo_Enable = TateHo_Enable = 0;
   if (g.known) Bunkatu_Enable = g.Bunkatu_Enable;
-  Store_Figure_Sizes(EruTeper_Slots, s.As_Args());
+  item = Sizes_Worked(EruTeper_Slots, s.As_Args());
 
   if (s.H1 != s.H2) Tenchi_Default(1);
   if (!printed) Tenchi_Read();
@@ -290,11 +291,16 @@ EruTeper_Geometry EruTeper_Work_Out(const EruTeper_Sizes& s) {
 
 }  // namespace
 
-void EruTeper_Figure_Sizes(const EruTeper_Sizes& s) { EruTeper_Work_Out(s); }
+Figure_Worked EruTeper_Figure_Sizes(const EruTeper_Sizes& s) {
+  Figure_Worked item;
+  EruTeper_Work_Out(s, item);
+  return item;
+}
 
-void Byouga_EruTeper(const EruTeper_Sizes& s) {
+Figure_Worked Byouga_EruTeper(const EruTeper_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
-  const EruTeper_Geometry g = EruTeper_Work_Out(s);
+  Figure_Worked item;
+  const EruTeper_Geometry g = EruTeper_Work_Out(s, item);
   Figure_Start(g.Scale_Base);
   const Elbow_Side m{Muki_LR == "右", s.W1 + s.F1};
 
@@ -310,6 +316,7 @@ void Byouga_EruTeper(const EruTeper_Sizes& s) {
     Elbow_Show_Area(Elbow_Base_Area(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R2, 0), s.W1, s.H1, s.W2, s.H2);
     Elbow_Show_Outer_Length(g.Label_Length);
   }
+  return item;
 }
 
 void Byouga_EruTeper_Side(const EruTeper_Sizes& s) {

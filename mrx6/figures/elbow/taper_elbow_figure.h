@@ -1,13 +1,14 @@
 // The dimensioned sketch of the taper elbows 内ﾃｰﾊﾟｰｴﾙﾎﾞ, 外ﾃｰﾊﾟｰｴﾙﾎﾞ and 両ﾃｰﾊﾟｰｴﾙﾎﾞ: the plain
 // elbow whose inner wall (straights S1, S2), outer wall (legs C1, C2) or both are cut by a straight
 // taper. The walls are worked out as two five-point lines in the 左 frame of the plain elbow
-// (EruTeper_Compute); Byouga_EruTeper stores and draws them, mirrored for 右.
+// (EruTeper_Compute); Byouga_EruTeper works them out and draws them, mirrored for 右.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -40,10 +41,10 @@ struct EruTeper_Geometry {
 
 EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes& s, bool entry_form);
 
-void Byouga_EruTeper(const EruTeper_Sizes& s);
+Figure_Worked Byouga_EruTeper(const EruTeper_Sizes& s);
 // What the figure works out from the same sizes before it draws, and runs first: the enables, the size
 // block, the 天地 frames the sizes show, the largest sizes, the developed lengths and the division's joints.
-void EruTeper_Figure_Sizes(const EruTeper_Sizes& s);
+Figure_Worked EruTeper_Figure_Sizes(const EruTeper_Sizes& s);
 // The side view beside the sketch (entry form only).
 void Byouga_EruTeper_Side(const EruTeper_Sizes& s);
 

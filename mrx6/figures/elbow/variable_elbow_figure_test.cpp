@@ -70,9 +70,15 @@ class VariableElbowFigure : public testing::ElbowFigureTest {
     Shape_Name = shape;
     Set_SizeSlots();
   }
+  // The figure as its check runs it, through the dispatcher, which keeps the sizes handed in the item.
+  static void Draw(const KhenEru_Sizes& s) {
+    Register_Elbow_Figures();
+    const std::array<double, 23> args = s.As_Args();
+    Call_Figure(Shape_Name, std::span<const double>(args));
+  }
   // Runs the figure, keeps the elevation view's origin and puts back the plan's.
   void Run(KhenEru_Sizes s) {
-    Byouga_KhenEru(s);
+    Draw(s);
     view_x = Figure_Origin_X, view_y = Figure_Origin_Y;
     if (Print_Mode == "True") {
       Figure_Origin(0);
@@ -327,7 +333,7 @@ TEST_F(VariableElbowFigure, NarrowInnerShapeUsesTheLabelForm) {
   EXPECT_EQ(Input_F->Size[Slot(Sym::C2)].Top.get(), Sketch_Area_Height() - 2200);
   // W1 = 200 puts the origin 1500 right of the figure base (above 200: 500).
   s.W1 = 200;
-  Byouga_KhenEru(s);
+  Draw(s);
   EXPECT_NEAR(view_y, Figure_Base_Y - 300, 1e-9);
   EXPECT_EQ(Setu_Count, 2);
 }

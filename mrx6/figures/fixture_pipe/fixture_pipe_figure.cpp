@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/check_state.h"
@@ -87,15 +88,15 @@ void Size_Lists(double max_size, double W1, double H1) {
 
 }  // namespace
 
-void KiguTan_Sizes(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
-                   double C5, double C6) {
-  Store_Figure_Sizes(Kigu_Slots, {W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6});
+Figure_Worked KiguTan_Sizes(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3,
+                            double C4, double C5, double C6) {
   Size_Lists(Max_Of(W1, H1), W1, H1);
+  return Sizes_Worked(Kigu_Slots, {W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6});
 }
 
-void Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
-                    double C5, double C6) {
-  KiguTan_Sizes(W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6);
+Figure_Worked Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3,
+                             double C4, double C5, double C6) {
+  Figure_Worked worked = KiguTan_Sizes(W1, H1, L1, W2, H2, C1, C2, C3, C4, C5, C6);
   const bool collar = Shape_Name == "器具短管内ﾋｮｯﾄｺ", plain = Shape_Name == "器具短管";
   const float base = Scale_Base_Of({W1, H1});
   Figure_Start(base);
@@ -195,6 +196,7 @@ void Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, doubl
   }
   End_Accessories(W1, H1);
   Show_Figure_Area(static_cast<float>(2 * (W1 + H1) * L1 / 1000000));
+  return worked;
 }
 
 KiguFure_Sizes KiguFure_Sizes::From(std::span<const double> args) { return Sizes_From(KiguFure_Order, args); }
@@ -237,6 +239,7 @@ struct KiguFure_Run {
   float base = 0;
   KiguFure_Plan p;
   double e = 0, d = 0;
+  Figure_Worked item;  // the sizes the run leaves in the item
 };
 
 // The plan's origin: the fixture end W1 at y 0, the connection end at Ld.
@@ -255,7 +258,7 @@ void KiguFure_Plan_Origin(const KiguFure_Sizes& s, const KiguFure_Run& run) {
 // and the plan's origin, which are set here.
 KiguFure_Run KiguFure_Work_Out(const KiguFure_Sizes& s) {
   KiguFure_Run run;
-  Store_Figure_Sizes(KiguFure_Slots, s.As_Args());
+  run.item = Sizes_Worked(KiguFure_Slots, s.As_Args());
   run.base = Scale_Base_Of({s.W1, s.W2, s.H2});
   Scale_BaseSize = run.base;
   run.p = KiguFure_Compute(s, run.base);
@@ -281,10 +284,10 @@ KiguFure_Run KiguFure_Work_Out(const KiguFure_Sizes& s) {
 
 }  // namespace
 
-void KiguTan_Fure_Sizes(const KiguFure_Sizes& s) { KiguFure_Work_Out(s); }
+Figure_Worked KiguTan_Fure_Sizes(const KiguFure_Sizes& s) { return KiguFure_Work_Out(s).item; }
 
-void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
-  const KiguFure_Run run = KiguFure_Work_Out(s);
+Figure_Worked Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
+  KiguFure_Run run = KiguFure_Work_Out(s);
   const bool collar = Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
   const float base = run.base;
   Figure_Start(base);
@@ -393,17 +396,18 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
   Show_Figure_Area(static_cast<float>((2 * (s.W1 + s.H1) * s.S1 + 2 * (W2 + H2) * s.S2 +
                                        ((s.W1 + s.H1) + (W2 + H2)) * (s.L1 - s.S1 - s.S2 + m / 2 + t / 2)) /
                                       1000000));
+  return std::move(run.item);
 }
 
 void Register_Fixture_Pipe_Figures() {
-  auto straight = [](Figure_Args a) { Byouga_KiguTan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
-  auto offset = [](Figure_Args a) { Byouga_KiguTan_Fure(KiguFure_Sizes::From(a)); };
+  auto straight = [](Figure_Args a) { return Byouga_KiguTan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
+  auto offset = [](Figure_Args a) { return Byouga_KiguTan_Fure(KiguFure_Sizes::From(a)); };
   Register_Figure("器具短管", Kigu_Slots, straight);
   Register_Figure("器具短管内ﾋｮｯﾄｺ", Kigu_Slots, straight);
   Register_Figure("器具短管ﾌﾚ", KiguFure_Slots, offset);
   Register_Figure("器具短管ﾌﾚ内ﾋｮｯﾄｺ", KiguFure_Slots, offset);
-  auto straight_sizes = [](Figure_Args a) { KiguTan_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
-  auto offset_sizes = [](Figure_Args a) { KiguTan_Fure_Sizes(KiguFure_Sizes::From(a)); };
+  auto straight_sizes = [](Figure_Args a) { return KiguTan_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]); };
+  auto offset_sizes = [](Figure_Args a) { return KiguTan_Fure_Sizes(KiguFure_Sizes::From(a)); };
   for (Routed_Shape shape : {Routed_Shape("器具短管"), Routed_Shape("器具短管内ﾋｮｯﾄｺ")}) Register_Figure_Sizes(shape, straight_sizes);
   for (Routed_Shape shape : {Routed_Shape("器具短管ﾌﾚ"), Routed_Shape("器具短管ﾌﾚ内ﾋｮｯﾄｺ")}) Register_Figure_Sizes(shape, offset_sizes);
 }

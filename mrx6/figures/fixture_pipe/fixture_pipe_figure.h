@@ -6,13 +6,15 @@
 #include <array>
 #include <span>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
-void Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
+Figure_Worked Byouga_KiguTan(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
                     double C5, double C6);
-// What the straight pieces' figure works out from the same sizes before it draws, and runs first: the size
-// block and the largest sizes.
-void KiguTan_Sizes(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
+// What the straight pieces' figure works out from the same sizes before it draws, and runs first: the
+// largest sizes, and the sizes it leaves in the item.
+Figure_Worked KiguTan_Sizes(double W1, double H1, double L1, double W2, double H2, double C1, double C2, double C3, double C4,
                    double C5, double C6);
 
 struct KiguFure_Sizes {
@@ -27,9 +29,9 @@ struct KiguFure_Plan {
   double Fo = 0, Ld = 0, S1d = 0, S2d = 0, C1d = 0, Lm = 0, Xa = 0, Xb = 0;
 };
 KiguFure_Plan KiguFure_Compute(const KiguFure_Sizes& s, float scale_base);
-void Byouga_KiguTan_Fure(const KiguFure_Sizes& s);
-// What the offset pieces' figure works out from the same sizes before it draws, and runs first: the size
-// block, the largest sizes and the 天地 frames of both ends with end 1's default and offsets.
-void KiguTan_Fure_Sizes(const KiguFure_Sizes& s);
+Figure_Worked Byouga_KiguTan_Fure(const KiguFure_Sizes& s);
+// What the offset pieces' figure works out from the same sizes before it draws, and runs first: the sizes
+// it leaves in the item, the largest sizes and the 天地 frames of both ends with end 1's default and offsets.
+Figure_Worked KiguTan_Fure_Sizes(const KiguFure_Sizes& s);
 
 }  // namespace mrx6

@@ -109,7 +109,7 @@ TEST_F(GarariFigure, EndViewHiddenEdges) {
 TEST_F(GarariFigure, PlainChamberAndTheOpeningForm) {
   // S1 = S2 = 0 and W2 = W1: a rectangle with one straight upper line; H1 = H2 keeps the frame's setting.
   double W1 = 600, H1 = 400, W2 = 600, H2 = 400, L = 1000, S1 = 0, S2 = 0, C1 = 0;
-  Byouga_Garari(W1, H1, W2, H2, L, S1, S2, C1);
+  Byouga_Garari(W1, H1, W2, H2, L, S1, S2, C1, Figure_Item(Input_Size));
   Figure_Origin(0);
   EXPECT_TRUE(Has({0, 600}, {1000, 600}));
   EXPECT_TRUE(Has({0, 0}, {1000, 0}));

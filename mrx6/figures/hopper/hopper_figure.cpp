@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -411,15 +412,17 @@ struct Hopper_Run {
   double top1 = 0, bot1 = 0;
   Hopper_Division d;
   double b = 0, r = 0;
+  Figure_Worked item;  // the sizes the run leaves in the item
 };
 
-// What the figure works out before it draws anything: the options the sizes allow, the size block, the
+// What the figure works out before it draws anything: the options the sizes allow, the sizes it leaves in
+// the item, the
 // 天地 frames the sizes show and their default, and the values the completion and the job-spec check
 // read. The frames stand on the sketch's scale and origin, which are set here for the drawing too.
 Hopper_Run Hopper_Work_Out(const Hopper_Sizes& s) {
   Hopper_Run run;
   Enable_Flags();
-  Store_Figure_Sizes(Hopper_Slots, s.As_Args());
+  run.item = Sizes_Worked(Hopper_Slots, s.As_Args());
   run.p = Hopper_Compute(s);
   const Hopper_Plan& p = run.p;
   if (Hopper_Printed()) Scale_BaseSize = Scale_Base_Of({s.W1, s.W2});
@@ -459,18 +462,18 @@ Hopper_Run Hopper_Work_Out(const Hopper_Sizes& s) {
     Division_Joints(run.d);
   }
   const Hopper_Division& d = run.d;
-  Store_Figure_Sizes(std::array<int16_t, 6>{4, 5, 16, 17, 18, 19},
-                     divided ? std::array<double, 6>{d.Wd, d.Hd, d.R1, d.R2, d.R3, d.R4} : std::array<double, 6>{});
+  run.item.Add(Sizes_Worked(std::array<int16_t, 6>{4, 5, 16, 17, 18, 19},
+                            divided ? std::array<double, 6>{d.Wd, d.Hd, d.R1, d.R2, d.R3, d.R4} : std::array<double, 6>{}));
   if (Is("ﾎｯﾊﾟｰ")) Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
   return run;
 }
 
 }  // namespace
 
-void Hopper_Figure_Sizes(const Hopper_Sizes& s) { Hopper_Work_Out(s); }
+Figure_Worked Hopper_Figure_Sizes(const Hopper_Sizes& s) { return Hopper_Work_Out(s).item; }
 
-void Byouga_Hopper(const Hopper_Sizes& s) {
-  const Hopper_Run run = Hopper_Work_Out(s);
+Figure_Worked Byouga_Hopper(const Hopper_Sizes& s) {
+  Hopper_Run run = Hopper_Work_Out(s);
   const Hopper_Plan& p = run.p;
   const double top1 = run.top1, bot1 = run.bot1;
   Figure_Start(Scale_BaseSize);
@@ -504,13 +507,14 @@ void Byouga_Hopper(const Hopper_Sizes& s) {
     else Byouga_Hopper_Side(s, p, run.d, yoko);
   }
   Sheet_Area(s);
+  return std::move(run.item);
 }
 
 void Register_Hopper_Figures() {
   for (Routed_Shape shape : {Routed_Shape("ﾎｯﾊﾟｰ"), Routed_Shape("ﾊｺﾞｲﾀ"), Routed_Shape("勾配_ﾎｯﾊﾟｰ"),
                              Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")}) {
-    Register_Figure(shape, Hopper_Slots, [](Figure_Args a) { Byouga_Hopper(Hopper_Sizes::From(a)); });
-    Register_Figure_Sizes(shape, [](Figure_Args a) { Hopper_Figure_Sizes(Hopper_Sizes::From(a)); });
+    Register_Figure(shape, Hopper_Slots, [](Figure_Args a) { return Byouga_Hopper(Hopper_Sizes::From(a)); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { return Hopper_Figure_Sizes(Hopper_Sizes::From(a)); });
   }
   Register_Hopper_R_Figures();
 }

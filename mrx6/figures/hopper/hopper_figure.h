@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
 // The twelve sizes in the order the hopper check hands them over.
@@ -47,12 +49,13 @@ struct Hopper_Yoko {
 std::vector<Hopper_Yoko> Hopper_Yoko_Place(const Hopper_Sizes& s, const Hopper_Plan& p, int n, double top1,
                                            double bot1);
 
-// The figure of the hopper family; writes the division into slots 4, 5 and 16 ... 19.
-void Byouga_Hopper(const Hopper_Sizes& s);
-// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
-// block with the division, the 天地 frames the sizes show, the largest sizes, the lengths, the division's
+// The figure of the hopper family; returns the sizes it leaves in the item, the division in slots 4, 5
+// and 16 ... 19 with them.
+Figure_Worked Byouga_Hopper(const Hopper_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the sizes
+// it leaves in the item with the division (returned), the 天地 frames the sizes show, the largest sizes, the lengths, the division's
 // joints and the vertical reinforcement's panels.
-void Hopper_Figure_Sizes(const Hopper_Sizes& s);
+Figure_Worked Hopper_Figure_Sizes(const Hopper_Sizes& s);
 
 // ﾎｯﾊﾟｰR in the check's order, with the bent parts C5, C6, the upper radii R2, R4 and the four arc
 // angles the check derives.
@@ -68,14 +71,15 @@ struct HopperR_Points {
   std::array<double, 7> x{}, y{};  // elements 1 ... 6
 };
 HopperR_Points HopperR_Compute(const HopperR_Sizes& s);
-void Byouga_HopperR(const HopperR_Sizes& s);
-void Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, double L1, double L2, double S1,
+// Each returns the sizes it leaves in the item.
+Figure_Worked Byouga_HopperR(const HopperR_Sizes& s);
+Figure_Worked Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, double L1, double L2, double S1,
                         double S2);
-// What those two figures work out from the same sizes before they draw, and run first: the size block,
-// ﾎｯﾊﾟｰR's 天地 frames with their default, and the largest sizes.
-void HopperR_Figure_Sizes(const HopperR_Sizes& s);
-void Hopper_2Mai_Figure_Sizes(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
-                              double S1, double S2);
+// What those two figures work out from the same sizes before they draw, and run first: the sizes they
+// leave in the item (returned), ﾎｯﾊﾟｰR's 天地 frames with their default, and the largest sizes.
+Figure_Worked HopperR_Figure_Sizes(const HopperR_Sizes& s);
+Figure_Worked Hopper_2Mai_Figure_Sizes(double W1, double H1, double W2, double H2, double F1, double L1,
+                                       double L2, double S1, double S2);
 // The heights H1 to H2 beside the front view of ﾎｯﾊﾟｰR and ﾎｯﾊﾟｰ2枚取り.
 void Byouga_HopperR_Side(double H1, double H2, double L1, double e, double d);
 

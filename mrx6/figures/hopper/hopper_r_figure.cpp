@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
@@ -99,14 +100,15 @@ namespace {
 struct HopperR_Run {
   HopperR_Points p;
   double e = 0, d = 0;
+  Figure_Worked item;  // the sizes the run leaves in the item
 };
 
-// What ﾎｯﾊﾟｰR's figure works out before it draws anything: the size block, the 天地 frames the sizes
+// What ﾎｯﾊﾟｰR's figure works out before it draws anything: the sizes it leaves in the item, the 天地 frames the sizes
 // show and their default, and the largest sizes the completion and the job-spec check read. The frames
 // stand on the sketch's scale and origin, which are set here for the drawing too.
 HopperR_Run HopperR_Work_Out(const HopperR_Sizes& s) {
   HopperR_Run run;
-  Store_Figure_Sizes(HopperR_Slots, s.As_Args());
+  run.item = Sizes_Worked(HopperR_Slots, s.As_Args());
   run.p = HopperR_Compute(s);
   const HopperR_Points& p = run.p;
   const auto &x = p.x, &y = p.y;
@@ -139,11 +141,11 @@ HopperR_Run HopperR_Work_Out(const HopperR_Sizes& s) {
   return run;
 }
 
-// What ﾎｯﾊﾟｰ2枚取り's figure works out before it draws: the size block, the offsets it has none of and the
+// What ﾎｯﾊﾟｰ2枚取り's figure works out before it draws: the sizes it leaves in the item (into `item`), the offsets it has none of and the
 // largest sizes, on the scale and origin set here for the drawing; it gives the size band's e and d.
 Bands Hopper_2Mai_Work_Out(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
-                           double S1, double S2) {
-  Store_Figure_Sizes(Hopper_2Mai_Slots, {W1, H1, W2, H2, F1, L1, L2, S1, S2});
+                           double S1, double S2, Figure_Worked& item) {
+  item = Sizes_Worked(Hopper_2Mai_Slots, {W1, H1, W2, H2, F1, L1, L2, S1, S2});
   // The shape has no top/bottom setting: its side view and area take no offset, whatever the item
   // before it left behind.
   Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
@@ -164,10 +166,10 @@ Bands Hopper_2Mai_Work_Out(double W1, double H1, double W2, double H2, double F1
 
 }  // namespace
 
-void HopperR_Figure_Sizes(const HopperR_Sizes& s) { HopperR_Work_Out(s); }
+Figure_Worked HopperR_Figure_Sizes(const HopperR_Sizes& s) { return HopperR_Work_Out(s).item; }
 
-void Byouga_HopperR(const HopperR_Sizes& s) {
-  const HopperR_Run run = HopperR_Work_Out(s);
+Figure_Worked Byouga_HopperR(const HopperR_Sizes& s) {
+  HopperR_Run run = HopperR_Work_Out(s);
   const HopperR_Points& p = run.p;
   const auto &x = p.x, &y = p.y;
   Figure_Start(Scale_BaseSize);
@@ -220,11 +222,13 @@ void Byouga_HopperR(const HopperR_Sizes& s) {
   if (Guru_Flag == -1 && Setu_Names.size() > 1 && Setu_Names[1] == Word_Close)
     area = static_cast<float>(area + s.W2 * s.H2 / 1000000);
   Show_Figure_Area(area, No_Area_Coefficient);
+  return std::move(run.item);
 }
 
-void Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, double L1, double L2, double S1,
-                        double S2) {
-  const Bands band = Hopper_2Mai_Work_Out(W1, H1, W2, H2, F1, L1, L2, S1, S2);
+Figure_Worked Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
+                                 double S1, double S2) {
+  Figure_Worked item;
+  const Bands band = Hopper_2Mai_Work_Out(W1, H1, W2, H2, F1, L1, L2, S1, S2, item);
   const double Q2y = S1, Q3y = L2 + S1, Q4y = L2 + S1 + S2;
   Figure_Start(Scale_BaseSize);
   const double e = band.e, d = band.d;
@@ -249,11 +253,14 @@ void Byouga_Hopper_2Mai(double W1, double H1, double W2, double H2, double F1, d
   Byouga_HopperR_Side(H1, H2, L1, e, d);
   Show_Figure_Area(Three_Term_Area(2 * (W1 + H1) * S1, ((W1 + H1) + (W2 + H2)) * L2, 2 * (W2 + H2) * S2),
                    No_Area_Coefficient);
+  return item;
 }
 
-void Hopper_2Mai_Figure_Sizes(double W1, double H1, double W2, double H2, double F1, double L1, double L2,
-                              double S1, double S2) {
-  Hopper_2Mai_Work_Out(W1, H1, W2, H2, F1, L1, L2, S1, S2);
+Figure_Worked Hopper_2Mai_Figure_Sizes(double W1, double H1, double W2, double H2, double F1, double L1,
+                                       double L2, double S1, double S2) {
+  Figure_Worked item;
+  Hopper_2Mai_Work_Out(W1, H1, W2, H2, F1, L1, L2, S1, S2, item);
+  return item;
 }
 
 void Byouga_HopperR_Side(double H1, double H2, double L1, double /*e*/, double d) {
@@ -271,12 +278,12 @@ void Byouga_HopperR_Side(double H1, double H2, double L1, double /*e*/, double d
 }
 
 void Register_Hopper_R_Figures() {
-  Register_Figure("ﾎｯﾊﾟｰR", HopperR_Slots.size(), [](Figure_Args a) { Byouga_HopperR(HopperR_Sizes::From(a)); });
-  Register_Figure_Sizes("ﾎｯﾊﾟｰR", [](Figure_Args a) { HopperR_Figure_Sizes(HopperR_Sizes::From(a)); });
+  Register_Figure("ﾎｯﾊﾟｰR", HopperR_Slots.size(), [](Figure_Args a) { return Byouga_HopperR(HopperR_Sizes::From(a)); });
+  Register_Figure_Sizes("ﾎｯﾊﾟｰR", [](Figure_Args a) { return HopperR_Figure_Sizes(HopperR_Sizes::From(a)); });
   Register_Figure("ﾎｯﾊﾟｰ2枚取り", Hopper_2Mai_Slots,
-                  [](Figure_Args a) { Byouga_Hopper_2Mai(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); });
+                  [](Figure_Args a) { return Byouga_Hopper_2Mai(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); });
   Register_Figure_Sizes("ﾎｯﾊﾟｰ2枚取り", [](Figure_Args a) {
-    Hopper_2Mai_Figure_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+    return Hopper_2Mai_Figure_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
   });
 }
 

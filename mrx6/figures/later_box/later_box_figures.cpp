@@ -249,14 +249,14 @@ void Section(double x, bool marks, const std::array<double, 4>& faces_in_order, 
   }
 }
 
-void UtiTomo_Draw(const U& s) {
+void UtiTomo_Draw(const U& s, const Figure_Item& item) {
   const bool printed = Printed();
   const double e = printed ? 40 : 35, g1 = printed ? 250 : 500, g2 = printed ? 250 : 400;
   const double x1 = -(250 + g1), x2 = 900 + g2, my = 200;
-  // The face values as the item carries them: the entry form's slots, or the printed item's.
+  // The face values as the item carries them: the entry form's, or the printed item's.
   const auto R = [&](int k) {
-    const std::size_t slot = static_cast<std::size_t>(Sym::R1 + k - 1);
-    return printed ? Print_Size[slot] : Input_Size[slot];
+    const int slot = Sym::R1 + k - 1;
+    return printed ? Print_Size[static_cast<std::size_t>(slot)] : item[slot];
   };
   if (printed) {
     Pic_DimPairFix(Size_Box(Sym::W1), 1, 0, 0, 0, 400, 0, 0, 150, 100);
@@ -410,7 +410,7 @@ double UtiTomoMen_Area(const U& s) { return (s.W1 + s.H1 + s.W2 + s.H2) * s.L1 /
 namespace {
 
 // Each sketch's run on the frame's pass: the figure's, or its sizes part's, which leaves the drawing aside.
-void Bunri_Run(const B& s, Later_Pass pass) {
+Figure_Worked Bunri_Run(const B& s, Later_Pass pass) {
   const std::array<double, 15> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_BL6Box_Bunri";
@@ -421,12 +421,13 @@ void Bunri_Run(const B& s, Later_Pass pass) {
   f.ends = {{s.W1, s.H1}};
   f.draw = [&] { Bunri_Draw(s); };
   f.area = BL6Bunri_Area(s);
-  pass(f);
+  Figure_Worked worked = pass(f);
   // The short duct's steel goes by the larger of its two sides, as every other end of the set.
   Leg_MaxSize = {s.W2 >= s.L2 ? s.W2 : s.L2, 0, 0};
+  return worked;
 }
 
-void Garari_Run(const G& s, Later_Pass pass) {
+Figure_Worked Garari_Run(const G& s, Later_Pass pass) {
   const std::array<double, 14> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_Garari_Box";
@@ -440,10 +441,10 @@ void Garari_Run(const G& s, Later_Pass pass) {
     Garari_End(s);
   };
   f.area = GarariBox_Area(s) * Heibei_Keisu[0];
-  pass(f);
+  return pass(f);
 }
 
-void UtiTomo_Run(const U& s, Later_Pass pass) {
+Figure_Worked UtiTomo_Run(const U& s, const Figure_Item& item, Later_Pass pass) {
   const std::array<double, 5> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_UtiTomoMen";
@@ -452,23 +453,23 @@ void UtiTomo_Run(const U& s, Later_Pass pass) {
   f.scale_base = Scale_Base_Of({s.W1, s.H1, s.L1});
   f.sides = {s.W1, s.H1, s.W2, s.H2};
   f.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
-  f.draw = [&] { UtiTomo_Draw(s); };
+  f.draw = [&] { UtiTomo_Draw(s, item); };
   f.area = UtiTomoMen_Area(s) * Heibei_Keisu[0];
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void BL6Bunri_Figure_Sizes(const B& s) { Bunri_Run(s, Later_Figure_Sizes); }
-void Byouga_BL6Box_Bunri(const B& s) { Bunri_Run(s, Later_Figure_Run); }
-void GarariBox_Figure_Sizes(const G& s) { Garari_Run(s, Later_Figure_Sizes); }
-void Byouga_Garari_Box(const G& s) { Garari_Run(s, Later_Figure_Run); }
-void UtiTomoMen_Figure_Sizes(const U& s) { UtiTomo_Run(s, Later_Figure_Sizes); }
+Figure_Worked BL6Bunri_Figure_Sizes(const B& s) { return Bunri_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_BL6Box_Bunri(const B& s) { return Bunri_Run(s, Later_Figure_Run); }
+Figure_Worked GarariBox_Figure_Sizes(const G& s) { return Garari_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_Garari_Box(const G& s) { return Garari_Run(s, Later_Figure_Run); }
+Figure_Worked UtiTomoMen_Figure_Sizes(const U& s, const Figure_Item& item) { return UtiTomo_Run(s, item, Later_Figure_Sizes); }
 
-void Byouga_UtiTomoMen(const U& s) {
+Figure_Worked Byouga_UtiTomoMen(const U& s, const Figure_Item& item) {
   // The sketch is drawn at its own fixed scale and origin, whatever the opening button left.
   UtiTomoMen_Kaikou = 0;
-  UtiTomo_Run(s, Later_Figure_Run);
+  return UtiTomo_Run(s, item, Later_Figure_Run);
 }
 
 }  // namespace mrx6

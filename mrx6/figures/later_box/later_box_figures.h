@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -69,13 +70,13 @@ struct UtiTomoMen_Sizes {
 bool UtiTomoMen_End_Tomo(int k);
 double UtiTomoMen_Area(const UtiTomoMen_Sizes& s);
 
-void Byouga_BL6Box_Bunri(const BL6Bunri_Sizes& s);
-void Byouga_Garari_Box(const GarariBox_Sizes& s);
-void Byouga_UtiTomoMen(const UtiTomoMen_Sizes& s);
+Figure_Worked Byouga_BL6Box_Bunri(const BL6Bunri_Sizes& s);
+Figure_Worked Byouga_Garari_Box(const GarariBox_Sizes& s);
+Figure_Worked Byouga_UtiTomoMen(const UtiTomoMen_Sizes& s, const Figure_Item& item);
 // What each sketch works out from the same sizes before it draws, and runs first: the enables, the size
 // block and the largest sizes (for the separated box, its short duct's side as the end's).
-void BL6Bunri_Figure_Sizes(const BL6Bunri_Sizes& s);
-void GarariBox_Figure_Sizes(const GarariBox_Sizes& s);
-void UtiTomoMen_Figure_Sizes(const UtiTomoMen_Sizes& s);
+Figure_Worked BL6Bunri_Figure_Sizes(const BL6Bunri_Sizes& s);
+Figure_Worked GarariBox_Figure_Sizes(const GarariBox_Sizes& s);
+Figure_Worked UtiTomoMen_Figure_Sizes(const UtiTomoMen_Sizes& s, const Figure_Item& item);
 
 }  // namespace mrx6

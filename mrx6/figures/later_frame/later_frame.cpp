@@ -67,10 +67,9 @@ void End_Accessories(const Later_Figure& f, Later_Frame_Steps::Ends which) {
 
 }  // namespace
 
-void Later_Figure_Sizes(const Later_Figure& f) {
+Figure_Worked Later_Figure_Sizes(const Later_Figure& f) {
   // None of these shapes offers a division or a reinforcement.
   Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
-  Store_Figure_Sizes(f.slots, f.values);
   Scale_BaseSize = f.scale_base;
   if (f.origin) {
     f.origin();
@@ -79,11 +78,12 @@ void Later_Figure_Sizes(const Later_Figure& f) {
   }
   if (f.frames) f.frames();
   Largest_Sizes(f, Later_Frame_Steps_Of(f.figure));
+  return Sizes_Worked(f.slots, f.values);
 }
 
-void Later_Figure_Run(const Later_Figure& f) {
+Figure_Worked Later_Figure_Run(const Later_Figure& f) {
   const Later_Frame_Steps steps = Later_Frame_Steps_Of(f.figure);
-  Later_Figure_Sizes(f);
+  Figure_Worked worked = Later_Figure_Sizes(f);
   Figure_Start(f.scale_base);
   if (f.draw) f.draw();
   End_Accessories(f, steps.accessories);
@@ -98,6 +98,7 @@ void Later_Figure_Run(const Later_Figure& f) {
     Show_Area(f.area);
   }
   if (steps.outer_length) Later_Show_Outer_Length(f.outer_length);
+  return worked;
 }
 
 }  // namespace mrx6

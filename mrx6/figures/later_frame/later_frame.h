@@ -1,5 +1,5 @@
 // The frame the sketches of the later shapes (the paddles, the box-type silencer elbow, the short duct with
-// a sloped end and the shapes that follow them) share: the sizes stored, the scale's governing size, the
+// a sloped end and the shapes that follow them) share: the sizes the item keeps (returned), the scale's governing size, the
 // picture cleared, the origin, the drawing, the largest sizes for the job-specification refresh, the flange
 // angles of the FG-type ends, the small second view on the entry form, the sheet area and the outer length.
 // Where a sketch leaves out or changes a step, its row in Later_Frame_Rows says so; the sketch gives the
@@ -95,15 +95,16 @@ struct Later_Figure {
 // A difference of two sizes the drawing needs: what the first leaves over the second, 0 when nothing.
 inline double Later_Left(double size, double taken) { return size > taken ? size - taken : 0; }
 
-// Takes the frame's steps for one run of a sketch: Later_Figure_Sizes first, then the drawing.
-void Later_Figure_Run(const Later_Figure& f);
+// Takes the frame's steps for one run of a sketch: Later_Figure_Sizes first, then the drawing. Returns
+// the sizes the item keeps, which the dispatcher that ran the sketch stores once it has run.
+Figure_Worked Later_Figure_Run(const Later_Figure& f);
 // What the frame works out from the sizes before anything is drawn, which the completion of an entry
-// reads: the enables (none), the size block, the scale's governing size and the origin the frames stand
-// on, the frames, and the largest sizes. It draws nothing and clears nothing.
-void Later_Figure_Sizes(const Later_Figure& f);
+// reads: the enables (none), the sizes the item keeps (returned), the scale's governing size and the
+// origin the frames stand on, the frames, and the largest sizes. It draws nothing and clears nothing.
+Figure_Worked Later_Figure_Sizes(const Later_Figure& f);
 // The frame's run a sketch's procedure ends with: Later_Figure_Run for its figure, Later_Figure_Sizes for
 // the sizes part registered beside it, so that both hand the frame the same values.
-using Later_Pass = void (*)(const Later_Figure&);
+using Later_Pass = Figure_Worked (*)(const Later_Figure&);
 
 // The outer length label: the whole millimetres once the entry is complete, otherwise empty.
 void Later_Show_Outer_Length(double length);

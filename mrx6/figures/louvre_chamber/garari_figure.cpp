@@ -63,7 +63,8 @@ void Garari_Sizes(double W1, double H1, double W2, double H2, double L, double S
   Tenchi_Offset(1, 2, H1, H2);
 }
 
-void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1) {
+void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1,
+                   const Figure_Item& item) {
   Garari_Sizes(W1, H1, W2, H2, L, S1, S2, C1);
   Figure_Start(Scale_BaseSize);
 
@@ -98,7 +99,7 @@ void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, do
   const double end_face = W2 * H2 / 1000000;
   const double straight = 2 * (H1 + W1) * S1 / 1000000;
   Show_Figure_Area(end_face + sloped + straight);
-  Accessory_Make();
+  Accessory_Make(item);
 }
 
 void Byouga_Garari_Side(double W1, double H1, double W2, double H2, double S2) {
@@ -128,8 +129,8 @@ void Byouga_Garari_Side(double W1, double H1, double W2, double H2, double S2) {
 }
 
 void Register_Garari_Figure() {
-  Register_Kept_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots, [](Figure_Args a) {
-    Byouga_Garari(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+  Register_Kept_Figure("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Garari_Slots, [](Figure_Args a, const Figure_Item& item) {
+    Byouga_Garari(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], item);
   });
   Register_Figure_Sizes("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [](Figure_Args a) { Garari_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); });
 }

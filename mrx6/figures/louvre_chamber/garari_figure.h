@@ -3,10 +3,14 @@
 // the square-duct entry form.
 #pragma once
 
+#include "mrx6/common/figure_state.h"
+
 namespace mrx6 {
 
 // The sizes in the order the check and the report hand them over, stored into their slots first.
-void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1);
+// `item` the item's sizes, whose ends' W and H the flange-angle entries take.
+void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1,
+                   const Figure_Item& item);
 // What the figure works out from the same sizes before it draws, and runs first (its item keeps the
 // sizes: the dispatcher stores them, Register_Kept_Figure): the largest sizes, and on the entry form
 // end 1's 天地 frame, its default and end 1's offsets.

@@ -135,7 +135,7 @@ double SirentE_Box_Area(const S& s) {
 namespace {
 
 // The sketch's run of the frame, its figure's or its sizes part's.
-void SirentE_Box(const S& s, Later_Pass pass) {
+Figure_Worked SirentE_Box(const S& s, Later_Pass pass) {
   const Corner left = Corner_Of(s.R1, s.F1, s.F2), right = Corner_Of(s.R2, s.F4, s.F3);
   std::array<double, 16> values{};
   const std::array<double, 12> args = s.As_Args();
@@ -153,12 +153,12 @@ void SirentE_Box(const S& s, Later_Pass pass) {
   f.draw = [&] { Plan(s, left, right); };
   f.second_view = [&] { Side(s); };
   f.area = SirentE_Box_Area(s);
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_SirentE_Box(const S& s) { SirentE_Box(s, Later_Figure_Run); }
-void SirentE_Box_Figure_Sizes(const S& s) { SirentE_Box(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_SirentE_Box(const S& s) { return SirentE_Box(s, Later_Figure_Run); }
+Figure_Worked SirentE_Box_Figure_Sizes(const S& s) { return SirentE_Box(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

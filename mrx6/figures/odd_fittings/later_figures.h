@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 
+#include "mrx6/checks/shape_dispatch.h"
+
 namespace mrx6 {
 
 // 片Rﾊｺﾞｲﾀ: the end W1 × H1, the straight length L1, the corner radius R1 on the right.
@@ -36,16 +38,16 @@ struct Tankan_Kanmatu_Sizes {
   std::array<double, 5> As_Args() const;
 };
 
-void Byouga_KataRHagoita(const KataR_Hagoita_Sizes& s);
-void Byouga_HanenHagoita(const Hanen_Hagoita_Sizes& s);
-void Byouga_SirentE_Box(const SirentE_Box_Sizes& s);
-void Byouga_Tankan_KanmatuKoubai(const Tankan_Kanmatu_Sizes& s);
+Figure_Worked Byouga_KataRHagoita(const KataR_Hagoita_Sizes& s);
+Figure_Worked Byouga_HanenHagoita(const Hanen_Hagoita_Sizes& s);
+Figure_Worked Byouga_SirentE_Box(const SirentE_Box_Sizes& s);
+Figure_Worked Byouga_Tankan_KanmatuKoubai(const Tankan_Kanmatu_Sizes& s);
 // What each figure works out from the same sizes before it draws, and runs first: the size block, the
 // enables (none), the largest sizes and, for the sloped end, the seam-check length.
-void KataR_Hagoita_Figure_Sizes(const KataR_Hagoita_Sizes& s);
-void Hanen_Hagoita_Figure_Sizes(const Hanen_Hagoita_Sizes& s);
-void SirentE_Box_Figure_Sizes(const SirentE_Box_Sizes& s);
-void Tankan_Kanmatu_Figure_Sizes(const Tankan_Kanmatu_Sizes& s);
+Figure_Worked KataR_Hagoita_Figure_Sizes(const KataR_Hagoita_Sizes& s);
+Figure_Worked Hanen_Hagoita_Figure_Sizes(const Hanen_Hagoita_Sizes& s);
+Figure_Worked SirentE_Box_Figure_Sizes(const SirentE_Box_Sizes& s);
+Figure_Worked Tankan_Kanmatu_Figure_Sizes(const Tankan_Kanmatu_Sizes& s);
 
 // The sheet areas, m² before the coefficient.
 double Hagoita_Area(double W1, double H1, double L1);

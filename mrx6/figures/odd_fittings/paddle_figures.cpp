@@ -68,7 +68,7 @@ double Hagoita_Area(double W1, double H1, double L1) { return W1 * H1 / 1000000 
 namespace {
 
 // Each paddle's run of the frame, the figure's or its sizes part's.
-void KataR_Hagoita(const KataR_Hagoita_Sizes& s, Later_Pass pass) {
+Figure_Worked KataR_Hagoita(const KataR_Hagoita_Sizes& s, Later_Pass pass) {
   const double W1 = s.W1, L1 = s.L1, R1 = s.R1;
   const double A = Later_Left(W1, R1), B = Later_Left(L1, R1);
   const std::array<double, 6> values = {W1, s.H1, L1, R1, B, A};
@@ -92,10 +92,10 @@ void KataR_Hagoita(const KataR_Hagoita_Sizes& s, Later_Pass pass) {
   f.second_view = [&] { Paddle_Side(W1, s.H1, L1); };
   f.area = Hagoita_Area(W1, s.H1, L1);
   f.outer_length = Arc_Len(R1, 90) + L1 + B + A;
-  pass(f);
+  return pass(f);
 }
 
-void Hanen_Hagoita(const Hanen_Hagoita_Sizes& s, Later_Pass pass) {
+Figure_Worked Hanen_Hagoita(const Hanen_Hagoita_Sizes& s, Later_Pass pass) {
   const double W1 = s.W1, L1 = s.L1, L2 = s.L2, R1 = s.R1;
   const double A = Later_Left(W1, 2 * R1), G = Later_Left(L2, R1);
   const std::array<double, 7> values = {W1, s.H1, L1, L2, R1, A, G};
@@ -127,14 +127,14 @@ void Hanen_Hagoita(const Hanen_Hagoita_Sizes& s, Later_Pass pass) {
   f.area = Hagoita_Area(W1, s.H1, L1);
   // One side's run: the quarter arcs, the straight below them and the top between them.
   f.outer_length = 2 * Arc_Len(R1, 90) + L1 + A + G;
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_KataRHagoita(const KataR_Hagoita_Sizes& s) { KataR_Hagoita(s, Later_Figure_Run); }
-void KataR_Hagoita_Figure_Sizes(const KataR_Hagoita_Sizes& s) { KataR_Hagoita(s, Later_Figure_Sizes); }
-void Byouga_HanenHagoita(const Hanen_Hagoita_Sizes& s) { Hanen_Hagoita(s, Later_Figure_Run); }
-void Hanen_Hagoita_Figure_Sizes(const Hanen_Hagoita_Sizes& s) { Hanen_Hagoita(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_KataRHagoita(const KataR_Hagoita_Sizes& s) { return KataR_Hagoita(s, Later_Figure_Run); }
+Figure_Worked KataR_Hagoita_Figure_Sizes(const KataR_Hagoita_Sizes& s) { return KataR_Hagoita(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_HanenHagoita(const Hanen_Hagoita_Sizes& s) { return Hanen_Hagoita(s, Later_Figure_Run); }
+Figure_Worked Hanen_Hagoita_Figure_Sizes(const Hanen_Hagoita_Sizes& s) { return Hanen_Hagoita(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

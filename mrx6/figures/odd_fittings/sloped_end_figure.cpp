@@ -75,7 +75,7 @@ double Tankan_Kanmatu_Area(const S& s) {
 namespace {
 
 // The frame's run, then the straight the seam check measures, which the completion reads.
-void Tankan_Kanmatu(const S& s, Later_Pass pass) {
+Figure_Worked Tankan_Kanmatu(const S& s, Later_Pass pass) {
   const std::array<double, 5> values = s.As_Args();
   // End 2's joint is this item's: the entry form's, the reloaded item's, or the printed item's.
   const std::string_view end2 = Later_End_Joint(1);
@@ -88,17 +88,18 @@ void Tankan_Kanmatu(const S& s, Later_Pass pass) {
   f.ends = {{s.W1, s.H1}, {s.W2, s.H1}};
   f.draw = [&] { Side(s, end2 == Word_Free_Seam); };
   f.area = Tankan_Kanmatu_Area(s);
-  pass(f);
+  Figure_Worked worked = pass(f);
   // The bottom edge is the straight the seam must fit along, unless end 2 is closed round.
   if (end2 != Word_Close) {
     Haze_CheckLen = vb::CLng(s.L2);
     Haze_CheckLenKind = 1;
   }
+  return worked;
 }
 
 }  // namespace
 
-void Byouga_Tankan_KanmatuKoubai(const S& s) { Tankan_Kanmatu(s, Later_Figure_Run); }
-void Tankan_Kanmatu_Figure_Sizes(const S& s) { Tankan_Kanmatu(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_Tankan_KanmatuKoubai(const S& s) { return Tankan_Kanmatu(s, Later_Figure_Run); }
+Figure_Worked Tankan_Kanmatu_Figure_Sizes(const S& s) { return Tankan_Kanmatu(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -327,7 +327,7 @@ double Koukaku_Outer_Length(const KS& s, const Koukaku_Geometry& g) {
 namespace {
 
 // The frame's run, the figure's or its sizes part's, then the governing side of each end.
-void Koukaku_Run(const KS& s, Later_Pass pass) {
+Figure_Worked Koukaku_Run(const KS& s, Later_Pass pass) {
   const bool printed = Print_Mode == vb::Text_True;
   const Koukaku_Geometry g = Koukaku_Compute(s, Muki_LR);
   const std::array<double, 16> values = s.As_Args();
@@ -408,14 +408,15 @@ void Koukaku_Run(const KS& s, Later_Pass pass) {
   };
   f.area = Koukaku_Area(s);
   f.outer_length = Koukaku_Outer_Length(s, g);
-  pass(f);
+  Figure_Worked worked = pass(f);
   Wide_End_List(s.W1, s.H1, s.W2, s.H2, g.end);
+  return worked;
 }
 
 }  // namespace
 
-void Byouga_KoukakuErubo(const KS& s) { Koukaku_Run(s, Later_Figure_Run); }
-void Koukaku_Figure_Sizes(const KS& s) { Koukaku_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_KoukakuErubo(const KS& s) { return Koukaku_Run(s, Later_Figure_Run); }
+Figure_Worked Koukaku_Figure_Sizes(const KS& s) { return Koukaku_Run(s, Later_Figure_Sizes); }
 
 // ---- 広角内角ｴﾙﾎﾞ --------------------------------------------------------------------------------------
 
@@ -477,7 +478,7 @@ double Uchikaku_Outer_Length(const US& s, const Uchikaku_Geometry& g) {
 namespace {
 
 // The frame's run, the figure's or its sizes part's, then the governing side of each end.
-void Uchikaku_Run(const US& s, Later_Pass pass) {
+Figure_Worked Uchikaku_Run(const US& s, Later_Pass pass) {
   const bool printed = Print_Mode == vb::Text_True;
   const Uchikaku_Geometry g = Uchikaku_Compute(s, Muki_LR, printed && Muki_LR == "左");
   const std::array<double, 15> values = s.As_Args();
@@ -544,20 +545,21 @@ void Uchikaku_Run(const US& s, Later_Pass pass) {
   };
   f.area = Uchikaku_Area(s);
   f.outer_length = Uchikaku_Outer_Length(s, g);
-  pass(f);
+  Figure_Worked worked = pass(f);
   Wide_End_List(s.W1, s.H1, s.W2, s.H2, g.end);
+  return worked;
 }
 
 }  // namespace
 
-void Byouga_KoukakuUchikakuErubo(const US& s) { Uchikaku_Run(s, Later_Figure_Run); }
-void Uchikaku_Figure_Sizes(const US& s) { Uchikaku_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_KoukakuUchikakuErubo(const US& s) { return Uchikaku_Run(s, Later_Figure_Run); }
+Figure_Worked Uchikaku_Figure_Sizes(const US& s) { return Uchikaku_Run(s, Later_Figure_Sizes); }
 
 void Register_Wide_Angle_Figures() {
-  Register_Figure("広角ｴﾙﾎﾞ", Koukaku_Slots, [](Figure_Args a) { Byouga_KoukakuErubo(KS::From(a)); });
-  Register_Figure_Sizes("広角ｴﾙﾎﾞ", [](Figure_Args a) { Koukaku_Figure_Sizes(KS::From(a)); });
-  Register_Figure("広角内角ｴﾙﾎﾞ", Uchikaku_Slots, [](Figure_Args a) { Byouga_KoukakuUchikakuErubo(US::From(a)); });
-  Register_Figure_Sizes("広角内角ｴﾙﾎﾞ", [](Figure_Args a) { Uchikaku_Figure_Sizes(US::From(a)); });
+  Register_Figure("広角ｴﾙﾎﾞ", Koukaku_Slots, [](Figure_Args a) { return Byouga_KoukakuErubo(KS::From(a)); });
+  Register_Figure_Sizes("広角ｴﾙﾎﾞ", [](Figure_Args a) { return Koukaku_Figure_Sizes(KS::From(a)); });
+  Register_Figure("広角内角ｴﾙﾎﾞ", Uchikaku_Slots, [](Figure_Args a) { return Byouga_KoukakuUchikakuErubo(US::From(a)); });
+  Register_Figure_Sizes("広角内角ｴﾙﾎﾞ", [](Figure_Args a) { return Uchikaku_Figure_Sizes(US::From(a)); });
 }
 
 }  // namespace mrx6

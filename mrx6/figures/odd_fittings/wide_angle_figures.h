@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -76,12 +77,12 @@ Uchikaku_Geometry Uchikaku_Compute(const Uchikaku_Sizes& s, std::string_view han
 double Uchikaku_Area(const Uchikaku_Sizes& s);
 double Uchikaku_Outer_Length(const Uchikaku_Sizes& s, const Uchikaku_Geometry& g);
 
-void Byouga_KoukakuErubo(const Koukaku_Sizes& s);
-void Byouga_KoukakuUchikakuErubo(const Uchikaku_Sizes& s);
+Figure_Worked Byouga_KoukakuErubo(const Koukaku_Sizes& s);
+Figure_Worked Byouga_KoukakuUchikakuErubo(const Uchikaku_Sizes& s);
 // What each figure works out from the same sizes before it draws, and runs first: the size block, the
 // enables (none) and the largest sizes with each end's governing side.
-void Koukaku_Figure_Sizes(const Koukaku_Sizes& s);
-void Uchikaku_Figure_Sizes(const Uchikaku_Sizes& s);
+Figure_Worked Koukaku_Figure_Sizes(const Koukaku_Sizes& s);
+Figure_Worked Uchikaku_Figure_Sizes(const Uchikaku_Sizes& s);
 
 // Puts the two sketches into the dispatcher's table under their shape names.
 void Register_Wide_Angle_Figures();

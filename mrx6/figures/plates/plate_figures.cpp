@@ -124,14 +124,13 @@ Figure_Worked Byouga_Kiriita_Maru(double& D) {
   return item;
 }
 
-void Kiriita_Kakukaku_Sizes() {
-  const double extents[] = {Input_Size[Sym::W1], Input_Size[Sym::H1]};
+void Kiriita_Kakukaku_Sizes(const Figure_Item& s) {
+  const double extents[] = {s[Sym::W1], s[Sym::H1]};
   MaxSize_FromList(extents, 2);
 }
 
-void Kiriita_Kakukaku_Heibei() {
+void Kiriita_Kakukaku_Heibei(const Figure_Item& s) {
   if (Figure_Ready == 0) return;
-  const auto& s = Input_Size;
   const double W1 = s[Sym::W1], H1 = s[Sym::H1];
   double first = 0, second = 0, third = 0;
   if (Shape_Name == "切板_角R") {
@@ -149,9 +148,8 @@ void Kiriita_Kakukaku_Heibei() {
   Show_Sheet_Area(first, second, third);
 }
 
-void Byouga_Kiriita_Kakukaku() {
-  Kiriita_Kakukaku_Sizes();
-  const auto& s = Input_Size;
+void Byouga_Kiriita_Kakukaku(const Figure_Item& s) {
+  Kiriita_Kakukaku_Sizes(s);
   const double W = s[Sym::W1], H = s[Sym::H1];
   const double C1 = s[Sym::C1], C2 = s[Sym::C2], C3 = s[Sym::C3], C4 = s[Sym::C4], C5 = s[Sym::C5], C6 = s[Sym::C6], C7 = s[Sym::C7], C8 = s[Sym::R8];
   const double extents[] = {W, H};
@@ -219,7 +217,7 @@ void Byouga_Kiriita_Kakukaku() {
     // The tenth box holds the eighth corner size.
     Input_F->LabelN[Size_Map[static_cast<std::size_t>(Sym::R8)]].Caption = "C8";
   }
-  Kiriita_Kakukaku_Heibei();
+  Kiriita_Kakukaku_Heibei(s);
 }
 
 void Register_Plate_Figures() {
@@ -238,8 +236,8 @@ void Register_Plate_Figures() {
   Register_Figure_Sizes("閉止板共板", [](Figure_Args a) { Heishiban_Tomo_Sizes(a[0], a[1], a[2], a[3]); });
   Register_Figure_Sizes("切板_丸", [](Figure_Args a) { return Kiriita_Maru_Sizes(a[0]); });
   for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")}) {
-    Register_Figure(shape, 0, [](Figure_Args) { Byouga_Kiriita_Kakukaku(); });
-    Register_Figure_Sizes(shape, [](Figure_Args) { Kiriita_Kakukaku_Sizes(); });
+    Register_Figure(shape, 0, [](Figure_Args, const Figure_Item& item) { Byouga_Kiriita_Kakukaku(item); });
+    Register_Figure_Sizes(shape, [](Figure_Args, const Figure_Item& item) { Kiriita_Kakukaku_Sizes(item); });
   }
 }
 

@@ -18,15 +18,15 @@ Figure_Worked Byouga_Kiriita_Maru(double& D);
 void Heishiban_Sizes(double W, double H);
 void Heishiban_Tomo_Sizes(double W, double H, double C1, double C2);
 Figure_Worked Kiriita_Maru_Sizes(double D);
-// The largest side of the notched, chamfered or rounded cut plate, from W and H of the size block.
-void Kiriita_Kakukaku_Sizes();
-// Reads W, H and the corner sizes C1 ... C7 (and C8 in slot 23) from the size block.
-void Byouga_Kiriita_Kakukaku();
-// The sheet area of a cornered cut plate (切板_角角, 切板_角直, 切板_角R) from the size block: the whole plate
+// The largest side of the notched, chamfered or rounded cut plate, from W and H of the item's sizes.
+void Kiriita_Kakukaku_Sizes(const Figure_Item& s);
+// Reads W, H and the corner sizes C1 ... C7 (and C8 in slot 23) of the item's sizes.
+void Byouga_Kiriita_Kakukaku(const Figure_Item& s);
+// The sheet area of a cornered cut plate (切板_角角, 切板_角直, 切板_角R) from the item's sizes: the whole plate
 // less its corners, square cut-outs whole, diagonal cuts half of each corner's rectangle, rounded corners
 // their squares less the quarter circles; times the coefficient into LB_Heibei, while Figure_Ready is 0
 // the label keeps its text.
-void Kiriita_Kakukaku_Heibei();
+void Kiriita_Kakukaku_Heibei(const Figure_Item& s);
 
 void Register_Plate_Figures();
 

@@ -143,7 +143,7 @@ TEST_F(PlateFigure, CorneredPlatesDrawnAtAMinimumSize) {
     Input_Size.fill(0);
     Input_Size[0] = c.W, Input_Size[1] = c.H;
     Corners({{31, 20}, {32, 30}, {33, 30}, {34, 20}, {35, 20}, {36, 30}, {37, 30}, {23, 20}});
-    Byouga_Kiriita_Kakukaku();
+    Byouga_Kiriita_Kakukaku(Figure_Item(Input_Size));
     Expect_Closed(Outline());
     // The W1 and H1 lines measure the drawn extents, the corner lines their sizes.
     EXPECT_TRUE(Has_Dim(c.X, true));
@@ -161,7 +161,7 @@ TEST_F(PlateFigure, RoundedCornersMeetTheirEdges) {
   Input_Size.fill(0);
   Input_Size[0] = 1000, Input_Size[1] = 500;
   Corners({{31, 100}, {32, 100}, {33, 100}, {34, 100}});
-  Byouga_Kiriita_Kakukaku();
+  Byouga_Kiriita_Kakukaku(Figure_Item(Input_Size));
   EXPECT_TRUE(Has_Line(0, 100, 0, 400));
   EXPECT_TRUE(Has_Line(100, 500, 900, 500));
   EXPECT_TRUE(Has_Line(1000, 400, 1000, 100));
@@ -174,7 +174,7 @@ TEST_F(PlateFigure, RoundedCornersMeetTheirEdges) {
   // Without Figure_Ready the label keeps its caption.
   Figure_Ready = 0;
   Input_F->LB_Heibei.Caption = "9.99";
-  Byouga_Kiriita_Kakukaku();
+  Byouga_Kiriita_Kakukaku(Figure_Item(Input_Size));
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "9.99");
   Write(Input_F->Pic1, "plate_rounded");
 }

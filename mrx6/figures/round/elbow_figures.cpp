@@ -112,7 +112,7 @@ constexpr std::array<int16_t, 8> kIkeiSlots = {W1, W2, R1, R2, S1, S2, Sita1, C1
 
 namespace {
 
-// What the elbow works out before it draws: the size block, the gore lengths the item keeps, the enables
+// What the elbow works out before it draws: the sizes and the gore lengths the item keeps, the enables
 // and the largest diameter.
 struct MaruErubo_Run {
   MaruErubo_Geometry g;
@@ -123,7 +123,7 @@ MaruErubo_Run MaruErubo_Work_Out(Figure_Args a) {
   const Erubo_Args s = Erubo_From(a);
   MaruErubo_Run run{MaruErubo_Calc(s.D, s.Ri, s.S1, s.S2, s.Sita, s.N), {}};
   const MaruErubo_Geometry& g = run.g;
-  Store_Figure_Sizes(kEruboSlots, {s.D, s.Ri, s.Rc, s.S1, s.S2, s.Sita, s.N});
+  run.item = Sizes_Worked(kEruboSlots, {s.D, s.Ri, s.Rc, s.S1, s.S2, s.Sita, s.N});
   // The gore lengths the development cuts; a count the lists cannot hold leaves none to cut.
   run.item.Set(L1, g.t1).Set(L2, 2 * g.t1).Set(L3, g.t2).Set(L4, 2 * g.t2).Set(Sita2, g.Half);
   Round_Figure_Sizes({s.D});
@@ -140,7 +140,7 @@ IkeiErubo_Run IkeiErubo_Work_Out(Figure_Args a) {
   const double D1 = a[0], D2 = a[1], R = a[2], Rc_in = a[3], St1 = a[4], St2 = a[5], theta = a[6], n = a[7];
   IkeiErubo_Run run{IkeiErubo_Calc(D1, D2, R, St1, St2, theta, n), {}};
   const IkeiErubo_Result& g = run.g;
-  Store_Figure_Sizes(kIkeiSlots, {D1, D2, R, Rc_in, St1, St2, theta, n});
+  run.item = Sizes_Worked(kIkeiSlots, {D1, D2, R, Rc_in, St1, St2, theta, n});
   run.item.Set(F1, g.Ikei_R1).Set(F2, g.Ikei_R2).Set(C2, g.Ikei_InStep).Set(C3, g.Ikei_OutStep).Set(S3, g.Ikei_Rc);
   Round_Figure_Sizes({D1, D2});
   return run;

@@ -157,7 +157,7 @@ S_Outline S_Outline_Points(const S_Outline_Legs& g, double theta, double pieces)
 
 namespace {
 
-// What the S pipe works out before it draws: the bend's inner radius, the half joint angle, the gore
+// What the S pipe works out before it draws: its sizes, the bend's inner radius, the half joint angle, the gore
 // lengths and the straight parts the development cuts, the enables and the largest diameter.
 struct SKan_Worked {
   double P, Q, E1, E2;
@@ -173,7 +173,7 @@ SKan_Worked MaruSKan_Work_Out(Figure_Args a) {
   const double Ri = R - D / 2;
   const double h = S_Half_Joint(theta, pieces);
   SKan_Worked w{Mul_Tan(Ri, h), Mul_Tan(Ri + D, h), Lb - T, Lc - T, {}};
-  Store_Figure_Sizes(kSKanSlots, {D, Fo, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
+  w.item = Sizes_Worked(kSKanSlots, {D, Fo, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
   w.item.Set(R1, Ri).Set(Sita2, h).Set(C2, w.P).Set(C3, w.Q).Set(C4, w.E1).Set(C5, w.E2);
   Round_Figure_Sizes({D});
   return w;
@@ -192,7 +192,7 @@ IkeiSKan_Worked MaruIkeiSKan_Work_Out(Figure_Args a) {
   const double Ri2 = Div_Tan(Lc, theta / 2) - Db / 2;
   const double h = S_Half_Joint(theta, pieces);
   IkeiSKan_Worked w{Mul_Tan(Ri1, h), Mul_Tan(Ri1 + Da, h), Mul_Tan(Ri2, h), Mul_Tan(Ri2 + Db, h), {}};
-  Store_Figure_Sizes(kIkeiSKanSlots, {Da, Db, Fo, Fs, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
+  w.item = Sizes_Worked(kIkeiSKanSlots, {Da, Db, Fo, Fs, La, Lb, Lc, Ld, Sa, Sb, pieces, theta});
   w.item.Set(R1, Ri1).Set(R2, Ri2).Set(Sita2, h).Set(C2, w.P1).Set(C3, w.Q1).Set(C4, w.P2).Set(C5, w.Q2);
   // The largest size listed is the first end's diameter alone, whichever end is wider.
   Round_Figure_Sizes({Da});

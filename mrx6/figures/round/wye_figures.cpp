@@ -90,13 +90,13 @@ Round_Oblique_Branch Round_Oblique_Branch_Of(double theta, double W1, double W, 
 namespace {
 
 // What the Y pipe works out before it draws: its sizes and the branch's run along the main pipe (L4)
-// into their slots, the enables and the largest diameter.
-Round_Oblique_Branch MaruYKan_Work_Out(Figure_Args a) {
+// for the item (into `item`), the enables and the largest diameter.
+Round_Oblique_Branch MaruYKan_Work_Out(Figure_Args a, Figure_Worked& item) {
   using namespace round_wye_figures;
   const double theta = a[0], D1 = a[1], D2 = a[2], Lm = a[3], Lf = a[4], Lr = a[5], Ls = a[6], Fl = a[7],
                Fc = a[8];
   const Round_Oblique_Branch b = Round_Oblique_Branch_Of(theta, D1, D2, Lf, Ls, Fl);
-  Store_Figure_Sizes(kYKanSlots, {theta, D1, D2, Lm, Lf, Lr, Ls, Fl, Fc, b.Run});
+  item = Sizes_Worked(kYKanSlots, {theta, D1, D2, Lm, Lf, Lr, Ls, Fl, Fc, b.Run});
   Round_Figure_Sizes({D1, D2});
   return b;
 }
@@ -109,11 +109,12 @@ void MaruRTKan_Work_Out(Figure_Args a) {
 
 }  // namespace
 
-void Byouga_MaruYKan(Figure_Args a) {
+Figure_Worked Byouga_MaruYKan(Figure_Args a) {
   using namespace round_wye_figures;
   const double theta = a[0], D1 = a[1], D2 = a[2], Lm = a[3], Lf = a[4], Lr = a[5], Ls = a[6], Fc = a[8];
   const double r1 = D1 / 2, r2 = D2 / 2;
-  const Round_Oblique_Branch b = MaruYKan_Work_Out(a);
+  Figure_Worked item;
+  const Round_Oblique_Branch b = MaruYKan_Work_Out(a, item);
   const std::array<Pt, 8> P = {Pt{0, 0},  Pt{0, D1},  b.Near_Foot, b.Near_End,
                                b.Far_End, b.Far_Foot, Pt{Lm, D1},  Pt{Lm, 0}};
   Round_Figure_Start({D1, Lm});
@@ -150,6 +151,7 @@ void Byouga_MaruYKan(Figure_Args a) {
   // The branch counts along its axis from the main axis.
   const double area = PI * D1 * Lm / 1000000 + PI * D2 * b.Reach / 1000000;
   Show_Figure_Area(area, No_Area_Coefficient);
+  return item;
 }
 
 void Byouga_MaruRTKan(Figure_Args a) {
@@ -222,7 +224,11 @@ void Register_Round_Wye_Figures() {
   using namespace round_wye_figures;
   Register_Figure("丸Y管", std::span(kYKanSlots).first(9), Byouga_MaruYKan);
   Register_Kept_Figure("丸RT管", kRTKanSlots, Byouga_MaruRTKan);
-  Register_Figure_Sizes("丸Y管", [](Figure_Args a) { MaruYKan_Work_Out(a); });
+  Register_Figure_Sizes("丸Y管", [](Figure_Args a) {
+    Figure_Worked item;
+    MaruYKan_Work_Out(a, item);
+    return item;
+  });
   Register_Figure_Sizes("丸RT管", MaruRTKan_Work_Out);
 }
 

@@ -20,8 +20,8 @@ struct Round_Oblique_Branch {
 Round_Oblique_Branch Round_Oblique_Branch_Of(double theta, double W1, double W, double foot, double span,
                                              double F1);
 
-// θ, W1, W2, L1, L2, L3, L4, F1, F2.
-void Byouga_MaruYKan(Figure_Args a);
+// θ, W1, W2, L1, L2, L3, L4, F1, F2; returns the sizes it leaves in the item, the branch's run with them.
+Figure_Worked Byouga_MaruYKan(Figure_Args a);
 // θ, W1, W2, W3, L1, L2, L3, C1, C2, C3, F1, F2, F3, F4, S1, S2.
 void Byouga_MaruRTKan(Figure_Args a);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/heibei_coeff.h"
@@ -440,10 +441,11 @@ struct Work {
   bool right = false, directed = false;
   double U = 0, S = 0;
   int16_t joint = 0;
+  Figure_Worked item;  // the sizes the run leaves in the item
 };
 
 // What the figure works out before it draws anything: the working lists of the development, the options
-// the shape allows, the size block, the division's records, the 天地 frames the sizes show with their
+// the shape allows, the sizes it leaves in the item, the division's records, the 天地 frames the sizes show with their
 // default and the pieces' height steps, and the largest sizes and seam length the completion and the
 // job-spec check read. The frames stand on the sketch's scale and origin, which are set here for the
 // drawing too.
@@ -486,10 +488,10 @@ Work Work_Out(const SKan2_Sizes& s) {
 
   const SKan2_Bend& b1 = g.bend[0];
   const SKan2_Bend& b2 = g.bend[1];
-  Store_Figure_Sizes(Slots, {s.W1,     s.H1,     s.W2,   s.H2,   s.W3,   s.H3,   s.L1,   s.L2,   s.R,
-                             s.R_copy, s.S1,     s.S2,   s.F1,   s.F2,   s.R1,   s.R2,   s.R1_Max, s.R2_Max,
-                             s.A,      s.A,      s.A,    s.A,    s.Cc1,  s.Cc2,  s.Cc3,  s.Cc4,  b1.Ro,
-                             b2.Ro,    b1.Ti_e,  b1.Ti_m, b1.To_e, b1.To_m, b2.Ti_m, b2.Ti_e, b2.To_m, b2.To_e});
+  w.item = Sizes_Worked(Slots, {s.W1,     s.H1,     s.W2,   s.H2,   s.W3,   s.H3,   s.L1,   s.L2,   s.R,
+                                s.R_copy, s.S1,     s.S2,   s.F1,   s.F2,   s.R1,   s.R2,   s.R1_Max, s.R2_Max,
+                                s.A,      s.A,      s.A,    s.A,    s.Cc1,  s.Cc2,  s.Cc3,  s.Cc4,  b1.Ro,
+                                b2.Ro,    b1.Ti_e,  b1.Ti_m, b1.To_e, b1.To_m, b2.Ti_m, b2.Ti_e, b2.To_m, b2.To_e});
 
   Scale_BaseSize = Scale_Base_Of({s.F1 + s.W1, s.F2 + s.W2, s.L1});
   if (Print_Mode == vb::Text_False) {
@@ -514,11 +516,11 @@ Work Work_Out(const SKan2_Sizes& s) {
 
 }  // namespace skan2
 
-void SKan2_Figure_Sizes(const SKan2_Sizes& s) { skan2::Work_Out(s); }
+Figure_Worked SKan2_Figure_Sizes(const SKan2_Sizes& s) { return skan2::Work_Out(s).item; }
 
-void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
+Figure_Worked Byouga_SKan_2Bun(const SKan2_Sizes& s) {
   using namespace skan2;
-  const Work w = Work_Out(s);
+  Work w = Work_Out(s);
   const bool printed = Print_Mode == vb::Text_True;
   const bool right = w.right, directed = w.directed;
   Run r{s, w.g, right, printed, w.U, w.S};
@@ -566,6 +568,7 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
     Item_Area = Item_Area * Heibei_Keisu[0];
     Show_Area(Item_Area);
   }
+  return std::move(w.item);
 }
 
 void Register_SKan2_Figure() {
@@ -580,8 +583,8 @@ void Register_SKan2_Figure() {
       if (k < 19 || k > 21) *v[k] = a[k];
     return s;
   };
-  Register_Figure("S管_2分割", std::span<const int16_t>(skan2::Slots).first(26), [sizes_of](Figure_Args a) { Byouga_SKan_2Bun(sizes_of(a)); });
-  Register_Figure_Sizes("S管_2分割", [sizes_of](Figure_Args a) { SKan2_Figure_Sizes(sizes_of(a)); });
+  Register_Figure("S管_2分割", std::span<const int16_t>(skan2::Slots).first(26), [sizes_of](Figure_Args a) { return Byouga_SKan_2Bun(sizes_of(a)); });
+  Register_Figure_Sizes("S管_2分割", [sizes_of](Figure_Args a) { return SKan2_Figure_Sizes(sizes_of(a)); });
 }
 
 }  // namespace mrx6

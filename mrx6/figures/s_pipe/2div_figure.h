@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -87,12 +88,12 @@ SKan2_Steps SKan2_Height_Steps(std::string_view setting, double H1, double H3, d
 void SKan2_Offsets(float scale_base, double& U, double& S);
 
 // The figure. Its arguments are in the check's order; the 27th (the check's error flag) is not read and
-// none is written back.
-void Byouga_SKan_2Bun(const SKan2_Sizes& s);
+// none is written back. Returns the sizes it leaves in the item.
+Figure_Worked Byouga_SKan_2Bun(const SKan2_Sizes& s);
 // What the figure works out from the same sizes before it draws, and runs first: the development's working
-// lists, the enables, the size block, the division's records, the 天地 frames the sizes show with the
+// lists, the enables, the sizes it leaves in the item (returned), the division's records, the 天地 frames the sizes show with the
 // pieces' height steps, the largest sizes and the seam length.
-void SKan2_Figure_Sizes(const SKan2_Sizes& s);
+Figure_Worked SKan2_Figure_Sizes(const SKan2_Sizes& s);
 
 // Puts the figure into the dispatcher's figure table under S管_2分割.
 void Register_SKan2_Figure();

@@ -95,11 +95,11 @@ struct SPipe_Run {
   SPipe_Kind kind{};
   SPipe_Geometry g;
   bool right = false;
-  Figure_Worked item;  // the corner heights the item keeps
+  Figure_Worked item;  // the sizes the item keeps, with the corner heights
 };
 
-// What the figure works out before it draws anything: the options the sizes allow, the size block with
-// the corner heights, the 天地 frames the sizes show and their default, and the values the completion and
+// What the figure works out before it draws anything: the options the sizes allow, the sizes the item
+// keeps with the corner heights, the 天地 frames the sizes show and their default, and the values the completion and
 // the job-spec check read. The frames stand on the sketch's scale and origin, which are set here for the
 // drawing too.
 SPipe_Run SPipe_Work_Out(SPipe_Sizes& s) {
@@ -134,9 +134,9 @@ SPipe_Run SPipe_Work_Out(SPipe_Sizes& s) {
     g = SPipe_Geometry{};
     g.kind = kind;
   }
-  Store_Figure_Sizes(spipe_figure::SPipe_Slots, {s.W1, s.H1, s.W2, s.H2, s.L1, s.L2, s.S1, s.S2, s.F2, s.F1, s.R1,
-                                                 s.SitaR1, s.R2, s.SitaR2, s.R3, s.SitaR3, s.R4, s.SitaR4, s.C1, s.C2,
-                                                 s.C3, s.C4, s.X});
+  run.item = Sizes_Worked(spipe_figure::SPipe_Slots, {s.W1, s.H1, s.W2, s.H2, s.L1, s.L2, s.S1, s.S2, s.F2, s.F1, s.R1,
+                                                      s.SitaR1, s.R2, s.SitaR2, s.R3, s.SitaR3, s.R4, s.SitaR4, s.C1,
+                                                      s.C2, s.C3, s.C4, s.X});
 
   Scale_BaseSize = Scale_Base_Of({s.F1 + s.W1, s.L1});
   if (Print_Mode == vb::Text_False) {

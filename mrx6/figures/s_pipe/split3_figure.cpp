@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/heibei_coeff.h"
@@ -321,10 +322,11 @@ struct Work {
   Frame f;
   Offsets o;
   int16_t kind1 = 0, kind2 = 0;
+  Figure_Worked item;  // the sizes the run leaves in the item
 };
 
 // What the sketch works out before it draws anything: the outer radii written back, the development's
-// working values, the options the shape allows, the size block, the division's records, the 天地 frames the
+// working values, the options the shape allows, the sizes it leaves in the item, the division's records, the 天地 frames the
 // sizes show with their default and the pieces' height steps, and the largest sizes and seam length the
 // completion and the job-spec check read. The frames stand on the sketch's scale and origin, which are set
 // here for the drawing too.
@@ -352,7 +354,7 @@ Work Work_Out(std::span<double> args) {
   TateHo_Enable = 0;
   std::array<double, 36> stored{};
   for (std::size_t k = 0; k < 36; ++k) stored[k] = args[k];
-  Store_Figure_Sizes(std::span<const int16_t>(Slots), std::span<const double>(stored));
+  w.item = Sizes_Worked(Slots, stored);
 
   Scale_BaseSize = Scale_Base_Of({s.W1 + s.F1, s.W2 + s.F2, s.L1});
   if (Print_Mode == vb::Text_False) {
@@ -379,15 +381,15 @@ Work Work_Out(std::span<double> args) {
 
 }  // namespace skan3_figure
 
-void SKan3_Figure_Sizes(std::span<double> args) {
-  if (args.size() < 36) return;
-  skan3_figure::Work_Out(args);
+Figure_Worked SKan3_Figure_Sizes(std::span<double> args) {
+  if (args.size() < 36) return {};
+  return skan3_figure::Work_Out(args).item;
 }
 
-void Byouga_SKan_3Bun(std::span<double> args) {
+Figure_Worked Byouga_SKan_3Bun(std::span<double> args) {
   using namespace skan3_figure;
-  if (args.size() < 36) return;
-  const Work w = Work_Out(args);
+  if (args.size() < 36) return {};
+  Work w = Work_Out(args);
   const SKan3_Sizes& s = w.s;
   const SKan3_Geometry& g = w.g;
   const Frame& f = w.f;
@@ -446,11 +448,12 @@ void Byouga_SKan_3Bun(std::span<double> args) {
     Item_Area = Item_Area * Heibei_Keisu[0];
     Show_Area(Item_Area);
   }
+  return std::move(w.item);
 }
 
 void Register_SKan_3Bun_Figure() {
-  Register_Figure("S管_3分割", skan3_figure::Slots, [](Figure_Args a) { Byouga_SKan_3Bun(a); });
-  Register_Figure_Sizes("S管_3分割", [](Figure_Args a) { SKan3_Figure_Sizes(a); });
+  Register_Figure("S管_3分割", skan3_figure::Slots, [](Figure_Args a) { return Byouga_SKan_3Bun(a); });
+  Register_Figure_Sizes("S管_3分割", [](Figure_Args a) { return SKan3_Figure_Sizes(a); });
 }
 
 }  // namespace mrx6

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -72,12 +73,14 @@ struct SKan3_Steps {
 SKan3_Steps SKan3_Height_Steps(std::string_view setting, double T0, double B0, double H1, double H2, double H3,
                                double H4);
 
-// The sketch. Writes the outer radii back into args[16] and args[17]; needs at least 36 values.
-void Byouga_SKan_3Bun(std::span<double> args);
+// The sketch. Writes the outer radii back into args[16] and args[17]; needs at least 36 values. Returns
+// the sizes it leaves in the item, the outer radii with them.
+Figure_Worked Byouga_SKan_3Bun(std::span<double> args);
 // What the sketch works out from the same sizes before it draws, and runs first: the outer radii written
-// back, the development's working values, the enables, the size block, the division's records, the 天地
+// back, the development's working values, the enables, the sizes it leaves in the item (returned), the
+// division's records, the 天地
 // frames the sizes show with the pieces' height steps, the largest sizes and the seam length.
-void SKan3_Figure_Sizes(std::span<double> args);
+Figure_Worked SKan3_Figure_Sizes(std::span<double> args);
 
 // Puts the sketch into the dispatcher's figure table under "S管_3分割".
 void Register_SKan_3Bun_Figure();

@@ -189,7 +189,7 @@ double Jingasa_Area(const J& s, bool round) {
 namespace {
 
 // Each sketch's run of the frame, its figure's or its sizes part's.
-void Hood_Run(const H& s, Later_Pass pass) {
+Figure_Worked Hood_Run(const H& s, Later_Pass pass) {
   const bool round = Shape_Name == "ﾌｰﾄﾞR";
   const std::array<double, 10> values = s.As_Args();
   Later_Figure f;
@@ -203,10 +203,10 @@ void Hood_Run(const H& s, Later_Pass pass) {
   f.draw = [&] { Hood_Side(s, round); };
   f.second_view = [&] { Hood_Front(s, round); };
   f.area = Hood_Area(s, round);
-  pass(f);
+  return pass(f);
 }
 
-void Jingasa_Run(const J& s, Later_Pass pass) {
+Figure_Worked Jingasa_Run(const J& s, Later_Pass pass) {
   const bool round = Shape_Name == "陣笠_丸";
   const std::array<double, 4> values = s.As_Args();
   Later_Figure f;
@@ -221,14 +221,14 @@ void Jingasa_Run(const J& s, Later_Pass pass) {
   };
   f.second_view = [&] { Cap_Lying(s, round); };
   f.area = Jingasa_Area(s, round);
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_Hood_KakuR(const H& s) { Hood_Run(s, Later_Figure_Run); }
-void Hood_Figure_Sizes(const H& s) { Hood_Run(s, Later_Figure_Sizes); }
-void Byouga_Jingasa(const J& s) { Jingasa_Run(s, Later_Figure_Run); }
-void Jingasa_Figure_Sizes(const J& s) { Jingasa_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_Hood_KakuR(const H& s) { return Hood_Run(s, Later_Figure_Run); }
+Figure_Worked Hood_Figure_Sizes(const H& s) { return Hood_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_Jingasa(const J& s) { return Jingasa_Run(s, Later_Figure_Run); }
+Figure_Worked Jingasa_Figure_Sizes(const J& s) { return Jingasa_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

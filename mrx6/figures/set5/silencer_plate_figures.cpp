@@ -164,7 +164,7 @@ double KoubaiHeishi_Area(const KoubaiHeishi_Sizes& s) { return (s.H1 + s.H2) * s
 namespace {
 
 // Each sketch's run of the frame, its figure's or its sizes part's.
-void SirentTankan_Run(const T& s, Later_Pass pass) {
+Figure_Worked SirentTankan_Run(const T& s, Later_Pass pass) {
   const std::array<double, 6> sizes = s.As_Args();
   const std::array<double, 7> values = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[4], sizes[5], Sirent_Chamber(s)};
   Later_Figure f;
@@ -176,10 +176,10 @@ void SirentTankan_Run(const T& s, Later_Pass pass) {
   f.ends = {{s.W1, s.H1}, {s.W1, s.H1}};
   f.draw = [&] { Sirent_Draw(s); };
   f.area = SirentTankan_Area(s);
-  pass(f);
+  return pass(f);
 }
 
-void KoubaiHeishi_Run(KoubaiHeishi_Sizes s, Later_Pass pass) {
+Figure_Worked KoubaiHeishi_Run(KoubaiHeishi_Sizes s, Later_Pass pass) {
   const bool tomo = Shape_Name == "勾配閉止板_共板";
   const std::array<double, 3> values = {s.W1, s.H1, s.H2};
   Later_Figure f;
@@ -190,14 +190,14 @@ void KoubaiHeishi_Run(KoubaiHeishi_Sizes s, Later_Pass pass) {
   f.sides = {s.W1, s.H1, s.H2};
   f.draw = [&] { Heishi_Draw(s, tomo); };
   f.area = KoubaiHeishi_Area(s);
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_SirentTankan(const T& s) { SirentTankan_Run(s, Later_Figure_Run); }
-void SirentTankan_Figure_Sizes(const T& s) { SirentTankan_Run(s, Later_Figure_Sizes); }
-void Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s) { KoubaiHeishi_Run(s, Later_Figure_Run); }
-void KoubaiHeishi_Figure_Sizes(KoubaiHeishi_Sizes s) { KoubaiHeishi_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_SirentTankan(const T& s) { return SirentTankan_Run(s, Later_Figure_Run); }
+Figure_Worked SirentTankan_Figure_Sizes(const T& s) { return SirentTankan_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s) { return KoubaiHeishi_Run(s, Later_Figure_Run); }
+Figure_Worked KoubaiHeishi_Figure_Sizes(KoubaiHeishi_Sizes s) { return KoubaiHeishi_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

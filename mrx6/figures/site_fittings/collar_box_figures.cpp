@@ -169,7 +169,7 @@ double KoubaiBox_Area(const K& s) {
 namespace {
 
 // Each sketch's run of the frame, its figure's or its sizes part's.
-void Gakubuchi_Run(const G& s, Later_Pass pass) {
+Figure_Worked Gakubuchi_Run(const G& s, Later_Pass pass) {
   const std::array<double, 12> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_Gakubuchi";
@@ -180,10 +180,10 @@ void Gakubuchi_Run(const G& s, Later_Pass pass) {
   f.draw = [&] { Collar_Front(s); };
   f.second_view = [&] { Collar_Profile(s); };
   f.area = Gakubuchi_Area(s);
-  pass(f);
+  return pass(f);
 }
 
-void KoubaiBox_Run(const K& s, Later_Pass pass) {
+Figure_Worked KoubaiBox_Run(const K& s, Later_Pass pass) {
   const std::array<double, 5> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_KoubaiBox";
@@ -194,14 +194,14 @@ void KoubaiBox_Run(const K& s, Later_Pass pass) {
   f.draw = [&] { Box_Plan(s); };
   f.second_view = [&] { Box_Side(s); };
   f.area = KoubaiBox_Area(s);
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_Gakubuchi(const G& s) { Gakubuchi_Run(s, Later_Figure_Run); }
-void Gakubuchi_Figure_Sizes(const G& s) { Gakubuchi_Run(s, Later_Figure_Sizes); }
-void Byouga_KoubaiBox(const K& s) { KoubaiBox_Run(s, Later_Figure_Run); }
-void KoubaiBox_Figure_Sizes(const K& s) { KoubaiBox_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_Gakubuchi(const G& s) { return Gakubuchi_Run(s, Later_Figure_Run); }
+Figure_Worked Gakubuchi_Figure_Sizes(const G& s) { return Gakubuchi_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_KoubaiBox(const K& s) { return KoubaiBox_Run(s, Later_Figure_Run); }
+Figure_Worked KoubaiBox_Figure_Sizes(const K& s) { return KoubaiBox_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -244,7 +244,7 @@ double S90_Area(const S& s, double end1_amount) {
 namespace {
 
 // The sketch's run of the frame, its figure's or its sizes part's.
-void S90_Run(const S& s, Later_Pass pass) {
+Figure_Worked S90_Run(const S& s, Later_Pass pass) {
   const std::array<double, 13> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_S90";
@@ -260,19 +260,19 @@ void S90_Run(const S& s, Later_Pass pass) {
     f.area = S90_Area(s, Tenchi_Values[0]) * Heibei_Keisu[0];
   };
   f.second_view = [&] { S90_Side(s); };
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_S90(const S& s) { S90_Run(s, Later_Figure_Run); }
-void S90_Figure_Sizes(const S& s) { S90_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_S90(const S& s) { return S90_Run(s, Later_Figure_Run); }
+Figure_Worked S90_Figure_Sizes(const S& s) { return S90_Run(s, Later_Figure_Sizes); }
 
 void Register_S90_Sketch() {
   for (Routed_Shape shape : {Routed_Shape("S90"), Routed_Shape("90°S管_R"), Routed_Shape("90°S管_内角"),
                              Routed_Shape("90°S管_両角")}) {
-    Register_Figure(shape, S90_Slots, [](Figure_Args a) { Byouga_S90(S90_Sizes::From(a)); });
-    Register_Figure_Sizes(shape, [](Figure_Args a) { S90_Figure_Sizes(S90_Sizes::From(a)); });
+    Register_Figure(shape, S90_Slots, [](Figure_Args a) { return Byouga_S90(S90_Sizes::From(a)); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { return S90_Figure_Sizes(S90_Sizes::From(a)); });
   }
 }
 

@@ -382,7 +382,7 @@ double HBox_Side_Depth(double H1, double L1) {
 namespace {
 
 // Each sketch's run of the frame, its figure's or its sizes part's.
-void Henkei_Run(const D& s, Later_Pass pass) {
+Figure_Worked Henkei_Run(const D& s, Later_Pass pass) {
   const std::array<double, 11> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_HenkeiTankan";
@@ -394,10 +394,10 @@ void Henkei_Run(const D& s, Later_Pass pass) {
   f.draw = [&] { Henkei_Draw(s); };
   f.second_view = [&] { Henkei_H_View(s); };
   f.area = HenkeiTankan_Area(s).Total();
-  pass(f);
+  return pass(f);
 }
 
-void HBoxU_Run(const UB& s, Later_Pass pass) {
+Figure_Worked HBoxU_Run(const UB& s, Later_Pass pass) {
   const std::array<double, 12> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_HBox_U";
@@ -408,10 +408,10 @@ void HBoxU_Run(const UB& s, Later_Pass pass) {
   f.draw = [&] { U_Draw(s); };
   f.second_view = [&] { U_Side(s); };
   f.area = HBoxU_Area(s).Total(s.H1);
-  pass(f);
+  return pass(f);
 }
 
-void HBoxL_Run(const LB& s, Later_Pass pass) {
+Figure_Worked HBoxL_Run(const LB& s, Later_Pass pass) {
   const std::array<double, 9> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_HBox_L";
@@ -422,28 +422,28 @@ void HBoxL_Run(const LB& s, Later_Pass pass) {
   f.draw = [&] { L_Draw(s); };
   f.second_view = [&] { L_Side(s); };
   f.area = HBoxL_Area(s).Total(s.H1);
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_HenkeiTankan(const D& s) { Henkei_Run(s, Later_Figure_Run); }
-void HenkeiTankan_Figure_Sizes(const D& s) { Henkei_Run(s, Later_Figure_Sizes); }
-void Byouga_HBox_U(const UB& s) { HBoxU_Run(s, Later_Figure_Run); }
-void HBoxU_Figure_Sizes(const UB& s) { HBoxU_Run(s, Later_Figure_Sizes); }
-void Byouga_HBox_L(const LB& s) { HBoxL_Run(s, Later_Figure_Run); }
-void HBoxL_Figure_Sizes(const LB& s) { HBoxL_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_HenkeiTankan(const D& s) { return Henkei_Run(s, Later_Figure_Run); }
+Figure_Worked HenkeiTankan_Figure_Sizes(const D& s) { return Henkei_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_HBox_U(const UB& s) { return HBoxU_Run(s, Later_Figure_Run); }
+Figure_Worked HBoxU_Figure_Sizes(const UB& s) { return HBoxU_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_HBox_L(const LB& s) { return HBoxL_Run(s, Later_Figure_Run); }
+Figure_Worked HBoxL_Figure_Sizes(const LB& s) { return HBoxL_Run(s, Later_Figure_Sizes); }
 
 void Register_Shaped_Site_Sketches() {
-  Register_Figure("変形短管", {Sym::W1, Sym::H1, Sym::L1, Sym::F1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::W2, Sym::R1, Sym::R2}, [](Figure_Args a) { Byouga_HenkeiTankan(HenkeiTankan_Sizes::From(a)); });
-  Register_Figure_Sizes("変形短管", [](Figure_Args a) { HenkeiTankan_Figure_Sizes(HenkeiTankan_Sizes::From(a)); });
+  Register_Figure("変形短管", {Sym::W1, Sym::H1, Sym::L1, Sym::F1, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Sym::W2, Sym::R1, Sym::R2}, [](Figure_Args a) { return Byouga_HenkeiTankan(HenkeiTankan_Sizes::From(a)); });
+  Register_Figure_Sizes("変形短管", [](Figure_Args a) { return HenkeiTankan_Figure_Sizes(HenkeiTankan_Sizes::From(a)); });
 }
 
 void Register_U_L_Box_Sketches() {
-  Register_Figure("変形ﾎﾞｯｸｽ_U", {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::F3, Sym::F4, Sym::C1, Sym::C2, Sym::C3, Sym::L1, Sym::R1, Sym::R2}, [](Figure_Args a) { Byouga_HBox_U(HBoxU_Sizes::From(a)); });
-  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_U", [](Figure_Args a) { HBoxU_Figure_Sizes(HBoxU_Sizes::From(a)); });
-  Register_Figure("変形ﾎﾞｯｸｽ_L", {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::C1, Sym::C2, Sym::L1, Sym::R1, Sym::R2}, [](Figure_Args a) { Byouga_HBox_L(HBoxL_Sizes::From(a)); });
-  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_L", [](Figure_Args a) { HBoxL_Figure_Sizes(HBoxL_Sizes::From(a)); });
+  Register_Figure("変形ﾎﾞｯｸｽ_U", {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::F3, Sym::F4, Sym::C1, Sym::C2, Sym::C3, Sym::L1, Sym::R1, Sym::R2}, [](Figure_Args a) { return Byouga_HBox_U(HBoxU_Sizes::From(a)); });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_U", [](Figure_Args a) { return HBoxU_Figure_Sizes(HBoxU_Sizes::From(a)); });
+  Register_Figure("変形ﾎﾞｯｸｽ_L", {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::C1, Sym::C2, Sym::L1, Sym::R1, Sym::R2}, [](Figure_Args a) { return Byouga_HBox_L(HBoxL_Sizes::From(a)); });
+  Register_Figure_Sizes("変形ﾎﾞｯｸｽ_L", [](Figure_Args a) { return HBoxL_Figure_Sizes(HBoxL_Sizes::From(a)); });
 }
 
 }  // namespace mrx6

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -83,16 +84,16 @@ double S90_Side_Factor(const S90_Sizes& s, float scale_base, double top, double 
 // top/bottom amount, times the half girths of both ends.
 double S90_Area(const S90_Sizes& s, double end1_amount);
 
-void Byouga_S90(const S90_Sizes& s);
-void Byouga_HenkeiTankan(const HenkeiTankan_Sizes& s);
-void Byouga_HBox_U(const HBoxU_Sizes& s);
-void Byouga_HBox_L(const HBoxL_Sizes& s);
+Figure_Worked Byouga_S90(const S90_Sizes& s);
+Figure_Worked Byouga_HenkeiTankan(const HenkeiTankan_Sizes& s);
+Figure_Worked Byouga_HBox_U(const HBoxU_Sizes& s);
+Figure_Worked Byouga_HBox_L(const HBoxL_Sizes& s);
 // What each figure works out from the same sizes before it draws, and runs first: the size block, the
 // enables (none), the largest sizes and, for the S90, the 天地 frames its ends show with their default.
-void S90_Figure_Sizes(const S90_Sizes& s);
-void HenkeiTankan_Figure_Sizes(const HenkeiTankan_Sizes& s);
-void HBoxU_Figure_Sizes(const HBoxU_Sizes& s);
-void HBoxL_Figure_Sizes(const HBoxL_Sizes& s);
+Figure_Worked S90_Figure_Sizes(const S90_Sizes& s);
+Figure_Worked HenkeiTankan_Figure_Sizes(const HenkeiTankan_Sizes& s);
+Figure_Worked HBoxU_Figure_Sizes(const HBoxU_Sizes& s);
+Figure_Worked HBoxL_Figure_Sizes(const HBoxL_Sizes& s);
 
 // 変形短管; the U and L deformed boxes; S90 and the 90°S管 names.
 void Register_Shaped_Site_Sketches();

@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -89,23 +90,23 @@ KoubaiHeishi_Top KoubaiHeishi_Top_Edge(const KoubaiHeishi_Sizes& s, double a);
 // The twelve points Q1-Q12 (index 0 = Q1) of the plate with integral flanges, rise a and return k.
 std::array<Figure_Point, 12> KoubaiHeishi_Tomo_Points(const KoubaiHeishi_Sizes& s, double a, double k);
 
-void Byouga_Gakubuchi(const Gakubuchi_Sizes& s);
-void Byouga_KoubaiBox(const KoubaiBox_Sizes& s);
-void Byouga_YKan(const YKan_Sizes& s);
-void Byouga_Hood_KakuR(const Hood_Sizes& s);
-void Byouga_Jingasa(const Jingasa_Sizes& s);
-void Byouga_SirentTankan(const SirentTankan_Sizes& s);
+Figure_Worked Byouga_Gakubuchi(const Gakubuchi_Sizes& s);
+Figure_Worked Byouga_KoubaiBox(const KoubaiBox_Sizes& s);
+Figure_Worked Byouga_YKan(const YKan_Sizes& s);
+Figure_Worked Byouga_Hood_KakuR(const Hood_Sizes& s);
+Figure_Worked Byouga_Jingasa(const Jingasa_Sizes& s);
+Figure_Worked Byouga_SirentTankan(const SirentTankan_Sizes& s);
 // The closing plate takes its sizes as copies.
-void Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s);
+Figure_Worked Byouga_KoubaiHeishiban(KoubaiHeishi_Sizes s);
 // What each figure works out from the same sizes before it draws, and runs first: the size block, the
 // enables (none) and the largest sizes.
-void Gakubuchi_Figure_Sizes(const Gakubuchi_Sizes& s);
-void KoubaiBox_Figure_Sizes(const KoubaiBox_Sizes& s);
-void YKan_Figure_Sizes(const YKan_Sizes& s);
-void Hood_Figure_Sizes(const Hood_Sizes& s);
-void Jingasa_Figure_Sizes(const Jingasa_Sizes& s);
-void SirentTankan_Figure_Sizes(const SirentTankan_Sizes& s);
-void KoubaiHeishi_Figure_Sizes(KoubaiHeishi_Sizes s);
+Figure_Worked Gakubuchi_Figure_Sizes(const Gakubuchi_Sizes& s);
+Figure_Worked KoubaiBox_Figure_Sizes(const KoubaiBox_Sizes& s);
+Figure_Worked YKan_Figure_Sizes(const YKan_Sizes& s);
+Figure_Worked Hood_Figure_Sizes(const Hood_Sizes& s);
+Figure_Worked Jingasa_Figure_Sizes(const Jingasa_Sizes& s);
+Figure_Worked SirentTankan_Figure_Sizes(const SirentTankan_Sizes& s);
+Figure_Worked KoubaiHeishi_Figure_Sizes(KoubaiHeishi_Sizes s);
 
 // The sheet areas in square metres, before any coefficient.
 double Gakubuchi_Area(const Gakubuchi_Sizes& s);

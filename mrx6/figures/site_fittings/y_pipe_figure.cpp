@@ -200,7 +200,7 @@ double YKan_Area(const Y& s) {
 namespace {
 
 // The sketch's run of the frame, its figure's or its sizes part's.
-void YKan_Run(const Y& s, Later_Pass pass) {
+Figure_Worked YKan_Run(const Y& s, Later_Pass pass) {
   const std::array<double, 19> values = s.As_Args();
   Later_Figure f;
   f.figure = "Byouga_YKan";
@@ -211,12 +211,12 @@ void YKan_Run(const Y& s, Later_Pass pass) {
   f.ends = {{s.W1, s.H1}, {s.W2, s.H1}, {s.W3, s.H1}};
   f.draw = [&] { YKan_Draw(s); };
   f.area = YKan_Area(s);
-  pass(f);
+  return pass(f);
 }
 
 }  // namespace
 
-void Byouga_YKan(const Y& s) { YKan_Run(s, Later_Figure_Run); }
-void YKan_Figure_Sizes(const Y& s) { YKan_Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_YKan(const Y& s) { return YKan_Run(s, Later_Figure_Run); }
+Figure_Worked YKan_Figure_Sizes(const Y& s) { return YKan_Run(s, Later_Figure_Sizes); }
 
 }  // namespace mrx6

@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -66,10 +67,10 @@ Sloped_Seam Sloped_Elbow_Seam(const Sloped_Elbow_Sizes& s);
 // The sheet area in square metres before the coefficient; `offset` is end 1's top/bottom amount.
 double Sloped_Elbow_Area(const Sloped_Elbow_Sizes& s, double offset);
 
-void Byouga_EruboK(const Sloped_Elbow_Sizes& s);
+Figure_Worked Byouga_EruboK(const Sloped_Elbow_Sizes& s);
 // What the sketch works out from the same sizes before it draws, and runs first: the size block, the 天地
 // frames the sizes show with their default, the largest sizes and the seam length.
-void EruboK_Figure_Sizes(const Sloped_Elbow_Sizes& s);
+Figure_Worked EruboK_Figure_Sizes(const Sloped_Elbow_Sizes& s);
 // The end views: 勾配_ｴﾙﾎﾞ's heights of both ends and 勾配ｴﾙﾎﾞ立's widened edges.
 void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay);
 void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay);
@@ -103,10 +104,10 @@ Sloped_SPipe_Geometry Sloped_SPipe_Compute(Sloped_SPipe_Sizes& s, int16_t j1, in
 // The sheet area in square metres before the coefficient; `offset` is end 1's top/bottom amount.
 double Sloped_SPipe_Area(const Sloped_SPipe_Sizes& s, double offset);
 
-void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s);
+Figure_Worked Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s);
 // What the sketch works out from the same sizes before it draws, and runs first: the outer radii written
 // back, the size block, the 天地 frames the sizes show with their default and the largest sizes.
-void KoubaiSKan_Figure_Sizes(Sloped_SPipe_Sizes& s);
+Figure_Worked KoubaiSKan_Figure_Sizes(Sloped_SPipe_Sizes& s);
 // End 1's face with its sloped top and the side view along the run, beside the plan on the entry form.
 void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double lift);
 
@@ -148,10 +149,10 @@ struct Sloped_Raised_Corners {
 };
 Sloped_Raised_Corners Sloped_Angle_Raised(int16_t code);
 
-void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s);
+Figure_Worked Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s);
 // What the sketch works out from the same sizes before it draws, and runs first: the size block, the 天地
 // frames the sizes show with their default, the largest sizes and the seam length.
-void KoubaiErubo_Figure_Sizes(const Sloped_Angle_Elbow_Sizes& s);
+Figure_Worked KoubaiErubo_Figure_Sizes(const Sloped_Angle_Elbow_Sizes& s);
 // The front view along leg 1 and the side view with the heights to the right, below the plan on the
 // entry form only; X and Y are the plan's points.
 void Byouga_KoubaiErubo_End(double W1, double W2, const std::array<double, 13>& X, const std::array<double, 13>& Y,

@@ -188,7 +188,7 @@ namespace {
 
 // One run of the sketch on the frame's pass: the figure's, or its sizes part's, which shows the 天地 frames
 // on the origin the sketch stands on and reads them without drawing.
-void Run(Sloped_SPipe_Sizes& s, Later_Pass pass) {
+Figure_Worked Run(Sloped_SPipe_Sizes& s, Later_Pass pass) {
   const bool printed = Print_Mode == vb::Text_True;
   const bool right = Muki_LR == "右", left = Muki_LR == "左";
   const bool hand = right || left;
@@ -340,19 +340,20 @@ void Run(Sloped_SPipe_Sizes& s, Later_Pass pass) {
     // The area counts end 1's top/bottom amount as the run has just read it.
     f.area = Sloped_SPipe_Area(s, Tenchi_Values[0]);
   };
-  pass(f);
+  Figure_Worked worked = pass(f);
 
   // Each end's governing side compares W with H alone; the raised height counts when H governs.
   Leg_MaxSize = {};
   Leg_MaxSize[0] = s.W1 >= s.H1 ? s.W1 : s.H1 + s.UP;
   Leg_MaxSize[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
+  return worked;
 }
 
 }  // namespace
 }  // namespace sloped_s_pipe_figure
 
-void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) { sloped_s_pipe_figure::Run(s, Later_Figure_Run); }
-void KoubaiSKan_Figure_Sizes(Sloped_SPipe_Sizes& s) { sloped_s_pipe_figure::Run(s, Later_Figure_Sizes); }
+Figure_Worked Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s) { return sloped_s_pipe_figure::Run(s, Later_Figure_Run); }
+Figure_Worked KoubaiSKan_Figure_Sizes(Sloped_SPipe_Sizes& s) { return sloped_s_pipe_figure::Run(s, Later_Figure_Sizes); }
 
 void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double /*lift*/) {
   using namespace sloped_s_pipe_figure;

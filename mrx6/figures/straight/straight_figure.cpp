@@ -141,11 +141,11 @@ void Fill_Accessories(double W, double H, double S) {
 
 }  // namespace
 
-void Tyokkan_Sizes(double W, double H, double L, double S) {
+Figure_Worked Tyokkan_Sizes(double W, double H, double L, double S) {
   const Straight_Shape* shape = Shape_Row();
   if (shape) YokoHo_Enable = TateHo_Enable = shape->reinforcement ? int16_t{-1} : int16_t{0};
-  Store_Figure_Sizes(Straight_Slots, {W, H, L, S});
-  if (!shape) return;
+  const Figure_Worked worked = Sizes_Worked(Straight_Slots, {W, H, L, S});
+  if (!shape) return worked;
   Figure_Outputs out;
   out.Max_Size = Max_Of(W, H);
   // A sloped duct's legs are governed by its higher side, or by the sloped plate when that is wider.
@@ -158,14 +158,15 @@ void Tyokkan_Sizes(double W, double H, double L, double S) {
   // The length the job-spec check divides into pieces and spaces the reinforcements along.
   Bunkatu_Len[0] = L;
   Publish_Tate_Hokyo_Sizes(W, H);
+  return worked;
 }
 
-void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
-  Tyokkan_Sizes(W, H, L, S);
+Figure_Worked Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
+  const Figure_Worked worked = Tyokkan_Sizes(W, H, L, S);
   const Straight_Shape* shape = Shape_Row();
   Figure_Start(Scale_Base_Of({W, L}));
   Figure_Origin(0);
-  if (!shape) return;
+  if (!shape) return worked;
 
   Pic_DimPairFix(Size_Box(Sym::W1), 1, 0, 0, 0, W, 1, 180, 300, 150);
   if (shape->length_box) Pic_DimPairFix(Size_Box(Sym::L1), 0, -20, 0, L + 20, 0, 99, 270, 300, -200);
@@ -187,10 +188,10 @@ void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
   Place_Tate_Hokyo(W, L);
   Fill_Accessories(W, H, S);
   Show_Figure_Area((W + H) * 2 * L / 1000000, Area_End_Faces{W, H, W, H});
+  return worked;
 }
 
-void Byouga_KoubaiTankan_Side() {
-  const double W = Input_Size[Sym::W1], H = Input_Size[Sym::H1], S = Input_Size[Sym::UP];
+void Byouga_KoubaiTankan_Side(double W, double H, double S) {
   struct Corner {
     double x, y;
   };
@@ -216,19 +217,18 @@ void Byouga_KoubaiTankan_Side() {
 }
 
 void Register_Straight_Figures() {
-  auto plan = [](Figure_Args a) {
-    Byouga_Tyokkan(a[0], a[1], a[2], a[3]);
-  };
+  auto plan = [](Figure_Args a) { return Byouga_Tyokkan(a[0], a[1], a[2], a[3]); };
   for (Routed_Shape shape : {Routed_Shape("定尺"), Routed_Shape("短管"), Routed_Shape("ﾁｬﾝﾊﾞｰ"), Routed_Shape("勾配_直管")})
     Register_Figure(shape, Straight_Slots, plan);
   Register_Figure("勾配_短管", Straight_Slots, [plan](Figure_Args a) {
-    plan(a);
-    if (!Printed()) Byouga_KoubaiTankan_Side();
+    Figure_Worked worked = plan(a);
+    if (!Printed()) Byouga_KoubaiTankan_Side(a[0], a[1], a[3]);
+    return worked;
   });
   // The side view of the sloped short pipe draws only: the sizes are those of the plan.
   for (Routed_Shape shape : {Routed_Shape("定尺"), Routed_Shape("短管"), Routed_Shape("ﾁｬﾝﾊﾞｰ"), Routed_Shape("勾配_直管"),
                              Routed_Shape("勾配_短管")})
-    Register_Figure_Sizes(shape, [](Figure_Args a) { Tyokkan_Sizes(a[0], a[1], a[2], a[3]); });
+    Register_Figure_Sizes(shape, [](Figure_Args a) { return Tyokkan_Sizes(a[0], a[1], a[2], a[3]); });
 }
 
 }  // namespace mrx6

@@ -35,7 +35,7 @@ class StraightFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, double W, double H, double L, double S = 0) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Byouga_Tyokkan(W, H, L, S);
+    Store_Figure_Worked(Byouga_Tyokkan(W, H, L, S));
   }
   // The horizontal lines of the picture as long as `length` model mm, at the picture height Y.
   static int Horizontal_Lines(double length, double Y) {
@@ -349,7 +349,7 @@ TEST_F(StraightFigure, SectionOfTheSlopedShortDuct) {
     Koubai_Muki = c.muki;
     Run("勾配_短管", 500, 300, 1000, 50);
     Input_F->Size[Slot(Sym::H1)].Text = "300";
-    Byouga_KoubaiTankan_Side();
+    Byouga_KoubaiTankan_Side(500, 300, 50);
     EXPECT_DOUBLE_EQ(Figure_Origin_X, Input_F->Pic1.Width.get() * 2.0 / 3.0);
     // P1 (p1x, 0), P2 (p2x, 500), P3 (350, 500), P4 (350, 0): the four edges and the two diagonals.
     EXPECT_TRUE(Has_Line(c.p1x, 0, c.p2x, 500));
@@ -366,7 +366,7 @@ TEST_F(StraightFigure, SectionOfTheSlopedShortDuct) {
   // No edge texts while the H1 box is empty.
   Input_F->Pic1.Cls();
   Input_F->Size[Slot(Sym::H1)].Text = "";
-  Byouga_KoubaiTankan_Side();
+  Byouga_KoubaiTankan_Side(500, 300, 50);
   EXPECT_TRUE(Texts().empty());
 }
 

@@ -79,15 +79,15 @@ void Draw_Branch_Outline(const Branch_Outline& out) {
   }
 }
 
-void Branch_Pipe_Accessories(int16_t ends) {
+void Branch_Pipe_Accessories(const Figure_Item& item, int16_t ends) {
   Accessory_Clear();
   Accessory_FG_Count = FG_End_Count();
   Accessory_Tate_Count = Tate_Hokyo_Count();
   Accessory_Redim();
   for (int16_t i = 0; i < Setu_Count && static_cast<std::size_t>(i) < Setu_Names.size(); ++i) {
     if (!Is_FG_Joint(Setu_Names[static_cast<std::size_t>(i)])) continue;
-    const double W = i < ends ? Input_Size[static_cast<std::size_t>(2 * i)] : 0;
-    const double H = i < ends ? Input_Size[static_cast<std::size_t>(2 * i + 1)] : 0;
+    const double W = i < ends ? item[2 * i] : 0;
+    const double H = i < ends ? item[2 * i + 1] : 0;
     Accessory_SetEnd(i, W, H, Accessory_Pos);
     ++Accessory_Pos;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -41,8 +42,8 @@ void Corner_Lower_After(Branch_Outline& out, double x_branch, double L, double f
 void Draw_Branch_Outline(const Branch_Outline& out);
 
 // The accessory entries of the T and cross pipes: one per end 1 ... `ends` joined FG-type, with the W
-// and H of that end (slots 2k and 2k + 1), then the horizontal and vertical reinforcements the figure
+// and H of that end (of the item's sizes), then the horizontal and vertical reinforcements the figure
 // has placed.
-void Branch_Pipe_Accessories(int16_t ends);
+void Branch_Pipe_Accessories(const Figure_Item& item, int16_t ends);
 
 }  // namespace mrx6

@@ -105,8 +105,7 @@ void Cross_Area(const Cross_Sizes& s, Cross_Corners corners) {
 
 }  // namespace
 
-Cross_Sizes Cross_Sizes_From_Block(double L) {
-  const auto& b = Input_Size;
+Cross_Sizes Cross_Sizes_Of(const Figure_Item& b, double L) {
   Cross_Sizes s;
   s.W1 = b[Sym::W1], s.H1 = b[Sym::H1], s.W2 = b[Sym::W2], s.H2 = b[Sym::H2], s.W3 = b[Sym::W3], s.H3 = b[Sym::H3], s.W4 = b[Sym::W4], s.H4 = b[Sym::H4];
   s.F1 = b[Sym::F1], s.F2 = b[Sym::F2], s.F3 = b[Sym::F3], s.F4 = b[Sym::F4];
@@ -138,13 +137,13 @@ Branch_Outline Cross_Outline(const Cross_Sizes& s, Cross_Corners corners) {
 
 namespace {
 
-// What the figure works out from the size block before it draws anything: the enables and the largest
+// What the figure works out from the item's sizes before it draws anything: the enables and the largest
 // sizes.
-Cross_Sizes Cross_Work_Out(double L) {
+Cross_Sizes Cross_Work_Out(const Figure_Item& item, double L) {
   Bunkatu_Enable = 0;
   YokoHo_Enable = 0;
   TateHo_Enable = 0;
-  const Cross_Sizes s = Cross_Sizes_From_Block(L);
+  const Cross_Sizes s = Cross_Sizes_Of(item, L);
   MaxSize_List = {0, 0, 0};
   for (double v : {s.W1, s.W2, s.W3, s.H1, s.H2, s.H3})
     if (v > MaxSize_List[0]) MaxSize_List[0] = v;
@@ -154,10 +153,10 @@ Cross_Sizes Cross_Work_Out(double L) {
 
 }  // namespace
 
-void Cross_Figure_Sizes(double L) { Cross_Work_Out(L); }
+void Cross_Figure_Sizes(const Figure_Item& item, double L) { Cross_Work_Out(item, L); }
 
-void Byouga_Cross(double L) {
-  const Cross_Sizes s = Cross_Work_Out(L);
+void Byouga_Cross(const Figure_Item& item, double L) {
+  const Cross_Sizes s = Cross_Work_Out(item, L);
   const Cross_Corners corners = Cross_Corners_Of(Shape_Name);
   // The scale follows the duct's width across both branches and its main length, so the whole duct
   // as drawn fits the picture.
@@ -168,7 +167,7 @@ void Byouga_Cross(double L) {
   Cross_Dimensions(s);
   Cross_Corner_Boxes(s, corners);
   Cross_Ends(s);
-  Branch_Pipe_Accessories(4);
+  Branch_Pipe_Accessories(item, 4);
   if (!Cross_Printed()) Byouga_Cross_Side(s);
   Cross_Area(s, corners);
 }

@@ -21,7 +21,7 @@ struct Cross_Sizes {
   // The height of the upper branch end.
   double T() const { return F2 + W1 + F1; }
 };
-Cross_Sizes Cross_Sizes_From_Block(double L);
+Cross_Sizes Cross_Sizes_Of(const Figure_Item& item, double L);
 
 // The end-1-side corners of the upper and of the lower branch, by the shape's name.
 struct Cross_Corners {
@@ -31,11 +31,12 @@ Cross_Corners Cross_Corners_Of(std::string_view shape);
 
 Branch_Outline Cross_Outline(const Cross_Sizes& s, Cross_Corners corners);
 
-// The figure, with its one argument the main length L; the side view unless a sheet is printed.
-void Byouga_Cross(double L);
+// The figure, with its one argument the main length L and the other sizes of the item; the side view
+// unless a sheet is printed.
+void Byouga_Cross(const Figure_Item& item, double L);
 // What the figure works out from the same sizes before it draws, and runs first: the enables and the
 // largest sizes.
-void Cross_Figure_Sizes(double L);
+void Cross_Figure_Sizes(const Figure_Item& item, double L);
 void Byouga_Cross_Side(const Cross_Sizes& s);
 
 }  // namespace mrx6

@@ -38,7 +38,7 @@ class CrossFigure : public testing::With_Family_Rows<testing::BranchFigureTest, 
     Input_Size[31] = C, Input_Size[33] = C;
   }
   void Draw(double L = 1100) {
-    Byouga_Cross(L);
+    Byouga_Cross(Figure_Item(Input_Size), L);
     side_x = Figure_Origin_X;
     Figure_Origin(0);
   }
@@ -99,7 +99,7 @@ TEST_F(CrossFigure, ArcsAreTangentAndBranchesAsWideAsTheirEnds) {
     SCOPED_TRACE(shape);
     Cross(shape, 100);
     Input_Size[11] = 250, Input_Size[6] = 550;  // end 4 wider and lower than end 1
-    const Cross_Sizes s = Cross_Sizes_From_Block(1100);
+    const Cross_Sizes s = Cross_Sizes_Of(Figure_Item(Input_Size), 1100);
     const Branch_Outline out = Cross_Outline(s, Cross_Corners_Of(shape));
     EXPECT_EQ(testing::Expect_Tangent_Arcs(out), arcs_drawn);
     // The branch sides where they reach each branch's end line.
@@ -158,7 +158,7 @@ TEST_F(CrossFigure, PrintedSheetShowsCornerValuesAndNoSideView) {
   Size_Value[static_cast<std::size_t>(Slot(R2))] = 120;
   Size_Value[static_cast<std::size_t>(Slot(R3))] = 130;
   Size_Value[static_cast<std::size_t>(Slot(R4))] = 140;
-  Byouga_Cross(1100);
+  Byouga_Cross(Figure_Item(Input_Size), 1100);
   for (const char* v : {"110", "120", "130", "140"}) EXPECT_TRUE(Printed(v)) << v;
   EXPECT_FALSE(Printed("R2"));
   for (int symbol : {C1, R2, R3, R4}) EXPECT_FALSE(Box_Shown(symbol)) << symbol;

@@ -141,8 +141,7 @@ void Tee_Area(const Tee_Sizes& s) {
 
 }  // namespace
 
-Tee_Sizes Tee_Sizes_From_Block() {
-  const auto& b = Input_Size;
+Tee_Sizes Tee_Sizes_Of(const Figure_Item& b) {
   Tee_Sizes s;
   s.W1 = b[Sym::W1], s.H1 = b[Sym::H1], s.W2 = b[Sym::W2], s.H2 = b[Sym::H2], s.W3 = b[Sym::W3], s.H3 = b[Sym::H3];
   s.F1 = b[Sym::F1], s.F2 = b[Sym::F2], s.y1 = b[Sym::F3], s.y2 = b[Sym::F4];
@@ -209,13 +208,13 @@ struct Tee_Run {
   Tee_Corners corners;
 };
 
-// What the figure works out from the size block before it draws anything: the enables, the largest
+// What the figure works out from the item's sizes before it draws anything: the enables, the largest
 // sizes, the top/bottom offsets of the branch, the panels the vertical reinforcement is sized on and the
 // seam-check length.
-Tee_Run Tee_Work_Out() {
+Tee_Run Tee_Work_Out(const Figure_Item& item) {
   YokoHo_Enable = 0;
   TateHo_Enable = 0;
-  const Tee_Run run{Tee_Sizes_From_Block(), Tee_Corners_Of(Shape_Name)};
+  const Tee_Run run{Tee_Sizes_Of(item), Tee_Corners_Of(Shape_Name)};
   const Tee_Sizes& s = run.s;
   MaxSize_List = {0, 0, 0};
   for (double v : {s.W1, s.W2, s.W3, s.H1, s.H2, s.H3})
@@ -237,10 +236,10 @@ Tee_Run Tee_Work_Out() {
 
 }  // namespace
 
-void TKan_Figure_Sizes() { Tee_Work_Out(); }
+void TKan_Figure_Sizes(const Figure_Item& item) { Tee_Work_Out(item); }
 
-void Byouga_TKan() {
-  const Tee_Run run = Tee_Work_Out();
+void Byouga_TKan(const Figure_Item& item) {
+  const Tee_Run run = Tee_Work_Out(item);
   const Tee_Sizes& s = run.s;
   const Tee_Corners corners = run.corners;
   Figure_Start(Scale_Base_Of({s.F1 + s.W1, s.F2 + s.W2, s.L2 + s.L1 + s.W3}));
@@ -252,13 +251,12 @@ void Byouga_TKan() {
   Tee_Ends(s);
   Tee_Yoko_Hokyo(s);
   Tee_Tate_Hokyo(s);
-  Branch_Pipe_Accessories(3);
-  if (Input_Mode == vb::Text_True && !Tee_Printed()) Byouga_TKan_Side();
+  Branch_Pipe_Accessories(item, 3);
+  if (Input_Mode == vb::Text_True && !Tee_Printed()) Byouga_TKan_Side(s);
   Tee_Area(s);
 }
 
-void Byouga_TKan_Side() {
-  const Tee_Sizes s = Tee_Sizes_From_Block();
+void Byouga_TKan_Side(const Tee_Sizes& s) {
   const double T = s.T();
   const Input_F_Form& f = *Input_F;
   const std::string setting = f.CBox_Tenchi[0].Text;

@@ -22,7 +22,7 @@ struct Tee_Sizes {
   // The height of the branch end: y1 + W1 + F1 = y2 + W2 + F2, the larger of W1 + F1 and W2 + F2.
   double T() const { return W1 + F1 > W2 + F2 ? W1 + F1 : W2 + F2; }
 };
-Tee_Sizes Tee_Sizes_From_Block();
+Tee_Sizes Tee_Sizes_Of(const Figure_Item& item);
 
 // The corner on the end-1 side of the branch and the one on the end-2 side, by the shape's name.
 struct Tee_Corners {
@@ -48,13 +48,13 @@ Tee_Tate_Lines Tee_Tate(const Tee_Sizes& s, int16_t count);
 
 // The figure: plan, dimensions, corner boxes or printed values, ends, reinforcements, accessories, side
 // view on the square-duct entry form, sheet area and the seam-check length.
-void Byouga_TKan();
-// What the figure works out from the same size block before it draws, and runs first: the enables, the
+void Byouga_TKan(const Figure_Item& item);
+// What the figure works out from the same sizes of the item before it draws, and runs first: the enables, the
 // largest sizes, the branch's top/bottom offsets, the vertical reinforcement's panels and the seam-check
 // length.
-void TKan_Figure_Sizes();
+void TKan_Figure_Sizes(const Figure_Item& item);
 // The elevation right of the plan: end 1 seen dashed, end 2 solid, the branch on top shifted by end 1's
 // top/bottom setting.
-void Byouga_TKan_Side();
+void Byouga_TKan_Side(const Tee_Sizes& s);
 
 }  // namespace mrx6

@@ -52,7 +52,7 @@ class TeeFigure : public testing::With_Family_Rows<testing::BranchFigureTest, te
   }
   // Draws, then puts the plan's origin back (the side view moved it).
   void Draw() {
-    Byouga_TKan();
+    Byouga_TKan(Figure_Item(Input_Size));
     side_x = Figure_Origin_X;
     Figure_Origin(0);
   }
@@ -127,7 +127,7 @@ TEST_F(TeeFigure, OutlineArcsAreTangentAndTheBranchIsW3Wide) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " F2 " + std::to_string(c.F2));
     Tee(c.shape, c.F2, c.S1, c.S2);
-    const Tee_Sizes s = Tee_Sizes_From_Block();
+    const Tee_Sizes s = Tee_Sizes_Of(Figure_Item(Input_Size));
     const Branch_Outline out = Tee_Outline(s, Tee_Corners_Of(c.shape));
     testing::Expect_Tangent_Arcs(out);
     const std::vector<double> sides = testing::Outline_Points_At(out, s.T());
@@ -154,7 +154,7 @@ TEST_F(TeeFigure, SeamCheckLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " R1 " + std::to_string(c.R1) + " R2 " + std::to_string(c.R2));
     Tee(c.shape);
-    Tee_Sizes s = Tee_Sizes_From_Block();
+    Tee_Sizes s = Tee_Sizes_Of(Figure_Item(Input_Size));
     s.R1 = c.R1, s.R2 = c.R2, s.C1 = c.C1, s.C2 = c.C2;
     EXPECT_EQ(Tee_Seam_Length(s, Tee_Corners_Of(c.shape)), c.length);
   }
@@ -244,7 +244,7 @@ TEST_F(TeeFigure, PrintedSheetShowsCornerValues) {
   for (int symbol : {W1, H1, W2, W3, L1, L2, F1, F2}) Size_Value[static_cast<std::size_t>(Slot(symbol))] = 700 + symbol;
   Size_Value[static_cast<std::size_t>(Slot(R2))] = 100;
   Size_Value[static_cast<std::size_t>(Slot(C1))] = 120;
-  Byouga_TKan();
+  Byouga_TKan(Figure_Item(Input_Size));
   EXPECT_TRUE(Printed("100"));  // R2
   EXPECT_TRUE(Printed("120"));  // C1
   EXPECT_FALSE(Printed("R2"));

@@ -40,10 +40,8 @@ constexpr std::string_view Centre_Shape = "可変ｴﾙﾎﾞ_芯";
 constexpr std::string_view Height_Shape = "可変ｴﾙﾎﾞ_高さ";
 constexpr std::string_view Diagonal_Shape = "可変ｴﾙﾎﾞ_対角";
 
-// The size block's slot of each parameter, in parameter order, and of the values of a divided elbow:
-// the joint's W and H, the two pieces' outer radii, the joint angle and the wall parts of the pieces.
-constexpr std::array<int16_t, 23> KhenEru_Slots = {0,  1,  2,  3,  8,  9,  16, 17, 38, 31, 32, 33,
-                                                   34, 35, 36, 12, 13, 49, 50, 28, 29, 30, 15};
+// The size block's slot of each value of a divided elbow: the joint's W and H, the two pieces' outer
+// radii, the joint angle and the wall parts of the pieces.
 constexpr std::array<int16_t, 13> Division_Slots = {4, 5, 18, 19, 39, 41, 42, 43, 44, 45, 46, 47, 48};
 
 int16_t Slot(int symbol) { return Size_Box(symbol); }
@@ -262,10 +260,11 @@ void Store_Summaries(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
   Publish_Figure_Outputs(out);
 }
 
-void Store_Division(const KhenEru_Division& d, double phi, int16_t pieces, double H1, double H2) {
-  Store_Figure_Sizes(Division_Slots, {d.Wm, d.Hm, d.r1, d.r2, phi, d.A[0], d.A[1], d.A[2], d.A[3], d.B[0], d.B[1],
-                                      d.B[2], d.B[3]});
+// The joints of the division for the lists, and its sizes for the item.
+Figure_Worked Division_Worked(const KhenEru_Division& d, double phi, int16_t pieces, double H1, double H2) {
   Elbow_Division_Lengths(d.Joint_Widths, static_cast<int16_t>(pieces - 1), false, H1, H2);
+  return Sizes_Worked(Division_Slots, {d.Wm, d.Hm, d.r1, d.r2, phi, d.A[0], d.A[1], d.A[2], d.A[3], d.B[0], d.B[1],
+                                       d.B[2], d.B[3]});
 }
 
 void Fill_Accessories(const KhenEru_Sizes& s) {
@@ -301,10 +300,11 @@ namespace {
 struct KhenEru_Run {
   KhenEru_Geometry g;
   std::optional<KhenEru_Division> d;
+  Figure_Worked item;  // the division's sizes, for the item
 };
 
-// What the figure works out before it draws anything: the options the sizes allow, the size block, the
-// 天地 frames the sizes show and the values the completion and the job-spec check read. The frames
+// What the figure works out before it draws anything: the options the sizes allow, the division's sizes
+// for the item, the 天地 frames the sizes show and the values the completion and the job-spec check read. The frames
 // stand on the sketch's scale and origin, which are set here for the drawing too.
 KhenEru_Run KhenEru_Work_Out(const KhenEru_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
@@ -314,10 +314,8 @@ KhenEru_Run KhenEru_Work_Out(const KhenEru_Sizes& s) {
   Bunkatu_Enable = -1;
   YokoHo_Enable = pieces > 1 ? 0 : s.R1 > 0 && s.R2 > 0 ? -1 : 0;
   TateHo_Enable = -1;
-  // The sizes for registration, reports and development.
-  Store_Figure_Sizes(KhenEru_Slots, s.As_Args());
 
-  KhenEru_Run run{KhenEru_Compute(shape, Muki_LR, s, pieces), std::nullopt};
+  KhenEru_Run run{KhenEru_Compute(shape, Muki_LR, s, pieces), std::nullopt, {}};
   const KhenEru_Geometry& g = run.g;
   Scale_BaseSize = g.Scale_Base;
   if (printed) {
@@ -331,7 +329,7 @@ KhenEru_Run KhenEru_Work_Out(const KhenEru_Sizes& s) {
   Store_Summaries(s, g);
   if (pieces > 1) {
     run.d = KhenEru_Divide(s, g, pieces);
-    Store_Division(*run.d, s.Sita1 / 2, pieces, s.H1, s.H2);
+    run.item = Division_Worked(*run.d, s.Sita1 / 2, pieces, s.H1, s.H2);
   }
   Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
   return run;
@@ -339,9 +337,9 @@ KhenEru_Run KhenEru_Work_Out(const KhenEru_Sizes& s) {
 
 }  // namespace
 
-void KhenEru_Figure_Sizes(const KhenEru_Sizes& s) { KhenEru_Work_Out(s); }
+Figure_Worked KhenEru_Figure_Sizes(const KhenEru_Sizes& s) { return KhenEru_Work_Out(s).item; }
 
-void Byouga_KhenEru(const KhenEru_Sizes& s) {
+Figure_Worked Byouga_KhenEru(const KhenEru_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
   const std::string shape = Shape_Name;
   const int16_t pieces = Bunkatu_Su[0];
@@ -367,8 +365,8 @@ void Byouga_KhenEru(const KhenEru_Sizes& s) {
   if (s.R2 == 0 && pieces == 1) outer = s.C5 + s.C6 + s.F1 + s.F2;
   if (shape == Diagonal_Shape) outer = KhenEru_Outer_Length(s);
   Elbow_Show_Outer_Length(outer);
-  if (printed) return;
-  KhenEru_Draw_Elevation(s, g);
+  if (!printed) KhenEru_Draw_Elevation(s, g);
+  return run.item;
 }
 
 }  // namespace mrx6

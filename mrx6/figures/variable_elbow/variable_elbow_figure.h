@@ -7,8 +7,8 @@
 // The values are worked out apart from the drawing: KhenEru_Compute (the points of the undivided
 // elbow, in model millimetres, x to the right, the elbow turning toward -x for 左 and toward +x for
 // 右), KhenEru_Divide (the two pieces of a divided elbow), KhenEru_Yoko_Plan (horizontal
-// reinforcements) and KhenEru_Elevation (the small view of the heights). Byouga_KhenEru stores the
-// sizes, draws them and leaves the summaries, lists and labels the rest of the system reads.
+// reinforcements) and KhenEru_Elevation (the small view of the heights). Byouga_KhenEru draws the
+// sizes, returns the division it works out and leaves the summaries, lists and labels the rest of the system reads.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -96,11 +97,13 @@ KhenEru_Elevation KhenEru_Elevation_Compute(const KhenEru_Sizes& s, const KhenEr
 // The sheet area in square metres before the coefficient and the end plates.
 double KhenEru_Base_Area(const KhenEru_Sizes& s, double tenchi_value);
 
-// The figure (parameters by reference, none written back).
-void Byouga_KhenEru(const KhenEru_Sizes& s);
-// What the figure works out from the same sizes before it draws, and runs first: the enables, the size
-// block, the 天地 frames the sizes show, the largest sizes, the lengths, the division and its joints and
+// The figure (parameters by reference, none written back). The item keeps the sizes it is handed, stored
+// by the dispatcher before it runs (the sketch's scale reads W1 of the item); it returns the division's
+// sizes it worked out for a divided elbow.
+Figure_Worked Byouga_KhenEru(const KhenEru_Sizes& s);
+// What the figure works out from the same sizes before it draws, and runs first: the enables, the 天地
+// frames the sizes show, the largest sizes, the lengths, the division and its joints and
 // the panels of the vertical reinforcement.
-void KhenEru_Figure_Sizes(const KhenEru_Sizes& s);
+Figure_Worked KhenEru_Figure_Sizes(const KhenEru_Sizes& s);
 
 }  // namespace mrx6
