@@ -215,6 +215,18 @@ void Inner_Offset_Rule(int sym, double& inner, double base) {
   Refuse_Titled(sym, inner, Num_Text(inner) + "以上入力して下さい。");
 }
 
+// The placing length a width typed into the R variant gives both lengths: the one offered (300, or half of
+// W1 past 600), but at a small angle no shorter than places the inner corner offsets (L tan(θ / 2) with both
+// lengths alike) past their joint bases. The angle and the lengths typed have their corner rule; a width
+// took the lengths back to the one offered, an inner offset then lay inside its joint and the inner radius
+// came out 0, a corner, which a sloped top plate cannot be developed with.
+double Width_Placed_Length(double offered) {
+  const FT_Num_Set_Values& w = FT_Work;
+  if (!(w.Sita > 0 && w.Sita < 90)) return offered;
+  const double need = std::max(w.a1, w.a2) / std::tan(w.Sita * PI / 360);
+  return std::max(offered, std::floor(need + 1e-9) + 1);
+}
+
 }  // namespace sloped_angle_elbow
 
 using namespace sloped_angle_elbow;
@@ -274,7 +286,8 @@ void KoubaiErubo_Run(bool again, Range_Told& told) {
     w.L1 = Div_Tan(Div_Cos(w.C2, th) + w.C1, th);
     w.L2 = Div_Tan(Div_Cos(w.C1, th) + w.C2, th);
   } else {
-    Placing(L1, w.L1, Max_Of(w.W1, w.W2) <= 600 ? 300 : w.W1 / 2, {W1, W2});
+    const double offered = Max_Of(w.W1, w.W2) <= 600 ? 300 : w.W1 / 2;
+    Placing(L1, w.L1, Entered(W1) || Entered(W2) ? Width_Placed_Length(offered) : offered, {W1, W2});
     Placing(L2, w.L2, w.L1, {W1, W2, L1});
     w.C1 = Div_Tan(Div_Cos(w.L2, th) - w.L1, th);
     w.C2 = Div_Tan(Div_Cos(w.L1, th) - w.L2, th);

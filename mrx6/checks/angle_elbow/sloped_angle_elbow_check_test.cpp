@@ -291,6 +291,28 @@ TEST_F(SlopedAngleElbowCheckTest, TheCornerVariantKeepsItsOffsetsPastTheJoints) 
   EXPECT_EQ(Arg(aC2), 125);
 }
 
+// The R variant offers its placing lengths alike, 300 on these widths, but at a small angle no shorter
+// than puts its inner offsets L tan(θ / 2) past the joint bases (30): at θ 4 a width typed takes both
+// lengths to 30/tan 2° = 859.09, made the next whole 860, where 300 left C1 at 10.48 and the inner radius 0.
+TEST_F(SlopedAngleElbowCheckTest, TheOfferedLengthsClearTheJointsAtASmallAngle) {
+  Choose(kR);
+  Enter(L1, "1000");
+  Enter(Sita1, "4");
+  ASSERT_EQ(Arg(aSita), 4);
+  Enter(W1, "350");
+  EXPECT_EQ(Arg(aL1), 860);
+  EXPECT_EQ(Arg(aL2), 860);
+  EXPECT_NEAR(Arg(aC1), 860 * std::tan(2 * M_PI / 180), 1e-6);
+  EXPECT_GT(Arg(aC1), 30);
+  EXPECT_GT(Arg(aRin), 0);
+  EXPECT_GT(Arg(aR1), 0);
+  // At θ 45 the lengths a width gives stay 300.
+  Choose(kR);
+  Enter(L1, "1000");
+  Enter(W1, "350");
+  EXPECT_EQ(Arg(aL1), 300);
+}
+
 // The radii: 内 holds R1 to 5 (or 1) up to its whole limit, refusals to the limit, untitled; the R
 // variant refuses a sharp corner only with a drop at end 1, titled, keeping the last radius.
 TEST_F(SlopedAngleElbowCheckTest, TheRadiusTests) {
