@@ -5,15 +5,23 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/odd_fittings/wide_angle_figures.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "platform/dialogs/scripted_dialog_host.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -29,15 +37,50 @@ using testing::ProgramTest;
 constexpr double kPi = 3.14159265358979323846;
 double Dist(Figure_Point a, Figure_Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// How far each stored outline contour of part 1 ends from its start, walked as the nesting program reads
+// it: the seam allowances, ear cuts and joint boxes as they are cut.
+std::vector<double> Stored_Outline_Gaps() {
+  std::vector<double> gaps;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    gaps.push_back(std::hypot(x, y));
+    i = j;
+  }
+  return gaps;
+}
+
+// Every message answered OK and kept.
+class Messages_Taken : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int, const std::string&) override {
+    said.push_back(prompt);
+    return vb::vbOK;
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+  std::vector<std::string> said;
+};
+
 class WideAngleProgramTest : public ProgramTest {
  protected:
-  // The kind button of the variable-elbow palette, the hand, then every box typed with Enter.
-  void Kind(int16_t index, int16_t hand, const std::map<std::string, std::string>& typed) {
+  // The kind button of the variable-elbow palette, the hand, then every box typed with Enter; the boxes
+  // by their symbols.
+  std::map<std::string, int> Kind(int16_t index, int16_t hand, const std::map<std::string, std::string>& typed) {
     Input_F_Entry& f = *Input_F_E;
     f.CB_FErubo.UserClick();
     f.CB_KhenEru[index].UserClick();
     f.OB_Muki[hand].UserClick();
-    Sizes_Typed(typed);
+    return Sizes_Typed(typed);
   }
   // The check's first-pass sizes of each kind, as its boxes show them.
   const std::map<std::string, std::string> kWide{{"W1", "400"}, {"H1", "200"}, {"W2", "600"},
@@ -71,6 +114,24 @@ class WideAngleProgramTest : public ProgramTest {
       if (const auto* t = std::get_if<vb::TextOp>(&op.op))
         if (t->text == text) return true;
     return false;
+  }
+  // The item completed on the form, 共板 at both ends, developed in the development window with no
+  // message: every stored contour closed.
+  static void Developed_Closed(Messages_Taken& host) {
+    Input_F_Entry& f = *Input_F_E;
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+    f.CB_Tenkai.UserClick();
+    EXPECT_EQ(host.said, std::vector<std::string>{});
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    EXPECT_EQ(TyokuSun_W2, 18);
+    EXPECT_EQ(Part_Count[0], 1);
+    if (Part_Count[0] == 1) {
+      // Two cheeks, the outer wrap in one piece or two, the inner wrap.
+      const std::vector<double> gaps = Stored_Outline_Gaps();
+      EXPECT_GE(gaps.size(), 4u);
+      for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "contour " << k + 1;
+    }
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
   }
   static Koukaku_Sizes Wide_Sizes() {
     const auto& v = Input_Size;
@@ -203,6 +264,74 @@ TEST_F(WideAngleProgramTest, InnerCornerElbowAt105DegreesInBothHands) {
   EXPECT_EQ(g.end.W, 306);
   EXPECT_DOUBLE_EQ(g.end.Angle, 11.31);
   EXPECT_TRUE(Has_Text("306"));
+}
+
+
+// An end-2 straight no longer than the joint's straight (共板 takes 18 at each end) leaves the cheek no
+// straight of its own on that line: the arc, or the inner corner's leg, meets the end-2 edge itself and
+// the seam line runs on from the joint's ear cut. Each cheek, wrap and joint box is cut as a closed
+// contour, with the joint straight's length kept.
+TEST_F(WideAngleProgramTest, AnEndTwoStraightTheJointTakesWholeLeavesClosedCheeks) {
+  struct Case {
+    int16_t kind;
+    const char* shape;
+    std::map<std::string, std::string> typed;
+  } cases[] = {
+      // F3 15 below the joint's 18 on the inner line, F2 65 past it on the outer.
+      {5, "広角ｴﾙﾎﾞ",
+       {{"W1", "198"}, {"H1", "454"}, {"W2", "161"}, {"L1", "271"}, {"L2", "797"}, {"θ", "143"}, {"F1", "143"},
+        {"F2", "65"}, {"F3", "15"}}},
+      // Both below it: the end-2 edge still leans by F2 − F3, 7 over the width.
+      {5, "広角ｴﾙﾎﾞ",
+       {{"W1", "400"}, {"H1", "200"}, {"W2", "400"}, {"L1", "150"}, {"L2", "150"}, {"θ", "60"}, {"F1", "0"},
+        {"F2", "12"}, {"F3", "5"}}},
+      {6, "広角内角ｴﾙﾎﾞ",
+       {{"W1", "1008"}, {"H1", "501"}, {"W2", "761"}, {"C1", "603"}, {"C2", "199"}, {"θ", "39"}, {"F1", "65"},
+        {"F2", "53"}, {"F3", "12"}}},
+      {6, "広角内角ｴﾙﾎﾞ",
+       {{"W1", "1165"}, {"H1", "480"}, {"W2", "738"}, {"C1", "295"}, {"C2", "323"}, {"θ", "105"}, {"F1", "199"},
+        {"F2", "51"}, {"F3", "13"}}},
+  };
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape + (" F3 " + c.typed.at("F3")));
+    Messages_Taken host;
+    vb::ScopedDialogHost guard(host);
+    const std::map<std::string, int> boxes = Kind(c.kind, 1, c.typed);
+    ASSERT_EQ(Shape_Name, c.shape);
+    for (const auto& [symbol, text] : c.typed)
+      ASSERT_EQ(f.Size[static_cast<int16_t>(boxes.at(symbol))].Text.get(), text) << symbol;
+    Item_Number("KK", "1");
+    Complete();
+    ASSERT_EQ(Figure_Ready, -1);
+    Developed_Closed(host);
+  }
+}
+
+// F3 typed past F2 is refused and set 50 below F2, never below 0: on F2 31 the design set F3 to −19, an
+// inner straight past the end-2 edge, and the cheeks missed their start by 12.9 mm.
+TEST_F(WideAngleProgramTest, AnF3PastASmallF2IsSetBackNoLowerThan0) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Messages_Taken host;
+  vb::ScopedDialogHost guard(host);
+  const std::map<std::string, int> boxes =
+      Kind(5, 1, {{"W1", "279"}, {"H1", "538"}, {"W2", "374"}, {"L1", "77"}, {"L2", "77"}, {"θ", "47"},
+                  {"F1", "126"}, {"F2", "31"}, {"F3", "0"}});
+  ASSERT_EQ(host.said, std::vector<std::string>{});
+  Type(Sym::F3, "40");
+  EXPECT_EQ(host.said, std::vector<std::string>{"F2を超える入力は出来ません！"});
+  EXPECT_EQ(f.Size[static_cast<int16_t>(boxes.at("F3"))].Text.get(), "0");
+  host.said.clear();
+  Type(Sym::F3, "0");
+  EXPECT_EQ(Wide_Sizes().F3, 0);
+  Item_Number("KK", "1");
+  Complete();
+  ASSERT_EQ(Figure_Ready, -1);
+  Developed_Closed(host);
 }
 
 }  // namespace

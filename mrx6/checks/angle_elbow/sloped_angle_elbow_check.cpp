@@ -138,8 +138,9 @@ void Range_Rule(Range_Told& told) {
 
 // The angle or a placing length typed into a bend that it leaves with no outer side (an outer corner
 // offset of 0 or less) is refused with the W1 range its sizes would need, and its box gets back the size
-// it held: the widths were taken for the bend as it stood, and such a bend cannot be developed. A short
-// outer side above 0 is taken, as it is from the angle alone. True when the box was refused.
+// it held: the widths were taken for the bend as it stood, and such a bend cannot be developed. The R
+// variant takes a short outer side above 0 here (its corner rule below holds the offsets to their joint
+// bases); the corner variant refuses one at its joint base or 20. True when the box was refused.
 bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
   FT_Num_Set_Values& w = FT_Work;
   struct Placed {
@@ -148,7 +149,11 @@ bool Bend_Rule(const FT_Num_Set_Values& before, bool by_corner) {
   };
   const Placed corner[] = {{Sita1, &FT_Num_Set_Values::Sita}, {C1, &FT_Num_Set_Values::C1}, {C2, &FT_Num_Set_Values::C2}};
   const Placed straight[] = {{Sita1, &FT_Num_Set_Values::Sita}, {L1, &FT_Num_Set_Values::L1}, {L2, &FT_Num_Set_Values::L2}};
-  if (!Outer_Too_Short(0)) return false;
+  // The corner variant has no rule of its own for its outer offsets: its outer radius needs them past
+  // their joint bases and above 20 as the W range rule keeps them, else it is 0, a corner.
+  const bool corner_short = by_corner && w.Sita > 0 && w.Sita < 90 &&
+                            (w.C5 <= std::max(20.0, w.a1) || w.C6 <= std::max(20.0, w.a2));
+  if (!Outer_Too_Short(0) && !corner_short) return false;
   for (const Placed& p : by_corner ? corner : straight) {
     if (!Entered(p.sym)) continue;
     double low = 0, high = 0;
@@ -197,6 +202,29 @@ bool Corner_Rule(const FT_Num_Set_Values& before, bool by_corner) {
     return true;
   }
   return false;
+}
+
+// The corner variant places its bend by the inner corner offsets C1 and C2 themselves, and its inner
+// radius needs both past their joint bases: short of that the radius is 0, a corner, which a sloped top
+// plate cannot be developed with. An offset left there, typed or derived (a small angle places C1 =
+// 300 tan(θ / 2) inside the joint), is raised to the least whole value past the base, and at least the 50 a
+// typed offset takes, shown in its box with the focus there, so that the next Enter takes it.
+void Inner_Offset_Rule(int sym, double& inner, double base) {
+  if (!(FT_Work.Sita > 0 && FT_Work.Sita < 90) || Unmarked(inner > base)) return;
+  inner = std::max(50.0, std::floor(base + 1e-9) + 1);
+  Refuse_Titled(sym, inner, Num_Text(inner) + "以上入力して下さい。");
+}
+
+// The placing length a width typed into the R variant gives both lengths: the one offered (300, or half of
+// W1 past 600), but at a small angle no shorter than places the inner corner offsets (L tan(θ / 2) with both
+// lengths alike) past their joint bases. The angle and the lengths typed have their corner rule; a width
+// took the lengths back to the one offered, an inner offset then lay inside its joint and the inner radius
+// came out 0, a corner, which a sloped top plate cannot be developed with.
+double Width_Placed_Length(double offered) {
+  const FT_Num_Set_Values& w = FT_Work;
+  if (!(w.Sita > 0 && w.Sita < 90)) return offered;
+  const double need = std::max(w.a1, w.a2) / std::tan(w.Sita * PI / 360);
+  return std::max(offered, std::floor(need + 1e-9) + 1);
 }
 
 }  // namespace sloped_angle_elbow
@@ -252,11 +280,14 @@ void KoubaiErubo_Run(bool again, Range_Told& told) {
   const int radius_trigger = by_corner ? C2 : L1;
   if (by_corner) {
     Placing(C1, w.C1, Round_Up(Mul_Tan(w.W1 > 600 ? w.W1 / 2 : 300, th / 2), 0), {W1});
+    Inner_Offset_Rule(C1, w.C1, w.a1);
     Placing(C2, w.C2, w.C1, {W1});
+    Inner_Offset_Rule(C2, w.C2, w.a2);
     w.L1 = Div_Tan(Div_Cos(w.C2, th) + w.C1, th);
     w.L2 = Div_Tan(Div_Cos(w.C1, th) + w.C2, th);
   } else {
-    Placing(L1, w.L1, Max_Of(w.W1, w.W2) <= 600 ? 300 : w.W1 / 2, {W1, W2});
+    const double offered = Max_Of(w.W1, w.W2) <= 600 ? 300 : w.W1 / 2;
+    Placing(L1, w.L1, Entered(W1) || Entered(W2) ? Width_Placed_Length(offered) : offered, {W1, W2});
     Placing(L2, w.L2, w.L1, {W1, W2, L1});
     w.C1 = Div_Tan(Div_Cos(w.L2, th) - w.L1, th);
     w.C2 = Div_Tan(Div_Cos(w.L1, th) - w.L2, th);

@@ -92,16 +92,20 @@ TEST_F(SlopedAngleElbowCheckTest, ANewElbowTakesItsSizes) {
 
 // The angle: 2 up to below 90 typed in its box, else 45; H1 from W1 when its box is left empty.
 TEST_F(SlopedAngleElbowCheckTest, TheAngleAndTheHeightByWidth) {
+  // θ 2 places C1 = 300 tan 1° (6, made whole upwards) inside the joint base 30: it is raised to 50, which
+  // C2 follows.
   struct Angle {
     const char* typed;
     const char* message;
     double taken;
-  } angles[] = {{"1.5", "2以上を入力して下さい！", 45}, {"2", nullptr, 2}, {"90", "90未満を入力して下さい！", 45},
-                {"89.9", nullptr, 89.9}};
+    bool titled = false;
+  } angles[] = {{"1.5", "2以上を入力して下さい！", 45}, {"2", "50以上入力して下さい。", 2, true},
+                {"90", "90未満を入力して下さい！", 45}, {"89.9", nullptr, 89.9}};
   for (const Angle& a : angles) {
     SCOPED_TRACE(a.typed);
     Choose(kUchi);
-    if (a.message) Expect_Plain(a.message);
+    if (a.message && a.titled) Expect_Box(a.message);
+    else if (a.message) Expect_Plain(a.message);
     Enter(Sita1, a.typed);
     EXPECT_EQ(Arg(aSita), a.taken);
     EXPECT_EQ(Shown(Sita1), vb::CStr(a.taken));
@@ -245,6 +249,68 @@ TEST_F(SlopedAngleElbowCheckTest, ALengthThatLeavesACornerOffsetInsideItsJointIs
     EXPECT_GT(Arg(aR1), 0);
     EXPECT_GT(Arg(aR2), 0);
   }
+}
+
+// The corner variant's radii need its offsets past their joint bases (30): an inner offset C1 or C2 left
+// there, typed or placed by a small angle, is raised to the least whole value past it and at least 50,
+// which the next Enter takes; an angle or offset typed that leaves an outer offset C5 = C1 + (W2/cos θ −
+// W1)/tan θ (C6 likewise) at its base or 20 is refused and put back. Either way both radii stay above 0.
+TEST_F(SlopedAngleElbowCheckTest, TheCornerVariantKeepsItsOffsetsPastTheJoints) {
+  // θ 6 places C1 = 300 tan 3° = 16: raised to 50, C2 following it.
+  Choose(kUchi);
+  Expect_Box("50以上入力して下さい。");
+  Enter(Sita1, "6");
+  EXPECT_EQ(Shown(C1), "50");
+  EXPECT_EQ(Arg(aC1), 50);
+  EXPECT_EQ(Arg(aC2), 50);
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  EXPECT_GT(Arg(aRin), 0);
+  EXPECT_GT(Arg(aR1), 0);
+  EXPECT_GT(Arg(aR2), 0);
+  Enter(C1, "50");
+  EXPECT_EQ(Arg(aC1), 50);
+
+  // W1 219, W2 394 at θ 42: C6 = C2 + (219/cos 42° − 394)/tan 42° = C2 − 110.31, 14.69 on C2 125.
+  Choose(kUchi);
+  Enter(W1, "219");
+  Enter(W2, "394");
+  Enter(C1, "125");
+  Enter(C2, "125");
+  ASSERT_EQ(Arg(aSita), 45);
+  ASSERT_NEAR(Arg(aC6), 40.71, 0.005);
+  Expect_Plain(Range("W1 を", 223, 624));
+  Enter(Sita1, "42");
+  EXPECT_EQ(Shown(Sita1), "45");
+  EXPECT_EQ(Arg(aSita), 45);
+  EXPECT_GT(Arg(aC6), 30);
+  EXPECT_GT(Arg(aR2), 0);
+  // C2 100 at θ 45 leaves C6 15.71, refused likewise.
+  Expect_Plain(Range("W1 を", 223, 662));
+  Enter(C2, "100");
+  EXPECT_EQ(Shown(C2), "125");
+  EXPECT_EQ(Arg(aC2), 125);
+}
+
+// The R variant offers its placing lengths alike, 300 on these widths, but at a small angle no shorter
+// than puts its inner offsets L tan(θ / 2) past the joint bases (30): at θ 4 a width typed takes both
+// lengths to 30/tan 2° = 859.09, made the next whole 860, where 300 left C1 at 10.48 and the inner radius 0.
+TEST_F(SlopedAngleElbowCheckTest, TheOfferedLengthsClearTheJointsAtASmallAngle) {
+  Choose(kR);
+  Enter(L1, "1000");
+  Enter(Sita1, "4");
+  ASSERT_EQ(Arg(aSita), 4);
+  Enter(W1, "350");
+  EXPECT_EQ(Arg(aL1), 860);
+  EXPECT_EQ(Arg(aL2), 860);
+  EXPECT_NEAR(Arg(aC1), 860 * std::tan(2 * M_PI / 180), 1e-6);
+  EXPECT_GT(Arg(aC1), 30);
+  EXPECT_GT(Arg(aRin), 0);
+  EXPECT_GT(Arg(aR1), 0);
+  // At θ 45 the lengths a width gives stay 300.
+  Choose(kR);
+  Enter(L1, "1000");
+  Enter(W1, "350");
+  EXPECT_EQ(Arg(aL1), 300);
 }
 
 // The radii: 内 holds R1 to 5 (or 1) up to its whole limit, refusals to the limit, untitled; the R

@@ -3,6 +3,7 @@
 // the same legs entered by the inner sides C1 and C2 up to a sharp inner corner, rounded outside only.
 // Each derives its sides from the angle and refuses a shape whose sides come out shorter than the joints
 // at their ends, falling back to 80 degrees.
+#include <algorithm>
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -68,7 +69,8 @@ void Flange_Boxes() {
   } else if (Entered(F3)) {
     if (!Unmarked(v <= w.F2)) {
       if (w.F2 > 0) {
-        w.F3 = w.F2 - 50;
+        // Never below 0: an F2 of 50 or less has no inner straight 50 shorter.
+        w.F3 = std::max(0.0, w.F2 - 50);
       } else if (w.F2 == 0) {
         w.F3 = 0;
       }

@@ -38,11 +38,9 @@ constexpr Family_Shape kAngle_Elbow_Shapes[] = {
       r.curved_side = {.cut_by_radii = true};
     }),
     Developed(angle_elbow_rows::Rows, "勾配角度ｴﾙﾎﾞ_R", [](Family_Shape& r) {
-      r.open_outlines = true;
       Sloped_Angle_Elbow_Development(r);
     }),
     Developed(angle_elbow_rows::Rows, "勾配角度ｴﾙﾎﾞ_内", [](Family_Shape& r) {
-      r.open_outlines = true;
       Sloped_Angle_Elbow_Development(r);
     }),
 };

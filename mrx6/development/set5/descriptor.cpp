@@ -92,7 +92,6 @@ constexpr Family_Shape kSet5_Shapes[] = {
                         .arguments = "W1 H1 W2 H2 L1 L2 Sita1 R1 R2 F1 F2 F3 C1 C2 C3 C4", .first_pass = true};
     }),
     Developed(set5_rows::Rows, "広角内角ｴﾙﾎﾞ", [](Family_Shape& r) {
-      r.open_outlines = true;
       Wide_Elbow_Development(r);
       r.sheet_sketch = {.procedure = "Byouga_KoukakuUchikakuErubo",
                         .arguments = "W1 H1 W2 H2 L1 L2 Sita1 R2 F1 F2 F3 C1 C2 C3 C4", .first_pass = true};

@@ -96,7 +96,9 @@ WA_Values WA_Prepare(bool inner_corner) {
       v.x1 = WA_Rest(v.x1), v.x2 = WA_Rest(v.x2), v.x3 = WA_Rest(v.x3), v.x4 = WA_Rest(v.x4);
     }
   }
-  if (v.ext2 != v.ext3) {
+  // The end-2 edge leans by what the outer straight passes the inner, whether or not the joint straight
+  // takes either whole.
+  if (d.F2 != d.F3) {
     v.lc = Round_Off(std::sqrt(d.W2 * d.W2 + (d.F2 - d.F3) * (d.F2 - d.F3)), -3);
     v.beta = Round_Off(Atn_Deg(d.F2 - d.F3, d.W2), -3);
   } else {
@@ -177,18 +179,26 @@ void WA_Cheeks(const WA_Values& v) {
     ca = v.x2 > 0 && !v.inner_corner ? Tuma_Cut_None : "", cb = Tuma_Cut_None;
   }
 
+  // A joint straight as long as an end-2 straight or longer takes it whole: the edge after it then meets
+  // the end-2 edge itself and takes the cut the straight had there, so that the seam line the one leaves
+  // is the one the other starts from.
+  const bool outer_straight = v.ext2 > 0 || v.x4 > 0;
+  const bool inner_straight = v.inner_corner ? v.ext3 > 0 : v.ext3 > 0 || v.x2 > 0;
+  const std::string end2_cut = d.F3 > 0 ? ca : cb;
+  const std::string after_end2 = inner_straight ? cb : end2_cut;
+
   std::vector<Profile_Edge> edges;
   if (v.ext1 > 0 || v.x3 > 0) edges.push_back(Profile_Seam(0, v.ext1 + v.x3, Tuma_Cut_None, Tuma_Cut_None, WA_Sgl, v.ext1 + v.x3));
-  Profile_Edge outer = Profile_Arc(ro, 0, aox, aoy, Tuma_Cut_None, Tuma_Cut_None, "3", 180, 180 - s, s);
+  Profile_Edge outer = Profile_Arc(ro, 0, aox, aoy, Tuma_Cut_None, outer_straight ? Tuma_Cut_None : c2, "3", 180, 180 - s, s);
   outer.Pieces = WA_Outer_Pieces(ro, s, aox, aoy);
   edges.push_back(outer);
-  if (v.ext2 > 0 || v.x4 > 0) edges.push_back(Profile_Seam(vox, voy, Tuma_Cut_None, c2, WA_Sgl, out2));
-  Profile_Edge end2 = Profile_Setu(e2x, e2y, n2, Dev5.EndNo2, c2, d.F3 > 0 ? ca : cb, lc, t2x, t2y);
+  if (outer_straight) edges.push_back(Profile_Seam(vox, voy, Tuma_Cut_None, c2, WA_Sgl, out2));
+  Profile_Edge end2 = Profile_Setu(e2x, e2y, n2, Dev5.EndNo2, c2, end2_cut, lc, t2x, t2y);
   end2.Corner_Seam = WA_Sgl, end2.Inner = true, end2.Inner1 = 0, end2.Inner2 = -1;
   edges.push_back(end2);
   if (v.inner_corner) {
-    if (v.ext3 > 0) edges.push_back(Profile_Seam(-v.ext3 * v.d2x, -v.ext3 * v.d2y, ca, cb, WA_Sgl_In, v.ext3));
-    Profile_Edge leg2 = Profile_Seam(-v.seg2 * v.d2x, -v.seg2 * v.d2y, cb, Tuma_Cut_Slope, WA_Sgl_In, v.seg2);
+    if (inner_straight) edges.push_back(Profile_Seam(-v.ext3 * v.d2x, -v.ext3 * v.d2y, ca, cb, WA_Sgl_In, v.ext3));
+    Profile_Edge leg2 = Profile_Seam(-v.seg2 * v.d2x, -v.seg2 * v.d2y, after_end2, Tuma_Cut_Slope, WA_Sgl_In, v.seg2);
     leg2.Angle2 = s;
     edges.push_back(leg2);
     Profile_Edge leg1 = Profile_Seam(0, -v.seg1, Tuma_Cut_Slope, Tuma_Cut_None, WA_Sgl_In, v.seg1);
@@ -196,8 +206,8 @@ void WA_Cheeks(const WA_Values& v) {
     edges.push_back(leg1);
     if (v.ext1 > 0) edges.push_back(Profile_Seam(0, -v.ext1, Tuma_Cut_None, Tuma_Cut_None, WA_Sgl, v.ext1));
   } else {
-    if (v.ext3 > 0 || v.x2 > 0) edges.push_back(Profile_Seam(vix, -in2 * v.d2y, ca, cb, WA_Sgl_In, in2));
-    Profile_Edge inner = Profile_Arc(kx, ky, -aix, -aiy, cb, Tuma_Cut_None, "2", 180 - s, 180, s);
+    if (inner_straight) edges.push_back(Profile_Seam(vix, -in2 * v.d2y, ca, cb, WA_Sgl_In, in2));
+    Profile_Edge inner = Profile_Arc(kx, ky, -aix, -aiy, after_end2, Tuma_Cut_None, "2", 180 - s, 180, s);
     inner.Uchi = true, inner.Bulge = -1;
     inner.Pieces = WA_Inner_Pieces(ri, s, kx, ky, aix, aiy);
     edges.push_back(inner);

@@ -192,6 +192,30 @@ TEST_F(Wide_Elbow_Test, JointStraightLongerThanTheExtension) {
   for (const Plate_Read& p : Plates()) EXPECT_TRUE(Closes(p));
 }
 
+// End straights no longer than the joint's 18 (F2 12, F3 5) are taken whole by it: the outer arc of
+// 500 − 6 = 494 ends at (494, 582), the inner arc of 200 − 13 = 187 starts at (487, 282), and the end-2
+// edge between them leans by F2 − F3 = 7 over the width, √(300² + 7²) long. The cheek is the polygon
+// (0,0) (0,88) (494,582) (487,282) (300,95) (300,0), 127,216.5 mm², plus the outer quarter's segment,
+// less the inner one's, plus the joint strips 18 × 300 and 18 × 300.082; its contour closes.
+TEST_F(Wide_Elbow_Test, EndStraightsTheJointTakesWholeLeaveALeaningEndEdge) {
+  TyokuSun_W1 = TyokuSun_W2 = 18;
+  Item("広角ｴﾙﾎﾞ", {{Sym::W1, 300}, {Sym::W2, 300}, {Sym::H1, 200}, {Sym::H2, 200}, {Sym::F1, 100}, {Sym::F2, 12},
+                  {Sym::F3, 5}, {Sym::C1, 200}, {Sym::C2, 200}, {Sym::C3, 500}, {Sym::C4, 500}, {Sym::Sita1, 90}});
+  Develop(Tenkai_KoukakuErubo);
+  EXPECT_EQ(Dev5.Ext[2], 0);
+  EXPECT_EQ(Dev5.Ext[3], 0);
+  EXPECT_NEAR(Dev5.Rad[2], 494, 1e-9);
+  EXPECT_NEAR(Dev5.Rad[1], 187, 1e-9);
+  const auto segment = [](double r) { return r * r * (M_PI / 4 - 0.5); };
+  const double cheek = 127216.5 + segment(494) - segment(187) + 18 * 300 + 18 * 300.082;
+  EXPECT_NEAR(Kind_Now[9], cheek / 1e6, 1e-6);
+  const std::vector<Plate_Read> plates = Plates();
+  ASSERT_EQ(plates.size(), 4u);
+  // Closed within a hundredth: the edge's lean and length are kept to three decimals.
+  for (const Plate_Read& p : plates)
+    EXPECT_LT(std::hypot(p.points.back().first - p.x0, p.points.back().second - p.y0), 0.01);
+}
+
 // Developing the item again writes the same streams.
 TEST_F(Wide_Elbow_Test, SecondDevelopmentIsTheSame) {
   Elbow("広角ｴﾙﾎﾞ", 120, 200 + 300 * std::tan(60 * M_PI / 180));
