@@ -712,21 +712,23 @@ void NumSet_Hari_Uchikaku() {
   Corner_Straight_Box(C1, s.C1, s.L1, s.F1, s.Sita1, s.H1, s.H3, {F1, L1, L2, L3}, L1, "C1の値が大きすぎます。");
   Corner_Straight_Box(C2, s.C2, s.L3, s.F2, s.Sita2, s.H2, s.H3, {L3, Sita2, F2}, L3, "C2値が大きすぎます。");
 
-  // The corners use the side less its straight; at right angles a radius stays within the middle height
-  // and the offsets, on an S-side within the run.
+  // The corners use the side less its straight; on an S-side a radius stays within the run. At right
+  // angles it stays within the middle height and the offset it turns across, and within the run too: its
+  // quarter arc rises by the whole radius before the side crosses over, so a radius past the run would
+  // lay that line of the plate past the middle part's corner while the other line stops at it.
   const double Run1 = s.L1 - s.C1, Run2 = s.L3 - s.C2;
   double Rmax1 = 0, Rmax2 = 0, Rmax3 = 0, Rmax4 = 0;
   if (s.Sita1 == 0) {
     Rmax1 = Rmax2 = Run1;
   } else if (s.Sita1 == 90) {
-    Rmax1 = Min_Of(s.H3, s.D1);
-    Rmax2 = Min_Of(s.H3, s.F1);
+    Rmax1 = Min_Of(Min_Of(s.H3, s.D1), Run1);
+    Rmax2 = Min_Of(Min_Of(s.H3, s.F1), Run1);
   }
   if (s.Sita2 == 0) {
     Rmax3 = Rmax4 = Run2;
   } else if (s.Sita2 == 90) {
-    Rmax4 = Min_Of(s.H3, s.D2);
-    Rmax3 = Min_Of(s.H3, s.F2);
+    Rmax4 = Min_Of(Min_Of(s.H3, s.D2), Run2);
+    Rmax3 = Min_Of(Min_Of(s.H3, s.F2), Run2);
   }
 
   if (Entered_Any({L1, H1, H3, C1, F1, Sita1})) {

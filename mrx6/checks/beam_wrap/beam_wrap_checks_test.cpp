@@ -249,6 +249,37 @@ TEST_F(WrapCornerTest, RightAngleSideRunsItsStraightToTheRiser) {
   EXPECT_EQ(Shown(R2), "200");
 }
 
+// At right angles a radius turns its quarter arc within the run the side leaves beside its straight: C1
+// 250 on L1 350 (C2 250 on L3 350) leaves 100, below the middle height 200 and the offsets the radii turn
+// across (D1 200, F1 200; D2 150, F2 150). A radius of 150 is refused with the run as its bound, and the
+// run left in the box is taken by the next Enter.
+TEST_F(WrapCornerTest, RightAngleRadiiStayWithinTheRun) {
+  struct Case {
+    const char* name;
+    Offset_Boxes typed;
+    int straight, radius;
+  } cases[] = {
+      {"R1", {{Sita1, "90"}, {H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "350"}}, C1, R1},
+      {"R2", {{Sita1, "90"}, {H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "350"}}, C1, R2},
+      {"R4", {{Sita2, "90"}, {H2, "200"}, {H3, "200"}, {F2, "150"}, {L3, "350"}}, C2, R4},
+      {"R3", {{Sita2, "90"}, {H2, "200"}, {H3, "200"}, {F2, "150"}, {L3, "350"}}, C2, R3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("ﾊﾘﾏｷ_内角");
+    Type(c.typed);
+    Enter(c.straight, "250");
+    EXPECT_EQ(Input_Error, 0);
+    dialogs.Answer(vb::vbOK, "Rは100以下で入力して下さい", kErr);
+    Enter(c.radius, "150");
+    EXPECT_EQ(Shown(c.radius), "100");
+    EXPECT_EQ(Next_Size_Index, Box_Index(c.radius));
+    EXPECT_EQ(Input_Error, 1);
+    Enter(c.radius, Shown(c.radius));
+    EXPECT_EQ(Input_Error, 0);
+  }
+}
+
 TEST_F(WrapCornerTest, EveryRefusalWithItsMessageAndFocus) {
   Run_Cases("ﾊﾘﾏｷ_内角", {}, {
       {"W1 below 50", {}, W1, "40", {{"50以上入力して下さい。", kErr}}, {{W1, "500"}}, W1, 1},
