@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -712,11 +713,13 @@ void NumSet_Hari_Uchikaku() {
   Corner_Straight_Box(C1, s.C1, s.L1, s.F1, s.Sita1, s.H1, s.H3, {F1, L1, L2, L3}, L1, "C1の値が大きすぎます。");
   Corner_Straight_Box(C2, s.C2, s.L3, s.F2, s.Sita2, s.H2, s.H3, {L3, Sita2, F2}, L3, "C2値が大きすぎます。");
 
-  // The corners use the side less its straight; on an S-side a radius stays within the run. At right
-  // angles it stays within the middle height and the offset it turns across, and within the run too: its
-  // quarter arc rises by the whole radius before the side crosses over, so a radius past the run would
-  // lay that line of the plate past the middle part's corner while the other line stops at it.
-  const double Run1 = s.L1 - s.C1, Run2 = s.L3 - s.C2;
+  // The corners use the side less its straight, and less the joint's straight where that is the longer
+  // (the development lays a straight shorter than the joint's as long as it); on an S-side a radius stays
+  // within the run. At right angles it stays within the middle height and the offset it turns across, and
+  // within the run too: its quarter arc rises by the whole radius before the side crosses over, so a
+  // radius past the run would lay that line of the plate past the middle part's corner while the other
+  // line stops at it.
+  const double Run1 = s.L1 - Max_Of(s.C1, End_Joint_Straight(1)), Run2 = s.L3 - Max_Of(s.C2, End_Joint_Straight(2));
   double Rmax1 = 0, Rmax2 = 0, Rmax3 = 0, Rmax4 = 0;
   if (s.Sita1 == 0) {
     Rmax1 = Rmax2 = Run1;

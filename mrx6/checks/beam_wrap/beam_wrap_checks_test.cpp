@@ -280,6 +280,22 @@ TEST_F(WrapCornerTest, RightAngleRadiiStayWithinTheRun) {
   }
 }
 
+// A straight typed shorter than the joint's at its end is laid as long as the joint's straight, and the
+// run the radii turn within is what the joint leaves: L3 200 with a flange margin of 30 at end 2 and C2 10
+// leaves 170, not 190.
+TEST_F(WrapCornerTest, ARightAngleRadiusStaysWithinTheRunTheJointLeaves) {
+  FG_Siro[2].FG_W = 30;
+  Type({{Sita2, "90"}, {H2, "200"}, {H3, "200"}, {F2, "200"}, {L3, "200"}});
+  Enter(C2, "10");
+  EXPECT_EQ(Input_Error, 0);
+  dialogs.Answer(vb::vbOK, "Rは170以下で入力して下さい", kErr);
+  Enter(R3, "180");
+  EXPECT_EQ(Shown(R3), "170");
+  EXPECT_EQ(Next_Size_Index, Box_Index(R3));
+  Enter(R3, "170");
+  EXPECT_EQ(Input_Error, 0);
+}
+
 TEST_F(WrapCornerTest, EveryRefusalWithItsMessageAndFocus) {
   Run_Cases("ﾊﾘﾏｷ_内角", {}, {
       {"W1 below 50", {}, W1, "40", {{"50以上入力して下さい。", kErr}}, {{W1, "500"}}, W1, 1},
