@@ -296,6 +296,31 @@ TEST_F(WrapCornerTest, ARightAngleRadiusStaysWithinTheRunTheJointLeaves) {
   EXPECT_EQ(Input_Error, 0);
 }
 
+// With a straight C1 no longer than the joint's at end 1 (a flange margin of 30 there) the drop of side 1
+// leaves nothing beyond the joint: at right angles its bend would stand square on the joint, so C1 is
+// refused up to 31; on a sloped side its radius R2 stays short of the run, L1 200 less the joint's 30.
+TEST_F(WrapCornerTest, ADropStandsOffTheJointOfItsEnd) {
+  FG_Siro[1].FG_W = 30;
+  Type({{Sita1, "90"}, {H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "350"}});
+  dialogs.Answer(vb::vbOK, "C1は31以上で入力して下さい", kErr);
+  Enter(C1, "20");
+  EXPECT_EQ(Shown(C1), "31");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  Enter(C1, "31");
+  EXPECT_EQ(Input_Error, 0);
+
+  Choose("ﾊﾘﾏｷ_内角");
+  Type({{H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "200"}});
+  Enter(C1, "20");
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Last_Figure()[15], 169);  // the run 170 less 1, where the run alone would be taken
+  dialogs.Answer(vb::vbOK, "Rは169以下で入力して下さい", kErr);
+  Enter(R2, "170");
+  EXPECT_EQ(Shown(R2), "169");
+  Enter(R2, "169");
+  EXPECT_EQ(Input_Error, 0);
+}
+
 TEST_F(WrapCornerTest, EveryRefusalWithItsMessageAndFocus) {
   Run_Cases("ﾊﾘﾏｷ_内角", {}, {
       {"W1 below 50", {}, W1, "40", {{"50以上入力して下さい。", kErr}}, {{W1, "500"}}, W1, 1},
