@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
@@ -712,21 +713,37 @@ void NumSet_Hari_Uchikaku() {
   Corner_Straight_Box(C1, s.C1, s.L1, s.F1, s.Sita1, s.H1, s.H3, {F1, L1, L2, L3}, L1, "C1の値が大きすぎます。");
   Corner_Straight_Box(C2, s.C2, s.L3, s.F2, s.Sita2, s.H2, s.H3, {L3, Sita2, F2}, L3, "C2値が大きすぎます。");
 
-  // The corners use the side less its straight; at right angles a radius stays within the middle height
-  // and the offsets, on an S-side within the run.
-  const double Run1 = s.L1 - s.C1, Run2 = s.L3 - s.C2;
+  // A drop of side 1 whose bend turns a whole right angle with no straight beyond the joint's left before
+  // it stands on the joint of end 1: that end's edge would meet the drop square and cannot be cut. At
+  // right angles C1 is held past the joint's straight; on a sloped side R2 stays short of the whole run.
+  const double joint1 = End_Joint_Straight(1);
+  if (!Silent() && s.F1 > 0 && s.Sita1 == 90 && Filled(C1) && s.C1 <= joint1) {
+    s.C1 = vb::Int(joint1) + 1;
+    Show("C1は" + Num_Text(s.C1) + "以上で入力して下さい");
+    Box_Show(C1, s.C1);
+    Refuse(C1);
+  }
+  const bool on_joint1 = s.F1 > 0 && s.C1 <= joint1;
+  // The corners use the side less its straight, and less the joint's straight where that is the longer
+  // (the development lays a straight shorter than the joint's as long as it); on an S-side a radius stays
+  // within the run. At right angles it stays within the middle height and the offset it turns across, and
+  // within the run too: its quarter arc rises by the whole radius before the side crosses over, so a
+  // radius past the run would lay that line of the plate past the middle part's corner while the other
+  // line stops at it.
+  const double Run1 = s.L1 - Max_Of(s.C1, joint1), Run2 = s.L3 - Max_Of(s.C2, End_Joint_Straight(2));
   double Rmax1 = 0, Rmax2 = 0, Rmax3 = 0, Rmax4 = 0;
   if (s.Sita1 == 0) {
     Rmax1 = Rmax2 = Run1;
+    if (on_joint1) Rmax2 = Run1 - 1;
   } else if (s.Sita1 == 90) {
-    Rmax1 = Min_Of(s.H3, s.D1);
-    Rmax2 = Min_Of(s.H3, s.F1);
+    Rmax1 = Min_Of(Min_Of(s.H3, s.D1), Run1);
+    Rmax2 = Min_Of(Min_Of(s.H3, s.F1), Run1);
   }
   if (s.Sita2 == 0) {
     Rmax3 = Rmax4 = Run2;
   } else if (s.Sita2 == 90) {
-    Rmax4 = Min_Of(s.H3, s.D2);
-    Rmax3 = Min_Of(s.H3, s.F2);
+    Rmax4 = Min_Of(Min_Of(s.H3, s.D2), Run2);
+    Rmax3 = Min_Of(Min_Of(s.H3, s.F2), Run2);
   }
 
   if (Entered_Any({L1, H1, H3, C1, F1, Sita1})) {
@@ -738,6 +755,7 @@ void NumSet_Hari_Uchikaku() {
     } else if (s.Sita1 == 0) {
       Corner_Radius_Level(s.H1, Run1, s.R1, s.H1 >= 350, false);
       Corner_Radius_Level(s.H3, Run1, s.R2, s.H3 >= 350, false);
+      if (s.R2 > Rmax2) s.R2 = Rmax2;
     }
   }
   if (Entered_Any({L3, H2, H3, C2, F2, H1, Sita2})) {

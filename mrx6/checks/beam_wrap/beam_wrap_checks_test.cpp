@@ -249,6 +249,78 @@ TEST_F(WrapCornerTest, RightAngleSideRunsItsStraightToTheRiser) {
   EXPECT_EQ(Shown(R2), "200");
 }
 
+// At right angles a radius turns its quarter arc within the run the side leaves beside its straight: C1
+// 250 on L1 350 (C2 250 on L3 350) leaves 100, below the middle height 200 and the offsets the radii turn
+// across (D1 200, F1 200; D2 150, F2 150). A radius of 150 is refused with the run as its bound, and the
+// run left in the box is taken by the next Enter.
+TEST_F(WrapCornerTest, RightAngleRadiiStayWithinTheRun) {
+  struct Case {
+    const char* name;
+    Offset_Boxes typed;
+    int straight, radius;
+  } cases[] = {
+      {"R1", {{Sita1, "90"}, {H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "350"}}, C1, R1},
+      {"R2", {{Sita1, "90"}, {H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "350"}}, C1, R2},
+      {"R4", {{Sita2, "90"}, {H2, "200"}, {H3, "200"}, {F2, "150"}, {L3, "350"}}, C2, R4},
+      {"R3", {{Sita2, "90"}, {H2, "200"}, {H3, "200"}, {F2, "150"}, {L3, "350"}}, C2, R3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("ﾊﾘﾏｷ_内角");
+    Type(c.typed);
+    Enter(c.straight, "250");
+    EXPECT_EQ(Input_Error, 0);
+    dialogs.Answer(vb::vbOK, "Rは100以下で入力して下さい", kErr);
+    Enter(c.radius, "150");
+    EXPECT_EQ(Shown(c.radius), "100");
+    EXPECT_EQ(Next_Size_Index, Box_Index(c.radius));
+    EXPECT_EQ(Input_Error, 1);
+    Enter(c.radius, Shown(c.radius));
+    EXPECT_EQ(Input_Error, 0);
+  }
+}
+
+// A straight typed shorter than the joint's at its end is laid as long as the joint's straight, and the
+// run the radii turn within is what the joint leaves: L3 200 with a flange margin of 30 at end 2 and C2 10
+// leaves 170, not 190.
+TEST_F(WrapCornerTest, ARightAngleRadiusStaysWithinTheRunTheJointLeaves) {
+  FG_Siro[2].FG_W = 30;
+  Type({{Sita2, "90"}, {H2, "200"}, {H3, "200"}, {F2, "200"}, {L3, "200"}});
+  Enter(C2, "10");
+  EXPECT_EQ(Input_Error, 0);
+  dialogs.Answer(vb::vbOK, "Rは170以下で入力して下さい", kErr);
+  Enter(R3, "180");
+  EXPECT_EQ(Shown(R3), "170");
+  EXPECT_EQ(Next_Size_Index, Box_Index(R3));
+  Enter(R3, "170");
+  EXPECT_EQ(Input_Error, 0);
+}
+
+// With a straight C1 no longer than the joint's at end 1 (a flange margin of 30 there) the drop of side 1
+// leaves nothing beyond the joint: at right angles its bend would stand square on the joint, so C1 is
+// refused up to 31; on a sloped side its radius R2 stays short of the run, L1 200 less the joint's 30.
+TEST_F(WrapCornerTest, ADropStandsOffTheJointOfItsEnd) {
+  FG_Siro[1].FG_W = 30;
+  Type({{Sita1, "90"}, {H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "350"}});
+  dialogs.Answer(vb::vbOK, "C1は31以上で入力して下さい", kErr);
+  Enter(C1, "20");
+  EXPECT_EQ(Shown(C1), "31");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  Enter(C1, "31");
+  EXPECT_EQ(Input_Error, 0);
+
+  Choose("ﾊﾘﾏｷ_内角");
+  Type({{H1, "200"}, {H3, "200"}, {F1, "200"}, {L1, "200"}});
+  Enter(C1, "20");
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Last_Figure()[15], 169);  // the run 170 less 1, where the run alone would be taken
+  dialogs.Answer(vb::vbOK, "Rは169以下で入力して下さい", kErr);
+  Enter(R2, "170");
+  EXPECT_EQ(Shown(R2), "169");
+  Enter(R2, "169");
+  EXPECT_EQ(Input_Error, 0);
+}
+
 TEST_F(WrapCornerTest, EveryRefusalWithItsMessageAndFocus) {
   Run_Cases("ﾊﾘﾏｷ_内角", {}, {
       {"W1 below 50", {}, W1, "40", {{"50以上入力して下さい。", kErr}}, {{W1, "500"}}, W1, 1},

@@ -266,6 +266,24 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
   }
 }
 
+// ﾊﾘﾏｷ_内角 whose side 2 stands at 90 with both radii equal to the offsets they turn across (F2 = D2 = R3 =
+// R4 = 50): the quarter arcs reach the middle part's corner with no tangent left, and the seam edges of no
+// length there rise at the corner square to the way the side crosses over, so the plate closes. Line 1:
+// 100 + 300 + 50π + 200 on side 1, 300, 0 + 25π + 350 + 100 on side 2; line 2: 100 + 0 + 25π + 350, 300,
+// 350 + 25π + 250 + 100.
+TEST_F(Hari_Test, InnerCornerRadiusAsWideAsItsOffsetLeavesNoTangent) {
+  auto& s = Input_Size;
+  s[9] = s[11] = 50;
+  s[18] = s[19] = 50;
+  Sizes_M();
+  Develop("hari_uchi_no_tangent");
+  const Hari_Module& m = module_;
+  EXPECT_EQ(m.Hari_Tan[3], 0);
+  EXPECT_EQ(m.Hari_Tan[4], 0);
+  EXPECT_NEAR(m.Hari_DevLen1, 1350 + 75 * PI, 1e-9);
+  EXPECT_NEAR(m.Hari_DevLen2, 1450 + 50 * PI, 1e-9);
+}
+
 // ﾊﾘﾏｷ_内角 with sloped sides: the tangent arcs solved per bend, the plate measured as a shop would.
 TEST_F(Hari_Test, InnerCornerWrapSlopedSidesMeasured) {
   Entered_Sizes[38] = Entered_Sizes[39] = 45;

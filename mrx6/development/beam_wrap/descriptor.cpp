@@ -39,7 +39,6 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
       r.mrx4_rows = mrx4::kWrap_R_Rows;
     }),
     Developed(beam_wrap_rows::Rows, "ﾊﾘﾏｷ_内角", [](Family_Shape& r) {
-      r.open_outlines = true;
       r.mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}));
       r.size_correction = &Harimaki_Correct;
       r.bent_seams = true;

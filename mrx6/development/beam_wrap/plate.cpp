@@ -40,6 +40,10 @@ struct El {
   bool drawn = true;
   int end = 0;
   bool shape_always = false;
+  // The way an edge runs when it may come out of no length (a tangent its arc takes whole): its seam's
+  // cut at the corner still rises square to that way, not to a way read off a vector of nothing (at a
+  // right-angled side the tangent crosses straight over; a sloped one always keeps some length).
+  double ux = 0, uy = 0;
 };
 
 using Line = std::vector<El>;
@@ -61,6 +65,10 @@ El& If(El& e, bool drawn) {
 }
 El& Ang(El& e, double a, double b) {
   e.angles = true, e.ea1 = a, e.ea2 = b;
+  return e;
+}
+El& Toward(El& e, double ux, double uy) {
+  e.ux = ux, e.uy = uy;
   return e;
 }
 
@@ -229,11 +237,11 @@ Line Uchi_Line1(Ctx& c) {
   const double b1 = c.sq1 ? 90 : 180 - A[1], b4 = c.sq2 ? 90 : 180 - A[4];
   e = Edge(m.Hari_F3 - O[1], c.sq1 ? 0 : m.Hari_Run1 - O[2], N, E[6]);
   e.len = m.Hari_Tan[1];
-  l.push_back(Ang(e, 180, b1));
+  l.push_back(Toward(Ang(e, 180, b1), c.sq1 ? 1 : 0, 0));
   l.push_back(Ang(e = Edge(0, m.Hari_RunM, E[6], E[7]), b1, b4));
   e = Edge(-(m.Hari_F4 - O[7]), c.sq2 ? 0 : m.Hari_Run2 - O[8], E[7], N);
   e.len = m.Hari_Tan[4];
-  l.push_back(Ang(e, b4, 180));
+  l.push_back(Toward(Ang(e, b4, 180), c.sq2 ? -1 : 0, 0));
   l.push_back(Arc(P[7], P[8], -O[7], O[8], N, E[3], "3", A[4] + 180, 180));
   if (c.sq2 && X[4] > 0) l.push_back(Ang(e = Edge(0, X[4], N, N), 180, 180));
   if (Str[2] > 0) l.push_back(Ang(e = Edge(0, Str[2], N, N), 180, 180));
@@ -260,7 +268,7 @@ Line Uchi_Line2(Ctx& c) {
   if (F2 > 0) {
     e = Edge(m.Hari_F2 - O[5], c.sq2 ? 0 : -(m.Hari_Run2 - O[6]), E[8], N);
     e.len = m.Hari_Tan[3];
-    l.push_back(Ang(e, b3, 180));
+    l.push_back(Toward(Ang(e, b3, 180), c.sq2 ? 1 : 0, 0));
     l.push_back(Arc(-P[5], -P[6], O[5], -O[6], N, N, "3", A[3], 0));
     if (c.sq2 && X[3] > 0) l.push_back(Ang(e = Edge(0, -X[3], N, N), 180, 180));
   } else if (F2 == 0) {
@@ -272,7 +280,7 @@ Line Uchi_Line2(Ctx& c) {
     l.push_back(Arc(-P[3], -P[4], -O[3], -O[4], N, N, "3", 360 - A[2], 360));
     e = Edge(-(m.Hari_F1 - O[3]), c.sq1 ? 0 : -(m.Hari_Run1 - O[4]), N, E[9]);
     e.len = m.Hari_Tan[2];
-    l.push_back(Ang(e, 180, b2));
+    l.push_back(Toward(Ang(e, 180, b2), c.sq1 ? -1 : 0, 0));
     if (Str[1] > 0) {
       e = Edge(0, -Str[1], E[9], E[1]);
       e.end = 1;
@@ -300,6 +308,10 @@ void Outline(const Line& l) {
       } else if (flag == -1) {
         Outline_Add(e.x, e.y, 0);
       }
+      continue;
+    }
+    if (e.x == 0 && e.y == 0 && (e.ux != 0 || e.uy != 0)) {
+      Haze_Edge(e.ux, e.uy, e.cs, e.ce, Seam_S, 0);
       continue;
     }
     Haze_Edge(e.x, e.y, e.cs, e.ce, Seam_S, len);

@@ -361,13 +361,19 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
     } else {
       w.DX = 0, w.DY = -L, w.Length = -L;
     }
-    // A combination the cut rules do not list keeps the cut of the edge before.
+    // A skewed end whose straights beside the middle fill its run is a combination the cut rules do not
+    // list: the middle takes the cut of the slope it meets there, so that the seam leaves that corner as
+    // it comes into it (with the cut of whatever edge was laid last, it rose there and never fell back,
+    // and the plate missed its start by the seam's allowance).
+    const auto& line2 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][2];
     if (F2 > 0 && S4 + S5 < Rb) {
       w.CutStart = G;
     } else if (F2 > 0 && !B) {
       w.CutStart = C;
     } else if (F2 == 0) {
       w.CutStart = B ? V : N;
+    } else {
+      w.CutStart = line2[static_cast<std::size_t>(first2)].Cut_E;
     }
     if (F1 > 0 && S3 + S2 < Ra) {
       w.CutEnd = G;
@@ -375,6 +381,8 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
       w.CutEnd = C;
     } else if (F1 == 0) {
       w.CutEnd = A ? V : N;
+    } else {
+      w.CutEnd = line2[static_cast<std::size_t>(mid2 + 1)].Cut_S;
     }
     w.AngleStart = th3, w.AngleEnd = th4;
     Store(m, side, 2, mid2);

@@ -370,6 +370,45 @@ TEST_F(Hari_Ryo_Test, SkewAtOneEndAloneTurnsTheSquarePartAsOne) {
 
 // Without the collar of line 2 at end 2 the slope of line 2 starts the line, cut at the plate end by the
 // ear setting: square without an ear, sloped with one.
+// A plate skewed at one end whose line-2 collar there takes the whole run (C1 = C2 = L1 208, as the
+// random sizes sweep drew it on W 324, H 259 / 384 / 366, F1 202, F2 350, L2 236, L3 610, F3 166; and its
+// mirror, skewed at end 2 with C5 = C6 = L3): the slope the skew lays beside the collar meets the middle
+// with its slope cut, and the middle takes that cut at the corner. With the cut of the edge laid last
+// (the collar's "カットなし") the seam rose at that corner and never fell back, and the plate missed its
+// start by the seam's allowance, 8 mm.
+TEST_F(Hari_Ryo_Test, ASkewedSlopeBesideACollarFillingItsRunMeetsTheMiddleWithItsCut) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::size_t, double>> slots;
+  };
+  const Case cases[] = {
+      {"skewed at end 1",
+       {{1, 259}, {3, 384}, {8, 202}, {9, 350}, {10, 166}, {11, 0}, {12, 208}, {14, 610},
+        {31, 208}, {32, 208}, {33, 0}, {34, 139}, {35, 45}, {36, 190}}},
+      {"skewed at end 2",
+       {{1, 384}, {3, 259}, {8, 350}, {9, 202}, {10, 0}, {11, 166}, {12, 610}, {14, 208},
+        {31, 190}, {32, 45}, {33, 139}, {34, 0}, {35, 208}, {36, 208}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& s = Input_Size;
+    s = {};
+    s[0] = s[2] = s[4] = 324;
+    s[5] = 366, s[13] = 236, s[15] = 1054;
+    for (const auto& [slot, v] : c.slots) s[slot] = v;
+    Sizes_M();
+    Develop();
+    const Hari_Module& m = module_;
+    for (int side = 1; side <= 2; ++side) {
+      const auto& line2 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][2];
+      const int mid = m.Hari_PlateOut[side == 1 ? 8 : 14];
+      EXPECT_EQ(line2[static_cast<std::size_t>(mid)].Cut_S, line2[static_cast<std::size_t>(mid - 1)].Cut_E) << side;
+      EXPECT_EQ(line2[static_cast<std::size_t>(mid)].Cut_E, line2[static_cast<std::size_t>(mid + 1)].Cut_S) << side;
+      EXPECT_EQ(line2[static_cast<std::size_t>(mid)].Cut_E, G) << side;
+    }
+  }
+}
+
 TEST_F(Hari_Ryo_Test, PlateEndCutByTheEarSetting) {
   for (const auto& [ear, cut] : {std::pair<int16_t, std::string>{1, "ハゼ直角カット"}, {2, G}, {3, G}}) {
     SetUp();
