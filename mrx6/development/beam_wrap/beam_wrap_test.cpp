@@ -272,7 +272,7 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
 // 100 + 300 + 50π + 200 on side 1, 300, 0 + 25π + 350 + 100 on side 2; line 2: 100 + 0 + 25π + 350, 300,
 // 350 + 25π + 250 + 100.
 TEST_F(Hari_Test, InnerCornerRadiusAsWideAsItsOffsetLeavesNoTangent) {
-  auto& s = Input_Size;
+  auto& s = Entered_Sizes;
   s[9] = s[11] = 50;
   s[18] = s[19] = 50;
   Sizes_M();

@@ -391,7 +391,7 @@ TEST_F(Hari_Ryo_Test, ASkewedSlopeBesideACollarFillingItsRunMeetsTheMiddleWithIt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto& s = Input_Size;
+    auto& s = Entered_Sizes;
     s = {};
     s[0] = s[2] = s[4] = 324;
     s[5] = 366, s[13] = 236, s[15] = 1054;
