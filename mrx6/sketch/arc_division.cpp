@@ -6,12 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "mrx6/common/development_state.h"
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
-#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 
@@ -129,8 +127,6 @@ void Arc_Div_Calc(double N, double k, const Item_Size& entered, double top_offse
   out[Slot_Bottom_Offset] = -rec[Bottom_Step];
   out[Sym::Sita1] = rec[Phi];
 }
-
-void Arc_Div_Calc(double N, double k) { Arc_Div_Calc(N, k, Input_Size, Tenchi_Top[0], Tenkai_Size); }
 
 double Preview_Scale(double a, double b) { return Band(Max_Of(a, b), {5.5, 4.5, 3.4, 2.8, 2.6, 2}); }
 double Preview_Scale2(double a, double b) { return Band(Max_Of(a, b), {4.5, 3.5, 2.4, 1.8, 1.6, 1.3}); }

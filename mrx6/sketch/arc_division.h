@@ -4,7 +4,7 @@
 // elbow. The division rule holds for any number of pieces: the first and the last piece take their own
 // angles and the pieces between share the rest of the right angle evenly. Before each piece the development run calls Arc_Div_Calc, which writes that piece's
 // sizes into the development copy of the item size block; piece 1 computes the table of all pieces from
-// the input copy, the later pieces read their row.
+// the sizes entered, the later pieces read their row.
 #pragma once
 #include <array>
 #include <vector>
@@ -21,13 +21,10 @@ namespace mrx6 {
 using Arc_Div_Record = std::array<double, 16>;
 extern std::vector<Arc_Div_Record> Arc_Div_Table;
 
-// Writes piece k (1 to N) of an elbow divided into N pieces (2 or more) into Tenkai_Size; with k = 1 it
-// first rebuilds Arc_Div_Table from Input_Size and the top offset of end 1 (the bottom steps follow
-// from it and the pieces' heights). Piece 1 is always
-// prepared first. N or k outside those limits, or a piece past the table piece 1 built, raise
-// std::out_of_range.
-void Arc_Div_Calc(double N, double k);
-// The same from the entered sizes `entered` and end 1's top offset into the slots `out`.
+// Writes piece k (1 to N) of an elbow divided into N pieces (2 or more), from its entered sizes `entered`
+// and end 1's top offset, into the slots `out`; with k = 1 it first rebuilds Arc_Div_Table (the bottom
+// steps follow from it and the pieces' heights). Piece 1 is always prepared first. N or k outside those
+// limits, or a piece past the table piece 1 built, raise std::out_of_range.
 void Arc_Div_Calc(double N, double k, const Item_Size& entered, double top_offset, Item_Size& out);
 
 // The development view scale (picture units per millimetre) by the size band of the larger of a and b:

@@ -23,19 +23,24 @@ class ArcDivision : public ::testing::Test {
  protected:
   void SetUp() override { Reset_Sketch_State(); }
 
-  // An elbow of the input copy.
+  // Piece k of the N pieces of the elbow entered, from end 1's top offset, into the development sizes.
+  void Divide(double N, double k) { Arc_Div_Calc(N, k, entered, Tenchi_Top[0], Tenkai_Size); }
+
+  // The elbow entered.
   void Elbow(double w1, double h1, double w2, double h2, double f1, double f2, double r1, double sita1,
              double sita2) {
-    Input_Size[Sym::W1] = w1;
-    Input_Size[Sym::H1] = h1;
-    Input_Size[Sym::W2] = w2;
-    Input_Size[Sym::H2] = h2;
-    Input_Size[Sym::F1] = f1;
-    Input_Size[Sym::F2] = f2;
-    Input_Size[Sym::R1] = r1;
-    Input_Size[Sym::Sita1] = sita1;
-    Input_Size[Sym::Sita2] = sita2;
+    entered[Sym::W1] = w1;
+    entered[Sym::H1] = h1;
+    entered[Sym::W2] = w2;
+    entered[Sym::H2] = h2;
+    entered[Sym::F1] = f1;
+    entered[Sym::F2] = f2;
+    entered[Sym::R1] = r1;
+    entered[Sym::Sita1] = sita1;
+    entered[Sym::Sita2] = sita2;
   }
+
+  Item_Size entered{};
 };
 
 // Two pieces of 45 degrees of an elbow 300 wide with inner radius 150: each piece is a 45-degree elbow
@@ -46,7 +51,7 @@ TEST_F(ArcDivision, TwoEqualPiecesOfAnEvenElbow) {
   const double x = 450 * std::tan(M_PI / 8);
   Tenkai_Size[Sym::F1] = 99;
 
-  Arc_Div_Calc(2, 1);
+  Divide(2, 1);
   const Item_Size& d = Tenkai_Size;
   EXPECT_EQ(d[Sym::W1], 300);
   EXPECT_EQ(d[Sym::W2], 300);
@@ -63,7 +68,7 @@ TEST_F(ArcDivision, TwoEqualPiecesOfAnEvenElbow) {
   EXPECT_NEAR(d[Sym::C5], 450 + x, Tol);
   EXPECT_NEAR(d[Sym::C6], x, Tol);
 
-  Arc_Div_Calc(2, 2);
+  Divide(2, 2);
   // The last piece carries the leg F1 - R1 = 350 on C2 and C6.
   EXPECT_NEAR(d[Sym::C1], t, Tol);
   EXPECT_NEAR(d[Sym::C2], 350 + t, Tol);
@@ -83,7 +88,7 @@ TEST_F(ArcDivision, JointWidthsFollowTheOverrunAtTheJointAngles) {
   double widths[][2] = {{300, 282}, {282, 237}, {237, 200}};
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
-    Arc_Div_Calc(3, k);
+    Divide(3, k);
     EXPECT_EQ(Tenkai_Size[Sym::W1], widths[k - 1][0]);
     EXPECT_EQ(Tenkai_Size[Sym::W2], widths[k - 1][1]);
     EXPECT_EQ(Tenkai_Size[Sym::Sita1], 30);  // the middle piece takes 90 - 30 - 30
@@ -103,7 +108,7 @@ TEST_F(ArcDivision, HeightsAreSpreadByPieceCount) {
     Elbow(300, 500, 300, c.h2, 300, 300, 100, 20, 20);
     double start = 500;
     for (int k = 1; k <= 4; ++k) {
-      Arc_Div_Calc(4, k);
+      Divide(4, k);
       const double end = k == 4 ? c.h2 : c.joints[k - 1];
       EXPECT_EQ(Tenkai_Size[Sym::H1], start) << k;
       EXPECT_EQ(Tenkai_Size[Sym::H2], end) << k;
@@ -120,7 +125,7 @@ TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
   Tenchi_Top[0] = 100;
   double steps3[] = {33, 33, 34};
   for (int k = 1; k <= 3; ++k) {
-    Arc_Div_Calc(3, k);
+    Divide(3, k);
     EXPECT_EQ(Tenkai_Size[52], -steps3[k - 1]) << k;
     EXPECT_EQ(Tenkai_Size[53], -steps3[k - 1]) << k;
   }
@@ -131,7 +136,7 @@ TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
   double top4[] = {-1, -1, -1, 2};
   double bottom4[] = {-1, -1, -1, -2};
   for (int k = 1; k <= 4; ++k) {
-    Arc_Div_Calc(4, k);
+    Divide(4, k);
     EXPECT_EQ(Tenkai_Size[52], -top4[k - 1]) << k;
     EXPECT_EQ(Tenkai_Size[53], -bottom4[k - 1]) << k;
   }
@@ -139,7 +144,7 @@ TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
   // 20 + (400 - 500) = -80 and 20 + (300 - 400) = -80.
   Elbow(300, 500, 300, 300, 300, 300, 100, 45, 45);
   Tenchi_Top[0] = 40;
-  Arc_Div_Calc(2, 1);
+  Divide(2, 1);
   EXPECT_EQ(Tenkai_Size[52], -20);
   EXPECT_EQ(Tenkai_Size[53], 80);
 }
@@ -156,7 +161,7 @@ TEST_F(ArcDivision, SixPiecesShareTheMiddleAngleEvenly) {
   const Item_Size& d = Tenkai_Size;
   for (int k = 1; k <= 6; ++k) {
     SCOPED_TRACE(k);
-    Arc_Div_Calc(6, k);
+    Divide(6, k);
     EXPECT_EQ(d[Sym::Sita1], 15);
     EXPECT_EQ(d[Sym::W1], 300);
     EXPECT_EQ(d[Sym::W2], 300);
@@ -205,7 +210,7 @@ TEST_F(ArcDivision, EveryCountSharesTheMiddleAngleEvenly) {
     double at = 0, start = w1, sweep = 0;
     for (int k = 1; k <= c.n; ++k) {
       SCOPED_TRACE(k);
-      Arc_Div_Calc(c.n, k);
+      Divide(c.n, k);
       const Item_Size& d = Tenkai_Size;
       const double phi = c.angles[static_cast<std::size_t>(k - 1)];
       at += phi;
@@ -249,7 +254,7 @@ TEST_F(ArcDivision, ThePiecesOfALongDivisionCloseOnTheElbow) {
     double inner_arc = 0, outer_arc = 0, height = h1, top = 0;
     for (int k = 1; k <= n; ++k) {
       SCOPED_TRACE(k);
-      Arc_Div_Calc(n, k);
+      Divide(n, k);
       const Item_Size& d = Tenkai_Size;
       const double phi = d[Sym::Sita1];
       in.Go(d[Sym::C1]);
@@ -280,12 +285,12 @@ TEST_F(ArcDivision, ThePiecesOfALongDivisionCloseOnTheElbow) {
 
 TEST_F(ArcDivision, LaterPiecesReadTheTableOfPieceOne) {
   Elbow(300, 400, 300, 400, 300, 300, 100, 45, 45);
-  Arc_Div_Calc(2, 1);
-  Input_Size[Sym::W2] = 999;  // read again only when piece 1 is prepared
-  Arc_Div_Calc(2, 2);
+  Divide(2, 1);
+  entered[Sym::W2] = 999;  // read again only when piece 1 is prepared
+  Divide(2, 2);
   EXPECT_EQ(Tenkai_Size[Sym::W2], 300);
-  EXPECT_THROW(Arc_Div_Calc(1, 1), std::out_of_range);
-  EXPECT_THROW(Arc_Div_Calc(3, 4), std::out_of_range);
+  EXPECT_THROW(Divide(1, 1), std::out_of_range);
+  EXPECT_THROW(Divide(3, 4), std::out_of_range);
 }
 
 TEST_F(ArcDivision, PreviewScaleBands) {
