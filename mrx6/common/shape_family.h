@@ -854,6 +854,10 @@ struct Family_Shape {
   // their start on sizes its check lets through (mrx6/README.md, Limits), or, for the one-stroke round
   // fittings, the dividing lines are cut as open strokes by design.
   bool open_outlines = false;
+  // Its part's outline is held to closing only while the part has no top or bottom offset: some of its
+  // plates set off in height still miss their start on sizes its check lets through (mrx6/README.md,
+  // Limits).
+  bool open_offset_outlines = false;
 };
 
 // A shape's name and its input check, the two fields every row states itself: written `{.name = "...",

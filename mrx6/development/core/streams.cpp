@@ -314,9 +314,8 @@ bool Outline_Guarded(const std::string& shape) { return !Family_Rows_Of(shape).o
 
 void Outline_Closed_Check(const std::string& shape) {
   if (!Outline_Guarded(shape)) return;
-  // A part with a top or bottom offset (a dropping elbow or S pipe) is not held yet: the sizes swept
-  // carry none, and some dropping side plates still miss their start by the drop.
-  if (Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0) return;
+  const bool offset = Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0;
+  if (offset && Family_Rows_Of(shape).open_offset_outlines) return;
   Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape);
 }
 

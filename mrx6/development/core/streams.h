@@ -323,12 +323,13 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance);
 // hundredths; a plate that misses by more has lost or doubled an edge, and cut on a machine it is scrap.
 inline constexpr double Outline_Close_Tolerance = 0.5;
 // Whether the shape's outlines are held to closing: all but those whose row says their outlines are
-// still open on some sizes (open_outlines); a part with a top or bottom offset is not held either.
+// still open on some sizes (open_outlines).
 bool Outline_Guarded(const std::string& shape);
 // The part's outline as Part_Close finishes it: a contour of a guarded shape that misses its start by more
 // than the tolerance ends the run with Plate_Open, naming the shape and the larger gap (x, y, mm), so the
 // item is registered without its plasma area and left out of the hand-over like any item that does not
-// develop.
+// develop. A part with a top or bottom offset is held as any other, but for the shapes whose row says
+// their plates set off in height still miss on some sizes (open_offset_outlines).
 void Outline_Closed_Check(const std::string& shape);
 // The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
 // whatever the shape: for a development that holds one of its plates to closing on its own.

@@ -389,7 +389,10 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = 0; i + 2 <= second.tangent; i += 2) arcs_b.push_back(fit(second, i, i + 1, i + 2));
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
-  // ---- Outline.
+  // ---- Outline. The fitted arcs end exactly on the flat points they were fitted through: an arc of a
+  // large radius (a steep drop over a short leg lays the inner edge nearly straight) drawn from angles
+  // kept to three decimals ends millimetres off its point, which no seam join takes up.
+  const Arcs_Through through;
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   const double y0 = Erubo_Drop_Open(W1);
   const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
