@@ -123,7 +123,6 @@ constexpr void Divided_Taper_Elbow_Development(Family_Shape& r) {
 
 constexpr Family_Shape kElbow_Shapes[] = {
     Developed(elbow_rows::Rows, "ｴﾙﾎﾞ", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       r.mirror = Mirror_By_Rule(&Elbow_Mirror);
       r.size_correction = &Elbow_Correct;
       r.size_remap = &Elbow_Remap;
