@@ -107,7 +107,8 @@ TEST_F(DevelopmentShapesScreenTest, ADroppingInnerCornerSPipeDevelops) {
         // A straight duct typed and joined 共板 at both ends; the S pipe's sketch has no boxes to type into
         // on this screen yet, so the sizes it would store stand in for it: 500 × 300 at both ends, offset
         // 300 over 1000, inner corners of R 200 at 90 degrees with corner straights of 400, and the bottom
-        // plate rising 60 towards end 2.
+        // plate rising 60 towards end 2, so that end 2 stands 240 high (an end 2 left at 300 beside the
+        // rise gives side plates that miss their start by the rise, which the development refuses).
         Click(Widget<QPushButton>(f.CB_Tyoku));
         Click(Widget<QPushButton>(f.CBs_Choku[1]));
         Type_Sizes(f, {{"W1", "500"}, {"H1", "300"}, {"L1", "1000"}});
@@ -117,7 +118,7 @@ TEST_F(DevelopmentShapesScreenTest, ADroppingInnerCornerSPipeDevelops) {
         Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
         Shape_Name = "S管_内角";
         Input_Size = {};
-        Input_Size[0] = Input_Size[2] = 500, Input_Size[1] = Input_Size[3] = 300;
+        Input_Size[0] = Input_Size[2] = 500, Input_Size[1] = 300, Input_Size[3] = 240;
         Input_Size[8] = Input_Size[9] = 300, Input_Size[12] = 1000;
         Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
         Input_Size[31] = Input_Size[32] = 400;

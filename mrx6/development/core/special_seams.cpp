@@ -275,7 +275,10 @@ void Haze_Edge_Naikyou(double endNo, double startClass, double endClass, double 
     } else if (cls == 3) {
       up = {{0, FG - r4_1}, {r3_1, 0}, {0, r4_1 + P4}, {r3_2, 0}, {0, r3_3}};
     } else if (cls == 4) {
-      up = X > 0 ? std::vector<Move>{{0, KA + FG - r3_3}, {X, 0}, {0, r3_3}} : std::vector<Move>{{0, KA + FG}};
+      // An inner-flange face stands as high along its whole edge as its pattern's steps rise at a corner
+      // it shares with another inner flange (the return for A, the last two steps for B).
+      const double top = pattern == 1 ? KS : pattern == 2 ? S4 + S3 : KA;
+      up = X > 0 ? std::vector<Move>{{0, top + FG - r3_3}, {X, 0}, {0, r3_3}} : std::vector<Move>{{0, top + FG}};
     }
     if (start) return up;
     // The end corner climbs down the same steps in the mirror order.
@@ -284,13 +287,17 @@ void Haze_Edge_Naikyou(double endNo, double startClass, double endClass, double 
     return down;
   };
 
-  if (D > 0 && startClass != 1) Setu_Work_Add(0, D, 1);
+  // The straight length beyond the flange is stepped up at a flanged corner; an edge of two plain corners
+  // keeps none. A plain corner beside a flanged one takes the step as well, so that both corners of the
+  // edge stand on the same line and the plate comes back to its start.
+  const bool step = D > 0 && (startClass != 1 || endClass != 1);
+  if (step) Setu_Work_Add(0, D, 1);
   Setu_Work_Add(Setu_Siro, 0, 1);
   for (const Move& m : profile(startClass, true)) Setu_Work_Add(m.dx, m.dy, 1);
   Setu_Work_Add(run, 0, 3073);
   for (const Move& m : profile(endClass, false)) Setu_Work_Add(m.dx, m.dy, 1);
   Setu_Work_Add(Setu_Siro, 0, 1);
-  if (D > 0 && endClass != 1) Setu_Work_Add(0, -D, 1);
+  if (step) Setu_Work_Add(0, -D, 1);
   Setu_Work_End();
   Setu_Work_Transfer(angle, true);
   Heibei_Add(length, KA, 0, "接続口");

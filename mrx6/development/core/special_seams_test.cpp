@@ -250,9 +250,10 @@ TEST_F(Naikyou_Edge_Test, Corner_Classes_Give_Their_Flange_Profiles) {
   const Case cases[] = {
       // Plain corners rise by return + flange; no straight-length step even though it exceeds the flange.
       {"plain", 1, 1, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 1, {1, 8, 0, 1, 0, 20, 3073, 500, 0, 1, 0, -20, 1, 8, 0}},
-      // Class 4 on a single seam: the step of the inward-bent row's F (7) below the return C (2).
+      // Class 4 on a single seam: the step of the inward-bent row's F (7) below the return C (2); the plain
+      // corner at the other end climbs down the straight length's step too, so the edge ends on its line.
       {"class 4, single", 1, 4, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 1,
-       {1, 0, 10, 1, 8, 0, 1, 0, 18, 1, 7, 0, 1, 0, 2, 3073, 493, 0, 1, 0, -20, 1, 8, 0}},
+       {1, 0, 10, 1, 8, 0, 1, 0, 18, 1, 7, 0, 1, 0, 2, 3073, 493, 0, 1, 0, -20, 1, 8, 0, 1, 0, -10}},
       // Class 4 on a double seam has no step: a plain rise that takes nothing off the length.
       {"class 4, double", 1, 4, 4, "ﾊｾﾞﾀﾞﾌﾞﾙ", 1,
        {1, 0, 10, 1, 5, 0, 1, 0, 20, 3073, 500, 0, 1, 0, -20, 1, 5, 0, 1, 0, -10}},

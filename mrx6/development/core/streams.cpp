@@ -321,9 +321,12 @@ bool Part_Guarded() {
 }
 
 void Outline_Closed_Check(const std::string& shape) {
-  // A part with a top or bottom offset (a dropping elbow or S pipe) is not held yet: the sizes swept
-  // carry none, and some dropping side plates still miss their start by the drop.
-  if (Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0) return;
+  // A part with a top or bottom offset is held as any other, but where the item's row or the row of the
+  // shape the part is laid as says its plates set off in height still miss on some sizes.
+  const bool offset = Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0;
+  if (offset && (Family_Rows_Of(shape).open_offset_outlines || Family_Rows_Of(Tenkai_Shape).open_offset_outlines)) {
+    return;
+  }
   Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape);
 }
 

@@ -323,7 +323,7 @@ std::vector<Contour_Gap> Outline_Gaps(int from, int to, double tolerance);
 // hundredths; a plate that misses by more has lost or doubled an edge, and cut on a machine it is scrap.
 inline constexpr double Outline_Close_Tolerance = 0.5;
 // Whether the shape's outlines are held to closing: all but those whose row says their outlines are
-// still open on some sizes (open_outlines); a part with a top or bottom offset is not held either.
+// still open on some sizes (open_outlines).
 bool Outline_Guarded(const std::string& shape);
 // Whether the part being closed is held to closing: while the row of the shape it is laid as holds it. A
 // piece laid under another shape's name (a branch's bent leg developed as a variable elbow, a divided
@@ -332,7 +332,9 @@ bool Outline_Guarded(const std::string& shape);
 bool Part_Guarded();
 // The part's outline as Part_Close finishes a part it holds: a contour that misses its start by more than
 // the tolerance ends the run with Plate_Open, naming `shape` and the larger gap (x, y, mm), so the item is
-// registered without its plasma area and left out of the hand-over like any item that does not develop.
+// registered without its plasma area and left out of the hand-over like any item that does not develop. A
+// part with a top or bottom offset is held as any other, but for the shapes whose row says their plates set
+// off in height still miss on some sizes (open_offset_outlines, of the item or of the shape laid).
 void Outline_Closed_Check(const std::string& shape);
 // The same for one plate laid from `start` (its piece mark) to the list's count, before its piece end,
 // whatever the shape: for a development that holds one of its plates to closing on its own.

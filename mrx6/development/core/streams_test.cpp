@@ -526,8 +526,8 @@ TEST_F(Tenkai_Streams_Test, ItemStreamsRefusePositionsOutsideTheirBounds) {
 // The close holds every contour of a guarded shape's part to its start, walked as the nesting reads it:
 // an opening's own contour, a round hole or plate, a small hole and arcs all close; a plate that misses
 // by more than half a millimetre, in its outer contour or in an opening's, ends the run naming the shape
-// and the gap, and nothing of the part is stored. A shape still listed as unguarded, or a part with a
-// drop, is stored as it is.
+// and the gap, and nothing of the part is stored, a part with a drop as any other. A shape still listed
+// as unguarded, or a part with a drop of a shape listed as open when set off in height, is stored as it is.
 TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelopmentError) {
   Register_Shape_Families(MRX6_Catalogue());
   struct Case {
@@ -593,12 +593,20 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          rectangle(-3), end();
        },
        "外形の終点が始点から 0, -3 mm"},
-      {"a dropping part (a bottom offset) is not held yet", "定尺",
+      {"a dropping part (a bottom offset) is held as any other", "定尺",
+       [&] {
+         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         rectangle(60), end();
+       },
+       "外形の終点が始点から 0, 60 mm"},
+      {"a dropping part of a shape still open when set off in height", "ﾎｯﾊﾟｰR",
        [&] {
          Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        ""},
+      {"the same shape without an offset is held", "ﾎｯﾊﾟｰR", [&] { rectangle(60), end(); },
+       "外形の終点が始点から 0, 60 mm"},
       {"an unguarded shape's open stroke", "丸ｴﾙﾎﾞ_一筆書き",
        [&] {
          Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 50});

@@ -389,7 +389,16 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = 0; i + 2 <= second.tangent; i += 2) arcs_b.push_back(fit(second, i, i + 1, i + 2));
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
-  // ---- Outline.
+  // Which way a fitted arc turns, by the side of its chord its centre lies on: the outer edge turns
+  // clockwise and the inner edge back towards A counter-clockwise, but where a steep drop over a tapering
+  // leg lays the inner edge in an S, an arc near its end turns the other way, and drawn the usual way it
+  // would put its seam on the plate side and sweep round the long way.
+  const auto turn = [](const RyoR_Fitted_Arc& a) { return a.chord_x * a.cy - a.chord_y * a.cx > 0 ? "2" : "3"; };
+
+  // ---- Outline. The fitted arcs end exactly on the flat points they were fitted through: an arc of a
+  // large radius (a steep drop over a short leg lays the inner edge nearly straight) drawn from angles
+  // kept to three decimals ends millimetres off its point, which no seam join takes up.
+  const Arcs_Through through;
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   const double y0 = Erubo_Drop_Open(W1);
   const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
@@ -423,7 +432,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     const std::string& cs = (k == 0 && SA == 0) ? ErCut_OutArc_S : Tuma_Cut_None;
     const std::string& ce = k + 1 == arcs_a.size() ? RyoR_Cut_FoldV : Tuma_Cut_None;
     const std::size_t from = at();
-    Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "3", 90.0, 0.0);
+    Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, turn(a), 90.0, 0.0);
     arc_join(from, first, a, cs, ce);
   }
   for (std::size_t k = 0; k < arcs_b.size(); ++k) {
@@ -431,7 +440,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     const std::string& cs = k == 0 ? RyoR_Cut_FoldV : Tuma_Cut_None;
     const std::string& ce = (k + 1 == arcs_b.size() && SB == 0) ? ErCut_OutArc_E : Tuma_Cut_None;
     const std::size_t from = at();
-    Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "3", 90.0, 0.0);
+    Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, turn(a), 90.0, 0.0);
     arc_join(from, second, a, cs, ce);
   }
   for (std::size_t i = second.tangent + 1; i < second.p.size(); ++i) {
@@ -466,7 +475,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     if (IB == 0 && is_first) cs = ErCut_InArc_S;
     if (is_last && !(IB == 0 && is_first) && (IB == 0 || IA == 0)) ce = ErCut_InArc_E;
     const std::size_t from = at();
-    Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, "2", 90.0, 0.0);
+    Haze_Arc(a.cx, a.cy, a.chord_x, a.chord_y, cs, ce, turn(a), 90.0, 0.0);
     arc_join(from, inner, a, cs, ce);
   }
   ArcHaze_Uchi = 0;
@@ -491,7 +500,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     Kei_Move(dx, dy);
   }
   for (const auto* arcs : {&arcs_a, &arcs_b}) {
-    for (const RyoR_Fitted_Arc& a : *arcs) Arc_Edge(a.cx, a.cy, a.chord_x, a.chord_y, "3");
+    for (const RyoR_Fitted_Arc& a : *arcs) Arc_Edge(a.cx, a.cy, a.chord_x, a.chord_y, turn(a));
   }
   for (std::size_t i = second.tangent + 1; i < second.p.size(); ++i) {
     double dx, dy;
@@ -508,7 +517,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     step_of(inner, i, dx, dy);
     Kei_Move(-dx, -dy);
   }
-  for (const RyoR_Fitted_Arc& a : arcs_i) Arc_Edge(a.cx, a.cy, a.chord_x, a.chord_y, "2");
+  for (const RyoR_Fitted_Arc& a : arcs_i) Arc_Edge(a.cx, a.cy, a.chord_x, a.chord_y, turn(a));
   for (std::size_t i = inner.tangent; i >= 1; --i) {
     double dx, dy;
     step_of(inner, i, dx, dy);

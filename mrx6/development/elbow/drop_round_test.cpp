@@ -264,16 +264,17 @@ TEST_F(Erubo_Drop_Round_Test, PictureOfADroppedPlate) {
 }
 
 // The seam strips run into each other where the laid plate turns between two fitted arcs or two steps of
-// a straight, so the outline comes back to its start on tight and wide radii, small and large drops. What
-// stays is the fitted arcs' share (radii kept to four decimals, angles to three): a few hundredths, a
-// tenth and a half on the longest drop. Drawn each from where the one before ended, the strips left these
-// plates 0.6 to 0.9 mm open.
+// a straight, and each fitted arc ends on the point it was fitted through, so the outline comes back to
+// its start within a hundredth on tight and wide radii, small and large drops (drops past the leg lay the
+// inner edge nearly straight, on arcs of tens of metres). Drawn each from where the one before ended, the
+// strips left these plates 0.6 to 0.9 mm open; arcs drawn from angles kept to three decimals left up to
+// 0.15 mm here, and 4.16, 4.06 mm on a branch leg dropping 5.7 m.
 TEST_F(Erubo_Drop_Round_Test, TheOutlineClosesOnEveryBend) {
   struct Case {
     double R1, R2, drop;
   };
-  const Case cases[] = {{150, 550, 200}, {150, 550, 900}, {10, 420, 600}, {300, 700, 1500}, {50, 400, 50},
-                        {150, 550, 2500}};
+  const Case cases[] = {{150, 550, 200}, {150, 550, 900}, {10, 420, 600},  {300, 700, 1500}, {50, 400, 50},
+                        {150, 550, 2500}, {200, 600, 5700}, {150, 550, 8000}};
   for (const Case& c : cases) {
     for (const int16_t plate : {int16_t{1}, int16_t{2}}) {
       SCOPED_TRACE("R " + std::to_string(c.R1) + ", " + std::to_string(c.R2) + " drop " + std::to_string(c.drop) +
@@ -286,7 +287,7 @@ TEST_F(Erubo_Drop_Round_Test, TheOutlineClosesOnEveryBend) {
       Drop(c.drop);
       Develop(plate);
       const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
-      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.2);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.01);
     }
   }
 }

@@ -110,6 +110,7 @@ constexpr Family_Shape kHopper_Shapes[] = {
       r.mrx4_rows = mrx4::kSloped_Hopper_Rows;
     }),
     Developed(hopper_rows::Rows, "ﾎｯﾊﾟｰR", [](Family_Shape& r) {
+      r.open_offset_outlines = true;
       r.mirror = Mirror_By_Rule(&Hopper_R_Mirror);
       r.size_remap = &Hopper_R_Remap;
       r.openings.faces = &Kaikou_Men_HopperR;

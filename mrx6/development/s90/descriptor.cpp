@@ -25,7 +25,6 @@ constexpr Family_Shape kS90_Shapes[] = {
       r.window = {.parts = &Branch_Margin_Part_Buttons};
     }),
     Developed(s90_rows::Rows, "S90", [](Family_Shape& r) {
-      r.open_outlines = true;
       r.mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
       r.size_correction = &S90_Correct;
       r.bent_seams = true;

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/s90/area.h"
 #include "mrx6/development/s90/s90.h"
@@ -106,7 +107,7 @@ void Fit(const S90_Stretch& t, int16_t from, int16_t to, S90_Fit_Set& set) {
     S90_FitArc& a = set.Arc[static_cast<std::size_t>(m.S90_FitCnt)];
     sum += len;
     // The centre as a plain vector from the first point (the toolbox hands its y the other way round).
-    a = {dxc, -dyc, r, chx, chy, angle, len, sum, p1.X, p1.Y, p3.X, p3.Y};
+    a = {dxc, -dyc, r, chx, chy, angle, len, sum, p1.X, p1.Y, p3.X, p3.Y, p2.X, p2.Y};
   }
   set.Cnt = m.S90_FitCnt;
 }
@@ -258,7 +259,7 @@ struct Set_Cuts {
   std::string first_start, first_end, last_start, last_end;
   bool has_first, has_last;
 };
-void Arcs(const S90_Fit_Set& set, const char* dir, const Set_Cuts& c) {
+void Arcs(const S90_Fit_Set& set, const char* dir, const Set_Cuts& c, Seam_Joins& joins) {
   const bool cw = std::string(dir) == "3";
   for (int16_t i = 1; i <= set.Cnt; ++i) {
     const S90_FitArc& a = set.Arc[static_cast<std::size_t>(i)];
@@ -268,7 +269,9 @@ void Arcs(const S90_Fit_Set& set, const char* dir, const Set_Cuts& c) {
     } else if (i == set.Cnt && c.has_last) {
       s = c.last_start, e = c.last_end;
     }
+    const std::size_t from = static_cast<std::size_t>(Outline_Cnt);
     Haze_Arc(a.Cx, a.Cy, a.Chx, a.Chy, s, e, dir, cw ? 180 : 360, cw ? 90 : 270);
+    joins.Arc(from, a.X1, a.Y1, a.X2, a.Y2, a.X3, a.Y3, a.X1 + a.Cx, a.Y1 + a.Cy, s, e);
     S90_Area_Add(a.Chx, a.Chy);
   }
 }
@@ -310,36 +313,46 @@ void Tenkai_S90_RisePlate(double plate, double /*rise*/) {
 
   // ---- Outline, side A from end 1, end 2, side B back to end 1, end 1.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
+  // The unfolded steps turn a little between one seam element and the next (a warped plate's triangles
+  // and arcs fitted through three points each never quite meet in one direction): the seam lines are
+  // joined where the contour would otherwise not come back to its start.
+  Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) - 3);
   Edge_Angle1 = Edge_Angle2 = 180;
   m.S90_Corner1 = m.S90_Corner2 = 0;
   S90_Area_Clear();
-  auto straight = [](const S90_FlatPoint& p, double sign, const std::string& cs, const std::string& ce) {
+  // A step of side A is walked from the point before it, one of side B (walked back) from its own point.
+  auto straight = [&joins](const S90_FlatPoint& p, double sign, const std::string& cs, const std::string& ce) {
+    const std::size_t from = static_cast<std::size_t>(Outline_Cnt);
     Haze_Edge(sign * p.Dx, sign * p.Dy, cs, ce, Seam_S, p.Step);
+    const double px = sign > 0 ? p.X - p.Dx : p.X, py = sign > 0 ? p.Y - p.Dy : p.Y;
+    joins.Straight(from, px, py, sign * p.Dx, sign * p.Dy, cs, ce);
     S90_Area_Add(sign * p.Dx, sign * p.Dy);
   };
   if (m.S90_Leg1 > 0) straight(fl(m.S90_A1, m.S90_A1_Leg), 1, C[1], C[2]);
   if (m.S90_ExA1 > 0) straight(fl(m.S90_A1, m.S90_A1_Extra), 1, C[3], C[4]);
-  Arcs(m.S90_Fit_A1, "3", {C[4], N, N, V, true, true});
-  Arcs(m.S90_Fit_A2, "3", {V, N, N, N, true, false});
+  Arcs(m.S90_Fit_A1, "3", {C[4], N, N, V, true, true}, joins);
+  Arcs(m.S90_Fit_A2, "3", {V, N, N, N, true, false}, joins);
   if (m.S90_ShA1 > 0) straight(fl(m.S90_A2, m.S90_A2_Shift), 1, N, N);
   if (m.S90_MidC > 0) straight(fl(m.S90_A2, m.S90_A2_Mid), 1, N, N);
   if (m.S90_ShA2 > 0) straight(fl(m.S90_A2, m.S90_A2_Shift2), 1, N, N);
-  Arcs(m.S90_Fit_A3, "2", {N, N, N, C[5], false, true});
+  Arcs(m.S90_Fit_A3, "2", {N, N, N, C[5], false, true}, joins);
   if (m.S90_ExA2 > 0) straight(fl(m.S90_A3, m.S90_A3_Extra), 1, C[15], C[16]);
   if (m.S90_Leg2 > 0) straight(fl(m.S90_A3, m.S90_A3_Leg), 1, m.S90_ExA2 > 0 ? N : C[5], C[6]);
   Setu_Edge(alpha + 90, m.S90_End2, Seam_S, 0, 0, Slope, Slope, W2);
+  joins.Break();
   S90_Area_Add(Mul_Cos(W2, alpha), Mul_Sin(W2, alpha));
   if (m.S90_Leg2 > 0) straight(fl(m.S90_B3, m.S90_B3_Leg), -1, C[7], C[8]);
   if (m.S90_ExB2 > 0) straight(fl(m.S90_B3, m.S90_B3_Extra), -1, C[9], C[10]);
-  Arcs(m.S90_Fit_B3, "3", {C[10], N, N, V, true, true});
-  Arcs(m.S90_Fit_B2, "3", {V, N, N, N, true, false});
+  Arcs(m.S90_Fit_B3, "3", {C[10], N, N, V, true, true}, joins);
+  Arcs(m.S90_Fit_B2, "3", {V, N, N, N, true, false}, joins);
   if (m.S90_ShB2 > 0) straight(fl(m.S90_B2, m.S90_B2_Shift), -1, N, N);
   if (m.S90_MidC > 0) straight(fl(m.S90_B1, m.S90_B1_Mid), -1, N, N);
   if (m.S90_ShB1 > 0) straight(fl(m.S90_B1, m.S90_B1_Shift), -1, N, N);
-  Arcs(m.S90_Fit_B1, "2", {N, N, N, C[11], false, true});
+  Arcs(m.S90_Fit_B1, "2", {N, N, N, C[11], false, true}, joins);
   if (m.S90_ExB1 > 0) straight(fl(m.S90_B1, m.S90_B1_Extra), -1, C[13], C[14]);
   if (m.S90_Leg1 > 0) straight(fl(m.S90_B1, m.S90_B1_Leg), -1, m.S90_ExB1 > 0 ? N : C[11], C[12]);
   Setu_Edge(270, m.S90_End1, Seam_S, 0, 0, Slope, Slope, W1);
+  joins.Put();
   S90_Area_Add(-W1, 0);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

@@ -30,9 +30,10 @@ struct S90_FlatPoint {
 };
 
 // An arc through three unfolded points: centre and chord seen from the first point, radius, central
-// angle, arc length and the running length of its set, and the first and third point.
+// angle, arc length and the running length of its set, and the first, third and middle point.
 struct S90_FitArc {
   double Cx = 0, Cy = 0, R = 0, Chx = 0, Chy = 0, Angle = 0, Len = 0, Sum = 0, X1 = 0, Y1 = 0, X3 = 0, Y3 = 0;
+  double X2 = 0, Y2 = 0;
 };
 
 // A stretch of one side: its points from element 0 (a later stretch repeats where the one before it

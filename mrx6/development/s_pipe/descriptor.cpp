@@ -60,6 +60,7 @@ constexpr void Divided_S_Pipe_Development(Family_Shape& r) {
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     Developed(s_pipe_rows::Rows, "S管_R", [](Family_Shape& r) {
+      r.open_offset_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 1;
       r.curved_side = S_Round_Sides;
@@ -72,6 +73,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
     }),
     // Square bends on both sides: no seam runs along a bend.
     Developed(s_pipe_rows::Rows, "S管_両角", [](Family_Shape& r) {
+      r.open_offset_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 3;
       r.bent_seams = false;
@@ -87,6 +89,7 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
       r.mrx4_rows = mrx4::kTaiko_Rows;
     }),
     Developed(s_pipe_rows::Rows, "S管_R_中直", [](Family_Shape& r) {
+      r.open_offset_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 1;
       r.curved_side = S_Middle_Straight_Sides;

@@ -93,7 +93,6 @@ constexpr Family_Shape kVariant_Box_Shapes[] = {
       r.sheet_sketch = {.procedure = "Byouga_Garari_Box", .arguments = "W1 H1 W2 H2 F1 F2 F3 F4 L1 L2 S1 S2 C1 C2"};
     }),
     Developed(variant_box_rows::Rows, "内共板面指定", [](Family_Shape& r) {
-      r.open_outlines = true;
       r.mirror = Mirror_Always(0, Piece_Bits({1, 2, 3, 4}));
       r.size_correction = &Inner_Face_Correct;
       r.window = {.bare_ends_1_2 = true};

@@ -2,6 +2,7 @@
 // allowances 8 (single) and 10 (double).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/joint_margins.h"
+#include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
@@ -127,6 +130,36 @@ TEST_F(Inner_Flange_Faces_Test, CornerCodesFollowBothFacesOfEachCorner) {
   Entered_Sizes[Hidari2] = 7;
   // 天: 右 0, 左 7 → 1, 1; 地 (inner): 左 7, 右 0 → 4, 4; 左: 天 0, 地 1 → 1, 3; 右: 地 1, 天 0 → 3, 1.
   Expect_Codes({{1, 1, 1, 1}, {4, 4, 1, 1}, {1, 3, 1, 1}, {3, 1, 1, 1}});
+}
+
+// Every choice of inner-flange faces at either end, on both patterns of the inner common plate: each
+// plate's contour comes back to its start, a plain corner beside a flanged one standing as high as it.
+TEST_F(Inner_Flange_Faces_Test, EveryChoiceOfFacesGivesClosedPlates) {
+  // Inner common plates at both ends: flange 15, return 5, the straight parts 30 (15 beyond the flange);
+  // the pattern's sizes 1, 1, 1, 2, the outward-bent row 3, 4, 2 and the inward-bent row 6, 7.
+  for (std::size_t e : {1, 2}) {
+    FG_Siro[e] = {"内共板", 15, 5};
+    Tenkai_Setu_Names[e] = "内共板";
+  }
+  Naikyou_Work = {15, 5, 1, 1, 1, 2};
+  Naikyou_Men_Work = {3, 4, 2, 0, 6, 7, 0, 0, 0};
+  for (const int16_t pattern : {1, 2}) {
+    SetuKuti.内共板設定 = pattern;
+    for (const int end : {1, 2}) {
+      const std::array<int, 4> slots = end == 1 ? std::array<int, 4>{Ten1, Ti1, Hidari1, Migi1}
+                                                : std::array<int, 4>{Ten2, Ti2, Migi2, Hidari2};
+      for (int faces = 0; faces < 16; ++faces) {
+        SCOPED_TRACE("pattern " + std::to_string(pattern) + ", end " + std::to_string(end) + ", faces " +
+                     std::to_string(faces));
+        for (int s = Ten1; s <= Hidari2; ++s) Input_Size[static_cast<std::size_t>(s)] = 0;
+        for (int k = 0; k < 4; ++k) Input_Size[static_cast<std::size_t>(slots[k])] = (faces >> k) & 1;
+        Develop();
+        const auto contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
+        ASSERT_EQ(contours.size(), 4u);
+        Expect_Contours_Closed(contours);
+      }
+    }
+  }
 }
 
 TEST_F(Inner_Flange_Faces_Test, RibsAtThreeHundredPitchFromTheEndOneEdge) {
