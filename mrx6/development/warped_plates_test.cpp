@@ -98,14 +98,15 @@ TEST_F(Warped_Plates_Test, EveryWarpedPlateIsAsLongAsTheEdgesItWraps) {
     Tenchi_Top[0] = -300;
   };
   // The variable elbow by radius: 90°, W 300, inner legs 300 to where the inner lines meet, R1 200 (or
-  // the chamfer), R2 500, its top dropping 100; each straight the leg less the joint's straight and
-  // R·tan 45°, cut down to hundredths. The inner side is drawn first.
+  // the chamfer), R2 500, its top offset 100, end 2's height taking it as the entry stores them; each
+  // straight the leg less the joint's straight and R·tan 45°, cut down to hundredths. The inner side is
+  // drawn first.
   const auto angle_elbow = [&](double r1) {
     return [r1] {
       Shape("可変ｴﾙﾎﾞ_半径");
       Entered_Sizes = {};
       Entered_Sizes[0] = Entered_Sizes[2] = 300;
-      Entered_Sizes[1] = Entered_Sizes[3] = 300;
+      Entered_Sizes[1] = 300, Entered_Sizes[3] = 400;
       Entered_Sizes[16] = r1, Entered_Sizes[17] = 500, Entered_Sizes[38] = 90;
       const double v[6] = {300, 300, 450, 450, 600, 600};
       for (std::size_t k = 0; k < 6; ++k) Entered_Sizes[31 + k] = v[k];

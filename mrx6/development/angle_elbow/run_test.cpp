@@ -262,7 +262,9 @@ TEST_F(Kakudo_Run_Test, ADroppingPlateIsAsLongAsTheEdgesItWraps) {
     const double w = 300;
     Entered_Sizes = {};
     Entered_Sizes[0] = Entered_Sizes[2] = w;
-    Entered_Sizes[1] = Entered_Sizes[3] = 300;
+    // End 2's height takes the top offset, as the entry stores the two (the bottom stays level), so the
+    // side plates meet the top and bottom plates.
+    Entered_Sizes[1] = 300, Entered_Sizes[3] = 300 + c.drop;
     Entered_Sizes[16] = c.r1, Entered_Sizes[17] = c.r2, Entered_Sizes[38] = c.angle;
     Bend(c.angle, w, c.in1, c.in2, {31, 32, 33, 34, 35, 36});
     Tenchi_Top[0] = c.drop;

@@ -151,8 +151,8 @@ TEST_F(Inner_Flange_Faces_Test, EveryChoiceOfFacesGivesClosedPlates) {
       for (int faces = 0; faces < 16; ++faces) {
         SCOPED_TRACE("pattern " + std::to_string(pattern) + ", end " + std::to_string(end) + ", faces " +
                      std::to_string(faces));
-        for (int s = Ten1; s <= Hidari2; ++s) Input_Size[static_cast<std::size_t>(s)] = 0;
-        for (int k = 0; k < 4; ++k) Input_Size[static_cast<std::size_t>(slots[k])] = (faces >> k) & 1;
+        for (int s = Ten1; s <= Hidari2; ++s) Entered_Sizes[static_cast<std::size_t>(s)] = 0;
+        for (int k = 0; k < 4; ++k) Entered_Sizes[static_cast<std::size_t>(slots[k])] = (faces >> k) & 1;
         Develop();
         const auto contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
         ASSERT_EQ(contours.size(), 4u);
