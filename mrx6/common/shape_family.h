@@ -290,10 +290,10 @@ struct Sheet_Sketch {
   // The stored sizes are copied into the size block first (Input_Size_FromPrint), for the figures that
   // read it.
   bool copy = false;
-  // Prepares the stored sizes (Print_Size) or the size block before the figure is called, given the size
-  // the sketch before this one left (Scale_BaseSize): a function of the family's folder, e.g. the U pipe's
-  // cap of L1; none: nothing.
-  void (*prep)(double base_size) = nullptr;
+  // Prepares the stored sizes (Print_Size) or the size block the figure reads (`block`, handed by the
+  // printed sheet) before the figure is called, given the size the sketch before this one left
+  // (Scale_BaseSize): a function of the family's folder, e.g. the U pipe's cap of L1; none: nothing.
+  void (*prep)(double base_size, const Size_View& block) = nullptr;
   // The figure's arguments as the family works them out from the stored sizes (the fixture pipes' fixed
   // proportions, the cross pipes' body length); none: `arguments`.
   std::vector<double> (*own_arguments)(const Size_View& stored) = nullptr;

@@ -70,7 +70,7 @@ void PrintSize_Call(int16_t) {
   const double base_size = Scale_BaseSize;
   if (sketch->first_pass) First_Pass = "True";
   if (sketch->copy) Input_Size_FromPrint();
-  if (sketch->prep) sketch->prep(base_size);
+  if (sketch->prep) sketch->prep(base_size, Size_View{Input_Size});
   Redraw_Draw(shape, Redraw_Arguments(*sketch));
 }
 

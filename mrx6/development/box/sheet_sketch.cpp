@@ -6,8 +6,8 @@
 
 namespace mrx6 {
 
-void T_Box_Sheet_Prep(double) {
-  const Size_View p{Print_Size}, s{Input_Size};
+void T_Box_Sheet_Prep(double, const Size_View& s) {
+  const Size_View p{Print_Size};
   const double a = p.F1, b = p.F2;
   s.F1 = a > b ? 300 : a < b ? 200 : 300;
   s.F2 = a > b ? 200 : 300;

@@ -13,7 +13,7 @@ void Branch_Sheet_Cap(double& size, double at_most) { size = std::min(size, at_m
 
 }  // namespace
 
-void Two_Way_KR_Sheet_Prep(double) {
+void Two_Way_KR_Sheet_Prep(double, const Size_View&) {
   const Size_View p{Print_Size};
   if (p.Sita1 != 90) return;
   const double W = p.W1;
@@ -28,7 +28,7 @@ void Two_Way_KR_Sheet_Prep(double) {
   }
 }
 
-void Three_Way_Sheet_Prep(double) {
+void Three_Way_Sheet_Prep(double, const Size_View&) {
   const Size_View p{Print_Size};
   if (p.Sita1 != 90) return;
   const double W = p.W1;

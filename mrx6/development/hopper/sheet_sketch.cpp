@@ -16,7 +16,7 @@ void Hopper_Sheet_Rescale(const Size_View& p, double x) {
 
 }  // namespace
 
-void Hopper_Sheet_Prep(double) {
+void Hopper_Sheet_Prep(double, const Size_View&) {
   const Size_View p{Print_Size};
   double K = p.W1 > p.W2 ? p.W1 : p.W2;
   if (K <= 300) {

@@ -3,8 +3,10 @@
 
 namespace mrx6 {
 
+struct Size_View;
+
 // A small hopper is widened by 100 at both ends, and its length rescaled into bands by its larger width
 // (S1 and S2 with it).
-void Hopper_Sheet_Prep(double base_size);
+void Hopper_Sheet_Prep(double base_size, const Size_View& block);
 
 }  // namespace mrx6

@@ -6,8 +6,8 @@
 
 namespace mrx6 {
 
-void Corner_Plate_Sheet_Prep(double) {
-  const Size_View p{Print_Size}, s{Input_Size};
+void Corner_Plate_Sheet_Prep(double, const Size_View& s) {
+  const Size_View p{Print_Size};
   s.R8 = p.R8;
   s.C7 = p.C7;
 }

@@ -5,7 +5,7 @@
 
 namespace mrx6 {
 
-void Straight_Sheet_Prep(double) {
+void Straight_Sheet_Prep(double, const Size_View&) {
   const Size_View p{Print_Size};
   if (p.W1 <= 3000 && p.L1 <= 200) p.L1 = 200;
 }
