@@ -306,7 +306,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     const double angB = Cos_Law_Deg(Ochi_Point[N].r, f.Db, W2);
     f.dirB = 270 - (last.phi + angB);
     const double sB = Mul_Sin(f.Db, f.dirB), cB = Mul_Cos(f.Db, f.dirB);
-    h = std::fabs(cB) + W1 - std::fabs(f.ay) - std::fabs(last.v);
+    h = std::fabs(cB) + W1 - std::fabs(f.ay) + last.v;
     f.two_inner = true;
     f.in1_x = -sB;
     f.in1_y = cB;
@@ -321,13 +321,16 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     f.in1_x = -pT;
     f.in1_y = qT;
     f.in1_len = f.Lt;
-    h = qT + W1 - std::fabs(last.v);
+    h = qT + W1 + last.v;
   } else {
     f.in1_x = -f.xB;
     f.in1_y = f.yB - W1;
     f.in1_len = f.Lt;
-    h = f.yB - std::fabs(last.v);
+    h = f.yB + last.v;
   }
+  // h is how far end B's outer corner stands above its inner corner in the developed plate. The corner
+  // is taken with its sign: a long outer straight A laid about end B's inner corner can bring it out
+  // above end A's outer corner (v > 0), where its distance from the u axis would be counted the wrong way.
   f.e = Asin_Deg(h, W2);
   const double e = f.e;
 

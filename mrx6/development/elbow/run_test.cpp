@@ -350,8 +350,10 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
 
 // Inner taper elbows whose ends differ in height by hundreds, so that the dropping plate is laid from a
 // steep fan: the laid outer edge turns between the steps of its straights and the arcs fitted through its
-// points, and its seam strips run into each other there. Each part develops and every contour, the
-// dropping plate's too, comes back to its start.
+// points, and its seam strips run into each other there. A long outer straight A (585 wide at end 2,
+// turned to end A) laid about end B's inner corner brings end B's outer corner out above end A's, and
+// end B must still be drawn down to that inner corner. Each part develops and every contour, the dropping
+// plate's too, comes back to its start.
 TEST_F(Erubo_Run_Test, SteeplyDroppingInnerTaperPlatesClose) {
   struct Case {
     double W1, H1, W2, H2, F1, F2, R2;
@@ -360,6 +362,8 @@ TEST_F(Erubo_Run_Test, SteeplyDroppingInnerTaperPlatesClose) {
   const Case cases[] = {
       {119, 474, 668, 944, 42, 858, 146, 474 - 944, 0},
       {119, 474, 668, 944, 42, 858, 146, (474 - 944) / 2.0, (944 - 474) / 2.0},
+      {585, 428, 116, 117, 128, 172, 79, 428 - 117, 0},
+      {585, 428, 116, 117, 128, 172, 79, 0, 117 - 428},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("W1 " + std::to_string(c.W1) + " H1 " + std::to_string(c.H1) + " top " +
