@@ -70,7 +70,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       r.mrx4_rows = mrx4::kSloped_Elbow_Rows;
     }),
     Developed(drain_slope_rows::Rows, "勾配ｴﾙﾎﾞ立", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       Sloped_Elbow_Development(r);
     }),
     Developed(drain_slope_rows::Rows, "角度ﾎｯﾊﾟｰ", [](Family_Shape& r) {

@@ -315,6 +315,11 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
   const Fan_Pt& corner = Bh.back();  // relative to B
   const double wB = Direction(corner.x, corner.y);
   const double top = e.F_A + WA;
+  // Which way a fitted arc turns, by the side of its chord its centre lies on: the outer edge turns
+  // clockwise and the inner edge back towards A counter-clockwise, but a wide inner radius beside a narrow
+  // plate can lay an inner arc nearly straight and bent the other way, which drawn the usual way would put
+  // its seam on the plate side.
+  const auto turn = [](const Fit_Arc& a) { return a.chx * a.cy - a.chy * a.cx > 0 ? "2" : "3"; };
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, top + HazeSiro_S});
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -343,7 +348,7 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
       const std::string& ce = last && !(first && T2 == 0) ? Notch : None;
       const Fit_Arc& a = arcA[j];
       const std::size_t from = at(), k = tanA + 2 * j;
-      Haze_Arc(a.cx, a.cy, a.chx, a.chy, cs, ce, "3", 90, 0);
+      Haze_Arc(a.cx, a.cy, a.chx, a.chy, cs, ce, turn(a), 90, 0);
       arc_join(from, A[k], A[k + 1], A[k + 2], a, 0, 0, cs, ce);
     }
     for (std::size_t j = 0; j < arcB.size(); ++j) {
@@ -352,7 +357,7 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
       const std::string& ce = last && !first && T1 == 0 ? C(3) : None;
       const Fit_Arc& a = arcB[j];
       const std::size_t from = at(), k = 2 * j;
-      Haze_Arc(a.cx, a.cy, a.chx, a.chy, cs, ce, "3", 90, 0);
+      Haze_Arc(a.cx, a.cy, a.chx, a.chy, cs, ce, turn(a), 90, 0);
       arc_join(from, Bh[k], Bh[k + 1], Bh[k + 2], a, bx, by, cs, ce);
     }
   }
@@ -394,7 +399,7 @@ void KoubaiErubo_OriIta(const Koubai_Erubo& e, double& direction, double& out_x,
       }
       const Fit_Arc& a = arcI[j];
       const std::size_t from = at(), k = tanIB - 2 * j;
-      Haze_Arc(a.cx, a.cy, a.chx, a.chy, *cs, *ce, "2", 90, 0);
+      Haze_Arc(a.cx, a.cy, a.chx, a.chy, *cs, *ce, turn(a), 90, 0);
       arc_join(from, I[k], I[k - 1], I[k - 2], a, 0, 0, *cs, *ce);
     }
     ArcHaze_Uchi = 0;

@@ -661,6 +661,10 @@ TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
   cases.push_back({"inner radius 0.002 beside a long leg", sliver, 19.998});
   cases.push_back({"joint straights 50", Elbow_Item{}, 50});
   cases.back().d.H2 = 230, cases.back().d.top = -30;
+  // A wide inner radius beside narrow ends, the leaning outer edge widened by UP, end 1 the taller with
+  // the centres level.
+  Elbow_Item wide_inner{"勾配ｴﾙﾎﾞ立", 176, 291, 78, 220, 360, 505, 360, 438, 33, 35.5, -35.5, 0};
+  cases.push_back({"side-sloped, wide inner radius beside narrow ends", wide_inner, 0, 0.02, 0.5, 0.15});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TyokuSun_W1 = TyokuSun_W2 = c.tyoku;

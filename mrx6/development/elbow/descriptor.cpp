@@ -185,7 +185,6 @@ constexpr Family_Shape kElbow_Shapes[] = {
       r.sheet_sketch = kEruTeper_Sketch;
     }),
     Developed(elbow_rows::Rows, "内ﾃｰﾊﾟｰｴﾙﾎﾞ", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       Taper_Elbow_Development(r);
       r.mirror = Mirror_By_Rule(&Elbow_Mirror);
       r.size_remap = &Inner_Taper_Elbow_Remap;

@@ -17,6 +17,7 @@
 #include "mrx6/development/core/bend_state.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/rib_lines.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/common/tenkai_setting_state.h"
@@ -305,7 +306,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     const double angB = Cos_Law_Deg(Ochi_Point[N].r, f.Db, W2);
     f.dirB = 270 - (last.phi + angB);
     const double sB = Mul_Sin(f.Db, f.dirB), cB = Mul_Cos(f.Db, f.dirB);
-    h = std::fabs(cB) + W1 - std::fabs(f.ay) - std::fabs(last.v);
+    h = std::fabs(cB) + W1 - std::fabs(f.ay) + last.v;
     f.two_inner = true;
     f.in1_x = -sB;
     f.in1_y = cB;
@@ -320,13 +321,16 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     f.in1_x = -pT;
     f.in1_y = qT;
     f.in1_len = f.Lt;
-    h = qT + W1 - std::fabs(last.v);
+    h = qT + W1 + last.v;
   } else {
     f.in1_x = -f.xB;
     f.in1_y = f.yB - W1;
     f.in1_len = f.Lt;
-    h = f.yB - std::fabs(last.v);
+    h = f.yB + last.v;
   }
+  // h is how far end B's outer corner stands above its inner corner in the developed plate. The corner
+  // is taken with its sign: a long outer straight A laid about end B's inner corner can bring it out
+  // above end A's outer corner (v > 0), where its distance from the u axis would be counted the wrong way.
   f.e = Asin_Deg(h, W2);
   const double e = f.e;
 
@@ -408,29 +412,43 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   }
 
   // ---- Outline: from end A's outer corner along the outer edge, round end B, back along the inner edge
-  // and up end A.
+  // and up end A. The outer edge's seam strips are joined where the laid edge turns between the steps
+  // of its straights and the arcs fitted through its points (core/seam_joins.h).
+  Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
+  const auto at = [] { return static_cast<std::size_t>(Outline_Cnt); };
   const double y0 = Erubo_Drop_Open(W1);
   if (SA > 0) {
     for (int16_t i = 1; i <= c1; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
-      Haze_Edge(q.du, q.dv, i == 1 ? ErCut_OutA_S : Edge_Cut_None, i == 1 ? ErCut_OutA_E : Edge_Cut_None, Ochi_Single, q.len);
+      const std::string cs = i == 1 ? ErCut_OutA_S : Edge_Cut_None, ce = i == 1 ? ErCut_OutA_E : Edge_Cut_None;
+      const std::size_t from = at();
+      Haze_Edge(q.du, q.dv, cs, ce, Ochi_Single, q.len);
+      joins.Straight(from, Ochi_Dev[i - 1].u, Ochi_Dev[i - 1].v, q.du, q.dv, cs, ce);
     }
   }
   if (R2 > 0) {
+    const int16_t arc_first = SA > 0 ? c1 : 0;
     for (int16_t j = 0; j < Ochi_ArcCount; ++j) {
       const Ochi_Arc_Rec& a = Ochi_Arc[j];
       const std::string start = j == 0 && SA == 0 ? ErCut_OutArc_S : Edge_Cut_None;
       const std::string end = j == Ochi_ArcCount - 1 && SB == 0 ? ErCut_OutArc_E : Edge_Cut_None;
+      const std::size_t from = at();
       Haze_Arc(a.cx, -a.cy, a.chord_x, a.chord_y, start, end, "3", 90, 0);
+      const Ochi_Dev_Rec& m = Ochi_Dev[arc_first + 2 * j + 1];
+      joins.Arc(from, a.x1, a.y1, m.u, m.v, a.x3, a.y3, a.x1 + a.cx, a.y1 - a.cy, start, end);
     }
   }
   if (SB > 0) {
     for (int16_t i = static_cast<int16_t>(I + 1); i <= N; ++i) {
       const Ochi_Dev_Rec& q = Ochi_Dev[i];
-      Haze_Edge(q.du, q.dv, Edge_Cut_None, i == N ? ErCut_OutB_E : Edge_Cut_None, Ochi_Single, q.len);
+      const std::string ce = i == N ? ErCut_OutB_E : Edge_Cut_None;
+      const std::size_t from = at();
+      Haze_Edge(q.du, q.dv, Edge_Cut_None, ce, Ochi_Single, q.len);
+      joins.Straight(from, Ochi_Dev[i - 1].u, Ochi_Dev[i - 1].v, q.du, q.dv, Edge_Cut_None, ce);
     }
   }
   Erubo_Drop_End_B(e, Ochi_Single, W2);
+  joins.Break();
   endAngle = e;
   endX = last.u - Mul_Cos(W2 / 2, e);
   endY = F + W1 + last.v - Mul_Sin(W2 / 2, e);
@@ -447,6 +465,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     Haze_Edge(f.in1_x, f.in1_y, ErCut_InArc_S, ErCut_InArc_E, Ochi_InnerSingle, f.in1_len);
   }
   Erubo_Drop_End_A(Ochi_Single, W1);
+  joins.Put();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Shape lines: the plate without seams, both end lines and both connection strips.

@@ -348,6 +348,47 @@ TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun
   }
 }
 
+// Inner taper elbows whose ends differ in height by hundreds, so that the dropping plate is laid from a
+// steep fan: the laid outer edge turns between the steps of its straights and the arcs fitted through its
+// points, and its seam strips run into each other there. A long outer straight A (585 wide at end 2,
+// turned to end A) laid about end B's inner corner brings end B's outer corner out above end A's, and
+// end B must still be drawn down to that inner corner. Each part develops and every contour, the dropping
+// plate's too, comes back to its start.
+TEST_F(Erubo_Run_Test, SteeplyDroppingInnerTaperPlatesClose) {
+  struct Case {
+    double W1, H1, W2, H2, F1, F2, R2;
+    double top_entered, bottom_entered;
+  };
+  const Case cases[] = {
+      {119, 474, 668, 944, 42, 858, 146, 474 - 944, 0},
+      {119, 474, 668, 944, 42, 858, 146, (474 - 944) / 2.0, (944 - 474) / 2.0},
+      {585, 428, 116, 117, 128, 172, 79, 428 - 117, 0},
+      {585, 428, 116, 117, 128, 172, 79, 0, 117 - 428},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("W1 " + std::to_string(c.W1) + " H1 " + std::to_string(c.H1) + " top " +
+                 std::to_string(c.top_entered) + " bottom " + std::to_string(c.bottom_entered));
+    Lang_Words_Set("日本語");
+    Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
+    Entered_Sizes = {};
+    Entered_Sizes[Sym::W1] = c.W1, Entered_Sizes[Sym::H1] = c.H1;
+    Entered_Sizes[Sym::W2] = c.W2, Entered_Sizes[Sym::H2] = c.H2;
+    Entered_Sizes[Sym::F1] = c.F1, Entered_Sizes[Sym::F2] = c.F2;
+    Entered_Sizes[Sym::R2] = c.R2;
+    Tenchi_Top[0] = c.top_entered;
+    Tenchi_Bottom[0] = c.bottom_entered;
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_GE(Part_Count[0], 1);
+    for (int16_t part = 1; part <= Part_Count[0]; ++part) {
+      SCOPED_TRACE("part " + std::to_string(part));
+      std::vector<double> s;
+      for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[part]); ++i) s.push_back(Item_Zahyou(part, i));
+      EXPECT_GE(Expect_Contours_Return(s, 0.02), 1);
+    }
+  }
+}
+
 // End 2 closed: no separate side plates and no 253 of the driver's own; one wrap-around strip in one,
 // two or three parts, its profiles flat along both sides; the wrap marking gets the part count.
 TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
