@@ -371,7 +371,7 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
         TumaR_Cut4 = TumaR_CutA;
       } else if (i == 1) {
         TumaR_CutA = Cut_Mid(f);
-        TumaR_CutB = Tuma_Cut_None;
+        TumaR_CutB = f != 0 && First_Piece_Rises(Side, Edge) ? Cut_PC() : Tuma_Cut_None;
         TumaR_Cut1 = TumaR_CutB;
       } else if (i == 2 && n == 2) {
         TumaR_CutA = Cut_PC();

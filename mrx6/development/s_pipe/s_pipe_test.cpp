@@ -844,13 +844,15 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
 TEST_F(SKan_Test, SquareSidePlateSlopingFromItsEndCloses) {
   struct Case {
     const char* what;
-    double c1, c2, t1, top;
+    double c1, c2, t1, top, bottom = 0;
   };
   const Case cases[] = {
       {"inner, C1 within the straight, top falls", 15, 200, 20, 150},
       {"inner, C1 within the straight, top rises", 15, 200, 20, -150},
       {"outer, C2 0, top falls", 100, 0, 0, 150},
       {"outer, C2 0, top rises", 100, 0, 0, -150},
+      {"inner, C1 within the straight, bottom rises", 15, 200, 20, 0, 150},
+      {"outer, C2 0, bottom falls", 100, 0, 0, 0, -150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -859,14 +861,15 @@ TEST_F(SKan_Test, SquareSidePlateSlopingFromItsEndCloses) {
     Item("S管_両角", 400, 400, 300, 300, 1000);
     Entered_Sizes[31] = c.c1, Entered_Sizes[32] = c.c2, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
     Tenkai_Size_Set();
-    Drops(c.top, 0);
+    Drops(c.top, c.bottom);
     Develop(4);
     const bool inner = c.c1 <= c.t1;
+    const std::size_t edge = c.top != 0 ? 1 : 2;
     const Erubo_Edge_Table& t = inner ? Erubo_UchiEdge : Erubo_SotoEdge;
     // The run between the leads: L1 less the end straight, less the lead at end 2 (inner C4 200, outer
     // C3 100); no lead at end 1.
     const double run = 1000 - c.t1 - (inner ? 200 : 100);
-    EXPECT_NEAR(t[1][1].length, std::sqrt(300.0 * 300 + run * run + 150.0 * 150), 1e-6);
+    EXPECT_NEAR(t[1][edge].length, std::sqrt(300.0 * 300 + run * run + 150.0 * 150), 1e-6);
   }
 }
 
