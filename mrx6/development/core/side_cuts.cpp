@@ -313,6 +313,17 @@ void TumaR_Cut_SUchikaku(int16_t PieceCount, const std::string& Side, int16_t Ed
   Cut_S_Bend(PieceCount, Side, Edge, false);
 }
 
+namespace {
+
+// Whether the first piece of a long edge carries part of the edge's offset: the edge leaves its end 1
+// sloping.
+bool First_Piece_Rises(const std::string& Side, int16_t Edge) {
+  const Erubo_Edge_Table& t = Side == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
+  return t[1][static_cast<std::size_t>(Edge)].dx != 0;
+}
+
+}  // namespace
+
 void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
   const double f = Cut_Offset(Edge);
@@ -334,7 +345,10 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
         TumaR_Cut2 = TumaR_CutA;
         TumaR_Cut3 = TumaR_CutB;
       } else if (i == 1) {
-        TumaR_CutA = Side == "Uchi" && Cut_Slot(31) == 0 && f != 0 ? Cut_PC() : Tuma_Cut_None;
+        // No flat lead before the bend (its corner straight within the end's straight): the edge leaves
+        // the end on its slope and takes the corner cut there.
+        const bool no_lead = (Side == "Uchi" && Cut_Slot(31) == 0) || First_Piece_Rises(Side, Edge);
+        TumaR_CutA = f != 0 && no_lead ? Cut_PC() : Tuma_Cut_None;
         TumaR_CutB = Cut_Mid(f);
         TumaR_Cut2 = TumaR_CutA;
       } else if (i == 2 && n == 2) {
@@ -357,7 +371,7 @@ void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edg
         TumaR_Cut4 = TumaR_CutA;
       } else if (i == 1) {
         TumaR_CutA = Cut_Mid(f);
-        TumaR_CutB = Tuma_Cut_None;
+        TumaR_CutB = f != 0 && First_Piece_Rises(Side, Edge) ? Cut_PC() : Tuma_Cut_None;
         TumaR_Cut1 = TumaR_CutB;
       } else if (i == 2 && n == 2) {
         TumaR_CutA = Cut_PC();

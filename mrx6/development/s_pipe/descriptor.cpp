@@ -73,7 +73,6 @@ constexpr Family_Shape kS_Pipe_Shapes[] = {
     }),
     // Square bends on both sides: no seam runs along a bend.
     Developed(s_pipe_rows::Rows, "S管_両角", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 3;
       r.bent_seams = false;

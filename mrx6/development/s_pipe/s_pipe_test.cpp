@@ -837,6 +837,42 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   EXPECT_NEAR(area_[1] * 1e6, 368404.3, 0.05);
 }
 
+// S管_両角 W 400 both ends, offsets 300 over 1000, the top dropping or rising 150, where a corner straight
+// at end 1 lies within the end's straight (no flat lead there): that side plate's long edge leaves end 1 on
+// the slope, the diagonal's true length √(300² + (L − leads)² + 150²), and its seam strip still has to
+// come back onto the plate's start. Inner side (C1 within an end straight of 20) and outer side (C2 0).
+TEST_F(SKan_Test, SquareSidePlateSlopingFromItsEndCloses) {
+  struct Case {
+    const char* what;
+    double c1, c2, t1, top, bottom = 0;
+  };
+  const Case cases[] = {
+      {"inner, C1 within the straight, top falls", 15, 200, 20, 150},
+      {"inner, C1 within the straight, top rises", 15, 200, 20, -150},
+      {"outer, C2 0, top falls", 100, 0, 0, 150},
+      {"outer, C2 0, top rises", 100, 0, 0, -150},
+      {"inner, C1 within the straight, bottom rises", 15, 200, 20, 0, 150},
+      {"outer, C2 0, bottom falls", 100, 0, 0, 0, -150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Double_Seam_Cut();
+    TyokuSun_W1 = c.t1;
+    Item("S管_両角", 400, 400, 300, 300, 1000);
+    Entered_Sizes[31] = c.c1, Entered_Sizes[32] = c.c2, Entered_Sizes[33] = 100, Entered_Sizes[34] = 200;
+    Tenkai_Size_Set();
+    Drops(c.top, c.bottom);
+    Develop(4);
+    const bool inner = c.c1 <= c.t1;
+    const std::size_t edge = c.top != 0 ? 1 : 2;
+    const Erubo_Edge_Table& t = inner ? Erubo_UchiEdge : Erubo_SotoEdge;
+    // The run between the leads: L1 less the end straight, less the lead at end 2 (inner C4 200, outer
+    // C3 100); no lead at end 1.
+    const double run = 1000 - c.t1 - (inner ? 200 : 100);
+    EXPECT_NEAR(t[1][edge].length, std::sqrt(300.0 * 300 + run * run + 150.0 * 150), 1e-6);
+  }
+}
+
 // S管_ﾀｲｺ W 500, offsets 300 over 1000, dropping 120 on plate 1, then on plate 2: the ends, the middles of
 // both arcs and the eight triangle sides between them as true lengths from the plan and the heights the
 // slopes give; both developed arcs through their three points; the area of the two triangles by Heron
