@@ -380,7 +380,8 @@ TEST_F(Hopper_Run_Test, EveryPlateCaseCloses) {
 // hopper with neither offset and that short straight. The side without an offset meets each end as the
 // end's edge expects, and the end-1 edge is cut square beside plain straights on both sides, so every
 // plate closes (the top plate of W1 902, W2 898, F1 4, F2 0, S1 23, S2 199, L1 222 was 8 mm open, its side
-// plates 20). The top plate's area is each end's width over its straight part and its joint's straight.
+// plates 20). The divided hoppers' plates and end plates and the ﾊｺﾞｲﾀ's plates and end plate close on the
+// same sizes. The top plate's area is each end's width over its straight part and its joint's straight.
 TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
   struct Case {
     double w1, w2, f1, f2, s1, s2;
@@ -395,11 +396,14 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
       {902, 898, 4, 0, 23, 977, 2, (898 * 940 + 30 * 1800) / 1e6},
       // T2 = 0, T1 = 940.
       {500, 600, 0, 100, 980, 20, 2, (500 * 940 + 30 * 1100) / 1e6},
+      {500, 600, 100, 0, 980, 20, 2, (500 * 940 + 30 * 1100) / 1e6},
       // Ears off, T1 = 5 run out plain, T2 = 935.
       {600, 596, 4, 0, 35, 965, 1, (600 * 5 + 596 * 935 + 30 * 1196) / 1e6},
       {600, 400, 0, 200, 35, 965, 1, (600 * 5 + 400 * 935 + 30 * 1000) / 1e6},
       // Sloped, neither offset: a plate 600 wide over its whole 940 and the joints.
       {600, 600, 0, 0, 35, 100, 1, (600 * 940 + 30 * 1200) / 1e6},
+      // The same with the end-2 straight within its joint's.
+      {600, 600, 0, 0, 35, 20, 1, (600 * 940 + 30 * 1200) / 1e6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w1) + " " + std::to_string(c.w2) + " F1 " + std::to_string(c.f1) + " F2 " +
@@ -413,14 +417,9 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
     Develop();
     EXPECT_EQ(Closed_Contours(1), 4u);
     EXPECT_NEAR(Plate_Again(1), c.area, 1e-9);
-    // The divided hoppers and the ﾊｺﾞｲﾀ lay the same sides (not laid yet: the divided end plates of a step
-    // beside a plain straight, which refuse its corner of 90°; the ﾊｺﾞｲﾀ's end plate beside an end-2
-    // straight within its joint or a sloped part beside a plain straight).
+    // The divided hoppers and the ﾊｺﾞｲﾀ lay the same sides, their end plates too.
     for (const std::string divided : {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "ﾊｺﾞｲﾀ"}) {
       SCOPED_TRACE(divided);
-      const bool stepped = c.f1 + c.f2 != 0;
-      if (c.ears == 1 && stepped && divided != "ﾎｯﾊﾟｰ天地分割" && divided != "ﾊｺﾞｲﾀ") continue;
-      if (divided == "ﾊｺﾞｲﾀ" && (c.s2 <= A || !stepped)) continue;
       Shape_Name = Tenkai_Shape = divided;
       Develop();
       for (int part = 1; part <= 2; ++part) Closed_Contours(part);

@@ -47,6 +47,10 @@ void NoHaze_Cut(int16_t nh, const std::function<void(const std::string&)>& put) 
   if (nh == -1) put(Tuma_Cut_Square);
 }
 
+// The same where the piece was uncut before S1 drawn without seam was looked at: uncut for any flag but
+// the plain one, so an unknown flag still leaves the S1 parts out and the contour check stops the plate.
+const std::string& Beside_S1(int16_t nh) { return nh == -1 ? Tuma_Cut_Square : Tuma_Cut_None; }
+
 // Side 1: the S1 part E1/E14 and the taper or step E2/E13, by the side's offset (F1) and its S1.
 void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear, bool k4,
                 int16_t nh) {
@@ -106,7 +110,8 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
       }
       if (s.Tenchi_Top == 0 && t2 == 0) {
         c.End(1, no);
-        c.Set(2, no, k4 ? sq : v);
+        c.Sta(2, Beside_S1(nh));
+        c.End(2, k4 ? sq : v);
       }
       if (s.Tenchi_Top < 0) {
         c.End(1, sl);
@@ -122,7 +127,8 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
         c.Sta(14, no);
       }
       if (s.Tenchi_Bottom == 0 && t2 == 0) {
-        c.Set(13, k4 ? sq : v, no);
+        c.Sta(13, k4 ? sq : v);
+        c.End(13, Beside_S1(nh));
         c.Sta(14, no);
       }
       if (s.Tenchi_Bottom > 0) {
@@ -149,7 +155,7 @@ void Side1_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
 
 // The S2 parts and the crossing part: V notches at every bend that runs straight across, slope cuts where
 // a flare leans the long edge.
-void Middle_Cuts(const Cut_Pairs& c, double t2) {
+void Middle_Cuts(const Cut_Pairs& c, double t1, double t2, bool step, int16_t nh) {
   const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &v = Tuma_Cut_V, &no = Tuma_Cut_None;
   if (t2 > 0) {
@@ -166,11 +172,22 @@ void Middle_Cuts(const Cut_Pairs& c, double t2) {
   } else if (t2 == 0) {
     c.Set(4, s.Tenchi_Top != 0 ? sl : v, s.Tenchi_Top != 0 ? sl : v);
     c.Set(11, s.Tenchi_Bottom != 0 ? sl : v, s.Tenchi_Bottom != 0 ? sl : v);
+    // A stepped side without an offset has nothing between its S1 part and the crossing part: they
+    // meet as that S1 part meets its neighbours.
+    if (step && t1 > 0 && s.F1 == 0) {
+      c.Sta(4, Beside_S1(nh));
+      c.End(11, Beside_S1(nh));
+    }
+    if (step && t1 > 0 && s.F2 == 0) {
+      c.End(4, Beside_S1(nh));
+      c.Sta(11, Beside_S1(nh));
+    }
   }
 }
 
 // Side 2: the taper or step E6/E9 and the S1 part E7/E8, by the side's offset (F2) and S1.
-void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear) {
+void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step, const std::string& ear,
+                int16_t nh) {
   const Size_View& s = Tenkai_Sizes();
   const std::string &sl = Tuma_Cut_Slope, &sk = Tuma_Cut_Skew, &v = Tuma_Cut_V, &no = Tuma_Cut_None;
   if (s.F2 != 0 && t1 > 0) {
@@ -218,12 +235,15 @@ void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
         c.Set(6, sk, sl);
         c.Sta(7, sl);
       }
+      // Beside side 2's S1 part, as beside side 1's: square where that part is a plain move.
       if (s.Tenchi_Top == 0 && t2 > 0) {
-        c.Set(6, no, no);
+        c.Sta(6, no);
+        c.End(6, Beside_S1(nh));
         c.Sta(7, no);
       }
       if (s.Tenchi_Top == 0 && t2 == 0) {
-        c.Set(6, v, no);
+        c.Sta(6, v);
+        c.End(6, Beside_S1(nh));
         c.Sta(7, no);
       }
       if (s.Tenchi_Top < 0) {
@@ -236,11 +256,13 @@ void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
       }
       if (s.Tenchi_Bottom == 0 && t2 > 0) {
         c.End(8, no);
-        c.Set(9, no, no);
+        c.Sta(9, Beside_S1(nh));
+        c.End(9, no);
       }
       if (s.Tenchi_Bottom == 0 && t2 == 0) {
         c.End(8, no);
-        c.Set(9, no, v);
+        c.Sta(9, Beside_S1(nh));
+        c.End(9, v);
       }
       if (s.Tenchi_Bottom > 0) {
         c.End(8, sl);
@@ -280,8 +302,8 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
   const std::string& ear = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   const bool k4 = TumaIta_Bunkatu == 4;
   Side1_Cuts(c, Tyoku1, Tyoku2, taper, step, ear, k4, Corner_RightCut_W[1]);
-  Middle_Cuts(c, Tyoku2);
-  Side2_Cuts(c, Tyoku1, Tyoku2, taper, step, ear);
+  Middle_Cuts(c, Tyoku1, Tyoku2, step, Corner_RightCut_W[1]);
+  Side2_Cuts(c, Tyoku1, Tyoku2, taper, step, ear, Corner_RightCut_W[1]);
 }
 
 double Hagoita_Args::L2() const {

@@ -47,8 +47,8 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
       {"no straights, half ears", 100, 100, 50, 50, 30, -20, 0, 0, 3, 1, 0, "-- gs -- gg -- sg -- -- gs -- gg -- sg --"},
       // No offsets, level: nothing bends at the taper, so it stays uncut.
       {"no offsets", 100, 100, 0, 0, 0, 0, 60, 60, 1, 1, 0, "nn nn nv vv vn nn nn nn nn nv vv vn nn nn"},
-      // The same with S1 drawn without seam: side 1's taper is cut square where it meets S1.
-      {"no offsets, plain S1", 100, 100, 0, 0, 0, 0, 60, 60, 1, 1, -1, "nn cn nv vv vn nn nn nn nn nv vv vn nc nn"},
+      // The same with S1 drawn without seam: each side's taper is cut square where it meets S1.
+      {"no offsets, plain S1", 100, 100, 0, 0, 0, 0, 60, 60, 1, 1, -1, "nn cn nv vv vn nc nn nn cn nv vv vn nc nn"},
       // No S2: the crossing bends V notches, square into the crossing part of a three-piece strip.
       {"no S2", 100, 100, 0, 0, 0, 0, 60, 0, 1, 1, 0, "nn nv -- vv -- vn nn nn nv -- vv -- vn nn"},
       {"no S2, three pieces", 100, 100, 0, 0, 0, 0, 60, 0, 1, 4, 0, "nn nc -- vv -- vn nn nn nv -- vv -- cn nn"},

@@ -161,7 +161,9 @@ void Side1(Hopper_Case c, double b1low, double b1up) {
     }
   } else if (c == Hopper_Case::B) {
     if (!One_Seam_Side()) {
-      if (T1 > 0) Straight(1, 0, T1, K[1], K[4], T1, 180, 180);
+      // Without an end-2 straight the ﾊｺﾞｲﾀ's end-1 straight meets the end plate with the corner cut
+      // its end-2 straight would take there.
+      if (T1 > 0) Straight(1, 0, T1, K[1], hago && T2 == 0 ? Tuma_Cut_Corner : K[4], T1, 180, 180);
       if (T2 > 0) Straight(2, 0, T2, K[3], hago ? Tuma_Cut_Corner : K[6], T2, 180, 180);
     } else if (hago) {
       Seam_Same(0, T1 + T2, K[1], Tuma_Cut_Corner, T1 + T2);
@@ -205,7 +207,7 @@ void Side2(Hopper_Case c, double b2low, double b2up) {
       Seam_Same(0, -(T1 + T2), hago ? Tuma_Cut_Corner : K[7], K[12], T1 + T2);
     } else {
       if (T2 > 0) Straight(2, 0, -T2, hago ? Tuma_Cut_Corner : K[7], K[10], T2, 180, 180);
-      if (T1 > 0) Straight(1, 0, -T1, K[9], K[12], T1, 180, 180);
+      if (T1 > 0) Straight(1, 0, -T1, hago && T2 == 0 ? Tuma_Cut_Corner : K[9], K[12], T1, 180, 180);
     }
   }
 }

@@ -67,7 +67,8 @@ void Bottom_Angles() {
     Setu_Ang1 = std::atan(s.Tenchi_Top / Hop_Len) * 180 / PI;
     Setu_Ang2 = std::atan(-s.Tenchi_Bottom / Hop_Len) * 180 / PI;
   } else {
-    Setu_Ang1 = Setu_Ang2 = 90;
+    // A stepped plate's straights meet the end square, as a slanted part of no length would.
+    Setu_Ang1 = Setu_Ang2 = 0;
   }
 }
 
@@ -103,7 +104,7 @@ void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width
     Setu_Ang2 = 90 - Vec_Deg(Hop_FureX2, Hop_Len);
   } else {
     Edge_Angle1 = Edge_Angle2 = 180;
-    Setu_Ang1 = Setu_Ang2 = 90;
+    Setu_Ang1 = Setu_Ang2 = 0;
   }
   // An inner flange at end 1 stands inside the plate: the corner and the run-out's start are cut square
   // and the slanted part starts as the flange leaves it.
