@@ -18,6 +18,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/controls.h"
 #include "platform/text/vb_number.h"
@@ -656,6 +657,20 @@ void NumSet_Hari_R() {
     }
     if (Filled(L3) && sharp_s_side(s.F2, s.D2, s.Sita2, s.R3, s.R4)) {
       Show("2側のRが取れません！L3・F2を修正して下さい");
+      Refuse(L3);
+    }
+    // Side 2 runs between the two end bends R1 and R4. Sharp at both ends, it takes an edge of its own
+    // beyond each offset end whose straight passes the joint, and is laid as one, two or three edges; two
+    // edges join only across one side at 90° and one not, so both sides alike with one such end have no
+    // layout. Its side's length is refused as for a side without radii.
+    const auto own_edge = [](double F, double r, double straight, bool square, double corner, double joint) {
+      const auto beyond = [joint](double x) { return x > 0 && x > joint; };
+      return F > 0 && r == 0 && (beyond(straight) || (square && beyond(corner)));
+    };
+    const bool sq1 = s.Sita1 == 90, sq2 = s.Sita2 == 90;
+    if (Filled(L3) && s.R1 == 0 && s.R4 == 0 && sq1 == sq2 &&
+        own_edge(s.F1, s.R1, s.S1, sq1, s.C1, TyokuSun_W1) != own_edge(s.F2, s.R4, s.S2, sq2, s.C4, TyokuSun_W2)) {
+      Show(Tenkai_Msg_Text(sq1 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90, {Shape_Name}));
       Refuse(L3);
     }
   }

@@ -159,6 +159,43 @@ TEST_F(WrapRTest, RightAngleSideSplitsItsRunAndKeepsTheFlange) {
   EXPECT_EQ(Last_Figure()[22], 0);
 }
 
+// Side 2 runs from bend R1 to bend R4. Both sharp, it takes an edge of its own beyond each offset end whose
+// straight passes the joint's, and is laid as one edge, or three; two edges join only across one side at
+// 90° and one not. Offsets of 300 over runs of 150, within the middle height 200, leave every radius
+// below 50 (so 0) and stand at 90, each end straight the flange margin 25: beside joints of 0 and 30 (one end past its joint,
+// the other not) side 2 has no layout, and L3 is refused.
+TEST_F(WrapRTest, RightAngleSidesRefuseASide2OfTwoEdges) {
+  const std::string refused = "ﾊﾘﾏｷ_Rの2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°のため割り付けられません。";
+  struct Case {
+    const char* name;
+    double joint1, joint2;
+    bool refused;
+  } cases[] = {
+      {"both ends past their joints", 0, 0, false},
+      {"neither end past its joint", 30, 30, false},
+      {"only end 1 past its joint", 0, 30, true},
+      {"only end 2 past its joint", 30, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("ﾊﾘﾏｷ_R");
+    TyokuSun_W1 = c.joint1, TyokuSun_W2 = c.joint2;
+    Type({{F1, "300"}, {F2, "300"}, {L1, "150"}});
+    const std::size_t before = dialogs.Transcript().size();
+    if (c.refused) dialogs.Answer(vb::vbOK, refused, kErr);
+    Enter(L3, "150");
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+    EXPECT_EQ(s.Sita1, 90);
+    EXPECT_EQ(s.Sita2, 90);
+    EXPECT_EQ(s.C1, 25);
+    EXPECT_EQ(s.C4, 25);
+    for (double r : {s.R1, s.R2, s.R3, s.R4}) EXPECT_EQ(r, 0);
+    EXPECT_EQ(dialogs.Transcript().size() - before, c.refused ? 1u : 0u);
+    EXPECT_EQ(Input_Error, c.refused ? 1 : 0);
+    if (c.refused) EXPECT_EQ(Next_Size_Index, Box_Index(L3));
+  }
+}
+
 TEST_F(WrapRTest, SilentRunCorrectsOnlyANegativeF1) {
   Type({{W1, "40"}, {H3, "45"}, {F1, "-5"}, {F2, "-5"}, {R1, "30"}});
   Silent_Run(Box_Index(H1));

@@ -292,7 +292,11 @@ Line Uchi_Line2(Ctx& c) {
   return l;
 }
 
+// The arcs end exactly on the points their bends were laid through: a side offset of a millimetre or so
+// bends on radii of hundreds of metres, and such an arc drawn from angles kept to three decimals ends
+// most of a millimetre off its point, leaving the plate open.
 void Outline(const Line& l) {
+  const Arcs_Through through;
   for (const El& e : l) {
     if (e.angles) Edge_Angle1 = e.ea1, Edge_Angle2 = e.ea2;
     if (!e.drawn) continue;
@@ -323,6 +327,7 @@ void Outline(const Line& l) {
 bool Shaped(const El& e) { return e.drawn || e.shape_always; }
 
 void Shape(const Line& l) {
+  const Arcs_Through through;
   for (const El& e : l) {
     if (!Shaped(e)) continue;
     if (e.arc) {
