@@ -26,12 +26,14 @@
 namespace mrx6::testing {
 namespace {
 
-class ProgramItemLoad : public ItemLoadTest {
+// Named in full: a neighbour built in the same unit takes the program's item load fixture under this
+// name, whose settings store would give the loaded item its classification defaults first.
+class ProgramItemLoad : public ::mrx6::testing::ItemLoadTest {
  protected:
   void SetUp() override {
     // The entry form with its procedures and the shapes' rows, as the program's start-up makes them.
     Input_F_Install();
-    ItemLoadTest::SetUp();
+    ::mrx6::testing::ItemLoadTest::SetUp();
     Register_Shape_Families(MRX6_Catalogue());
   }
 };
