@@ -377,6 +377,25 @@ TEST_F(BranchKRCheckTest, InnerStraightsPassTheJointsOfTheirEnds) {
   TyokuSun_W1 = TyokuSun_W2 = 0;
 }
 
+// The joints are often chosen after the sizes: a straight taken while its end had no joint straight is
+// refused on the next run that knows the joint, whichever box that run was entered from.
+TEST_F(BranchKRCheckTest, AStraightHeldIsRefusedOnceItsJointTakesItUp) {
+  for (const char* shape : {"２又_KR-S", "２又_R-C"}) {
+    SCOPED_TRACE(shape);
+    Start(shape);
+    Type(C1, "12");
+    Type(C2, "15");
+    TyokuSun_W1 = TyokuSun_W2 = 18;
+    Type(H3, "300", {Error("C1は19以上を入力して下さい"), Error("C2は19以上を入力して下さい")});
+    EXPECT_EQ(Shown(C1), "19");
+    EXPECT_EQ(Shown(C2), "19");
+    EXPECT_EQ(Input_Error, 1);
+    Type(H3, "300");  // the next run takes them
+    EXPECT_EQ(Input_Error, 0);
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+  }
+}
+
 // W2 1 beside S1 300 takes the angle 60 and leaves the inlet side ((216.506 + 1) / cos 60° − 516.506)·tan 30°
 // = −47.051: no outer straight, refused, and its R2_Max T(−47.051 / tan 30°) = −81.495 is no radius. R2 keeps
 // 481.063 and follows the leg again when W2 is set back; had it taken −81.495, the rule that keeps radii not
