@@ -13,6 +13,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -302,6 +303,18 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
   v.rise = vb::Int((std::fabs(v.c_a - v.c_b) + Cut3(Mul_Sin(v.r_in_max + v.outlet, v.sita)) + 9) / 10) * 10;
 }
 
+// A leg bent below 90 with a sharp inner corner turns both its side plates at one point, which only ends
+// of one height can share: the boxes that let such a corner through one by one (a radius typed 0 at 90,
+// then the angle lowered; H1 changed beside a sharp corner) leave an item that cannot be developed. It is
+// refused on every run, as the variable elbow refuses its own, and the outlet's box shows H1 again.
+void Sharp_Corner_Heights(double sita, double r_in, double h1, int h_sym, double h_out, const char* text) {
+  if (!(sita < 90) || r_in != 0 || h_out == h1) return;
+  Tenkai_NG_Text = text;
+  Box_Show(h_sym, h1);
+  Next_Size_Index = Box_Index(h_sym);
+  Tenkai_NG = -1;
+}
+
 // How far the centre leg must reach to pass the outer arc of radius `r` that it is set in by `d`: the
 // chord half-length at that depth, plus what the bend takes from L1. A side set in as deep as the arc or
 // deeper bends over no less a run than its offset: the two arcs of its S would otherwise turn past 90° and
@@ -531,6 +544,9 @@ void NumSet_3Mata() {
     w.L2 = w.L3;
     Box_Show(L3, w.L3);
   }
+
+  Sharp_Corner_Heights(w.Sita1, w.R1, w.H1, H2, w.H2, "内角の時 \r H1とH2ｻｲｽﾞ違いはできません");
+  Sharp_Corner_Heights(w.Sita2, w.R3, w.H1, H3, w.H3, "内角の時 \r H1とH3ｻｲｽﾞ違いはできません");
 
   // The sketch, with the sizes in its parameter order.
   Call_Figure(Shape_Name, {w.S1, w.S2, w.S3, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.W4, w.H4, w.L1, w.L2, w.L3, w.F1,

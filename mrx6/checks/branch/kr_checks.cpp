@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "mrx6/checks/branch/check_frame.h"
@@ -19,6 +20,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -57,13 +59,21 @@ void Plain_Box(int sym, double& value, int trigger) {
   }
 }
 
-// A typed straight length below `least` is refused, the size keeping its value; else the size takes it.
-void Straight_At_Least(int sym, double& value, int32_t least, std::string_view name) {
-  if (Box_Value(sym) < least) {
+// A typed straight length below `least` is refused, the size keeping its value. One that the joint of its
+// end takes up whole (`joint`, the straight the development lays at that end) is refused too, and the box
+// takes the least length past it: the leg laid from it would run back past its joint and its plates would
+// not close. Else the size takes it.
+void Straight_At_Least(int sym, double& value, int32_t least, double joint, std::string_view name) {
+  const double typed = Box_Value(sym);
+  if (typed < least) {
     Branch_Error_Box(std::string(name) + "は" + Num_Text(least) + "以上を入力して下さい");
     Branch_Fallback(sym, value, value);
+  } else if (joint > 0 && typed <= joint) {
+    const double bound = joint + 1;
+    Branch_Error_Box(std::string(name) + "は" + Num_Text(bound) + "以上を入力して下さい");
+    Branch_Fallback(sym, value, bound);
   } else {
-    value = Box_Value(sym);
+    value = typed;
   }
 }
 
@@ -206,9 +216,19 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
 
   const double c1 = C1_Rule(w);
   if (Branch_Size(C1, w.C1, c1, Entered(W2), Entered_Any({W1, S1, W2, H2, Sita1}), c1) == Box_Case::Own)
-    Straight_At_Least(C1, w.C1, fg1, "C1");
+    Straight_At_Least(C1, w.C1, fg1, End_Joint_Straight(1), "C1");
   if (Branch_Size(C2, w.C2, w.C1, Entered(C1), Entered_Any({W1, S1, W2, H2, Sita1, C1}), w.C1) == Box_Case::Own)
-    Straight_At_Least(C2, w.C2, fg2, "C2");
+    Straight_At_Least(C2, w.C2, fg2, End_Joint_Straight(2), "C2");
+  // The joints may be chosen after the straights were typed: a straight held that its joint now takes up
+  // is refused on any run, as one typed. The straight is the one the item's classification gave the end
+  // (which takes in the flange margin): a flange margin alone, before any classification, is left to the
+  // flange rule, which tests what is typed.
+  for (const auto& [sym, value, joint, name] :
+       {std::tuple<int, double*, double, const char*>{C1, &w.C1, TyokuSun_W1, "C1"}, {C2, &w.C2, TyokuSun_W2, "C2"}}) {
+    if (Entered(sym) || !Filled(sym) || !(joint > 0) || *value > joint) continue;
+    Branch_Error_Box(std::string(name) + "は" + Num_Text(joint + 1) + "以上を入力して下さい");
+    Branch_Fallback(sym, *value, joint + 1);
+  }
 
   // The largest radii the straight lengths allow, and the outer side of leg 1 before and after its corner.
   // Above 90° the last run's values stand.

@@ -91,7 +91,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
                         .first_pass = true, .prep = &Two_Way_KR_Sheet_Prep};
     }),
     Developed(branch_rows::Rows, "２又_KR-S", [](Family_Shape& r) {
-      r.open_pieces_of = "可変ｴﾙﾎﾞ_内";  // its bent leg: see mrx6/README.md, Limits
       r.size_remap = &Branch_KRS_Remap;
       r.straight_group = 9;
       r.branch_bottom = &KR_S_Side_Bottom;
@@ -104,7 +103,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
                         .first_pass = true};
     }),
     Developed(branch_rows::Rows, "２又_R-C", [](Family_Shape& r) {
-      r.open_pieces_of = "可変ｴﾙﾎﾞ_内";  // its bent leg: see mrx6/README.md, Limits
       r.size_remap = &Branch_RC_Remap;
       r.straight_group = 9;
       r.branch_bottom = &R_C_Side_Bottom;
@@ -127,7 +125,6 @@ constexpr Family_Shape kBranch_Shapes[] = {
                         .first_pass = true};
     }),
     Developed(branch_rows::Rows, "３又", [](Family_Shape& r) {
-      r.open_pieces_of = "可変ｴﾙﾎﾞ_内";  // its bent legs: see mrx6/README.md, Limits
       r.size_remap = &Branch_3_Remap;
       r.joining_seam = &Joining_Seam_By_Outer_Radius;
       r.straight_group = 10;

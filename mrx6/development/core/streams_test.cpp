@@ -622,7 +622,11 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
       // A branch's bent leg is laid as a variable elbow piece: it is the branch's plate, held and named so.
       {"a piece laid under another shape's name", "可変ｴﾙﾎﾞ_内", [&] { rectangle(8), end(); },
        "２又_KR-KRの板が閉じません（外形の終点が始点から 0, 8 mm", "２又_KR-KR"},
-      {"a piece its item's row leaves open", "可変ｴﾙﾎﾞ_内", [&] { rectangle(8), end(); }, "", "２又_R-C"},
+      // Also the bent legs of the branches whose checks keep their inner straights past the joints.
+      {"a bent leg of a KR branch", "可変ｴﾙﾎﾞ_内", [&] { rectangle(8), end(); },
+       "２又_R-Cの板が閉じません（外形の終点が始点から 0, 8 mm", "２又_R-C"},
+      {"a bent leg of the three-way branch", "可変ｴﾙﾎﾞ_内", [&] { rectangle(8), end(); },
+       "３又の板が閉じません（外形の終点が始点から 0, 8 mm", "３又"},
       {"a held piece of an item whose own plates are not held", "U字管", [&] { rectangle(8), end(); },
        "ﾊﾘﾏｷ_内角の板が閉じません（外形の終点が始点から 0, 8 mm", "ﾊﾘﾏｷ_内角"},
   };

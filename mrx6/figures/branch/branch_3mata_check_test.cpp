@@ -341,6 +341,37 @@ TEST_F(Branch3MataCases, BentLegs) {
 }
 
 // Bad values met on another box's entry: the angle and end boxes are tested on every run.
+// A leg bent below 90 on a sharp inner corner cannot join ends of different heights: its side plates would
+// miss by the difference. The boxes let it through one at a time (the outlet raised while the corner is
+// rounded, R 0 typed at 90, then the angle lowered, the corner code staying 0), so the run that lowers the
+// angle refuses the item, names the heights and shows the outlet at H1 again.
+TEST_F(Branch3MataCheckTest, ASharpInnerCornerBelow90JoinsOnlyEndsOfOneHeight) {
+  const struct {
+    int sita, h_out, r_in;
+    const char* text;
+  } legs[] = {
+      {Sita1, H2, R1, "内角の時 \r H1とH2ｻｲｽﾞ違いはできません"},
+      {Sita2, H3, R3, "内角の時 \r H1とH3ｻｲｽﾞ違いはできません"},
+  };
+  for (const auto& leg : legs) {
+    SCOPED_TRACE(Size_Symbol_Name(leg.sita));
+    Start();
+    Type(leg.h_out, "400");
+    Type(leg.r_in, "0");
+    EXPECT_EQ(Input_Error, 0);  // at 90 the leg is an elbow, which takes the drop
+    dialogs.Answer(vb::vbOK, std::string(leg.text) + "\r\r上記条件の形状は展開できません。", "入力チェック");
+    Enter(leg.sita, "60");
+    EXPECT_EQ(dialogs.Pending(), 0u) << "not refused";
+    EXPECT_EQ(Input_Error, 1);
+    EXPECT_EQ(Shown(leg.h_out), "300");
+    EXPECT_EQ(Next_Size_Index, Box_Index(leg.h_out));
+    // With the outlet back at H1 the same corner is taken.
+    Enter(leg.h_out, "300");
+    EXPECT_EQ(Input_Error, 0);
+    EXPECT_EQ(Shown(leg.r_in), "0");
+  }
+}
+
 TEST_F(Branch3MataCheckTest, BadBoxesMetOnAnotherEntry) {
   Start();
   Box(Sita2).Text = "-5";

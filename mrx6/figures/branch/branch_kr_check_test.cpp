@@ -20,6 +20,7 @@
 #include "mrx6/figures/branch/figure_registry.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
 #include "mrx6/shapes/branch/rows.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -342,6 +343,57 @@ TEST_F(BranchKRCheckTest, KRSFlangeMarginsAndShortOuterSides) {
   FG_Siro[1].FG_W = 400;
   Type(H3, "300", {short_side, short_side});
   EXPECT_EQ(Input_Error, 1);
+}
+
+// The joints of ends 1 and 2 lay a straight of 18 (a 共板 end's classification, past its flange margin),
+// which the inner side's straights C1 and C2 must pass: leg 1 is laid with its inner legs C − 18, which at
+// C 18 or less run back past the joint. A shorter straight is refused with the bound, 19, and the box takes
+// it; at the flange margin (10) and below, the margin's own refusal stands. Both shapes share leg 1.
+TEST_F(BranchKRCheckTest, InnerStraightsPassTheJointsOfTheirEnds) {
+  const struct {
+    int sym;
+    const char* typed;
+    std::vector<Msg> messages;
+    const char* shown;
+  } cases[] = {
+      {C1, "10", {Error("C1は19以上を入力して下さい")}, "19"},
+      {C1, "18", {Error("C1は19以上を入力して下さい")}, "19"},
+      {C1, "9", {Error("C1は10以上を入力して下さい")}, "125"},
+      {C1, "19", {}, "19"},
+      {C2, "10", {Error("C2は19以上を入力して下さい")}, "19"},
+      {C2, "19", {}, "19"},
+  };
+  for (const char* shape : {"２又_KR-S", "２又_R-C"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(shape) + " " + std::string(Size_Symbol_Name(c.sym)) + " " + c.typed);
+      Start(shape);
+      TyokuSun_W1 = TyokuSun_W2 = 18;
+      Type(c.sym, c.typed, c.messages);
+      EXPECT_EQ(Shown(c.sym), c.shown);
+      EXPECT_EQ(Input_Error, c.messages.empty() ? 0 : 1);
+      if (!c.messages.empty()) EXPECT_EQ(Next_Size_Index, Focus_Box(c.sym));
+    }
+  }
+  TyokuSun_W1 = TyokuSun_W2 = 0;
+}
+
+// The joints are often chosen after the sizes: a straight taken while its end had no joint straight is
+// refused on the next run that knows the joint, whichever box that run was entered from.
+TEST_F(BranchKRCheckTest, AStraightHeldIsRefusedOnceItsJointTakesItUp) {
+  for (const char* shape : {"２又_KR-S", "２又_R-C"}) {
+    SCOPED_TRACE(shape);
+    Start(shape);
+    Type(C1, "12");
+    Type(C2, "15");
+    TyokuSun_W1 = TyokuSun_W2 = 18;
+    Type(H3, "300", {Error("C1は19以上を入力して下さい"), Error("C2は19以上を入力して下さい")});
+    EXPECT_EQ(Shown(C1), "19");
+    EXPECT_EQ(Shown(C2), "19");
+    EXPECT_EQ(Input_Error, 1);
+    Type(H3, "300");  // the next run takes them
+    EXPECT_EQ(Input_Error, 0);
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+  }
 }
 
 // W2 1 beside S1 300 takes the angle 60 and leaves the inlet side ((216.506 + 1) / cos 60° − 516.506)·tan 30°
