@@ -427,6 +427,91 @@ TEST_F(Hopper_Run_Test, SidesWithoutAnOffsetBesideAStraightWithoutSeamClose) {
   }
 }
 
+// The ﾊｺﾞｲﾀ's end plate, whole and divided (two pieces joined at the corner or at the centre, three
+// pieces), beside an S1 part drawn without seam and beside a stepped side without an offset: sloped with
+// neither offset (600 wide, S1 35 beside the joint of 30 with the S ears off, so T1 = 5 run out plain,
+// S2 100 or 20; S1 100 seamed beside them), and stepped on one side (S1 980, S2 20: T1 = 940, T2 = 0).
+// Every piece comes back onto its start and is as wide as the item is high with its two seam allowances
+// (the whole plate beside a plain S1 part was 20 wider), and the pieces' bodies along the strip (their
+// fold lines, bend to bend, with the end-1 joint straights) add up to the whole strip's: twice a side (940,
+// or 940 + the step of 100 on the stepped side), the crossing part and the two joint straights.
+TEST_F(Hopper_Run_Test, TheHagoitasDividedEndPlatesCloseBesideAPlainStraight) {
+  struct Case {
+    double w1, w2, f1, f2, s1, s2;
+    int16_t ears;
+    double sides;  // side 1 + side 2 along the strip
+  } const cases[] = {
+      {600, 600, 0, 0, 100, 100, 1, 2 * 940},
+      {600, 600, 0, 0, 35, 100, 1, 2 * 940},
+      {600, 600, 0, 0, 35, 20, 1, 2 * 940},
+      {500, 600, 0, 100, 980, 20, 2, 940 + 1040},
+      {500, 600, 100, 0, 980, 20, 2, 1040 + 940},
+  };
+  // The end plate's pieces follow the two plates in the part. The y-extent of each piece's fold lines:
+  auto bodies = []() {
+    const std::vector<double> s = Stored(Item_Kei, 1);
+    std::vector<double> out;
+    for (std::size_t i = 0; i + 3 < s.size(); ++i) {
+      if (s[i] != Op::Piece_Start || s[i + 1] != Op::Start_Point) continue;
+      double y = s[i + 3], lo = y, hi = y;
+      std::size_t j = i + 4;
+      for (; j + 2 < s.size() && s[j] != Op::Kei_Piece_End; j += 3) {
+        y += s[j + 2];
+        lo = std::min(lo, y), hi = std::max(hi, y);
+      }
+      out.push_back(hi - lo);
+      i = j;
+    }
+    return out.size() < 2 ? std::vector<double>{} : std::vector<double>(out.begin() + 2, out.end());
+  };
+  // Each piece back at its start within half a millimetre, and across the strip as wide as the item is
+  // high (level, 300) with the seam allowance of 10 on either long edge.
+  auto closed = []() {
+    const auto contours = Split_Contours(Stored(Item_Zahyou, 1, Item_Zahyou_Last[1]));
+    if (contours.size() < 2) return std::size_t{0};
+    for (std::size_t c = 2; c < contours.size(); ++c) {
+      const Contour_Walk w = Walk_Contour(contours[c], 0);
+      EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.5) << "piece " << c - 1;
+      EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.5) << "piece " << c - 1;
+      double lo = w.points.front().first, hi = lo;
+      for (const auto& [x, y] : w.points) lo = std::min(lo, x), hi = std::max(hi, x);
+      EXPECT_NEAR(hi - lo, H1 + 2 * Shapes_D, 0.01) << "piece " << c - 1;
+    }
+    return contours.size() - 2;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w1) + " " + std::to_string(c.w2) + " F1 " + std::to_string(c.f1) + " F2 " +
+                 std::to_string(c.f2) + " S1 " + std::to_string(c.s1) + " S2 " + std::to_string(c.s2));
+    Item("ﾊｺﾞｲﾀ", c.s1, c.s2, L1, c.w2);
+    Entered_Sizes[Sym::W1] = c.w1;
+    Entered_Sizes[Sym::F1] = c.f1, Entered_Sizes[Sym::F2] = c.f2;
+    Entered_Sizes[Sym::H2] = H1;
+    Tenchi_Top[0] = 0;
+    Mimi_Set[1] = c.ears;
+    TumaIta_Bunkatu = 1;
+    Develop();
+    EXPECT_EQ(closed(), 1u);
+    const std::vector<double> whole = bodies();
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_NEAR(whole[0], c.sides + c.w2 + 2 * A, 0.01);
+    // Two pieces joined at the corner (2) or at the centre (3), three pieces (4).
+    for (const int16_t split : {2, 3, 4}) {
+      SCOPED_TRACE(split);
+      TumaIta_Bunkatu = split;
+      Tenkai_Call_Item();
+      EXPECT_EQ(Tenkai_Error_Text, "");
+      if (!Tenkai_Error_Text.empty()) continue;
+      const std::size_t pieces = split == 4 ? 3 : 2;
+      EXPECT_EQ(closed(), pieces);
+      const std::vector<double> b = bodies();
+      ASSERT_EQ(b.size(), pieces);
+      double sum = 0;
+      for (double x : b) sum += x;
+      EXPECT_NEAR(sum, whole[0], 0.01);
+    }
+  }
+}
+
 // ﾊｺﾞｲﾀ on a BP seam with a box correction of 4: the size set-up widens the item by 4 and lengthens its
 // end-2 straight and its length by half of it; the end plate takes the half back off the end-2 straight,
 // so its sloped part keeps its length.

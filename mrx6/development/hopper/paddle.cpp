@@ -165,10 +165,13 @@ void Middle_Cuts(const Cut_Pairs& c, double t1, double t2, bool step, int16_t nh
     c.End(10, v);
     c.Set(11, v, v);
     c.Sta(12, v);
-    c.Sta(3, s.Tenchi_Top != 0 ? sl : s.F1 != 0 ? v : no);
-    c.End(5, s.Tenchi_Top != 0 ? sl : s.F2 != 0 ? v : no);
-    c.End(12, s.Tenchi_Bottom != 0 ? sl : s.F1 != 0 ? v : no);
-    c.Sta(10, s.Tenchi_Bottom != 0 ? sl : s.F2 != 0 ? v : no);
+    // A stepped side without an offset has no piece between its S1 part and its S2 part: the S2 part
+    // meets S1 as the pieces beside an S1 part do.
+    const bool by1 = step && t1 > 0 && s.F1 == 0, by2 = step && t1 > 0 && s.F2 == 0;
+    c.Sta(3, s.Tenchi_Top != 0 ? sl : s.F1 != 0 ? v : by1 ? Beside_S1(nh) : no);
+    c.End(5, s.Tenchi_Top != 0 ? sl : s.F2 != 0 ? v : by2 ? Beside_S1(nh) : no);
+    c.End(12, s.Tenchi_Bottom != 0 ? sl : s.F1 != 0 ? v : by1 ? Beside_S1(nh) : no);
+    c.Sta(10, s.Tenchi_Bottom != 0 ? sl : s.F2 != 0 ? v : by2 ? Beside_S1(nh) : no);
   } else if (t2 == 0) {
     c.Set(4, s.Tenchi_Top != 0 ? sl : v, s.Tenchi_Top != 0 ? sl : v);
     c.Set(11, s.Tenchi_Bottom != 0 ? sl : v, s.Tenchi_Bottom != 0 ? sl : v);
@@ -474,22 +477,19 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
   }
 }
 
-void Hagoita_Bottom_Cuts(const Hagoita_Args& a, bool byOffset) {
-  const Size_View& s = Tenkai_Sizes();
+// An S1 part drawn without seam runs along the plate's edge, so connection end 1 beside it starts and ends
+// there, cut square, whether or not the side has an offset: uncut, the end stood out by the seam
+// allowance on each side and the pieces between the two ends came out 20 wider than the plate.
+void Hagoita_Bottom_Cuts(const Hagoita_Args& a) {
   SetuCut_B_Sta = a.Tyoku1 > 0 ? TumaCut14_End : TumaCut13_End;
   SetuCut_B_End = a.Tyoku1 > 0 ? TumaCut1_Sta : TumaCut2_Sta;
-  if (Corner_RightCut_W[1] == -1) {
-    SetuCut_B_Sta = SetuCut_B_End = !byOffset || std::fabs(s.F1) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
-  }
+  if (Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
 }
 
 void Hagoita_Top_Cuts(const Hagoita_Args& a) {
-  const Size_View& s = Tenkai_Sizes();
   SetuCut_B_Sta = a.Tyoku1 > 0 ? TumaCut7_End : TumaCut6_End;
   SetuCut_B_End = a.Tyoku1 > 0 ? TumaCut8_Sta : TumaCut9_Sta;
-  if (Corner_RightCut_W[1] == -1) {
-    SetuCut_B_Sta = SetuCut_B_End = std::fabs(s.F2) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
-  }
+  if (Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
 }
 
 void Hagoita_Top_Edge(const Hagoita_Args& a) {
@@ -507,7 +507,7 @@ void Hagoita_Bottom_Edge(const Hagoita_Args& a) {
   const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
   Setu_Ang1 = taper ? Vec_Deg(-a.Slope1, -s.Tenchi_Top) - 180 : 0;
   Setu_Ang2 = taper ? Vec_Deg(-a.Slope1, s.Tenchi_Bottom) - 180 : 0;
-  Hagoita_Bottom_Cuts(a, true);
+  Hagoita_Bottom_Cuts(a);
   Setu_Edge(270, a.SetuNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s.H1);
 }
 
@@ -719,7 +719,7 @@ void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   const double l2 = a.L2();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The openings measure across from the bottom end's start corner, on its allowance when it is uncut.
-  Hagoita_Bottom_Cuts(a, false);
+  Hagoita_Bottom_Cuts(a);
   const double haze = SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0;
   const double in52 = s.Tenchi_Top < 0 ? -s.Tenchi_Top : 0;
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {

@@ -71,9 +71,8 @@ void Hagoita_Angles(int k, const Hagoita_Args& a);
 void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta = nullptr,
                    const std::string* cutEnd = nullptr);
 // The corner cuts of connection end 1 at the bottom (side 1) and at the top (side 2) into SetuCut_B: the
-// cuts of the pieces that meet the end; with straights drawn without seam square, or uncut where the side
-// has no offset (`byOffset`; otherwise square at both corners).
-void Hagoita_Bottom_Cuts(const Hagoita_Args& a, bool byOffset);
+// cuts of the pieces that meet the end; with straights drawn without seam square at both corners.
+void Hagoita_Bottom_Cuts(const Hagoita_Args& a);
 void Hagoita_Top_Cuts(const Hagoita_Args& a);
 // Connection end 1 of side 2 across the top (left to right) and of side 1 across the bottom (right to
 // left), with their corner angles and cuts.

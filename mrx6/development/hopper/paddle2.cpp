@@ -171,7 +171,7 @@ void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
 
   // ---- Piece 1: side 1 and the first half of the crossing part.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Hagoita_Bottom_Cuts(a, false);
+  Hagoita_Bottom_Cuts(a);
   if (hagoita) {
     Side1_Openings(a);
     Center_Face5(1, a, h, Start_X_In() + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0));
@@ -278,13 +278,19 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Hagoita_Bottom_Cuts(a, false);
+  Hagoita_Bottom_Cuts(a);
   if (Shape_Name == "ﾊｺﾞｲﾀ") Side1_Openings(a);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, Start_X_Out(), 0});
 
-  // Up side 1 to the cut: the slanted or step part runs into the cut when there is no S2.
-  Hagoita_Piece(1, a);
+  // Up side 1 to the cut: the slanted or step part runs into the cut when there is no S2; a side that
+  // steps without an offset has neither, and its S1 part meets the cut as that part would.
+  const bool bare = t2 == 0 && !taper && f8 == 0;
+  if (bare) {
+    Hagoita_Piece(1, a, nullptr, &sl);
+  } else {
+    Hagoita_Piece(1, a);
+  }
   Hagoita_Angles(2, a);
   if (t2 > 0) {
     if (taper) {
@@ -293,7 +299,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
       if (nh == 0) Haze_Edge(0, f8, TumaCut2_Sta, TumaCut2_End, seam, f8);
       if (nh == -1) Haze_Edge(0, f8, sl, Tuma_Cut_V, seam, f8);
     }
-  } else {
+  } else if (!bare) {
     Haze_EdgeR_Box(-s.Tenchi_Top, a.Slope1, TumaCut2_Sta, sl, seam, a.Edge1A, 0, hn.HN2W);
   }
   if (t2 > 0) {
@@ -322,7 +328,11 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   } else if (f8 > 0) {
     Haze_EdgeR_Box(0, -f8, cornerJoin ? sl : Tuma_Cut_Square, TumaCut13_End, seam, f8, hn.HN2W, 0);
   }
-  Hagoita_Piece(14, a);
+  if (bare) {
+    Hagoita_Piece(14, a, &sl);
+  } else {
+    Hagoita_Piece(14, a);
+  }
   Hagoita_Bottom_Edge(a);
   Tuma_Contour_Check(start, "side-1 piece of the end plate of " + Shape_Name);
 

@@ -82,7 +82,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Hagoita_Bottom_Cuts(a, false);
+  Hagoita_Bottom_Cuts(a);
   if (Shape_Name == "ﾊｺﾞｲﾀ") {
     One_Face(3, 2, 1, 0, SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0, true);
     Place_Face_Rows(a);
@@ -90,15 +90,21 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Tenchi_Top > 0 ? s.Tenchi_Top : 0, 0});
 
-  // First long edge up: S1, the taper or step, S2; with no S2 the slanted part runs into the cut.
-  Hagoita_Piece(1, a);
+  // First long edge up: S1, the taper or step, S2; with no S2 the slanted part runs into the cut, and a
+  // side that steps without an offset has neither: its S1 part meets the cut as that part would.
+  const bool bare = t2 == 0 && !taper && f8 == 0;
+  if (bare) {
+    Hagoita_Piece(1, a, nullptr, &Tuma_Cut_Slope);
+  } else {
+    Hagoita_Piece(1, a);
+  }
   if (t2 > 0) {
     // On a taper the slanted part starts slope-cut beside an S1 drawn without seam.
     const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut2_Sta;
     Hagoita_Piece(2, a, &c);
     Hagoita_Angles(3, a);
     Haze_EdgeR_Box(0, t2, TumaCut3_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, t2, 0, hn.HN2W);
-  } else {
+  } else if (!bare) {
     Hagoita_Angles(2, a);
     Haze_EdgeR_Box(-s.Tenchi_Top, a.Slope1, TumaCut2_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge1A, 0, hn.HN2W);
   }
@@ -118,7 +124,11 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
       Haze_EdgeR_Box(0, -f8, Tuma_Cut_Square, TumaCut13_End, Tuma_Seam_Double, f8, hn.HN2W, 0);
     }
   }
-  Hagoita_Piece(14, a);
+  if (bare) {
+    Hagoita_Piece(14, a, &Tuma_Cut_Slope);
+  } else {
+    Hagoita_Piece(14, a);
+  }
   Hagoita_Bottom_Edge(a);
   Tuma_Contour_Check(start, "first piece of the end plate of " + Shape_Name);
 
@@ -197,26 +207,37 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x3, 0});
 
-  // First long edge up from the cut: S2, the taper or step, S1.
+  // First long edge up from the cut: S2, the taper or step, S1; a side that steps without an offset and
+  // has no S2 starts at the cut with its S1 part.
+  const bool bare = t2 == 0 && !taper && std::fabs(s.F2) == 0;
   if (t2 > 0) {
     Hagoita_Angles(5, a);
     Haze_EdgeR_Box(0, t2, Tuma_Cut_Slope, TumaCut5_End, Tuma_Seam_Double, t2, hn.HN2W, 0);
-    const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut6_Sta;
-    Hagoita_Piece(6, a, &c);
-  } else {
+    // The slanted part meets S1 at its end: slope-cut there beside an S1 drawn without seam.
+    const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut6_End;
+    Hagoita_Piece(6, a, nullptr, &c);
+  } else if (!bare) {
     Hagoita_Angles(6, a);
     Haze_EdgeR_Box(s.Tenchi_Top, a.Slope2, Tuma_Cut_Slope, TumaCut6_End, Tuma_Seam_Double, a.Edge2A, hn.HN2W, 0);
   }
-  Hagoita_Piece(7, a);
+  if (bare) {
+    Hagoita_Piece(7, a, &Tuma_Cut_Slope);
+  } else {
+    Hagoita_Piece(7, a);
+  }
   Hagoita_Top_Edge(a);
   // Second long edge down to the cut: S1, the taper or step, S2.
-  Hagoita_Piece(8, a);
+  if (bare) {
+    Hagoita_Piece(8, a, nullptr, &Tuma_Cut_Slope);
+  } else {
+    Hagoita_Piece(8, a);
+  }
   if (t2 > 0) {
     const std::string c = nh && taper ? Tuma_Cut_Slope : TumaCut9_Sta;
     Hagoita_Piece(9, a, &c);
     Hagoita_Angles(10, a);
     Haze_EdgeR_Box(0, -t2, TumaCut10_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, t2, 0, hn.HN2W);
-  } else {
+  } else if (!bare) {
     Hagoita_Angles(9, a);
     Haze_EdgeR_Box(-s.Tenchi_Bottom, -a.Slope2, TumaCut9_Sta, Tuma_Cut_Slope, Tuma_Seam_Double, a.Edge2B, 0, hn.HN2W);
   }

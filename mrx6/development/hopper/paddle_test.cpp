@@ -122,8 +122,8 @@ TEST_F(Hagoita_One_Test, CornerAnglesOfThePieces) {
 }
 
 // Step case (28 + 29 = 12): side 1 steps 20 along the strip, side 2 does not step; with S1 drawn without
-// seam the S1 pieces are plain moves and the ends' corners are square where the side steps, uncut where it
-// does not. Side 1 gets three fold lines, side 2 one.
+// seam the S1 pieces are plain moves along the plate's edge and the ends' corners are square, whether or
+// not the side steps. Side 1 gets three fold lines, side 2 one.
 TEST_F(Hagoita_One_Test, StepCaseWithPlainStraights) {
   Tenkai_Size[28] = 250;
   Tenkai_Size[29] = 250;
