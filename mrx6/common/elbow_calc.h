@@ -8,6 +8,13 @@
 
 namespace mrx6 {
 
+// The longest runs an angle elbow's dropping top or bottom plate is divided along: each half of its outer
+// side and its inner side. The check holds the plate's sides to them, and the development refuses a plate
+// past them.
+inline constexpr double Drop_Plate_Run_Max = 9999;
+inline constexpr double Drop_Plate_Outer_Max = 2 * Drop_Plate_Run_Max;
+inline constexpr double Drop_Plate_Inner_Max = Drop_Plate_Run_Max;
+
 // From the leg widths W1, W2, the radius R and the bend angle: a length, or 0 when none results. Equal
 // widths give the width itself.
 double Erubo_Overrun(double W1, double W2, double R, double angle);

@@ -498,6 +498,35 @@ TEST_F(VariableElbowCheckTest, InnerEdgesKeepTheOuterEdgesAbove20) {
   }
 }
 
+// Of two heights the top or bottom plate drops, and the development divides it along its sides only up to
+// 9999 on the inner side and 19998 on the outer. W1 685, W2 433 at 7° with the inner edges 3096 and 8131
+// (no joints here) and the inner radius as large as C1 allows (its tangent C1, R1 = 3096 / tan 3.5°): the
+// inner side is the arc, 3096 · (7π/180) / tan 3.5° = 6184.25, and the rest of C2, 5035, so 11219.25; the
+// outer side is C5 + C6 = 1070 + 10225, less. C2 is lowered by the 1220.25 the inner side runs over, to
+// 6910, and that passes; of one height nothing drops and the sizes pass as they stand.
+TEST_F(VariableElbowCheckTest, InnerEdgesOfADroppingPlateWithinWhatItDivides) {
+  for (const char* h2 : {"569", "566"}) {
+    SCOPED_TRACE(h2);
+    Choose(kInner);
+    Reload(kInner, {{W1, "685"}, {H1, "566"}, {W2, "433"}, {H2, h2}, {Sita1, "7"}, {C1, "3096"}, {C2, "8131"}});
+    ASSERT_NEAR(Arg(aR1), 3096 / std::tan(3.5 * PI / 180), 1);
+    const bool drops = std::string(h2) == "569";
+    if (drops) Expect_Box("6910以下入力して下さい。");
+    Enter(C2, "8131");
+    if (!drops) {
+      EXPECT_EQ(Regist_NG, 0);
+      EXPECT_EQ(Arg(aC2), 8131);
+      continue;
+    }
+    EXPECT_EQ(Regist_NG, -1);
+    EXPECT_EQ(Arg(aC2), 6910);
+    EXPECT_EQ(Shown(C2), "6910");
+    Enter(C2, "6910");
+    EXPECT_EQ(Regist_NG, 0);
+    EXPECT_EQ(Arg(aC2), 6910);
+  }
+}
+
 // ---- 可変ｴﾙﾎﾞ_半径
 
 TEST_F(VariableElbowCheckTest, LegDistanceL1AtLeast50ExceptWhenStored) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/bend_geometry.h"
@@ -60,14 +61,14 @@ struct Side_Plan {
 
 int16_t Outer_Base(double h) {
   if (h <= 500) return 4;
-  if (h <= 9999) return 8;
+  if (h <= Drop_Plate_Outer_Max / 2) return 8;
   return 0;
 }
 int16_t Inner_Base(double len) {
   if (len <= 300) return 6;
   if (len <= 500) return 8;
   if (len <= 1000) return 12;
-  if (len <= 9999) return 16;
+  if (len <= Drop_Plate_Inner_Max) return 16;
   return 0;
 }
 

@@ -198,6 +198,49 @@ void Division_Check(const Khen_Run& run) {
   Division_To_First();
 }
 
+// One side of an angle elbow's dropping top or bottom plate as the development lays it: each leg less its
+// end's joint, unless a straight at least as long as the joint is entered, whose rest is then added; the
+// corner rounded by the radius, whose tangents the shorter leg bounds.
+double Drop_Side(double leg1, double leg2, double radius, double joint1, double joint2, double angle) {
+  const auto& w = Erubo_Work;
+  double add1 = 0, add2 = 0;
+  const auto net = [](double leg, double straight, double joint, double& add) {
+    if (straight > 0 && straight >= joint) {
+      add = straight - joint;
+      return leg;
+    }
+    return leg - joint;
+  };
+  const double l1 = net(leg1, w.F1, joint1, add1), l2 = net(leg2, w.F2, joint2, add2);
+  const double tangent = std::min({l1, l2, Mul_Tan(radius, angle / 2)});
+  return l1 - tangent + add1 + Arc_Len(Div_Tan(tangent, angle / 2), angle) + l2 - tangent + add2;
+}
+
+// 可変ｴﾙﾎﾞ_内 of two heights makes its top or bottom plate drop, and the development divides that plate
+// along its sides only up to their longest runs: sides past them could be entered and then not developed.
+// The inner edge typed (C2 when neither is) is lowered by what the longer side runs over. An inner
+// chamfer leaves the inner side undivided; a divided elbow's pieces are shorter and are not held here.
+void Drop_Plate_Sides(const Khen_Run& run) {
+  auto& w = Erubo_Work;
+  if (Shape_Name != "可変ｴﾙﾎﾞ_内" || Input_Error != 0 || Bunkatu_Su[0] > 1) return;
+  if (w.H1 == w.H2 || w.R1 < 1 || w.R2 <= 0 || w.Sita1 <= 0 || w.Sita1 >= 90) return;
+  const double j1 = run.Joint_Len1, j2 = run.Joint_Len2;
+  double over = Drop_Side(w.C5, w.C6, w.R2, j1, j2, w.Sita1) - Drop_Plate_Outer_Max;
+  if (w.R1 > 1) over = std::max(over, Drop_Side(w.C1, w.C2, w.R1, j1, j2, w.Sita1) - Drop_Plate_Inner_Max);
+  if (over <= 0) return;
+  const int box = Entered(C1) ? C1 : C2;
+  double& edge = box == C1 ? w.C1 : w.C2;
+  edge = std::floor(edge - over);
+  Check_MsgBox(Num_Text(edge) + "以下入力して下さい。", vb::vbOKOnly);
+  const double c = Cos_Deg(w.Sita1);
+  const double t = Tan_Deg(w.Sita1);
+  w.L1 = (w.C1 + w.C2 / c) / t;
+  w.L2 = (w.C2 + w.C1 / c) / t;
+  Khen_Legs(C1);
+  Khen_Show({L1, L2, C1, C2, C3, C4, C5, C6});
+  Refuse(box);
+}
+
 // Horizontal reinforcement only on an undivided, round-cornered elbow of one width.
 void Reinforcement_Check(const Khen_Run& run) {
   auto& w = Erubo_Work;
@@ -401,6 +444,7 @@ void NumSet_KhenEru() {
     if (variant->second != nullptr) variant->second(run);
     if (!Radius_Limit(R1, w.R1, run.R1_Max, "R1")) Radius_Limit(R2, w.R2, run.R2_Max, "R2");
     Division_Check(run);
+    Drop_Plate_Sides(run);
     Reinforcement_Check(run);
   }
 
