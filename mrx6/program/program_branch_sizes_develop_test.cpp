@@ -358,6 +358,43 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreSidePastItsNeighboursArcRunsAtLeas
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// The second angle box of ３又 follows the first, both captioned θ.
+int16_t Second_Angle_Box() {
+  for (int16_t i = 0; i <= 25; ++i)
+    if (Input_F_E->Size[i].Visible && Input_F_E->LabelN[i].Caption.get() == "θ") return static_cast<int16_t>(i + 1);
+  return -1;
+}
+
+// A leg of ３又 bent at 90° proposes its inner radius 50 inside the shorter straight when the outer sides
+// leave less than 50 between them: found (random sweep) C1 45 beside C2 200, W2 490 and S1 845, whose outer
+// sides 535 and 1045 gave the proposal 45 - 50 = -5, a corner no elbow has (a plate 5 mm open). Straights
+// under 50 propose a square corner (0), as the two-way branches' elbow legs do, and the item develops.
+TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"θ", "90"}});
+  const int16_t sita2 = Second_Angle_Box();
+  ASSERT_GE(sita2, 0);
+  Input_F_E->Size[sita2].UserClick();
+  Input_F_E->Size[sita2].Type("24\r");
+  for (const auto& [symbol, text] :
+       Typed{{"W1", "1721"}, {"H1", "642"}, {"S1", "845"}, {"S3", "845"}, {"S2", "31"}, {"W2", "490"}, {"H2", "462"},
+             {"C1", "45"}, {"C2", "200"}, {"W3", "950"}, {"H3", "874"}, {"C3", "225"}, {"C4", "425"}, {"R3", "1058"},
+             {"R4", "1215"}}) {
+    const int16_t i = Box_Of(symbol);
+    ASSERT_GE(i, 0) << symbol;
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(text + "\r");
+  }
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R1")].Text.get(), "0") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "535") << Shown();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 // ３又 with both sides of its centre leg shifted outwards (外ﾌﾚ) bends side A, next to the right leg, on the
 // right leg's outer radius over L1 less the bend's rest, and side B by an S whose radius is
 // (run² + F1² - 2·W4·F1) / (4·F1) beside W4. W4 1400 with F1 50 (F2 = 50 + 1400 - 300 = 1150) and L1 400

@@ -233,6 +233,8 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
   // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
   v.r_def = vb::Int(v.r_in_max);
   if (v.sita == 90 && (v.c_a + v.outlet) - (v.c_b + v.split) < 50) v.r_def = vb::Int(v.r_in_max) - 50;
+  // Straights shorter than 50 leave no radius 50 inside the largest: the corner is proposed square.
+  if (v.r_def < 0) v.r_def = 0;
   if (Box_Empty(row.r_in)) {
     v.r_in = v.r_def;
     if (Filled(row.c_b)) Box_Show(row.r_in, v.r_in);
