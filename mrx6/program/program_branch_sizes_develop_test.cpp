@@ -395,6 +395,50 @@ TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero)
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// The centre leg of ３又 shifted by F2 50 beside the right leg bent at 90° (R4 500, C3 = C4 200 beside W3 400
+// and S3 300: outer sides 600 and 500) is laid between the joints' straights: the right leg's outer arc,
+// whose tangent 500 runs into the 18 of the outlet's TFD joint, is laid on 482, its straight at end 1
+// 600 - 482 = 118, and the centre leg bends after its own 18 at end 1. Its S keeps a second arc of 10 when
+// it runs the chord of 482 + 10 at a depth of 50, √(2·492·50 - 50²) = 216.10: L3 may leave 18 + 118 +
+// 216.10 of L1 750, at most 397.9. The check's own margin (the chord of 500 and 30 past the bent leg's
+// rest 100) let L3 reach 402.06, and L3 401 left the second arc below 0 and the plate 7 mm open. The
+// joints are chosen after the sizes: their choice runs the check again, which refuses an L3 past that
+// most (to 0), and the item develops; the next item keeps the joints, and its check refuses such an L3
+// as it is typed.
+TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said_l3 = [&] {
+    return std::find(host.said.begin(), host.said.end(), "MRX6: L3値が大きすぎます。") != host.said.end();
+  };
+  Item_Number("SA", "1");
+  host.said.clear();
+  Typed_Sizes("３又", {{"L3", "401"}});
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(said_l3());
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("３又", {});
+  const int16_t l3 = Box_Of("L3");
+  for (const auto& [typed, kept] : {std::pair{"398", "0"}, std::pair{"397", "397"}}) {
+    host.said.clear();
+    Input_F_E->Size[l3].UserClick();
+    Input_F_E->Size[l3].Type(std::string(typed) + "\r");
+    EXPECT_EQ(said_l3(), std::string(kept) == "0") << typed;
+    EXPECT_EQ(Input_F_E->Size[l3].Text.get(), kept);
+  }
+  host.said.clear();
+  host.undeveloped.clear();
+  shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_FALSE(said_l3());
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
 // ３又 with both sides of its centre leg shifted outwards (外ﾌﾚ) bends side A, next to the right leg, on the
 // right leg's outer radius over L1 less the bend's rest, and side B by an S whose radius is
 // (run² + F1² - 2·W4·F1) / (4·F1) beside W4. W4 1400 with F1 50 (F2 = 50 + 1400 - 300 = 1150) and L1 400
