@@ -439,6 +439,40 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoint
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// ２又_S-S's centre leg (芯ﾌﾚ, F4 52.25 over L2 447, no straight parts C3, C4) is laid by its hopper between
+// the joints' straights, 18 on TFD at both ends: its S turns by 2·atan(52.25 / 411), sine 0.25021, over the
+// body 447 - 36 = 411, the two radii adding up to 411 / 0.25021 = 1642.6. Side B, without a straight part
+// at end 1, starts its first arc after the joint's 18, as far along as R7 on the angle of leg 1's S
+// reaches (52.26° here, the larger of its two sides' angles: sine 0.79110), so R7 leaves the second arc
+// its least 10 up to ((1642.6 - 10)·0.25021 + 18) / 0.79110 = 539.1, whole 539. Found (random sweep):
+// R7 601 typed below its proposal, whose second arc came out below 0 and the plate 4 mm open. Before the
+// joints are chosen the body is all of 447 (sine 0.23063): R7 601 goes down to 562 as it is typed, and
+// the joints' choice takes it to 539; the next item, whose joints stand, takes 539 at once.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  int n = 0;
+  for (const char* most : {"562", "539"}) {
+    SCOPED_TRACE(most);
+    Item_Number("SA", std::to_string(++n));
+    host.said.clear();
+    Typed_Sizes("２又_S-S", {{"W1", "871"}, {"H1", "469"}, {"W2", "450"}, {"W3", "540"}, {"H3", "469"}, {"F1", "362"},
+                            {"C2", "12"}, {"L2", "447"}, {"R7", "601"}});
+    EXPECT_TRUE(said(std::string("Rは、") + most + "以下を入力して下さい")) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), most);
+    EXPECT_EQ(Size_Index, Box_Of("R7"));
+    host.said.clear();
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_EQ(said("Rは、539以下を入力して下さい"), n == 1);
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 // ３又 with both sides of its centre leg shifted outwards (外ﾌﾚ) bends side A, next to the right leg, on the
 // right leg's outer radius over L1 less the bend's rest, and side B by an S whose radius is
 // (run² + F1² - 2·W4·F1) / (4·F1) beside W4. W4 1400 with F1 50 (F2 = 50 + 1400 - 300 = 1150) and L1 400
