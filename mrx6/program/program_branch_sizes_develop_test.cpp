@@ -358,6 +358,121 @@ TEST_F(BranchSizesDevelopTest, AThreeWayCentreSidePastItsNeighboursArcRunsAtLeas
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// The second angle box of ３又 follows the first, both captioned θ.
+int16_t Second_Angle_Box() {
+  for (int16_t i = 0; i <= 25; ++i)
+    if (Input_F_E->Size[i].Visible && Input_F_E->LabelN[i].Caption.get() == "θ") return static_cast<int16_t>(i + 1);
+  return -1;
+}
+
+// A leg of ３又 bent at 90° proposes its inner radius 50 inside the shorter straight when the outer sides
+// leave less than 50 between them: found (random sweep) C1 45 beside C2 200, W2 490 and S1 845, whose outer
+// sides 535 and 1045 gave the proposal 45 - 50 = -5, a corner no elbow has (a plate 5 mm open). Straights
+// under 50 propose a square corner (0), as the two-way branches' elbow legs do, and the item develops.
+TEST_F(BranchSizesDevelopTest, AThreeWayRightAngledLegProposesNoRadiusBelowZero) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("３又", {{"θ", "90"}});
+  const int16_t sita2 = Second_Angle_Box();
+  ASSERT_GE(sita2, 0);
+  Input_F_E->Size[sita2].UserClick();
+  Input_F_E->Size[sita2].Type("24\r");
+  for (const auto& [symbol, text] :
+       Typed{{"W1", "1721"}, {"H1", "642"}, {"S1", "845"}, {"S3", "845"}, {"S2", "31"}, {"W2", "490"}, {"H2", "462"},
+             {"C1", "45"}, {"C2", "200"}, {"W3", "950"}, {"H3", "874"}, {"C3", "225"}, {"C4", "425"}, {"R3", "1058"},
+             {"R4", "1215"}}) {
+    const int16_t i = Box_Of(symbol);
+    ASSERT_GE(i, 0) << symbol;
+    Input_F_E->Size[i].UserClick();
+    Input_F_E->Size[i].Type(text + "\r");
+  }
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R1")].Text.get(), "0") << Shown();
+  EXPECT_EQ(Input_F_E->Size[Box_Of("R2")].Text.get(), "535") << Shown();
+  host.undeveloped.clear();
+  const std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// The centre leg of ３又 shifted by F2 50 beside the right leg bent at 90° (R4 500, C3 = C4 200 beside W3 400
+// and S3 300: outer sides 600 and 500) is laid between the joints' straights: the right leg's outer arc,
+// whose tangent 500 runs into the 18 of the outlet's TFD joint, is laid on 482, its straight at end 1
+// 600 - 482 = 118, and the centre leg bends after its own 18 at end 1. Its S keeps a second arc of 10 when
+// it runs the chord of 482 + 10 at a depth of 50, √(2·492·50 - 50²) = 216.10: L3 may leave 18 + 118 +
+// 216.10 of L1 750, at most 397.9. The check's own margin (the chord of 500 and 30 past the bent leg's
+// rest 100) let L3 reach 402.06, and L3 401 left the second arc below 0 and the plate 7 mm open. The
+// joints are chosen after the sizes: their choice runs the check again, which refuses an L3 past that
+// most (to 0), and the item develops; the next item keeps the joints, and its check refuses such an L3
+// as it is typed.
+TEST_F(BranchSizesDevelopTest, AThreeWayCentreLegKeepsRoomForItsSBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said_l3 = [&] {
+    return std::find(host.said.begin(), host.said.end(), "MRX6: L3値が大きすぎます。") != host.said.end();
+  };
+  Item_Number("SA", "1");
+  host.said.clear();
+  Typed_Sizes("３又", {{"L3", "401"}});
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  host.undeveloped.clear();
+  std::string shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_TRUE(said_l3());
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+
+  Item_Number("SA", "2");
+  Typed_Sizes("３又", {});
+  const int16_t l3 = Box_Of("L3");
+  for (const auto& [typed, kept] : {std::pair{"398", "0"}, std::pair{"397", "397"}}) {
+    host.said.clear();
+    Input_F_E->Size[l3].UserClick();
+    Input_F_E->Size[l3].Type(std::string(typed) + "\r");
+    EXPECT_EQ(said_l3(), std::string(kept) == "0") << typed;
+    EXPECT_EQ(Input_F_E->Size[l3].Text.get(), kept);
+  }
+  host.said.clear();
+  host.undeveloped.clear();
+  shown = Shown();
+  EXPECT_TRUE(Registered()) << shown;
+  EXPECT_FALSE(said_l3());
+  EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+// ２又_S-S's centre leg (芯ﾌﾚ, F4 52.25 over L2 447, no straight parts C3, C4) is laid by its hopper between
+// the joints' straights, 18 on TFD at both ends: its S turns by 2·atan(52.25 / 411), sine 0.25021, over the
+// body 447 - 36 = 411, the two radii adding up to 411 / 0.25021 = 1642.6. Side B, without a straight part
+// at end 1, starts its first arc after the joint's 18, as far along as R7 on the angle of leg 1's S
+// reaches (52.26° here, the larger of its two sides' angles: sine 0.79110), so R7 leaves the second arc
+// its least 10 up to ((1642.6 - 10)·0.25021 + 18) / 0.79110 = 539.1, whole 539. Found (random sweep):
+// R7 601 typed below its proposal, whose second arc came out below 0 and the plate 4 mm open. Before the
+// joints are chosen the body is all of 447 (sine 0.23063): R7 601 goes down to 562 as it is typed, and
+// the joints' choice takes it to 539; the next item, whose joints stand, takes 539 at once.
+TEST_F(BranchSizesDevelopTest, ATwoWaySCentreLegsRadiusLeavesItsSecondArcBetweenTheJoints) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const auto said = [&](const std::string& text) {
+    return std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: " + text) != host.said.end();
+  };
+  int n = 0;
+  for (const char* most : {"562", "539"}) {
+    SCOPED_TRACE(most);
+    Item_Number("SA", std::to_string(++n));
+    host.said.clear();
+    Typed_Sizes("２又_S-S", {{"W1", "871"}, {"H1", "469"}, {"W2", "450"}, {"W3", "540"}, {"H3", "469"}, {"F1", "362"},
+                            {"C2", "12"}, {"L2", "447"}, {"R7", "601"}});
+    EXPECT_TRUE(said(std::string("Rは、") + most + "以下を入力して下さい")) << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("R7")].Text.get(), most);
+    EXPECT_EQ(Size_Index, Box_Of("R7"));
+    host.said.clear();
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_EQ(said("Rは、539以下を入力して下さい"), n == 1);
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 // ３又 with both sides of its centre leg shifted outwards (外ﾌﾚ) bends side A, next to the right leg, on the
 // right leg's outer radius over L1 less the bend's rest, and side B by an S whose radius is
 // (run² + F1² - 2·W4·F1) / (4·F1) beside W4. W4 1400 with F1 50 (F2 = 50 + 1400 - 300 = 1150) and L1 400

@@ -233,6 +233,8 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
   // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
   v.r_def = vb::Int(v.r_in_max);
   if (v.sita == 90 && (v.c_a + v.outlet) - (v.c_b + v.split) < 50) v.r_def = vb::Int(v.r_in_max) - 50;
+  // Straights shorter than 50 leave no radius 50 inside the largest: the corner is proposed square.
+  if (v.r_def < 0) v.r_def = 0;
   if (Box_Empty(row.r_in)) {
     v.r_in = v.r_def;
     if (Filled(row.c_b)) Box_Show(row.r_in, v.r_in);
@@ -323,6 +325,22 @@ void Sharp_Corner_Heights(double sita, double r_in, double h1, int h_sym, double
 double Arc_Clearance(double r, double d, double rest, double extra) {
   const double chord = d < r ? std::sqrt(r * r - (r - d) * (r - d)) : d;
   return chord + rest + extra;
+}
+
+// How far the centre leg must reach, as it is laid between its joints, to pass the outer arc of a bent leg
+// (outer radius `r_out` at `sita`, outer sides `side_a` from end 1 and `side_b` to its outlet) that it is set
+// in by `d`. The bent leg lays its outer arc between the straights its joints take at end 1 (`joint1`) and
+// at its outlet (`joint_out`), so a tangent running into either is shortened to it, the radius with it, and
+// the straight at end 1 takes what the tangent gives up; the centre leg then bends from there on that
+// radius, after the straight its own joint takes at end 1. The reach is that straight, the bent leg's
+// straight and the chord (or the offset, as for the arc itself) of the radius it is laid with, that radius
+// taken 10 larger so that the second arc of the S keeps a radius of 10.
+double Laid_Clearance(double r_out, double sita, double side_a, double side_b, double d, double joint1,
+                      double joint_out) {
+  const double tangent = Min_Of(Mul_Tan(r_out, sita / 2), Min_Of(side_a - joint1, side_b - joint_out));
+  if (!(tangent > 0)) return 0;
+  constexpr double kLeastArc = 10;
+  return Arc_Clearance(Div_Tan(tangent, sita / 2) + kLeastArc, d, side_a - tangent, joint1);
 }
 
 // The shift of the centre leg's left side that centres end 4 on S2; none below 10.
@@ -489,14 +507,32 @@ void NumSet_3Mata() {
     run.Bend1_Clear = Arc_Clearance(w.R2, 50, run.Bend1_Rest, 0);
     run.Bend2_Clear = Arc_Clearance(w.R4, 50, run.Bend2_Rest, 0);
   } else {
+    // The margin of 30 past the arc is not always what the centre leg laid between its joints needs: a
+    // side set in beside an outer arc shortened to its joints bends on less room. Each side takes the
+    // larger, and L1 besides the straight the joint of the centre leg's end takes where the straight end
+    // is shorter (the joints run the check again once chosen).
+    const double joint1 = End_Joint_Straight(1);
+    const double joint_centre = Max_Of(End_Joint_Straight(3), End_Joint_Straight(4));
+    double laid1 = 0, laid2 = 0;
     if (w.Leg1_Straight >= least1 && w.Leg2_Straight >= least2) {
       run.Bend1_Clear = Arc_Clearance(w.R2, std::fabs(w.F1), run.Bend1_Rest, 30);
+      if (w.F1 != 0) {
+        laid1 = Laid_Clearance(w.R2, w.Sita1, w.Leg1_Straight, w.Leg2_Straight, std::fabs(w.F1), joint1,
+                               End_Joint_Straight(2));
+        run.Bend1_Clear = Max_Of(run.Bend1_Clear, laid1);
+      }
     }
     if (w.Leg3_Straight >= least1 && w.Leg4_Straight >= least3) {
       run.Bend2_Clear = Arc_Clearance(w.R4, std::fabs(w.F2), run.Bend2_Rest, 30);
+      if (w.F2 != 0) {
+        laid2 = Laid_Clearance(w.R4, w.Sita2, w.Leg3_Straight, w.Leg4_Straight, std::fabs(w.F2), joint1,
+                               joint_centre);
+        run.Bend2_Clear = Max_Of(run.Bend2_Clear, laid2);
+      }
     }
+    run.Clear_Need = Max_Of(laid1, laid2) > 0 ? Max_Of(laid1, laid2) + joint_centre : 0;
   }
-  run.Clear_Need = Max_Of(run.Bend1_Clear, run.Bend2_Clear);
+  run.Clear_Need = Max_Of(run.Clear_Need, Max_Of(run.Bend1_Clear, run.Bend2_Clear));
 
   // The offset kind chooses the fit of the centre leg; the outer kind is the inner one seen from the right.
   const std::string_view kind = Offset_Kind(w.F1, w.F2);

@@ -9,6 +9,7 @@
 
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/common/bend_geometry.h"
@@ -66,6 +67,26 @@ double Straight_Of(double run, double offset, double radius) {
   double straight = 0, angle = 0, total = 0;
   Bend_Straight(run, std::fabs(offset), radius, straight, angle, total);
   return straight;
+}
+
+// The largest radius of side B of ２又_S-S's centre leg that its hopper, laid between the joints' straights,
+// bends with a second arc of 10 at least. The hopper lays each side's S over the length less the longer of
+// each end's straight part and its joint's straight; the two arcs turn by one angle over that body, their
+// radii adding up to the body over its sine. A side whose straight part at end 1 the joint takes up whole
+// starts its first arc where the joint's straight ends, as far along as an arc of this radius on the angle
+// of leg 1's S reaches (the hopper is handed that angle, of either side of leg 1), and the second arc takes
+// what is left; such a side's radius may be no larger than what leaves that second arc its least.
+double Laid_Most_Radius(double offset, double first, double second, double length) {
+  constexpr double kLeastArc = 10;
+  const double j1 = End_Joint_Straight(1), j3 = End_Joint_Straight(3);
+  const double body = length - Max_Of(first, j1) - Max_Of(second, j3);
+  if (!(body > 0)) return 0;
+  const double sine = 2 * offset * body / (offset * offset + body * body);  // of 2 atan(offset / body)
+  const double both = body / sine;
+  if (first > j1) return both - kLeastArc;
+  const double leg1 = Max_Of(std::fabs(Mul_Sin(1, Check_Sizes.Sita1)), std::fabs(Mul_Sin(1, Check_Sizes.Sita2)));
+  if (!(leg1 > 0)) return both - kLeastArc;
+  return ((both - kLeastArc) * sine + j1) / leg1;
 }
 
 }  // namespace
@@ -292,6 +313,24 @@ void Fit_2Mata_Shin(Leg_Fit_Values& v) {
       Radius_B = 0;
     }
     if (Entered(r.branch_length)) Box_Show(r.radius_box1, Radius_B);
+  }
+
+  // ２又_S-S's side B bent with more room than its hopper has between the joints: a radius typed or held
+  // past the most is refused to it (also when the joints, chosen afterwards, run the check again), one
+  // proposed past it takes it.
+  if (s_s && Silent_Check == 0 && v.Offset_B > 0) {
+    const double most = vb::Int(Laid_Most_Radius(b, v.Leg_B_Start, v.End_Straight, v.Branch_Length));
+    if (most >= 5 && Radius_B > most) {
+      if (Filled(r.radius_box1) && !radius_source) {
+        // The most is taken: the item stays registrable, as when the joints' choice refused it.
+        Branch_Error_Box("Rは、" + Num_Text(most) + "以下を入力して下さい");
+        Radius_B = most;
+        Branch_Refuse(r.radius_box1, Radius_B, false);
+      } else {
+        Radius_B = most;
+        if (Filled(r.radius_box1) || Entered(r.branch_length)) Box_Show(r.radius_box1, Radius_B);
+      }
+    }
   }
 
   if (v.Offset_B > 0) {
