@@ -18,6 +18,9 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/core/purazuma_f.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "platform/db/recordset.h"
@@ -673,6 +676,162 @@ TEST_F(BranchSizesDevelopTest, ABranchLegKeepsSpanningAfterAWidthTypedLast) {
   const std::string shown = Shown();
   EXPECT_TRUE(Registered()) << shown;
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+}
+
+
+// The stored outline of part `part` walked contour by contour, as the development's own check walks it:
+// how far each contour ends from where it began.
+std::vector<std::pair<double, double>> Contour_Gaps(int part) {
+  std::vector<std::pair<double, double>> gaps;
+  const int last = static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(part)]) + 1;
+  bool open = false;
+  double sx = 0, sy = 0, x = 0, y = 0;
+  const auto close = [&] {
+    if (open) gaps.push_back({x - sx, y - sy});
+    open = false;
+  };
+  for (int i = 0; i < last;) {
+    const double code = Item_Zahyou(part, i);
+    const auto at = [&](int k) { return i + k < last ? Item_Zahyou(part, i + k) : 0.0; };
+    if (code == Op::Start_Point || code == Op::Opening_Start) {
+      close();
+      sx = x = at(1), sy = y = at(2);
+      open = at(3) != Op::Circle;
+      i += 3;
+    } else if (code == Op::Small_Hole) {
+      i += 3;
+    } else if (code == Op::Circle || code == Op::Part_Head) {
+      i += 2;
+    } else if (code == Op::Arc_CCW || code == Op::Arc_CW) {
+      x += at(1), y += at(2);
+      i += 5;
+    } else if ((static_cast<int>(code) & 0xFF) == 1 && code == std::trunc(code) && code >= 1 && code < 8192) {
+      x += at(1), y += at(2);
+      i += 3;
+    } else if (code == Op::Piece_End || code == Op::List_End) {
+      close();
+      i += 1;
+    } else {
+      i += 1;
+    }
+  }
+  close();
+  return gaps;
+}
+
+// The drawn lines of each plate's inner shape (the body's edges, without its seams) of part `part`.
+std::vector<std::vector<std::pair<double, double>>> Body_Lines(int part) {
+  std::vector<std::vector<std::pair<double, double>>> plates;
+  const int end = Item_Kei.Used_End(part);
+  for (int i = 0; i + 3 < end; ++i) {
+    if (Item_Kei(part, i) != Op::Piece_Start || Item_Kei(part, i + 1) != Op::Start_Point) continue;
+    std::vector<std::pair<double, double>> lines;
+    int j = i + 4;
+    for (; j + 2 < end && Item_Kei(part, j) != Op::Kei_Piece_End;) {
+      const double code = Item_Kei(part, j);
+      if (code == Op::Line) lines.push_back({Item_Kei(part, j + 1), Item_Kei(part, j + 2)});
+      j += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+    }
+    plates.push_back(lines);
+    i = j;
+  }
+  return plates;
+}
+
+// The centre leg of ２又_R-S (and of ２又_S-S) spans from its split part S2 to W3 with its near side offset
+// by F3 and its far side by F4, so S2 + F4 - F3 = W3. Offsets typed and then left standing while S2 or W3
+// changed laid a leg whose plates could not meet: found W1 1670, H1 156, S1 1301 (S2 369), W2 475, H2 435,
+// F1 152, F2 565, L1 1858, C1 404, C2 150, H3 83 with F3 -499 and F4 24 worked out beside a W3 of 892,
+// then S2 typed again, which sets W3 back to 500: its R hopper missed its start by 892 - 500 = 392 along
+// end 1, on the plate left flat beside the end-3 rise (its height 83 against H1 156, bottoms level).
+// F4 follows F3 across the new widths, -499 + 500 - 369 = -368, both sides inwards. Typed the other way
+// round, S1 last on a leg worked out for S2 835 (F4 24 typed beside W3 892 gives F3 -33), S2 comes to 369
+// and F4 to -33 + 892 - 369 = 490: the R hopper widens from 369 less its collar to 892 and each plate
+// closes, its side plates' ends as high as the duct's at each end (H1 156, H3 83) and its top and bottom
+// plates' end 3 as wide as W3.
+TEST_F(BranchSizesDevelopTest, ACentreLegsOffsetsFollowItsWidthsTypedAfterThem) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  struct Case {
+    const char* shape;
+    Typed typed;
+    const char *s2, *f3, *f4;
+    bool r_hopper;
+  };
+  const Typed common = {{"W1", "1670"}, {"H1", "156"}, {"W2", "475"}, {"H2", "435"}, {"F1", "152"}, {"F2", "565"},
+                        {"W3", "892"},  {"H3", "83"}};
+  const Typed tail = {{"L1", "1858"}, {"C1", "404"}, {"C2", "150"}};
+  Typed a = common, b = common;
+  a.insert(a.begin() + 2, {"S1", "1301"});
+  a.push_back({"F3", "-499"});
+  a.insert(a.end(), tail.begin(), tail.end());
+  a.push_back({"S2", "369"});
+  b.insert(b.begin() + 2, {"S1", "835"});
+  b.push_back({"F4", "24"});
+  b.push_back({"S1", "1301"});
+  b.insert(b.end(), tail.begin(), tail.end());
+  // ２又_S-S 1000 × 300 split 500 / 500 to W3 800, 200 high: F3 -100 and F4 200; S1 400 makes S2 600 and
+  // F4 -100 + 800 - 600 = 100.
+  const Typed ss = {{"W1", "1000"}, {"H1", "300"}, {"W3", "800"}, {"H3", "200"}, {"S1", "400"}, {"H3", "200"}};
+  const Case cases[] = {{"２又_R-S", a, "369", "-499", "-368", false},
+                        {"２又_R-S", b, "369", "-33", "490", true},
+                        {"２又_S-S", ss, "600", "-100", "100", true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + (c.typed.back().first == "S2" ? "S2" : "S1") + " typed after the offsets");
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes(c.shape, c.typed);
+    const std::string shown = Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("S2")].Text.get(), c.s2) << shown;
+    EXPECT_EQ(Input_F_E->Size[Box_Of("F3")].Text.get(), c.f3) << shown;
+    EXPECT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), c.f4) << shown;
+    const double h1 = vb::Val(Input_F_E->Size[Box_Of("H1")].Text.get());
+    const double h3 = vb::Val(Input_F_E->Size[Box_Of("H3")].Text.get());
+    const double w3 = vb::Val(Input_F_E->Size[Box_Of("W3")].Text.get());
+    host.undeveloped.clear();
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1) << shown;
+    for (int16_t end = 0; end < 4; ++end) {
+      vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+      if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+    }
+    f.CB_Tenkai.UserClick();
+    ASSERT_EQ(Tenkai_Error_Text, "") << shown;
+    ASSERT_EQ(Part_Count[0], 2);
+    for (int part = 1; part <= 2; ++part) {
+      const auto gaps = Contour_Gaps(part);
+      EXPECT_GE(gaps.size(), 4u) << "part " << part;
+      for (std::size_t k = 0; k < gaps.size(); ++k)
+        EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.5)
+            << shown << "part " << part << ", contour " << k + 1 << ": " << gaps[k].first << ", " << gaps[k].second;
+    }
+    if (c.r_hopper) {
+      // The R hopper's plates: the top and bottom plates, which cross end 3 as wide as W3, then the two
+      // side plates, whose lines across the body are the end heights, H1 at end 1 and H3 at end 3.
+      const auto plates = Body_Lines(2);
+      ASSERT_EQ(plates.size(), 4u) << shown;
+      for (std::size_t p = 0; p < 2; ++p) {
+        bool end3 = false;
+        for (const auto& [dx, dy] : plates[p]) end3 = end3 || std::fabs(std::hypot(dx, dy) - w3) < 0.01;
+        EXPECT_TRUE(end3) << "plate " << p + 1 << " has no edge " << w3 << " long";
+
+      }
+      for (std::size_t p = 2; p < 4; ++p) {
+        int end1 = 0, end3 = 0;
+        for (const auto& [dx, dy] : plates[p]) {
+          if (dy != 0) continue;
+          const bool at1 = std::fabs(std::fabs(dx) - h1) < 0.01, at3 = std::fabs(std::fabs(dx) - h3) < 0.01;
+          EXPECT_TRUE(at1 || at3) << "plate " << p + 1 << ": a line " << dx << " across";
+          end1 += at1, end3 += at3;
+        }
+        EXPECT_GT(end1, 0) << "plate " << p + 1;
+        EXPECT_GT(end3, 0) << "plate " << p + 1;
+      }
+    }
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
 }
 
 }  // namespace

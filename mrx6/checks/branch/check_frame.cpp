@@ -1,5 +1,6 @@
 #include "mrx6/checks/branch/check_frame.h"
 
+#include <cmath>
 #include <string>
 
 #include "mrx6/checks/branch/3mata_check.h"
@@ -213,6 +214,25 @@ void Branch_Outlet_W3(NumSet_M& s) {
       Branch_Refuse(W3, s.W3);
     }
   }
+}
+
+void Branch_Far_Offset_Follows(NumSet_M& s, bool inward_refused) {
+  using namespace Sym;
+  const double f4 = s.F3 + s.W3 - s.S2;
+  if (s.F4 == f4) return;
+  s.F4 = f4;
+  Box_Show(F4, s.F4);
+  // The offsets typed keep the sides of an S bend apart by 5 or more, and a rising or falling leg from
+  // bending inwards: the far side followed is held to the same.
+  const bool small = std::abs(f4) > 0 && std::abs(f4) < 5 && Silent_Check == 0;
+  const bool inward = !small && f4 < 0 && inward_refused;
+  if (!small && !inward) return;
+  Branch_Error_Box(small ? "5以上を入力して下さい！" : "立上・立下の時は、内ﾌﾚできません！");
+  s.F4 = 0;
+  s.F3 = s.S2 - s.W3;
+  Box_Show(F3, s.F3);
+  Branch_Refuse(F4, s.F4);
+  if (inward) Next_Size_Index = Box_Index(F3);
 }
 
 std::string_view Offset_Kind(double near_side, double far_side) {

@@ -91,6 +91,11 @@ void Branch_Outlet_Box(double s2);
 // when S2 is entered) and whenever S2 is entered; a typed outlet stands when it is as wide as S2 or at
 // least 5 wider, else it is refused and S2 + 100 shown.
 void Branch_Outlet_W3(NumSet_M& s);
+// Offsets F3 and F4 of the second leg held while S2 or W3 changed (W1, S1 or S2 entered after them, W3
+// worked out again from S2): the far side follows the near side across the new widths, so that the leg
+// spans from its split part to its outlet (S2 + F4 - F3 = W3). An offset it leaves of 1 to 4, or, where
+// `inward_refused`, below 0, is refused as when F4 is typed so.
+void Branch_Far_Offset_Follows(NumSet_M& s, bool inward_refused);
 
 // ---- The S-leg fits as the checks of an offset leg reach them: each takes its values in one list in
 // ---- the order the check passes them (by-value sizes first, then the sizes it settles) and writes its

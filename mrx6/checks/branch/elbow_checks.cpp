@@ -242,6 +242,7 @@ void NumSet_2Mata_RS() {
       Box_Show(F3, s.F3);
     }
   }
+  Branch_Far_Offset_Follows(s, !Lying());
 
   const std::string_view kind = Offset_Kind(s.F3, s.F4);
   if (kind.empty()) {

@@ -302,6 +302,7 @@ void NumSet_2Mata_SS() {
       Branch_Refuse(F4, s.F4);
     }
   }
+  Branch_Far_Offset_Follows(s, false);
   s.L3 = s.F3 + s.F2;
 
   const std::string_view kind = Offset_Kind(s.F3, s.F4);
