@@ -182,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         Square_Wrap_Case{"collars of one length at end 2, C4 141 (263 mm)",
                          {"414", "586", "136", "386", "282", "896", "815", "337", "102", "790", "535", "139", "139",
                           "141", "956", "288", "757", "297", "103"}},
+        Square_Wrap_Case{"collars at end 2 beside a bottom level over the rest of leg 3 (13.5 mm)",
+                         {"363", "518", "146", "65", "39", "554", "839", "127", "41", "322", "338", "126", "126", "1",
+                          "441", "817", "687", "52", "154"}},
         Square_Wrap_Case{"bottom level past the middle over the whole run of leg 3 (0.53 mm)",
                          {"555", "336", "416", "244", "251", "261", "335", "141", "30", "213", "138", "0", "99", "123",
                           "470", "498", "599", "280", "257"}}));

@@ -44,11 +44,11 @@ bool Skew2_Folded(const Hari_Module& m, double a, double b) {
 
 // The same at end 1 (S1 and S2 0, S3 beside the middle): its panel is triangulated as a collared one is,
 // the collars of no length, and the middle turns with it. Without S3 it is flat and laid square as it
-// stands, unless a skewed end 2 is to be laid from the middle's turn.
+// stands, unless a skewed end 2 with a rise is to be laid from the middle's turn.
 bool Skew1_Folded(const Hari_Module& m, double a, double b) {
   const auto& S = m.Hari_Str;
   return std::fabs(a) > 0 && m.Hari_F1 > 0 && S[1] == 0 && S[2] == 0 && S[3] <= m.Hari_Run1 &&
-         (S[3] > 0 || std::fabs(b) > 0);
+         (S[3] > 0 || (std::fabs(b) > 0 && m.Hari_F2 > 0));
 }
 
 // The triangulation of one side: the corners of the end-1 panels, the middle panel, and the panels of
@@ -200,8 +200,8 @@ void Side(Hari_Module& m) {
     P[64] = P[39];
   } else if (skew2 && S[5] > 0) {
     P[64] = P[40];
-  } else if (skew1 && !skew2 && std::fabs(b) == 0 && S[1] < m.Hari_Run1) {
-    P[64] = P[22];  // the unskewed end-2 part turns with the middle panel (Hari_Ryo_Edges)
+  } else if (skew1 && !skew2 && (std::fabs(b) == 0 || F2 == 0) && S[1] < m.Hari_Run1) {
+    P[64] = P[22];  // the flat end-2 part turns with the middle panel (Hari_Ryo_Edges)
   } else {
     P[64] = 0;
   }
@@ -340,7 +340,7 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
   // ---- Line 2 from end 2: the end-2 edges, the side-1 edges, then the middle.
   double th3 = 0;
   const double th4 = 180;
-  if (F2 > 0 && S5 > 0 && S4 + S5 == Rb) {
+  if (F2 > 0 && S5 > 0 && S4 + S5 == Rb && !B) {
     Set(w, 0, -S5, S5, N, G, 180, 90);
   } else if (F2 > 0 && S5 > 0 && !B) {
     Set(w, 0, -S5, S5, N, G, 180, 180 - std::fabs(atn(F2, Rb - S5 - S4)));
@@ -457,7 +457,10 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
   // turned by P[22], and the unskewed part beyond it (the middle and the end-2 panels, square to each other
   // as on the folded wrap) turns with it as one; the end-2 edge is drawn along that turn (P[64]). Laid
   // straight instead, the end-2 part would miss the end-1 panels and leave the plate open.
-  if (A && !B && F1 > 0 && ((S1 > 0 && S1 < Ra) || folded1)) {
+  //   A skewed end 2 without a rise (F2 0) is flat too, its bottom running level and its top falling over
+  // the skew as one plane square to the middle's end: it turns with the middle as well, whose line 1 edge
+  // the skewed end 2 has laid turned already.
+  if (A && (!B || F2 == 0) && F1 > 0 && ((S1 > 0 && S1 < Ra) || folded1)) {
     const double t = P[22];
     const auto turn = [&](int16_t line, int16_t k) {
       Hari_EdgeRec& r = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
@@ -465,7 +468,7 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
       r.dx = Mul_Cos(x, t) - Mul_Sin(y, t);
       r.dy = Mul_Sin(x, t) + Mul_Cos(y, t);
     };
-    for (int16_t k = mid1; k <= last1; ++k) turn(1, k);
+    for (int16_t k = B ? static_cast<int16_t>(mid1 + 1) : mid1; k <= last1; ++k) turn(1, k);
     for (int16_t k = 1; k <= mid2; ++k) turn(2, k);
     // The middle meets the end-1 slope of line 1 at the angle the turn takes from it, as with both ends
     // skewed; the end-2 corners turn with their edges and keep their angles.
@@ -679,6 +682,13 @@ void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, in
     move_by(sub(Ap(mid1), Bp(first2)));
     line_by(sub(corner, Ap(mid1)), 20000);
     line_by(sub(Ap(mid1 + 1), corner), 30000);
+  } else if (S6 > 0 && B && F1 > 0 && A &&
+             ((S1 > 0 && S1 < m.Hari_Run1) || hari_ryo_detail::Skew1_Folded(m, sideA, sideB))) {
+    // Turned with the middle (no rise at end 2): the folds at the middle's end and at the collars' start.
+    move_to(Ap(mid1));
+    line_to(Bp(first2), 30000);
+    move_to(Bp(first2 - 1));
+    line_to(Ap(mid1 + 1), 30000);
   } else if (S6 > 0 && B && m.Hari_F3 > 0) {
     line_by(sub(Bp(first2), Ap(mid1)), 30000);
     move_by({W2(first2).dx, -W2(first2).dy});

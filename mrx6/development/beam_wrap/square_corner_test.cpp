@@ -432,6 +432,37 @@ TEST_F(Hari_Ryo_Test, ASkewedEndWithoutCollarsFoldsAcrossItsPanel) {
   }
 }
 
+// Skewed at both ends without a rise at end 2 (F2 0, H2 300 over the middle's 200): the end-2 part is
+// flat, its bottom level and its top falling over the skew, and square to the middle's end, so it turns
+// with the middle the skewed end-1 panels turned (the collar of line 2 there, 80, shorter than that of
+// line 1); the end-2 edge is drawn along that turn. Laid square to the duct beside the turned middle, the
+// plate missed its start by the turn over the plate's length.
+TEST_F(Hari_Ryo_Test, ASkewedEndWithoutARiseTurnsWithTheMiddle) {
+  auto& s = Entered_Sizes;
+  s[3] = 300, s[9] = 0;
+  s[32] = 80;
+  s[34] = s[35] = 0;
+  s[10] = 50, s[11] = 30;
+  Sizes_M();
+  Develop();
+  const Hari_Module& m = module_;
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    const auto& o = m.Hari_PlateOut;
+    const std::size_t base = side == 1 ? 4 : 10;
+    const int mid1 = o[base + 1], last1 = o[base + 2], mid2 = o[base + 4];
+    const Hari_EdgeRec &top = m.Hari_WrapEdgeTbl[side][1][mid1], &bottom = m.Hari_WrapEdgeTbl[side][2][mid2];
+    EXPECT_GT(std::fabs(top.dx), 0.1);
+    EXPECT_NEAR(top.dx * bottom.dy - top.dy * bottom.dx, 0, 1e-6);  // both middle edges turned alike
+    // The end-2 edge, 300 high, square to the middle as the flat part is.
+    const Hari_EdgeRec& first2 = m.Hari_WrapEdgeTbl[side][2][1];
+    const double ex = first2.EndX - first2.dx - m.Hari_WrapEdgeTbl[side][1][last1].EndX;
+    const double ey = first2.EndY - first2.dy - m.Hari_WrapEdgeTbl[side][1][last1].EndY;
+    EXPECT_NEAR(std::hypot(ex, ey), 300, 1e-6);
+    EXPECT_NEAR(ex * top.dx + ey * top.dy, 0, 1e-6);
+  }
+}
+
 // Without the collar of line 2 at end 2 the slope of line 2 starts the line, cut at the plate end by the
 // ear setting: square without an ear, sloped with one.
 // A plate skewed at one end whose line-2 collar there takes the whole run (C1 = C2 = L1 208, as the
