@@ -48,7 +48,6 @@ constexpr Family_Shape kBeam_Wrap_Shapes[] = {
                         .first_pass = true};
     }),
     Developed(beam_wrap_rows::Rows, "ﾊﾘﾏｷ_両角", [](Family_Shape& r) {
-      r.open_outlines = true;
       r.mirror = Mirror_Always(Piece_Bits({1, 3}), Piece_Bits({2, 4}));
       r.size_correction = &Harimaki_Correct;
       r.straight_group = 8;

@@ -10,6 +10,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/end_straight.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/detour_edges.h"
 #include "mrx6/development/core/detour_state.h"
 #include "mrx6/development/core/plate_state.h"
@@ -31,6 +32,25 @@ double Hyp(double u, double v) { return std::sqrt(u * u + v * v); }
 double Root(double x) { return Sqrt_Checked(x); }
 double Pos(double x) { return x > 0 ? x : 0; }
 
+// A skewed end 2 whose collars the joint's straight takes (S6 0, and so S5 0) beside a bottom that runs
+// level past the middle (S4): its panel is not flat and is laid as two triangles (Side). Without S4 the
+// panel is flat and laid square to the middle as it stands, unless a skewed end 1 turned the middle: the
+// triangles then follow that turn.
+bool Skew2_Folded(const Hari_Module& m, double a, double b) {
+  const auto& S = m.Hari_Str;
+  const bool turned = std::fabs(a) > 0 && m.Hari_F1 > 0;
+  return std::fabs(b) > 0 && m.Hari_F2 > 0 && S[6] == 0 && S[5] == 0 && S[4] <= m.Hari_Run2 && (S[4] > 0 || turned);
+}
+
+// The same at end 1 (S1 and S2 0, S3 beside the middle): its panel is triangulated as a collared one is,
+// the collars of no length, and the middle turns with it. Without S3 it is flat and laid square as it
+// stands, unless a skewed end 2 with a rise is to be laid from the middle's turn.
+bool Skew1_Folded(const Hari_Module& m, double a, double b) {
+  const auto& S = m.Hari_Str;
+  return std::fabs(a) > 0 && m.Hari_F1 > 0 && S[1] == 0 && S[2] == 0 && S[3] <= m.Hari_Run1 &&
+         (S[3] > 0 || (std::fabs(b) > 0 && m.Hari_F2 > 0));
+}
+
 // The triangulation of one side: the corners of the end-1 panels, the middle panel, and the panels of
 // side 2 with the end-2 edge, each triangle closed by the law of cosines.
 void Side(Hari_Module& m) {
@@ -42,7 +62,7 @@ void Side(Hari_Module& m) {
   const double O = S[3] + Rm + S[4];
   // A square end-1 panel's corners are the plain sizes whether or not line 1 has its collar there; the
   // slope of line 2 and the middle read them either way.
-  const bool skew1 = std::fabs(a) > 0 && S[1] > 0 && F1 > 0, square1 = a == 0 && F1 > 0;
+  const bool skew1 = (std::fabs(a) > 0 && S[1] > 0 && F1 > 0) || Skew1_Folded(m, a, b), square1 = a == 0 && F1 > 0;
 
   // ---- The end-1 panels.
   if (skew1) {
@@ -143,12 +163,45 @@ void Side(Hari_Module& m) {
     P[50] = A2, P[51] = Rb - S[6], P[52] = F2, P[53] = Rb - S[5] - S[4];
     P[58] = 0, P[59] = S[6], P[60] = 0, P[61] = S[5];
   }
-  if (skew2 && S[5] == 0) {
+  double end2_turn = 0;
+  if (Skew2_Folded(m, a, b)) {
+    // Skewed at end 2 without collars there (the joint's straight takes them) while the bottom runs
+    // level S4 past the middle: the panel from the middle's end to the end-2 edge is not flat. It folds
+    // along its diagonal from the middle's top corner M to the end's bottom corner, and each triangle is
+    // laid from M as the collared end's are: the bottom slope P[8], the diagonal P[9], the top slope
+    // P[10] and the end-2 edge, which turns with them (P[64]).
+    if (F1 > 0) {
+      P[28] = Cos_Law_Deg(Rm, P[6], P[5]);
+      P[29] = Cos_Law_Deg(P[6], P[7], O);
+      P[30] = P[29] + P[28] + P[22] - 90;
+    } else {
+      P[7] = Root(s5 * s5 + m.Hari_C4 * m.Hari_C4);
+      P[30] = Atn_Deg(m.Hari_C4, s5);
+    }
+    P[8] = Root(b * b + F2 * F2 + (Rb - S[4]) * (Rb - S[4]));
+    P[9] = Root(b * b + (s3 - A2) * (s3 - A2) + Rb * Rb);
+    P[10] = Root(b * b + A2 * A2 + Rb * Rb);
+    P[31] = Cos_Law_Deg(P[7], P[9], P[8]);
+    P[32] = Cos_Law_Deg(P[9], P[10], s3);
+    P[33] = 180 - P[30] - P[31] - P[32];
+    P[50] = Mul_Cos(P[10], P[33]);
+    P[51] = Mul_Sin(P[10], P[33]);
+    // From M: the bottom corner beside the middle (along P[30]), the end's bottom corner (the diagonal)
+    // and its top corner (the top slope).
+    const double bx = Mul_Cos(P[7], P[30]), by = Mul_Sin(P[7], P[30]);
+    const double ex = Mul_Cos(P[9], 180 - P[33] - P[32]), ey = Mul_Sin(P[9], 180 - P[33] - P[32]);
+    P[52] = bx - ex;
+    P[53] = ey - by;
+    end2_turn = Vec_Deg(ex + P[50], ey - P[51]);
+  }
+  if (Skew2_Folded(m, a, b)) {
+    P[64] = end2_turn;
+  } else if (skew2 && S[5] == 0) {
     P[64] = P[39];
-  } else if (skew2 && S[5] > 0 && S[5] != S[6]) {
+  } else if (skew2 && S[5] > 0) {
     P[64] = P[40];
-  } else if (skew1 && !skew2 && std::fabs(b) == 0 && S[1] < m.Hari_Run1) {
-    P[64] = P[22];  // the unskewed end-2 part turns with the middle panel (Hari_Ryo_Edges)
+  } else if (skew1 && !skew2 && (std::fabs(b) == 0 || F2 == 0) && S[1] < m.Hari_Run1) {
+    P[64] = P[22];  // the flat end-2 part turns with the middle panel (Hari_Ryo_Edges)
   } else {
     P[64] = 0;
   }
@@ -219,8 +272,12 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
 
   // ---- Line 1: the end-1 edges, the side-2 edges, then the middle between the remembered angles.
   double th1 = 0, th2 = 0;
+  const bool folded1 = Skew1_Folded(m, a, b);
   if (S1 > 0) {
     Set(w, 0, S1, S1, N, S1 < Ra ? G : C, 180, 180);
+  } else if (folded1) {
+    Set(w, P[46], P[47], P[2], KO, G, 180, 180 - atn(P[46], P[47]));
+    th1 = w.AngleEnd;
   } else {
     const double dy = Hyp(Ra, a);
     Set(w, D1, dy, Hyp(D1, dy), KO, G, 180, 180 - atn(D1, dy));
@@ -246,7 +303,10 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
   }
   {
     double dx = 0, dy = 0;
-    if (S6 == 0) {
+    if (S6 == 0 && Skew2_Folded(m, a, b)) {
+      dx = -P[50], dy = P[51];
+      Set(w, dx, dy, P[10], G, KO, 180 - aatn(dx, dy), 180);
+    } else if (S6 == 0) {
       dx = -D2, dy = Hyp(Rb, b);
       Set(w, dx, dy, Hyp(dx, dy), G, KO, 180 - aatn(dx, dy), 180);
     } else if (!B && S6 < Rb) {
@@ -269,7 +329,7 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
     Set(w, skewed ? -P[58] : 0, skewed ? P[59] : S6, S6, S6 < Rb ? G : C, N, 180, 180);
     Store(m, side, 1, last1);
   }
-  if (B && F1 > 0 && S1 > 0 && S1 < Ra) {
+  if (B && F1 > 0 && ((S1 > 0 && S1 < Ra) || folded1)) {
     const double t = aatn(P[54], P[55]);
     Set(w, -P[54], P[55], Rm, G, G, th1 - t, th2 + t);
   } else {
@@ -280,12 +340,15 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
   // ---- Line 2 from end 2: the end-2 edges, the side-1 edges, then the middle.
   double th3 = 0;
   const double th4 = 180;
-  if (F2 > 0 && S5 > 0 && S4 + S5 == Rb) {
+  if (F2 > 0 && S5 > 0 && S4 + S5 == Rb && !B) {
     Set(w, 0, -S5, S5, N, G, 180, 90);
   } else if (F2 > 0 && S5 > 0 && !B) {
     Set(w, 0, -S5, S5, N, G, 180, 180 - std::fabs(atn(F2, Rb - S5 - S4)));
   } else if (F2 > 0 && S5 > 0) {
     Set(w, P[60], -P[61], S5, N, G, 180, 180 - std::fabs(atn(P[52], P[53])));
+  } else if (F2 > 0 && S6 == 0 && Skew2_Folded(m, a, b)) {
+    Set(w, P[52], -P[53], P[8], KB, KO, 180 - std::fabs(atn(P[52], -P[53])), 180);
+    th3 = 180;
   } else if (F2 > 0 && S6 == 0) {
     const double dy = -Hyp(Rb - S4, b);
     Set(w, F2, dy, Hyp(F2, dy), KB, KO, 180 - std::fabs(atn(F2, dy)), 180);
@@ -328,6 +391,8 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
       Set(w, -F1, 0, -F1, C, G, 180, 90);
     } else if (F1 > 0 && S1 > 0) {
       Set(w, -P[48], -P[49], Hyp(P[48], P[49]), G, KB, 180, ang);
+    } else if (folded1) {
+      Set(w, -P[48], -P[49], P[4], KO, KB, 180, ang);
     } else if (F1 > 0) {
       const double dy = -Hyp(Ra - S3, a);
       Set(w, -F1, dy, Hyp(F1, dy), KO, KB, 180, 180 - std::fabs(atn(-F1, dy)));
@@ -354,10 +419,10 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
   }
   {
     const double L = S3 + Rm + S4;
-    if (S4 + S5 < Rb && F1 > 0 && F2 > 0 && B && (S5 > 0 || S4 > 0)) {
+    // Between two rises the middle panel stands as the end-1 panels left it (P[56], P[57]: square to the
+    // end-1 edge unless that end is skewed), the whole of its level bottom S3 + Rm + S4 long.
+    if (F1 > 0 && F2 > 0 && B) {
       w.DX = P[56], w.DY = -P[57], w.Length = L;
-    } else if (S4 + S5 < Rb && F1 > 0 && F2 > 0 && B) {
-      w.DX = 0, w.DY = -Rm, w.Length = Rm;
     } else {
       w.DX = 0, w.DY = -L, w.Length = -L;
     }
@@ -392,7 +457,10 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
   // turned by P[22], and the unskewed part beyond it (the middle and the end-2 panels, square to each other
   // as on the folded wrap) turns with it as one; the end-2 edge is drawn along that turn (P[64]). Laid
   // straight instead, the end-2 part would miss the end-1 panels and leave the plate open.
-  if (A && !B && F1 > 0 && S1 > 0 && S1 < Ra) {
+  //   A skewed end 2 without a rise (F2 0) is flat too, its bottom running level and its top falling over
+  // the skew as one plane square to the middle's end: it turns with the middle as well, whose line 1 edge
+  // the skewed end 2 has laid turned already.
+  if (A && (!B || F2 == 0) && F1 > 0 && ((S1 > 0 && S1 < Ra) || folded1)) {
     const double t = P[22];
     const auto turn = [&](int16_t line, int16_t k) {
       Hari_EdgeRec& r = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
@@ -400,7 +468,7 @@ void Hari_Ryo_Edges(Hari_Module& m, int16_t side, double sideA, double sideB, in
       r.dx = Mul_Cos(x, t) - Mul_Sin(y, t);
       r.dy = Mul_Sin(x, t) + Mul_Cos(y, t);
     };
-    for (int16_t k = mid1; k <= last1; ++k) turn(1, k);
+    for (int16_t k = B ? static_cast<int16_t>(mid1 + 1) : mid1; k <= last1; ++k) turn(1, k);
     for (int16_t k = 1; k <= mid2; ++k) turn(2, k);
     // The middle meets the end-1 slope of line 1 at the angle the turn takes from it, as with both ends
     // skewed; the end-2 corners turn with their edges and keep their angles.
@@ -579,6 +647,11 @@ void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, in
     move_by({W2(last2 - 1).dx, -W2(last2 - 1).dy});
     line_by(sub(Ap(first1), Bp(mid2)), 30000);
   } else if (S1 == 0 && A) {
+    // A panel laid as two triangles folds first along its diagonal from the end's bottom corner.
+    if (hari_ryo_detail::Skew1_Folded(m, sideA, sideB)) {
+      move_to({s1, 0});
+      line_to(Ap(1), 20000);
+    }
     move_to(Ap(1));
     line_to(Bp(last2 - 1), 30000);
   }
@@ -609,6 +682,13 @@ void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, in
     move_by(sub(Ap(mid1), Bp(first2)));
     line_by(sub(corner, Ap(mid1)), 20000);
     line_by(sub(Ap(mid1 + 1), corner), 30000);
+  } else if (S6 > 0 && B && F1 > 0 && A &&
+             ((S1 > 0 && S1 < m.Hari_Run1) || hari_ryo_detail::Skew1_Folded(m, sideA, sideB))) {
+    // Turned with the middle (no rise at end 2): the folds at the middle's end and at the collars' start.
+    move_to(Ap(mid1));
+    line_to(Bp(first2), 30000);
+    move_to(Bp(first2 - 1));
+    line_to(Ap(mid1 + 1), 30000);
   } else if (S6 > 0 && B && m.Hari_F3 > 0) {
     line_by(sub(Bp(first2), Ap(mid1)), 30000);
     move_by({W2(first2).dx, -W2(first2).dy});
@@ -618,7 +698,14 @@ void Hari_Plate_Ryo(Hari_Module& m, int16_t side, double sideA, double sideB, in
     move_by({W2(first2).dx, -W2(first2).dy});
     line_by({Ap(mid1 + 1).x - Bp(first2).x, Ap(mid1 + 1).y - Bp(first2 - 1).y}, 30000);
   } else if (S6 == 0 && B) {
-    line_by(sub(Ap(mid1), Bp(first2)), 30000);
+    // The fold from the middle's top corner at end 2 down to the bottom corner beside it; on a panel laid
+    // as two triangles, then the diagonal across it to the end's bottom corner.
+    move_to(Ap(mid1));
+    line_to(Bp(first2), 30000);
+    if (hari_ryo_detail::Skew2_Folded(m, sideA, sideB)) {
+      move_to(Ap(mid1));
+      line_to({Ap(last1).x + ex, Ap(last1).y + ey}, 20000);
+    }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});

@@ -368,6 +368,101 @@ TEST_F(Hari_Ryo_Test, SkewAtOneEndAloneTurnsTheSquarePartAsOne) {
   EXPECT_NEAR(ex * m1.dx + ey * m1.dy, 0, 1e-6);
 }
 
+// A skewed end whose collars the joint's straight takes (C6 20 and C5 0 beside a straight of 38 at end 2,
+// as TFD's 18 takes them on a new installation; C1 and C2 0 at end 1) while the bottom runs level past
+// the middle (C4 60, C3 40): the panel from the middle to that end's edge is not flat, and is folded along
+// its diagonal from the middle's top corner to the end's bottom corner. Every edge and that diagonal are
+// as long as on the folded wrap, and the plate closes through its end edges. Laid as one flat panel,
+// line 2 came short by what the skew takes from the level part's run (0.6 mm at end 2 here, 4.4 on the
+// swept W1 319, W2 1000, W3 356, F3 251, F4 51), and at end 1 the middle's bottom edge was not laid.
+TEST_F(Hari_Ryo_Test, ASkewedEndWithoutCollarsFoldsAcrossItsPanel) {
+  struct Case {
+    int end;
+    double f3, f4;
+  };
+  for (const Case& c : {Case{2, 50, 30}, Case{2, 50, -45}, Case{2, 0, 30}, Case{1, 50, 30}, Case{1, -40, 0}}) {
+    SCOPED_TRACE("end " + std::to_string(c.end) + ", F3 " + std::to_string(c.f3) + ", F4 " + std::to_string(c.f4));
+    SetUp();
+    // The side plate's end beside a skewed end without collars is an angled connection corner, cut with
+    // the slope cut of a new installation's seam table.
+    HazeCut_Table[1].勾配カット_ha1 = HazeCut_Table[2].勾配カット_ha1 = 1;
+    auto& s = Entered_Sizes;
+    s[10] = c.f3, s[11] = c.f4;
+    s[33] = 40, s[34] = 60;
+    if (c.end == 2) {
+      TyokuSun_W2 = 38;
+      s[35] = 0, s[36] = 20;
+    } else {
+      s[31] = s[32] = 0;
+    }
+    Sizes_M();
+    Develop();
+    const Hari_Module& m = module_;
+    const double s1 = 200, s3 = 200, s5 = 200, F1 = 300, F2 = 300, Ra = 500, Rb = c.end == 2 ? 462 : 500;
+    const double S3 = 40, S4 = 60, D1 = F1 + s1 - s5, D2 = F2 + s3 - s5;
+    for (int side = 1; side <= 2; ++side) {
+      SCOPED_TRACE("side " + std::to_string(side));
+      const double a = side == 1 ? c.f3 : 400 - (c.f3 + 400), b = side == 1 ? c.f4 : 400 - (c.f4 + 400);
+      const auto& o = m.Hari_PlateOut;
+      const std::size_t base = side == 1 ? 4 : 10;
+      const int first1 = o[base], mid1 = o[base + 1], last1 = o[base + 2], first2 = o[base + 3], last2 = o[base + 5];
+      const std::vector<Pt> A = Corners(side, 1, last1, {0, 0});
+      const double p64 = m.Hari_Pt[64] * PI / 180;
+      const Pt e2{A.back().x + s3 * std::cos(p64), A.back().y + s3 * std::sin(p64)};
+      const std::vector<Pt> B = Corners(side, 2, last2, e2);
+      EXPECT_NEAR(Dist(B.back(), {s1, 0}), 0, 1e-6);
+      if (c.end == 2) {
+        ASSERT_EQ(last1, mid1 + 1);  // no collar of line 1 at end 2
+        ASSERT_EQ(first2, 1);        // nor of line 2
+        EXPECT_NEAR(Dist(A[mid1], B[1]), std::hypot(s5, S4), 1e-6) << "middle panel at end 2";
+        EXPECT_NEAR(Dist(B[0], B[1]), std::sqrt(b * b + F2 * F2 + (Rb - S4) * (Rb - S4)), 1e-6) << "line 2 slope";
+        EXPECT_NEAR(Dist(A[mid1], B[0]), std::sqrt(b * b + (s3 - D2) * (s3 - D2) + Rb * Rb), 1e-6) << "diagonal";
+        EXPECT_NEAR(Dist(A[mid1], A[last1]), std::sqrt(b * b + D2 * D2 + Rb * Rb), 1e-6) << "line 1 slope";
+      } else {
+        ASSERT_EQ(first1, 1);  // no collar of line 1 at end 1
+        ASSERT_EQ(last2, o[base + 4] + 1);  // nor of line 2
+        const Pt end1_bottom{s1, 0};
+        EXPECT_NEAR(Dist(A[1], B[last2 - 1]), std::hypot(s5, S3), 1e-6) << "middle panel at end 1";
+        EXPECT_NEAR(Dist(B[last2 - 1], end1_bottom), std::sqrt(a * a + F1 * F1 + (Ra - S3) * (Ra - S3)), 1e-6) << "line 2 slope";
+        EXPECT_NEAR(Dist(A[1], end1_bottom), std::sqrt(a * a + (s1 - D1) * (s1 - D1) + Ra * Ra), 1e-6) << "diagonal";
+        EXPECT_NEAR(Dist(A[0], A[1]), std::sqrt(a * a + D1 * D1 + Ra * Ra), 1e-6) << "line 1 slope";
+      }
+    }
+    EXPECT_GT(folds_, 0);
+  }
+}
+
+// Skewed at both ends without a rise at end 2 (F2 0, H2 300 over the middle's 200): the end-2 part is
+// flat, its bottom level and its top falling over the skew, and square to the middle's end, so it turns
+// with the middle the skewed end-1 panels turned (the collar of line 2 there, 80, shorter than that of
+// line 1); the end-2 edge is drawn along that turn. Laid square to the duct beside the turned middle, the
+// plate missed its start by the turn over the plate's length.
+TEST_F(Hari_Ryo_Test, ASkewedEndWithoutARiseTurnsWithTheMiddle) {
+  auto& s = Entered_Sizes;
+  s[3] = 300, s[9] = 0;
+  s[32] = 80;
+  s[34] = s[35] = 0;
+  s[10] = 50, s[11] = 30;
+  Sizes_M();
+  Develop();
+  const Hari_Module& m = module_;
+  for (int side = 1; side <= 2; ++side) {
+    SCOPED_TRACE("side " + std::to_string(side));
+    const auto& o = m.Hari_PlateOut;
+    const std::size_t base = side == 1 ? 4 : 10;
+    const int mid1 = o[base + 1], last1 = o[base + 2], mid2 = o[base + 4];
+    const Hari_EdgeRec &top = m.Hari_WrapEdgeTbl[side][1][mid1], &bottom = m.Hari_WrapEdgeTbl[side][2][mid2];
+    EXPECT_GT(std::fabs(top.dx), 0.1);
+    EXPECT_NEAR(top.dx * bottom.dy - top.dy * bottom.dx, 0, 1e-6);  // both middle edges turned alike
+    // The end-2 edge, 300 high, square to the middle as the flat part is.
+    const Hari_EdgeRec& first2 = m.Hari_WrapEdgeTbl[side][2][1];
+    const double ex = first2.EndX - first2.dx - m.Hari_WrapEdgeTbl[side][1][last1].EndX;
+    const double ey = first2.EndY - first2.dy - m.Hari_WrapEdgeTbl[side][1][last1].EndY;
+    EXPECT_NEAR(std::hypot(ex, ey), 300, 1e-6);
+    EXPECT_NEAR(ex * top.dx + ey * top.dy, 0, 1e-6);
+  }
+}
+
 // Without the collar of line 2 at end 2 the slope of line 2 starts the line, cut at the plate end by the
 // ear setting: square without an ear, sloped with one.
 // A plate skewed at one end whose line-2 collar there takes the whole run (C1 = C2 = L1 208, as the
