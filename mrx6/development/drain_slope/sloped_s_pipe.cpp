@@ -342,11 +342,25 @@ void KoubaiSKan_Ita(Koubai_SKan& s, double O, int16_t k, const std::array<std::s
   // The arcs through their flat end points, each as long as the wall's edge it is seamed to: the plan arc
   // climbing evenly is a helix of length √(arc² + climb²), and the flat arc on the same chord keeps that
   // length. Each centre as seen from where the outline enters the arc.
+  const bool level = O == 0 && A[1].height == 0 && B[1].height == 0;
   for (auto* wall : {&A, &B}) {
     for (std::size_t t = 2; t < wall->size(); ++t) {
       SKan_Wall_Rec& r = (*wall)[t];
       if (r.kind != SKan_Seg::Arc1 && r.kind != SKan_Seg::Arc2) continue;
       const SKan_Wall_Rec& p = (*wall)[t - 1];
+      if (level) {
+        // A plate neither sloped nor raised is laid as its plan: the arc leaving (first arcs) or reaching
+        // (second arcs) the length direction through its ends is the plan's own.
+        double dx = 0, dy = 0;
+        Arc_FromPoints(p.X, p.Y, r.X, r.Y, r.r, dx, dy, r.a, r.l);
+        const bool first = r.kind == SKan_Seg::Arc1;
+        if (wall == &A) {
+          r.gx = first ? r.r : r.dX - r.r, r.gy = first ? 0 : r.dY;
+        } else {
+          r.gx = first ? r.r - r.dX : -r.r, r.gy = first ? -r.dY : 0;
+        }
+        continue;
+      }
       True_Length_Arc(r, Hyp(r.arc_length, r.drop));
       // Walking up from end 1 each wall turns right through its first arc and left through its second:
       // the centre lies on that side of the chord. The outline comes down wall B and enters its arcs at
