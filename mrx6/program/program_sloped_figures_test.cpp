@@ -4,10 +4,12 @@
 // and develops what it drew, so it stands with the program's tests, not with the family's figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -93,6 +95,60 @@ void Expect_Four_Plates(void (*button)(Input_F_Entry&), const std::string& shape
 TEST_F(ProgramTest, TheSlopedSPipeDevelopsIntoItsFourPlates) {
   New_Job();
   Expect_Four_Plates([](Input_F_Entry& f) { f.CBb_S_K_Click(); }, "勾配_S管_R", "");
+}
+
+// How far each stored outline contour of the item's part ends from its start, walked as the nesting program
+// reads it.
+std::vector<double> Stored_Outline_Gaps() {
+  std::vector<double> gaps;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      x += Item_Zahyou(1, j + 1), y += Item_Zahyou(1, j + 2);
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    gaps.push_back(std::hypot(x, y));
+    i = j;
+  }
+  return gaps;
+}
+
+// A sloped S pipe whose top falls the whole 434 between H1 529 and H2 95 beside the wall raised 45, with
+// straights at both ends, typed through the form (the radii as the check proposes them): the entry lays
+// the fall on the top and none on the bottom, and every plate it develops comes back to its start, the
+// sloped top plate with its end-2 straight and its arcs as long as the wall edges they are seamed to.
+TEST_F(ProgramTest, ASlopedSPipeFallingBesideItsRaisedWallClosesEveryPlate) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_S_K_Click();
+  ASSERT_EQ(Shape_Name, "勾配_S管_R");
+  const std::map<std::string, std::string> typed{{"W1", "475"}, {"H1", "529"}, {"F1", "108"}, {"W2", "301"},
+                                                 {"H2", "95"},  {"L1", "737"}, {"S1", "134"}, {"S2", "169"},
+                                                 {"UP", "45"}};
+  while (Size_Index <= 25) {
+    const auto it = typed.find(f.LabelN[Size_Index].Caption.get());
+    if (it != typed.end()) f.Size[Size_Index].Text = it->second;
+    f.Size[Size_Index].Type("\r");
+  }
+  for (int16_t i = 0; i <= 25; ++i) {
+    const auto it = typed.find(f.LabelN[i].Caption.get());
+    if (f.Size[i].Visible && it != typed.end()) EXPECT_EQ(f.Size[i].Text.get(), it->second) << it->first;
+  }
+  EXPECT_EQ(Tenchi_Top[0], -434);
+  EXPECT_EQ(Tenchi_Bottom[0], 0);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
 }
 
 // The hoppers with straights of 100 at both ends, which their end edges meet square.

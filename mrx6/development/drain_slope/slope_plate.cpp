@@ -19,6 +19,7 @@ namespace {
 void Outline_Edge(const Slope_Edge& e, const std::string& seam) {
   Edge_Angle1 = e.angle1;
   Edge_Angle2 = e.angle2;
+  if (e.join_x != 0 || e.join_y != 0) Outline_Add(e.join_x, e.join_y, 0);
   if (e.arc) {
     Haze_Arc(e.cx, e.cy, e.dx, e.dy, e.cut_s, e.cut_e, e.dir, 0, e.centre_angle);
   } else if (e.plain) {

@@ -29,6 +29,10 @@ struct Slope_Edge {
   double cx = 0, cy = 0, radius = 0, centre_angle = 0;
   std::string dir;
   int segment = 0;
+  // A move of the seam line alone before the edge, where the plate's edge turns at a corner without a cut:
+  // the allowance of the edge before and of this one stand square to their own directions, and the move
+  // joins the one seam line to the other. None where the edges meet tangentially.
+  double join_x = 0, join_y = 0;
   // A line across the plate drawn from the edge's end (a bend line at a straight's junction), or none.
   double across_x = 0, across_y = 0;
   bool across = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/bend_geometry.h"
@@ -176,6 +177,23 @@ std::array<std::string, 5> KoubaiSKan_CutKind(double E1, double E2, double R1, d
 namespace drain_slope_sloped_s_pipe {
 namespace {
 
+// The flat arc on the laid chord (dX, dY) whose length is `length`: its centre angle α solves
+// sin(α/2) / (α/2) = chord / length, and its radius is length / α. An arc no longer than its chord (within
+// rounding) is the arc of the plan's own turn through the chord.
+void True_Length_Arc(SKan_Wall_Rec& r, double length) {
+  const double c = Hyp(r.dX, r.dY), q = length > 0 ? c / length : 1;
+  double lo = 0, hi = 2 * PI;
+  for (int i = 0; i < 200 && q < 1; ++i) {
+    const double mid = (lo + hi) / 2;
+    (std::sin(mid / 2) / (mid / 2) > q ? lo : hi) = mid;
+  }
+  double alpha = (lo + hi) / 2;
+  if (q >= 1 || alpha < 1e-9) alpha = r.angle * PI / 180;
+  r.a = alpha * 180 / PI;
+  r.r = c / (2 * std::sin(alpha / 2));
+  r.l = r.r * alpha;
+}
+
 // The plate's edges from the wall tables: up wall A, down wall B, each segment with its cut kinds; the
 // arcs with their centres as the outline enters them.
 void Plate_Edges(Slope_Plate& p, const Koubai_SKan& s, const std::vector<SKan_Wall_Rec>& A,
@@ -202,7 +220,7 @@ void Plate_Edges(Slope_Plate& p, const Koubai_SKan& s, const std::vector<SKan_Wa
       case SKan_Seg::Arc1: p.left.push_back(edge(r, false, c[2], None, 0)); break;
       case SKan_Seg::Tangent: p.left.push_back(edge(r, false, None, s.R3 > 0 ? None : c[3], r.true_chord)); break;
       case SKan_Seg::Arc2: p.left.push_back(edge(r, false, None, c[3], 0)); break;
-      case SKan_Seg::E2: p.left.push_back(edge(r, false, c[4], c[5], s.E2)); break;
+      case SKan_Seg::E2: p.left.push_back(edge(r, false, c[4], c[5], r.true_chord)); break;
       case SKan_Seg::Start: break;
     }
   }
@@ -216,6 +234,37 @@ void Plate_Edges(Slope_Plate& p, const Koubai_SKan& s, const std::vector<SKan_Wa
       case SKan_Seg::E1: p.right.push_back(edge(r, true, c[10], c[11], r.true_chord)); break;
       case SKan_Seg::Start: break;
     }
+  }
+}
+
+// The unit direction an edge leaves its start (`at_end` false) or reaches its end with: a straight's own,
+// an arc's square to its radius there, turned the way the arc runs.
+std::pair<double, double> Edge_Direction(const Slope_Edge& e, bool at_end) {
+  double x = e.dx, y = e.dy;
+  if (e.arc) {
+    const double vx = at_end ? e.dx - e.cx : -e.cx, vy = at_end ? e.dy - e.cy : -e.cy;
+    x = e.dir == "3" ? vy : -vy, y = e.dir == "3" ? -vx : vx;
+  }
+  const double n = Hyp(x, y);
+  return n > 0 ? std::pair{x / n, y / n} : std::pair{0.0, 0.0};
+}
+
+// The laid edges of a side meet at small corners where the arcs, rebuilt through their flat ends, do not
+// leave or reach a straight tangentially. The seam line of each edge stands its allowance out to the left
+// of the outline (the outside of the clockwise contour); where two edges meet without a cut, the seam
+// line steps from the one offset to the other, or the rest of the contour is carried off by the
+// allowance times the corner's angle.
+void Seam_Joins(std::vector<Slope_Edge>& side, double allowance) {
+  const std::string& None = Tuma_Cut_None;
+  for (std::size_t i = 1; i < side.size(); ++i) {
+    const Slope_Edge& prev = side[i - 1];
+    Slope_Edge& e = side[i];
+    if (prev.plain || e.plain || prev.cut_e != None || e.cut_s != None) continue;
+    const auto [px, py] = Edge_Direction(prev, true);
+    const auto [nx, ny] = Edge_Direction(e, false);
+    // The left normal of a direction (x, y) is (-y, x).
+    e.join_x = allowance * (-ny + py), e.join_y = allowance * (nx - px);
+    if (Hyp(e.join_x, e.join_y) < 1e-6) e.join_x = e.join_y = 0;
   }
 }
 
@@ -243,15 +292,18 @@ void KoubaiSKan_Ita(Koubai_SKan& s, double O, int16_t k, const std::array<std::s
   const std::size_t nA = A.size() - 1, nB = B.size() - 1;
   // The alternate laying order reaches every point only while the walls differ by one record at most.
   if (nA > nB + 1 || nB > nA + 1) throw Tenkai_Error(Tenkai_Msg::Koubai_Plate_Not_Laid, Tenkai_Shape, k);
-  // Both walls fall by |O| over their path lengths; on the top plate the raised wall starts UP higher.
+  // Both walls climb by O (a fall when O is below 0) evenly along their path lengths; on the top plate the
+  // raised wall starts UP higher. The sign counts where a wall is raised: the top falling beside the raised
+  // wall tilts across the other way from a top rising beside it, and the diagonals differ.
   A[1].height = k == 1 && s.raised == 1 ? s.UP : 0;
   B[1].height = k == 1 && s.raised == 2 ? s.UP : 0;
   for (auto* wall : {&A, &B}) {
     const double L = wall == &A ? s.LA : s.LB;
     for (std::size_t t = 2; t < wall->size(); ++t) {
       SKan_Wall_Rec& r = (*wall)[t];
-      r.drop = O == 0 || L == 0 ? 0 : r.length * std::fabs(O) / L;
-      r.height = (*wall)[t - 1].height - r.drop;
+      const double climb = O == 0 || L == 0 ? 0 : r.length * O / L;
+      r.drop = std::fabs(climb);
+      r.height = (*wall)[t - 1].height + climb;
     }
   }
   const auto diag = [](const SKan_Wall_Rec& from, const SKan_Wall_Rec& to, SKan_Wall_Rec& r) {
@@ -287,21 +339,38 @@ void KoubaiSKan_Ita(Koubai_SKan& s, double O, int16_t k, const std::array<std::s
       lay(B[b], B[b - 1], A[a], false);
     }
   }
-  // The arcs through their flat end points, leaving (first arcs) or reaching (second arcs) the length
-  // direction; each centre as seen from where the outline enters the arc.
+  // The arcs through their flat end points, each as long as the wall's edge it is seamed to: the plan arc
+  // climbing evenly is a helix of length √(arc² + climb²), and the flat arc on the same chord keeps that
+  // length. Each centre as seen from where the outline enters the arc.
+  const bool level = O == 0 && A[1].height == 0 && B[1].height == 0;
   for (auto* wall : {&A, &B}) {
     for (std::size_t t = 2; t < wall->size(); ++t) {
       SKan_Wall_Rec& r = (*wall)[t];
       if (r.kind != SKan_Seg::Arc1 && r.kind != SKan_Seg::Arc2) continue;
       const SKan_Wall_Rec& p = (*wall)[t - 1];
-      double dx = 0, dy = 0;
-      Arc_FromPoints(p.X, p.Y, r.X, r.Y, r.r, dx, dy, r.a, r.l);
-      const bool first = r.kind == SKan_Seg::Arc1;
-      if (wall == &A) {
-        r.gx = first ? r.r : r.dX - r.r, r.gy = first ? 0 : r.dY;
-      } else {
-        r.gx = first ? r.r - r.dX : -r.r, r.gy = first ? -r.dY : 0;
+      if (level) {
+        // A plate neither sloped nor raised is laid as its plan: the arc leaving (first arcs) or reaching
+        // (second arcs) the length direction through its ends is the plan's own.
+        double dx = 0, dy = 0;
+        Arc_FromPoints(p.X, p.Y, r.X, r.Y, r.r, dx, dy, r.a, r.l);
+        const bool first = r.kind == SKan_Seg::Arc1;
+        if (wall == &A) {
+          r.gx = first ? r.r : r.dX - r.r, r.gy = first ? 0 : r.dY;
+        } else {
+          r.gx = first ? r.r - r.dX : -r.r, r.gy = first ? -r.dY : 0;
+        }
+        continue;
       }
+      True_Length_Arc(r, Hyp(r.arc_length, r.drop));
+      // Walking up from end 1 each wall turns right through its first arc and left through its second:
+      // the centre lies on that side of the chord. The outline comes down wall B and enters its arcs at
+      // their end-2 points.
+      const bool right = r.kind == SKan_Seg::Arc1;
+      const double c = Hyp(r.dX, r.dY), off = r.r * std::cos(r.a * PI / 360) / c;
+      const double mx = (p.X + r.X) / 2 + (right ? r.dY : -r.dY) * off;
+      const double my = (p.Y + r.Y) / 2 + (right ? -r.dX : r.dX) * off;
+      const SKan_Wall_Rec& entry = wall == &A ? p : r;
+      r.gx = mx - entry.X, r.gy = my - entry.Y;
     }
   }
   // The end-2 edge as laid: its angle from the two developed corners.
@@ -310,6 +379,8 @@ void KoubaiSKan_Ita(Koubai_SKan& s, double O, int16_t k, const std::array<std::s
   Slope_Plate p;
   p.area_index = k;
   Plate_Edges(p, s, A, B, 180);
+  Seam_Joins(p.left, HazeSiro_S);
+  Seam_Joins(p.right, HazeSiro_S);
   Plate_Ends(p, s, w1, w2, s.theta, q);
   Slope_Plate_Write(p);
   s.Plates[static_cast<std::size_t>(k)] = p;
@@ -344,6 +415,10 @@ void KoubaiSKan_HiraIta(Koubai_SKan& s, const std::array<std::string, 5>& q) {
   for (auto* side : {&p.left, &p.right})
     for (Slope_Edge& e : *side)
       if (!e.arc) e.length = Hyp(e.dx, e.dy);
+  // The arcs meet the straights tangentially in plan; a wall A without its second arc meets its end-2
+  // straight at a corner.
+  Seam_Joins(p.left, HazeSiro_S);
+  Seam_Joins(p.right, HazeSiro_S);
   Plate_Ends(p, s, s.W1, s.W2, 0, q);
   Slope_Plate_Write(p);
   s.Plates[2] = p;

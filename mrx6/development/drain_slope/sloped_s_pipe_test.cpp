@@ -234,14 +234,17 @@ TEST_F(Sloped_SPipe_Test, CutKinds) {
   }
 }
 
-// The sloped plates against the walls in space: each wall falls by |offset| evenly along its path, the
-// raised wall of the top plate starting UP higher.
+// The sloped plates against the walls in space: each wall climbs by its offset (falls when it is below 0)
+// evenly along its path, the raised wall of the top plate starting UP higher; a top rising beside the raised
+// wall leans across the other way from one falling beside it.
 TEST_F(Sloped_SPipe_Test, SlopedPlatesAgainstTheWallsInSpace) {
   SPipe_Item straights = Radii;
   straights.S1 = 60, straights.S2 = 40;
+  SPipe_Item rising = Radii;
+  rising.top = 50, rising.bottom = -50;
   TyokuSun_W1 = TyokuSun_W2 = 0;
-  for (const auto& [name, d] :
-       {std::pair{"both radii", Radii}, std::pair{"sharp bend 2", Sharp()}, std::pair{"straights", straights}}) {
+  for (const auto& [name, d] : {std::pair{"both radii", Radii}, std::pair{"sharp bend 2", Sharp()},
+                                std::pair{"straights", straights}, std::pair{"rising top", rising}}) {
     SCOPED_TRACE(name);
     Item(d);
     Lists_Empty();
@@ -259,7 +262,7 @@ TEST_F(Sloped_SPipe_Test, SlopedPlatesAgainstTheWallsInSpace) {
       const double upB = k == 1 ? d.UP : 0;
       const auto space = [&](const Wall_Model& w, std::size_t i, double up) {
         const double L = w.path.back();
-        return P3{w.pts[i][0], w.pts[i][1], up - std::fabs(O) * w.path[i] / L};
+        return P3{w.pts[i][0], w.pts[i][1], up + O * w.path[i] / L};
       };
       const std::size_t nA = A.pts.size(), nB = B.pts.size();
       std::vector<P3> a3, b3;
@@ -298,7 +301,75 @@ TEST_F(Sloped_SPipe_Test, SlopedPlatesAgainstTheWallsInSpace) {
         }
       }
       EXPECT_NEAR(Plate_Area(k), (triangles + segments) / 1e6, 3e-5);
-      Expect_Part_Closed(0.2);
+      Expect_Part_Closed(0.02);
+    }
+  }
+}
+
+// Each developed edge of a sloped plate is as long as the wall edge in space it is seamed to: a straight as
+// its chord climbing the wall's share of the offset, an arc as the helix its plan arc makes climbing it
+// evenly; each wall ends as high as it starts plus the offset, and every plate of the part closes. The items:
+// the top falling the whole 434 between H1 529 and H2 95 beside the wall raised 45, with straights at both
+// ends, its radii and the far offset as the entry works them out; a top rising and a bottom falling, both
+// with straights beside joint straights of 18; a sharp bend 2 with straights.
+TEST_F(Sloped_SPipe_Test, EdgesAsLongAsTheWallEdgesTheyWrap) {
+  SPipe_Item steep;
+  steep.W1 = 475, steep.H1 = 529, steep.W2 = 301, steep.H2 = 95, steep.F1 = 108, steep.F2 = 282, steep.L1 = 737;
+  steep.R1 = 215.50925925925901, steep.R2 = 397.98226950354598, steep.R3 = 76.982269503546107;
+  steep.R4 = 377.98226950354609, steep.S1 = 134, steep.S2 = 169, steep.UP = 45, steep.top = -434, steep.bottom = 0;
+  SPipe_Item both = Radii;
+  both.S1 = 80, both.S2 = 120, both.top = 150, both.bottom = -120, both.H2 = 670;
+  SPipe_Item sharp = Sharp();
+  sharp.S1 = 90, sharp.S2 = 70, sharp.top = -200, sharp.bottom = 0, sharp.H2 = 200;
+  const struct {
+    const char* name;
+    SPipe_Item d;
+    double joint;
+  } cases[] = {{"steep fall", steep, 0}, {"rising top, falling bottom", both, 18}, {"sharp bend 2", sharp, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TyokuSun_W1 = TyokuSun_W2 = c.joint;
+    Item(c.d);
+    Lists_Empty();
+    Kind_Now = {};
+    int16_t flag = 0;
+    Tenkai_KoubaiSKan(flag);
+    Expect_Part_Closed(0.02);
+    Koubai_SKan s = Values(c.d);
+    for (int16_t k : {1, 2}) {
+      const double O = k == 1 ? c.d.top : c.d.bottom;
+      if (O == 0) continue;
+      SCOPED_TRACE("plate " + std::to_string(k));
+      const auto q = KoubaiSKan_CutKind(s.E1, s.E2, s.R1, s.R3, O);
+      Lists_Empty();
+      KoubaiSKan_Ita(s, O, k, q);
+      const Slope_Plate& p = s.Plates[static_cast<std::size_t>(k)];
+      // Wall B is raised (direction 2, 右) on the top plate.
+      const double upB = k == 1 ? c.d.UP : 0;
+      EXPECT_NEAR(s.A.back().height, O, 1e-9);
+      EXPECT_NEAR(s.B.back().height, upB + O, 1e-9);
+      // The plan records are the walls the solvers bent; the heights climb O along each wall's path.
+      const auto edges_against = [&](const std::vector<SKan_Wall_Rec>& w, std::vector<Slope_Edge> edges, bool down) {
+        if (down) std::reverse(edges.begin(), edges.end());
+        ASSERT_EQ(edges.size(), w.size() - 2);
+        double path = 0;
+        for (std::size_t t = 2; t < w.size(); ++t) path += w[t].length;
+        for (std::size_t t = 2; t < w.size(); ++t) {
+          const SKan_Wall_Rec& r = w[t];
+          const Slope_Edge& e = edges[t - 2];
+          const double climb = O * r.length / path;
+          if (r.kind == SKan_Seg::Arc1 || r.kind == SKan_Seg::Arc2) {
+            ASSERT_TRUE(e.arc) << t;
+            EXPECT_NEAR(e.radius * e.centre_angle * PI / 180, std::hypot(r.arc_length, climb), 1e-6) << "arc " << t;
+          } else {
+            const double chord = std::hypot(std::hypot(r.dx, r.dy), climb);
+            EXPECT_NEAR(std::hypot(e.dx, e.dy), chord, 1e-6) << "straight " << t;
+            EXPECT_NEAR(e.length, chord, 1e-6) << "seam of straight " << t;
+          }
+        }
+      };
+      edges_against(s.A, p.left, false);
+      edges_against(s.B, p.right, true);
     }
   }
 }
