@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -320,6 +321,59 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSidesSpanEnd2AfterAWidthTypedLast) {
   }
 }
 
+// The stored part's contours (a piece start then its start point, to the piece's end mark) as the points a
+// cut runs through, each arc by steps of at most 2°.
+std::vector<std::vector<std::pair<double, double>>> Contour_Paths() {
+  std::vector<std::vector<std::pair<double, double>>> paths;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    std::vector<std::pair<double, double>> path{{x, y}};
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      const double dx = Item_Zahyou(1, j + 1), dy = Item_Zahyou(1, j + 2);
+      if (kind == 2 || kind == 3) {
+        const double ox = x + Item_Zahyou(1, j + 3), oy = y + Item_Zahyou(1, j + 4);
+        const double r = std::hypot(x - ox, y - oy), a0 = std::atan2(y - oy, x - ox);
+        double sweep = std::atan2(y + dy - oy, x + dx - ox) - a0;
+        if (kind == 2 && sweep <= 0) sweep += 2 * std::numbers::pi;
+        if (kind == 3 && sweep >= 0) sweep -= 2 * std::numbers::pi;
+        const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 90))));
+        for (int k = 1; k < steps; ++k)
+          path.push_back({ox + r * std::cos(a0 + sweep * k / steps), oy + r * std::sin(a0 + sweep * k / steps)});
+      }
+      x += dx, y += dy;
+      if (dx != 0 || dy != 0) path.push_back({x, y});
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    paths.push_back(path);
+    i = j;
+  }
+  return paths;
+}
+
+// How many times a closed path crosses itself: pairs of its steps that cross more than 0.05 from the ends
+// of both (steps that only touch, as a cut drawn out and back along itself does, do not count).
+int Self_Crossings(const std::vector<std::pair<double, double>>& p) {
+  constexpr double clear = 0.05;
+  const std::size_t n = p.size() - 1;  // steps; the last point is back on the first
+  int crossings = 0;
+  for (std::size_t a = 0; a < n; ++a)
+    for (std::size_t b = a + 1; b < n; ++b) {
+      const double ax = p[a + 1].first - p[a].first, ay = p[a + 1].second - p[a].second;
+      const double bx = p[b + 1].first - p[b].first, by = p[b + 1].second - p[b].second;
+      const double den = ax * by - ay * bx;
+      if (den == 0) continue;
+      const double wx = p[b].first - p[a].first, wy = p[b].second - p[a].second;
+      const double t = (wx * by - wy * bx) / den, u = (wx * ay - wy * ax) / den;
+      const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+      if (t * la > clear && (1 - t) * la > clear && u * lb > clear && (1 - u) * lb > clear) ++crossings;
+    }
+  return crossings;
+}
+
 // An R hopper set off in height lays its sloped plate from triangles and fits each arc of a side through
 // its laid corners, so an arc meets the straight before it and the arc after it at a kink; each seam
 // line is drawn on its own edge's allowance, and at every kink the two are joined where the allowances
@@ -376,6 +430,10 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSlopedPlateClosesAtTheKinksOfItsFittedA
       for (std::size_t k = 0; k < gaps.size(); ++k)
         EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.01)
             << "contour " << k + 1 << ": " << gaps[k].first << ", " << gaps[k].second;
+      // Where the laid side turns towards its seam the seam lines are cut where they cross: the cut
+      // runs round no loop.
+      const auto paths = Contour_Paths();
+      for (std::size_t k = 0; k < paths.size(); ++k) EXPECT_EQ(Self_Crossings(paths[k]), 0) << "contour " << k + 1;
       if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
     }
   }

@@ -863,9 +863,11 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     // A sloped plate's arcs are fitted through their laid corners: they meet the straights and each
     // other at a kink (tens of degrees beside a small plan radius on a steep rise), where the seam line
     // one element ends on is not the one the next starts on, and drawn each from where the last ended the
-    // plate missed its start by the allowance times the kink. The seam lines are joined there; a plate
-    // that closes without them (a flat plate's arcs meet tangentially) is drawn as before.
+    // plate missed its start by the allowance times the kink. The seam lines are joined there, or cut
+    // where they cross at a kink towards the seam; a plate that closes without them (a flat plate's arcs
+    // meet tangentially) is drawn as before.
     Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) - 3);
+    joins.Cut_At_Crossings();
     double x = 0, y = 0;
     Edge_Angle1 = Edge_Angle2 = 180;
     Outline_Side(e1, 1, joins, x, y);
