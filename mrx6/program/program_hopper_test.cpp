@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace hopper_program_test {
@@ -316,6 +318,124 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSidesSpanEnd2AfterAWidthTypedLast) {
     for (std::size_t k = 0; k < gaps.size(); ++k)
       EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.01) << "contour " << k + 1;
     if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+// The stored part's contours (a piece start then its start point, to the piece's end mark) as the points a
+// cut runs through, each arc by steps of at most 2°.
+std::vector<std::vector<std::pair<double, double>>> Contour_Paths() {
+  std::vector<std::vector<std::pair<double, double>>> paths;
+  const int last = static_cast<int>(Item_Zahyou_Last[1]);
+  for (int i = 2; i < last; ++i) {
+    if (Item_Zahyou(1, i) != Op::Piece_Start || Item_Zahyou(1, i + 1) != Op::Start_Point) continue;
+    double x = 0, y = 0;
+    std::vector<std::pair<double, double>> path{{x, y}};
+    int j = i + 4;
+    for (; j <= last && Item_Zahyou(1, j) != Op::Piece_End;) {
+      const int kind = static_cast<int>(Item_Zahyou(1, j)) % 256;
+      const double dx = Item_Zahyou(1, j + 1), dy = Item_Zahyou(1, j + 2);
+      if (kind == 2 || kind == 3) {
+        const double ox = x + Item_Zahyou(1, j + 3), oy = y + Item_Zahyou(1, j + 4);
+        const double r = std::hypot(x - ox, y - oy), a0 = std::atan2(y - oy, x - ox);
+        double sweep = std::atan2(y + dy - oy, x + dx - ox) - a0;
+        if (kind == 2 && sweep <= 0) sweep += 2 * std::numbers::pi;
+        if (kind == 3 && sweep >= 0) sweep -= 2 * std::numbers::pi;
+        const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 90))));
+        for (int k = 1; k < steps; ++k)
+          path.push_back({ox + r * std::cos(a0 + sweep * k / steps), oy + r * std::sin(a0 + sweep * k / steps)});
+      }
+      x += dx, y += dy;
+      if (dx != 0 || dy != 0) path.push_back({x, y});
+      j += kind == 2 || kind == 3 ? 5 : 3;
+    }
+    paths.push_back(path);
+    i = j;
+  }
+  return paths;
+}
+
+// How many times a closed path crosses itself: pairs of its steps that cross more than 0.05 from the ends
+// of both (steps that only touch, as a cut drawn out and back along itself does, do not count).
+int Self_Crossings(const std::vector<std::pair<double, double>>& p) {
+  constexpr double clear = 0.05;
+  const std::size_t n = p.size() - 1;  // steps; the last point is back on the first
+  int crossings = 0;
+  for (std::size_t a = 0; a < n; ++a)
+    for (std::size_t b = a + 1; b < n; ++b) {
+      const double ax = p[a + 1].first - p[a].first, ay = p[a + 1].second - p[a].second;
+      const double bx = p[b + 1].first - p[b].first, by = p[b + 1].second - p[b].second;
+      const double den = ax * by - ay * bx;
+      if (den == 0) continue;
+      const double wx = p[b].first - p[a].first, wy = p[b].second - p[a].second;
+      const double t = (wx * by - wy * bx) / den, u = (wx * ay - wy * ax) / den;
+      const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+      if (t * la > clear && (1 - t) * la > clear && u * lb > clear && (1 - u) * lb > clear) ++crossings;
+    }
+  return crossings;
+}
+
+// An R hopper set off in height lays its sloped plate from triangles and fits each arc of a side through
+// its laid corners, so an arc meets the straight before it and the arc after it at a kink; each seam
+// line is drawn on its own edge's allowance, and at every kink the two are joined where the allowances
+// of the two laid edges end. Found W1 695 × 250 to 2367 × 524 over 1608, offsets 110 and 1562, runs 293,
+// 109, 844 and 285, R1 2650, R3 29, where each seam line was drawn on from where the last one ended and
+// the sloped plate missed its start by 10.7 mm (its side-2 arcs turn 145° and meet at kinks of 38° and
+// 43°). Side 2 takes its corner cuts at its own corners when only one of its runs is left past the
+// collars: W1 787 × 56 to 3005 × 686 over 705, offsets 87 and 2131, runs 116 and 0 on both sides, R1 625,
+// R3 213, where the end-1 and end-2 cuts of side 2 were swapped, the seam dropped to the edge between its
+// first arc and its straight, and the plate missed by 0.62 mm. Risen at the top (地平, as the frame comes
+// for H2 above H1) or falling at the bottom (天平), every contour of the part closes.
+TEST_F(First_Spec_Hopper_Test, AnRHoppersSlopedPlateClosesAtTheKinksOfItsFittedArcs) {
+  using Typed = std::vector<std::pair<std::string, std::string>>;
+  const Typed items[] = {
+      {{"W2", "2367"}, {"W1", "695"}, {"H1", "250"}, {"H2", "524"}, {"F1", "110"}, {"F2", "1562"}, {"L1", "1608"},
+       {"C1", "293"}, {"C2", "109"}, {"C3", "844"}, {"C4", "285"}, {"R1", "2650"}, {"R3", "29"}},
+      // L1 before the offsets, which it is held longer than when it is typed.
+      {{"L1", "705"}, {"W2", "3005"}, {"W1", "787"}, {"H1", "56"}, {"H2", "686"}, {"F1", "87"}, {"F2", "2131"},
+       {"C1", "116"}, {"C2", "0"}, {"C3", "116"}, {"C4", "0"}, {"R1", "625"}, {"R3", "213"}},
+  };
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Typed& typed : items) {
+    const auto size = [&](const char* symbol) {
+      for (const auto& [s, v] : typed)
+        if (s == symbol) return std::stod(v);
+      return 0.0;
+    };
+    const double rise = size("H2") - size("H1");
+    for (const int16_t setting : {2, 3}) {  // the frame's setting at end 1: 地平, 天平
+      SCOPED_TRACE("W1 " + typed[typed[0].first == "L1" ? 2 : 1].second + ", setting " + std::to_string(setting));
+      Shape_Name = "ﾎｯﾊﾟｰR";
+      Silent_Check = -1;
+      Shape_Reselect();
+      Silent_Check = 0;
+      const auto boxes = Sizes_Typed({});
+      for (const auto& [symbol, value] : typed) {
+        vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at(symbol))];
+        box.UserClick();
+        box.Type(value + "\r");
+      }
+      for (const auto& [symbol, value] : typed)
+        ASSERT_EQ(f.Size[static_cast<int16_t>(boxes.at(symbol))].Text.get(), value) << symbol;
+      f.CBox_Tenchi[0].UserSelect(setting);
+      f.Size[26].Text = "";
+      f.Size[26].Type("1+");
+      ASSERT_EQ(Figure_Ready, -1);
+      f.CB_Tenkai.UserClick();
+      ASSERT_EQ(Tenkai_Error_Text, "");
+      EXPECT_EQ(Tenkai_Size[Size_Slot::Tenchi_Top], setting == 2 ? rise : 0);
+      EXPECT_EQ(Tenkai_Size[Size_Slot::Tenchi_Bottom], setting == 2 ? 0 : -rise);
+      const auto gaps = Outline_Gaps();
+      EXPECT_EQ(gaps.size(), 4u);
+      for (std::size_t k = 0; k < gaps.size(); ++k)
+        EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.01)
+            << "contour " << k + 1 << ": " << gaps[k].first << ", " << gaps[k].second;
+      // Where the laid side turns towards its seam the seam lines are cut where they cross: the cut
+      // runs round no loop.
+      const auto paths = Contour_Paths();
+      for (std::size_t k = 0; k < paths.size(); ++k) EXPECT_EQ(Self_Crossings(paths[k]), 0) << "contour " << k + 1;
+      if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+    }
   }
 }
 

@@ -36,9 +36,15 @@ void Seam_Joins::Element(std::size_t at, double px, double py, double tx, double
   if (joined_) {
     const End to = Seam_Point(px, py, tx, ty, cs, arc);
     const double bx = to.X - last_.X, by = to.Y - last_.Y;
-    if (std::hypot(bx, by) > Join_Least) joins_.push_back({at, bx, by});
+    // Turning to the left of the walk, towards the seam.
+    const bool inwards = last_ux_ * ty - last_uy_ * tx > 0;
+    const bool crossing = crossings_ && inwards && last_uncut_ && cs == Tuma_Cut_None;
+    if (std::hypot(bx, by) > Join_Least) joins_.push_back({at, bx, by, crossing, last_at_});
   }
   last_ = Seam_Point(qx, qy, ux, uy, ce, arc);
+  last_at_ = at;
+  last_ux_ = ux, last_uy_ = uy;
+  last_uncut_ = ce == Tuma_Cut_None;
   joined_ = true;
 }
 
@@ -64,6 +70,113 @@ void Seam_Joins::Arc(std::size_t at, double ax, double ay, double bx, double by,
   Element(at, ax, ay, tx, ty, cs, cx, cy, ux, uy, ce, true);
 }
 
+namespace {
+
+struct Point {
+  double x = 0, y = 0;
+};
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
+double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double Length(Point a) { return std::hypot(a.x, a.y); }
+
+// One seam line of the outline, from `start` by `move`: a straight, or an arc about `centre`.
+struct Seam_Line {
+  bool arc = false, ccw = false;
+  Point start, move, centre;
+  double Radius() const { return Length(start - centre); }
+};
+
+// The places where the two seam lines, each drawn on past its ends (a straight as its line, an arc as its
+// circle), cross.
+std::vector<Point> Crossings(const Seam_Line& a, const Seam_Line& b) {
+  std::vector<Point> out;
+  const auto line_circle = [&out](Point p, Point v, Point o, double r) {
+    // |p + s v - o| = r, v of unit length.
+    const Point w = p - o;
+    const double half = Dot(v, w), c = Dot(w, w) - r * r, d = half * half - c;
+    if (d < 0) return;
+    for (const double s : {-half - std::sqrt(d), -half + std::sqrt(d)}) out.push_back(p + s * v);
+  };
+  if (!a.arc && !b.arc) {
+    const double den = Cross(a.move, b.move);
+    if (std::fabs(den) < 1e-12 * Length(a.move) * Length(b.move)) return out;
+    out.push_back(a.start + (Cross(b.start - a.start, b.move) / den) * a.move);
+  } else if (a.arc != b.arc) {
+    const Seam_Line& l = a.arc ? b : a;
+    const Seam_Line& c = a.arc ? a : b;
+    const double len = Length(l.move);
+    if (len > 0) line_circle(l.start, (1 / len) * l.move, c.centre, c.Radius());
+  } else {
+    const Point d = b.centre - a.centre;
+    const double D = Length(d), ra = a.Radius(), rb = b.Radius();
+    if (!(D > 0) || D > ra + rb || D < std::fabs(ra - rb)) return out;
+    const double along = (D * D + ra * ra - rb * rb) / (2 * D);
+    const double h = std::sqrt(std::max(0.0, ra * ra - along * along));
+    const Point m = a.centre + (along / D) * d, n = {-d.y / D, d.x / D};
+    out.push_back(m + h * n);
+    out.push_back(m - h * n);
+  }
+  return out;
+}
+
+Seam_Line Line_At(std::size_t i, Point start) {
+  const double code = Outline_List[i];
+  Seam_Line l;
+  l.arc = code == Op::Arc_CCW || code == Op::Arc_CW;
+  l.ccw = code == Op::Arc_CCW;
+  l.start = start;
+  l.move = {Outline_List[i + 1], Outline_List[i + 2]};
+  if (l.arc) l.centre = start + Point{Outline_List[i + 3], Outline_List[i + 4]};
+  return l;
+}
+
+std::size_t Entry_Size(std::size_t i) {
+  const double code = Outline_List[i];
+  return code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
+}
+
+}  // namespace
+
+// The last entry of the element before the join ends on its seam line at the kink and the first of the
+// element after starts on its own, the join apart: where the two cross within a few joins' lengths of
+// the kink, behind the one's end and ahead of the other's start, the one is ended and the other started
+// there, and no join is put.
+bool Seam_Joins::Cut_Crossing(const Join& j) {
+  std::size_t last = j.From;
+  while (last + Entry_Size(last) < j.At) last += Entry_Size(last);
+  if (last + Entry_Size(last) != j.At) return false;
+  const Point join{j.DX, j.DY};
+  // The kink's seam point of the element before at the origin.
+  const Seam_Line before = Line_At(last, Point{} - Point{Outline_List[last + 1], Outline_List[last + 2]});
+  const Seam_Line after = Line_At(j.At, join);
+  const double reach = 2 * Length(join) + Join_Least;
+  const std::vector<Point> xs = Crossings(before, after);
+  const Point* best = nullptr;
+  for (const Point& x : xs)
+    if (best == nullptr || Length(x - 0.5 * join) < Length(*best - 0.5 * join)) best = &x;
+  if (best == nullptr) return false;
+  const Point x = *best;
+  if (Length(x) > reach || Length(x - join) > reach) return false;
+  if (Length(x) >= Length(before.move) || Length(x - join) >= Length(after.move)) return false;
+  // Behind the end of the one and ahead of the start of the other, by their directions at the kink.
+  const auto tangent = [](const Seam_Line& l, Point at) {
+    if (!l.arc) return l.move;
+    const Point r = at - l.centre;
+    const Point t{-r.y, r.x};  // counter-clockwise
+    return l.ccw ? t : Point{} - t;
+  };
+  if (Dot(x, tangent(before, Point{})) >= 0) return false;
+  if (Dot(x - join, tangent(after, join)) <= 0) return false;
+  Outline_List[last + 1] += x.x, Outline_List[last + 2] += x.y;
+  const Point shift = join - x;
+  Outline_List[j.At + 1] += shift.x, Outline_List[j.At + 2] += shift.y;
+  if (after.arc) Outline_List[j.At + 3] += shift.x, Outline_List[j.At + 4] += shift.y;
+  return true;
+}
+
 void Seam_Joins::Put() const {
   double x = 0, y = 0;
   for (std::size_t i = start_ + 3; i + 2 < static_cast<std::size_t>(Outline_Cnt);) {
@@ -72,7 +185,11 @@ void Seam_Joins::Put() const {
     i += code == Op::Arc_CCW || code == Op::Arc_CW ? 5 : 3;
   }
   if (std::hypot(x, y) <= Closed_Within) return;
+  // The crossings first: they leave every entry where it is.
+  std::vector<bool> cut(joins_.size(), false);
+  for (std::size_t k = 0; k < joins_.size(); ++k) cut[k] = joins_[k].Crossing && Cut_Crossing(joins_[k]);
   for (std::size_t k = joins_.size(); k-- > 0;) {
+    if (cut[k]) continue;
     const Join& j = joins_[k];
     const std::size_t end = static_cast<std::size_t>(Outline_Cnt);
     const double mark = Outline_List[end];

@@ -29,6 +29,11 @@ class Seam_Joins {
            const std::string& cs, const std::string& ce);
   // A connection edge or anything else that is no seam element came between: no join across it.
   void Break() { joined_ = false; }
+  // Where the laid edge turns towards its seam by a kink of some size (arcs fitted through their laid
+  // corners on a steep plate), the two seam lines cross before they end, and a move back along the seam
+  // would leave a loop the cut runs round: with this, two seam lines that cross there (uncut where they
+  // meet) are each cut at their crossing instead. Seam lines that do not cross are joined as ever.
+  void Cut_At_Crossings() { crossings_ = true; }
   // Where the contour would miss its start by more than a hundredth, the joins are put in, the last first
   // so that the places of the others stay; a contour that closes within a hundredth is kept as it is.
   void Put() const;
@@ -40,11 +45,20 @@ class Seam_Joins {
   struct Join {
     std::size_t At = 0;
     double DX = 0, DY = 0;
+    // Cut at the crossing of the two seam lines if they cross: the element before starts at From.
+    bool Crossing = false;
+    std::size_t From = 0;
   };
   static End Seam_Point(double px, double py, double tx, double ty, const std::string& cut, bool arc);
+  static bool Cut_Crossing(const Join& j);
   std::size_t start_;
   bool joined_ = false;
+  bool crossings_ = false;
   End last_;
+  // The element last drawn: where it started on the outline, its end tangent, and whether it ends uncut.
+  std::size_t last_at_ = 0;
+  double last_ux_ = 0, last_uy_ = 0;
+  bool last_uncut_ = false;
   std::vector<Join> joins_;
 };
 

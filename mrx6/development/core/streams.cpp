@@ -322,9 +322,12 @@ bool Part_Guarded() {
 
 void Outline_Closed_Check(const std::string& shape) {
   // A part with a top or bottom offset is held as any other, but where the item's row or the row of the
-  // shape the part is laid as says its plates set off in height still miss on some sizes.
+  // shape the part is laid as says its plates set off in height still miss on some sizes, or the row of
+  // the shape a piece of another item is laid as says so of such pieces.
   const bool offset = Tenkai_Size[Size_Slot::Tenchi_Top] != 0 || Tenkai_Size[Size_Slot::Tenchi_Bottom] != 0;
-  if (offset && (Family_Rows_Of(shape).open_offset_outlines || Family_Rows_Of(Tenkai_Shape).open_offset_outlines)) {
+  const Family_Shape& laid = Family_Rows_Of(Tenkai_Shape);
+  if (offset && (Family_Rows_Of(shape).open_offset_outlines || laid.open_offset_outlines ||
+                 (shape != Tenkai_Shape && laid.open_offset_pieces))) {
     return;
   }
   Throw_If_Open(0, static_cast<int>(Outline_Cnt) + 1, shape);

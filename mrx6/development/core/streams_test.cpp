@@ -599,14 +599,29 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          rectangle(60), end();
        },
        "外形の終点が始点から 0, 60 mm"},
-      {"a dropping part of a shape still open when set off in height", "ﾎｯﾊﾟｰR",
+      {"a dropping part of a shape still open when set off in height", "S管_R",
        [&] {
          Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        ""},
-      {"the same shape without an offset is held", "ﾎｯﾊﾟｰR", [&] { rectangle(60), end(); },
+      {"the same shape without an offset is held", "S管_R", [&] { rectangle(60), end(); },
        "外形の終点が始点から 0, 60 mm"},
+      // ﾎｯﾊﾟｰR's own plates are held with an offset; a branch's centre hopper laid as it is not.
+      {"a dropping part of a shape whose own plates close", "ﾎｯﾊﾟｰR",
+       [&] {
+         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         rectangle(60), end();
+       },
+       "ﾎｯﾊﾟｰRの板が閉じません（外形の終点が始点から 0, 60 mm"},
+      {"a dropping piece laid under its name by a branch", "ﾎｯﾊﾟｰR",
+       [&] {
+         Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
+         rectangle(60), end();
+       },
+       "", "２又_R-S"},
+      {"the same piece without an offset is held", "ﾎｯﾊﾟｰR", [&] { rectangle(60), end(); },
+       "２又_R-Sの板が閉じません（外形の終点が始点から 0, 60 mm", "２又_R-S"},
       {"an unguarded shape's open stroke", "丸ｴﾙﾎﾞ_一筆書き",
        [&] {
          Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 50});

@@ -22,6 +22,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/shape3_state.h"
 #include "mrx6/development/core/size_view.h"
@@ -236,11 +237,13 @@ void Plate_Cuts(const Sizes& s, bool sloped) {
   const std::string C = Ear_Word(1);
   const std::string &N = Tuma_Cut_None;
   if (sloped) {
-    // Side 1 uses slots 0-7, side 2 slots 8-15 (mirrored: its end-2 pieces come first in the outline).
+    // Side 1 uses slots 0-7, side 2 slots 8-15, each from its end-1 corner to its end-2 corner as on the
+    // flat plate (side 2 walks its pieces backwards, end 2 first, but each edge takes its slots by the
+    // ends of the piece).
     for (int side = 1; side <= 2; ++side) {
       const Runs r = Side_Runs(s, side);
-      const int b = side == 1 ? 0 : 15;
-      auto at = [&](int k) { return side == 1 ? b + k : b - k; };
+      const int b = side == 1 ? 0 : 8;
+      auto at = [&](int k) { return b + k; };
       if (r.first > 0) {
         Slot_Set(at(0), C);
         Slot_Set(at(1), N);
@@ -351,11 +354,16 @@ void Arc_Centre(const Edge& e, int side, double& cx, double& cy) {
 }
 std::string Arc_Dir(const Edge& e) { return e.kind == Edge::Kind::Arc1 ? "2" : "3"; }
 
-void Outline_Side(const std::vector<Edge>& edges, int side) {
+// The edges of one side on the outline from the plate point (x, y), which is left where the side ends;
+// each seam element is handed to the joins as drawn.
+void Outline_Side(const std::vector<Edge>& edges, int side, Seam_Joins& joins, double& x, double& y) {
   for (const Edge& e : edges) {
+    const std::size_t at = static_cast<std::size_t>(Outline_Cnt);
     if (e.kind == Edge::Kind::Seam) {
-      Haze_Edge(e.piece.dx, e.piece.dy, e.s1 < 0 ? e.w1 : Slot(e.s1), e.s2 < 0 ? e.w2 : Slot(e.s2), Seam_Single,
-                e.piece.length);
+      const std::string &cs = e.s1 < 0 ? e.w1 : Slot(e.s1), &ce = e.s2 < 0 ? e.w2 : Slot(e.s2);
+      Haze_Edge(e.piece.dx, e.piece.dy, cs, ce, Seam_Single, e.piece.length);
+      joins.Straight(at, x, y, e.piece.dx, e.piece.dy, cs, ce);
+      x += e.piece.dx, y += e.piece.dy;
       continue;
     }
     double cx = 0, cy = 0;
@@ -370,6 +378,18 @@ void Outline_Side(const std::vector<Edge>& edges, int side) {
       a2 = e.kind == Edge::Kind::Arc2 ? 360 - a : 180;
     }
     Haze_Arc(cx, cy, e.piece.dx, e.piece.dy, Slot(e.s1), Slot(e.s2), Arc_Dir(e), a1, a2);
+    // The tangents at the arc's ends, square to its radii, the way it is drawn: counter-clockwise ("2")
+    // or clockwise.
+    const double ex = e.piece.dx - cx, ey = e.piece.dy - cy;
+    const double r1 = std::hypot(cx, cy), r2 = std::hypot(ex, ey);
+    const double turn = Arc_Dir(e) == "2" ? 1 : -1;
+    if (r1 > 0 && r2 > 0) {
+      joins.Element(at, x, y, turn * cy / r1, -turn * cx / r1, Slot(e.s1), x + e.piece.dx, y + e.piece.dy,
+                    -turn * ey / r2, turn * ex / r2, Slot(e.s2), true);
+    } else {
+      joins.Break();
+    }
+    x += e.piece.dx, y += e.piece.dy;
   }
 }
 
@@ -840,8 +860,17 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(p, HazeSiro_S, 0, p, 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.F1, 0});
+    // A sloped plate's arcs are fitted through their laid corners: they meet the straights and each
+    // other at a kink (tens of degrees beside a small plan radius on a steep rise), where the seam line
+    // one element ends on is not the one the next starts on, and drawn each from where the last ended the
+    // plate missed its start by the allowance times the kink. The seam lines are joined there, or cut
+    // where they cross at a kink towards the seam; a plate that closes without them (a flat plate's arcs
+    // meet tangentially) is drawn as before.
+    Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) - 3);
+    joins.Cut_At_Crossings();
+    double x = 0, y = 0;
     Edge_Angle1 = Edge_Angle2 = 180;
-    Outline_Side(e1, 1);
+    Outline_Side(e1, 1, joins, x, y);
     // The words of the end-2 corners, then of the end-1 corners: each corner's cut comes from the edge
     // that meets it.
     const Runs r1 = Side_Runs(s, 1), r2 = Side_Runs(s, 2);
@@ -855,11 +884,14 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
       Haze_Edge(end2_x, end2_y, Tuma_Cut_Corner, Tuma_Cut_Corner, Seam_Single, end2_length);
       Edge_Flag = 0;
     }
-    Outline_Side(e2, 2);
+    joins.Break();
+    x += end2_x, y += end2_y;
+    Outline_Side(e2, 2, joins, x, y);
     Setu_Angle1 = Setu_Angle2 = 0;
     Setu_Cut1 = Slot(r2.first > 0 ? 8 : 10);
     Setu_Cut2 = Slot(r1.first > 0 ? 0 : 2);
     Setu_Edge(270, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, Setu_Cut1, Setu_Cut2, s.W1);
+    joins.Put();
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
     Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, sloped ? s.F1 : HazeSiro_S + s.F1, 0});
