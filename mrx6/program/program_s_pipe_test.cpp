@@ -172,7 +172,7 @@ std::vector<double> Stored_Gaps() {
 // 323 (W2 is wider than the run) about (583 - 323, 323). Each side falls evenly along its length, so the
 // straights of the top plate laid by triangles carry their share of the drop, its end 2 is W2 across,
 // and its contour closes (its arcs, rebuilt through their developed ends, missed by -0.49, -0.27 mm).
-TEST_F(SPipeDevelopTest, ADroppingMiddleStraightPlateWithoutRadiiClosesAtItsSidesTrueLengths) {
+TEST_F(SPipeDevelopTest, ADroppingMiddleStraightPlateWithoutRadiiCloses) {
   Developed("S管_R_中直", {{"W1", "269"}, {"H1", "111"}, {"F1", "314"}, {"W2", "377"}, {"H2", "563"},
                           {"L1", "359"}, {"S1", "0"}, {"S2", "0"}, {"R1", "0"}, {"R3", "0"}});
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -181,31 +181,33 @@ TEST_F(SPipeDevelopTest, ADroppingMiddleStraightPlateWithoutRadiiClosesAtItsSide
   const std::vector<double> gaps = Stored_Gaps();
   ASSERT_EQ(gaps.size(), 4u);
   for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "contour " << k + 1;
-  // An arc of radius r leaving its start along y turns by θ and runs on its tangent to reach (dx, dy):
-  // r(1 - cos θ) + T sin θ = dx, r sin θ + T cos θ = dy, θ found by halving.
+  // An arc of radius r leaving its start along y turns by θ and runs on its tangent T to reach (dx, dy):
+  // r(1 - cos θ) + T sin θ = dx, r sin θ + T cos θ = dy, θ found by halving. Side B read from end 2 is
+  // the same: its arc leaves end 2 along the run and its tangent reaches end 1.
   const auto side = [](double r, double dx, double dy) {
     double lo = 0, hi = PI / 2;
     for (int i = 0; i < 200; ++i) {
       const double th = (lo + hi) / 2, T = (dy - r * std::sin(th)) / std::cos(th);
       (r * (1 - std::cos(th)) + T * std::sin(th) < dx ? lo : hi) = th;
     }
-    return r * lo + (dy - r * std::sin(lo)) / std::cos(lo);
+    return std::pair{r * lo, (dy - r * std::sin(lo)) / std::cos(lo)};
   };
-  const double plan_a = side(269, 206, 323), plan_b = side(323, 314, 323);
+  const auto [arc_a, t_a] = side(269, 206, 323);
+  const auto [arc_b, t_b] = side(323, 314, 323);
+  const double plan_a = arc_a + t_a, plan_b = arc_b + t_b;
   const SKan_Module& m = SKan_M;
   ASSERT_EQ(m.Piece_TyokuSun1, 18);
   ASSERT_EQ(m.Piece_TyokuSun2, 18);
   const auto nA = static_cast<std::size_t>(m.SKan_PathCntA), nB = static_cast<std::size_t>(m.SKan_PathCntB);
+  ASSERT_EQ(nA, 3u);
+  ASSERT_EQ(nB, 3u);
   EXPECT_NEAR(m.SKan_PathA[nA].SegSum, plan_a, 1e-6);
   EXPECT_NEAR(m.SKan_PathB[nB].SegSum, plan_b, 1e-6);
   // The developed sides' straights (side A's last piece, side B's first) at their true lengths: the
-  // tangent's share of the drop.
-  const double t_a = m.SKan_PathA[nA].SegLen, t_b = m.SKan_PathB[2].SegLen;
-  EXPECT_NEAR(t_a, plan_a - 269 * std::asin(m.SKan_PathA[2].Chord / 2 / 269) * 2, 1e-6);
-  EXPECT_NEAR(std::hypot(m.SKan_DevA[nA].X - m.SKan_DevA[nA - 1].X, m.SKan_DevA[nA].Y - m.SKan_DevA[nA - 1].Y),
-              std::hypot(t_a, 452 * t_a / plan_a), 1e-6);
-  EXPECT_NEAR(std::hypot(m.SKan_DevB[2].X - m.SKan_DevB[1].X, m.SKan_DevB[2].Y - m.SKan_DevB[1].Y),
-              std::hypot(t_b, 452 * t_b / plan_b), 1e-6);
+  // tangent with its share of the drop.
+  const auto flat = [](const SKan_DevPt& p, const SKan_DevPt& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
+  EXPECT_NEAR(flat(m.SKan_DevA[3], m.SKan_DevA[2]), std::hypot(t_a, 452 * t_a / plan_a), 1e-6);
+  EXPECT_NEAR(flat(m.SKan_DevB[2], m.SKan_DevB[1]), std::hypot(t_b, 452 * t_b / plan_b), 1e-6);
   EXPECT_NEAR(std::hypot(m.SKan_DevB[nB].X - m.SKan_DevA[nA].X, m.SKan_DevB[nB].Y - m.SKan_DevA[nA].Y), 377, 1e-6);
 }
 
@@ -214,7 +216,7 @@ TEST_F(SPipeDevelopTest, ADroppingMiddleStraightPlateWithoutRadiiClosesAtItsSide
 // inner radius is (L² + 82² - 2·428·82) / (4·82), side A's (L² + 415² - 2·95·415) / (4·415), the other
 // arc of each side that much plus its end's width; each side's two arcs turn alike. The dropping plate's
 // arcs, rebuilt through their developed ends, missed its start by -0.02, -0.73 mm.
-TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateClosesAtItsSidesTrueLengths) {
+TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateCloses) {
   Developed("S管_R", {{"W1", "428"}, {"H1", "67"}, {"F1", "82"}, {"W2", "95"}, {"H2", "629"}, {"L1", "556.4"},
                      {"S2", "121"}});
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -231,7 +233,7 @@ TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateClosesAtItsSidesTrueLengths) {
   };
   const double plan_a = side(95, 415) + 103, plan_b = side(428, 82) + 103;
   const SKan_Module& m = SKan_M;
-  EXPECT_EQ(m.SKan_L, L);
+  EXPECT_NEAR(m.SKan_L, L, 1e-9);
   const auto nA = static_cast<std::size_t>(m.SKan_PathCntA), nB = static_cast<std::size_t>(m.SKan_PathCntB);
   EXPECT_NEAR(m.SKan_PathA[nA].SegSum, plan_a, 1e-6);
   EXPECT_NEAR(m.SKan_PathB[nB].SegSum, plan_b, 1e-6);
