@@ -22,7 +22,9 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/shape_reselect.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace s_pipe_check_test {
@@ -113,7 +115,21 @@ class SPipeDevelopTest : public testing::FreshCADLinkTest {
     First_Job();
     Start_F->CB_KakuInput.UserClick();
   }
+  // The box of `symbol` on the form, -1 where none shows it.
+  static int16_t Box_Of(const std::string& symbol) {
+    Input_F_Entry& f = *Input_F_E;
+    for (int16_t i = 0; i <= 25; ++i)
+      if (f.Size[i].Visible && f.LabelN[i].Caption.get() == symbol) return i;
+    return -1;
+  }
   void Developed(const std::string& shape, const std::vector<std::pair<std::string, std::string>>& typed) {
+    Entered(shape, typed);
+    if (HasFatalFailure()) return;
+    vb::ScopedDialogHost guard(host);
+    Input_F_E->CB_Tenkai.UserClick();
+  }
+  // The sizes typed, the quantity and the joints chosen, not yet developed.
+  void Entered(const std::string& shape, const std::vector<std::pair<std::string, std::string>>& typed) {
     vb::ScopedDialogHost guard(host);
     Input_F_Entry& f = *Input_F_E;
     Shape_Name = shape;
@@ -141,8 +157,8 @@ class SPipeDevelopTest : public testing::FreshCADLinkTest {
       if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
     }
     ASSERT_EQ(Figure_Ready, -1);
-    f.CB_Tenkai.UserClick();
   }
+  void Held_Length_Refused_Then(const std::string& retyped);
   Shop_Answers host;
 };
 
@@ -245,6 +261,60 @@ TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateCloses) {
                 1e-6);
   }
   EXPECT_NEAR(std::hypot(m.SKan_DevB[nB].X - m.SKan_DevA[nA].X, m.SKan_DevB[nB].Y - m.SKan_DevA[nA].Y), 95, 1e-6);
+}
+
+// S管_R typed while its ends have no joint yet: W1 357, F1 247, W2 125, F2 = 247 + 357 - 125 = 479, H2 534
+// over H1 421, L1 374 with S2 2. The TFD joints chosen afterwards take 18 at each end, more than S2, so the
+// bends are laid over L = 374 - 18 - 18 = 338, where side B's inner radius (L² + F1² - 2·W1·F1) / (4·F1)
+// would be (338² + 247² - 2·357·247) / 988 = -1.12, an arc bent the wrong way. Side B forms from
+// L = √(2·357·247 - 247²) = 339.63 on (side A, (L² + 479² - 2·125·479) / 1916, from any run), so from
+// L1 = 36 + 339.63: the held length is refused on the run the joints make, naming the least whole length,
+// and the box takes it. `retyped` is the length the user then types, none to take the box's; the item
+// develops with both sides' radii as the run gives them, and its dropping plates close.
+void SPipeDevelopTest::Held_Length_Refused_Then(const std::string& retyped) {
+  Entered("S管_R", {{"W1", "357"}, {"H1", "421"}, {"F1", "247"}, {"W2", "125"}, {"H2", "534"}, {"L1", "374"},
+                     {"S1", "0"}, {"S2", "2"}});
+  if (HasFatalFailure()) return;
+  Input_F_Entry& f = *Input_F_E;
+  const int16_t l1 = Box_Of("L1");
+  ASSERT_GE(l1, 0);
+  ASSERT_FALSE(host.said.empty());
+  EXPECT_EQ(host.said.back(), "入力ｴﾗｰ: L1は376以上を入力して下さい");
+  EXPECT_EQ(f.Size[l1].Text.get(), "376");
+  EXPECT_EQ(Input_Size[Sym::L1], 376);
+
+  vb::ScopedDialogHost guard(host);
+  host.said.clear();
+  if (!retyped.empty()) {
+    f.Size[l1].UserClick();
+    f.Size[l1].Text = "";
+    f.Size[l1].Type(retyped + "\r");
+  }
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_TRUE(host.said.empty()) << host.said.front();
+  const double length = retyped.empty() ? 376 : vb::Val(retyped);
+  EXPECT_EQ(vb::Val(f.Size[l1].Text.get()), length);
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  const SKan_Module& m = SKan_M;
+  const double L = length - 36;
+  EXPECT_NEAR(m.SKan_L, L, 1e-9);
+  EXPECT_NEAR(m.SKan_ArcB1.R, (L * L + 247 * 247 - 2 * 357 * 247) / (4 * 247.0), 1e-9);
+  EXPECT_GE(m.SKan_ArcB1.R, 0);
+  EXPECT_NEAR(m.SKan_ArcA2.R, (L * L + 479 * 479 - 2 * 125 * 479) / (4 * 479.0), 1e-9);
+  const std::vector<double> gaps = Stored_Gaps();
+  ASSERT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.01) << "contour " << k + 1;
+}
+
+TEST_F(SPipeDevelopTest, ALengthTheJointsLeaveTooShortForSideBIsRefusedOnceTheyAreChosen) {
+  Held_Length_Refused_Then("");
+}
+
+TEST_F(SPipeDevelopTest, ALengthTypedALittleLongerAfterTheRefusalIsTakenAndCloses) {
+  Held_Length_Refused_Then("380");
 }
 
 }  // namespace
