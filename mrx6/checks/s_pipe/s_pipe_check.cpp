@@ -1,11 +1,13 @@
 #include "mrx6/checks/s_pipe/s_pipe_check.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -115,17 +117,37 @@ void Second_Height(FT_Num_Set_Values& w) {
   }
 }
 
+// What an end of S管_R takes off the run its bends are laid over: the end's straight, or the straight the
+// end's joint takes where that is longer, as the joint takes a shorter straight in (a straight below 0
+// counts as none).
+double R_End(double straight, int end) { return Max_Of(Max_Of(straight, 0), End_Joint_Straight(end)); }
+
+// Whether both sides' inner radii come out 0 or more over the run: side B's first arc turns F1 across
+// W1, side A's last F2 across W2. A radius below 0 is an arc bent the wrong way, whose plates do not close.
+bool R_Sides_Form(double run, const FT_Num_Set_Values& w) {
+  return SBendR(run, w.F1, w.W1) >= 0 && SBendR(run, w.F2, w.W2) >= 0;
+}
+
+// The least whole length L1 whose run between the ends' takings e1, e2 passes every test of the length:
+// a run of F1 at least, and radii of 0 or more, which a side of width `width` over the offset f has from
+// the run √(2·width·f − f²) on (the kind's own test takes the larger offset across W1).
+double Least_R_Length(const FT_Num_Set_Values& w, double e1, double e2) {
+  const auto from = [](double f, double width) { return f > 0 ? std::sqrt(Max_Of(2 * width * f - f * f, 0)) : 0; };
+  const double run = Max_Of(Max_Of(w.F1, from(Fmax(), w.W1)), Max_Of(from(w.F1, w.W1), from(w.F2, w.W2)));
+  return std::ceil(e1 + e2 + run);
+}
+
 // An end straight of S管_R (S1 or S2), tested only when typed into its own box: the rest of the length
-// must still take both arcs (Run ≥ F1 and a radius of 0 or more). A refusal sets it to 0.
+// must still take both arcs (Run ≥ F1 and radii of 0 or more). A refusal sets it to 0.
 void R_Straight(int sym, double& straight, double fmax, const char* name) {
   FT_Num_Set_Values& w = FT_Work;
   double v = 0;
   if (!Own_Straight(sym, straight, v)) return;
-  const double e1 = sym == S1 ? Max_Of(v, w.a1) : Max_Of(w.S1, w.a1);
-  const double e2 = sym == S2 ? Max_Of(v, w.a2) : Max_Of(w.S2, w.a2);
+  const double e1 = R_End(sym == S1 ? v : w.S1, 1);
+  const double e2 = R_End(sym == S2 ? v : w.S2, 2);
   const double run = w.L1 - e1 - e2;
   const double r = SBendR(run, fmax, w.W1);
-  if (Unmarked(run >= w.F1 && r >= 0)) {
+  if (Unmarked(run >= w.F1 && r >= 0 && R_Sides_Form(run, w))) {
     straight = v;
     return;
   }
@@ -143,21 +165,23 @@ void NumSet_SKan_R() {
   using namespace s_pipe;
   FT_Num_Set_Values& w = FT_Work;
   const double fmax = Fmax();
-  const double e1 = E1(), e2 = E2();
+  const double e1 = R_End(w.S1, 1), e2 = R_End(w.S2, 2);
 
   const Length_Box length = Default_Length(1.3);
   if (length == Length_Box::Own_Entry) {
     const double v = Box_Value(L1);
     const double run = v - e1 - e2;
     const double r = SBendR(run, fmax, w.W1);
+    // A proposal is never shorter than the least length that forms with the straights held.
+    const double least = Least_R_Length(w, e1, e2);
     if (r >= 0 && run >= w.F1) {
       w.L1 = v;
     } else if (r >= 0) {
-      w.L1 = Ldef(1.3);
+      w.L1 = Max_Of(Ldef(1.3), least);
       Later_Refuse(L1, w.L1, "L寸短すぎます！L寸長くするか、F1を小さくして下さい", Title, Later_No_Icon);
     } else {
       // The arcs would overlap: the proposal leaves the offset out.
-      w.L1 = Within_500_1500(1.3 * Max_Of(w.W1, w.W2));
+      w.L1 = Max_Of(Within_500_1500(1.3 * Max_Of(w.W1, w.W2)), least);
       Later_Refuse(L1, w.L1, "L寸短すぎます！L寸長くするか、中直・内角で入力するかして下さい", Title,
                    Later_No_Icon);
     }
@@ -167,6 +191,15 @@ void NumSet_SKan_R() {
 
   R_Straight(S1, w.S1, fmax, "S1");
   R_Straight(S2, w.S2, fmax, "S2");
+
+  // The joints are mostly chosen after the sizes, and a joint's straight longer than its end's shortens
+  // the run the bends are laid over: a length, typed or held, that leaves a side's inner radius below 0
+  // there is refused on whichever run finds it, the box taking the least length that forms.
+  const double e1_now = R_End(w.S1, 1), e2_now = R_End(w.S2, 2);
+  if (!Unmarked(R_Sides_Form(w.L1 - e1_now - e2_now, w))) {
+    w.L1 = Least_R_Length(w, e1_now, e2_now);
+    Later_Refuse(L1, w.L1, "L1は" + Num_Text(w.L1) + "以上を入力して下さい", Title, Later_No_Icon);
+  }
 
   w.L2 = w.L1 - w.S1 - w.S2;
   w.R1 = SBendR(w.L2, w.F1, w.W1);

@@ -12,6 +12,7 @@
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
 #include "mrx6/shapes/s_pipe/rows.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -308,6 +309,45 @@ TEST_F(SPipeCheckTest, AnSPipeStraightThatLeavesNoRoomForTheArcsIsSetTo0) {
   Enter(S2, "");
   EXPECT_EQ(Shown(S2), "");
   EXPECT_EQ(Arg(aS2), 100);
+}
+
+// W1 280, W2 380, F1 300, so F2 = 200: side B's inner radius over the run L is (L² + 300² − 2·280·300) /
+// 1200, side A's (L² + 200² − 2·380·200) / 800, which is below 0 while L < √112000 = 334.66 although side
+// B's is 10 at L 300. The least length is the run of 334.66 and what the ends take off it: their straights,
+// or their joints' straights where those are longer. The joints, chosen after the length, are known on
+// the next run, whichever box it is entered from.
+TEST_F(SPipeCheckTest, AnSPipeLengthLeavingASideRadiusBelow0OverTheJointsRunIsRefused) {
+  Choose(kR);
+  Enter(W1, "280");
+  Enter(W2, "380");
+  Enter(F1, "300");
+  Expect_Box("L1は335以上を入力して下さい");
+  Enter(L1, "300");
+  EXPECT_EQ(Shown(L1), "335");
+  EXPECT_EQ(Arg(aL1), 335);
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  Next_Size_Index = 99;
+  Enter(L1, "340");
+  EXPECT_EQ(Arg(aL1), 340);
+
+  // Joints taking 18 at each end leave 304 of the 340: refused on the run of H1, to 36 + 334.66.
+  TyokuSun_W1 = TyokuSun_W2 = 18;
+  Expect_Box("L1は371以上を入力して下さい");
+  Enter(H1, "250");
+  EXPECT_EQ(Shown(L1), "371");
+  EXPECT_EQ(Arg(aL1), 371);
+  Enter(H1, "250");  // the next run takes it
+  EXPECT_EQ(Arg(aL1), 371);
+  // A straight of 30 at end 1, past its joint's 18, leaves 323.
+  Expect_Box("S1が長すぎます！S1かL1を修正して下さい");
+  Enter(S1, "30");
+  EXPECT_EQ(Shown(S1), "0");
+  EXPECT_EQ(Arg(aL1), 371);
+  // Within its joint's straight it takes nothing more off the run.
+  Enter(S1, "18");
+  EXPECT_EQ(Arg(aS1), 18);
+  EXPECT_EQ(Arg(aL1), 371);
+  TyokuSun_W1 = TyokuSun_W2 = 0;
 }
 
 TEST_F(SPipeCheckTest, TheMiddleStraightPipeDefaultsItsRadiiAndTestsTypedOnes) {

@@ -60,7 +60,6 @@ constexpr void Divided_S_Pipe_Development(Family_Shape& r) {
 
 constexpr Family_Shape kS_Pipe_Shapes[] = {
     Developed(s_pipe_rows::Rows, "S管_R", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       S_Pipe_Development(r);
       r.mesh_variant = 1;
       r.curved_side = S_Round_Sides;

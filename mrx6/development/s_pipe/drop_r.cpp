@@ -14,6 +14,7 @@
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_joins.h"
 #include "mrx6/development/s_pipe/drop.h"
 #include "mrx6/development/s_pipe/drop_detail.h"
 #include "mrx6/development/s_pipe/plate.h"
@@ -240,12 +241,31 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   const SKan_DevPt& dB = B[At(sB0 > 0 ? 3 : 2)];
   const double tB = turn_deg(dB.DX, dB.DY, sB0 > 0 ? B[2].DX : 0, sB0 > 0 ? B[2].DY : 1);
 
+  // The arcs are rebuilt through their developed ends, each leaving or reaching its end square to the
+  // plate's ends: where it meets the piece before or after it the developed side turns a little, and the
+  // seam line the one ends on is not the one the next starts on. The joins take that up (core/seam_joins.h);
+  // a mitred square corner meets its neighbour exactly and takes none.
+  Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
+  double px = 0, py = 0;  // the flat point the pen stands on along the sides
   const auto draw = [&](const Piece& p, double sign) {
     const SKan_DevPt& v = *p.v;
+    const std::size_t from = static_cast<std::size_t>(Outline_Cnt);
     if (p.arc) {
       Haze_Arc(v.CX, v.CY, sign * v.ChX, sign * v.ChY, p.start, p.end, p.turn, 0.0, v.Ang);
+      // The arc's middle point, half its sweep round from its start the way it turns.
+      const double ox = px + v.CX, oy = py + v.CY, qx = px + sign * v.ChX, qy = py + sign * v.ChY;
+      const double a0 = std::atan2(py - oy, px - ox), a1 = std::atan2(qy - oy, qx - ox);
+      const bool cw = std::string(p.turn) == "3";
+      double sweep = cw ? a0 - a1 : a1 - a0;
+      while (sweep < 0) sweep += 2 * PI;
+      while (sweep >= 2 * PI) sweep -= 2 * PI;
+      const double am = cw ? a0 - sweep / 2 : a0 + sweep / 2, r = std::hypot(px - ox, py - oy);
+      joins.Arc(from, px, py, ox + r * std::cos(am), oy + r * std::sin(am), qx, qy, ox, oy, p.start, p.end);
+      px = qx, py = qy;
     } else {
       Seam(sign * v.DX, sign * v.DY, p.start, p.end, v.Side);
+      joins.Straight(from, px, py, sign * v.DX, sign * v.DY, p.start, p.end);
+      px += sign * v.DX, py += sign * v.DY;
     }
   };
 
@@ -256,9 +276,14 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     const Piece& p = sideA[i];
     if (i == 0 && sA0 > 0) Angles(180, 180);
     if (!arcA2 && !p.arc && p.v == &dA && (sA2 > 0 || i + 1 == sideA.size())) Angles(180, 180 - tA);
-    if (!arcA2 && i + 1 == sideA.size() && sA2 > 0) Angles(180 - tA, 180);
+    if (!arcA2 && i + 1 == sideA.size() && sA2 > 0) {
+      Angles(180 - tA, 180);
+      joins.Break();
+    }
     draw(p, 1);
   }
+  joins.Break();
+  px = B[At(nB)].X, py = B[At(nB)].Y;
   // The end-2 edge runs along the developed end, however little that rises: an edge squared off a rise
   // below 0.001 would leave the outline that far from its start.
   const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
@@ -267,10 +292,15 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   for (std::size_t i = 0; i < sideB.size(); ++i) {
     const Piece& p = sideB[i];
     if (!arcB1 && !p.arc && p.v == &dB) Angles(180, 180 - tB);
-    if (!arcB1 && i + 1 == sideB.size() && sB0 > 0) Angles(180 - tB, 180);
+    if (!arcB1 && i + 1 == sideB.size() && sB0 > 0) {
+      Angles(180 - tB, 180);
+      joins.Break();
+    }
     draw(p, -1);
   }
+  joins.Break();
   Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Erubo_ExtA, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
+  joins.Put();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances; the box beyond end 2 turns with the end-2 edge, the one beyond end 1
