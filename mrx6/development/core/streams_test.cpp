@@ -599,13 +599,13 @@ TEST_F(Tenkai_Streams_Test, APartWhoseContourDoesNotComeBackToItsStartIsADevelop
          rectangle(60), end();
        },
        "外形の終点が始点から 0, 60 mm"},
-      {"a dropping part of a shape still open when set off in height", "S管_R",
+      {"a dropping part of a shape still open when set off in height", "S管_R_中直",
        [&] {
          Tenkai_Size[Size_Slot::Tenchi_Bottom] = 60;
          rectangle(60), end();
        },
        ""},
-      {"the same shape without an offset is held", "S管_R", [&] { rectangle(60), end(); },
+      {"the same shape without an offset is held", "S管_R_中直", [&] { rectangle(60), end(); },
        "外形の終点が始点から 0, 60 mm"},
       // ﾎｯﾊﾟｰR's own plates are held with an offset; a branch's centre hopper laid as it is not.
       {"a dropping part of a shape whose own plates close", "ﾎｯﾊﾟｰR",
