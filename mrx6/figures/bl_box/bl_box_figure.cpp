@@ -154,10 +154,10 @@ void Byouga_BLBox_Side(double& L1, double& L2_whole, double& H1, double& H2, dou
 }
 
 void Register_BL_Box_Figures() {
-  // The checks hand over the ten sizes; a printed sheet hands none and draws the schematic views of the
-  // copied size block.
+  // The checks hand over the ten sizes by name; a printed sheet hands none and draws the schematic views
+  // of the copied size block.
   for (Routed_Shape shape : {Routed_Shape("BL5面ﾎﾞｯｸｽ"), Routed_Shape("BL6面ﾎﾞｯｸｽ")}) {
-    Register_Figure(shape, 0, [](Figure_Args a, const Figure_Item& item) {
+    Register_Figure(shape, BL_Box_Slots, 0, [](Figure_Args a, const Figure_Item& item) {
       if (a.size() >= BL_Box_Slots.size()) {
         return Byouga_BLBox(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
       } else if (Print_Mode == vb::Text_True && Six_Face()) {
