@@ -405,7 +405,7 @@ void NumSet_Cross() {
     Box_Show(R4, 0);
   }
   Sumi_Size_Set();
-  Call_Figure(Shape_Name, {Lb});
+  Call_Figure(Shape_Name, {.Body_Length = Lb});
   // The MRX conversion takes radius corners only, all of them above 0.
   if (Shape_Name != "ｸﾛｽ管両R") {
     MRX_Reason = "R1・R3 ﾃｰﾊﾟｰ時";
