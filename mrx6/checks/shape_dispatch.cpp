@@ -280,7 +280,12 @@ void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, st
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
-  Register_Figure(shape_name, slots, std::move(proc));
+  Register_Kept_Figure(shape_name, slots, slots.size(), std::move(proc));
+}
+
+void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, std::size_t least,
+                          Figure_Proc proc) {
+  Register_Figure(shape_name, slots, least, std::move(proc));
   if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
     // A handed value past the slots is the figure's alone: the item keeps it nowhere.
     std::vector<int16_t>& kept = found->second.kept;

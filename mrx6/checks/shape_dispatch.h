@@ -131,6 +131,10 @@ void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slo
 // in its place stores nothing.
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
+// The same for a figure whose printed sheet's redraw hands it the first `least` of them by position, or
+// none: a figure that reads the sizes its check hands from the item, where the dispatcher has stored them.
+void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, std::size_t least,
+                          Figure_Proc proc);
 
 // The values a check works out and hands its figure that the item keeps in no slot of its size block
 // (the check's error state, a leg's straights before its corner, the sweeps of an offset leg's S bends,

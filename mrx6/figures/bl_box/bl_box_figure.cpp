@@ -176,7 +176,11 @@ void Register_BL_Box_Figures() {
       return a.size() >= BL_Box_Slots.size() ? BL_Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9])
                                              : Figure_Worked{};
     });
-  Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args, const Figure_Item& item) {
+  // The divided box reads from the item the sizes its check hands by name, which the dispatcher stores
+  // there; a printed sheet hands none and reads the copied size block.
+  static constexpr int16_t Divided_Sizes[] = {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2,
+                                              Sym::L1, Sym::L2, Sym::R1, Sym::C1, Sym::C2, Sym::C3};
+  Register_Kept_Figure("BL6面ﾎﾞｯｸｽ分割", Divided_Sizes, 0, [](Figure_Args, const Figure_Item& item) {
     if (Print_Mode == vb::Text_True) {
       Byouga_BL6Box_Side(item);
       Byouga_BL6Box_Print(item);
