@@ -111,6 +111,15 @@ class CheckTest : public vb::FormsTest {
       for (const char* name : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}) m[name] = silencer;
       for (const char* name : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"})
         m[name] = variable;
+      // The wraps and the U pipe by the slots their items keep the sizes in, the wraps' error state last.
+      m["ﾊﾘﾏｷ_R"] = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L4, F2, F1, F3, F4, R1, SitaR1, R2, SitaR2,
+                     R3, SitaR3, R4, SitaR4, S1, S2, Sita1, Sita2, C1, C2, C3, C4, Handed::Error};
+      m["ﾊﾘﾏｷ_内角"] = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L4, F2, F1, F3, F4, R1, R2, R3, R4,
+                       C1, C2, Sita1, Sita2, Handed::Error};
+      m["ﾊﾘﾏｷ_両角"] = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L4, F2, F1, F3, F4,
+                       C1, C2, C3, C4, C5, C6, Handed::Error};
+      m["U字管"] = {W1, H1, H2, H3, L1, C1, C2, C3, C4, C5, C6, C7, R8, R1, R2, R3, R4,
+                    Sita1, Sita2, R1_Max, R2_Max, R9, R10};
       m["S管_2分割"] = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L4, S1, S2, F1,
                        F2, R1, R2, R1_Max, R2_Max, SitaR1, SitaR2, SitaR3, SitaR4, C1, C2, C3, C4};
       m["S管_3分割"] = {W1, H1, W2, H2, W3, H3, W4, H4, L1, L2, L3, L4, F1, F2, R1, R2, R3, R4,

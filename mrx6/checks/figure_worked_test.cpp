@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 namespace {
@@ -109,6 +113,43 @@ TEST(FigureWorkedValues, OfGivesTheLaterValueOrTheFallback) {
   EXPECT_EQ(w.Of(Sym::F4), 2);
   EXPECT_EQ(w.Of(Sym::S1), 6);
   EXPECT_EQ(w.Of(Sym::S2, -1), -1);
+}
+
+// A figure names beside its slots the values its check works out that the item keeps in none; a name it
+// gives twice hands the one size to both parameters; its item keeps the handed sizes it keeps by their
+// slots and no handed value; a printed sheet may hand it fewer by position.
+TEST_F(FigureWorked, AFigureTakesHandedValuesBesideItsSlots) {
+  std::vector<double> seen;
+  const auto record = [&seen](Figure_Args a) { seen.assign(a.begin(), a.end()); };
+  constexpr std::array<int16_t, 5> names = {Sym::Sita1, Handed::Error, Sym::L4, Sym::Sita1, Handed::Run_A};
+  Register_Kept_Figure("ｴﾙﾎﾞ", names, record);
+  Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Error = 1, .Run_A = 320});
+  EXPECT_EQ(seen, (std::vector<double>{45, 1, 1000, 45, 320}));
+  EXPECT_EQ(Input_Size[Sym::L4], 1000);
+  EXPECT_EQ(Input_Size[Sym::Sita1], 45);
+  // A handed value the check leaves out, or one the figure does not name, is a fault of the hand-over.
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Error = 1}), vb::RuntimeError);
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Error = 1, .Run_A = 320, .Run_B = 5}),
+               vb::RuntimeError);
+  try {
+    Call_Figure("ｴﾙﾎﾞ", {.L4 = 1000, .Sita1 = 45, .Run_A = 320});
+    ADD_FAILURE() << "no fault for the missing error state";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_NE(std::string(e.what()).find("no Error"), std::string::npos) << e.what();
+  }
+  constexpr std::array<int16_t, 1> between = {static_cast<int16_t>(Handed::Error - 1)};
+  EXPECT_THROW(Register_Figure("ｴﾙﾎﾞ", between, record), vb::RuntimeError);
+
+  // Named three, read two by position: the printed sheet's redraw hands two.
+  constexpr std::array<int16_t, 3> three = {Sym::W1, Sym::L1, Sym::C1};
+  Register_Figure("ｴﾙﾎﾞ", three, 2, record);
+  EXPECT_EQ(Figure_Arg_Count("ｴﾙﾎﾞ"), 2u);
+  const std::vector<double> printed = {400, 1500};
+  Call_Figure("ｴﾙﾎﾞ", std::span<const double>(printed));
+  EXPECT_EQ(seen, printed);
+  Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .L1 = 1500, .C1 = 200});
+  EXPECT_EQ(seen, (std::vector<double>{400, 1500, 200}));
+  EXPECT_THROW(Call_Figure("ｴﾙﾎﾞ", {.W1 = 400, .L1 = 1500}), vb::RuntimeError);
 }
 
 }  // namespace

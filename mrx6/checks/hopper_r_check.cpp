@@ -409,8 +409,11 @@ void NumSet_HopperR() {
   double angle_left = 0, angle_right = 0, again = 0;
   Bend_Straight(s.C5, s.F1, s.R1, s.R2, angle_left, again);
   Bend_Straight(s.C6, s.F2, s.R3, s.R4, angle_right, again);
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.L1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.R1,
-                           s.R2, s.R3, s.R4, angle_left, angle_left, angle_right, angle_right});
+  // The bends' angles are kept as the item's arc angles, the left pair's and the right pair's alike.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
+                           .R1 = s.R1, .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .C1 = s.C1, .C2 = s.C2, .C3 = s.C3,
+                           .C4 = s.C4, .C5 = s.C5, .C6 = s.C6, .SitaR1 = angle_left, .SitaR2 = angle_left,
+                           .SitaR3 = angle_right, .SitaR4 = angle_right});
 }
 
 }  // namespace mrx6

@@ -265,26 +265,33 @@ void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slo
 }
 
 void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
+  Register_Figure(shape_name, slots, slots.size(), std::move(proc));
+}
+
+void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, std::size_t least, Figure_Proc proc) {
   for (const int16_t slot : slots)
-    if (slot < 0 || static_cast<std::size_t>(slot) >= Sketch_Slot_Names.size())
+    if (slot < 0 || (static_cast<std::size_t>(slot) >= Sketch_Slot_Names.size() && slot < Handed::Error) ||
+        slot >= Handed::End)
       throw vb::RuntimeError("the figure of " + std::string(shape_name.name()) + " names no size slot " +
                              std::to_string(slot));
-  Register_Figure(shape_name, slots.size(), std::move(proc));
+  Register_Figure(shape_name, std::min(least, slots.size()), std::move(proc));
   if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
     found->second.slots.assign(slots.begin(), slots.end());
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc) {
-  Register_Figure(shape_name, slots, std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
-    found->second.kept.assign(slots.begin(), slots.end());
+  Register_Kept_Figure(shape_name, slots, slots.size(), std::move(proc));
 }
 
-void Register_Kept_Figure(Routed_Shape shape_name, std::size_t sizes, std::span<const int16_t> kept_slots,
+void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, std::size_t least,
                           Figure_Proc proc) {
-  Register_Figure(shape_name, sizes, std::move(proc));
-  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end())
-    found->second.kept.assign(kept_slots.begin(), kept_slots.end());
+  Register_Figure(shape_name, slots, least, std::move(proc));
+  if (const auto found = S.figures.find(shape_name.name()); found != S.figures.end()) {
+    // A handed value past the slots is the figure's alone: the item keeps it nowhere.
+    std::vector<int16_t>& kept = found->second.kept;
+    kept.clear();
+    for (const int16_t slot : slots) kept.push_back(slot < Handed::Error ? slot : int16_t{-1});
+  }
 }
 
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc) {
@@ -351,7 +358,7 @@ void Call_Figure(std::string_view shape_name, std::span<const double> sizes) { R
 
 namespace {
 
-// Figure_Sizes by slot: entry n is the size of slot n (Sketch_Slot_Names[n]).
+// Figure_Sizes by slot: entry n is the size of slot n (Sketch_Slot_Names[n]), then the handed values.
 constexpr Figure_Size Figure_Sizes::*Named_Sizes[] = {
     &Figure_Sizes::W1,     &Figure_Sizes::H1,     &Figure_Sizes::W2,     &Figure_Sizes::H2,
     &Figure_Sizes::W3,     &Figure_Sizes::H3,     &Figure_Sizes::W4,     &Figure_Sizes::H4,
@@ -366,9 +373,31 @@ constexpr Figure_Size Figure_Sizes::*Named_Sizes[] = {
     &Figure_Sizes::UP,     &Figure_Sizes::SitaR1, &Figure_Sizes::SitaR2, &Figure_Sizes::SitaR3,
     &Figure_Sizes::SitaR4, &Figure_Sizes::SitaR5, &Figure_Sizes::SitaR6, &Figure_Sizes::SitaR7,
     &Figure_Sizes::SitaR8, &Figure_Sizes::R1_Max, &Figure_Sizes::R2_Max, &Figure_Sizes::Sin_Fure,
+    // The handed values past the slots, in the order of Handed.
+    &Figure_Sizes::Error, &Figure_Sizes::Leg1_Straight, &Figure_Sizes::Leg2_Straight,
+    &Figure_Sizes::Leg3_Straight, &Figure_Sizes::Leg4_Straight, &Figure_Sizes::Common_Run,
+    &Figure_Sizes::Run_A, &Figure_Sizes::Run_B, &Figure_Sizes::Split_Length, &Figure_Sizes::Offset_Angle1,
+    &Figure_Sizes::Offset_Angle2, &Figure_Sizes::Offset_Angle3, &Figure_Sizes::Offset_Angle4,
+    &Figure_Sizes::C8, &Figure_Sizes::R3_Max, &Figure_Sizes::R4_Max, &Figure_Sizes::Bend1_Rest,
+    &Figure_Sizes::Bend2_Rest, &Figure_Sizes::Offset_Side, &Figure_Sizes::Lfree_A, &Figure_Sizes::Lfree_B,
+    &Figure_Sizes::Ca1, &Figure_Sizes::Ca2, &Figure_Sizes::Ca3, &Figure_Sizes::Ca4, &Figure_Sizes::Cb1,
+    &Figure_Sizes::Cb2, &Figure_Sizes::Cb3, &Figure_Sizes::Cb4, &Figure_Sizes::Rise, &Figure_Sizes::Body_Length,
 };
-static_assert(std::size(Named_Sizes) == Sketch_Slot_Names.size());
+static_assert(std::size(Named_Sizes) == Sketch_Slot_Names.size() + Handed_Value_Names.size());
+static_assert(Handed_Value_Names.size() == Handed::End - Handed::Error);
 static_assert(sizeof(Figure_Sizes) == std::size(Named_Sizes) * sizeof(Figure_Size));
+
+// The entry of Named_Sizes of a slot or handed value a figure names.
+std::size_t Named_Index(int16_t slot) {
+  return slot < Handed::Error ? static_cast<std::size_t>(slot)
+                              : Sketch_Slot_Names.size() + static_cast<std::size_t>(slot - Handed::Error);
+}
+
+// The name of entry n of Named_Sizes, as the check writes it.
+std::string Named_Size_Name(std::size_t n) {
+  return std::string(n < Sketch_Slot_Names.size() ? Sketch_Slot_Names[n]
+                                                   : Handed_Value_Names[n - Sketch_Slot_Names.size()]);
+}
 
 [[noreturn]] void Hand_Over_Fault(std::string_view shape_name, const std::string& what) {
   throw vb::RuntimeError("the check hands the figure of " + std::string(shape_name) + " " + what);
@@ -384,15 +413,15 @@ void Call_Figure(std::string_view shape_name, const Figure_Sizes& sizes) {
     if (!slots.empty() || found->second.sizes == 0) {
       std::array<bool, std::size(Named_Sizes)> read{};
       for (const int16_t slot : slots) {
-        const auto n = static_cast<std::size_t>(slot);
+        const std::size_t n = Named_Index(slot);
         const Figure_Size& size = sizes.*Named_Sizes[n];
-        if (!size.given) Hand_Over_Fault(shape_name, "no " + std::string(Sketch_Slot_Names[n]));
+        if (!size.given) Hand_Over_Fault(shape_name, "no " + Named_Size_Name(n));
         args.push_back(size.value);
         read[n] = true;
       }
       for (std::size_t n = 0; n < read.size(); ++n)
         if ((sizes.*Named_Sizes[n]).given && !read[n])
-          Hand_Over_Fault(shape_name, std::string(Sketch_Slot_Names[n]) + ", which it does not read");
+          Hand_Over_Fault(shape_name, Named_Size_Name(n) + ", which it does not read");
     } else if (found->second.sizes == Figure_Reads_Any) {
       for (const auto size : Named_Sizes)
         if ((sizes.*size).given) args.push_back((sizes.*size).value);

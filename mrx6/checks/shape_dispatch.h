@@ -12,6 +12,7 @@
 // The checks call their figures through Call_Figure, handing the sizes by name where the figure names its
 // own (Figure_Sizes).
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,7 @@
 
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/sketch_text.h"
 
 namespace mrx6 {
 
@@ -113,22 +115,50 @@ void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc pro
 // A figure that reads whatever it is handed (a test's recorder in place of the real figure); in place of a
 // figure that names its sizes, it is handed them by those names, as that figure would be.
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
-// Registers a figure that names the sizes it reads: the item-size slots of its parameters (Sym::W1 ...),
-// in its parameter order. A check hands it its sizes by name (Call_Figure with Figure_Sizes).
+// Registers a figure that names the sizes it reads: the item-size slots of its parameters (Sym::W1 ...)
+// and the handed values (Handed::Error ...), in its parameter order; a name given twice hands one size
+// to both parameters. A check hands it its sizes by name (Call_Figure with Figure_Sizes).
 void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
+// The same for a figure whose printed sheet's redraw hands it fewer sizes, the first `least` of its
+// parameters or none (a redraw's row lists the sizes positionally): a check still hands it all it names.
+void Register_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, std::size_t least, Figure_Proc proc);
 // The same with the slots written out: `Register_Figure("ﾌｰﾄﾞ箱形", {Sym::W1, Sym::H1, Sym::L1}, ...)`.
 void Register_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
 // Registers a figure that names its sizes, as above, whose item keeps the sizes handed to it in those
-// slots: the dispatcher stores them there before the figure or its sizes part runs (Call_Figure,
-// Call_Figure_Sizes), so that what the figure draws and works out afterwards finds them in the item, and
-// the figure itself writes none of them. A recorder registered in its place stores nothing.
+// slots (the handed values past the slots it keeps in none): the dispatcher stores them there before the
+// figure or its sizes part runs (Call_Figure, Call_Figure_Sizes), so that what the figure draws and works
+// out afterwards finds them in the item, and the figure itself writes none of them. A recorder registered
+// in its place stores nothing.
 void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, Figure_Proc proc);
 void Register_Kept_Figure(Routed_Shape shape_name, std::initializer_list<int16_t> slots, Figure_Proc proc);
-// The same for a figure that takes its sizes by position (`sizes` of them at least): `kept_slots` gives
-// the item's slot of each handed size it keeps, in the figure's parameter order, -1 for a value the item
-// keeps in no slot.
-void Register_Kept_Figure(Routed_Shape shape_name, std::size_t sizes, std::span<const int16_t> kept_slots,
+// The same for a figure whose printed sheet's redraw hands it the first `least` of them by position, or
+// none: a figure that reads the sizes its check hands from the item, where the dispatcher has stored them.
+void Register_Kept_Figure(Routed_Shape shape_name, std::span<const int16_t> slots, std::size_t least,
                           Figure_Proc proc);
+
+// The values a check works out and hands its figure that the item keeps in no slot of its size block
+// (the check's error state, a leg's straights before its corner, the sweeps of an offset leg's S bends,
+// a wrap's free lengths), numbered apart from every slot of the size block: a figure names them beside
+// its slots, in its parameter order, and a check writes them by the same names in Figure_Sizes, after
+// the slots.
+namespace Handed {
+enum : int16_t {
+  Error = 100,
+  Leg1_Straight, Leg2_Straight, Leg3_Straight, Leg4_Straight,
+  Common_Run, Run_A, Run_B, Split_Length,
+  Offset_Angle1, Offset_Angle2, Offset_Angle3, Offset_Angle4,
+  C8, R3_Max, R4_Max, Bend1_Rest, Bend2_Rest, Offset_Side,
+  Lfree_A, Lfree_B, Ca1, Ca2, Ca3, Ca4, Cb1, Cb2, Cb3, Cb4,
+  Rise, Body_Length,
+  End
+};
+}  // namespace Handed
+// The names of the handed values, from Handed::Error on, as a hand-over fault names them.
+inline constexpr std::array<std::string_view, Handed::End - Handed::Error> Handed_Value_Names = {
+    "Error", "Leg1_Straight", "Leg2_Straight", "Leg3_Straight", "Leg4_Straight", "Common_Run", "Run_A",
+    "Run_B", "Split_Length", "Offset_Angle1", "Offset_Angle2", "Offset_Angle3", "Offset_Angle4", "C8",
+    "R3_Max", "R4_Max", "Bend1_Rest", "Bend2_Rest", "Offset_Side", "Lfree_A", "Lfree_B", "Ca1", "Ca2",
+    "Ca3", "Ca4", "Cb1", "Cb2", "Cb3", "Cb4", "Rise", "Body_Length"};
 
 // One size a check hands its figure by name, and whether it was handed.
 struct Figure_Size {
@@ -146,6 +176,13 @@ struct Figure_Sizes {
   Figure_Size R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12, S1, S2, S3;
   Figure_Size C1, C2, C3, C4, C5, C6, C7, Sita1, Sita2, UP;
   Figure_Size SitaR1, SitaR2, SitaR3, SitaR4, SitaR5, SitaR6, SitaR7, SitaR8, R1_Max, R2_Max, Sin_Fure;
+  // The handed values past the slots (Handed).
+  Figure_Size Error, Leg1_Straight, Leg2_Straight, Leg3_Straight, Leg4_Straight;
+  Figure_Size Common_Run, Run_A, Run_B, Split_Length;
+  Figure_Size Offset_Angle1, Offset_Angle2, Offset_Angle3, Offset_Angle4;
+  Figure_Size C8, R3_Max, R4_Max, Bend1_Rest, Bend2_Rest, Offset_Side;
+  Figure_Size Lfree_A, Lfree_B, Ca1, Ca2, Ca3, Ca4, Cb1, Cb2, Cb3, Cb4;
+  Figure_Size Rise, Body_Length;
 };
 inline constexpr std::size_t Figure_Reads_Any = static_cast<std::size_t>(-1);
 // Whether a figure is registered for the shape name (the program's start-up registers them).

@@ -357,9 +357,13 @@ void NumSet_UjiKan() {
                    {Sita1, H1, H3, L1, C1, C2, R1, R2, Sita2, C3, C4, R3}, false);
   if (!Filled(R4) && Filled(R3)) Box_Show(R4, s.R4);
 
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.H2, s.H3, s.L1, s.C1, s.C2, s.C3, s.C4, s.Outer_C1, s.Outer_C2,
-                           s.Outer_C3, s.Outer_C4, s.R1, s.R2, s.R3, s.R4, s.Sita1, s.Sita2, s.R1max, s.R2max,
-                           s.R3max, s.R4max});
+  // The item keeps the outer sides in C5, C6, C7 and R8 and the largest radii in R1_Max, R2_Max, R9 and
+  // R10.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .H2 = s.H2, .H3 = s.H3, .L1 = s.L1, .R1 = s.R1, .R2 = s.R2,
+                           .R3 = s.R3, .R4 = s.R4, .R8 = s.Outer_C4, .R9 = s.R3max, .R10 = s.R4max, .C1 = s.C1,
+                           .C2 = s.C2, .C3 = s.C3, .C4 = s.C4, .C5 = s.Outer_C1, .C6 = s.Outer_C2,
+                           .C7 = s.Outer_C3, .Sita1 = s.Sita1, .Sita2 = s.Sita2, .R1_Max = s.R1max,
+                           .R2_Max = s.R2max});
 }
 
 void Register_U_Pipe_Checks() {

@@ -514,12 +514,14 @@ TEST_F(CatalogueFigureTest, EveryCheckHandsItsFigureTheSizesItReads) {
   // The open box's figure reads four sizes at least: the printed sheet draws the side view from W1, H1,
   // L1 and C1 alone, the entry form's check hands the seven of the whole sketch. So do the BL boxes and
   // the separated BL box, whose printed sheets hand none (the schematic reads the copied size block), and
-  // BL6面ﾎﾞｯｸｽ_開口, whose printed opening face takes nine of its eleven.
-  const std::map<std::string, std::size_t> kReadsFewer = {{"5面ﾎﾞｯｸｽ", 7},
-                                                          {"BL5面ﾎﾞｯｸｽ", 10},
-                                                          {"BL6面ﾎﾞｯｸｽ", 10},
-                                                          {"BL6面ﾎﾞｯｸｽ分離", 15},
-                                                          {"BL6面ﾎﾞｯｸｽ_開口", 11}};
+  // BL6面ﾎﾞｯｸｽ_開口, whose printed opening face takes nine of its eleven. The T pipes, the deformed boxes,
+  // the corner plates and the divided BL box read from the item the sizes their checks hand by name; their
+  // printed sheets hand none.
+  const std::map<std::string, std::size_t> kReadsFewer = {
+      {"5面ﾎﾞｯｸｽ", 7},         {"BL5面ﾎﾞｯｸｽ", 10},     {"BL6面ﾎﾞｯｸｽ", 10},  {"BL6面ﾎﾞｯｸｽ分離", 15},
+      {"BL6面ﾎﾞｯｸｽ_開口", 11}, {"BL6面ﾎﾞｯｸｽ分割", 12}, {"T管", 19},         {"T管両R", 19},
+      {"T管Rﾃｰﾊﾟｰ", 19},       {"T管ﾃｰﾊﾟｰR", 19},      {"T管両ﾃｰﾊﾟｰ", 19}, {"変形ﾎﾞｯｸｽ_T", 8},
+      {"変形ﾎﾞｯｸｽ_山", 8},     {"切板_角角", 10},      {"切板_角直", 10},   {"切板_角R", 10}};
   std::map<std::string, std::size_t> registered, handed;
   for (const Routed_Name& routed : Routed_Names) {
     if (!Has(testing::Promised(routed.shape), Built::CF)) continue;

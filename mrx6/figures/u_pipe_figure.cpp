@@ -277,7 +277,7 @@ Figure_Worked U_Pipe_Figure_Sizes(const U_Pipe_Sizes& s) { return U_Pipe_Run(s, 
 
 void Register_U_Pipe_Figures() {
   // The item keeps the sizes handed, stored before the sketch runs: its scale reads L1.
-  Register_Kept_Figure("U字管", 23, U_Pipe_Slots, [](Figure_Args a) {
+  Register_Kept_Figure("U字管", U_Pipe_Slots, [](Figure_Args a) {
     return Byouga_UjiKan(U_Pipe_Sizes::From(a));
   });
   Register_Figure_Sizes("U字管", [](Figure_Args a) { return U_Pipe_Figure_Sizes(U_Pipe_Sizes::From(a)); });

@@ -333,9 +333,12 @@ TEST_F(DispatchTest, TheFigureTableCallsOnlyTheShapeRegistered) {
   Register_Figure("ｴﾙﾎﾞ", nullptr);
   Choose("ｴﾙﾎﾞ");
   EXPECT_TRUE(figures.empty());
-  Call_Figure("U字管", {1, 2});
+  // The U pipe's 23 sizes, by position as a stored item's redraw hands them.
+  std::vector<double> sizes(23);
+  for (std::size_t k = 0; k < sizes.size(); ++k) sizes[k] = static_cast<double>(k + 1);
+  Call_Figure("U字管", std::span<const double>(sizes));
   ASSERT_EQ(figures.size(), 1u);
-  EXPECT_EQ(figures[0].sizes, (std::vector<double>{1, 2}));
+  EXPECT_EQ(figures[0].sizes, sizes);
 }
 
 // A check hands its figure the sizes by name: the figure gets those it names in its own parameter order

@@ -675,9 +675,14 @@ void NumSet_Hari_R() {
     }
   }
 
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.D1, s.D2,
-                           s.R1, s.Ang1, s.R2, s.Ang2, s.R3, s.Ang3, s.R4, s.Ang4, s.S1, s.S2, s.Sita1, s.Sita2,
-                           s.C1, s.C2, s.C3, s.C4, static_cast<double>(Input_Error)});
+  // The item keeps the whole length in L4, the legs' offsets in F3 and F4 and the bends' angles as its
+  // arc angles.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.D1, .F4 = s.D2, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .L4 = s.L,
+                           .R1 = s.R1, .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1,
+                           .C2 = s.C2, .C3 = s.C3, .C4 = s.C4, .Sita1 = s.Sita1, .Sita2 = s.Sita2,
+                           .SitaR1 = s.Ang1, .SitaR2 = s.Ang2, .SitaR3 = s.Ang3, .SitaR4 = s.Ang4,
+                           .Error = static_cast<double>(Input_Error)});
 }
 
 void NumSet_Hari_Uchikaku() {
@@ -801,8 +806,11 @@ void NumSet_Hari_Uchikaku() {
   for (double* r : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*r > 0)) *r = 0;
 
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.D1, s.D2,
-                           s.R1, s.R2, s.R3, s.R4, s.C1, s.C2, s.Sita1, s.Sita2, static_cast<double>(Input_Error)});
+  // The item keeps the whole length in L4 and the legs' offsets in F3 and F4.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.D1, .F4 = s.D2, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .L4 = s.L,
+                           .R1 = s.R1, .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .C1 = s.C1, .C2 = s.C2,
+                           .Sita1 = s.Sita1, .Sita2 = s.Sita2, .Error = static_cast<double>(Input_Error)});
 
   // An inner-corner wrap cannot be converted for the older cutting system.
   MRX_Reason = "内角 の時 ";

@@ -624,11 +624,18 @@ void NumSet_Hari_Bun() {
   for (double* R : {&s.R1, &s.R2, &s.R3, &s.R4})
     if (!(*R > 0)) *R = 0;
 
-  Call_Figure(Shape_Name,
-              {s.W1,    s.H1,    s.H2,    s.H3,    s.L1,    s.L2,    s.L3,  s.L,   s.F1,  s.F2,  s.F3,  s.F4,  s.S1,
-               s.S2,    s.R1,    s.R2,    s.R3,    s.R4,    s.Sita1, s.Sita2, s.C1, s.C2,  s.C3,  s.C4,  s.C5,  s.C6,
-               s.C7,    s.C8,    a.Lfree, b.Lfree, s.R1max, s.R2max, s.R3max, s.R4max, Wa, Wb,   ca[1], ca[2], ca[3],
-               ca[4],   cb[4],   cb[3],   cb[1],   cb[2],   oa[1],   oa[2],   oa[3], oa[4], ob[4], ob[3], ob[1], ob[2]});
+  // The item keeps the whole length in L4, C8 in S3, the halves' widths in W3 and W4, the first pair's
+  // largest radii in R1_Max and R2_Max and the halves' arc angles as its arc angles (the second half's
+  // from its fourth bend back).
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .H2 = s.H2, .W3 = Wa, .H3 = s.H3, .W4 = Wb, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .L4 = s.L,
+                           .R1 = s.R1, .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .S3 = s.C8,
+                           .C1 = s.C1, .C2 = s.C2, .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6, .C7 = s.C7,
+                           .Sita1 = s.Sita1, .Sita2 = s.Sita2, .SitaR1 = oa[1], .SitaR2 = oa[2], .SitaR3 = oa[3],
+                           .SitaR4 = oa[4], .SitaR5 = ob[4], .SitaR6 = ob[3], .SitaR7 = ob[1], .SitaR8 = ob[2],
+                           .R1_Max = s.R1max, .R2_Max = s.R2max, .R3_Max = s.R3max, .R4_Max = s.R4max,
+                           .Lfree_A = a.Lfree, .Lfree_B = b.Lfree, .Ca1 = ca[1], .Ca2 = ca[2], .Ca3 = ca[3],
+                           .Ca4 = ca[4], .Cb1 = cb[1], .Cb2 = cb[2], .Cb3 = cb[3], .Cb4 = cb[4]});
 }
 
 }  // namespace mrx6

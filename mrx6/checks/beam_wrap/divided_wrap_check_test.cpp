@@ -25,7 +25,14 @@ class DividedWrapCheckTest : public testing::CheckTest {
     testing::Plain_Entry_Forms();
     CheckTest::SetUp();
     testing::Family_Shape_Rows(beam_wrap_rows::Family);
-    Register_Figure("ﾊﾘﾏｷ_分割", [this](Figure_Args args) {
+    // The sketch's names of its 52 sizes: the slots its item keeps them in and the values of the run.
+    using namespace Size_Slot;
+    static constexpr int16_t names[] = {
+        W1, H1, H2, H3, L1, L2, L3, L4, F1, F2, F3, F4, S1, S2, R1, R2, R3, R4, Sita1, Sita2, C1, C2, C3, C4,
+        C5, C6, C7, S3, Handed::Lfree_A, Handed::Lfree_B, R1_Max, R2_Max, Handed::R3_Max, Handed::R4_Max, W3,
+        W4, Handed::Ca1, Handed::Ca2, Handed::Ca3, Handed::Ca4, Handed::Cb4, Handed::Cb3, Handed::Cb1,
+        Handed::Cb2, SitaR1, SitaR2, SitaR3, SitaR4, SitaR5, SitaR6, SitaR7, SitaR8};
+    Register_Figure("ﾊﾘﾏｷ_分割", names, [this](Figure_Args args) {
       figures.push_back({"ﾊﾘﾏｷ_分割", std::vector<double>(args.begin(), args.end())});
     });
   }

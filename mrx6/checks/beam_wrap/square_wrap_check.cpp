@@ -355,8 +355,11 @@ void NumSet_Hari_Ryoukaku() {
   }
   Hari_No_Shift(F4, s.F4, level_top);
 
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.F3, s.F4,
-                           s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, static_cast<double>(Input_Error)});
+  // The item keeps the whole length in L4.
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .L4 = s.L,
+                           .C1 = s.C1, .C2 = s.C2, .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6,
+                           .Error = static_cast<double>(Input_Error)});
 }
 
 }  // namespace mrx6

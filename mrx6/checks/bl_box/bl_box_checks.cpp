@@ -157,7 +157,8 @@ void NumSet_BLBox() {
     Read0(R1, s.R1);
   }
   const bool held = six && Silent_Check == 0 && First_Pass != vb::Text_True && Rims_Held(s);
-  Call_Figure(Shape_Name, {s.W1, s.L1, s.H1, s.W2, s.L2, s.H2, s.F1, s.F2, s.C1, s.R1});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
+                           .L2 = s.L2, .R1 = s.R1, .C1 = s.C1});
   if (Silent_Check != 0 || held) return;
   if (six) {
     BL6_Ranges(s);
@@ -268,7 +269,8 @@ void NumSet_BLBox_Bun() {
   }
   BL6Bun_PrevCount = n;
   Sumi_Size_Set();
-  Call_Figure(Shape_Name, {});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
+                           .L2 = s.L2, .R1 = s.R1, .C1 = s.C1, .C2 = s.C2, .C3 = s.C3});
 }
 
 void Register_BL_Box_Checks() {

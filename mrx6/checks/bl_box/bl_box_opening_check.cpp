@@ -114,7 +114,8 @@ void NumSet_BLBox_Kaikou() {
     BL6_Margin(W1, s.W1, W2, s.W2, F1, s.F1);
     BL6_Margin(L1, s.L1, L2, s.L2, F2, s.F2);
   }
-  Call_Figure(Shape_Name, {s.W1, s.L1, s.H1, s.W2, s.L2, s.H2, s.F1, s.F2, s.S1, s.S2, s.R1});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1,
+                           .L2 = s.L2, .R1 = s.R1, .S1 = s.S1, .S2 = s.S2});
   if (Silent_Run()) return;
   Opening_Fit_Test();
   if (six) BL6_Range_Chain();

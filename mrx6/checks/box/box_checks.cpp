@@ -115,7 +115,7 @@ void NumSet_Box() {
   } else if (Entered(S2)) {
     Opening_Centre(S2, s.S2, s.L1);
   }
-  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.R1, s.S1, s.S2});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .L1 = s.L1, .R1 = s.R1, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1});
 }
 
 void Register_Box_Checks() {

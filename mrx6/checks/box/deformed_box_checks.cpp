@@ -131,7 +131,8 @@ void NumSet_HBox_T() {
     }
   }
   Sumi_Size_Set();
-  Call_Figure(Shape_Name, {});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .F1 = s.F1, .F2 = s.F2, .L1 = s.L1, .C1 = s.C1, .C2 = s.C2,
+                           .C3 = s.C3});
   // The MRX conversion takes no mountain with both outer lengths.
   if (!tee && Silent_Check == 0 && s.C1 > 0 && s.C3 > 0) {
     MRX_Reason = "山形";

@@ -584,13 +584,19 @@ void NumSet_3Mata() {
   Sharp_Corner_Heights(w.Sita1, w.R1, w.H1, H2, w.H2, "内角の時 \r H1とH2ｻｲｽﾞ違いはできません");
   Sharp_Corner_Heights(w.Sita2, w.R3, w.H1, H3, w.H3, "内角の時 \r H1とH3ｻｲｽﾞ違いはできません");
 
-  // The sketch, with the sizes in its parameter order.
-  Call_Figure(Shape_Name, {w.S1, w.S2, w.S3, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.W4, w.H4, w.L1, w.L2, w.L3, w.F1,
-                           w.F2, w.F3, w.F4, w.Sita1, w.Sita2, w.R1, w.R2, w.R3, w.R4, w.R5, w.R6, w.R7, w.R8, w.C1,
-                           w.C2, w.C3, w.C4, w.Leg1_Straight, w.Leg2_Straight, w.Leg3_Straight, w.Leg4_Straight,
-                           run.Offset_Angle1, run.Offset_Angle2, run.Offset_Angle3, run.Offset_Angle4, Leg_RinMax[1],
-                           Leg_RoutMax[1], Leg_RinMax[2], Leg_RoutMax[2], run.Bend1_Rest, run.Bend2_Rest,
-                           static_cast<double>(Input_Error)});
+  // The sketch, handed its sizes by name.
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .W3 = w.W3, .H3 = w.H3, .W4 = w.W4,
+                           .H4 = w.H4, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3, .F4 = w.F4, .L1 = w.L1, .L2 = w.L2,
+                           .L3 = w.L3, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4, .R5 = w.R5, .R6 = w.R6,
+                           .R7 = w.R7, .R8 = w.R8, .S1 = w.S1, .S2 = w.S2, .S3 = w.S3, .C1 = w.C1, .C2 = w.C2,
+                           .C3 = w.C3, .C4 = w.C4, .Sita1 = w.Sita1, .Sita2 = w.Sita2, .R1_Max = Leg_RinMax[1],
+                           .R2_Max = Leg_RoutMax[1], .Error = static_cast<double>(Input_Error),
+                           .Leg1_Straight = w.Leg1_Straight, .Leg2_Straight = w.Leg2_Straight,
+                           .Leg3_Straight = w.Leg3_Straight, .Leg4_Straight = w.Leg4_Straight,
+                           .Offset_Angle1 = run.Offset_Angle1, .Offset_Angle2 = run.Offset_Angle2,
+                           .Offset_Angle3 = run.Offset_Angle3, .Offset_Angle4 = run.Offset_Angle4,
+                           .R3_Max = Leg_RinMax[2], .R4_Max = Leg_RoutMax[2], .Bend1_Rest = run.Bend1_Rest,
+                           .Bend2_Rest = run.Bend2_Rest});
 }
 
 void Reset_Branch_3Mata_State() { C1_Def = C2_Def = C3_Def = C4_Def = R1_Def = R3_Def = 0; }

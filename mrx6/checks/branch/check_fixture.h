@@ -24,14 +24,29 @@ class BranchCheckTest : public CheckTest {
   BranchCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
-    for (const char* name : {"２又_R-R", "２又_R-S", "２又_S-S", "２又_S-C", "２又_KR-KR"}) {
+    // The branch figures name their sizes and are handed them by name: the recorders name them as they
+    // do, in their parameter order.
+    using namespace Sym;
+    using namespace Size_Slot;
+    using namespace Handed;
+    const std::pair<const char*, std::vector<int16_t>> named[] = {
+        {"２又_R-R", {S1, S2, W1, H1, W2, H2, W3, H3, F1, F2, F3, F4, R1, R2, R3, R4, Error}},
+        {"２又_R-S", {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, F3, F4, R1, R2, R3, R4, R5, R6, Split_Length,
+                     C1, C2, C3, C4, C5, Offset_Angle1, Offset_Angle2, Offset_Angle3, Offset_Angle4, Error}},
+        {"２又_S-S", {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C6,
+                     C7, C8, R1, R2, R3, R4, R5, R6, R7, R8, Sita1, Sita2, Sita2, Sita1, Offset_Angle1,
+                     Offset_Angle2, Offset_Angle3, Offset_Angle4, Offset_Side}},
+        {"２又_S-C", {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C5,
+                     C6, R1, R2, R3, R4, Sita1, Sita2, Sita2, Sita1}},
+        {"２又_KR-KR", {S1, S2, W1, H1, W2, H2, W3, H3, Sita1, Sita2, R1, R2, R3, R4, C1, C2, C3, C4,
+                       C5, C6, C7, C8, R1_Max, R2_Max, R3_Max, R4_Max, Error}},
+    };
+    for (const auto& [name, slots] : named) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      Register_Figure(shape, slots, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
       });
     }
-    // ２又_C-C names its sizes and is handed them by name: the recorder names them as it does.
-    using namespace Sym;
     Register_Figure("２又_C-C", {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, F1, F2, F3, F4, C1, C2, C3, C4},
                     [this](Figure_Args args) {
                       figures.push_back({"２又_C-C", std::vector<double>(args.begin(), args.end())});

@@ -112,8 +112,9 @@ void NumSet_2Mata_RR() {
     if (s.R3 > s.F3 || s.R3 > s.F4) Limit_Refuse(R3, s.R3, Min_Of(s.F3, s.F4), Bound::At_Most);
   }
 
-  Call_Figure(Shape_Name, {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.F1, s.F2, s.F3, s.F4, s.R1, s.R2,
-                           s.R3, s.R4, static_cast<double>(Input_Error)});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .R1 = s.R1, .R2 = s.R2, .R3 = s.R3, .R4 = s.R4,
+                           .S1 = s.S1, .S2 = s.S2, .Error = static_cast<double>(Input_Error)});
   if (Silent_Check == 0 && s.R1 == 0) {
     MRX_Reason = "内角　の時";
     MRX_NG = -1;
@@ -274,10 +275,12 @@ void NumSet_2Mata_RS() {
     if (!tate) s.C5 = s.C2;
   }
 
-  double x1 = x.X1;
-  Call_Figure(Shape_Name, {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.F3, s.F4, s.R1,
-                           s.R2, s.R3, s.R4, s.R5, s.R6, x1, s.C1, s.C2, s.C3, s.C4, s.C5, s.Leg2_Angle[1],
-                           s.Leg2_Angle[2], s.Leg2_Angle[3], s.Leg2_Angle[4], static_cast<double>(Input_Error)});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .R1 = s.R1, .R2 = s.R2, .R3 = s.R3,
+                           .R4 = s.R4, .R5 = s.R5, .R6 = s.R6, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
+                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .Error = static_cast<double>(Input_Error),
+                           .Split_Length = x.X1, .Offset_Angle1 = s.Leg2_Angle[1], .Offset_Angle2 = s.Leg2_Angle[2],
+                           .Offset_Angle3 = s.Leg2_Angle[3], .Offset_Angle4 = s.Leg2_Angle[4]});
 }
 
 }  // namespace mrx6

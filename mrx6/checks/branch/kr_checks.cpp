@@ -465,12 +465,14 @@ void NumSet_2Mata_KRS() {
       *d = v[k++];
   }
 
-  double run = leg1_run;
-  double error = Input_Error;
-  Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.R3, w.R4,
-                           w.R5, w.R6, Leg_RinMax[1], Leg_RoutMax[1], run, w.C1, w.C2, w.C3, w.C4, w.Leg1_Straight,
-                           w.Leg2_Straight, w.Run_A, w.Run_B, w.Sita1, angles[0], angles[1], angles[2], angles[3],
-                           error});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .W3 = w.W3, .H3 = w.H3, .F1 = w.F1,
+                           .F2 = w.F2, .L1 = w.L1, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4, .R5 = w.R5,
+                           .R6 = w.R6, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4,
+                           .Sita1 = w.Sita1, .R1_Max = Leg_RinMax[1], .R2_Max = Leg_RoutMax[1],
+                           .Error = static_cast<double>(Input_Error), .Leg1_Straight = w.Leg1_Straight,
+                           .Leg2_Straight = w.Leg2_Straight, .Common_Run = leg1_run, .Run_A = w.Run_A,
+                           .Run_B = w.Run_B, .Offset_Angle1 = angles[0], .Offset_Angle2 = angles[1],
+                           .Offset_Angle3 = angles[2], .Offset_Angle4 = angles[3]});
 }
 
 void NumSet_2Mata_RC() {
@@ -616,8 +618,11 @@ void NumSet_2Mata_RC() {
     if (!Box_Empty(C4)) Box_Show(C4, w.C4);
   }
 
-  Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.C1, w.C2,
-                           w.C3, w.C4, w.Leg1_Straight, w.Leg2_Straight, w.Sita1, Leg_RinMax[1], Leg_RoutMax[1]});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .W3 = w.W3, .H3 = w.H3, .F1 = w.F1,
+                           .F2 = w.F2, .L1 = w.L1, .R1 = w.R1, .R2 = w.R2, .S1 = w.S1, .S2 = w.S2, .C1 = w.C1,
+                           .C2 = w.C2, .C3 = w.C3, .C4 = w.C4, .Sita1 = w.Sita1, .R1_Max = Leg_RinMax[1],
+                           .R2_Max = Leg_RoutMax[1], .Leg1_Straight = w.Leg1_Straight,
+                           .Leg2_Straight = w.Leg2_Straight});
 }
 
 }  // namespace mrx6

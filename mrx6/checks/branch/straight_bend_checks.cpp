@@ -421,9 +421,12 @@ void NumSet_2Mata_KRKR() {
                 "W3・C3・C4のいずれかを変更して下さい",
                 "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。"});
 
-  Call_Figure(Shape_Name, {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.Sita1, s.Sita2, s.R1, s.R2, s.R3,
-                           s.R4, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.C8, Leg_RinMax[1], Leg_RoutMax[1],
-                           Leg_RinMax[2], Leg_RoutMax[2], static_cast<double>(Input_Error)});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .R1 = s.R1,
+                           .R2 = s.R2, .R3 = s.R3, .R4 = s.R4, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2,
+                           .C3 = s.C3, .C4 = s.C4, .C5 = s.C5, .C6 = s.C6, .C7 = s.C7, .Sita1 = s.Sita1,
+                           .Sita2 = s.Sita2, .R1_Max = Leg_RinMax[1], .R2_Max = Leg_RoutMax[1],
+                           .Error = static_cast<double>(Input_Error), .C8 = s.C8, .R3_Max = Leg_RinMax[2],
+                           .R4_Max = Leg_RoutMax[2]});
 }
 
 }  // namespace mrx6

@@ -132,7 +132,9 @@ void NumSet_BL6Box_Bunri() {
   }, vb::Fix);
   w.F3 = w.W1 - w.W2 - w.F1;
   w.F4 = w.L1 - w.L2 - w.F2;
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.F4, w.L1, w.L2, w.C1, w.R1, w.R2, w.R3, w.R4});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .F3 = w.F3,
+                           .F4 = w.F4, .L1 = w.L1, .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4,
+                           .C1 = w.C1});
 }
 
 namespace {

@@ -130,7 +130,8 @@ void NumSet_KiriIta() {
     Call_Figure(shape, {.R1 = s.R1});
   } else {
     Sumi_Size_Set();
-    Call_Figure(shape, {});
+    Call_Figure(shape, {.W1 = s.W1, .H1 = s.H1, .R8 = s.R8, .C1 = s.C1, .C2 = s.C2, .C3 = s.C3, .C4 = s.C4,
+                        .C5 = s.C5, .C6 = s.C6, .C7 = s.C7});
   }
 }
 

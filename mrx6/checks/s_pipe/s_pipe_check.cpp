@@ -244,9 +244,10 @@ void NumSet_SKan() {
   // The figure's flag (a S管_内角 straight too short to draw) and its height addition start at 0.
   const int16_t flag = 0;
   const double extra = 0;
-  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.S1, w.S2, w.F2, w.F1, w.R1, w.A1,
-                           w.R2, w.A2, w.R3, w.A3, w.R4, w.A4, w.C1, w.C2, w.C3, w.C4,
-                           static_cast<double>(flag), extra});
+  Call_Figure(Shape_Name, {.W1 = w.W1, .H1 = w.H1, .W2 = w.W2, .H2 = w.H2, .F1 = w.F1, .F2 = w.F2, .L1 = w.L1,
+                           .L2 = w.L2, .R1 = w.R1, .R2 = w.R2, .R3 = w.R3, .R4 = w.R4, .S1 = w.S1, .S2 = w.S2,
+                           .C1 = w.C1, .C2 = w.C2, .C3 = w.C3, .C4 = w.C4, .SitaR1 = w.A1, .SitaR2 = w.A2,
+                           .SitaR3 = w.A3, .SitaR4 = w.A4, .Error = static_cast<double>(flag), .Rise = extra});
 }
 
 void Register_S_Pipe_Checks() {

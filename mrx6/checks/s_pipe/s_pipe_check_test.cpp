@@ -21,9 +21,12 @@ namespace {
 
 using namespace Sym;
 
-// The sizes handed to the sketch, in its argument order.
+// The sizes handed to the sketch, in its argument order, and the names it takes them by.
 enum Arg { aW1, aH1, aW2, aH2, aL1, aL2, aS1, aS2, aF2, aF1, aR1, aA1, aR2, aA2, aR3, aA3, aR4, aA4,
            aC1, aC2, aC3, aC4, aFlag, aX };
+constexpr int16_t kArg_Names[] = {W1, H1, W2, H2, L1, L2, S1, S2, F2, F1, R1, Size_Slot::SitaR1,
+                                  R2, Size_Slot::SitaR2, R3, Size_Slot::SitaR3, R4, Size_Slot::SitaR4,
+                                  C1, C2, C3, C4, Handed::Error, Handed::Rise};
 
 constexpr const char* kR = "S管_R";
 constexpr const char* kMiddle = "S管_R_中直";
@@ -53,7 +56,7 @@ class SPipeCheckTest : public testing::OffsetCheckTest {
     testing::Family_Shape_Rows(s_pipe_rows::Family);
     for (const char* name : {kR, kMiddle, kInner, kSquare, kDrum}) {
       const std::string shape = name;
-      Register_Figure(shape, [this, shape](Figure_Args args) {
+      Register_Figure(shape, kArg_Names, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
       });
     }

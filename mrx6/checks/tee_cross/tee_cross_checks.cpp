@@ -216,7 +216,9 @@ void NumSet_TKan() {
     Raise_To(F2, s.F2, "F2", least[2]);
   }
   Sumi_Size_Set();
-  Call_Figure(Shape_Name, {});
+  Call_Figure(Shape_Name, {.W1 = s.W1, .H1 = s.H1, .W2 = s.W2, .H2 = s.H2, .W3 = s.W3, .H3 = s.H3, .F1 = s.F1,
+                           .F2 = s.F2, .F3 = s.F3, .F4 = s.F4, .L1 = s.L1, .L2 = s.L2, .L3 = s.L3, .R1 = s.R1,
+                           .R2 = s.R2, .S1 = s.S1, .S2 = s.S2, .C1 = s.C1, .C2 = s.C2});
 }
 
 void NumSet_Cross() {
@@ -405,7 +407,7 @@ void NumSet_Cross() {
     Box_Show(R4, 0);
   }
   Sumi_Size_Set();
-  Call_Figure(Shape_Name, {Lb});
+  Call_Figure(Shape_Name, {.Body_Length = Lb});
   // The MRX conversion takes radius corners only, all of them above 0.
   if (Shape_Name != "ｸﾛｽ管両R") {
     MRX_Reason = "R1・R3 ﾃｰﾊﾟｰ時";

@@ -40,12 +40,17 @@ class LaterBoxCheckTest : public testing::OffsetCheckTest {
     ItaToriBL_Kaesi = {8, 15};
     FG_Siro[1].FG_W = 25;
     FG_Siro[2].FG_W = 25;
-    for (const char* name : {kBunri, kGarari, kUtiTomo}) {
+    for (const char* name : {kGarari, kUtiTomo}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
       });
     }
+    // The separated box's sketch names its sizes in an order of its own.
+    static constexpr int16_t bunri[] = {W1, H1, W2, H2, F1, F2, F3, F4, L1, L2, C1, R1, R2, R3, R4};
+    Register_Figure(std::string(kBunri), bunri, [this](Figure_Args args) {
+      figures.push_back({kBunri, std::vector<double>(args.begin(), args.end())});
+    });
   }
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
   void Expect_Args(const std::vector<double>& args) {

@@ -3,6 +3,7 @@
 // slanted joints cross the duct.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -549,15 +550,37 @@ struct Wrap_Values {
   }
   operator Wrap_Array<N>&() { return v; }
 };
+
+// The divided wrap's sizes by name: those its item keeps by the slots that keep them (the slots of
+// Hari_Bun_Arg_Slots), and the values of this run alone (its free lengths, the largest radii of its
+// second pair of bends, the inner corners' straights of both halves).
+constexpr int16_t Hari_Bun_Names[52] = {
+    Sym::W1,    Sym::H1,    Sym::H2,    Sym::H3,    Sym::L1,    Sym::L2,    Sym::L3,    Sym::L4,
+    Sym::F1,    Sym::F2,    Sym::F3,    Sym::F4,    Sym::S1,    Sym::S2,    Sym::R1,    Sym::R2,
+    Sym::R3,    Sym::R4,    Sym::Sita1, Sym::Sita2, Sym::C1,    Sym::C2,    Sym::C3,    Sym::C4,
+    Sym::C5,    Sym::C6,    Sym::C7,    Sym::S3,    Handed::Lfree_A, Handed::Lfree_B,
+    Size_Slot::R1_Max, Size_Slot::R2_Max, Handed::R3_Max, Handed::R4_Max, Sym::W3, Sym::W4,
+    Handed::Ca1, Handed::Ca2, Handed::Ca3, Handed::Ca4, Handed::Cb4, Handed::Cb3, Handed::Cb1, Handed::Cb2,
+    Size_Slot::SitaR1, Size_Slot::SitaR2, Size_Slot::SitaR3, Size_Slot::SitaR4,
+    Size_Slot::SitaR5, Size_Slot::SitaR6, Size_Slot::SitaR7, Size_Slot::SitaR8};
+
+// A wrap's sizes by the slots its item keeps them in, then its check's error state, which it keeps in
+// none.
+std::vector<int16_t> With_Error(std::span<const int16_t> slots) {
+  std::vector<int16_t> names(slots.begin(), slots.end());
+  names.push_back(Handed::Error);
+  return names;
+}
 }  // namespace
 
 void Register_Beam_Wrap_Figures() {
+  static_assert(std::size(Hari_Bun_Names) == Hari_Bun_Arg_Slots.size());
   // The items keep the sizes handed, stored before the sketch runs: its scale reads L4.
-  Register_Kept_Figure("ﾊﾘﾏｷ_分割", 52, Hari_Bun_Arg_Slots,
+  Register_Kept_Figure("ﾊﾘﾏｷ_分割", Hari_Bun_Names,
                        [](Figure_Args a) { return Byouga_Hari_Bun(Wrap_Values<52>(a)); });
-  Register_Kept_Figure("ﾊﾘﾏｷ_R", 31, Hari_R_Handed_Slots(),
+  Register_Kept_Figure("ﾊﾘﾏｷ_R", With_Error(Hari_R_Handed_Slots()),
                        [](Figure_Args a) { return Byouga_Hari_R(Wrap_Values<31>(a)); });
-  Register_Kept_Figure("ﾊﾘﾏｷ_内角", 23, Hari_Uchikaku_Handed_Slots(),
+  Register_Kept_Figure("ﾊﾘﾏｷ_内角", With_Error(Hari_Uchikaku_Handed_Slots()),
                        [](Figure_Args a) { return Byouga_Hari_Uchikaku(Wrap_Values<23>(a)); });
   Register_Figure_Sizes("ﾊﾘﾏｷ_分割", [](Figure_Args a) { return Hari_Bun_Figure_Sizes(Wrap_Values<52>(a)); });
   Register_Figure_Sizes("ﾊﾘﾏｷ_R", [](Figure_Args a) { return Hari_R_Figure_Sizes(Wrap_Values<31>(a)); });

@@ -231,7 +231,14 @@ Figure_Worked Square_Wrap_Figure_Sizes(const Square_Wrap_Sizes& s) { return Squa
 void Register_Wrap_Figures() {
   // The item keeps the sizes handed (not the check's error flag), stored before the sketch runs: its
   // scale reads L4.
-  Register_Kept_Figure("ﾊﾘﾏｷ_両角", 21, Square_Wrap_Slots, [](Figure_Args a) {
+  // The sizes by the slots the item keeps them in, then the check's error state, which it keeps in none.
+  constexpr auto Handed_Sizes = [] {
+    std::array<int16_t, Square_Wrap_Slots.size() + 1> names{};
+    for (std::size_t k = 0; k < Square_Wrap_Slots.size(); ++k) names[k] = Square_Wrap_Slots[k];
+    names.back() = Handed::Error;
+    return names;
+  }();
+  Register_Kept_Figure("ﾊﾘﾏｷ_両角", Handed_Sizes, [](Figure_Args a) {
     return Byouga_Hari_Ryoukaku(Square_Wrap_Sizes::From(a), a[20]);
   });
   Register_Figure_Sizes("ﾊﾘﾏｷ_両角", [](Figure_Args a) { return Square_Wrap_Figure_Sizes(Square_Wrap_Sizes::From(a)); });

@@ -154,10 +154,10 @@ void Byouga_BLBox_Side(double& L1, double& L2_whole, double& H1, double& H2, dou
 }
 
 void Register_BL_Box_Figures() {
-  // The checks hand over the ten sizes; a printed sheet hands none and draws the schematic views of the
-  // copied size block.
+  // The checks hand over the ten sizes by name; a printed sheet hands none and draws the schematic views
+  // of the copied size block.
   for (Routed_Shape shape : {Routed_Shape("BL5面ﾎﾞｯｸｽ"), Routed_Shape("BL6面ﾎﾞｯｸｽ")}) {
-    Register_Figure(shape, 0, [](Figure_Args a, const Figure_Item& item) {
+    Register_Figure(shape, BL_Box_Slots, 0, [](Figure_Args a, const Figure_Item& item) {
       if (a.size() >= BL_Box_Slots.size()) {
         return Byouga_BLBox(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
       } else if (Print_Mode == vb::Text_True && Six_Face()) {
@@ -176,7 +176,11 @@ void Register_BL_Box_Figures() {
       return a.size() >= BL_Box_Slots.size() ? BL_Box_Sizes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9])
                                              : Figure_Worked{};
     });
-  Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args, const Figure_Item& item) {
+  // The divided box reads from the item the sizes its check hands by name, which the dispatcher stores
+  // there; a printed sheet hands none and reads the copied size block.
+  static constexpr int16_t Divided_Sizes[] = {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2,
+                                              Sym::L1, Sym::L2, Sym::R1, Sym::C1, Sym::C2, Sym::C3};
+  Register_Kept_Figure("BL6面ﾎﾞｯｸｽ分割", Divided_Sizes, 0, [](Figure_Args, const Figure_Item& item) {
     if (Print_Mode == vb::Text_True) {
       Byouga_BL6Box_Side(item);
       Byouga_BL6Box_Print(item);

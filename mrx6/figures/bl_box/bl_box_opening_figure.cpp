@@ -110,12 +110,12 @@ void Byouga_BLBox_Kaikou_Side(double& L1, double& L2, double& H1, double& H2, do
 }
 
 void Register_BL_Box_Opening_Figures() {
-  Register_Figure("BL5面ﾎﾞｯｸｽ_開口", BL_Opening_Slots.size(), [](Figure_Args a) {
+  Register_Figure("BL5面ﾎﾞｯｸｽ_開口", BL_Opening_Slots, [](Figure_Args a) {
     return Byouga_BLBox_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
   });
   // The printed sheet of the six-face box is its opening face alone, handed L1 L2 H1 H2 F1 F2 S1 S2 R1;
   // the entry form's check hands all eleven sizes.
-  Register_Figure("BL6面ﾎﾞｯｸｽ_開口", 9, [](Figure_Args a) {
+  Register_Figure("BL6面ﾎﾞｯｸｽ_開口", BL_Opening_Slots, 9, [](Figure_Args a) {
     if (a.size() >= BL_Opening_Slots.size())
       return Byouga_BLBox_Kaikou(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
     Byouga_BLBox_Kaikou_Side(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);

@@ -116,12 +116,12 @@ void Byouga_Box_Side(double&, double& H1, double& L1, double& C1) {
 }
 
 void Register_Box_Figures() {
-  Register_Figure("6面ﾎﾞｯｸｽ", Box_Slots.size(), [](Figure_Args a) {
+  Register_Figure("6面ﾎﾞｯｸｽ", Box_Slots, [](Figure_Args a) {
     return Byouga_Box(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
   });
   // The printed sheet of the open box is its side view alone, handed W1, H1, L1 and C1: the figure reads
   // those four at least, the entry form's check hands all seven.
-  Register_Figure("5面ﾎﾞｯｸｽ", 4, [](Figure_Args a) {
+  Register_Figure("5面ﾎﾞｯｸｽ", Box_Slots, 4, [](Figure_Args a) {
     if (a.size() >= Box_Slots.size()) return Byouga_Box(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
     Byouga_Box_Side(a[0], a[1], a[2], a[3]);
     return Figure_Worked{};

@@ -94,13 +94,17 @@ void KeiKind_Heibei(const Figure_Item& s) {
 }
 
 void Register_Deformed_Box_Figures() {
-  // The printed sheet redraws the T box alone from the proportions the report put in the size block.
-  Register_Figure("変形ﾎﾞｯｸｽ_T", 0, [](Figure_Args, const Figure_Item& item) {
+  // The boxes read from the item the sizes their check hands by name, which the dispatcher stores there.
+  // The printed sheet hands none: it redraws the T box alone from the proportions the report put in the
+  // size block.
+  static constexpr int16_t Box_Sizes[] = {Sym::W1, Sym::H1, Sym::F1, Sym::F2, Sym::L1, Sym::C1, Sym::C2, Sym::C3};
+  Register_Kept_Figure("変形ﾎﾞｯｸｽ_T", Box_Sizes, 0, [](Figure_Args, const Figure_Item& item) {
     if (Print_Mode == vb::Text_True) return Byouga_HBox_T(item);
     return Byouga_HBox(item);
   });
   Register_Figure_Sizes("変形ﾎﾞｯｸｽ_T", [](Figure_Args, const Figure_Item& item) { return HBox_T_Sizes(item); });
-  Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args, const Figure_Item& item) { return Byouga_HBox(item); });
+  Register_Kept_Figure("変形ﾎﾞｯｸｽ_山", Box_Sizes, 0,
+                       [](Figure_Args, const Figure_Item& item) { return Byouga_HBox(item); });
 }
 
 }  // namespace mrx6

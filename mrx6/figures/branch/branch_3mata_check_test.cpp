@@ -56,6 +56,8 @@ class Branch3MataCheckTest : public testing::CheckTest {
     testing::Plain_Entry_Forms();
     CheckTest::SetUp();
     testing::Family_Shape_Rows(branch_rows::Family);
+    // The recorder stands in the figure and is handed the sizes by the names the figure gives them.
+    Register_Branch_Figures();
     Register_Figure("３又", [this](Figure_Args args) {
       figures.push_back({"３又", std::vector<double>(args.begin(), args.end())});
     });

@@ -52,6 +52,8 @@ class BranchKRCheckTest : public testing::CheckTest {
     testing::Plain_Entry_Forms();
     CheckTest::SetUp();
     testing::Family_Shape_Rows(branch_rows::Family);
+    // The recorders stand in the figures and are handed the sizes by the names the figures give them.
+    Register_Branch_Figures();
     for (const char* name : {"２又_KR-S", "２又_R-C"}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {

@@ -278,7 +278,7 @@ void Byouga_HopperR_Side(double H1, double H2, double L1, double /*e*/, double d
 }
 
 void Register_Hopper_R_Figures() {
-  Register_Figure("ﾎｯﾊﾟｰR", HopperR_Slots.size(), [](Figure_Args a) { return Byouga_HopperR(HopperR_Sizes::From(a)); });
+  Register_Figure("ﾎｯﾊﾟｰR", HopperR_Slots, [](Figure_Args a) { return Byouga_HopperR(HopperR_Sizes::From(a)); });
   Register_Figure_Sizes("ﾎｯﾊﾟｰR", [](Figure_Args a) { return HopperR_Figure_Sizes(HopperR_Sizes::From(a)); });
   Register_Figure("ﾎｯﾊﾟｰ2枚取り", Hopper_2Mai_Slots,
                   [](Figure_Args a) { return Byouga_Hopper_2Mai(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]); });

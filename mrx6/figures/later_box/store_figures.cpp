@@ -8,10 +8,17 @@
 
 namespace mrx6 {
 
+namespace {
+
+constexpr int16_t Separated_Box_Slots[] = {Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::F1, Sym::F2, Sym::F3, Sym::F4,
+                                           Sym::L1, Sym::L2, Sym::C1, Sym::R1, Sym::R2, Sym::R3, Sym::R4};
+
+}  // namespace
+
 void Register_Later_Box_Figures() {
-  // The check hands over the fifteen sizes; a printed sheet hands none and draws the BL six-face box's
-  // schematic views of the copied size block, as it does for the other BL boxes.
-  Register_Figure("BL6面ﾎﾞｯｸｽ分離", 0, [](Figure_Args a, const Figure_Item& item) {
+  // The check hands over the fifteen sizes by name; a printed sheet hands none and draws the BL six-face
+  // box's schematic views of the copied size block, as it does for the other BL boxes.
+  Register_Figure("BL6面ﾎﾞｯｸｽ分離", Separated_Box_Slots, 0, [](Figure_Args a, const Figure_Item& item) {
     if (a.size() >= BL6Bunri_Sizes{}.As_Args().size()) return Byouga_BL6Box_Bunri(BL6Bunri_Sizes::From(a));
     if (Print_Mode == vb::Text_True) {
       Byouga_BL6Box_Side(item);

@@ -235,8 +235,13 @@ void Register_Plate_Figures() {
     Register_Figure_Sizes(shape, [](Figure_Args a) { Heishiban_Sizes(a[0], a[1]); });
   Register_Figure_Sizes("閉止板共板", [](Figure_Args a) { Heishiban_Tomo_Sizes(a[0], a[1], a[2], a[3]); });
   Register_Figure_Sizes("切板_丸", [](Figure_Args a) { return Kiriita_Maru_Sizes(a[0]); });
+  // The corner plates read from the item the sizes their check hands by name, which the dispatcher stores
+  // there; a printed sheet hands none and reads the copied size block.
+  static constexpr int16_t Corner_Plate_Sizes[] = {Sym::W1, Sym::H1, Sym::R8, Sym::C1, Sym::C2,
+                                                   Sym::C3, Sym::C4, Sym::C5, Sym::C6, Sym::C7};
   for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")}) {
-    Register_Figure(shape, 0, [](Figure_Args, const Figure_Item& item) { Byouga_Kiriita_Kakukaku(item); });
+    Register_Kept_Figure(shape, Corner_Plate_Sizes, 0,
+                         [](Figure_Args, const Figure_Item& item) { Byouga_Kiriita_Kakukaku(item); });
     Register_Figure_Sizes(shape, [](Figure_Args, const Figure_Item& item) { Kiriita_Kakukaku_Sizes(item); });
   }
 }

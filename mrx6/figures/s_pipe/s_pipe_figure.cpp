@@ -245,8 +245,15 @@ void Byouga_SKan_Side(double H1, double H2, double L1, double /*S1*/, double /*S
 
 void Register_SPipe_Figures() {
   constexpr Routed_Shape Shapes[] = {"S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ"};
+  // The sizes by name, in the order of SPipe_Order: the bends' angles are the item's arc angles; the
+  // flag and the height addition are the figure's own.
+  static constexpr int16_t Names[] = {
+      Sym::W1, Sym::H1, Sym::W2, Sym::H2, Sym::L1, Sym::L2, Sym::S1, Sym::S2, Sym::F2, Sym::F1,
+      Sym::R1, Size_Slot::SitaR1, Sym::R2, Size_Slot::SitaR2, Sym::R3, Size_Slot::SitaR3,
+      Sym::R4, Size_Slot::SitaR4, Sym::C1, Sym::C2, Sym::C3, Sym::C4, Handed::Error, Handed::Rise};
+  static_assert(std::size(Names) == SPipe_Order.size());
   for (Routed_Shape shape : Shapes) {
-    Register_Figure(shape, 24, [](Figure_Args a) {
+    Register_Figure(shape, Names, [](Figure_Args a) {
       SPipe_Sizes s = SPipe_Sizes::From(a);
       return Byouga_SKan(s);
     });
