@@ -2,8 +2,9 @@
 // square-to-round piece registered with the joints its ends start at and with one the user chose, an
 // opening entered on the opening form marked for the opening-detail sheet, a two-way branch whose
 // typed S1 is refused with the bound's right direction, round checks taking the limits they show, an
-// angle hopper that does not stand keeping the boxes to correct it in, and a divided beam wrap refused
-// back to its length rule.
+// angle hopper that does not stand keeping the boxes to correct it in, a divided beam wrap refused
+// back to its length rule, and an elbow whose outer radius would cut into its inner one refused to the
+// largest that clears and registered developed.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -300,6 +301,33 @@ TEST_F(FreshEntryTest, ADividedBeamWrapRefusedBackToItsLengthRuleShowsTheStraigh
   f.Size[26].Text = "";
   f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_TRUE(Registered());
+}
+
+// ｴﾙﾎﾞ on legs 31 and 69 wide, dropping 260, typed with an inner radius 173 and an outer 409 (a ２又_KR-S
+// leg of the random sweep): that outer arc would cut into the inner arc, which it clears only up to
+// 173 + 31 + 69 + √(2 · 31 · 69) = 338.4; the radius is refused and set to 338, and the elbow registers
+// with its plates developed (a plate left open would say so at 登録).
+TEST_F(FreshEntryTest, AnElbowWhoseOuterArcWouldCutIntoItsInnerOneTakesTheLargestThatClears) {
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_Erubo.UserClick();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  Item_Number("SA", "1");
+  const std::map<std::string, int> boxes = Sizes_Typed(
+      {{"W1", "31"}, {"H1", "585"}, {"W2", "69"}, {"H2", "845"}, {"F1", "465"}, {"F2", "384"}, {"R1", "173"}});
+  vb::TextBox& r2 = f.Size[static_cast<int16_t>(boxes.at("R2"))];
+  EXPECT_EQ(r2.Text.get(), "204");  // the smaller width beside R1
+  r2.UserClick();
+  r2.Text = "";
+  dialogs.Answer(vb::vbOK, "R2入力エラー 338 以下");
+  r2.Type("409\r");
+  EXPECT_EQ(r2.Text.get(), "338");
+  r2.Type("\r");
+  Sizes_Typed({});
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (const int16_t end : {0, 3}) f.CB_Kuti[end].UserSelect(std::string_view("共板"));
   EXPECT_TRUE(Registered());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/shapes/elbow/rows.h"
 #include "mrx6/shapes/shape_rows_fixture.h"
@@ -103,6 +105,35 @@ TEST_F(ElbowCheckTest, RadiusLimits) {
   Enter(R1, "250");
   EXPECT_EQ(Shown(R1), "200");
   EXPECT_EQ(Erubo_Work.R2, 650);
+}
+
+// An outer radius far beyond the inner one and the widths puts the outer arc's centre so far from the
+// inner arc's that the outer arc cuts into it: on legs 31 and 69 wide round an inner radius 173 the
+// outer arc clears the inner one only while R2 - 173 is at most 31 + 69 + √(2 · 31 · 69) = 165.41. R2 409
+// passes the straights' limit (384 + 69 = 453) but is refused and set to 338, which is kept; at 173 + 31
+// the arcs are concentric.
+TEST_F(ElbowCheckTest, AnOuterArcCuttingIntoTheInnerOneIsRefused) {
+  const std::pair<int, const char*> typed[] = {{W1, "31"},  {H1, "585"}, {W2, "69"},  {H2, "845"},
+                                               {F1, "465"}, {F2, "384"}, {R1, "173"}};
+  for (const auto& [sym, text] : typed) Enter(sym, text);
+  EXPECT_EQ(Regist_NG, 0);
+  Expect_Box("R2入力エラー 338 以下");
+  Enter(R2, "409");
+  EXPECT_EQ(Shown(R2), "338");
+  EXPECT_EQ(Erubo_Work.R2, 338);
+  EXPECT_EQ(Next_Size_Index, 7);
+  EXPECT_EQ(Regist_NG, -1);
+  for (const char* kept : {"338", "204"}) {
+    SCOPED_TRACE(kept);
+    Enter(R2, kept);
+    EXPECT_EQ(Erubo_Work.R2, vb::Val(kept));
+    EXPECT_EQ(Regist_NG, 0);
+  }
+  // Round an inner corner the limit is the widths' alone: 165.
+  Enter(R1, "0");
+  Expect_Box("R2入力エラー 165 以下");
+  Enter(R2, "200");
+  EXPECT_EQ(Shown(R2), "165");
 }
 
 TEST_F(ElbowCheckTest, RadiusBelowTheJobMinimumIsOnlyAWarning) {

@@ -454,7 +454,11 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
 
   // End B, from the outer corner B to E.
   const double vx = B.dev_x - E.dev_x, vy = B.dev_y - E.dev_y;
-  const double dw = std::atan(vy / vx) * RyoR_Rad;
+  // The direction of end B from E to B. A plate that barely turns as it is laid (a steep drop over
+  // narrow legs) lays end B all but square to end A, and B may then lie a hair behind E: the angle is
+  // taken round to that side, or end B would be drawn back over itself and the plate left open by
+  // twice its width.
+  const double dw = std::atan(vy / vx) * RyoR_Rad + (vx < 0 ? 180 : 0);
   Erubo_Drop_End_B(dw, RyoR_Seam_Single, W2);
   joins.Break();
 

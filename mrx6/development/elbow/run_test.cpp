@@ -616,6 +616,38 @@ TEST_F(Erubo_Run_Test, ADroppingRoundPlateIsAsLongAsTheEdgesItWraps) {
   }
 }
 
+// A plain elbow dropping 260 over legs 31 and 69 wide round radii of 173 and 337 to 338 (the branch leg
+// that found it asked for 409, which the check now holds to 338): the top plate barely turns as it is
+// laid, and its end B, from the inner corner E to the outer corner B, comes out a hair past square to
+// end A. Drawn back over itself it left the plate open by twice that end's width (62 mm, or 38.08 and
+// 48.93 on the branch leg). The plate closes, the elbow's ends either way round, and its outer and inner
+// edges are as long as the edges they wrap, each rising evenly by the drop along its plan length.
+TEST_F(Erubo_Run_Test, APlateWhoseEndBLiesPastSquareCloses) {
+  for (const bool turned : {false, true}) {
+    for (const double r2 : {337.0, 338.0, 320.0}) {
+      SCOPED_TRACE(std::to_string(r2) + (turned ? " turned round" : ""));
+      Lists_Empty();
+      Shape("ｴﾙﾎﾞ");
+      Entered_Sizes[Sym::W1] = turned ? 69 : 31, Entered_Sizes[Sym::W2] = turned ? 31 : 69;
+      Entered_Sizes[Sym::F1] = turned ? 384 : 465, Entered_Sizes[Sym::F2] = turned ? 465 : 384;
+      Enter(173, r2, 0, 0, 0, 0, 260);
+      ASSERT_EQ(Tenkai_Size[52], 260);
+      Part_Next();
+      double ri = 0, ro = 0, leg = 0;
+      Tenkai_Erubo(ri, ro, leg);
+      ASSERT_EQ(ro, r2);
+      const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+      ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
+      const Contour_Walk w = Walk_Contour(s, 3);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
+      const Drop_Edges e = Drop_Plate_Edges(Piece_Groups(Stream(Kei_List, Kei_Cnt), 254).at(0));
+      EXPECT_NEAR(e.outer, std::hypot(Erubo_OutLen, 260), 0.1);
+      EXPECT_NEAR(e.inner, std::hypot(Erubo_InLen, 260), 0.1);
+      EXPECT_NO_THROW(Part_Close());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace erubo_run_test
 }  // namespace mrx6
