@@ -110,9 +110,11 @@ void Right_Straight_Part(int part, double NumSet_M::*part_v, int left_partner) {
 // The run test of one entered straight part: what it may be at most for the run to keep Lmin.
 double Room_Left(double l1, double least, double other) { return least + other > l1 ? 0 : l1 - least - other; }
 
-void Run_Tests(double least, double default_length) {
+// True when a run test refused a size: the test of the straights' room then waits for the next run.
+bool Run_Tests(double least, double default_length) {
   NumSet_M& s = Check_Sizes;
   const std::string text = Two_Lines("Rが取れません", "L1・C1・C2のいずれかを修正して下さい");
+  bool refused = false;
   if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.C5 < least) {
     Fitting_Error_Box(text);
     if (Entered(L1)) {
@@ -131,6 +133,7 @@ void Run_Tests(double least, double default_length) {
     }
     Next_Size_Index = Size_Index;
     Input_Error = 1;
+    refused = true;
   }
   if ((Entered(C3) || Entered(C4)) && s.C6 < least) {
     Fitting_Error_Box(text);
@@ -143,7 +146,9 @@ void Run_Tests(double least, double default_length) {
     }
     Next_Size_Index = Size_Index;
     Input_Error = 1;
+    refused = true;
   }
+  return refused;
 }
 
 // The radius box of one side: an entered radius stays unless a size it follows was just entered.
@@ -189,6 +194,48 @@ double Most_First_Radius(double offset, double first, double second, double L1) 
   if (!(run > 0)) return 0;
   const double planned = 2 * offset * run / (offset * offset + run * run);
   return (both - kLeastArc) * sine / planned + j1 / planned;
+}
+
+// Whether the straights of a side leave its curve room between the joints' straights for two arcs above
+// the least radius.
+bool Curve_Room(double offset, double first, double second, double L1) {
+  return Most_First_Radius(offset, first, second, L1) > kLeastArc;
+}
+
+// The straight parts of a side hold its curve's room whenever they stand, not only when one is typed: a
+// length or an offset typed after them could leave them longer than the hopper, and its plates were then
+// laid open or not at all. The part typed (or mirrored from its partner) gives way first, else the one
+// at end 2, to the most that leaves the room; the other too when that one at 0 is not enough. Where the
+// straights at 0 leave no room either, the length and offsets are at fault, not they. True when refused.
+bool Straight_Tests(const Curve_Side& c, bool first_typed, bool second_typed) {
+  NumSet_M& s = Check_Sizes;
+  const double offset = s.*c.offset_v;
+  double& first = s.*c.first_v;
+  double& second = s.*c.second_v;
+  if (!(offset > 0) || Curve_Room(offset, first, second, s.L1) || !Curve_Room(offset, 0, 0, s.L1)) return false;
+  const bool first_gives = first_typed && !second_typed && first > 0;
+  int part = first_gives || !(second > 0) ? c.first : c.second;
+  double& giving = part == c.first ? first : second;
+  double most = std::floor(giving) - 1;
+  const auto room_with = [&](double value) {
+    return part == c.first ? Curve_Room(offset, value, second, s.L1) : Curve_Room(offset, first, value, s.L1);
+  };
+  while (most > 0 && !room_with(most)) --most;
+  if (most < 0 || !room_with(most)) {
+    // Not enough alone: it goes to 0 and its partner gives way.
+    giving = 0;
+    Box_Show(part, 0);
+    part = part == c.first ? c.second : c.first;
+    double& other = part == c.first ? first : second;
+    most = std::floor(other) - 1;
+    while (most > 0 && !room_with(most)) --most;
+    if (most < 0) most = 0;
+  }
+  (part == c.first ? first : second) = most;
+  Fitting_Error_Box(Two_Lines("Rが取れません", Num_Text(most) + "以下を入力して下さい！"));
+  Box_Show(part, most);
+  Refuse(part);
+  return true;
 }
 
 void Radius_Tests(const Curve_Side& c, double most, double room) {
@@ -393,7 +440,14 @@ void NumSet_HopperR() {
   Right_Straight_Part(C4, &NumSet_M::C4, C2);
   s.C5 = s.L1 - s.C1 - s.C2;
   s.C6 = s.L1 - s.C3 - s.C4;
-  if (!Silent_Run()) Run_Tests(least, default_length);
+  if (!Silent_Run() && !Run_Tests(least, default_length)) {
+    const bool left = Straight_Tests(kLeft, Entered(C1), Entered(C2));
+    const bool right = Straight_Tests(kRight, Entered(C3) || Entered(C1), Entered(C4) || Entered(C2));
+    if (left || right) {
+      s.C5 = s.L1 - s.C1 - s.C2;
+      s.C6 = s.L1 - s.C3 - s.C4;
+    }
+  }
 
   s.R1 = std::floor(SBend_R(s.C5, s.F1, s.W1));
   if (s.R1 < kLeastRadius) s.R1 = kLeastRadius;

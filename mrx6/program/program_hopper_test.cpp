@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -308,6 +309,91 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSidesSpanEnd2AfterAWidthTypedLast) {
     const auto shown = [&](const char* symbol) { return f.Size[static_cast<int16_t>(boxes.at(symbol))].Text.get(); };
     EXPECT_EQ(shown("F1"), c.f1);
     EXPECT_EQ(shown("F2"), c.f2);
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    const auto gaps = Outline_Gaps();
+    EXPECT_EQ(gaps.size(), 4u);
+    for (std::size_t k = 0; k < gaps.size(); ++k)
+      EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.01) << "contour " << k + 1;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
+// Every message answered OK and kept, as a shop reads them.
+class Kept_Messages : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
+    said.push_back(prompt);
+    return (buttons & 7) == vb::vbYesNo || (buttons & 7) == vb::vbYesNoCancel ? vb::vbYes : vb::vbOK;
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<vb::PrintChoice> PrintDialog(const vb::PrintDialogRequest&) override { return std::nullopt; }
+  std::vector<std::string> said;
+};
+
+// An R hopper's straight runs leave room in L1 for the curve between them whenever they stand, not only
+// when one is typed: side 2's runs, typed before a shorter L1, escaped the test of the run, and the
+// offsets widened after them. Found W1 689, L1 175 with C3 378, F2 1228 (the plate 2472 mm open) and
+// W1 370, L1 942 with C3 246, C4 744, F2 1275 (its end-2 edge at 170°, not cut). When the shorter L1 is
+// typed the run that gives way takes the most that leaves the body between the straights (each at least
+// its joint's) above 0, and both arcs over it a radius above 10: the two arcs turn by 2 atan(F / body),
+// their radii adding up to (F² + body²) / (2F), so the body must pass √(40F − F²) where F is below 40.
+// The box holds that most, and the hopper, its widening typed after, develops closed.
+TEST_F(First_Spec_Hopper_Test, AnRHoppersStraightRunsLeaveRoomForItsCurveWhateverIsTypedAfterThem) {
+  using Typed = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    Typed before;      // up to the straights, on a long L1
+    const char* l1;    // the shorter length typed after them
+    Typed after;       // the widening and the rest
+    const char* part;  // the straight that gives way
+  };
+  const Case cases[] = {
+      {{{"W1", "689"}, {"W2", "699"}, {"F1", "0"}, {"L1", "1000"}, {"C3", "378"}}, "175",
+       {{"W2", "1917"}, {"H1", "171"}, {"H2", "705"}, {"R3", "50"}}, "C3"},
+      {{{"W1", "370"}, {"W2", "500"}, {"L1", "2000"}, {"C1", "246"}, {"C2", "282"}, {"C4", "744"}}, "942",
+       {{"W2", "1739"}, {"F1", "94"}, {"H1", "534"}, {"H2", "360"}, {"R1", "294"}, {"R3", "134"}}, "C4"},
+  };
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("L1 ") + c.l1 + ", " + c.part + " giving way");
+    Kept_Messages host;
+    vb::ScopedDialogHost guard(host);
+    Shape_Name = "ﾎｯﾊﾟｰR";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    const auto boxes = Sizes_Typed({});
+    const auto box = [&](const std::string& symbol) -> vb::TextBox& {
+      return f.Size[static_cast<int16_t>(boxes.at(symbol))];
+    };
+    const auto typed = [&](const Typed& sizes) {
+      for (const auto& [symbol, value] : sizes) {
+        box(symbol).UserClick();
+        box(symbol).Type(value + "\r");
+      }
+    };
+    const auto shown = [&](const std::string& symbol) { return vb::Val(box(symbol).Text.get()); };
+    typed(c.before);
+    const double other = shown(c.part == std::string("C3") ? "C4" : "C3");
+    const double offset = shown("F2"), l1 = vb::Val(c.l1), j1 = TyokuSun_W1, j2 = TyokuSun_W2;
+    const double least_body = offset < 40 ? std::sqrt(40 * offset - offset * offset) : 0;
+    const double most = std::ceil(l1 - other - least_body) - 1;
+    ASSERT_GE(c.part == std::string("C3") ? most : other, j1);
+    ASSERT_GE(c.part == std::string("C4") ? most : other, j2);
+    host.said.clear();
+    typed({{"L1", c.l1}});
+    const std::string refusal = "Rが取れません\r" + vb::CStr(most) + "以下を入力して下さい！";
+    EXPECT_NE(std::find(host.said.begin(), host.said.end(), refusal), host.said.end());
+    EXPECT_EQ(shown(c.part), most);
+    EXPECT_EQ(shown("L1"), l1);
+    typed(c.after);
+    EXPECT_EQ(shown(c.part), most);
     f.Size[26].Text = "";
     f.Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
