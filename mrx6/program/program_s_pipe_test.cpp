@@ -181,13 +181,27 @@ std::vector<double> Stored_Gaps() {
   return gaps;
 }
 
+// The length of a developed arc of the dropping plate as it is drawn: about its centre (CX, CY), given
+// from the point the arc is drawn from (side A from its lower end, side B back from its upper end), to its
+// other end, which it must reach on its radius.
+double Drawn_Arc(const SKan_DevPt& v, bool from_upper_end) {
+  const double sx = -v.CX, sy = -v.CY;
+  const double ex = (from_upper_end ? -v.ChX : v.ChX) - v.CX, ey = (from_upper_end ? -v.ChY : v.ChY) - v.CY;
+  const double r = std::hypot(sx, sy);
+  EXPECT_NEAR(std::hypot(ex, ey), r, 1e-6);
+  return r * std::acos((sx * ex + sy * ey) / (r * r));
+}
+
 // The dropping top plate of S管_R_中直 without radii (the sizes the random sweep drew): W1 269, F1 314,
 // W2 377, F2 = 314 + 269 - 377 = 206, L1 359 less the two joint straights, L = 323; H2 563 over H1 111
 // drops the top plate by 452. Side A turns by an arc of W1 = 269 about (269, 0) and runs on its tangent T
 // to its corner (206, 323); side B leaves (269, 0) on its tangent and turns into end 2 by an arc of L =
 // 323 (W2 is wider than the run) about (583 - 323, 323). Each side falls evenly along its length, so the
 // straights of the top plate laid by triangles carry their share of the drop, its end 2 is W2 across,
-// and its contour closes (its arcs, rebuilt through their developed ends, missed by -0.49, -0.27 mm).
+// and its contour closes (its arcs, rebuilt through their developed ends, missed by -0.49, -0.27 mm). The
+// side plates lay their top edges as one even slope along the side, so each arc of the top plate is as
+// long as the plan arc climbing by its share of the drop, √(arc² + (452·arc / side)²), and each side as
+// long as √(side² + 452²) (side B's arcs had come out 5.2 mm short of its 672.8).
 TEST_F(SPipeDevelopTest, ADroppingMiddleStraightPlateWithoutRadiiCloses) {
   Developed("S管_R_中直", {{"W1", "269"}, {"H1", "111"}, {"F1", "314"}, {"W2", "377"}, {"H2", "563"},
                           {"L1", "359"}, {"S1", "0"}, {"S2", "0"}, {"R1", "0"}, {"R3", "0"}});
@@ -225,13 +239,21 @@ TEST_F(SPipeDevelopTest, ADroppingMiddleStraightPlateWithoutRadiiCloses) {
   EXPECT_NEAR(flat(m.SKan_DevA[3], m.SKan_DevA[2]), std::hypot(t_a, 452 * t_a / plan_a), 1e-6);
   EXPECT_NEAR(flat(m.SKan_DevB[2], m.SKan_DevB[1]), std::hypot(t_b, 452 * t_b / plan_b), 1e-6);
   EXPECT_NEAR(std::hypot(m.SKan_DevB[nB].X - m.SKan_DevA[nA].X, m.SKan_DevB[nB].Y - m.SKan_DevA[nA].Y), 377, 1e-6);
+  // Side A's arc is its first piece, side B's its last.
+  EXPECT_NEAR(Drawn_Arc(m.SKan_DevA[2], false), std::hypot(arc_a, 452 * arc_a / plan_a), 0.1);
+  EXPECT_NEAR(Drawn_Arc(m.SKan_DevB[3], true), std::hypot(arc_b, 452 * arc_b / plan_b), 0.1);
+  EXPECT_NEAR(m.SKan_DevA[nA].SegSum, std::hypot(plan_a, 452), 0.1);
+  EXPECT_NEAR(m.SKan_DevB[nB].SegSum, std::hypot(plan_b, 452), 0.1);
 }
 
 // S管_R whose top plate drops 562 (H2 629 over H1 67) with a straight of 121 at end 2: W1 428, F1 82, W2 95,
 // F2 = 82 + 428 - 95 = 415, the run L = 556.4 - 103 - 18 - 18 = 417.4 between the straights. Side B's
 // inner radius is (L² + 82² - 2·428·82) / (4·82), side A's (L² + 415² - 2·95·415) / (4·415), the other
 // arc of each side that much plus its end's width; each side's two arcs turn alike. The dropping plate's
-// arcs, rebuilt through their developed ends, missed its start by -0.02, -0.73 mm.
+// arcs, rebuilt through their developed ends, missed its start by -0.02, -0.73 mm. Each side plate lays its
+// top edge as one even slope along the side: each arc of the top plate is as long as its plan arc, r·θ and
+// (r + w)·θ, climbing by its share of the drop, √(arc² + (562·arc / side)²), and each side as long as
+// √(side² + 562²) (side A's arcs had come out 7.2 mm short of its 942.2).
 TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateCloses) {
   Developed("S管_R", {{"W1", "428"}, {"H1", "67"}, {"F1", "82"}, {"W2", "95"}, {"H2", "629"}, {"L1", "556.4"},
                      {"S2", "121"}});
@@ -243,9 +265,13 @@ TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateCloses) {
   const double L = 417.4;
   // Each side is an S of two arcs of radii r and r + w turning alike by θ over the offset f and the run L:
   // (2r + w)(1 - cos θ) = f, (2r + w) sin θ = L; its length (2r + w)·θ.
-  const auto side = [L](double w, double f) {
+  const auto turn = [L](double w, double f) {
     const double r = (L * L + f * f - 2 * w * f) / (4 * f), span = 2 * r + w;
-    return span * std::acos(1 - f / span);
+    return std::pair{r, std::acos(1 - f / span)};
+  };
+  const auto side = [&](double w, double f) {
+    const auto [r, th] = turn(w, f);
+    return (2 * r + w) * th;
   };
   const double plan_a = side(95, 415) + 103, plan_b = side(428, 82) + 103;
   const SKan_Module& m = SKan_M;
@@ -261,6 +287,17 @@ TEST_F(SPipeDevelopTest, ADroppingRadiusedPlateCloses) {
                 1e-6);
   }
   EXPECT_NEAR(std::hypot(m.SKan_DevB[nB].X - m.SKan_DevA[nA].X, m.SKan_DevB[nB].Y - m.SKan_DevA[nA].Y), 95, 1e-6);
+  // The two arcs before each side's straight at end 2: side A's first on r + 95, its second on r; side B's
+  // first on r, its second on r + 428.
+  const auto [rA, thA] = turn(95, 415);
+  const auto [rB, thB] = turn(428, 82);
+  const auto edge = [](double arc, double plan) { return std::hypot(arc, 562 * arc / plan); };
+  EXPECT_NEAR(Drawn_Arc(m.SKan_DevA[nA - 2], false), edge((rA + 95) * thA, plan_a), 0.1);
+  EXPECT_NEAR(Drawn_Arc(m.SKan_DevA[nA - 1], false), edge(rA * thA, plan_a), 0.1);
+  EXPECT_NEAR(Drawn_Arc(m.SKan_DevB[nB - 2], true), edge(rB * thB, plan_b), 0.1);
+  EXPECT_NEAR(Drawn_Arc(m.SKan_DevB[nB - 1], true), edge((rB + 428) * thB, plan_b), 0.1);
+  EXPECT_NEAR(m.SKan_DevA[nA].SegSum, std::hypot(plan_a, 562), 0.1);
+  EXPECT_NEAR(m.SKan_DevB[nB].SegSum, std::hypot(plan_b, 562), 0.1);
 }
 
 // S管_R typed while its ends have no joint yet: W1 357, F1 247, W2 125, F2 = 247 + 357 - 125 = 479, H2 534

@@ -14,8 +14,8 @@ namespace mrx6 {
 
 // "落ちS菅両R": the radiused S pipes and S管_内角. The side paths get their rises (slopeA, slopeB: the drop
 // angles of side A and side B, atan of the side's length over the drop), the strip between the sides is
-// laid out as triangles alternating between them (A first), the arcs are rebuilt through their developed
-// ends. nA, nB: the last vertices of the side paths; ribCount: the layout's rib count.
+// laid out as triangles alternating between them (A first), each arc is laid through its developed ends as
+// long as the side plate's edge it is seamed to (its plan arc climbing by its share of the drop). nA, nB: the last vertices of the side paths; ribCount: the layout's rib count.
 void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int16_t nB, int16_t ribCount,
                       int16_t plateNo);
 

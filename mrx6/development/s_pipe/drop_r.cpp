@@ -58,6 +58,36 @@ void Cross_Point(double r1, double x1, double y1, double r2, double x2, double y
   out.Y = p->y;
 }
 
+// The centre of an arc of radius r and sweep φ (radians) from (px, py) to (qx, qy), turning clockwise
+// (`cw`) or counter-clockwise on the way: off the chord's middle by r·cos(φ/2) on the side it turns to.
+vb::Point2 Arc_Centre(double px, double py, double qx, double qy, double r, double phi, bool cw) {
+  const double cx = qx - px, cy = qy - py, c = std::hypot(cx, cy);
+  const double off = r * std::cos(phi / 2) / c * (cw ? -1 : 1);
+  return {px + cx / 2 - cy * off, py + cy / 2 + cx * off};
+}
+
+// The arc of a piece from its developed start s to its end v, as long as the side plate's edge it is
+// seamed to: the side plate lays its edge as one even slope along the side, so over a plan arc that edge
+// climbs by the arc's share of the drop and is √(arc² + rise²) long. The sweep φ whose arc is that much
+// longer than its chord, φ / (2 sin(φ/2)) = length / chord, found by halving, and the radius on that chord.
+void Fit_Arc(SKan_DevPt& v, const SKan_DevPt& s, const SKan_PathSeg& plan) {
+  v.ChX = v.X - s.X;
+  v.ChY = v.Y - s.Y;
+  const double chord = std::hypot(v.ChX, v.ChY), length = std::hypot(plan.SegLen, plan.Rise);
+  if (!(chord > 0) || !(length > chord)) throw MathError("an arc no longer than its chord");
+  const double ratio = length / chord;
+  double lo = 0, hi = 2 * PI;
+  for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
+    const double mid = (lo + hi) / 2;
+    ((mid / 2) / std::sin(mid / 2) < ratio ? lo : hi) = mid;
+  }
+  const double phi = (lo + hi) / 2;
+  v.R = chord / (2 * std::sin(phi / 2));
+  v.Ang = phi * 180 / PI;
+  v.ArcLen = v.R * phi;
+  v.Spare1 = 0;
+}
+
 }  // namespace skan_drop_r_detail
 
 void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int16_t nB, int16_t ribCount,
@@ -157,7 +187,8 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
       }
     }
 
-    // ---- Developed moves, the arcs rebuilt through their developed ends, lengths along the sides.
+    // ---- Developed moves, the arcs laid through their developed ends as long as the side plates' edges,
+    // lengths along the sides.
     for (int k = 1; k <= nA; ++k) {
       A[At(k)].DX = A[At(k)].X - (k == 1 ? 0 : A[At(k - 1)].X);
       A[At(k)].DY = A[At(k)].Y - (k == 1 ? 0 : A[At(k - 1)].Y);
@@ -166,24 +197,21 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
       B[At(k)].DX = B[At(k)].X - (k == 1 ? W1 : B[At(k - 1)].X);
       B[At(k)].DY = B[At(k)].Y - (k == 1 ? 0 : B[At(k - 1)].Y);
     }
-    const auto arc = [](Dev& d, int k) {
+    // Each arc in side order, from vertex k - 1 to k: side A's first and side B's first turn clockwise, the
+    // second arcs back. The centre is kept from where the outline draws the arc: side A from its start,
+    // side B (drawn back from end 2) from its end.
+    const auto arc = [](Dev& d, const Path& P, int k, bool cw, bool from_end) {
       SKan_DevPt& v = d[At(k)];
       const SKan_DevPt& s = d[At(k - 1)];
-      Arc_FromPoints(s.X, s.Y, v.X, v.Y, v.R, v.ChX, v.ChY, v.Ang, v.ArcLen);
-      v.Spare1 = 0;
+      Fit_Arc(v, s, P[At(k)]);
+      const vb::Point2 c = Arc_Centre(s.X, s.Y, v.X, v.Y, v.R, v.ArcLen / v.R, cw);
+      v.CX = c.x - (from_end ? v.X : s.X);
+      v.CY = c.y - (from_end ? v.Y : s.Y);
     };
-    arc(A, iA1);
-    A[At(iA1)].CX = A[At(iA1)].R, A[At(iA1)].CY = 0;
-    arc(B, iB2);
-    B[At(iB2)].CX = -B[At(iB2)].R, B[At(iB2)].CY = 0;
-    if (iA2 > 0) {
-      arc(A, iA2);
-      A[At(iA2)].CX = A[At(iA2)].ChX - A[At(iA2)].R, A[At(iA2)].CY = A[At(iA2)].ChY;
-    }
-    if (iB1 > 0) {
-      arc(B, iB1);
-      B[At(iB1)].CX = B[At(iB1)].R - B[At(iB1)].ChX, B[At(iB1)].CY = -B[At(iB1)].ChY;
-    }
+    arc(A, PA, iA1, true, false);
+    arc(B, PB, iB2, false, true);
+    if (iA2 > 0) arc(A, PA, iA2, false, false);
+    if (iB1 > 0) arc(B, PB, iB1, true, true);
     const auto lengths = [](Dev& d, int n, int arc1, int arc2) {
       double sum = 0;
       for (int k = 1; k <= n; ++k) {
@@ -241,9 +269,9 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   const SKan_DevPt& dB = B[At(sB0 > 0 ? 3 : 2)];
   const double tB = turn_deg(dB.DX, dB.DY, sB0 > 0 ? B[2].DX : 0, sB0 > 0 ? B[2].DY : 1);
 
-  // The arcs are rebuilt through their developed ends, each leaving or reaching its end square to the
-  // plate's ends: where it meets the piece before or after it the developed side turns a little, and the
-  // seam line the one ends on is not the one the next starts on. The joins take that up (core/seam_joins.h);
+  // The arcs are laid through their developed ends at the side plates' lengths, not along the pieces beside
+  // them: where one meets the piece before or after it the developed side turns a little, and the seam
+  // line the one ends on is not the one the next starts on. The joins take that up (core/seam_joins.h);
   // a mitred square corner meets its neighbour exactly and takes none.
   Seam_Joins joins(static_cast<std::size_t>(Outline_Cnt) + 1);
   double px = 0, py = 0;  // the flat point the pen stands on along the sides
@@ -406,20 +434,28 @@ void SKan_DevRibPoints(double /*drop*/, int16_t count, int16_t iA1, int16_t iA2,
   const auto walk = [&](std::vector<SKan_DevRib>& R, const std::array<SKan_DevPt, 7>& P, int i1, int i2, bool side_b) {
     double X = 0, Y = 0, ang = 0;
     const auto sum = [&](int k) { return Round_Off(P[At(k)].SegSum, -3); };
-    // A point on the first arc, which leaves its lower end along y with its centre on the right.
-    const auto on_first_arc = [&](int k, double u) {
+    // A point on an arc u along it from its lower end, turned about the arc's centre: the first arc of a
+    // side turns clockwise, the second back. The centre is found again from the arc's ends, radius and
+    // sweep, as the layout placed it.
+    const auto on_arc = [&](int k, double u, bool cw) {
       const SKan_DevPt& v = P[At(k)];
-      ang = Arc_Deg(u, v.R);
-      X = v.R - Mul_Cos(v.R, ang) + P[At(k - 1)].X;
-      Y = Mul_Sin(v.R, ang) + P[At(k - 1)].Y;
+      const SKan_DevPt& s = P[At(k - 1)];
+      const vb::Point2 c = Arc_Centre(s.X, s.Y, v.X, v.Y, v.R, v.ArcLen / v.R, cw);
+      const double a = std::atan2(s.Y - c.y, s.X - c.x) + (cw ? -1 : 1) * u / v.R;
+      X = c.x + v.R * std::cos(a);
+      Y = c.y + v.R * std::sin(a);
     };
-    // A point on the second arc, measured back from its upper end, which it reaches along y.
+    // The first arc: the angle turned from its lower end.
+    const auto on_first_arc = [&](int k, double u) {
+      ang = Arc_Deg(u, P[At(k)].R);
+      on_arc(k, u, true);
+    };
+    // The second arc: the angle measured back from its upper end.
     const auto on_second_arc = [&](int k, double t) {
       const SKan_DevPt& v = P[At(k)];
-      const double u = v.ArcLen - (t - P[At(k - 1)].SegSum);
-      ang = Arc_Deg(u, v.R);
-      X = v.DX - (v.R - Mul_Cos(v.R, ang)) + P[At(k - 1)].X;
-      Y = v.DY - Mul_Sin(v.R, ang) + P[At(k - 1)].Y;
+      const double u = t - P[At(k - 1)].SegSum;
+      ang = Arc_Deg(v.ArcLen - u, v.R);
+      on_arc(k, u, false);
     };
     const auto on_straight = [&](int k, double u) {
       const SKan_DevPt& v = P[At(k)];

@@ -1223,9 +1223,10 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateAgainstItsPlateInSpace) {
     EXPECT_NEAR(dA[4].Side, std::hypot(tan_len, D * tan_len / side), 1e-9);
     EXPECT_NEAR(dB[2].Side, std::hypot(tan_len, D * tan_len / side), 1e-9);
     EXPECT_NEAR(dB[4].Side, std::hypot(200, D * 200 / side), 1e-9);
-    // The developed arc is a little longer than the plan's, as the helix in space is: within a
-    // hundredth of √((R·θ)² + rise²).
-    EXPECT_NEAR(dA[3].ArcLen, std::hypot(r * sweep, D * r * sweep / side), 0.01);
+    // The developed arc is as long as the side plate's edge over it, the helix in space: √((R·θ)² + rise²);
+    // side B's arc the same by the half turn.
+    EXPECT_NEAR(dA[3].ArcLen, std::hypot(r * sweep, D * r * sweep / side), 1e-9);
+    EXPECT_NEAR(dB[3].ArcLen, std::hypot(r * sweep, D * r * sweep / side), 1e-9);
     EXPECT_NEAR(flat(dA[4], dB[4]), 500, 1e-6);
     for (int plate = 1; plate <= 2; ++plate) {
       const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
@@ -1279,11 +1280,11 @@ TEST_F(SKan_Test, DroppingMiddleStraightPipeWithoutInnerRadiiAgainstItsPlateInSp
       EXPECT_NEAR(flat(dA[k], dB[k - 1]), space(A[k - 1], B[k - 2]), 1e-6);
       EXPECT_NEAR(flat(dB[k], dA[k]), space(B[k - 1], A[k - 1]), 1e-6);
     }
-    // The tangent straights carry their true lengths; the arcs are within a hundredth of the helix.
+    // The tangent straights carry their true lengths, the arcs the helix's, as the side plates' edges do.
     EXPECT_NEAR(dA[3].Side, std::hypot(T, D * T / side), 1e-9);
     EXPECT_NEAR(dB[2].Side, std::hypot(T, D * T / side), 1e-9);
-    EXPECT_NEAR(dA[2].ArcLen, std::hypot(arc, D * arc / side), 0.01);
-    EXPECT_NEAR(dB[3].ArcLen, std::hypot(arc, D * arc / side), 0.01);
+    EXPECT_NEAR(dA[2].ArcLen, std::hypot(arc, D * arc / side), 1e-9);
+    EXPECT_NEAR(dB[3].ArcLen, std::hypot(arc, D * arc / side), 1e-9);
     for (int plate = 1; plate <= 2; ++plate) {
       const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
       EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-9) << "plate " << plate;
@@ -1311,8 +1312,10 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
     ASSERT_GT(b.Y - a.Y, 0);
     ASSERT_LT(b.Y - a.Y, 0.001);
     const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
-    // What is left is the seam and connection edges' own rounding of their slanted moves.
-    EXPECT_LT(Dist(w.points.front(), w.points.back()), 2e-5);
+    // What is left is the seam and connection edges' own rounding of their slanted moves, and the steps of
+    // the seam line where the arcs, laid at their side plates' lengths, meet the straights beside them at
+    // a kink of a few millionths of a radian (3e-5 here): well under the hairline's 0.0005.
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-4);
   }
 }
 
@@ -1333,9 +1336,13 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
 // - A4 = (100, s + 5q): √(20² + q²) from A3; from B3 √(220² + 16q²) = √(220² + 240² + (4ρ)²), A4 at 60
 //   being 4ρ above B3.
 // - B4 = (400, s + 5q): 300 from A4 at the same height, √(80² + 16q²) from B3.
-// Every vertex keeps its plan x and the end-2 edge lies square, 300 across (direction 90). The bends are
-// rebuilt through their chords, tangent to y at their lower end, R = chord² / (2·dx): A1 and B2 over (80,
-// 4q) get 40 + q² / 10 = 400 + ρ² / 10, A2 and B1 over (20, q) get 10 + q² / 40 = 100 + ρ² / 40.
+// Every vertex keeps its plan x and the end-2 edge lies square, 300 across (direction 90). Each bend is
+// laid through its chord as long as the side plate's edge over it, the plan arc climbing by its share:
+// A1 and B2 over (80, 4q) = 4·(20, q) as long as √((400θ)² + (4ρ)²) = 4·√((100θ)² + ρ²), A2 and B1 over
+// (20, q) as long as √((100θ)² + ρ²). Both pairs stand in the same ratio to their chords, so all four
+// sweep the same φ, φ / (2 sin(φ/2)) = √((100θ)² + ρ²) / c with c = √(20² + q²): R_small is
+// c / (2 sin(φ/2)), R_big = 4·R_small, each centre off its chord's middle by h = cos(φ/2) / (2 sin(φ/2))
+// times the chord turned a quarter towards the side the bend turns to.
 TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
   Entered_Sizes[28] = 130;
@@ -1346,7 +1353,11 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   const SKan_Module& m = SKan_M;
   const double th = std::asin(0.6), side = 100 + 500 * th;
   const double r = 6000 / side, rho = 6000 * th / side, s = std::hypot(100, r), q = std::hypot(60, rho);
-  const double R_big = 400 + rho * rho / 10, R_small = 100 + rho * rho / 40;
+  const double c = std::hypot(20, q), ratio = std::hypot(100 * th, rho) / c;
+  double lo = 0, hi = PI;
+  for (int i = 0; i < 200; ++i) ((lo + hi) / 4 / std::sin((lo + hi) / 4) < ratio ? lo : hi) = (lo + hi) / 2;
+  const double phi = lo, R_small = c / (2 * std::sin(phi / 2)), R_big = 4 * R_small;
+  const double h = std::cos(phi / 2) / (2 * std::sin(phi / 2));
   EXPECT_NEAR(m.SKan_SotoLen, side, 1e-9);
   ASSERT_EQ(m.SKan_PathCntA, 4);
   ASSERT_EQ(m.SKan_PathCntB, 4);
@@ -1363,15 +1374,25 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   EXPECT_NEAR(m.SKan_DevA[4].R, R_small, 1e-9);
   EXPECT_NEAR(m.SKan_DevB[3].R, R_small, 1e-9);
   EXPECT_NEAR(m.SKan_DevB[4].R, R_big, 1e-9);
+  // Each bend as long as the side plate's edge it is seamed to.
+  for (const auto* side : {&m.SKan_DevA, &m.SKan_DevB}) {
+    const bool a = side == &m.SKan_DevA;
+    EXPECT_NEAR((*side)[3].ArcLen, a ? 4 * std::hypot(100 * th, rho) : std::hypot(100 * th, rho), 1e-9);
+    EXPECT_NEAR((*side)[4].ArcLen, a ? std::hypot(100 * th, rho) : 4 * std::hypot(100 * th, rho), 1e-9);
+  }
 
-  // The inner shape in the flat plate's order: the straight, bend A1 (turn 3, centre R to the right), bend
-  // A2 (turn 2, centre R to the left of its upper end), the end-2 line and its box (T2 = 0: zero lines),
-  // bend B2 (turn 3, centre R to the left), bend B1 (turn 2), the straight down, end 1 and its box of 30.
+  // The inner shape in the flat plate's order: the straight, bend A1 (turn 3, centre to the right of its
+  // chord), bend A2 (turn 2, centre to the left), the end-2 line and its box (T2 = 0: zero lines), bend B2
+  // drawn back from end 2 (turn 3), bend B1 (turn 2), the straight down, end 1 and its box of 30. Each
+  // centre is given from where its bend is drawn from: side A's from their lower ends, side B's from their
+  // upper ends.
+  const std::vector<double> cA1 = {40 + 4 * q * h, 2 * q - 80 * h}, cA2 = {10 - q * h, q / 2 + 20 * h};
+  const std::vector<double> cB2 = {-40 - 4 * q * h, -2 * q + 80 * h}, cB1 = {-10 + q * h, -q / 2 - 20 * h};
   const std::vector<double> want_kei = {
       99, 4, 0, 0, 1, 0, s,                                                        // straight
-      3, 80, 4 * q, R_big, 0, 2, 20, q, 20 - R_small, q,                           // bends A
+      3, 80, 4 * q, cA1[0], cA1[1], 2, 20, q, cA2[0], cA2[1],                      // bends A
       1, 300, 0, 20, -300, 0, 20, 0, 0, 20, 300, 0, 20, 0, 0,                      // end 2
-      3, -80, -4 * q, -R_big, 0, 2, -20, -q, R_small - 20, -q,                     // bends B
+      3, -80, -4 * q, cB2[0], cB2[1], 2, -20, -q, cB1[0], cB1[1],                  // bends B
       1, 0, -s,                                                                    // straight
       1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};               // end 1
   // The arcs as they are drawn, from angles kept to 3 decimals: within 0.002 on these radii.
@@ -1379,16 +1400,19 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   // Outline, on the seam line HS = 8 outside the plate. The drop cuts the corners at both ends square
   // (ears off): the end-1 straights step out 8 and run in by the seam cut table's set-back before they
   // go on along the seam line; the bends run on the seam line, grown (turn 3) or shrunk (turn 2) by 8,
-  // chord and centre in proportion; at end 2 the bends come back square to the plate's corners (they meet
-  // the end along y, so the step is along x); both ends are FG edges with square-cut corners.
+  // chord and centre in proportion; at end 2 the bends come back to the plate's corners along their radii
+  // there, (Q - C) / R = (10 + q·h, q/2 - 20h) / R_small for A2 and B2 alike; both ends are FG edges with
+  // square-cut corners. The bends meet the straights at a kink of about two ten-thousandths of a radian, whose
+  // step of the seam line (under 0.002) is left in: the contour misses by less than a hundredth.
   const double HS = HazeSiro_S, back = HazeCut_Table[1].勾配カット_ha1;
   const double k1 = (R_big + HS) / R_big, k2 = (R_small - HS) / R_small;
+  const double ex = HS * (10 + q * h) / R_small, ey = HS * (q / 2 - 20 * h) / R_small;
   Entries want_out = {99, 4, 0, 0, 4097, -HS, back, 1, 0, s - back,                      // straight A
-                      3, k1 * 80, k1 * 4 * q, R_big + HS, 0,                               // bend A1
-                      2, k2 * 20, k2 * q, k2 * (20 - R_small), k2 * q, 1, HS, 0};          // bend A2
+                      3, k1 * 80, k1 * 4 * q, k1 * cA1[0], k1 * cA1[1],                    // bend A1
+                      2, k2 * 20, k2 * q, k2 * cA2[0], k2 * cA2[1], 1, ex, ey};            // bend A2
   FG_Square_Edge(want_out, 300, 0);
-  Put(want_out, {1, HS, 0, 3, -k1 * 80, -k1 * 4 * q, -(R_big + HS), 0,                     // bend B2
-                 2, -k2 * 20, -k2 * q, k2 * (R_small - 20), -k2 * q,                       // bend B1
+  Put(want_out, {1, ex, ey, 3, -k1 * 80, -k1 * 4 * q, k1 * cB2[0], k1 * cB2[1],            // bend B2
+                 2, -k2 * 20, -k2 * q, k2 * cB1[0], k2 * cB1[1],                           // bend B1
                  1, 0, -(s - back), 4097, -HS, -back});                                    // straight B
   FG_Square_Edge(want_out, 300, 180);
   want_out.push_back(253);
