@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -15,8 +17,17 @@ uint32_t Le32(const std::vector<uint8_t>& b, std::size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
+// The test's own scratch folder: two runs of the suite at once must not write one file in the shared
+// temporary folder.
+std::filesystem::path Scratch() {
+  const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
+  std::filesystem::path p = std::filesystem::path(dir && *dir ? dir : ::testing::TempDir()) / "bmp_file";
+  std::filesystem::create_directories(p);
+  return p;
+}
+
 TEST(BmpFile, ASolidBitmapHasItsSizePaddedRowsAndTheColourInBlueGreenRedOrder) {
-  const auto file = std::filesystem::temp_directory_path() / "bmp_file_test.bmp";
+  const auto file = Scratch() / "solid.bmp";
   WriteSolidBmp(file, 3, 2, 0xFF99D9EA);
   std::ifstream in(file, std::ios::binary);
   const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -39,7 +50,7 @@ TEST(BmpFile, ASolidBitmapHasItsSizePaddedRowsAndTheColourInBlueGreenRedOrder) {
     EXPECT_EQ(b[54 + y * 12 + 9], 0);
   }
   std::filesystem::remove(file);
-  EXPECT_THROW(WriteSolidBmp(std::filesystem::temp_directory_path() / "no" / "such" / "x.bmp", 1, 1, 0), RuntimeError);
+  EXPECT_THROW(WriteSolidBmp(Scratch() / "no" / "such" / "x.bmp", 1, 1, 0), RuntimeError);
 }
 
 }  // namespace
