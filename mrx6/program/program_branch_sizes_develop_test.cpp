@@ -888,6 +888,29 @@ TEST_F(BranchSizesDevelopTest, AnSLegsFirstSideStaysOutwardsAndItsRadiusFollowsT
   Develops_Closed(Shown());
 }
 
+// Leg 2 of ２又_R-S offset outwards (F3 and F4 above 0) bends both sides over the run L1 - C1 - C2, side B
+// by two arcs whose radii R5 and R6 add up to the run over the sine of its bend. Found: W1 708, F4 164,
+// L1 444, C1 179, then C2 293 typed: the run came to 444 - 179 - 293 = -28, which no S spans, yet was
+// taken, and R5 57 then left R6 at -141 and the leg developed open by 31 mm. Straight parts that leave no
+// run are refused as a run too short for the bend is, the lengths put back.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsStraightPartsLeaveItARun) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "708"}, {"F4", "164"}, {"L1", "444"}, {"C1", "179"}, {"C2", "293"}});
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  std::string shown = Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
+            host.said.end())
+      << shown;
+  EXPECT_GT(value("L1") - value("C1") - value("C2"), 0) << shown;
+  Input_F_E->Size[Box_Of("R5")].UserClick();
+  Input_F_E->Size[Box_Of("R5")].Type("57\r");
+  shown = Shown();
+  EXPECT_GE(value("R6"), 0) << shown;
+  Develops_Closed(shown);
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6
