@@ -834,6 +834,83 @@ TEST_F(BranchSizesDevelopTest, ACentreLegsOffsetsFollowItsWidthsTypedAfterThem) 
   }
 }
 
+// The piece completed, its joints chosen and developed: every contour of each of its parts closes.
+void Develops_Closed(const std::string& shown) {
+  Input_F_Entry& f = *Input_F_E;
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1) << shown;
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>(3 * end)];
+    if (joint.Visible && joint.Enabled && joint.Text.get().empty()) joint.UserSelect(std::string_view(Word_TFD));
+  }
+  f.CB_Tenkai.UserClick();
+  ASSERT_EQ(Tenkai_Error_Text, "") << shown;
+  for (int part = 1; part <= Part_Count[0]; ++part) {
+    const auto gaps = Contour_Gaps(part);
+    EXPECT_GE(gaps.size(), 4u) << "part " << part;
+    for (std::size_t k = 0; k < gaps.size(); ++k)
+      EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.5)
+          << shown << "part " << part << ", contour " << k + 1 << ": " << gaps[k].first << ", " << gaps[k].second;
+  }
+  if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+}
+
+// Leg 1 of ２又_S-S bends side 1 out by F1 over its run Ls = L1 - C1 - C2 beside the split part S1, the
+// smaller radius of that S (F1² + Ls² - 2·S1·F1) / (4·F1). Found: W1 1238 split 619 / 619, C1 186, then W2
+// 251 typed: F1 was proposed 251 + 70 + 19 - 619 + 50 = -229, inwards, whose radius (52441 + 1000000 +
+// 283502) / (-916) = -1458 (on the run put back to 950, -1353) no S has; S2 typed afterwards proposed W2
+// 650 and F1 216.5 again but left R1 at -1353, and leg 1 developed open by 16 mm. An F1 below 0 is now
+// refused with the least that bends and keeps the gap (251 + 70 - 619 < 5: 5), and the radii follow S2 as
+// they follow W1 and S1.
+TEST_F(BranchSizesDevelopTest, AnSLegsFirstSideStaysOutwardsAndItsRadiusFollowsTheSplit) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_S-S", {{"W1", "1238"}, {"H1", "2973"}, {"W3", "657"}, {"H3", "6866"}, {"C1", "186"},
+                           {"W2", "251"}});
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  const auto s_radius = [&] {
+    const double f = value("F1"), ls = value("L1") - value("C1") - value("C2");
+    return (f * f + ls * ls - 2 * value("S1") * f) / (4 * f);
+  };
+  std::string shown = Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: F1は､5以上を入力して下さい"), host.said.end());
+  EXPECT_EQ(value("F1"), 5) << shown;
+  EXPECT_NEAR(value("R1"), s_radius(), 0.01) << shown;
+  Input_F_E->Size[Box_Of("S2")].UserClick();
+  Input_F_E->Size[Box_Of("S2")].Type("619\r");
+  shown = Shown();
+  EXPECT_EQ(value("W2"), 650) << shown;
+  EXPECT_NEAR(value("R1"), s_radius(), 0.01) << shown;
+  Input_F_E->Size[Box_Of("L2")].UserClick();
+  Input_F_E->Size[Box_Of("L2")].Type("2862\r");
+  Develops_Closed(Shown());
+}
+
+// Leg 2 of ２又_R-S offset outwards (F3 and F4 above 0) bends both sides over the run L1 - C1 - C2, side B
+// by two arcs whose radii R5 and R6 add up to the run over the sine of its bend. Found: W1 708, F4 164,
+// L1 444, C1 179, then C2 293 typed: the run came to 444 - 179 - 293 = -28, which no S spans, yet was
+// taken, and R5 57 then left R6 at -141 and the leg developed open by 31 mm. Straight parts that leave no
+// run are refused as a run too short for the bend is, the lengths put back.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsStraightPartsLeaveItARun) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  Item_Number("SA", "1");
+  Typed_Sizes("２又_R-S", {{"W1", "708"}, {"F4", "164"}, {"L1", "444"}, {"C1", "179"}, {"C2", "293"}});
+  const auto value = [](const char* symbol) { return vb::Val(Input_F_E->Size[Box_Of(symbol)].Text.get()); };
+  std::string shown = Shown();
+  EXPECT_NE(std::find(host.said.begin(), host.said.end(), "入力ｴﾗｰ: Rがとれません\rL1・C3・C4のいずれかを修正して下さい"),
+            host.said.end())
+      << shown;
+  EXPECT_GT(value("L1") - value("C1") - value("C2"), 0) << shown;
+  Input_F_E->Size[Box_Of("R5")].UserClick();
+  Input_F_E->Size[Box_Of("R5")].Type("57\r");
+  shown = Shown();
+  EXPECT_GE(value("R6"), 0) << shown;
+  Develops_Closed(shown);
+}
+
 }  // namespace
 }  // namespace branch_sizes_develop_test
 }  // namespace mrx6

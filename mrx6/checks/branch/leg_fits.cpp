@@ -397,11 +397,13 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   zero_unless_typed(
       r.end_straight, v.End_Straight,
       {r.main_width, r.width2, r.width3, r.offset_a, r.branch_length, r.reference1, r.reference2, r.leg_b_start});
-  const double run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
+  double run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Run_B = run;
 
+  // The straight parts at both ends may leave no run at all (C1 + C2 past L1), where no S bends; the run
+  // is then taken again over the lengths put back.
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
-      Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50) {
+      (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50)) {
     Branch_Error_Box(kNoRoom);
     v.Branch_Length = v.Rise + 150;
     v.End_Straight = 0;
@@ -409,6 +411,8 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     Box_Show(r.leg_b_start, v.Leg_B_Start);
     Box_Show(r.end_straight, v.End_Straight);
     Refuse(r.branch_length);
+    run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
+    v.Run_A = v.Run_B = run;
   }
 
   // A radius of 20 or less is no bend a shop can roll: 100 instead.

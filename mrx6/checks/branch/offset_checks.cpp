@@ -213,9 +213,10 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
       }
       case Box_Case::Read: {
         // A radius typed against an earlier bend that is past half of this one's arcs takes this bend's
-        // radius again, shown in its box.
+        // radius again, shown in its box; so does one below 5, which no bend has (one held from a side
+        // that had no S).
         const double most = Max_Of(vb::Int(Div_Sin(r.Ls, angle) / 2), radius);
-        if (Silent_Check == 0 && angle > 0 && Box_Value(sym) > most) {
+        if (Silent_Check == 0 && angle > 0 && (Box_Value(sym) > most || Box_Value(sym) < 5)) {
           Box_Show(sym, radius);
         } else {
           radius = Box_Value(sym);
@@ -224,9 +225,10 @@ void Leg1_Radii(NumSet_M& s, Leg1_Run& r, const Offset_Shape& shape) {
       }
     }
   };
-  radius_box(R1, s.R1, s.Sita1, Entered_Any({W1, S1, W2, F1, L1, C1, C2}));
+  // S2 typed splits end 1 again and proposes W2 and F1 anew, as W1 and S1 do: the radii follow.
+  radius_box(R1, s.R1, s.Sita1, Entered_Any({W1, S1, S2, W2, F1, L1, C1, C2}));
   s.R4 = Div_Sin(r.Ls - Mul_Sin(s.R1, s.Sita1), s.Sita1);
-  radius_box(R3, s.R3, s.Sita2, Entered_Any({W1, S1, W2, F1, L1, C1, C2, R1}));
+  radius_box(R3, s.R3, s.Sita2, Entered_Any({W1, S1, S2, W2, F1, L1, C1, C2, R1}));
   s.R2 = Div_Sin(r.Ls - Mul_Sin(s.R3, s.Sita2), s.Sita2);
 }
 
@@ -254,6 +256,14 @@ void NumSet_2Mata_SS() {
     } else {
       s.F1 = typed;
     }
+  }
+  // Side 1 of leg 1 bends outwards by F1: below 0 (typed, or proposed for an outlet W2 much narrower than
+  // S1) it has no S bend, the smaller radius of its S coming out below 0, and is refused with the least
+  // offset that bends and keeps the gap. An offset of 0 is no bend either: the radii's reset below.
+  if (s.F1 < 0) {
+    const double bends = Max_Of(s.W2 + r.g - s.S1, 5);
+    Branch_Error_Box("F1は､" + Num_Text(bends) + "以上を入力して下さい");
+    Branch_Fallback(F1, s.F1, bends);
   }
   s.F2 = s.F1 + s.S1 - s.W2;
 
