@@ -551,6 +551,46 @@ TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsRadiusLeavesItsSBendAStraight) {
   EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
 }
 
+// The outer-offset leg of ２又_R-S bends both sides over the run L1 - C1 - C2. Found: W1 708, S1 = S2 354,
+// W2 400, F1 = F2 200, R2 500, W3 400, F3 118 (F4 164), L1 444, C1 179 and C2 293: a run of -28, which the
+// test of a typed length let through (side A's own radius over it comes out below 0, and its straight
+// above 50), and R5 57 then left side B's straight R6 at -141.39; its plate was 31 mm open. Side B's
+// straight below 0, whether C2 or an L1 shorter than C1 leaves it so, refuses the lengths as a typed length is refused:
+// L1 back to the rise F1 + W2 + 150, C2 to 0, and what the refusal leaves is taken and develops.
+TEST_F(BranchSizesDevelopTest, AnOuterOffsetLegsStraightsPastItsLengthAreRefused) {
+  vb::ScopedDialogHost guard(host);
+  Start_F->CB_KakuInput.UserClick();
+  const Typed sizes = {{"W1", "708"}, {"H1", "300"}, {"S1", "354"}, {"W2", "400"}, {"H2", "300"},
+                       {"F1", "200"}, {"R1", "200"}, {"R2", "500"}, {"W3", "400"}, {"H3", "300"},
+                       {"F3", "118"}, {"L1", "444"}, {"C1", "179"}};
+  const std::pair<std::string, std::string> lasts[] = {{"C2", "293"}, {"L1", "150"}};
+  int n = 0;
+  for (const auto& [symbol, text] : lasts) {
+    SCOPED_TRACE(symbol + " " + text);
+    Item_Number("SA", std::to_string(++n));
+    Typed_Sizes("２又_R-S", sizes);
+    ASSERT_EQ(Input_F_E->Size[Box_Of("F4")].Text.get(), "164") << Shown();
+    const int16_t box = Box_Of(symbol), l1 = Box_Of("L1");
+    host.said.clear();
+    Input_F_E->Size[box].UserClick();
+    Input_F_E->Size[box].Type(text + "\r");
+    ASSERT_FALSE(host.said.empty()) << Shown();
+    EXPECT_NE(host.said.back().find("Rがとれません"), std::string::npos) << host.said.back();
+    EXPECT_EQ(Size_Index, l1);
+    EXPECT_EQ(Input_F_E->Size[l1].Text.get(), "750") << Shown();
+    EXPECT_EQ(Input_F_E->Size[Box_Of("C2")].Text.get(), "0") << Shown();
+    EXPECT_GE(vb::Val(Input_F_E->Size[Box_Of("R6")].Text.get()), 0) << Shown();
+    host.said.clear();
+    Input_F_E->Size[l1].Type("\r");
+    EXPECT_TRUE(host.said.empty()) << host.said.front();
+    EXPECT_GE(vb::Val(Input_F_E->Size[Box_Of("R6")].Text.get()), 0) << Shown();
+    host.undeveloped.clear();
+    const std::string shown = Shown();
+    EXPECT_TRUE(Registered()) << shown;
+    EXPECT_TRUE(host.undeveloped.empty()) << shown << host.undeveloped.front();
+  }
+}
+
 // ２又_KR-S takes F1 = F2 + S2 - W3 from a typed F2, and holds it to what a typed F1 is: found W1 762 (S1
 // 615, S2 147), W3 201 and F2 53, which left F1 -1, an S of almost no angle on side A whose arc the
 // hand-over refused. F2 is refused, side A goes straight (F1 0) and F2 back to W3 - S2 = 54.

@@ -400,10 +400,7 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   double run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Run_B = run;
 
-  // The straight parts at both ends may leave no run at all (C1 + C2 past L1), where no S bends; the run
-  // is then taken again over the lengths put back.
-  if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
-      (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50)) {
+  auto no_room = [&] {
     Branch_Error_Box(kNoRoom);
     v.Branch_Length = v.Rise + 150;
     v.End_Straight = 0;
@@ -413,7 +410,12 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     Refuse(r.branch_length);
     run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
     v.Run_A = v.Run_B = run;
-  }
+  };
+  // The straight parts at both ends may leave no run at all (C1 + C2 past L1), where no S bends; the run
+  // is then taken again over the lengths put back.
+  if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight}) &&
+      (!(run > 0) || Straight_Of(run, v.Offset_A, SBend_R(run, v.Offset_A, v.W3)) <= 50))
+    no_room();
 
   // A radius of 20 or less is no bend a shop can roll: 100 instead.
   auto rollable = [](double radius) { return radius <= 20 ? 100.0 : radius; };
@@ -452,6 +454,23 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
     Box_Show(r.radius_box1, Radius_B);
   }
   if (Filled(r.radius_box2) || Entered(r.branch_length)) Box_Show(r.radius_box2, Straight_B);
+
+  // The test above takes side A's own radius, which a run shorter than the straights typed beside it turns
+  // below 0 and past the test. Whatever was typed last (a straight, a radius), side B's straight below 0
+  // leaves no S to cut: the lengths are refused as when they were typed, both sides bent again over them.
+  if (Silent_Check == 0 && v.Offset_B > 0 && Straight_B < 0) {
+    no_room();
+    const double again = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
+    v.Run_A = v.Run_B = again;
+    Radius_A = rollable(vb::Int(SBend_R(again, v.Offset_A, v.W3)));
+    Bend_Straight(again, v.Offset_A, Radius_A, Straight_A, v.Angle_A2, total);
+    v.Angle_A1 = v.Angle_A2;
+    Radius_B = rollable(vb::Int(SBend_R(again, v.Offset_B, v.S2)));
+    Bend_Straight(again, v.Offset_B, Radius_B, Straight_B, v.Angle_B2, total);
+    v.Angle_B1 = v.Angle_B2;
+    if (Filled(r.radius_box1)) Box_Show(r.radius_box1, Radius_B);
+    if (Filled(r.radius_box2)) Box_Show(r.radius_box2, Straight_B);
+  }
 }
 
 void Fit_2Mata_Uchi(Leg_Fit_Values& v) {

@@ -3,6 +3,7 @@
 // figure takes what each run hands on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -677,7 +678,10 @@ TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
     Box(C3).Text = "0";
     Box(C4).Text = "0";
     Size_Index = Box_Index(H1);
-    Leg_Fit_Values v{600, 350, row.side, 300, 300, row.offset, 10, 125, 125, 481, 45, 0, 460, 120};
+    // Side B 10 off beside S2 300 keeps a straight between its arcs over each run but the shortest, where
+    // its radius of 100 would leave none (refused): there it is as far off as side A.
+    const double far = std::min(10.0, row.offset);
+    Leg_Fit_Values v{600, 350, row.side, 300, 300, row.offset, far, 125, 125, 481, 45, 0, 460, 120};
     Fit_2Mata_Soto(v);
     const double run_a = v.Run_A, run_b = v.Run_B, sa = v.Result1, ra = v.Result2, a2 = v.Angle_A2;
     EXPECT_EQ(run_a, row.run);
