@@ -400,7 +400,9 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   double run = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
   v.Run_A = v.Run_B = run;
 
+  bool refused = false;  // one refusal a run: the user mends the lengths the first one names
   auto no_room = [&] {
+    refused = true;
     Branch_Error_Box(kNoRoom);
     v.Branch_Length = v.Rise + 150;
     v.End_Straight = 0;
@@ -458,7 +460,7 @@ void Fit_2Mata_Soto(Leg_Fit_Values& v) {
   // The test above takes side A's own radius, which a run shorter than the straights typed beside it turns
   // below 0 and past the test. Whatever was typed last (a straight, a radius), side B's straight below 0
   // leaves no S to cut: the lengths are refused as when they were typed, both sides bent again over them.
-  if (Silent_Check == 0 && v.Offset_B > 0 && Straight_B < 0) {
+  if (!refused && Silent_Check == 0 && v.Offset_B > 0 && Straight_B < 0) {
     no_room();
     const double again = v.Branch_Length - v.Leg_B_Start - v.End_Straight;
     v.Run_A = v.Run_B = again;
