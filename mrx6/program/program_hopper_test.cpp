@@ -525,6 +525,63 @@ TEST_F(First_Spec_Hopper_Test, AnRHoppersSlopedPlateClosesAtTheKinksOfItsFittedA
   }
 }
 
+
+// A louvre chamber whose louvre length S1 fills its length L1 has no sloped part; where its heights differ
+// the wrap plate has no edge to change them over and stays open by the step (found 598 × 126 to 945 × 556,
+// S2 205, L1 126, S1 126: 215 mm open, registered without its plasma area). Such an S1 is refused with the
+// size error, the box emptied and the focus kept on it; a height typed after it drops it to 0. One filling L1 between equal heights
+// is a plain step and is kept. Each case then develops with every contour closed.
+TEST_F(First_Spec_Hopper_Test, ALouvreChamberHoldsItsLouvreInsideAChangeOfHeight) {
+  using Typed = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* h2;  // H2 typed with the other sizes
+    Typed after;     // typed box by box afterwards
+    bool refused;    // the last one refused with the size error
+    const char* s1;  // what the S1 box then shows
+  };
+  const Case cases[] = {
+      {"556", {{"S1", "126"}}, true, ""},
+      {"126", {{"S1", "126"}}, false, "126"},
+      {"126", {{"S1", "126"}, {"H2", "556"}}, false, "0"},
+      {"556", {{"S1", "125"}}, false, "125"},
+  };
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("H2 ") + c.h2 + " then " + c.after.back().first + " " + c.after.back().second);
+    Shape_Name = "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ";
+    Silent_Check = -1;
+    Shape_Reselect();
+    Silent_Check = 0;
+    const auto boxes = Sizes_Typed(
+        {{"W1", "598"}, {"H1", "126"}, {"W2", "945"}, {"H2", c.h2}, {"S2", "205"}, {"L1", "126"}, {"S1", "50"}});
+    if (c.refused) dialogs.Answer(vb::vbOK, "サイズ入力エラーです。もう一度入力してください。", "入力エラー");
+    for (const auto& [symbol, value] : c.after) {
+      vb::TextBox& box = f.Size[static_cast<int16_t>(boxes.at(symbol))];
+      box.UserClick();
+      box.Type(value + "\r");
+    }
+    vb::TextBox& s1 = f.Size[static_cast<int16_t>(boxes.at("S1"))];
+    EXPECT_EQ(s1.Text.get(), c.s1);
+    if (c.refused) {  // the focus kept on S1, which takes one the chamber holds
+      EXPECT_EQ(Size_Index, boxes.at("S1"));
+      s1.Type("125\r");
+      EXPECT_EQ(s1.Text.get(), "125");
+    }
+    f.Size[26].Text = "";
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    const auto gaps = Outline_Gaps();
+    EXPECT_GE(gaps.size(), 3u);
+    for (std::size_t k = 0; k < gaps.size(); ++k)
+      EXPECT_LT(std::hypot(gaps[k].first, gaps[k].second), 0.5)
+          << "contour " << k + 1 << ": " << gaps[k].first << ", " << gaps[k].second;
+    if (vb::Forms::IsLoaded("Purazuma_F")) Purazuma_F->CB_Cancel.UserClick();
+  }
+}
+
 }  // namespace
 }  // namespace hopper_program_test
 }  // namespace mrx6

@@ -52,6 +52,10 @@ int16_t Garari_Allowance() {
   return 0;
 }
 
+// A louvre length the chamber cannot hold: one longer than L1, or one filling L1 while the heights differ,
+// which leaves the height no sloped part to change over and the wrap plate no edge to close on.
+bool Louvre_Unheld(const Sumi_Size_Rec& s, double v) { return v > s.L1 || (v == s.L1 && s.H1 != s.H2); }
+
 void Garari_L1_Least(double least) {
   Msg_Text1 = "L1";
   Msg_Value1 = least;
@@ -102,16 +106,16 @@ void NumSet_Garari() {
       } else {
         Garari_L1_Least(least);
       }
-      // A short chamber has no room for the louvre's upper length, nor one shorter than that length.
-      if (s.L1 < 100 || s.S1 > s.L1) {
+      // A short chamber has no room for the louvre's upper length.
+      if (s.L1 < 100) {
         s.S1 = 0;
         Box_Show(S1, 0);
       }
     } else if (Entered(S1)) {
       const double v = Box_Value(S1);
-      // The louvre's upper length stands inside the chamber: one longer than L1 is refused as a size
+      // The louvre's upper length stands inside the chamber: one it cannot hold is refused as a size
       // below 50 is.
-      if (v >= 50 && v <= s.L1) {
+      if (v >= 50 && !Louvre_Unheld(s, v)) {
         s.S1 = v;
       } else if (v == 0) {
         s.S1 = 0;
@@ -131,6 +135,11 @@ void NumSet_Garari() {
         Box_Show(C1, s.C1);
         Next_Size_Index = Box_Index(C1);
       }
+    }
+    // A length or a height typed after the louvre can leave it unheld: it drops to 0 as on a short chamber.
+    if (s.S1 > 0 && Louvre_Unheld(s, s.S1)) {
+      s.S1 = 0;
+      Box_Show(S1, 0);
     }
     // A joint of end 1 changed since L1 was taken: the next entry holds L1 to it again.
     if (s.L1 < least) {
