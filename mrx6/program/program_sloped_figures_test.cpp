@@ -4,6 +4,7 @@
 // and develops what it drew, so it stands with the program's tests, not with the family's figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -149,6 +150,77 @@ TEST_F(ProgramTest, ASlopedSPipeFallingBesideItsRaisedWallClosesEveryPlate) {
   const auto gaps = Stored_Outline_Gaps();
   EXPECT_EQ(gaps.size(), 4u);
   for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+}
+
+// Sloped S pipes whose wall A the bend solvers would turn backwards, leaving end 1 away from end 2 and
+// coming back past it: a second end wider than the first and its offset (F2 below 0) over a sharp second
+// bend. Each is typed as a shop did: along the Enter chain but for the boxes `later`, typed into
+// afterwards, the last of them with Enter. That box is refused with the nearest size of its own towards
+// the one it held, and with that size the pipe develops into four plates that close.
+void Expect_Backward_Wall_Refused(const std::map<std::string, std::string>& typed,
+                                  const std::vector<std::string>& later, vb::ScriptedDialogHost& dialogs) {
+  const std::string& refused = later.back();
+  SCOPED_TRACE(refused + " " + typed.at(refused));
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_S_K_Click();
+  ASSERT_EQ(Shape_Name, "勾配_S管_R");
+  std::map<std::string, int16_t> box;
+  while (Size_Index <= 25) {
+    const std::string label = f.LabelN[Size_Index].Caption.get();
+    box[label] = Size_Index;
+    const auto it = typed.find(label);
+    if (std::find(later.begin(), later.end(), label) != later.end()) {
+    } else if (label == "S1" || label == "S2") {
+      f.Size[Size_Index].Text = "0";
+    } else if (it != typed.end()) {
+      f.Size[Size_Index].Text = it->second;
+    }
+    f.Size[Size_Index].Type("\r");
+  }
+  const std::size_t before = dialogs.Transcript().size();
+  for (const std::string& label : later) {
+    ASSERT_TRUE(box.count(label)) << label;
+    f.Size[box[label]].UserClick();
+    f.Size[box[label]].Text = typed.at(label);
+  }
+  const int16_t last = box[refused];
+  dialogs.Answer(vb::vbOK);
+  f.Size[last].Type("\r");
+  ASSERT_EQ(dialogs.Transcript().size(), before + 1);
+  const std::string said = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(dialogs.Transcript().back().title, "入力ｴﾗｰ");
+  const std::string head = "曲げが取れません！" + refused + "は、";
+  ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+  const std::string given = f.Size[last].Text.get();
+  ASSERT_NE(given, typed.at(refused));
+  EXPECT_EQ(said.substr(head.size(), given.size()), given) << said;
+  // The size given is taken by the next Enter, without a word, and the pipe develops.
+  f.Size[last].UserClick();
+  f.Size[last].Type("\r");
+  EXPECT_EQ(dialogs.Transcript().size(), before + 1);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWiderThanItsOffsetOverASharpSecondBendIsRefused) {
+  New_Job();
+  Expect_Backward_Wall_Refused({{"W1", "234"}, {"H1", "598"}, {"F1", "79"}, {"W2", "896"}, {"H2", "329"},
+                                {"L1", "431"}, {"R1", "234"}, {"R3", "0"}, {"UP", "47"}},
+                               {"W2"}, dialogs);
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWiderThanItsOffsetWithBothBendsSharpIsRefused) {
+  New_Job();
+  Expect_Backward_Wall_Refused({{"W1", "104"}, {"H1", "248"}, {"F1", "144"}, {"W2", "856"}, {"H2", "584"},
+                                {"L1", "139"}, {"R1", "0"}, {"R3", "0"}, {"UP", "78"}},
+                               {"W2"}, dialogs);
 }
 
 // The hoppers with straights of 100 at both ends, which their end edges meet square.

@@ -185,7 +185,9 @@ bool Walls_Bend(const FT_Num_Set_Values& w) {
   const double E2 = w.S2 > 0 && w.S2 >= T2 ? w.S2 - T2 : 0;
   const double Lm = w.L1 - E1 - E2 - T1 - T2;
   const double deg = std::acos(-1.0) / 180;
-  const auto turns = [](double angle) { return std::fabs(angle) > 1e-9 && std::fabs(angle) < 90; };
+  // Forward only: an arc turned by a negative angle leaves its start backwards, away from the other end,
+  // and its wall comes back past it.
+  const auto turns = [](double angle) { return angle > 1e-9 && angle < 90; };
   // One wall about its pivot arc `pivot` (0: none) and the arc `other` turning back, across `offset`;
   // `rho` is the radius its table draws that other arc on. Its end across and along from its start.
   struct End {
@@ -204,7 +206,9 @@ bool Walls_Bend(const FT_Num_Set_Values& w) {
         } else {
           flag = 0;
           SBend_Calc(offset, Lm, pivot, a_pivot, rho, ocx, ocy, pcx, pcy, flag);
-          if (flag == -1) return e;
+          // The arc turning back takes the radius the two arcs leave it; one of none or less would bend
+          // the wall the other way.
+          if (flag == -1 || !(rho > 0)) return e;
           a_other = a_pivot;
           t = tx = ty = 0;
         }
