@@ -223,6 +223,79 @@ TEST_F(ProgramTest, ASlopedSPipeWiderThanItsOffsetWithBothBendsSharpIsRefused) {
                                {"W2"}, dialogs);
 }
 
+// Sloped S pipes typed along the Enter chain and completed before their joints are chosen, as the shop
+// mostly does: over the run the flange margins leave their walls bend forward, but the joints' straights
+// (18 a TFD end) shorten the run, and wall A would then turn backwards (L1 152 leaving 116 of the run 152
+// for a wall of W1 101 across F1 200), or its two radii leave its outer arc about the first bend none. The
+// run the joint choice makes refuses the length the joints took the run from, the box taking the nearest
+// that bends; with that length entered the pipe develops into four plates that close.
+struct Joint_Case {
+  std::map<std::string, std::string> typed;
+  bool refused_at[2];  // whether the choice of end 1's joint, then end 2's, refuses the length
+};
+
+void Expect_Joints_Refuse_The_Length(const Joint_Case& c, vb::ScriptedDialogHost& dialogs) {
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_S_K_Click();
+  ASSERT_EQ(Shape_Name, "勾配_S管_R");
+  const std::size_t before = dialogs.Transcript().size();
+  std::map<std::string, int16_t> box;
+  while (Size_Index <= 25) {
+    const std::string label = f.LabelN[Size_Index].Caption.get();
+    box[label] = Size_Index;
+    if (const auto it = c.typed.find(label); it != c.typed.end()) f.Size[Size_Index].Text = it->second;
+    f.Size[Size_Index].Type("\r");
+  }
+  for (const auto& [label, size] : c.typed) EXPECT_EQ(f.Size[box[label]].Text.get(), size) << label;
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_EQ(dialogs.Transcript().size(), before);
+  // Each joint chosen shortens the run again: one that leaves the length held no forward bend is refused.
+  for (int16_t end = 0; end < 2; ++end) {
+    if (c.refused_at[end]) dialogs.Answer(vb::vbOK);
+    f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+  }
+  const std::size_t refusals = before + (c.refused_at[0] ? 1 : 0) + (c.refused_at[1] ? 1 : 0);
+  ASSERT_EQ(dialogs.Transcript().size(), refusals);
+  const std::string said = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(dialogs.Transcript().back().title, "入力ｴﾗｰ");
+  const std::string head = "曲げが取れません！L1は、";
+  ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+  const std::string given = f.Size[box["L1"]].Text.get();
+  EXPECT_EQ(said, head + given + "以上の入力をして下さい！");
+  EXPECT_GT(vb::Val(given), vb::Val(c.typed.at("L1")));
+  // The length given is taken by an Enter in its box without a word, and the pipe develops.
+  f.Size[box["L1"]].UserClick();
+  f.Size[box["L1"]].Type("\r");
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_EQ(dialogs.Transcript().size(), refusals);
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.1) << "contour " << k + 1;
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWhoseJointsLeaveASharpFirstBendBentBackwardsIsRefusedWhenTheyAreChosen) {
+  New_Job();
+  Expect_Joints_Refuse_The_Length({{{"W1", "101"}, {"H1", "50"}, {"F1", "200"}, {"W2", "50"}, {"H2", "50"},
+                                    {"L1", "152"}, {"R1", "0"}, {"R3", "50"}, {"UP", "5"}},
+                                   {true, true}},
+                                  dialogs);
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWhoseJointsLeaveAnOuterArcNoRadiusIsRefusedWhenTheyAreChosen) {
+  New_Job();
+  Expect_Joints_Refuse_The_Length({{{"W1", "599"}, {"H1", "200"}, {"F1", "200"}, {"W2", "798"}, {"H2", "200"},
+                                    {"L1", "500"}, {"R1", "680"}, {"R3", "798"}, {"UP", "30"}},
+                                   {true, false}},
+                                  dialogs);
+}
+
 // The hoppers with straights of 100 at both ends, which their end edges meet square.
 TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
   New_Job();
@@ -358,7 +431,8 @@ TEST_F(ProgramTest, AnAngleHopperKeepsItsStraightsClearOfWhatItsCornersCanBeCutB
     f.Size[26].Text = "";
     f.Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
-    for (int16_t end = 0; end < 2; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+    for (int16_t end = 0; end < 2; ++end)
+      f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
     int16_t at = -1;
     for (int16_t i = 0; i <= 25; ++i)
       if (f.Size[i].Visible && f.LabelN[i].Caption.get() == c.box) at = i;
