@@ -4,6 +4,7 @@
 // and develops what it drew, so it stands with the program's tests, not with the family's figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -151,6 +152,150 @@ TEST_F(ProgramTest, ASlopedSPipeFallingBesideItsRaisedWallClosesEveryPlate) {
   for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
 }
 
+// Sloped S pipes whose wall A the bend solvers would turn backwards, leaving end 1 away from end 2 and
+// coming back past it: a second end wider than the first and its offset (F2 below 0) over a sharp second
+// bend. Each is typed as a shop did: along the Enter chain but for the boxes `later`, typed into
+// afterwards, the last of them with Enter. That box is refused with the nearest size of its own towards
+// the one it held, and with that size the pipe develops into four plates that close.
+void Expect_Backward_Wall_Refused(const std::map<std::string, std::string>& typed,
+                                  const std::vector<std::string>& later, vb::ScriptedDialogHost& dialogs) {
+  const std::string& refused = later.back();
+  SCOPED_TRACE(refused + " " + typed.at(refused));
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_S_K_Click();
+  ASSERT_EQ(Shape_Name, "勾配_S管_R");
+  std::map<std::string, int16_t> box;
+  while (Size_Index <= 25) {
+    const std::string label = f.LabelN[Size_Index].Caption.get();
+    box[label] = Size_Index;
+    const auto it = typed.find(label);
+    if (std::find(later.begin(), later.end(), label) != later.end()) {
+    } else if (label == "S1" || label == "S2") {
+      f.Size[Size_Index].Text = "0";
+    } else if (it != typed.end()) {
+      f.Size[Size_Index].Text = it->second;
+    }
+    f.Size[Size_Index].Type("\r");
+  }
+  const std::size_t before = dialogs.Transcript().size();
+  for (const std::string& label : later) {
+    ASSERT_TRUE(box.count(label)) << label;
+    f.Size[box[label]].UserClick();
+    f.Size[box[label]].Text = typed.at(label);
+  }
+  const int16_t last = box[refused];
+  dialogs.Answer(vb::vbOK);
+  f.Size[last].Type("\r");
+  ASSERT_EQ(dialogs.Transcript().size(), before + 1);
+  const std::string said = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(dialogs.Transcript().back().title, "入力ｴﾗｰ");
+  const std::string head = "曲げが取れません！" + refused + "は、";
+  ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+  const std::string given = f.Size[last].Text.get();
+  ASSERT_NE(given, typed.at(refused));
+  EXPECT_EQ(said.substr(head.size(), given.size()), given) << said;
+  // The size given is taken by the next Enter, without a word, and the pipe develops.
+  f.Size[last].UserClick();
+  f.Size[last].Type("\r");
+  EXPECT_EQ(dialogs.Transcript().size(), before + 1);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.02) << "contour " << k + 1;
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWiderThanItsOffsetOverASharpSecondBendIsRefused) {
+  New_Job();
+  Expect_Backward_Wall_Refused({{"W1", "234"}, {"H1", "598"}, {"F1", "79"}, {"W2", "896"}, {"H2", "329"},
+                                {"L1", "431"}, {"R1", "234"}, {"R3", "0"}, {"UP", "47"}},
+                               {"W2"}, dialogs);
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWiderThanItsOffsetWithBothBendsSharpIsRefused) {
+  New_Job();
+  Expect_Backward_Wall_Refused({{"W1", "104"}, {"H1", "248"}, {"F1", "144"}, {"W2", "856"}, {"H2", "584"},
+                                {"L1", "139"}, {"R1", "0"}, {"R3", "0"}, {"UP", "78"}},
+                               {"W2"}, dialogs);
+}
+
+// Sloped S pipes typed along the Enter chain and completed before their joints are chosen, as the shop
+// mostly does: over the run the flange margins leave their walls bend forward, but the joints' straights
+// (18 a TFD end) shorten the run, and wall A would then turn backwards (L1 152 leaving 116 of the run 152
+// for a wall of W1 101 across F1 200), or its two radii leave its outer arc about the first bend none. The
+// run the joint choice makes refuses the length the joints took the run from, the box taking the nearest
+// that bends; with that length entered the pipe develops into four plates that close.
+struct Joint_Case {
+  std::map<std::string, std::string> typed;
+  bool refused_at[2];  // whether the choice of end 1's joint, then end 2's, refuses the length
+};
+
+void Expect_Joints_Refuse_The_Length(const Joint_Case& c, vb::ScriptedDialogHost& dialogs) {
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_S_K_Click();
+  ASSERT_EQ(Shape_Name, "勾配_S管_R");
+  const std::size_t before = dialogs.Transcript().size();
+  std::map<std::string, int16_t> box;
+  while (Size_Index <= 25) {
+    const std::string label = f.LabelN[Size_Index].Caption.get();
+    box[label] = Size_Index;
+    if (const auto it = c.typed.find(label); it != c.typed.end()) f.Size[Size_Index].Text = it->second;
+    f.Size[Size_Index].Type("\r");
+  }
+  for (const auto& [label, size] : c.typed) EXPECT_EQ(f.Size[box[label]].Text.get(), size) << label;
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  ASSERT_EQ(dialogs.Transcript().size(), before);
+  // Each joint chosen shortens the run again: one that leaves the length held no forward bend is refused.
+  for (int16_t end = 0; end < 2; ++end) {
+    if (c.refused_at[end]) dialogs.Answer(vb::vbOK);
+    f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+  }
+  const std::size_t refusals = before + (c.refused_at[0] ? 1 : 0) + (c.refused_at[1] ? 1 : 0);
+  ASSERT_EQ(dialogs.Transcript().size(), refusals);
+  const std::string said = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(dialogs.Transcript().back().title, "入力ｴﾗｰ");
+  const std::string head = "曲げが取れません！L1は、";
+  ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+  const std::string given = f.Size[box["L1"]].Text.get();
+  EXPECT_EQ(said, head + given + "以上の入力をして下さい！");
+  EXPECT_GT(vb::Val(given), vb::Val(c.typed.at("L1")));
+  // The length given is taken by an Enter in its box without a word, and the pipe develops.
+  f.Size[box["L1"]].UserClick();
+  f.Size[box["L1"]].Type("\r");
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  EXPECT_EQ(dialogs.Transcript().size(), refusals);
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 1);
+  const auto gaps = Stored_Outline_Gaps();
+  EXPECT_EQ(gaps.size(), 4u);
+  for (std::size_t k = 0; k < gaps.size(); ++k) EXPECT_LT(gaps[k], 0.1) << "contour " << k + 1;
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWhoseJointsLeaveASharpFirstBendBentBackwardsIsRefusedWhenTheyAreChosen) {
+  New_Job();
+  Expect_Joints_Refuse_The_Length({{{"W1", "101"}, {"H1", "50"}, {"F1", "200"}, {"W2", "50"}, {"H2", "50"},
+                                    {"L1", "152"}, {"R1", "0"}, {"R3", "50"}, {"UP", "5"}},
+                                   {true, true}},
+                                  dialogs);
+}
+
+TEST_F(ProgramTest, ASlopedSPipeWhoseJointsLeaveAnOuterArcNoRadiusIsRefusedWhenTheyAreChosen) {
+  New_Job();
+  Expect_Joints_Refuse_The_Length({{{"W1", "599"}, {"H1", "200"}, {"F1", "200"}, {"W2", "798"}, {"H2", "200"},
+                                    {"L1", "500"}, {"R1", "680"}, {"R3", "798"}, {"UP", "30"}},
+                                   {true, false}},
+                                  dialogs);
+}
+
 // The hoppers with straights of 100 at both ends, which their end edges meet square.
 TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
   New_Job();
@@ -286,7 +431,8 @@ TEST_F(ProgramTest, AnAngleHopperKeepsItsStraightsClearOfWhatItsCornersCanBeCutB
     f.Size[26].Text = "";
     f.Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
-    for (int16_t end = 0; end < 2; ++end) f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
+    for (int16_t end = 0; end < 2; ++end)
+      f.CB_Kuti[static_cast<int16_t>(3 * end)].UserSelect(std::string_view(Word_TFD));
     int16_t at = -1;
     for (int16_t i = 0; i <= 25; ++i)
       if (f.Size[i].Visible && f.LabelN[i].Caption.get() == c.box) at = i;

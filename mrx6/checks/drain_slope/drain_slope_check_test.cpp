@@ -530,14 +530,17 @@ TEST_F(DrainSlopeCheckTest, ASecondWidthThatTakesTheWholeOffsetIsRefused) {
   EXPECT_EQ(Shown(W2), "499");
   EXPECT_EQ(Next_Size_Index, Box_Index(W2));
   EXPECT_EQ(Arg(sF2), 1);
-  // Wider still, wall A bows outwards (F2 below 0) over a sharp inner corner, which it can.
-  const std::size_t before = dialogs.Transcript().size();
+  // Wider still, wall A would have to bow outwards (F2 below 0): its arc about the first bend can only
+  // turn towards end 2's side, so over the sharp inner corner it would turn backwards and the wall run
+  // back past end 1. Refused alike.
+  Expect_Box("曲げが取れません！W2は、499以下の入力をして下さい！");
   Enter(W2, "600");
-  EXPECT_EQ(dialogs.Transcript().size(), before);
-  EXPECT_EQ(Arg(sF2), -100);
-  EXPECT_EQ(Arg(sR3), 0);
-  EXPECT_EQ(Arg(sR4), 600);  // no bend, W2 below the run: W2
-  // Typed over that side in its own box, a radius above 20 loses the section.
+  EXPECT_EQ(Shown(W2), "499");
+  EXPECT_EQ(Arg(sF2), 1);
+  // A second radius above 20 typed in its own box where the run leaves no room for one loses the section.
+  Choose(kSPipe);
+  Type({{W1, "300"}, {W2, "300"}, {F1, "50"}});
+  Enter(L1, "100");
   Expect_Box("断面欠損が大きくなります！");
   Enter(R3, "100");
   EXPECT_EQ(Arg(sR3), 0);
@@ -562,6 +565,9 @@ TEST_F(DrainSlopeCheckTest, ASizeThatLeavesAWallNoForwardBendIsRefusedWithTheNea
     const char* symbol;
     const char* text;
     bool least;  // the bound is a least (以上); else a most (以下)
+    // Whether the sizes before are taken by an Enter in L1 first (which shows the radii it proposes in
+    // place of those typed); else they stand as typed when the size is entered.
+    bool settled = true;
   };
   const Case cases[] = {
       {"offset past the run, L1 typed", {{W1, "663"}, {F1, "590"}, {W2, "66"}, {L1, "1500"}}, L1, "L1", "473", true},
@@ -570,12 +576,25 @@ TEST_F(DrainSlopeCheckTest, ASizeThatLeavesAWallNoForwardBendIsRefusedWithTheNea
       {"run given to a straight", {{W1, "300"}, {W2, "300"}, {F1, "600"}, {L1, "1200"}, {S2, "0"}}, S1, "S1", "700",
        false},
       {"narrow second end", {{W1, "300"}, {W2, "300"}, {F1, "400"}, {L1, "300"}}, W2, "W2", "66", true},
+      // A second end wider than the first and its offset leaves wall A an offset below 0: over a sharp second
+      // bend its arc about the first would turn backwards.
+      {"wide second end, sharp second bend",
+       {{W1, "234"}, {H1, "598"}, {F1, "79"}, {H2, "329"}, {L1, "431"}, {R1, "234"}, {R3, "0"}, {UP, "47"}}, W2,
+       "W2", "896", false},
+      {"wide second end, both bends sharp",
+       {{W1, "104"}, {H1, "248"}, {F1, "144"}, {H2, "584"}, {L1, "139"}, {R1, "0"}, {R3, "0"}, {UP, "78"}}, W2,
+       "W2", "856", false},
+      // Two radii too large for the run the joints leave: wall A's two arcs, bent without a tangent, leave
+      // the one about the first bend a radius below 0, and it would turn the wall backwards.
+      {"second radius leaving the first outer arc none",
+       {{W1, "292"}, {H1, "249"}, {F1, "163"}, {W2, "246"}, {H2, "339"}, {L1, "300"}, {R1, "215"}, {UP, "57"}}, R3,
+       "R3", "286", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Choose(kSPipe);
     Type(c.typed);
-    Enter(L1, std::string(Box(L1).Text));  // the sizes before the one typed, taken as they stand
+    if (c.settled) Enter(L1, std::string(Box(L1).Text));  // the sizes before the one typed, taken as they stand
     const std::size_t before = dialogs.Transcript().size();
     dialogs.Answer(vb::vbOK);
     Enter(c.box, c.text);

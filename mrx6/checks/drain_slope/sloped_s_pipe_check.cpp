@@ -6,6 +6,7 @@
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/drain_slope/drain_slope_checks.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
@@ -145,6 +146,12 @@ double& Field(FT_Num_Set_Values& w, int sym) {
 }
 double Field(const FT_Num_Set_Values& w, int sym) { return Field(const_cast<FT_Num_Set_Values&>(w), sym); }
 
+const char* Plan_Name(int sym) {
+  for (const Plan_Box& b : Plan_Boxes)
+    if (b.sym == sym) return b.name;
+  return "";
+}
+
 // What Bends gives for a trial value of the box `sym`, without a word and without touching a box: the
 // radii the run would take with that value entered (a typed radius as it stands, otherwise the proposals
 // where the run proposes them) and, with the length box empty, the length the widths propose.
@@ -180,12 +187,16 @@ FT_Num_Set_Values Trial(const FT_Num_Set_Values& read, int sym, double v) {
 // without offset (W2 = W1 + F1) has arcs that do not turn, and a wall whose arcs miss its end leaves the
 // plates between the walls with an end they cannot be cut to.
 bool Walls_Bend(const FT_Num_Set_Values& w) {
-  const double T1 = w.a1, T2 = w.a2;
+  // The straights the ends' joints take as the development lays them, once the joints are chosen; before
+  // that the flange margins.
+  const double T1 = End_Joint_Straight(1), T2 = End_Joint_Straight(2);
   const double E1 = w.S1 > 0 && w.S1 >= T1 ? w.S1 - T1 : 0;
   const double E2 = w.S2 > 0 && w.S2 >= T2 ? w.S2 - T2 : 0;
   const double Lm = w.L1 - E1 - E2 - T1 - T2;
   const double deg = std::acos(-1.0) / 180;
-  const auto turns = [](double angle) { return std::fabs(angle) > 1e-9 && std::fabs(angle) < 90; };
+  // Forward only: an arc turned by a negative angle leaves its start backwards, away from the other end,
+  // and its wall comes back past it.
+  const auto turns = [](double angle) { return angle > 1e-9 && angle < 90; };
   // One wall about its pivot arc `pivot` (0: none) and the arc `other` turning back, across `offset`;
   // `rho` is the radius its table draws that other arc on. Its end across and along from its start.
   struct End {
@@ -204,7 +215,9 @@ bool Walls_Bend(const FT_Num_Set_Values& w) {
         } else {
           flag = 0;
           SBend_Calc(offset, Lm, pivot, a_pivot, rho, ocx, ocy, pcx, pcy, flag);
-          if (flag == -1) return e;
+          // The arc turning back takes the radius the two arcs leave it; one of none or less would bend
+          // the wall the other way.
+          if (flag == -1 || !(rho > 0)) return e;
           a_other = a_pivot;
           t = tx = ty = 0;
         }
@@ -302,6 +315,31 @@ void NumSet_KoubaiSKan() {
       Field(w, b.sym) = v;
       if (Box_Empty(L1) && (b.sym == W1 || b.sym == W2 || b.sym == F1)) w.L1 = Trial(read, b.sym, v).L1;
       Bends(w);
+      break;
+    }
+  }
+  // The joints are mostly chosen after the sizes, and a joint base longer than the one the sizes were
+  // tested with shortens the run the walls are laid over: sizes held that bent forward may then bend a
+  // wall backwards. A run that enters no plan size (a joint chosen, H1, H2 or UP typed) refuses the held
+  // size nearest to one that bends, the length first as the joints took the run from it, with the same
+  // message, the box then holding that size.
+  if (!Later_Silent() && !Entered_Any({W1, W2, F1, L1, S1, S2, R1, R3}) && !Walls_Bend(w)) {
+    for (const int sym : {L1, R3, R1, S1, S2, F1, W2, W1}) {
+      if (Box_Empty(sym)) continue;
+      const double held = Field(read, sym);
+      const std::optional<double> up = Nearest_Bending(read, sym, held, held + 1);
+      const std::optional<double> down = Nearest_Bending(read, sym, held, held - 1);
+      if (!up && !down) continue;
+      const double v = !down || (up && *up - held <= held - *down) ? *up : *down;
+      Later_Refuse(sym, v,
+                   std::string("曲げが取れません！") + Plan_Name(sym) + "は、" + Num_Text(v) +
+                       (v > held ? "以上" : "以下") + "の入力をして下さい！",
+                   kTitle, Later_No_Icon);
+      // The sizes are then those the Enter it asks for leaves (a length or a width proposes the radii
+      // again), so that a run before that Enter, as the next joint's, finds the walls bending.
+      w = Trial(read, sym, v);
+      for (const int other : {R1, R3, S1, S2})
+        if (other != sym && Field(w, other) != Field(read, other)) Box_Show(other, Field(w, other));
       break;
     }
   }

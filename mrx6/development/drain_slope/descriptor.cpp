@@ -79,7 +79,6 @@ constexpr Family_Shape kDrain_Slope_Shapes[] = {
       r.sheet_sketch = {.procedure = "Byouga_KakudoHopper", .arguments = "W1 H1 W2 H2 L1 L2 L3 F1 F2 S1 S2 C1 C2"};
     }),
     Developed(drain_slope_rows::Rows, "勾配_S管_R", [](Family_Shape& r) {
-      r.open_offset_outlines = true;
       r.mirror = Mirror_By_Direction(Piece_Bits({2, 3}), Piece_Bits({1, 4}), Piece_Bits({1, 4}), Piece_Bits({2, 3}));
       r.size_correction = &Sloped_S_Pipe_Correct;
       r.bent_seams = true;
